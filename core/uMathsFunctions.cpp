@@ -1,0 +1,152 @@
+#include "uMathsFunctions.h"
+
+#include "CalcExpress.h"
+#include "uGlobal_Variables.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+TMathsFunctions* MathsFunctions = nullptr;
+
+TMathsFunctions::TMathsFunctions(TGlobalVariables& globals)
+    : m_globals(globals), m_express(std::make_unique<TCalcExpress>())
+{
+}
+
+TMathsFunctions::~TMathsFunctions()
+{
+    if (MathsFunctions == this)
+        MathsFunctions = nullptr;
+}
+
+namespace {
+// The video index and sync time and the IMU Kalman status are bookkeeping, not signals: never smoothed.
+bool isSmoothable(int channelId)
+{
+    return channelId != 25 && channelId != 115 && channelId != 116;
+}
+} // namespace
+
+bool TMathsFunctions::SmoothChannel(int channelId, int first, int slot, int halfWidth, int last)
+{
+    TChannelBase* channel = isSmoothable(channelId) ? m_globals.ChannelById(channelId) : nullptr;
+    if (!channel || first != 0)
+        return false;
+    std::vector<double>& buffer = m_globals.StandardChannel.SmoothBuffer;
+    // Samples actually held: a short or absent array must never be read beyond its end.
+    const qint64 held = std::min<qint64>(m_globals.FileData.GetSampleCount(slot), channel->GetLength(slot));
+    // A caller's Last beyond the run would only allocate garbage.
+    last = int(std::clamp<qint64>(last, first - 1, std::max<qint64>(held, m_globals.FileData.GetSampleCount(slot))));
+    buffer.assign(size_t(last - first + 5), 0.0);
+    if (held <= 0) {
+        std::fill(buffer.begin(), buffer.begin() + (last - first + 1), m_globals.Constants.NoValue);
+        return false;
+    }
+    halfWidth = std::max(0, halfWidth);
+    std::vector<double> samples(size_t(held));
+    for (qint64 i = 0; i < held; ++i)
+        samples[size_t(i)] = channel->ValueAsDouble(slot, i);
+    const double width = 2.0 * halfWidth + 1.0;
+    for (int b = first; b <= last; ++b) {
+        double sum = 0.0;
+        for (qint64 j = qint64(b) - halfWidth; j <= qint64(b) + halfWidth; ++j)
+            sum += samples[size_t(std::clamp<qint64>(j, 0, held - 1))];
+        buffer[size_t(b - first)] = sum / width;
+    }
+    return true;
+}
+
+std::uint16_t TMathsFunctions::CRC16(QByteArrayView data, qsizetype length, int polynomial)
+{
+    length = std::min(length, data.size());
+    std::uint16_t crc = 0;
+    for (qsizetype i = 0; i < length; ++i) {
+        crc ^= std::uint16_t(std::uint8_t(data[i]) << 8);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000) ? std::uint16_t((crc << 1) ^ polynomial) : std::uint16_t(crc << 1);
+    }
+    return crc;
+}
+
+bool TMathsFunctions::CheckCRC(QByteArrayView data, qsizetype length) const
+{
+    if (length < 2 || length > data.size())
+        return false;
+    const std::uint16_t stored =
+        std::uint16_t(std::uint8_t(data[length - 2]) << 8 | std::uint8_t(data[length - 1]));
+    return CRC16(data, length - 2, m_globals.Constants.CRCPolynomial) == stored;
+}
+
+QString TMathsFunctions::PackedFloatToStr(std::int32_t packed)
+{
+    const int exponent = std::int8_t(std::uint32_t(packed) >> 24);
+    std::int32_t mantissa = std::int32_t(std::uint32_t(packed) & 0xFFFFFF);
+    if (mantissa & 0x800000)
+        mantissa -= 0x1000000;
+    QString text = (mantissa < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
+                   QString::number(std::abs(qint64(mantissa)));
+    if (text.size() > 2)
+        text.insert(2, QLocale().decimalPoint());
+    text += QLatin1Char('E');
+    if (exponent > 0)
+        text += QLatin1Char('+');
+    return text + QString::number(exponent);
+}
+
+bool TMathsFunctions::IsNumber(const QString& text, bool allowZero)
+{
+    bool ok = false;
+    const double value = QLocale().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        return false;
+    return value != 0.0 || allowZero;
+}
+
+std::optional<QByteArray> TMathsFunctions::HexToBytes(const QString& hexText, int count)
+{
+    const QString text = hexText.trimmed();
+    if (count < 1 || count > 4 || text.isEmpty() || text.size() > 16)
+        return std::nullopt;
+    quint64 value = 0;
+    for (const QChar c : text) {
+        const int digit = QStringLiteral("0123456789abcdef").indexOf(c.toLower());
+        if (digit < 0)
+            return std::nullopt;
+        value = value << 4 | quint64(digit);
+    }
+    QByteArray bytes(count, '\0');
+    for (int i = 0; i < count; ++i)
+        bytes[i] = char((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+QStringList TMathsFunctions::SplitString(const QString& text, const QString& delimiter, int maxCount)
+{
+    if (delimiter.isEmpty())
+        return {};
+    QStringList pieces = (text + delimiter).split(delimiter, Qt::SkipEmptyParts);
+    if (maxCount != 0 && pieces.size() > maxCount)
+        return {};
+    return pieces;
+}
+
+double TMathsFunctions::UTCToSeconds(double value)
+{
+    if (!(value >= 0.0) || std::isinf(value))
+        return std::nan("");
+    // Worked on whole hundredths, as the logger writes them, so no locale or text step is involved.
+    const double hundredths = std::round(value * 100.0);
+    const double hours = std::floor(hundredths / 1e6);
+    const double rest = hundredths - hours * 1e6;
+    const double minutes = std::floor(rest / 1e4);
+    const double seconds = (rest - minutes * 1e4) / 100.0;
+    return hours * 3600.0 + minutes * 60.0 + seconds;
+}
+
+void TMathsFunctions::CopyBytes(void* dest, const void* source, std::uint8_t count)
+{
+    std::memcpy(dest, source, count);
+}

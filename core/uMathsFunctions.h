@@ -1,0 +1,63 @@
+#pragma once
+// Numeric and text helpers shared by the whole program: the CRC-16 of the logger protocol and the frame check,
+// the centred moving average of a channel, packed floats as text, hex text to bytes, splitting text and logged
+// UTC times in seconds. Owns the expression evaluator of the maths channels.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class TCalcExpress;
+class TGlobalVariables;
+
+class TMathsFunctions {
+public:
+    /// \a globals provides the channels, sample counts and the protocol's CRC polynomial.
+    explicit TMathsFunctions(TGlobalVariables& globals);
+    ~TMathsFunctions();
+    TMathsFunctions(const TMathsFunctions&) = delete;
+    TMathsFunctions& operator=(const TMathsFunctions&) = delete;
+
+    /// Centred moving average of one channel of one run slot into StandardChannel.SmoothBuffer, elements
+    /// First..Last (Last may be the sample count: the clamped average of the last samples). Each output is the
+    /// mean of the 2 x HalfWidth + 1 samples around it, indices clamped to the samples held.
+    /// False for an id that names no smoothable channel (buffer untouched), for First other than 0, and for a
+    /// channel without data in the slot (the elements are then NoValue).
+    bool SmoothChannel(int channelId, int first, int slot, int halfWidth, int last);
+
+    /// MSB-first CRC-16, initial value 0, no reflection, no final XOR, over the first \a length bytes (never
+    /// more than \a data holds). Length 0 or less gives 0.
+    static std::uint16_t CRC16(QByteArrayView data, qsizetype length, int polynomial);
+    /// True when the first \a length bytes end with the CRC of the bytes before them, high byte first, computed
+    /// with the protocol's polynomial. False for a length below 2 or beyond the data.
+    bool CheckCRC(QByteArrayView data, qsizetype length) const;
+
+    /// The loggers' packed float as text: bits 24..31 a signed exponent, bits 0..23 a signed mantissa, e.g.
+    /// mantissa 12345 with exponent -3 gives "+1.2345E-3" (the separator of the current locale).
+    static QString PackedFloatToStr(std::int32_t packed);
+    /// True for text that converts to a non-zero number (current locale); zero gives \a allowZero.
+    static bool IsNumber(const QString& text, bool allowZero);
+    /// Hex text as \a count bytes (1..4), least significant first; nothing for text that is not hex, a value
+    /// beyond 64 bits or a count outside 1..4.
+    static std::optional<QByteArray> HexToBytes(const QString& hexText, int count);
+    /// The non-empty pieces of \a text between delimiters. An empty delimiter gives none; more than
+    /// \a maxCount pieces (when not 0) give none.
+    static QStringList SplitString(const QString& text, const QString& delimiter, int maxCount);
+    /// A logged UTC time hhmmss.ss as seconds of the day (to the hundredth); NaN for a negative or NaN value.
+    static double UTCToSeconds(double value);
+    /// Copies \a count bytes.
+    static void CopyBytes(void* dest, const void* source, std::uint8_t count);
+
+    TCalcExpress& Express() { return *m_express; }
+
+private:
+    TGlobalVariables& m_globals;
+    std::unique_ptr<TCalcExpress> m_express;
+};
+
+/// The program's instance; set by its owner (the main window), nullptr before and after.
+extern TMathsFunctions* MathsFunctions;

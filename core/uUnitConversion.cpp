@@ -1,0 +1,77 @@
+#include "uUnitConversion.h"
+
+#include "uGlobal_Variables.h"
+
+#include <array>
+
+namespace {
+constexpr int LanguageCount = 4;
+
+quint8 velocityUnit() { return GlobalVariables ? GlobalVariables->UnitsOfMeasurement.VelocityUnit : 1; }
+quint8 distanceUnit() { return GlobalVariables ? GlobalVariables->UnitsOfMeasurement.DistanceUnit : 0; }
+quint8 language() { return GlobalVariables ? GlobalVariables->Options.Language : 0; }
+const TConstants& constants()
+{
+    static const TConstants defaults;
+    return GlobalVariables ? GlobalVariables->Constants : defaults;
+}
+
+using NameRow = std::array<const char*, LanguageCount>;
+// Rows by unit, columns by language: English, French, German, Italian.
+constexpr std::array<NameRow, 3> SpeedNames{{
+    {"mph", "mil/h", "Meilen/h", "MHP"},
+    {"km/h", "km/h", "km/h", "Kmh"},
+    {"knots", "n\u0153uds", "Knoten", "knot"},
+}};
+constexpr std::array<NameRow, 2> DistanceNames{{
+    {"metres", "m\u00e8tres", "meter", "metri"},
+    {"feet", "pieds", "fu\u00df", "piedi"},
+}};
+
+template <size_t N>
+QString unitName(const std::array<NameRow, N>& table, quint8 unit)
+{
+    const quint8 lang = language();
+    if (unit >= N || lang >= LanguageCount)
+        return {};
+    return QString::fromUtf8(table[unit][lang]);
+}
+} // namespace
+
+int LanguageToSiLangIndex(quint8 language)
+{
+    return language >= 1 && language <= 3 ? language + 1 : 1;
+}
+
+double SpeedToKmh(double value)
+{
+    switch (velocityUnit()) {
+    case TUnitsOfMeasurement::Mph:
+        return value * constants().KmPerMile;
+    case TUnitsOfMeasurement::Knots:
+        return value * constants().KmhPerKnot;
+    default:
+        return value;
+    }
+}
+
+double KmhToSpeed(double value)
+{
+    switch (velocityUnit()) {
+    case TUnitsOfMeasurement::Mph:
+        return value / constants().KmPerMile;
+    case TUnitsOfMeasurement::Knots:
+        return value / constants().KmhPerKnot;
+    default:
+        return value;
+    }
+}
+
+double DistanceToMetres(double value)
+{
+    return distanceUnit() == TUnitsOfMeasurement::Feet ? value * constants().MetresPerFoot : value;
+}
+
+QString SpeedUnitName() { return unitName(SpeedNames, velocityUnit()); }
+
+QString DistanceUnitName() { return unitName(DistanceNames, distanceUnit()); }

@@ -1,0 +1,151 @@
+#include "core/uChannelStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+TEST(ChannelStorage, ReadsOutsideASlotOrArrayGiveZero)
+{
+    TStandardChannelInfo_Double channel(4);
+    ASSERT_TRUE(channel.SetLength(1, 3));
+    channel.SetValue(1, 0, 7.5);
+    EXPECT_EQ(channel.GetValue(1, 0), 7.5);
+    EXPECT_EQ(channel.GetValue(5, 0), 0.0);
+    EXPECT_EQ(channel.GetValue(-1, 0), 0.0);
+    EXPECT_EQ(channel.GetValue(1, -1), 0.0);
+    EXPECT_EQ(channel.GetValue(1, 3), 0.0);
+    EXPECT_EQ(channel.GetValue(2, 0), 0.0);
+}
+
+TEST(ChannelStorage, WritesOutsideAreIgnoredAndOtherSlotsUntouched)
+{
+    TStandardChannelInfo_Single channel(7);
+    ASSERT_TRUE(channel.SetLength(0, 2));
+    ASSERT_TRUE(channel.SetLength(1, 2));
+    channel.SetValue(1, 2, 1.0f);
+    channel.SetValue(1, -1, 1.0f);
+    channel.SetValue(5, 0, 1.0f);
+    channel.SetValue(9, 1, 1.0f);
+    for (int slot : {0, 1})
+        for (int i : {0, 1})
+            EXPECT_EQ(channel.GetValue(slot, i), 0.0) << slot << ' ' << i;
+}
+
+// A missing sample must be repairable: NaN can be written and overwritten.
+TEST(ChannelStorage, MissingSampleCanBeMarkedAndRepaired)
+{
+    TStandardChannelInfo_Double channel(4);
+    ASSERT_TRUE(channel.SetLength(1, 1));
+    channel.SetValue(1, 0, std::nan(""));
+    EXPECT_TRUE(std::isnan(channel.GetValue(1, 0)));
+    channel.SetValue(1, 0, 12.0);
+    EXPECT_EQ(channel.GetValue(1, 0), 12.0);
+}
+
+TEST(ChannelStorage, SetLengthKeepsElementsAndRejectsBadSlots)
+{
+    TStandardChannelInfo_Double channel(4);
+    ASSERT_TRUE(channel.SetLength(2, 3));
+    channel.SetValue(2, 1, 5.0);
+    EXPECT_TRUE(channel.SetLength(2, 10));
+    EXPECT_EQ(channel.GetValue(2, 1), 5.0);
+    EXPECT_EQ(channel.GetValue(2, 9), 0.0);
+    EXPECT_FALSE(channel.SetLength(7, 10));
+    EXPECT_EQ(channel.GetLength(7), 0);
+    EXPECT_FALSE(channel.SetLength(1, -1));
+    EXPECT_TRUE(channel.SetLength(2, 0));
+    EXPECT_FALSE(channel.HasData(2));
+}
+
+TEST(ChannelStorage, HugeLengthFailsWithoutEndingTheProgram)
+{
+    TStandardChannelInfo_Double channel(4);
+    EXPECT_FALSE(channel.SetLength(1, qint64(1) << 60));
+    EXPECT_EQ(channel.GetLength(1), 0);
+}
+
+// A bad slot must not hand back another run's array.
+TEST(ChannelStorage, BulkAccessWithBadSlotIsEmpty)
+{
+    TStandardChannelInfo_Double channel(4);
+    ASSERT_TRUE(channel.SetLength(0, 4));
+    EXPECT_EQ(channel.GetData(0).size(), 4u);
+    EXPECT_TRUE(channel.GetData(9).empty());
+    EXPECT_TRUE(channel.GetData(-1).empty());
+    EXPECT_TRUE(channel.GetData(3).empty());
+}
+
+TEST(ChannelStorage, ByteChannelIsUnsigned)
+{
+    TStandardChannelInfo_Byte channel(0);
+    ASSERT_TRUE(channel.SetLength(1, 1));
+    channel.SetValue(1, 0, 255);
+    EXPECT_EQ(channel.GetValue(1, 0), 255);
+    EXPECT_EQ(channel.ValueAsDouble(1, 0), 255.0);
+}
+
+TEST(ChannelStorage, ColoursOnlyForRunsOneToFour)
+{
+    TStandardChannelInfo_Double channel(4);
+    channel.SetColour(0, 0xFF0000);
+    channel.SetColour(5, 0xFF0000);
+    channel.SetColour(2, 0x00FF00);
+    EXPECT_EQ(channel.GetColour(0), NoRunColour);
+    EXPECT_EQ(channel.GetColour(5), NoRunColour);
+    EXPECT_EQ(channel.GetColour(2), QRgb(0x00FF00));
+}
+
+TEST(ChannelStorage, ModuleChannelNameAndUnitsAreCut)
+{
+    TCANChannelData channel(301);
+    channel.SetName(QStringLiteral("ABCDEFGHIJKL"));
+    channel.SetUnits(QStringLiteral("0123456789AB"));
+    EXPECT_EQ(channel.Name, QStringLiteral("ABCDEFGHIJ"));
+    EXPECT_EQ(channel.Units, QStringLiteral("012345678"));
+}
+
+TEST(ChannelStorage, StandardChannelIdsAndKinds)
+{
+    TStandardChannel channels;
+    const std::set<int> expected{0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   16,  17,  18,  19,  21,  22,
+                                 23,  24,  25,  28,  29,  100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
+                                 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125};
+    std::set<int> found;
+    for (const TChannelBase* channel : channels.All())
+        found.insert(channel->Id);
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(channels.All().size(), 47u);
+    for (int id = -5; id <= 130; ++id) {
+        const TChannelBase* channel = channels.ById(id);
+        EXPECT_EQ(channel != nullptr, expected.count(id) == 1) << id;
+        if (channel)
+            EXPECT_EQ(channel->Id, id);
+    }
+    // Element kinds that the file routines rely on.
+    EXPECT_NE(dynamic_cast<TStandardChannelInfo_Byte*>(channels.ById(0)), nullptr);
+    EXPECT_NE(dynamic_cast<TStandardChannelInfo_Single*>(channels.ById(7)), nullptr);
+    EXPECT_NE(dynamic_cast<TStandardChannelInfo_Double*>(channels.ById(106)), nullptr);
+    EXPECT_NE(dynamic_cast<TStandardChannelInfo_Byte*>(channels.ById(114)), nullptr);
+}
+
+TEST(FileData, BadSlotsGiveDefaultsAndLeaveCallerText)
+{
+    TFileData data;
+    data.SetFileName(1, QStringLiteral("run.zav"));
+    data.SetFileName(5, QStringLiteral("never"));
+    QString name = QStringLiteral("kept");
+    EXPECT_FALSE(data.GetFileName(5, name));
+    EXPECT_EQ(name, QStringLiteral("kept"));
+    EXPECT_TRUE(data.GetFileName(1, name));
+    EXPECT_EQ(name, QStringLiteral("run.zav"));
+    data.SetFileDate(2, QStringLiteral("01/02/2026"));
+    EXPECT_EQ(data.GetFileDate(5), QString());
+    EXPECT_EQ(data.GetFileDate(2), QStringLiteral("01/02/2026"));
+    data.SetSampleCount(-1, 10);
+    EXPECT_EQ(data.GetSampleCount(-1), 0);
+    data.SetLogRate(3, 100.0);
+    EXPECT_EQ(data.GetLogRate(3), 100.0);
+    EXPECT_EQ(data.GetLogRate(6), 0.0);
+    EXPECT_EQ(data.FirstVideoIndex[0], -1);
+}
