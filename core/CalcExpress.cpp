@@ -1,0 +1,864 @@
+// Formula evaluator: a lexer and a recursive-descent parser build a tree of nodes held in one vector, the
+// tree is flattened into a postfix program, and the program runs on a value stack sized at parse time.
+// Parsing stops at the first error; the formula as a whole is refused then, so nothing later could matter.
+#include "core/CalcExpress.h"
+
+#include <QHash>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calcexpress
+{
+
+enum class Op : std::uint8_t {
+    PushConst,  // arg: index into the constants
+    PushVar,    // arg: index into the values
+    Unbound,    // a name that had no variable to bind to
+    JumpIfZero, // arg: target; a zero divisor becomes the quotient and the dividend is skipped
+    Add,
+    Sub,
+    Mul,
+    DivRev, // dividend on top, divisor below it
+    Pow,
+    Neg,
+    Sin,
+    Cos,
+    Tan,
+    Ctg,
+    ArcSin,
+    ArcCos,
+    ArcTan,
+    ArcCtg,
+    Abs,
+    Sgn,
+    Sqrt,
+    Ln,
+    Exp,
+    Sinh,
+    Cosh,
+    Tanh,
+    Coth,
+    Heaviside,
+};
+
+} // namespace calcexpress
+
+using calcexpress::Instruction;
+using calcexpress::Op;
+
+namespace
+{
+
+constexpr long double Pi = 3.141592653589793238462643383279502884L;
+constexpr long double DegreesToRadians = Pi / 180.0L;
+constexpr long double RadiansToDegrees = 180.0L / Pi;
+constexpr long double LargestIntegralExponent = 2147483647.0L;
+
+struct FunctionName {
+    std::u16string_view name;
+    Op op;
+};
+
+constexpr std::array<FunctionName, 26> FunctionTable{{
+    {u"sin", Op::Sin},
+    {u"cos", Op::Cos},
+    {u"tg", Op::Tan},
+    {u"tan", Op::Tan},
+    {u"ctg", Op::Ctg},
+    {u"arcsin", Op::ArcSin},
+    {u"arccos", Op::ArcCos},
+    {u"arctg", Op::ArcTan},
+    {u"arctan", Op::ArcTan},
+    {u"arcctg", Op::ArcCtg},
+    {u"abs", Op::Abs},
+    {u"sgn", Op::Sgn},
+    {u"sign", Op::Sgn},
+    {u"sqrt", Op::Sqrt},
+    {u"ln", Op::Ln},
+    {u"exp", Op::Exp},
+    {u"sh", Op::Sinh},
+    {u"sinh", Op::Sinh},
+    {u"ch", Op::Cosh},
+    {u"cosh", Op::Cosh},
+    {u"th", Op::Tanh},
+    {u"tanh", Op::Tanh},
+    {u"cth", Op::Coth},
+    {u"coth", Op::Coth},
+    {u"heaviside", Op::Heaviside},
+    {u"h", Op::Heaviside},
+}};
+
+/// The function called name, if there is one.
+std::optional<Op> findFunction(std::u16string_view name)
+{
+    for (const FunctionName& entry : FunctionTable)
+        if (entry.name == name) return entry.op;
+    return std::nullopt;
+}
+
+/// Only A..Z are lowered, so every character keeps its position and non-ASCII text stays as typed.
+QString asciiLower(const QString& text)
+{
+    QString lower = text;
+    for (QChar& c : lower)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+    return lower;
+}
+
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+bool isNameStart(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || c == u'_';
+}
+bool isNamePart(char16_t c)
+{
+    return isNameStart(c) || isDigit(c);
+}
+
+// ---------------------------------------------------------------------------------------------- tokens
+
+enum class Tok : std::uint8_t { Start, End, Open, Close, Plus, Minus, Times, Divide, Power, Number, Name };
+
+struct Token {
+    Tok kind = Tok::Start;
+    int pos = 0;              // 0-based index of the first character
+    long double number = 0;   // Number
+    std::u16string_view name; // Name
+};
+
+/// The parts of a numeric literal, kept to tell an overflowing literal from one that is merely tiny.
+struct NumberText {
+    std::u16string_view integer;
+    std::u16string_view fraction;
+    long exponent = 0; // saturated: only its sign and rough size matter
+};
+
+/// True when the literal's true value lies above 1, i.e. an out-of-range literal overflowed.
+bool isLargeLiteral(const NumberText& parts)
+{
+    constexpr long Huge = 1000000;
+    long magnitude = -Huge;
+    const auto firstInteger = parts.integer.find_first_not_of(u'0');
+    if (firstInteger != std::u16string_view::npos) {
+        magnitude = static_cast<long>(parts.integer.size() - firstInteger);
+    } else {
+        const auto firstFraction = parts.fraction.find_first_not_of(u'0');
+        if (firstFraction != std::u16string_view::npos) magnitude = -static_cast<long>(firstFraction);
+    }
+    return magnitude + parts.exponent > 0;
+}
+
+class Lexer
+{
+public:
+    explicit Lexer(const QString& text) : m_text(reinterpret_cast<const char16_t*>(text.utf16()), text.size())
+    {
+    }
+
+    /// Reads the token after current into out; false on a character or number that is not allowed.
+    bool next(Tok current, Token& out);
+    TFormulaStatus error() const { return m_error; }
+
+private:
+    bool fail(TFormulaError kind, std::size_t pos);
+    bool readNumber(std::size_t start, bool negative, Token& out);
+    bool readDigits(std::size_t& i);
+    long readExponent(std::size_t& i);
+    bool convert(std::size_t start, std::size_t end, const NumberText& parts, Token& out);
+    char16_t at(std::size_t i) const { return i < m_text.size() ? m_text[i] : u'\0'; }
+
+    std::u16string_view m_text;
+    std::size_t m_pos = 0;
+    TFormulaStatus m_error;
+};
+
+bool Lexer::fail(TFormulaError kind, std::size_t pos)
+{
+    m_error = {kind, static_cast<int>(pos) + 1};
+    return false;
+}
+
+bool Lexer::next(Tok current, Token& out)
+{
+    while (at(m_pos) == u' ')
+        ++m_pos;
+    out = Token{};
+    out.pos = static_cast<int>(m_pos);
+    if (m_pos >= m_text.size()) {
+        out.kind = Tok::End;
+        return true;
+    }
+    const char16_t c = m_text[m_pos];
+    if (isDigit(c)) return readNumber(m_pos, false, out);
+    // A "-" directly before a digit at the start or after "(" is part of the literal: -2^2 is (-2)^2.
+    if (c == u'-' && isDigit(at(m_pos + 1)) && (current == Tok::Start || current == Tok::Open))
+        return readNumber(m_pos + 1, true, out);
+    if (isNameStart(c)) {
+        const std::size_t start = m_pos;
+        while (isNamePart(at(m_pos)))
+            ++m_pos;
+        out.kind = Tok::Name;
+        out.name = m_text.substr(start, m_pos - start);
+        return true;
+    }
+    static constexpr std::array<std::pair<char16_t, Tok>, 7> Symbols{{{u'(', Tok::Open},
+                                                                      {u')', Tok::Close},
+                                                                      {u'+', Tok::Plus},
+                                                                      {u'-', Tok::Minus},
+                                                                      {u'*', Tok::Times},
+                                                                      {u'/', Tok::Divide},
+                                                                      {u'^', Tok::Power}}};
+    for (const auto& [symbol, kind] : Symbols) {
+        if (c == symbol) {
+            ++m_pos;
+            out.kind = kind;
+            return true;
+        }
+    }
+    return fail(TFormulaError::InvalidCharacter, m_pos);
+}
+
+/// Skips a run of digits; false when there is none.
+bool Lexer::readDigits(std::size_t& i)
+{
+    const std::size_t start = i;
+    while (isDigit(at(i)))
+        ++i;
+    return i > start;
+}
+
+/// Reads the digits of an exponent (after its sign) into a value that saturates instead of overflowing.
+long Lexer::readExponent(std::size_t& i)
+{
+    long value = 0;
+    for (; isDigit(at(i)); ++i)
+        if (value < 1000000) value = value * 10 + (at(i) - u'0');
+    return value;
+}
+
+bool Lexer::readNumber(std::size_t start, bool negative, Token& out)
+{
+    NumberText parts;
+    std::size_t i = start;
+    readDigits(i);
+    parts.integer = m_text.substr(start, i - start);
+    if (at(i) == u'.') {
+        const std::size_t fractionStart = i + 1;
+        if (!isDigit(at(fractionStart))) return fail(TFormulaError::WrongNumber, i);
+        i = fractionStart;
+        readDigits(i);
+        parts.fraction = m_text.substr(fractionStart, i - fractionStart);
+    }
+    if (at(i) == u'e') {
+        const std::size_t letter = i++;
+        const bool negativeExponent = at(i) == u'-';
+        if (at(i) == u'+' || at(i) == u'-') ++i;
+        if (!isDigit(at(i))) return fail(TFormulaError::WrongNumber, letter);
+        parts.exponent = readExponent(i);
+        if (negativeExponent) parts.exponent = -parts.exponent;
+    }
+    if (!convert(start, i, parts, out)) return false;
+    if (negative) out.number = -out.number;
+    out.kind = Tok::Number;
+    m_pos = i;
+    return true;
+}
+
+bool Lexer::convert(std::size_t start, std::size_t end, const NumberText& parts, Token& out)
+{
+    // The literal holds only ASCII digits, ".", "e" and a sign, so narrowing each character is exact.
+    std::string ascii(end - start, '\0');
+    for (std::size_t k = start; k < end; ++k)
+        ascii[k - start] = static_cast<char>(m_text[k]);
+    long double value = 0;
+    const auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        if (isLargeLiteral(parts)) return fail(TFormulaError::WrongNumber, start);
+        value = 0; // below the smallest representable magnitude
+    } else if (ec != std::errc() || ptr != ascii.data() + ascii.size()) {
+        return fail(TFormulaError::WrongNumber, start);
+    }
+    out.number = value;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------- tree
+
+struct Node {
+    Op op;
+    std::int32_t arg = 0;    // constant or variable index for the leaves
+    std::int32_t left = -1;  // operand of a unary node, left operand of a binary one
+    std::int32_t right = -1; // right operand of a binary node
+};
+
+constexpr int NoNode = -1;
+
+struct Tree {
+    std::vector<Node> nodes;
+    std::vector<long double> constants;
+    int root = NoNode;
+};
+
+/// Builds the tree by the grammar: expression = term {(+|-) term}; term = [sign] factor {(*|/) factor};
+/// factor = primary {^ exponent}; exponent = number | name | "(" (number | name) ")";
+/// primary = number | name | "(" expression ")" | function "(" expression ")".
+class Parser
+{
+public:
+    Parser(const QString& text, const QHash<QString, int>& variables, bool variablesBound)
+        : m_lexer(text), m_variables(variables), m_variablesBound(variablesBound)
+    {
+    }
+
+    /// The tree of the whole text, or the first error.
+    bool run(Tree& tree);
+    TFormulaStatus error() const { return m_error; }
+
+private:
+    bool advance();
+    int fail(TFormulaError kind, int pos);
+    int expression();
+    int term();
+    int factor();
+    int exponent();
+    int exponentOperand();
+    int primary();
+    int parenthesised(std::optional<Op> function);
+    int variable();
+    int number();
+    int add(Op op, int left, int right = NoNode);
+    int leaf(Op op, std::int32_t arg);
+
+    Lexer m_lexer;
+    const QHash<QString, int>& m_variables;
+    bool m_variablesBound;
+    Tok m_previous = Tok::Start;
+    Token m_current;
+    int m_nesting = 0;
+    TFormulaStatus m_error;
+    Tree* m_tree = nullptr;
+};
+
+bool Parser::run(Tree& tree)
+{
+    m_tree = &tree;
+    if (!advance()) return false;
+    const int root = expression();
+    if (root == NoNode) return false;
+    if (m_current.kind == Tok::Close) {
+        fail(TFormulaError::UnbalancedParentheses, m_current.pos);
+        return false;
+    }
+    tree.root = root;
+    return true;
+}
+
+bool Parser::advance()
+{
+    const Tok current = m_current.kind;
+    if (!m_lexer.next(current, m_current)) {
+        m_error = m_lexer.error();
+        return false;
+    }
+    m_previous = current;
+    return true;
+}
+
+int Parser::fail(TFormulaError kind, int pos)
+{
+    m_error = {kind, pos + 1};
+    return NoNode;
+}
+
+int Parser::add(Op op, int left, int right)
+{
+    m_tree->nodes.push_back(Node{op, 0, left, right});
+    return static_cast<int>(m_tree->nodes.size()) - 1;
+}
+
+int Parser::leaf(Op op, std::int32_t arg)
+{
+    m_tree->nodes.push_back(Node{op, arg, NoNode, NoNode});
+    return static_cast<int>(m_tree->nodes.size()) - 1;
+}
+
+int Parser::expression()
+{
+    int node = term();
+    while (node != NoNode) {
+        const Tok kind = m_current.kind;
+        if (kind == Tok::End || kind == Tok::Close) return node;
+        if (kind != Tok::Plus && kind != Tok::Minus)
+            return fail(TFormulaError::UnexpectedToken, m_current.pos);
+        if (!advance()) return NoNode;
+        const int right = term();
+        if (right == NoNode) return NoNode;
+        node = add(kind == Tok::Plus ? Op::Add : Op::Sub, node, right);
+    }
+    return NoNode;
+}
+
+int Parser::term()
+{
+    // A sign is only allowed where an expression starts; "-" negates the whole product chain of the term.
+    bool negate = false;
+    if (m_previous == Tok::Start || m_previous == Tok::Open) {
+        if (m_current.kind == Tok::Minus) {
+            negate = true;
+            if (!advance()) return NoNode;
+        }
+        if (m_current.kind == Tok::Plus && !advance()) return NoNode;
+    }
+    int node = factor();
+    while (node != NoNode && (m_current.kind == Tok::Times || m_current.kind == Tok::Divide)) {
+        const Op op = m_current.kind == Tok::Times ? Op::Mul : Op::DivRev;
+        if (!advance()) return NoNode;
+        const int right = factor();
+        node = right == NoNode ? NoNode : add(op, node, right);
+    }
+    return node != NoNode && negate ? add(Op::Neg, node) : node;
+}
+
+int Parser::factor()
+{
+    int node = primary();
+    while (node != NoNode && m_current.kind == Tok::Power) {
+        if (!advance()) return NoNode;
+        const int power = exponent();
+        node = power == NoNode ? NoNode : add(Op::Pow, node, power);
+    }
+    return node;
+}
+
+int Parser::exponent()
+{
+    // The parentheses of an exponent hold one number or one name and do not count as nesting.
+    if (m_current.kind != Tok::Open) return exponentOperand();
+    if (!advance()) return NoNode;
+    const int node = exponentOperand();
+    if (node == NoNode) return NoNode;
+    if (m_current.kind != Tok::Close) return fail(TFormulaError::UnexpectedToken, m_current.pos);
+    return advance() ? node : NoNode;
+}
+
+int Parser::exponentOperand()
+{
+    if (m_current.kind == Tok::Number) return number();
+    if (m_current.kind == Tok::Name && !findFunction(m_current.name)) return variable();
+    return fail(TFormulaError::UnexpectedToken, m_current.pos);
+}
+
+int Parser::primary()
+{
+    switch (m_current.kind) {
+    case Tok::Number:
+        return number();
+    case Tok::Open:
+        return parenthesised(std::nullopt);
+    case Tok::Name: {
+        const std::optional<Op> function = findFunction(m_current.name);
+        if (!function) return variable();
+        if (!advance()) return NoNode;
+        if (m_current.kind != Tok::Open) return fail(TFormulaError::UnexpectedToken, m_current.pos);
+        return parenthesised(function);
+    }
+    case Tok::End:
+        return fail(m_previous == Tok::Start ? TFormulaError::Empty : TFormulaError::UnexpectedToken,
+                    m_current.pos);
+    default:
+        return fail(TFormulaError::UnexpectedToken, m_current.pos);
+    }
+}
+
+int Parser::parenthesised(std::optional<Op> function)
+{
+    if (++m_nesting > TCalcExpress::MaxNesting) return fail(TFormulaError::TooDeep, m_current.pos);
+    const int openPos = m_current.pos;
+    if (!advance()) return NoNode;
+    int node = expression();
+    if (node == NoNode) return NoNode;
+    if (m_current.kind != Tok::Close) return fail(TFormulaError::UnbalancedParentheses, openPos);
+    if (!advance()) return NoNode;
+    --m_nesting;
+    return function ? add(*function, node) : node;
+}
+
+int Parser::variable()
+{
+    const QString name =
+        QString::fromUtf16(m_current.name.data(), static_cast<qsizetype>(m_current.name.size()));
+    const auto found = m_variables.constFind(name);
+    int node = NoNode;
+    if (found != m_variables.constEnd())
+        node = leaf(Op::PushVar, found.value());
+    else if (!m_variablesBound)
+        node = leaf(Op::Unbound, 0); // the caller binds the names later by setting the variable list
+    else
+        return fail(TFormulaError::UnknownName, m_current.pos);
+    return advance() ? node : NoNode;
+}
+
+int Parser::number()
+{
+    m_tree->constants.push_back(m_current.number);
+    const int node = leaf(Op::PushConst, static_cast<std::int32_t>(m_tree->constants.size()) - 1);
+    return advance() ? node : NoNode;
+}
+
+// ---------------------------------------------------------------------------------------------- compiler
+
+bool isLeaf(Op op)
+{
+    return op == Op::PushConst || op == Op::PushVar || op == Op::Unbound;
+}
+bool isBinary(Op op)
+{
+    return op >= Op::Add && op <= Op::Pow;
+}
+
+/// Flattens the tree into postfix order without recursion, so a long chain of operators cannot exhaust the
+/// call stack. A quotient evaluates its divisor first and jumps over the dividend when the divisor is 0.
+std::vector<Instruction> compile(const Tree& tree)
+{
+    struct Frame {
+        int node;
+        int stage;
+        int jump;
+    };
+    std::vector<Instruction> program;
+    program.reserve(tree.nodes.size() + 1);
+    std::vector<Frame> pending{{tree.root, 0, 0}};
+    while (!pending.empty()) {
+        Frame& frame = pending.back();
+        const Node node = tree.nodes[static_cast<std::size_t>(frame.node)];
+        const int stage = frame.stage++;
+        if (isLeaf(node.op)) {
+            program.push_back({node.op, node.arg});
+            pending.pop_back();
+        } else if (!isBinary(node.op)) {
+            if (stage == 0) {
+                pending.push_back({node.left, 0, 0});
+            } else {
+                program.push_back({node.op, 0});
+                pending.pop_back();
+            }
+        } else if (node.op == Op::DivRev) {
+            if (stage == 0) {
+                pending.push_back({node.right, 0, 0});
+            } else if (stage == 1) {
+                frame.jump = static_cast<int>(program.size());
+                program.push_back({Op::JumpIfZero, 0});
+                pending.push_back({node.left, 0, 0});
+            } else {
+                program.push_back({Op::DivRev, 0});
+                program[static_cast<std::size_t>(frame.jump)].arg = static_cast<std::int32_t>(program.size());
+                pending.pop_back();
+            }
+        } else if (stage < 2) {
+            pending.push_back({stage == 0 ? node.left : node.right, 0, 0});
+        } else {
+            program.push_back({node.op, 0});
+            pending.pop_back();
+        }
+    }
+    return program;
+}
+
+/// Deepest value stack the program reaches (a skipped dividend leaves the same depth as the division).
+std::size_t stackDepth(const std::vector<Instruction>& program)
+{
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    for (const Instruction& step : program) {
+        if (isLeaf(step.op))
+            deepest = std::max(deepest, ++depth);
+        else if (isBinary(step.op))
+            --depth;
+    }
+    return deepest;
+}
+
+/// One more than the highest variable index the program reads.
+std::size_t valuesNeeded(const std::vector<Instruction>& program)
+{
+    std::size_t needed = 0;
+    for (const Instruction& step : program)
+        if (step.op == Op::PushVar) needed = std::max(needed, static_cast<std::size_t>(step.arg) + 1);
+    return needed;
+}
+
+// ---------------------------------------------------------------------------------------------- arithmetic
+
+bool isSmallInteger(long double e)
+{
+    return std::fabs(e) <= LargestIntegralExponent && e == std::trunc(e);
+}
+
+/// base^n by repeated squaring; a negative n gives the reciprocal (infinite for a zero base).
+long double integerPower(long double base, long double exponent)
+{
+    const auto n = static_cast<std::int64_t>(exponent);
+    auto remaining = static_cast<std::uint64_t>(n < 0 ? -n : n);
+    long double result = 1;
+    long double square = base;
+    while (remaining != 0) {
+        if (remaining & 1U) result *= square;
+        remaining >>= 1U;
+        if (remaining != 0) square *= square;
+    }
+    if (n >= 0) return result;
+    if (std::isinf(result) && base != 0)
+        return std::pow(base, exponent); // the true value is tiny, not infinite
+    return 1.0L / result;
+}
+
+long double power(long double base, long double exponent)
+{
+    if (exponent == 0) return 1;
+    if (base == 0 && exponent > 0) return 0;
+    if (isSmallInteger(exponent)) return integerPower(base, exponent);
+    return std::exp(exponent * std::log(base));
+}
+
+/// Why power(base, exponent) gave a non-finite result for finite operands.
+TCalcError powerFailure(long double base, long double exponent)
+{
+    if (base == 0) return TCalcError::DivisionByZero;
+    if (base < 0 && !isSmallInteger(exponent)) return TCalcError::NegativeBasePower;
+    return TCalcError::Overflow;
+}
+
+struct AngleUnits {
+    long double toRadians;
+    long double fromRadians;
+};
+
+/// sgn and h pass a NaN through, like every other function.
+long double sign(long double x)
+{
+    return x > 0 ? 1.0L : x < 0 ? -1.0L : x == 0 ? 0.0L : x;
+}
+long double heaviside(long double x)
+{
+    return x >= 0 ? 1.0L : x < 0 ? 0.0L : x;
+}
+
+long double applyFunction(Op op, long double x, AngleUnits units)
+{
+    switch (op) {
+    case Op::Neg:
+        return -x;
+    case Op::Sin:
+        return std::sin(x * units.toRadians);
+    case Op::Cos:
+        return std::cos(x * units.toRadians);
+    case Op::Tan:
+        return std::tan(x * units.toRadians);
+    case Op::Ctg:
+        return 1.0L / std::tan(x * units.toRadians);
+    case Op::ArcSin:
+        return std::atan2(x, std::sqrt(1 - x * x)) * units.fromRadians;
+    case Op::ArcCos:
+        return std::atan2(std::sqrt(1 - x * x), x) * units.fromRadians;
+    case Op::ArcTan:
+        return std::atan(x) * units.fromRadians;
+    case Op::ArcCtg:
+        return (Pi / 2 - std::atan(x)) * units.fromRadians;
+    case Op::Abs:
+        return std::fabs(x);
+    case Op::Sgn:
+        return sign(x);
+    case Op::Sqrt:
+        return std::sqrt(x);
+    case Op::Ln:
+        return std::log(x);
+    case Op::Exp:
+        return std::exp(x);
+    case Op::Sinh:
+        return std::sinh(x);
+    case Op::Cosh:
+        return std::cosh(x);
+    case Op::Tanh:
+        return std::tanh(x);
+    case Op::Coth:
+        return 1.0L / std::tanh(x);
+    case Op::Heaviside:
+        return heaviside(x);
+    default:
+        return x;
+    }
+}
+
+/// Why applyFunction(op, x) gave a non-finite result for a finite x.
+TCalcError functionFailure(Op op, long double x, AngleUnits units)
+{
+    switch (op) {
+    case Op::Sqrt:
+    case Op::ArcSin:
+    case Op::ArcCos:
+        return TCalcError::SqrtOfNegative;
+    case Op::Ln:
+        return TCalcError::LogOfNonPositive;
+    case Op::Ctg:
+        return std::tan(x * units.toRadians) == 0 ? TCalcError::DivisionByZero : TCalcError::Overflow;
+    case Op::Coth:
+        return std::tanh(x) == 0 ? TCalcError::DivisionByZero : TCalcError::Overflow;
+    default:
+        return TCalcError::Overflow;
+    }
+}
+
+TCalcResult failed(TCalcError error)
+{
+    return TCalcResult{0, error};
+}
+
+/// A failure is a non-finite result from finite operands; non-finite operands came from the caller.
+bool brokeDown(long double result, long double a, long double b)
+{
+    return !std::isfinite(result) && std::isfinite(a) && std::isfinite(b);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------- TCalcExpress
+
+TCalcExpress::TCalcExpress()
+{
+    SetFormula(QStringLiteral("0"));
+}
+
+bool TCalcExpress::SetFormula(const QString& value)
+{
+    if (value.size() > MaxFormulaLength) {
+        m_lastError = {TFormulaError::TooLong, MaxFormulaLength + 1};
+        setConstantZero();
+        return false;
+    }
+    m_formula = asciiLower(value);
+    if (parse(m_formula)) {
+        m_lastError = {};
+        return true;
+    }
+    setConstantZero();
+    return false;
+}
+
+bool TCalcExpress::SetVariables(const QStringList& value)
+{
+    m_variables = value;
+    return SetFormula(m_formula);
+}
+
+bool TCalcExpress::parse(const QString& text)
+{
+    QHash<QString, int> index;
+    index.reserve(m_variables.size());
+    for (int i = static_cast<int>(m_variables.size()) - 1; i >= 0; --i)
+        index.insert(m_variables[i].toCaseFolded(), i); // the first of equal names wins
+    Parser parser(text, index, !m_variables.isEmpty());
+    Tree tree;
+    if (!parser.run(tree)) {
+        m_lastError = parser.error();
+        return false;
+    }
+    m_program = compile(tree);
+    m_constants = std::move(tree.constants);
+    m_stack.assign(stackDepth(m_program), 0);
+    m_valuesNeeded = valuesNeeded(m_program);
+    return true;
+}
+
+void TCalcExpress::setConstantZero()
+{
+    m_formula = QStringLiteral("0");
+    m_constants.assign(1, 0);
+    m_program.assign(1, Instruction{Op::PushConst, 0});
+    m_stack.assign(1, 0);
+    m_valuesNeeded = 0;
+}
+
+TCalcResult TCalcExpress::Evaluate(std::span<const long double> values)
+{
+    if (values.size() < m_valuesNeeded) return failed(TCalcError::MissingValue);
+    const AngleUnits units = m_useDegrees ? AngleUnits{DegreesToRadians, RadiansToDegrees} : AngleUnits{1, 1};
+    const Instruction* const program = m_program.data();
+    const auto size = static_cast<std::int32_t>(m_program.size());
+    const long double* const constants = m_constants.data();
+    long double* top = m_stack.data(); // one past the last value pushed
+    // Pops the right operand, replaces the left one by the result; false when the operation broke down.
+    const auto binary = [&top](auto operation) {
+        --top;
+        const long double a = top[-1];
+        const long double b = top[0];
+        const long double r = operation(a, b);
+        top[-1] = r;
+        return !brokeDown(r, a, b);
+    };
+    for (std::int32_t pc = 0; pc < size; ++pc) {
+        const Instruction step = program[pc];
+        switch (step.op) {
+        case Op::PushConst:
+            *top++ = constants[step.arg];
+            break;
+        case Op::PushVar:
+            *top++ = values[static_cast<std::size_t>(step.arg)];
+            break;
+        case Op::Unbound:
+            return failed(TCalcError::UnboundVariable);
+        case Op::JumpIfZero:
+            if (top[-1] == 0) {
+                top[-1] = 0;
+                pc = step.arg - 1;
+            }
+            break;
+        case Op::Add:
+            if (!binary([](long double a, long double b) { return a + b; })) [[unlikely]]
+                return failed(TCalcError::Overflow);
+            break;
+        case Op::Sub:
+            if (!binary([](long double a, long double b) { return a - b; })) [[unlikely]]
+                return failed(TCalcError::Overflow);
+            break;
+        case Op::Mul:
+            if (!binary([](long double a, long double b) { return a * b; })) [[unlikely]]
+                return failed(TCalcError::Overflow);
+            break;
+        case Op::DivRev:
+            if (!binary([](long double divisor, long double dividend) { return dividend / divisor; }))
+                [[unlikely]]
+                return failed(TCalcError::Overflow);
+            break;
+        case Op::Pow: {
+            --top;
+            const long double base = top[-1];
+            const long double exponent = top[0];
+            const long double r = power(base, exponent);
+            top[-1] = r;
+            if (brokeDown(r, base, exponent)) [[unlikely]]
+                return failed(powerFailure(base, exponent));
+            break;
+        }
+        case Op::Neg:
+            top[-1] = -top[-1];
+            break;
+        default: {
+            const long double x = top[-1];
+            const long double r = applyFunction(step.op, x, units);
+            top[-1] = r;
+            if (brokeDown(r, x, 0)) [[unlikely]]
+                return failed(functionFailure(step.op, x, units));
+            break;
+        }
+        }
+    }
+    return TCalcResult{top[-1], TCalcError::None};
+}
