@@ -1,0 +1,253 @@
+#include "SettingsStore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cstdio>
+
+namespace
+{
+
+Q_LOGGING_CATEGORY(lcSettings, "zavo.platform.settings")
+
+constexpr int LockWaitMs = 2000;
+constexpr int StaleLockMs = 10000; // a write takes milliseconds; an older lock was left by a crash
+constexpr int MaxAsideAttempts = 1000;
+
+bool pathTaken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+using SettingsFormat::Document;
+
+SettingsStore::SettingsStore(const QString& title) : m_title(title), m_path(filePathFor(title)) {}
+
+QString SettingsStore::folder()
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return config.isEmpty() ? QString() : config + QLatin1StringView("/Corvantis");
+}
+
+QString SettingsStore::filePathFor(const QString& title)
+{
+    const QString base = folder();
+    if (title.isEmpty() || base.isEmpty()) return {};
+    QString name = title;
+    name.replace(u'/', u'_').replace(QChar(u'\0'), u'_');
+    return base + u'/' + name + QLatin1StringView(".ini");
+}
+
+SettingsStore::FileState SettingsStore::state()
+{
+    reload();
+    return m_state;
+}
+
+bool SettingsStore::sectionExists(const QString& section)
+{
+    const std::optional<QString> path = SettingsFormat::normalizeSectionPath(section);
+    if (!path || m_path.isEmpty()) return false;
+    reload();
+    return m_state == FileState::Ok && m_document.contains(*path);
+}
+
+bool SettingsStore::createSection(const QString& section)
+{
+    const std::optional<QString> path = SettingsFormat::normalizeSectionPath(section);
+    if (!path) return false;
+    if (sectionExists(*path)) return true;
+    return update([&](Document& document) {
+        // the program key is the file itself; it needs no header
+        if (!path->isEmpty()) document.ensure(*path);
+        return Change::Done;
+    });
+}
+
+std::optional<QStringList> SettingsStore::valueNames(const QString& section)
+{
+    const std::optional<QString> path = SettingsFormat::normalizeSectionPath(section);
+    if (!path || !sectionExists(*path)) return std::nullopt;
+    QStringList names;
+    if (const SettingsFormat::Section* stored = m_document.find(*path))
+        for (const SettingsFormat::Entry& entry : stored->entries())
+            names.append(entry.name);
+    return names;
+}
+
+SettingsStore::ReadResult SettingsStore::read(const QString& section, const QString& name, Kind kind)
+{
+    ReadResult result;
+    const std::optional<QString> path = SettingsFormat::normalizeSectionPath(section);
+    if (!path || m_path.isEmpty()) return result;
+    result.status = ReadStatus::NoSection;
+    if (!sectionExists(*path)) return result;
+    result.status = ReadStatus::NoValue;
+    const SettingsFormat::Section* stored = m_document.find(*path);
+    const SettingsFormat::Entry* entry = stored ? stored->find(name) : nullptr;
+    if (!entry) return result;
+    result.status = SettingsFormat::kindOf(entry->value) == kind ? ReadStatus::Found : ReadStatus::WrongKind;
+    result.value = entry->value;
+    result.storedName = entry->name;
+    return result;
+}
+
+bool SettingsStore::write(const QString& section, const QString& name, const Value& value)
+{
+    const std::optional<QString> path = SettingsFormat::normalizeSectionPath(section);
+    if (!path) return false;
+    return update([&](Document& document) {
+        document.at(document.ensure(*path)).set(name, value);
+        return Change::Done;
+    });
+}
+
+bool SettingsStore::removeSection(const QString& section)
+{
+    const std::optional<QString> path = SettingsFormat::normalizeSectionPath(section);
+    if (!path || !sectionExists(*path)) return false;
+    if (path->isEmpty()) {
+        // the program key itself: the whole file goes, as deleting the key would remove everything below it
+        QLockFile lock(m_path + QLatin1StringView(".lock"));
+        lock.setStaleLockTime(StaleLockMs);
+        if (!lock.tryLock(LockWaitMs) || !QFile::remove(m_path)) {
+            qCWarning(lcSettings) << "cannot delete" << m_path;
+            return false;
+        }
+        setLoaded(FileState::Missing, {}, {});
+        return true;
+    }
+    return update(
+        [&](Document& document) { return document.removeTree(*path) ? Change::Done : Change::Failed; });
+}
+
+bool SettingsStore::removeValue(const QString& section, const QString& name)
+{
+    const std::optional<QString> path = SettingsFormat::normalizeSectionPath(section);
+    if (!path || !sectionExists(*path)) return false;
+    return update([&](Document& document) {
+        const SettingsFormat::Section* stored = document.find(*path);
+        if (!stored) return Change::Failed;
+        return document.at(document.ensure(*path)).remove(name) ? Change::Done : Change::Failed;
+    });
+}
+
+void SettingsStore::reload()
+{
+    if (m_path.isEmpty()) {
+        setLoaded(FileState::Unreadable, {}, {});
+        return;
+    }
+    const QFileInfo info(m_path);
+    if (!info.exists() && !info.isSymLink()) {
+        setLoaded(FileState::Missing, {}, {});
+        return;
+    }
+    QFile file(m_path);
+    // only a regular file is opened: a fifo or device could block or never end
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        if (m_state != FileState::Unreadable)
+            qCWarning(lcSettings) << "cannot read" << m_path << "- defaults are used";
+        setLoaded(FileState::Unreadable, {}, {});
+        return;
+    }
+    const QByteArray bytes = file.read(MaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        qCWarning(lcSettings) << "cannot read" << m_path << file.errorString() << "- defaults are used";
+        setLoaded(FileState::Unreadable, {}, {});
+        return;
+    }
+    if (bytes == m_raw && (m_state == FileState::Ok || m_state == FileState::Damaged)) return;
+    if (bytes.size() > MaxFileSize) {
+        qCWarning(lcSettings) << m_path << "is larger than" << MaxFileSize << "bytes - treated as damaged";
+        setLoaded(FileState::Damaged, bytes, {});
+        return;
+    }
+    SettingsFormat::ParseResult parsed = SettingsFormat::parse(bytes);
+    if (!parsed.document) {
+        qCWarning(lcSettings) << m_path << "is damaged at line" << parsed.errorLine << ":" << parsed.error
+                              << "- defaults are used";
+        setLoaded(FileState::Damaged, bytes, {});
+        return;
+    }
+    setLoaded(FileState::Ok, bytes, std::move(*parsed.document));
+}
+
+void SettingsStore::setLoaded(FileState state, const QByteArray& bytes, Document document)
+{
+    m_state = state;
+    m_raw = bytes;
+    m_document = std::move(document);
+}
+
+bool SettingsStore::update(const Editor& edit)
+{
+    if (m_path.isEmpty()) return false;
+    if (!QDir().mkpath(folder())) {
+        qCWarning(lcSettings) << "cannot create" << folder();
+        return false;
+    }
+    // the lock keeps two programs from losing each other's changes between their read and their write
+    QLockFile lock(m_path + QLatin1StringView(".lock"));
+    lock.setStaleLockTime(StaleLockMs);
+    if (!lock.tryLock(LockWaitMs)) {
+        qCWarning(lcSettings) << "cannot lock" << m_path << "- nothing written";
+        return false;
+    }
+    return updateLocked(edit);
+}
+
+bool SettingsStore::updateLocked(const Editor& edit)
+{
+    reload();
+    Document document = m_state == FileState::Ok ? m_document : Document();
+    if (edit(document) == Change::Failed) return false;
+    if (m_state == FileState::Damaged || m_state == FileState::Unreadable) {
+        if (!setAside()) return false;
+    }
+    return save(std::move(document));
+}
+
+bool SettingsStore::setAside()
+{
+    const QString base = m_path + QLatin1StringView(".damaged-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString target = base;
+    for (int n = 1; pathTaken(target); ++n) {
+        if (n > MaxAsideAttempts) return false;
+        target = base + u'-' + QString::number(n);
+    }
+    // plain rename: the damaged thing may be a directory or a fifo, which QFile::rename would copy or refuse
+    if (std::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(target).constData()) != 0) {
+        qCWarning(lcSettings) << "cannot move damaged" << m_path << "aside - nothing written";
+        return false;
+    }
+    qCWarning(lcSettings) << "damaged settings kept as" << target;
+    setLoaded(FileState::Missing, {}, {});
+    return true;
+}
+
+bool SettingsStore::save(Document document)
+{
+    const QByteArray bytes = SettingsFormat::serialize(document);
+    if (m_state == FileState::Ok && bytes == m_raw) return true;
+    if (bytes.size() > MaxFileSize) {
+        qCWarning(lcSettings) << "settings would exceed" << MaxFileSize << "bytes - nothing written";
+        return false;
+    }
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        qCWarning(lcSettings) << "cannot write" << m_path << file.errorString();
+        return false;
+    }
+    setLoaded(FileState::Ok, bytes, std::move(document));
+    return true;
+}
