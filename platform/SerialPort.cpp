@@ -1,0 +1,199 @@
+#include "SerialPort.h"
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSerialPortInfo>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcSerialPort, "zavo.platform.serial", QtInfoMsg)
+
+SerialPort::SerialPort(QObject* parent) : QObject(parent), m_port(new QSerialPort(this))
+{
+    connect(m_port, &QSerialPort::readyRead, this, [this] { emit rxChar(m_port->bytesAvailable()); });
+    connect(m_port, &QSerialPort::errorOccurred, this, &SerialPort::handleError);
+}
+
+SerialPort::~SerialPort()
+{
+    // Closed here so that no signal reaches a half-destroyed owner.
+    m_port->disconnect(this);
+    m_port->close();
+}
+
+void SerialPort::setPortName(const QString& name)
+{
+    m_portName = name;
+}
+
+QString SerialPort::devicePath() const
+{
+    return devicePathFor(m_portName);
+}
+
+void SerialPort::setBaudRate(qint32 baudRate)
+{
+    m_baudRate = baudRate;
+}
+
+void SerialPort::setDtr(bool on)
+{
+    m_dtr = on;
+}
+
+void SerialPort::setRts(bool on)
+{
+    m_rts = on;
+}
+
+void SerialPort::setFlowControl(QSerialPort::FlowControl flowControl)
+{
+    m_flowControl = flowControl;
+}
+
+void SerialPort::setReadBufferSize(qint64 size)
+{
+    m_readBufferSize = std::max<qint64>(size, 0);
+}
+
+SerialOpenResult SerialPort::open()
+{
+    if (m_port->isOpen())
+        close();
+    const QString path = devicePath();
+    if (path.isEmpty())
+        return {false, QStringLiteral("No serial device is known as %1").arg(m_portName)};
+    if (m_baudRate <= 0)
+        return {false, QStringLiteral("Invalid baud rate %1").arg(m_baudRate)};
+    m_port->setPortName(path);
+    m_port->setBaudRate(m_baudRate);
+    m_port->setDataBits(QSerialPort::Data8);
+    m_port->setParity(QSerialPort::NoParity);
+    m_port->setStopBits(QSerialPort::OneStop);
+    m_port->setFlowControl(m_flowControl);
+    m_port->setReadBufferSize(m_readBufferSize);
+    if (!m_port->open(QIODevice::ReadWrite)) {
+        const QString message = QStringLiteral("%1: %2").arg(path, m_port->errorString());
+        qCInfo(lcSerialPort) << "open failed:" << message;
+        m_port->clearError();
+        return {false, message};
+    }
+    applyModemLines();
+    qCDebug(lcSerialPort) << "opened" << path << "at" << m_baudRate << "baud";
+    emit openChanged(true);
+    return {true, {}};
+}
+
+void SerialPort::applyModemLines()
+{
+    // A pseudo-terminal has no modem lines and refuses both; the port works without them.
+    if (!m_port->setDataTerminalReady(m_dtr))
+        qCDebug(lcSerialPort) << "DTR not set:" << m_port->errorString();
+    if (m_flowControl != QSerialPort::HardwareControl && !m_port->setRequestToSend(m_rts))
+        qCDebug(lcSerialPort) << "RTS not set:" << m_port->errorString();
+    m_port->clearError();
+}
+
+void SerialPort::close()
+{
+    if (!m_port->isOpen())
+        return;
+    m_port->close();
+    qCDebug(lcSerialPort) << "closed" << m_port->portName();
+    emit openChanged(false);
+}
+
+bool SerialPort::isOpen() const
+{
+    return m_port->isOpen();
+}
+
+qint64 SerialPort::write(const QByteArray& bytes)
+{
+    if (!m_port->isOpen())
+        return -1;
+    qCDebug(lcSerialPort) << "tx" << bytes.toHex(' ');
+    return m_port->write(bytes);
+}
+
+qint64 SerialPort::bytesAvailable() const
+{
+    return m_port->isOpen() ? m_port->bytesAvailable() : 0;
+}
+
+qint64 SerialPort::bytesToWrite() const
+{
+    return m_port->isOpen() ? m_port->bytesToWrite() : 0;
+}
+
+QByteArray SerialPort::read(qint64 maxBytes)
+{
+    if (!m_port->isOpen() || maxBytes <= 0)
+        return {};
+    return m_port->read(maxBytes);
+}
+
+QByteArray SerialPort::readAll()
+{
+    if (!m_port->isOpen())
+        return {};
+    return m_port->readAll();
+}
+
+bool SerialPort::purge(QSerialPort::Directions directions)
+{
+    if (!m_port->isOpen())
+        return false;
+    const bool ok = m_port->clear(directions);
+    if (!ok) {
+        qCDebug(lcSerialPort) << "purge refused:" << m_port->errorString();
+        m_port->clearError();
+    }
+    return ok;
+}
+
+void SerialPort::handleError(QSerialPort::SerialPortError error)
+{
+    // A device that goes away (USB unplugged) reports a resource error; the port is then useless.
+    if (error == QSerialPort::ResourceError && m_port->isOpen()) {
+        qCInfo(lcSerialPort) << "device lost:" << m_port->portName() << m_port->errorString();
+        m_port->clearError();
+        close();
+    }
+}
+
+QList<SerialPortDescription> SerialPort::availablePorts()
+{
+    QList<SerialPortDescription> ports;
+    const QList<QSerialPortInfo> infos = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo& info : infos) {
+        SerialPortDescription port;
+        port.devicePath = info.systemLocation();
+        port.portName = info.portName();
+        port.description = info.description();
+        port.manufacturer = info.manufacturer();
+        port.serialNumber = info.serialNumber();
+        port.hasUsbIds = info.hasVendorIdentifier() && info.hasProductIdentifier();
+        port.vendorId = info.vendorIdentifier();
+        port.productId = info.productIdentifier();
+        ports.append(port);
+    }
+    std::sort(ports.begin(), ports.end(), [](const SerialPortDescription& a, const SerialPortDescription& b) {
+        return a.devicePath < b.devicePath;
+    });
+    return ports;
+}
+
+QString SerialPort::devicePathFor(const QString& name)
+{
+    static const QRegularExpression comName(QStringLiteral("^COM(\\d{1,4})$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = comName.match(name.trimmed());
+    if (!match.hasMatch())
+        return name;
+    const int number = match.captured(1).toInt();
+    const QList<SerialPortDescription> ports = availablePorts();
+    if (number < 1 || number > ports.size())
+        return {};
+    return ports.at(number - 1).devicePath;
+}

@@ -1,0 +1,94 @@
+#include "Shell.h"
+
+#include "Waiting.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QProcess>
+
+Q_LOGGING_CATEGORY(lcShell, "zavo.platform.shell", QtInfoMsg)
+
+namespace Shell {
+namespace {
+// How long a killed command gets to go away before the wait gives up on it.
+constexpr int KillGraceMs = 3000;
+
+QByteArray encoded(const QString& text)
+{
+    return QUrl::toPercentEncoding(text);
+}
+} // namespace
+
+bool openUrl(const QUrl& url)
+{
+    if (!url.isValid() || url.isEmpty()) {
+        qCInfo(lcShell) << "refused to open an invalid URL" << url;
+        return false;
+    }
+    const bool ok = QDesktopServices::openUrl(url);
+    if (!ok)
+        qCInfo(lcShell) << "no handler opened" << url;
+    return ok;
+}
+
+bool openFile(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        qCInfo(lcShell) << "cannot open missing file" << path;
+        return false;
+    }
+    return openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+QUrl mailtoUrl(const QString& address, const QString& subject, const QStringList& bodyLines)
+{
+    QByteArrayList lines;
+    for (const QString& line : bodyLines)
+        lines.append(encoded(line));
+    const QByteArray link = "mailto:" + QUrl::toPercentEncoding(address, "@") + "?subject=" + encoded(subject) +
+                            "&body=" + lines.join("%0D%0A");
+    return QUrl::fromEncoded(link);
+}
+
+bool openMail(const QString& address, const QString& subject, const QStringList& bodyLines)
+{
+    return openUrl(mailtoUrl(address, subject, bodyLines));
+}
+
+CommandResult runCommand(const QString& program, const QStringList& arguments, const CommandOptions& options)
+{
+    CommandResult result;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    (void)Waiting::waitUntil([&process] { return process.state() != QProcess::Starting; }, Waiting::NoTimeout,
+                             nullptr);
+    if (process.state() == QProcess::NotRunning && process.error() == QProcess::FailedToStart) {
+        result.error = process.errorString();
+        qCInfo(lcShell) << "cannot start" << program << result.error;
+        return result;
+    }
+    result.started = true;
+    if (!options.standardInput.isEmpty())
+        process.write(options.standardInput);
+    process.closeWriteChannel();
+
+    const auto ended = [&process] { return process.state() == QProcess::NotRunning; };
+    const Waiting::WaitResult wait = Waiting::waitUntil(ended, options.timeoutMs, options.abortFlag);
+    if (wait != Waiting::WaitResult::Done) {
+        process.kill();
+        (void)Waiting::waitUntil(ended, KillGraceMs);
+        result.error = wait == Waiting::WaitResult::Aborted ? QStringLiteral("Aborted")
+                                                             : QStringLiteral("Timed out");
+    }
+    result.output = process.readAll();
+    result.finished = wait == Waiting::WaitResult::Done && process.exitStatus() == QProcess::NormalExit;
+    result.exitCode = result.finished ? process.exitCode() : -1;
+    if (wait == Waiting::WaitResult::Done && !result.finished)
+        result.error = process.errorString();
+    qCDebug(lcShell) << program << arguments << "exit" << result.exitCode << result.error;
+    return result;
+}
+
+} // namespace Shell

@@ -1,0 +1,31 @@
+#pragma once
+// User texts in English, French, German and Italian. Every text is looked up by its IDS_ key; the
+// catalogues are compiled from translations/zavo_<code>.ts into the resources (":/i18n/zavo_<code>.qm").
+// English is always loaded underneath the chosen language, so a text missing from a language comes out in
+// English rather than as its key.
+#include <QString>
+
+namespace Translations {
+
+/// The languages, numbered as stored in the settings and passed with WM_LANGUAGECHANGED.
+enum Language : int { English = 0, French = 1, German = 2, Italian = 3 };
+
+/// Where the compiled catalogues live.
+inline constexpr char ResourceFolder[] = ":/i18n";
+
+/// Installs the catalogues of language (0 English, 1 French, 2 German, 3 Italian) from folder, replacing
+/// those installed before, together with Qt's own texts for the standard buttons and dialogs when they are
+/// available. An unknown language index loads English. Returns false when the index was unknown or a
+/// catalogue of ours could not be loaded.
+[[nodiscard]] bool load(int language, const QString& folder = QString::fromLatin1(ResourceFolder));
+
+/// The language loaded last (English before any load).
+[[nodiscard]] int language();
+
+/// The two-letter code of a language ("en", "fr", "de", "it"); "en" for an unknown index.
+[[nodiscard]] QString languageCode(int language);
+
+/// The text of key in the loaded language; the key itself when no catalogue has it.
+[[nodiscard]] QString tr(const char* key);
+
+} // namespace Translations

@@ -1,0 +1,50 @@
+#include "Waiting.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace Waiting {
+namespace {
+// Longest sleep in the event loop between two tests of the condition; short enough to notice a condition
+// that no event announces, long enough not to spin.
+constexpr int SliceMs = 10;
+
+bool isSet(const bool* flag)
+{
+    return flag != nullptr && *flag;
+}
+} // namespace
+
+WaitResult waitUntil(const std::function<bool()>& done, int timeoutMs, const bool* abortFlag)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // Wakes the event loop at least every slice, so that the wait sleeps between events instead of spinning.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (;;) {
+        if (done && done())
+            return WaitResult::Done;
+        if (isSet(abortFlag))
+            return WaitResult::Aborted;
+        const qint64 elapsed = clock.elapsed();
+        if (timeoutMs >= 0 && elapsed >= timeoutMs)
+            return WaitResult::TimedOut;
+        const qint64 left = timeoutMs >= 0 ? timeoutMs - elapsed : SliceMs;
+        wake.start(static_cast<int>(std::clamp<qint64>(left, 1, SliceMs)));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+WaitResult delay(int ms, const bool* abortFlag)
+{
+    const WaitResult result = waitUntil(nullptr, std::max(ms, 0), abortFlag);
+    return result == WaitResult::Aborted ? WaitResult::Aborted : WaitResult::Done;
+}
+
+} // namespace Waiting

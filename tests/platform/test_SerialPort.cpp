@@ -1,0 +1,211 @@
+#include "platform/SerialPort.h"
+#include "platform/Waiting.h"
+#include "support/PseudoTerminal.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+constexpr int TimeoutMs = 5000;
+
+bool waitFor(const std::function<bool()>& done)
+{
+    return Waiting::waitUntil(done, TimeoutMs) == Waiting::WaitResult::Done;
+}
+
+QByteArray randomBytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(1234);
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator.bounded(256));
+    return bytes;
+}
+
+// A port opened on a fresh pseudo-terminal with the logger link's settings.
+class SerialPortTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pty.isOpen()) << pty.errorString().toStdString();
+        port.setPortName(pty.slavePath());
+        port.setBaudRate(115200);
+        port.setDtr(true);
+        port.setRts(false);
+        port.setFlowControl(QSerialPort::NoFlowControl);
+        port.setReadBufferSize(131072);
+    }
+
+    PseudoTerminal pty;
+    SerialPort port;
+};
+} // namespace
+
+TEST_F(SerialPortTest, OpensAPseudoTerminalAlthoughItRefusesDtrAndRts)
+{
+    QSignalSpy opened(&port, &SerialPort::openChanged);
+    const SerialOpenResult result = port.open();
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    EXPECT_TRUE(result.message.isEmpty());
+    EXPECT_TRUE(port.isOpen());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0][0].toBool());
+}
+
+TEST_F(SerialPortTest, BytesWrittenReachTheOtherSide)
+{
+    ASSERT_TRUE(port.open().ok);
+    const QByteArray bytes("hello\x00\xff", 7);
+    EXPECT_EQ(port.write(bytes), bytes.size());
+    EXPECT_EQ(pty.read(bytes.size(), TimeoutMs), bytes);
+    EXPECT_EQ(port.bytesToWrite(), 0);
+}
+
+TEST_F(SerialPortTest, OutputQueueEmptiesAsTheEventLoopRuns)
+{
+    ASSERT_TRUE(port.open().ok);
+    ASSERT_EQ(port.write(QByteArray(64, 'x')), 64);
+    EXPECT_GT(port.bytesToWrite(), 0);
+    EXPECT_TRUE(waitFor([this] { return port.bytesToWrite() == 0; }));
+}
+
+TEST_F(SerialPortTest, BytesReceivedRaiseRxCharAndCanBeRead)
+{
+    ASSERT_TRUE(port.open().ok);
+    QSignalSpy rx(&port, &SerialPort::rxChar);
+    ASSERT_TRUE(pty.write("$ZAVO\r\n"));
+    ASSERT_TRUE(waitFor([this] { return port.bytesAvailable() >= 7; }));
+    ASSERT_GE(rx.size(), 1);
+    EXPECT_GT(rx.last()[0].toLongLong(), 0);
+    EXPECT_EQ(port.read(3), "$ZA");
+    EXPECT_EQ(port.bytesAvailable(), 4);
+    EXPECT_EQ(port.readAll(), "VO\r\n");
+    EXPECT_EQ(port.bytesAvailable(), 0);
+    EXPECT_TRUE(port.read(10).isEmpty());
+    EXPECT_TRUE(port.read(0).isEmpty());
+    EXPECT_TRUE(port.read(-1).isEmpty());
+}
+
+TEST_F(SerialPortTest, PurgeDiscardsTheInput)
+{
+    ASSERT_TRUE(port.open().ok);
+    ASSERT_TRUE(pty.write(QByteArray(100, 'a')));
+    ASSERT_TRUE(waitFor([this] { return port.bytesAvailable() >= 100; }));
+    EXPECT_TRUE(port.purge(QSerialPort::Input));
+    EXPECT_EQ(port.bytesAvailable(), 0);
+    (void)Waiting::delay(50);
+    EXPECT_EQ(port.bytesAvailable(), 0);
+    ASSERT_TRUE(pty.write("b"));
+    ASSERT_TRUE(waitFor([this] { return port.bytesAvailable() == 1; }));
+    EXPECT_EQ(port.readAll(), "b");
+}
+
+TEST_F(SerialPortTest, PurgeOfOutputDropsUnsentBytes)
+{
+    ASSERT_TRUE(port.open().ok);
+    ASSERT_EQ(port.write(QByteArray(32, 'z')), 32);
+    EXPECT_TRUE(port.purge(QSerialPort::Output));
+    EXPECT_EQ(port.bytesToWrite(), 0);
+    EXPECT_TRUE(pty.read(1, 100).isEmpty());
+}
+
+TEST_F(SerialPortTest, HundredKilobytesTravelIntactBothWays)
+{
+    ASSERT_TRUE(port.open().ok);
+    const QByteArray block = randomBytes(100 * 1024);
+
+    ASSERT_EQ(port.write(block), block.size());
+    EXPECT_EQ(pty.read(block.size(), 20000), block);
+
+    QByteArray received;
+    QObject::connect(&port, &SerialPort::rxChar, [this, &received] { received += port.readAll(); });
+    ASSERT_TRUE(pty.write(block));
+    EXPECT_TRUE(Waiting::waitUntil([&] { return received.size() >= block.size(); }, 20000) ==
+                Waiting::WaitResult::Done);
+    EXPECT_EQ(received, block);
+}
+
+TEST_F(SerialPortTest, ClosedPortRefusesEverything)
+{
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(port.write("x"), -1);
+    EXPECT_EQ(port.bytesAvailable(), 0);
+    EXPECT_EQ(port.bytesToWrite(), 0);
+    EXPECT_TRUE(port.readAll().isEmpty());
+    EXPECT_FALSE(port.purge());
+    port.close(); // closing a closed port does nothing
+}
+
+TEST_F(SerialPortTest, CloseAnnouncesItselfAndTheDeviceCanBeOpenedAgain)
+{
+    ASSERT_TRUE(port.open().ok);
+    QSignalSpy changed(&port, &SerialPort::openChanged);
+    port.close();
+    EXPECT_FALSE(port.isOpen());
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_FALSE(changed[0][0].toBool());
+    ASSERT_TRUE(port.open().ok);
+    ASSERT_EQ(port.write("again"), 5);
+    EXPECT_EQ(pty.read(5, TimeoutMs), "again");
+}
+
+TEST(SerialPort, OpenOfAMissingDeviceFailsWithAMessage)
+{
+    SerialPort port;
+    port.setPortName(QStringLiteral("/dev/zavo-no-such-port"));
+    const SerialOpenResult result = port.open();
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.message.isEmpty());
+    EXPECT_FALSE(port.isOpen());
+}
+
+TEST(SerialPort, OpenWithoutANameOrWithABadRateFails)
+{
+    SerialPort port;
+    EXPECT_FALSE(port.open().ok);
+    port.setPortName(QStringLiteral("/dev/null"));
+    port.setBaudRate(0);
+    const SerialOpenResult result = port.open();
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.message.isEmpty());
+}
+
+TEST(SerialPort, ComNamesMapToTheSortedDeviceList)
+{
+    const QList<SerialPortDescription> ports = SerialPort::availablePorts();
+    for (qsizetype i = 1; i < ports.size(); ++i)
+        EXPECT_LT(ports[i - 1].devicePath, ports[i].devicePath);
+    EXPECT_EQ(SerialPort::devicePathFor(QStringLiteral("COM1")), ports.isEmpty() ? QString() : ports[0].devicePath);
+    EXPECT_EQ(SerialPort::devicePathFor(QStringLiteral("com1")), SerialPort::devicePathFor(QStringLiteral("COM1")));
+    EXPECT_TRUE(SerialPort::devicePathFor(QStringLiteral("COM0")).isEmpty());
+    EXPECT_TRUE(SerialPort::devicePathFor(QStringLiteral("COM%1").arg(ports.size() + 1)).isEmpty());
+    EXPECT_EQ(SerialPort::devicePathFor(QStringLiteral("/dev/ttyUSB3")), QStringLiteral("/dev/ttyUSB3"));
+}
+
+TEST(SerialPort, ComNameWithoutADeviceFailsToOpen)
+{
+    SerialPort port;
+    port.setPortName(QStringLiteral("COM9999"));
+    const SerialOpenResult result = port.open();
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("COM9999")));
+}
+
+TEST(SerialPort, SettingsAreKept)
+{
+    SerialPort port;
+    EXPECT_EQ(port.baudRate(), SerialPort::DefaultBaudRate);
+    port.setPortName(QStringLiteral("COM3"));
+    port.setBaudRate(38400);
+    port.setDtr(true);
+    port.setRts(true);
+    port.setFlowControl(QSerialPort::SoftwareControl);
+    port.setReadBufferSize(-5);
+    EXPECT_EQ(port.portName(), QStringLiteral("COM3"));
+    EXPECT_EQ(port.baudRate(), 38400);
+    EXPECT_TRUE(port.dtr());
+    EXPECT_TRUE(port.rts());
+    EXPECT_EQ(port.flowControl(), QSerialPort::SoftwareControl);
+    EXPECT_EQ(port.readBufferSize(), 0);
+}

@@ -1,0 +1,196 @@
+#include "platform/Translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+// English again after each test, since the tests of one process share the application's translators.
+class TranslationsTest : public ::testing::Test {
+protected:
+    void TearDown() override { (void)Translations::load(Translations::English); }
+};
+
+struct Message {
+    QString source;
+    QString translation;
+    bool unfinished = false;
+};
+
+struct Catalogue {
+    QMap<QString, Message> messages; // by key
+    QString error;                   // empty when the file parsed
+};
+
+QString translationsFolder()
+{
+    // ZAVO_FIXTURES is <source root>/tests/fixtures. Without it, look upwards from the test program for a
+    // source tree, which finds it for build folders kept inside the tree.
+    const QString fixtures = qEnvironmentVariable("ZAVO_FIXTURES");
+    if (!fixtures.isEmpty())
+        return QDir::cleanPath(fixtures + "/../../translations");
+    for (QDir dir(QCoreApplication::applicationDirPath()); !dir.isRoot(); dir.cdUp()) {
+        if (QFileInfo::exists(dir.filePath("translations/zavo_en.ts")))
+            return dir.filePath("translations");
+    }
+    return {};
+}
+
+Message readMessage(QXmlStreamReader& xml)
+{
+    Message message;
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            message.unfinished = !xml.attributes().value("type").isEmpty();
+            message.translation = xml.readElementText();
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    return message;
+}
+
+Catalogue readCatalogue(const QString& path)
+{
+    Catalogue catalogue;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        catalogue.error = "cannot open " + path;
+        return catalogue;
+    }
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("message"))
+            continue;
+        const QString key = xml.attributes().value("id").toString();
+        if (key.isEmpty() || catalogue.messages.contains(key))
+            catalogue.error += "missing or repeated id before line " + QString::number(xml.lineNumber()) + "\n";
+        catalogue.messages.insert(key, readMessage(xml));
+    }
+    if (xml.hasError())
+        catalogue.error += xml.errorString() + " at line " + QString::number(xml.lineNumber());
+    return catalogue;
+}
+
+QSet<QString> placeholders(const QString& text)
+{
+    static const QRegularExpression marker(QStringLiteral("%\\d"));
+    QSet<QString> found;
+    for (const QRegularExpressionMatch& match : marker.globalMatch(text))
+        found.insert(match.captured());
+    return found;
+}
+} // namespace
+
+TEST_F(TranslationsTest, EachLanguageGivesItsOwnText)
+{
+    const QList<QPair<int, QString>> expected = {{Translations::English, "Split"},
+                                                 {Translations::French, "Intermédiaire"},
+                                                 {Translations::German, "Zwischenzeit"},
+                                                 {Translations::Italian, "Intermedio"}};
+    for (const auto& [language, text] : expected) {
+        ASSERT_TRUE(Translations::load(language)) << language;
+        EXPECT_EQ(Translations::language(), language);
+        EXPECT_EQ(Translations::tr("IDS_SPLIT"), text) << language;
+    }
+}
+
+TEST_F(TranslationsTest, TextsTakeTheirArguments)
+{
+    ASSERT_TRUE(Translations::load(Translations::German));
+    EXPECT_EQ(Translations::tr("IDS_SETTINGSDAMAGED").arg("ZavoTools.ini.bad"),
+              "Die Einstellungsdatei war beschädigt und wurde als ZavoTools.ini.bad aufbewahrt. "
+              "Es werden die Standardeinstellungen verwendet.");
+    EXPECT_EQ(Translations::tr("IDS_FORMULAERROR"), "Fehler in der Formel.");
+}
+
+TEST_F(TranslationsTest, EnglishTextsAreLoadedToo)
+{
+    ASSERT_TRUE(Translations::load(Translations::English));
+    EXPECT_EQ(Translations::tr("IDS_BUTTONTEXTON"), "Button Text ON");
+    EXPECT_EQ(Translations::tr("IDS_BUTTONTEXTOFF"), "Button Text OFF");
+}
+
+TEST_F(TranslationsTest, KeyMissingFromALanguageComesOutInEnglish)
+{
+    // A French catalogue that holds none of our keys: only the file header of a compiled catalogue.
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(":/i18n/zavo_en.qm", folder.filePath("zavo_en.qm")));
+    QFile empty(folder.filePath("zavo_fr.qm"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.write(QByteArray::fromHex("3cb86418caef9c95cd211cbf60a1bddd"));
+    empty.close();
+    ASSERT_TRUE(Translations::load(Translations::French, folder.path()));
+    EXPECT_EQ(Translations::tr("IDS_SPLIT"), "Split");
+}
+
+TEST_F(TranslationsTest, UnknownKeyShowsTheKeyNeverNothing)
+{
+    ASSERT_TRUE(Translations::load(Translations::Italian));
+    EXPECT_EQ(Translations::tr("IDS_NO_SUCH_TEXT"), "IDS_NO_SUCH_TEXT");
+    EXPECT_TRUE(Translations::tr(nullptr).isEmpty());
+}
+
+TEST_F(TranslationsTest, UnknownLanguageFallsBackToEnglish)
+{
+    EXPECT_FALSE(Translations::load(7));
+    EXPECT_EQ(Translations::language(), Translations::English);
+    EXPECT_EQ(Translations::tr("IDS_SPLIT"), "Split");
+    EXPECT_FALSE(Translations::load(-1));
+    EXPECT_EQ(Translations::tr("IDS_SPLIT"), "Split");
+}
+
+TEST_F(TranslationsTest, MissingCataloguesAreReported)
+{
+    QTemporaryDir folder;
+    EXPECT_FALSE(Translations::load(Translations::French, folder.path()));
+    EXPECT_EQ(Translations::tr("IDS_SPLIT"), "IDS_SPLIT");
+}
+
+TEST(Translations, LanguageCodes)
+{
+    EXPECT_EQ(Translations::languageCode(Translations::English), "en");
+    EXPECT_EQ(Translations::languageCode(Translations::French), "fr");
+    EXPECT_EQ(Translations::languageCode(Translations::German), "de");
+    EXPECT_EQ(Translations::languageCode(Translations::Italian), "it");
+    EXPECT_EQ(Translations::languageCode(99), "en");
+}
+
+TEST(Translations, SourceFilesAreCompleteAndConsistent)
+{
+    const QString path = translationsFolder();
+    ASSERT_FALSE(path.isEmpty()) << "source tree not found; set ZAVO_FIXTURES to <source>/tests/fixtures";
+    const QDir folder(path);
+    const Catalogue english = readCatalogue(folder.filePath("zavo_en.ts"));
+    ASSERT_TRUE(english.error.isEmpty()) << english.error.toStdString();
+    ASSERT_FALSE(english.messages.isEmpty());
+    for (auto it = english.messages.cbegin(); it != english.messages.cend(); ++it) {
+        EXPECT_TRUE(it.key().startsWith("IDS_")) << it.key().toStdString();
+        EXPECT_FALSE(it->source.isEmpty()) << it.key().toStdString();
+        EXPECT_EQ(it->translation, it->source) << it.key().toStdString();
+    }
+    for (const QString code : {"fr", "de", "it"}) {
+        const Catalogue other = readCatalogue(folder.filePath("zavo_" + code + ".ts"));
+        ASSERT_TRUE(other.error.isEmpty()) << code.toStdString() << ": " << other.error.toStdString();
+        EXPECT_EQ(QSet<QString>(other.messages.keyBegin(), other.messages.keyEnd()),
+                  QSet<QString>(english.messages.keyBegin(), english.messages.keyEnd()))
+            << code.toStdString();
+        for (auto it = other.messages.cbegin(); it != other.messages.cend(); ++it) {
+            const std::string where = code.toStdString() + " " + it.key().toStdString();
+            EXPECT_FALSE(it->translation.isEmpty()) << where;
+            EXPECT_FALSE(it->unfinished) << where;
+            EXPECT_EQ(it->source, english.messages.value(it.key()).source) << where;
+            EXPECT_EQ(placeholders(it->translation), placeholders(it->source)) << where;
+        }
+    }
+}

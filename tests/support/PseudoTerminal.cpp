@@ -1,0 +1,168 @@
+#include "PseudoTerminal.h"
+
+#include "platform/Waiting.h"
+
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+constexpr qsizetype ChunkSize = 4096;
+
+bool makeRaw(int fd)
+{
+    termios settings{};
+    if (tcgetattr(fd, &settings) != 0)
+        return false;
+    cfmakeraw(&settings);
+    return tcsetattr(fd, TCSANOW, &settings) == 0;
+}
+
+QString systemError(const char* what)
+{
+    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+}
+} // namespace
+
+PseudoTerminal::PseudoTerminal(QObject* parent) : QObject(parent)
+{
+    if (!openPair()) {
+        if (m_slave >= 0)
+            ::close(m_slave);
+        if (m_master >= 0)
+            ::close(m_master);
+        m_slave = m_master = -1;
+        m_slavePath.clear();
+        return;
+    }
+    m_readNotifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
+    connect(m_readNotifier, &QSocketNotifier::activated, this, &PseudoTerminal::receive);
+    m_writeNotifier = new QSocketNotifier(m_master, QSocketNotifier::Write, this);
+    m_writeNotifier->setEnabled(false);
+    connect(m_writeNotifier, &QSocketNotifier::activated, this, &PseudoTerminal::flush);
+}
+
+PseudoTerminal::~PseudoTerminal()
+{
+    delete m_readNotifier;
+    delete m_writeNotifier;
+    if (m_slave >= 0)
+        ::close(m_slave);
+    if (m_master >= 0)
+        ::close(m_master);
+}
+
+bool PseudoTerminal::openPair()
+{
+    m_master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_master < 0) {
+        m_error = systemError("posix_openpt");
+        return false;
+    }
+    if (grantpt(m_master) != 0 || unlockpt(m_master) != 0) {
+        m_error = systemError("grantpt/unlockpt");
+        return false;
+    }
+    std::array<char, 128> name{};
+    if (ptsname_r(m_master, name.data(), name.size()) != 0) {
+        m_error = systemError("ptsname");
+        return false;
+    }
+    m_slavePath = QString::fromLocal8Bit(name.data());
+    m_slave = ::open(name.data(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (m_slave < 0) {
+        m_error = systemError("open slave");
+        return false;
+    }
+    if (!makeRaw(m_master) || !makeRaw(m_slave)) {
+        m_error = systemError("raw mode");
+        return false;
+    }
+    if (fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK) != 0) {
+        m_error = systemError("non-blocking");
+        return false;
+    }
+    return true;
+}
+
+bool PseudoTerminal::write(const QByteArray& bytes)
+{
+    if (!isOpen())
+        return false;
+    m_output.append(bytes);
+    flush();
+    return true;
+}
+
+void PseudoTerminal::flush()
+{
+    while (!m_output.isEmpty()) {
+        const ssize_t written = ::write(m_master, m_output.constData(), std::min(m_output.size(), ChunkSize));
+        if (written > 0) {
+            m_output.remove(0, written);
+            continue;
+        }
+        if (written < 0 && errno == EINTR)
+            continue;
+        break; // full (EAGAIN) or failing: try again when the terminal is writable
+    }
+    m_writeNotifier->setEnabled(!m_output.isEmpty());
+}
+
+void PseudoTerminal::receive()
+{
+    if (drain())
+        emit readyRead();
+}
+
+bool PseudoTerminal::drain()
+{
+    std::array<char, ChunkSize> buffer{};
+    const qsizetype before = m_input.size();
+    for (;;) {
+        const ssize_t got = ::read(m_master, buffer.data(), buffer.size());
+        if (got > 0) {
+            m_input.append(buffer.data(), got);
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        break;
+    }
+    return m_input.size() > before;
+}
+
+bool PseudoTerminal::waitForBytesWritten(int timeoutMs)
+{
+    return Waiting::waitUntil([this] { return m_output.isEmpty(); }, timeoutMs) == Waiting::WaitResult::Done;
+}
+
+QByteArray PseudoTerminal::readAll()
+{
+    (void)drain();
+    return std::exchange(m_input, {});
+}
+
+bool PseudoTerminal::waitForBytes(qint64 count, int timeoutMs)
+{
+    return Waiting::waitUntil([this, count] { return m_input.size() >= count; }, timeoutMs) ==
+           Waiting::WaitResult::Done;
+}
+
+QByteArray PseudoTerminal::read(qint64 count, int timeoutMs)
+{
+    if (count <= 0)
+        return {};
+    (void)waitForBytes(count, timeoutMs);
+    const QByteArray taken = m_input.left(count);
+    m_input.remove(0, taken.size());
+    return taken;
+}
