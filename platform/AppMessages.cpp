@@ -19,8 +19,7 @@ bool AppMessageEvent::isAppMessageType(QEvent::Type type)
 
 AppMessageEvent* AppMessageEvent::cast(QEvent* event)
 {
-    if (event == nullptr || !isAppMessageType(event->type()))
-        return nullptr;
+    if (event == nullptr || !isAppMessageType(event->type())) return nullptr;
     return dynamic_cast<AppMessageEvent*>(event);
 }
 

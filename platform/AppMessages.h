@@ -37,7 +37,8 @@ constexpr QEvent::Type WM_PLAYVOICEMEMO = appMessageType(17);
 constexpr int AppMessageLastOffset = 17;
 
 /// One message with its two parameters and the result the receiver may set.
-class AppMessageEvent : public QEvent {
+class AppMessageEvent : public QEvent
+{
 public:
     /// A message of the given type with its parameters.
     AppMessageEvent(QEvent::Type type, qintptr wParam, qintptr lParam);

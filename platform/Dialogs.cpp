@@ -5,7 +5,8 @@
 
 Q_LOGGING_CATEGORY(lcDialogs, "zavo.platform.dialogs", QtInfoMsg)
 
-namespace {
+namespace
+{
 DialogService* g_service = nullptr;
 
 QMessageBox::Icon iconFor(MessageKind kind)
@@ -32,8 +33,8 @@ QString bareExtension(QString extension)
 }
 } // namespace
 
-QMessageBox::StandardButton WidgetDialogService::message(QWidget* parent, MessageKind kind, const QString& title,
-                                                         const QString& text,
+QMessageBox::StandardButton WidgetDialogService::message(QWidget* parent, MessageKind kind,
+                                                         const QString& title, const QString& text,
                                                          QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(iconFor(kind), title, text, buttons == QMessageBox::NoButton ? QMessageBox::Ok : buttons,
@@ -77,15 +78,12 @@ QString fileFilter(const QString& description, const QStringList& extensions)
     QStringList patterns;
     for (const QString& given : extensions) {
         const QString extension = bareExtension(given);
-        if (extension.isEmpty())
-            continue;
+        if (extension.isEmpty()) continue;
         for (const QString& variant : {extension.toLower(), extension.toUpper()}) {
             const QString pattern = QStringLiteral("*.") + variant;
-            if (!patterns.contains(pattern))
-                patterns.append(pattern);
+            if (!patterns.contains(pattern)) patterns.append(pattern);
         }
     }
-    if (patterns.isEmpty())
-        patterns.append(QStringLiteral("*"));
+    if (patterns.isEmpty()) patterns.append(QStringLiteral("*"));
     return QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' '))).trimmed();
 }

@@ -11,14 +11,16 @@ class QWidget;
 enum class MessageKind { Information, Warning, Error, Question };
 
 /// Shows message boxes and file dialogs.
-class DialogService {
+class DialogService
+{
 public:
     virtual ~DialogService() = default;
 
     /// Shows a message box with the given buttons; returns the button pressed (NoButton or the escape
     /// button when the box was closed otherwise). parent may be nullptr.
     virtual QMessageBox::StandardButton message(QWidget* parent, MessageKind kind, const QString& title,
-                                                const QString& text, QMessageBox::StandardButtons buttons) = 0;
+                                                const QString& text,
+                                                QMessageBox::StandardButtons buttons) = 0;
     /// Asks for an existing file; empty when cancelled. filters as for QFileDialog ("A (*.a);;B (*.b)").
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
                                  const QString& filters) = 0;
@@ -30,7 +32,8 @@ public:
 };
 
 /// The service with real QMessageBox and QFileDialog windows.
-class WidgetDialogService : public DialogService {
+class WidgetDialogService : public DialogService
+{
 public:
     QMessageBox::StandardButton message(QWidget* parent, MessageKind kind, const QString& title,
                                         const QString& text, QMessageBox::StandardButtons buttons) override;

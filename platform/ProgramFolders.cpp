@@ -10,23 +10,21 @@
 
 Q_LOGGING_CATEGORY(lcProgramFolders, "zavo.platform.folders", QtInfoMsg)
 
-namespace {
+namespace
+{
 constexpr char HomeVariable[] = "CORVANTIS_HOME";
 
 QString rootFor(const QString& programName)
 {
     const QString home = qEnvironmentVariable(HomeVariable);
-    if (!home.isEmpty())
-        return QDir::cleanPath(home + QLatin1Char('/') + programName);
+    if (!home.isEmpty()) return QDir::cleanPath(home + QLatin1Char('/') + programName);
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 bool copyOne(const QString& source, const QString& target)
 {
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        return false;
-    if (!QFile::copy(source, target))
-        return false;
+    if (!QDir().mkpath(QFileInfo(target).absolutePath())) return false;
+    if (!QFile::copy(source, target)) return false;
     // Files copied out of the resources are read-only; the user must be able to change them.
     QFile copy(target);
     return copy.setPermissions(copy.permissions() | QFileDevice::WriteOwner);
@@ -96,8 +94,7 @@ ProgramFolders::InstallResult ProgramFolders::installDefaults(const QString& sou
     while (files.hasNext()) {
         const QString sourcePath = files.next();
         const QString target = m_root + QLatin1Char('/') + source.relativeFilePath(sourcePath);
-        if (QFileInfo::exists(target))
-            continue;
+        if (QFileInfo::exists(target)) continue;
         if (copyOne(sourcePath, target)) {
             ++result.copied;
         } else {

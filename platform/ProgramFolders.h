@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-class ProgramFolders {
+class ProgramFolders
+{
 public:
     /// The named folders inside the data folder.
     enum class Folder {

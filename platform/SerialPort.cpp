@@ -58,13 +58,10 @@ void SerialPort::setReadBufferSize(qint64 size)
 
 SerialOpenResult SerialPort::open()
 {
-    if (m_port->isOpen())
-        close();
+    if (m_port->isOpen()) close();
     const QString path = devicePath();
-    if (path.isEmpty())
-        return {false, QStringLiteral("No serial device is known as %1").arg(m_portName)};
-    if (m_baudRate <= 0)
-        return {false, QStringLiteral("Invalid baud rate %1").arg(m_baudRate)};
+    if (path.isEmpty()) return {false, QStringLiteral("No serial device is known as %1").arg(m_portName)};
+    if (m_baudRate <= 0) return {false, QStringLiteral("Invalid baud rate %1").arg(m_baudRate)};
     m_port->setPortName(path);
     m_port->setBaudRate(m_baudRate);
     m_port->setDataBits(QSerialPort::Data8);
@@ -96,8 +93,7 @@ void SerialPort::applyModemLines()
 
 void SerialPort::close()
 {
-    if (!m_port->isOpen())
-        return;
+    if (!m_port->isOpen()) return;
     m_port->close();
     qCDebug(lcSerialPort) << "closed" << m_port->portName();
     emit openChanged(false);
@@ -110,8 +106,7 @@ bool SerialPort::isOpen() const
 
 qint64 SerialPort::write(const QByteArray& bytes)
 {
-    if (!m_port->isOpen())
-        return -1;
+    if (!m_port->isOpen()) return -1;
     qCDebug(lcSerialPort) << "tx" << bytes.toHex(' ');
     return m_port->write(bytes);
 }
@@ -128,22 +123,19 @@ qint64 SerialPort::bytesToWrite() const
 
 QByteArray SerialPort::read(qint64 maxBytes)
 {
-    if (!m_port->isOpen() || maxBytes <= 0)
-        return {};
+    if (!m_port->isOpen() || maxBytes <= 0) return {};
     return m_port->read(maxBytes);
 }
 
 QByteArray SerialPort::readAll()
 {
-    if (!m_port->isOpen())
-        return {};
+    if (!m_port->isOpen()) return {};
     return m_port->readAll();
 }
 
 bool SerialPort::purge(QSerialPort::Directions directions)
 {
-    if (!m_port->isOpen())
-        return false;
+    if (!m_port->isOpen()) return false;
     const bool ok = m_port->clear(directions);
     if (!ok) {
         qCDebug(lcSerialPort) << "purge refused:" << m_port->errorString();
@@ -189,11 +181,9 @@ QString SerialPort::devicePathFor(const QString& name)
     static const QRegularExpression comName(QStringLiteral("^COM(\\d{1,4})$"),
                                             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = comName.match(name.trimmed());
-    if (!match.hasMatch())
-        return name;
+    if (!match.hasMatch()) return name;
     const int number = match.captured(1).toInt();
     const QList<SerialPortDescription> ports = availablePorts();
-    if (number < 1 || number > ports.size())
-        return {};
+    if (number < 1 || number > ports.size()) return {};
     return ports.at(number - 1).devicePath;
 }

@@ -27,7 +27,8 @@ struct SerialOpenResult {
 };
 
 /// A serial port. Settings may be changed at any time; they take effect at the next open.
-class SerialPort : public QObject {
+class SerialPort : public QObject
+{
     Q_OBJECT
 public:
     /// Baud rate of a new port.

@@ -9,8 +9,10 @@
 
 Q_LOGGING_CATEGORY(lcShell, "zavo.platform.shell", QtInfoMsg)
 
-namespace Shell {
-namespace {
+namespace Shell
+{
+namespace
+{
 // How long a killed command gets to go away before the wait gives up on it.
 constexpr int KillGraceMs = 3000;
 
@@ -27,8 +29,7 @@ bool openUrl(const QUrl& url)
         return false;
     }
     const bool ok = QDesktopServices::openUrl(url);
-    if (!ok)
-        qCInfo(lcShell) << "no handler opened" << url;
+    if (!ok) qCInfo(lcShell) << "no handler opened" << url;
     return ok;
 }
 
@@ -46,8 +47,8 @@ QUrl mailtoUrl(const QString& address, const QString& subject, const QStringList
     QByteArrayList lines;
     for (const QString& line : bodyLines)
         lines.append(encoded(line));
-    const QByteArray link = "mailto:" + QUrl::toPercentEncoding(address, "@") + "?subject=" + encoded(subject) +
-                            "&body=" + lines.join("%0D%0A");
+    const QByteArray link = "mailto:" + QUrl::toPercentEncoding(address, "@") +
+                            "?subject=" + encoded(subject) + "&body=" + lines.join("%0D%0A");
     return QUrl::fromEncoded(link);
 }
 
@@ -70,8 +71,7 @@ CommandResult runCommand(const QString& program, const QStringList& arguments, c
         return result;
     }
     result.started = true;
-    if (!options.standardInput.isEmpty())
-        process.write(options.standardInput);
+    if (!options.standardInput.isEmpty()) process.write(options.standardInput);
     process.closeWriteChannel();
 
     const auto ended = [&process] { return process.state() == QProcess::NotRunning; };
@@ -79,14 +79,13 @@ CommandResult runCommand(const QString& program, const QStringList& arguments, c
     if (wait != Waiting::WaitResult::Done) {
         process.kill();
         (void)Waiting::waitUntil(ended, KillGraceMs);
-        result.error = wait == Waiting::WaitResult::Aborted ? QStringLiteral("Aborted")
-                                                             : QStringLiteral("Timed out");
+        result.error =
+            wait == Waiting::WaitResult::Aborted ? QStringLiteral("Aborted") : QStringLiteral("Timed out");
     }
     result.output = process.readAll();
     result.finished = wait == Waiting::WaitResult::Done && process.exitStatus() == QProcess::NormalExit;
     result.exitCode = result.finished ? process.exitCode() : -1;
-    if (wait == Waiting::WaitResult::Done && !result.finished)
-        result.error = process.errorString();
+    if (wait == Waiting::WaitResult::Done && !result.finished) result.error = process.errorString();
     qCDebug(lcShell) << program << arguments << "exit" << result.exitCode << result.error;
     return result;
 }

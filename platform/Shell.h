@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <QUrl>
 
-namespace Shell {
+namespace Shell
+{
 
 /// Opens a URL with the desktop's handler; false when it is invalid or no handler took it.
 [[nodiscard]] bool openUrl(const QUrl& url);
@@ -23,9 +24,9 @@ namespace Shell {
 
 /// How an external command is run.
 struct CommandOptions {
-    int timeoutMs = -1;             ///< the command is killed after this time; -1 waits without limit
+    int timeoutMs = -1;              ///< the command is killed after this time; -1 waits without limit
     const bool* abortFlag = nullptr; ///< when set during the run the command is killed; may be nullptr
-    QByteArray standardInput;       ///< written to the command's input, which is then closed
+    QByteArray standardInput;        ///< written to the command's input, which is then closed
 };
 
 /// What an external command did.

@@ -10,8 +10,10 @@
 
 Q_LOGGING_CATEGORY(lcTranslations, "zavo.platform.i18n", QtInfoMsg)
 
-namespace Translations {
-namespace {
+namespace Translations
+{
+namespace
+{
 int g_language = English;
 std::vector<std::unique_ptr<QTranslator>> g_installed;
 
@@ -58,8 +60,7 @@ QString languageCode(int language)
 bool load(int language, const QString& folder)
 {
     const bool known = isKnown(language);
-    if (!known)
-        qCWarning(lcTranslations) << "unknown language" << language << "- English is used";
+    if (!known) qCWarning(lcTranslations) << "unknown language" << language << "- English is used";
     g_language = known ? language : English;
     removeInstalled();
     const QString code = languageCode(g_language);
@@ -68,8 +69,7 @@ bool load(int language, const QString& folder)
         (void)install(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         ok = install(QStringLiteral("zavo_") + code, folder) && ok;
     }
-    if (!ok)
-        qCWarning(lcTranslations) << "catalogues for" << code << "incomplete in" << folder;
+    if (!ok) qCWarning(lcTranslations) << "catalogues for" << code << "incomplete in" << folder;
     return known && ok;
 }
 
@@ -80,8 +80,7 @@ int language()
 
 QString tr(const char* key)
 {
-    if (key == nullptr)
-        return {};
+    if (key == nullptr) return {};
     return qtTrId(key);
 }
 

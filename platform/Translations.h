@@ -5,7 +5,8 @@
 // English rather than as its key.
 #include <QString>
 
-namespace Translations {
+namespace Translations
+{
 
 /// The languages, numbered as stored in the settings and passed with WM_LANGUAGECHANGED.
 enum Language : int { English = 0, French = 1, German = 2, Italian = 3 };

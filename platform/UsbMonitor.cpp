@@ -7,7 +7,8 @@
 
 Q_LOGGING_CATEGORY(lcUsbMonitor, "zavo.platform.usb", QtInfoMsg)
 
-namespace {
+namespace
+{
 // Events handled per wake-up, so that a flood of events cannot hold the GUI thread.
 constexpr int MaxEventsPerWake = 64;
 
@@ -25,15 +26,13 @@ void readIds(udev_device* device, UsbDeviceInfo& info)
     QString product = property(device, "ID_MODEL_ID");
     if (vendor.isEmpty() || product.isEmpty()) {
         const QStringList parts = property(device, "PRODUCT").split(QLatin1Char('/'));
-        if (parts.size() < 2)
-            return;
+        if (parts.size() < 2) return;
         vendor = parts.at(0);
         product = parts.at(1);
     }
     const uint vendorId = vendor.toUInt(&vendorOk, 16);
     const uint productId = product.toUInt(&productOk, 16);
-    if (!vendorOk || !productOk || vendorId > 0xFFFF || productId > 0xFFFF)
-        return;
+    if (!vendorOk || !productOk || vendorId > 0xFFFF || productId > 0xFFFF) return;
     info.hasUsbIds = true;
     info.vendorId = static_cast<quint16>(vendorId);
     info.productId = static_cast<quint16>(productId);
@@ -42,33 +41,27 @@ void readIds(udev_device* device, UsbDeviceInfo& info)
 DeviceEvent::Action actionOf(const char* action)
 {
     const QByteArray name(action != nullptr ? action : "");
-    if (name == "add")
-        return DeviceEvent::Action::Arrival;
-    if (name == "remove")
-        return DeviceEvent::Action::Removal;
+    if (name == "add") return DeviceEvent::Action::Arrival;
+    if (name == "remove") return DeviceEvent::Action::Removal;
     return DeviceEvent::Action::Other;
 }
 
-class UdevEventSource : public DeviceEventSource {
+class UdevEventSource : public DeviceEventSource
+{
 public:
     ~UdevEventSource() override
     {
-        if (m_monitor != nullptr)
-            udev_monitor_unref(m_monitor);
-        if (m_udev != nullptr)
-            udev_unref(m_udev);
+        if (m_monitor != nullptr) udev_monitor_unref(m_monitor);
+        if (m_udev != nullptr) udev_unref(m_udev);
     }
 
     bool open() override
     {
-        if (m_monitor != nullptr)
-            return true;
+        if (m_monitor != nullptr) return true;
         m_udev = udev_new();
-        if (m_udev == nullptr)
-            return false;
+        if (m_udev == nullptr) return false;
         m_monitor = udev_monitor_new_from_netlink(m_udev, "udev");
-        if (m_monitor == nullptr)
-            return false;
+        if (m_monitor == nullptr) return false;
         udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "tty", nullptr);
         udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "usb", nullptr);
         if (udev_monitor_enable_receiving(m_monitor) < 0) {
@@ -83,11 +76,9 @@ public:
 
     std::optional<DeviceEvent> next() override
     {
-        if (m_monitor == nullptr)
-            return std::nullopt;
+        if (m_monitor == nullptr) return std::nullopt;
         udev_device* device = udev_monitor_receive_device(m_monitor);
-        if (device == nullptr)
-            return std::nullopt;
+        if (device == nullptr) return std::nullopt;
         DeviceEvent event;
         event.action = actionOf(udev_device_get_action(device));
         event.device.deviceNode = QString::fromLocal8Bit(udev_device_get_devnode(device));
@@ -122,8 +113,7 @@ UsbMonitor::~UsbMonitor()
 
 bool UsbMonitor::start()
 {
-    if (isRunning())
-        return true;
+    if (isRunning()) return true;
     if (m_source == nullptr || !m_source->open() || m_source->descriptor() < 0) {
         qCInfo(lcUsbMonitor) << "device events not available";
         return false;
@@ -135,8 +125,7 @@ bool UsbMonitor::start()
 
 void UsbMonitor::stop()
 {
-    if (m_notifier == nullptr)
-        return;
+    if (m_notifier == nullptr) return;
     // Deleted later: stop() may be called from a slot while the notifier is still delivering.
     m_notifier->setEnabled(false);
     m_notifier->deleteLater();
@@ -147,8 +136,7 @@ void UsbMonitor::readEvents()
 {
     for (int handled = 0; handled < MaxEventsPerWake && m_source != nullptr; ++handled) {
         const std::optional<DeviceEvent> event = m_source->next();
-        if (!event)
-            return;
+        if (!event) return;
         qCDebug(lcUsbMonitor) << static_cast<int>(event->action) << event->device.subsystem
                               << event->device.deviceNode << Qt::hex << event->device.vendorId
                               << event->device.productId;
@@ -156,7 +144,6 @@ void UsbMonitor::readEvents()
             emit deviceArrived(event->device);
         else if (event->action == DeviceEvent::Action::Removal)
             emit deviceRemoved(event->device);
-        if (!isRunning())
-            return;
+        if (!isRunning()) return;
     }
 }

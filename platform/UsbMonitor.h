@@ -29,7 +29,8 @@ struct DeviceEvent {
 };
 
 /// Where device events come from.
-class DeviceEventSource {
+class DeviceEventSource
+{
 public:
     virtual ~DeviceEventSource() = default;
     /// Opens the source; false when it cannot deliver events.
@@ -44,7 +45,8 @@ public:
 [[nodiscard]] std::unique_ptr<DeviceEventSource> makeUdevEventSource();
 
 /// Reports device arrivals and removals as signals on the GUI thread.
-class UsbMonitor : public QObject {
+class UsbMonitor : public QObject
+{
     Q_OBJECT
 public:
     /// A monitor of the system's devices (libudev).

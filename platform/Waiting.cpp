@@ -7,8 +7,10 @@
 
 #include <algorithm>
 
-namespace Waiting {
-namespace {
+namespace Waiting
+{
+namespace
+{
 // Longest sleep in the event loop between two tests of the condition; short enough to notice a condition
 // that no event announces, long enough not to spin.
 constexpr int SliceMs = 10;
@@ -28,13 +30,10 @@ WaitResult waitUntil(const std::function<bool()>& done, int timeoutMs, const boo
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
     for (;;) {
-        if (done && done())
-            return WaitResult::Done;
-        if (isSet(abortFlag))
-            return WaitResult::Aborted;
+        if (done && done()) return WaitResult::Done;
+        if (isSet(abortFlag)) return WaitResult::Aborted;
         const qint64 elapsed = clock.elapsed();
-        if (timeoutMs >= 0 && elapsed >= timeoutMs)
-            return WaitResult::TimedOut;
+        if (timeoutMs >= 0 && elapsed >= timeoutMs) return WaitResult::TimedOut;
         const qint64 left = timeoutMs >= 0 ? timeoutMs - elapsed : SliceMs;
         wake.start(static_cast<int>(std::clamp<qint64>(left, 1, SliceMs)));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

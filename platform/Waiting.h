@@ -3,7 +3,8 @@
 // serial input and the Abort button are all served. Nothing blocks, no thread is started.
 #include <functional>
 
-namespace Waiting {
+namespace Waiting
+{
 
 /// How a wait ended.
 enum class WaitResult {

@@ -5,7 +5,8 @@
 #include <QObject>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 struct Seen {
     QEvent::Type type;
     qintptr wParam;
@@ -13,7 +14,8 @@ struct Seen {
 };
 
 // Stands in for a window: handles every message, answers WM_UNITSCHANGED with a result.
-class Receiver : public QObject {
+class Receiver : public QObject
+{
 public:
     QList<Seen> seen;
     bool handles = true;
@@ -23,8 +25,7 @@ protected:
     {
         if (AppMessageEvent* message = AppMessageEvent::cast(event)) {
             seen.append({message->type(), message->wParam(), message->lParam()});
-            if (message->type() == WM_UNITSCHANGED)
-                message->setResult(42);
+            if (message->type() == WM_UNITSCHANGED) message->setResult(42);
             return handles;
         }
         return QObject::event(event);

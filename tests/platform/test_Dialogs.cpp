@@ -9,7 +9,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 // Acts on the modal window of type T as soon as it is up; gives up after a while so a missing window
 // fails the test instead of hanging it.
 template <typename T> void whenModalShows(std::function<void(T*)> action, int triesLeft = 200)
@@ -53,8 +54,9 @@ TEST(Dialogs, ScriptedMessagesAnswerAndAreRecorded)
     EXPECT_EQ(dialogs().message(nullptr, MessageKind::Question, "Save", "Save the file?",
                                 QMessageBox::Yes | QMessageBox::No),
               QMessageBox::No);
-    EXPECT_EQ(dialogs().message(nullptr, MessageKind::Error, "Error", "No response from ZAVO", QMessageBox::Ok),
-              QMessageBox::Ok);
+    EXPECT_EQ(
+        dialogs().message(nullptr, MessageKind::Error, "Error", "No response from ZAVO", QMessageBox::Ok),
+        QMessageBox::Ok);
     ASSERT_EQ(scripted.calls().size(), 2);
     EXPECT_EQ(scripted.calls()[0].callKind, ScriptedDialogs::CallKind::Message);
     EXPECT_EQ(scripted.calls()[0].kind, MessageKind::Question);
@@ -123,5 +125,6 @@ TEST(Dialogs, BuiltInMessageBoxReturnsTheButtonPressed)
 TEST(Dialogs, BuiltInFileDialogGivesNothingWhenCancelled)
 {
     whenModalShows<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
-    EXPECT_TRUE(dialogs().openFileName(nullptr, "Load", QDir::tempPath(), fileFilter("ZAV", {"zav"})).isEmpty());
+    EXPECT_TRUE(
+        dialogs().openFileName(nullptr, "Load", QDir::tempPath(), fileFilter("ZAV", {"zav"})).isEmpty());
 }

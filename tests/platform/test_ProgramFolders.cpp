@@ -8,7 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 bool writeFile(const QString& path, const QByteArray& content)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -23,7 +24,8 @@ QByteArray readFile(const QString& path)
 }
 
 // Each test gets a data folder of its own under the process's CORVANTIS_HOME.
-class ProgramFoldersTest : public ::testing::Test {
+class ProgramFoldersTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

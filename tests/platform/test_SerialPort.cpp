@@ -6,7 +6,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 constexpr int TimeoutMs = 5000;
 
 bool waitFor(const std::function<bool()>& done)
@@ -24,7 +25,8 @@ QByteArray randomBytes(qsizetype size)
 }
 
 // A port opened on a fresh pseudo-terminal with the logger link's settings.
-class SerialPortTest : public ::testing::Test {
+class SerialPortTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -51,6 +53,16 @@ TEST_F(SerialPortTest, OpensAPseudoTerminalAlthoughItRefusesDtrAndRts)
     EXPECT_TRUE(port.isOpen());
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened[0][0].toBool());
+}
+
+TEST_F(SerialPortTest, OpensAtEveryRateTheLinksUse)
+{
+    for (const qint32 rate : {9600, 38400, 115200, 1000000}) {
+        port.setBaudRate(rate);
+        const SerialOpenResult result = port.open();
+        EXPECT_TRUE(result.ok) << rate << ": " << result.message.toStdString();
+        port.close();
+    }
 }
 
 TEST_F(SerialPortTest, BytesWrittenReachTheOtherSide)
@@ -176,8 +188,10 @@ TEST(SerialPort, ComNamesMapToTheSortedDeviceList)
     const QList<SerialPortDescription> ports = SerialPort::availablePorts();
     for (qsizetype i = 1; i < ports.size(); ++i)
         EXPECT_LT(ports[i - 1].devicePath, ports[i].devicePath);
-    EXPECT_EQ(SerialPort::devicePathFor(QStringLiteral("COM1")), ports.isEmpty() ? QString() : ports[0].devicePath);
-    EXPECT_EQ(SerialPort::devicePathFor(QStringLiteral("com1")), SerialPort::devicePathFor(QStringLiteral("COM1")));
+    EXPECT_EQ(SerialPort::devicePathFor(QStringLiteral("COM1")),
+              ports.isEmpty() ? QString() : ports[0].devicePath);
+    EXPECT_EQ(SerialPort::devicePathFor(QStringLiteral("com1")),
+              SerialPort::devicePathFor(QStringLiteral("COM1")));
     EXPECT_TRUE(SerialPort::devicePathFor(QStringLiteral("COM0")).isEmpty());
     EXPECT_TRUE(SerialPort::devicePathFor(QStringLiteral("COM%1").arg(ports.size() + 1)).isEmpty());
     EXPECT_EQ(SerialPort::devicePathFor(QStringLiteral("/dev/ttyUSB3")), QStringLiteral("/dev/ttyUSB3"));

@@ -11,7 +11,8 @@
 #include <gtest/gtest.h>
 
 // Takes the URLs the desktop would have opened.
-class UrlCatcher : public QObject {
+class UrlCatcher : public QObject
+{
     Q_OBJECT
 public:
     QList<QUrl> urls;
@@ -20,8 +21,10 @@ public slots:
     void handle(const QUrl& url) { urls.append(url); }
 };
 
-namespace {
-class ShellTest : public ::testing::Test {
+namespace
+{
+class ShellTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -44,7 +47,8 @@ protected:
 
 TEST_F(ShellTest, MailLinkCarriesSubjectAndBodyLines)
 {
-    ASSERT_TRUE(Shell::openMail("support@corvantis.example", "Logger & PC", {"Serial 123456", "Firmware 2.1"}));
+    ASSERT_TRUE(
+        Shell::openMail("support@corvantis.example", "Logger & PC", {"Serial 123456", "Firmware 2.1"}));
     ASSERT_EQ(mail.urls.size(), 1);
     const QUrl url = mail.urls[0];
     EXPECT_EQ(url.scheme(), "mailto");

@@ -11,9 +11,11 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 // English again after each test, since the tests of one process share the application's translators.
-class TranslationsTest : public ::testing::Test {
+class TranslationsTest : public ::testing::Test
+{
 protected:
     void TearDown() override { (void)Translations::load(Translations::English); }
 };
@@ -34,11 +36,9 @@ QString translationsFolder()
     // ZAVO_FIXTURES is <source root>/tests/fixtures. Without it, look upwards from the test program for a
     // source tree, which finds it for build folders kept inside the tree.
     const QString fixtures = qEnvironmentVariable("ZAVO_FIXTURES");
-    if (!fixtures.isEmpty())
-        return QDir::cleanPath(fixtures + "/../../translations");
+    if (!fixtures.isEmpty()) return QDir::cleanPath(fixtures + "/../../translations");
     for (QDir dir(QCoreApplication::applicationDirPath()); !dir.isRoot(); dir.cdUp()) {
-        if (QFileInfo::exists(dir.filePath("translations/zavo_en.ts")))
-            return dir.filePath("translations");
+        if (QFileInfo::exists(dir.filePath("translations/zavo_en.ts"))) return dir.filePath("translations");
     }
     return {};
 }
@@ -70,11 +70,11 @@ Catalogue readCatalogue(const QString& path)
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
         xml.readNext();
-        if (!xml.isStartElement() || xml.name() != QLatin1String("message"))
-            continue;
+        if (!xml.isStartElement() || xml.name() != QLatin1String("message")) continue;
         const QString key = xml.attributes().value("id").toString();
         if (key.isEmpty() || catalogue.messages.contains(key))
-            catalogue.error += "missing or repeated id before line " + QString::number(xml.lineNumber()) + "\n";
+            catalogue.error +=
+                "missing or repeated id before line " + QString::number(xml.lineNumber()) + "\n";
         catalogue.messages.insert(key, readMessage(xml));
     }
     if (xml.hasError())

@@ -8,16 +8,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 // Device events made by the test; a pipe makes the monitor's notifier fire as a udev socket would.
-class FakeEventSource : public DeviceEventSource {
+class FakeEventSource : public DeviceEventSource
+{
 public:
     explicit FakeEventSource(bool opens = true) : m_opens(opens) {}
     ~FakeEventSource() override
     {
         for (int fd : m_pipe)
-            if (fd >= 0)
-                ::close(fd);
+            if (fd >= 0) ::close(fd);
     }
 
     bool open() override { return m_opens && (m_pipe[0] >= 0 || pipe2(m_pipe, O_NONBLOCK) == 0); }
@@ -26,8 +27,7 @@ public:
     std::optional<DeviceEvent> next() override
     {
         char byte = 0;
-        if (m_events.isEmpty() || ::read(m_pipe[0], &byte, 1) != 1)
-            return std::nullopt;
+        if (m_events.isEmpty() || ::read(m_pipe[0], &byte, 1) != 1) return std::nullopt;
         return m_events.dequeue();
     }
 

@@ -14,14 +14,14 @@
 #include <unistd.h>
 #include <utility>
 
-namespace {
+namespace
+{
 constexpr qsizetype ChunkSize = 4096;
 
 bool makeRaw(int fd)
 {
     termios settings{};
-    if (tcgetattr(fd, &settings) != 0)
-        return false;
+    if (tcgetattr(fd, &settings) != 0) return false;
     cfmakeraw(&settings);
     return tcsetattr(fd, TCSANOW, &settings) == 0;
 }
@@ -35,10 +35,8 @@ QString systemError(const char* what)
 PseudoTerminal::PseudoTerminal(QObject* parent) : QObject(parent)
 {
     if (!openPair()) {
-        if (m_slave >= 0)
-            ::close(m_slave);
-        if (m_master >= 0)
-            ::close(m_master);
+        if (m_slave >= 0) ::close(m_slave);
+        if (m_master >= 0) ::close(m_master);
         m_slave = m_master = -1;
         m_slavePath.clear();
         return;
@@ -54,10 +52,8 @@ PseudoTerminal::~PseudoTerminal()
 {
     delete m_readNotifier;
     delete m_writeNotifier;
-    if (m_slave >= 0)
-        ::close(m_slave);
-    if (m_master >= 0)
-        ::close(m_master);
+    if (m_slave >= 0) ::close(m_slave);
+    if (m_master >= 0) ::close(m_master);
 }
 
 bool PseudoTerminal::openPair()
@@ -95,8 +91,7 @@ bool PseudoTerminal::openPair()
 
 bool PseudoTerminal::write(const QByteArray& bytes)
 {
-    if (!isOpen())
-        return false;
+    if (!isOpen()) return false;
     m_output.append(bytes);
     flush();
     return true;
@@ -110,8 +105,7 @@ void PseudoTerminal::flush()
             m_output.remove(0, written);
             continue;
         }
-        if (written < 0 && errno == EINTR)
-            continue;
+        if (written < 0 && errno == EINTR) continue;
         break; // full (EAGAIN) or failing: try again when the terminal is writable
     }
     m_writeNotifier->setEnabled(!m_output.isEmpty());
@@ -119,8 +113,7 @@ void PseudoTerminal::flush()
 
 void PseudoTerminal::receive()
 {
-    if (drain())
-        emit readyRead();
+    if (drain()) emit readyRead();
 }
 
 bool PseudoTerminal::drain()
@@ -133,8 +126,7 @@ bool PseudoTerminal::drain()
             m_input.append(buffer.data(), got);
             continue;
         }
-        if (got < 0 && errno == EINTR)
-            continue;
+        if (got < 0 && errno == EINTR) continue;
         break;
     }
     return m_input.size() > before;
@@ -159,8 +151,7 @@ bool PseudoTerminal::waitForBytes(qint64 count, int timeoutMs)
 
 QByteArray PseudoTerminal::read(qint64 count, int timeoutMs)
 {
-    if (count <= 0)
-        return {};
+    if (count <= 0) return {};
     (void)waitForBytes(count, timeoutMs);
     const QByteArray taken = m_input.left(count);
     m_input.remove(0, taken.size());

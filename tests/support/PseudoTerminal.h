@@ -9,7 +9,8 @@
 
 class QSocketNotifier;
 
-class PseudoTerminal : public QObject {
+class PseudoTerminal : public QObject
+{
     Q_OBJECT
 public:
     /// Opens a new pair; check isOpen().

@@ -1,12 +1,12 @@
 #include "ScriptedDialogs.h"
 
-namespace {
+namespace
+{
 QMessageBox::StandardButton firstButton(QMessageBox::StandardButtons buttons)
 {
     for (int bit = 0; bit < 32; ++bit) {
         const auto button = static_cast<QMessageBox::StandardButton>(1u << bit);
-        if (buttons.testFlag(button))
-            return button;
+        if (buttons.testFlag(button)) return button;
     }
     return QMessageBox::NoButton;
 }
@@ -30,7 +30,8 @@ void ScriptedDialogs::pushPath(const QString& path)
 }
 
 QMessageBox::StandardButton ScriptedDialogs::message(QWidget*, MessageKind kind, const QString& title,
-                                                     const QString& text, QMessageBox::StandardButtons buttons)
+                                                     const QString& text,
+                                                     QMessageBox::StandardButtons buttons)
 {
     m_calls.append({CallKind::Message, kind, title, text, buttons, {}});
     return m_buttons.isEmpty() ? firstButton(buttons) : m_buttons.dequeue();

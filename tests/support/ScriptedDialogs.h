@@ -6,7 +6,8 @@
 #include <QList>
 #include <QQueue>
 
-class ScriptedDialogs : public DialogService {
+class ScriptedDialogs : public DialogService
+{
 public:
     /// Which dialog was asked for.
     enum class CallKind { Message, OpenFile, SaveFile, Folder };
