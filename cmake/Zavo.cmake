@@ -15,5 +15,6 @@ function(zavo_test name)
   target_link_libraries(${name} PRIVATE zavo_test_support ${ARG_DEPS})
   target_precompile_headers(${name} REUSE_FROM zavo_pch)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZAVO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "ZAVO_FIXTURES=set:${CMAKE_SOURCE_DIR}/tests/fixtures")
 endfunction()
