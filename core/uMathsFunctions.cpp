@@ -46,7 +46,7 @@ bool TMathsFunctions::SmoothChannel(int channelId, int first, int slot, int half
         return false;
     }
     halfWidth = std::max(0, halfWidth);
-    std::vector<double> samples(size_t(held));
+    std::vector<double> samples(static_cast<size_t>(held));
     for (qint64 i = 0; i < held; ++i)
         samples[size_t(i)] = channel->ValueAsDouble(slot, i);
     const double width = 2.0 * halfWidth + 1.0;

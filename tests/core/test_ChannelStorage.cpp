@@ -119,8 +119,9 @@ TEST(ChannelStorage, StandardChannelIdsAndKinds)
     for (int id = -5; id <= 130; ++id) {
         const TChannelBase* channel = channels.ById(id);
         EXPECT_EQ(channel != nullptr, expected.count(id) == 1) << id;
-        if (channel)
+        if (channel) {
             EXPECT_EQ(channel->Id, id);
+        }
     }
     // Element kinds that the file routines rely on.
     EXPECT_NE(dynamic_cast<TStandardChannelInfo_Byte*>(channels.ById(0)), nullptr);

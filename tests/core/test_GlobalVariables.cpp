@@ -102,13 +102,13 @@ TEST_F(GlobalVariablesTest, MathsVariablesOrder)
     const QStringList& v = globals.MathsVariables;
     ASSERT_EQ(v.size(), 71);
     EXPECT_EQ(v.mid(0, 8).join(','), QStringLiteral("A,B,C,D,E,F,G,I"));
-    EXPECT_EQ(v.mid(13, 9).join(','), QStringLiteral("Q,R,RA,RB,RC,RD,RE,T,PI"));
-    EXPECT_EQ(v.mid(22, 6).join(','), QStringLiteral("U,S,V,W,X,Y"));
-    EXPECT_EQ(v[28], QStringLiteral("YA"));
-    EXPECT_EQ(v[53], QStringLiteral("YZ"));
-    EXPECT_EQ(v[54], QStringLiteral("ZA"));
-    EXPECT_EQ(v[59], QStringLiteral("ZF"));
-    EXPECT_EQ(v[60], QStringLiteral("M1"));
+    EXPECT_EQ(v.mid(14, 9).join(','), QStringLiteral("Q,R,RA,RB,RC,RD,RE,T,PI"));
+    EXPECT_EQ(v.mid(23, 6).join(','), QStringLiteral("U,S,V,W,X,Y"));
+    EXPECT_EQ(v[29], QStringLiteral("YA"));
+    EXPECT_EQ(v[54], QStringLiteral("YZ"));
+    EXPECT_EQ(v[55], QStringLiteral("ZA"));
+    EXPECT_EQ(v[60], QStringLiteral("ZF"));
+    EXPECT_EQ(v[61], QStringLiteral("M1"));
     EXPECT_EQ(v[70], QStringLiteral("M10"));
 }
 
