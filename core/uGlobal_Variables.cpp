@@ -1,5 +1,6 @@
 #include "uGlobal_Variables.h"
 
+#include "platform/Translations.h"
 #include "uRegistryRoutines.h"
 #include "zavo_version.h"
 
@@ -163,7 +164,7 @@ void TOptions::SetLargeButtons(bool value)
         writeBool(QStringLiteral("Large Buttons"), value);
     }
     if (m_owner.LargeButtonsItemChanged)
-        m_owner.LargeButtonsItemChanged(value, value ? qtTrId("IDS_BUTTONTEXTOFF") : qtTrId("IDS_BUTTONTEXTON"));
+        m_owner.LargeButtonsItemChanged(value, value ? Translations::tr("IDS_BUTTONTEXTOFF") : Translations::tr("IDS_BUTTONTEXTON"));
 }
 
 void TOptions::SetFileType(const QString& value)
@@ -298,7 +299,7 @@ void TGlobalVariables::setEdition(const QString& title)
 void TGlobalVariables::nameSplits(int first)
 {
     for (int n = first; n < int(SplitInfo.Splits.size()); ++n)
-        SplitInfo.Splits[size_t(n)].Name = qtTrId("IDS_SPLIT") + QLatin1Char(' ') + QString::number(n);
+        SplitInfo.Splits[size_t(n)].Name = Translations::tr("IDS_SPLIT") + QLatin1Char(' ') + QString::number(n);
 }
 
 void TGlobalVariables::fillMonitorInfos()
