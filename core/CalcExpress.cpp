@@ -1,5 +1,6 @@
 // Formula evaluator: a lexer and a recursive-descent parser build a tree of nodes held in one vector, the
-// tree is flattened into a postfix program, and the program runs on a value stack sized at parse time.
+// tree is flattened into a list of operations that each write one temporary, and evaluation runs that list
+// over temporaries sized at parse time.
 // Parsing stops at the first error; the formula as a whole is refused then, so nothing later could matter.
 #include "core/CalcExpress.h"
 
@@ -15,16 +16,19 @@
 namespace calcexpress
 {
 
+enum class Source : std::uint8_t { Constant, Variable, Temporary };
+
 enum class Op : std::uint8_t {
-    PushConst,  // arg: index into the constants
-    PushVar,    // arg: index into the values
-    Unbound,    // a name that had no variable to bind to
-    JumpIfZero, // arg: target; a zero divisor becomes the quotient and the dividend is skipped
+    LoadConst,  // tree leaf only: arg is an index into the constants
+    LoadVar,    // tree leaf only: arg is an index into the values
+    Unbound,    // a name that had no variable to bind to: evaluation fails when it is reached
+    JumpIfZero, // a zero divisor (operand a) makes the quotient (result) 0 and jumps to b over the dividend
     Add,
     Sub,
     Mul,
-    DivRev, // dividend on top, divisor below it
+    Div,
     Pow,
+    PowInt, // b is an integral exponent
     Neg,
     Sin,
     Cos,
@@ -50,6 +54,8 @@ enum class Op : std::uint8_t {
 
 using calcexpress::Instruction;
 using calcexpress::Op;
+using calcexpress::Operand;
+using calcexpress::Source;
 
 namespace
 {
@@ -108,6 +114,12 @@ QString asciiLower(const QString& text)
     for (QChar& c : lower)
         if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
     return lower;
+}
+
+/// True for an exponent that the power takes by repeated squaring.
+bool isSmallInteger(long double e)
+{
+    return std::fabs(e) <= LargestIntegralExponent && e == std::trunc(e);
 }
 
 bool isDigit(char16_t c)
@@ -303,7 +315,7 @@ constexpr int NoNode = -1;
 
 struct Tree {
     std::vector<Node> nodes;
-    std::vector<long double> constants;
+    std::vector<long double> constants{0}; // index 0 is the 0 of a quotient with a zero divisor
     int root = NoNode;
 };
 
@@ -419,7 +431,7 @@ int Parser::term()
     }
     int node = factor();
     while (node != NoNode && (m_current.kind == Tok::Times || m_current.kind == Tok::Divide)) {
-        const Op op = m_current.kind == Tok::Times ? Op::Mul : Op::DivRev;
+        const Op op = m_current.kind == Tok::Times ? Op::Mul : Op::Div;
         if (!advance()) return NoNode;
         const int right = factor();
         node = right == NoNode ? NoNode : add(op, node, right);
@@ -498,7 +510,7 @@ int Parser::variable()
     const auto found = m_variables.constFind(name);
     int node = NoNode;
     if (found != m_variables.constEnd())
-        node = leaf(Op::PushVar, found.value());
+        node = leaf(Op::LoadVar, found.value());
     else if (!m_variablesBound)
         node = leaf(Op::Unbound, 0); // the caller binds the names later by setting the variable list
     else
@@ -509,7 +521,7 @@ int Parser::variable()
 int Parser::number()
 {
     m_tree->constants.push_back(m_current.number);
-    const int node = leaf(Op::PushConst, static_cast<std::int32_t>(m_tree->constants.size()) - 1);
+    const int node = leaf(Op::LoadConst, static_cast<std::int32_t>(m_tree->constants.size()) - 1);
     return advance() ? node : NoNode;
 }
 
@@ -517,96 +529,163 @@ int Parser::number()
 
 bool isLeaf(Op op)
 {
-    return op == Op::PushConst || op == Op::PushVar || op == Op::Unbound;
+    return op == Op::LoadConst || op == Op::LoadVar;
 }
 bool isBinary(Op op)
 {
     return op >= Op::Add && op <= Op::Pow;
 }
 
-/// Flattens the tree into postfix order without recursion, so a long chain of operators cannot exhaust the
-/// call stack. A quotient evaluates its divisor first and jumps over the dividend when the divisor is 0.
-std::vector<Instruction> compile(const Tree& tree)
+/// The compiled formula: every operation writes its own temporary, so independent parts of a formula do
+/// not wait for each other, and leaves are read where they are without being copied.
+struct Program {
+    std::vector<Instruction> steps;
+    Operand result;
+    std::size_t temporaries = 0;
+    std::size_t valuesNeeded = 0; // highest variable index read + 1
+};
+
+/// Flattens the tree into operations in evaluation order without recursion, so a long chain of
+/// operators cannot exhaust the call stack. A quotient evaluates its divisor first and jumps over the
+/// dividend when the divisor is 0.
+class Compiler
 {
+public:
+    explicit Compiler(const Tree& tree) : m_tree(tree), m_operands(tree.nodes.size()) {}
+    Program run();
+
+private:
     struct Frame {
         int node;
         int stage;
         int jump;
     };
-    std::vector<Instruction> program;
-    program.reserve(tree.nodes.size() + 1);
-    std::vector<Frame> pending{{tree.root, 0, 0}};
-    while (!pending.empty()) {
-        Frame& frame = pending.back();
-        const Node node = tree.nodes[static_cast<std::size_t>(frame.node)];
-        const int stage = frame.stage++;
-        if (isLeaf(node.op)) {
-            program.push_back({node.op, node.arg});
-            pending.pop_back();
-        } else if (!isBinary(node.op)) {
-            if (stage == 0) {
-                pending.push_back({node.left, 0, 0});
-            } else {
-                program.push_back({node.op, 0});
-                pending.pop_back();
-            }
-        } else if (node.op == Op::DivRev) {
-            if (stage == 0) {
-                pending.push_back({node.right, 0, 0});
-            } else if (stage == 1) {
-                frame.jump = static_cast<int>(program.size());
-                program.push_back({Op::JumpIfZero, 0});
-                pending.push_back({node.left, 0, 0});
-            } else {
-                program.push_back({Op::DivRev, 0});
-                program[static_cast<std::size_t>(frame.jump)].arg = static_cast<std::int32_t>(program.size());
-                pending.pop_back();
-            }
-        } else if (stage < 2) {
-            pending.push_back({stage == 0 ? node.left : node.right, 0, 0});
-        } else {
-            program.push_back({node.op, 0});
-            pending.pop_back();
+    void step(const Frame& frame);
+    void leaf(const Frame& frame, const Node& node);
+    void binary(const Frame& frame, const Node& node);
+    void quotient(const Frame& frame, const Node& node);
+    const Node& nodeAt(int index) const { return m_tree.nodes[static_cast<std::size_t>(index)]; }
+    Operand& operandOf(int node) { return m_operands[static_cast<std::size_t>(node)]; }
+    Operand temporary() { return {Source::Temporary, static_cast<std::int32_t>(m_program.temporaries++)}; }
+    int append(Op op, Operand result, Operand a, Operand b = {});
+    void later(const Frame& frame, int jump = 0) { m_pending.push_back({frame.node, frame.stage + 1, jump}); }
+    void visit(int node) { m_pending.push_back({node, 0, 0}); }
+    bool isIntegralConstant(const Node& node) const;
+
+    const Tree& m_tree;
+    std::vector<Operand> m_operands; // where each compiled node's value is found
+    std::vector<Frame> m_pending;
+    Program m_program;
+};
+
+Program Compiler::run()
+{
+    m_program.steps.reserve(m_tree.nodes.size());
+    visit(m_tree.root);
+    while (!m_pending.empty()) {
+        const Frame frame = m_pending.back();
+        m_pending.pop_back();
+        step(frame);
+    }
+    m_program.result = operandOf(m_tree.root);
+    return std::move(m_program);
+}
+
+int Compiler::append(Op op, Operand result, Operand a, Operand b)
+{
+    m_program.steps.push_back({op, a.source, b.source, a.index, b.index, result.index});
+    return static_cast<int>(m_program.steps.size()) - 1;
+}
+
+void Compiler::step(const Frame& frame)
+{
+    const Node& node = nodeAt(frame.node);
+    if (isLeaf(node.op) || node.op == Op::Unbound) {
+        leaf(frame, node);
+    } else if (node.op == Op::Div) {
+        quotient(frame, node);
+    } else if (isBinary(node.op)) {
+        binary(frame, node);
+    } else if (frame.stage == 0) {
+        later(frame);
+        visit(node.left);
+    } else {
+        operandOf(frame.node) = temporary();
+        append(node.op, operandOf(frame.node), operandOf(node.left));
+    }
+}
+
+void Compiler::leaf(const Frame& frame, const Node& node)
+{
+    Operand& operand = operandOf(frame.node);
+    if (node.op == Op::LoadConst) {
+        operand = {Source::Constant, node.arg};
+    } else if (node.op == Op::LoadVar) {
+        operand = {Source::Variable, node.arg};
+        m_program.valuesNeeded = std::max(m_program.valuesNeeded, static_cast<std::size_t>(node.arg) + 1);
+    } else {
+        operand = temporary();
+        append(Op::Unbound, operand, {});
+    }
+}
+
+/// True for a constant exponent that the power takes by repeated squaring.
+bool Compiler::isIntegralConstant(const Node& node) const
+{
+    return node.op == Op::LoadConst && isSmallInteger(m_tree.constants[static_cast<std::size_t>(node.arg)]);
+}
+
+void Compiler::binary(const Frame& frame, const Node& node)
+{
+    if (frame.stage < 2) {
+        later(frame);
+        visit(frame.stage == 0 ? node.left : node.right);
+        return;
+    }
+    const Node& right = nodeAt(node.right);
+    const Operand result = temporary();
+    operandOf(frame.node) = result;
+    if (node.op == Op::Pow && isIntegralConstant(right)) {
+        const long double exponent = m_tree.constants[static_cast<std::size_t>(right.arg)];
+        append(Op::PowInt, result, operandOf(node.left),
+               {Source::Constant, static_cast<std::int32_t>(exponent)});
+    } else {
+        append(node.op, result, operandOf(node.left), operandOf(node.right));
+    }
+}
+
+void Compiler::quotient(const Frame& frame, const Node& node)
+{
+    const Node& divisor = nodeAt(node.right);
+    const bool constantDivisor = divisor.op == Op::LoadConst;
+    if (constantDivisor && m_tree.constants[static_cast<std::size_t>(divisor.arg)] == 0) {
+        operandOf(frame.node) = {Source::Constant, 0}; // the dividend is never evaluated
+    } else if (frame.stage == 0) {
+        later(frame);
+        visit(constantDivisor ? node.left : node.right);
+    } else if (frame.stage == 1 && !constantDivisor) {
+        const Operand result = temporary();
+        operandOf(frame.node) = result;
+        later(frame, append(Op::JumpIfZero, result, operandOf(node.right)));
+        visit(node.left);
+    } else {
+        if (constantDivisor) {
+            operandOf(frame.node) = temporary();
+            operandOf(node.right) = {Source::Constant, divisor.arg};
         }
+        append(Op::Div, operandOf(frame.node), operandOf(node.left), operandOf(node.right));
+        if (!constantDivisor)
+            m_program.steps[static_cast<std::size_t>(frame.jump)].b =
+                static_cast<std::int32_t>(m_program.steps.size());
     }
-    return program;
-}
-
-/// Deepest value stack the program reaches (a skipped dividend leaves the same depth as the division).
-std::size_t stackDepth(const std::vector<Instruction>& program)
-{
-    std::size_t depth = 0;
-    std::size_t deepest = 0;
-    for (const Instruction& step : program) {
-        if (isLeaf(step.op))
-            deepest = std::max(deepest, ++depth);
-        else if (isBinary(step.op))
-            --depth;
-    }
-    return deepest;
-}
-
-/// One more than the highest variable index the program reads.
-std::size_t valuesNeeded(const std::vector<Instruction>& program)
-{
-    std::size_t needed = 0;
-    for (const Instruction& step : program)
-        if (step.op == Op::PushVar) needed = std::max(needed, static_cast<std::size_t>(step.arg) + 1);
-    return needed;
 }
 
 // ---------------------------------------------------------------------------------------------- arithmetic
 
-bool isSmallInteger(long double e)
-{
-    return std::fabs(e) <= LargestIntegralExponent && e == std::trunc(e);
-}
-
 /// base^n by repeated squaring; a negative n gives the reciprocal (infinite for a zero base).
-long double integerPower(long double base, long double exponent)
+long double integerPower(long double base, std::int32_t n)
 {
-    const auto n = static_cast<std::int64_t>(exponent);
-    auto remaining = static_cast<std::uint64_t>(n < 0 ? -n : n);
+    auto remaining = static_cast<std::uint32_t>(n < 0 ? -static_cast<std::int64_t>(n) : n);
     long double result = 1;
     long double square = base;
     while (remaining != 0) {
@@ -616,15 +695,22 @@ long double integerPower(long double base, long double exponent)
     }
     if (n >= 0) return result;
     if (std::isinf(result) && base != 0)
-        return std::pow(base, exponent); // the true value is tiny, not infinite
+        return std::pow(base, static_cast<long double>(n)); // the true value is tiny, not infinite
     return 1.0L / result;
+}
+
+/// base^n for an integral exponent: 1 for n = 0 (whatever the base), 0 for a zero base and n > 0.
+long double powerToInteger(long double base, std::int32_t n)
+{
+    if (n == 0) return 1;
+    if (base == 0 && n > 0) return 0;
+    return integerPower(base, n);
 }
 
 long double power(long double base, long double exponent)
 {
-    if (exponent == 0) return 1;
+    if (isSmallInteger(exponent)) return powerToInteger(base, static_cast<std::int32_t>(exponent));
     if (base == 0 && exponent > 0) return 0;
-    if (isSmallInteger(exponent)) return integerPower(base, exponent);
     return std::exp(exponent * std::log(base));
 }
 
@@ -651,11 +737,9 @@ long double heaviside(long double x)
     return x >= 0 ? 1.0L : x < 0 ? 0.0L : x;
 }
 
-long double applyFunction(Op op, long double x, AngleUnits units)
+long double functionValue(Op op, long double x, AngleUnits units)
 {
     switch (op) {
-    case Op::Neg:
-        return -x;
     case Op::Sin:
         return std::sin(x * units.toRadians);
     case Op::Cos:
@@ -716,15 +800,56 @@ TCalcError functionFailure(Op op, long double x, AngleUnits units)
     }
 }
 
-TCalcResult failed(TCalcError error)
-{
-    return TCalcResult{0, error};
-}
-
 /// A failure is a non-finite result from finite operands; non-finite operands came from the caller.
 bool brokeDown(long double result, long double a, long double b)
 {
     return !std::isfinite(result) && std::isfinite(a) && std::isfinite(b);
+}
+
+/// Sets acc to op(x); false with the reason in error when that broke down.
+bool applyFunction(long double& acc, Op op, long double x, AngleUnits units, TCalcError& error)
+{
+    acc = functionValue(op, x, units);
+    if (!brokeDown(acc, x, 0)) [[likely]]
+        return true;
+    error = functionFailure(op, x, units);
+    return false;
+}
+
+enum class Arith { Add, Sub, Mul, Div, Pow };
+
+/// Sets acc to a op b; false with the reason in error when that broke down.
+template <Arith Kind> bool apply(long double& acc, long double a, long double b, TCalcError& error)
+{
+    if constexpr (Kind == Arith::Add)
+        acc = a + b;
+    else if constexpr (Kind == Arith::Sub)
+        acc = a - b;
+    else if constexpr (Kind == Arith::Mul)
+        acc = a * b;
+    else if constexpr (Kind == Arith::Div)
+        acc = a / b;
+    else
+        acc = power(a, b);
+    if (!brokeDown(acc, a, b)) [[likely]]
+        return true;
+    error = Kind == Arith::Pow ? powerFailure(a, b) : TCalcError::Overflow;
+    return false;
+}
+
+/// Sets acc to base^n; false with the reason in error when that broke down.
+bool raise(long double& acc, long double base, std::int32_t n, TCalcError& error)
+{
+    acc = powerToInteger(base, n);
+    if (!brokeDown(acc, base, 0)) [[likely]]
+        return true;
+    error = powerFailure(base, n);
+    return false;
+}
+
+TCalcResult failed(TCalcError error)
+{
+    return TCalcResult{0, error};
 }
 
 } // namespace
@@ -770,10 +895,12 @@ bool TCalcExpress::parse(const QString& text)
         m_lastError = parser.error();
         return false;
     }
-    m_program = compile(tree);
+    Program program = Compiler(tree).run();
+    m_program = std::move(program.steps);
+    m_result = program.result;
     m_constants = std::move(tree.constants);
-    m_stack.assign(stackDepth(m_program), 0);
-    m_valuesNeeded = valuesNeeded(m_program);
+    m_temporaries.assign(program.temporaries, 0);
+    m_valuesNeeded = program.valuesNeeded;
     return true;
 }
 
@@ -781,8 +908,9 @@ void TCalcExpress::setConstantZero()
 {
     m_formula = QStringLiteral("0");
     m_constants.assign(1, 0);
-    m_program.assign(1, Instruction{Op::PushConst, 0});
-    m_stack.assign(1, 0);
+    m_program.clear();
+    m_result = {calcexpress::Source::Constant, 0};
+    m_temporaries.clear();
     m_valuesNeeded = 0;
 }
 
@@ -790,75 +918,55 @@ TCalcResult TCalcExpress::Evaluate(std::span<const long double> values)
 {
     if (values.size() < m_valuesNeeded) return failed(TCalcError::MissingValue);
     const AngleUnits units = m_useDegrees ? AngleUnits{DegreesToRadians, RadiansToDegrees} : AngleUnits{1, 1};
+    long double* const temporary = m_temporaries.data();
+    const std::array<const long double*, 3> sources{m_constants.data(), values.data(), temporary};
+    const auto read = [&sources](Source source, std::int32_t index) {
+        return sources[static_cast<std::size_t>(source)][index];
+    };
     const Instruction* const program = m_program.data();
     const auto size = static_cast<std::int32_t>(m_program.size());
-    const long double* const constants = m_constants.data();
-    long double* top = m_stack.data(); // one past the last value pushed
-    // Pops the right operand, replaces the left one by the result; false when the operation broke down.
-    const auto binary = [&top](auto operation) {
-        --top;
-        const long double a = top[-1];
-        const long double b = top[0];
-        const long double r = operation(a, b);
-        top[-1] = r;
-        return !brokeDown(r, a, b);
-    };
+    TCalcError error = TCalcError::None;
     for (std::int32_t pc = 0; pc < size; ++pc) {
-        const Instruction step = program[pc];
+        const Instruction& step = program[pc];
+        long double& result = temporary[step.result];
+        const long double a = read(step.sourceA, step.a);
+        bool ok = true;
         switch (step.op) {
-        case Op::PushConst:
-            *top++ = constants[step.arg];
-            break;
-        case Op::PushVar:
-            *top++ = values[static_cast<std::size_t>(step.arg)];
-            break;
         case Op::Unbound:
             return failed(TCalcError::UnboundVariable);
         case Op::JumpIfZero:
-            if (top[-1] == 0) {
-                top[-1] = 0;
-                pc = step.arg - 1;
+            if (a == 0) {
+                result = 0;
+                pc = step.b - 1;
             }
             break;
         case Op::Add:
-            if (!binary([](long double a, long double b) { return a + b; })) [[unlikely]]
-                return failed(TCalcError::Overflow);
+            ok = apply<Arith::Add>(result, a, read(step.sourceB, step.b), error);
             break;
         case Op::Sub:
-            if (!binary([](long double a, long double b) { return a - b; })) [[unlikely]]
-                return failed(TCalcError::Overflow);
+            ok = apply<Arith::Sub>(result, a, read(step.sourceB, step.b), error);
             break;
         case Op::Mul:
-            if (!binary([](long double a, long double b) { return a * b; })) [[unlikely]]
-                return failed(TCalcError::Overflow);
+            ok = apply<Arith::Mul>(result, a, read(step.sourceB, step.b), error);
             break;
-        case Op::DivRev:
-            if (!binary([](long double divisor, long double dividend) { return dividend / divisor; }))
-                [[unlikely]]
-                return failed(TCalcError::Overflow);
+        case Op::Div:
+            ok = apply<Arith::Div>(result, a, read(step.sourceB, step.b), error);
             break;
-        case Op::Pow: {
-            --top;
-            const long double base = top[-1];
-            const long double exponent = top[0];
-            const long double r = power(base, exponent);
-            top[-1] = r;
-            if (brokeDown(r, base, exponent)) [[unlikely]]
-                return failed(powerFailure(base, exponent));
+        case Op::Pow:
+            ok = apply<Arith::Pow>(result, a, read(step.sourceB, step.b), error);
             break;
-        }
+        case Op::PowInt:
+            ok = raise(result, a, step.b, error);
+            break;
         case Op::Neg:
-            top[-1] = -top[-1];
+            result = -a;
             break;
-        default: {
-            const long double x = top[-1];
-            const long double r = applyFunction(step.op, x, units);
-            top[-1] = r;
-            if (brokeDown(r, x, 0)) [[unlikely]]
-                return failed(functionFailure(step.op, x, units));
+        default:
+            ok = applyFunction(result, step.op, a, units, error);
             break;
         }
-        }
+        if (!ok) [[unlikely]]
+            return failed(error);
     }
-    return TCalcResult{top[-1], TCalcError::None};
+    return TCalcResult{read(m_result.source, m_result.index), TCalcError::None};
 }

@@ -15,11 +15,24 @@
 
 namespace calcexpress
 {
-enum class Op : std::uint8_t; // the instruction set, defined with the compiler
-/// One step of a compiled formula; arg is a constant, variable or jump index depending on op.
+enum class Op : std::uint8_t;     // the operations, defined with the compiler
+enum class Source : std::uint8_t; // constants, variable values or temporaries
+
+/// Where a value is read: an index into the constants, the values handed in or the temporaries.
+struct Operand {
+    Source source{};
+    std::int32_t index = 0;
+};
+
+/// One operation of a compiled formula: result = op(a, b); b is an operand, an integral exponent or a
+/// jump target depending on op.
 struct Instruction {
     Op op;
-    std::int32_t arg;
+    Source sourceA;
+    Source sourceB;
+    std::int32_t a;
+    std::int32_t b;
+    std::int32_t result; // index of the temporary written
 };
 } // namespace calcexpress
 
@@ -118,7 +131,8 @@ private:
     TFormulaStatus m_lastError;
 
     std::vector<calcexpress::Instruction> m_program;
-    std::vector<long double> m_constants;
-    std::vector<long double> m_stack; ///< sized at parse time to the deepest the program needs
-    std::size_t m_valuesNeeded = 0;   ///< highest bound variable index + 1
+    calcexpress::Operand m_result;        ///< where the value of the whole formula is found
+    std::vector<long double> m_constants; ///< index 0 holds 0
+    std::vector<long double> m_temporaries;
+    std::size_t m_valuesNeeded = 0; ///< highest bound variable index + 1
 };
