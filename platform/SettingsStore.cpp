@@ -25,6 +25,20 @@ bool pathTaken(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
+// Reads at most limit bytes; the buffer grows with what is read, so a small file costs a small buffer.
+QByteArray readCapped(QFile& file, qint64 limit)
+{
+    QByteArray bytes;
+    bytes.reserve(std::clamp<qint64>(file.size() + 1, 0, limit));
+    char piece[16 * 1024];
+    while (bytes.size() < limit) {
+        const qint64 got = file.read(piece, std::min<qint64>(sizeof piece, limit - bytes.size()));
+        if (got <= 0) break;
+        bytes.append(piece, got);
+    }
+    return bytes;
+}
+
 } // namespace
 
 using SettingsFormat::Document;
@@ -153,13 +167,13 @@ void SettingsStore::reload()
     }
     QFile file(m_path);
     // only a regular file is opened: a fifo or device could block or never end
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (m_state != FileState::Unreadable)
             qCWarning(lcSettings) << "cannot read" << m_path << "- defaults are used";
         setLoaded(FileState::Unreadable, {}, {});
         return;
     }
-    const QByteArray bytes = file.read(MaxFileSize + 1);
+    const QByteArray bytes = readCapped(file, MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
         qCWarning(lcSettings) << "cannot read" << m_path << file.errorString() << "- defaults are used";
         setLoaded(FileState::Unreadable, {}, {});

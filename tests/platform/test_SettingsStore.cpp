@@ -288,6 +288,11 @@ struct DamagedCase {
     QByteArray bytes;
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class DamagedFileTest : public SettingsStoreTest, public ::testing::WithParamInterface<DamagedCase>
 {
 };
@@ -316,6 +321,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DamagedCase{"binary", QByteArray::fromHex("7f454c4602010100000000000000000003003e00")},
                       DamagedCase{"invalidUtf8", QByteArray("[Options]\nA=text:caf\xC3\n")},
                       DamagedCase{"overlongUtf8", QByteArray("[Options]\nA=text:\xC0\xAF\n")},
+                      DamagedCase{"truncatedUtf8AtEnd", QByteArray("[Options]\nA=text:\xE2\x82")},
+                      DamagedCase{"encodedSurrogate", QByteArray("[Options]\nA=text:\xED\xA0\x80\n")},
+                      DamagedCase{"beyondUnicode", QByteArray("[Options]\nA=text:\xF4\x90\x80\x80\n")},
                       DamagedCase{"nul", QByteArray("[Options]\nA=int:1\n", 19) + QByteArray(1, '\0')},
                       DamagedCase{"noEquals", QByteArray("[Options]\njust words\n")},
                       DamagedCase{"noKind", QByteArray("[Options]\nA=1\n")},

@@ -1,0 +1,128 @@
+#include "uRegistryRoutines.h"
+
+#include "platform/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+TRegistryRoutines RegistryRoutines;
+
+namespace
+{
+
+// Title for deleting: only its last path component, so a title given as a path names the same program.
+QString lastComponent(const QString& title)
+{
+    const qsizetype cut = std::max(title.lastIndexOf(u'\\'), title.lastIndexOf(u':'));
+    return title.sliced(cut + 1);
+}
+
+bool sameName(const QString& a, const char* b)
+{
+    return a.compare(QLatin1StringView(b), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+struct TRegistryRoutines::Access {
+    const QString& section;
+    const QString& name;
+    quint8 mode;
+    bool writeDefault;
+    bool rewriteOtherKind; // a value of another kind is replaced by the one passed in
+};
+
+TRegistryRoutines::TRegistryRoutines() = default;
+TRegistryRoutines::~TRegistryRoutines() = default;
+
+void TRegistryRoutines::StringValue(const QString& section, const QString& name, QString& value, quint8 mode,
+                                    bool writeDefault)
+{
+    value = access<QString>({section, name, mode, writeDefault, false}, value);
+}
+
+bool TRegistryRoutines::BoolValue(const QString& section, const QString& name, bool value, quint8 mode,
+                                  bool writeDefault)
+{
+    return access<bool>({section, name, mode, writeDefault, true}, value);
+}
+
+qint32 TRegistryRoutines::IntegerValue(const QString& section, const QString& name, qint32 value, quint8 mode,
+                                       bool writeDefault)
+{
+    return access<qint32>({section, name, mode, writeDefault, true}, value);
+}
+
+double TRegistryRoutines::FloatValue(const QString& section, const QString& name, double value, quint8 mode,
+                                     bool writeDefault)
+{
+    return access<double>({section, name, mode, writeDefault, true}, value);
+}
+
+template <typename T> T TRegistryRoutines::access(const Access& request, T value)
+{
+    if (request.mode != RegistryWrite && request.mode != RegistryRead) return value;
+    SettingsStore& settings = store();
+    const SettingsStore::Value given(value);
+    const auto writeGiven = [&] { (void)settings.write(request.section, request.name, given); };
+    // a write into a section that was never created is dropped unless writeDefault asks for it
+    if (!settings.sectionExists(request.section)) {
+        if (request.writeDefault) writeGiven();
+        return value;
+    }
+    if (request.mode == RegistryWrite) {
+        writeGiven();
+        return value;
+    }
+    const SettingsStore::ReadResult read =
+        settings.read(request.section, request.name, SettingsFormat::kindOf(given));
+    // reads match the name exactly; the store itself ignores case, so a default written here replaces that
+    // value
+    const bool exactName = read.storedName == request.name;
+    if (read.status == SettingsStore::ReadStatus::Found && exactName) return std::get<T>(*read.value);
+    if (read.status == SettingsStore::ReadStatus::WrongKind && exactName) {
+        if (request.rewriteOtherKind) writeGiven();
+        return value;
+    }
+    if (read.status != SettingsStore::ReadStatus::Unavailable && request.writeDefault) writeGiven();
+    return value;
+}
+
+bool TRegistryRoutines::DeleteKey(const QString& section)
+{
+    SettingsStore settings(lastComponent(title()));
+    return settings.removeSection(section);
+}
+
+bool TRegistryRoutines::DeleteValue(const QString& section, const QString& name)
+{
+    SettingsStore settings(lastComponent(title()));
+    return settings.removeValue(section, name);
+}
+
+bool TRegistryRoutines::KeyMissing(RegistryRoot rootKey, const QString& key)
+{
+    if (rootKey != RegistryRoot::CurrentUser) return true;
+    const QStringList parts = key.split(u'\\', Qt::SkipEmptyParts);
+    if (parts.size() < 2 || !sameName(parts[0], "Software") || !sameName(parts[1], "Corvantis")) return true;
+    if (parts.size() == 2) return !QDir(SettingsStore::folder()).exists();
+    SettingsStore settings(parts[2]);
+    return !settings.sectionExists(parts.sliced(3).join(u'\\'));
+}
+
+void TRegistryRoutines::setTitle(const QString& title)
+{
+    m_title = title;
+}
+
+QString TRegistryRoutines::title() const
+{
+    return m_title.isEmpty() ? QCoreApplication::applicationName() : m_title;
+}
+
+SettingsStore& TRegistryRoutines::store()
+{
+    const QString current = title();
+    if (!m_store || m_store->title() != current) m_store = std::make_unique<SettingsStore>(current);
+    return *m_store;
+}
