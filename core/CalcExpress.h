@@ -1,6 +1,6 @@
 #pragma once
 // Formula evaluator for maths channels and maths conditions. A formula typed by the user is parsed once into
-// a small postfix program and then evaluated per sample with a fresh set of variable values. A variable is
+// a flat list of operations and then evaluated per sample with a fresh set of variable values. A variable is
 // only a position in the caller's list of names; the caller hands the values over in the same order.
 //
 // Formula language: numbers ("." as decimal separator, optional exponent), names, + - * / ^, parentheses and
@@ -80,6 +80,7 @@ struct TCalcResult {
     bool ok() const { return error == TCalcError::None; }
 };
 
+/// Parses a formula once and evaluates it per sample; owned by the maths helper and the report window.
 class TCalcExpress
 {
 public:
@@ -116,9 +117,10 @@ public:
     TFormulaStatus LastError() const { return m_lastError; }
 
     /// Evaluates the formula with values[i] as the value of Variables()[i]. Allocates nothing. An arithmetic
-    /// failure comes back as an error with value 0. Infinite or NaN values handed in are not failures: they
-    /// propagate into the result (only an operation on finite operands that yields a non-finite result
-    /// fails). Not reentrant: one caller at a time, as the instance owns its value stack.
+    /// failure comes back as an error with value 0, as does an unbound name or a values span shorter than
+    /// the bound variables need. Infinite or NaN values handed in are not failures: they propagate into the
+    /// result (only an operation on finite operands that yields a non-finite result fails).
+    /// Not reentrant: one caller at a time, as the instance owns the temporaries.
     TCalcResult Evaluate(std::span<const long double> values);
 
 private:
