@@ -140,7 +140,7 @@ QByteArray toAscii(QStringView text)
 std::optional<qint32> parseInt(QStringView text)
 {
     QByteArray ascii = toAscii(trimmed(text));
-    if (ascii.startsWith('+')) ascii.remove(0, 1);
+    if (ascii.startsWith('+') && !ascii.startsWith("+-")) ascii.remove(0, 1);
     qint32 value = 0;
     const char* end = ascii.constData() + ascii.size();
     const auto [ptr, ec] = std::from_chars(ascii.constData(), end, value);
@@ -467,7 +467,7 @@ std::optional<double> parseFloat(QStringView text)
             return std::nullopt;
         return std::bit_cast<double>(bits);
     }
-    if (ascii.startsWith('+')) ascii.remove(0, 1);
+    if (ascii.startsWith('+') && !ascii.startsWith("+-")) ascii.remove(0, 1);
     double value = 0;
     const char* end = ascii.constData() + ascii.size();
     const auto [ptr, ec] = std::from_chars(ascii.constData(), end, value);

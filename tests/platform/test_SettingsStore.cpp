@@ -329,6 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"noKind", QByteArray("[Options]\nA=1\n")},
                       DamagedCase{"unknownKind", QByteArray("[Options]\nA=blob:00\n")},
                       DamagedCase{"badInteger", QByteArray("[Options]\nA=int:12x\n")},
+                      DamagedCase{"doubleSign", QByteArray("[Options]\nA=int:+-5\n")},
                       DamagedCase{"integerOverflow", QByteArray("[Options]\nA=int:2147483648\n")},
                       DamagedCase{"badBool", QByteArray("[Options]\nA=bool:yes\n")},
                       DamagedCase{"badFloat", QByteArray("[Options]\nA=float:1,5\n")},
