@@ -1,0 +1,48 @@
+#pragma once
+// State of the main window's progress toolbar. Long operations (loads, saves, filters, logger transfers) set it
+// and poll the abort request; the main window shows it. Kept apart from the window so that logic runs and is
+// tested without one.
+#include <QObject>
+#include <QString>
+
+class TProgress : public QObject {
+    Q_OBJECT
+public:
+    /// Shows the toolbar with a caption and a detail line, the bar at 0 of \a maximum; clears the abort request.
+    void Show(const QString& caption, const QString& detail, int maximum);
+    /// Hides the toolbar.
+    void Hide();
+    void SetCaption(const QString& text);     ///< the bold step name
+    void SetTimeLeftText(const QString& text); ///< first detail line
+    void SetCountText(const QString& text);    ///< second detail line ("Lines Loaded : n / m")
+    void SetMaximum(int value);
+    void SetPosition(int value);
+    /// Set by the toolbar's Abort item; long loops poll it.
+    void RequestAbort();
+    void ClearAbort() { m_abortRequested = false; }
+
+    bool IsVisible() const { return m_visible; }
+    const QString& Caption() const { return m_caption; }
+    const QString& TimeLeftText() const { return m_timeLeft; }
+    const QString& CountText() const { return m_count; }
+    int Maximum() const { return m_maximum; }
+    int Position() const { return m_position; }
+    bool AbortRequested() const { return m_abortRequested; }
+    /// The flag itself, for the waiting helpers that take an abort flag.
+    const bool* AbortFlag() const { return &m_abortRequested; }
+
+signals:
+    void changed();
+
+private:
+    bool m_visible = false;
+    QString m_caption;
+    QString m_timeLeft;
+    QString m_count;
+    int m_maximum = 0;
+    int m_position = 0;
+    bool m_abortRequested = false;
+};
+
+/// The program's progress state.
+TProgress& Progress();
