@@ -1,0 +1,236 @@
+#pragma once
+// What the main window calls of the other subsystems, one small interface per service. The main window holds
+// one pointer per service; a pointer stays null until its subsystem exists, and every command that needs a
+// null service is shown disabled. apps/ZavoTools/main.cpp installs the real implementations.
+//
+// "Tags" are the Load/Save item tags: 0 append to the main run, 1 main run, 2..4 compare runs 1..3,
+// 5 circuit map, 100 the report generator's slot 0 only.
+#include <QtGlobal>
+
+#include <functional>
+#include <map>
+
+class QMenu;
+class QObject;
+class QWidget;
+
+/// Logger link: live sample, source switch, COM port, terminal, cold start and the disk-logging window.
+class ILoggerLinkService
+{
+public:
+    virtual ~ILoggerLinkService() = default;
+    /// A logger transaction runs (the live sample's busy flag).
+    [[nodiscard]] virtual bool TransactionRunning() const = 0;
+    /// PC logging of the live stream is on.
+    [[nodiscard]] virtual bool PCLogging() const = 0;
+    /// Asks the decoder to clear its accumulated values with the next packet (F7).
+    virtual void SetPositionReset() = 0;
+    /// The source switch: fromItem true toggles file <-> real-time as a click on the source item does;
+    /// false applies the current real-time flag without toggling (first show). Sets and clears the
+    /// program-wide SourceSwitching flag; returns at once while a switch or a transaction runs.
+    virtual void SourceItemClick(bool fromItem) = 0;
+    /// The serial port opened or closed (WM_COMPORTSTATE with its parameters).
+    virtual void ComPortStateChanged(qintptr wParam, qintptr lParam) = 0;
+    /// The "COM Port" submenu for the Options menu (port list and baud rates), owned by the caller;
+    /// nullptr when there is none.
+    [[nodiscard]] virtual QMenu* CreateComPortMenu(QWidget* parent) = 0;
+    /// The terminal window is open.
+    [[nodiscard]] virtual bool TerminalOpen() const = 0;
+    /// Opens (creating on first use) the terminal.
+    virtual void ShowTerminal() = 0;
+    /// Sends the GPS cold-start command.
+    virtual void SendColdStart() = 0;
+    /// Closes the serial port (also ending a running receive) and lets pending events run.
+    virtual void ClosePort() = 0;
+
+    /// The disk-logging window exists.
+    [[nodiscard]] virtual bool DiskLoggingExists() const = 0;
+    /// Opens (creating on first use) the disk-logging window.
+    virtual void ShowDiskLogging() = 0;
+    /// The disk-logging window's action of a function key (F2 start, F3 stop, F5 graph last file, F7 new
+    /// file, F8 filter and rescan, F12 voice tag); false when the window does not exist or has no such key.
+    virtual bool DiskLoggingKey(int qtKey) = 0;
+    /// Hides/shows (hide) or disables/enables the disk-logging window; lock true hides or disables.
+    virtual void LockDiskLogging(bool lock, bool hide) = 0;
+    /// Closes the disk-logging window when it exists.
+    virtual void CloseDiskLogging() = 0;
+};
+
+/// Live windows and real-time lap timing.
+class ILiveDisplayService
+{
+public:
+    virtual ~ILiveDisplayService() = default;
+    /// Creates the live-window manager when it does not exist (first show).
+    virtual void CreateManager() = 0;
+    /// Hides/shows (hide) or disables/enables every live window; suspend true hides or disables.
+    virtual void SuspendLiveWindows(bool suspend, bool hide) = 0;
+    /// A new live window for speed.
+    virtual void NewDefaultWindow() = 0;
+    /// Closes the manager and every live window.
+    virtual void CloseAll() = 0;
+    /// Sends WM_TOOLWINDOWACTIVATED to the live window whose identity is activeToolWindow (to the last one
+    /// when it is nullptr); false when there is no such window.
+    virtual bool ActivateLiveWindow(void* activeToolWindow) = 0;
+    /// Lap timing is open.
+    [[nodiscard]] virtual bool LapTimingOpen() const = 0;
+    /// Opens lap timing (creating it on first use), telling it which windows the Real Time Plot item closed.
+    virtual void StartLapTiming(bool reportGeneratorWasOpen, bool graphWasOpen) = 0;
+    /// Loads a circuit file into lap timing as an overlay.
+    virtual void LoadCircuitOverlay() = 0;
+    /// Redraws lap timing's gates.
+    virtual void RefreshGates() = 0;
+    /// When lap timing's circuit-track window is visible: links lap timing's menu into the navigator,
+    /// focuses the track and returns true.
+    virtual bool LinkLapTimingNavigator() = 0;
+    /// Lap timing's window, which receives WM_SOURCECHANGED; nullptr when closed.
+    [[nodiscard]] virtual QObject* LapTimingWindow() = 0;
+};
+
+/// The report generator.
+class IReportGeneratorService
+{
+public:
+    virtual ~IReportGeneratorService() = default;
+    /// The window exists.
+    [[nodiscard]] virtual bool Exists() const = 0;
+    /// Creates the window (called once, while the progress toolbar says it is loading).
+    virtual void Create() = 0;
+    /// Restores and shows the window.
+    virtual void ShowReportGenerator() = 0;
+    /// F2: starts a run; -1 keeps the replay speed.
+    virtual void StartRun(int replaySpeed) = 0;
+    /// F3: toggles the pause, pausedByUser telling whether the user asked for it.
+    virtual void TogglePause(bool pausedByUser) = 0;
+    /// Clicks "Pick Test F4", "Run Batch Test F6", "Reset F7".
+    virtual void PickTest() = 0;
+    virtual void RunBatchTest() = 0;
+    virtual void Reset() = 0;
+    /// Its file scan ("Scan File F2") is on.
+    [[nodiscard]] virtual bool Scanning() const = 0;
+    /// Hides/shows (hide) or disables/enables the report generator or its open set-up window.
+    virtual void SuspendWindows(bool suspend, bool hide) = 0;
+    /// Closes the window.
+    virtual void Close() = 0;
+    /// The window, which receives WM_UNITSCHANGED, WM_SOURCECHANGED and WM_REPGENFILELOADED; nullptr when
+    /// it does not exist.
+    [[nodiscard]] virtual QObject* Window() = 0;
+    /// When it is visible and enabled and activeToolWindow is nullptr or its own identity: focuses it (it
+    /// then links its own menu) and returns true.
+    virtual bool FocusIfActive(void* activeToolWindow) = 0;
+};
+
+/// Reading and setting up the connected logger.
+class ILoggerSetupService
+{
+public:
+    virtual ~ILoggerSetupService() = default;
+    /// Mode 0: the set-up read sequence, then the set-up form.
+    virtual void ReadSetup(int mode) = 0;
+};
+
+/// Configuration files.
+class IConfigurationService
+{
+public:
+    virtual ~IConfigurationService() = default;
+    /// Loads the current source's desktop defaults.
+    virtual void LoadSourceDefaults() = 0;
+    /// Saves the desktop to the current source's defaults file; false when it could not be written.
+    virtual bool SaveSourceDefaults() = 0;
+    /// The configuration dialog, modal: tag 0 load, 1 save.
+    virtual void ShowConfigDialog(int tag) = 0;
+};
+
+/// Loading logged-data files into run slots.
+class IDataFileService
+{
+public:
+    virtual ~IDataFileService() = default;
+    /// Loads path as the Load item with tag would, without a file dialog; problems go to the load report.
+    virtual void LoadPresetFile(const QString& path, int tag) = 0;
+    /// The Load item with tag: asks for a file and loads it.
+    virtual void LoadWithDialog(int tag) = 0;
+};
+
+/// Saving runs and the exports.
+class IDataExportService
+{
+public:
+    virtual ~IDataExportService() = default;
+    /// The Save item with tag (1 main run, 2..4 compare runs).
+    virtual void SaveRun(int tag) = 0;
+    virtual void ExportKML() = 0;
+    virtual void ExportRoute() = 0;
+    virtual void ExportTrackVision() = 0;
+    virtual void ImportKML() = 0;
+};
+
+/// Start/finish and split files.
+class ISplitFileService
+{
+public:
+    virtual ~ISplitFileService() = default;
+    /// Reads a ".spl" or ".ksf" file into the gates.
+    virtual void LoadSplitFile(const QString& path) = 0;
+    /// The Load, Save and Clear items of "Start / Finish & Splits".
+    virtual void LoadSplitsWithDialog() = 0;
+    virtual void SaveSplitsWithDialog() = 0;
+    virtual void ClearSplits() = 0;
+};
+
+/// The graph module and the centre-line deviation set-up.
+class IGraphService
+{
+public:
+    virtual ~IGraphService() = default;
+    /// The graph controller exists.
+    [[nodiscard]] virtual bool Exists() const = 0;
+    /// Creates it (called once, while the progress toolbar says it is loading).
+    virtual void Create() = 0;
+    /// Shows the graph.
+    virtual void ShowGraph() = 0;
+    /// Opens the graph's "open as" dialog with its three arguments.
+    virtual void OpenAsDialog(int a, int b, int c) = 0;
+    /// Hides/shows (hide) or disables/enables the graph windows.
+    virtual void SuspendGraphWindows(bool suspend, bool hide) = 0;
+    /// Redraws the gate markers after the gates changed.
+    virtual void RedrawGateMarkers() = 0;
+    /// Closes the graph module.
+    virtual void Close() = 0;
+    /// Links the navigator of a graph window that was active; false when none was.
+    virtual bool ActivateNavigator() = 0;
+    /// When the centre-line deviation set-up exists: links its menu into the navigator, focuses it and
+    /// returns true.
+    virtual bool LinkDeviationNavigator() = 0;
+    /// The deviation set-up window, which receives WM_SOURCECHANGED; nullptr when it does not exist.
+    [[nodiscard]] virtual QObject* DeviationWindow() = 0;
+};
+
+/// Tool windows that a menu item only opens (creating them on first use).
+enum class TToolWindow {
+    Summary,          ///< file or logger summary
+    About,            ///< About window
+    ArrangeWindows,   ///< arrangement dialog
+    MemoryStores,     ///< memory stores dialog
+    RadiusOfTurn,     ///< radius-of-turn set-up
+    InternetConnection, ///< telemetry link dialog
+    KalmanFilter,     ///< Kalman filter window (file source only)
+    BodyAngleChannels, ///< "Create Channels" (run slot 0 must hold a file)
+    DeviationSetup,   ///< centre-line deviation set-up
+};
+
+/// Every service of the main window; null members are not built yet.
+struct TMainServices {
+    ILoggerLinkService* LoggerLink = nullptr;
+    ILiveDisplayService* LiveDisplays = nullptr;
+    IReportGeneratorService* ReportGenerator = nullptr;
+    ILoggerSetupService* LoggerSetup = nullptr;
+    IConfigurationService* Configuration = nullptr;
+    IDataFileService* DataFiles = nullptr;
+    IDataExportService* DataExport = nullptr;
+    ISplitFileService* SplitFiles = nullptr;
+    IGraphService* Graph = nullptr;
+    /// Openers of the simple tool windows; a window without an opener is not built yet.
+    std::map<TToolWindow, std::function<void()>> ToolWindows;
+};

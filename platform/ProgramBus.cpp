@@ -1,0 +1,170 @@
+#include "ProgramBus.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcProgramBus, "zavo.platform.bus", QtInfoMsg)
+
+namespace
+{
+constexpr char EndpointSuffix[] = ".bus";
+constexpr int ConnectTimeoutMs = 250;
+constexpr int WriteTimeoutMs = 250;
+constexpr int FrameHeaderSize = 4;
+
+// One frame: a 4-byte big-endian length, then the notice name, a line feed and the text, in UTF-8.
+QByteArray encodeFrame(const QString& message, const QString& text)
+{
+    const QByteArray payload = message.toUtf8() + '\n' + text.toUtf8();
+    QByteArray frame;
+    QDataStream out(&frame, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::BigEndian);
+    out << quint32(payload.size());
+    frame.append(payload);
+    return frame;
+}
+
+quint32 readBe32(const QByteArray& bytes)
+{
+    return (quint32(quint8(bytes[0])) << 24) | (quint32(quint8(bytes[1])) << 16) |
+           (quint32(quint8(bytes[2])) << 8) | quint32(quint8(bytes[3]));
+}
+} // namespace
+
+ProgramBus::ProgramBus(const QString& folder, QObject* parent)
+    : QObject(parent), m_folder(folder.isEmpty() ? defaultFolder() : folder)
+{
+}
+
+ProgramBus::~ProgramBus()
+{
+    leave();
+}
+
+QString ProgramBus::defaultFolder()
+{
+    const QString configured = QString::fromLocal8Bit(qgetenv("CORVANTIS_BUS_DIR"));
+    if (!configured.isEmpty())
+        return configured;
+    QString base = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
+    if (base.isEmpty() || !QDir(base).exists())
+        base = QDir::tempPath();
+    return base + QStringLiteral("/corvantis-bus-") + QString::number(::getuid());
+}
+
+bool ProgramBus::join()
+{
+    if (m_server != nullptr)
+        return true;
+    QDir dir;
+    if (!dir.mkpath(m_folder)) {
+        qCWarning(lcProgramBus) << "cannot make the bus folder" << m_folder;
+        return false;
+    }
+    // Only the user's own programs may write into the folder.
+    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString name = QStringLiteral("%1-%2%3")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
+                             .arg(QLatin1String(EndpointSuffix));
+    const QString path = QDir(m_folder).filePath(name);
+    QLocalServer::removeServer(path);
+    auto* server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(path)) {
+        qCWarning(lcProgramBus) << "cannot listen on" << path << server->errorString();
+        delete server;
+        return false;
+    }
+    connect(server, &QLocalServer::newConnection, this, &ProgramBus::acceptConnections);
+    m_server = server;
+    m_endpoint = path;
+    return true;
+}
+
+void ProgramBus::leave()
+{
+    if (m_server == nullptr)
+        return;
+    m_server->close();
+    delete m_server;
+    m_server = nullptr;
+    QLocalServer::removeServer(m_endpoint);
+    m_endpoint.clear();
+}
+
+QString ProgramBus::endpoint() const
+{
+    return m_endpoint;
+}
+
+int ProgramBus::broadcast(const QString& message, const QString& text)
+{
+    const QByteArray frame = encodeFrame(message, text);
+    if (frame.size() - FrameHeaderSize > MaxFrameSize)
+        return 0;
+    const QStringList names =
+        QDir(m_folder).entryList({QStringLiteral("*") + QLatin1String(EndpointSuffix)}, QDir::System | QDir::Files);
+    int delivered = 0;
+    for (const QString& name : names) {
+        const QString path = QDir(m_folder).filePath(name);
+        if (path == m_endpoint)
+            continue;
+        QLocalSocket socket;
+        socket.connectToServer(path);
+        if (!socket.waitForConnected(ConnectTimeoutMs)) {
+            // Nobody listens there any more: the program ended without leaving.
+            if (socket.error() == QLocalSocket::ConnectionRefusedError ||
+                socket.error() == QLocalSocket::ServerNotFoundError) {
+                qCDebug(lcProgramBus) << "removing stale endpoint" << path;
+                QFile::remove(path);
+            }
+            continue;
+        }
+        socket.write(frame);
+        if (socket.waitForBytesWritten(WriteTimeoutMs) || socket.bytesToWrite() == 0)
+            ++delivered;
+        socket.disconnectFromServer();
+        if (socket.state() != QLocalSocket::UnconnectedState)
+            socket.waitForDisconnected(WriteTimeoutMs);
+    }
+    return delivered;
+}
+
+void ProgramBus::acceptConnections()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        readFrom(socket);
+    }
+}
+
+void ProgramBus::readFrom(QLocalSocket* socket)
+{
+    while (socket->bytesAvailable() >= FrameHeaderSize) {
+        const quint32 size = readBe32(socket->peek(FrameHeaderSize));
+        if (size > quint32(MaxFrameSize)) {
+            qCWarning(lcProgramBus) << "oversized notice refused";
+            socket->abort();
+            return;
+        }
+        if (socket->bytesAvailable() < qint64(FrameHeaderSize + size))
+            return;
+        socket->skip(FrameHeaderSize);
+        const QByteArray payload = socket->read(size);
+        const qsizetype split = payload.indexOf('\n');
+        const QString message = QString::fromUtf8(split < 0 ? payload : payload.left(split));
+        const QString text = split < 0 ? QString() : QString::fromUtf8(payload.mid(split + 1));
+        emit received(message, text);
+    }
+}
