@@ -48,9 +48,9 @@ build/fuzz/build.ninja: | deps
 
 fuzz: deps build/fuzz/build.ninja
 	cmake --build build/fuzz -j $(JOBS)
-	@set -e; for f in build/fuzz/fuzz/fuzz_*; do \
+	@set -eo pipefail; for f in build/fuzz/fuzz/fuzz_*; do \
 	  { [ -f "$$f" ] && [ -x "$$f" ]; } || continue; name=$$(basename $$f); \
-	  mkdir -p build/fuzz/corpus/$$name; \
+	  mkdir -p build/fuzz/corpus/$$name fuzz/seeds/$$name; \
 	  echo "== $$name for $(FUZZ_SECONDS) s"; \
 	  QT_QPA_PLATFORM=offscreen $$f -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 \
 	    -artifact_prefix=build/fuzz/ build/fuzz/corpus/$$name fuzz/seeds/$$name 2>&1 | tail -n 4; \
