@@ -2,12 +2,21 @@
 
 #include "CalcExpress.h"
 #include "uGlobal_Variables.h"
+#include "uProgress.h"
+#include "uSectorTable.h"
+#include "uUnitConversion.h"
 
+#include "platform/AppMessages.h"
+#include "platform/Translations.h"
+
+#include <QCoreApplication>
 #include <QLocale>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 TMathsFunctions* MathsFunctions = nullptr;
 
@@ -149,4 +158,166 @@ double TMathsFunctions::UTCToSeconds(double value)
 void TMathsFunctions::CopyBytes(void* dest, const void* source, std::uint8_t count)
 {
     std::memcpy(dest, source, count);
+}
+
+void TMathsFunctions::SetTrackOrigin(double latitude, double longitude)
+{
+    TSplitInfo& info = m_globals.SplitInfo;
+    TTrackOrigin& origin = info;
+    if (m_globals.RealTimeMode && info.SavedOrigin.OriginSet) {
+        origin = info.SavedOrigin;
+    } else {
+        origin = trackOriginAt(latitude, longitude);
+        // A live session keeps its first origin, so gates set earlier in the session stay where they were.
+        if (m_globals.RealTimeMode)
+            info.SavedOrigin = origin;
+    }
+    info.OriginSet = true;
+    info.WorkReference = 0.0;
+    if (m_globals.RefreshSplits)
+        m_globals.RefreshSplits();
+}
+
+bool TMathsFunctions::GateCrossed(int lineIndex, bool sectorMode)
+{
+    return LineCrossed(lineIndex, sectorMode).crossed;
+}
+
+CrossingResult TMathsFunctions::LineCrossed(int lineIndex, bool sectorMode)
+{
+    const std::optional<GateLineType> lineType = gateLineType(lineIndex, sectorMode);
+    if (!lineType)
+        return {};
+    return CrossingTest(*lineType);
+}
+
+std::optional<GateLineType> TMathsFunctions::gateLineType(int lineIndex, bool sectorMode) const
+{
+    if (sectorMode) {
+        const TSectorRecord* sector = SectorTable.Sector(lineIndex);
+        return sector && sector->IsComplete() ? std::optional(GateLineType::Sector) : std::nullopt;
+    }
+    const TSplitInfo& info = m_globals.SplitInfo;
+    if (lineIndex == 0)
+        return info.StartFinish.IsSet() ? std::optional(GateLineType::StartFinish) : std::nullopt;
+    // Any index past the splits is the finish, however large: it is never wrapped onto a split.
+    if (lineIndex > m_globals.Constants.NumberOfSplits)
+        return info.Finish.IsSet() ? std::optional(GateLineType::Finish) : std::nullopt;
+    if (lineIndex < 0 || size_t(lineIndex) >= info.Splits.size())
+        return std::nullopt;
+    return info.Splits[size_t(lineIndex)].IsSet() ? std::optional(GateLineType::Split) : std::nullopt;
+}
+
+CrossingResult TMathsFunctions::CrossingTest(GateLineType lineType)
+{
+    TSplitInfo& info = m_globals.SplitInfo;
+    info.WorkTime = UTCToSeconds(info.WorkTime);
+    const GateGeometry minutes{{info.WorkLine1X, info.WorkLine1Y},
+                               {info.WorkLine2X, info.WorkLine2Y},
+                               {info.WorkPrevX, info.WorkPrevY},
+                               {info.WorkPosX, info.WorkPosY}};
+    const CrossingResult result = crossGate(minutes, info.LongitudeScale, info.GateWidth);
+    if (!result.atOrigin) {
+        const GateGeometry& m = result.metres;
+        info.WorkLine1X = m.line1.x;
+        info.WorkLine1Y = m.line1.y;
+        info.WorkLine2X = m.line2.x;
+        info.WorkLine2Y = m.line2.y;
+        info.WorkPrevX = m.previous.x;
+        info.WorkPrevY = m.previous.y;
+        info.WorkPosX = m.current.x;
+        info.WorkPosY = m.current.y;
+    }
+    if (!result.crossed || lineType == GateLineType::Sector)
+        return result;
+    storeCrossingTime(lineType);
+    notifyLiveWindows();
+    return result;
+}
+
+void TMathsFunctions::storeCrossingTime(GateLineType lineType)
+{
+    TSplitInfo& info = m_globals.SplitInfo;
+    switch (lineType) {
+    case GateLineType::StartFinish:
+        info.StartFinishTime = info.WorkCrossTime;
+        break;
+    case GateLineType::Finish:
+        info.FinishTime = info.WorkCrossTime;
+        break;
+    case GateLineType::Split:
+        info.SplitTime = info.WorkCrossTime;
+        break;
+    case GateLineType::Sector:
+        break;
+    }
+}
+
+void TMathsFunctions::notifyLiveWindows()
+{
+    if (!OpenLiveWindows)
+        return;
+    // A window may close another while handling the message: a guarded snapshot skips it instead of touching
+    // freed memory, and a window that ignores the message does not stop the rest.
+    QList<QPointer<QObject>> windows;
+    for (QObject* window : OpenLiveWindows())
+        windows.append(QPointer<QObject>(window));
+    for (const QPointer<QObject>& window : windows) {
+        if (window)
+            sendAppMessage(window.data(), WM_NEWLIVEDATA, 0, 0);
+    }
+}
+
+namespace {
+// Sideways movement (metres) over one sample interval, relative to the reference heading. A missing heading
+// or speed moves nothing, so one gap does not spoil the rest of the measurement.
+double deviationStep(double referenceHeading, double heading, double speedKmh, double logRate)
+{
+    const double angle = (referenceHeading - heading) * std::numbers::pi / 180.0;
+    const double metresPerSample = speedKmh / 3.6 / logRate;
+    const double step = std::sin(angle) * metresPerSample;
+    return std::isfinite(step) ? step : 0.0;
+}
+} // namespace
+
+bool TMathsFunctions::CalcCentreLineDeviation(quint8 mode, int slot)
+{
+    const double logRate = m_globals.FileData.GetLogRate(slot);
+    if (!IsRunSlot(slot) || !(logRate > 0.0) || !std::isfinite(logRate))
+        return false;
+    const int count = m_globals.FileData.GetSampleCount(slot);
+    TStandardChannel& channels = m_globals.StandardChannel;
+    TProgress& progress = Progress();
+    progress.Show(Translations::tr("IDS_CALC_CENTRELINEDEVIATION"), QString(), count);
+    const bool inFeet = m_globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet;
+    const double metresPerFoot = m_globals.Constants.MetresPerFoot;
+    const int progressStep = std::max(512, count / 200);
+    const auto store = [&](qint64 index, double metres) {
+        const double value = inFeet ? metres / metresPerFoot : metres;
+        channels.CentreLineDeviation.SetValue(slot, index, value);
+        if (mode != 0)
+            channels.CentreLineDeviation.SetValue(0, index, value);
+    };
+    double deviation = 0.0; // metres
+    if (count > 0)
+        store(0, deviation);
+    for (int i = 1; i < count; ++i) {
+        const bool triggered =
+            channels.BrakeTrigger.GetValue(slot, i) == 1 && channels.BrakeTrigger.GetValue(slot, i - 1) == 0;
+        deviation = triggered ? 0.0
+                              : deviation + deviationStep(m_globals.DeviationHeading,
+                                                          channels.Heading.GetValue(slot, i - 1),
+                                                          SpeedToKmh(channels.Velocity.GetValue(slot, i - 1)),
+                                                          logRate);
+        store(i, deviation);
+        if (i % progressStep == 0) {
+            progress.SetPosition(i);
+            progress.SetCountText(Translations::tr("IDS_LINES_LOADED") + QLatin1Char(' ') + QString::number(i) +
+                                  QStringLiteral(" / ") + QString::number(count));
+            if (QCoreApplication::instance())
+                QCoreApplication::processEvents();
+        }
+    }
+    progress.Hide();
+    return true;
 }

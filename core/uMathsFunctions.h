@@ -1,13 +1,19 @@
 #pragma once
 // Numeric and text helpers shared by the whole program: the CRC-16 of the logger protocol and the frame check,
 // the centred moving average of a channel, packed floats as text, hex text to bytes, splitting text and logged
-// UTC times in seconds. Owns the expression evaluator of the maths channels.
+// UTC times in seconds. Owns the expression evaluator of the maths channels. Also the gate lines' stateful
+// interface (track origin and crossing test over the working fields of SplitInfo) and the centre-line deviation.
+#include "uGateCrossing.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -54,7 +60,40 @@ public:
 
     TCalcExpress& Express() { return *m_express; }
 
+    /// Makes (\a latitude, \a longitude), in minutes, the track origin of the gate tests and computes its
+    /// longitude scale. In real-time mode the first origin set is kept and later calls reuse it. Then marks the
+    /// origin set, clears WorkReference and lets the main window redraw its gate lines (RefreshSplits).
+    void SetTrackOrigin(double latitude, double longitude);
+    /// LineCrossed without the offsets.
+    bool GateCrossed(int lineIndex, bool sectorMode = false);
+    /// Tests the step held in the working fields of SplitInfo against a gate whose points the caller has put
+    /// there too. Not in sector mode: \a lineIndex 0 is the start/finish line, 1..NumberOfSplits a split,
+    /// anything above the finish line. In sector mode: \a lineIndex is sector 1..6 of SectorTable and both of
+    /// its lines must be set. A gate that is not set, or an index naming none, gives "not crossed" without
+    /// running the test (WorkTime then stays as it was).
+    CrossingResult LineCrossed(int lineIndex, bool sectorMode = false);
+    /// The crossing test on the working fields of SplitInfo (offsets from the origin in minutes). Converts
+    /// WorkTime from hhmmss.ss to seconds of the day, always; converts the X and Y fields to metres in place
+    /// unless a position lies exactly on the origin (so they must be filled again before every test). On a
+    /// crossing, stores WorkCrossTime as the crossing time of \a lineType and sends WM_NEWLIVEDATA to every
+    /// open live window; a sector crossing does neither.
+    CrossingResult CrossingTest(GateLineType lineType);
+    /// Fills CentreLineDeviation of \a slot: the lateral distance, in the display distance unit, from a
+    /// straight line along DeviationHeading through the last rising edge of BrakeTrigger. Mode other than 0
+    /// writes every value into slot 0 as well. Shows its progress on the progress toolbar. False, with the
+    /// channel untouched, for a slot outside 0..4 or a slot whose log rate is not above 0 (the sample spacing
+    /// would be unknown).
+    [[nodiscard]] bool CalcCentreLineDeviation(quint8 mode, int slot);
+
+    /// The live windows open now, in the order they are told of a crossing; installed by the live-window
+    /// manager. Without it a crossing notifies nobody.
+    std::function<QList<QObject*>()> OpenLiveWindows;
+
 private:
+    std::optional<GateLineType> gateLineType(int lineIndex, bool sectorMode) const;
+    void storeCrossingTime(GateLineType lineType);
+    void notifyLiveWindows();
+
     TGlobalVariables& m_globals;
     std::unique_ptr<TCalcExpress> m_express;
 };

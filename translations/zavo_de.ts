@@ -23,5 +23,13 @@
         <source>The settings file was damaged and has been kept as %1. Default settings are used.</source>
         <translation>Die Einstellungsdatei war beschädigt und wurde als %1 aufbewahrt. Es werden die Standardeinstellungen verwendet.</translation>
     </message>
+    <message id="IDS_CALC_CENTRELINEDEVIATION">
+        <source>Calculating Centre Line Deviation</source>
+        <translation>Berechnung der Mittellinienabweichung</translation>
+    </message>
+    <message id="IDS_LINES_LOADED">
+        <source>Lines Loaded :</source>
+        <translation>Geladene Zeilen :</translation>
+    </message>
 </context>
 </TS>

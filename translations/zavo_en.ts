@@ -23,5 +23,13 @@
         <source>The settings file was damaged and has been kept as %1. Default settings are used.</source>
         <translation>The settings file was damaged and has been kept as %1. Default settings are used.</translation>
     </message>
+    <message id="IDS_CALC_CENTRELINEDEVIATION">
+        <source>Calculating Centre Line Deviation</source>
+        <translation>Calculating Centre Line Deviation</translation>
+    </message>
+    <message id="IDS_LINES_LOADED">
+        <source>Lines Loaded :</source>
+        <translation>Lines Loaded :</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>The settings file was damaged and has been kept as %1. Default settings are used.</source>
         <translation>Le fichier des paramètres était endommagé et a été conservé sous le nom %1. Les paramètres par défaut sont utilisés.</translation>
     </message>
+    <message id="IDS_CALC_CENTRELINEDEVIATION">
+        <source>Calculating Centre Line Deviation</source>
+        <translation>Calcul de l'écart par rapport à la ligne médiane</translation>
+    </message>
+    <message id="IDS_LINES_LOADED">
+        <source>Lines Loaded :</source>
+        <translation>Lignes chargées :</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>The settings file was damaged and has been kept as %1. Default settings are used.</source>
         <translation>Il file delle impostazioni era danneggiato ed è stato conservato come %1. Vengono usate le impostazioni predefinite.</translation>
     </message>
+    <message id="IDS_CALC_CENTRELINEDEVIATION">
+        <source>Calculating Centre Line Deviation</source>
+        <translation>Calcolo della deviazione dalla linea centrale</translation>
+    </message>
+    <message id="IDS_LINES_LOADED">
+        <source>Lines Loaded :</source>
+        <translation>Righe caricate :</translation>
+    </message>
 </context>
 </TS>

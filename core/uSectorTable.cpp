@@ -1,0 +1,3 @@
+#include "uSectorTable.h"
+
+TSectorTable SectorTable;
