@@ -34,6 +34,8 @@ public:
     /// The "COM Port" submenu for the Options menu (port list and baud rates), owned by the caller;
     /// nullptr when there is none.
     [[nodiscard]] virtual QMenu* CreateComPortMenu(QWidget* parent) = 0;
+    /// A COM port has been chosen.
+    [[nodiscard]] virtual bool PortChosen() const = 0;
     /// The terminal window is open.
     [[nodiscard]] virtual bool TerminalOpen() const = 0;
     /// Opens (creating on first use) the terminal.
@@ -158,7 +160,8 @@ class IDataExportService
 {
 public:
     virtual ~IDataExportService() = default;
-    /// The Save item with tag (1 main run, 2..4 compare runs).
+    /// The Save item with tag (1 main run, 2..4 compare runs), including what the Kalman filter window and
+    /// the graph add to a save.
     virtual void SaveRun(int tag) = 0;
     virtual void ExportKML() = 0;
     virtual void ExportRoute() = 0;
@@ -190,6 +193,9 @@ public:
     virtual void Create() = 0;
     /// Shows the graph.
     virtual void ShowGraph() = 0;
+    /// The Load item with tag while the graph is open: asks for a file, loads it as that run and clears
+    /// the compare runs.
+    virtual void LoadRun(int tag) = 0;
     /// Opens the graph's "open as" dialog with its three arguments.
     virtual void OpenAsDialog(int a, int b, int c) = 0;
     /// Hides/shows (hide) or disables/enables the graph windows.

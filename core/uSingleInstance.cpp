@@ -83,7 +83,7 @@ QString TSingleInstance::ServerName(const QString& caption)
 {
     QString name;
     for (const QChar c : caption)
-        name += c.isLetterOrNumber() && c.unicode() < 128 || c == QLatin1Char('-') ? c : QLatin1Char('_');
+        name += (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('-') ? c : QLatin1Char('_');
     return name + QLatin1Char('-') + QString::number(::getuid());
 }
 

@@ -31,5 +31,369 @@
         <source>Lines Loaded :</source>
         <translation>Geladene Zeilen :</translation>
     </message>
+    <message id="IDS_ABORT">
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="IDS_ABOUT">
+        <source>About...</source>
+        <translation>Info...</translation>
+    </message>
+    <message id="IDS_APPENDTOMAIN">
+        <source>Append file to Main</source>
+        <translation>Datei an Hauptdatei anhängen</translation>
+    </message>
+    <message id="IDS_ARRANGEWINDOWS">
+        <source>Arrange Windows</source>
+        <translation>Fenster anordnen</translation>
+    </message>
+    <message id="IDS_AUTOSAVE">
+        <source>AutoSave</source>
+        <translation>Automatisch speichern</translation>
+    </message>
+    <message id="IDS_BETARELEASE">
+        <source>BETA RELEASE</source>
+        <translation>BETA-VERSION</translation>
+    </message>
+    <message id="IDS_BINARYFILES">
+        <source>Binary Files</source>
+        <translation>Binärdateien</translation>
+    </message>
+    <message id="IDS_BODYANGLECHANNELS">
+        <source>Body Angle Channels</source>
+        <translation>Karosseriewinkel-Kanäle</translation>
+    </message>
+    <message id="IDS_CANNOTOPENFILE">
+        <source>The file could not be opened: %1</source>
+        <translation>Die Datei konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message id="IDS_CANNOTOPENYET">
+        <source>%1 cannot be opened: this part of the program is not available yet.</source>
+        <translation>%1 kann nicht geöffnet werden: Dieser Programmteil ist noch nicht verfügbar.</translation>
+    </message>
+    <message id="IDS_CIRCUITFILES">
+        <source>Circuit files</source>
+        <translation>Streckendateien</translation>
+    </message>
+    <message id="IDS_CLEAR">
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="IDS_COLDSTART">
+        <source>ColdStart</source>
+        <translation>Kaltstart</translation>
+    </message>
+    <message id="IDS_CONFIG">
+        <source>Config</source>
+        <translation>Konfig.</translation>
+    </message>
+    <message id="IDS_CORVANTISDATAFILES">
+        <source>Corvantis Data Files</source>
+        <translation>Corvantis-Datendateien</translation>
+    </message>
+    <message id="IDS_CREATECHANNELS">
+        <source>Create Channels</source>
+        <translation>Kanäle erzeugen</translation>
+    </message>
+    <message id="IDS_CURRENTFILE">
+        <source>Current File:</source>
+        <translation>Aktuelle Datei:</translation>
+    </message>
+    <message id="IDS_DATAFILES">
+        <source>Data Files</source>
+        <translation>Datendateien</translation>
+    </message>
+    <message id="IDS_DEVIATIONSETUP">
+        <source>Centre line deviation set-up</source>
+        <translation>Einstellung Mittellinienabweichung</translation>
+    </message>
+    <message id="IDS_ENGLISH">
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message id="IDS_EXPORT">
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message id="IDS_FEET">
+        <source>Feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message id="IDS_FILE">
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message id="IDS_FILEREPAIR">
+        <source>File Repair</source>
+        <translation>Dateireparatur</translation>
+    </message>
+    <message id="IDS_FRENCH">
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message id="IDS_GERMAN">
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message id="IDS_GRAPH">
+        <source>Graph</source>
+        <translation>Grafik</translation>
+    </message>
+    <message id="IDS_HELP">
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="IDS_IMPORTDATA">
+        <source>Import Data</source>
+        <translation>Daten importieren</translation>
+    </message>
+    <message id="IDS_INTERNETCONNECTION">
+        <source>Internet Connection</source>
+        <translation>Internetverbindung</translation>
+    </message>
+    <message id="IDS_ITALIAN">
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message id="IDS_KALMANFILTER">
+        <source>Kalman Filter</source>
+        <translation>Kalman-Filter</translation>
+    </message>
+    <message id="IDS_KMH">
+        <source>Km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message id="IDS_KNOTS">
+        <source>knots</source>
+        <translation>Knoten</translation>
+    </message>
+    <message id="IDS_KSLOAD_HINT">
+        <source>Load 'ksn' file into all modules</source>
+        <translation>'ksn'-Datei in alle Module laden</translation>
+    </message>
+    <message id="IDS_LANGUAGE">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="IDS_LAPTIMING">
+        <source>Lap Timing</source>
+        <translation>Rundenzeitmessung</translation>
+    </message>
+    <message id="IDS_LOAD">
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message id="IDS_LOADALL">
+        <source>Load All</source>
+        <translation>Alle laden</translation>
+    </message>
+    <message id="IDS_LOADCIRCUITMAP">
+        <source>Load Circuit Map</source>
+        <translation>Streckenplan laden</translation>
+    </message>
+    <message id="IDS_LOADCOMPARE1">
+        <source>Load Compare File 1</source>
+        <translation>Vergleichsdatei 1 laden</translation>
+    </message>
+    <message id="IDS_LOADCOMPARE2">
+        <source>Load Compare File 2</source>
+        <translation>Vergleichsdatei 2 laden</translation>
+    </message>
+    <message id="IDS_LOADCOMPARE3">
+        <source>Load Compare File 3</source>
+        <translation>Vergleichsdatei 3 laden</translation>
+    </message>
+    <message id="IDS_LOADINGGRAPHMODULE">
+        <source>Loading graph module</source>
+        <translation>Grafikmodul wird geladen</translation>
+    </message>
+    <message id="IDS_LOADINGREPGEN">
+        <source>Loading report generator</source>
+        <translation>Berichtsgenerator wird geladen</translation>
+    </message>
+    <message id="IDS_MEMORYSTORES">
+        <source>Memory Stores</source>
+        <translation>Speicher</translation>
+    </message>
+    <message id="IDS_METRES">
+        <source>Metres</source>
+        <translation>Meter</translation>
+    </message>
+    <message id="IDS_MPH">
+        <source>MPH</source>
+        <translation>mph</translation>
+    </message>
+    <message id="IDS_NEWWINDOW">
+        <source>New Window</source>
+        <translation>Neues Fenster</translation>
+    </message>
+    <message id="IDS_NOCOMMS">
+        <source>No serial data</source>
+        <translation>Keine seriellen Daten</translation>
+    </message>
+    <message id="IDS_NOFILELOADED">
+        <source>No file loaded</source>
+        <translation>Keine Datei geladen</translation>
+    </message>
+    <message id="IDS_NOTAVAILABLE">
+        <source>Not available yet</source>
+        <translation>Noch nicht verfügbar</translation>
+    </message>
+    <message id="IDS_OPENINTEXTEDITOR">
+        <source>Open In Text Editor</source>
+        <translation>Im Texteditor öffnen</translation>
+    </message>
+    <message id="IDS_OPTIONS">
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message id="IDS_PCFILEMANAGER">
+        <source>PC File Manager</source>
+        <translation>PC-Dateiverwaltung</translation>
+    </message>
+    <message id="IDS_PDFFILES">
+        <source>PDF Files</source>
+        <translation>PDF-Dateien</translation>
+    </message>
+    <message id="IDS_PELLARMONTMANUAL">
+        <source>Pellarmont Manual</source>
+        <translation>Pellarmont-Handbuch</translation>
+    </message>
+    <message id="IDS_PLEASEWAIT">
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message id="IDS_RADIUSOFTURN">
+        <source>Radius of Turn set-up</source>
+        <translation>Einstellung Kurvenradius</translation>
+    </message>
+    <message id="IDS_REALTIMEPLOT">
+        <source>Real Time Plot</source>
+        <translation>Echtzeitdarstellung</translation>
+    </message>
+    <message id="IDS_RELOAD_FILE">
+        <source>Please reload file in order for changes to take effect</source>
+        <translation>Bitte laden Sie die Datei neu, damit die Änderungen wirksam werden</translation>
+    </message>
+    <message id="IDS_REPORTGENERATOR">
+        <source>Report Generator</source>
+        <translation>Berichtsgenerator</translation>
+    </message>
+    <message id="IDS_RESTART">
+        <source>You must now restart for your changes to take affect</source>
+        <translation>Sie müssen das Programm jetzt neu starten, damit Ihre Änderungen wirksam werden</translation>
+    </message>
+    <message id="IDS_RUNONFILELOAD">
+        <source>Run on file load</source>
+        <translation>Beim Laden der Datei ausführen</translation>
+    </message>
+    <message id="IDS_RUNTIME">
+        <source>Run Time (secs):</source>
+        <translation>Laufzeit (s):</translation>
+    </message>
+    <message id="IDS_SAVE">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="IDS_SAVECOMPARE1">
+        <source>Save Compare Run 1</source>
+        <translation>Vergleichslauf 1 speichern</translation>
+    </message>
+    <message id="IDS_SAVECOMPARE2">
+        <source>Save Compare Run 2</source>
+        <translation>Vergleichslauf 2 speichern</translation>
+    </message>
+    <message id="IDS_SAVECOMPARE3">
+        <source>Save Compare Run 3</source>
+        <translation>Vergleichslauf 3 speichern</translation>
+    </message>
+    <message id="IDS_SELECTCOMPORT">
+        <source>Please select a COM Port</source>
+        <translation>Bitte wählen Sie einen COM-Port</translation>
+    </message>
+    <message id="IDS_SHOWBUTTONTEXT">
+        <source>Show Button Text</source>
+        <translation>Schaltflächentext anzeigen</translation>
+    </message>
+    <message id="IDS_SOFTWAREMANUAL">
+        <source>Software Manual</source>
+        <translation>Software-Handbuch</translation>
+    </message>
+    <message id="IDS_SOURCE">
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message id="IDS_SOURCECOLON">
+        <source>Source :</source>
+        <translation>Quelle :</translation>
+    </message>
+    <message id="IDS_SOURCEDETAIL">
+        <source>Source Detail</source>
+        <translation>Quellendetails</translation>
+    </message>
+    <message id="IDS_SOURCENOTSWITCHED">
+        <source>%1 was not opened because the live source could not be switched to file.</source>
+        <translation>%1 wurde nicht geöffnet, weil die Live-Quelle nicht auf Datei umgeschaltet werden konnte.</translation>
+    </message>
+    <message id="IDS_STARTFINISHSPLITS">
+        <source>Start / Finish &amp;&amp; Splits</source>
+        <translation>Start / Ziel &amp;&amp; Zwischenzeiten</translation>
+    </message>
+    <message id="IDS_SUMMARY">
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message id="IDS_TELEMETRYMODE">
+        <source>Telemetry Mode</source>
+        <translation>Telemetriemodus</translation>
+    </message>
+    <message id="IDS_TERMINAL">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="IDS_TOGOOGLEEARTH">
+        <source>To Google Earth</source>
+        <translation>Nach Google Earth</translation>
+    </message>
+    <message id="IDS_TOMAPPINGSOFTWARE">
+        <source>To Mapping Software</source>
+        <translation>An Kartensoftware</translation>
+    </message>
+    <message id="IDS_TOOLS">
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message id="IDS_TOTRACKVISION">
+        <source>To TrackVision</source>
+        <translation>Nach TrackVision</translation>
+    </message>
+    <message id="IDS_UNDQSETUP">
+        <source>Tindrel Set-up</source>
+        <translation>Tindrel-Einrichtung</translation>
+    </message>
+    <message id="IDS_UNITS">
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message id="IDS_UNKNOWNFILEKIND">
+        <source>%1 cannot be opened: the program does not know files of this kind.</source>
+        <translation>%1 kann nicht geöffnet werden: Das Programm kennt diese Dateiart nicht.</translation>
+    </message>
+    <message id="IDS_WIDESCREEN">
+        <source>WideScreen</source>
+        <translation>Breitbild</translation>
+    </message>
+    <message id="IDS_ZAVOBINARYFILES">
+        <source>ZAVO Teko Binary Files</source>
+        <translation>ZAVO-Teko-Binärdateien</translation>
+    </message>
+    <message id="IDS_ZAVODATAFILES">
+        <source>ZAVO Data Files</source>
+        <translation>ZAVO-Datendateien</translation>
+    </message>
+    <message id="IDS_ZAVOSETUP">
+        <source>ZAVO Set-up</source>
+        <translation>ZAVO-Einrichtung</translation>
+    </message>
 </context>
 </TS>

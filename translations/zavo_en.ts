@@ -31,5 +31,369 @@
         <source>Lines Loaded :</source>
         <translation>Lines Loaded :</translation>
     </message>
+    <message id="IDS_ABORT">
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message id="IDS_ABOUT">
+        <source>About...</source>
+        <translation>About...</translation>
+    </message>
+    <message id="IDS_APPENDTOMAIN">
+        <source>Append file to Main</source>
+        <translation>Append file to Main</translation>
+    </message>
+    <message id="IDS_ARRANGEWINDOWS">
+        <source>Arrange Windows</source>
+        <translation>Arrange Windows</translation>
+    </message>
+    <message id="IDS_AUTOSAVE">
+        <source>AutoSave</source>
+        <translation>AutoSave</translation>
+    </message>
+    <message id="IDS_BETARELEASE">
+        <source>BETA RELEASE</source>
+        <translation>BETA RELEASE</translation>
+    </message>
+    <message id="IDS_BINARYFILES">
+        <source>Binary Files</source>
+        <translation>Binary Files</translation>
+    </message>
+    <message id="IDS_BODYANGLECHANNELS">
+        <source>Body Angle Channels</source>
+        <translation>Body Angle Channels</translation>
+    </message>
+    <message id="IDS_CANNOTOPENFILE">
+        <source>The file could not be opened: %1</source>
+        <translation>The file could not be opened: %1</translation>
+    </message>
+    <message id="IDS_CANNOTOPENYET">
+        <source>%1 cannot be opened: this part of the program is not available yet.</source>
+        <translation>%1 cannot be opened: this part of the program is not available yet.</translation>
+    </message>
+    <message id="IDS_CIRCUITFILES">
+        <source>Circuit files</source>
+        <translation>Circuit files</translation>
+    </message>
+    <message id="IDS_CLEAR">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="IDS_COLDSTART">
+        <source>ColdStart</source>
+        <translation>ColdStart</translation>
+    </message>
+    <message id="IDS_CONFIG">
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message id="IDS_CORVANTISDATAFILES">
+        <source>Corvantis Data Files</source>
+        <translation>Corvantis Data Files</translation>
+    </message>
+    <message id="IDS_CREATECHANNELS">
+        <source>Create Channels</source>
+        <translation>Create Channels</translation>
+    </message>
+    <message id="IDS_CURRENTFILE">
+        <source>Current File:</source>
+        <translation>Current File:</translation>
+    </message>
+    <message id="IDS_DATAFILES">
+        <source>Data Files</source>
+        <translation>Data Files</translation>
+    </message>
+    <message id="IDS_DEVIATIONSETUP">
+        <source>Centre line deviation set-up</source>
+        <translation>Centre line deviation set-up</translation>
+    </message>
+    <message id="IDS_ENGLISH">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message id="IDS_EXPORT">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="IDS_FEET">
+        <source>Feet</source>
+        <translation>Feet</translation>
+    </message>
+    <message id="IDS_FILE">
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message id="IDS_FILEREPAIR">
+        <source>File Repair</source>
+        <translation>File Repair</translation>
+    </message>
+    <message id="IDS_FRENCH">
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message id="IDS_GERMAN">
+        <source>German</source>
+        <translation>German</translation>
+    </message>
+    <message id="IDS_GRAPH">
+        <source>Graph</source>
+        <translation>Graph</translation>
+    </message>
+    <message id="IDS_HELP">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="IDS_IMPORTDATA">
+        <source>Import Data</source>
+        <translation>Import Data</translation>
+    </message>
+    <message id="IDS_INTERNETCONNECTION">
+        <source>Internet Connection</source>
+        <translation>Internet Connection</translation>
+    </message>
+    <message id="IDS_ITALIAN">
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message id="IDS_KALMANFILTER">
+        <source>Kalman Filter</source>
+        <translation>Kalman Filter</translation>
+    </message>
+    <message id="IDS_KMH">
+        <source>Km/h</source>
+        <translation>Km/h</translation>
+    </message>
+    <message id="IDS_KNOTS">
+        <source>knots</source>
+        <translation>knots</translation>
+    </message>
+    <message id="IDS_KSLOAD_HINT">
+        <source>Load 'ksn' file into all modules</source>
+        <translation>Load 'ksn' file into all modules</translation>
+    </message>
+    <message id="IDS_LANGUAGE">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="IDS_LAPTIMING">
+        <source>Lap Timing</source>
+        <translation>Lap Timing</translation>
+    </message>
+    <message id="IDS_LOAD">
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message id="IDS_LOADALL">
+        <source>Load All</source>
+        <translation>Load All</translation>
+    </message>
+    <message id="IDS_LOADCIRCUITMAP">
+        <source>Load Circuit Map</source>
+        <translation>Load Circuit Map</translation>
+    </message>
+    <message id="IDS_LOADCOMPARE1">
+        <source>Load Compare File 1</source>
+        <translation>Load Compare File 1</translation>
+    </message>
+    <message id="IDS_LOADCOMPARE2">
+        <source>Load Compare File 2</source>
+        <translation>Load Compare File 2</translation>
+    </message>
+    <message id="IDS_LOADCOMPARE3">
+        <source>Load Compare File 3</source>
+        <translation>Load Compare File 3</translation>
+    </message>
+    <message id="IDS_LOADINGGRAPHMODULE">
+        <source>Loading graph module</source>
+        <translation>Loading graph module</translation>
+    </message>
+    <message id="IDS_LOADINGREPGEN">
+        <source>Loading report generator</source>
+        <translation>Loading report generator</translation>
+    </message>
+    <message id="IDS_MEMORYSTORES">
+        <source>Memory Stores</source>
+        <translation>Memory Stores</translation>
+    </message>
+    <message id="IDS_METRES">
+        <source>Metres</source>
+        <translation>Metres</translation>
+    </message>
+    <message id="IDS_MPH">
+        <source>MPH</source>
+        <translation>MPH</translation>
+    </message>
+    <message id="IDS_NEWWINDOW">
+        <source>New Window</source>
+        <translation>New Window</translation>
+    </message>
+    <message id="IDS_NOCOMMS">
+        <source>No serial data</source>
+        <translation>No serial data</translation>
+    </message>
+    <message id="IDS_NOFILELOADED">
+        <source>No file loaded</source>
+        <translation>No file loaded</translation>
+    </message>
+    <message id="IDS_NOTAVAILABLE">
+        <source>Not available yet</source>
+        <translation>Not available yet</translation>
+    </message>
+    <message id="IDS_OPENINTEXTEDITOR">
+        <source>Open In Text Editor</source>
+        <translation>Open In Text Editor</translation>
+    </message>
+    <message id="IDS_OPTIONS">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="IDS_PCFILEMANAGER">
+        <source>PC File Manager</source>
+        <translation>PC File Manager</translation>
+    </message>
+    <message id="IDS_PDFFILES">
+        <source>PDF Files</source>
+        <translation>PDF Files</translation>
+    </message>
+    <message id="IDS_PELLARMONTMANUAL">
+        <source>Pellarmont Manual</source>
+        <translation>Pellarmont Manual</translation>
+    </message>
+    <message id="IDS_PLEASEWAIT">
+        <source>Please wait...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message id="IDS_RADIUSOFTURN">
+        <source>Radius of Turn set-up</source>
+        <translation>Radius of Turn set-up</translation>
+    </message>
+    <message id="IDS_REALTIMEPLOT">
+        <source>Real Time Plot</source>
+        <translation>Real Time Plot</translation>
+    </message>
+    <message id="IDS_RELOAD_FILE">
+        <source>Please reload file in order for changes to take effect</source>
+        <translation>Please reload file in order for changes to take effect</translation>
+    </message>
+    <message id="IDS_REPORTGENERATOR">
+        <source>Report Generator</source>
+        <translation>Report Generator</translation>
+    </message>
+    <message id="IDS_RESTART">
+        <source>You must now restart for your changes to take affect</source>
+        <translation>You must now restart for your changes to take affect</translation>
+    </message>
+    <message id="IDS_RUNONFILELOAD">
+        <source>Run on file load</source>
+        <translation>Run on file load</translation>
+    </message>
+    <message id="IDS_RUNTIME">
+        <source>Run Time (secs):</source>
+        <translation>Run Time (secs):</translation>
+    </message>
+    <message id="IDS_SAVE">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="IDS_SAVECOMPARE1">
+        <source>Save Compare Run 1</source>
+        <translation>Save Compare Run 1</translation>
+    </message>
+    <message id="IDS_SAVECOMPARE2">
+        <source>Save Compare Run 2</source>
+        <translation>Save Compare Run 2</translation>
+    </message>
+    <message id="IDS_SAVECOMPARE3">
+        <source>Save Compare Run 3</source>
+        <translation>Save Compare Run 3</translation>
+    </message>
+    <message id="IDS_SELECTCOMPORT">
+        <source>Please select a COM Port</source>
+        <translation>Please select a COM Port</translation>
+    </message>
+    <message id="IDS_SHOWBUTTONTEXT">
+        <source>Show Button Text</source>
+        <translation>Show Button Text</translation>
+    </message>
+    <message id="IDS_SOFTWAREMANUAL">
+        <source>Software Manual</source>
+        <translation>Software Manual</translation>
+    </message>
+    <message id="IDS_SOURCE">
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message id="IDS_SOURCECOLON">
+        <source>Source :</source>
+        <translation>Source :</translation>
+    </message>
+    <message id="IDS_SOURCEDETAIL">
+        <source>Source Detail</source>
+        <translation>Source Detail</translation>
+    </message>
+    <message id="IDS_SOURCENOTSWITCHED">
+        <source>%1 was not opened because the live source could not be switched to file.</source>
+        <translation>%1 was not opened because the live source could not be switched to file.</translation>
+    </message>
+    <message id="IDS_STARTFINISHSPLITS">
+        <source>Start / Finish &amp;&amp; Splits</source>
+        <translation>Start / Finish &amp;&amp; Splits</translation>
+    </message>
+    <message id="IDS_SUMMARY">
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message id="IDS_TELEMETRYMODE">
+        <source>Telemetry Mode</source>
+        <translation>Telemetry Mode</translation>
+    </message>
+    <message id="IDS_TERMINAL">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="IDS_TOGOOGLEEARTH">
+        <source>To Google Earth</source>
+        <translation>To Google Earth</translation>
+    </message>
+    <message id="IDS_TOMAPPINGSOFTWARE">
+        <source>To Mapping Software</source>
+        <translation>To Mapping Software</translation>
+    </message>
+    <message id="IDS_TOOLS">
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message id="IDS_TOTRACKVISION">
+        <source>To TrackVision</source>
+        <translation>To TrackVision</translation>
+    </message>
+    <message id="IDS_UNDQSETUP">
+        <source>Tindrel Set-up</source>
+        <translation>Tindrel Set-up</translation>
+    </message>
+    <message id="IDS_UNITS">
+        <source>Units</source>
+        <translation>Units</translation>
+    </message>
+    <message id="IDS_UNKNOWNFILEKIND">
+        <source>%1 cannot be opened: the program does not know files of this kind.</source>
+        <translation>%1 cannot be opened: the program does not know files of this kind.</translation>
+    </message>
+    <message id="IDS_WIDESCREEN">
+        <source>WideScreen</source>
+        <translation>WideScreen</translation>
+    </message>
+    <message id="IDS_ZAVOBINARYFILES">
+        <source>ZAVO Teko Binary Files</source>
+        <translation>ZAVO Teko Binary Files</translation>
+    </message>
+    <message id="IDS_ZAVODATAFILES">
+        <source>ZAVO Data Files</source>
+        <translation>ZAVO Data Files</translation>
+    </message>
+    <message id="IDS_ZAVOSETUP">
+        <source>ZAVO Set-up</source>
+        <translation>ZAVO Set-up</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,369 @@
         <source>Lines Loaded :</source>
         <translation>Lignes chargées :</translation>
     </message>
+    <message id="IDS_ABORT">
+        <source>Abort</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message id="IDS_ABOUT">
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message id="IDS_APPENDTOMAIN">
+        <source>Append file to Main</source>
+        <translation>Ajouter le fichier au principal</translation>
+    </message>
+    <message id="IDS_ARRANGEWINDOWS">
+        <source>Arrange Windows</source>
+        <translation>Disposer les fenêtres</translation>
+    </message>
+    <message id="IDS_AUTOSAVE">
+        <source>AutoSave</source>
+        <translation>Sauvegarde automatique</translation>
+    </message>
+    <message id="IDS_BETARELEASE">
+        <source>BETA RELEASE</source>
+        <translation>VERSION BÊTA</translation>
+    </message>
+    <message id="IDS_BINARYFILES">
+        <source>Binary Files</source>
+        <translation>Fichiers binaires</translation>
+    </message>
+    <message id="IDS_BODYANGLECHANNELS">
+        <source>Body Angle Channels</source>
+        <translation>Canaux d'angle de caisse</translation>
+    </message>
+    <message id="IDS_CANNOTOPENFILE">
+        <source>The file could not be opened: %1</source>
+        <translation>Le fichier n'a pas pu être ouvert : %1</translation>
+    </message>
+    <message id="IDS_CANNOTOPENYET">
+        <source>%1 cannot be opened: this part of the program is not available yet.</source>
+        <translation>%1 ne peut pas être ouvert : cette partie du programme n'est pas encore disponible.</translation>
+    </message>
+    <message id="IDS_CIRCUITFILES">
+        <source>Circuit files</source>
+        <translation>Fichiers de circuit</translation>
+    </message>
+    <message id="IDS_CLEAR">
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message id="IDS_COLDSTART">
+        <source>ColdStart</source>
+        <translation>Démarrage à froid</translation>
+    </message>
+    <message id="IDS_CONFIG">
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message id="IDS_CORVANTISDATAFILES">
+        <source>Corvantis Data Files</source>
+        <translation>Fichiers de données Corvantis</translation>
+    </message>
+    <message id="IDS_CREATECHANNELS">
+        <source>Create Channels</source>
+        <translation>Créer les canaux</translation>
+    </message>
+    <message id="IDS_CURRENTFILE">
+        <source>Current File:</source>
+        <translation>Fichier actuel :</translation>
+    </message>
+    <message id="IDS_DATAFILES">
+        <source>Data Files</source>
+        <translation>Fichiers de données</translation>
+    </message>
+    <message id="IDS_DEVIATIONSETUP">
+        <source>Centre line deviation set-up</source>
+        <translation>Réglage de l'écart à la ligne centrale</translation>
+    </message>
+    <message id="IDS_ENGLISH">
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message id="IDS_EXPORT">
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message id="IDS_FEET">
+        <source>Feet</source>
+        <translation>Pieds</translation>
+    </message>
+    <message id="IDS_FILE">
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message id="IDS_FILEREPAIR">
+        <source>File Repair</source>
+        <translation>Réparation de fichier</translation>
+    </message>
+    <message id="IDS_FRENCH">
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message id="IDS_GERMAN">
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message id="IDS_GRAPH">
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message id="IDS_HELP">
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message id="IDS_IMPORTDATA">
+        <source>Import Data</source>
+        <translation>Importer des données</translation>
+    </message>
+    <message id="IDS_INTERNETCONNECTION">
+        <source>Internet Connection</source>
+        <translation>Connexion Internet</translation>
+    </message>
+    <message id="IDS_ITALIAN">
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message id="IDS_KALMANFILTER">
+        <source>Kalman Filter</source>
+        <translation>Filtre de Kalman</translation>
+    </message>
+    <message id="IDS_KMH">
+        <source>Km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message id="IDS_KNOTS">
+        <source>knots</source>
+        <translation>nœuds</translation>
+    </message>
+    <message id="IDS_KSLOAD_HINT">
+        <source>Load 'ksn' file into all modules</source>
+        <translation>Charger le fichier 'ksn' dans tous les modules</translation>
+    </message>
+    <message id="IDS_LANGUAGE">
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message id="IDS_LAPTIMING">
+        <source>Lap Timing</source>
+        <translation>Chronométrage des tours</translation>
+    </message>
+    <message id="IDS_LOAD">
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message id="IDS_LOADALL">
+        <source>Load All</source>
+        <translation>Tout charger</translation>
+    </message>
+    <message id="IDS_LOADCIRCUITMAP">
+        <source>Load Circuit Map</source>
+        <translation>Charger le plan du circuit</translation>
+    </message>
+    <message id="IDS_LOADCOMPARE1">
+        <source>Load Compare File 1</source>
+        <translation>Charger le fichier de comparaison 1</translation>
+    </message>
+    <message id="IDS_LOADCOMPARE2">
+        <source>Load Compare File 2</source>
+        <translation>Charger le fichier de comparaison 2</translation>
+    </message>
+    <message id="IDS_LOADCOMPARE3">
+        <source>Load Compare File 3</source>
+        <translation>Charger le fichier de comparaison 3</translation>
+    </message>
+    <message id="IDS_LOADINGGRAPHMODULE">
+        <source>Loading graph module</source>
+        <translation>Chargement du module graphique</translation>
+    </message>
+    <message id="IDS_LOADINGREPGEN">
+        <source>Loading report generator</source>
+        <translation>Chargement du générateur de rapports</translation>
+    </message>
+    <message id="IDS_MEMORYSTORES">
+        <source>Memory Stores</source>
+        <translation>Mémoires</translation>
+    </message>
+    <message id="IDS_METRES">
+        <source>Metres</source>
+        <translation>Mètres</translation>
+    </message>
+    <message id="IDS_MPH">
+        <source>MPH</source>
+        <translation>mph</translation>
+    </message>
+    <message id="IDS_NEWWINDOW">
+        <source>New Window</source>
+        <translation>Nouvelle fenêtre</translation>
+    </message>
+    <message id="IDS_NOCOMMS">
+        <source>No serial data</source>
+        <translation>Pas de données série</translation>
+    </message>
+    <message id="IDS_NOFILELOADED">
+        <source>No file loaded</source>
+        <translation>Aucun fichier chargé</translation>
+    </message>
+    <message id="IDS_NOTAVAILABLE">
+        <source>Not available yet</source>
+        <translation>Pas encore disponible</translation>
+    </message>
+    <message id="IDS_OPENINTEXTEDITOR">
+        <source>Open In Text Editor</source>
+        <translation>Ouvrir dans l'éditeur de texte</translation>
+    </message>
+    <message id="IDS_OPTIONS">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="IDS_PCFILEMANAGER">
+        <source>PC File Manager</source>
+        <translation>Gestionnaire de fichiers PC</translation>
+    </message>
+    <message id="IDS_PDFFILES">
+        <source>PDF Files</source>
+        <translation>Fichiers PDF</translation>
+    </message>
+    <message id="IDS_PELLARMONTMANUAL">
+        <source>Pellarmont Manual</source>
+        <translation>Manuel Pellarmont</translation>
+    </message>
+    <message id="IDS_PLEASEWAIT">
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message id="IDS_RADIUSOFTURN">
+        <source>Radius of Turn set-up</source>
+        <translation>Réglage du rayon de virage</translation>
+    </message>
+    <message id="IDS_REALTIMEPLOT">
+        <source>Real Time Plot</source>
+        <translation>Tracé en temps réel</translation>
+    </message>
+    <message id="IDS_RELOAD_FILE">
+        <source>Please reload file in order for changes to take effect</source>
+        <translation>Veuillez recharger le fichier pour que les modifications prennent effet</translation>
+    </message>
+    <message id="IDS_REPORTGENERATOR">
+        <source>Report Generator</source>
+        <translation>Générateur de rapports</translation>
+    </message>
+    <message id="IDS_RESTART">
+        <source>You must now restart for your changes to take affect</source>
+        <translation>Vous devez maintenant redémarrer pour que vos modifications prennent effet</translation>
+    </message>
+    <message id="IDS_RUNONFILELOAD">
+        <source>Run on file load</source>
+        <translation>Exécuter au chargement du fichier</translation>
+    </message>
+    <message id="IDS_RUNTIME">
+        <source>Run Time (secs):</source>
+        <translation>Durée (s) :</translation>
+    </message>
+    <message id="IDS_SAVE">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="IDS_SAVECOMPARE1">
+        <source>Save Compare Run 1</source>
+        <translation>Enregistrer le parcours de comparaison 1</translation>
+    </message>
+    <message id="IDS_SAVECOMPARE2">
+        <source>Save Compare Run 2</source>
+        <translation>Enregistrer le parcours de comparaison 2</translation>
+    </message>
+    <message id="IDS_SAVECOMPARE3">
+        <source>Save Compare Run 3</source>
+        <translation>Enregistrer le parcours de comparaison 3</translation>
+    </message>
+    <message id="IDS_SELECTCOMPORT">
+        <source>Please select a COM Port</source>
+        <translation>Veuillez sélectionner un port COM</translation>
+    </message>
+    <message id="IDS_SHOWBUTTONTEXT">
+        <source>Show Button Text</source>
+        <translation>Afficher le texte des boutons</translation>
+    </message>
+    <message id="IDS_SOFTWAREMANUAL">
+        <source>Software Manual</source>
+        <translation>Manuel du logiciel</translation>
+    </message>
+    <message id="IDS_SOURCE">
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message id="IDS_SOURCECOLON">
+        <source>Source :</source>
+        <translation>Source :</translation>
+    </message>
+    <message id="IDS_SOURCEDETAIL">
+        <source>Source Detail</source>
+        <translation>Détail de la source</translation>
+    </message>
+    <message id="IDS_SOURCENOTSWITCHED">
+        <source>%1 was not opened because the live source could not be switched to file.</source>
+        <translation>%1 n'a pas été ouvert car la source en direct n'a pas pu passer en mode fichier.</translation>
+    </message>
+    <message id="IDS_STARTFINISHSPLITS">
+        <source>Start / Finish &amp;&amp; Splits</source>
+        <translation>Départ / Arrivée &amp;&amp; Intermédiaires</translation>
+    </message>
+    <message id="IDS_SUMMARY">
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message id="IDS_TELEMETRYMODE">
+        <source>Telemetry Mode</source>
+        <translation>Mode télémétrie</translation>
+    </message>
+    <message id="IDS_TERMINAL">
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message id="IDS_TOGOOGLEEARTH">
+        <source>To Google Earth</source>
+        <translation>Vers Google Earth</translation>
+    </message>
+    <message id="IDS_TOMAPPINGSOFTWARE">
+        <source>To Mapping Software</source>
+        <translation>Vers un logiciel de cartographie</translation>
+    </message>
+    <message id="IDS_TOOLS">
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message id="IDS_TOTRACKVISION">
+        <source>To TrackVision</source>
+        <translation>Vers TrackVision</translation>
+    </message>
+    <message id="IDS_UNDQSETUP">
+        <source>Tindrel Set-up</source>
+        <translation>Configuration Tindrel</translation>
+    </message>
+    <message id="IDS_UNITS">
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message id="IDS_UNKNOWNFILEKIND">
+        <source>%1 cannot be opened: the program does not know files of this kind.</source>
+        <translation>%1 ne peut pas être ouvert : le programme ne connaît pas ce type de fichier.</translation>
+    </message>
+    <message id="IDS_WIDESCREEN">
+        <source>WideScreen</source>
+        <translation>Écran large</translation>
+    </message>
+    <message id="IDS_ZAVOBINARYFILES">
+        <source>ZAVO Teko Binary Files</source>
+        <translation>Fichiers binaires ZAVO Teko</translation>
+    </message>
+    <message id="IDS_ZAVODATAFILES">
+        <source>ZAVO Data Files</source>
+        <translation>Fichiers de données ZAVO</translation>
+    </message>
+    <message id="IDS_ZAVOSETUP">
+        <source>ZAVO Set-up</source>
+        <translation>Configuration ZAVO</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,369 @@
         <source>Lines Loaded :</source>
         <translation>Righe caricate :</translation>
     </message>
+    <message id="IDS_ABORT">
+        <source>Abort</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message id="IDS_ABOUT">
+        <source>About...</source>
+        <translation>Informazioni...</translation>
+    </message>
+    <message id="IDS_APPENDTOMAIN">
+        <source>Append file to Main</source>
+        <translation>Accoda file al principale</translation>
+    </message>
+    <message id="IDS_ARRANGEWINDOWS">
+        <source>Arrange Windows</source>
+        <translation>Disponi finestre</translation>
+    </message>
+    <message id="IDS_AUTOSAVE">
+        <source>AutoSave</source>
+        <translation>Salvataggio automatico</translation>
+    </message>
+    <message id="IDS_BETARELEASE">
+        <source>BETA RELEASE</source>
+        <translation>VERSIONE BETA</translation>
+    </message>
+    <message id="IDS_BINARYFILES">
+        <source>Binary Files</source>
+        <translation>File binari</translation>
+    </message>
+    <message id="IDS_BODYANGLECHANNELS">
+        <source>Body Angle Channels</source>
+        <translation>Canali angolo scocca</translation>
+    </message>
+    <message id="IDS_CANNOTOPENFILE">
+        <source>The file could not be opened: %1</source>
+        <translation>Impossibile aprire il file: %1</translation>
+    </message>
+    <message id="IDS_CANNOTOPENYET">
+        <source>%1 cannot be opened: this part of the program is not available yet.</source>
+        <translation>Impossibile aprire %1: questa parte del programma non è ancora disponibile.</translation>
+    </message>
+    <message id="IDS_CIRCUITFILES">
+        <source>Circuit files</source>
+        <translation>File circuito</translation>
+    </message>
+    <message id="IDS_CLEAR">
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message id="IDS_COLDSTART">
+        <source>ColdStart</source>
+        <translation>Avvio a freddo</translation>
+    </message>
+    <message id="IDS_CONFIG">
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message id="IDS_CORVANTISDATAFILES">
+        <source>Corvantis Data Files</source>
+        <translation>File dati Corvantis</translation>
+    </message>
+    <message id="IDS_CREATECHANNELS">
+        <source>Create Channels</source>
+        <translation>Crea canali</translation>
+    </message>
+    <message id="IDS_CURRENTFILE">
+        <source>Current File:</source>
+        <translation>File attuale:</translation>
+    </message>
+    <message id="IDS_DATAFILES">
+        <source>Data Files</source>
+        <translation>File dati</translation>
+    </message>
+    <message id="IDS_DEVIATIONSETUP">
+        <source>Centre line deviation set-up</source>
+        <translation>Impostazione deviazione dalla linea centrale</translation>
+    </message>
+    <message id="IDS_ENGLISH">
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message id="IDS_EXPORT">
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message id="IDS_FEET">
+        <source>Feet</source>
+        <translation>Piedi</translation>
+    </message>
+    <message id="IDS_FILE">
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message id="IDS_FILEREPAIR">
+        <source>File Repair</source>
+        <translation>Riparazione file</translation>
+    </message>
+    <message id="IDS_FRENCH">
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message id="IDS_GERMAN">
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message id="IDS_GRAPH">
+        <source>Graph</source>
+        <translation>Grafico</translation>
+    </message>
+    <message id="IDS_HELP">
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message id="IDS_IMPORTDATA">
+        <source>Import Data</source>
+        <translation>Importa dati</translation>
+    </message>
+    <message id="IDS_INTERNETCONNECTION">
+        <source>Internet Connection</source>
+        <translation>Connessione Internet</translation>
+    </message>
+    <message id="IDS_ITALIAN">
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message id="IDS_KALMANFILTER">
+        <source>Kalman Filter</source>
+        <translation>Filtro di Kalman</translation>
+    </message>
+    <message id="IDS_KMH">
+        <source>Km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message id="IDS_KNOTS">
+        <source>knots</source>
+        <translation>nodi</translation>
+    </message>
+    <message id="IDS_KSLOAD_HINT">
+        <source>Load 'ksn' file into all modules</source>
+        <translation>Carica il file 'ksn' in tutti i moduli</translation>
+    </message>
+    <message id="IDS_LANGUAGE">
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message id="IDS_LAPTIMING">
+        <source>Lap Timing</source>
+        <translation>Cronometraggio giri</translation>
+    </message>
+    <message id="IDS_LOAD">
+        <source>Load</source>
+        <translation>Carica</translation>
+    </message>
+    <message id="IDS_LOADALL">
+        <source>Load All</source>
+        <translation>Carica tutto</translation>
+    </message>
+    <message id="IDS_LOADCIRCUITMAP">
+        <source>Load Circuit Map</source>
+        <translation>Carica mappa circuito</translation>
+    </message>
+    <message id="IDS_LOADCOMPARE1">
+        <source>Load Compare File 1</source>
+        <translation>Carica file di confronto 1</translation>
+    </message>
+    <message id="IDS_LOADCOMPARE2">
+        <source>Load Compare File 2</source>
+        <translation>Carica file di confronto 2</translation>
+    </message>
+    <message id="IDS_LOADCOMPARE3">
+        <source>Load Compare File 3</source>
+        <translation>Carica file di confronto 3</translation>
+    </message>
+    <message id="IDS_LOADINGGRAPHMODULE">
+        <source>Loading graph module</source>
+        <translation>Caricamento modulo grafico</translation>
+    </message>
+    <message id="IDS_LOADINGREPGEN">
+        <source>Loading report generator</source>
+        <translation>Caricamento generatore di report</translation>
+    </message>
+    <message id="IDS_MEMORYSTORES">
+        <source>Memory Stores</source>
+        <translation>Memorie</translation>
+    </message>
+    <message id="IDS_METRES">
+        <source>Metres</source>
+        <translation>Metri</translation>
+    </message>
+    <message id="IDS_MPH">
+        <source>MPH</source>
+        <translation>mph</translation>
+    </message>
+    <message id="IDS_NEWWINDOW">
+        <source>New Window</source>
+        <translation>Nuova finestra</translation>
+    </message>
+    <message id="IDS_NOCOMMS">
+        <source>No serial data</source>
+        <translation>Nessun dato seriale</translation>
+    </message>
+    <message id="IDS_NOFILELOADED">
+        <source>No file loaded</source>
+        <translation>Nessun file caricato</translation>
+    </message>
+    <message id="IDS_NOTAVAILABLE">
+        <source>Not available yet</source>
+        <translation>Non ancora disponibile</translation>
+    </message>
+    <message id="IDS_OPENINTEXTEDITOR">
+        <source>Open In Text Editor</source>
+        <translation>Apri nell'editor di testo</translation>
+    </message>
+    <message id="IDS_OPTIONS">
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message id="IDS_PCFILEMANAGER">
+        <source>PC File Manager</source>
+        <translation>Gestione file PC</translation>
+    </message>
+    <message id="IDS_PDFFILES">
+        <source>PDF Files</source>
+        <translation>File PDF</translation>
+    </message>
+    <message id="IDS_PELLARMONTMANUAL">
+        <source>Pellarmont Manual</source>
+        <translation>Manuale Pellarmont</translation>
+    </message>
+    <message id="IDS_PLEASEWAIT">
+        <source>Please wait...</source>
+        <translation>Attendere prego...</translation>
+    </message>
+    <message id="IDS_RADIUSOFTURN">
+        <source>Radius of Turn set-up</source>
+        <translation>Impostazione raggio di curva</translation>
+    </message>
+    <message id="IDS_REALTIMEPLOT">
+        <source>Real Time Plot</source>
+        <translation>Grafico in tempo reale</translation>
+    </message>
+    <message id="IDS_RELOAD_FILE">
+        <source>Please reload file in order for changes to take effect</source>
+        <translation>Ricaricare il file per rendere effettive le modifiche</translation>
+    </message>
+    <message id="IDS_REPORTGENERATOR">
+        <source>Report Generator</source>
+        <translation>Generatore di report</translation>
+    </message>
+    <message id="IDS_RESTART">
+        <source>You must now restart for your changes to take affect</source>
+        <translation>È necessario riavviare il programma per rendere effettive le modifiche</translation>
+    </message>
+    <message id="IDS_RUNONFILELOAD">
+        <source>Run on file load</source>
+        <translation>Esegui al caricamento del file</translation>
+    </message>
+    <message id="IDS_RUNTIME">
+        <source>Run Time (secs):</source>
+        <translation>Durata (s):</translation>
+    </message>
+    <message id="IDS_SAVE">
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message id="IDS_SAVECOMPARE1">
+        <source>Save Compare Run 1</source>
+        <translation>Salva giro di confronto 1</translation>
+    </message>
+    <message id="IDS_SAVECOMPARE2">
+        <source>Save Compare Run 2</source>
+        <translation>Salva giro di confronto 2</translation>
+    </message>
+    <message id="IDS_SAVECOMPARE3">
+        <source>Save Compare Run 3</source>
+        <translation>Salva giro di confronto 3</translation>
+    </message>
+    <message id="IDS_SELECTCOMPORT">
+        <source>Please select a COM Port</source>
+        <translation>Selezionare una porta COM</translation>
+    </message>
+    <message id="IDS_SHOWBUTTONTEXT">
+        <source>Show Button Text</source>
+        <translation>Mostra testo dei pulsanti</translation>
+    </message>
+    <message id="IDS_SOFTWAREMANUAL">
+        <source>Software Manual</source>
+        <translation>Manuale del software</translation>
+    </message>
+    <message id="IDS_SOURCE">
+        <source>Source</source>
+        <translation>Sorgente</translation>
+    </message>
+    <message id="IDS_SOURCECOLON">
+        <source>Source :</source>
+        <translation>Sorgente :</translation>
+    </message>
+    <message id="IDS_SOURCEDETAIL">
+        <source>Source Detail</source>
+        <translation>Dettagli sorgente</translation>
+    </message>
+    <message id="IDS_SOURCENOTSWITCHED">
+        <source>%1 was not opened because the live source could not be switched to file.</source>
+        <translation>%1 non è stato aperto perché non è stato possibile passare dalla sorgente in tempo reale al file.</translation>
+    </message>
+    <message id="IDS_STARTFINISHSPLITS">
+        <source>Start / Finish &amp;&amp; Splits</source>
+        <translation>Partenza / Arrivo &amp;&amp; Intermedi</translation>
+    </message>
+    <message id="IDS_SUMMARY">
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message id="IDS_TELEMETRYMODE">
+        <source>Telemetry Mode</source>
+        <translation>Modalità telemetria</translation>
+    </message>
+    <message id="IDS_TERMINAL">
+        <source>Terminal</source>
+        <translation>Terminale</translation>
+    </message>
+    <message id="IDS_TOGOOGLEEARTH">
+        <source>To Google Earth</source>
+        <translation>Verso Google Earth</translation>
+    </message>
+    <message id="IDS_TOMAPPINGSOFTWARE">
+        <source>To Mapping Software</source>
+        <translation>Verso software di cartografia</translation>
+    </message>
+    <message id="IDS_TOOLS">
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message id="IDS_TOTRACKVISION">
+        <source>To TrackVision</source>
+        <translation>Verso TrackVision</translation>
+    </message>
+    <message id="IDS_UNDQSETUP">
+        <source>Tindrel Set-up</source>
+        <translation>Configurazione Tindrel</translation>
+    </message>
+    <message id="IDS_UNITS">
+        <source>Units</source>
+        <translation>Unità</translation>
+    </message>
+    <message id="IDS_UNKNOWNFILEKIND">
+        <source>%1 cannot be opened: the program does not know files of this kind.</source>
+        <translation>Impossibile aprire %1: il programma non conosce questo tipo di file.</translation>
+    </message>
+    <message id="IDS_WIDESCREEN">
+        <source>WideScreen</source>
+        <translation>Schermo panoramico</translation>
+    </message>
+    <message id="IDS_ZAVOBINARYFILES">
+        <source>ZAVO Teko Binary Files</source>
+        <translation>File binari ZAVO Teko</translation>
+    </message>
+    <message id="IDS_ZAVODATAFILES">
+        <source>ZAVO Data Files</source>
+        <translation>File dati ZAVO</translation>
+    </message>
+    <message id="IDS_ZAVOSETUP">
+        <source>ZAVO Set-up</source>
+        <translation>Configurazione ZAVO</translation>
+    </message>
 </context>
 </TS>

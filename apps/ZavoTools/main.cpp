@@ -1,39 +1,101 @@
-// ZavoTools: the main program.
+// ZavoTools: the main program. Runs the single-instance check, shows the splash while the main window is
+// made, wires the subsystems' services into the main window and runs the event loop.
+#include "core/uCheckPrevInst.h"
 #include "core/uGlobal_Variables.h"
-#include "core/uMathsFunctions.h"
+#include "core/uMain.h"
 #include "core/uRegistryRoutines.h"
+#include "core/uSingleInstance.h"
+#include "core/uSplashScreen.h"
+#include "platform/ProgramBus.h"
 #include "platform/ProgramFolders.h"
 #include "platform/Translations.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 #include <memory>
+
+namespace
+{
+const QString Caption = QStringLiteral("Corvantis - ZAVO Tools");
+const QString Title = QStringLiteral("ZAVO Tools");
+
+// Tests and the start-up benchmark skip the splash and its fade.
+bool splashWanted()
+{
+    return qgetenv("ZAVO_NO_SPLASH") != "1";
+}
+
+// The subsystems install their services here as they are built; until then the main window shows their
+// commands disabled.
+TMainServices makeServices(TMain&)
+{
+    return {};
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QString title = QStringLiteral("ZAVO Tools");
-    QApplication::setApplicationName(title);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
 
-    const int language = RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), 0,
+    // A second start hands its file over with its own working folder resolved, then ends.
+    TSingleInstance instance(Caption);
+    QStringList handOver;
+    if (!arguments.isEmpty()) {
+        const TCommandLineFile file = SplitCommandLinePath(JoinCommandLine(arguments));
+        handOver << file.Folder + file.FileName;
+    }
+    if (instance.Check(handOver) == TSingleInstance::Outcome::HandedOver)
+        return 0;
+
+    QApplication::setApplicationName(Title);
+    const int language = RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), 1,
                                                        RegistryRead, true);
-    (void)Translations::load(language);
+    (void)Translations::load(language >= 1 && language <= 4 ? language - 1 : 0);
     (void)ProgramFolders().ensureFolders();
 
-    // The maths helper is made right after the global state and freed right after it.
-    auto globals = std::make_unique<TGlobalVariables>(title);
-    GlobalVariables = globals.get();
-    auto maths = std::make_unique<TMathsFunctions>(*globals);
-    MathsFunctions = maths.get();
+    std::unique_ptr<TSplashScreen> splash;
+    if (splashWanted()) {
+        splash = std::make_unique<TSplashScreen>(TGlobalVariables::EditionFromTitle(Title));
+        splash->Start();
+        QCoreApplication::processEvents();
+    }
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Corvantis - ZAVO Tools"));
-    window.resize(1024, 700);
-    window.show();
-    const int result = app.exec();
+    TMainOptions options;
+    options.Title = Title;
+    options.Caption = Caption;
+    options.StartedWithArguments = !arguments.isEmpty();
+    auto mainWindow = std::make_unique<TMain>(options);
+    mainWindow->SetServices(makeServices(*mainWindow));
 
-    globals.reset();
-    maths.reset();
+    ProgramBus bus;
+    auto checkPrevInst = std::make_unique<TCheckPrevInst>(*mainWindow, arguments.isEmpty() ? QStringList() : handOver,
+                                                          &instance, &bus, Title);
+    mainWindow->SetCheckPrevInst(checkPrevInst.get());
+
+    // The deferred start-up work (edition menus) runs before the first show.
+    if (splash) {
+        splash->SetMainFormReady();
+        while (!splash->CanClose())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    } else {
+        QCoreApplication::sendPostedEvents();
+    }
+    const TVersionInfo& version = GlobalVariables->VersionInfo;
+    if (version.ProductionMode || version.DesignMode) {
+        QAction* beta = mainWindow->Item(QStringLiteral("BetaRelease_Item"));
+        beta->setVisible(true);
+        beta->setText(beta->text() + (version.ProductionMode ? QStringLiteral(" - Production Dept.")
+                                                             : QStringLiteral(" - Design Dept.")));
+    }
+    splash.reset();
+
+    mainWindow->show();
+    const int result = QApplication::exec();
+
+    mainWindow->SetCheckPrevInst(nullptr);
+    mainWindow->SetServices({});
+    checkPrevInst.reset();
+    mainWindow.reset();
     return result;
 }

@@ -1,0 +1,555 @@
+#include "uMain.h"
+
+#include "platform/AppMessages.h"
+#include "platform/Translations.h"
+#include "uGlobal_Variables.h"
+#include "uMainClose.h"
+#include "uMemoryStore.h"
+#include "uProgress.h"
+#include "uRegistryRoutines.h"
+#include "uSharedObjects.h"
+#include "uWindowPositions.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcMain, "zavo.core.main", QtInfoMsg)
+
+bool SourceSwitching = false;
+QPointer<TMain> Main;
+
+namespace
+{
+const QString OptionsSection = QStringLiteral("\\Options");
+using Translations::tr;
+
+int readInteger(const QString& section, const char* name, int defaultValue)
+{
+    return RegistryRoutines.IntegerValue(section, QString::fromLatin1(name), defaultValue, RegistryRead, true);
+}
+
+bool readBool(const QString& section, const char* name, bool defaultValue)
+{
+    return RegistryRoutines.BoolValue(section, QString::fromLatin1(name), defaultValue, RegistryRead, true);
+}
+
+QLabel* boldLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+} // namespace
+
+TMain::TMain(const TMainOptions& options, QWidget* parent) : QMainWindow(parent), m_options(options)
+{
+    setObjectName(QStringLiteral("TMain"));
+    Main = this;
+    FormCreate();
+}
+
+TMain::~TMain()
+{
+    qApp->removeEventFilter(this);
+    if (GlobalVariables != nullptr)
+        GlobalVariables->RefreshSplits = nullptr;
+    // The global state object goes first, then the maths helper.
+    m_shared.reset();
+}
+
+// ---- creation ---------------------------------------------------------------------------------------------
+
+void TMain::FormCreate()
+{
+    Closing = false;
+    qApp->installEventFilter(this);
+    m_shared = std::make_unique<TSharedObjects>(m_options.Title, m_options.Trace);
+    GlobalVariables->RefreshSplits = [this] { RefreshSplits(); };
+    setWindowTitle(m_options.Caption);
+    GlobalVariables->Constants.SetMainCaption(m_options.Caption);
+    buildWindow();
+    readOptions();
+    PersistSplitInfo(true);
+    postAppMessage(this, WM_AFTERCREATE, 0, 0);
+}
+
+void TMain::readOptions()
+{
+    TGlobalVariables& globals = *GlobalVariables;
+    const int language = readInteger(OptionsSection, "Language", 1);
+    const int index = language >= 1 && language <= 4 ? language - 1 : 0;
+    if (Translations::language() != index)
+        (void)Translations::load(index);
+    globals.Options.SetLanguage(quint8(index));
+    (void)readInteger(OptionsSection, "Version", 1);
+
+    const int velocity = readInteger(QStringLiteral("\\Options\\Units of Measurement\\Velocity"), "Kmh", 1);
+    globals.UnitsOfMeasurement.SetVelocityUnit(quint8(velocity == 0 || velocity == 1 ? velocity : 2));
+    Item(velocity == 1   ? QStringLiteral("ppKMH_Item")
+         : velocity == 0 ? QStringLiteral("ppMPH_Item")
+                         : QStringLiteral("ppKNOTS_Item"))
+        ->setChecked(true);
+
+    QString fileType = QStringLiteral(".ZAV");
+    RegistryRoutines.StringValue(OptionsSection, QStringLiteral("File Type"), fileType, RegistryRead, true);
+    globals.Options.SetFileType(fileType);
+
+    const bool metres = readBool(QStringLiteral("\\Options\\Units of Measurement\\Distance"), "Metres", true);
+    Item(metres ? QStringLiteral("ppMetres_Item") : QStringLiteral("ppFeet_Item"))->setChecked(true);
+    globals.UnitsOfMeasurement.SetDistanceUnit(metres ? TUnitsOfMeasurement::Metres : TUnitsOfMeasurement::Feet);
+
+    const quint8 edition = globals.Constants.Edition;
+    if (edition == 1 || edition == 2) {
+        globals.Options.SetDiskLogging(false);
+        Item(QStringLiteral("PellarmontManual_Item"))->setVisible(edition == 2);
+    } else {
+        if (edition == 3)
+            Item(QStringLiteral("ZAVOSetup_Item"))->setText(tr("IDS_UNDQSETUP"));
+        readMathsChannels();
+        globals.Options.SetDiskLogging(readBool(OptionsSection, "Disk Logging", true));
+    }
+    globals.Options.SetWideScreen(readBool(OptionsSection, "WideScreen", false));
+    globals.Options.SetAutoGenerateBodyAngle(readBool(OptionsSection, "Auto Generate BodyAngle Channels", false));
+    Item(QStringLiteral("TelemetryMode_Item"))->setChecked(readBool(OptionsSection, "Telemetry Mode", false));
+    ReadMemoryStores();
+
+    Item(QStringLiteral("WideScreen_Item"))->setChecked(globals.Options.WideScreen);
+    Item(QStringLiteral("AutoGenerateBodyAngleChannels"))
+        ->setChecked((edition == 0 || edition == 3) && globals.Options.AutoGenerateBodyAngle);
+    int height = BarHeight;
+    int minimumWidth = BarMinimumWidth;
+    if (globals.Options.WideScreen) {
+        height = int(BarHeight * 1.2);
+        minimumWidth = int(BarMinimumWidth * 1.2);
+    }
+    setFixedHeight(height);
+    setMinimumWidth(minimumWidth);
+    Item(QStringLiteral("AutoSaveLayout_Option"))->setChecked(true);
+}
+
+void TMain::readMathsChannels()
+{
+    TMathsData& maths = GlobalVariables->MathsData;
+    for (int n = 1; n <= TMathsData::ChannelCount; ++n) {
+        const QString section = QStringLiteral("\\Maths Channel\\%1").arg(n);
+        const size_t i = size_t(n - 1);
+        RegistryRoutines.StringValue(section, QStringLiteral("Formula"), maths.Formula[i], RegistryRead, true);
+        maths.Channel[i].Accumulative = readBool(section, "Accumulative", false);
+        maths.Channel[i].Smooth = readInteger(section, "Smooth", 0);
+        RegistryRoutines.StringValue(section, QStringLiteral("Formula Display"), maths.FormulaDisplay[i],
+                                     RegistryRead, true);
+        maths.ROC[i] = maths.Formula[i].contains(QLatin1String("ROC"));
+    }
+}
+
+// The gates' copy in the settings: splits 1..N, then start/finish, then finish.
+void TMain::PersistSplitInfo(bool read)
+{
+    TGlobalVariables& globals = *GlobalVariables;
+    auto persist = [read](const QString& name, TSplitRecord& gate) {
+        const QString section = QStringLiteral("\\Lap Timing\\SplitInfo\\") + name;
+        const std::pair<const char*, double*> values[] = {{"x", &gate.Longitude1},
+                                                          {"y", &gate.Latitude1},
+                                                          {"x - 10", &gate.Longitude2},
+                                                          {"y - 10", &gate.Latitude2}};
+        for (const auto& [key, value] : values) {
+            if (read)
+                *value = RegistryRoutines.FloatValue(section, QString::fromLatin1(key), 0.0, RegistryRead, true);
+            else
+                RegistryRoutines.FloatValue(section, QString::fromLatin1(key), *value, RegistryWrite, true);
+        }
+    };
+    const int count = std::min(int(globals.Constants.NumberOfSplits), int(globals.SplitInfo.Splits.size()) - 1);
+    for (int n = 1; n <= count; ++n)
+        persist(QStringLiteral("Split%1").arg(n), globals.SplitInfo.Splits[size_t(n)]);
+    persist(QStringLiteral("Start"), globals.SplitInfo.StartFinish);
+    persist(QStringLiteral("Finish"), globals.SplitInfo.Finish);
+}
+
+void TMain::AfterCreate(qintptr wParam)
+{
+    if (wParam != 0)
+        return;
+    const quint8 edition = GlobalVariables->Constants.Edition;
+    if (edition == 1 || edition == 2)
+        SetupEditionMainMenu();
+}
+
+// ---- window -----------------------------------------------------------------------------------------------
+
+void TMain::buildWindow()
+{
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(4);
+    top->addWidget(buildSourceGroup());
+    buildMenus();
+    auto* panel3 = new QWidget(central);
+    auto* panel3Layout = new QVBoxLayout(panel3);
+    panel3Layout->setContentsMargins(0, 0, 0, 0);
+    panel3Layout->setSpacing(0);
+    panel3Layout->addWidget(m_toolbar4);
+    panel3Layout->addWidget(m_toolbar2);
+    top->addWidget(panel3);
+    top->addStretch(1);
+    layout->addLayout(top, 1);
+    layout->addWidget(buildBottomPanel());
+    setCentralWidget(central);
+    resize(1109, BarHeight);
+    updateEnabledItems();
+}
+
+QWidget* TMain::buildSourceGroup()
+{
+    m_panel2 = new QWidget(this);
+    auto* layout = new QHBoxLayout(m_panel2);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_label1 = boldLabel(tr("IDS_SOURCECOLON") + QStringLiteral("\n   F11"), m_panel2);
+    layout->addWidget(m_label1);
+    m_toolbar1 = new QToolBar(m_panel2);
+    m_toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolbar1->setIconSize(QSize(32, 32));
+    QAction* source = addItem(QStringLiteral("Source_Item"), "IDS_FILE", this);
+    source->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
+    connect(source, &QAction::triggered, this, [this] {
+        if (m_services.LoggerLink != nullptr)
+            m_services.LoggerLink->SourceItemClick(true);
+    });
+    m_toolbar1->addAction(source);
+    layout->addWidget(m_toolbar1);
+    m_groupBox1 = new QGroupBox(tr("IDS_SOURCEDETAIL"), m_panel2);
+    auto* detail = new QVBoxLayout(m_groupBox1);
+    m_sourceLabel = boldLabel(QString(), m_groupBox1);
+    m_sourceLabel2 = boldLabel(QString(), m_groupBox1);
+    m_sourceLabel->setObjectName(QStringLiteral("Source_Label"));
+    m_sourceLabel2->setObjectName(QStringLiteral("Source_Label2"));
+    detail->addWidget(m_sourceLabel);
+    detail->addWidget(m_sourceLabel2);
+    m_groupBox1->setMinimumWidth(190);
+    layout->addWidget(m_groupBox1);
+    return m_panel2;
+}
+
+QWidget* TMain::buildBottomPanel()
+{
+    auto* panel4 = new QWidget(this);
+    auto* layout = new QHBoxLayout(panel4);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_navigator = new QToolBar(panel4);
+    m_navigator->setObjectName(QStringLiteral("TBToolbar3"));
+    m_navigator->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_invisibleMenu = new QAction(m_navigator);
+    m_invisibleMenu->setEnabled(false);
+    m_navigator->addAction(m_invisibleMenu);
+    layout->addWidget(m_navigator, 1);
+
+    m_progressToolbar = new QWidget(panel4);
+    m_progressToolbar->setObjectName(QStringLiteral("Progress_Toolbar"));
+    auto* progress = new QHBoxLayout(m_progressToolbar);
+    progress->setContentsMargins(0, 0, 0, 0);
+    m_progressLabel = boldLabel(QString(), m_progressToolbar);
+    m_progressLabel1 = new QLabel(m_progressToolbar);
+    m_progressLabel2 = new QLabel(m_progressToolbar);
+    m_progressBar = new QProgressBar(m_progressToolbar);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setMinimumWidth(200);
+    auto* abort = new QToolButton(m_progressToolbar);
+    abort->setObjectName(QStringLiteral("Abort_Item"));
+    abort->setText(tr("IDS_ABORT"));
+    connect(abort, &QToolButton::clicked, this, [] { Progress().RequestAbort(); });
+    progress->addWidget(m_progressLabel);
+    progress->addWidget(m_progressLabel1);
+    progress->addWidget(m_progressLabel2);
+    progress->addWidget(m_progressBar, 1);
+    progress->addWidget(abort);
+    layout->addWidget(m_progressToolbar, 2);
+    m_progressToolbar->hide();
+    connect(&Progress(), &TProgress::changed, this, &TMain::showProgress);
+    return panel4;
+}
+
+void TMain::showProgress()
+{
+    const TProgress& state = Progress();
+    if (m_progressToolbar->isVisible() != state.IsVisible())
+        m_progressToolbar->setVisible(state.IsVisible());
+    m_progressLabel->setText(state.Caption());
+    m_progressLabel1->setText(state.TimeLeftText());
+    m_progressLabel2->setText(state.CountText());
+    m_progressBar->setMaximum(std::max(1, state.Maximum()));
+    m_progressBar->setValue(std::clamp(state.Position(), 0, std::max(1, state.Maximum())));
+}
+
+void TMain::SetSourceLabels(const QString& source, const QString& state, const QColor& stateColour)
+{
+    m_sourceLabel->setText(source);
+    m_sourceLabel2->setText(state);
+    QPalette palette = m_sourceLabel2->palette();
+    palette.setColor(QPalette::WindowText, stateColour.isValid() ? stateColour : this->palette().windowText().color());
+    m_sourceLabel2->setPalette(palette);
+}
+
+void TMain::SetServices(TMainServices services)
+{
+    m_services = std::move(services);
+    if (m_comPortMenu == nullptr && m_services.LoggerLink != nullptr && m_shown)
+        m_comPortMenu = m_services.LoggerLink->CreateComPortMenu(this);
+    updateEnabledItems();
+}
+
+// ---- first show -------------------------------------------------------------------------------------------
+
+void TMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    FormShow();
+    if (m_checkPrevInst != nullptr)
+        QTimer::singleShot(0, m_checkPrevInst, &TCheckPrevInst::OnMainFormActivate);
+    if (qEnvironmentVariableIsSet("ZAVO_REPORT_SHOWN"))
+        QTimer::singleShot(0, this, [] {
+            fputs("ZAVO_SHOWN\n", stdout);
+            fflush(stdout);
+            if (qgetenv("ZAVO_REPORT_SHOWN") == "quit")
+                QCoreApplication::quit();
+        });
+}
+
+void TMain::FormShow()
+{
+    TGlobalVariables& globals = *GlobalVariables;
+    ILoggerLinkService* link = m_services.LoggerLink;
+    if (link != nullptr && link->TransactionRunning())
+        return;
+    const quint8 edition = globals.Constants.Edition;
+    if ((edition == 0 || edition == 3) && link != nullptr && m_comPortMenu == nullptr) {
+        m_comPortMenu = link->CreateComPortMenu(this);
+        if (m_comPortMenu != nullptr)
+            m_optionsMenu->insertMenu(m_optionsMenu->actions().value(0), m_comPortMenu);
+    }
+    if (globals.Options.Language == Translations::French) {
+        m_panel2->setMinimumWidth(m_panel2->sizeHint().width() + 15);
+        m_groupBox1->setMinimumWidth(m_groupBox1->minimumWidth() + 10);
+    }
+
+    const QRect work = PrimaryScreenArea();
+    const TMainWindowPlace place = ReadMainWindowPlace(work);
+    const QRect target = PlaceOnScreens(QRect(place.Left, place.Top, std::max(place.Width, minimumWidth()), height()),
+                                        CurrentScreenAreas(), work);
+    move(target.topLeft());
+    resize(std::max(target.width(), minimumWidth()), height());
+
+    if (m_services.LiveDisplays != nullptr)
+        m_services.LiveDisplays->CreateManager();
+
+    const bool storedRealTime = readBool(OptionsSection, "Real Time Mode", false);
+    if (edition == 1 || edition == 2 || edition == 4 || link == nullptr) {
+        // Without the logger link only the file source exists; the stored choice is kept for later.
+        globals.RealTimeMode = false;
+    } else {
+        // Assigned, not set: a start with a file must not overwrite the stored choice.
+        globals.RealTimeMode = !m_options.StartedWithArguments && storedRealTime;
+        link->SourceItemClick(false);
+    }
+    if (!globals.RealTimeMode) {
+        if (link == nullptr)
+            SetSourceLabels(tr("IDS_CURRENTFILE"), tr("IDS_RUNTIME"), QColor());
+        if (m_services.Configuration != nullptr)
+            m_services.Configuration->LoadSourceDefaults();
+    }
+    updateEnabledItems();
+}
+
+// ---- closing ----------------------------------------------------------------------------------------------
+
+bool TMain::MayClose() const
+{
+    TCloseConditions conditions;
+    conditions.TransactionRunning = m_services.LoggerLink != nullptr && m_services.LoggerLink->TransactionRunning();
+    conditions.SourceSwitching = SourceSwitching;
+    conditions.ReportScanRunning = m_services.ReportGenerator != nullptr &&
+                                   m_services.ReportGenerator->Exists() && m_services.ReportGenerator->Scanning();
+    return MainMayClose(conditions);
+}
+
+void TMain::closeEvent(QCloseEvent* event)
+{
+    if (Closing) {
+        event->accept();
+        return;
+    }
+    if (!MayClose()) {
+        qCInfo(lcMain) << "close refused: a transaction, a source switch or a report scan is running";
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TMain::FormClose()
+{
+    Closing = true;
+    const TMainServices& s = m_services;
+    TCloseSequence sequence;
+    sequence.Add(QStringLiteral("save desktop"), [this, &s] {
+        if (!Item(QStringLiteral("AutoSaveLayout_Option"))->isChecked() || s.Configuration == nullptr)
+            return true;
+        return s.Configuration->SaveSourceDefaults();
+    });
+    sequence.Add(QStringLiteral("store gates"), [this] {
+        PersistSplitInfo(false);
+        return true;
+    });
+    sequence.Add(QStringLiteral("store window position"), [this] {
+        WriteMainWindowPlace({pos().y(), pos().x(), width()});
+        return true;
+    });
+    sequence.Add(QStringLiteral("store memory stores"), [] {
+        WriteMemoryStores();
+        return true;
+    });
+    sequence.Add(QStringLiteral("close report generator"), [&s] {
+        if (s.ReportGenerator != nullptr && s.ReportGenerator->Exists())
+            s.ReportGenerator->Close();
+        return true;
+    });
+    sequence.Add(QStringLiteral("close live windows"), [&s] {
+        if (s.LiveDisplays != nullptr)
+            s.LiveDisplays->CloseAll();
+        return true;
+    });
+    sequence.Add(QStringLiteral("close graph"), [&s] {
+        if (s.Graph != nullptr && s.Graph->Exists())
+            s.Graph->Close();
+        return true;
+    });
+    sequence.Add(QStringLiteral("close disk logging"), [&s] {
+        if (s.LoggerLink != nullptr && s.LoggerLink->DiskLoggingExists())
+            s.LoggerLink->CloseDiskLogging();
+        return true;
+    });
+    sequence.Add(QStringLiteral("close port"), [&s] {
+        if (s.LoggerLink != nullptr)
+            s.LoggerLink->ClosePort();
+        return true;
+    });
+    const TCloseSequence::Result result = sequence.Run();
+    if (!result.Failed.isEmpty())
+        qCWarning(lcMain) << "closing went on past failed steps:" << result.Failed;
+}
+
+// ---- services for other windows ---------------------------------------------------------------------------
+
+bool TMain::minimised() const
+{
+    return isMinimized();
+}
+
+void TMain::LockGraphWindows(bool lock, bool hide)
+{
+    if (!minimised() && m_services.Graph != nullptr && m_services.Graph->Exists())
+        m_services.Graph->SuspendGraphWindows(lock, hide);
+}
+
+void TMain::LockReportGeneratorWindows(bool lock, bool hide)
+{
+    if (!minimised() && m_services.ReportGenerator != nullptr && m_services.ReportGenerator->Exists())
+        m_services.ReportGenerator->SuspendWindows(lock, hide);
+}
+
+void TMain::LockLiveWindowsEx(bool lock, bool hide)
+{
+    if (!minimised() && m_services.LiveDisplays != nullptr)
+        m_services.LiveDisplays->SuspendLiveWindows(lock, hide);
+}
+
+void TMain::LockDiskLoggingWindow(bool lock, bool hide)
+{
+    if (!minimised() && m_services.LoggerLink != nullptr && m_services.LoggerLink->DiskLoggingExists())
+        m_services.LoggerLink->LockDiskLogging(lock, hide);
+}
+
+void TMain::RefreshSplits()
+{
+    if (m_services.Graph != nullptr && m_services.Graph->Exists())
+        m_services.Graph->RedrawGateMarkers();
+    if (m_services.LiveDisplays != nullptr && m_services.LiveDisplays->LapTimingOpen())
+        m_services.LiveDisplays->RefreshGates();
+}
+
+void TMain::LinkNavigator(const QList<QAction*>& actions)
+{
+    m_navigator->clear();
+    if (actions.isEmpty()) {
+        m_navigator->addAction(m_invisibleMenu);
+        return;
+    }
+    m_navigator->addActions(actions);
+}
+
+void TMain::LinkToolbarToActiveWindow()
+{
+    if (GlobalVariables == nullptr)
+        return;
+    const TMainServices& s = m_services;
+    const quint8 edition = GlobalVariables->Constants.Edition;
+    void* active = GlobalVariables->ActiveToolWindow;
+    const bool fullEdition = edition != 1 && edition != 2;
+    if (fullEdition && s.LiveDisplays != nullptr && s.LiveDisplays->LapTimingOpen() &&
+        s.LiveDisplays->LinkLapTimingNavigator())
+        return;
+    if (fullEdition && s.Graph != nullptr && isVisible() && s.Graph->LinkDeviationNavigator())
+        return;
+    if (fullEdition && s.ReportGenerator != nullptr && s.ReportGenerator->Exists() &&
+        s.ReportGenerator->FocusIfActive(active))
+        return;
+    if (s.Graph != nullptr && s.Graph->Exists() && s.Graph->ActivateNavigator())
+        return;
+    if (fullEdition && s.LiveDisplays != nullptr && s.LiveDisplays->ActivateLiveWindow(active))
+        return;
+    LinkNavigator({});
+    if (isVisible())
+        activateWindow();
+}
+
+void TMain::createModule(bool graph)
+{
+    Progress().Show(tr(graph ? "IDS_LOADINGGRAPHMODULE" : "IDS_LOADINGREPGEN"), QString(), 100);
+    Progress().SetCountText(tr("IDS_PLEASEWAIT"));
+    QCoreApplication::processEvents();
+    if (graph)
+        m_services.Graph->Create();
+    else
+        m_services.ReportGenerator->Create();
+    Progress().SetPosition(50);
+}
+
+void TMain::ShowGraphMenu(int a, int b, int c)
+{
+    if (m_services.Graph == nullptr)
+        return;
+    if (!m_services.Graph->Exists()) {
+        createModule(true);
+        Progress().Hide();
+    }
+    m_services.Graph->OpenAsDialog(a, b, c);
+}

@@ -1,0 +1,192 @@
+#pragma once
+// The main window of ZavoTools: a short, full-width bar at the top of the screen with the source group, the
+// module buttons, the navigator toolbar into which the active tool window links its menu, and the progress
+// toolbar of long operations. It owns the global state object and the maths helper from its creation to its
+// destruction, handles the function keys for the whole program and the program's window messages, and
+// offers the services through which tool windows suspend groups of windows and link their menus.
+//
+// Split over uMain.cpp (life cycle and services), uMainMenus.cpp (menus and commands) and
+// uMainMessages.cpp (messages, function keys, command-line files).
+#include "uCheckPrevInst.h"
+#include "uMainServices.h"
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QToolBar;
+class QToolButton;
+class TSharedObjects;
+
+/// True while a source switch runs: the function keys then pass only F11, and the main window will not
+/// close. Set and cleared by the source switch.
+extern bool SourceSwitching;
+
+/// How the program block creates the main window.
+struct TMainOptions {
+    QString Title = QStringLiteral("ZAVO Tools");               ///< application title: chooses the edition
+    QString Caption = QStringLiteral("Corvantis - ZAVO Tools"); ///< window caption
+    bool StartedWithArguments = false; ///< a file was given: the real-time source is not restored
+    /// Called with each step of making and freeing the shared objects (tests watch the order).
+    std::function<void(const QString&)> Trace;
+};
+
+class TMain : public QMainWindow, public ICommandLineTarget
+{
+    Q_OBJECT
+public:
+    /// Fixed height of the bar, and its minimum width.
+    static constexpr int BarHeight = 165;
+    static constexpr int BarMinimumWidth = 455;
+
+    /// Creates the window: the shared objects, the settings, the menus; posts WM_AFTERCREATE.
+    explicit TMain(const TMainOptions& options = {}, QWidget* parent = nullptr);
+    /// Frees the global state object, then the maths helper.
+    ~TMain() override;
+
+    /// Installs the services; commands whose service is missing are disabled.
+    void SetServices(TMainServices services);
+    [[nodiscard]] const TMainServices& Services() const { return m_services; }
+    /// The previous-instance service that opens command-line files (not owned; may be nullptr).
+    void SetCheckPrevInst(TCheckPrevInst* checkPrevInst) { m_checkPrevInst = checkPrevInst; }
+
+    /// Set as the close begins.
+    bool Closing = false;
+    /// Set while the Load item switches a live source to file.
+    bool LoadingFromMenu = false;
+
+    // Services for other windows. Lock true disables (or with hide, hides); nothing happens while minimised.
+    void LockGraphWindows(bool lock, bool hide);
+    void LockGraph(bool lock) { LockGraphWindows(lock, false); }
+    void LockReportGeneratorWindows(bool lock, bool hide);
+    void LockReportGenerator(bool lock) { LockReportGeneratorWindows(lock, false); }
+    void LockLiveWindows(bool lock) { LockLiveWindowsEx(lock, false); }
+    void LockLiveWindowsEx(bool lock, bool hide);
+    void LockDiskLoggingWindow(bool lock, bool hide);
+    /// Redraws the gates in the graph and in lap timing.
+    void RefreshSplits();
+    /// Links the menu of the tool window that should be active into the navigator toolbar, else the empty one.
+    void LinkToolbarToActiveWindow();
+    /// Creates the graph module on first use and opens its "open as" dialog.
+    void ShowGraphMenu(int a, int b, int c);
+    /// Puts a tool window's actions into the navigator toolbar (empty: the empty navigator).
+    void LinkNavigator(const QList<QAction*>& actions);
+
+    /// The action of a function key (Qt::Key_F2 ...) with its parameter: for F2 the replay speed (-1 keeps
+    /// it), for F3 the paused-by-the-user flag. Returns whether an action ran. Buttons of other windows
+    /// call PostFunctionKey, which queues it like a posted key.
+    bool FunctionKey(int qtKey, qintptr parameter);
+    void PostFunctionKey(int qtKey, qintptr parameter);
+
+    /// The source labels (Part of the source group).
+    void SetSourceLabels(const QString& source, const QString& state, const QColor& stateColour);
+
+    /// The window's item by its name ("Load_Item", "Source_Item" ...), nullptr when there is none.
+    [[nodiscard]] QAction* Item(const QString& name) const { return m_items.value(name); }
+    [[nodiscard]] QLabel* SourceLabel() const { return m_sourceLabel; }
+    [[nodiscard]] QLabel* SourceLabel2() const { return m_sourceLabel2; }
+    [[nodiscard]] QWidget* ProgressToolbar() const { return m_progressToolbar; }
+    [[nodiscard]] QToolBar* NavigatorToolbar() const { return m_navigator; }
+
+    /// True when nothing keeps the window open.
+    [[nodiscard]] bool MayClose() const;
+
+    // ICommandLineTarget
+    void RaiseMainWindow() override;
+    [[nodiscard]] bool ReadyToOpen() const override;
+    void OpenCommandLineFile(TCommandLineFileKind kind, const QString& path) override;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // uMain.cpp
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void AfterCreate(qintptr wParam);
+    void readOptions();
+    void readMathsChannels();
+    void PersistSplitInfo(bool read);
+    void buildWindow();
+    QWidget* buildSourceGroup();
+    QWidget* buildBottomPanel();
+    void showProgress();
+    void createModule(bool graph);
+    [[nodiscard]] bool minimised() const;
+
+    // uMainMenus.cpp
+    void buildMenus();
+    QAction* addItem(const QString& name, const char* textKey, QObject* owner);
+    QMenu* buildOptionsMenu();
+    QMenu* buildConfigMenu();
+    QMenu* buildHelpMenu();
+    QMenu* buildLoadMenu();
+    QMenu* buildSaveMenu();
+    QMenu* buildToolsMenu();
+    void updateEnabledItems();
+    void SetupEditionMainMenu();
+    void Load_ItemClick(int tag);
+    void ppSave_ItemClick(int tag);
+    void Units_Click(QAction* item);
+    void Language_Click(int tag);
+    void WideScreen_ItemClick();
+    void Manual_ItemClick(int tag);
+    void ppNotepad_ItemClick();
+    void Graph_ItemClick();
+    void ppRepGen_ItemClick();
+    void RealTimePlotClick();
+    void ZAVOSetup_ItemClick();
+    void Terminal_ItemClick();
+    void BodyChannel_ItemClick();
+    void openToolWindow(TToolWindow window);
+    bool switchToFile();
+    bool switchToRealTime();
+    void information(const QString& text);
+
+    // uMainMessages.cpp
+    bool handleAppMessage(QEvent* event);
+    bool handleFunctionKeyPress(QEvent* event);
+
+    std::unique_ptr<TSharedObjects> m_shared;
+    TMainOptions m_options;
+    TMainServices m_services;
+    TCheckPrevInst* m_checkPrevInst = nullptr;
+    bool m_shown = false;
+    QHash<QString, QAction*> m_items;
+    QActionGroup* m_speedGroup = nullptr;
+    QActionGroup* m_distanceGroup = nullptr;
+    QActionGroup* m_languageGroup = nullptr;
+    QMenu* m_optionsMenu = nullptr;
+    QMenu* m_comPortMenu = nullptr;
+    QWidget* m_panel2 = nullptr;
+    QGroupBox* m_groupBox1 = nullptr;
+    QLabel* m_label1 = nullptr;
+    QLabel* m_sourceLabel = nullptr;
+    QLabel* m_sourceLabel2 = nullptr;
+    QToolBar* m_toolbar1 = nullptr; // source group
+    QToolBar* m_toolbar2 = nullptr; // module buttons
+    QToolBar* m_toolbar4 = nullptr; // small items
+    QToolBar* m_navigator = nullptr;
+    QAction* m_invisibleMenu = nullptr;
+    QWidget* m_progressToolbar = nullptr;
+    QLabel* m_progressLabel = nullptr;
+    QLabel* m_progressLabel1 = nullptr;
+    QLabel* m_progressLabel2 = nullptr;
+    QProgressBar* m_progressBar = nullptr;
+};
+
+/// The program's main window while it exists.
+extern QPointer<TMain> Main;

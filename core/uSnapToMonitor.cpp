@@ -1,0 +1,124 @@
+#include "uSnapToMonitor.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace
+{
+bool near(int a, int b)
+{
+    return std::abs(a - b) < SnapDistance;
+}
+
+int rightOf(const QRect& r)
+{
+    return r.x() + r.width();
+}
+
+int bottomOf(const QRect& r)
+{
+    return r.y() + r.height();
+}
+
+bool bothSnapped(const TSnapPosition& p)
+{
+    return p.SnappedX && p.SnappedY;
+}
+
+constexpr char SnappingProperty[] = "zavoSnapping";
+} // namespace
+
+void SnapToMonitorEdges(const QRect& workArea, const QSize& size, TSnapPosition& p)
+{
+    if (bothSnapped(p))
+        return;
+    if (near(p.Y, workArea.y())) {
+        p.Y = workArea.y();
+        p.SnappedY = true;
+    }
+    if (bothSnapped(p))
+        return;
+    if (near(p.X, workArea.x())) {
+        p.X = workArea.x();
+        p.SnappedX = true;
+    }
+    if (bothSnapped(p))
+        return;
+    if (near(p.X + size.width(), rightOf(workArea))) {
+        p.X = rightOf(workArea) - size.width();
+        p.SnappedX = true;
+    }
+    if (bothSnapped(p))
+        return;
+    if (near(p.Y + size.height(), bottomOf(workArea))) {
+        p.Y = bottomOf(workArea) - size.height();
+        p.SnappedY = true;
+    }
+}
+
+void SnapToWindowEdges(const QSize& size, const QRect& other, bool topOnly, TSnapPosition& p)
+{
+    const int left = other.x();
+    const int top = other.y();
+    for (int step = topOnly ? 3 : 0; step <= 3 && !bothSnapped(p); ++step) {
+        switch (step) {
+        case 0:
+            if (near(p.X, rightOf(other)) && near(p.Y, top)) {
+                p.X = rightOf(other);
+                p.Y = top;
+                p.SnappedX = p.SnappedY = true;
+            }
+            break;
+        case 1:
+            if (near(p.X + size.width(), left) && near(p.Y, top)) {
+                p.X = left - size.width();
+                p.Y = top;
+                p.SnappedX = p.SnappedY = true;
+            }
+            break;
+        case 2:
+            if (near(p.X, left) && near(p.Y + size.height(), top)) {
+                p.X = left;
+                p.Y = top - size.height();
+                p.SnappedX = p.SnappedY = true;
+            }
+            break;
+        default:
+            if (near(p.Y, bottomOf(other)) && (topOnly || near(p.X, left))) {
+                p.Y = bottomOf(other);
+                p.SnappedY = true;
+                if (!topOnly) {
+                    p.X = left;
+                    p.SnappedX = true;
+                }
+            }
+            break;
+        }
+    }
+}
+
+void SnapWindowAfterMove(QWidget& window, const QWidget* mainWindow, const QList<const QWidget*>& others)
+{
+    // Our own move below comes back here as a move event: leave it alone.
+    if (window.property(SnappingProperty).toBool() || !window.isVisible())
+        return;
+    const QRect frame = window.frameGeometry();
+    TSnapPosition p{frame.x(), frame.y()};
+    if (mainWindow != nullptr && mainWindow->isVisible() && mainWindow != &window)
+        SnapToWindowEdges(frame.size(), mainWindow->frameGeometry(), true, p);
+    for (const QWidget* other : others)
+        if (other != nullptr && other != &window && other->isVisible())
+            SnapToWindowEdges(frame.size(), other->frameGeometry(), false, p);
+    // The screen is looked up now, so a monitor plugged in after start snaps to its own edges.
+    const QScreen* screen = window.screen();
+    if (screen != nullptr)
+        SnapToMonitorEdges(screen->availableGeometry(), frame.size(), p);
+    if (p.X == frame.x() && p.Y == frame.y())
+        return;
+    window.setProperty(SnappingProperty, true);
+    window.move(p.X, p.Y);
+    window.setProperty(SnappingProperty, false);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Tool windows stick to the edges of the screen's work area and to other windows when dragged within 20
+// pixels of them. The arithmetic is plain functions; SnapWindowAfterMove applies it to a window that has
+// just moved (Qt tells a window only after the move, so the correction is a second move).
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+/// Distance below which an edge snaps.
+constexpr int SnapDistance = 20;
+
+/// A proposed top-left corner and which of its coordinates have snapped already.
+struct TSnapPosition {
+    int X = 0;
+    int Y = 0;
+    bool SnappedX = false;
+    bool SnappedY = false;
+};
+
+/// Snaps a window of size to the edges of workArea: top, left, right, bottom in this order, stopping once
+/// both coordinates have snapped. Nothing happens when both have already.
+void SnapToMonitorEdges(const QRect& workArea, const QSize& size, TSnapPosition& position);
+
+/// Snaps a window of size to another window's rectangle: beside its right edge, beside its left edge,
+/// on its top edge, below its bottom edge; with topOnly only the last, and only vertically.
+void SnapToWindowEdges(const QSize& size, const QRect& other, bool topOnly, TSnapPosition& position);
+
+/// For a tool window's moveEvent: snaps the window against the main window (below its bottom only), the
+/// other windows and the work area of the screen it is on now, and moves it there when that differs.
+/// mainWindow may be nullptr; others may contain window itself or hidden windows (both skipped).
+void SnapWindowAfterMove(QWidget& window, const QWidget* mainWindow, const QList<const QWidget*>& others);
