@@ -32,7 +32,6 @@ QPointer<TMain> Main;
 namespace
 {
 const QString OptionsSection = QStringLiteral("\\Options");
-using Translations::tr;
 
 int readInteger(const QString& section, const char* name, int defaultValue)
 {
@@ -117,7 +116,7 @@ void TMain::readOptions()
         Item(QStringLiteral("PellarmontManual_Item"))->setVisible(edition == 2);
     } else {
         if (edition == 3)
-            Item(QStringLiteral("ZAVOSetup_Item"))->setText(tr("IDS_UNDQSETUP"));
+            Item(QStringLiteral("ZAVOSetup_Item"))->setText(Translations::tr("IDS_UNDQSETUP"));
         readMathsChannels();
         globals.Options.SetDiskLogging(readBool(OptionsSection, "Disk Logging", true));
     }
@@ -220,7 +219,7 @@ QWidget* TMain::buildSourceGroup()
     m_panel2 = new QWidget(this);
     auto* layout = new QHBoxLayout(m_panel2);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_label1 = boldLabel(tr("IDS_SOURCECOLON") + QStringLiteral("\n   F11"), m_panel2);
+    m_label1 = boldLabel(Translations::tr("IDS_SOURCECOLON") + QStringLiteral("\n   F11"), m_panel2);
     layout->addWidget(m_label1);
     m_toolbar1 = new QToolBar(m_panel2);
     m_toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -233,7 +232,7 @@ QWidget* TMain::buildSourceGroup()
     });
     m_toolbar1->addAction(source);
     layout->addWidget(m_toolbar1);
-    m_groupBox1 = new QGroupBox(tr("IDS_SOURCEDETAIL"), m_panel2);
+    m_groupBox1 = new QGroupBox(Translations::tr("IDS_SOURCEDETAIL"), m_panel2);
     auto* detail = new QVBoxLayout(m_groupBox1);
     m_sourceLabel = boldLabel(QString(), m_groupBox1);
     m_sourceLabel2 = boldLabel(QString(), m_groupBox1);
@@ -271,7 +270,7 @@ QWidget* TMain::buildBottomPanel()
     m_progressBar->setMinimumWidth(200);
     auto* abort = new QToolButton(m_progressToolbar);
     abort->setObjectName(QStringLiteral("Abort_Item"));
-    abort->setText(tr("IDS_ABORT"));
+    abort->setText(Translations::tr("IDS_ABORT"));
     connect(abort, &QToolButton::clicked, this, [] { Progress().RequestAbort(); });
     progress->addWidget(m_progressLabel);
     progress->addWidget(m_progressLabel1);
@@ -371,7 +370,7 @@ void TMain::FormShow()
     }
     if (!globals.RealTimeMode) {
         if (link == nullptr)
-            SetSourceLabels(tr("IDS_CURRENTFILE"), tr("IDS_RUNTIME"), QColor());
+            SetSourceLabels(Translations::tr("IDS_CURRENTFILE"), Translations::tr("IDS_RUNTIME"), QColor());
         if (m_services.Configuration != nullptr)
             m_services.Configuration->LoadSourceDefaults();
     }
@@ -533,8 +532,8 @@ void TMain::LinkToolbarToActiveWindow()
 
 void TMain::createModule(bool graph)
 {
-    Progress().Show(tr(graph ? "IDS_LOADINGGRAPHMODULE" : "IDS_LOADINGREPGEN"), QString(), 100);
-    Progress().SetCountText(tr("IDS_PLEASEWAIT"));
+    Progress().Show(Translations::tr(graph ? "IDS_LOADINGGRAPHMODULE" : "IDS_LOADINGREPGEN"), QString(), 100);
+    Progress().SetCountText(Translations::tr("IDS_PLEASEWAIT"));
     QCoreApplication::processEvents();
     if (graph)
         m_services.Graph->Create();

@@ -20,7 +20,6 @@
 
 namespace
 {
-using Translations::tr;
 
 const QString OptionsSection = QStringLiteral("\\Options");
 
@@ -46,7 +45,7 @@ bool realTime()
 
 QAction* TMain::addItem(const QString& name, const char* textKey, QObject* owner)
 {
-    auto* action = new QAction(tr(textKey), owner);
+    auto* action = new QAction(Translations::tr(textKey), owner);
     action->setObjectName(name);
     m_items.insert(name, action);
     return action;
@@ -133,10 +132,10 @@ void TMain::buildMenus()
 
 QMenu* TMain::buildOptionsMenu()
 {
-    m_optionsMenu = new QMenu(tr("IDS_OPTIONS"), this);
+    m_optionsMenu = new QMenu(Translations::tr("IDS_OPTIONS"), this);
     connect(m_optionsMenu, &QMenu::aboutToShow, this, &TMain::updateEnabledItems);
 
-    QMenu* language = m_optionsMenu->addMenu(tr("IDS_LANGUAGE"));
+    QMenu* language = m_optionsMenu->addMenu(Translations::tr("IDS_LANGUAGE"));
     m_languageGroup = new QActionGroup(this);
     const std::pair<const char*, const char*> languages[] = {
         {"English_Item", "IDS_ENGLISH"}, {"French_Item", "IDS_FRENCH"}, {"German_Item", "IDS_GERMAN"},
@@ -151,7 +150,7 @@ QMenu* TMain::buildOptionsMenu()
         ++tag;
     }
 
-    QMenu* units = m_optionsMenu->addMenu(tr("IDS_UNITS"));
+    QMenu* units = m_optionsMenu->addMenu(Translations::tr("IDS_UNITS"));
     units->menuAction()->setObjectName(QStringLiteral("Units_Menu"));
     m_items.insert(QStringLiteral("Units_Menu"), units->menuAction());
     m_speedGroup = new QActionGroup(this);
@@ -187,7 +186,7 @@ QMenu* TMain::buildOptionsMenu()
 
 QMenu* TMain::buildConfigMenu()
 {
-    auto* menu = new QMenu(tr("IDS_CONFIG"), this);
+    auto* menu = new QMenu(Translations::tr("IDS_CONFIG"), this);
     const std::pair<const char*, int> items[] = {{"LoadConfig_Item", 0}, {"SaveConfig_Item", 1}};
     for (const auto& [name, tag] : items) {
         QAction* item = addItem(QString::fromLatin1(name), tag == 0 ? "IDS_LOAD" : "IDS_SAVE", menu);
@@ -202,7 +201,7 @@ QMenu* TMain::buildConfigMenu()
 
 QMenu* TMain::buildHelpMenu()
 {
-    auto* menu = new QMenu(tr("IDS_HELP"), this);
+    auto* menu = new QMenu(Translations::tr("IDS_HELP"), this);
     QAction* manual = addItem(QStringLiteral("Manual_Item"), "IDS_SOFTWAREMANUAL", menu);
     QAction* plManual = addItem(QStringLiteral("PellarmontManual_Item"), "IDS_PELLARMONTMANUAL", menu);
     plManual->setVisible(false);
@@ -260,7 +259,7 @@ QMenu* TMain::buildToolsMenu()
         return item;
     };
     menu->addAction(tool("ArrangeWindows_Item", "IDS_ARRANGEWINDOWS", TToolWindow::ArrangeWindows));
-    QMenu* body = menu->addMenu(tr("IDS_BODYANGLECHANNELS"));
+    QMenu* body = menu->addMenu(Translations::tr("IDS_BODYANGLECHANNELS"));
     QAction* create = addItem(QStringLiteral("BodyChannel_Item"), "IDS_CREATECHANNELS", body);
     connect(create, &QAction::triggered, this, &TMain::BodyChannel_ItemClick);
     QAction* autoRun = addItem(QStringLiteral("AutoGenerateBodyAngleChannels"), "IDS_RUNONFILELOAD", body);
@@ -276,7 +275,7 @@ QMenu* TMain::buildToolsMenu()
     });
     menu->addAction(coldStart);
 
-    QMenu* exports = menu->addMenu(tr("IDS_EXPORT"));
+    QMenu* exports = menu->addMenu(Translations::tr("IDS_EXPORT"));
     const std::pair<const char*, const char*> exportItems[] = {{"KML_Export_Item", "IDS_TOGOOGLEEARTH"},
                                                               {"ppExportAutoRoute_Item", "IDS_TOMAPPINGSOFTWARE"},
                                                               {"TrackVisionExport", "IDS_TOTRACKVISION"}};
@@ -288,7 +287,7 @@ QMenu* TMain::buildToolsMenu()
             if (m_services.DataExport == nullptr || realTime())
                 return;
             if (!slotHasSamples(0)) {
-                information(tr("IDS_NOFILELOADED"));
+                information(Translations::tr("IDS_NOFILELOADED"));
                 return;
             }
             if (itemName == QLatin1String("KML_Export_Item"))
@@ -316,7 +315,7 @@ QMenu* TMain::buildToolsMenu()
     menu->addAction(files);
     menu->addAction(tool("RadiusOfTurn_Item", "IDS_RADIUSOFTURN", TToolWindow::RadiusOfTurn));
 
-    QMenu* plot = menu->addMenu(tr("IDS_REALTIMEPLOT"));
+    QMenu* plot = menu->addMenu(Translations::tr("IDS_REALTIMEPLOT"));
     QAction* realTimePlot = addItem(QStringLiteral("RealTimePlot"), "IDS_REALTIMEPLOT", plot);
     connect(realTimePlot, &QAction::triggered, this, &TMain::RealTimePlotClick);
     QAction* lapTiming = addItem(QStringLiteral("LapTiming_Item"), "IDS_LAPTIMING", plot);
@@ -326,7 +325,7 @@ QMenu* TMain::buildToolsMenu()
     });
     plot->addActions({realTimePlot, lapTiming});
 
-    QMenu* splits = menu->addMenu(tr("IDS_STARTFINISHSPLITS"));
+    QMenu* splits = menu->addMenu(Translations::tr("IDS_STARTFINISHSPLITS"));
     const std::pair<const char*, const char*> splitItems[] = {
         {"LoadSplit_Item", "IDS_LOAD"}, {"SaveSplit_Item", "IDS_SAVE"}, {"Clear_Splits", "IDS_CLEAR"}};
     for (const auto& [name, key] : splitItems) {
@@ -357,7 +356,7 @@ void TMain::updateEnabledItems()
     auto enable = [this](const char* name, bool enabled) {
         if (QAction* item = Item(QString::fromLatin1(name))) {
             item->setEnabled(enabled);
-            item->setToolTip(enabled ? QString() : tr("IDS_NOTAVAILABLE"));
+            item->setToolTip(enabled ? QString() : Translations::tr("IDS_NOTAVAILABLE"));
         }
     };
     auto opener = [&s](TToolWindow window) { return s.ToolWindows.count(window) != 0; };
@@ -415,10 +414,10 @@ void TMain::SetupEditionMainMenu()
           "LapTiming_Item", "DeviationSetup_Item", "BodyChannel_Item", "AutoGenerateBodyAngleChannels",
           "MemStore_Item", "LoadSplit_Item", "SaveSplit_Item", "Clear_Splits", "Italian_Item"})
         Item(QString::fromLatin1(name))->setVisible(false);
-    Item(QStringLiteral("ppKalman_Item"))->setText(tr("IDS_FILEREPAIR"));
-    m_label1->setText(tr("IDS_SOURCE"));
+    Item(QStringLiteral("ppKalman_Item"))->setText(Translations::tr("IDS_FILEREPAIR"));
+    m_label1->setText(Translations::tr("IDS_SOURCE"));
     m_label1->hide();
-    Item(QStringLiteral("Load_Item"))->setToolTip(tr("IDS_KSLOAD_HINT"));
+    Item(QStringLiteral("Load_Item"))->setToolTip(Translations::tr("IDS_KSLOAD_HINT"));
 }
 
 // ---- commands ---------------------------------------------------------------------------------------------
@@ -501,7 +500,7 @@ void TMain::Units_Click(QAction* item)
                                    QStringLiteral("Metres"), metres, RegistryWrite, true);
     }
     if (slotHasFile(0))
-        information(tr("IDS_RELOAD_FILE"));
+        information(Translations::tr("IDS_RELOAD_FILE"));
     if (m_services.ReportGenerator != nullptr && m_services.ReportGenerator->Exists())
         sendAppMessage(m_services.ReportGenerator->Window(), WM_UNITSCHANGED, 0, 0);
 }
@@ -516,7 +515,7 @@ void TMain::Language_Click(int tag)
     RegistryRoutines.IntegerValue(OptionsSection, QStringLiteral("Language"), tag, RegistryWrite, true);
     // The manual follows the language: forget the chosen file so the next open finds the new one.
     (void)RegistryRoutines.DeleteKey(QStringLiteral("\\Manual"));
-    information(tr("IDS_RESTART"));
+    information(Translations::tr("IDS_RESTART"));
 }
 
 void TMain::WideScreen_ItemClick()
@@ -524,7 +523,7 @@ void TMain::WideScreen_ItemClick()
     TOptions& options = GlobalVariables->Options;
     options.SetWideScreen(!options.WideScreen);
     Item(QStringLiteral("WideScreen_Item"))->setChecked(options.WideScreen);
-    information(tr("IDS_RESTART"));
+    information(Translations::tr("IDS_RESTART"));
 }
 
 void TMain::Manual_ItemClick(int tag)
@@ -551,13 +550,13 @@ void TMain::Manual_ItemClick(int tag)
         path = dialogs().openFileName(this, Item(tag == 1 ? QStringLiteral("PellarmontManual_Item")
                                                           : QStringLiteral("Manual_Item"))
                                                 ->text(),
-                                      folders.root(), fileFilter(tr("IDS_PDFFILES"), {QStringLiteral("pdf")}));
+                                      folders.root(), fileFilter(Translations::tr("IDS_PDFFILES"), {QStringLiteral("pdf")}));
         if (path.isEmpty())
             return;
         RegistryRoutines.StringValue(key, QStringLiteral("Location"), path, RegistryWrite, true);
     }
     if (!Shell::openFile(path))
-        dialogs().message(this, MessageKind::Warning, windowTitle(), tr("IDS_CANNOTOPENFILE").arg(path),
+        dialogs().message(this, MessageKind::Warning, windowTitle(), Translations::tr("IDS_CANNOTOPENFILE").arg(path),
                           QMessageBox::Ok);
 }
 
@@ -565,15 +564,15 @@ void TMain::ppNotepad_ItemClick()
 {
     const quint8 edition = GlobalVariables->Constants.Edition;
     QStringList filters;
-    const QString circuits = fileFilter(tr("IDS_CIRCUITFILES"), {QStringLiteral("cir")});
+    const QString circuits = fileFilter(Translations::tr("IDS_CIRCUITFILES"), {QStringLiteral("cir")});
     if (edition == 1 || edition == 2)
-        filters << fileFilter(tr("IDS_CORVANTISDATAFILES"), {QStringLiteral("ksn"), QStringLiteral("zav")});
+        filters << fileFilter(Translations::tr("IDS_CORVANTISDATAFILES"), {QStringLiteral("ksn"), QStringLiteral("zav")});
     else if (edition == 3)
-        filters << fileFilter(tr("IDS_DATAFILES"), {QStringLiteral("zav")})
-                << fileFilter(tr("IDS_BINARYFILES"), {QStringLiteral("ksn")});
+        filters << fileFilter(Translations::tr("IDS_DATAFILES"), {QStringLiteral("zav")})
+                << fileFilter(Translations::tr("IDS_BINARYFILES"), {QStringLiteral("ksn")});
     else
-        filters << fileFilter(tr("IDS_ZAVODATAFILES"), {QStringLiteral("zav")})
-                << fileFilter(tr("IDS_ZAVOBINARYFILES"), {QStringLiteral("ksn")});
+        filters << fileFilter(Translations::tr("IDS_ZAVODATAFILES"), {QStringLiteral("zav")})
+                << fileFilter(Translations::tr("IDS_ZAVOBINARYFILES"), {QStringLiteral("ksn")});
     filters << circuits;
     QString folder;
     QString name;
@@ -585,7 +584,7 @@ void TMain::ppNotepad_ItemClick()
     if (path.isEmpty())
         return;
     if (!Shell::openFile(path))
-        dialogs().message(this, MessageKind::Warning, windowTitle(), tr("IDS_CANNOTOPENFILE").arg(path),
+        dialogs().message(this, MessageKind::Warning, windowTitle(), Translations::tr("IDS_CANNOTOPENFILE").arg(path),
                           QMessageBox::Ok);
 }
 
@@ -638,7 +637,7 @@ void TMain::ZAVOSetup_ItemClick()
     if (!switchToRealTime())
         return;
     if (!link->PortChosen()) {
-        information(tr("IDS_SELECTCOMPORT"));
+        information(Translations::tr("IDS_SELECTCOMPORT"));
         return;
     }
     m_services.LoggerSetup->ReadSetup(0);
@@ -654,7 +653,7 @@ void TMain::Terminal_ItemClick()
 void TMain::BodyChannel_ItemClick()
 {
     if (!slotHasFile(0)) {
-        information(tr("IDS_NOFILELOADED"));
+        information(Translations::tr("IDS_NOFILELOADED"));
         return;
     }
     openToolWindow(TToolWindow::BodyAngleChannels);

@@ -16,7 +16,6 @@
 
 namespace
 {
-using Translations::tr;
 const QColor Red(255, 0, 0);
 } // namespace
 
@@ -42,7 +41,7 @@ bool TMain::handleAppMessage(QEvent* event)
     case WM_NOCOMMS:
         if (GlobalVariables != nullptr && GlobalVariables->RealTimeMode &&
             !(s.LoggerLink != nullptr && s.LoggerLink->TerminalOpen()))
-            SetSourceLabels(m_sourceLabel->text(), tr("IDS_NOCOMMS"), Red);
+            SetSourceLabels(m_sourceLabel->text(), Translations::tr("IDS_NOCOMMS"), Red);
         return true;
     case WM_REPGENFILELOADED:
         if (s.ReportGenerator != nullptr && s.ReportGenerator->Exists())
@@ -161,7 +160,7 @@ bool TMain::ReadyToOpen() const
 void TMain::OpenCommandLineFile(TCommandLineFileKind kind, const QString& path)
 {
     auto tell = [this](const char* key, const QString& file) {
-        dialogs().message(this, MessageKind::Information, windowTitle(), tr(key).arg(file), QMessageBox::Ok);
+        dialogs().message(this, MessageKind::Information, windowTitle(), Translations::tr(key).arg(file), QMessageBox::Ok);
     };
     switch (kind) {
     case TCommandLineFileKind::DataFile:

@@ -1,0 +1,348 @@
+// The main window as a user meets it: started offscreen, driven through its function keys and toolbar,
+// closed with and without work running.
+#include "FakeMainServices.h"
+#include "support/ScriptedDialogs.h"
+#include "core/uGlobal_Variables.h"
+#include "core/uMain.h"
+#include "core/uMathsFunctions.h"
+#include "core/uMemoryStore.h"
+#include "core/uProgress.h"
+#include "core/uRegistryRoutines.h"
+#include "core/uWindowPositions.h"
+#include "platform/Translations.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace
+{
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Corvantis")).removeRecursively();
+        SourceSwitching = false;
+        (void)Translations::load(Translations::English);
+    }
+    void TearDown() override
+    {
+        if (main)
+            main->SetServices({});
+        main.reset();
+        SourceSwitching = false;
+        Progress().Hide();
+    }
+
+    // All services present, as the finished program will have them.
+    TMainServices allServices()
+    {
+        TMainServices services;
+        services.LoggerLink = &link;
+        services.ReportGenerator = &repGen;
+        services.Configuration = &config;
+        services.DataFiles = &dataFiles;
+        services.SplitFiles = &splitFiles;
+        services.LiveDisplays = &live;
+        return services;
+    }
+
+    void start(TMainServices services, TMainOptions options = {})
+    {
+        main = std::make_unique<TMain>(options);
+        main->SetServices(std::move(services));
+        QCoreApplication::sendPostedEvents();
+        main->show();
+        QCoreApplication::processEvents();
+    }
+
+    QToolButton* button(const char* toolbar, const char* item) const
+    {
+        auto* bar = main->findChild<QToolBar*>(QLatin1String(toolbar));
+        return qobject_cast<QToolButton*>(bar->widgetForAction(main->Item(QLatin1String(item))));
+    }
+
+    static int readInt(const char* section, const char* name)
+    {
+        return RegistryRoutines.IntegerValue(QString::fromLatin1(section), QString::fromLatin1(name), -999,
+                                             RegistryRead, false);
+    }
+
+    ScriptedDialogs dialogs;
+    CallLog log;
+    FakeLoggerLink link{log};
+    FakeReportGenerator repGen{log};
+    FakeConfiguration config{log};
+    FakeDataFiles dataFiles{log};
+    FakeSplitFiles splitFiles{log};
+    FakeLiveDisplays live{log};
+    std::unique_ptr<TMain> main;
+};
+} // namespace
+
+TEST_F(MainWindowTest, WithoutItsSubsystemsACommandIsShownDisabled)
+{
+    start({});
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Corvantis - ZAVO Tools"));
+    EXPECT_EQ(main->height(), TMain::BarHeight);
+    EXPECT_EQ(main->SourceLabel()->text(), QStringLiteral("Current File:"));
+    EXPECT_EQ(main->SourceLabel2()->text(), QStringLiteral("Run Time (secs):"));
+    const std::pair<const char*, bool> items[] = {
+        {"Source_Item", false},  {"Load_Item", false},      {"Save_Item", false},     {"Graph_Item", false},
+        {"ppRepGen_Item", false}, {"ZAVOSetup_Item", false}, {"Terminal_Item", false}, {"Summary_Item", false},
+        {"About_Item", false},   {"LoadSplit_Item", false}, {"Manual_Item", true},    {"WideScreen_Item", true},
+        {"ppKMH_Item", true},    {"English_Item", true},    {"ppNotepad_Item2", true}};
+    for (const auto& [name, enabled] : items) {
+        QAction* item = main->Item(QLatin1String(name));
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_TRUE(item->isVisible()) << name;
+        EXPECT_EQ(item->isEnabled(), enabled) << name;
+    }
+    EXPECT_FALSE(button("TBToolbar2", "Load_Item")->isEnabled());
+    if (const QByteArray folder = qgetenv("ZAVO_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        main->resize(1109, main->height());
+        main->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/main_window.png"));
+    }
+}
+
+TEST_F(MainWindowTest, FirstStartWritesTheDefaultsOfEverySetting)
+{
+    start({});
+    EXPECT_EQ(readInt("\\Options", "Language"), 1);
+    EXPECT_EQ(readInt("\\Options", "Version"), 1);
+    EXPECT_EQ(readInt("\\Options\\Units of Measurement\\Velocity", "Kmh"), 1);
+    EXPECT_TRUE(RegistryRoutines.BoolValue(QStringLiteral("\\Options\\Units of Measurement\\Distance"),
+                                           QStringLiteral("Metres"), false, RegistryRead, false));
+    EXPECT_FALSE(RegistryRoutines.BoolValue(QStringLiteral("\\Options"), QStringLiteral("Real Time Mode"), true,
+                                            RegistryRead, false));
+    QString name;
+    RegistryRoutines.StringValue(QStringLiteral("\\Memory Stores\\10"), QStringLiteral("Name"), name, RegistryRead,
+                                 false);
+    EXPECT_EQ(name, QStringLiteral("M10"));
+    EXPECT_EQ(readInt("\\Window Positions\\Main", "Width"), PrimaryScreenArea().width());
+    EXPECT_EQ(RegistryRoutines.FloatValue(QStringLiteral("\\Lap Timing\\SplitInfo\\Split20"), QStringLiteral("y - 10"),
+                                          -1.0, RegistryRead, false),
+              0.0);
+    EXPECT_TRUE(main->Item(QStringLiteral("ppKMH_Item"))->isChecked());
+    EXPECT_TRUE(main->Item(QStringLiteral("ppMetres_Item"))->isChecked());
+}
+
+TEST_F(MainWindowTest, FunctionKeysReachTheWindowsThatAreOpen)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool windowsOpen;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {Qt::Key_F2, Qt::NoModifier, true, {"DiskLoggingKey F2", "StartRun -1"}},
+        {Qt::Key_F3, Qt::NoModifier, true, {"TogglePause 1", "DiskLoggingKey F3"}},
+        {Qt::Key_F4, Qt::NoModifier, true, {"PickTest"}},
+        {Qt::Key_F5, Qt::NoModifier, true, {"DiskLoggingKey F5"}},
+        {Qt::Key_F6, Qt::NoModifier, true, {"RunBatchTest"}},
+        {Qt::Key_F7, Qt::NoModifier, true, {"SetPositionReset", "Reset", "DiskLoggingKey F7"}},
+        {Qt::Key_F7, Qt::NoModifier, false, {"SetPositionReset"}},
+        {Qt::Key_F8, Qt::NoModifier, true, {"DiskLoggingKey F8"}},
+        {Qt::Key_F11, Qt::NoModifier, true, {"SourceItemClick 1"}},
+        {Qt::Key_F12, Qt::NoModifier, true, {"DiskLoggingKey F12"}},
+        {Qt::Key_F2, Qt::NoModifier, false, {}},
+        {Qt::Key_F9, Qt::NoModifier, true, {}},
+        {Qt::Key_F2, Qt::ControlModifier, true, {}},
+        {Qt::Key_F11, Qt::ShiftModifier, true, {}},
+    };
+    start(allServices());
+    for (const Case& c : cases) {
+        repGen.exists = c.windowsOpen;
+        link.diskLoggingExists = c.windowsOpen;
+        log.calls.clear();
+        QTest::keyClick(main.get(), c.key, c.modifiers);
+        EXPECT_EQ(log.calls, c.expected) << QTest::toString(c.key) << " modifiers " << int(c.modifiers);
+    }
+}
+
+TEST_F(MainWindowTest, DuringASourceSwitchOnlyF11ActsAndClosingIsRefused)
+{
+    start(allServices());
+    repGen.exists = true;
+    SourceSwitching = true;
+    log.calls.clear();
+    QTest::keyClick(main.get(), Qt::Key_F2);
+    QTest::keyClick(main.get(), Qt::Key_F11);
+    EXPECT_EQ(log.calls, QStringList{QStringLiteral("SourceItemClick 1")});
+    EXPECT_FALSE(main->close());
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(MainWindowTest, AButtonThatQueuesF2PassesItsReplaySpeed)
+{
+    start(allServices());
+    repGen.exists = true;
+    log.calls.clear();
+    main->PostFunctionKey(Qt::Key_F2, 5);
+    EXPECT_TRUE(log.calls.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.calls, QStringList{QStringLiteral("StartRun 5")});
+}
+
+TEST_F(MainWindowTest, LoadButtonAndMenuEntriesAskTheDataFileService)
+{
+    start(allServices());
+    log.calls.clear();
+    QToolButton* load = button("TBToolbar2", "Load_Item");
+    ASSERT_TRUE(load->isEnabled());
+    QTest::mouseClick(load, Qt::LeftButton, Qt::NoModifier, QPoint(5, load->height() / 2));
+    main->Item(QStringLiteral("LoadCompare2_Item"))->trigger();
+    main->Item(QStringLiteral("Append_Item"))->trigger(); // no main run yet: nothing to append to
+    EXPECT_EQ(log.calls, (QStringList{QStringLiteral("LoadWithDialog 1"), QStringLiteral("LoadWithDialog 3")}));
+}
+
+TEST_F(MainWindowTest, ClosingIsRefusedWhileWorkRuns)
+{
+    struct Case {
+        const char* what;
+        bool transaction;
+        bool switching;
+        bool scanning;
+    };
+    const Case cases[] = {{"logger transaction", true, false, false},
+                          {"source switch", false, true, false},
+                          {"report scan", false, false, true}};
+    start(allServices());
+    repGen.exists = true;
+    for (const Case& c : cases) {
+        link.transactionRunning = c.transaction;
+        SourceSwitching = c.switching;
+        repGen.scanning = c.scanning;
+        EXPECT_FALSE(main->close()) << c.what;
+        EXPECT_FALSE(main->Closing) << c.what;
+        EXPECT_FALSE(log.has(QStringLiteral("SaveSourceDefaults"))) << c.what;
+    }
+    link.transactionRunning = false;
+    SourceSwitching = false;
+    repGen.scanning = false;
+    EXPECT_TRUE(main->close());
+    EXPECT_TRUE(main->Closing);
+}
+
+TEST_F(MainWindowTest, CloseSequenceGoesOnPastFailingSteps)
+{
+    start(allServices());
+    repGen.exists = true;
+    config.saveSucceeds = false;
+    repGen.throwOnClose = true;
+    MemoryStores[0].Value = 42.5;
+    MemoryStores[1].Name = QStringLiteral("Lap");
+    GlobalVariables->SplitInfo.StartFinish.Latitude1 = 3012.5;
+    main->move(30, 40);
+    log.calls.clear();
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(log.calls, (QStringList{QStringLiteral("SaveSourceDefaults"), QStringLiteral("RepGen Close"),
+                                      QStringLiteral("Live CloseAll"), QStringLiteral("ClosePort")}));
+    EXPECT_EQ(RegistryRoutines.FloatValue(QStringLiteral("\\Memory Stores\\1"), QStringLiteral("Value"), 0.0,
+                                          RegistryRead, false),
+              42.5);
+    QString name;
+    RegistryRoutines.StringValue(QStringLiteral("\\Memory Stores\\2"), QStringLiteral("Name"), name, RegistryRead,
+                                 false);
+    EXPECT_EQ(name, QStringLiteral("Lap"));
+    EXPECT_EQ(RegistryRoutines.FloatValue(QStringLiteral("\\Lap Timing\\SplitInfo\\Start"), QStringLiteral("y"), 0.0,
+                                          RegistryRead, false),
+              3012.5);
+    EXPECT_EQ(readInt("\\Window Positions\\Main", "Left"), main->pos().x());
+}
+
+TEST_F(MainWindowTest, APositionOffEveryScreenComesBackOnThePrimaryScreen)
+{
+    RegistryRoutines.IntegerValue(QStringLiteral("\\Window Positions\\Main"), QStringLiteral("Left"), 9000,
+                                  RegistryWrite, true);
+    RegistryRoutines.IntegerValue(QStringLiteral("\\Window Positions\\Main"), QStringLiteral("Top"), -4000,
+                                  RegistryWrite, true);
+    start({});
+    const QRect primary = PrimaryScreenArea();
+    EXPECT_TRUE(primary.contains(main->pos())) << main->pos().x() << "," << main->pos().y();
+    EXPECT_TRUE(primary.contains(QPoint(main->pos().x() + main->width() - 1, main->pos().y())));
+}
+
+TEST_F(MainWindowTest, GlobalStateAndMathsHelperAreMadeAndFreedInOrder)
+{
+    QStringList steps;
+    TMainOptions options;
+    options.Trace = [&steps](const QString& step) { steps << step; };
+    start({}, options);
+    EXPECT_NE(GlobalVariables, nullptr);
+    EXPECT_NE(MathsFunctions, nullptr);
+    main.reset();
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("global state created"), QStringLiteral("system information filled"),
+                                  QStringLiteral("maths helper created"), QStringLiteral("global state freed"),
+                                  QStringLiteral("maths helper freed")}));
+    EXPECT_EQ(GlobalVariables, nullptr);
+    EXPECT_EQ(MathsFunctions, nullptr);
+}
+
+TEST_F(MainWindowTest, ASpeedUnitIsStoredAndTheReportGeneratorTold)
+{
+    start(allServices());
+    repGen.exists = true;
+    log.calls.clear();
+    main->Item(QStringLiteral("ppMPH_Item"))->trigger();
+    main->Item(QStringLiteral("ppMPH_Item"))->trigger(); // already checked: nothing more
+    EXPECT_EQ(readInt("\\Options\\Units of Measurement\\Velocity", "Kmh"), 0);
+    EXPECT_EQ(GlobalVariables->UnitsOfMeasurement.VelocityUnit, TUnitsOfMeasurement::Mph);
+    EXPECT_EQ(log.calls, QStringList{QStringLiteral("message 6 0 0")});
+    EXPECT_TRUE(dialogs.calls().isEmpty()); // no file loaded: no reload hint
+}
+
+TEST_F(MainWindowTest, ProgressToolbarFollowsTheProgressAndItsAbortRequestsAbort)
+{
+    start({});
+    EXPECT_FALSE(main->ProgressToolbar()->isVisible());
+    Progress().Show(QStringLiteral("Loading"), QStringLiteral("1 s left"), 200);
+    Progress().SetPosition(50);
+    EXPECT_TRUE(main->ProgressToolbar()->isVisible());
+    auto* bar = main->ProgressToolbar()->findChild<QProgressBar*>();
+    EXPECT_EQ(bar->maximum(), 200);
+    EXPECT_EQ(bar->value(), 50);
+    QTest::mouseClick(main->ProgressToolbar()->findChild<QToolButton*>(QStringLiteral("Abort_Item")), Qt::LeftButton);
+    EXPECT_TRUE(Progress().AbortRequested());
+    Progress().Hide();
+    EXPECT_FALSE(main->ProgressToolbar()->isVisible());
+}
+
+TEST_F(MainWindowTest, CommandLineFilesOpenByKindOrTellWhyNot)
+{
+    struct Case {
+        TCommandLineFileKind kind;
+        bool servicesPresent;
+        QString expectedCall; // empty: a message instead
+    };
+    const Case cases[] = {
+        {TCommandLineFileKind::DataFile, true, QStringLiteral("LoadPresetFile 1 /data/run 1.zav")},
+        {TCommandLineFileKind::SplitFile, true, QStringLiteral("LoadSplitFile /data/run 1.zav")},
+        {TCommandLineFileKind::DataFile, false, {}},
+        {TCommandLineFileKind::SplitFile, false, {}},
+        {TCommandLineFileKind::Other, true, {}},
+    };
+    start({});
+    for (const Case& c : cases) {
+        main->SetServices(c.servicesPresent ? allServices() : TMainServices{});
+        log.calls.clear();
+        dialogs.clearCalls();
+        main->OpenCommandLineFile(c.kind, QStringLiteral("/data/run 1.zav"));
+        if (c.expectedCall.isEmpty()) {
+            EXPECT_TRUE(log.calls.isEmpty());
+            ASSERT_EQ(dialogs.calls().size(), 1);
+            EXPECT_TRUE(dialogs.calls().front().text.contains(QStringLiteral("run 1.zav")));
+        } else {
+            EXPECT_EQ(log.calls, QStringList{c.expectedCall});
+            EXPECT_TRUE(dialogs.calls().isEmpty());
+        }
+    }
+}
