@@ -1,0 +1,62 @@
+#include "TLoadReport_Form.h"
+
+#include "platform/Translations.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TLoadReport_Form::TLoadReport_Form(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("TZAV_File_Routines"));
+    setWindowTitle(Translations::tr("IDS_INFORMATION"));
+    resize(458, 380);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* toolbar = new QToolBar(this);
+    QAction* summary = toolbar->addAction(Translations::tr("IDS_FILESUMMARY"));
+    summary->setEnabled(false);
+    m_print = toolbar->addAction(Translations::tr("IDS_PRINTREPORT"));
+    m_print->setObjectName(QStringLiteral("PrintLoad_Item"));
+    m_close = toolbar->addAction(Translations::tr("IDS_CLOSEREPORT"));
+    m_close->setObjectName(QStringLiteral("CloseLoad_Item"));
+    layout->addWidget(toolbar);
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("RichEdit1"));
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The report lines its columns up with blanks.
+    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    layout->addWidget(m_text);
+    connect(m_print, &QAction::triggered, this, &TLoadReport_Form::PrintLoad_ItemClick);
+    connect(m_close, &QAction::triggered, this, &QWidget::close);
+}
+
+void TLoadReport_Form::ShowReport(const QStringList& report)
+{
+    setWindowTitle(Translations::tr("IDS_INFORMATION"));
+    m_text->setPlainText(report.join(QLatin1Char('\n')));
+    show();
+    raise();
+    activateWindow();
+}
+
+QString TLoadReport_Form::Text() const { return m_text->toPlainText(); }
+
+void TLoadReport_Form::PrintLoad_ItemClick()
+{
+    QPrinter printer;
+    printer.setDocName(windowTitle());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QTextDocument document;
+    document.setDefaultFont(m_text->font());
+    document.setPlainText(m_text->toPlainText());
+    document.print(&printer);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The window that shows the load report of the last file loaded, with Print and Close.
+#include <QStringList>
+#include <QWidget>
+
+class QAction;
+class QPlainTextEdit;
+
+class TLoadReport_Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit TLoadReport_Form(QWidget* parent = nullptr);
+
+    /// Shows \a report (one text line per entry) and raises the window.
+    void ShowReport(const QStringList& report);
+    /// The text shown.
+    QString Text() const;
+    /// Prints the report with the window's caption as the document title.
+    void PrintLoad_ItemClick();
+
+private:
+    QPlainTextEdit* m_text = nullptr;
+    QAction* m_print = nullptr;
+    QAction* m_close = nullptr;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// After the sample pass: the channels the file did not carry (radius of turn from the heading, relative
+// height from the vertical velocity) and the load report, a fixed-layout text that the summary window shows
+// and prints.
+#include "uZAV_Samples.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TGlobalVariables;
+class TMathsFunctions;
+
+/// Heading changes at a speed below this (km/h) do not turn the cumulative heading. No minimum is asked
+/// for, so every change counts.
+inline constexpr double MinimumHeadingSpeed = 0.0;
+
+/// Called every progress step P = max(512, count / 200) samples with the sample index.
+using TProgressStep = std::function<void(qint64)>;
+
+/// The progress step of the calculations for \a lineCount data lines.
+qint64 CalculationProgressStep(qint64 lineCount);
+
+/// Cumulative heading (unwrapped, 0 at the first sample), smoothed by "Smooth By", then the radius of turn
+/// from its rate and the speed, limited to "Max Turn Radius" when the file has satellites. Works on the
+/// program's \a slot; false when the smoothing failed (the radius is then left as it was).
+bool CalculateTurnRadius(TGlobalVariables& globals, TMathsFunctions& maths, int slot, bool hasSatellites,
+                         qint64 progressStep, const TProgressStep& progress);
+
+/// Relative height integrated from the vertical velocity smoothed over 9 samples.
+bool CalculateRelativeHeight(TGlobalVariables& globals, TMathsFunctions& maths, int slot);
+
+/// What the load report tells.
+struct TReportData {
+    int Slot = 1;
+    QString FileName;
+    QString Folder; ///< without its final separator
+    qint64 FileSize = 0;
+    double LogRate = 0.0;
+    bool HasTimeColumn = false;
+    double RunTime = 0.0;
+    int ColumnCount = 0;
+    int ModuleCount = 0;
+    qint64 SampleCount = 0;
+    TLoadCounters Counters;
+    TErrorList Errors;
+    char Separator = '.'; ///< the file's decimal separator, used for the report's numbers
+};
+
+/// The report, line by line, in the user's language.
+QStringList BuildLoadReport(const TReportData& data);

@@ -1,0 +1,162 @@
+#include "uZAV_FileReader.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr std::size_t Capacity = 2 * std::size_t(TZAV_FileReader::MaxLineLength) + 64;
+constexpr std::size_t NotFound = ~std::size_t(0);
+
+// Index of the first CR or LF in data[0..size), or NotFound.
+std::size_t findLineEnd(const char* data, std::size_t size)
+{
+    const void* lf = std::memchr(data, '\n', size);
+    const std::size_t limit = lf ? std::size_t(static_cast<const char*>(lf) - data) : size;
+    const void* cr = std::memchr(data, '\r', limit);
+    if (cr)
+        return std::size_t(static_cast<const char*>(cr) - data);
+    return lf ? limit : NotFound;
+}
+} // namespace
+
+TZAV_FileReader::TZAV_FileReader(QIODevice& device) : m_device(device), m_buffer(Capacity)
+{
+    m_size = std::max<qint64>(0, device.size());
+    (void)Seek(0);
+}
+
+bool TZAV_FileReader::AtEnd() const
+{
+    return available() == 0 && (m_deviceAtEnd || m_position >= m_size);
+}
+
+bool TZAV_FileReader::Seek(qint64 offset)
+{
+    m_begin = m_end = 0;
+    m_deviceAtEnd = false;
+    m_position = std::clamp<qint64>(offset, 0, m_size);
+    if (!m_device.seek(m_position)) {
+        m_failed = true;
+        m_deviceAtEnd = true;
+        return false;
+    }
+    return true;
+}
+
+void TZAV_FileReader::consume(std::size_t count)
+{
+    m_begin += count;
+    m_position += qint64(count);
+}
+
+bool TZAV_FileReader::fill()
+{
+    if (m_deviceAtEnd)
+        return false;
+    if (m_begin > 0) {
+        std::memmove(m_buffer.data(), m_buffer.data() + m_begin, available());
+        m_end -= m_begin;
+        m_begin = 0;
+    }
+    const std::size_t room = m_buffer.size() - m_end;
+    if (room == 0)
+        return false;
+    const qint64 got = m_device.read(m_buffer.data() + m_end, qint64(room));
+    if (got < 0)
+        m_failed = true;
+    if (got <= 0) {
+        m_deviceAtEnd = true;
+        return false;
+    }
+    m_end += std::size_t(got);
+    if (OnPiece)
+        OnPiece();
+    return true;
+}
+
+bool TZAV_FileReader::ReadLine(std::string_view& line, bool& overlong)
+{
+    overlong = false;
+    for (;;) {
+        const char* data = m_buffer.data() + m_begin;
+        const std::size_t size = available();
+        const std::size_t end = findLineEnd(data, size);
+        if (end != NotFound && end <= std::size_t(MaxLineLength)) {
+            // A CR at the end of what is buffered may be the first half of CR LF.
+            if (data[end] == '\r' && end + 1 == size && !m_deviceAtEnd) {
+                (void)fill();
+                continue;
+            }
+            const std::size_t endLength = data[end] == '\r' && end + 1 < size && data[end + 1] == '\n' ? 2 : 1;
+            line = std::string_view(data, end);
+            consume(end + endLength);
+            return true;
+        }
+        if (end != NotFound || size > std::size_t(MaxLineLength)) {
+            // Keep the start of the line apart and drop the rest without holding it.
+            m_longLine.assign(data, data + MaxLineLength);
+            consume(std::size_t(MaxLineLength));
+            skipRestOfLine();
+            line = std::string_view(m_longLine.data(), m_longLine.size());
+            overlong = true;
+            return true;
+        }
+        if (m_deviceAtEnd) {
+            if (size == 0)
+                return false;
+            line = std::string_view(data, size);
+            consume(size);
+            return true;
+        }
+        (void)fill();
+    }
+}
+
+void TZAV_FileReader::skipRestOfLine()
+{
+    for (;;) {
+        const char* data = m_buffer.data() + m_begin;
+        const std::size_t end = findLineEnd(data, available());
+        if (end != NotFound) {
+            const bool cr = data[end] == '\r';
+            consume(end + 1);
+            if (cr && available() == 0)
+                (void)fill();
+            if (cr && available() > 0 && m_buffer[m_begin] == '\n')
+                consume(1);
+            return;
+        }
+        consume(available());
+        if (!fill())
+            return;
+    }
+}
+
+qint64 TZAV_FileReader::ReadBytes(std::uint8_t* target, qint64 count)
+{
+    qint64 copied = 0;
+    while (copied < count) {
+        if (available() == 0 && !fill())
+            break;
+        const std::size_t piece = std::min<std::size_t>(available(), std::size_t(count - copied));
+        std::memcpy(target + copied, m_buffer.data() + m_begin, piece);
+        consume(piece);
+        copied += qint64(piece);
+    }
+    return copied;
+}
+
+void TZAV_FileReader::CountLines(qint64 minimumLength, qint64& total, qint64& longEnough)
+{
+    total = 0;
+    longEnough = 0;
+    std::string_view line;
+    bool overlong = false;
+    while (ReadLine(line, overlong)) {
+        ++total;
+        if (overlong || qint64(line.size()) >= minimumLength)
+            ++longEnough;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Numbers in data files: reading a field with a given decimal separator ('.' or ','), whatever the user's
+// locale, and the fixed-point texts of the load report and the error list. Nothing here touches a
+// process-wide locale.
+#include <QString>
+
+#include <string_view>
+
+namespace ZavNumbers {
+
+/// Reads the whole of \a text as a number whose decimal separator is \a separator: an optional sign, digits
+/// with at most one separator, an optional exponent ("e" or "E", optional sign, digits). At least one digit
+/// must come before the exponent. "NAN" in any letter case reads as the missing-value NaN when \a allowNan.
+/// False, with \a value untouched, for anything else (blanks included).
+[[nodiscard]] bool ParseNumber(std::string_view text, char separator, double& value, bool allowNan = false);
+
+/// ParseNumber with '.' and, when that fails, with ','; for texts that may come from either kind of machine.
+[[nodiscard]] bool ParseEitherSeparator(std::string_view text, double& value);
+
+/// \a value rounded to \a precision significant digits and then written with \a decimals decimals; a value
+/// whose integer part has more digits than \a precision comes out in exponent notation ("1.2346E+07"). '.'
+/// is replaced by \a separator. NaN gives "NAN", infinities "INF" and "-INF".
+[[nodiscard]] QString FixedText(double value, int precision, int decimals, char separator = '.');
+
+/// \a value as one digit, '.', \a decimals decimals, "E", the exponent's sign and at least two exponent
+/// digits ("1.23456E+02"). NaN gives "NAN", infinities "INF" and "-INF".
+[[nodiscard]] QString ExponentText(double value, int decimals);
+
+/// \a value rounded as FixedText rounds it, as a number (NaN and infinities unchanged).
+[[nodiscard]] double RoundFixed(double value, int precision, int decimals);
+
+/// Truncates toward zero into the range of a 64-bit integer; NaN gives 0.
+[[nodiscard]] long long TruncateToInteger(double value);
+
+} // namespace ZavNumbers

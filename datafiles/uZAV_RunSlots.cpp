@@ -1,0 +1,315 @@
+#include "uZAV_RunSlots.h"
+
+#include <QCoreApplication>
+
+#include <new>
+
+namespace {
+
+template <typename F>
+bool visitTyped(TChannelBase* channel, F&& f)
+{
+    if (auto* d = dynamic_cast<TChannelData<double>*>(channel))
+        return f(*d);
+    if (auto* s = dynamic_cast<TChannelData<float>*>(channel))
+        return f(*s);
+    if (auto* b = dynamic_cast<TChannelData<std::uint8_t>*>(channel))
+        return f(*b);
+    return false;
+}
+
+bool has(int column) { return column >= 0; }
+
+constexpr int ModuleBase = 300;
+
+// Module channel n's column, for the table below.
+template <int N>
+bool moduleColumn(const TVar_To_Load& v)
+{
+    return has(v.ModuleCol[N - 1]);
+}
+template <int N>
+bool preKalmanColumn(const TVar_To_Load& v)
+{
+    return has(v.PreKalmanCol[N - 1]);
+}
+
+template <int... N>
+constexpr auto moduleRules(std::integer_sequence<int, N...>)
+{
+    return std::array<TSizingRule, sizeof...(N)>{TSizingRule{std::int16_t(ModuleBase + N + 1), &moduleColumn<N + 1>}...};
+}
+template <int... N>
+constexpr auto preKalmanRules(std::integer_sequence<int, N...>)
+{
+    return std::array<TSizingRule, sizeof...(N)>{TSizingRule{std::int16_t(117 + N), &preKalmanColumn<N + 1>}...};
+}
+
+// The derived channels are filled whenever the columns they are derived from are there, so they are sized
+// then too (the calculated accelerations, the heading sum and the relative height).
+constexpr std::array<TSizingRule, 45> StandardRules{{
+    {103, [](const TVar_To_Load& v) { return has(v.LongAccCalcCol) || has(v.VelocityCol) || has(v.LongAccelCol); }},
+    {104, [](const TVar_To_Load& v) { return has(v.LatAccCalcCol) || has(v.HeadingCol) || has(v.LatAccelCol); }},
+    {0, [](const TVar_To_Load& v) { return has(v.SatsCol); }},
+    {100, [](const TVar_To_Load& v) { return has(v.SatsCol); }},
+    {101, [](const TVar_To_Load& v) { return has(v.SatsCol); }},
+    {113, [](const TVar_To_Load& v) { return has(v.SatsCol); }},
+    {114, [](const TVar_To_Load& v) { return has(v.SatsCol); }},
+    {1, [](const TVar_To_Load& v) { return has(v.TimeCol); }},
+    {107, [](const TVar_To_Load&) { return true; }},
+    {3, [](const TVar_To_Load& v) { return has(v.LongitudeCol); }},
+    {2, [](const TVar_To_Load& v) { return has(v.LatitudeCol); }},
+    {4, [](const TVar_To_Load& v) { return has(v.VelocityCol); }},
+    {105, [](const TVar_To_Load& v) { return has(v.VelocityCol); }},
+    {106, [](const TVar_To_Load& v) { return has(v.VelocityCol); }},
+    {5, [](const TVar_To_Load& v) { return has(v.HeadingCol); }},
+    {6, [](const TVar_To_Load& v) { return has(v.HeightCol); }},
+    {7, [](const TVar_To_Load& v) { return has(v.VertVelocityCol); }},
+    {8, [](const TVar_To_Load& v) { return has(v.LongAccelCol); }},
+    {9, [](const TVar_To_Load& v) { return has(v.LatAccelCol); }},
+    {18, [](const TVar_To_Load& v) { return has(v.YawRateCol) || has(v.ModuleYawRateCol); }},
+    {21, [](const TVar_To_Load& v) { return has(v.YawRate2Col); }},
+    {19, [](const TVar_To_Load& v) { return has(v.LatAccYawCol) || has(v.ModuleLatAccCol); }},
+    {22, [](const TVar_To_Load& v) { return has(v.LatAccYaw2Col); }},
+    {28, [](const TVar_To_Load& v) { return has(v.EventTimeCol); }},
+    {16, [](const TVar_To_Load& v) { return has(v.GlonassSatsCol); }},
+    {17, [](const TVar_To_Load& v) { return has(v.GpsSatsCol); }},
+    {109, [](const TVar_To_Load&) { return true; }},
+    {108, [](const TVar_To_Load& v) {
+         return (has(v.YawRateCol) && has(v.SlipAngleCol)) || has(v.TurnRadiusCol) || has(v.HeadingCol);
+     }},
+    {110, [](const TVar_To_Load& v) { return has(v.SlipAngleCol); }},
+    {111, [](const TVar_To_Load& v) { return has(v.TurnRadiusCol) || has(v.HeadingCol); }},
+    {24, [](const TVar_To_Load& v) { return has(v.VelQualityCol); }},
+    {112, [](const TVar_To_Load& v) { return has(v.CentreLineDevCol) || (has(v.VelocityCol) && has(v.HeadingCol)); }},
+    {23, [](const TVar_To_Load& v) { return has(v.SolutionTypeCol); }},
+    {25, [](const TVar_To_Load&) { return false; }},
+    {115, [](const TVar_To_Load& v) { return has(v.AviFileIndexCol); }},
+    {116, [](const TVar_To_Load& v) { return has(v.AviSyncTimeCol); }},
+    {102, [](const TVar_To_Load& v) { return has(v.RelHeightCol) || has(v.VertVelocityCol); }},
+}};
+
+const std::vector<TSizingRule>& allRules()
+{
+    static const std::vector<TSizingRule> rules = [] {
+        std::vector<TSizingRule> all;
+        for (const TSizingRule& rule : StandardRules)
+            if (rule.Condition)
+                all.push_back(rule);
+        for (const TSizingRule& rule : preKalmanRules(std::make_integer_sequence<int, PreKalmanCount>()))
+            all.push_back(rule);
+        for (const TSizingRule& rule : moduleRules(std::make_integer_sequence<int, ModuleColumnCount>()))
+            all.push_back(rule);
+        return all;
+    }();
+    return rules;
+}
+
+bool setLength(TChannelBase* channel, int slot, qint64 length)
+{
+    return channel && channel->SetLength(slot, length);
+}
+
+} // namespace
+
+TChannelSet TChannelSet::Of(TGlobalVariables& globals)
+{
+    TChannelSet set;
+    set.Standard = &globals.StandardChannel;
+    for (int n = 0; n < CANChannelCount; ++n)
+        set.CAN[size_t(n)] = globals.CANChannels[size_t(n)].get();
+    return set;
+}
+
+TChannelBase* TChannelSet::ById(int id) const
+{
+    if (id > ModuleBase && id <= ModuleBase + CANChannelCount)
+        return CAN[size_t(id - ModuleBase - 1)];
+    return Standard ? Standard->ById(id) : nullptr;
+}
+
+std::vector<TChannelBase*> TChannelSet::All() const
+{
+    std::vector<TChannelBase*> all = Standard ? Standard->All() : std::vector<TChannelBase*>();
+    for (TCANChannelData* channel : CAN)
+        all.push_back(channel);
+    return all;
+}
+
+TRunStage::TRunStage() : m_standard(std::make_unique<TStandardChannel>())
+{
+    m_set.Standard = m_standard.get();
+    for (int n = 0; n < CANChannelCount; ++n) {
+        m_can[size_t(n)] = std::make_unique<TCANChannelData>(std::int16_t(ModuleBase + n + 1));
+        m_set.CAN[size_t(n)] = m_can[size_t(n)].get();
+    }
+}
+
+std::span<const TSizingRule> SizingRules() { return allRules(); }
+
+bool SizeRunSlotArrays(TChannelSet set, int slot, const TVar_To_Load& vars, qint64 count, bool append,
+                       const std::function<bool()>& cancelled)
+{
+    const qint64 length = count > 0 ? count + SpareSamples : 0;
+    for (const TSizingRule& rule : SizingRules()) {
+        if (cancelled && cancelled())
+            return false;
+        TChannelBase* channel = set.ById(rule.ChannelId);
+        if (!channel)
+            continue;
+        if (rule.Condition(vars) || (append && channel->HasData(slot))) {
+            if (!setLength(channel, slot, length))
+                return false;
+        } else if (!append) {
+            (void)setLength(channel, slot, 0);
+        }
+    }
+    if (!append) {
+        // Channels that no column fills do not keep another run's samples.
+        for (TChannelBase* channel : set.All()) {
+            bool sized = false;
+            for (const TSizingRule& rule : SizingRules())
+                sized = sized || rule.ChannelId == channel->Id;
+            if (!sized)
+                (void)channel->SetLength(slot, 0);
+        }
+    }
+    return true;
+}
+
+bool CopySlotArrays(TChannelSet from, int fromSlot, TChannelSet to, int toSlot)
+{
+    const std::vector<TChannelBase*> source = from.All();
+    const std::vector<TChannelBase*> target = to.All();
+    for (size_t i = 0; i < source.size() && i < target.size(); ++i) {
+        const bool copied = visitTyped(source[i], [&](auto& src) {
+            using Channel = std::remove_reference_t<decltype(src)>;
+            auto* dst = dynamic_cast<Channel*>(target[i]);
+            if (!dst || !IsRunSlot(fromSlot) || !IsRunSlot(toSlot))
+                return false;
+            try {
+                dst->Data[size_t(toSlot)] = src.Data[size_t(fromSlot)];
+            } catch (const std::bad_alloc&) {
+                return false;
+            }
+            return true;
+        });
+        if (!copied)
+            return false;
+    }
+    return true;
+}
+
+void SwapSlotArrays(TChannelSet first, int a, TChannelSet second, int b)
+{
+    const std::vector<TChannelBase*> left = first.All();
+    const std::vector<TChannelBase*> right = second.All();
+    for (size_t i = 0; i < left.size() && i < right.size(); ++i)
+        (void)visitTyped(left[i], [&](auto& channel) {
+            using Channel = std::remove_reference_t<decltype(channel)>;
+            auto* other = dynamic_cast<Channel*>(right[i]);
+            if (other && IsRunSlot(a) && IsRunSlot(b))
+                std::swap(channel.Data[size_t(a)], other->Data[size_t(b)]);
+            return true;
+        });
+}
+
+void EmptySlotArrays(TChannelSet set, int slot)
+{
+    if (!IsRunSlot(slot))
+        return;
+    for (TChannelBase* channel : set.All())
+        (void)visitTyped(channel, [slot](auto& c) {
+            // Swapping with an empty vector gives the memory back, which clear() would not.
+            std::remove_reference_t<decltype(c.Data[0])>().swap(c.Data[size_t(slot)]);
+            return true;
+        });
+}
+
+namespace RunSlots {
+
+bool SizeRunSlot(TGlobalVariables& globals, int slot, bool alsoSlot0, const TVar_To_Load& vars, qint64 count,
+                 bool append, const std::function<bool()>& cancelled)
+{
+    if (!IsRunSlot(slot))
+        return false;
+    if (count == 0) {
+        globals.FileData.SetFileName(slot, QString());
+        globals.FileData.SetSampleCount(slot, 0);
+        if (alsoSlot0) {
+            globals.FileData.SetFileName(0, QString());
+            globals.FileData.SetSampleCount(0, 0);
+        }
+    }
+    const TChannelSet set = TChannelSet::Of(globals);
+    int processed = 0;
+    const auto cancelledAndPump = [&]() {
+        if (++processed % 3 == 0)
+            QCoreApplication::processEvents();
+        return cancelled && cancelled();
+    };
+    if (alsoSlot0 && slot != 0 && !SizeRunSlotArrays(set, 0, vars, count, append, cancelledAndPump))
+        return false;
+    return SizeRunSlotArrays(set, slot, vars, count, append, cancelledAndPump);
+}
+
+bool ClearRunSlot(TGlobalVariables& globals, int slot, bool alsoSlot0, const TVar_To_Load& vars, qint64 count)
+{
+    return SizeRunSlot(globals, slot, alsoSlot0, vars, count, false);
+}
+
+void ClearAllRunSlots(TGlobalVariables& globals)
+{
+    const TVar_To_Load none;
+    (void)ClearRunSlot(globals, 1, true, none, 0);
+    for (int slot = 2; slot <= 4; ++slot)
+        (void)ClearRunSlot(globals, slot, false, none, 0);
+}
+
+void DropAbsentColumns(const TGlobalVariables& globals, TVar_To_Load& v)
+{
+    const TChannelSet set = TChannelSet::Of(const_cast<TGlobalVariables&>(globals));
+    const auto absent = [&set](int id) {
+        const TChannelBase* channel = set.ById(id);
+        return !channel || !channel->HasData(0);
+    };
+    const auto drop = [&absent](int id, std::initializer_list<int*> columns) {
+        if (absent(id))
+            for (int* column : columns)
+                *column = -1;
+    };
+    drop(103, {&v.LongAccCalcCol});
+    drop(104, {&v.LatAccCalcCol});
+    drop(0, {&v.SatsCol});
+    drop(1, {&v.TimeCol});
+    drop(3, {&v.LongitudeCol});
+    drop(2, {&v.LatitudeCol});
+    drop(4, {&v.VelocityCol});
+    drop(5, {&v.HeadingCol});
+    drop(6, {&v.HeightCol});
+    drop(7, {&v.VertVelocityCol});
+    drop(102, {&v.RelHeightCol});
+    drop(8, {&v.LongAccelCol});
+    drop(9, {&v.LatAccelCol});
+    drop(18, {&v.ModuleYawRateCol, &v.YawRateCol});
+    drop(21, {&v.YawRate2Col});
+    drop(19, {&v.ModuleLatAccCol, &v.LatAccYawCol});
+    drop(22, {&v.LatAccYaw2Col});
+    drop(28, {&v.EventTimeCol});
+    drop(16, {&v.GlonassSatsCol});
+    drop(17, {&v.GpsSatsCol});
+    drop(108, {&v.YawRateCol, &v.SlipAngleCol, &v.SlipUnitsIndex});
+    drop(110, {&v.SlipAngleCol, &v.SlipUnitsIndex});
+    drop(111, {&v.TurnRadiusCol});
+    drop(24, {&v.VelQualityCol});
+    drop(112, {&v.CentreLineDevCol});
+    drop(23, {&v.SolutionTypeCol});
+    drop(115, {&v.AviFileIndexCol});
+    drop(116, {&v.AviSyncTimeCol});
+    for (int k = 0; k < PreKalmanCount; ++k)
+        drop(117 + k, {&v.PreKalmanCol[size_t(k)]});
+    for (int m = 0; m < ModuleColumnCount; ++m)
+        drop(ModuleBase + m + 1, {&v.ModuleCol[size_t(m)]});
+}
+
+} // namespace RunSlots

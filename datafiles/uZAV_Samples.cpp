@@ -1,0 +1,712 @@
+#include "uZAV_Samples.h"
+
+#include "core/uUnitConversion.h"
+#include "uZAV_Numbers.h"
+
+#include <QFileInfo>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
+
+namespace {
+
+constexpr double MaxLoadedVelocity = 1800.0; ///< km/h; a faster sample repeats the previous speed
+constexpr double KmhPerMetrePerSecond = 3.6;
+constexpr double MetresPerSecondSquaredPerG = 9.8065;
+constexpr double FeetPerSecondPerMph = 1.466666667;
+constexpr double MetresPerFoot = 0.3048;
+constexpr double SecondsPerDay = 86400.0;
+constexpr double LastTimeOfDay = 236000.0; ///< hhmmss.ss; later times are not a logger's
+// Times are logged to the hundredth, so a step within the rounding of two times is a step of one period.
+// Below one hundredth, so a missing sample is still seen at 100 Hz.
+constexpr double StepTolerance = 0.0095;
+constexpr double SeparateRunSpeed = 2.5; ///< display units: a gap at a standstill is a stop between runs
+constexpr double SpeedSpike = 20.0;      ///< km/h per sample; more is a glitch, not an acceleration
+constexpr double AccelerationSpike = 30.0; ///< g
+constexpr qint64 ReportedTimeErrorsFrom = 25;
+
+enum class ErrorClass { BufferOverflow, ChannelCount, Dropout, Unreliable };
+
+bool lowerEquals(std::string_view text, std::string_view lowered)
+{
+    if (text.size() != lowered.size())
+        return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+        if (c != lowered[i])
+            return false;
+    }
+    return true;
+}
+
+bool containsBuffer(std::string_view text)
+{
+    for (size_t i = 0; i + 6 <= text.size(); ++i)
+        if (lowerEquals(text.substr(i, 6), "buffer"))
+            return true;
+    return false;
+}
+
+float toFloat(double value)
+{
+    constexpr double largest = double(std::numeric_limits<float>::max());
+    if (value > largest)
+        return std::numeric_limits<float>::infinity();
+    if (value < -largest)
+        return -std::numeric_limits<float>::infinity();
+    return float(value);
+}
+
+// Byte channels take the low byte of the truncated value, as they always have (-1 is stored as 255).
+std::uint8_t toByte(double value) { return std::uint8_t(ZavNumbers::TruncateToInteger(value)); }
+
+template <typename T>
+struct Out {
+    T* data = nullptr;
+    size_t size = 0;
+    void Bind(TChannelSet set, int id, int slot)
+    {
+        auto* channel = dynamic_cast<TChannelData<T>*>(set.ById(id));
+        if (channel && IsRunSlot(slot)) {
+            data = channel->Data[size_t(slot)].data();
+            size = channel->Data[size_t(slot)].size();
+        }
+    }
+    void Set(qint64 i, T value)
+    {
+        if (i >= 0 && size_t(i) < size)
+            data[i] = value;
+    }
+    T Get(qint64 i) const { return i >= 0 && size_t(i) < size ? data[i] : T(0); }
+};
+
+struct Outputs {
+    Out<std::uint8_t> Sats, BrakeTrigger, DGPS, StatusBit5, VoiceMemo, GlonassSats, GPSSats, SolutionType,
+        AviFileIndex;
+    Out<double> UTCTime, Latitude, Longitude, Velocity, Heading, Height, VelocityQuality, Event1Time, LongAccCalc,
+        LatAccCalc, Distance, ElapsedTime, SlipAngleRaw, SlipAngle, TurnRadius, CentreLineDeviation, AviSyncTime;
+    Out<float> VerticalVelocity, LongAcc, LatAcc, YawRate, YawLatAcc, YawRate2, YawLatAcc2, RelativeHeight, SpeedAcc;
+    std::array<Out<double>, PreKalmanCount> PreKalman;
+    Out<float> PreKalmanVerticalVelocity;
+    std::array<Out<float>, ModuleColumnCount> Module;
+
+    void Bind(TChannelSet set, int slot)
+    {
+        Sats.Bind(set, 0, slot);
+        UTCTime.Bind(set, 1, slot);
+        Latitude.Bind(set, 2, slot);
+        Longitude.Bind(set, 3, slot);
+        Velocity.Bind(set, 4, slot);
+        Heading.Bind(set, 5, slot);
+        Height.Bind(set, 6, slot);
+        VerticalVelocity.Bind(set, 7, slot);
+        LongAcc.Bind(set, 8, slot);
+        LatAcc.Bind(set, 9, slot);
+        GlonassSats.Bind(set, 16, slot);
+        GPSSats.Bind(set, 17, slot);
+        YawRate.Bind(set, 18, slot);
+        YawLatAcc.Bind(set, 19, slot);
+        YawRate2.Bind(set, 21, slot);
+        YawLatAcc2.Bind(set, 22, slot);
+        SolutionType.Bind(set, 23, slot);
+        VelocityQuality.Bind(set, 24, slot);
+        Event1Time.Bind(set, 28, slot);
+        BrakeTrigger.Bind(set, 100, slot);
+        DGPS.Bind(set, 101, slot);
+        RelativeHeight.Bind(set, 102, slot);
+        LongAccCalc.Bind(set, 103, slot);
+        LatAccCalc.Bind(set, 104, slot);
+        SpeedAcc.Bind(set, 105, slot);
+        Distance.Bind(set, 106, slot);
+        ElapsedTime.Bind(set, 107, slot);
+        SlipAngleRaw.Bind(set, 109, slot);
+        SlipAngle.Bind(set, 110, slot);
+        TurnRadius.Bind(set, 111, slot);
+        CentreLineDeviation.Bind(set, 112, slot);
+        StatusBit5.Bind(set, 113, slot);
+        VoiceMemo.Bind(set, 114, slot);
+        AviFileIndex.Bind(set, 115, slot);
+        AviSyncTime.Bind(set, 116, slot);
+        for (int k = 0; k < PreKalmanCount; ++k)
+            if (k != 4)
+                PreKalman[size_t(k)].Bind(set, 117 + k, slot);
+        PreKalmanVerticalVelocity.Bind(set, 121, slot);
+        for (int m = 0; m < ModuleColumnCount; ++m)
+            Module[size_t(m)].Bind(set, 301 + m, slot);
+    }
+};
+
+// The state the derived channels carry from sample to sample.
+struct Derived {
+    double PreviousSpeed = 0.0;        ///< km/h
+    double PreviousAcceleration = 0.0; ///< per sample, g
+    double PreviousHeading = 0.0;
+    bool HaveHeading = false;
+    double Distance = 0.0; ///< metres, or feet when the speed unit is mph
+};
+
+// A read field: absent (the file has no such column), read, or not a number.
+struct Field {
+    bool Present = false;
+    bool Ok = false;
+    double Value = 0.0;
+};
+
+double clampTo(double value, double limit) { return std::clamp(value, -limit, limit); }
+
+double rawCount(double value) { return value > 32767.0 ? value - 65536.0 : value; }
+
+// Steps are compared as the logger's time text gives them: three decimals.
+double roundStep(double step)
+{
+    if (std::fabs(step) < 99.0)
+        return std::round(step * 1000.0) / 1000.0;
+    return ZavNumbers::RoundFixed(step, 5, 3);
+}
+
+QString videoNumber(long long n)
+{
+    const QString digits = QStringLiteral("%1").arg(n < 0 ? -n : n, 4, 10, QLatin1Char('0'));
+    return n < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+} // namespace
+
+void TLineFields::SetWanted(std::vector<int> columns)
+{
+    m_wanted = std::move(columns);
+    m_views.assign(m_wanted.size(), std::string_view());
+    m_present.assign(m_wanted.size(), 0);
+}
+
+int TLineFields::Split(std::string_view line)
+{
+    std::fill(m_present.begin(), m_present.end(), 0);
+    m_first = std::string_view();
+    // Quoted fields are unquoted into one buffer; reserving the line's length keeps earlier views valid.
+    m_unquoted.clear();
+    m_unquoted.reserve(line.size());
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    int count = 0;
+    size_t next = 0;
+    while (true) {
+        while (p < end && static_cast<unsigned char>(*p) <= ' ')
+            ++p;
+        if (p == end)
+            break;
+        std::string_view field;
+        if (*p == '"') {
+            const size_t start = m_unquoted.size();
+            ++p;
+            while (p < end) {
+                if (*p == '"') {
+                    if (p + 1 < end && p[1] == '"') {
+                        m_unquoted.push_back('"');
+                        p += 2;
+                        continue;
+                    }
+                    ++p;
+                    break;
+                }
+                m_unquoted.push_back(*p++);
+            }
+            field = std::string_view(m_unquoted.data() + start, m_unquoted.size() - start);
+        } else {
+            const char* start = p;
+            while (p < end && static_cast<unsigned char>(*p) > ' ')
+                ++p;
+            field = std::string_view(start, size_t(p - start));
+        }
+        if (count == 0)
+            m_first = field;
+        if (next < m_wanted.size() && m_wanted[next] == count) {
+            m_views[next] = field;
+            m_present[next] = 1;
+            ++next;
+        }
+        if (count < INT_MAX)
+            ++count;
+    }
+    return count;
+}
+
+struct TSamplePass::Impl {
+    TSamplePass& pass;
+    TPassSettings& s;
+    TColumnPlan plan;
+    TLineFields fields;
+    std::vector<double> values;
+    std::vector<char> ok;
+    std::vector<std::optional<TBinaryColumn>> binaryColumns;
+    Outputs out;
+    Derived derived;
+    double period = 0.05;
+    double previousSeconds = 0.0;
+    bool havePreviousSeconds = false;
+    bool rememberedBufferOverflow = false;
+    bool warned = false;
+    long long lastCheckedVideo = LLONG_MIN;
+    long long lastListedVideo = LLONG_MIN;
+    bool unreliable = false;
+    double speedKmh = 0.0; ///< this sample's speed, for the lateral acceleration
+    bool mph = false;
+
+    Impl(TSamplePass& owner, TChannelSet stage) : pass(owner), s(owner.m_settings)
+    {
+        plan = TColumnPlan::From(s.Vars);
+        fields.SetWanted(plan.Columns);
+        values.assign(plan.Columns.size(), 0.0);
+        ok.assign(plan.Columns.size(), 0);
+        if (s.BinaryLayout)
+            for (const int column : plan.Columns)
+                binaryColumns.push_back(FindBinaryColumn(*s.BinaryLayout, column));
+        out.Bind(stage, s.Slot);
+        period = 1.0 / s.LogRate;
+        mph = s.VelocityUnit == TUnitsOfMeasurement::Mph;
+        if (s.Append)
+            seedFromSlot();
+    }
+
+    void seedFromSlot()
+    {
+        const qint64 last = s.StartIndex - 1;
+        derived.PreviousSpeed = SpeedToKmh(out.Velocity.Get(last));
+        derived.PreviousAcceleration = 0.0;
+        const double metres = DistanceToMetres(out.Distance.Get(last));
+        derived.Distance = mph ? metres / MetresPerFoot : metres;
+    }
+
+    Field field(LoadInput input) const
+    {
+        const int rank = plan.Rank[size_t(input)];
+        if (rank < 0)
+            return {};
+        return {true, ok[size_t(rank)] != 0, values[size_t(rank)]};
+    }
+
+    void readTextValues()
+    {
+        for (size_t rank = 0; rank < plan.Columns.size(); ++rank) {
+            std::string_view text;
+            double value = 0.0;
+            const bool read = fields.Get(int(rank), text) && ZavNumbers::ParseNumber(text, s.Separator, value, true);
+            values[rank] = value;
+            ok[rank] = read ? 1 : 0;
+        }
+    }
+
+    void readBinaryValues(std::span<const std::uint8_t> record)
+    {
+        for (size_t rank = 0; rank < plan.Columns.size(); ++rank) {
+            const std::optional<TBinaryColumn>& column = binaryColumns[rank];
+            values[rank] = column ? DecodeBinaryValue(*column, record) : 0.0;
+            ok[rank] = column ? 1 : 0;
+        }
+    }
+
+    void addError(ErrorClass kind)
+    {
+        if (!pass.Errors.Wants()) {
+            ++pass.Errors.Count;
+            return;
+        }
+        static constexpr const char* Texts[4][3] = {
+            {"Error Buffer Overflow  - Last good time = ", "Error Buffer Overflow - Line 0",
+             "Error Buffer Overflow  - Index = "},
+            {"Error Channel Count  - Last good time = ", "Error Channel Count - Line 0",
+             "Error Channel Count  - Index = "},
+            {"Sats dropout - Last good time = ", "Sats dropout - Line 0", "Sats dropout - Index = "},
+            {"Error Unreliable Data  - Last good time = ", "Error Unreliable Data - Line 0",
+             "Error Unreliable Data  - Index = "},
+        };
+        const auto& text = Texts[int(kind)];
+        const qint64 index = pass.m_index;
+        if (index == 0)
+            pass.Errors.Add(QString::fromLatin1(text[1]));
+        else if (s.Vars.TimeCol < 0)
+            pass.Errors.Add(QString::fromLatin1(text[2]) + QString::number(index));
+        else
+            pass.Errors.Add(QString::fromLatin1(text[0]) +
+                            ZavNumbers::FixedText(out.UTCTime.Get(index - 1), 8, 2, s.Separator));
+    }
+
+    bool readSatellites(qint64 i, int& satellites);
+    bool readTime(qint64 i, int satellites);
+    bool readVelocity(qint64 i, std::optional<double> stored);
+    bool readHeading(qint64 i);
+    bool readColumns(qint64 i);
+    bool readYawSensor(qint64 i);
+    void readVideo(const Field& index);
+    void stage();
+};
+
+bool TSamplePass::Impl::readSatellites(qint64 i, int& satellites)
+{
+    const Field f = field(LoadInput::Sats);
+    satellites = -1;
+    if (!f.Present)
+        return true;
+    if (!f.Ok)
+        return false;
+    const long long raw = ZavNumbers::TruncateToInteger(f.Value);
+    long long v = raw;
+    const auto flag = [&v](long long bit) {
+        const bool set = (v & bit) != 0;
+        if (set)
+            v -= bit;
+        return std::uint8_t(set ? 1 : 0);
+    };
+    out.VoiceMemo.Set(i, flag(256));
+    out.DGPS.Set(i, flag(128));
+    out.BrakeTrigger.Set(i, flag(64));
+    const std::uint8_t statusBit5 = flag(32);
+    out.StatusBit5.Set(i, statusBit5);
+    out.Sats.Set(i, std::uint8_t(v));
+    // 99 satellites is the logger's mark for a sample without a fix.
+    if (raw == 99)
+        unreliable = true;
+    if (v == 0) {
+        if (statusBit5) {
+            out.StatusBit5.Set(i, 0);
+        } else {
+            ++pass.Counters.Dropouts;
+            addError(ErrorClass::Dropout);
+        }
+    }
+    satellites = int(std::clamp<long long>(v, INT_MIN, INT_MAX));
+    return true;
+}
+
+bool TSamplePass::Impl::readTime(qint64 i, int satellites)
+{
+    const Field f = field(LoadInput::Time);
+    if (!f.Present) {
+        out.ElapsedTime.Set(i, i == 0 ? 0.0 : out.ElapsedTime.Get(i - 1) + 1.0 / s.LogRate);
+        return true;
+    }
+    const double t = f.Value;
+    // hhmmss.ss: a negative or enormous time is no time of day at all.
+    if (!f.Ok || !(t >= 0.0) || t >= 1e9)
+        return false;
+    if (t > LastTimeOfDay - period + 1e-6 || (t == 0.0 && s.Vars.SatsCol >= 0 && satellites == 0))
+        unreliable = true;
+    out.UTCTime.Set(i, t);
+    const long long hundredths = std::llround(t * 100.0);
+    const double seconds = double(hundredths / 1000000) * 3600.0 + double(hundredths / 10000 % 100) * 60.0 +
+                           double(hundredths % 10000) / 100.0;
+    if (havePreviousSeconds) {
+        bool inOrder = std::fabs(roundStep(seconds - previousSeconds) - period) < StepTolerance;
+        if (!inOrder)
+            inOrder = std::fabs(roundStep(seconds + SecondsPerDay - previousSeconds) - period) < StepTolerance;
+        if (!inOrder && !unreliable) {
+            if (s.Vars.VelocityCol >= 0 && out.Velocity.Get(i - 1) < SeparateRunSpeed) {
+                ++pass.Counters.SeparateRuns;
+            } else {
+                if (i > ReportedTimeErrorsFrom)
+                    ++pass.Counters.TimeErrors;
+                pass.Errors.Add(QStringLiteral("Sample Rate  - Time = ") + ZavNumbers::FixedText(t, 15, 2, s.Separator));
+            }
+        }
+    }
+    previousSeconds = seconds;
+    havePreviousSeconds = true;
+    out.ElapsedTime.Set(i, i == 0 ? 0.0 : out.ElapsedTime.Get(i - 1) + period);
+    return true;
+}
+
+bool TSamplePass::Impl::readVelocity(qint64 i, std::optional<double> stored)
+{
+    if (!stored) {
+        const Field f = field(LoadInput::Velocity);
+        if (!f.Present)
+            return true;
+        if (!f.Ok)
+            return false;
+        const double v = f.Value * s.VelocityFactor;
+        out.Velocity.Set(i, v > MaxLoadedVelocity ? out.Velocity.Get(i - 1) : KmhToSpeed(v));
+    }
+    const double speed = SpeedToKmh(out.Velocity.Get(i));
+    const double previous = derived.PreviousSpeed;
+    speedKmh = speed;
+    // A jump of more than 20 km/h in one sample, either way, is a glitch: keep the previous acceleration.
+    double acceleration = (speed - previous) / KmhPerMetrePerSecond / MetresPerSecondSquaredPerG;
+    if (std::fabs(speed - previous) > SpeedSpike)
+        acceleration = derived.PreviousAcceleration;
+    derived.PreviousAcceleration = acceleration;
+    derived.PreviousSpeed = speed;
+    if (i == 0) {
+        out.SpeedAcc.Set(i, 0.0f);
+        out.Distance.Set(i, 0.0);
+        derived.Distance = 0.0;
+        return true;
+    }
+    const double speedAcc = mph ? (KmhToSpeed(speed) - KmhToSpeed(previous)) * FeetPerSecondPerMph / period
+                                : (speed - previous) / KmhPerMetrePerSecond / period;
+    out.SpeedAcc.Set(i, toFloat(speedAcc));
+    const double previousPerSecond = mph ? KmhToSpeed(previous) * FeetPerSecondPerMph : previous / KmhPerMetrePerSecond;
+    derived.Distance = period * period * (speedAcc * 0.5) + previousPerSecond * period + derived.Distance;
+    double storedDistance = derived.Distance;
+    if (!mph && s.DistanceUnit == TUnitsOfMeasurement::Feet)
+        storedDistance /= MetresPerFoot;
+    else if (mph && s.DistanceUnit == TUnitsOfMeasurement::Metres)
+        storedDistance *= MetresPerFoot;
+    out.Distance.Set(i, storedDistance);
+    double longAcc = acceleration / period;
+    if (std::fabs(longAcc) > AccelerationSpike)
+        longAcc = 0.0;
+    out.LongAccCalc.Set(i, longAcc);
+    if (i == 1)
+        out.LongAccCalc.Set(0, longAcc);
+    return true;
+}
+
+bool TSamplePass::Impl::readHeading(qint64 i)
+{
+    const Field f = field(LoadInput::Heading);
+    if (!f.Present)
+        return true;
+    if (!f.Ok)
+        return false;
+    const double heading = f.Value;
+    out.Heading.Set(i, heading);
+    if (!derived.HaveHeading) {
+        derived.PreviousHeading = heading;
+        derived.HaveHeading = true;
+    }
+    double d = heading - derived.PreviousHeading;
+    if (d > 300.0)
+        d -= 360.0;
+    if (d < -300.0)
+        d += 360.0;
+    // Without a speed column there is no speed to turn with: the lateral acceleration stays 0.
+    const double metresPerSecond = s.Vars.VelocityCol >= 0 ? speedKmh / KmhPerMetrePerSecond : 0.0;
+    double latAcc = -metresPerSecond * (d / period * std::numbers::pi / 180.0) / MetresPerSecondSquaredPerG;
+    if (std::fabs(latAcc) > AccelerationSpike)
+        latAcc = 0.0;
+    out.LatAccCalc.Set(i, latAcc);
+    derived.PreviousHeading = heading;
+    pass.Hints.GpsLatAccUnticked = true;
+    pass.Hints.LateralGTicked = true;
+    return true;
+}
+
+bool TSamplePass::Impl::readYawSensor(qint64 i)
+{
+    if (s.Vars.YawRateCol < 0) {
+        const Field f = field(LoadInput::ModuleYawRate);
+        if (f.Present) {
+            if (!f.Ok)
+                return false;
+            // The module's yaw rate arrives two samples late.
+            out.YawRate.Set(i + 2, toFloat(clampTo(rawCount(f.Value) * 100.0 / 500.0, 100.0)));
+            pass.Hints.YawRateTicked = true;
+            pass.Hints.ModuleBoxUntickedYaw = s.Vars.ModuleYawRateIndex;
+        }
+    }
+    if (s.Vars.LatAccYawCol < 0) {
+        const Field f = field(LoadInput::ModuleLatAcc);
+        if (f.Present) {
+            if (!f.Ok)
+                return false;
+            out.YawLatAcc.Set(i, toFloat(clampTo(rawCount(f.Value) * -2.0 / 500.0, 2.0)));
+            pass.Hints.LatAccFromYawTicked = true;
+            pass.Hints.ModuleBoxUntickedLatAcc = s.Vars.ModuleLatAccIndex;
+        }
+    }
+    return true;
+}
+
+bool TSamplePass::Impl::readColumns(qint64 i)
+{
+    const bool feet = s.DistanceUnit == TUnitsOfMeasurement::Feet;
+    const bool noVelocity = s.Vars.VelocityCol < 0;
+    const bool noHeading = s.Vars.HeadingCol < 0;
+    // Each column in the order the stage reads them: a value that is not a number ends the stage.
+    const auto each = [this](LoadInput input, auto&& store) {
+        const Field f = field(input);
+        if (!f.Present)
+            return true;
+        if (!f.Ok)
+            return false;
+        store(f.Value);
+        return true;
+    };
+    const bool read =
+        each(LoadInput::Height, [&](double v) { out.Height.Set(i, feet ? v / MetresPerFoot : v); }) &&
+        each(LoadInput::VertVelocity,
+             [&](double v) { out.VerticalVelocity.Set(i, toFloat(KmhToSpeed(v * s.VerticalVelocityFactor))); }) &&
+        each(LoadInput::LongAccel, [&](double v) {
+            out.LongAcc.Set(i, toFloat(v));
+            if (noVelocity)
+                out.LongAccCalc.Set(i, v);
+        }) &&
+        each(LoadInput::LatAccel, [&](double v) {
+            out.LatAcc.Set(i, toFloat(v));
+            if (noHeading)
+                out.LatAccCalc.Set(i, v);
+        }) &&
+        each(LoadInput::GlonassSats, [&](double v) { out.GlonassSats.Set(i, toByte(v)); }) &&
+        each(LoadInput::GpsSats, [&](double v) { out.GPSSats.Set(i, toByte(v)); }) &&
+        each(LoadInput::SolutionType, [&](double v) { out.SolutionType.Set(i, toByte(v)); }) &&
+        each(LoadInput::VelQuality,
+             [&](double v) { out.VelocityQuality.Set(i, KmhToSpeed(v * s.VelocityFactor)); }) &&
+        each(LoadInput::CentreLineDev, [&](double v) { out.CentreLineDeviation.Set(i, v); }) &&
+        each(LoadInput::EventTime, [&](double v) { out.Event1Time.Set(i, v); }) &&
+        each(LoadInput::YawRate, [&](double v) { out.YawRate.Set(i, toFloat(v)); }) &&
+        each(LoadInput::LatAccYaw, [&](double v) { out.YawLatAcc.Set(i, toFloat(clampTo(v, 2.0))); }) &&
+        each(LoadInput::YawRate2,
+             [&](double v) { out.YawRate2.Set(i, toFloat(clampTo(rawCount(v) * 100.0 / 500.0, 100.0))); }) &&
+        each(LoadInput::LatAccYaw2,
+             [&](double v) { out.YawLatAcc2.Set(i, toFloat(clampTo(rawCount(v) * -2.0 / 500.0, 2.0))); }) &&
+        each(LoadInput::SlipAngle, [&](double v) {
+            out.SlipAngle.Set(i, v);
+            out.SlipAngleRaw.Set(i, v);
+        }) &&
+        each(LoadInput::TurnRadius, [&](double v) { out.TurnRadius.Set(i, v); }) &&
+        each(LoadInput::LongAccCalc, [&](double v) {
+            if (noVelocity)
+                out.LongAccCalc.Set(i, v);
+        }) &&
+        each(LoadInput::LatAccCalc, [&](double v) {
+            if (noHeading)
+                out.LatAccCalc.Set(i, v);
+        }) &&
+        each(LoadInput::RelHeight, [&](double v) {
+            const double metres = v * s.DistanceFactor;
+            out.RelativeHeight.Set(i, toFloat(feet ? metres / MetresPerFoot : metres));
+        });
+    if (!read)
+        return false;
+    const Field video = field(LoadInput::AviFileIndex);
+    if (video.Present) {
+        if (!video.Ok)
+            return false;
+        out.AviFileIndex.Set(i, toByte(video.Value));
+    }
+    bool more = each(LoadInput::AviSyncTime, [&](double v) { out.AviSyncTime.Set(i, v / 1000.0); });
+    for (int k = 0; more && k < PreKalmanCount; ++k)
+        more = each(LoadInput(int(LoadInput::PreKalman1) + k), [&](double v) {
+            if (k == 4)
+                out.PreKalmanVerticalVelocity.Set(i, toFloat(v));
+            else
+                out.PreKalman[size_t(k)].Set(i, v);
+        });
+    for (int m = 0; more && m < ModuleColumnCount; ++m)
+        more = each(LoadInput(int(LoadInput::Module1) + m),
+                    [&](double v) { out.Module[size_t(m)].Set(i, toFloat(v)); });
+    if (!more || !readYawSensor(i))
+        return false;
+    if (video.Present)
+        readVideo(video);
+    return true;
+}
+
+void TSamplePass::Impl::readVideo(const Field& index)
+{
+    const long long n = ZavNumbers::TruncateToInteger(index.Value);
+    if (n == -1)
+        return;
+    // The piece's file is looked up once per index, not once per sample.
+    if (s.FirstVideoIndex == -1 && n != lastCheckedVideo) {
+        lastCheckedVideo = n;
+        const QString name = s.VideoFileName + videoNumber(n) + QStringLiteral(".AVI");
+        if (QFileInfo::exists(s.VideoFolder + name))
+            s.FirstVideoIndex = int(std::clamp<long long>(n, INT_MIN + 1, INT_MAX));
+    }
+    if (s.FirstVideoIndex != -1 && n != lastListedVideo) {
+        lastListedVideo = n;
+        const QString name = s.VideoFileName + videoNumber(n) + QStringLiteral(".AVI");
+        if (!s.VideoFiles.contains(name))
+            s.VideoFiles.append(name);
+    }
+}
+
+void TSamplePass::Impl::stage()
+{
+    const qint64 i = pass.m_index;
+    const Derived before = derived;
+    unreliable = false;
+    int satellites = -1;
+    const bool complete = readSatellites(i, satellites) && readTime(i, satellites) &&
+                          [&] {
+                              const Field lat = field(LoadInput::Latitude);
+                              const Field lon = field(LoadInput::Longitude);
+                              if ((lat.Present && !lat.Ok) || (lon.Present && !lon.Ok))
+                                  return false;
+                              if (lat.Present)
+                                  out.Latitude.Set(i, lat.Value);
+                              if (lon.Present)
+                                  out.Longitude.Set(i, lon.Value);
+                              return true;
+                          }() &&
+                          readVelocity(i, std::nullopt) && readHeading(i) && readColumns(i);
+    if (!complete || unreliable) {
+        // The sample is not kept, so the next one must not integrate from it either.
+        derived = before;
+        ++pass.Counters.BadLines;
+        addError(ErrorClass::Unreliable);
+        return;
+    }
+    ++pass.m_index;
+    if (pass.OnAccepted)
+        pass.OnAccepted(pass.m_index);
+}
+
+TSamplePass::TSamplePass(TChannelSet stage, TPassSettings settings) : m_settings(std::move(settings))
+{
+    if (!(m_settings.LogRate > 0.0) || !std::isfinite(m_settings.LogRate))
+        m_settings.LogRate = 20.0;
+    m_index = m_settings.StartIndex;
+    d = std::make_unique<Impl>(*this, stage);
+}
+
+TSamplePass::~TSamplePass() = default;
+
+bool TSamplePass::TextLine(std::string_view line, bool overlong, bool isLast)
+{
+    const int count = d->fields.Split(line);
+    if (count > 0) {
+        const std::string_view first = d->fields.First();
+        d->rememberedBufferOverflow = lowerEquals(first, "buffer overflow");
+        if (containsBuffer(first)) {
+            ++Counters.BufferOverflows;
+            d->addError(ErrorClass::BufferOverflow);
+            if (!d->warned) {
+                d->warned = true;
+                if (OnBufferOverflow)
+                    OnBufferOverflow();
+            }
+        }
+    }
+    if (!isLast && d->rememberedBufferOverflow)
+        return true;
+    if (isLast && count == 0)
+        return false;
+    if (count == m_settings.ColumnCount && !overlong) {
+        d->readTextValues();
+        d->stage();
+        return true;
+    }
+    ++Counters.BadLines;
+    d->addError(ErrorClass::ChannelCount);
+    return !isLast;
+}
+
+void TSamplePass::BinaryRecord(std::span<const std::uint8_t> fields)
+{
+    d->readBinaryValues(fields);
+    d->stage();
+}
+
+void TSamplePass::MemorySample(qint64 index)
+{
+    m_index = index;
+    (void)d->readVelocity(index, d->out.Velocity.Get(index));
+    m_index = index + 1;
+}
