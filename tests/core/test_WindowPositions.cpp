@@ -1,0 +1,43 @@
+// Stored window places on the screens present now.
+#include "core/uRegistryRoutines.h"
+#include "core/uWindowPositions.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+TEST(WindowPositions, APlaceNoScreenShowsMovesOntoThePrimaryScreen)
+{
+    const QRect primary(0, 0, 1920, 1040);
+    const QRect second(1920, 0, 1280, 1000);
+    struct Case {
+        const char* what;
+        QRect stored;
+        QList<QRect> screens;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"on the primary", {100, 50, 1109, 165}, {primary}, {100, 50, 1109, 165}},
+        {"on the second screen", {2000, 10, 1109, 165}, {primary, second}, {2000, 10, 1109, 165}},
+        {"second screen unplugged", {2000, 10, 1109, 165}, {primary}, {811, 10, 1109, 165}},
+        {"far above", {300, -5000, 800, 165}, {primary}, {300, 0, 800, 165}},
+        {"mostly off the left edge", {-1000, 20, 1109, 165}, {primary}, {-1000, 20, 1109, 165}},
+        {"only a sliver left", {-1100, 20, 1109, 165}, {primary}, {0, 20, 1109, 165}},
+        {"wider than the screen", {5000, 0, 3000, 165}, {primary}, {0, 0, 1920, 165}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceOnScreens(c.stored, c.screens, primary), c.expected) << c.what;
+}
+
+TEST(WindowPositions, MainWindowPlaceDefaultsToTheWorkAreaAndIsWrittenBack)
+{
+    QDir(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Corvantis")).removeRecursively();
+    const TMainWindowPlace first = ReadMainWindowPlace(QRect(10, 20, 1600, 900));
+    EXPECT_EQ(first.Top, 20);
+    EXPECT_EQ(first.Left, 10);
+    EXPECT_EQ(first.Width, 1600);
+    WriteMainWindowPlace({5, 6, 700});
+    const TMainWindowPlace second = ReadMainWindowPlace(QRect(10, 20, 1600, 900));
+    EXPECT_EQ(second.Top, 5);
+    EXPECT_EQ(second.Left, 6);
+    EXPECT_EQ(second.Width, 700);
+}
