@@ -145,7 +145,7 @@ QStringList BuildLoadReport(const TReportData& data)
     report << tr("IDS_SAMPLERATE") + QStringLiteral(" (Hz) :                             ") +
                   ZavNumbers::FixedText(data.LogRate, 5, 2, data.Separator);
     if (data.HasTimeColumn)
-        report << tr("IDS_RUNTIME") + QStringLiteral(" (") + tr("IDS_SECONDS") +
+        report << tr("IDS_REPORTRUNTIME") + QStringLiteral(" (") + tr("IDS_SECONDS") +
                       QStringLiteral(") :                         ") +
                       ZavNumbers::FixedText(data.RunTime, 11, 2, data.Separator);
     report << tr("IDS_TOTALCHANNELSLOADED") + QStringLiteral(" :     ") + QString::number(data.ColumnCount);

@@ -675,7 +675,7 @@ QString TZAV_File_Routines::OpenFilter() const
         return fileFilter(tr("IDS_CORVANTISDATAFILES"), {QStringLiteral("ksn"), QStringLiteral("zav")});
     const QString text = fileFilter(edition == 3 ? tr("IDS_DATAFILES") : tr("IDS_ZAVODATAFILES"), {QStringLiteral("zav")});
     const QString binary =
-        fileFilter(edition == 3 ? tr("IDS_BINARYFILES") : tr("IDS_ZAVOTEKOBINARYFILES"), {QStringLiteral("ksn")});
+        fileFilter(edition == 3 ? tr("IDS_BINARYFILES") : tr("IDS_ZAVOBINARYFILES"), {QStringLiteral("ksn")});
     const QString circuit = fileFilter(tr("IDS_CIRCUITFILES"), {QStringLiteral("cir")});
     // The kind the user chose last comes first, so the dialog opens on it.
     const bool textFirst = m_globals.Options.FileType.compare(QStringLiteral(".ZAV"), Qt::CaseInsensitive) == 0;

@@ -395,5 +395,165 @@
         <source>ZAVO Set-up</source>
         <translation>ZAVO-Einrichtung</translation>
     </message>
+    <message id="IDS_CANT_OPEN">
+        <source>Can't open</source>
+        <translation>Öffnen nicht möglich:</translation>
+    </message>
+    <message id="IDS_INVALID_FILE">
+        <source>Invalid file type</source>
+        <translation>Ungültiger Dateityp</translation>
+    </message>
+    <message id="IDS_NODATAINFILE">
+        <source>File contains no data</source>
+        <translation>Die Datei enthält keine Daten</translation>
+    </message>
+    <message id="IDS_FILELOADABORT">
+        <source>File load aborted</source>
+        <translation>Laden der Datei abgebrochen</translation>
+    </message>
+    <message id="IDS_APPENDLOGRATEERROR">
+        <source>Log Rate differs to loaded file, Do you wish to continue?</source>
+        <translation>Die Aufzeichnungsrate weicht von der geladenen Datei ab. Möchten Sie fortfahren?</translation>
+    </message>
+    <message id="IDS_LINE_ERROR">
+        <source>Error in File Data Line</source>
+        <translation>Fehler in Datenzeile der Datei</translation>
+    </message>
+    <message id="IDS_SATSDROPOUTWARNING">
+        <source>This file contains dropouts</source>
+        <translation>Diese Datei enthält Signalausfälle</translation>
+    </message>
+    <message id="IDS_REPAIRWITHKALMAN">
+        <source>Please use Kalman Filter to repair</source>
+        <translation>Bitte reparieren Sie sie mit dem Kalman-Filter</translation>
+    </message>
+    <message id="IDS_USEFILEREPAIR">
+        <source>Please use File Repair in the Tools menu</source>
+        <translation>Bitte verwenden Sie „Datei reparieren“ im Menü Werkzeuge</translation>
+    </message>
+    <message id="IDS_BUFFEROVERFLOW">
+        <source>ZAVO Buffer Overflow - Data is not complete and may contain gaps</source>
+        <translation>ZAVO-Pufferüberlauf - Die Daten sind unvollständig und können Lücken enthalten</translation>
+    </message>
+    <message id="IDS_LOGRATE_ERROR2">
+        <source>Lograte Error</source>
+        <translation>Fehler der Aufzeichnungsrate</translation>
+    </message>
+    <message id="IDS_ENTER_LOGRATE">
+        <source>Please enter lograte (Hz) for file</source>
+        <translation>Bitte geben Sie die Aufzeichnungsrate (Hz) der Datei ein</translation>
+    </message>
+    <message id="IDS_LOADING_INTO_MEMORY">
+        <source>Loading file into memory</source>
+        <translation>Datei wird in den Speicher geladen</translation>
+    </message>
+    <message id="IDS_PREPARING">
+        <source>Preparing</source>
+        <translation>Vorbereitung</translation>
+    </message>
+    <message id="IDS_LOADING">
+        <source>Loading</source>
+        <translation>Laden</translation>
+    </message>
+    <message id="IDS_TIMELEFT">
+        <source>Time Remaining</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message id="IDS_SECONDS">
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message id="IDS_CALC_TURNRADIUS">
+        <source>Calculating Radius of Turn</source>
+        <translation>Kurvenradius wird berechnet</translation>
+    </message>
+    <message id="IDS_CALC_RELHEIGHT">
+        <source>Calculating Relative Height</source>
+        <translation>Relative Höhe wird berechnet</translation>
+    </message>
+    <message id="IDS_FILEINFO">
+        <source>File Information</source>
+        <translation>Dateiinformationen</translation>
+    </message>
+    <message id="IDS_FILENAME">
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message id="IDS_FILEDIRECTORY">
+        <source>File directory</source>
+        <translation>Dateiverzeichnis</translation>
+    </message>
+    <message id="IDS_FILESIZE">
+        <source>File size</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message id="IDS_KB">
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message id="IDS_SAMPLERATE">
+        <source>Sample Rate</source>
+        <translation>Abtastrate</translation>
+    </message>
+    <message id="IDS_REPORTRUNTIME">
+        <source>Run Time</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message id="IDS_TOTALCHANNELSLOADED">
+        <source>Total number of channels loaded</source>
+        <translation>Gesamtzahl der geladenen Kanäle</translation>
+    </message>
+    <message id="IDS_CANCHANNELSLOADED">
+        <source>Number of CAN Channels loaded</source>
+        <translation>Anzahl der geladenen CAN-Kanäle</translation>
+    </message>
+    <message id="IDS_LINESLOADED">
+        <source>Number of data lines loaded</source>
+        <translation>Anzahl der geladenen Datenzeilen</translation>
+    </message>
+    <message id="IDS_DROPOUT">
+        <source>Number of dropouts</source>
+        <translation>Anzahl der Signalausfälle</translation>
+    </message>
+    <message id="IDS_TIMEERROR">
+        <source>Number of lines not logged at sample rate</source>
+        <translation>Anzahl der nicht mit der Abtastrate aufgezeichneten Zeilen</translation>
+    </message>
+    <message id="IDS_BADLINES">
+        <source>Number of lines not loaded due to errors</source>
+        <translation>Anzahl der wegen Fehlern nicht geladenen Zeilen</translation>
+    </message>
+    <message id="IDS_BUFFER_OVERFLOW">
+        <source>Number of buffer overflow occurrences</source>
+        <translation>Anzahl der Pufferüberläufe</translation>
+    </message>
+    <message id="IDS_RUNCOUNT">
+        <source>Number of separate runs</source>
+        <translation>Anzahl der getrennten Fahrten</translation>
+    </message>
+    <message id="IDS_FILEERROR">
+        <source>File Errors</source>
+        <translation>Dateifehler</translation>
+    </message>
+    <message id="IDS_TOOMANYERRORS">
+        <source>There are over 100 errors in this file - only listing first 100</source>
+        <translation>Diese Datei enthält über 100 Fehler - nur die ersten 100 werden aufgeführt</translation>
+    </message>
+    <message id="IDS_INFORMATION">
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message id="IDS_FILESUMMARY">
+        <source>File Summary</source>
+        <translation>Dateiübersicht</translation>
+    </message>
+    <message id="IDS_PRINTREPORT">
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message id="IDS_CLOSEREPORT">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 </TS>

@@ -395,5 +395,165 @@
         <source>ZAVO Set-up</source>
         <translation>ZAVO Set-up</translation>
     </message>
+    <message id="IDS_CANT_OPEN">
+        <source>Can't open</source>
+        <translation>Can't open</translation>
+    </message>
+    <message id="IDS_INVALID_FILE">
+        <source>Invalid file type</source>
+        <translation>Invalid file type</translation>
+    </message>
+    <message id="IDS_NODATAINFILE">
+        <source>File contains no data</source>
+        <translation>File contains no data</translation>
+    </message>
+    <message id="IDS_FILELOADABORT">
+        <source>File load aborted</source>
+        <translation>File load aborted</translation>
+    </message>
+    <message id="IDS_APPENDLOGRATEERROR">
+        <source>Log Rate differs to loaded file, Do you wish to continue?</source>
+        <translation>Log Rate differs to loaded file, Do you wish to continue?</translation>
+    </message>
+    <message id="IDS_LINE_ERROR">
+        <source>Error in File Data Line</source>
+        <translation>Error in File Data Line</translation>
+    </message>
+    <message id="IDS_SATSDROPOUTWARNING">
+        <source>This file contains dropouts</source>
+        <translation>This file contains dropouts</translation>
+    </message>
+    <message id="IDS_REPAIRWITHKALMAN">
+        <source>Please use Kalman Filter to repair</source>
+        <translation>Please use Kalman Filter to repair</translation>
+    </message>
+    <message id="IDS_USEFILEREPAIR">
+        <source>Please use File Repair in the Tools menu</source>
+        <translation>Please use File Repair in the Tools menu</translation>
+    </message>
+    <message id="IDS_BUFFEROVERFLOW">
+        <source>ZAVO Buffer Overflow - Data is not complete and may contain gaps</source>
+        <translation>ZAVO Buffer Overflow - Data is not complete and may contain gaps</translation>
+    </message>
+    <message id="IDS_LOGRATE_ERROR2">
+        <source>Lograte Error</source>
+        <translation>Lograte Error</translation>
+    </message>
+    <message id="IDS_ENTER_LOGRATE">
+        <source>Please enter lograte (Hz) for file</source>
+        <translation>Please enter lograte (Hz) for file</translation>
+    </message>
+    <message id="IDS_LOADING_INTO_MEMORY">
+        <source>Loading file into memory</source>
+        <translation>Loading file into memory</translation>
+    </message>
+    <message id="IDS_PREPARING">
+        <source>Preparing</source>
+        <translation>Preparing</translation>
+    </message>
+    <message id="IDS_LOADING">
+        <source>Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message id="IDS_TIMELEFT">
+        <source>Time Remaining</source>
+        <translation>Time Remaining</translation>
+    </message>
+    <message id="IDS_SECONDS">
+        <source>seconds</source>
+        <translation>seconds</translation>
+    </message>
+    <message id="IDS_CALC_TURNRADIUS">
+        <source>Calculating Radius of Turn</source>
+        <translation>Calculating Radius of Turn</translation>
+    </message>
+    <message id="IDS_CALC_RELHEIGHT">
+        <source>Calculating Relative Height</source>
+        <translation>Calculating Relative Height</translation>
+    </message>
+    <message id="IDS_FILEINFO">
+        <source>File Information</source>
+        <translation>File Information</translation>
+    </message>
+    <message id="IDS_FILENAME">
+        <source>File name</source>
+        <translation>File name</translation>
+    </message>
+    <message id="IDS_FILEDIRECTORY">
+        <source>File directory</source>
+        <translation>File directory</translation>
+    </message>
+    <message id="IDS_FILESIZE">
+        <source>File size</source>
+        <translation>File size</translation>
+    </message>
+    <message id="IDS_KB">
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message id="IDS_SAMPLERATE">
+        <source>Sample Rate</source>
+        <translation>Sample Rate</translation>
+    </message>
+    <message id="IDS_REPORTRUNTIME">
+        <source>Run Time</source>
+        <translation>Run Time</translation>
+    </message>
+    <message id="IDS_TOTALCHANNELSLOADED">
+        <source>Total number of channels loaded</source>
+        <translation>Total number of channels loaded</translation>
+    </message>
+    <message id="IDS_CANCHANNELSLOADED">
+        <source>Number of CAN Channels loaded</source>
+        <translation>Number of CAN Channels loaded</translation>
+    </message>
+    <message id="IDS_LINESLOADED">
+        <source>Number of data lines loaded</source>
+        <translation>Number of data lines loaded</translation>
+    </message>
+    <message id="IDS_DROPOUT">
+        <source>Number of dropouts</source>
+        <translation>Number of dropouts</translation>
+    </message>
+    <message id="IDS_TIMEERROR">
+        <source>Number of lines not logged at sample rate</source>
+        <translation>Number of lines not logged at sample rate</translation>
+    </message>
+    <message id="IDS_BADLINES">
+        <source>Number of lines not loaded due to errors</source>
+        <translation>Number of lines not loaded due to errors</translation>
+    </message>
+    <message id="IDS_BUFFER_OVERFLOW">
+        <source>Number of buffer overflow occurrences</source>
+        <translation>Number of buffer overflow occurrences</translation>
+    </message>
+    <message id="IDS_RUNCOUNT">
+        <source>Number of separate runs</source>
+        <translation>Number of separate runs</translation>
+    </message>
+    <message id="IDS_FILEERROR">
+        <source>File Errors</source>
+        <translation>File Errors</translation>
+    </message>
+    <message id="IDS_TOOMANYERRORS">
+        <source>There are over 100 errors in this file - only listing first 100</source>
+        <translation>There are over 100 errors in this file - only listing first 100</translation>
+    </message>
+    <message id="IDS_INFORMATION">
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message id="IDS_FILESUMMARY">
+        <source>File Summary</source>
+        <translation>File Summary</translation>
+    </message>
+    <message id="IDS_PRINTREPORT">
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message id="IDS_CLOSEREPORT">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

@@ -395,5 +395,165 @@
         <source>ZAVO Set-up</source>
         <translation>Configuration ZAVO</translation>
     </message>
+    <message id="IDS_CANT_OPEN">
+        <source>Can't open</source>
+        <translation>Impossible d'ouvrir</translation>
+    </message>
+    <message id="IDS_INVALID_FILE">
+        <source>Invalid file type</source>
+        <translation>Type de fichier non valide</translation>
+    </message>
+    <message id="IDS_NODATAINFILE">
+        <source>File contains no data</source>
+        <translation>Le fichier ne contient aucune donnée</translation>
+    </message>
+    <message id="IDS_FILELOADABORT">
+        <source>File load aborted</source>
+        <translation>Chargement du fichier interrompu</translation>
+    </message>
+    <message id="IDS_APPENDLOGRATEERROR">
+        <source>Log Rate differs to loaded file, Do you wish to continue?</source>
+        <translation>La fréquence d'enregistrement diffère de celle du fichier chargé. Voulez-vous continuer ?</translation>
+    </message>
+    <message id="IDS_LINE_ERROR">
+        <source>Error in File Data Line</source>
+        <translation>Erreur dans la ligne de données du fichier</translation>
+    </message>
+    <message id="IDS_SATSDROPOUTWARNING">
+        <source>This file contains dropouts</source>
+        <translation>Ce fichier contient des pertes de signal</translation>
+    </message>
+    <message id="IDS_REPAIRWITHKALMAN">
+        <source>Please use Kalman Filter to repair</source>
+        <translation>Veuillez utiliser le filtre de Kalman pour le réparer</translation>
+    </message>
+    <message id="IDS_USEFILEREPAIR">
+        <source>Please use File Repair in the Tools menu</source>
+        <translation>Veuillez utiliser Réparation de fichier dans le menu Outils</translation>
+    </message>
+    <message id="IDS_BUFFEROVERFLOW">
+        <source>ZAVO Buffer Overflow - Data is not complete and may contain gaps</source>
+        <translation>Dépassement de la mémoire tampon du ZAVO - les données sont incomplètes et peuvent contenir des lacunes</translation>
+    </message>
+    <message id="IDS_LOGRATE_ERROR2">
+        <source>Lograte Error</source>
+        <translation>Erreur de fréquence d'enregistrement</translation>
+    </message>
+    <message id="IDS_ENTER_LOGRATE">
+        <source>Please enter lograte (Hz) for file</source>
+        <translation>Veuillez saisir la fréquence d'enregistrement (Hz) du fichier</translation>
+    </message>
+    <message id="IDS_LOADING_INTO_MEMORY">
+        <source>Loading file into memory</source>
+        <translation>Chargement du fichier en mémoire</translation>
+    </message>
+    <message id="IDS_PREPARING">
+        <source>Preparing</source>
+        <translation>Préparation</translation>
+    </message>
+    <message id="IDS_LOADING">
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+    <message id="IDS_TIMELEFT">
+        <source>Time Remaining</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message id="IDS_SECONDS">
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message id="IDS_CALC_TURNRADIUS">
+        <source>Calculating Radius of Turn</source>
+        <translation>Calcul du rayon de virage</translation>
+    </message>
+    <message id="IDS_CALC_RELHEIGHT">
+        <source>Calculating Relative Height</source>
+        <translation>Calcul de la hauteur relative</translation>
+    </message>
+    <message id="IDS_FILEINFO">
+        <source>File Information</source>
+        <translation>Informations sur le fichier</translation>
+    </message>
+    <message id="IDS_FILENAME">
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message id="IDS_FILEDIRECTORY">
+        <source>File directory</source>
+        <translation>Dossier du fichier</translation>
+    </message>
+    <message id="IDS_FILESIZE">
+        <source>File size</source>
+        <translation>Taille du fichier</translation>
+    </message>
+    <message id="IDS_KB">
+        <source>KB</source>
+        <translation>Ko</translation>
+    </message>
+    <message id="IDS_SAMPLERATE">
+        <source>Sample Rate</source>
+        <translation>Fréquence d'échantillonnage</translation>
+    </message>
+    <message id="IDS_REPORTRUNTIME">
+        <source>Run Time</source>
+        <translation>Durée du parcours</translation>
+    </message>
+    <message id="IDS_TOTALCHANNELSLOADED">
+        <source>Total number of channels loaded</source>
+        <translation>Nombre total de voies chargées</translation>
+    </message>
+    <message id="IDS_CANCHANNELSLOADED">
+        <source>Number of CAN Channels loaded</source>
+        <translation>Nombre de voies CAN chargées</translation>
+    </message>
+    <message id="IDS_LINESLOADED">
+        <source>Number of data lines loaded</source>
+        <translation>Nombre de lignes de données chargées</translation>
+    </message>
+    <message id="IDS_DROPOUT">
+        <source>Number of dropouts</source>
+        <translation>Nombre de pertes de signal</translation>
+    </message>
+    <message id="IDS_TIMEERROR">
+        <source>Number of lines not logged at sample rate</source>
+        <translation>Nombre de lignes non enregistrées à la fréquence d'échantillonnage</translation>
+    </message>
+    <message id="IDS_BADLINES">
+        <source>Number of lines not loaded due to errors</source>
+        <translation>Nombre de lignes non chargées à cause d'erreurs</translation>
+    </message>
+    <message id="IDS_BUFFER_OVERFLOW">
+        <source>Number of buffer overflow occurrences</source>
+        <translation>Nombre de dépassements de la mémoire tampon</translation>
+    </message>
+    <message id="IDS_RUNCOUNT">
+        <source>Number of separate runs</source>
+        <translation>Nombre de parcours distincts</translation>
+    </message>
+    <message id="IDS_FILEERROR">
+        <source>File Errors</source>
+        <translation>Erreurs du fichier</translation>
+    </message>
+    <message id="IDS_TOOMANYERRORS">
+        <source>There are over 100 errors in this file - only listing first 100</source>
+        <translation>Ce fichier contient plus de 100 erreurs - seules les 100 premières sont listées</translation>
+    </message>
+    <message id="IDS_INFORMATION">
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message id="IDS_FILESUMMARY">
+        <source>File Summary</source>
+        <translation>Résumé du fichier</translation>
+    </message>
+    <message id="IDS_PRINTREPORT">
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message id="IDS_CLOSEREPORT">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 </TS>

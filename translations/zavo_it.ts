@@ -395,5 +395,165 @@
         <source>ZAVO Set-up</source>
         <translation>Configurazione ZAVO</translation>
     </message>
+    <message id="IDS_CANT_OPEN">
+        <source>Can't open</source>
+        <translation>Impossibile aprire</translation>
+    </message>
+    <message id="IDS_INVALID_FILE">
+        <source>Invalid file type</source>
+        <translation>Tipo di file non valido</translation>
+    </message>
+    <message id="IDS_NODATAINFILE">
+        <source>File contains no data</source>
+        <translation>Il file non contiene dati</translation>
+    </message>
+    <message id="IDS_FILELOADABORT">
+        <source>File load aborted</source>
+        <translation>Caricamento del file interrotto</translation>
+    </message>
+    <message id="IDS_APPENDLOGRATEERROR">
+        <source>Log Rate differs to loaded file, Do you wish to continue?</source>
+        <translation>La frequenza di registrazione è diversa da quella del file caricato. Continuare?</translation>
+    </message>
+    <message id="IDS_LINE_ERROR">
+        <source>Error in File Data Line</source>
+        <translation>Errore nella riga di dati del file</translation>
+    </message>
+    <message id="IDS_SATSDROPOUTWARNING">
+        <source>This file contains dropouts</source>
+        <translation>Questo file contiene perdite di segnale</translation>
+    </message>
+    <message id="IDS_REPAIRWITHKALMAN">
+        <source>Please use Kalman Filter to repair</source>
+        <translation>Usare il filtro di Kalman per ripararlo</translation>
+    </message>
+    <message id="IDS_USEFILEREPAIR">
+        <source>Please use File Repair in the Tools menu</source>
+        <translation>Usare Riparazione file nel menu Strumenti</translation>
+    </message>
+    <message id="IDS_BUFFEROVERFLOW">
+        <source>ZAVO Buffer Overflow - Data is not complete and may contain gaps</source>
+        <translation>Overflow del buffer ZAVO - I dati non sono completi e possono contenere lacune</translation>
+    </message>
+    <message id="IDS_LOGRATE_ERROR2">
+        <source>Lograte Error</source>
+        <translation>Errore di frequenza di registrazione</translation>
+    </message>
+    <message id="IDS_ENTER_LOGRATE">
+        <source>Please enter lograte (Hz) for file</source>
+        <translation>Inserire la frequenza di registrazione (Hz) del file</translation>
+    </message>
+    <message id="IDS_LOADING_INTO_MEMORY">
+        <source>Loading file into memory</source>
+        <translation>Caricamento del file in memoria</translation>
+    </message>
+    <message id="IDS_PREPARING">
+        <source>Preparing</source>
+        <translation>Preparazione</translation>
+    </message>
+    <message id="IDS_LOADING">
+        <source>Loading</source>
+        <translation>Caricamento</translation>
+    </message>
+    <message id="IDS_TIMELEFT">
+        <source>Time Remaining</source>
+        <translation>Tempo rimanente</translation>
+    </message>
+    <message id="IDS_SECONDS">
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message id="IDS_CALC_TURNRADIUS">
+        <source>Calculating Radius of Turn</source>
+        <translation>Calcolo del raggio di curvatura</translation>
+    </message>
+    <message id="IDS_CALC_RELHEIGHT">
+        <source>Calculating Relative Height</source>
+        <translation>Calcolo dell'altezza relativa</translation>
+    </message>
+    <message id="IDS_FILEINFO">
+        <source>File Information</source>
+        <translation>Informazioni sul file</translation>
+    </message>
+    <message id="IDS_FILENAME">
+        <source>File name</source>
+        <translation>Nome del file</translation>
+    </message>
+    <message id="IDS_FILEDIRECTORY">
+        <source>File directory</source>
+        <translation>Cartella del file</translation>
+    </message>
+    <message id="IDS_FILESIZE">
+        <source>File size</source>
+        <translation>Dimensione del file</translation>
+    </message>
+    <message id="IDS_KB">
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message id="IDS_SAMPLERATE">
+        <source>Sample Rate</source>
+        <translation>Frequenza di campionamento</translation>
+    </message>
+    <message id="IDS_REPORTRUNTIME">
+        <source>Run Time</source>
+        <translation>Durata della corsa</translation>
+    </message>
+    <message id="IDS_TOTALCHANNELSLOADED">
+        <source>Total number of channels loaded</source>
+        <translation>Numero totale di canali caricati</translation>
+    </message>
+    <message id="IDS_CANCHANNELSLOADED">
+        <source>Number of CAN Channels loaded</source>
+        <translation>Numero di canali CAN caricati</translation>
+    </message>
+    <message id="IDS_LINESLOADED">
+        <source>Number of data lines loaded</source>
+        <translation>Numero di righe di dati caricate</translation>
+    </message>
+    <message id="IDS_DROPOUT">
+        <source>Number of dropouts</source>
+        <translation>Numero di perdite di segnale</translation>
+    </message>
+    <message id="IDS_TIMEERROR">
+        <source>Number of lines not logged at sample rate</source>
+        <translation>Numero di righe non registrate alla frequenza di campionamento</translation>
+    </message>
+    <message id="IDS_BADLINES">
+        <source>Number of lines not loaded due to errors</source>
+        <translation>Numero di righe non caricate a causa di errori</translation>
+    </message>
+    <message id="IDS_BUFFER_OVERFLOW">
+        <source>Number of buffer overflow occurrences</source>
+        <translation>Numero di overflow del buffer</translation>
+    </message>
+    <message id="IDS_RUNCOUNT">
+        <source>Number of separate runs</source>
+        <translation>Numero di corse separate</translation>
+    </message>
+    <message id="IDS_FILEERROR">
+        <source>File Errors</source>
+        <translation>Errori del file</translation>
+    </message>
+    <message id="IDS_TOOMANYERRORS">
+        <source>There are over 100 errors in this file - only listing first 100</source>
+        <translation>Questo file contiene oltre 100 errori - sono elencati solo i primi 100</translation>
+    </message>
+    <message id="IDS_INFORMATION">
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message id="IDS_FILESUMMARY">
+        <source>File Summary</source>
+        <translation>Riepilogo del file</translation>
+    </message>
+    <message id="IDS_PRINTREPORT">
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message id="IDS_CLOSEREPORT">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 </TS>
