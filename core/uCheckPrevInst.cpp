@@ -87,6 +87,7 @@ void TCheckPrevInst::HandOver(const QStringList& arguments)
     // The window comes forward whatever the running instance is busy with; the file waits its turn.
     m_target.RaiseMainWindow();
     const QString path = JoinCommandLine(arguments);
+    qCInfo(lcCheckPrevInst) << "hand-over received:" << (path.isEmpty() ? QStringLiteral("(no file)") : path);
     if (path.isEmpty())
         return;
     // A later start hands over an absolute path (it resolves its own working folder before sending).
