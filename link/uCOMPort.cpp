@@ -1,0 +1,171 @@
+#include "uCOMPort.h"
+
+#include "uLinkConstants.h"
+#include "uModuleData.h"
+
+#include "core/uRegistryRoutines.h"
+#include "platform/AppMessages.h"
+#include "platform/Dialogs.h"
+#include "platform/Translations.h"
+#include "platform/Waiting.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace
+{
+const QString OptionsSection = QStringLiteral("\\Options");
+
+bool contains(const SerialPortDescription& port, const QString& text, Qt::CaseSensitivity cs = Qt::CaseSensitive)
+{
+    return port.description.contains(text, cs) || port.portName.contains(text, cs) ||
+           port.manufacturer.contains(text, cs);
+}
+} // namespace
+
+PortKind portKindFor(const SerialPortDescription& port)
+{
+    PortKind kind = PortKind::Plain;
+    if (contains(port, QStringLiteral("U2SPORT")))
+        kind = PortKind::U2SPort;
+    if (contains(port, QStringLiteral("USBSER")) || contains(port, QStringLiteral("VCP")) ||
+        port.portName.startsWith(QStringLiteral("ttyACM")) || port.portName.startsWith(QStringLiteral("ttyUSB")))
+        kind = PortKind::UsbSerial;
+    if (contains(port, QStringLiteral("Modem")))
+        kind = PortKind::Modem;
+    return kind;
+}
+
+bool isMakerUsbId(quint16 vendorId, quint16 productId)
+{
+    return (vendorId == 0x0483 && productId == 0x3401) || (vendorId == 0x1781 && productId >= 0x0A46 && productId <= 0x0A59);
+}
+
+bool isMakerDevice(const SerialPortDescription& port)
+{
+    if (port.hasUsbIds && isMakerUsbId(port.vendorId, port.productId))
+        return true;
+    if (contains(port, QStringLiteral("corvantis"), Qt::CaseInsensitive))
+        return true;
+    const QString where = (port.description + QLatin1Char(' ') + port.serialNumber).toUpper();
+    for (const TModuleData& row : UnitKindTable) {
+        if (row.Family != 1)
+            continue;
+        const QString name = QString::fromUtf8(row.Name).left(8).replace(QLatin1Char(' '), QLatin1Char('_')).toUpper();
+        if (where.contains(name))
+            return true;
+    }
+    return false;
+}
+
+TCOMPort::TCOMPort(QObject* parent) : QObject(parent), m_comm1(new SerialPort(this))
+{
+    m_comm1->setBaudRate(LinkConstants::BaudRate);
+    m_comm1->setDtr(true);
+    m_comm1->setRts(false);
+    m_comm1->setFlowControl(QSerialPort::NoFlowControl);
+    m_comm1->setReadBufferSize(LinkConstants::ReadBufferSize);
+    DevicePresent = [](const QString& path) { return QFileInfo::exists(path); };
+    connect(m_comm1, &SerialPort::openChanged, this, [this](bool open) {
+        sendAppMessage(m_stateReceiver, WM_COMPORTSTATE, 0, 0);
+        emit portStateChanged(open);
+    });
+}
+
+TCOMPort::~TCOMPort() = default;
+
+void TCOMPort::ReadSettings()
+{
+    TRegistryRoutines settings;
+    QString path;
+    settings.StringValue(OptionsSection, QStringLiteral("CommPortPath"), path, RegistryRead, false);
+    m_selected = path;
+    m_selectedKind = static_cast<PortKind>(
+        settings.IntegerValue(OptionsSection, QStringLiteral("USBPort"), 0, RegistryRead, true));
+    m_comm1->setPortName(m_selected);
+}
+
+QList<TPortEntry> TCOMPort::RefreshPortMenu() const
+{
+    QList<TPortEntry> entries;
+    bool selectedListed = false;
+    for (const SerialPortDescription& port : SerialPort::availablePorts()) {
+        TPortEntry entry;
+        entry.DevicePath = port.devicePath;
+        entry.Kind = portKindFor(port);
+        entry.MakerDevice = isMakerDevice(port);
+        entry.Caption = port.description.isEmpty() ? port.devicePath
+                                                   : port.devicePath + QStringLiteral(" - ") + port.description;
+        selectedListed = selectedListed || port.devicePath == m_selected;
+        entries << entry;
+    }
+    if (!m_selected.isEmpty() && !selectedListed) {
+        TPortEntry entry;
+        entry.DevicePath = m_selected;
+        entry.Caption = m_selected;
+        entry.Kind = m_selectedKind;
+        entry.Enabled = DevicePresent(m_selected);
+        entries << entry;
+    }
+    return entries;
+}
+
+bool TCOMPort::SelectPort(const QString& devicePath, PortKind kind, bool realTimeMode, bool busy)
+{
+    if (busy || devicePath == m_selected)
+        return true;
+    m_comm1->close();
+    QCoreApplication::processEvents();
+    m_comm1->setPortName(devicePath);
+    m_selected = devicePath;
+    if (realTimeMode) {
+        const SerialOpenResult result = m_comm1->open();
+        if (!result.ok) {
+            dialogs().message(nullptr, MessageKind::Warning, QCoreApplication::applicationName(),
+                              Translations::tr("IDS_UNABLETOOPENCOMPORT"), QMessageBox::Ok);
+            return false;
+        }
+    }
+    m_selectedKind = kind;
+    TRegistryRoutines settings;
+    settings.StringValue(OptionsSection, QStringLiteral("CommPortPath"), m_selected, RegistryWrite, true);
+    settings.IntegerValue(OptionsSection, QStringLiteral("USBPort"), static_cast<int>(kind), RegistryWrite, true);
+    return true;
+}
+
+SerialOpenResult TCOMPort::OpenSelected()
+{
+    if (m_selected.isEmpty())
+        return {false, QStringLiteral("no port chosen")};
+    if (m_comm1->isOpen())
+        return {true, {}};
+    m_comm1->setPortName(m_selected);
+    return m_comm1->open();
+}
+
+void TCOMPort::WriteFrame(const QByteArray& bytes, const bool* abortFlag, int timeoutMs)
+{
+    m_comm1->purge(QSerialPort::Input);
+    (void)m_comm1->readAll();
+    if (m_comm1->write(bytes) < 0)
+        return;
+    (void)Waiting::waitUntil([this] { return !m_comm1->isOpen() || m_comm1->bytesToWrite() == 0; }, timeoutMs,
+                             abortFlag);
+}
+
+void TCOMPort::WatchDevices(UsbMonitor& monitor)
+{
+    connect(&monitor, &UsbMonitor::deviceArrived, this, [this](const UsbDeviceInfo&) { DevicesChanged(); });
+    connect(&monitor, &UsbMonitor::deviceRemoved, this, [this](const UsbDeviceInfo&) { DevicesChanged(); });
+}
+
+void TCOMPort::DevicesChanged()
+{
+    if (m_selected.isEmpty())
+        return;
+    const bool present = DevicePresent(m_selected);
+    if (present && !m_comm1->isOpen())
+        (void)OpenSelected(); // a failure to open is not reported: the next arrival tries again
+    else if (!present && m_comm1->isOpen())
+        m_comm1->close();
+}

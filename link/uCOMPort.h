@@ -1,0 +1,92 @@
+#pragma once
+// The serial port of the logger link and what surrounds it: the one write path to the logger (WriteFrame),
+// the port list with each port's kind (which sets how much receive backlog the live windows tolerate),
+// choosing a port, recognising the maker's USB serial devices, and opening or closing the chosen port when
+// devices arrive or leave. The port's opening and closing is announced to the main window with
+// WM_COMPORTSTATE.
+#include "platform/SerialPort.h"
+#include "platform/UsbMonitor.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+/// Kind codes of a port, and the queue threshold each selects (LinkConstants::queueThresholdFor).
+enum class PortKind : std::uint8_t { Plain = 0, U2SPort = 2, UsbSerial = 3, Modem = 5 };
+
+/// One entry of the port list.
+struct TPortEntry {
+    QString DevicePath;  ///< what the user sees and what opens the port
+    QString Caption;     ///< menu text
+    PortKind Kind = PortKind::Plain;
+    bool MakerDevice = false; ///< one of the maker's USB serial devices
+    bool Enabled = true;
+};
+
+/// The kind of a port from its names: "U2SPORT" 2; "USBSER", "VCP", a USB CDC (ttyACM) or USB-serial
+/// converter (ttyUSB) 3; "Modem" 5; anything else 0.
+[[nodiscard]] PortKind portKindFor(const SerialPortDescription& port);
+/// True for the maker's devices: vendor 0483 product 3401, vendor 1781 products 0A46..0A59, the maker's
+/// name in the description, or the first eight characters of a family-1 unit-kind name (spaces as "_") in
+/// the description or serial number.
+[[nodiscard]] bool isMakerDevice(const SerialPortDescription& port);
+/// Same test on USB ids alone.
+[[nodiscard]] bool isMakerUsbId(quint16 vendorId, quint16 productId);
+
+class TCOMPort : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TCOMPort(QObject* parent = nullptr);
+    ~TCOMPort() override;
+
+    /// The serial port (115200 baud, DTR on, RTS off, no flow control, 128 KiB read buffer).
+    [[nodiscard]] SerialPort& Comm1() { return *m_comm1; }
+
+    /// Where WM_COMPORTSTATE goes when the port opens or closes (the main window); may be nullptr.
+    void SetStateReceiver(QObject* receiver) { m_stateReceiver = receiver; }
+
+    /// Reads the chosen port and its kind from the settings ("\Options" "CommPortPath", "USBPort").
+    void ReadSettings();
+    /// The chosen port's device path; empty when none is chosen.
+    [[nodiscard]] QString SelectedPort() const { return m_selected; }
+    [[nodiscard]] bool PortChosen() const { return !m_selected.isEmpty(); }
+    [[nodiscard]] PortKind SelectedKind() const { return m_selectedKind; }
+
+    /// The port list: every serial device of the system, and the chosen port when it is not among them
+    /// (a pseudo-terminal, say).
+    [[nodiscard]] QList<TPortEntry> RefreshPortMenu() const;
+    /// Chooses a port. Nothing happens while busy or when it is the chosen port already. Closes the port,
+    /// takes the new one and opens it only in real-time mode; then stores the choice. False, with the
+    /// translated "Unable to open COM port" shown, when the open failed (the choice is then not stored).
+    bool SelectPort(const QString& devicePath, PortKind kind, bool realTimeMode, bool busy);
+
+    /// Opens the chosen port when it is closed; false with the reason when it cannot.
+    SerialOpenResult OpenSelected();
+    void Close() { m_comm1->close(); }
+
+    /// The only write path to the logger: discards waiting input, writes, and runs the event loop until the
+    /// output has left, the abort flag is set, the port fails or timeoutMs has passed.
+    void WriteFrame(const QByteArray& bytes, const bool* abortFlag = nullptr, int timeoutMs = 5000);
+
+    /// Watches device arrivals and removals (the monitor is not owned and must outlive this object).
+    void WatchDevices(UsbMonitor& monitor);
+    /// A device came or went: opens the chosen port when it is present and closed, closes it when it is
+    /// gone and open.
+    void DevicesChanged();
+    /// Whether a device path is present; replaceable for tests.
+    std::function<bool(const QString&)> DevicePresent;
+
+signals:
+    /// The port opened or closed.
+    void portStateChanged(bool open);
+
+private:
+    SerialPort* m_comm1;
+    QString m_selected;
+    PortKind m_selectedKind = PortKind::Plain;
+    QPointer<QObject> m_stateReceiver;
+};

@@ -1,0 +1,154 @@
+#pragma once
+// The command frame layer of the logger link: framed commands with their CRC, waits for replies of a known
+// length while the event loop runs, checks of the reply, retries, translated message boxes and the protocol
+// transcript. One conversation at a time: a request made while another one waits is refused.
+//
+// Frame with start byte: 07, length (the whole frame), command, data, CRC-16 high byte first.
+// Frame without start byte: command, length, data, CRC. Pass-through frame: start (06 or 08), text length,
+// text, CRC. Replies: FF, status (01 accepted, 00 locked), [data], CRC.
+#include "uComms.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class TCOMPort;
+
+/// Where the transcript lines of a conversation go.
+class TTranscript
+{
+public:
+    virtual ~TTranscript() = default;
+    virtual void WriteLine(const QString& line) = 0;
+};
+
+/// A transcript in a text file, each line flushed at once.
+class TFileTranscript : public TTranscript
+{
+public:
+    /// Opens (empties) the file; check IsOpen().
+    explicit TFileTranscript(const QString& path);
+    [[nodiscard]] bool IsOpen() const { return m_file.isOpen(); }
+    void WriteLine(const QString& line) override;
+
+private:
+    QFile m_file;
+};
+
+/// A transcript kept in memory.
+class TMemoryTranscript : public TTranscript
+{
+public:
+    void WriteLine(const QString& line) override { Lines << line; }
+    QStringList Lines;
+};
+
+/// Results of WaitAck.
+enum class AckResult : int { None = 0, Accepted = 1, Locked = 2, Invalid = 3, ChecksumError = 4 };
+
+class TCommandLayer : public QObject
+{
+    Q_OBJECT
+public:
+    TCommandLayer(TCOMPort& port, TComms& comms, QObject* parent = nullptr);
+
+    // ---- settings ----
+    void SetReplyTimeout(int ms) { m_replyTimeoutMs = ms; }
+    [[nodiscard]] int ReplyTimeout() const { return m_replyTimeoutMs; }
+    /// The edition: 3 uses its own unit label and message texts.
+    void SetEdition(int edition) { m_edition = edition; }
+    [[nodiscard]] int Edition() const { return m_edition; }
+    /// The protocol's CRC polynomial.
+    void SetPolynomial(int polynomial) { m_polynomial = polynomial; }
+    [[nodiscard]] int Polynomial() const { return m_polynomial; }
+    /// The transcript of the current conversation; nullptr writes none.
+    void SetTranscript(TTranscript* transcript) { m_transcript = transcript; }
+    [[nodiscard]] TTranscript* Transcript() const { return m_transcript; }
+
+    // ---- frames ----
+    [[nodiscard]] static QByteArray BuildCommandFrame(quint8 command, quint8 length, QByteArrayView data, int polynomial);
+    [[nodiscard]] static QByteArray BuildRequestFrame(quint8 command, quint8 length, QByteArrayView data, int polynomial);
+    /// Start byte, text length, text, CRC; nothing for a text longer than 255 bytes.
+    [[nodiscard]] static QByteArray BuildPassThroughFrame(quint8 start, QByteArrayView text, int polynomial);
+    /// True when the last two bytes are the CRC of the bytes before them.
+    [[nodiscard]] bool CrcGood(QByteArrayView bytes) const;
+
+    // ---- operations ----
+    /// Sends a frame with start byte and waits for its reply; up to three attempts sharing one budget of
+    /// waits. Returns the reply's data, the single byte 01 for an accepted acknowledgement, or empty.
+    QByteArray SendCommand(quint8 command, quint8 length, QByteArrayView data, int waits, int replyLength);
+    /// As SendCommand with or without start byte; returns the reply from its second byte to its third-last
+    /// (status and data), or empty. Reply length 0: nothing is awaited.
+    QByteArray SendRequest(quint8 command, quint8 length, QByteArrayView data, bool showErrors, bool withStart,
+                           int waits, int replyLength);
+    /// Reads the answer to a frame already written. A locked, bad or invalid answer decides at once: the
+    /// logger answers a frame once, so reading again would only wait out the time-outs.
+    AckResult WaitAck(int replyLength, bool showLocked);
+    /// Exactly count bytes, or empty after the reply time-out (the bytes then stay queued).
+    QByteArray ReadReply(int count);
+    /// Lets the event loop run for ms milliseconds (ends early on Abort).
+    void Delay(int ms);
+    /// Discards input until the output has left and nothing more arrives; gives up after limitMs (a logger
+    /// that keeps sending would otherwise hold it for ever). False when it gave up or the port failed.
+    bool DrainInput(int limitMs = 2000);
+    /// Writes bytes through the port's one write path.
+    void WriteFrame(const QByteArray& bytes);
+    /// Every byte waiting in the input now.
+    QByteArray ReadAllInput();
+    [[nodiscard]] qint64 BytesQueued() const;
+
+    /// Abort: set by the progress toolbar's Abort item; ends every loop of the layer.
+    [[nodiscard]] bool AbortRequested() const;
+    void ClearAbort();
+
+    /// "ZAVO", or "Tindrel" in edition 3.
+    [[nodiscard]] QString UnitLabel() const;
+    /// Writes a transcript line when a transcript is set.
+    void Log(const QString& line);
+    /// "<unit label> - " + text.
+    void LogReply(const QString& text);
+    /// An error box: the translated key, " cmd = ", the command, a line break and the reply's dump.
+    void ErrorBox(const char* key, int command, QByteArrayView reply);
+    /// A box with a translated text and a suffix.
+    void InfoBox(const QString& text);
+    void ErrorText(const QString& text);
+    /// Translated text of key, or of its edition-3 twin in edition 3.
+    [[nodiscard]] QString EditionText(const char* key, const char* edition3Key) const;
+    /// Advances the progress bar by one.
+    void StepProgress();
+
+    /// True while a wait of this layer runs: a conversation started now would share its wait.
+    [[nodiscard]] bool Waiting() const { return m_waiting; }
+
+    /// Marks a conversation: refuses to start while another one waits, holds busy meanwhile.
+    class Conversation
+    {
+    public:
+        explicit Conversation(TCommandLayer& layer);
+        ~Conversation();
+        Conversation(const Conversation&) = delete;
+        Conversation& operator=(const Conversation&) = delete;
+        [[nodiscard]] bool Refused() const { return m_refused; }
+
+    private:
+        TCommandLayer& m_layer;
+        bool m_refused = false;
+        bool m_wasBusy = false;
+    };
+
+    [[nodiscard]] TComms& Comms() { return m_comms; }
+    [[nodiscard]] TCOMPort& Port() { return m_port; }
+
+private:
+    QByteArray awaitReply(int& budget, int replyLength, bool& timedOut);
+
+    TCOMPort& m_port;
+    TComms& m_comms;
+    TTranscript* m_transcript = nullptr;
+    int m_replyTimeoutMs;
+    int m_edition = 0;
+    int m_polynomial = 0x1021;
+    bool m_waiting = false;
+};

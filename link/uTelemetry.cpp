@@ -1,0 +1,231 @@
+#include "uTelemetry.h"
+
+#include "uWireBytes.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace
+{
+const QByteArrayView Tag(TelemetryTag, 5);
+
+// Sign-and-magnitude degrees x 10,000,000 + minutes x 100,000 as minutes x 100,000.
+std::int32_t minutesTimes100000(std::uint32_t raw)
+{
+    const std::uint32_t magnitude = raw & 0x7FFFFFFFu;
+    const std::int64_t value = std::int64_t{magnitude / 10000000u} * 6000000 + magnitude % 10000000u;
+    return static_cast<std::int32_t>((raw & 0x80000000u) ? -value : value);
+}
+} // namespace
+
+QByteArray encodeTelemetryRecord(const TelemetryRecord& record)
+{
+    QByteArray out(Tag.data(), Tag.size());
+    Wire::appendU8(out, record.Status);
+    Wire::appendBe24(out, record.Time);
+    Wire::appendBe32(out, static_cast<std::uint32_t>(record.Latitude));
+    Wire::appendBe32(out, static_cast<std::uint32_t>(record.Longitude));
+    Wire::appendBe16(out, record.Speed);
+    return out;
+}
+
+std::optional<TelemetryRecord> decodeTelemetryRecord(QByteArrayView bytes)
+{
+    if (bytes.size() != TelemetryRecordLength || !bytes.startsWith(Tag))
+        return std::nullopt;
+    TelemetryRecord r;
+    r.Status = Wire::readU8(bytes, 5);
+    r.Time = Wire::readBe24(bytes, 6);
+    r.Latitude = static_cast<std::int32_t>(Wire::readBe32(bytes, 9));
+    r.Longitude = static_cast<std::int32_t>(Wire::readBe32(bytes, 13));
+    r.Speed = Wire::readBe16(bytes, 17);
+    return r;
+}
+
+TelemetryRecord telemetryRecordFor(const MainPacketFields& f)
+{
+    TelemetryRecord r;
+    r.Status = f.Status;
+    r.Time = f.RawTime & 0xFFFFFFu;
+    r.Speed = f.RawVelocity;
+    if (f.Identity.Model == 1) {
+        r.Latitude = static_cast<std::int32_t>(f.RawLatitude);
+        r.Longitude = static_cast<std::int32_t>(f.RawLongitude);
+        return r;
+    }
+    r.Latitude = minutesTimes100000(f.RawLatitude);
+    r.Longitude = minutesTimes100000(f.RawLongitude);
+    if (f.Identity.Model == 8) {
+        r.Latitude = -r.Latitude;
+        r.Longitude = -r.Longitude;
+    }
+    return r;
+}
+
+QList<TelemetryRecord> TelemetryParser::feed(QByteArrayView bytes)
+{
+    m_buffer.append(bytes);
+    QList<TelemetryRecord> records;
+    qsizetype at = 0;
+    for (;;) {
+        const qsizetype start = QByteArrayView(m_buffer).indexOf(Tag, at);
+        if (start < 0) {
+            // Keep only a tail that may be the start of a tag.
+            const qsizetype keep = std::min<qsizetype>(Tag.size() - 1, m_buffer.size() - at);
+            at = m_buffer.size() - keep;
+            while (at < m_buffer.size() && !Tag.startsWith(QByteArrayView(m_buffer).sliced(at)))
+                ++at;
+            break;
+        }
+        if (m_buffer.size() - start < TelemetryRecordLength) {
+            at = start; // wait for the rest of this record
+            break;
+        }
+        if (auto record = decodeTelemetryRecord(QByteArrayView(m_buffer).sliced(start, TelemetryRecordLength)))
+            records << *record;
+        // The whole record is taken: its data bytes are never searched for a tag.
+        at = start + TelemetryRecordLength;
+    }
+    m_buffer.remove(0, at);
+    return records;
+}
+
+// ---- TCP link -----------------------------------------------------------------------------------------------
+
+TTelemetryLink::TTelemetryLink(QObject* parent) : QObject(parent) {}
+
+TTelemetryLink::~TTelemetryLink()
+{
+    Stop();
+}
+
+bool TTelemetryLink::StartServer(quint16 port)
+{
+    Stop();
+    m_server = new QTcpServer(this);
+    if (!m_server->listen(QHostAddress::Any, port)) {
+        const QString message = m_server->errorString();
+        delete m_server;
+        m_server = nullptr;
+        emit error(false, message);
+        return false;
+    }
+    m_type = Server;
+    connect(m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* socket = m_server->nextPendingConnection())
+            addClient(socket);
+    });
+    return true;
+}
+
+void TTelemetryLink::addClient(QTcpSocket* socket)
+{
+    m_clients << socket;
+    m_parsers.insert(socket, new TelemetryParser);
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+        m_clients.removeAll(socket);
+        delete m_parsers.take(socket);
+        socket->deleteLater();
+        if (m_clients.isEmpty())
+            setConnected(false);
+    });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError code) {
+        if (code != QAbstractSocket::RemoteHostClosedError)
+            emit error(false, socket->errorString());
+    });
+    setConnected(true);
+}
+
+void TTelemetryLink::StartClient(const QString& address, quint16 port)
+{
+    Stop();
+    m_type = Client;
+    m_client = new QTcpSocket(this);
+    m_parsers.insert(m_client, new TelemetryParser);
+    QTcpSocket* socket = m_client;
+    connect(socket, &QTcpSocket::connected, this, [this] { setConnected(true); });
+    connect(socket, &QTcpSocket::disconnected, this, [this] { setConnected(false); });
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError) {
+        const QString message = socket->errorString();
+        setConnected(false);
+        emit error(true, message);
+    });
+    socket->connectToHost(address, port);
+}
+
+void TTelemetryLink::Stop()
+{
+    for (QTcpSocket* socket : std::as_const(m_clients)) {
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+    m_clients.clear();
+    if (m_client != nullptr) {
+        m_client->disconnect(this);
+        m_client->abort();
+        m_client->deleteLater();
+        m_client = nullptr;
+    }
+    qDeleteAll(m_parsers);
+    m_parsers.clear();
+    if (m_server != nullptr) {
+        m_server->close();
+        m_server->deleteLater();
+        m_server = nullptr;
+    }
+    m_type = None;
+    m_skipCounter = 0;
+    setConnected(false);
+}
+
+quint16 TTelemetryLink::ServerPort() const
+{
+    return m_server != nullptr && m_server->isListening() ? m_server->serverPort() : 0;
+}
+
+void TTelemetryLink::setConnected(bool connected)
+{
+    if (m_connected == connected)
+        return;
+    m_connected = connected;
+    if (!connected)
+        m_skipCounter = 0;
+    emit connectedChanged(connected);
+}
+
+void TTelemetryLink::readFrom(QTcpSocket* socket)
+{
+    TelemetryParser* parser = m_parsers.value(socket);
+    if (parser == nullptr)
+        return;
+    const QByteArray bytes = socket->readAll();
+    for (const TelemetryRecord& record : parser->feed(bytes))
+        emit recordReceived(record);
+}
+
+void TTelemetryLink::send(QTcpSocket* socket, const QByteArray& record)
+{
+    // A peer that does not read must not make the program hold ever more bytes for it.
+    if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < MaxBacklog)
+        socket->write(record);
+}
+
+bool TTelemetryLink::Offer(const QByteArray& record)
+{
+    if (!m_connected)
+        return false;
+    if (m_skipCounter != 0) {
+        --m_skipCounter;
+        return false;
+    }
+    m_skipCounter = m_skipCount;
+    if (m_type == Server)
+        for (QTcpSocket* socket : std::as_const(m_clients))
+            send(socket, record);
+    else if (m_type == Client && m_client != nullptr)
+        send(m_client, record);
+    return true;
+}
