@@ -1,0 +1,44 @@
+#pragma once
+// Saving a file so that a failure never costs the user the file already there: everything goes to a
+// temporary file in the same folder, which replaces the old file only once it is complete. Cancel or a
+// write error leaves the old file as it was. Every writer of user files goes through this.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QSaveFile>
+#include <QString>
+
+class TSafeSave {
+public:
+    explicit TSafeSave(const QString& path);
+    ~TSafeSave();
+    TSafeSave(const TSafeSave&) = delete;
+    TSafeSave& operator=(const TSafeSave&) = delete;
+
+    /// Creates the temporary file. False when the folder cannot take it (read-only folder, missing folder).
+    [[nodiscard]] bool Open();
+    /// Buffers and writes bytes; after the first failure every call gives false and writes nothing.
+    bool Write(QByteArrayView bytes);
+    bool Write(const QByteArray& bytes) { return Write(QByteArrayView(bytes)); }
+    bool Write(const QString& latin1Text) { return Write(QByteArrayView(latin1Text.toLatin1())); }
+    /// Writes what is buffered and puts the new file in place of the old one. False on any failure, the old
+    /// file then being untouched.
+    [[nodiscard]] bool Commit();
+    /// Drops the temporary file; the old file stays.
+    void Cancel();
+    /// The system's text of the failure; empty when none.
+    QString ErrorText() const;
+    bool Failed() const { return m_failed; }
+
+    /// Tests only: every save made from now on fails once \a bytes bytes have been written, as a full disk
+    /// would; -1 turns that off.
+    static void SetFailureAfterBytes(qint64 bytes);
+
+private:
+    bool flush();
+
+    QSaveFile m_file;
+    QByteArray m_buffer;
+    qint64 m_written = 0;
+    bool m_failed = false;
+    QString m_error;
+};
