@@ -555,5 +555,175 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message id="IDS_NORESPONSE">
+        <source>No response from ZAVO</source>
+        <translation>Keine Antwort vom ZAVO</translation>
+    </message>
+    <message id="IDS_TDLNORESPONSE">
+        <source>No response from Tindrel</source>
+        <translation>Keine Antwort vom Tindrel</translation>
+    </message>
+    <message id="IDS_CHECKSUM_ERROR">
+        <source>Checksum Error</source>
+        <translation>Prüfsummenfehler</translation>
+    </message>
+    <message id="IDS_ERROR">
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message id="IDS_RESPONSE_LENGTH_ERR">
+        <source>Error - Incorrect response length</source>
+        <translation>Fehler - falsche Antwortlänge</translation>
+    </message>
+    <message id="IDS_INCORRECT_RESPONSE">
+        <source>Incorrect response from ZAVO</source>
+        <translation>Falsche Antwort vom ZAVO</translation>
+    </message>
+    <message id="IDS_TDLINCORRECT_RESPONSE">
+        <source>Incorrect response from Tindrel</source>
+        <translation>Falsche Antwort vom Tindrel</translation>
+    </message>
+    <message id="IDS_LOCKED">
+        <source>Error - Unit Locked!</source>
+        <translation>Fehler - Gerät gesperrt!</translation>
+    </message>
+    <message id="IDS_UNLOCKFAIL">
+        <source>Unlock failure</source>
+        <translation>Entsperren fehlgeschlagen</translation>
+    </message>
+    <message id="IDS_QUIET_FAIL">
+        <source>Quiet command failed</source>
+        <translation>Befehl zum Abschalten der Daten fehlgeschlagen</translation>
+    </message>
+    <message id="IDS_REMOVE_CF">
+        <source>If using Compact Flash please remove and try again</source>
+        <translation>Falls eine Compact-Flash-Karte steckt, bitte entfernen und erneut versuchen</translation>
+    </message>
+    <message id="IDS_NOISE_FAIL">
+        <source>Noise command failed</source>
+        <translation>Befehl zum Einschalten der Daten fehlgeschlagen</translation>
+    </message>
+    <message id="IDS_POWERCYCLE">
+        <source>Please power cycle unit after leaving set-up</source>
+        <translation>Bitte das Gerät nach dem Verlassen der Einrichtung aus- und wieder einschalten</translation>
+    </message>
+    <message id="IDS_NOSERIAL">
+        <source>Unable to read serial number</source>
+        <translation>Seriennummer kann nicht gelesen werden</translation>
+    </message>
+    <message id="IDS_RAMTEST">
+        <source>Performing RAM Test</source>
+        <translation>RAM-Test läuft</translation>
+    </message>
+    <message id="IDS_REMOVECF">
+        <source>Please remove compact flash card</source>
+        <translation>Bitte die Compact-Flash-Karte entfernen</translation>
+    </message>
+    <message id="IDS_INSERTCF">
+        <source>Please insert compact flash card</source>
+        <translation>Bitte die Compact-Flash-Karte einstecken</translation>
+    </message>
+    <message id="IDS_RTCSET">
+        <source>ZAVO time and date set</source>
+        <translation>Datum und Uhrzeit des ZAVO eingestellt</translation>
+    </message>
+    <message id="IDS_TDLBOX_RTCSET">
+        <source>Tindrel time and date set</source>
+        <translation>Datum und Uhrzeit des Tindrel eingestellt</translation>
+    </message>
+    <message id="IDS_SCANCAN_FAIL">
+        <source>An error occurred whilst scanning for Corvantis modules</source>
+        <translation>Beim Suchen nach Corvantis-Modulen ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_REINITCAN_ERR">
+        <source>An error occurred whilst reinitialising CAN</source>
+        <translation>Beim Neuinitialisieren des CAN ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_SPEEDSENSOR">
+        <source>Speed Sensor detected</source>
+        <translation>Geschwindigkeitssensor erkannt</translation>
+    </message>
+    <message id="IDS_COMMSOK">
+        <source>Serial data OK</source>
+        <translation>Serielle Daten OK</translation>
+    </message>
+    <message id="IDS_COMBUFFULL">
+        <source>COMM Buffer full</source>
+        <translation>COM-Puffer voll</translation>
+    </message>
+    <message id="IDS_UNABLETOOPENCOMPORT">
+        <source>Unable to open COM port</source>
+        <translation>COM-Anschluss kann nicht geöffnet werden</translation>
+    </message>
+    <message id="IDS_COMPORT">
+        <source>COM Port</source>
+        <translation>COM-Anschluss</translation>
+    </message>
+    <message id="IDS_OTHERPORT">
+        <source>Other port...</source>
+        <translation>Anderer Anschluss...</translation>
+    </message>
+    <message id="IDS_DEVICEPATH">
+        <source>Device path of the port:</source>
+        <translation>Gerätepfad des Anschlusses:</translation>
+    </message>
+    <message id="IDS_CONNECTED">
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message id="IDS_NOTCONNECTED">
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message id="IDS_CLIENTERROR">
+        <source>An error has occurred.  Ensure the ZAVO server software is running</source>
+        <translation>Ein Fehler ist aufgetreten.  Bitte prüfen, ob die ZAVO-Serversoftware läuft</translation>
+    </message>
+    <message id="IDS_SERVERERROR">
+        <source>An error has occurred.  Ensure the ZAVO client software is active</source>
+        <translation>Ein Fehler ist aufgetreten.  Bitte prüfen, ob die ZAVO-Clientsoftware aktiv ist</translation>
+    </message>
+    <message id="IDS_COMBUFFERWARNING_TITLE">
+        <source>Warning COM Buffer full</source>
+        <translation>Warnung: COM-Puffer voll</translation>
+    </message>
+    <message id="IDS_COMBUFFERWARNING_TEXT">
+        <source>The COM port buffer is full.
+
+To ensure no data is lost please close 
+any live data windows and all other applications</source>
+        <translation>Der Puffer des COM-Anschlusses ist voll.
+
+Damit keine Daten verloren gehen, bitte 
+alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
+    </message>
+    <message id="IDS_COMBUFFERWARNING_DONTSHOW">
+        <source>Dont Show this warning again this session</source>
+        <translation>Diese Warnung in dieser Sitzung nicht mehr anzeigen</translation>
+    </message>
+    <message id="IDS_CANTCREATE">
+        <source>Unable to create</source>
+        <translation>Erstellen nicht möglich:</translation>
+    </message>
+    <message id="IDS_DEGREES">
+        <source>Degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message id="IDS_INVALIDFILE">
+        <source>An error occurred whilst loading split information, the file is invalid</source>
+        <translation>Beim Laden der Zwischenzeiten ist ein Fehler aufgetreten, die Datei ist ungültig</translation>
+    </message>
+    <message id="IDS_REPLACEQUERY">
+        <source>Do you want to replace it?</source>
+        <translation>Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message id="IDS_SAVEFAILED">
+        <source>The file could not be saved; the file already there is unchanged:</source>
+        <translation>Die Datei konnte nicht gespeichert werden; die vorhandene Datei ist unverändert:</translation>
+    </message>
+    <message id="IDS_UNKNOWNFILETYPE">
+        <source>Unknown file type</source>
+        <translation>Unbekannter Dateityp</translation>
+    </message>
 </context>
 </TS>

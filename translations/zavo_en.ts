@@ -555,5 +555,175 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message id="IDS_NORESPONSE">
+        <source>No response from ZAVO</source>
+        <translation>No response from ZAVO</translation>
+    </message>
+    <message id="IDS_TDLNORESPONSE">
+        <source>No response from Tindrel</source>
+        <translation>No response from Tindrel</translation>
+    </message>
+    <message id="IDS_CHECKSUM_ERROR">
+        <source>Checksum Error</source>
+        <translation>Checksum Error</translation>
+    </message>
+    <message id="IDS_ERROR">
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message id="IDS_RESPONSE_LENGTH_ERR">
+        <source>Error - Incorrect response length</source>
+        <translation>Error - Incorrect response length</translation>
+    </message>
+    <message id="IDS_INCORRECT_RESPONSE">
+        <source>Incorrect response from ZAVO</source>
+        <translation>Incorrect response from ZAVO</translation>
+    </message>
+    <message id="IDS_TDLINCORRECT_RESPONSE">
+        <source>Incorrect response from Tindrel</source>
+        <translation>Incorrect response from Tindrel</translation>
+    </message>
+    <message id="IDS_LOCKED">
+        <source>Error - Unit Locked!</source>
+        <translation>Error - Unit Locked!</translation>
+    </message>
+    <message id="IDS_UNLOCKFAIL">
+        <source>Unlock failure</source>
+        <translation>Unlock failure</translation>
+    </message>
+    <message id="IDS_QUIET_FAIL">
+        <source>Quiet command failed</source>
+        <translation>Quiet command failed</translation>
+    </message>
+    <message id="IDS_REMOVE_CF">
+        <source>If using Compact Flash please remove and try again</source>
+        <translation>If using Compact Flash please remove and try again</translation>
+    </message>
+    <message id="IDS_NOISE_FAIL">
+        <source>Noise command failed</source>
+        <translation>Noise command failed</translation>
+    </message>
+    <message id="IDS_POWERCYCLE">
+        <source>Please power cycle unit after leaving set-up</source>
+        <translation>Please power cycle unit after leaving set-up</translation>
+    </message>
+    <message id="IDS_NOSERIAL">
+        <source>Unable to read serial number</source>
+        <translation>Unable to read serial number</translation>
+    </message>
+    <message id="IDS_RAMTEST">
+        <source>Performing RAM Test</source>
+        <translation>Performing RAM Test</translation>
+    </message>
+    <message id="IDS_REMOVECF">
+        <source>Please remove compact flash card</source>
+        <translation>Please remove compact flash card</translation>
+    </message>
+    <message id="IDS_INSERTCF">
+        <source>Please insert compact flash card</source>
+        <translation>Please insert compact flash card</translation>
+    </message>
+    <message id="IDS_RTCSET">
+        <source>ZAVO time and date set</source>
+        <translation>ZAVO time and date set</translation>
+    </message>
+    <message id="IDS_TDLBOX_RTCSET">
+        <source>Tindrel time and date set</source>
+        <translation>Tindrel time and date set</translation>
+    </message>
+    <message id="IDS_SCANCAN_FAIL">
+        <source>An error occurred whilst scanning for Corvantis modules</source>
+        <translation>An error occurred whilst scanning for Corvantis modules</translation>
+    </message>
+    <message id="IDS_REINITCAN_ERR">
+        <source>An error occurred whilst reinitialising CAN</source>
+        <translation>An error occurred whilst reinitialising CAN</translation>
+    </message>
+    <message id="IDS_SPEEDSENSOR">
+        <source>Speed Sensor detected</source>
+        <translation>Speed Sensor detected</translation>
+    </message>
+    <message id="IDS_COMMSOK">
+        <source>Serial data OK</source>
+        <translation>Serial data OK</translation>
+    </message>
+    <message id="IDS_COMBUFFULL">
+        <source>COMM Buffer full</source>
+        <translation>COMM Buffer full</translation>
+    </message>
+    <message id="IDS_UNABLETOOPENCOMPORT">
+        <source>Unable to open COM port</source>
+        <translation>Unable to open COM port</translation>
+    </message>
+    <message id="IDS_COMPORT">
+        <source>COM Port</source>
+        <translation>COM Port</translation>
+    </message>
+    <message id="IDS_OTHERPORT">
+        <source>Other port...</source>
+        <translation>Other port...</translation>
+    </message>
+    <message id="IDS_DEVICEPATH">
+        <source>Device path of the port:</source>
+        <translation>Device path of the port:</translation>
+    </message>
+    <message id="IDS_CONNECTED">
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message id="IDS_NOTCONNECTED">
+        <source>Not connected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message id="IDS_CLIENTERROR">
+        <source>An error has occurred.  Ensure the ZAVO server software is running</source>
+        <translation>An error has occurred.  Ensure the ZAVO server software is running</translation>
+    </message>
+    <message id="IDS_SERVERERROR">
+        <source>An error has occurred.  Ensure the ZAVO client software is active</source>
+        <translation>An error has occurred.  Ensure the ZAVO client software is active</translation>
+    </message>
+    <message id="IDS_COMBUFFERWARNING_TITLE">
+        <source>Warning COM Buffer full</source>
+        <translation>Warning COM Buffer full</translation>
+    </message>
+    <message id="IDS_COMBUFFERWARNING_TEXT">
+        <source>The COM port buffer is full.
+
+To ensure no data is lost please close 
+any live data windows and all other applications</source>
+        <translation>The COM port buffer is full.
+
+To ensure no data is lost please close 
+any live data windows and all other applications</translation>
+    </message>
+    <message id="IDS_COMBUFFERWARNING_DONTSHOW">
+        <source>Dont Show this warning again this session</source>
+        <translation>Dont Show this warning again this session</translation>
+    </message>
+    <message id="IDS_CANTCREATE">
+        <source>Unable to create</source>
+        <translation>Unable to create</translation>
+    </message>
+    <message id="IDS_DEGREES">
+        <source>Degrees</source>
+        <translation>Degrees</translation>
+    </message>
+    <message id="IDS_INVALIDFILE">
+        <source>An error occurred whilst loading split information, the file is invalid</source>
+        <translation>An error occurred whilst loading split information, the file is invalid</translation>
+    </message>
+    <message id="IDS_REPLACEQUERY">
+        <source>Do you want to replace it?</source>
+        <translation>Do you want to replace it?</translation>
+    </message>
+    <message id="IDS_SAVEFAILED">
+        <source>The file could not be saved; the file already there is unchanged:</source>
+        <translation>The file could not be saved; the file already there is unchanged:</translation>
+    </message>
+    <message id="IDS_UNKNOWNFILETYPE">
+        <source>Unknown file type</source>
+        <translation>Unknown file type</translation>
+    </message>
 </context>
 </TS>

@@ -555,5 +555,175 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message id="IDS_NORESPONSE">
+        <source>No response from ZAVO</source>
+        <translation>Pas de réponse du ZAVO</translation>
+    </message>
+    <message id="IDS_TDLNORESPONSE">
+        <source>No response from Tindrel</source>
+        <translation>Pas de réponse du Tindrel</translation>
+    </message>
+    <message id="IDS_CHECKSUM_ERROR">
+        <source>Checksum Error</source>
+        <translation>Erreur de somme de contrôle</translation>
+    </message>
+    <message id="IDS_ERROR">
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message id="IDS_RESPONSE_LENGTH_ERR">
+        <source>Error - Incorrect response length</source>
+        <translation>Erreur - longueur de réponse incorrecte</translation>
+    </message>
+    <message id="IDS_INCORRECT_RESPONSE">
+        <source>Incorrect response from ZAVO</source>
+        <translation>Réponse incorrecte du ZAVO</translation>
+    </message>
+    <message id="IDS_TDLINCORRECT_RESPONSE">
+        <source>Incorrect response from Tindrel</source>
+        <translation>Réponse incorrecte du Tindrel</translation>
+    </message>
+    <message id="IDS_LOCKED">
+        <source>Error - Unit Locked!</source>
+        <translation>Erreur - appareil verrouillé !</translation>
+    </message>
+    <message id="IDS_UNLOCKFAIL">
+        <source>Unlock failure</source>
+        <translation>Échec du déverrouillage</translation>
+    </message>
+    <message id="IDS_QUIET_FAIL">
+        <source>Quiet command failed</source>
+        <translation>La commande d'arrêt des données a échoué</translation>
+    </message>
+    <message id="IDS_REMOVE_CF">
+        <source>If using Compact Flash please remove and try again</source>
+        <translation>Si vous utilisez une carte Compact Flash, retirez-la et réessayez</translation>
+    </message>
+    <message id="IDS_NOISE_FAIL">
+        <source>Noise command failed</source>
+        <translation>La commande de reprise des données a échoué</translation>
+    </message>
+    <message id="IDS_POWERCYCLE">
+        <source>Please power cycle unit after leaving set-up</source>
+        <translation>Veuillez éteindre et rallumer l'appareil après la configuration</translation>
+    </message>
+    <message id="IDS_NOSERIAL">
+        <source>Unable to read serial number</source>
+        <translation>Impossible de lire le numéro de série</translation>
+    </message>
+    <message id="IDS_RAMTEST">
+        <source>Performing RAM Test</source>
+        <translation>Test de la RAM en cours</translation>
+    </message>
+    <message id="IDS_REMOVECF">
+        <source>Please remove compact flash card</source>
+        <translation>Veuillez retirer la carte Compact Flash</translation>
+    </message>
+    <message id="IDS_INSERTCF">
+        <source>Please insert compact flash card</source>
+        <translation>Veuillez insérer la carte Compact Flash</translation>
+    </message>
+    <message id="IDS_RTCSET">
+        <source>ZAVO time and date set</source>
+        <translation>Date et heure du ZAVO réglées</translation>
+    </message>
+    <message id="IDS_TDLBOX_RTCSET">
+        <source>Tindrel time and date set</source>
+        <translation>Date et heure du Tindrel réglées</translation>
+    </message>
+    <message id="IDS_SCANCAN_FAIL">
+        <source>An error occurred whilst scanning for Corvantis modules</source>
+        <translation>Une erreur s'est produite lors de la recherche des modules Corvantis</translation>
+    </message>
+    <message id="IDS_REINITCAN_ERR">
+        <source>An error occurred whilst reinitialising CAN</source>
+        <translation>Une erreur s'est produite lors de la réinitialisation du CAN</translation>
+    </message>
+    <message id="IDS_SPEEDSENSOR">
+        <source>Speed Sensor detected</source>
+        <translation>Capteur de vitesse détecté</translation>
+    </message>
+    <message id="IDS_COMMSOK">
+        <source>Serial data OK</source>
+        <translation>Données série OK</translation>
+    </message>
+    <message id="IDS_COMBUFFULL">
+        <source>COMM Buffer full</source>
+        <translation>Tampon COM plein</translation>
+    </message>
+    <message id="IDS_UNABLETOOPENCOMPORT">
+        <source>Unable to open COM port</source>
+        <translation>Impossible d'ouvrir le port COM</translation>
+    </message>
+    <message id="IDS_COMPORT">
+        <source>COM Port</source>
+        <translation>Port COM</translation>
+    </message>
+    <message id="IDS_OTHERPORT">
+        <source>Other port...</source>
+        <translation>Autre port...</translation>
+    </message>
+    <message id="IDS_DEVICEPATH">
+        <source>Device path of the port:</source>
+        <translation>Chemin du périphérique du port :</translation>
+    </message>
+    <message id="IDS_CONNECTED">
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message id="IDS_NOTCONNECTED">
+        <source>Not connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message id="IDS_CLIENTERROR">
+        <source>An error has occurred.  Ensure the ZAVO server software is running</source>
+        <translation>Une erreur s'est produite.  Vérifiez que le logiciel serveur ZAVO est lancé</translation>
+    </message>
+    <message id="IDS_SERVERERROR">
+        <source>An error has occurred.  Ensure the ZAVO client software is active</source>
+        <translation>Une erreur s'est produite.  Vérifiez que le logiciel client ZAVO est actif</translation>
+    </message>
+    <message id="IDS_COMBUFFERWARNING_TITLE">
+        <source>Warning COM Buffer full</source>
+        <translation>Attention : tampon COM plein</translation>
+    </message>
+    <message id="IDS_COMBUFFERWARNING_TEXT">
+        <source>The COM port buffer is full.
+
+To ensure no data is lost please close 
+any live data windows and all other applications</source>
+        <translation>Le tampon du port COM est plein.
+
+Pour ne perdre aucune donnée, fermez 
+les fenêtres de données en direct et toutes les autres applications</translation>
+    </message>
+    <message id="IDS_COMBUFFERWARNING_DONTSHOW">
+        <source>Dont Show this warning again this session</source>
+        <translation>Ne plus afficher cet avertissement pendant cette session</translation>
+    </message>
+    <message id="IDS_CANTCREATE">
+        <source>Unable to create</source>
+        <translation>Impossible de créer</translation>
+    </message>
+    <message id="IDS_DEGREES">
+        <source>Degrees</source>
+        <translation>Degrés</translation>
+    </message>
+    <message id="IDS_INVALIDFILE">
+        <source>An error occurred whilst loading split information, the file is invalid</source>
+        <translation>Une erreur s'est produite lors du chargement des intermédiaires, le fichier n'est pas valide</translation>
+    </message>
+    <message id="IDS_REPLACEQUERY">
+        <source>Do you want to replace it?</source>
+        <translation>Voulez-vous le remplacer ?</translation>
+    </message>
+    <message id="IDS_SAVEFAILED">
+        <source>The file could not be saved; the file already there is unchanged:</source>
+        <translation>Le fichier n'a pas pu être enregistré ; le fichier existant n'a pas été modifié :</translation>
+    </message>
+    <message id="IDS_UNKNOWNFILETYPE">
+        <source>Unknown file type</source>
+        <translation>Type de fichier inconnu</translation>
+    </message>
 </context>
 </TS>

@@ -555,5 +555,175 @@
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message id="IDS_NORESPONSE">
+        <source>No response from ZAVO</source>
+        <translation>Nessuna risposta dallo ZAVO</translation>
+    </message>
+    <message id="IDS_TDLNORESPONSE">
+        <source>No response from Tindrel</source>
+        <translation>Nessuna risposta dal Tindrel</translation>
+    </message>
+    <message id="IDS_CHECKSUM_ERROR">
+        <source>Checksum Error</source>
+        <translation>Errore di checksum</translation>
+    </message>
+    <message id="IDS_ERROR">
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message id="IDS_RESPONSE_LENGTH_ERR">
+        <source>Error - Incorrect response length</source>
+        <translation>Errore - lunghezza della risposta errata</translation>
+    </message>
+    <message id="IDS_INCORRECT_RESPONSE">
+        <source>Incorrect response from ZAVO</source>
+        <translation>Risposta errata dallo ZAVO</translation>
+    </message>
+    <message id="IDS_TDLINCORRECT_RESPONSE">
+        <source>Incorrect response from Tindrel</source>
+        <translation>Risposta errata dal Tindrel</translation>
+    </message>
+    <message id="IDS_LOCKED">
+        <source>Error - Unit Locked!</source>
+        <translation>Errore - unità bloccata!</translation>
+    </message>
+    <message id="IDS_UNLOCKFAIL">
+        <source>Unlock failure</source>
+        <translation>Sblocco non riuscito</translation>
+    </message>
+    <message id="IDS_QUIET_FAIL">
+        <source>Quiet command failed</source>
+        <translation>Comando di arresto dati non riuscito</translation>
+    </message>
+    <message id="IDS_REMOVE_CF">
+        <source>If using Compact Flash please remove and try again</source>
+        <translation>Se si usa una Compact Flash, rimuoverla e riprovare</translation>
+    </message>
+    <message id="IDS_NOISE_FAIL">
+        <source>Noise command failed</source>
+        <translation>Comando di ripresa dati non riuscito</translation>
+    </message>
+    <message id="IDS_POWERCYCLE">
+        <source>Please power cycle unit after leaving set-up</source>
+        <translation>Spegnere e riaccendere l'unità dopo la configurazione</translation>
+    </message>
+    <message id="IDS_NOSERIAL">
+        <source>Unable to read serial number</source>
+        <translation>Impossibile leggere il numero di serie</translation>
+    </message>
+    <message id="IDS_RAMTEST">
+        <source>Performing RAM Test</source>
+        <translation>Test della RAM in corso</translation>
+    </message>
+    <message id="IDS_REMOVECF">
+        <source>Please remove compact flash card</source>
+        <translation>Rimuovere la scheda Compact Flash</translation>
+    </message>
+    <message id="IDS_INSERTCF">
+        <source>Please insert compact flash card</source>
+        <translation>Inserire la scheda Compact Flash</translation>
+    </message>
+    <message id="IDS_RTCSET">
+        <source>ZAVO time and date set</source>
+        <translation>Data e ora dello ZAVO impostate</translation>
+    </message>
+    <message id="IDS_TDLBOX_RTCSET">
+        <source>Tindrel time and date set</source>
+        <translation>Data e ora del Tindrel impostate</translation>
+    </message>
+    <message id="IDS_SCANCAN_FAIL">
+        <source>An error occurred whilst scanning for Corvantis modules</source>
+        <translation>Si è verificato un errore durante la ricerca dei moduli Corvantis</translation>
+    </message>
+    <message id="IDS_REINITCAN_ERR">
+        <source>An error occurred whilst reinitialising CAN</source>
+        <translation>Si è verificato un errore durante la reinizializzazione del CAN</translation>
+    </message>
+    <message id="IDS_SPEEDSENSOR">
+        <source>Speed Sensor detected</source>
+        <translation>Sensore di velocità rilevato</translation>
+    </message>
+    <message id="IDS_COMMSOK">
+        <source>Serial data OK</source>
+        <translation>Dati seriali OK</translation>
+    </message>
+    <message id="IDS_COMBUFFULL">
+        <source>COMM Buffer full</source>
+        <translation>Buffer COM pieno</translation>
+    </message>
+    <message id="IDS_UNABLETOOPENCOMPORT">
+        <source>Unable to open COM port</source>
+        <translation>Impossibile aprire la porta COM</translation>
+    </message>
+    <message id="IDS_COMPORT">
+        <source>COM Port</source>
+        <translation>Porta COM</translation>
+    </message>
+    <message id="IDS_OTHERPORT">
+        <source>Other port...</source>
+        <translation>Altra porta...</translation>
+    </message>
+    <message id="IDS_DEVICEPATH">
+        <source>Device path of the port:</source>
+        <translation>Percorso del dispositivo della porta:</translation>
+    </message>
+    <message id="IDS_CONNECTED">
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+    <message id="IDS_NOTCONNECTED">
+        <source>Not connected</source>
+        <translation>Non connesso</translation>
+    </message>
+    <message id="IDS_CLIENTERROR">
+        <source>An error has occurred.  Ensure the ZAVO server software is running</source>
+        <translation>Si è verificato un errore.  Verificare che il software server ZAVO sia in esecuzione</translation>
+    </message>
+    <message id="IDS_SERVERERROR">
+        <source>An error has occurred.  Ensure the ZAVO client software is active</source>
+        <translation>Si è verificato un errore.  Verificare che il software client ZAVO sia attivo</translation>
+    </message>
+    <message id="IDS_COMBUFFERWARNING_TITLE">
+        <source>Warning COM Buffer full</source>
+        <translation>Attenzione: buffer COM pieno</translation>
+    </message>
+    <message id="IDS_COMBUFFERWARNING_TEXT">
+        <source>The COM port buffer is full.
+
+To ensure no data is lost please close 
+any live data windows and all other applications</source>
+        <translation>Il buffer della porta COM è pieno.
+
+Per non perdere dati chiudere 
+le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
+    </message>
+    <message id="IDS_COMBUFFERWARNING_DONTSHOW">
+        <source>Dont Show this warning again this session</source>
+        <translation>Non mostrare più questo avviso in questa sessione</translation>
+    </message>
+    <message id="IDS_CANTCREATE">
+        <source>Unable to create</source>
+        <translation>Impossibile creare</translation>
+    </message>
+    <message id="IDS_DEGREES">
+        <source>Degrees</source>
+        <translation>Gradi</translation>
+    </message>
+    <message id="IDS_INVALIDFILE">
+        <source>An error occurred whilst loading split information, the file is invalid</source>
+        <translation>Errore durante il caricamento degli intermedi, il file non è valido</translation>
+    </message>
+    <message id="IDS_REPLACEQUERY">
+        <source>Do you want to replace it?</source>
+        <translation>Sostituirlo?</translation>
+    </message>
+    <message id="IDS_SAVEFAILED">
+        <source>The file could not be saved; the file already there is unchanged:</source>
+        <translation>Impossibile salvare il file; il file esistente non è stato modificato:</translation>
+    </message>
+    <message id="IDS_UNKNOWNFILETYPE">
+        <source>Unknown file type</source>
+        <translation>Tipo di file sconosciuto</translation>
+    </message>
 </context>
 </TS>
