@@ -1,0 +1,177 @@
+// Command frames written out by hand from the protocol description, and the conversations of the frame
+// layer and the service commands against the simulated logger over a pseudo-terminal.
+#include "LinkOverPty.h"
+
+#include "link/uLinkConstants.h"
+
+#include <QElapsedTimer>
+
+namespace
+{
+struct FrameCase {
+    const char* name;
+    QByteArray built;
+    const char* expected;
+};
+} // namespace
+
+TEST_F(LinkOverPty, FramesAsWrittenOutByHand)
+{
+    const QList<FrameCase> cases{
+        {"scan CAN", TCommandLayer::BuildCommandFrame(0x0A, 5, {}, 0x1021), "07 05 0A DB 2F"},
+        {"serial number", TCommandLayer::BuildCommandFrame(0x06, 5, {}, 0x1021), "07 05 06 1A A3"},
+        {"serial output off", TCommandLayer::BuildCommandFrame(0x02, 6, "\xFF", 0x1021), "07 06 02 FF 9B 1F"},
+        {"cold start", TCommandLayer::BuildCommandFrame(0x01, 5, {}, 0x1021), "07 05 01 6A 44"},
+        {"clock", TCommandLayer::BuildCommandFrame(0x03, 0x0A, hex("0F 03 09 0E 1B"), 0x1021),
+         "07 0A 03 0F 03 09 0E 1B 1A 57"},
+        {"seed", TCommandLayer::BuildRequestFrame(0x12, 4, {}, 0x1021), "12 04 25 95"},
+        {"unlock 1234", TCommandLayer::BuildRequestFrame(0x13, 6, hex("12 34"), 0x1021), "13 06 12 34 21 1D"},
+        {"write 691", commands.WriteMemoryFrame(TLoggerCommands::AddressBytes(691), hex("AA 55")),
+         "03 02 00 02 B3 AA 55 E1 E0"},
+        {"read 18 at 691", commands.ReadMemoryFrame(TLoggerCommands::AddressBytes(691), 18), "04 08 00 02 B3 12 13 C1"},
+        {"read 256 at 0", commands.ReadMemoryFrame(TLoggerCommands::AddressBytes(0), 256), "04 08 00 00 00 00 04 8C"},
+        {"pass-through save", TCommandLayer::BuildPassThroughFrame(6, "$PASHS,SAV,Y", 0x1021),
+         "06 0C 24 50 41 53 48 53 2C 53 41 56 2C 59 28 35"},
+        {"scan CAN, other polynomial", TCommandLayer::BuildCommandFrame(0x0A, 5, {}, 0x1024), "07 05 0A D1 D0"},
+    };
+    for (const FrameCase& c : cases)
+        EXPECT_EQ(c.built.toHex(' ').toUpper(), hex(c.expected).toHex(' ').toUpper()) << c.name;
+    EXPECT_TRUE(TCommandLayer::BuildPassThroughFrame(6, QByteArray(256, 'x'), 0x1021).isEmpty());
+    EXPECT_EQ(TLoggerCommands::UnlockKey(0x1234), 0xECBB); // CRC-16 of 12 34 with the key polynomial 8005
+}
+
+TEST_F(LinkOverPty, SendCommandAcknowledgedGivesOneByte)
+{
+    const QByteArray reply = layer.SendCommand(0x0A, 5, {}, 3, 4);
+    EXPECT_EQ(reply, QByteArray(1, '\x01'));
+    ASSERT_EQ(sim.Frames.size(), 1);
+    EXPECT_EQ(sim.Frames[0], hex("07 05 0A DB 2F"));
+    EXPECT_EQ(transcript.Lines, QStringList({"PC - $07 $05 $0A $DB $2F ", "ZAVO - $FF $01 $13 $DE "}));
+}
+
+TEST_F(LinkOverPty, SilentLoggerSendsOnceAndSaysNoResponse)
+{
+    sim.setSilent(true);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(layer.SendCommand(0x0A, 5, {}, 3, 4).isEmpty());
+    EXPECT_GE(clock.elapsed(), 3 * 150 - 20);
+    EXPECT_EQ(sim.Frames.size(), 1);
+    EXPECT_EQ(transcript.Lines.last(), QStringLiteral("ZAVO - No response"));
+    EXPECT_EQ(boxes(), QStringList({"No response from ZAVO"}));
+}
+
+TEST_F(LinkOverPty, BadChecksumWithOneWaitResendsWithoutReading)
+{
+    // The logger answers the first frame with a reply whose CRC is wrong, and then nothing.
+    sim.setSilent(true);
+    QObject::connect(&sim, &SimulatedLogger::frameReceived, &sim, [this] {
+        if (sim.Frames.size() == 1)
+            sim.terminal().write(hex("FF 01 00 00"));
+    });
+    EXPECT_TRUE(layer.SendCommand(0x0A, 5, {}, 1, 4).isEmpty());
+    EXPECT_EQ(sim.Frames.size(), 3);
+    EXPECT_EQ(transcript.Lines.filter("Checksum Error").size(), 1);
+    EXPECT_EQ(transcript.Lines.filter("Invalid Response").size(), 2);
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(LinkOverPty, SendRequestReturnsStatusAndData)
+{
+    const QByteArray reply = layer.SendRequest(0x12, 4, {}, true, false, 3, 6);
+    EXPECT_EQ(reply, hex("01 12 34"));
+    EXPECT_EQ(sim.Frames.value(0), hex("12 04 25 95"));
+}
+
+TEST_F(LinkOverPty, LockedWriteGoesThroughSeedUnlockAndRewrite)
+{
+    sim.Locked = true;
+    EXPECT_TRUE(commands.WriteMemory(TLoggerCommands::AddressBytes(691), hex("AA 55")));
+    EXPECT_FALSE(sim.Locked);
+    EXPECT_EQ(sim.memory(691), 0xAA);
+    EXPECT_EQ(sim.memory(692), 0x55);
+    EXPECT_FALSE(sim.serialOutputOn()); // left off for the caller to switch on
+    const QStringList expected{
+        "PC - $03 $02 $00 $02 $B3 $AA $55 $E1 $E0 ",
+        "ZAVO - Locked$FF $00 $03 $FF ",
+        "PC - $07 $06 $02 $FF $9B $1F ",
+        "ZAVO - OK",
+        "PC - $12 $04 $25 $95 ",
+        "ZAVO - $FF $01 $12 $34 $6F $55 ",
+        "PC - $13 $06 $EC $BB $71 $B4 ",
+        "ZAVO - $FF $01 $13 $DE ",
+        "PC - $03 $02 $00 $02 $B3 $AA $55 $E1 $E0 ",
+        "ZAVO - $FF $01 $13 $DE ",
+    };
+    EXPECT_EQ(transcript.Lines, expected);
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(LinkOverPty, WrongKeyFailsWithUnlockFailure)
+{
+    sim.Locked = true;
+    sim.KeyPolynomial = LinkConstants::UnlockKeyPolynomial ^ 0x0100;
+    EXPECT_FALSE(commands.WriteMemory(TLoggerCommands::AddressBytes(691), hex("AA 55")));
+    EXPECT_TRUE(sim.Locked);
+    EXPECT_EQ(sim.memory(691), 0);
+    EXPECT_EQ(transcript.Lines.filter("ZAVO - Unlock Fail $FF $00 $03 $FF ").size(), 3);
+    EXPECT_EQ(boxes(), QStringList({"Unlock failure"}));
+}
+
+TEST_F(LinkOverPty, ReadMemoryOf256Bytes)
+{
+    QByteArray block;
+    for (int i = 0; i < 256; ++i)
+        block.append(static_cast<char>(i));
+    sim.setMemory(0x010000, block);
+    EXPECT_EQ(commands.ReadMemory(TLoggerCommands::AddressBytes(0x010000), 256), block);
+    EXPECT_EQ(sim.Frames.value(0), hex("04 08 01 00 00 00 72 38"));
+}
+
+TEST_F(LinkOverPty, LockedReadIsUnlockedAndRead)
+{
+    sim.Locked = true;
+    sim.LockReads = true;
+    sim.setMemory(100, hex("01 02 03"));
+    EXPECT_EQ(commands.ReadMemory(TLoggerCommands::AddressBytes(100), 3), hex("01 02 03"));
+}
+
+TEST_F(LinkOverPty, SerialNumberWithoutItsZeroBytes)
+{
+    sim.SerialNumber = QByteArray("D1\0" "23456", 8);
+    EXPECT_EQ(commands.GetSerialNumber(), QStringLiteral("D123456"));
+    EXPECT_TRUE(transcript.Lines.contains("ZAVO - $FF $08 $44 $31 $00 $32 $33 $34 $35 $36 $16 $62 "));
+}
+
+TEST_F(LinkOverPty, QuietCommandAgainstAChattyLoggerFails)
+{
+    sim.startStream(50);
+    QObject::connect(&sim, &SimulatedLogger::frameReceived, &sim, [this] { sim.setSerialOutputOn(true); },
+                     Qt::QueuedConnection);
+    EXPECT_FALSE(commands.SetSerialOutput(1));
+    EXPECT_EQ(sim.Frames.size(), 5);
+    EXPECT_EQ(boxes(), QStringList({"Quiet command failed\r\nIf using Compact Flash please remove and try again"}));
+    EXPECT_EQ(transcript.Lines.last(), QStringLiteral("ZAVO - FAIL"));
+}
+
+TEST_F(LinkOverPty, AbortEndsAWaitAtOnce)
+{
+    sim.setSilent(true);
+    layer.SetReplyTimeout(5000);
+    QTimer::singleShot(50, [] { Progress().RequestAbort(); });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(layer.SendCommand(0x0A, 5, {}, 3, 4).isEmpty());
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(LinkOverPty, NoSecondConversationDuringAWait)
+{
+    sim.setReplyDelay(100);
+    QByteArray nested = "untouched";
+    QTimer::singleShot(20, [&] { nested = layer.SendCommand(0x16, 5, {}, 3, 4); });
+    EXPECT_EQ(layer.SendCommand(0x0A, 5, {}, 3, 4), QByteArray(1, '\x01'));
+    EXPECT_TRUE(nested.isEmpty());
+    EXPECT_EQ(sim.Frames.size(), 1);
+}

@@ -1,0 +1,197 @@
+// The live-stream reader over a real serial port: samples from the simulated logger reach the consumers,
+// faults lose no good sample, a silent link is reported, and a device that leaves and comes back is
+// opened again.
+#include "LinkOverPty.h"
+
+#include "link/uLinkConstants.h"
+#include "link/uLiveReader.h"
+#include "platform/AppMessages.h"
+#include "platform/Waiting.h"
+
+#include <QList>
+#include <QQueue>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace
+{
+// Device events made by the test; a pipe wakes the monitor as the udev socket would.
+class FakeDeviceEvents : public DeviceEventSource
+{
+public:
+    ~FakeDeviceEvents() override
+    {
+        for (int fd : m_pipe)
+            if (fd >= 0)
+                ::close(fd);
+    }
+    bool open() override { return m_pipe[0] >= 0 || pipe2(m_pipe, O_NONBLOCK) == 0; }
+    int descriptor() const override { return m_pipe[0]; }
+    std::optional<DeviceEvent> next() override
+    {
+        char byte = 0;
+        if (m_events.isEmpty() || ::read(m_pipe[0], &byte, 1) != 1)
+            return std::nullopt;
+        return m_events.dequeue();
+    }
+    void push(DeviceEvent::Action action, const QString& node)
+    {
+        m_events.enqueue({action, {node, QStringLiteral("tty"), true, 0x0483, 0x3401}});
+        (void)::write(m_pipe[1], "e", 1);
+    }
+
+private:
+    int m_pipe[2] = {-1, -1};
+    QQueue<DeviceEvent> m_events;
+};
+
+// Counts the messages a window receives.
+class Recorder : public QObject
+{
+public:
+    QList<QEvent::Type> messages;
+    int count(QEvent::Type type) const { return static_cast<int>(messages.count(type)); }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (AppMessageEvent::isAppMessageType(e->type())) {
+            messages << e->type();
+            return true;
+        }
+        return QObject::event(e);
+    }
+};
+
+class LiveReaderTest : public LinkOverPty
+{
+protected:
+    void SetUp() override
+    {
+        LinkOverPty::SetUp();
+        reader.Consumers.MainWindow = [this] { return &mainWindow; };
+        reader.Consumers.LiveManagerExists = [] { return true; };
+        reader.Consumers.LiveWindows = [this] { return QList<QObject*>{&liveWindow}; };
+        reader.Consumers.ShowSourceState = [this](const QString& text, const QColor&) { state = text; };
+        comms.ChannelNamesRead = true;
+        reader.Attach();
+        sim.Mask1 = 0x3F;
+        sim.ExtraMask = 0x1;
+        sim.Current.Velocity = 2000;
+    }
+    bool waitForSamples(int count, int timeoutMs = 3000)
+    {
+        return Waiting::waitUntil([&] { return liveWindow.count(WM_NEWLIVEDATA) >= count; }, timeoutMs) ==
+               Waiting::WaitResult::Done;
+    }
+
+    Recorder mainWindow;
+    Recorder liveWindow;
+    QString state;
+    TLiveReader reader{port, comms, globals(), &maths()};
+};
+} // namespace
+
+TEST_F(LiveReaderTest, SamplesReachTheLiveWindows)
+{
+    for (int i = 0; i < 5; ++i)
+        sim.sendSample();
+    ASSERT_TRUE(waitForSamples(5));
+    EXPECT_EQ(comms.PacketsDecoded, 5);
+    EXPECT_DOUBLE_EQ(comms.SpeedKnots, 20.0);
+    EXPECT_EQ(state, QStringLiteral("Serial data OK"));
+    EXPECT_DOUBLE_EQ(globals().ZAVOType.LogRate, 20.0);
+}
+
+TEST_F(LiveReaderTest, EveryTagAndSplitWritesLoseNoSample)
+{
+    const QList<QByteArray> tags{"$ZAVOKA", "$ZAVOL$", "$ZVKRW$", "$ZAVOT$", "$ZVKRW2", "$ZVKRN$",
+                                 "$ZVRW10", "$ZAVOLe", "$ZVLTR2", "$ZVLTR3"};
+    sim.Mask1 = 0xFFFFFFFF;
+    sim.Mask2 = 0x01000101;
+    sim.setChunking(5, 1);
+    int sent = 0;
+    for (const QByteArray& tag : tags) {
+        sim.Tag = tag;
+        sim.sendSample();
+        ++sent;
+        ASSERT_TRUE(waitForSamples(sent)) << tag.constData();
+    }
+    EXPECT_EQ(comms.MainCrcErrors, 0U);
+}
+
+TEST_F(LiveReaderTest, JunkAndLostBytesLoseOnlyTheDamagedSample)
+{
+    sim.writeRaw("garbage$ZAV$$");
+    sim.sendSample();
+    sim.dropNextBytes(3);
+    sim.sendSample(); // its main packet loses its tag
+    sim.writeRaw("\x01\x02\x03");
+    sim.sendSample();
+    sim.corruptNextPacket();
+    sim.sendSample(); // main packet fails its CRC; its extra-channel packet still announces
+    sim.sendSample();
+    ASSERT_TRUE(waitForSamples(5));
+    EXPECT_EQ(comms.MainCrcErrors, 1U);
+    EXPECT_EQ(comms.PacketsDecoded, 4);
+}
+
+TEST_F(LiveReaderTest, SilenceRaisesNoComms)
+{
+    EXPECT_EQ(reader.NoCommsInterval(), LinkConstants::NoCommsIntervalMs);
+    reader.SetNoCommsInterval(100);
+    sim.sendSample();
+    ASSERT_TRUE(waitForSamples(1));
+    EXPECT_EQ(Waiting::waitUntil([&] { return mainWindow.count(WM_NOCOMMS) > 0; }, 2000), Waiting::WaitResult::Done);
+    Waiting::delay(250);
+    EXPECT_EQ(mainWindow.count(WM_NOCOMMS), 1);
+    EXPECT_EQ(liveWindow.count(WM_NOCOMMS), 1);
+    EXPECT_EQ(comms.PacketsDecoded, 0);
+    EXPECT_FALSE(globals().SplitInfo.OriginSet);
+}
+
+TEST_F(LiveReaderTest, ChannelNamesReadAtTheEleventhPacketWhichIsNotDecoded)
+{
+    comms.ChannelNamesRead = false;
+    int reads = 0;
+    reader.Consumers.ReadChannelNames = [&] { ++reads; };
+    for (int i = 0; i < 12; ++i)
+        sim.sendSample();
+    ASSERT_TRUE(waitForSamples(12));
+    Waiting::delay(20);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(comms.PacketsDecoded, 11);
+    EXPECT_EQ(liveWindow.count(WM_CHANNELSCHANGED), 1);
+}
+
+TEST_F(LiveReaderTest, BusyLeavesThePortToTheCommandLayer)
+{
+    comms.SetBusy(true);
+    sim.sendSample();
+    Waiting::delay(100);
+    EXPECT_EQ(liveWindow.count(WM_NEWLIVEDATA), 0);
+    EXPECT_GT(port.Comm1().bytesAvailable(), 0);
+}
+
+TEST_F(LiveReaderTest, DeviceRemovalAndArrivalReopenTheChosenPort)
+{
+    port.Close();
+    ASSERT_TRUE(port.SelectPort(sim.devicePath(), PortKind::UsbSerial, true, false));
+    ASSERT_TRUE(port.Comm1().isOpen());
+    bool present = true;
+    port.DevicePresent = [&](const QString&) { return present; };
+    auto* events = new FakeDeviceEvents;
+    UsbMonitor monitor{std::unique_ptr<DeviceEventSource>(events)};
+    ASSERT_TRUE(monitor.start());
+    port.WatchDevices(monitor);
+
+    present = false;
+    events->push(DeviceEvent::Action::Removal, sim.devicePath());
+    EXPECT_EQ(Waiting::waitUntil([&] { return !port.Comm1().isOpen(); }, 2000), Waiting::WaitResult::Done);
+    present = true;
+    events->push(DeviceEvent::Action::Arrival, sim.devicePath());
+    ASSERT_EQ(Waiting::waitUntil([&] { return port.Comm1().isOpen(); }, 2000), Waiting::WaitResult::Done);
+    sim.sendSample();
+    EXPECT_TRUE(waitForSamples(1));
+}

@@ -1,0 +1,83 @@
+// zavo-simlogger: a simulated logger on a pseudo-terminal. It prints the device path to give ZavoTools as
+// its port, then streams a vehicle driving a slow circle and answers commands until stopped with Ctrl+C.
+#include "support/SimulatedLogger.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+std::uint32_t hexOption(const QCommandLineParser& parser, const QString& name)
+{
+    bool ok = false;
+    const std::uint32_t value = parser.value(name).toUInt(&ok, 16);
+    return ok ? value : 0;
+}
+
+// One step of a 200 m circle at about 40 km/h, written as a third-generation logger sends it.
+void advance(SimulatedLogger& logger, int step)
+{
+    const double angle = step * 0.01;
+    SimulatedLogger::Sample& s = logger.Current;
+    s.Latitude = static_cast<std::uint32_t>(static_cast<std::int32_t>((3090.0 + 0.05 * std::sin(angle)) * 100000));
+    s.Longitude = static_cast<std::uint32_t>(static_cast<std::int32_t>((60.0 + 0.08 * std::cos(angle)) * 100000));
+    s.Velocity = 2160 + static_cast<std::uint16_t>(100 * std::sin(angle * 3));
+    s.Heading = static_cast<std::uint16_t>(std::fmod(angle * 180 / std::numbers::pi + 90, 360) * 100);
+    s.Height = 12000;
+    s.Extra[0] = std::bit_cast<std::uint32_t>(static_cast<float>(20 + 5 * std::sin(angle)));
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zavo-simlogger"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated logger on a pseudo-terminal."));
+    parser.addHelpOption();
+    parser.addOptions({
+        {QStringLiteral("tag"), QStringLiteral("Main-packet tag (default $ZAVOL$)."), QStringLiteral("tag"), QStringLiteral("$ZAVOL$")},
+        {QStringLiteral("rate"), QStringLiteral("Samples per second (default 20)."), QStringLiteral("hz"), QStringLiteral("20")},
+        {QStringLiteral("mask1"), QStringLiteral("Presence mask 1 in hex (default 3F)."), QStringLiteral("hex"), QStringLiteral("3F")},
+        {QStringLiteral("mask2"), QStringLiteral("Presence mask 2 in hex (default 0)."), QStringLiteral("hex"), QStringLiteral("0")},
+        {QStringLiteral("extra"), QStringLiteral("Extra-channel mask in hex (default 1)."), QStringLiteral("hex"), QStringLiteral("1")},
+        {QStringLiteral("locked"), QStringLiteral("Start with the settings memory locked.")},
+        {QStringLiteral("corrupt-every"), QStringLiteral("Corrupt one packet in every n samples."), QStringLiteral("n"), QStringLiteral("0")},
+        {QStringLiteral("reply-delay"), QStringLiteral("Answer commands this many ms late."), QStringLiteral("ms"), QStringLiteral("0")},
+    });
+    parser.process(app);
+
+    SimulatedLogger logger;
+    if (!logger.isOpen()) {
+        QTextStream(stderr) << "Cannot open a pseudo-terminal: " << logger.terminal().errorString() << '\n';
+        return 1;
+    }
+    logger.Tag = parser.value(QStringLiteral("tag")).toLatin1();
+    logger.Mask1 = hexOption(parser, QStringLiteral("mask1"));
+    logger.Mask2 = hexOption(parser, QStringLiteral("mask2"));
+    logger.ExtraMask = hexOption(parser, QStringLiteral("extra"));
+    logger.Locked = parser.isSet(QStringLiteral("locked"));
+    logger.setReplyDelay(parser.value(QStringLiteral("reply-delay")).toInt());
+    const int rate = std::clamp(parser.value(QStringLiteral("rate")).toInt(), 1, 100);
+    logger.TimeStep = static_cast<std::uint32_t>(100 / rate);
+    const int corruptEvery = parser.value(QStringLiteral("corrupt-every")).toInt();
+
+    int step = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, &logger, [&] {
+        if (!logger.serialOutputOn())
+            return;
+        advance(logger, ++step);
+        if (corruptEvery > 0 && step % corruptEvery == 0)
+            logger.corruptNextPacket();
+        logger.sendSample();
+    });
+    ticker.start(1000 / rate);
+    QTextStream(stdout) << "Simulated logger on " << logger.devicePath() << '\n' << Qt::flush;
+    return QCoreApplication::exec();
+}
