@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -85,61 +86,79 @@ double fromChars(const std::string& text)
 
 } // namespace
 
+const char* ScanNumber(const char* first, const char* last, char separator, double& value)
+{
+    const char* p = first;
+    bool negative = false;
+    if (p < last && (*p == '+' || *p == '-'))
+        negative = *p++ == '-';
+    const char* const body = p;
+    // Digits go into one integer; beyond 19 of them it overflows and the exact reading below takes over.
+    std::uint64_t mantissa = 0;
+    while (p < last) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(*p)) - '0';
+        if (digit > 9)
+            break;
+        mantissa = mantissa * 10 + digit;
+        ++p;
+    }
+    const long long wholeDigits = p - body;
+    long long decimals = 0;
+    if (p < last && *p == separator) {
+        const char* const fraction = ++p;
+        while (p < last) {
+            const unsigned digit = unsigned(static_cast<unsigned char>(*p)) - '0';
+            if (digit > 9)
+                break;
+            mantissa = mantissa * 10 + digit;
+            ++p;
+        }
+        decimals = p - fraction;
+    }
+    if (wholeDigits + decimals == 0)
+        return nullptr;
+    long long exponent = 0;
+    if (p < last && (*p == 'e' || *p == 'E')) {
+        const char* q = p + 1;
+        bool negativeExponent = false;
+        if (q < last && (*q == '+' || *q == '-'))
+            negativeExponent = *q++ == '-';
+        const char* const exponentDigits = q;
+        while (q < last && isDigit(*q)) {
+            if (exponent < 100000)
+                exponent = exponent * 10 + (*q - '0');
+            ++q;
+        }
+        if (q == exponentDigits)
+            return nullptr;
+        exponent = negativeExponent ? -exponent : exponent;
+        p = q;
+    }
+    const long long power = exponent - decimals;
+    if (wholeDigits + decimals <= 19 && mantissa <= (std::uint64_t(1) << 53) && power >= -22 && power <= 22) {
+        // Both operands are exact, so the one rounding of the product or quotient gives the nearest double.
+        const double m = double(mantissa);
+        const double magnitude = power >= 0 ? m * PowersOfTen[size_t(power)] : m / PowersOfTen[size_t(-power)];
+        value = negative ? -magnitude : magnitude;
+        return p;
+    }
+    if (!slowParse(std::string_view(body, size_t(p - body)), separator, negative, value))
+        return nullptr;
+    return p;
+}
+
 bool ParseNumber(std::string_view text, char separator, double& value, bool allowNan)
 {
     if (allowNan && isNan(text)) {
         value = std::numeric_limits<double>::quiet_NaN();
         return true;
     }
-    size_t i = 0;
-    const size_t n = text.size();
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    const size_t bodyStart = i;
-    std::uint64_t mantissa = 0;
-    int significant = 0;
-    int decimals = 0;
-    int digits = 0;
-    bool seenSeparator = false;
-    for (; i < n; ++i) {
-        const char c = text[i];
-        if (isDigit(c)) {
-            ++digits;
-            if (seenSeparator)
-                ++decimals;
-            if (significant > 0 || c != '0')
-                ++significant;
-            if (significant <= 19)
-                mantissa = mantissa * 10 + std::uint64_t(c - '0');
-        } else if (c == separator && !seenSeparator) {
-            seenSeparator = true;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0)
+    const char* const last = text.data() + text.size();
+    double parsed = 0.0;
+    if (ScanNumber(text.data(), last, separator, parsed) != last)
         return false;
-    if (i == n) {
-        if (significant <= 15 && decimals < int(PowersOfTen.size())) {
-            // Both operands are exact, so the one rounding of the division gives the nearest double.
-            const double magnitude = double(mantissa) / PowersOfTen[size_t(decimals)];
-            value = negative ? -magnitude : magnitude;
-            return true;
-        }
-        return slowParse(text.substr(bodyStart), separator, negative, value);
-    }
-    if (text[i] != 'e' && text[i] != 'E')
-        return false;
-    size_t j = i + 1;
-    if (j < n && (text[j] == '+' || text[j] == '-'))
-        ++j;
-    if (j == n)
-        return false;
-    for (; j < n; ++j)
-        if (!isDigit(text[j]))
-            return false;
-    return slowParse(text.substr(bodyStart), separator, negative, value);
+    value = parsed;
+    return true;
 }
 
 bool ParseEitherSeparator(std::string_view text, double& value)

@@ -14,6 +14,10 @@ namespace ZavNumbers {
 /// False, with \a value untouched, for anything else (blanks included).
 [[nodiscard]] bool ParseNumber(std::string_view text, char separator, double& value, bool allowNan = false);
 
+/// Reads the number that starts at \a first (syntax as ParseNumber, no NAN) and stops at the first character
+/// that cannot continue it; returns that position, or nullptr when no number starts there.
+[[nodiscard]] const char* ScanNumber(const char* first, const char* last, char separator, double& value);
+
 /// ParseNumber with '.' and, when that fails, with ','; for texts that may come from either kind of machine.
 [[nodiscard]] bool ParseEitherSeparator(std::string_view text, double& value);
 

@@ -2,7 +2,13 @@
 
 #include <QCoreApplication>
 
+#include <cstdint>
 #include <new>
+#include <vector>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -19,6 +25,61 @@ bool visitTyped(TChannelBase* channel, F&& f)
 }
 
 bool has(int column) { return column >= 0; }
+
+// A run of an hour holds arrays of megabytes; touching them page by page costs more than reading the file,
+// so they are backed by huge pages where the system offers them.
+void adviseHugePages(void* data, size_t bytes)
+{
+#ifdef __linux__
+    constexpr size_t Huge = size_t(2) << 20;
+    const auto first = (reinterpret_cast<std::uintptr_t>(data) + Huge - 1) & ~(Huge - 1);
+    const auto last = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(Huge - 1);
+    if (last > first)
+        (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
+// Sizes an array to count elements, new ones 0, keeping what it held; false when memory fails.
+template <typename T>
+bool sizeArray(std::vector<T>& data, qint64 count)
+{
+    try {
+        if (size_t(count) > data.capacity()) {
+            std::vector<T> fresh;
+            fresh.reserve(size_t(count));
+            adviseHugePages(fresh.data(), size_t(count) * sizeof(T));
+            fresh.assign(data.begin(), data.end());
+            fresh.resize(size_t(count));
+            data.swap(fresh);
+        } else {
+            data.resize(size_t(count));
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+    return true;
+}
+
+// A copy of an array on fresh memory advised as above.
+template <typename T>
+bool copyArray(const std::vector<T>& source, std::vector<T>& target)
+{
+    try {
+        std::vector<T> fresh;
+        fresh.reserve(source.size());
+        adviseHugePages(fresh.data(), source.size() * sizeof(T));
+        fresh.assign(source.begin(), source.end());
+        target.swap(fresh);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
 
 constexpr int ModuleBase = 300;
 
@@ -107,7 +168,11 @@ const std::vector<TSizingRule>& allRules()
 
 bool setLength(TChannelBase* channel, int slot, qint64 length)
 {
-    return channel && channel->SetLength(slot, length);
+    if (!channel || !IsRunSlot(slot) || length < 0)
+        return false;
+    if (length == 0)
+        return channel->SetLength(slot, 0);
+    return visitTyped(channel, [slot, length](auto& c) { return sizeArray(c.Data[size_t(slot)], length); });
 }
 
 } // namespace
@@ -187,12 +252,7 @@ bool CopySlotArrays(TChannelSet from, int fromSlot, TChannelSet to, int toSlot)
             auto* dst = dynamic_cast<Channel*>(target[i]);
             if (!dst || !IsRunSlot(fromSlot) || !IsRunSlot(toSlot))
                 return false;
-            try {
-                dst->Data[size_t(toSlot)] = src.Data[size_t(fromSlot)];
-            } catch (const std::bad_alloc&) {
-                return false;
-            }
-            return true;
+            return copyArray(src.Data[size_t(fromSlot)], dst->Data[size_t(toSlot)]);
         });
         if (!copied)
             return false;

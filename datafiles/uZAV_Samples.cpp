@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -236,6 +237,53 @@ int TLineFields::Split(std::string_view line)
     return count;
 }
 
+int TLineFields::SplitAndRead(std::string_view line, char separator, double* values, char* ok)
+{
+    const size_t wanted = m_wanted.size();
+    if (std::memchr(line.data(), '"', line.size())) {
+        const int count = Split(line);
+        for (size_t rank = 0; rank < wanted; ++rank) {
+            std::string_view text;
+            ok[rank] = Get(int(rank), text) && ZavNumbers::ParseNumber(text, separator, values[rank], true);
+        }
+        return count;
+    }
+    // No quotes: each wanted field is read where it starts, in the one walk over the line.
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    m_first = std::string_view();
+    int count = 0;
+    size_t next = 0;
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    for (;;) {
+        while (p < end && blank(*p))
+            ++p;
+        if (p == end)
+            break;
+        const char* const start = p;
+        if (next < wanted && m_wanted[next] == count) {
+            const char* read = ZavNumbers::ScanNumber(p, end, separator, values[next]);
+            const bool whole = read && (read == end || blank(*read));
+            p = whole ? read : p;
+            while (p < end && !blank(*p))
+                ++p;
+            ok[next] = whole || ZavNumbers::ParseNumber(std::string_view(start, size_t(p - start)), separator,
+                                                        values[next], true);
+            ++next;
+        } else {
+            while (p < end && !blank(*p))
+                ++p;
+        }
+        if (count == 0)
+            m_first = std::string_view(start, size_t(p - start));
+        if (count < INT_MAX)
+            ++count;
+    }
+    for (; next < wanted; ++next)
+        ok[next] = 0;
+    return count;
+}
+
 struct TSamplePass::Impl {
     TSamplePass& pass;
     TPassSettings& s;
@@ -288,17 +336,6 @@ struct TSamplePass::Impl {
         if (rank < 0)
             return {};
         return {true, ok[size_t(rank)] != 0, values[size_t(rank)]};
-    }
-
-    void readTextValues()
-    {
-        for (size_t rank = 0; rank < plan.Columns.size(); ++rank) {
-            std::string_view text;
-            double value = 0.0;
-            const bool read = fields.Get(int(rank), text) && ZavNumbers::ParseNumber(text, s.Separator, value, true);
-            values[rank] = value;
-            ok[rank] = read ? 1 : 0;
-        }
     }
 
     void readBinaryValues(std::span<const std::uint8_t> record)
@@ -670,7 +707,7 @@ TSamplePass::~TSamplePass() = default;
 
 bool TSamplePass::TextLine(std::string_view line, bool overlong, bool isLast)
 {
-    const int count = d->fields.Split(line);
+    const int count = d->fields.SplitAndRead(line, m_settings.Separator, d->values.data(), d->ok.data());
     if (count > 0) {
         const std::string_view first = d->fields.First();
         d->rememberedBufferOverflow = lowerEquals(first, "buffer overflow");
@@ -689,7 +726,6 @@ bool TSamplePass::TextLine(std::string_view line, bool overlong, bool isLast)
     if (isLast && count == 0)
         return false;
     if (count == m_settings.ColumnCount && !overlong) {
-        d->readTextValues();
         d->stage();
         return true;
     }

@@ -25,6 +25,9 @@ public:
     /// Splits \a line; returns its number of fields. Views stay valid until the next call and while the
     /// line's bytes do.
     int Split(std::string_view line);
+    /// Splits \a line and reads the wanted columns as numbers with \a separator straight away ("NAN" reads
+    /// as NaN): values[rank] and ok[rank] for each wanted column. Returns the number of fields.
+    int SplitAndRead(std::string_view line, char separator, double* values, char* ok);
     std::string_view First() const { return m_first; }
     /// The field of wanted column number \a rank; false when the line is shorter.
     bool Get(int rank, std::string_view& field) const

@@ -2,10 +2,13 @@
 // made, wires the subsystems' services into the main window and runs the event loop.
 #include "core/uCheckPrevInst.h"
 #include "core/uGlobal_Variables.h"
+#include "core/uMathsFunctions.h"
 #include "core/uMain.h"
 #include "core/uRegistryRoutines.h"
 #include "core/uSingleInstance.h"
 #include "core/uSplashScreen.h"
+#include "datafiles/uZAV_DataFileService.h"
+#include "datafiles/uZAV_File_Routines.h"
 #include "platform/ProgramBus.h"
 #include "platform/ProgramFolders.h"
 #include "platform/Translations.h"
@@ -25,12 +28,36 @@ bool splashWanted()
     return qgetenv("ZAVO_NO_SPLASH") != "1";
 }
 
-// The subsystems install their services here as they are built; until then the main window shows their
-// commands disabled.
-TMainServices makeServices(TMain&)
-{
-    return {};
-}
+// The subsystems' services, installed here as they are built; until then the main window shows their
+// commands disabled. They are freed before the main window, which owns the global state they use.
+struct TSubsystems {
+    std::unique_ptr<TZAV_File_Routines> FileRoutines;
+    std::unique_ptr<TDataFileService> DataFiles;
+
+    TMainServices Make(TMain& main)
+    {
+        FileRoutines = std::make_unique<TZAV_File_Routines>(*GlobalVariables, *MathsFunctions);
+        TFileRoutinesHooks& hooks = FileRoutines->Hooks;
+        hooks.MainWindow = &main;
+        hooks.DialogParent = &main;
+        hooks.LockWindows = [&main](bool locked) {
+            main.LockGraph(locked);
+            main.LockReportGenerator(locked);
+            main.LockLiveWindows(locked);
+        };
+        DataFiles = std::make_unique<TDataFileService>(*FileRoutines);
+
+        TMainServices services;
+        services.DataFiles = DataFiles.get();
+        return services;
+    }
+
+    void Free()
+    {
+        DataFiles.reset();
+        FileRoutines.reset();
+    }
+};
 } // namespace
 
 int main(int argc, char** argv)
@@ -66,7 +93,8 @@ int main(int argc, char** argv)
     options.Caption = Caption;
     options.StartedWithArguments = !arguments.isEmpty();
     auto mainWindow = std::make_unique<TMain>(options);
-    mainWindow->SetServices(makeServices(*mainWindow));
+    TSubsystems subsystems;
+    mainWindow->SetServices(subsystems.Make(*mainWindow));
 
     ProgramBus bus;
     auto checkPrevInst = std::make_unique<TCheckPrevInst>(*mainWindow, arguments.isEmpty() ? QStringList() : handOver,
@@ -95,6 +123,7 @@ int main(int argc, char** argv)
 
     mainWindow->SetCheckPrevInst(nullptr);
     mainWindow->SetServices({});
+    subsystems.Free();
     checkPrevInst.reset();
     mainWindow.reset();
     return result;

@@ -1,0 +1,181 @@
+// Loading one hour of 100 Hz logging with 40 columns (360 000 data lines) beside pandas.read_csv reading the
+// same data lines, both timed in this run; and the peak memory of the load beside the size of the run slot
+// arrays it fills. The best of a few repetitions of each side counts.
+#include "core/uGlobal_Variables.h"
+#include "core/uMathsFunctions.h"
+#include "datafiles/uZAV_File_Routines.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int Rate = 100;
+constexpr int SampleCount = 3600 * Rate;
+static int Repetitions = qEnvironmentVariableIsSet("ONLYOURS") ? 6 : 3;
+constexpr int ModuleColumns = 20;
+
+const char* const StandardNames[] = {
+    "satellites",     "time",          "latitude",           "longitude",       "velocity kmh",
+    "heading",        "height",        "vertical velocity kmh", "long accel g", "lat accel g",
+    "glonass_sats",   "gps_sats",      "velocity quality kmh", "yaw rate deg/s", "lateral accel (yaw sensor)",
+    "Slip Angle",     "Radius of Turn", "Solution Type",     "Long acc calc",   "Lat acc calc"};
+
+// Writes the file as the writer lays it out, one line at a time, and the same data lines alone for the peer.
+void writeFiles(const std::string& zavPath, const std::string& dataPath)
+{
+    std::ofstream zav(zavPath, std::ios::binary);
+    std::ofstream data(dataPath, std::ios::binary);
+    zav << "File created on 15/03/2009 at 14:27:38\r\n\r\n[header]\r\n";
+    for (const char* name : StandardNames)
+        zav << name << "\r\n";
+    for (int m = 1; m <= ModuleColumns; ++m)
+        zav << "Module" << m << "\r\n";
+    zav << "\r\n[comments]\r\nLog Rate (Hz) : 100\r\n\r\n[column names]\r\nx\r\n[data]\r\n";
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> noise(-1.0, 1.0);
+    char line[2048];
+    double speed = 60.0, heading = 10.0;
+    for (int i = 0; i < SampleCount; ++i) {
+        const long long hundredths = 9LL * 360000 + i;
+        const double time = double(hundredths / 360000 * 10000 + hundredths / 6000 % 60 * 100) +
+                            double(hundredths % 6000) / 100.0;
+        speed = std::clamp(speed + noise(random) * 0.2, 5.0, 200.0);
+        heading = std::fmod(heading + 0.05 + 360.0, 360.0);
+        int n = std::snprintf(line, sizeof line,
+                              "009 %09.2f +03112.%05d -00007.%05d %07.3f %06.2f +00123.45 +000.512 +00.12 -00.34 "
+                              "008 009 000.250 +012.3 +0.456 +1.23456E+00 +1.23456E+02 00004 +00.12 -00.34 ",
+                              time, i % 100000, (i * 7) % 100000, speed, heading);
+        for (int m = 0; m < ModuleColumns; ++m)
+            n += std::snprintf(line + n, sizeof line - size_t(n), "%+.5E ", 100.0 * noise(random));
+        zav << line << "\r\n";
+        data << line << "\r\n";
+    }
+}
+
+double peerSeconds(const std::string& dataPath)
+{
+    const QString script = QStringLiteral(
+        "import sys, time, pandas\n"
+        "best = 1e9\n"
+        "for _ in range(%1):\n"
+        "    start = time.perf_counter()\n"
+        "    frame = pandas.read_csv(sys.argv[1], sep=' ', header=None)\n"
+        "    best = min(best, time.perf_counter() - start)\n"
+        "print(best, len(frame))\n")
+                               .arg(Repetitions);
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, QString::fromStdString(dataPath)});
+    if (!python.waitForFinished(600000) || python.exitCode() != 0) {
+        std::fprintf(stderr, "pandas failed: %s\n", python.readAllStandardError().constData());
+        return -1.0;
+    }
+    const QList<QByteArray> words = python.readAllStandardOutput().trimmed().split(' ');
+    if (words.size() != 2 || words[1].toInt() != SampleCount) {
+        std::fprintf(stderr, "pandas read an unexpected table\n");
+        return -1.0;
+    }
+    return words[0].toDouble();
+}
+
+// Resident and peak resident memory of this process, in bytes.
+long long statusValue(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(std::strlen(key))).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+bool resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+long long slotArrayBytes(TGlobalVariables& globals)
+{
+    long long bytes = 0;
+    std::vector<TChannelBase*> channels = globals.StandardChannel.All();
+    for (const auto& channel : globals.CANChannels)
+        channels.push_back(channel.get());
+    for (TChannelBase* channel : channels)
+        for (int slot = 0; slot <= 1; ++slot) {
+            const qint64 length = channel->GetLength(slot);
+            const int size = dynamic_cast<TChannelData<double>*>(channel)  ? 8
+                             : dynamic_cast<TChannelData<float>*>(channel) ? 4
+                                                                           : 1;
+            bytes += length * size;
+        }
+    return bytes;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir folder;
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const std::string zavPath = (folder.path() + QStringLiteral("/hour.zav")).toStdString();
+    const std::string dataPath = (folder.path() + QStringLiteral("/hour.txt")).toStdString();
+    if (!QFile::exists(QStringLiteral("/tmp/h-load/hour.zav"))) writeFiles("/tmp/h-load/hour.zav", "/tmp/h-load/hour.txt");
+    QFile::copy(QStringLiteral("/tmp/h-load/hour.zav"), QString::fromStdString(zavPath)); QFile::copy(QStringLiteral("/tmp/h-load/hour.txt"), QString::fromStdString(dataPath));
+
+    TGlobalVariables globals(QStringLiteral("ZAVO Tools"));
+    TMathsFunctions maths(globals);
+    GlobalVariables = &globals;
+    MathsFunctions = &maths;
+    TZAV_File_Routines routines(globals, maths);
+    routines.ShowReportWindow = false;
+    TLoadRequest request;
+    request.Slot = 1;
+    request.AlsoSlot0 = true;
+    request.Path = QString::fromStdString(zavPath);
+
+    const long long before = statusValue("VmRSS:");
+    const bool peakReset = resetPeakMemory();
+    double ours = 1e9;
+    long long peak = -1;
+    for (int repetition = 0; repetition < Repetitions; ++repetition) {
+        const auto start = std::chrono::steady_clock::now();
+        const TLoadOutcome outcome = routines.Load(request);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!outcome.Loaded() || globals.FileData.GetSampleCount(1) != SampleCount) {
+            std::fprintf(stderr, "load failed: %s\n", qPrintable(outcome.Message));
+            return 1;
+        }
+        if (repetition == 0)
+            peak = statusValue("VmHWM:");
+        ours = std::min(ours, seconds);
+    }
+    const long long arrays = slotArrayBytes(globals);
+    if (qEnvironmentVariableIsSet("ONLYOURS")) { std::printf("ours %.3f\n", ours); return 0; }
+    const double peer = peerSeconds(dataPath);
+    if (peer < 0)
+        return 1;
+    std::printf("BENCH load_1h_100hz ours=%.3f peer=%.3f ratio=%.2f goal=3\n", ours, peer, peer / ours);
+    if (!peakReset)
+        std::fprintf(stderr, "peak memory could not be reset; the figure includes what came before\n");
+    const double oursMB = double(peak - before) / 1e6;
+    const double arraysMB = double(arrays) / 1e6;
+    std::printf("BENCH load_peak_memory ours=%.1f peer=%.1f ratio=%.2f goal=0.667\n", oursMB, arraysMB,
+                arraysMB / oursMB);
+    GlobalVariables = nullptr;
+    MathsFunctions = nullptr;
+    return 0;
+}

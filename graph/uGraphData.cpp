@@ -1,0 +1,384 @@
+#include "uGraphData.h"
+
+#include "core/uGlobal_Variables.h"
+#include "core/uMathsFunctions.h"
+#include "core/uUnitConversion.h"
+#include "platform/Translations.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+enum class UnitKind { Text, Key, Distance, Speed, None };
+
+struct TSlotType {
+    const char* Caption; ///< translation key, or literal text when Literal
+    bool Literal;
+    UnitKind Kind;
+    const char* Units;
+    int Source;
+    int Decimals;
+    bool Interpolate;
+};
+
+// Slots 0..32: the fixed standard channels.
+const std::array<TSlotType, FixedSlotCount> SlotTable = {{
+    {"IDS_LATACC", false, UnitKind::Text, "g", 9, 3, true},
+    {"IDS_LONGACC", false, UnitKind::Text, "g", 8, 3, true},
+    {"IDS_HEADING", false, UnitKind::Key, "IDS_DEGREES", 5, 3, true},
+    {"IDS_HEIGHT", false, UnitKind::Distance, "", 6, 3, true},
+    {"IDS_RELHEIGHT", false, UnitKind::Distance, "", 102, 3, true},
+    {"IDS_ZVEL", false, UnitKind::Speed, "", 7, 3, true},
+    {"IDS_SATS", false, UnitKind::Key, "IDS_NUMBEROF", 0, 0, false},
+    {"IDS_GLONASSSATS", false, UnitKind::Key, "IDS_NUMBEROF", 16, 0, false},
+    {"IDS_GPSSATS", false, UnitKind::Key, "IDS_NUMBEROF", 17, 0, false},
+    {"IDS_YAWRATE", false, UnitKind::Key, "IDS_DEGPERSEC", 18, 3, true},
+    {"IDS_YAWLATACC", false, UnitKind::Text, "g", 19, 3, true},
+    {"IDS_LATITUDE", false, UnitKind::Key, "IDS_MINUTES", 2, 3, true},
+    {"IDS_LONGITUDE", false, UnitKind::Key, "IDS_MINUTES", 3, 3, true},
+    {"IDS_BRAKETRIGGER", false, UnitKind::Key, "IDS_ONOFF", 100, 3, true},
+    {"DGPS", true, UnitKind::Key, "IDS_ONOFF", 101, 3, true},
+    {"IDS_UTCTIME", false, UnitKind::None, "", 1, 2, false},
+    {"IDS_DISTANCE", false, UnitKind::Distance, "", 106, 2, true},
+    {"IDS_TIME", false, UnitKind::Key, "IDS_SECONDS", 107, 2, true},
+    {"IDS_TURNRADIUS", false, UnitKind::Distance, "", 111, 2, true},
+    {"IDS_SLIPANGLE", false, UnitKind::Key, "IDS_DEGREES", 110, 2, true},
+    {"IDS_VELQUALITY", false, UnitKind::Speed, "", 24, 3, true},
+    {"IDS_CENTRELINEDEVIATION", false, UnitKind::Distance, "", 112, 2, true},
+    {"IDS_SOLUTIONTYPE", false, UnitKind::None, "", 23, 0, false},
+    {"IMU Kalman Filter Status", true, UnitKind::Distance, "", 25, 3, true},
+    {"_latitude", true, UnitKind::Key, "IDS_MINUTES", 117, 3, true},
+    {"_longitude", true, UnitKind::Key, "IDS_MINUTES", 118, 3, true},
+    {"_height", true, UnitKind::Distance, "", 119, 3, true},
+    {"_speed", true, UnitKind::Speed, "", 120, 3, true},
+    {"_vertical_speed", true, UnitKind::Speed, "", 121, 3, true},
+    {"_heading", true, UnitKind::Key, "IDS_DEGREES", 122, 3, true},
+    {"_pitch", true, UnitKind::Key, "IDS_DEGREES", 123, 3, true},
+    {"_roll", true, UnitKind::Key, "IDS_DEGREES", 124, 3, true},
+    {"_yaw", true, UnitKind::Key, "IDS_DEGREES", 125, 3, true},
+}};
+
+constexpr int DriftSlot = 19;
+
+QString unitsText(const TSlotType& type)
+{
+    switch (type.Kind) {
+    case UnitKind::Text: return QString::fromLatin1(type.Units);
+    case UnitKind::Key: return Translations::tr(type.Units);
+    case UnitKind::Distance: return DistanceUnitName();
+    case UnitKind::Speed: return SpeedUnitName();
+    case UnitKind::None: break;
+    }
+    return QString();
+}
+
+QString captionText(const TSlotType& type, int slot, const TGlobalVariables& globals)
+{
+    if (type.Literal)
+        return QString::fromLatin1(type.Caption);
+    const quint8 edition = globals.Constants.Edition;
+    if (slot == DriftSlot && (edition == 1 || edition == 2))
+        return Translations::tr("IDS_DRIFTANGLE");
+    return Translations::tr(type.Caption);
+}
+
+QString extraName(const TCANChannelData* channel, int k)
+{
+    if (channel && !channel->Name.isEmpty())
+        return channel->Name;
+    return QStringLiteral("CAN%1").arg(k);
+}
+
+// A colour never stored is 0 with no alpha: a chosen colour always carries full alpha.
+constexpr std::array<QRgb, RunCount + 1> DefaultRunColours = {0xFF000000, 0xFFFF0000, 0xFF0000FF, 0xFF008000,
+                                                              0xFFFF00FF};
+
+} // namespace
+
+QRgb DrawColour(QRgb stored, int run)
+{
+    if (stored != 0)
+        return stored | 0xFF000000;
+    return DefaultRunColours[size_t(std::clamp(run, 0, RunCount))];
+}
+
+void TChannelInfo::SetSmoothing(int value) { Smoothing = std::clamp(value, 0, MaxSmoothing); }
+
+void TChannelInfo::SetSmoothingApplied(int value) { SmoothingApplied = std::clamp(value, 0, MaxSmoothing); }
+
+void TChannelInfo::SetRunColour(int run, QRgb colour)
+{
+    if (run >= 1 && run <= RunCount)
+        RunColour[size_t(run)] = colour;
+}
+
+QRgb TChannelInfo::GetRunColour(int run) const { return run >= 1 && run <= RunCount ? RunColour[size_t(run)] : 0; }
+
+void TChannelInfo::SetChannelType(int slot, int run, const TGlobalVariables& globals)
+{
+    if (run != 1 || slot < 0 || slot >= SlotCount)
+        return;
+    if (slot < FixedSlotCount) {
+        const TSlotType& type = SlotTable[size_t(slot)];
+        Units = unitsText(type);
+        Decimals = type.Decimals;
+        Interpolate = type.Interpolate;
+        SourceChannel = type.Source;
+        return;
+    }
+    const int k = slot - FixedSlotCount + 1;
+    const TCANChannelData* channel = globals.CANChannel(k);
+    Name = extraName(channel, k);
+    Units = channel ? channel->Units : QString();
+    Decimals = 3;
+    Interpolate = true;
+    SourceChannel = 300 + k;
+}
+
+double TRunData::XAt(int i, TGraphType type) const
+{
+    const std::span<const double> xs = XArray(type);
+    return i >= 0 && i < int(xs.size()) ? xs[size_t(i)] : NaN;
+}
+
+double TRunData::MainYAt(int i, TGraphType type) const
+{
+    const std::vector<double>& ys = type == TGraphType::DistanceTime ? Distance : Speed;
+    return i >= 0 && i < int(ys.size()) ? ys[size_t(i)] : NaN;
+}
+
+std::span<const double> TRunData::XArray(TGraphType type) const
+{
+    return type == TGraphType::SpeedDistance ? std::span<const double>(Distance) : std::span<const double>(Time);
+}
+
+double TRunData::SlotValue(int slot, int i) const
+{
+    if (slot < 0 || slot >= SlotCount)
+        return NaN;
+    const std::vector<double>& v = Channels[size_t(slot)].Values;
+    return i >= 0 && i < int(v.size()) ? v[size_t(i)] : NaN;
+}
+
+int SampleIndexAtX(std::span<const double> xs, double x)
+{
+    if (xs.empty() || std::isnan(x))
+        return xs.empty() ? 0 : -1;
+    // First sample beyond x; a NaN counts as "not beyond", so a gap never stops the search early.
+    size_t lo = 0, hi = xs.size();
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo) / 2;
+        if (xs[mid] > x)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    if (lo == xs.size() && !(xs.back() >= x))
+        return int(xs.size());
+    return int(lo) - 1;
+}
+
+void TGraphData::SetDefaultKeys()
+{
+    ScrollLeftKey = CursorLeftKey = 37;
+    ScrollRightKey = CursorRightKey = 39;
+    ScrollUpKey = ZoomInKey = 38;
+    ScrollDownKey = ZoomOutKey = 40;
+    UndoZoomKey = 70;
+    CursorHomeKey = 36;
+    CursorEndKey = 35;
+}
+
+TGraphModel::TGraphModel(TGlobalVariables& globals) : m_globals(globals) {}
+
+TRunData* TGraphModel::Run(int run) const
+{
+    return run >= 1 && run <= RunCount ? RunData[size_t(run)].get() : nullptr;
+}
+
+int TGraphModel::SampleIndexAt(int run, double x) const
+{
+    const TRunData* data = Run(run);
+    if (!data)
+        return -1;
+    return SampleIndexAtX(data->XArray(GraphType).first(size_t(data->SampleCount)), x);
+}
+
+TChannelBase* TGraphModel::SourceChannel(int slot) const
+{
+    if (slot < 0 || slot >= SlotCount)
+        return nullptr;
+    if (slot < FixedSlotCount)
+        return m_globals.ChannelById(SlotTable[size_t(slot)].Source);
+    return m_globals.CANChannel(slot - FixedSlotCount + 1);
+}
+
+void TGraphModel::SetupChannelSlots(bool initNames)
+{
+    TChannelBase* speed = m_globals.ChannelById(GraphChannel::Speed);
+    if (speed) {
+        MainTraceShown = speed->Shown;
+        SpeedSmoothing = std::clamp(speed->GraphOption, 0, MaxSmoothing);
+    }
+    const TGraphModuleData& stored = m_globals.GraphModuleData;
+    for (int n = 0; n < SlotCount; ++n) {
+        TChannelInfo& info = Slot(n);
+        TChannelBase* channel = SourceChannel(n);
+        if (initNames) {
+            info.SetChannelType(n, 1, m_globals);
+            if (n < FixedSlotCount)
+                info.Name = captionText(SlotTable[size_t(n)], n, m_globals);
+            if (channel) {
+                info.AxisIndex = std::clamp(channel->Axis, LeftAxis, SlotCount - 1);
+                info.SetSmoothing(channel->GraphOption);
+                info.SetSmoothingApplied(channel->GraphOption);
+                info.Visible = channel->Shown && channel->HasData(1);
+            }
+            info.GridRow = n + 4;
+            const TExtraAxis& axis = stored.ExtraAxes[size_t(n)];
+            info.Axis.Title = axis.Title.isEmpty() ? info.Name + QStringLiteral(" (") + info.Units + QLatin1Char(')')
+                                                   : axis.Title;
+            info.Axis.Maximum = axis.Maximum;
+            info.Axis.Minimum = axis.Minimum;
+            info.Axis.AutoScale = axis.AutoScale != 0;
+            info.Axis.Symmetric = axis.Symmetric != 0;
+            info.Axis.OtherSide = axis.OtherSide != 0;
+            info.Axis.Visible = axis.Visible != 0;
+            info.Axis.Position = axis.Position;
+        }
+        for (int r = 1; r <= RunCount; ++r)
+            info.SetRunColour(r, channel ? channel->GetColour(r) : 0);
+    }
+    if (initNames) {
+        MainAxis.Title = stored.MainAxis.Title;
+        MainAxis.AutoScale = stored.MainAxis.AutoScale != 0 || stored.MainAxis.Maximum <= stored.MainAxis.Minimum;
+        MainAxis.Symmetric = stored.MainAxis.Symmetric != 0;
+        LeftAxisRange.Automatic = MainAxis.AutoScale;
+        LeftAxisRange.Minimum = stored.MainAxis.Minimum;
+        LeftAxisRange.Maximum = stored.MainAxis.Maximum;
+        // The raise to 30 is for the automatic axis only: a manual range is the user's choice.
+        if (LeftAxisRange.Automatic && LeftAxisRange.Maximum < 30.0)
+            LeftAxisRange.Maximum = 30.0;
+        if (LeftAxisRange.Automatic)
+            LeftAxisRange.Minimum = 0.0;
+        GraphType = stored.GraphType == 1 ? TGraphType::SpeedDistance : TGraphType::SpeedTime;
+    }
+    for (int r = 1; r <= RunCount; ++r)
+        RunColour[size_t(r)] = speed ? speed->GetColour(r) : 0;
+}
+
+std::vector<double> TGraphModel::smoothed(int channelId, int slot, int count, int halfWidth) const
+{
+    TChannelBase* channel = m_globals.ChannelById(channelId);
+    const qint64 held = channel ? std::min<qint64>(channel->GetLength(slot), count) : 0;
+    if (held <= 0 || count <= 0)
+        return {};
+    std::vector<double> out(size_t(count), NaN);
+    if (halfWidth > 0 && MathsFunctions && MathsFunctions->SmoothChannel(channelId, 0, slot, halfWidth, count - 1)) {
+        const std::vector<double>& buffer = m_globals.StandardChannel.SmoothBuffer;
+        const size_t n = std::min(out.size(), buffer.size());
+        std::copy_n(buffer.begin(), n, out.begin());
+        return out;
+    }
+    for (qint64 i = 0; i < held; ++i)
+        out[size_t(i)] = channel->ValueAsDouble(slot, i);
+    return out;
+}
+
+void TGraphModel::Smooth(int slot, int run)
+{
+    TRunData* data = Run(run);
+    if (!data || slot < 0 || slot >= SlotCount)
+        return;
+    const TChannelInfo& info = Slot(slot);
+    std::vector<double> values = smoothed(info.SourceChannel, run, data->SampleCount, info.Smoothing);
+    // A channel with no number at all in this run is absent from it.
+    if (std::all_of(values.begin(), values.end(), [](double v) { return std::isnan(v); }))
+        values.clear();
+    data->Channels[size_t(slot)].Values = std::move(values);
+}
+
+TRunData& TGraphModel::BuildRun(int run)
+{
+    RunData[size_t(run)] = std::make_unique<TRunData>();
+    TRunData& data = *RunData[size_t(run)];
+    const TFileData& files = m_globals.FileData;
+    data.SetSampleCount(files.GetSampleCount(run));
+    data.LogRate = files.GetLogRate(run);
+    (void)files.GetFileName(run, data.FileName);
+    (void)files.GetFilePath(run, data.FilePath);
+    (void)files.GetVideoFileName(run, data.VideoFileName);
+    data.TrackOffsetX = files.GetTrackOffsetX(run);
+    data.TrackOffsetY = files.GetTrackOffsetY(run);
+    const int count = data.SampleCount;
+    auto raw = [&](int id) {
+        std::vector<double> v = smoothed(id, run, count, 0);
+        v.resize(size_t(count), NaN);
+        return v;
+    };
+    data.Speed = smoothed(GraphChannel::Speed, run, count, SpeedSmoothing);
+    data.Speed.resize(size_t(count), NaN);
+    data.Distance = raw(GraphChannel::Distance);
+    data.Time = raw(GraphChannel::Time);
+    SpeedSmoothingApplied[size_t(run)] = SpeedSmoothing;
+    for (int n = 0; n < SlotCount; ++n) {
+        Slot(n).SetChannelType(n, run, m_globals);
+        Smooth(n, run);
+    }
+    readVoiceMarkers(data, run);
+    return data;
+}
+
+void TGraphModel::readVoiceMarkers(TRunData& data, int run) const
+{
+    const TChannelBase* voice = m_globals.ChannelById(GraphChannel::VoiceMemo);
+    const TChannelBase* utc = m_globals.ChannelById(GraphChannel::UTCTime);
+    if (!voice || !utc || data.FilePath.size() < 4)
+        return;
+    const QString base = data.FilePath.left(data.FilePath.size() - 4);
+    const qint64 held = std::min<qint64>(voice->GetLength(run), data.SampleCount);
+    for (qint64 i = 0; i < held; ++i) {
+        if (voice->ValueAsDouble(run, i) == 0.0)
+            continue;
+        const QString stamp = QString::asprintf("%09.2f", utc->ValueAsDouble(run, i));
+        QString name = base + QLatin1Char('_') + stamp + QStringLiteral(".WAV");
+        bool found = QFileInfo::exists(name) || QFileInfo::exists(name.left(name.size() - 4) + QStringLiteral(".wav"));
+        if (!found) {
+            // Files recorded under a comma decimal separator carry a comma in their time.
+            QString comma = name;
+            comma[comma.size() - 7] = QLatin1Char(',');
+            name = comma;
+            found = QFileInfo::exists(name) || QFileInfo::exists(name.left(name.size() - 4) + QStringLiteral(".wav"));
+        }
+        data.VoiceSamples.push_back(int(i));
+        data.VoiceFiles << name;
+        data.VoiceFileFound.push_back(found);
+    }
+}
+
+void TGraphModel::RemoveRun(int run)
+{
+    if (run >= 1 && run <= RunCount)
+        RunData[size_t(run)].reset();
+}
+
+void TGraphModel::SyncChannelToStore(int slot)
+{
+    TChannelBase* channel = SourceChannel(slot);
+    if (!channel)
+        return;
+    const TChannelInfo& info = Slot(slot);
+    channel->SetShown(info.Visible);
+    channel->SetAxis(info.AxisIndex);
+    channel->SetGraphOption(info.Smoothing);
+    for (int r = 1; r <= RunCount; ++r) {
+        if (RunExists(r))
+            channel->SetColour(r, info.GetRunColour(r));
+    }
+}
