@@ -7,6 +7,7 @@
 #include "core/uRegistryRoutines.h"
 #include "core/uSingleInstance.h"
 #include "core/uSplashScreen.h"
+#include "core/uSplitFiles.h"
 #include "datafiles/uZAV_DataFileService.h"
 #include "datafiles/uZAV_File_Routines.h"
 #include "platform/ProgramBus.h"
@@ -33,6 +34,7 @@ bool splashWanted()
 struct TSubsystems {
     std::unique_ptr<TZAV_File_Routines> FileRoutines;
     std::unique_ptr<TDataFileService> DataFiles;
+    std::unique_ptr<TSplitFileService> SplitFiles;
 
     TMainServices Make(TMain& main)
     {
@@ -46,14 +48,17 @@ struct TSubsystems {
             main.LockLiveWindows(locked);
         };
         DataFiles = std::make_unique<TDataFileService>(*FileRoutines);
+        SplitFiles = std::make_unique<TSplitFileService>(*GlobalVariables, &main);
 
         TMainServices services;
         services.DataFiles = DataFiles.get();
+        services.SplitFiles = SplitFiles.get();
         return services;
     }
 
     void Free()
     {
+        SplitFiles.reset();
         DataFiles.reset();
         FileRoutines.reset();
     }

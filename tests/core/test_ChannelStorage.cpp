@@ -150,3 +150,75 @@ TEST(FileData, BadSlotsGiveDefaultsAndLeaveCallerText)
     EXPECT_EQ(data.GetLogRate(6), 0.0);
     EXPECT_EQ(data.FirstVideoIndex[0], -1);
 }
+
+// Every member at its id and with its element kind, as the file routines and the graph address them.
+TEST(ChannelStorage, EachMemberHasItsIdAndKind)
+{
+    enum Kind { B, S, D };
+    TStandardChannel c;
+    struct Case {
+        const char* name;
+        const TChannelBase* member;
+        int id;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"Sats", &c.Sats, 0, B},
+        {"UTCTime", &c.UTCTime, 1, D},
+        {"Latitude", &c.Latitude, 2, D},
+        {"Longitude", &c.Longitude, 3, D},
+        {"Velocity", &c.Velocity, 4, D},
+        {"Heading", &c.Heading, 5, D},
+        {"Height", &c.Height, 6, D},
+        {"VerticalVelocity", &c.VerticalVelocity, 7, S},
+        {"LongAcc", &c.LongAcc, 8, S},
+        {"LatAcc", &c.LatAcc, 9, S},
+        {"GlonassSats", &c.GlonassSats, 16, B},
+        {"GPSSats", &c.GPSSats, 17, B},
+        {"YawRate", &c.YawRate, 18, S},
+        {"YawLatAcc", &c.YawLatAcc, 19, S},
+        {"YawRate2", &c.YawRate2, 21, S},
+        {"YawLatAcc2", &c.YawLatAcc2, 22, S},
+        {"SolutionType", &c.SolutionType, 23, B},
+        {"VelocityQuality", &c.VelocityQuality, 24, D},
+        {"IMUKalmanStatus", &c.IMUKalmanStatus, 25, B},
+        {"Event1Time", &c.Event1Time, 28, D},
+        {"IMUStatusValue", &c.IMUStatusValue, 29, D},
+        {"BrakeTrigger", &c.BrakeTrigger, 100, B},
+        {"DGPS", &c.DGPS, 101, B},
+        {"RelativeHeight", &c.RelativeHeight, 102, S},
+        {"LongAccCalc", &c.LongAccCalc, 103, D},
+        {"LatAccCalc", &c.LatAccCalc, 104, D},
+        {"SpeedAcc", &c.SpeedAcc, 105, S},
+        {"Distance", &c.Distance, 106, D},
+        {"ElapsedTime", &c.ElapsedTime, 107, D},
+        {"HeadingSum", &c.HeadingSum, 108, D},
+        {"SlipAngleRaw", &c.SlipAngleRaw, 109, D},
+        {"SlipAngle", &c.SlipAngle, 110, D},
+        {"TurnRadius", &c.TurnRadius, 111, D},
+        {"CentreLineDeviation", &c.CentreLineDeviation, 112, D},
+        {"StatusBit5", &c.StatusBit5, 113, B},
+        {"VoiceMemo", &c.VoiceMemo, 114, B},
+        {"AviFileIndex", &c.AviFileIndex, 115, B},
+        {"AviSyncTime", &c.AviSyncTime, 116, D},
+        {"PreKalmanLatitude", &c.PreKalmanLatitude, 117, D},
+        {"PreKalmanLongitude", &c.PreKalmanLongitude, 118, D},
+        {"PreKalmanHeight", &c.PreKalmanHeight, 119, D},
+        {"PreKalmanVelocity", &c.PreKalmanVelocity, 120, D},
+        {"PreKalmanVerticalVelocity", &c.PreKalmanVerticalVelocity, 121, S},
+        {"PreKalmanHeading", &c.PreKalmanHeading, 122, D},
+        {"PreKalmanPitch", &c.PreKalmanPitch, 123, D},
+        {"PreKalmanRoll", &c.PreKalmanRoll, 124, D},
+        {"PreKalmanYaw", &c.PreKalmanYaw, 125, D},
+    };
+    ASSERT_EQ(std::size(cases), 47u);
+    for (const Case& x : cases) {
+        EXPECT_EQ(x.member->Id, x.id) << x.name;
+        EXPECT_EQ(c.ById(x.id), x.member) << x.name;
+        const Kind kind = dynamic_cast<const TStandardChannelInfo_Byte*>(x.member)     ? B
+                          : dynamic_cast<const TStandardChannelInfo_Single*>(x.member) ? S
+                                                                                       : D;
+        EXPECT_EQ(kind, x.kind) << x.name;
+        EXPECT_NE(dynamic_cast<const TStandardChannelInfo_Double*>(x.member) != nullptr, x.kind != D) << x.name;
+    }
+}

@@ -246,6 +246,11 @@ TEST_F(GlobalVariablesTest, ChannelById)
     EXPECT_EQ(globals.ChannelById(333), nullptr);
     EXPECT_EQ(globals.ChannelById(300), nullptr);
     EXPECT_EQ(globals.ChannelById(20), nullptr);
+    ASSERT_EQ(globals.CANChannels.size(), 32u);
+    for (int n = 1; n <= 32; ++n) {
+        EXPECT_EQ(globals.CANChannels[size_t(n - 1)]->Id, 300 + n) << n;
+        EXPECT_EQ(globals.ChannelById(300 + n), globals.CANChannels[size_t(n - 1)].get()) << n;
+    }
 }
 
 TEST_F(GlobalVariablesTest, VersionTexts)

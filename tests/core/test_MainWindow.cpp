@@ -2,6 +2,7 @@
 // closed with and without work running.
 #include "FakeMainServices.h"
 #include "support/ScriptedDialogs.h"
+#include "core/uCheckPrevInst.h"
 #include "core/uGlobal_Variables.h"
 #include "core/uMain.h"
 #include "core/uMathsFunctions.h"
@@ -345,4 +346,29 @@ TEST_F(MainWindowTest, CommandLineFilesOpenByKindOrTellWhyNot)
             EXPECT_TRUE(dialogs.calls().isEmpty());
         }
     }
+}
+
+// The file named when the program is first started is opened once the window is up, and only once.
+TEST_F(MainWindowTest, AFileGivenAtTheFirstStartOpensOnceAfterTheFirstShow)
+{
+    TMainOptions options;
+    options.StartedWithArguments = true;
+    main = std::make_unique<TMain>(options);
+    main->SetServices(allServices());
+    TCheckPrevInst checkPrevInst(*main, {QStringLiteral("/data/run 1.zav")}, nullptr, nullptr,
+                                 QStringLiteral("ZAVO Tools"));
+    main->SetCheckPrevInst(&checkPrevInst);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(log.has(QStringLiteral("LoadPresetFile 1 /data/run 1.zav"))); // not before the window shows
+    main->show();
+    for (int i = 0; i < 50 && !log.has(QStringLiteral("LoadPresetFile 1 /data/run 1.zav")); ++i)
+        QTest::qWait(10);
+    main->hide();
+    main->show(); // showing again repeats nothing
+    QTest::qWait(50);
+    EXPECT_EQ(log.calls.filter(QStringLiteral("LoadPresetFile")),
+              QStringList{QStringLiteral("LoadPresetFile 1 /data/run 1.zav")});
+    EXPECT_FALSE(checkPrevInst.CommandLinePending());
+    main->SetCheckPrevInst(nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -193,4 +194,30 @@ TEST(Translations, SourceFilesAreCompleteAndConsistent)
             EXPECT_EQ(placeholders(it->translation), placeholders(it->source)) << where;
         }
     }
+}
+
+// A key used in the code but missing from the catalogues would show the user "IDS_..." instead of a text.
+TEST(Translations, EveryKeyTheProgramsUseIsInTheCatalogues)
+{
+    const QString path = translationsFolder();
+    ASSERT_FALSE(path.isEmpty()) << "source tree not found; set ZAVO_FIXTURES to <source>/tests/fixtures";
+    const Catalogue english = readCatalogue(QDir(path).filePath("zavo_en.ts"));
+    ASSERT_TRUE(english.error.isEmpty()) << english.error.toStdString();
+    const QDir root(QDir::cleanPath(path + "/.."));
+    const QRegularExpression key(QStringLiteral("\"(IDS_[A-Za-z0-9_]+)\""));
+    int used = 0;
+    for (const QString folder : {"platform", "core", "apps"}) {
+        QDirIterator files(root.filePath(folder), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const QRegularExpressionMatch& match : key.globalMatch(text)) {
+                ++used;
+                EXPECT_TRUE(english.messages.contains(match.captured(1)))
+                    << match.captured(1).toStdString() << " used in " << file.fileName().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(used, 100);
 }
