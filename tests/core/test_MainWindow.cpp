@@ -12,7 +12,9 @@
 #include "core/uWindowPositions.h"
 #include "platform/Translations.h"
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -21,6 +23,16 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+// Takes the files the desktop would have opened.
+class OpenedFiles : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void handle(const QUrl& url) { urls.append(url); }
+};
 
 namespace
 {
@@ -372,3 +384,36 @@ TEST_F(MainWindowTest, AFileGivenAtTheFirstStartOpensOnceAfterTheFirstShow)
     EXPECT_FALSE(checkPrevInst.CommandLinePending());
     main->SetCheckPrevInst(nullptr);
 }
+
+// A hand-over that is not a data file leaves a running live source alone; a data file needs the file source
+// and is not loaded while the source stays live.
+TEST_F(MainWindowTest, OnlyADataFileHandOverTouchesALiveSource)
+{
+    QTemporaryDir folder;
+    const QString text = folder.filePath(QStringLiteral("notes.txt"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    OpenedFiles opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "handle");
+    start(allServices());
+    GlobalVariables->RealTimeMode = true;
+    log.calls.clear();
+
+    main->OpenCommandLineFile(TCommandLineFileKind::TextFile, text);
+    main->OpenCommandLineFile(TCommandLineFileKind::SplitFile, QStringLiteral("/data/track.spl"));
+    EXPECT_EQ(log.calls, QStringList{QStringLiteral("LoadSplitFile /data/track.spl")});
+    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(text)});
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+
+    // The fake link refuses to switch, as it does while a transaction runs.
+    main->OpenCommandLineFile(TCommandLineFileKind::DataFile, QStringLiteral("/data/run.zav"));
+    EXPECT_EQ(log.calls.filter(QStringLiteral("LoadPresetFile")), QStringList());
+    EXPECT_TRUE(log.has(QStringLiteral("SourceItemClick 1")));
+    EXPECT_EQ(dialogs.calls().size(), 1);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    GlobalVariables->RealTimeMode = false;
+}
+
+#include "test_MainWindow.moc"
