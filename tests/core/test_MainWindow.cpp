@@ -416,4 +416,25 @@ TEST_F(MainWindowTest, OnlyADataFileHandOverTouchesALiveSource)
     GlobalVariables->RealTimeMode = false;
 }
 
+
+// A key pressed in a widget deep inside the window travels up through its parents; it must act only once.
+TEST_F(MainWindowTest, AKeyPressedInAChildWidgetActsOnce)
+{
+    start(allServices());
+    QWidget* child = button("TBToolbar2", "Load_Item");
+    ASSERT_NE(child, nullptr);
+    for (bool windowsOpen : {false, true}) {
+        repGen.exists = windowsOpen;
+        link.diskLoggingExists = windowsOpen;
+        for (Qt::Key key : {Qt::Key_F2, Qt::Key_F7, Qt::Key_F11}) {
+            log.calls.clear();
+            QTest::keyClick(child, key);
+            const QStringList calls = log.calls;
+            log.calls.clear();
+            QTest::keyClick(main.get(), key);
+            EXPECT_EQ(calls, log.calls) << QTest::toString(key) << " windows open " << windowsOpen;
+        }
+    }
+}
+
 #include "test_MainWindow.moc"
