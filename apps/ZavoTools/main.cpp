@@ -7,7 +7,9 @@
 #include "core/uRegistryRoutines.h"
 #include "core/uSingleInstance.h"
 #include "core/uSplashScreen.h"
+#include "core/uSplitFiles.h"
 #include "datafiles/uZAV_DataFileService.h"
+#include "datafiles/uZAV_ExportService.h"
 #include "datafiles/uZAV_File_Routines.h"
 #include "platform/ProgramBus.h"
 #include "platform/ProgramFolders.h"
@@ -33,6 +35,8 @@ bool splashWanted()
 struct TSubsystems {
     std::unique_ptr<TZAV_File_Routines> FileRoutines;
     std::unique_ptr<TDataFileService> DataFiles;
+    std::unique_ptr<TZAV_ExportService> DataExport;
+    std::unique_ptr<TSplitFileService> SplitFiles;
 
     TMainServices Make(TMain& main)
     {
@@ -46,14 +50,24 @@ struct TSubsystems {
             main.LockLiveWindows(locked);
         };
         DataFiles = std::make_unique<TDataFileService>(*FileRoutines);
+        DataExport = std::make_unique<TZAV_ExportService>(*GlobalVariables, *MathsFunctions, *FileRoutines);
+        TExportHooks& exportHooks = DataExport->Hooks;
+        exportHooks.DialogParent = &main;
+        exportHooks.LockWindows = hooks.LockWindows;
+        exportHooks.IconFolder = ProgramFolders().path(ProgramFolders::Folder::DefaultSettings);
+        SplitFiles = std::make_unique<TSplitFileService>(*GlobalVariables, &main);
 
         TMainServices services;
         services.DataFiles = DataFiles.get();
+        services.DataExport = DataExport.get();
+        services.SplitFiles = SplitFiles.get();
         return services;
     }
 
     void Free()
     {
+        SplitFiles.reset();
+        DataExport.reset();
         DataFiles.reset();
         FileRoutines.reset();
     }
