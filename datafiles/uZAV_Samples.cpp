@@ -217,6 +217,11 @@ int TLineFields::Split(std::string_view line)
                 }
                 m_unquoted.push_back(*p++);
             }
+            // In the comma-delimited kind a comma closes a quoted value, as a blank does.
+            while (p < end && static_cast<unsigned char>(*p) <= ' ')
+                ++p;
+            if (p < end && *p == ',')
+                ++p;
             field = std::string_view(m_unquoted.data() + start, m_unquoted.size() - start);
         } else {
             const char* start = p;

@@ -725,5 +725,317 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Unknown file type</source>
         <translation>Unbekannter Dateityp</translation>
     </message>
+    <message id="IDS_TRACKS">
+        <source>Tracks</source>
+        <translation>Strecken</translation>
+    </message>
+    <message id="IDS_SPLITS">
+        <source>Splits</source>
+        <translation>Zwischenzeiten</translation>
+    </message>
+    <message id="IDS_START">
+        <source>Start / Finish</source>
+        <translation>Start / Ziel</translation>
+    </message>
+    <message id="IDS_FINISH">
+        <source>Finish</source>
+        <translation>Ziel</translation>
+    </message>
+    <message id="IDS_BRAKE">
+        <source>Brake Trigger</source>
+        <translation>Bremsauslöser</translation>
+    </message>
+    <message id="IDS_MAINRUNEXCEEDSKMLSIZE">
+        <source>Main run file size exceeds maximum KML file size</source>
+        <translation>Die Größe der Hauptdatei überschreitet die maximale KML-Dateigröße</translation>
+    </message>
+    <message id="IDS_AUTOSUBSAMPLE">
+        <source>Automatically subsampling file</source>
+        <translation>Datei wird automatisch unterabgetastet</translation>
+    </message>
+    <message id="IDS_COMPARERUNEXCEEDSKMLSIZE">
+        <source>Compare run</source>
+        <translation>Vergleichslauf</translation>
+    </message>
+    <message id="IDS_EXCEEDSKMLSIZE">
+        <source>file size exceeds maximum KML file size</source>
+        <translation>Dateigröße überschreitet die maximale KML-Dateigröße</translation>
+    </message>
+    <message id="IDS_INCORRECTFILEFORMAT">
+        <source>Incorrect file format</source>
+        <translation>Falsches Dateiformat</translation>
+    </message>
+    <message id="IDS_XOFFSET">
+        <source>Enter X (Latitude) offset</source>
+        <translation>X-Versatz (Breitengrad) eingeben</translation>
+    </message>
+    <message id="IDS_YOFFSET">
+        <source>Enter Y (Longitude) offset</source>
+        <translation>Y-Versatz (Längengrad) eingeben</translation>
+    </message>
+    <message id="IDS_OFFSET">
+        <source>Enter offset in</source>
+        <translation>Versatz eingeben in</translation>
+    </message>
+    <message id="IDS_EXPORTINGDATA">
+        <source>Exporting Data</source>
+        <translation>Daten werden exportiert</translation>
+    </message>
+    <message id="IDS_SELECTITEMSTOEXPORT">
+        <source>Select items to export</source>
+        <translation>Zu exportierende Elemente wählen</translation>
+    </message>
+    <message id="IDS_GOOGLEEARTHKML">
+        <source>Google Earth KML</source>
+        <translation>Google Earth KML</translation>
+    </message>
+    <message id="IDS_SELECTEXPORTRATE">
+        <source>Select Export Rate</source>
+        <translation>Exportrate wählen</translation>
+    </message>
+    <message id="IDS_EVERYTRIGGER">
+        <source>Every trigger event</source>
+        <translation>Jedes Auslöseereignis</translation>
+    </message>
+    <message id="IDS_EVERY1MIN">
+        <source>Every 1 minute</source>
+        <translation>Jede Minute</translation>
+    </message>
+    <message id="IDS_EVERY10SECS">
+        <source>Every 10 seconds</source>
+        <translation>Alle 10 Sekunden</translation>
+    </message>
+    <message id="IDS_EVERY5SECS">
+        <source>Every 5 seconds</source>
+        <translation>Alle 5 Sekunden</translation>
+    </message>
+    <message id="IDS_EVERY1SEC">
+        <source>Every 1 second</source>
+        <translation>Jede Sekunde</translation>
+    </message>
+    <message id="IDS_EVERY5Hz">
+        <source>Every 5 Hz</source>
+        <translation>Alle 5 Hz</translation>
+    </message>
+    <message id="IDS_EVERY20Hz">
+        <source>Every 20 Hz</source>
+        <translation>Alle 20 Hz</translation>
+    </message>
+    <message id="IDS_EVERY100Hz">
+        <source>Every 100 Hz</source>
+        <translation>Alle 100 Hz</translation>
+    </message>
+    <message id="IDS_TEXTDOCUMENT">
+        <source>Text Document</source>
+        <translation>Textdokument</translation>
+    </message>
+    <message id="IDS_NORUNDATA">
+        <source>Selected run contains no data - aborting file save</source>
+        <translation>Der gewählte Lauf enthält keine Daten - Speichern abgebrochen</translation>
+    </message>
+    <message id="IDS_FILEEXISTS">
+        <source>already exists</source>
+        <translation>existiert bereits</translation>
+    </message>
+    <message id="IDS_QUITLOAD">
+        <source>Cancel file save?</source>
+        <translation>Speichern der Datei abbrechen?</translation>
+    </message>
+    <message id="IDS_LINES_SAVED">
+        <source>Lines Saved :</source>
+        <translation>Gespeicherte Zeilen :</translation>
+    </message>
+    <message id="IDS_COMMADELIMITED">
+        <source>Comma delimited</source>
+        <translation>Kommagetrennt</translation>
+    </message>
+    <message id="IDS_CLOSE">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="IDS_CANCEL">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="IDS_SAVING">
+        <source>Saving</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="IDS_MEASURED">
+        <source>Measured</source>
+        <translation>Gemessen</translation>
+    </message>
+    <message id="IDS_PREKALMAN">
+        <source>Pre-Kalman Filter</source>
+        <translation>Vor dem Kalman-Filter</translation>
+    </message>
+    <message id="IDS_CALCULATED">
+        <source>Calculated</source>
+        <translation>Berechnet</translation>
+    </message>
+    <message id="IDS_CAN">
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message id="IDS_VIDEO">
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message id="IDS_COMMENTS">
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message id="IDS_SAVE_SATS">
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message id="IDS_SAVE_TIME">
+        <source>GPS UTC Time</source>
+        <translation>GPS-UTC-Zeit</translation>
+    </message>
+    <message id="IDS_SAVE_LAT">
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message id="IDS_SAVE_LONG">
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message id="IDS_SAVE_VEL">
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message id="IDS_SAVE_HEAD">
+        <source>Heading</source>
+        <translation>Kurs</translation>
+    </message>
+    <message id="IDS_SAVE_HEIGHT">
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message id="IDS_SAVE_ZVEL">
+        <source>Vertical Velocity</source>
+        <translation>Vertikalgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_SAVE_VELQUALITY">
+        <source>Speed Quality</source>
+        <translation>Geschwindigkeitsqualität</translation>
+    </message>
+    <message id="IDS_SAVE_EVENT1">
+        <source>Trigger Event Time</source>
+        <translation>Zeit des Auslöseereignisses</translation>
+    </message>
+    <message id="IDS_SAVE_GPSLONGACC">
+        <source>GPS Longacc</source>
+        <translation>GPS-Längsbeschl.</translation>
+    </message>
+    <message id="IDS_SAVE_GPSLATACC">
+        <source>GPS Latacc</source>
+        <translation>GPS-Querbeschl.</translation>
+    </message>
+    <message id="IDS_SAVE_GLONASSSATS">
+        <source>Glonass Sats</source>
+        <translation>Glonass-Satelliten</translation>
+    </message>
+    <message id="IDS_SAVE_GPSSATS">
+        <source>GPS Sats</source>
+        <translation>GPS-Satelliten</translation>
+    </message>
+    <message id="IDS_SAVE_YAW">
+        <source>Yaw Rate</source>
+        <translation>Gierrate</translation>
+    </message>
+    <message id="IDS_SAVE_LATACCYAW">
+        <source>Latacc From Yaw</source>
+        <translation>Querbeschl. aus Gierrate</translation>
+    </message>
+    <message id="IDS_SAVE_YAW2">
+        <source>Yaw Rate 2</source>
+        <translation>Gierrate 2</translation>
+    </message>
+    <message id="IDS_SAVE_LATACCYAW2">
+        <source>Latacc From Yaw 2</source>
+        <translation>Querbeschl. aus Gierrate 2</translation>
+    </message>
+    <message id="IDS_SAVE_VERTSPEED">
+        <source>Vertical Speed</source>
+        <translation>Vertikalgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_SAVE_PITCH">
+        <source>Pitch</source>
+        <translation>Nicken</translation>
+    </message>
+    <message id="IDS_SAVE_ROLL">
+        <source>Roll</source>
+        <translation>Rollen</translation>
+    </message>
+    <message id="IDS_SAVE_YAWANGLE">
+        <source>Yaw</source>
+        <translation>Gieren</translation>
+    </message>
+    <message id="IDS_SAVE_DIST">
+        <source>Distance Travelled</source>
+        <translation>Zurückgelegte Strecke</translation>
+    </message>
+    <message id="IDS_SAVE_GPSDIST">
+        <source>GPS Distance</source>
+        <translation>GPS-Distanz</translation>
+    </message>
+    <message id="IDS_SAVE_INCTIME">
+        <source>Incremental Time</source>
+        <translation>Inkrementelle Zeit</translation>
+    </message>
+    <message id="IDS_SAVE_XY">
+        <source>(x, y) in metres</source>
+        <translation>(x, y) in Metern</translation>
+    </message>
+    <message id="IDS_XYFEET">
+        <source>(x, y) in feet</source>
+        <translation>(x, y) in Fuß</translation>
+    </message>
+    <message id="IDS_SAVE_LONGG">
+        <source>Longitudinal g</source>
+        <translation>Längs-g</translation>
+    </message>
+    <message id="IDS_SAVE_LATG">
+        <source>Lateral g</source>
+        <translation>Quer-g</translation>
+    </message>
+    <message id="IDS_SAVE_RELHEIGHT">
+        <source>Relative Height</source>
+        <translation>Relative Höhe</translation>
+    </message>
+    <message id="IDS_SAVE_ABSHEAD">
+        <source>Absolute Heading</source>
+        <translation>Absoluter Kurs</translation>
+    </message>
+    <message id="IDS_SAVE_SLIP">
+        <source>Slip Angle</source>
+        <translation>Schwimmwinkel</translation>
+    </message>
+    <message id="IDS_SAVE_TURNRADIUS">
+        <source>Radius Of Turn</source>
+        <translation>Kurvenradius</translation>
+    </message>
+    <message id="IDS_SAVE_CLD">
+        <source>Centre Line Deviation</source>
+        <translation>Abweichung von der Mittellinie</translation>
+    </message>
+    <message id="IDS_SAVE_SOLUTIONTYPE">
+        <source>Solution Type</source>
+        <translation>Lösungstyp</translation>
+    </message>
+    <message id="IDS_SAVE_VIDEODATA">
+        <source>Video Data</source>
+        <translation>Videodaten</translation>
+    </message>
+    <message id="IDS_SAVE_FILEINDEX">
+        <source>File Index</source>
+        <translation>Dateiindex</translation>
+    </message>
+    <message id="IDS_SAVE_SYNCTIME">
+        <source>Sync Time</source>
+        <translation>Synchronisationszeit</translation>
+    </message>
 </context>
 </TS>

@@ -725,5 +725,317 @@ any live data windows and all other applications</translation>
         <source>Unknown file type</source>
         <translation>Unknown file type</translation>
     </message>
+    <message id="IDS_TRACKS">
+        <source>Tracks</source>
+        <translation>Tracks</translation>
+    </message>
+    <message id="IDS_SPLITS">
+        <source>Splits</source>
+        <translation>Splits</translation>
+    </message>
+    <message id="IDS_START">
+        <source>Start / Finish</source>
+        <translation>Start / Finish</translation>
+    </message>
+    <message id="IDS_FINISH">
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message id="IDS_BRAKE">
+        <source>Brake Trigger</source>
+        <translation>Brake Trigger</translation>
+    </message>
+    <message id="IDS_MAINRUNEXCEEDSKMLSIZE">
+        <source>Main run file size exceeds maximum KML file size</source>
+        <translation>Main run file size exceeds maximum KML file size</translation>
+    </message>
+    <message id="IDS_AUTOSUBSAMPLE">
+        <source>Automatically subsampling file</source>
+        <translation>Automatically subsampling file</translation>
+    </message>
+    <message id="IDS_COMPARERUNEXCEEDSKMLSIZE">
+        <source>Compare run</source>
+        <translation>Compare run</translation>
+    </message>
+    <message id="IDS_EXCEEDSKMLSIZE">
+        <source>file size exceeds maximum KML file size</source>
+        <translation>file size exceeds maximum KML file size</translation>
+    </message>
+    <message id="IDS_INCORRECTFILEFORMAT">
+        <source>Incorrect file format</source>
+        <translation>Incorrect file format</translation>
+    </message>
+    <message id="IDS_XOFFSET">
+        <source>Enter X (Latitude) offset</source>
+        <translation>Enter X (Latitude) offset</translation>
+    </message>
+    <message id="IDS_YOFFSET">
+        <source>Enter Y (Longitude) offset</source>
+        <translation>Enter Y (Longitude) offset</translation>
+    </message>
+    <message id="IDS_OFFSET">
+        <source>Enter offset in</source>
+        <translation>Enter offset in</translation>
+    </message>
+    <message id="IDS_EXPORTINGDATA">
+        <source>Exporting Data</source>
+        <translation>Exporting Data</translation>
+    </message>
+    <message id="IDS_SELECTITEMSTOEXPORT">
+        <source>Select items to export</source>
+        <translation>Select items to export</translation>
+    </message>
+    <message id="IDS_GOOGLEEARTHKML">
+        <source>Google Earth KML</source>
+        <translation>Google Earth KML</translation>
+    </message>
+    <message id="IDS_SELECTEXPORTRATE">
+        <source>Select Export Rate</source>
+        <translation>Select Export Rate</translation>
+    </message>
+    <message id="IDS_EVERYTRIGGER">
+        <source>Every trigger event</source>
+        <translation>Every trigger event</translation>
+    </message>
+    <message id="IDS_EVERY1MIN">
+        <source>Every 1 minute</source>
+        <translation>Every 1 minute</translation>
+    </message>
+    <message id="IDS_EVERY10SECS">
+        <source>Every 10 seconds</source>
+        <translation>Every 10 seconds</translation>
+    </message>
+    <message id="IDS_EVERY5SECS">
+        <source>Every 5 seconds</source>
+        <translation>Every 5 seconds</translation>
+    </message>
+    <message id="IDS_EVERY1SEC">
+        <source>Every 1 second</source>
+        <translation>Every 1 second</translation>
+    </message>
+    <message id="IDS_EVERY5Hz">
+        <source>Every 5 Hz</source>
+        <translation>Every 5 Hz</translation>
+    </message>
+    <message id="IDS_EVERY20Hz">
+        <source>Every 20 Hz</source>
+        <translation>Every 20 Hz</translation>
+    </message>
+    <message id="IDS_EVERY100Hz">
+        <source>Every 100 Hz</source>
+        <translation>Every 100 Hz</translation>
+    </message>
+    <message id="IDS_TEXTDOCUMENT">
+        <source>Text Document</source>
+        <translation>Text Document</translation>
+    </message>
+    <message id="IDS_NORUNDATA">
+        <source>Selected run contains no data - aborting file save</source>
+        <translation>Selected run contains no data - aborting file save</translation>
+    </message>
+    <message id="IDS_FILEEXISTS">
+        <source>already exists</source>
+        <translation>already exists</translation>
+    </message>
+    <message id="IDS_QUITLOAD">
+        <source>Cancel file save?</source>
+        <translation>Cancel file save?</translation>
+    </message>
+    <message id="IDS_LINES_SAVED">
+        <source>Lines Saved :</source>
+        <translation>Lines Saved :</translation>
+    </message>
+    <message id="IDS_COMMADELIMITED">
+        <source>Comma delimited</source>
+        <translation>Comma delimited</translation>
+    </message>
+    <message id="IDS_CLOSE">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="IDS_CANCEL">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="IDS_SAVING">
+        <source>Saving</source>
+        <translation>Saving</translation>
+    </message>
+    <message id="IDS_MEASURED">
+        <source>Measured</source>
+        <translation>Measured</translation>
+    </message>
+    <message id="IDS_PREKALMAN">
+        <source>Pre-Kalman Filter</source>
+        <translation>Pre-Kalman Filter</translation>
+    </message>
+    <message id="IDS_CALCULATED">
+        <source>Calculated</source>
+        <translation>Calculated</translation>
+    </message>
+    <message id="IDS_CAN">
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message id="IDS_VIDEO">
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message id="IDS_COMMENTS">
+        <source>Comments</source>
+        <translation>Comments</translation>
+    </message>
+    <message id="IDS_SAVE_SATS">
+        <source>Satellites</source>
+        <translation>Satellites</translation>
+    </message>
+    <message id="IDS_SAVE_TIME">
+        <source>GPS UTC Time</source>
+        <translation>GPS UTC Time</translation>
+    </message>
+    <message id="IDS_SAVE_LAT">
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message id="IDS_SAVE_LONG">
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message id="IDS_SAVE_VEL">
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message id="IDS_SAVE_HEAD">
+        <source>Heading</source>
+        <translation>Heading</translation>
+    </message>
+    <message id="IDS_SAVE_HEIGHT">
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message id="IDS_SAVE_ZVEL">
+        <source>Vertical Velocity</source>
+        <translation>Vertical Velocity</translation>
+    </message>
+    <message id="IDS_SAVE_VELQUALITY">
+        <source>Speed Quality</source>
+        <translation>Speed Quality</translation>
+    </message>
+    <message id="IDS_SAVE_EVENT1">
+        <source>Trigger Event Time</source>
+        <translation>Trigger Event Time</translation>
+    </message>
+    <message id="IDS_SAVE_GPSLONGACC">
+        <source>GPS Longacc</source>
+        <translation>GPS Longacc</translation>
+    </message>
+    <message id="IDS_SAVE_GPSLATACC">
+        <source>GPS Latacc</source>
+        <translation>GPS Latacc</translation>
+    </message>
+    <message id="IDS_SAVE_GLONASSSATS">
+        <source>Glonass Sats</source>
+        <translation>Glonass Sats</translation>
+    </message>
+    <message id="IDS_SAVE_GPSSATS">
+        <source>GPS Sats</source>
+        <translation>GPS Sats</translation>
+    </message>
+    <message id="IDS_SAVE_YAW">
+        <source>Yaw Rate</source>
+        <translation>Yaw Rate</translation>
+    </message>
+    <message id="IDS_SAVE_LATACCYAW">
+        <source>Latacc From Yaw</source>
+        <translation>Latacc From Yaw</translation>
+    </message>
+    <message id="IDS_SAVE_YAW2">
+        <source>Yaw Rate 2</source>
+        <translation>Yaw Rate 2</translation>
+    </message>
+    <message id="IDS_SAVE_LATACCYAW2">
+        <source>Latacc From Yaw 2</source>
+        <translation>Latacc From Yaw 2</translation>
+    </message>
+    <message id="IDS_SAVE_VERTSPEED">
+        <source>Vertical Speed</source>
+        <translation>Vertical Speed</translation>
+    </message>
+    <message id="IDS_SAVE_PITCH">
+        <source>Pitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message id="IDS_SAVE_ROLL">
+        <source>Roll</source>
+        <translation>Roll</translation>
+    </message>
+    <message id="IDS_SAVE_YAWANGLE">
+        <source>Yaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message id="IDS_SAVE_DIST">
+        <source>Distance Travelled</source>
+        <translation>Distance Travelled</translation>
+    </message>
+    <message id="IDS_SAVE_GPSDIST">
+        <source>GPS Distance</source>
+        <translation>GPS Distance</translation>
+    </message>
+    <message id="IDS_SAVE_INCTIME">
+        <source>Incremental Time</source>
+        <translation>Incremental Time</translation>
+    </message>
+    <message id="IDS_SAVE_XY">
+        <source>(x, y) in metres</source>
+        <translation>(x, y) in metres</translation>
+    </message>
+    <message id="IDS_XYFEET">
+        <source>(x, y) in feet</source>
+        <translation>(x, y) in feet</translation>
+    </message>
+    <message id="IDS_SAVE_LONGG">
+        <source>Longitudinal g</source>
+        <translation>Longitudinal g</translation>
+    </message>
+    <message id="IDS_SAVE_LATG">
+        <source>Lateral g</source>
+        <translation>Lateral g</translation>
+    </message>
+    <message id="IDS_SAVE_RELHEIGHT">
+        <source>Relative Height</source>
+        <translation>Relative Height</translation>
+    </message>
+    <message id="IDS_SAVE_ABSHEAD">
+        <source>Absolute Heading</source>
+        <translation>Absolute Heading</translation>
+    </message>
+    <message id="IDS_SAVE_SLIP">
+        <source>Slip Angle</source>
+        <translation>Slip Angle</translation>
+    </message>
+    <message id="IDS_SAVE_TURNRADIUS">
+        <source>Radius Of Turn</source>
+        <translation>Radius Of Turn</translation>
+    </message>
+    <message id="IDS_SAVE_CLD">
+        <source>Centre Line Deviation</source>
+        <translation>Centre Line Deviation</translation>
+    </message>
+    <message id="IDS_SAVE_SOLUTIONTYPE">
+        <source>Solution Type</source>
+        <translation>Solution Type</translation>
+    </message>
+    <message id="IDS_SAVE_VIDEODATA">
+        <source>Video Data</source>
+        <translation>Video Data</translation>
+    </message>
+    <message id="IDS_SAVE_FILEINDEX">
+        <source>File Index</source>
+        <translation>File Index</translation>
+    </message>
+    <message id="IDS_SAVE_SYNCTIME">
+        <source>Sync Time</source>
+        <translation>Sync Time</translation>
+    </message>
 </context>
 </TS>

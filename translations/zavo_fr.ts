@@ -725,5 +725,317 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Unknown file type</source>
         <translation>Type de fichier inconnu</translation>
     </message>
+    <message id="IDS_TRACKS">
+        <source>Tracks</source>
+        <translation>Traces</translation>
+    </message>
+    <message id="IDS_SPLITS">
+        <source>Splits</source>
+        <translation>Intermédiaires</translation>
+    </message>
+    <message id="IDS_START">
+        <source>Start / Finish</source>
+        <translation>Départ / Arrivée</translation>
+    </message>
+    <message id="IDS_FINISH">
+        <source>Finish</source>
+        <translation>Arrivée</translation>
+    </message>
+    <message id="IDS_BRAKE">
+        <source>Brake Trigger</source>
+        <translation>Déclencheur de freinage</translation>
+    </message>
+    <message id="IDS_MAINRUNEXCEEDSKMLSIZE">
+        <source>Main run file size exceeds maximum KML file size</source>
+        <translation>La taille du fichier principal dépasse la taille maximale d'un fichier KML</translation>
+    </message>
+    <message id="IDS_AUTOSUBSAMPLE">
+        <source>Automatically subsampling file</source>
+        <translation>Sous-échantillonnage automatique du fichier</translation>
+    </message>
+    <message id="IDS_COMPARERUNEXCEEDSKMLSIZE">
+        <source>Compare run</source>
+        <translation>Passage de comparaison</translation>
+    </message>
+    <message id="IDS_EXCEEDSKMLSIZE">
+        <source>file size exceeds maximum KML file size</source>
+        <translation>taille du fichier dépasse la taille maximale d'un fichier KML</translation>
+    </message>
+    <message id="IDS_INCORRECTFILEFORMAT">
+        <source>Incorrect file format</source>
+        <translation>Format de fichier incorrect</translation>
+    </message>
+    <message id="IDS_XOFFSET">
+        <source>Enter X (Latitude) offset</source>
+        <translation>Entrer le décalage X (latitude)</translation>
+    </message>
+    <message id="IDS_YOFFSET">
+        <source>Enter Y (Longitude) offset</source>
+        <translation>Entrer le décalage Y (longitude)</translation>
+    </message>
+    <message id="IDS_OFFSET">
+        <source>Enter offset in</source>
+        <translation>Entrer le décalage en</translation>
+    </message>
+    <message id="IDS_EXPORTINGDATA">
+        <source>Exporting Data</source>
+        <translation>Exportation des données</translation>
+    </message>
+    <message id="IDS_SELECTITEMSTOEXPORT">
+        <source>Select items to export</source>
+        <translation>Choisir les éléments à exporter</translation>
+    </message>
+    <message id="IDS_GOOGLEEARTHKML">
+        <source>Google Earth KML</source>
+        <translation>Google Earth KML</translation>
+    </message>
+    <message id="IDS_SELECTEXPORTRATE">
+        <source>Select Export Rate</source>
+        <translation>Choisir la fréquence d'exportation</translation>
+    </message>
+    <message id="IDS_EVERYTRIGGER">
+        <source>Every trigger event</source>
+        <translation>Chaque déclenchement</translation>
+    </message>
+    <message id="IDS_EVERY1MIN">
+        <source>Every 1 minute</source>
+        <translation>Toutes les minutes</translation>
+    </message>
+    <message id="IDS_EVERY10SECS">
+        <source>Every 10 seconds</source>
+        <translation>Toutes les 10 secondes</translation>
+    </message>
+    <message id="IDS_EVERY5SECS">
+        <source>Every 5 seconds</source>
+        <translation>Toutes les 5 secondes</translation>
+    </message>
+    <message id="IDS_EVERY1SEC">
+        <source>Every 1 second</source>
+        <translation>Chaque seconde</translation>
+    </message>
+    <message id="IDS_EVERY5Hz">
+        <source>Every 5 Hz</source>
+        <translation>Tous les 5 Hz</translation>
+    </message>
+    <message id="IDS_EVERY20Hz">
+        <source>Every 20 Hz</source>
+        <translation>Tous les 20 Hz</translation>
+    </message>
+    <message id="IDS_EVERY100Hz">
+        <source>Every 100 Hz</source>
+        <translation>Tous les 100 Hz</translation>
+    </message>
+    <message id="IDS_TEXTDOCUMENT">
+        <source>Text Document</source>
+        <translation>Document texte</translation>
+    </message>
+    <message id="IDS_NORUNDATA">
+        <source>Selected run contains no data - aborting file save</source>
+        <translation>Le passage choisi ne contient aucune donnée - enregistrement annulé</translation>
+    </message>
+    <message id="IDS_FILEEXISTS">
+        <source>already exists</source>
+        <translation>existe déjà</translation>
+    </message>
+    <message id="IDS_QUITLOAD">
+        <source>Cancel file save?</source>
+        <translation>Annuler l'enregistrement du fichier ?</translation>
+    </message>
+    <message id="IDS_LINES_SAVED">
+        <source>Lines Saved :</source>
+        <translation>Lignes enregistrées :</translation>
+    </message>
+    <message id="IDS_COMMADELIMITED">
+        <source>Comma delimited</source>
+        <translation>Délimité par des virgules</translation>
+    </message>
+    <message id="IDS_CLOSE">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="IDS_CANCEL">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="IDS_SAVING">
+        <source>Saving</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message id="IDS_MEASURED">
+        <source>Measured</source>
+        <translation>Mesuré</translation>
+    </message>
+    <message id="IDS_PREKALMAN">
+        <source>Pre-Kalman Filter</source>
+        <translation>Avant filtre de Kalman</translation>
+    </message>
+    <message id="IDS_CALCULATED">
+        <source>Calculated</source>
+        <translation>Calculé</translation>
+    </message>
+    <message id="IDS_CAN">
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message id="IDS_VIDEO">
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message id="IDS_COMMENTS">
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message id="IDS_SAVE_SATS">
+        <source>Satellites</source>
+        <translation>Satellites</translation>
+    </message>
+    <message id="IDS_SAVE_TIME">
+        <source>GPS UTC Time</source>
+        <translation>Heure UTC GPS</translation>
+    </message>
+    <message id="IDS_SAVE_LAT">
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message id="IDS_SAVE_LONG">
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message id="IDS_SAVE_VEL">
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message id="IDS_SAVE_HEAD">
+        <source>Heading</source>
+        <translation>Cap</translation>
+    </message>
+    <message id="IDS_SAVE_HEIGHT">
+        <source>Height</source>
+        <translation>Altitude</translation>
+    </message>
+    <message id="IDS_SAVE_ZVEL">
+        <source>Vertical Velocity</source>
+        <translation>Vitesse verticale</translation>
+    </message>
+    <message id="IDS_SAVE_VELQUALITY">
+        <source>Speed Quality</source>
+        <translation>Qualité de vitesse</translation>
+    </message>
+    <message id="IDS_SAVE_EVENT1">
+        <source>Trigger Event Time</source>
+        <translation>Heure de déclenchement</translation>
+    </message>
+    <message id="IDS_SAVE_GPSLONGACC">
+        <source>GPS Longacc</source>
+        <translation>Accél. long. GPS</translation>
+    </message>
+    <message id="IDS_SAVE_GPSLATACC">
+        <source>GPS Latacc</source>
+        <translation>Accél. lat. GPS</translation>
+    </message>
+    <message id="IDS_SAVE_GLONASSSATS">
+        <source>Glonass Sats</source>
+        <translation>Satellites Glonass</translation>
+    </message>
+    <message id="IDS_SAVE_GPSSATS">
+        <source>GPS Sats</source>
+        <translation>Satellites GPS</translation>
+    </message>
+    <message id="IDS_SAVE_YAW">
+        <source>Yaw Rate</source>
+        <translation>Vitesse de lacet</translation>
+    </message>
+    <message id="IDS_SAVE_LATACCYAW">
+        <source>Latacc From Yaw</source>
+        <translation>Accél. lat. du lacet</translation>
+    </message>
+    <message id="IDS_SAVE_YAW2">
+        <source>Yaw Rate 2</source>
+        <translation>Vitesse de lacet 2</translation>
+    </message>
+    <message id="IDS_SAVE_LATACCYAW2">
+        <source>Latacc From Yaw 2</source>
+        <translation>Accél. lat. du lacet 2</translation>
+    </message>
+    <message id="IDS_SAVE_VERTSPEED">
+        <source>Vertical Speed</source>
+        <translation>Vitesse verticale</translation>
+    </message>
+    <message id="IDS_SAVE_PITCH">
+        <source>Pitch</source>
+        <translation>Tangage</translation>
+    </message>
+    <message id="IDS_SAVE_ROLL">
+        <source>Roll</source>
+        <translation>Roulis</translation>
+    </message>
+    <message id="IDS_SAVE_YAWANGLE">
+        <source>Yaw</source>
+        <translation>Lacet</translation>
+    </message>
+    <message id="IDS_SAVE_DIST">
+        <source>Distance Travelled</source>
+        <translation>Distance parcourue</translation>
+    </message>
+    <message id="IDS_SAVE_GPSDIST">
+        <source>GPS Distance</source>
+        <translation>Distance GPS</translation>
+    </message>
+    <message id="IDS_SAVE_INCTIME">
+        <source>Incremental Time</source>
+        <translation>Temps incrémental</translation>
+    </message>
+    <message id="IDS_SAVE_XY">
+        <source>(x, y) in metres</source>
+        <translation>(x, y) en mètres</translation>
+    </message>
+    <message id="IDS_XYFEET">
+        <source>(x, y) in feet</source>
+        <translation>(x, y) en pieds</translation>
+    </message>
+    <message id="IDS_SAVE_LONGG">
+        <source>Longitudinal g</source>
+        <translation>g longitudinal</translation>
+    </message>
+    <message id="IDS_SAVE_LATG">
+        <source>Lateral g</source>
+        <translation>g latéral</translation>
+    </message>
+    <message id="IDS_SAVE_RELHEIGHT">
+        <source>Relative Height</source>
+        <translation>Hauteur relative</translation>
+    </message>
+    <message id="IDS_SAVE_ABSHEAD">
+        <source>Absolute Heading</source>
+        <translation>Cap absolu</translation>
+    </message>
+    <message id="IDS_SAVE_SLIP">
+        <source>Slip Angle</source>
+        <translation>Angle de dérive</translation>
+    </message>
+    <message id="IDS_SAVE_TURNRADIUS">
+        <source>Radius Of Turn</source>
+        <translation>Rayon de virage</translation>
+    </message>
+    <message id="IDS_SAVE_CLD">
+        <source>Centre Line Deviation</source>
+        <translation>Écart à la ligne médiane</translation>
+    </message>
+    <message id="IDS_SAVE_SOLUTIONTYPE">
+        <source>Solution Type</source>
+        <translation>Type de solution</translation>
+    </message>
+    <message id="IDS_SAVE_VIDEODATA">
+        <source>Video Data</source>
+        <translation>Données vidéo</translation>
+    </message>
+    <message id="IDS_SAVE_FILEINDEX">
+        <source>File Index</source>
+        <translation>Index de fichier</translation>
+    </message>
+    <message id="IDS_SAVE_SYNCTIME">
+        <source>Sync Time</source>
+        <translation>Heure de synchronisation</translation>
+    </message>
 </context>
 </TS>

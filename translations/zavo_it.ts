@@ -725,5 +725,317 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Unknown file type</source>
         <translation>Tipo di file sconosciuto</translation>
     </message>
+    <message id="IDS_TRACKS">
+        <source>Tracks</source>
+        <translation>Tracciati</translation>
+    </message>
+    <message id="IDS_SPLITS">
+        <source>Splits</source>
+        <translation>Intermedi</translation>
+    </message>
+    <message id="IDS_START">
+        <source>Start / Finish</source>
+        <translation>Partenza / Arrivo</translation>
+    </message>
+    <message id="IDS_FINISH">
+        <source>Finish</source>
+        <translation>Arrivo</translation>
+    </message>
+    <message id="IDS_BRAKE">
+        <source>Brake Trigger</source>
+        <translation>Trigger freno</translation>
+    </message>
+    <message id="IDS_MAINRUNEXCEEDSKMLSIZE">
+        <source>Main run file size exceeds maximum KML file size</source>
+        <translation>La dimensione del file principale supera la dimensione massima di un file KML</translation>
+    </message>
+    <message id="IDS_AUTOSUBSAMPLE">
+        <source>Automatically subsampling file</source>
+        <translation>Sottocampionamento automatico del file</translation>
+    </message>
+    <message id="IDS_COMPARERUNEXCEEDSKMLSIZE">
+        <source>Compare run</source>
+        <translation>Giro di confronto</translation>
+    </message>
+    <message id="IDS_EXCEEDSKMLSIZE">
+        <source>file size exceeds maximum KML file size</source>
+        <translation>dimensione del file supera la dimensione massima di un file KML</translation>
+    </message>
+    <message id="IDS_INCORRECTFILEFORMAT">
+        <source>Incorrect file format</source>
+        <translation>Formato di file errato</translation>
+    </message>
+    <message id="IDS_XOFFSET">
+        <source>Enter X (Latitude) offset</source>
+        <translation>Inserire lo scostamento X (latitudine)</translation>
+    </message>
+    <message id="IDS_YOFFSET">
+        <source>Enter Y (Longitude) offset</source>
+        <translation>Inserire lo scostamento Y (longitudine)</translation>
+    </message>
+    <message id="IDS_OFFSET">
+        <source>Enter offset in</source>
+        <translation>Inserire lo scostamento in</translation>
+    </message>
+    <message id="IDS_EXPORTINGDATA">
+        <source>Exporting Data</source>
+        <translation>Esportazione dati</translation>
+    </message>
+    <message id="IDS_SELECTITEMSTOEXPORT">
+        <source>Select items to export</source>
+        <translation>Selezionare gli elementi da esportare</translation>
+    </message>
+    <message id="IDS_GOOGLEEARTHKML">
+        <source>Google Earth KML</source>
+        <translation>Google Earth KML</translation>
+    </message>
+    <message id="IDS_SELECTEXPORTRATE">
+        <source>Select Export Rate</source>
+        <translation>Selezionare la frequenza di esportazione</translation>
+    </message>
+    <message id="IDS_EVERYTRIGGER">
+        <source>Every trigger event</source>
+        <translation>Ogni evento di trigger</translation>
+    </message>
+    <message id="IDS_EVERY1MIN">
+        <source>Every 1 minute</source>
+        <translation>Ogni minuto</translation>
+    </message>
+    <message id="IDS_EVERY10SECS">
+        <source>Every 10 seconds</source>
+        <translation>Ogni 10 secondi</translation>
+    </message>
+    <message id="IDS_EVERY5SECS">
+        <source>Every 5 seconds</source>
+        <translation>Ogni 5 secondi</translation>
+    </message>
+    <message id="IDS_EVERY1SEC">
+        <source>Every 1 second</source>
+        <translation>Ogni secondo</translation>
+    </message>
+    <message id="IDS_EVERY5Hz">
+        <source>Every 5 Hz</source>
+        <translation>Ogni 5 Hz</translation>
+    </message>
+    <message id="IDS_EVERY20Hz">
+        <source>Every 20 Hz</source>
+        <translation>Ogni 20 Hz</translation>
+    </message>
+    <message id="IDS_EVERY100Hz">
+        <source>Every 100 Hz</source>
+        <translation>Ogni 100 Hz</translation>
+    </message>
+    <message id="IDS_TEXTDOCUMENT">
+        <source>Text Document</source>
+        <translation>Documento di testo</translation>
+    </message>
+    <message id="IDS_NORUNDATA">
+        <source>Selected run contains no data - aborting file save</source>
+        <translation>Il giro selezionato non contiene dati - salvataggio annullato</translation>
+    </message>
+    <message id="IDS_FILEEXISTS">
+        <source>already exists</source>
+        <translation>esiste già</translation>
+    </message>
+    <message id="IDS_QUITLOAD">
+        <source>Cancel file save?</source>
+        <translation>Annullare il salvataggio del file?</translation>
+    </message>
+    <message id="IDS_LINES_SAVED">
+        <source>Lines Saved :</source>
+        <translation>Righe salvate :</translation>
+    </message>
+    <message id="IDS_COMMADELIMITED">
+        <source>Comma delimited</source>
+        <translation>Delimitato da virgole</translation>
+    </message>
+    <message id="IDS_CLOSE">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="IDS_CANCEL">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="IDS_SAVING">
+        <source>Saving</source>
+        <translation>Salvataggio</translation>
+    </message>
+    <message id="IDS_MEASURED">
+        <source>Measured</source>
+        <translation>Misurato</translation>
+    </message>
+    <message id="IDS_PREKALMAN">
+        <source>Pre-Kalman Filter</source>
+        <translation>Prima del filtro di Kalman</translation>
+    </message>
+    <message id="IDS_CALCULATED">
+        <source>Calculated</source>
+        <translation>Calcolato</translation>
+    </message>
+    <message id="IDS_CAN">
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message id="IDS_VIDEO">
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message id="IDS_COMMENTS">
+        <source>Comments</source>
+        <translation>Commenti</translation>
+    </message>
+    <message id="IDS_SAVE_SATS">
+        <source>Satellites</source>
+        <translation>Satelliti</translation>
+    </message>
+    <message id="IDS_SAVE_TIME">
+        <source>GPS UTC Time</source>
+        <translation>Ora UTC GPS</translation>
+    </message>
+    <message id="IDS_SAVE_LAT">
+        <source>Latitude</source>
+        <translation>Latitudine</translation>
+    </message>
+    <message id="IDS_SAVE_LONG">
+        <source>Longitude</source>
+        <translation>Longitudine</translation>
+    </message>
+    <message id="IDS_SAVE_VEL">
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message id="IDS_SAVE_HEAD">
+        <source>Heading</source>
+        <translation>Direzione</translation>
+    </message>
+    <message id="IDS_SAVE_HEIGHT">
+        <source>Height</source>
+        <translation>Altitudine</translation>
+    </message>
+    <message id="IDS_SAVE_ZVEL">
+        <source>Vertical Velocity</source>
+        <translation>Velocità verticale</translation>
+    </message>
+    <message id="IDS_SAVE_VELQUALITY">
+        <source>Speed Quality</source>
+        <translation>Qualità della velocità</translation>
+    </message>
+    <message id="IDS_SAVE_EVENT1">
+        <source>Trigger Event Time</source>
+        <translation>Ora dell'evento di trigger</translation>
+    </message>
+    <message id="IDS_SAVE_GPSLONGACC">
+        <source>GPS Longacc</source>
+        <translation>Acc. long. GPS</translation>
+    </message>
+    <message id="IDS_SAVE_GPSLATACC">
+        <source>GPS Latacc</source>
+        <translation>Acc. lat. GPS</translation>
+    </message>
+    <message id="IDS_SAVE_GLONASSSATS">
+        <source>Glonass Sats</source>
+        <translation>Satelliti Glonass</translation>
+    </message>
+    <message id="IDS_SAVE_GPSSATS">
+        <source>GPS Sats</source>
+        <translation>Satelliti GPS</translation>
+    </message>
+    <message id="IDS_SAVE_YAW">
+        <source>Yaw Rate</source>
+        <translation>Velocità di imbardata</translation>
+    </message>
+    <message id="IDS_SAVE_LATACCYAW">
+        <source>Latacc From Yaw</source>
+        <translation>Acc. lat. da imbardata</translation>
+    </message>
+    <message id="IDS_SAVE_YAW2">
+        <source>Yaw Rate 2</source>
+        <translation>Velocità di imbardata 2</translation>
+    </message>
+    <message id="IDS_SAVE_LATACCYAW2">
+        <source>Latacc From Yaw 2</source>
+        <translation>Acc. lat. da imbardata 2</translation>
+    </message>
+    <message id="IDS_SAVE_VERTSPEED">
+        <source>Vertical Speed</source>
+        <translation>Velocità verticale</translation>
+    </message>
+    <message id="IDS_SAVE_PITCH">
+        <source>Pitch</source>
+        <translation>Beccheggio</translation>
+    </message>
+    <message id="IDS_SAVE_ROLL">
+        <source>Roll</source>
+        <translation>Rollio</translation>
+    </message>
+    <message id="IDS_SAVE_YAWANGLE">
+        <source>Yaw</source>
+        <translation>Imbardata</translation>
+    </message>
+    <message id="IDS_SAVE_DIST">
+        <source>Distance Travelled</source>
+        <translation>Distanza percorsa</translation>
+    </message>
+    <message id="IDS_SAVE_GPSDIST">
+        <source>GPS Distance</source>
+        <translation>Distanza GPS</translation>
+    </message>
+    <message id="IDS_SAVE_INCTIME">
+        <source>Incremental Time</source>
+        <translation>Tempo incrementale</translation>
+    </message>
+    <message id="IDS_SAVE_XY">
+        <source>(x, y) in metres</source>
+        <translation>(x, y) in metri</translation>
+    </message>
+    <message id="IDS_XYFEET">
+        <source>(x, y) in feet</source>
+        <translation>(x, y) in piedi</translation>
+    </message>
+    <message id="IDS_SAVE_LONGG">
+        <source>Longitudinal g</source>
+        <translation>g longitudinale</translation>
+    </message>
+    <message id="IDS_SAVE_LATG">
+        <source>Lateral g</source>
+        <translation>g laterale</translation>
+    </message>
+    <message id="IDS_SAVE_RELHEIGHT">
+        <source>Relative Height</source>
+        <translation>Altezza relativa</translation>
+    </message>
+    <message id="IDS_SAVE_ABSHEAD">
+        <source>Absolute Heading</source>
+        <translation>Direzione assoluta</translation>
+    </message>
+    <message id="IDS_SAVE_SLIP">
+        <source>Slip Angle</source>
+        <translation>Angolo di deriva</translation>
+    </message>
+    <message id="IDS_SAVE_TURNRADIUS">
+        <source>Radius Of Turn</source>
+        <translation>Raggio di curvatura</translation>
+    </message>
+    <message id="IDS_SAVE_CLD">
+        <source>Centre Line Deviation</source>
+        <translation>Deviazione dalla linea centrale</translation>
+    </message>
+    <message id="IDS_SAVE_SOLUTIONTYPE">
+        <source>Solution Type</source>
+        <translation>Tipo di soluzione</translation>
+    </message>
+    <message id="IDS_SAVE_VIDEODATA">
+        <source>Video Data</source>
+        <translation>Dati video</translation>
+    </message>
+    <message id="IDS_SAVE_FILEINDEX">
+        <source>File Index</source>
+        <translation>Indice del file</translation>
+    </message>
+    <message id="IDS_SAVE_SYNCTIME">
+        <source>Sync Time</source>
+        <translation>Ora di sincronizzazione</translation>
+    </message>
 </context>
 </TS>

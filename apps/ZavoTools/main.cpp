@@ -9,6 +9,7 @@
 #include "core/uSplashScreen.h"
 #include "core/uSplitFiles.h"
 #include "datafiles/uZAV_DataFileService.h"
+#include "datafiles/uZAV_ExportService.h"
 #include "datafiles/uZAV_File_Routines.h"
 #include "platform/ProgramBus.h"
 #include "platform/ProgramFolders.h"
@@ -34,6 +35,7 @@ bool splashWanted()
 struct TSubsystems {
     std::unique_ptr<TZAV_File_Routines> FileRoutines;
     std::unique_ptr<TDataFileService> DataFiles;
+    std::unique_ptr<TZAV_ExportService> DataExport;
     std::unique_ptr<TSplitFileService> SplitFiles;
 
     TMainServices Make(TMain& main)
@@ -48,10 +50,16 @@ struct TSubsystems {
             main.LockLiveWindows(locked);
         };
         DataFiles = std::make_unique<TDataFileService>(*FileRoutines);
+        DataExport = std::make_unique<TZAV_ExportService>(*GlobalVariables, *MathsFunctions, *FileRoutines);
+        TExportHooks& exportHooks = DataExport->Hooks;
+        exportHooks.DialogParent = &main;
+        exportHooks.LockWindows = hooks.LockWindows;
+        exportHooks.IconFolder = ProgramFolders().path(ProgramFolders::Folder::DefaultSettings);
         SplitFiles = std::make_unique<TSplitFileService>(*GlobalVariables, &main);
 
         TMainServices services;
         services.DataFiles = DataFiles.get();
+        services.DataExport = DataExport.get();
         services.SplitFiles = SplitFiles.get();
         return services;
     }
@@ -59,6 +67,7 @@ struct TSubsystems {
     void Free()
     {
         SplitFiles.reset();
+        DataExport.reset();
         DataFiles.reset();
         FileRoutines.reset();
     }

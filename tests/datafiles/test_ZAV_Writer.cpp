@@ -1,0 +1,342 @@
+// Saving a run as a text data file and loading it again: every channel set of the save panel, both decimal
+// separators, the space-separated and the quoted comma-delimited kinds; the stamp and track-offset lines;
+// saves that fail or are cancelled keep the old file.
+#include "LoadTestSupport.h"
+#include "WriterTestSupport.h"
+
+#include "core/uSafeSave.h"
+#include "datafiles/uZAV_Format.h"
+#include "datafiles/uZAV_Writer.h"
+#include "platform/Translations.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <unistd.h>
+
+namespace {
+using LoadTest::Environment;
+using WriterTest::fillRun;
+using WriterTest::readAll;
+
+// The boxes of one page of the save panel.
+struct ChannelSet {
+    const char* Name;
+    std::vector<const char*> Boxes;
+    bool Modules = false;
+};
+
+// Distance travelled, and lateral g when there is a heading, are worked out again by every load, so they take
+// no part in the value round trip.
+const std::vector<ChannelSet>& channelSets()
+{
+    static const std::vector<ChannelSet> sets{
+        {"Measured",
+         {"Sats_CheckBox", "Time_CheckBox", "Lat_CheckBox", "Long_CheckBox", "Vel_CheckBox", "Head_CheckBox",
+          "Height_CheckBox", "ZVel_CheckBox", "VelQuality_CheckBox", "Event1_CheckBox", "GPSLongacc_CheckBox",
+          "GPSLatacc_CheckBox", "GlonassSats_CheckBox", "GPSSats_CheckBox", "Yaw_CheckBox", "LataccYaw_CheckBox"}},
+        {"PreKalman",
+         {"Time_CheckBox", "_latitude_CheckBox", "_longitude_CheckBox", "_height_CheckBox", "_speed_CheckBox",
+          "_vertical_speed_CheckBox", "_heading_CheckBox", "_pitch_CheckBox", "_roll_CheckBox", "_yaw_CheckBox"}},
+        {"Calculated",
+         {"Sats_CheckBox", "Time_CheckBox", "Lat_CheckBox", "Long_CheckBox", "Head_CheckBox",
+          "GPSDist_CheckBox", "IncTime_CheckBox", "XY_CheckBox", "LongG_CheckBox",
+          "RelHeight_CheckBox", "AbsHead_CheckBox", "Slip_CheckBox", "TurnRadius_CheckBox",
+          "CentreLineDeviation_CheckBox", "SolutionType_CheckBox"}},
+        {"Modules", {"Sats_CheckBox", "Time_CheckBox"}, true},
+        {"Video", {"Sats_CheckBox", "Time_CheckBox", "aviFileIndex_CheckBox", "aviSyncTime_CheckBox"}},
+    };
+    return sets;
+}
+
+TSaveChannels ticks(const ChannelSet& set)
+{
+    TSaveChannels channels;
+    for (const char* box : set.Boxes)
+        channels[box] = true;
+    if (set.Modules)
+        channels.Modules.fill(true);
+    return channels;
+}
+
+// The values of the data lines, quotes removed, the decimal separator read as given.
+std::vector<std::vector<double>> dataValues(const QByteArray& file, char separator, char point)
+{
+    std::vector<std::vector<double>> rows;
+    const QList<QByteArray> lines = file.split('\n');
+    bool inData = false;
+    for (QByteArray line : lines) {
+        line = line.trimmed();
+        if (!inData) {
+            inData = line == "[data]";
+            continue;
+        }
+        if (line.isEmpty())
+            continue;
+        std::vector<double> values;
+        for (QByteArray field : line.split(separator)) {
+            field.replace('"', "");
+            if (field.isEmpty())
+                continue;
+            if (point == ',')
+                field.replace(',', '.');
+            bool ok = false;
+            const double value = field == "NAN" ? std::nan("") : field.toDouble(&ok);
+            values.push_back(field == "NAN" || ok ? value : -1e300);
+        }
+        rows.push_back(values);
+    }
+    return rows;
+}
+
+struct SaveCase {
+    const char* Extension;
+    char Point;
+};
+
+class WriterRoundTrip : public ::testing::TestWithParam<SaveCase> {};
+
+// Save, load, save again: the second file's values are the first's, column for column, so each written
+// column is read back into its own channel to the written precision.
+TEST_P(WriterRoundTrip, EveryChannelSetReadsBackToTheWrittenPrecision)
+{
+    const SaveCase param = GetParam();
+    const char separator = QByteArray(param.Extension) == "csv" ? ',' : ' ';
+    for (const ChannelSet& set : channelSets()) {
+        SCOPED_TRACE(set.Name);
+        Environment env;
+        fillRun(env.globals, 60);
+        QTemporaryDir folder;
+        const QString first = folder.filePath(QStringLiteral("first.") + QLatin1String(param.Extension));
+        const QString second = folder.filePath(QStringLiteral("second.") + QLatin1String(param.Extension));
+        TWriteSettings settings;
+        settings.DecimalPoint = QLatin1Char(param.Point);
+        const TSaveChannels channels = ticks(set);
+        ASSERT_EQ(WriteTextRun(env.globals, first, channels, settings).Status, TWriteStatus::Written);
+
+        TLoadRequest request;
+        request.Slot = 2;
+        request.Path = first;
+        const TLoadOutcome loaded = env.routines.Load(request);
+        ASSERT_TRUE(loaded.Loaded()) << qPrintable(loaded.Message);
+        ASSERT_EQ(env.count(2), 60) << qPrintable(loaded.Report.join(QLatin1Char('\n'))) << readAll(first).left(1500).constData();
+        settings.Slot = 2;
+        ASSERT_EQ(WriteTextRun(env.globals, second, channels, settings).Status, TWriteStatus::Written);
+
+        const auto a = dataValues(readAll(first), separator, param.Point);
+        const auto b = dataValues(readAll(second), separator, param.Point);
+        ASSERT_EQ(a.size(), 60u);
+        ASSERT_EQ(b.size(), a.size());
+        for (size_t row = 0; row < a.size(); ++row) {
+            ASSERT_EQ(a[row].size(), b[row].size()) << "row " << row;
+            for (size_t column = 0; column < a[row].size(); ++column) {
+                const double x = a[row][column], y = b[row][column];
+                if (std::isnan(x)) {
+                    EXPECT_TRUE(std::isnan(y));
+                    continue;
+                }
+                EXPECT_NEAR(x, y, 1e-5 * std::max(1.0, std::fabs(x)) + 0.011)
+                    << "row " << row << " column " << column;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WriterRoundTrip,
+                         ::testing::Values(SaveCase{"zav", '.'}, SaveCase{"zav", ','}, SaveCase{"csv", '.'},
+                                           SaveCase{"csv", ','}),
+                         [](const auto& info) {
+                             return std::string(info.param.Extension) + (info.param.Point == '.' ? "Point" : "Comma");
+                         });
+
+// The measured channels come back with the values the run held, within one unit of the last written digit
+// (the value is rounded to the column's significant digits before its decimals, as the format says).
+TEST(ZavWriter, MeasuredChannelsKeepTheirValues)
+{
+    Environment env;
+    fillRun(env.globals, 40);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("run.csv"));
+    TWriteSettings settings;
+    ASSERT_EQ(WriteTextRun(env.globals, path, ticks(channelSets()[0]), settings).Status, TWriteStatus::Written);
+    TLoadRequest request;
+    request.Slot = 3;
+    request.Path = path;
+    ASSERT_TRUE(env.routines.Load(request).Loaded());
+    const std::pair<int, double> checks[] = {{0, 0.0},     {1, 0.005},  {2, 5e-6},   {3, 5e-6},   {4, 5e-4},
+                                             {5, 0.005},   {6, 0.005},  {7, 5e-4},   {8, 0.005},  {9, 0.005},
+                                             {16, 0.0},    {17, 0.0},   {18, 0.05},  {19, 5e-4},  {28, 5e-6},
+                                             {100, 0.0},   {101, 0.0},  {114, 0.0}};
+    for (const auto& [id, tolerance] : checks)
+        for (int i = 0; i < 40; ++i)
+            ASSERT_NEAR(env.value(id, 3, i), env.value(id, 1, i), 2 * tolerance + 1e-9) << "channel " << id << " sample " << i;
+}
+
+TEST(ZavWriter, QuotedCommaDelimitedLines)
+{
+    Environment env;
+    fillRun(env.globals, 3);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("run.csv"));
+    TSaveChannels channels;
+    channels["Sats_CheckBox"] = true;
+    channels["Time_CheckBox"] = true;
+    ASSERT_EQ(WriteTextRun(env.globals, path, channels, {}).Status, TWriteStatus::Written);
+    const QByteArray file = readAll(path);
+    EXPECT_TRUE(file.contains("[column names]\r\nsats,time,\r\n[data]\r\n")) << file.constData();
+    // Sample 0: 5 satellites with the DGPS flag (id 101: (0 + 101) % 3 != 0 ...) as the run holds them.
+    const int sats = int(env.value(0, 1, 0) + 32 * env.value(113, 1, 0) + 64 * env.value(100, 1, 0) +
+                         128 * env.value(101, 1, 0) + 256 * env.value(114, 1, 0));
+    const QByteArray expected = "\"" + QByteArray::number(sats).rightJustified(3, '0') + "\",\"093000.00\",\r\n";
+    EXPECT_TRUE(file.contains("[data]\r\n" + expected)) << file.constData();
+}
+
+TEST(ZavWriter, FirstLineAndStampAreTheFormatsOwn)
+{
+    Environment env;
+    fillRun(env.globals, 5);
+    env.globals.FileData.SetTrackOffsetX(1, 12.5);
+    env.globals.FileData.SetTrackOffsetY(1, -3.25);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("run.zav"));
+    TWriteSettings settings;
+    settings.Created = QDateTime(QDate(2009, 3, 15), QTime(14, 27, 39));
+    settings.Comments = {QStringLiteral("Log Rate (Hz) : 10"), QStringLiteral("Security Code : !!!!!!!!!!!!!!"),
+                         QStringLiteral("Track Offset (metres):0.00;0.00"), QStringLiteral("Serial Number : 42")};
+    TSaveChannels channels;
+    channels["Time_CheckBox"] = true;
+    const TWriteOutcome outcome = WriteTextRun(env.globals, path, channels, settings);
+    ASSERT_EQ(outcome.Status, TWriteStatus::Written);
+    const QByteArray file = readAll(path);
+    EXPECT_TRUE(file.startsWith("File created on 15/03/2009 at 14:27:38\r\n\r\n[header]\r\ntime\r\n")) << file.constData();
+    const QByteArray stamp = ZavFormat::SecurityCode(settings.Created, env.globals.Constants.CRCPolynomial,
+                                                     env.globals.Constants.StampConstant)
+                                 .toLatin1();
+    ASSERT_EQ(stamp.size(), 14);
+    if (env.globals.Constants.CRCPolynomial == 0x1021) { // the documented example
+        EXPECT_EQ(stamp, QByteArray::fromHex("28242824242b273023222e2c2922"));
+    }
+    const QByteArray comments = "[comments]\r\nLog Rate (Hz) : 10\r\nSerial Number : 42\r\nSecurity Code : " + stamp +
+                                "\r\nTrack Offset (" + Translations::tr("IDS_METRES").toLower().toLatin1() +
+                                "):12.50;-3.25\r\n\r\n[column names]";
+    EXPECT_TRUE(file.contains(comments)) << file.constData();
+    EXPECT_EQ(outcome.Comments.size(), 4);
+}
+
+TEST(ZavWriter, RunWithoutCommentsGetsTheDefaultSetAndNoStamp)
+{
+    Environment env;
+    fillRun(env.globals, 5);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("run.zav"));
+    TSaveChannels channels;
+    channels["Time_CheckBox"] = true;
+    const TWriteOutcome outcome = WriteTextRun(env.globals, path, channels, {});
+    ASSERT_EQ(outcome.Status, TWriteStatus::Written);
+    ASSERT_EQ(outcome.Comments.size(), 4);
+    EXPECT_EQ(outcome.Comments[0], QStringLiteral("Log Rate (Hz) : 10"));
+    EXPECT_TRUE(outcome.Comments[3].startsWith(QStringLiteral("Track Offset (")));
+    EXPECT_FALSE(readAll(path).contains("Security Code"));
+}
+
+TEST(ZavWriter, RangeWritesExactlyItsSamples)
+{
+    Environment env;
+    fillRun(env.globals, 300);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("range.zav"));
+    TWriteSettings settings;
+    settings.Slot = 0;
+    settings.First = 100;
+    settings.Last = 199;
+    TSaveChannels channels;
+    channels["Time_CheckBox"] = true;
+    channels["AbsHead_CheckBox"] = true;
+    const TWriteOutcome outcome = WriteTextRun(env.globals, path, channels, settings);
+    ASSERT_EQ(outcome.Status, TWriteStatus::Written);
+    EXPECT_EQ(outcome.LinesWritten, 100);
+    const auto rows = dataValues(readAll(path), ' ', '.');
+    ASSERT_EQ(rows.size(), 100u);
+    // The first absolute-heading value is the step from sample 99 to 100.
+    EXPECT_NEAR(rows[0][1], 1.5, 0.005);
+}
+
+// A save over an existing file that cannot finish leaves that file as it was and says why.
+TEST(ZavWriter, FailedSaveKeepsTheOldFileAndSaysSo)
+{
+    Environment env;
+    fillRun(env.globals, 5000);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("old.zav"));
+    const QByteArray old = "the old file\r\n";
+    ASSERT_TRUE(WriterTest::writeAll(path, old));
+    TSaveChannels channels = ticks(channelSets()[0]);
+
+    TSafeSave::SetFailureAfterBytes(10000);
+    const TWriteOutcome full = WriteTextRun(env.globals, path, channels, {});
+    TSafeSave::SetFailureAfterBytes(-1);
+    EXPECT_EQ(full.Status, TWriteStatus::Failed);
+    EXPECT_FALSE(full.Message.isEmpty());
+    EXPECT_EQ(readAll(path), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.zav")});
+    QString name;
+    env.globals.FileData.GetFileName(1, name);
+    EXPECT_EQ(name, QStringLiteral("run.zav")) << "a failed save does not rename the run";
+
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const TWriteOutcome readOnly = WriteTextRun(env.globals, path, channels, {});
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (::geteuid() != 0) { // root writes anywhere
+        EXPECT_EQ(readOnly.Status, TWriteStatus::Failed);
+        EXPECT_TRUE(readOnly.Message.startsWith(Translations::tr("IDS_CANTCREATE")));
+        EXPECT_EQ(readAll(path), old);
+    }
+    // A folder that cannot take the temporary file, whoever runs the test.
+    ASSERT_TRUE(WriterTest::writeAll(folder.filePath(QStringLiteral("plain")), "x"));
+    const TWriteOutcome noFolder =
+        WriteTextRun(env.globals, folder.filePath(QStringLiteral("plain/new.zav")), channels, {});
+    EXPECT_EQ(noFolder.Status, TWriteStatus::Failed);
+    EXPECT_TRUE(noFolder.Message.startsWith(Translations::tr("IDS_CANTCREATE")));
+}
+
+TEST(ZavWriter, CancelledSaveKeepsTheOldFileAndTheRunsName)
+{
+    Environment env;
+    fillRun(env.globals, 5000);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("other.zav"));
+    ASSERT_TRUE(WriterTest::writeAll(path, "old"));
+    TWriteSettings settings;
+    int asked = 0;
+    settings.Cancelled = [&asked] { return ++asked == 2; };
+    TSaveChannels channels;
+    channels["Time_CheckBox"] = true;
+    EXPECT_EQ(WriteTextRun(env.globals, path, channels, settings).Status, TWriteStatus::Cancelled);
+    EXPECT_EQ(readAll(path), QByteArray("old"));
+    QString name;
+    env.globals.FileData.GetFileName(1, name);
+    EXPECT_EQ(name, QStringLiteral("run.zav"));
+}
+
+TEST(ZavWriter, CompleteSaveRenamesOnlyDataFiles)
+{
+    Environment env;
+    fillRun(env.globals, 5);
+    QTemporaryDir folder;
+    TSaveChannels channels;
+    channels["Time_CheckBox"] = true;
+    QString name;
+    ASSERT_EQ(WriteTextRun(env.globals, folder.filePath(QStringLiteral("a.csv")), channels, {}).Status,
+              TWriteStatus::Written);
+    env.globals.FileData.GetFileName(1, name);
+    EXPECT_EQ(name, QStringLiteral("run.zav"));
+    ASSERT_EQ(WriteTextRun(env.globals, folder.filePath(QStringLiteral("b.zav")), channels, {}).Status,
+              TWriteStatus::Written);
+    env.globals.FileData.GetFileName(1, name);
+    EXPECT_EQ(name, QStringLiteral("b.zav"));
+    env.globals.FileData.GetFileName(0, name);
+    EXPECT_EQ(name, QStringLiteral("b.zav"));
+}
+} // namespace
