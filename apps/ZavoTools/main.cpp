@@ -9,6 +9,8 @@
 #include "core/uSplashScreen.h"
 #include "datafiles/uZAV_DataFileService.h"
 #include "datafiles/uZAV_File_Routines.h"
+#include "datafiles/uZAV_RunSlots.h"
+#include "link/uLoggerLinkService.h"
 #include "platform/ProgramBus.h"
 #include "platform/ProgramFolders.h"
 #include "platform/Translations.h"
@@ -33,6 +35,7 @@ bool splashWanted()
 struct TSubsystems {
     std::unique_ptr<TZAV_File_Routines> FileRoutines;
     std::unique_ptr<TDataFileService> DataFiles;
+    std::unique_ptr<TLoggerLinkService> LoggerLink;
 
     TMainServices Make(TMain& main)
     {
@@ -46,14 +49,18 @@ struct TSubsystems {
             main.LockLiveWindows(locked);
         };
         DataFiles = std::make_unique<TDataFileService>(*FileRoutines);
+        LoggerLink = std::make_unique<TLoggerLinkService>(main, *GlobalVariables, MathsFunctions);
+        LoggerLink->Hooks.ClearRunSlots = [](bool) { RunSlots::ClearAllRunSlots(*GlobalVariables); };
 
         TMainServices services;
         services.DataFiles = DataFiles.get();
+        services.LoggerLink = LoggerLink.get();
         return services;
     }
 
     void Free()
     {
+        LoggerLink.reset();
         DataFiles.reset();
         FileRoutines.reset();
     }
