@@ -47,8 +47,12 @@ TCommandLayer::Conversation::Conversation(TCommandLayer& layer) : m_layer(layer)
 {
     m_refused = layer.m_waiting;
     m_wasBusy = layer.m_comms.Busy;
-    if (!m_refused)
-        layer.m_comms.SetBusy(true);
+    if (m_refused)
+        return;
+    // An Abort left over from an earlier conversation would make this one fail without a word.
+    if (!m_wasBusy)
+        layer.ClearAbort();
+    layer.m_comms.SetBusy(true);
 }
 
 TCommandLayer::Conversation::~Conversation()
