@@ -383,9 +383,9 @@ void TMain::updateEnabledItems()
     enable("Graph_Item", s.Graph != nullptr);
     enable("ppRepGen_Item", s.ReportGenerator != nullptr);
     enable("ZAVOSetup_Item", link && s.LoggerSetup != nullptr);
-    enable("Terminal_Item", link);
+    enable("Terminal_Item", link && s.LoggerLink->TerminalAvailable());
     enable("rtColdStart_Item", link);
-    enable("PCFileManager_Item", link);
+    enable("PCFileManager_Item", link && s.LoggerLink->DiskLoggingAvailable());
     enable("ArrangeWindows_Item", opener(TToolWindow::ArrangeWindows));
     enable("BodyChannel_Item", opener(TToolWindow::BodyAngleChannels));
     enable("AutoGenerateBodyAngleChannels", opener(TToolWindow::BodyAngleChannels));

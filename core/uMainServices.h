@@ -36,6 +36,8 @@ public:
     [[nodiscard]] virtual QMenu* CreateComPortMenu(QWidget* parent) = 0;
     /// A COM port has been chosen.
     [[nodiscard]] virtual bool PortChosen() const = 0;
+    /// The terminal window is built into this program (its commands are disabled otherwise).
+    [[nodiscard]] virtual bool TerminalAvailable() const { return true; }
     /// The terminal window is open.
     [[nodiscard]] virtual bool TerminalOpen() const = 0;
     /// Opens (creating on first use) the terminal.
@@ -45,6 +47,9 @@ public:
     /// Closes the serial port (also ending a running receive) and lets pending events run.
     virtual void ClosePort() = 0;
 
+    /// PC logging and its disk-logging window are built into this program (their commands are disabled
+    /// otherwise).
+    [[nodiscard]] virtual bool DiskLoggingAvailable() const { return true; }
     /// The disk-logging window exists.
     [[nodiscard]] virtual bool DiskLoggingExists() const = 0;
     /// Opens (creating on first use) the disk-logging window.

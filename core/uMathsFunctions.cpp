@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -68,15 +69,43 @@ bool TMathsFunctions::SmoothChannel(int channelId, int first, int slot, int half
     return true;
 }
 
+namespace
+{
+// The CRC of each possible top byte, for one polynomial: the live stream is checked a byte at a time
+// instead of a bit at a time. A few polynomials are in use at most (protocol and unlock key).
+using CrcTable = std::array<std::uint16_t, 256>;
+
+const CrcTable& crcTable(int polynomial)
+{
+    struct Entry {
+        int polynomial = -1;
+        CrcTable table{};
+    };
+    thread_local std::array<Entry, 4> cache;
+    thread_local std::size_t nextSlot = 0;
+    for (const Entry& entry : cache)
+        if (entry.polynomial == polynomial)
+            return entry.table;
+    Entry& entry = cache[nextSlot];
+    nextSlot = (nextSlot + 1) % cache.size();
+    entry.polynomial = polynomial;
+    for (int top = 0; top < 256; ++top) {
+        auto crc = std::uint16_t(top << 8);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000) ? std::uint16_t((crc << 1) ^ polynomial) : std::uint16_t(crc << 1);
+        entry.table[std::size_t(top)] = crc;
+    }
+    return entry.table;
+}
+} // namespace
+
 std::uint16_t TMathsFunctions::CRC16(QByteArrayView data, qsizetype length, int polynomial)
 {
     length = std::min(length, data.size());
+    const CrcTable& table = crcTable(polynomial);
     std::uint16_t crc = 0;
-    for (qsizetype i = 0; i < length; ++i) {
-        crc ^= std::uint16_t(std::uint8_t(data[i]) << 8);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 0x8000) ? std::uint16_t((crc << 1) ^ polynomial) : std::uint16_t(crc << 1);
-    }
+    for (qsizetype i = 0; i < length; ++i)
+        crc = std::uint16_t((crc << 8) ^ table[((crc >> 8) ^ std::uint8_t(data[i])) & 0xFF]);
     return crc;
 }
 

@@ -133,6 +133,13 @@ bool TCOMPort::SelectPort(const QString& devicePath, PortKind kind, bool realTim
     return true;
 }
 
+void TCOMPort::ClearSelection()
+{
+    m_comm1->close();
+    m_selected.clear();
+    m_comm1->setPortName(QString());
+}
+
 SerialOpenResult TCOMPort::OpenSelected()
 {
     if (m_selected.isEmpty())

@@ -55,6 +55,8 @@ public:
     [[nodiscard]] QString SelectedPort() const { return m_selected; }
     [[nodiscard]] bool PortChosen() const { return !m_selected.isEmpty(); }
     [[nodiscard]] PortKind SelectedKind() const { return m_selectedKind; }
+    /// Forgets the chosen port for this run (the stored choice stays): the port could not be opened.
+    void ClearSelection();
 
     /// The port list: every serial device of the system, and the chosen port when it is not among them
     /// (a pseudo-terminal, say).

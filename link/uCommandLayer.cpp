@@ -24,10 +24,6 @@ QByteArray withCrc(QByteArray frame, int polynomial)
     return frame;
 }
 
-bool beginsAccepted(QByteArrayView reply)
-{
-    return reply.size() >= 2 && Wire::readU8(reply, 0) == 0xFF && Wire::readU8(reply, 1) == 0x01;
-}
 } // namespace
 
 // ---- transcripts --------------------------------------------------------------------------------------------
@@ -51,8 +47,12 @@ TCommandLayer::Conversation::Conversation(TCommandLayer& layer) : m_layer(layer)
 {
     m_refused = layer.m_waiting;
     m_wasBusy = layer.m_comms.Busy;
-    if (!m_refused)
-        layer.m_comms.SetBusy(true);
+    if (m_refused)
+        return;
+    // An Abort left over from an earlier conversation would make this one fail without a word.
+    if (!m_wasBusy)
+        layer.ClearAbort();
+    layer.m_comms.SetBusy(true);
 }
 
 TCommandLayer::Conversation::~Conversation()
@@ -100,8 +100,7 @@ QByteArray TCommandLayer::BuildPassThroughFrame(quint8 start, QByteArrayView tex
 
 bool TCommandLayer::CrcGood(QByteArrayView bytes) const
 {
-    return bytes.size() >= 2 &&
-           Wire::readBe16(bytes, bytes.size() - 2) == TMathsFunctions::CRC16(bytes, bytes.size() - 2, m_polynomial);
+    return CommandReplies::crcGood(bytes, m_polynomial);
 }
 
 bool TCommandLayer::AbortRequested() const
@@ -257,21 +256,16 @@ QByteArray TCommandLayer::SendCommand(quint8 command, quint8 length, QByteArrayV
             LogReply(QStringLiteral("Invalid Response "));
             continue;
         }
-        if (!CrcGood(reply)) {
+        const TReplyOutcome outcome = CommandReplies::commandReply(reply, replyLength, m_polynomial);
+        if (outcome.Verdict == ReplyVerdict::ChecksumError) {
             LogReply(QStringLiteral("Checksum Error ") + Wire::hexDump(reply));
             if (last)
                 ErrorBox("IDS_CHECKSUM_ERROR", command, reply);
             continue;
         }
-        if (beginsAccepted(reply)) {
-            if (replyLength <= 4) {
-                LogReply(Wire::hexDump(reply));
-                return QByteArray(1, '\x01');
-            }
-            if (reply.size() > 2 && Wire::readU8(reply, 2) == replyLength) {
-                LogReply(Wire::hexDump(reply));
-                return reply.mid(3, reply.size() - 5);
-            }
+        if (outcome.Verdict == ReplyVerdict::Good) {
+            LogReply(Wire::hexDump(reply));
+            return outcome.Data;
         }
         LogReply(QStringLiteral("Incorrect Response ") + Wire::hexDump(reply));
         if (last)
@@ -315,20 +309,21 @@ QByteArray TCommandLayer::SendRequest(quint8 command, quint8 length, QByteArrayV
                 ErrorBox("IDS_RESPONSE_LENGTH_ERR", command, reply);
             continue;
         }
-        if (!CrcGood(reply)) {
+        const TReplyOutcome outcome = CommandReplies::requestReply(reply, m_polynomial);
+        if (outcome.Verdict == ReplyVerdict::ChecksumError) {
             LogReply(QStringLiteral("Checksum Error") + Wire::hexDump(reply));
             if (last && showErrors)
                 ErrorBox("IDS_CHECKSUM_ERROR", command, reply);
             continue;
         }
-        if (Wire::readU8(reply, 0) != 0xFF) {
+        if (outcome.Verdict == ReplyVerdict::Incorrect) {
             LogReply(QStringLiteral("Incorrect response") + Wire::hexDump(reply));
             if (last && showErrors)
                 ErrorBox(m_edition == 3 ? "IDS_TDLINCORRECT_RESPONSE" : "IDS_INCORRECT_RESPONSE", command, reply);
             continue;
         }
         LogReply(Wire::hexDump(reply));
-        return reply.mid(1, reply.size() - 3);
+        return outcome.Data;
     }
     return {};
 }
@@ -344,22 +339,27 @@ AckResult TCommandLayer::WaitAck(int replyLength, bool showLocked)
     if (reply.isEmpty() || AbortRequested())
         return AckResult::None;
     const QString bytes = QStringLiteral("\r\n") + QString::fromLatin1(reply);
-    if (!CrcGood(reply)) {
+    const AckResult result = CommandReplies::ack(reply, m_polynomial);
+    switch (result) {
+    case AckResult::ChecksumError:
         LogReply(QStringLiteral("Checksum Error") + Wire::hexDump(reply));
         ErrorText(Translations::tr("IDS_CHECKSUM_ERROR") + QStringLiteral(" Download ") + bytes);
-        return AckResult::ChecksumError;
-    }
-    if (beginsAccepted(reply)) {
+        break;
+    case AckResult::Accepted:
         LogReply(Wire::hexDump(reply));
-        return AckResult::Accepted;
-    }
-    if (Wire::readU8(reply, 0) == 0xFF && Wire::readU8(reply, 1) == 0x00) {
+        break;
+    case AckResult::Locked:
         if (showLocked)
             ErrorText(Translations::tr("IDS_LOCKED") + QStringLiteral(" Download"));
         LogReply(QStringLiteral("Locked") + Wire::hexDump(reply));
-        return AckResult::Locked;
+        break;
+    case AckResult::Invalid:
+        ErrorText(EditionText("IDS_INCORRECT_RESPONSE", "IDS_TDLINCORRECT_RESPONSE") + QStringLiteral(" Download ") +
+                  bytes);
+        LogReply(QStringLiteral("Invalid Response") + Wire::hexDump(reply));
+        break;
+    case AckResult::None:
+        break;
     }
-    ErrorText(EditionText("IDS_INCORRECT_RESPONSE", "IDS_TDLINCORRECT_RESPONSE") + QStringLiteral(" Download ") + bytes);
-    LogReply(QStringLiteral("Invalid Response") + Wire::hexDump(reply));
-    return AckResult::Invalid;
+    return result;
 }

@@ -6,6 +6,7 @@
 // Frame with start byte: 07, length (the whole frame), command, data, CRC-16 high byte first.
 // Frame without start byte: command, length, data, CRC. Pass-through frame: start (06 or 08), text length,
 // text, CRC. Replies: FF, status (01 accepted, 00 locked), [data], CRC.
+#include "uCommandReplies.h"
 #include "uComms.h"
 
 #include <QByteArray>
@@ -44,9 +45,6 @@ public:
     void WriteLine(const QString& line) override { Lines << line; }
     QStringList Lines;
 };
-
-/// Results of WaitAck.
-enum class AckResult : int { None = 0, Accepted = 1, Locked = 2, Invalid = 3, ChecksumError = 4 };
 
 class TCommandLayer : public QObject
 {

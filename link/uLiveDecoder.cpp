@@ -55,7 +55,7 @@ MainPacketOutcome TLiveDecoder::ApplyMainPacket(const MainPacketFields& f, bool 
     }
     applyGood(f);
     computeDerivedValues();
-    outcome.TelemetryRecord = encodeTelemetryRecord(telemetryRecordFor(f));
+    outcome.Telemetry = telemetryRecordFor(f);
     return outcome;
 }
 

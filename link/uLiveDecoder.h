@@ -5,6 +5,7 @@
 // deviation, unwrapped and smoothed heading, radius of turn).
 #include "uComms.h"
 #include "uLivePackets.h"
+#include "uTelemetry.h"
 
 #include <QByteArray>
 
@@ -18,7 +19,7 @@ class TMathsFunctions;
 /// What a main packet led to.
 struct MainPacketOutcome {
     bool CrcGood = false;
-    std::optional<QByteArray> TelemetryRecord; ///< the record to send; only after a good packet
+    std::optional<::TelemetryRecord> Telemetry; ///< the record to send; only after a good packet
 };
 
 class TLiveDecoder

@@ -5,6 +5,7 @@
 #include "core/uMathsFunctions.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace
@@ -34,12 +35,10 @@ bool isTagPrefix(QByteArrayView candidate)
 qsizetype mainFieldsLength(std::uint32_t mask1, std::uint32_t mask2, const LoggerIdentity& identity)
 {
     qsizetype length = 0;
-    for (int bit = 0; bit < 32; ++bit) {
-        if (mask1 & (1u << bit))
-            length += mask1FieldWidth(bit, identity.Model, identity.UnitType);
-        if (mask2 & (1u << bit))
-            length += mask2FieldWidth(bit);
-    }
+    for (std::uint32_t bits = mask1; bits != 0; bits &= bits - 1)
+        length += mask1FieldWidth(std::countr_zero(bits), identity.Model, identity.UnitType);
+    for (std::uint32_t bits = mask2; bits != 0; bits &= bits - 1)
+        length += mask2FieldWidth(std::countr_zero(bits));
     return length;
 }
 
@@ -259,15 +258,15 @@ std::optional<MainPacketFields> decodeMainPacket(QByteArrayView packet)
     f.Mask1 = Wire::readBe32(packet, 8);
     f.Mask2 = Wire::readBe32(packet, 12);
     FieldReader reader(packet, MainHeaderLength);
-    for (int bit = 0; bit < 32; ++bit) {
-        if (!(f.Mask1 & (1u << bit)))
-            continue;
+    for (std::uint32_t bits = f.Mask1; bits != 0; bits &= bits - 1) {
+        const int bit = std::countr_zero(bits);
         const int width = mask1FieldWidth(bit, f.Identity.Model, f.Identity.UnitType);
         readMask1Field(f, bit, reader.take(width), width);
     }
-    for (int bit = 0; bit < 32; ++bit)
-        if (f.Mask2 & (1u << bit))
-            f.Mask2Values[bit] = reader.take(mask2FieldWidth(bit));
+    for (std::uint32_t bits = f.Mask2; bits != 0; bits &= bits - 1) {
+        const int bit = std::countr_zero(bits);
+        f.Mask2Values[bit] = reader.take(mask2FieldWidth(bit));
+    }
     return f;
 }
 

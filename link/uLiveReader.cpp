@@ -119,8 +119,9 @@ void TLiveReader::handleMainPacket(const RawPacket& packet, const MainPacketFiel
     ++m_comms.PacketsDecoded;
     m_comms.ExpectedPacketLength = static_cast<std::int32_t>(packet.Bytes.size());
     const MainPacketOutcome outcome = m_decoder.ApplyMainPacket(fields, packet.CrcGood);
-    if (outcome.TelemetryRecord && m_telemetry != nullptr)
-        m_telemetry->Offer(*outcome.TelemetryRecord);
+    // Encoded only for a connected link: most of the time nobody listens.
+    if (outcome.Telemetry && m_telemetry != nullptr && m_telemetry->Connected())
+        m_telemetry->Offer(encodeTelemetryRecord(*outcome.Telemetry));
     if (m_comms.BytesQueued < m_comms.QueueThreshold)
         showState("IDS_COMMSOK", SourceGreen);
 }

@@ -125,7 +125,7 @@ ReadStatus TLoggerCommands::ReadMemoryReply(int count, QByteArray& data)
         // A locked logger answers a read with a 4-byte acknowledgement instead of the data.
         if (m_layer.BytesQueued() == 4) {
             const QByteArray ack = m_layer.ReadAllInput();
-            if (m_layer.CrcGood(ack) && Wire::readU8(ack, 0) == 0xFF && Wire::readU8(ack, 1) == 0x00) {
+            if (CommandReplies::lockedAck(ack, m_layer.Polynomial())) {
                 m_layer.LogReply(QStringLiteral("Locked") + Wire::hexDump(ack));
                 return ReadStatus::Locked;
             }
@@ -136,19 +136,18 @@ ReadStatus TLoggerCommands::ReadMemoryReply(int count, QByteArray& data)
             m_layer.InfoBox(m_layer.EditionText("IDS_NORESPONSE", "IDS_TDLNORESPONSE"));
         return ReadStatus::NoResponse;
     }
-    if (!m_layer.CrcGood(reply)) {
+    const ReadStatus status = CommandReplies::memoryReply(reply, count, m_layer.Polynomial(), data);
+    if (status == ReadStatus::ChecksumError) {
         m_layer.LogReply(QStringLiteral("Checksum Error") + Wire::hexDump(reply));
         m_layer.ErrorText(Translations::tr("IDS_CHECKSUM_ERROR") + QStringLiteral(" Upload ") + asReceived(reply));
         return ReadStatus::ChecksumError;
     }
-    if (Wire::readU8(reply, 0) != 0xFF || Wire::readU8(reply, 1) != 0x01 ||
-        Wire::readU8(reply, 2) != static_cast<std::uint8_t>(count & 0xFF)) {
+    if (status != ReadStatus::Read) {
         m_layer.LogReply(QStringLiteral("Invalid Response") + Wire::hexDump(reply));
         m_layer.ErrorText(m_layer.EditionText("IDS_INCORRECT_RESPONSE", "IDS_TDLINCORRECT_RESPONSE") +
                           QStringLiteral(" Upload ") + asReceived(reply));
         return ReadStatus::Invalid;
     }
-    data = reply.mid(3, count);
     m_layer.LogReply(Wire::hexDump(reply));
     return ReadStatus::Read;
 }
@@ -156,9 +155,7 @@ ReadStatus TLoggerCommands::ReadMemoryReply(int count, QByteArray& data)
 std::optional<std::uint16_t> TLoggerCommands::GetUnlockSeed()
 {
     const QByteArray reply = m_layer.SendRequest(ZAVOCommands.SeedRequest, 4, {}, true, false, 3, 6);
-    if (reply.size() < 3 || Wire::readU8(reply, 0) != 0x01)
-        return std::nullopt;
-    return Wire::readBe16(reply, 1);
+    return CommandReplies::seed(reply);
 }
 
 bool TLoggerCommands::Unlock(std::uint16_t seed)
@@ -284,10 +281,9 @@ QString TLoggerCommands::GetSerialNumber()
             break;
         }
         const bool good = m_layer.CrcGood(reply);
-        const std::uint8_t second = Wire::readU8(reply, 1);
-        if (good && Wire::readU8(reply, 0) == 0xFF && (second == 0x08 || second == 0x01)) {
+        if (const std::optional<QString> number = CommandReplies::serialNumber(reply, m_layer.Polynomial())) {
             m_layer.LogReply(Wire::hexDump(reply));
-            serial = QString::fromLatin1(reply.mid(2, 8).replace('\0', QByteArray()));
+            serial = *number;
             break;
         }
         if (!good) {

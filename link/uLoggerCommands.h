@@ -5,6 +5,8 @@
 //
 // A write answered "locked" (FF 00) switches the serial output off, asks for the seed, sends its key and
 // writes again. The serial output is then left off: the caller switches it on when its conversation ends.
+#include "uCommandReplies.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,9 +14,6 @@
 #include <optional>
 
 class TCommandLayer;
-
-/// Status of ReadMemoryReply.
-enum class ReadStatus : int { Read = 1, Locked = 2, Invalid = 3, ChecksumError = 4, NoResponse = 5 };
 
 class TLoggerCommands
 {

@@ -11,6 +11,8 @@
 #include "datafiles/uZAV_DataFileService.h"
 #include "datafiles/uZAV_ExportService.h"
 #include "datafiles/uZAV_File_Routines.h"
+#include "datafiles/uZAV_RunSlots.h"
+#include "link/uLoggerLinkService.h"
 #include "platform/ProgramBus.h"
 #include "platform/ProgramFolders.h"
 #include "platform/Translations.h"
@@ -37,6 +39,7 @@ struct TSubsystems {
     std::unique_ptr<TDataFileService> DataFiles;
     std::unique_ptr<TZAV_ExportService> DataExport;
     std::unique_ptr<TSplitFileService> SplitFiles;
+    std::unique_ptr<TLoggerLinkService> LoggerLink;
 
     TMainServices Make(TMain& main)
     {
@@ -56,16 +59,20 @@ struct TSubsystems {
         exportHooks.LockWindows = hooks.LockWindows;
         exportHooks.IconFolder = ProgramFolders().path(ProgramFolders::Folder::DefaultSettings);
         SplitFiles = std::make_unique<TSplitFileService>(*GlobalVariables, &main);
+        LoggerLink = std::make_unique<TLoggerLinkService>(main, *GlobalVariables, MathsFunctions);
+        LoggerLink->Hooks.ClearRunSlots = [](bool) { RunSlots::ClearAllRunSlots(*GlobalVariables); };
 
         TMainServices services;
         services.DataFiles = DataFiles.get();
         services.DataExport = DataExport.get();
         services.SplitFiles = SplitFiles.get();
+        services.LoggerLink = LoggerLink.get();
         return services;
     }
 
     void Free()
     {
+        LoggerLink.reset();
         SplitFiles.reset();
         DataExport.reset();
         DataFiles.reset();

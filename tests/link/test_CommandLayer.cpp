@@ -166,6 +166,13 @@ TEST_F(LinkOverPty, AbortEndsAWaitAtOnce)
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+TEST_F(LinkOverPty, AnAbortOfAnEarlierConversationDoesNotFailTheNext)
+{
+    Progress().RequestAbort();
+    EXPECT_EQ(layer.SendCommand(0x0A, 5, {}, 3, 4), QByteArray(1, '\x01'));
+    EXPECT_FALSE(Progress().AbortRequested());
+}
+
 TEST_F(LinkOverPty, NoSecondConversationDuringAWait)
 {
     sim.setReplyDelay(100);

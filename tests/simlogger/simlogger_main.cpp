@@ -2,6 +2,8 @@
 // its port, then streams a vehicle driving a slow circle and answers commands until stopped with Ctrl+C.
 #include "support/SimulatedLogger.h"
 
+#include "core/uRegistryRoutines.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
@@ -48,6 +50,7 @@ int main(int argc, char** argv)
         {QStringLiteral("locked"), QStringLiteral("Start with the settings memory locked.")},
         {QStringLiteral("corrupt-every"), QStringLiteral("Corrupt one packet in every n samples."), QStringLiteral("n"), QStringLiteral("0")},
         {QStringLiteral("reply-delay"), QStringLiteral("Answer commands this many ms late."), QStringLiteral("ms"), QStringLiteral("0")},
+        {QStringLiteral("zavotools"), QStringLiteral("Store this device as ZavoTools' chosen port (start ZavoTools afterwards).")},
     });
     parser.process(app);
 
@@ -78,6 +81,12 @@ int main(int argc, char** argv)
         logger.sendSample();
     });
     ticker.start(1000 / rate);
+    if (parser.isSet(QStringLiteral("zavotools"))) {
+        TRegistryRoutines settings;
+        settings.setTitle(QStringLiteral("ZAVO Tools"));
+        QString path = logger.devicePath();
+        settings.StringValue(QStringLiteral("\\Options"), QStringLiteral("CommPortPath"), path, RegistryWrite, true);
+    }
     QTextStream(stdout) << "Simulated logger on " << logger.devicePath() << '\n' << Qt::flush;
     return QCoreApplication::exec();
 }

@@ -1,0 +1,335 @@
+#include "uLoggerLinkService.h"
+
+#include "uLinkConstants.h"
+
+#include "core/uGlobal_Variables.h"
+#include "core/uMain.h"
+#include "core/uRegistryRoutines.h"
+#include "platform/AppMessages.h"
+#include "platform/Dialogs.h"
+#include "platform/Translations.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+
+namespace
+{
+const QString OptionsSection = QStringLiteral("\\Options");
+
+// Edition 3 names its logger differently on the source item.
+QString loggerCaption(int edition)
+{
+    return edition == 3 ? QStringLiteral("TdlBox") : QStringLiteral("ZAVO");
+}
+} // namespace
+
+TLoggerLinkService::TLoggerLinkService(TMain& main, TGlobalVariables& globals, TMathsFunctions* maths,
+                                       std::unique_ptr<DeviceEventSource> devices)
+    : m_main(main), m_globals(globals), m_reader(m_port, m_comms, globals, maths), m_layer(m_port, m_comms),
+      m_commands(m_layer), m_devices(devices ? std::move(devices) : makeUdevEventSource()),
+      m_mainCaption(main.windowTitle())
+{
+    m_layer.SetEdition(globals.Constants.Edition);
+    m_layer.SetPolynomial(globals.Constants.CRCPolynomial);
+    m_port.SetStateReceiver(&main);
+    m_port.ReadSettings();
+    m_comms.USBPortSetting = static_cast<std::uint8_t>(m_port.SelectedKind());
+    m_comms.QueueThreshold = LinkConstants::queueThresholdFor(m_comms.USBPortSetting);
+    m_comms.BusyChanged = [this](bool busy) { setItemEnabled("Source_Item", !busy); };
+    m_comms.PausedChanged = [this] { (void)m_layer.DrainInput(); };
+    m_reader.SetTelemetry(&m_telemetry);
+    installConsumers();
+
+    if (m_devices.start())
+        m_port.WatchDevices(m_devices); // without device events the port is only opened by the user
+
+    connect(&m_telemetry, &TTelemetryLink::recordReceived, this, &TLoggerLinkService::telemetryReceived);
+    connect(&m_telemetry, &TTelemetryLink::connectedChanged, this, &TLoggerLinkService::telemetryConnected);
+    connect(&m_telemetry, &TTelemetryLink::error, this,
+            [this](bool clientSide, const QString&) { telemetryFailed(clientSide); });
+    if (QAction* telemetryMode = main.Item(QStringLiteral("TelemetryMode_Item")))
+        connect(telemetryMode, &QAction::triggered, this, [this](bool checked) {
+            m_comms.ChannelNamesRead = checked;
+            TRegistryRoutines().BoolValue(OptionsSection, QStringLiteral("Telemetry Mode"), checked, RegistryWrite,
+                                          true);
+        });
+}
+
+TLoggerLinkService::~TLoggerLinkService()
+{
+    m_reader.Detach();
+    m_telemetry.Stop();
+    m_port.SetStateReceiver(nullptr);
+    m_port.Close();
+}
+
+void TLoggerLinkService::installConsumers()
+{
+    TLiveConsumers& c = m_reader.Consumers;
+    c.MainWindow = [this]() -> QObject* { return &m_main; };
+    c.LapTiming = [this]() -> QObject* {
+        ILiveDisplayService* live = m_main.Services().LiveDisplays;
+        return live != nullptr && live->LapTimingOpen() ? live->LapTimingWindow() : nullptr;
+    };
+    c.Deviation = [this]() -> QObject* {
+        IGraphService* graph = m_main.Services().Graph;
+        return graph != nullptr ? graph->DeviationWindow() : nullptr;
+    };
+    c.ReportGenerator = [this]() -> QObject* {
+        IReportGeneratorService* report = m_main.Services().ReportGenerator;
+        return report != nullptr && report->Exists() ? report->Window() : nullptr;
+    };
+    c.ShowSourceState = [this](const QString& text, const QColor& colour) {
+        m_main.SetSourceLabels(m_main.SourceLabel()->text(), text, colour);
+    };
+    c.ReadChannelNames = [this] {
+        if (ILoggerSetupService* setup = m_main.Services().LoggerSetup)
+            setup->ReadSetup(2);
+    };
+}
+
+// ---- source switch ------------------------------------------------------------------------------------------
+
+void TLoggerLinkService::SourceItemClick(bool fromItem)
+{
+    const quint8 edition = m_globals.Constants.Edition;
+    if (SourceSwitching || edition == 1 || edition == 2 || edition == 4 || m_comms.Busy)
+        return;
+    SourceSwitching = true;
+    setItemEnabled("Source_Item", false);
+    const TMainServices& services = m_main.Services();
+    if (fromItem) {
+        if (services.Configuration != nullptr)
+            (void)services.Configuration->SaveSourceDefaults();
+        m_globals.SetRealTimeMode(!m_globals.RealTimeMode);
+    }
+    m_comms.ChannelNamesRead = false;
+    m_comms.AvailableChannels.clear();
+    m_comms.PacketsDecoded = 0;
+    if (m_globals.RealTimeMode)
+        switchToRealTime();
+    else
+        switchToFile(fromItem);
+    m_globals.SplitInfo.OriginSet = false;
+
+    QObject* report = services.ReportGenerator != nullptr && services.ReportGenerator->Exists()
+                          ? services.ReportGenerator->Window()
+                          : nullptr;
+    sendAppMessage(report, WM_SOURCECHANGED, 0, 0);
+    if (services.LiveDisplays != nullptr && services.LiveDisplays->LapTimingOpen())
+        sendAppMessage(services.LiveDisplays->LapTimingWindow(), WM_SOURCECHANGED, 0, 0);
+    if (services.Graph != nullptr)
+        sendAppMessage(services.Graph->DeviationWindow(), WM_SOURCECHANGED, 0, 0);
+    if (fromItem)
+        m_main.LinkToolbarToActiveWindow();
+    else
+        m_main.setFocus();
+    SourceSwitching = false;
+    setItemEnabled("Source_Item", true);
+}
+
+void TLoggerLinkService::switchToRealTime()
+{
+    const TMainServices& services = m_main.Services();
+    const QAction* telemetryMode = m_main.Item(QStringLiteral("TelemetryMode_Item"));
+    m_comms.ChannelNamesRead = telemetryMode != nullptr && telemetryMode->isChecked();
+    m_comms.HeadingSum = 0;
+    setItemEnabled("PCFileManager_Item", DiskLoggingAvailable());
+    setItemEnabled("Internet_Item", services.ToolWindows.count(TToolWindow::InternetConnection) != 0);
+    setItemEnabled("rtColdStart_Item", true);
+    for (const char* name : {"ppKalman_Item", "ExportData_Menu", "Import_Item", "BodyChannel_Item"})
+        setItemEnabled(name, false);
+    showSourceItem(true);
+
+    const bool graphOpen = services.Graph != nullptr && services.Graph->Exists();
+    if (graphOpen)
+        services.Graph->Close();
+    if (Hooks.ClearRunSlots)
+        Hooks.ClearRunSlots(graphOpen);
+    m_reader.Attach();
+    const bool lapTiming = services.LiveDisplays != nullptr && services.LiveDisplays->LapTimingOpen();
+    const bool deviation = services.Graph != nullptr && services.Graph->DeviationWindow() != nullptr;
+    if (!lapTiming && !deviation && services.Configuration != nullptr)
+        services.Configuration->LoadSourceDefaults();
+    openChosenPort();
+    m_comms.PacketsDecoded = 0;
+}
+
+void TLoggerLinkService::openChosenPort()
+{
+    const QString notChosen = QStringLiteral("COM ");
+    if (!m_port.PortChosen()) {
+        dialogs().message(&m_main, MessageKind::Information, QCoreApplication::applicationName(),
+                          Translations::tr("IDS_SELECTCOMPORT"), QMessageBox::Ok);
+        m_main.SetSourceLabels(notChosen, Translations::tr("IDS_SELECTCOMPORT"), SourceRed);
+        return;
+    }
+    const SerialOpenResult opened = m_port.OpenSelected();
+    if (opened.ok) {
+        m_main.SetSourceLabels(portLabel(), Translations::tr("IDS_NOCOMMS"), SourceRed);
+        m_reader.StartNoCommsTimer();
+        return;
+    }
+    dialogs().message(&m_main, MessageKind::Warning, QCoreApplication::applicationName(),
+                      m_port.SelectedPort() + QLatin1Char(' ') + Translations::tr("IDS_NOTAVAILABLE"), QMessageBox::Ok);
+    m_port.ClearSelection();
+    m_main.SetSourceLabels(notChosen, Translations::tr("IDS_SELECTCOMPORT"), SourceRed);
+}
+
+void TLoggerLinkService::switchToFile(bool fromItem)
+{
+    const TMainServices& services = m_main.Services();
+    for (const char* name : {"PCFileManager_Item", "Internet_Item", "rtColdStart_Item"})
+        setItemEnabled(name, false);
+    const auto opener = [&services](TToolWindow window) { return services.ToolWindows.count(window) != 0; };
+    setItemEnabled("ppKalman_Item", opener(TToolWindow::KalmanFilter));
+    setItemEnabled("ExportData_Menu", services.DataExport != nullptr);
+    setItemEnabled("Import_Item", services.DataExport != nullptr);
+    setItemEnabled("BodyChannel_Item", opener(TToolWindow::BodyAngleChannels));
+    m_comms.PCLogging = false;
+    showSourceItem(false);
+
+    m_reader.StopNoCommsTimer();
+    m_port.Close();
+    m_reader.Detach();
+    m_main.SetSourceLabels(Translations::tr("IDS_CURRENTFILE"), Translations::tr("IDS_RUNTIME"), QColor());
+    const bool lapTiming = services.LiveDisplays != nullptr && services.LiveDisplays->LapTimingOpen();
+    const bool deviation = services.Graph != nullptr && services.Graph->DeviationWindow() != nullptr;
+    if (fromItem && !lapTiming && !deviation && services.Configuration != nullptr)
+        services.Configuration->LoadSourceDefaults();
+    m_main.LoadingFromMenu = false;
+}
+
+void TLoggerLinkService::showSourceItem(bool realTime)
+{
+    if (QAction* source = m_main.Item(QStringLiteral("Source_Item")))
+        source->setText(realTime ? loggerCaption(m_globals.Constants.Edition) : Translations::tr("IDS_FILE"));
+}
+
+void TLoggerLinkService::setItemEnabled(const char* name, bool enabled)
+{
+    if (QAction* item = m_main.Item(QString::fromLatin1(name)))
+        item->setEnabled(enabled);
+}
+
+QString TLoggerLinkService::portLabel() const
+{
+    return m_port.SelectedPort();
+}
+
+// ---- port -------------------------------------------------------------------------------------------------
+
+void TLoggerLinkService::ComPortStateChanged(qintptr, qintptr)
+{
+    m_comms.MainCrcErrors = 0;
+    m_comms.ExtraCrcErrors = 0;
+    if (m_port.Comm1().isOpen())
+        m_main.SetSourceLabels(portLabel(),
+                               TerminalOpen() ? Translations::tr("IDS_CONNECTED") : Translations::tr("IDS_NOCOMMS"),
+                               TerminalOpen() ? SourceGreen : SourceRed);
+    else
+        m_main.SetSourceLabels(m_main.SourceLabel()->text(), Translations::tr("IDS_NOTCONNECTED"), SourceRed);
+}
+
+QMenu* TLoggerLinkService::CreateComPortMenu(QWidget* parent)
+{
+    auto* menu = new QMenu(Translations::tr("IDS_COMPORT"), parent);
+    menu->menuAction()->setObjectName(QStringLiteral("COMPort_Menu"));
+    // The list is made again each time it opens, so devices plugged in meanwhile appear.
+    connect(menu, &QMenu::aboutToShow, menu, [this, menu] { fillPortMenu(*menu); });
+    fillPortMenu(*menu);
+    return menu;
+}
+
+void TLoggerLinkService::fillPortMenu(QMenu& menu)
+{
+    menu.clear();
+    auto* group = new QActionGroup(&menu);
+    for (const TPortEntry& entry : m_port.RefreshPortMenu()) {
+        QAction* item = menu.addAction(entry.Caption);
+        item->setObjectName(entry.DevicePath);
+        item->setCheckable(true);
+        item->setChecked(entry.DevicePath == m_port.SelectedPort());
+        item->setEnabled(entry.Enabled);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, entry] { (void)ChoosePort(entry); });
+    }
+}
+
+bool TLoggerLinkService::ChoosePort(const TPortEntry& entry)
+{
+    if (m_comms.Busy || entry.DevicePath == m_port.SelectedPort())
+        return true;
+    if (!m_port.SelectPort(entry.DevicePath, entry.Kind, m_globals.RealTimeMode, m_comms.Busy))
+        return false;
+    m_comms.USBPortSetting = static_cast<std::uint8_t>(entry.Kind);
+    m_comms.QueueThreshold = LinkConstants::queueThresholdFor(m_comms.USBPortSetting);
+    if (m_globals.RealTimeMode && m_port.Comm1().isOpen())
+        m_reader.StartNoCommsTimer();
+    return true;
+}
+
+void TLoggerLinkService::SendColdStart()
+{
+    m_commands.SendColdStart();
+}
+
+void TLoggerLinkService::ClosePort()
+{
+    m_reader.StopNoCommsTimer();
+    m_port.Close();
+    QCoreApplication::processEvents();
+}
+
+// ---- telemetry ----------------------------------------------------------------------------------------------
+
+void TLoggerLinkService::StartTelemetry()
+{
+    TInternetDetails& details = m_globals.InternetDetails;
+    StopTelemetry();
+    m_telemetry.SetSkipCount(details.SkipCount);
+    if (details.ConnectionType == TInternetDetails::Server)
+        (void)m_telemetry.StartServer(static_cast<quint16>(details.Port)); // a failure arrives as error()
+    else if (details.ConnectionType == TInternetDetails::Client)
+        m_telemetry.StartClient(details.Address, static_cast<quint16>(details.Port));
+}
+
+void TLoggerLinkService::StopTelemetry()
+{
+    m_telemetry.Stop();
+    m_globals.InternetDetails.Connected = false;
+    m_main.setWindowTitle(m_mainCaption);
+}
+
+void TLoggerLinkService::telemetryReceived(const TelemetryRecord& record)
+{
+    m_reader.StopNoCommsTimer();
+    m_reader.ReceiveTelemetry(record);
+    m_reader.StartNoCommsTimer();
+}
+
+void TLoggerLinkService::telemetryConnected(bool connected)
+{
+    m_globals.InternetDetails.Connected = connected;
+    const QString text = Translations::tr("IDS_CONNECTED");
+    if (!connected)
+        m_main.setWindowTitle(m_mainCaption);
+    else if (!m_main.windowTitle().contains(text))
+        m_main.setWindowTitle(m_main.windowTitle() + QLatin1Char(' ') + text);
+}
+
+void TLoggerLinkService::telemetryFailed(bool clientSide)
+{
+    m_telemetry.Stop();
+    TInternetDetails& details = m_globals.InternetDetails;
+    details.ConnectionType = TInternetDetails::None;
+    details.Connected = false;
+    if (QAction* internet = m_main.Item(QStringLiteral("Internet_Item")))
+        internet->setChecked(false);
+    m_main.setWindowTitle(m_mainCaption);
+    dialogs().message(&m_main, MessageKind::Error, QCoreApplication::applicationName(),
+                      Translations::tr(clientSide ? "IDS_CLIENTERROR" : "IDS_SERVERERROR"), QMessageBox::Ok);
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The logger link as the main window sees it: the source switch between loaded files and the live logger,
+// the port and live-stream state in the source labels, the "COM Port" submenu with the system's serial
+// devices, reopening the chosen port when its device comes back, and the telemetry link between two copies
+// of the program. Owns the port, the live sample, the live-stream reader, the command layer and the
+// telemetry link; the main window reaches it through ILoggerLinkService.
+//
+// The terminal, PC logging and its disk-logging window are not part of this service yet: their commands
+// report themselves unavailable, and the main window shows them disabled.
+#include "uCOMPort.h"
+#include "uCommandLayer.h"
+#include "uComms.h"
+#include "uLiveReader.h"
+#include "uLoggerCommands.h"
+#include "uTelemetry.h"
+
+#include "core/uMainServices.h"
+#include "platform/UsbMonitor.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class TGlobalVariables;
+class TMain;
+class TMathsFunctions;
+
+/// What the service needs of other subsystems; empty members do nothing.
+struct TLoggerLinkHooks {
+    /// Empties the run slots on the switch to the live source: graphOpen tells whether the graph was
+    /// closed for it (slots 2 to 4 are then emptied by the graph's closing).
+    std::function<void(bool graphOpen)> ClearRunSlots;
+};
+
+class TLoggerLinkService : public QObject, public ILoggerLinkService
+{
+    Q_OBJECT
+public:
+    /// Builds the link of main's program; devices may be nullptr (the system's device events).
+    TLoggerLinkService(TMain& main, TGlobalVariables& globals, TMathsFunctions* maths,
+                       std::unique_ptr<DeviceEventSource> devices = nullptr);
+    ~TLoggerLinkService() override;
+
+    TLoggerLinkHooks Hooks;
+
+    // ---- ILoggerLinkService ----
+    [[nodiscard]] bool TransactionRunning() const override { return m_comms.Busy; }
+    [[nodiscard]] bool PCLogging() const override { return m_comms.PCLogging; }
+    void SetPositionReset() override { m_comms.SetPositionReset(true); }
+    void SourceItemClick(bool fromItem) override;
+    void ComPortStateChanged(qintptr wParam, qintptr lParam) override;
+    [[nodiscard]] QMenu* CreateComPortMenu(QWidget* parent) override;
+    [[nodiscard]] bool PortChosen() const override { return m_port.PortChosen(); }
+    [[nodiscard]] bool TerminalAvailable() const override { return false; }
+    [[nodiscard]] bool TerminalOpen() const override { return false; }
+    void ShowTerminal() override {}
+    void SendColdStart() override;
+    void ClosePort() override;
+    [[nodiscard]] bool DiskLoggingAvailable() const override { return false; }
+    [[nodiscard]] bool DiskLoggingExists() const override { return false; }
+    void ShowDiskLogging() override {}
+    bool DiskLoggingKey(int) override { return false; }
+    void LockDiskLogging(bool, bool) override {}
+    void CloseDiskLogging() override {}
+
+    /// Chooses a port from the COM Port submenu: closes the old one, opens the new one in real-time mode and
+    /// stores the choice; the port's kind sets the backlog the live windows tolerate. False when it could not
+    /// be opened (the user was told).
+    bool ChoosePort(const TPortEntry& entry);
+
+    /// Starts the telemetry link as the settings say (server, client or none), ending a running one.
+    void StartTelemetry();
+    /// Ends the telemetry link.
+    void StopTelemetry();
+
+    [[nodiscard]] TCOMPort& Port() { return m_port; }
+    [[nodiscard]] TComms& Comms() { return m_comms; }
+    [[nodiscard]] TLiveReader& Reader() { return m_reader; }
+    [[nodiscard]] TCommandLayer& Layer() { return m_layer; }
+    [[nodiscard]] TLoggerCommands& Commands() { return m_commands; }
+    [[nodiscard]] TTelemetryLink& Telemetry() { return m_telemetry; }
+    [[nodiscard]] UsbMonitor& Devices() { return m_devices; }
+
+private:
+    void installConsumers();
+    void switchToRealTime();
+    void switchToFile(bool fromItem);
+    void openChosenPort();
+    void setItemEnabled(const char* name, bool enabled);
+    void showSourceItem(bool realTime);
+    void fillPortMenu(QMenu& menu);
+    void telemetryReceived(const TelemetryRecord& record);
+    void telemetryConnected(bool connected);
+    void telemetryFailed(bool clientSide);
+    [[nodiscard]] QString portLabel() const;
+
+    TMain& m_main;
+    TGlobalVariables& m_globals;
+    TCOMPort m_port;
+    TComms m_comms;
+    TLiveReader m_reader;
+    TCommandLayer m_layer;
+    TLoggerCommands m_commands;
+    TTelemetryLink m_telemetry;
+    UsbMonitor m_devices;
+    QString m_mainCaption;
+};

@@ -1,0 +1,271 @@
+// The logger link as a user meets it in ZavoTools: the main window with the real link service, the source
+// switch to the simulated logger on a pseudo-terminal, the source labels, the COM Port submenu, a device
+// that leaves and comes back, and the telemetry link over loopback in server and client mode.
+#include "FakeDeviceEvents.h"
+
+#include "support/ScriptedDialogs.h"
+#include "support/SimulatedLogger.h"
+
+#include "core/uGlobal_Variables.h"
+#include "core/uMain.h"
+#include "core/uMathsFunctions.h"
+#include "core/uProgress.h"
+#include "core/uRegistryRoutines.h"
+#include "link/uLoggerLinkService.h"
+#include "platform/Translations.h"
+#include "platform/Waiting.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+namespace
+{
+const QByteArray Record = QByteArray::fromHex("245A41564F" "48" "0F4240" "0011A4E0" "FFFF3CB0" "0FA0");
+
+class LoggerLinkServiceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Corvantis")).removeRecursively();
+        SourceSwitching = false;
+        Progress().ClearAbort();
+        ASSERT_TRUE(sim.isOpen());
+        sim.Mask1 = 0x3F;
+        sim.ExtraMask = 0x1;
+        sim.Current.Velocity = 2000;
+    }
+    void TearDown() override
+    {
+        if (main)
+            main->SetServices({});
+        service.reset();
+        main.reset();
+        SourceSwitching = false;
+    }
+
+    // The program as main.cpp builds it, with the chosen port stored beforehand.
+    void start(const QString& storedPort)
+    {
+        main = std::make_unique<TMain>();
+        QString path = storedPort;
+        RegistryRoutines.StringValue(QStringLiteral("\\Options"), QStringLiteral("CommPortPath"), path, RegistryWrite,
+                                     true);
+        events = new FakeDeviceEvents;
+        service = std::make_unique<TLoggerLinkService>(*main, *GlobalVariables, MathsFunctions,
+                                                       std::unique_ptr<DeviceEventSource>(events));
+        service->Reader().SetNoCommsInterval(300);
+        TMainServices services;
+        services.LoggerLink = service.get();
+        main->SetServices(services);
+        QCoreApplication::sendPostedEvents();
+        main->show();
+        QCoreApplication::processEvents();
+    }
+    void clickSource() { main->Item(QStringLiteral("Source_Item"))->trigger(); }
+    QString state() const { return main->SourceLabel2()->text(); }
+    QColor stateColour() const { return main->SourceLabel2()->palette().color(QPalette::WindowText); }
+    bool waitFor(const std::function<bool()>& condition, int ms = 3000)
+    {
+        return Waiting::waitUntil(condition, ms) == Waiting::WaitResult::Done;
+    }
+    QStringList boxes() const
+    {
+        QStringList texts;
+        for (const auto& call : dialogs.calls())
+            texts << call.text;
+        return texts;
+    }
+
+    ScriptedDialogs dialogs;
+    SimulatedLogger sim;
+    std::unique_ptr<TMain> main;
+    std::unique_ptr<TLoggerLinkService> service;
+    FakeDeviceEvents* events = nullptr; // owned by the service's device monitor
+};
+} // namespace
+
+TEST_F(LoggerLinkServiceTest, SwitchingToTheLoggerShowsItsStreamAndItsSilence)
+{
+    start(sim.devicePath());
+    EXPECT_EQ(main->SourceLabel()->text(), Translations::tr("IDS_CURRENTFILE"));
+    clickSource();
+    ASSERT_TRUE(GlobalVariables->RealTimeMode);
+    EXPECT_TRUE(service->Port().Comm1().isOpen());
+    EXPECT_EQ(main->SourceLabel()->text(), sim.devicePath());
+    EXPECT_EQ(state(), QStringLiteral("No serial data"));
+    EXPECT_EQ(main->Item(QStringLiteral("Source_Item"))->text(), QStringLiteral("ZAVO"));
+
+    service->Comms().ChannelNamesRead = true;
+    sim.sendSample();
+    ASSERT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }));
+    EXPECT_EQ(stateColour(), QColor(0, 128, 0));
+    EXPECT_DOUBLE_EQ(service->Comms().SpeedKnots, 20.0);
+
+    // silence: the main window says so after the no-comms time
+    ASSERT_TRUE(waitFor([&] { return state() == QStringLiteral("No serial data"); }));
+    EXPECT_EQ(stateColour(), QColor(255, 0, 0));
+
+    clickSource();
+    EXPECT_FALSE(GlobalVariables->RealTimeMode);
+    EXPECT_FALSE(service->Port().Comm1().isOpen());
+    EXPECT_FALSE(service->Reader().Attached());
+    EXPECT_EQ(main->SourceLabel()->text(), Translations::tr("IDS_CURRENTFILE"));
+    EXPECT_EQ(state(), Translations::tr("IDS_RUNTIME"));
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(LoggerLinkServiceTest, APortThatCannotBeOpenedAsksForAnother)
+{
+    start(QStringLiteral("/dev/zavo-no-such-port"));
+    clickSource();
+    EXPECT_TRUE(GlobalVariables->RealTimeMode);
+    EXPECT_FALSE(service->PortChosen());
+    EXPECT_EQ(boxes(), QStringList({QStringLiteral("/dev/zavo-no-such-port ") + Translations::tr("IDS_NOTAVAILABLE")}));
+    EXPECT_EQ(main->SourceLabel()->text(), QStringLiteral("COM "));
+    EXPECT_EQ(state(), QStringLiteral("Please select a COM Port"));
+    EXPECT_EQ(stateColour(), QColor(255, 0, 0));
+}
+
+TEST_F(LoggerLinkServiceTest, ComPortMenuListsThePortAndChoosingOneOpensAndStoresIt)
+{
+    SimulatedLogger other;
+    start(sim.devicePath());
+    clickSource();
+    QMenu* ports = nullptr;
+    for (QMenu* m : main->findChildren<QMenu*>())
+        if (m->menuAction()->objectName() == QStringLiteral("COMPort_Menu"))
+            ports = m;
+    ASSERT_NE(ports, nullptr);
+    emit ports->aboutToShow();
+    QAction* current = ports->findChild<QAction*>(sim.devicePath());
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(current->isChecked());
+
+    TPortEntry entry;
+    entry.DevicePath = other.devicePath();
+    entry.Kind = PortKind::UsbSerial;
+    ASSERT_TRUE(service->ChoosePort(entry));
+    EXPECT_EQ(service->Port().Comm1().portName(), other.devicePath());
+    EXPECT_TRUE(service->Port().Comm1().isOpen());
+    EXPECT_EQ(service->Comms().QueueThreshold, 6144);
+    QString stored;
+    RegistryRoutines.StringValue(QStringLiteral("\\Options"), QStringLiteral("CommPortPath"), stored, RegistryRead,
+                                 false);
+    EXPECT_EQ(stored, other.devicePath());
+    EXPECT_EQ(RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("USBPort"), -1, RegistryRead,
+                                            false),
+              3);
+    service->Comms().ChannelNamesRead = true;
+    other.sendSample();
+    EXPECT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }));
+}
+
+TEST_F(LoggerLinkServiceTest, RemovedDeviceClosesThePortAndItsReturnReopensIt)
+{
+    start(sim.devicePath());
+    clickSource();
+    bool present = true;
+    service->Port().DevicePresent = [&](const QString&) { return present; };
+    present = false;
+    events->push(DeviceEvent::Action::Removal, sim.devicePath());
+    ASSERT_TRUE(waitFor([&] { return !service->Port().Comm1().isOpen(); }));
+    EXPECT_EQ(state(), QStringLiteral("Not connected"));
+    present = true;
+    events->push(DeviceEvent::Action::Arrival, sim.devicePath());
+    ASSERT_TRUE(waitFor([&] { return service->Port().Comm1().isOpen(); }));
+    EXPECT_EQ(state(), QStringLiteral("No serial data"));
+    service->Comms().ChannelNamesRead = true;
+    sim.sendSample();
+    EXPECT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }));
+}
+
+TEST_F(LoggerLinkServiceTest, CommandsOfSubsystemsNotBuiltAreDisabled)
+{
+    start(sim.devicePath());
+    EXPECT_TRUE(main->Item(QStringLiteral("Source_Item"))->isEnabled());
+    EXPECT_FALSE(main->Item(QStringLiteral("Terminal_Item"))->isEnabled());
+    EXPECT_FALSE(main->Item(QStringLiteral("PCFileManager_Item"))->isEnabled());
+    clickSource();
+    EXPECT_FALSE(main->Item(QStringLiteral("PCFileManager_Item"))->isEnabled());
+    EXPECT_FALSE(main->Item(QStringLiteral("Internet_Item"))->isEnabled());
+    EXPECT_TRUE(main->Item(QStringLiteral("rtColdStart_Item"))->isEnabled());
+}
+
+TEST_F(LoggerLinkServiceTest, TelemetryServerTakesSplitRecordsAmongJunkAndSendsTheLoggerSamples)
+{
+    start(sim.devicePath());
+    clickSource();
+    TInternetDetails& details = GlobalVariables->InternetDetails;
+    details.ConnectionType = TInternetDetails::Server;
+    details.Port = 0;
+    details.SkipCount = 0;
+    service->StartTelemetry();
+    ASSERT_NE(service->Telemetry().ServerPort(), 0);
+
+    QTcpSocket client;
+    client.connectToHost(QStringLiteral("127.0.0.1"), service->Telemetry().ServerPort());
+    ASSERT_TRUE(waitFor([&] { return details.Connected; }));
+    EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral(" Connected")));
+
+    // junk, a record cut in three, 2 MB of junk, then a whole record
+    const QByteArray junk(2 * 1024 * 1024, '\x24');
+    for (const QByteArray& piece : {QByteArray("noise$ZAV"), Record.left(4), Record.mid(4, 9), Record.mid(13)}) {
+        client.write(piece);
+        client.flush();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(waitFor([&] { return service->Comms().SpeedKnots == 40.0; }));
+    EXPECT_DOUBLE_EQ(service->Comms().Latitude, 11.5632);
+    EXPECT_DOUBLE_EQ(service->Comms().Longitude, -0.5);
+    service->Comms().SpeedKnots = 0;
+    client.write(junk);
+    client.write(Record);
+    ASSERT_TRUE(waitFor([&] { return service->Comms().SpeedKnots == 40.0; }, 10000));
+
+    // the logger's samples go out to the client as records
+    service->Comms().ChannelNamesRead = true;
+    sim.Current.Velocity = 1234;
+    sim.sendSample();
+    ASSERT_TRUE(waitFor([&] { return client.bytesAvailable() >= 19; }));
+    const QByteArray sent = client.read(19);
+    EXPECT_TRUE(sent.startsWith("$ZAVO"));
+    EXPECT_EQ(sent.right(2), QByteArray::fromHex("04D2"));
+
+    service->StopTelemetry();
+    EXPECT_FALSE(details.Connected);
+    EXPECT_FALSE(main->windowTitle().contains(QStringLiteral("Connected")));
+}
+
+TEST_F(LoggerLinkServiceTest, TelemetryClientReceivesAndAFailedConnectionSaysSo)
+{
+    start(sim.devicePath());
+    clickSource();
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    TInternetDetails& details = GlobalVariables->InternetDetails;
+    details.ConnectionType = TInternetDetails::Client;
+    details.Address = QStringLiteral("127.0.0.1");
+    details.Port = server.serverPort();
+    service->StartTelemetry();
+    ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections() || details.Connected; }));
+    ASSERT_TRUE(waitFor([&] { return details.Connected; }));
+    QTcpSocket* peer = server.nextPendingConnection();
+    ASSERT_NE(peer, nullptr);
+    peer->write(Record + Record.left(7));
+    ASSERT_TRUE(waitFor([&] { return service->Comms().SpeedKnots == 40.0; }));
+
+    // the server goes away and nobody listens any more: the error is told and the link is dropped
+    server.close();
+    delete peer;
+    ASSERT_TRUE(waitFor([&] { return !details.Connected; }));
+    service->StartTelemetry();
+    ASSERT_TRUE(waitFor([&] { return !boxes().isEmpty(); }));
+    EXPECT_EQ(boxes().last(), Translations::tr("IDS_CLIENTERROR"));
+    EXPECT_EQ(details.ConnectionType, TInternetDetails::None);
+    EXPECT_EQ(service->Telemetry().type(), TTelemetryLink::None);
+}
