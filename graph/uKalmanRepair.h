@@ -1,0 +1,39 @@
+#pragma once
+// Dropout scan and repair of a run, and the preparation of its ends before filtering: the heading at
+// standstill, and in automatic mode a trimmed end with a quarter-second lead-in and lead-out. Every change
+// moves all channels together, so nothing falls out of step.
+#include "uRunSlotEdit.h"
+
+#include <QString>
+
+/// hhmmss.ss as seconds of the day (to the hundredth); 0 for 0, a negative or an invalid time.
+double TimeToSeconds(double time);
+/// Seconds of the day (taken modulo a day) as hhmmss.ss.
+double SecondsToTime(double seconds);
+/// \a value with \a decimals decimals, padded on the left with "0" to \a width characters.
+QString FormatFixedPadded(double value, int width, int decimals);
+
+/// Scans (\a scanOnly) or repairs \a run in place. \a rate is the main run's log rate in Hz (gaps are
+/// looked for only when it is above 0). Scan: single-sample dropouts plus the samples missing in gaps,
+/// nothing changed. Repair: the samples missing in the gaps found (the filled ones and any not filled).
+/// False from a repair when memory fails (the run may then be partly repaired: repair a copy).
+struct TScanResult {
+    int Count = 0;
+    bool Ok = true;
+};
+TScanResult ScanAndRepair(TRunView& run, bool scanOnly, double rate);
+
+/// Gives the samples before the first moving one the heading of the movement five samples in, and those
+/// after the last moving one the heading five samples before it. Nothing when no sample moves.
+void FixStandstillHeading(TRunView& run);
+
+/// Automatic-mode preparation: zero speeds after the end stop within the last second, the standstill fix,
+/// then a lead-in and a lead-out of rate/4 samples each. \a kmhPerSpeed converts stored speeds to km/h.
+/// False when memory fails.
+[[nodiscard]] bool TrimAndPadRun(TRunView& run, double rate, double kmhPerSpeed);
+
+/// Dropout count of the program's slot 0 (changes nothing).
+int ScanRunDropouts(const TGlobalVariables& globals);
+/// Repairs a copy of slot 0 and puts it into slots 0 and 1; the result counts the missing samples found.
+/// Ok false (slots unchanged) when memory fails.
+[[nodiscard]] TScanResult RepairRun(TGlobalVariables& globals);
