@@ -9,6 +9,7 @@
 #include "core/uSplashScreen.h"
 #include "datafiles/uZAV_DataFileService.h"
 #include "datafiles/uZAV_File_Routines.h"
+#include "graph/uGraphService.h"
 #include "platform/ProgramBus.h"
 #include "platform/ProgramFolders.h"
 #include "platform/Translations.h"
@@ -33,6 +34,7 @@ bool splashWanted()
 struct TSubsystems {
     std::unique_ptr<TZAV_File_Routines> FileRoutines;
     std::unique_ptr<TDataFileService> DataFiles;
+    std::unique_ptr<TGraphService> Graph;
 
     TMainServices Make(TMain& main)
     {
@@ -46,14 +48,25 @@ struct TSubsystems {
             main.LockLiveWindows(locked);
         };
         DataFiles = std::make_unique<TDataFileService>(*FileRoutines);
+        TGraphHooks graphHooks;
+        graphHooks.MainWindow = &main;
+        graphHooks.LoadFile = [this](int tag) {
+            DataFiles->LoadWithDialog(tag);
+            return DataFiles->LastLoaded();
+        };
+        Graph = std::make_unique<TGraphService>(*GlobalVariables, std::move(graphHooks));
 
         TMainServices services;
         services.DataFiles = DataFiles.get();
+        services.Graph = Graph.get();
         return services;
     }
 
     void Free()
     {
+        if (Graph)
+            Graph->Close();
+        Graph.reset();
         DataFiles.reset();
         FileRoutines.reset();
     }
