@@ -3,6 +3,7 @@
 #include "uGraphChart.h"
 #include "uGraphCircuit.h"
 #include "uGraphGrid.h"
+#include "uGraphSettings.h"
 #include "uGraphView.h"
 
 #include "core/uGlobal_Variables.h"
@@ -97,16 +98,30 @@ void TGraphMenu::createWindows()
 
 void TGraphMenu::placeWindows()
 {
+    // By default the chart fills two thirds of the space below the main window, the map and the grid the rest.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
     int top = area.top();
     if (m_hooks.MainWindow)
         top = std::min(area.bottom() - 300, m_hooks.MainWindow->frameGeometry().bottom() + 1);
     const int chartHeight = std::max(200, (area.bottom() - top) * 66 / 100);
-    m_chart->setGeometry(area.left(), top, area.width(), chartHeight);
     const int rest = std::max(200, area.bottom() - top - chartHeight);
-    m_map->setGeometry(area.right() - rest, top + chartHeight, rest, rest);
-    m_grid->setGeometry(area.left(), top + chartHeight, std::max(300, area.width() - rest), rest);
+    m_chart->setGeometry(ReadGraphWindowPlace(QStringLiteral("Chart"), {area.left(), top, area.width(), chartHeight}));
+    m_map->setGeometry(
+        ReadGraphWindowPlace(QStringLiteral("Circuit"), {area.right() - rest, top + chartHeight, rest, rest}));
+    m_grid->setGeometry(ReadGraphWindowPlace(QStringLiteral("Grid"), {area.left(), top + chartHeight,
+                                                                       std::max(300, area.width() - rest), rest}));
+}
+
+void TGraphMenu::StoreOnClose()
+{
+    StoreGraphSettings(m_model, m_globals, Item(QStringLiteral("ShowSelected_Item"))->isChecked());
+    if (m_chart)
+        WriteGraphWindowPlace(QStringLiteral("Chart"), m_chart->geometry());
+    if (m_map)
+        WriteGraphWindowPlace(QStringLiteral("Circuit"), m_map->geometry());
+    if (m_grid)
+        WriteGraphWindowPlace(QStringLiteral("Grid"), m_grid->geometry());
 }
 
 void TGraphMenu::showWindow(QWidget* window)
@@ -133,6 +148,8 @@ void TGraphMenu::ShowGraph()
         m_model.GraphData->SetDefaultKeys();
     }
     m_model.SpeedGridRow = 3;
+    if (m_hooks.LoadGraphDefaults)
+        m_hooks.LoadGraphDefaults();
     createWindows();
     placeWindows();
     m_model.SetupChannelSlots(true);
@@ -157,6 +174,9 @@ void TGraphMenu::LoadRun(int tag)
 {
     if (m_building || !m_hooks.LoadFile)
         return;
+    // The layout survives a new main run: it is stored first and read back by the slot set-up.
+    if (tag <= 1)
+        StoreGraphSettings(m_model, m_globals, Item(QStringLiteral("ShowSelected_Item"))->isChecked());
     if (!m_hooks.LoadFile(tag))
         return;
     switch (tag) {

@@ -23,6 +23,8 @@ struct TGraphHooks {
     /// Loads a file as the main window's Load item with this tag does (1 main run, 0 append to it, 2..4
     /// compare runs, 5 the circuit map into slot 4); true when a file was loaded.
     std::function<bool(int tag)> LoadFile;
+    /// Loads the stored graph defaults into the graph module data and channel table before the graph opens.
+    std::function<void()> LoadGraphDefaults;
     /// The main window, for placing the graph windows below it; may be null.
     QPointer<QWidget> MainWindow;
 };
@@ -78,6 +80,9 @@ public:
     void RefreshAtCursor(bool seekVideo);
     /// Asks the owner to close the module (Close Graph, Ctrl+F4).
     void Close();
+    /// Stores the graph's layout (graph module data, channel table) and the window positions; the owner calls
+    /// it before freeing the controller.
+    void StoreOnClose();
 
 signals:
     void closeRequested();

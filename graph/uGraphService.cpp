@@ -1,5 +1,7 @@
 #include "uGraphService.h"
 
+#include "uGraphSettings.h"
+
 #include "core/uGlobal_Variables.h"
 
 #include <QTimer>
@@ -7,6 +9,13 @@
 TGraphService::TGraphService(TGlobalVariables& globals, TGraphHooks hooks)
     : m_globals(globals), m_hooks(std::move(hooks))
 {
+    // Without a configuration of its own the graph starts from the built-in defaults, once.
+    if (!m_hooks.LoadGraphDefaults)
+        m_hooks.LoadGraphDefaults = [this] {
+            if (!m_defaultsApplied)
+                ApplyGraphDefaults(m_globals);
+            m_defaultsApplied = true;
+        };
 }
 
 TGraphService::~TGraphService() = default;
@@ -54,5 +63,6 @@ void TGraphService::Close()
         files.SetFileName(slot, QString());
         files.SetSampleCount(slot, 0);
     }
+    m_menu->StoreOnClose();
     m_menu.reset();
 }

@@ -33,4 +33,5 @@ private:
     TGlobalVariables& m_globals;
     TGraphHooks m_hooks;
     std::unique_ptr<TGraphMenu> m_menu;
+    bool m_defaultsApplied = false;
 };
