@@ -166,10 +166,10 @@ double TRunData::SlotValue(int slot, int i) const
     return i >= 0 && i < int(v.size()) ? v[size_t(i)] : NaN;
 }
 
-int SampleIndexAtX(std::span<const double> xs, double x)
+std::optional<TSampleAt> SampleIndexAtX(std::span<const double> xs, double x)
 {
     if (xs.empty() || std::isnan(x))
-        return xs.empty() ? 0 : -1;
+        return std::nullopt;
     // First sample beyond x; a NaN counts as "not beyond", so a gap never stops the search early.
     size_t lo = 0, hi = xs.size();
     while (lo < hi) {
@@ -179,9 +179,27 @@ int SampleIndexAtX(std::span<const double> xs, double x)
         else
             lo = mid + 1;
     }
-    if (lo == xs.size() && !(xs.back() >= x))
-        return int(xs.size());
-    return int(lo) - 1;
+    TSampleAt at;
+    if (lo == 0) {
+        at.Position = TSampleAt::Where::Before;
+        return at;
+    }
+    at.Index = int(lo) - 1;
+    if (lo == xs.size() && xs.back() < x)
+        at.Position = TSampleAt::Where::After;
+    return at;
+}
+
+void FillGapsForward(std::vector<double>& xs)
+{
+    const auto first = std::find_if(xs.begin(), xs.end(), [](double v) { return !std::isnan(v); });
+    double last = first == xs.end() ? 0.0 : *first;
+    for (double& v : xs) {
+        if (std::isnan(v))
+            v = last;
+        else
+            last = v;
+    }
 }
 
 void TGraphData::SetDefaultKeys()
@@ -202,12 +220,13 @@ TRunData* TGraphModel::Run(int run) const
     return run >= 1 && run <= RunCount ? RunData[size_t(run)].get() : nullptr;
 }
 
-int TGraphModel::SampleIndexAt(int run, double x) const
+std::optional<TSampleAt> TGraphModel::SampleIndexAt(int run, double x) const
 {
     const TRunData* data = Run(run);
     if (!data)
-        return -1;
-    return SampleIndexAtX(data->XArray(GraphType).first(size_t(data->SampleCount)), x);
+        return std::nullopt;
+    const std::span<const double> xs = data->XArray(GraphType);
+    return SampleIndexAtX(xs.first(std::min(xs.size(), size_t(data->SampleCount))), x);
 }
 
 TChannelBase* TGraphModel::SourceChannel(int slot) const
@@ -326,6 +345,11 @@ TRunData& TGraphModel::BuildRun(int run)
     data.Speed.resize(size_t(count), NaN);
     data.Distance = raw(GraphChannel::Distance);
     data.Time = raw(GraphChannel::Time);
+    // Missing speed is drawn as 0; missing times and distances repeat the one before, so the x arrays stay
+    // ordered for the sample search instead of dropping to 0 in the middle of a run.
+    std::replace_if(data.Speed.begin(), data.Speed.end(), [](double v) { return std::isnan(v); }, 0.0);
+    FillGapsForward(data.Distance);
+    FillGapsForward(data.Time);
     SpeedSmoothingApplied[size_t(run)] = SpeedSmoothing;
     for (int n = 0; n < SlotCount; ++n) {
         Slot(n).SetChannelType(n, run, m_globals);

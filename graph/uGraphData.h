@@ -127,10 +127,22 @@ public:
     double SlotValue(int slot, int i) const;
 };
 
-/// Sample index of the last sample whose x is at or before \a x in \a xs (which never decreases; NaN and
-/// equal neighbours are tolerated). -1 when \a x lies before the first sample, xs.size() when it lies
-/// beyond the last one, so callers must check the result against the sample count.
-int SampleIndexAtX(std::span<const double> xs, double x);
+/// Where a chart x value lies in a run.
+struct TSampleAt {
+    enum class Where { Inside, Before, After };
+    int Index = 0;             ///< always a valid sample: the last at or before x, clamped to the run
+    Where Position = Where::Inside;
+    bool Inside() const { return Position == Where::Inside; }
+};
+
+/// The sample at or before \a x in \a xs, found by binary search (xs never decreases). x before the first
+/// sample gives index 0 and Before; beyond the last sample index size - 1 and After; x equal to the last
+/// sample is Inside. Empty or NaN: nothing.
+std::optional<TSampleAt> SampleIndexAtX(std::span<const double> xs, double x);
+
+/// Replaces NaN in an x array (time or distance) by the value before it (the first by the first number), so
+/// the array stays ordered for the binary search.
+void FillGapsForward(std::vector<double>& xs);
 
 /// Measurement between two cursor positions, per run.
 struct TMeasureRecord {
@@ -175,8 +187,9 @@ public:
     TChannelInfo& Slot(int slot) { return ChannelInfo[size_t(slot)]; }
     const TChannelInfo& Slot(int slot) const { return ChannelInfo[size_t(slot)]; }
 
-    /// Sample index of run \a run at chart x value \a x (see SampleIndexAtX); -1 for a run that is not shown.
-    int SampleIndexAt(int run, double x) const;
+    /// Sample of run \a run at chart x value \a x (see SampleIndexAtX); nothing for a run that is not shown
+    /// or has no samples.
+    std::optional<TSampleAt> SampleIndexAt(int run, double x) const;
 
     /// Fills the slots' names, units, sources, visibility, axes, smoothing and colours from the channel
     /// table and the stored axis records (first open, configuration restore).

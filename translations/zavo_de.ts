@@ -1036,6 +1036,193 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_SAVE_SYNCTIME">
         <source>Sync Time</source>
         <translation>Synchronisationszeit</translation>
+    <message id="IDS_MINUTE">
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message id="IDS_MINUTES">
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message id="IDS_CURSOR">
+        <source>Cursor</source>
+        <translation>Cursor</translation>
+    </message>
+    <message id="IDS_SPEED">
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message id="IDS_DISTANCE">
+        <source>Distance</source>
+        <translation>Distanz</translation>
+    </message>
+    <message id="IDS_TIME">
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message id="IDS_LATACC">
+        <source>Lateral Acceleration</source>
+        <translation>Querbeschleunigung</translation>
+    </message>
+    <message id="IDS_LONGACC">
+        <source>Longitudinal Acceleration</source>
+        <translation>Längsbeschleunigung</translation>
+    </message>
+    <message id="IDS_HEADING">
+        <source>Heading</source>
+        <translation>Kurs</translation>
+    </message>
+    <message id="IDS_HEIGHT">
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message id="IDS_RELHEIGHT">
+        <source>Relative Height</source>
+        <translation>Relative Höhe</translation>
+    </message>
+    <message id="IDS_ZVEL">
+        <source>Vertical Speed</source>
+        <translation>Vertikalgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_SATS">
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message id="IDS_GLONASSSATS">
+        <source>Glonass Satellites</source>
+        <translation>Glonass-Satelliten</translation>
+    </message>
+    <message id="IDS_GPSSATS">
+        <source>GPS Satellites</source>
+        <translation>GPS-Satelliten</translation>
+    </message>
+    <message id="IDS_YAWRATE">
+        <source>Yaw Rate</source>
+        <translation>Gierrate</translation>
+    </message>
+    <message id="IDS_YAWLATACC">
+        <source>Lat Acc From Yaw Rate</source>
+        <translation>Querbeschl. aus Gierrate</translation>
+    </message>
+    <message id="IDS_LATITUDE">
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message id="IDS_LONGITUDE">
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message id="IDS_BRAKETRIGGER">
+        <source>Brake Trigger</source>
+        <translation>Bremsauslöser</translation>
+    </message>
+    <message id="IDS_UTCTIME">
+        <source>UTC Time</source>
+        <translation>UTC-Zeit</translation>
+    </message>
+    <message id="IDS_TURNRADIUS">
+        <source>Radius of Turn</source>
+        <translation>Kurvenradius</translation>
+    </message>
+    <message id="IDS_DRIFTANGLE">
+        <source>Drift</source>
+        <translation>Drift</translation>
+    </message>
+    <message id="IDS_SLIPANGLE">
+        <source>Slip Angle</source>
+        <translation>Schwimmwinkel</translation>
+    </message>
+    <message id="IDS_VELQUALITY">
+        <source>Speed Quality</source>
+        <translation>Geschwindigkeitsqualität</translation>
+    </message>
+    <message id="IDS_CENTRELINEDEVIATION">
+        <source>Centre line deviation</source>
+        <translation>Mittellinienabweichung</translation>
+    </message>
+    <message id="IDS_SOLUTIONTYPE">
+        <source>Solution Type</source>
+        <translation>Lösungstyp</translation>
+    </message>
+    <message id="IDS_NUMBEROF">
+        <source>Number of</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message id="IDS_DEGPERSEC">
+        <source>Degrees per Second</source>
+        <translation>Grad pro Sekunde</translation>
+    </message>
+    <message id="IDS_ONOFF">
+        <source>ON/OFF</source>
+        <translation>EIN/AUS</translation>
+    </message>
+    <message id="IDS_GRAPHCHARTCAPTION">
+        <source>Graph</source>
+        <translation>Grafik</translation>
+    </message>
+    <message id="IDS_GRAPHGRIDCAPTION">
+        <source>Graph : Data</source>
+        <translation>Grafik : Daten</translation>
+    </message>
+    <message id="IDS_CIRCUITCAPTION">
+        <source>Graph : Map</source>
+        <translation>Grafik : Karte</translation>
+    </message>
+    <message id="IDS_RUN">
+        <source>Run</source>
+        <translation>Lauf</translation>
+    </message>
+    <message id="IDS_SPEEDVTIME">
+        <source>Speed Against Time</source>
+        <translation>Geschwindigkeit über Zeit</translation>
+    </message>
+    <message id="IDS_SPEEDVDIST">
+        <source>Speed Against Distance</source>
+        <translation>Geschwindigkeit über Distanz</translation>
+    </message>
+    <message id="IDS_DISTVTIME">
+        <source>Distance Against Time</source>
+        <translation>Distanz über Zeit</translation>
+    </message>
+    <message id="IDS_CLOSEGRAPH">
+        <source>Close Graph</source>
+        <translation>Grafik schließen</translation>
+    </message>
+    <message id="IDS_SHOWSELECTED">
+        <source>Show Selected Channels Only</source>
+        <translation>Nur ausgewählte Kanäle anzeigen</translation>
+    </message>
+    <message id="IDS_REMOVECOMP1">
+        <source>Remove Compare Run 1</source>
+        <translation>Vergleichslauf 1 entfernen</translation>
+    </message>
+    <message id="IDS_REMOVECOMP2">
+        <source>Remove Compare Run 2</source>
+        <translation>Vergleichslauf 2 entfernen</translation>
+    </message>
+    <message id="IDS_REMOVECOMP3">
+        <source>Remove Compare Run 3</source>
+        <translation>Vergleichslauf 3 entfernen</translation>
+    </message>
+    <message id="IDS_REMOVECIRCUIT">
+        <source>Remove Circuit Map</source>
+        <translation>Streckenkarte entfernen</translation>
+    </message>
+    <message id="IDS_CHARTWINDOW">
+        <source>Chart Window</source>
+        <translation>Diagrammfenster</translation>
+    </message>
+    <message id="IDS_GRIDWINDOW">
+        <source>Data Window</source>
+        <translation>Datenfenster</translation>
+    </message>
+    <message id="IDS_CIRCUITWINDOW">
+        <source>Map Window</source>
+        <translation>Kartenfenster</translation>
+    </message>
+    <message id="IDS_INDEX">
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
 </context>
 </TS>

@@ -1036,6 +1036,193 @@ any live data windows and all other applications</translation>
     <message id="IDS_SAVE_SYNCTIME">
         <source>Sync Time</source>
         <translation>Sync Time</translation>
+    <message id="IDS_MINUTE">
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message id="IDS_MINUTES">
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message id="IDS_CURSOR">
+        <source>Cursor</source>
+        <translation>Cursor</translation>
+    </message>
+    <message id="IDS_SPEED">
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message id="IDS_DISTANCE">
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message id="IDS_TIME">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="IDS_LATACC">
+        <source>Lateral Acceleration</source>
+        <translation>Lateral Acceleration</translation>
+    </message>
+    <message id="IDS_LONGACC">
+        <source>Longitudinal Acceleration</source>
+        <translation>Longitudinal Acceleration</translation>
+    </message>
+    <message id="IDS_HEADING">
+        <source>Heading</source>
+        <translation>Heading</translation>
+    </message>
+    <message id="IDS_HEIGHT">
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message id="IDS_RELHEIGHT">
+        <source>Relative Height</source>
+        <translation>Relative Height</translation>
+    </message>
+    <message id="IDS_ZVEL">
+        <source>Vertical Speed</source>
+        <translation>Vertical Speed</translation>
+    </message>
+    <message id="IDS_SATS">
+        <source>Satellites</source>
+        <translation>Satellites</translation>
+    </message>
+    <message id="IDS_GLONASSSATS">
+        <source>Glonass Satellites</source>
+        <translation>Glonass Satellites</translation>
+    </message>
+    <message id="IDS_GPSSATS">
+        <source>GPS Satellites</source>
+        <translation>GPS Satellites</translation>
+    </message>
+    <message id="IDS_YAWRATE">
+        <source>Yaw Rate</source>
+        <translation>Yaw Rate</translation>
+    </message>
+    <message id="IDS_YAWLATACC">
+        <source>Lat Acc From Yaw Rate</source>
+        <translation>Lat Acc From Yaw Rate</translation>
+    </message>
+    <message id="IDS_LATITUDE">
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message id="IDS_LONGITUDE">
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message id="IDS_BRAKETRIGGER">
+        <source>Brake Trigger</source>
+        <translation>Brake Trigger</translation>
+    </message>
+    <message id="IDS_UTCTIME">
+        <source>UTC Time</source>
+        <translation>UTC Time</translation>
+    </message>
+    <message id="IDS_TURNRADIUS">
+        <source>Radius of Turn</source>
+        <translation>Radius of Turn</translation>
+    </message>
+    <message id="IDS_DRIFTANGLE">
+        <source>Drift</source>
+        <translation>Drift</translation>
+    </message>
+    <message id="IDS_SLIPANGLE">
+        <source>Slip Angle</source>
+        <translation>Slip Angle</translation>
+    </message>
+    <message id="IDS_VELQUALITY">
+        <source>Speed Quality</source>
+        <translation>Speed Quality</translation>
+    </message>
+    <message id="IDS_CENTRELINEDEVIATION">
+        <source>Centre line deviation</source>
+        <translation>Centre line deviation</translation>
+    </message>
+    <message id="IDS_SOLUTIONTYPE">
+        <source>Solution Type</source>
+        <translation>Solution Type</translation>
+    </message>
+    <message id="IDS_NUMBEROF">
+        <source>Number of</source>
+        <translation>Number of</translation>
+    </message>
+    <message id="IDS_DEGPERSEC">
+        <source>Degrees per Second</source>
+        <translation>Degrees per Second</translation>
+    </message>
+    <message id="IDS_ONOFF">
+        <source>ON/OFF</source>
+        <translation>ON/OFF</translation>
+    </message>
+    <message id="IDS_GRAPHCHARTCAPTION">
+        <source>Graph</source>
+        <translation>Graph</translation>
+    </message>
+    <message id="IDS_GRAPHGRIDCAPTION">
+        <source>Graph : Data</source>
+        <translation>Graph : Data</translation>
+    </message>
+    <message id="IDS_CIRCUITCAPTION">
+        <source>Graph : Map</source>
+        <translation>Graph : Map</translation>
+    </message>
+    <message id="IDS_RUN">
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message id="IDS_SPEEDVTIME">
+        <source>Speed Against Time</source>
+        <translation>Speed Against Time</translation>
+    </message>
+    <message id="IDS_SPEEDVDIST">
+        <source>Speed Against Distance</source>
+        <translation>Speed Against Distance</translation>
+    </message>
+    <message id="IDS_DISTVTIME">
+        <source>Distance Against Time</source>
+        <translation>Distance Against Time</translation>
+    </message>
+    <message id="IDS_CLOSEGRAPH">
+        <source>Close Graph</source>
+        <translation>Close Graph</translation>
+    </message>
+    <message id="IDS_SHOWSELECTED">
+        <source>Show Selected Channels Only</source>
+        <translation>Show Selected Channels Only</translation>
+    </message>
+    <message id="IDS_REMOVECOMP1">
+        <source>Remove Compare Run 1</source>
+        <translation>Remove Compare Run 1</translation>
+    </message>
+    <message id="IDS_REMOVECOMP2">
+        <source>Remove Compare Run 2</source>
+        <translation>Remove Compare Run 2</translation>
+    </message>
+    <message id="IDS_REMOVECOMP3">
+        <source>Remove Compare Run 3</source>
+        <translation>Remove Compare Run 3</translation>
+    </message>
+    <message id="IDS_REMOVECIRCUIT">
+        <source>Remove Circuit Map</source>
+        <translation>Remove Circuit Map</translation>
+    </message>
+    <message id="IDS_CHARTWINDOW">
+        <source>Chart Window</source>
+        <translation>Chart Window</translation>
+    </message>
+    <message id="IDS_GRIDWINDOW">
+        <source>Data Window</source>
+        <translation>Data Window</translation>
+    </message>
+    <message id="IDS_CIRCUITWINDOW">
+        <source>Map Window</source>
+        <translation>Map Window</translation>
+    </message>
+    <message id="IDS_INDEX">
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
 </context>
 </TS>

@@ -1036,6 +1036,193 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_SAVE_SYNCTIME">
         <source>Sync Time</source>
         <translation>Heure de synchronisation</translation>
+    <message id="IDS_MINUTE">
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message id="IDS_MINUTES">
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message id="IDS_CURSOR">
+        <source>Cursor</source>
+        <translation>Curseur</translation>
+    </message>
+    <message id="IDS_SPEED">
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message id="IDS_DISTANCE">
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message id="IDS_TIME">
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message id="IDS_LATACC">
+        <source>Lateral Acceleration</source>
+        <translation>Accélération latérale</translation>
+    </message>
+    <message id="IDS_LONGACC">
+        <source>Longitudinal Acceleration</source>
+        <translation>Accélération longitudinale</translation>
+    </message>
+    <message id="IDS_HEADING">
+        <source>Heading</source>
+        <translation>Cap</translation>
+    </message>
+    <message id="IDS_HEIGHT">
+        <source>Height</source>
+        <translation>Altitude</translation>
+    </message>
+    <message id="IDS_RELHEIGHT">
+        <source>Relative Height</source>
+        <translation>Altitude relative</translation>
+    </message>
+    <message id="IDS_ZVEL">
+        <source>Vertical Speed</source>
+        <translation>Vitesse verticale</translation>
+    </message>
+    <message id="IDS_SATS">
+        <source>Satellites</source>
+        <translation>Satellites</translation>
+    </message>
+    <message id="IDS_GLONASSSATS">
+        <source>Glonass Satellites</source>
+        <translation>Satellites Glonass</translation>
+    </message>
+    <message id="IDS_GPSSATS">
+        <source>GPS Satellites</source>
+        <translation>Satellites GPS</translation>
+    </message>
+    <message id="IDS_YAWRATE">
+        <source>Yaw Rate</source>
+        <translation>Vitesse de lacet</translation>
+    </message>
+    <message id="IDS_YAWLATACC">
+        <source>Lat Acc From Yaw Rate</source>
+        <translation>Acc. lat. depuis le lacet</translation>
+    </message>
+    <message id="IDS_LATITUDE">
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message id="IDS_LONGITUDE">
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message id="IDS_BRAKETRIGGER">
+        <source>Brake Trigger</source>
+        <translation>Déclencheur de freinage</translation>
+    </message>
+    <message id="IDS_UTCTIME">
+        <source>UTC Time</source>
+        <translation>Heure UTC</translation>
+    </message>
+    <message id="IDS_TURNRADIUS">
+        <source>Radius of Turn</source>
+        <translation>Rayon de virage</translation>
+    </message>
+    <message id="IDS_DRIFTANGLE">
+        <source>Drift</source>
+        <translation>Dérive</translation>
+    </message>
+    <message id="IDS_SLIPANGLE">
+        <source>Slip Angle</source>
+        <translation>Angle de dérive</translation>
+    </message>
+    <message id="IDS_VELQUALITY">
+        <source>Speed Quality</source>
+        <translation>Qualité de vitesse</translation>
+    </message>
+    <message id="IDS_CENTRELINEDEVIATION">
+        <source>Centre line deviation</source>
+        <translation>Écart à la ligne médiane</translation>
+    </message>
+    <message id="IDS_SOLUTIONTYPE">
+        <source>Solution Type</source>
+        <translation>Type de solution</translation>
+    </message>
+    <message id="IDS_NUMBEROF">
+        <source>Number of</source>
+        <translation>Nombre de</translation>
+    </message>
+    <message id="IDS_DEGPERSEC">
+        <source>Degrees per Second</source>
+        <translation>Degrés par seconde</translation>
+    </message>
+    <message id="IDS_ONOFF">
+        <source>ON/OFF</source>
+        <translation>MARCHE/ARRÊT</translation>
+    </message>
+    <message id="IDS_GRAPHCHARTCAPTION">
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message id="IDS_GRAPHGRIDCAPTION">
+        <source>Graph : Data</source>
+        <translation>Graphique : Données</translation>
+    </message>
+    <message id="IDS_CIRCUITCAPTION">
+        <source>Graph : Map</source>
+        <translation>Graphique : Carte</translation>
+    </message>
+    <message id="IDS_RUN">
+        <source>Run</source>
+        <translation>Passage</translation>
+    </message>
+    <message id="IDS_SPEEDVTIME">
+        <source>Speed Against Time</source>
+        <translation>Vitesse en fonction du temps</translation>
+    </message>
+    <message id="IDS_SPEEDVDIST">
+        <source>Speed Against Distance</source>
+        <translation>Vitesse en fonction de la distance</translation>
+    </message>
+    <message id="IDS_DISTVTIME">
+        <source>Distance Against Time</source>
+        <translation>Distance en fonction du temps</translation>
+    </message>
+    <message id="IDS_CLOSEGRAPH">
+        <source>Close Graph</source>
+        <translation>Fermer le graphique</translation>
+    </message>
+    <message id="IDS_SHOWSELECTED">
+        <source>Show Selected Channels Only</source>
+        <translation>Afficher uniquement les voies sélectionnées</translation>
+    </message>
+    <message id="IDS_REMOVECOMP1">
+        <source>Remove Compare Run 1</source>
+        <translation>Retirer le passage de comparaison 1</translation>
+    </message>
+    <message id="IDS_REMOVECOMP2">
+        <source>Remove Compare Run 2</source>
+        <translation>Retirer le passage de comparaison 2</translation>
+    </message>
+    <message id="IDS_REMOVECOMP3">
+        <source>Remove Compare Run 3</source>
+        <translation>Retirer le passage de comparaison 3</translation>
+    </message>
+    <message id="IDS_REMOVECIRCUIT">
+        <source>Remove Circuit Map</source>
+        <translation>Retirer la carte du circuit</translation>
+    </message>
+    <message id="IDS_CHARTWINDOW">
+        <source>Chart Window</source>
+        <translation>Fenêtre du graphique</translation>
+    </message>
+    <message id="IDS_GRIDWINDOW">
+        <source>Data Window</source>
+        <translation>Fenêtre des données</translation>
+    </message>
+    <message id="IDS_CIRCUITWINDOW">
+        <source>Map Window</source>
+        <translation>Fenêtre de la carte</translation>
+    </message>
+    <message id="IDS_INDEX">
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
 </context>
 </TS>

@@ -1036,6 +1036,193 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_SAVE_SYNCTIME">
         <source>Sync Time</source>
         <translation>Ora di sincronizzazione</translation>
+    <message id="IDS_MINUTE">
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message id="IDS_MINUTES">
+        <source>Minutes</source>
+        <translation>Minuti</translation>
+    </message>
+    <message id="IDS_CURSOR">
+        <source>Cursor</source>
+        <translation>Cursore</translation>
+    </message>
+    <message id="IDS_SPEED">
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message id="IDS_DISTANCE">
+        <source>Distance</source>
+        <translation>Distanza</translation>
+    </message>
+    <message id="IDS_TIME">
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message id="IDS_LATACC">
+        <source>Lateral Acceleration</source>
+        <translation>Accelerazione laterale</translation>
+    </message>
+    <message id="IDS_LONGACC">
+        <source>Longitudinal Acceleration</source>
+        <translation>Accelerazione longitudinale</translation>
+    </message>
+    <message id="IDS_HEADING">
+        <source>Heading</source>
+        <translation>Direzione</translation>
+    </message>
+    <message id="IDS_HEIGHT">
+        <source>Height</source>
+        <translation>Altitudine</translation>
+    </message>
+    <message id="IDS_RELHEIGHT">
+        <source>Relative Height</source>
+        <translation>Altitudine relativa</translation>
+    </message>
+    <message id="IDS_ZVEL">
+        <source>Vertical Speed</source>
+        <translation>Velocità verticale</translation>
+    </message>
+    <message id="IDS_SATS">
+        <source>Satellites</source>
+        <translation>Satelliti</translation>
+    </message>
+    <message id="IDS_GLONASSSATS">
+        <source>Glonass Satellites</source>
+        <translation>Satelliti Glonass</translation>
+    </message>
+    <message id="IDS_GPSSATS">
+        <source>GPS Satellites</source>
+        <translation>Satelliti GPS</translation>
+    </message>
+    <message id="IDS_YAWRATE">
+        <source>Yaw Rate</source>
+        <translation>Velocità di imbardata</translation>
+    </message>
+    <message id="IDS_YAWLATACC">
+        <source>Lat Acc From Yaw Rate</source>
+        <translation>Acc. lat. da imbardata</translation>
+    </message>
+    <message id="IDS_LATITUDE">
+        <source>Latitude</source>
+        <translation>Latitudine</translation>
+    </message>
+    <message id="IDS_LONGITUDE">
+        <source>Longitude</source>
+        <translation>Longitudine</translation>
+    </message>
+    <message id="IDS_BRAKETRIGGER">
+        <source>Brake Trigger</source>
+        <translation>Trigger freno</translation>
+    </message>
+    <message id="IDS_UTCTIME">
+        <source>UTC Time</source>
+        <translation>Ora UTC</translation>
+    </message>
+    <message id="IDS_TURNRADIUS">
+        <source>Radius of Turn</source>
+        <translation>Raggio di curvatura</translation>
+    </message>
+    <message id="IDS_DRIFTANGLE">
+        <source>Drift</source>
+        <translation>Deriva</translation>
+    </message>
+    <message id="IDS_SLIPANGLE">
+        <source>Slip Angle</source>
+        <translation>Angolo di deriva</translation>
+    </message>
+    <message id="IDS_VELQUALITY">
+        <source>Speed Quality</source>
+        <translation>Qualità della velocità</translation>
+    </message>
+    <message id="IDS_CENTRELINEDEVIATION">
+        <source>Centre line deviation</source>
+        <translation>Deviazione dalla linea centrale</translation>
+    </message>
+    <message id="IDS_SOLUTIONTYPE">
+        <source>Solution Type</source>
+        <translation>Tipo di soluzione</translation>
+    </message>
+    <message id="IDS_NUMBEROF">
+        <source>Number of</source>
+        <translation>Numero di</translation>
+    </message>
+    <message id="IDS_DEGPERSEC">
+        <source>Degrees per Second</source>
+        <translation>Gradi al secondo</translation>
+    </message>
+    <message id="IDS_ONOFF">
+        <source>ON/OFF</source>
+        <translation>ON/OFF</translation>
+    </message>
+    <message id="IDS_GRAPHCHARTCAPTION">
+        <source>Graph</source>
+        <translation>Grafico</translation>
+    </message>
+    <message id="IDS_GRAPHGRIDCAPTION">
+        <source>Graph : Data</source>
+        <translation>Grafico : Dati</translation>
+    </message>
+    <message id="IDS_CIRCUITCAPTION">
+        <source>Graph : Map</source>
+        <translation>Grafico : Mappa</translation>
+    </message>
+    <message id="IDS_RUN">
+        <source>Run</source>
+        <translation>Prova</translation>
+    </message>
+    <message id="IDS_SPEEDVTIME">
+        <source>Speed Against Time</source>
+        <translation>Velocità rispetto al tempo</translation>
+    </message>
+    <message id="IDS_SPEEDVDIST">
+        <source>Speed Against Distance</source>
+        <translation>Velocità rispetto alla distanza</translation>
+    </message>
+    <message id="IDS_DISTVTIME">
+        <source>Distance Against Time</source>
+        <translation>Distanza rispetto al tempo</translation>
+    </message>
+    <message id="IDS_CLOSEGRAPH">
+        <source>Close Graph</source>
+        <translation>Chiudi grafico</translation>
+    </message>
+    <message id="IDS_SHOWSELECTED">
+        <source>Show Selected Channels Only</source>
+        <translation>Mostra solo i canali selezionati</translation>
+    </message>
+    <message id="IDS_REMOVECOMP1">
+        <source>Remove Compare Run 1</source>
+        <translation>Rimuovi prova di confronto 1</translation>
+    </message>
+    <message id="IDS_REMOVECOMP2">
+        <source>Remove Compare Run 2</source>
+        <translation>Rimuovi prova di confronto 2</translation>
+    </message>
+    <message id="IDS_REMOVECOMP3">
+        <source>Remove Compare Run 3</source>
+        <translation>Rimuovi prova di confronto 3</translation>
+    </message>
+    <message id="IDS_REMOVECIRCUIT">
+        <source>Remove Circuit Map</source>
+        <translation>Rimuovi mappa del circuito</translation>
+    </message>
+    <message id="IDS_CHARTWINDOW">
+        <source>Chart Window</source>
+        <translation>Finestra del grafico</translation>
+    </message>
+    <message id="IDS_GRIDWINDOW">
+        <source>Data Window</source>
+        <translation>Finestra dei dati</translation>
+    </message>
+    <message id="IDS_CIRCUITWINDOW">
+        <source>Map Window</source>
+        <translation>Finestra della mappa</translation>
+    </message>
+    <message id="IDS_INDEX">
+        <source>Index</source>
+        <translation>Indice</translation>
     </message>
 </context>
 </TS>

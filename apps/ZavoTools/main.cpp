@@ -13,6 +13,7 @@
 #include "datafiles/uZAV_File_Routines.h"
 #include "datafiles/uZAV_RunSlots.h"
 #include "link/uLoggerLinkService.h"
+#include "graph/uGraphService.h"
 #include "platform/ProgramBus.h"
 #include "platform/ProgramFolders.h"
 #include "platform/Translations.h"
@@ -40,6 +41,7 @@ struct TSubsystems {
     std::unique_ptr<TZAV_ExportService> DataExport;
     std::unique_ptr<TSplitFileService> SplitFiles;
     std::unique_ptr<TLoggerLinkService> LoggerLink;
+    std::unique_ptr<TGraphService> Graph;
 
     TMainServices Make(TMain& main)
     {
@@ -62,16 +64,28 @@ struct TSubsystems {
         LoggerLink = std::make_unique<TLoggerLinkService>(main, *GlobalVariables, MathsFunctions);
         LoggerLink->Hooks.ClearRunSlots = [](bool) { RunSlots::ClearAllRunSlots(*GlobalVariables); };
 
+        TGraphHooks graphHooks;
+        graphHooks.MainWindow = &main;
+        graphHooks.LoadFile = [this](int tag) {
+            DataFiles->LoadWithDialog(tag);
+            return DataFiles->LastLoaded();
+        };
+        Graph = std::make_unique<TGraphService>(*GlobalVariables, std::move(graphHooks));
+
         TMainServices services;
         services.DataFiles = DataFiles.get();
         services.DataExport = DataExport.get();
         services.SplitFiles = SplitFiles.get();
         services.LoggerLink = LoggerLink.get();
+        services.Graph = Graph.get();
         return services;
     }
 
     void Free()
     {
+        if (Graph)
+            Graph->Close();
+        Graph.reset();
         LoggerLink.reset();
         SplitFiles.reset();
         DataExport.reset();

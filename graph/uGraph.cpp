@@ -1,0 +1,426 @@
+#include "uGraph.h"
+
+#include "uGraphChart.h"
+#include "uGraphCircuit.h"
+#include "uGraphGrid.h"
+#include "uGraphSettings.h"
+#include "uGraphView.h"
+
+#include "core/uGlobal_Variables.h"
+#include "platform/Translations.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+bool slotHasRun(const TGlobalVariables& globals, int slot)
+{
+    return globals.FileData.GetSampleCount(slot) > 0;
+}
+
+} // namespace
+
+TGraphMenu::TGraphMenu(TGlobalVariables& globals, TGraphHooks hooks)
+    : m_globals(globals), m_hooks(std::move(hooks)), m_model(globals)
+{
+    buildMenus();
+}
+
+TGraphMenu::~TGraphMenu()
+{
+    // The windows draw from the model: they go first, then the runs.
+    m_chart.reset();
+    m_grid.reset();
+    m_map.reset();
+    for (int r = 1; r <= RunCount; ++r)
+        m_model.RemoveRun(r);
+}
+
+QAction* TGraphMenu::Item(const QString& name) const
+{
+    return m_popup ? m_popup->findChild<QAction*>(name) : nullptr;
+}
+
+void TGraphMenu::buildMenus()
+{
+    m_popup = std::make_unique<QMenu>();
+    auto add = [this](const char* name, const char* key, auto slot) {
+        auto* item = new QAction(Translations::tr(key), m_popup.get());
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, slot);
+        m_popup->addAction(item);
+        return item;
+    };
+    add("ChartWindow", "IDS_CHARTWINDOW", [this] { showWindow(m_chart.get()); });
+    add("GridWindow", "IDS_GRIDWINDOW", [this] { showWindow(m_grid.get()); });
+    add("CircuitWindow", "IDS_CIRCUITWINDOW", [this] { showWindow(m_map.get()); });
+    m_popup->addSeparator();
+    m_typeGroup = new QActionGroup(m_popup.get());
+    const std::tuple<const char*, const char*, TGraphType> types[] = {
+        {"SpeedVTime_Item", "IDS_SPEEDVTIME", TGraphType::SpeedTime},
+        {"SpeedVDist_Item", "IDS_SPEEDVDIST", TGraphType::SpeedDistance},
+        {"DistVTime_Item", "IDS_DISTVTIME", TGraphType::DistanceTime}};
+    for (const auto& [name, key, type] : types) {
+        QAction* item = add(name, key, [this, t = type] { SetGraphType(t); });
+        item->setCheckable(true);
+        m_typeGroup->addAction(item);
+    }
+    // Distance against time has no defined grid: it stays out of reach as the menus have it.
+    Item(QStringLiteral("DistVTime_Item"))->setVisible(false);
+    Item(QStringLiteral("SpeedVTime_Item"))->setChecked(true);
+    m_popup->addSeparator();
+    QAction* selected = add("ShowSelected_Item", "IDS_SHOWSELECTED", [this](bool on) { SetShowSelected(on); });
+    selected->setCheckable(true);
+    for (int r = 2; r <= RunCount; ++r) {
+        const QByteArray name = "RemoveComp" + QByteArray::number(r - 1);
+        const QByteArray key = "IDS_REMOVECOMP" + QByteArray::number(r - 1);
+        QAction* item = add(name.constData(), key.constData(), [this, r] { RemoveCompareRun(r); });
+        item->setEnabled(false);
+    }
+    m_popup->addSeparator();
+    add("Close_Item", "IDS_CLOSEGRAPH", [this] { Close(); });
+}
+
+void TGraphMenu::createWindows()
+{
+    if (!m_chart)
+        m_chart = std::make_unique<TGraphChart>(*this);
+    if (!m_grid)
+        m_grid = std::make_unique<TGraphGrid>(*this);
+    if (!m_map)
+        m_map = std::make_unique<TGraphCircuit>(*this);
+}
+
+void TGraphMenu::placeWindows()
+{
+    // By default the chart fills two thirds of the space below the main window, the map and the grid the rest.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    int top = area.top();
+    if (m_hooks.MainWindow)
+        top = std::min(area.bottom() - 300, m_hooks.MainWindow->frameGeometry().bottom() + 1);
+    const int chartHeight = std::max(200, (area.bottom() - top) * 66 / 100);
+    const int rest = std::max(200, area.bottom() - top - chartHeight);
+    m_chart->setGeometry(ReadGraphWindowPlace(QStringLiteral("Chart"), {area.left(), top, area.width(), chartHeight}));
+    m_map->setGeometry(
+        ReadGraphWindowPlace(QStringLiteral("Circuit"), {area.right() - rest, top + chartHeight, rest, rest}));
+    m_grid->setGeometry(ReadGraphWindowPlace(QStringLiteral("Grid"), {area.left(), top + chartHeight,
+                                                                       std::max(300, area.width() - rest), rest}));
+}
+
+void TGraphMenu::StoreOnClose()
+{
+    StoreGraphSettings(m_model, m_globals, Item(QStringLiteral("ShowSelected_Item"))->isChecked());
+    if (m_chart)
+        WriteGraphWindowPlace(QStringLiteral("Chart"), m_chart->geometry());
+    if (m_map)
+        WriteGraphWindowPlace(QStringLiteral("Circuit"), m_map->geometry());
+    if (m_grid)
+        WriteGraphWindowPlace(QStringLiteral("Grid"), m_grid->geometry());
+}
+
+void TGraphMenu::showWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+void TGraphMenu::ShowGraph()
+{
+    if (m_graphOpen || m_chart) {
+        for (QWidget* w : {static_cast<QWidget*>(m_chart.get()), static_cast<QWidget*>(m_map.get()),
+                           static_cast<QWidget*>(m_grid.get())})
+            if (w)
+                w->show();
+        return;
+    }
+    m_opening = true;
+    if (!m_model.GraphData) {
+        m_model.GraphData = std::make_unique<TGraphData>();
+        m_model.GraphData->SetDefaultKeys();
+    }
+    m_model.SpeedGridRow = 3;
+    if (m_hooks.LoadGraphDefaults)
+        m_hooks.LoadGraphDefaults();
+    createWindows();
+    placeWindows();
+    m_model.SetupChannelSlots(true);
+    m_chart->UpdateAxisTitles();
+    m_grid->FillLabelsAndColours();
+    m_chart->show();
+    m_map->show();
+    m_grid->show();
+    if (slotHasRun(m_globals, 1)) {
+        BuildRun(1);
+        for (int r = 2; r <= RunCount; ++r)
+            if (slotHasRun(m_globals, r))
+                BuildRun(r);
+    } else {
+        m_chart->ResetAxisRanges();
+    }
+    m_opening = false;
+    updateItems();
+}
+
+void TGraphMenu::LoadRun(int tag)
+{
+    if (m_building || !m_hooks.LoadFile)
+        return;
+    // The layout survives a new main run: it is stored first and read back by the slot set-up.
+    if (tag <= 1)
+        StoreGraphSettings(m_model, m_globals, Item(QStringLiteral("ShowSelected_Item"))->isChecked());
+    if (!m_hooks.LoadFile(tag))
+        return;
+    switch (tag) {
+    case 0:
+    case 1: LoadRunFromSlot(1, true); break;
+    case 2:
+    case 3:
+    case 4: LoadRunFromSlot(tag, false); break;
+    case 5:
+        if (m_map)
+            m_map->PlotRunTrack(OverlayRun);
+        break;
+    default: break;
+    }
+}
+
+void TGraphMenu::LoadRunFromSlot(int run, bool clearCompares)
+{
+    if (run < 1 || run > RunCount || !slotHasRun(m_globals, run))
+        return;
+    const bool selected = Item(QStringLiteral("ShowSelected_Item"))->isChecked();
+    if (run == 1) {
+        if (clearCompares) {
+            for (int r = 2; r <= RunCount; ++r)
+                RemoveCompareRun(r);
+            if (m_map)
+                m_map->RemoveRunTrack(OverlayRun);
+        }
+        m_model.SetupChannelSlots(true);
+        if (m_grid)
+            m_grid->FillLabelsAndColours();
+    }
+    BuildRun(run);
+    if (selected)
+        SetShowSelected(true);
+}
+
+void TGraphMenu::BuildRun(int run)
+{
+    if (run < 1 || run > RunCount || m_building)
+        return;
+    m_building = true;
+    RemoveRun(run);
+    if (!m_chart)
+        createWindows();
+    m_model.BuildRun(run);
+    if (run == 1) {
+        const int stored = m_globals.GraphModuleData.GraphType;
+        m_model.GraphType = stored == 1 ? TGraphType::SpeedDistance : TGraphType::SpeedTime;
+        Item(m_model.GraphType == TGraphType::SpeedDistance ? QStringLiteral("SpeedVDist_Item")
+                                                            : QStringLiteral("SpeedVTime_Item"))
+            ->setChecked(true);
+        m_chart->UpdateAxisTitles();
+    }
+    m_grid->SetupRunColumn(run);
+    m_chart->BuildRunSeries(run);
+    m_map->PlotRunTrack(run);
+    m_chart->ResetAxisRanges();
+    for (int n = 0; n < SlotCount; ++n)
+        m_model.Slot(n).SetSmoothingApplied(m_model.Slot(n).Smoothing);
+    if (run == 1) {
+        m_graphOpen = true;
+        // The cursor starts in the middle of the view, not at half its span.
+        const TAxisRange bottom = m_chart->BottomRange();
+        m_chart->SetCursorX(bottom.Lower + bottom.Span() / 2.0);
+    }
+    AutoScaleAllAxes();
+    m_building = false;
+    updateItems();
+    RefreshAtCursor(true);
+}
+
+void TGraphMenu::RemoveRun(int run)
+{
+    if (!m_model.RunExists(run))
+        return;
+    if (m_chart)
+        m_chart->RemoveRunSeries(run);
+    if (m_map)
+        m_map->RemoveRunTrack(run);
+    if (m_grid)
+        m_grid->ClearRunColumn(run);
+    m_model.RemoveRun(run);
+    if (run == 1)
+        m_graphOpen = false;
+    updateItems();
+}
+
+void TGraphMenu::RemoveCompareRun(int run)
+{
+    if (run < 2 || run > RunCount)
+        return;
+    RemoveRun(run);
+    TFileData& files = m_globals.FileData;
+    files.SetFileName(run, QString());
+    files.SetSampleCount(run, 0);
+    if (m_chart)
+        m_chart->ResetAxisRanges();
+}
+
+void TGraphMenu::SetGraphType(TGraphType type)
+{
+    if (type == TGraphType::DistanceTime)
+        type = TGraphType::SpeedTime;
+    Item(type == TGraphType::SpeedDistance ? QStringLiteral("SpeedVDist_Item") : QStringLiteral("SpeedVTime_Item"))
+        ->setChecked(true);
+    if (type == m_model.GraphType)
+        return;
+    m_globals.GraphModuleData.GraphType = int(type);
+    m_model.GraphType = type;
+    if (m_chart)
+        m_chart->UpdateAxisTitles();
+    if (m_grid)
+        m_grid->FillLabelsAndColours();
+    for (int r = 1; r <= RunCount; ++r) {
+        if (m_model.RunExists(r)) {
+            BuildRun(r);
+        }
+    }
+    if (m_chart) {
+        m_chart->UndoZoom();
+        RefreshAtCursor(true);
+    }
+}
+
+void TGraphMenu::ShowChannel(int slot, bool visible)
+{
+    if (slot < 0 || slot >= SlotCount)
+        return;
+    TChannelInfo& info = m_model.Slot(slot);
+    info.SetVisible(visible);
+    for (int r = 1; r <= RunCount; ++r) {
+        if (!m_model.RunExists(r) || !m_chart)
+            continue;
+        if (visible) {
+            if (info.GetSmoothingApplied() != info.Smoothing)
+                m_model.Smooth(slot, r);
+            m_chart->BuildSlotSeries(r, slot);
+        } else {
+            m_chart->FreeSlotSeries(r, slot);
+        }
+    }
+    info.SetSmoothingApplied(info.Smoothing);
+    if (visible)
+        AutoScaleAxis(info.AxisIndex);
+    m_model.SyncChannelToStore(slot);
+    if (m_chart)
+        m_chart->UpdateSlotAxisVisibility(info.AxisIndex);
+    if (m_grid)
+        m_grid->FillLabelsAndColours();
+    if (m_chart)
+        m_chart->Redraw();
+}
+
+void TGraphMenu::ShowMainTrace(bool visible)
+{
+    m_model.MainTraceShown = visible;
+    if (TChannelBase* speed = m_globals.ChannelById(GraphChannel::Speed))
+        speed->SetShown(visible);
+    if (m_chart)
+        m_chart->SetMainTraceVisible(visible);
+    if (m_map)
+        m_map->SetTracksVisible(visible);
+    if (m_grid)
+        m_grid->FillLabelsAndColours();
+}
+
+void TGraphMenu::SetShowSelected(bool on)
+{
+    Item(QStringLiteral("ShowSelected_Item"))->setChecked(on);
+    m_globals.GraphModuleData.ShowSelectedOnly = on;
+    if (m_grid)
+        m_grid->ApplyShowSelected(on);
+}
+
+void TGraphMenu::AutoScaleAxis(int axisIndex)
+{
+    if (!m_chart || axisIndex < LeftAxis || axisIndex >= SlotCount)
+        return;
+    std::optional<TAxisRange> range;
+    auto widen = [&range](const std::optional<TAxisRange>& r) {
+        if (!r)
+            return;
+        range = range ? TAxisRange{std::min(range->Lower, r->Lower), std::max(range->Upper, r->Upper)} : *r;
+    };
+    for (int n = 0; n < SlotCount; ++n) {
+        const TChannelInfo& info = m_model.Slot(n);
+        if (!info.Visible || info.AxisIndex != axisIndex)
+            continue;
+        for (int r = 1; r <= RunCount; ++r)
+            if (m_chart->HasSlotSeries(r, n))
+                widen(m_chart->SeriesValueRange(r, n));
+    }
+    if (!range)
+        return;
+    if (axisIndex == LeftAxis) {
+        for (int r = 1; r <= RunCount; ++r)
+            if (m_model.RunExists(r))
+                widen(m_chart->SeriesValueRange(r, -1));
+        const TLeftAxisRange& manual = m_model.LeftAxisRange;
+        m_chart->SetLeftRange(manual.Automatic ? PaddedRange(*range) : PaddedRange({manual.Minimum, manual.Maximum}));
+        return;
+    }
+    const TCustomAxis& axis = m_model.Slot(axisIndex).Axis;
+    TAxisRange out = PaddedRange(*range);
+    if (axis.AutoScale && axis.Symmetric)
+        out = AutoAxisRange(*range, true);
+    else if (!axis.AutoScale)
+        out = PaddedRange({axis.Minimum, axis.Maximum});
+    m_chart->SetSlotAxisRange(axisIndex, out);
+}
+
+void TGraphMenu::AutoScaleAllAxes()
+{
+    for (int n = 0; n < SlotCount; ++n)
+        AutoScaleAxis(n);
+    if (m_chart)
+        m_chart->Redraw();
+}
+
+void TGraphMenu::SuspendGraphWindows(bool suspend, bool hide)
+{
+    for (QWidget* w : {static_cast<QWidget*>(m_map.get()), static_cast<QWidget*>(m_grid.get()),
+                       static_cast<QWidget*>(m_chart.get())}) {
+        if (!w)
+            continue;
+        if (hide)
+            w->setVisible(!suspend);
+        else
+            w->setEnabled(!suspend);
+    }
+}
+
+void TGraphMenu::RefreshAtCursor(bool seekVideo)
+{
+    if (m_grid)
+        m_grid->RefreshAtCursor(seekVideo);
+}
+
+void TGraphMenu::Close() { emit closeRequested(); }
+
+void TGraphMenu::updateItems()
+{
+    for (int r = 2; r <= RunCount; ++r)
+        if (QAction* item = Item(QStringLiteral("RemoveComp%1").arg(r - 1)))
+            item->setEnabled(m_model.RunExists(r));
+}

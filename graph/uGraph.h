@@ -1,0 +1,108 @@
+#pragma once
+// The graph module's controller: opens and closes the chart, data grid and map windows, turns run slots into
+// runs of the run model, removes runs, switches the graph type, shows and hides channel slots and carries the
+// module's menu. It owns the model; the windows draw from it.
+#include "uGraphData.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QWidget;
+class TGraphChart;
+class TGraphCircuit;
+class TGraphGrid;
+
+/// What the controller needs from the rest of the program.
+struct TGraphHooks {
+    /// Loads a file as the main window's Load item with this tag does (1 main run, 0 append to it, 2..4
+    /// compare runs, 5 the circuit map into slot 4); true when a file was loaded.
+    std::function<bool(int tag)> LoadFile;
+    /// Loads the stored graph defaults into the graph module data and channel table before the graph opens.
+    std::function<void()> LoadGraphDefaults;
+    /// The main window, for placing the graph windows below it; may be null.
+    QPointer<QWidget> MainWindow;
+};
+
+class TGraphMenu : public QObject {
+    Q_OBJECT
+public:
+    TGraphMenu(TGlobalVariables& globals, TGraphHooks hooks);
+    ~TGraphMenu() override;
+
+    TGraphModel& Model() { return m_model; }
+    const TGraphModel& Model() const { return m_model; }
+    TGraphChart* Chart() const { return m_chart.get(); }
+    TGraphGrid* Grid() const { return m_grid.get(); }
+    TGraphCircuit* Map() const { return m_map.get(); }
+    /// The pop-up menu of the graph windows.
+    QMenu* PopupMenu() const { return m_popup.get(); }
+    /// A menu item by object name, or nullptr.
+    QAction* Item(const QString& name) const;
+    /// Run 1 has been built since the module opened.
+    bool GraphOpen() const { return m_graphOpen; }
+    /// True while the module builds its windows and runs for the first time.
+    bool Opening() const { return m_opening; }
+
+    /// Opens the module (windows, slots, the runs in the run slots), or shows its windows when open.
+    void ShowGraph();
+    /// The main window's Load item with \a tag while the graph is open: loads through the hook and builds the
+    /// run (tag 1 and 0 rebuild run 1 and clear the compare runs, 2..4 a compare run, 5 the circuit map).
+    void LoadRun(int tag);
+    /// Builds run \a run (1..4) from its run slot when the slot holds samples; \a clearCompares with run 1
+    /// removes the compare runs and empties their slots first.
+    void LoadRunFromSlot(int run, bool clearCompares);
+    /// Builds a run from its run slot and updates every window.
+    void BuildRun(int run);
+    /// Removes a run from the model and every window.
+    void RemoveRun(int run);
+    /// Removes compare run \a run (2..4) and empties its run slot.
+    void RemoveCompareRun(int run);
+    /// Switches the graph type and rebuilds every run; distance against time shows as speed against time.
+    void SetGraphType(TGraphType type);
+    /// Shows or hides a slot for every run.
+    void ShowChannel(int slot, bool visible);
+    /// Shows or hides the main trace of every run.
+    void ShowMainTrace(bool visible);
+    /// "Show Selected Channels Only": hides the grid rows of hidden slots.
+    void SetShowSelected(bool on);
+    /// Ranges one axis (-1 the left axis) over the visible series on it.
+    void AutoScaleAxis(int axisIndex);
+    void AutoScaleAllAxes();
+    /// Hides (hide) or disables the windows while another module owns the screen.
+    void SuspendGraphWindows(bool suspend, bool hide);
+    /// The one path of every cursor move: grid, map cursors, measure band and video.
+    void RefreshAtCursor(bool seekVideo);
+    /// Asks the owner to close the module (Close Graph, Ctrl+F4).
+    void Close();
+    /// Stores the graph's layout (graph module data, channel table) and the window positions; the owner calls
+    /// it before freeing the controller.
+    void StoreOnClose();
+
+signals:
+    void closeRequested();
+
+private:
+    void createWindows();
+    void buildMenus();
+    void updateItems();
+    void placeWindows();
+    void showWindow(QWidget* window);
+
+    TGlobalVariables& m_globals;
+    TGraphHooks m_hooks;
+    TGraphModel m_model;
+    std::unique_ptr<QMenu> m_popup;
+    QActionGroup* m_typeGroup = nullptr;
+    std::unique_ptr<TGraphChart> m_chart;
+    std::unique_ptr<TGraphGrid> m_grid;
+    std::unique_ptr<TGraphCircuit> m_map;
+    bool m_graphOpen = false;
+    bool m_opening = false;
+    bool m_building = false;
+};

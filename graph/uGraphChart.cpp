@@ -1,0 +1,524 @@
+#include "uGraphChart.h"
+
+#include "uGraph.h"
+#include "uGraphColours.h"
+
+#include "core/uGlobal_Variables.h"
+#include "core/uUnitConversion.h"
+#include "platform/Dialogs.h"
+#include "platform/Translations.h"
+
+#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int ClickTolerance = 24;  // pixels a release may lie from its press and still be a click
+constexpr int CursorGrabDistance = 4; // pixels from the cursor line where a press grabs it
+const QString CursorLayer = QStringLiteral("cursor");
+
+QVector<double> toVector(const std::vector<double>& v) { return QVector<double>(v.begin(), v.end()); }
+
+} // namespace
+
+TGraphChart::TGraphChart(TGraphMenu& menu) : m_menu(menu)
+{
+    setWindowTitle(Translations::tr("IDS_GRAPHCHARTCAPTION"));
+    setWindowFlag(Qt::Tool, false);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_plot = new QCustomPlot(this);
+    m_plot->setFocusPolicy(Qt::NoFocus);
+    m_plot->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(m_plot);
+    m_plot->setNoAntialiasingOnDrag(true);
+    m_plot->setNotAntialiasedElements(QCP::aePlottables);
+    m_plot->xAxis->setRange(0, 1);
+    m_plot->yAxis->setRange(0, 30);
+    // The cursor sits on a layer of its own, so moving it repaints only that layer.
+    m_plot->addLayer(CursorLayer, m_plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    m_plot->layer(CursorLayer)->setMode(QCPLayer::lmBuffered);
+    m_cursor = new QCPItemStraightLine(m_plot);
+    m_cursor->setLayer(CursorLayer);
+    m_cursor->setPen(QPen(QColor(0x80, 0, 0), 1, Qt::DashDotLine));
+    m_cursor->setVisible(false);
+    drawCursor();
+    for (int i = 0; i < int(m_slotAxes.size()); ++i) {
+        QCPAxis* axis = m_plot->axisRect()->addAxis(QCPAxis::atLeft);
+        axis->setVisible(false);
+        axis->setRange(0, 1);
+        m_slotAxes[size_t(i)] = axis;
+    }
+    connect(m_plot, &QCustomPlot::mousePress, this, &TGraphChart::plotMousePress);
+    // A quick second click arrives as a double click: it is a press like any other.
+    connect(m_plot, &QCustomPlot::mouseDoubleClick, this, &TGraphChart::plotMousePress);
+    connect(m_plot, &QCustomPlot::mouseMove, this, &TGraphChart::plotMouseMove);
+    connect(m_plot, &QCustomPlot::mouseRelease, this, &TGraphChart::plotMouseRelease);
+    connect(m_plot, &QCustomPlot::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (!m_panning && m_menu.PopupMenu())
+            m_menu.PopupMenu()->popup(m_plot->mapToGlobal(p));
+    });
+    connect(m_plot->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] { reduceSeries(); });
+    // A new width is known only once the plot lays itself out; the series are reduced again for it.
+    connect(m_plot, &QCustomPlot::afterLayout, this, [this] {
+        if (m_plot->axisRect()->width() != m_reducedWidth)
+            reduceSeries();
+    });
+    UpdateAxisTitles();
+    resize(900, 400);
+}
+
+TGraphChart::~TGraphChart() = default;
+
+QCPAxis* TGraphChart::SlotAxis(int index) const
+{
+    return index >= 0 && index < int(m_slotAxes.size()) ? m_slotAxes[size_t(index)] : nullptr;
+}
+
+TAxisRange TGraphChart::BottomRange() const { return {m_plot->xAxis->range().lower, m_plot->xAxis->range().upper}; }
+
+void TGraphChart::SetBottomRange(TAxisRange range)
+{
+    range = PaddedRange(range);
+    m_plot->xAxis->setRange(range.Lower, range.Upper);
+}
+
+TAxisRange TGraphChart::LeftRange() const { return {m_plot->yAxis->range().lower, m_plot->yAxis->range().upper}; }
+
+void TGraphChart::SetLeftRange(TAxisRange range)
+{
+    range = PaddedRange(range);
+    m_plot->yAxis->setRange(range.Lower, range.Upper);
+}
+
+TAxisRange TGraphChart::SlotAxisRange(int index) const
+{
+    const QCPAxis* axis = SlotAxis(index);
+    return axis ? TAxisRange{axis->range().lower, axis->range().upper} : TAxisRange{};
+}
+
+void TGraphChart::SetSlotAxisRange(int index, TAxisRange range)
+{
+    if (QCPAxis* axis = SlotAxis(index)) {
+        range = PaddedRange(range);
+        axis->setRange(range.Lower, range.Upper);
+    }
+}
+
+void TGraphChart::SetCursorX(double x)
+{
+    m_cursorX = std::isfinite(x) ? x : 0.0;
+    drawCursor();
+}
+
+void TGraphChart::drawCursor()
+{
+    m_cursor->point1->setCoords(m_cursorX, 0);
+    m_cursor->point2->setCoords(m_cursorX, 1);
+    m_cursor->setVisible(m_menu.Model().RunExists(1));
+    m_plot->layer(CursorLayer)->replot();
+}
+
+void TGraphChart::MoveCursor(double x, bool seekVideo)
+{
+    SetCursorX(ClampToRange(x, BottomRange()));
+    m_menu.RefreshAtCursor(seekVideo);
+}
+
+void TGraphChart::UpdateAxisTitles()
+{
+    const TGraphType type = m_menu.Model().GraphType;
+    m_plot->yAxis->setLabel(type == TGraphType::DistanceTime ? DistanceUnitName() : SpeedUnitName());
+    m_plot->xAxis->setLabel(type == TGraphType::SpeedDistance ? DistanceUnitName()
+                                                              : Translations::tr("IDS_SECONDS"));
+}
+
+void TGraphChart::ResetAxisRanges()
+{
+    const TResetRanges ranges =
+        ::ResetAxisRanges(m_menu.Model(), m_menu.Model().Globals().GraphModuleData.MainAxis.Maximum);
+    SetBottomRange(ranges.Bottom);
+    if (ranges.Left)
+        m_menu.Model().LeftAxisRange = {ranges.Left->Upper, ranges.Left->Lower, true};
+    const TLeftAxisRange& left = m_menu.Model().LeftAxisRange;
+    SetLeftRange({left.Minimum, left.Maximum});
+    SetCursorX(ClampToRange(m_cursorX, BottomRange()));
+    Redraw();
+}
+
+void TGraphChart::UndoZoom()
+{
+    const TResetRanges ranges =
+        ::ResetAxisRanges(m_menu.Model(), m_menu.Model().Globals().GraphModuleData.MainAxis.Maximum);
+    SetBottomRange(ranges.Bottom);
+    const TLeftAxisRange& left = m_menu.Model().LeftAxisRange;
+    SetLeftRange({left.Minimum, left.Maximum});
+    SetCursorX(ClampToRange(m_cursorX, BottomRange()));
+    Redraw();
+}
+
+void TGraphChart::afterZoom()
+{
+    // A zoomed view never starts below 0 while the left axis scales itself.
+    if (m_menu.Model().LeftAxisRange.Automatic) {
+        const TAxisRange bottom = BottomRange();
+        if (bottom.Lower < 0)
+            SetBottomRange({0, bottom.Upper});
+    }
+}
+
+void TGraphChart::ZoomIn(bool coarse)
+{
+    const std::optional<TAxisRange> zoomed = ZoomInRange(BottomRange(), coarse);
+    if (!zoomed)
+        return;
+    SetBottomRange(*zoomed);
+    afterZoom();
+    Redraw();
+    MoveCursor((zoomed->Lower + zoomed->Upper) / 2.0, true);
+}
+
+void TGraphChart::ZoomOut(bool coarse)
+{
+    const std::optional<TAxisRange> zoomed = ZoomOutRange(BottomRange(), coarse);
+    if (!zoomed) {
+        UndoZoom();
+        return;
+    }
+    SetBottomRange(*zoomed);
+    afterZoom();
+    Redraw();
+}
+
+void TGraphChart::ScrollChart(bool left, bool coarse)
+{
+    SetBottomRange(ScrollRange(BottomRange(), left, coarse));
+    SetCursorX(ClampToRange(m_cursorX, BottomRange()));
+    Redraw();
+}
+
+TGraphChart::Series* TGraphChart::find(int run, int slot)
+{
+    for (Series& s : m_series)
+        if (s.Run == run && s.Slot == slot)
+            return &s;
+    return nullptr;
+}
+
+const TGraphChart::Series* TGraphChart::find(int run, int slot) const
+{
+    return const_cast<TGraphChart*>(this)->find(run, slot);
+}
+
+bool TGraphChart::HasSlotSeries(int run, int slot) const { return find(run, slot) != nullptr; }
+
+void TGraphChart::BuildRunSeries(int run)
+{
+    const TGraphModel& model = m_menu.Model();
+    if (!model.RunExists(run))
+        return;
+    RemoveRunSeries(run);
+    Series trace;
+    trace.Graph = m_plot->addGraph(m_plot->xAxis, m_plot->yAxis);
+    trace.Graph->setPen(QPen(QColor::fromRgba(RunDrawColour(model, run)), 1));
+    trace.Graph->setVisible(model.MainTraceShown);
+    trace.Run = run;
+    m_series.push_back(trace);
+    reduce(trace);
+    for (int n = 0; n < SlotCount; ++n)
+        if (model.Slot(n).Visible)
+            BuildSlotSeries(run, n);
+    if (run == 1)
+        m_plot->yAxis->setBasePen(QPen(QColor::fromRgba(RunDrawColour(model, 1))));
+    drawCursor();
+}
+
+void TGraphChart::RemoveRunSeries(int run)
+{
+    for (auto it = m_series.begin(); it != m_series.end();) {
+        if (it->Run == run) {
+            m_plot->removeGraph(it->Graph);
+            it = m_series.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    drawCursor();
+}
+
+void TGraphChart::BuildSlotSeries(int run, int slot)
+{
+    const TGraphModel& model = m_menu.Model();
+    const TRunData* data = model.Run(run);
+    if (!data || slot < 0 || slot >= SlotCount)
+        return;
+    FreeSlotSeries(run, slot);
+    if (data->Channels[size_t(slot)].Absent())
+        return;
+    const TChannelInfo& info = model.Slot(slot);
+    QCPAxis* valueAxis = info.AxisIndex == LeftAxis ? m_plot->yAxis : SlotAxis(info.AxisIndex);
+    if (!valueAxis)
+        valueAxis = m_plot->yAxis;
+    Series s;
+    s.Graph = m_plot->addGraph(m_plot->xAxis, valueAxis);
+    s.Graph->setPen(QPen(QColor::fromRgba(SlotDrawColour(model, slot, run)), 1));
+    s.Run = run;
+    s.Slot = slot;
+    m_series.push_back(s);
+    reduce(s);
+    if (info.AxisIndex != LeftAxis) {
+        if (const auto range = SeriesValueRange(run, slot); range && (info.Axis.AutoScale || info.Axis.Symmetric))
+            SetSlotAxisRange(info.AxisIndex, AutoAxisRange(*range, info.Axis.Symmetric));
+        UpdateSlotAxisVisibility(info.AxisIndex);
+    }
+}
+
+void TGraphChart::FreeSlotSeries(int run, int slot)
+{
+    for (auto it = m_series.begin(); it != m_series.end(); ++it) {
+        if (it->Run == run && it->Slot == slot) {
+            m_plot->removeGraph(it->Graph);
+            m_series.erase(it);
+            return;
+        }
+    }
+}
+
+void TGraphChart::UpdateSlotAxisVisibility(int index)
+{
+    QCPAxis* axis = SlotAxis(index);
+    if (!axis)
+        return;
+    bool used = false;
+    for (const Series& s : m_series)
+        used = used || (s.Slot >= 0 && s.Graph->valueAxis() == axis);
+    axis->setVisible(used);
+    if (used) {
+        const TChannelInfo& owner = m_menu.Model().Slot(index);
+        axis->setLabel(owner.Axis.Title);
+        const QColor colour = QColor::fromRgba(SlotDrawColour(m_menu.Model(), index, 1));
+        axis->setBasePen(QPen(colour));
+        axis->setTickLabelColor(colour);
+        axis->setLabelColor(colour);
+    }
+}
+
+std::optional<TAxisRange> TGraphChart::SeriesValueRange(int run, int slot) const
+{
+    const TGraphModel& model = m_menu.Model();
+    const TRunData* data = model.Run(run);
+    if (!data)
+        return std::nullopt;
+    if (slot < 0) {
+        const std::vector<double>& ys = model.GraphType == TGraphType::DistanceTime ? data->Distance : data->Speed;
+        return ValueRange(ys);
+    }
+    if (slot >= SlotCount)
+        return std::nullopt;
+    return ValueRange(data->Channels[size_t(slot)].Values);
+}
+
+void TGraphChart::SetMainTraceVisible(bool visible)
+{
+    for (const Series& s : m_series)
+        if (s.Slot < 0)
+            s.Graph->setVisible(visible);
+    Redraw();
+}
+
+void TGraphChart::reduce(const Series& series)
+{
+    const TGraphModel& model = m_menu.Model();
+    const TRunData* data = model.Run(series.Run);
+    if (!data)
+        return;
+    const std::span<const double> xs = data->XArray(model.GraphType);
+    std::span<const double> ys;
+    if (series.Slot < 0)
+        ys = model.GraphType == TGraphType::DistanceTime ? std::span<const double>(data->Distance)
+                                                         : std::span<const double>(data->Speed);
+    else
+        ys = data->Channels[size_t(series.Slot)].Values;
+    m_reducedWidth = m_plot->axisRect()->width();
+    const int pixels = std::max(2, m_reducedWidth);
+    const TDecimated points = DecimateSeries(xs, ys, BottomRange(), pixels);
+    series.Graph->setData(toVector(points.X), toVector(points.Y), true);
+}
+
+void TGraphChart::reduceSeries()
+{
+    if (m_reducing)
+        return;
+    m_reducing = true;
+    for (const Series& s : m_series)
+        reduce(s);
+    m_reducing = false;
+}
+
+int TGraphChart::DrawnPointCount() const
+{
+    int n = 0;
+    for (const Series& s : m_series)
+        n += s.Graph->dataCount();
+    return n;
+}
+
+void TGraphChart::Redraw()
+{
+    drawCursor();
+    m_plot->replot(QCustomPlot::rpImmediateRefresh);
+}
+
+void TGraphChart::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }
+
+double TGraphChart::pixelToX(double pixel) const { return m_plot->xAxis->pixelToCoord(pixel); }
+
+double TGraphChart::xToPixel(double x) const { return m_plot->xAxis->coordToPixel(x); }
+
+void TGraphChart::cursorStep(int pixels)
+{
+    MoveCursor(pixelToX(xToPixel(m_cursorX) + pixels), true);
+}
+
+void TGraphChart::sampleStep(int samples)
+{
+    const TGraphModel& model = m_menu.Model();
+    const TRunData* main = model.Run(1);
+    const std::optional<TSampleAt> at = model.SampleIndexAt(1, m_cursorX);
+    if (!main || !at)
+        return;
+    const int target = std::clamp(at->Index + samples, 0, main->SampleCount - 1);
+    SetCursorX(ClampToRange(main->XAt(target, model.GraphType), BottomRange()));
+    m_menu.RefreshAtCursor(false);
+}
+
+void TGraphChart::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool shift = mods & Qt::ShiftModifier;
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool alt = mods & Qt::AltModifier;
+    switch (event->key()) {
+    case Qt::Key_F4:
+        if (ctrl || alt)
+            m_menu.Close();
+        return;
+    case Qt::Key_Home: MoveCursor(BottomRange().Lower, true); return;
+    case Qt::Key_End: MoveCursor(BottomRange().Upper, true); return;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const bool left = event->key() == Qt::Key_Left;
+        if (ctrl)
+            ScrollChart(left, shift);
+        else if (alt)
+            sampleStep((left ? -1 : 1) * (shift ? 10 : 1));
+        else
+            cursorStep((left ? -1 : 1) * (shift ? 10 : 1));
+        return;
+    }
+    case Qt::Key_Up: ZoomIn(shift); return;
+    case Qt::Key_Down: ZoomOut(shift); return;
+    case Qt::Key_F: UndoZoom(); return;
+    case Qt::Key_I:
+        if (m_menu.Model().RunExists(1) && m_cursorX >= 0) {
+            const auto at = m_menu.Model().SampleIndexAt(1, m_cursorX);
+            const int index = !at ? 0 : at->Position == TSampleAt::Where::After ? m_menu.Model().Run(1)->SampleCount : at->Index;
+            dialogs().message(this, MessageKind::Information, windowTitle(),
+                              QStringLiteral("%1 = %2").arg(Translations::tr("IDS_INDEX")).arg(index), QMessageBox::Ok);
+        }
+        return;
+    default: QWidget::keyPressEvent(event); return;
+    }
+}
+
+void TGraphChart::keyReleaseEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) && !event->isAutoRepeat())
+        m_menu.RefreshAtCursor(true);
+    QWidget::keyReleaseEvent(event);
+}
+
+void TGraphChart::wheelEvent(QWheelEvent* event)
+{
+    const bool coarse = event->modifiers() & Qt::ShiftModifier;
+    if (event->angleDelta().y() > 0)
+        ZoomIn(coarse);
+    else if (event->angleDelta().y() < 0)
+        ZoomOut(coarse);
+    event->accept();
+}
+
+void TGraphChart::plotMousePress(QMouseEvent* event)
+{
+    setFocus();
+    m_pressPos = event->position();
+    m_pressed = true;
+    if (m_menu.Model().GraphData) {
+        m_menu.Model().GraphData->MouseDownX = pixelToX(m_pressPos.x());
+        m_menu.Model().GraphData->MouseDownY = m_plot->yAxis->pixelToCoord(m_pressPos.y());
+    }
+    m_draggingCursor = event->button() == Qt::LeftButton && m_cursor->visible() &&
+                       std::abs(xToPixel(m_cursorX) - m_pressPos.x()) <= CursorGrabDistance;
+    m_panning = false;
+    m_panStart = BottomRange();
+}
+
+void TGraphChart::plotMouseMove(QMouseEvent* event)
+{
+    if (!m_pressed)
+        return;
+    if (m_draggingCursor) {
+        SetCursorX(ClampToRange(pixelToX(event->position().x()), BottomRange()));
+        m_menu.RefreshAtCursor(false);
+        return;
+    }
+    if (event->buttons() & Qt::RightButton) {
+        // Panning moves the view horizontally; it never starts below 0.
+        const double width = std::max(1, m_plot->axisRect()->width());
+        const double shift = (m_pressPos.x() - event->position().x()) / width * m_panStart.Span();
+        TAxisRange moved{m_panStart.Lower + shift, m_panStart.Upper + shift};
+        if (moved.Lower < 0)
+            moved = {0, m_panStart.Span()};
+        m_panning = std::abs(event->position().x() - m_pressPos.x()) > 2;
+        SetBottomRange(moved);
+        SetCursorX(ClampToRange(m_cursorX, BottomRange()));
+        m_plot->replot(QCustomPlot::rpQueuedReplot);
+    }
+}
+
+void TGraphChart::plotMouseRelease(QMouseEvent* event)
+{
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    const QPointF at = event->position();
+    const double dx = at.x() - m_pressPos.x(), dy = at.y() - m_pressPos.y();
+    if (m_draggingCursor) {
+        m_draggingCursor = false;
+        m_menu.RefreshAtCursor(true);
+        return;
+    }
+    if (event->button() == Qt::RightButton) {
+        if (m_panning)
+            Redraw();
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool click = std::abs(int(dx)) <= ClickTolerance && std::abs(int(dy)) <= ClickTolerance;
+    if (click) {
+        SetCursorX(ClampToRange(pixelToX(at.x()), BottomRange()));
+    } else if (dx > 0) {
+        // A drag to the right zooms into the dragged span, a drag to the left shows everything again.
+        SetBottomRange({pixelToX(m_pressPos.x()), pixelToX(at.x())});
+        afterZoom();
+        Redraw();
+    } else {
+        UndoZoom();
+    }
+    m_menu.RefreshAtCursor(true);
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The graph's chart window: every run's main trace and the series of the visible channel slots against time
+// or distance, on the left axis or on the slots' own axes, with the one vertical cursor every other view
+// follows. Keys, wheel and mouse zoom, scroll and move the cursor; each cursor move ends in the controller's
+// refresh. Series are fed only the points the chart's width can show, recomputed when the range changes.
+#include "uGraphView.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class QCPAxis;
+class QCPGraph;
+class QCPItemStraightLine;
+class QCPItemRect;
+class QCustomPlot;
+class QMouseEvent;
+class QWheelEvent;
+class TGraphMenu;
+
+class TGraphChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit TGraphChart(TGraphMenu& menu);
+    ~TGraphChart() override;
+
+    QCustomPlot* Plot() const { return m_plot; }
+
+    /// The cursor's x (seconds, or distance units in a distance graph).
+    double CursorX() const { return m_cursorX; }
+    /// Puts the cursor at \a x without refreshing the other views.
+    void SetCursorX(double x);
+    /// Puts the cursor at \a x clamped into the visible range and refreshes the views.
+    void MoveCursor(double x, bool seekVideo);
+
+    TAxisRange BottomRange() const;
+    /// Sets the bottom axis (padded when empty).
+    void SetBottomRange(TAxisRange range);
+    TAxisRange LeftRange() const;
+    void SetLeftRange(TAxisRange range);
+    /// The range of a slot's custom axis 0..64.
+    TAxisRange SlotAxisRange(int index) const;
+    void SetSlotAxisRange(int index, TAxisRange range);
+    /// The custom axis 0..64, or nullptr.
+    QCPAxis* SlotAxis(int index) const;
+
+    /// The bottom and left axes from the loaded runs.
+    void ResetAxisRanges();
+    /// The full view of every run.
+    void UndoZoom();
+    void ZoomIn(bool coarse);
+    void ZoomOut(bool coarse);
+    void ScrollChart(bool left, bool coarse);
+    /// Left and bottom axis titles of the graph type.
+    void UpdateAxisTitles();
+
+    /// The main trace and the visible slots' series of a run.
+    void BuildRunSeries(int run);
+    void RemoveRunSeries(int run);
+    /// One slot's series in one run (nothing for a channel the run lacks).
+    void BuildSlotSeries(int run, int slot);
+    void FreeSlotSeries(int run, int slot);
+    bool HasSlotSeries(int run, int slot) const;
+    /// The smallest and largest drawn y of a slot's series (slot -1: the main trace) in a run.
+    std::optional<TAxisRange> SeriesValueRange(int run, int slot) const;
+    void SetMainTraceVisible(bool visible);
+    /// Shows a custom axis while any visible series draws on it and hides it otherwise.
+    void UpdateSlotAxisVisibility(int index);
+
+    /// Points handed to the chart over all series (after reduction), for tests and benchmarks.
+    int DrawnPointCount() const;
+    /// Redraws everything.
+    void Redraw();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Series {
+        QCPGraph* Graph = nullptr;
+        int Run = 0;
+        int Slot = -1; ///< -1: the run's main trace
+    };
+
+    void plotMousePress(QMouseEvent* event);
+    void plotMouseMove(QMouseEvent* event);
+    void plotMouseRelease(QMouseEvent* event);
+    void reduceSeries();
+    void reduce(const Series& series);
+    Series* find(int run, int slot);
+    const Series* find(int run, int slot) const;
+    void drawCursor();
+    void cursorStep(int pixels);
+    void sampleStep(int samples);
+    double pixelToX(double pixel) const;
+    double xToPixel(double x) const;
+    void afterZoom();
+
+    TGraphMenu& m_menu;
+    QCustomPlot* m_plot = nullptr;
+    QCPItemStraightLine* m_cursor = nullptr;
+    std::array<QCPAxis*, 65> m_slotAxes{};
+    std::vector<Series> m_series;
+    double m_cursorX = 0.0;
+    QPointF m_pressPos;
+    bool m_pressed = false;
+    bool m_draggingCursor = false;
+    bool m_panning = false;
+    TAxisRange m_panStart;
+    bool m_reducing = false;
+    int m_reducedWidth = -1;
+};

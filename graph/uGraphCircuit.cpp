@@ -1,0 +1,252 @@
+#include "uGraphCircuit.h"
+
+#include "uGraph.h"
+#include "uGraphColours.h"
+
+#include "core/uGlobal_Variables.h"
+#include "platform/Translations.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+namespace {
+
+const QString CursorLayer = QStringLiteral("cursor");
+
+} // namespace
+
+TGraphCircuit::TGraphCircuit(TGraphMenu& menu) : m_menu(menu)
+{
+    setWindowTitle(Translations::tr("IDS_CIRCUITCAPTION"));
+    setFocusPolicy(Qt::StrongFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_plot = new QCustomPlot(this);
+    m_plot->setFocusPolicy(Qt::NoFocus);
+    m_plot->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(m_plot);
+    m_plot->setNotAntialiasedElements(QCP::aePlottables);
+    // Position cursors on their own layer: a cursor move repaints only them, not the long tracks.
+    m_plot->addLayer(CursorLayer, m_plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    m_plot->layer(CursorLayer)->setMode(QCPLayer::lmBuffered);
+    connect(m_plot, &QCustomPlot::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (m_menu.PopupMenu())
+            m_menu.PopupMenu()->popup(m_plot->mapToGlobal(p));
+    });
+    connect(m_plot, &QCustomPlot::mousePress, this, [this] { setFocus(); });
+    SetView(FitTracks({}));
+    resize(300, 300);
+}
+
+TGraphCircuit::~TGraphCircuit() = default;
+
+TGraphCircuit::RunTrack* TGraphCircuit::track(int run)
+{
+    return run >= 1 && run <= OverlayRun ? &m_tracks[size_t(run)] : nullptr;
+}
+
+const std::vector<QPointF>& TGraphCircuit::Track(int run) const
+{
+    static const std::vector<QPointF> none;
+    return run >= 1 && run <= OverlayRun ? m_tracks[size_t(run)].Points : none;
+}
+
+TMapView TGraphCircuit::View() const
+{
+    return {{m_plot->xAxis->range().lower, m_plot->xAxis->range().upper},
+            {m_plot->yAxis->range().lower, m_plot->yAxis->range().upper}};
+}
+
+void TGraphCircuit::SetView(TMapView view)
+{
+    view.X = PaddedRange(view.X);
+    view.Y = PaddedRange(view.Y);
+    m_plot->xAxis->setRange(view.X.Lower, view.X.Upper);
+    m_plot->yAxis->setRange(view.Y.Lower, view.Y.Upper);
+    m_plot->replot();
+}
+
+void TGraphCircuit::PlotRunTrack(int run)
+{
+    RunTrack* t = track(run);
+    if (!t)
+        return;
+    const TGraphModel& model = m_menu.Model();
+    const TGlobalVariables& globals = model.Globals();
+    const int slot = run == OverlayRun ? 4 : run;
+    int count = globals.FileData.GetSampleCount(slot);
+    double offsetX = 0.0, offsetY = 0.0;
+    const TRunData* data = model.Run(run == OverlayRun ? 4 : run);
+    if (run != OverlayRun) {
+        if (!data) {
+            RemoveRunTrack(run);
+            return;
+        }
+        count = data->SampleCount;
+    }
+    if (data) {
+        offsetX = data->TrackOffsetX;
+        offsetY = data->TrackOffsetY;
+    }
+    t->Points = BuildTrack(globals, slot, count, offsetX, offsetY);
+    if (!t->Curve) {
+        t->Curve = new QCPCurve(m_plot->xAxis, m_plot->yAxis);
+        t->Cursor = m_plot->addGraph();
+        t->Cursor->setLayer(CursorLayer);
+        t->Cursor->setLineStyle(QCPGraph::lsNone);
+    }
+    const QColor colour = run == OverlayRun ? QColor(Qt::black) : QColor::fromRgba(RunDrawColour(model, run));
+    t->Curve->setPen(QPen(colour, 1));
+    const QRgb stored = run <= RunCount ? model.CursorColour[size_t(run)] : 0;
+    t->Cursor->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, stored ? QColor::fromRgba(stored | 0xFF000000) : colour,
+                                               10));
+    QVector<double> keys, xs, ys;
+    keys.reserve(qsizetype(t->Points.size()));
+    xs.reserve(keys.capacity());
+    ys.reserve(keys.capacity());
+    for (size_t i = 0; i < t->Points.size(); ++i) {
+        keys.push_back(double(i));
+        xs.push_back(t->Points[i].x());
+        ys.push_back(t->Points[i].y());
+    }
+    // In sample order: a track is a curve, not a function of x.
+    t->Curve->setData(keys, xs, ys, true);
+    t->Curve->setVisible(run == OverlayRun || model.MainTraceShown);
+    FitAllTracks();
+}
+
+void TGraphCircuit::RemoveRunTrack(int run)
+{
+    RunTrack* t = track(run);
+    if (!t)
+        return;
+    if (t->Curve)
+        m_plot->removePlottable(t->Curve);
+    if (t->Cursor)
+        m_plot->removeGraph(t->Cursor);
+    *t = RunTrack();
+    m_plot->replot();
+}
+
+void TGraphCircuit::FitAllTracks()
+{
+    std::vector<const std::vector<QPointF>*> tracks;
+    for (int r = 1; r <= RunCount; ++r)
+        tracks.push_back(&m_tracks[size_t(r)].Points);
+    SetView(FitTracks(tracks));
+}
+
+void TGraphCircuit::UndoZoom()
+{
+    for (int r = 1; r <= RunCount; ++r)
+        if (m_menu.Model().RunExists(r))
+            PlotRunTrack(r);
+    FitAllTracks();
+}
+
+void TGraphCircuit::SetPositionCursor(int run, int sample)
+{
+    RunTrack* t = track(run);
+    if (!t || !t->Cursor || sample < 0 || sample >= int(t->Points.size()))
+        return;
+    const TMapView view = View();
+    const QPointF p(ClampToRange(t->Points[size_t(sample)].x(), view.X), ClampToRange(t->Points[size_t(sample)].y(), view.Y));
+    t->Cursor->setData(QVector<double>{p.x()}, QVector<double>{p.y()}, true);
+    if (run == 1)
+        m_mapCursor = p;
+}
+
+std::optional<QPointF> TGraphCircuit::PositionCursor(int run) const
+{
+    if (run < 1 || run > OverlayRun)
+        return std::nullopt;
+    const QCPGraph* cursor = m_tracks[size_t(run)].Cursor;
+    if (!cursor || cursor->dataCount() == 0)
+        return std::nullopt;
+    const auto point = cursor->data()->constBegin();
+    return QPointF(point->key, point->value);
+}
+
+void TGraphCircuit::RedrawCursors() { m_plot->layer(CursorLayer)->replot(); }
+
+void TGraphCircuit::SetTracksVisible(bool visible)
+{
+    for (int r = 1; r <= RunCount; ++r) {
+        if (m_tracks[size_t(r)].Curve)
+            m_tracks[size_t(r)].Curve->setVisible(visible);
+    }
+    m_plot->replot();
+}
+
+void TGraphCircuit::stepCursor(bool left, bool coarse)
+{
+    const std::vector<QPointF>& points = m_tracks[1].Points;
+    if (points.empty())
+        return;
+    // The map cursor's own sample, or the end of the run when it lies on no track point.
+    const auto it = std::find(points.begin(), points.end(), m_mapCursor);
+    int i = it == points.end() ? int(points.size()) : int(it - points.begin());
+    const int step = coarse ? 100 : 10;
+    i = std::clamp(i + (left ? -step : step), 0, int(points.size()) - 1);
+    m_mapCursor = points[size_t(i)];
+    SetPositionCursor(1, i);
+    RedrawCursors();
+}
+
+void TGraphCircuit::keyPressEvent(QKeyEvent* event)
+{
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (event->key() == Qt::Key_F4 && (ctrl || (event->modifiers() & Qt::AltModifier))) {
+        m_menu.Close();
+        return;
+    }
+    const std::vector<QPointF>& run1 = m_tracks[1].Points;
+    if (!m_menu.Model().RunExists(1) || run1.empty())
+        return;
+    TMapView view = View();
+    switch (event->key()) {
+    case Qt::Key_Home: SetPositionCursor(1, 0); RedrawCursors(); return;
+    case Qt::Key_End: SetPositionCursor(1, int(run1.size()) - 1); RedrawCursors(); return;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const bool left = event->key() == Qt::Key_Left;
+        if (!ctrl) {
+            stepCursor(left, shift);
+            return;
+        }
+        const double d = view.X.Span() * (shift ? 0.1 : 0.01) * (left ? -1 : 1);
+        view.X = {view.X.Lower + d, view.X.Upper + d};
+        m_mapCursor.setX(ClampToRange(m_mapCursor.x(), view.X));
+        SetView(view);
+        return;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const bool up = event->key() == Qt::Key_Up;
+        if (ctrl) {
+            const double d = view.Y.Span() * (shift ? 0.1 : 0.01) * (up ? 1 : -1);
+            view.Y = {view.Y.Lower + d, view.Y.Upper + d};
+            m_mapCursor.setY(ClampToRange(m_mapCursor.y(), view.Y));
+            SetView(view);
+        } else {
+            SetView(up ? ZoomMapIn(view, m_mapCursor, shift) : ZoomMapOut(view, shift));
+        }
+        return;
+    }
+    case Qt::Key_F: UndoZoom(); return;
+    default: QWidget::keyPressEvent(event); return;
+    }
+}
+
+void TGraphCircuit::wheelEvent(QWheelEvent* event)
+{
+    const bool coarse = event->modifiers() & Qt::ShiftModifier;
+    if (event->angleDelta().y() > 0)
+        SetView(ZoomMapIn(View(), m_mapCursor, coarse));
+    else if (event->angleDelta().y() < 0)
+        SetView(ZoomMapOut(View(), coarse));
+    event->accept();
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The graph's map window: every run's track in flat coordinates around the track origin, drawn in sample
+// order, with each run's position at the graph cursor. Keys and wheel zoom, scroll and step the map cursor
+// along run 1's track.
+#include "uGraphTrack.h"
+
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QCPCurve;
+class QCPGraph;
+class QCustomPlot;
+class TGraphMenu;
+
+/// The run number of the circuit-map overlay (held in run slot 4).
+inline constexpr int OverlayRun = 5;
+
+class TGraphCircuit : public QWidget {
+    Q_OBJECT
+public:
+    explicit TGraphCircuit(TGraphMenu& menu);
+    ~TGraphCircuit() override;
+
+    QCustomPlot* Plot() const { return m_plot; }
+    /// Builds and draws the track of run 1..4 or the overlay, then fits every track.
+    void PlotRunTrack(int run);
+    void RemoveRunTrack(int run);
+    /// Square view around runs 1..4.
+    void FitAllTracks();
+    /// Replots every track and fits them.
+    void UndoZoom();
+    /// Puts run \a run's position cursor on its track point \a sample (clamped into the view); run 1 also moves
+    /// the map cursor. Call RedrawCursors after moving them.
+    void SetPositionCursor(int run, int sample);
+    void RedrawCursors();
+    void SetTracksVisible(bool visible);
+    /// The map cursor: run 1's position at the graph cursor, or where the keys stepped it.
+    QPointF MapCursor() const { return m_mapCursor; }
+    /// The drawn points of run 1..4 or the overlay (empty when none).
+    const std::vector<QPointF>& Track(int run) const;
+    /// The position cursor's point of a run, when it has one.
+    std::optional<QPointF> PositionCursor(int run) const;
+    TMapView View() const;
+    void SetView(TMapView view);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    struct RunTrack {
+        std::vector<QPointF> Points;
+        QCPCurve* Curve = nullptr;
+        QCPGraph* Cursor = nullptr;
+    };
+    RunTrack* track(int run);
+    void stepCursor(bool left, bool coarse);
+
+    TGraphMenu& m_menu;
+    QCustomPlot* m_plot = nullptr;
+    std::array<RunTrack, OverlayRun + 1> m_tracks; ///< index 1..5
+    QPointF m_mapCursor;
+};

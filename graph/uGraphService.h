@@ -1,0 +1,37 @@
+#pragma once
+// The main window's graph commands, served by one graph controller created on first use and freed when the
+// module closes.
+#include "uGraph.h"
+
+#include "core/uMainServices.h"
+
+#include <memory>
+
+class TGraphService : public QObject, public IGraphService {
+    Q_OBJECT
+public:
+    /// \a globals must outlive the service.
+    TGraphService(TGlobalVariables& globals, TGraphHooks hooks);
+    ~TGraphService() override;
+
+    bool Exists() const override { return m_menu != nullptr; }
+    void Create() override;
+    void ShowGraph() override;
+    void LoadRun(int tag) override;
+    void OpenAsDialog(int a, int b, int c) override;
+    void SuspendGraphWindows(bool suspend, bool hide) override;
+    void RedrawGateMarkers() override {}
+    void Close() override;
+    bool ActivateNavigator() override { return false; }
+    bool LinkDeviationNavigator() override { return false; }
+    QObject* DeviationWindow() override { return nullptr; }
+
+    /// The controller while the module is open.
+    TGraphMenu* Menu() const { return m_menu.get(); }
+
+private:
+    TGlobalVariables& m_globals;
+    TGraphHooks m_hooks;
+    std::unique_ptr<TGraphMenu> m_menu;
+    bool m_defaultsApplied = false;
+};

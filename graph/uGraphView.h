@@ -1,0 +1,67 @@
+#pragma once
+// Axis arithmetic of the graph chart: padding of degenerate ranges, scrolling and zooming steps, the axis
+// ranges after a load, and the reduction of a long series to what the chart's pixels can show. No widgets:
+// the chart window applies the results.
+#include <optional>
+#include <span>
+#include <vector>
+
+class TGraphModel;
+
+/// A closed axis range.
+struct TAxisRange {
+    double Lower = 0.0;
+    double Upper = 0.0;
+    double Span() const { return Upper - Lower; }
+    bool operator==(const TAxisRange&) const = default;
+};
+
+/// The smallest span the chart zooms into; a narrower range cannot be drawn or read.
+inline constexpr double MinimumZoomSpan = 1e-6;
+
+/// \a range made drawable: NaN or infinite ends become [0, 1]; swapped ends are put in order; a zero-height
+/// range is widened by 5 % of its magnitude on each side (by 1 when it lies at 0).
+TAxisRange PaddedRange(TAxisRange range);
+
+/// The bottom axis after one scroll step: 1 % of the span (\a coarse: 10 %), to the left when \a left; a
+/// range that would start below 0 becomes [0, span].
+TAxisRange ScrollRange(TAxisRange range, bool left, bool coarse);
+
+/// The bottom axis after one zoom-in step: span / 100 (\a coarse: span / 20) off each end. Nothing when the
+/// result would be narrower than MinimumZoomSpan (the chart stops zooming there).
+std::optional<TAxisRange> ZoomInRange(TAxisRange range, bool coarse);
+
+/// The bottom axis after one zoom-out step: span / 100 (\a coarse: span / 20) added at each end. Nothing
+/// when the lower end would drop below 0: the caller shows the full view instead.
+std::optional<TAxisRange> ZoomOutRange(TAxisRange range, bool coarse);
+
+/// \a x clamped into \a range.
+double ClampToRange(double x, TAxisRange range);
+
+/// The bottom and left ranges after a load or removal of runs (already padded).
+struct TResetRanges {
+    TAxisRange Bottom;
+    std::optional<TAxisRange> Left; ///< nothing: the left axis keeps a manual range
+};
+
+/// Bottom: 0 to the largest x of every run's main trace; left: 0 to the largest main-trace y of every run or
+/// the stored main-axis maximum, but at least 30, when the left axis scales itself. Without run 1 the bottom
+/// axis is empty (padded) and the left one [0, 30].
+TResetRanges ResetAxisRanges(const TGraphModel& model, double storedMainMaximum);
+
+/// Smallest and largest number in \a ys (NaN skipped); nothing when there is none.
+std::optional<TAxisRange> ValueRange(std::span<const double> ys);
+
+/// The automatic range of a slot's axis: symmetric around 0 from the larger magnitude, or the data range;
+/// padded.
+TAxisRange AutoAxisRange(TAxisRange data, bool symmetric);
+
+/// The points a series of \a xs, \a ys (xs never decreasing) draws in \a visible on a chart \a pixels wide.
+/// Every two pixels keep the smallest and the largest y in sample order, so no more points than pixels are
+/// drawn and no peak is lost; the sample before and after the range are kept so lines reach both edges. A
+/// series with no more samples in range than pixels is returned whole. NaN y values are drawn as 0.
+struct TDecimated {
+    std::vector<double> X;
+    std::vector<double> Y;
+};
+TDecimated DecimateSeries(std::span<const double> xs, std::span<const double> ys, TAxisRange visible, int pixels);

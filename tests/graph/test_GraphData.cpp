@@ -1,0 +1,150 @@
+// The run model: sample lookups, runs built from the run slots, absent channels, NaN and empty runs.
+#include "GraphTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using GraphTest::NaN;
+
+namespace {
+
+struct LookupCase {
+    std::vector<double> xs;
+    double x;
+    bool found;
+    int index;
+    TSampleAt::Where where;
+};
+
+class SampleLookup : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(SampleLookup, NeverLeavesTheRun)
+{
+    const LookupCase& c = GetParam();
+    const std::optional<TSampleAt> at = SampleIndexAtX(c.xs, c.x);
+    ASSERT_EQ(at.has_value(), c.found);
+    if (!at)
+        return;
+    EXPECT_EQ(at->Index, c.index);
+    EXPECT_EQ(at->Position, c.where);
+    EXPECT_GE(at->Index, 0);
+    EXPECT_LT(at->Index, int(c.xs.size()));
+}
+
+using W = TSampleAt::Where;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SampleLookup,
+    ::testing::Values(LookupCase{{}, 1.0, false, 0, W::Inside},                 // no samples
+                      LookupCase{{0, 1, 2}, NaN, false, 0, W::Inside},          // NaN cursor
+                      LookupCase{{5, 6, 7}, 4.0, true, 0, W::Before},           // before a compare run
+                      LookupCase{{0, 1, 2}, 0.0, true, 0, W::Inside},           // first sample
+                      LookupCase{{0, 1, 2}, 1.5, true, 1, W::Inside},           // between samples
+                      LookupCase{{0, 1, 2}, 2.0, true, 2, W::Inside},           // exactly the last
+                      LookupCase{{0, 1, 2}, 2.5, true, 2, W::After},            // beyond the last
+                      LookupCase{{0, 1, 1, 1, 2}, 1.0, true, 3, W::Inside},     // equal distances: the last of them
+                      LookupCase{{0, 0.1, 0.2, 0.3}, 0.3, true, 3, W::Inside})); // held-as-binary times
+
+TEST(GraphData, FillGapsForwardKeepsXOrdered)
+{
+    std::vector<double> xs{NaN, 1, NaN, 3, NaN};
+    FillGapsForward(xs);
+    EXPECT_EQ(xs, (std::vector<double>{1, 1, 1, 3, 3}));
+}
+
+TEST(GraphData, SmoothingAndColourSettersKeepTheirLimits)
+{
+    TChannelInfo info;
+    info.SetSmoothing(1500);
+    info.SetSmoothingApplied(1000);
+    EXPECT_EQ(info.Smoothing, 999);
+    EXPECT_EQ(info.GetSmoothingApplied(), 999);
+    info.SetRunColour(5, 0xFF123456);
+    info.SetRunColour(0, 0xFF123456);
+    EXPECT_EQ(info.GetRunColour(0), 0u);
+    EXPECT_EQ(info.GetRunColour(5), 0u);
+    info.SetRunColour(2, 0xFF123456);
+    EXPECT_EQ(info.GetRunColour(2), 0xFF123456u);
+}
+
+TEST(GraphData, BuildRunCopiesArraysAndReplacesMissingSpeedByZero)
+{
+    GraphTest::Environment env;
+    env.fillRun(1, 50, 10.0, [](int i) { return i == 7 ? NaN : 40.0 + i; });
+    TGraphModel model(env.globals);
+    model.SetupChannelSlots(true);
+    TRunData& run = model.BuildRun(1);
+    ASSERT_EQ(run.SampleCount, 50);
+    EXPECT_EQ(run.Speed[7], 0.0);
+    EXPECT_DOUBLE_EQ(run.Speed[8], 48.0);
+    EXPECT_DOUBLE_EQ(run.Time[10], 1.0);
+    EXPECT_DOUBLE_EQ(run.SlotValue(2, 3), 3.0); // heading
+    // The run slot keeps its gap: the model never writes back.
+    EXPECT_TRUE(std::isnan(env.globals.ChannelById(GraphChannel::Speed)->ValueAsDouble(1, 7)));
+}
+
+TEST(GraphData, ChannelAbsentFromACompareRunHasNoValuesThere)
+{
+    GraphTest::Environment env;
+    env.fillRun(1, 20, 10.0, [](int) { return 30.0; });
+    env.fillRun(2, 20, 10.0, [](int) { return 30.0; });
+    (void)env.globals.ChannelById(5)->SetLength(2, 0); // heading missing in compare run 1
+    TGraphModel model(env.globals);
+    model.SetupChannelSlots(true);
+    model.BuildRun(1);
+    model.BuildRun(2);
+    EXPECT_FALSE(model.Run(1)->Channels[2].Absent());
+    EXPECT_TRUE(model.Run(2)->Channels[2].Absent());
+    EXPECT_TRUE(std::isnan(model.Run(2)->SlotValue(2, 5)));
+}
+
+TEST(GraphData, ChannelWithNaNFirstSampleIsStillPresent)
+{
+    GraphTest::Environment env;
+    env.fillRun(1, 20, 10.0, [](int) { return 30.0; });
+    env.setChannel(5, 1, 20, [](int i) { return i == 0 ? NaN : double(i); });
+    TGraphModel model(env.globals);
+    model.SetupChannelSlots(true);
+    model.BuildRun(1);
+    EXPECT_FALSE(model.Run(1)->Channels[2].Absent());
+}
+
+TEST(GraphData, RunWithoutSamplesBuildsEmptyAndLooksUpNothing)
+{
+    GraphTest::Environment env;
+    env.globals.FileData.SetFileName(1, QStringLiteral("empty.zav"));
+    TGraphModel model(env.globals);
+    model.SetupChannelSlots(true);
+    const TRunData& run = model.BuildRun(1);
+    EXPECT_EQ(run.SampleCount, 0);
+    EXPECT_TRUE(run.Speed.empty());
+    EXPECT_FALSE(model.SampleIndexAt(1, 0.0).has_value());
+    EXPECT_FALSE(model.SampleIndexAt(3, 0.0).has_value()); // a run that is not shown
+}
+
+TEST(GraphData, SlotValueOutsideTheRunIsNaN)
+{
+    GraphTest::Environment env;
+    env.fillRun(1, 5, 10.0, [](int) { return 30.0; });
+    TGraphModel model(env.globals);
+    model.SetupChannelSlots(true);
+    const TRunData& run = model.BuildRun(1);
+    for (int i : {-1, 5, 1000})
+        EXPECT_TRUE(std::isnan(run.SlotValue(2, i))) << i;
+    EXPECT_TRUE(std::isnan(run.SlotValue(65, 0)));
+}
+
+TEST(GraphData, ExtraChannelSlotsTakeNameOrCanNumber)
+{
+    GraphTest::Environment env;
+    env.fillRun(1, 5, 10.0, [](int) { return 30.0; });
+    env.globals.CANChannel(1)->SetName(QStringLiteral("Oil"));
+    env.globals.CANChannel(1)->SetUnits(QStringLiteral("bar"));
+    TGraphModel model(env.globals);
+    model.SetupChannelSlots(true);
+    EXPECT_EQ(model.Slot(33).Name, QStringLiteral("Oil"));
+    EXPECT_EQ(model.Slot(33).Units, QStringLiteral("bar"));
+    EXPECT_EQ(model.Slot(34).Name, QStringLiteral("CAN2"));
+}
+
+} // namespace

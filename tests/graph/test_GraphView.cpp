@@ -1,0 +1,116 @@
+// Axis arithmetic of the chart: padding, scroll and zoom steps, reset ranges and series reduction.
+#include "GraphTestSupport.h"
+
+#include "graph/uGraphView.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace {
+
+struct PadCase {
+    TAxisRange in;
+    TAxisRange out;
+};
+
+TEST(GraphView, DegenerateRangesArePadded)
+{
+    const PadCase cases[] = {{{0, 0}, {0, 1}},         {{5, 5}, {4.75, 5.25}}, {{-2, -2}, {-2.1, -1.9}},
+                             {{3, 1}, {1, 3}},         {{GraphTest::NaN, 1}, {0, 1}},
+                             {{0, 30}, {0, 30}}};
+    for (const PadCase& c : cases) {
+        const TAxisRange r = PaddedRange(c.in);
+        EXPECT_DOUBLE_EQ(r.Lower, c.out.Lower) << c.in.Lower << ' ' << c.in.Upper;
+        EXPECT_DOUBLE_EQ(r.Upper, c.out.Upper) << c.in.Lower << ' ' << c.in.Upper;
+        EXPECT_GT(r.Span(), 0.0);
+    }
+}
+
+TEST(GraphView, ScrollStepsAndStopsAtZero)
+{
+    EXPECT_EQ(ScrollRange({5, 105}, true, false), (TAxisRange{4, 104}));
+    EXPECT_EQ(ScrollRange({5, 105}, true, true), (TAxisRange{0, 100}));
+    EXPECT_EQ(ScrollRange({0, 100}, true, false), (TAxisRange{0, 100}));
+    EXPECT_EQ(ScrollRange({0, 100}, false, false), (TAxisRange{1, 101}));
+}
+
+TEST(GraphView, ZoomSteps)
+{
+    EXPECT_EQ(*ZoomInRange({0, 100}, false), (TAxisRange{1, 99}));
+    EXPECT_EQ(*ZoomInRange({0, 100}, true), (TAxisRange{5, 95}));
+    EXPECT_EQ(*ZoomOutRange({1, 101}, false), (TAxisRange{0, 102}));
+    EXPECT_FALSE(ZoomOutRange({0.5, 100.5}, false).has_value()); // full view instead
+}
+
+TEST(GraphView, ZoomInStopsBeforeTheRangeCollapses)
+{
+    TAxisRange r{0, 1};
+    int steps = 0;
+    while (const auto next = ZoomInRange(r, true)) {
+        r = *next;
+        ASSERT_LT(++steps, 10000);
+    }
+    EXPECT_GE(r.Span(), MinimumZoomSpan);
+}
+
+TEST(GraphView, ResetWithoutRunsShowsThirtyAndAPaddedBottom)
+{
+    GraphTest::Environment env;
+    TGraphModel model(env.globals);
+    const TResetRanges r = ResetAxisRanges(model, 0.0);
+    ASSERT_TRUE(r.Left.has_value());
+    EXPECT_EQ(*r.Left, (TAxisRange{0, 30}));
+    EXPECT_GT(r.Bottom.Span(), 0.0);
+}
+
+TEST(GraphView, ResetLeftAxisIsAtLeastThirty)
+{
+    GraphTest::Environment env;
+    env.fillRun(1, 11, 10.0, [](int) { return 12.0; });
+    TGraphModel model(env.globals);
+    model.SetupChannelSlots(true);
+    model.BuildRun(1);
+    model.LeftAxisRange.Automatic = true;
+    const TResetRanges r = ResetAxisRanges(model, 0.0);
+    ASSERT_TRUE(r.Left.has_value());
+    EXPECT_EQ(*r.Left, (TAxisRange{0, 30}));
+    EXPECT_DOUBLE_EQ(r.Bottom.Upper, 1.0);
+    model.LeftAxisRange.Automatic = false;
+    EXPECT_FALSE(ResetAxisRanges(model, 0.0).Left.has_value());
+}
+
+TEST(GraphView, AutoAxisRangeSymmetricAndConstant)
+{
+    EXPECT_EQ(AutoAxisRange({-1, 3}, true), (TAxisRange{-3, 3}));
+    EXPECT_EQ(AutoAxisRange({0, 0}, true), (TAxisRange{0, 1}));
+    EXPECT_GT(AutoAxisRange({9, 9}, false).Span(), 0.0);
+    EXPECT_FALSE(ValueRange(std::vector<double>{GraphTest::NaN}).has_value());
+}
+
+TEST(GraphView, DecimationKeepsPeaksAndDrawsNoMorePointsThanPixels)
+{
+    const int n = 360000;
+    std::vector<double> xs(n), ys(n, 1.0);
+    std::iota(xs.begin(), xs.end(), 0.0);
+    ys[123457] = 99.0; // one spike
+    ys[200000] = -5.0;
+    const TDecimated d = DecimateSeries(xs, ys, {0, double(n - 1)}, 1000);
+    EXPECT_LE(d.X.size(), 1002u);
+    EXPECT_NE(std::find(d.Y.begin(), d.Y.end(), 99.0), d.Y.end());
+    EXPECT_NE(std::find(d.Y.begin(), d.Y.end(), -5.0), d.Y.end());
+    EXPECT_TRUE(std::is_sorted(d.X.begin(), d.X.end()));
+    EXPECT_EQ(d.X.front(), 0.0);
+    EXPECT_EQ(d.X.back(), double(n - 1));
+}
+
+TEST(GraphView, DecimationOfAZoomedRangeReachesBothEdges)
+{
+    std::vector<double> xs{0, 1, 2, 3, 4, 5}, ys{0, 1, GraphTest::NaN, 3, 4, 5};
+    const TDecimated d = DecimateSeries(xs, ys, {1.5, 3.5}, 1000);
+    EXPECT_EQ(d.X, (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_EQ(d.Y, (std::vector<double>{1, 0, 3, 4})); // NaN drawn as 0
+    EXPECT_TRUE(DecimateSeries({}, {}, {0, 1}, 100).X.empty());
+}
+
+} // namespace
