@@ -1036,6 +1036,7 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_SAVE_SYNCTIME">
         <source>Sync Time</source>
         <translation>Synchronisationszeit</translation>
+    </message>
     <message id="IDS_MINUTE">
         <source>Minute</source>
         <translation>Minute</translation>

@@ -1036,6 +1036,7 @@ any live data windows and all other applications</translation>
     <message id="IDS_SAVE_SYNCTIME">
         <source>Sync Time</source>
         <translation>Sync Time</translation>
+    </message>
     <message id="IDS_MINUTE">
         <source>Minute</source>
         <translation>Minute</translation>

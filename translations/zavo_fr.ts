@@ -1036,6 +1036,7 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_SAVE_SYNCTIME">
         <source>Sync Time</source>
         <translation>Heure de synchronisation</translation>
+    </message>
     <message id="IDS_MINUTE">
         <source>Minute</source>
         <translation>Minute</translation>

@@ -1036,6 +1036,7 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_SAVE_SYNCTIME">
         <source>Sync Time</source>
         <translation>Ora di sincronizzazione</translation>
+    </message>
     <message id="IDS_MINUTE">
         <source>Minute</source>
         <translation>Minuto</translation>
