@@ -63,6 +63,8 @@ template <typename T> T TRegistryRoutines::access(const Access& request, T value
 {
     if (request.mode != RegistryWrite && request.mode != RegistryRead) return value;
     SettingsStore& settings = store();
+    // One call sees one state of the file, as one registry handle would.
+    const SettingsStore::Snapshot snapshot(settings);
     const SettingsStore::Value given(value);
     const auto writeGiven = [&] { (void)settings.write(request.section, request.name, given); };
     // a write into a section that was never created is dropped unless writeDefault asks for it

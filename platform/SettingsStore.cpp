@@ -8,7 +8,13 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <bit>
+#include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -25,15 +31,20 @@ bool pathTaken(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
-// Reads at most limit bytes; the buffer grows with what is read, so a small file costs a small buffer.
-QByteArray readCapped(QFile& file, qint64 limit)
+// Reads at most limit bytes of an open regular file; nullopt for anything else (a folder, a fifo, a device)
+// or a read error. The buffer grows with what is read, so a small file costs a small buffer.
+std::optional<QByteArray> readRegularFile(int fd, qint64 limit)
 {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     QByteArray bytes;
-    bytes.reserve(std::clamp<qint64>(file.size() + 1, 0, limit));
+    bytes.reserve(std::clamp<qint64>(qint64(info.st_size) + 1, 0, limit));
     char piece[16 * 1024];
     while (bytes.size() < limit) {
-        const qint64 got = file.read(piece, std::min<qint64>(sizeof piece, limit - bytes.size()));
-        if (got <= 0) break;
+        const ssize_t got = ::read(fd, piece, size_t(std::min<qint64>(sizeof piece, limit - bytes.size())));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
         bytes.append(piece, got);
     }
     return bytes;
@@ -44,6 +55,16 @@ QByteArray readCapped(QFile& file, qint64 limit)
 using SettingsFormat::Document;
 
 SettingsStore::SettingsStore(const QString& title) : m_title(title), m_path(filePathFor(title)) {}
+
+SettingsStore::Snapshot::Snapshot(SettingsStore& store) : m_store(store)
+{
+    ++m_store.m_snapshotDepth;
+}
+
+SettingsStore::Snapshot::~Snapshot()
+{
+    if (--m_store.m_snapshotDepth == 0) m_store.m_snapshotRead = false;
+}
 
 QString SettingsStore::folder()
 {
@@ -118,6 +139,9 @@ bool SettingsStore::write(const QString& section, const QString& name, const Val
 {
     const std::optional<QString> path = SettingsFormat::normalizeSectionPath(section);
     if (!path) return false;
+    // Most writes store what the file already holds (the settings written back at every start and close):
+    // those need neither the lock nor a new file.
+    if (holds(*path, name, value)) return true;
     return update([&](Document& document) {
         document.at(document.ensure(*path)).set(name, value);
         return Change::Done;
@@ -154,31 +178,54 @@ bool SettingsStore::removeValue(const QString& section, const QString& name)
     });
 }
 
-void SettingsStore::reload()
+bool SettingsStore::holds(const QString& path, const QString& name, const Value& value)
 {
+    if (m_path.isEmpty()) return false;
+    reload();
+    if (m_state != FileState::Ok) return false;
+    const SettingsFormat::Section* stored = m_document.find(path);
+    const SettingsFormat::Entry* entry = stored ? stored->find(name) : nullptr;
+    if (!entry || entry->value.index() != value.index()) return false;
+    // bit for bit, so that 0 and -0 or two NaNs of other bits count as different
+    if (const double* number = std::get_if<double>(&value))
+        return std::bit_cast<quint64>(*number) == std::bit_cast<quint64>(std::get<double>(entry->value));
+    return entry->value == value;
+}
+
+void SettingsStore::reload(bool force)
+{
+    if (!force && m_snapshotDepth > 0 && m_snapshotRead) return;
+    m_snapshotRead = m_snapshotDepth > 0;
     if (m_path.isEmpty()) {
         setLoaded(FileState::Unreadable, {}, {});
         return;
     }
-    const QFileInfo info(m_path);
-    if (!info.exists() && !info.isSymLink()) {
-        setLoaded(FileState::Missing, {}, {});
-        return;
-    }
-    QFile file(m_path);
-    // only a regular file is opened: a fifo or device could block or never end
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    // Plain system calls: this runs for every value read, a few hundred times while a program starts.
+    const QByteArray name = QFile::encodeName(m_path);
+    // O_NONBLOCK: a fifo in place of the file must not block the open
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat link {};
+        // a dangling link is a file that cannot be read, not a missing one
+        if ((error == ENOENT || error == ENOTDIR) && ::lstat(name.constData(), &link) != 0) {
+            setLoaded(FileState::Missing, {}, {});
+            return;
+        }
         if (m_state != FileState::Unreadable)
             qCWarning(lcSettings) << "cannot read" << m_path << "- defaults are used";
         setLoaded(FileState::Unreadable, {}, {});
         return;
     }
-    const QByteArray bytes = readCapped(file, MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        qCWarning(lcSettings) << "cannot read" << m_path << file.errorString() << "- defaults are used";
+    const std::optional<QByteArray> read = readRegularFile(fd, MaxFileSize + 1);
+    ::close(fd);
+    if (!read) {
+        if (m_state != FileState::Unreadable)
+            qCWarning(lcSettings) << "cannot read" << m_path << "- defaults are used";
         setLoaded(FileState::Unreadable, {}, {});
         return;
     }
+    const QByteArray& bytes = *read;
     if (bytes == m_raw && (m_state == FileState::Ok || m_state == FileState::Damaged)) return;
     if (bytes.size() > MaxFileSize) {
         qCWarning(lcSettings) << m_path << "is larger than" << MaxFileSize << "bytes - treated as damaged";
@@ -221,7 +268,7 @@ bool SettingsStore::update(const Editor& edit)
 
 bool SettingsStore::updateLocked(const Editor& edit)
 {
-    reload();
+    reload(true);
     Document document = m_state == FileState::Ok ? m_document : Document();
     if (edit(document) == Change::Failed) return false;
     if (m_state == FileState::Damaged || m_state == FileState::Unreadable) {

@@ -20,6 +20,20 @@ public:
     using Kind = SettingsFormat::Kind;
     using Value = SettingsFormat::Value;
 
+    /// While one lives, the store reads its file once, at the first access, and answers from that reading:
+    /// the view of one registry call. Writes still read the file again under their lock.
+    class Snapshot
+    {
+    public:
+        explicit Snapshot(SettingsStore& store);
+        ~Snapshot();
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+
+    private:
+        SettingsStore& m_store;
+    };
+
     /// Files larger than this are treated as damaged, and writes that would make one fail.
     static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
 
@@ -81,7 +95,10 @@ private:
     enum class Change { Failed, Done };
     using Editor = std::function<Change(SettingsFormat::Document&)>;
 
-    void reload();
+    /// Reads the file again unless a snapshot already did (force: always).
+    void reload(bool force = false);
+    /// True when the file already holds value under name in the section at path (normalised).
+    [[nodiscard]] bool holds(const QString& path, const QString& name, const Value& value);
     void setLoaded(FileState state, const QByteArray& bytes, SettingsFormat::Document document);
     [[nodiscard]] bool update(const Editor& edit);
     [[nodiscard]] bool updateLocked(const Editor& edit);
@@ -93,4 +110,6 @@ private:
     FileState m_state = FileState::Missing;
     QByteArray m_raw; // bytes the current document was parsed from, to skip parsing an unchanged file
     SettingsFormat::Document m_document;
+    int m_snapshotDepth = 0;
+    bool m_snapshotRead = false; // the file was read since the outermost snapshot began
 };

@@ -89,15 +89,20 @@ class IntegerValueTest : public RegistryRoutinesTest, public ::testing::WithPara
 TEST_P(IntegerValueTest, FollowsTheReadAndWriteRules)
 {
     const IntegerCase& c = GetParam();
-    if (c.sectionExists) ASSERT_TRUE(store.createSection(LapTiming));
-    if (c.before) ASSERT_TRUE(store.write(LapTiming, c.before->name, c.before->value));
+    if (c.sectionExists) {
+        ASSERT_TRUE(store.createSection(LapTiming));
+    }
+    if (c.before) {
+        ASSERT_TRUE(store.write(LapTiming, c.before->name, c.before->value));
+    }
 
     EXPECT_EQ(RegistryRoutines.IntegerValue(LapTiming, Splits, 20, c.mode, c.writeDefault), c.expected);
     EXPECT_EQ(storedValue(LapTiming, Splits), c.after);
     const bool sectionAfter = c.sectionExists || c.after.has_value();
     EXPECT_EQ(store.sectionExists(LapTiming), sectionAfter);
-    if (store.sectionExists(LapTiming))
+    if (store.sectionExists(LapTiming)) {
         EXPECT_LE(store.valueNames(LapTiming)->size(), 1) << "one value whatever the letter case";
+    }
 }
 
 const Stored Six{Splits, qint32(6)};

@@ -184,8 +184,9 @@ TEST_F(SplitFilesTest, SaveAndLoadRoundTripBothKinds)
         for (int n = 1; n <= 20; ++n) {
             const bool expected = n <= c.splitsBack;
             EXPECT_EQ(gates().Splits[size_t(n)].IsSet(), expected) << c.name << " split " << n;
-            if (expected)
+            if (expected) {
                 EXPECT_EQ(gates().Splits[size_t(n)].Name, QStringLiteral("Turn %1").arg(n));
+            }
         }
         gates() = saved;
     }

@@ -460,3 +460,42 @@ TEST_F(SettingsStoreTest, UnusableTitleOrSectionFailsQuietly)
 }
 
 } // namespace
+
+// The settings written back at every start and close mostly hold what the file has: such a write leaves the
+// file alone, while a real change (also 0 to -0) replaces it.
+TEST_F(SettingsStoreTest, WritingWhatIsStoredLeavesTheFileAlone)
+{
+    ASSERT_TRUE(store.write(QStringLiteral("\\Options"), QStringLiteral("A"), qint32(1)));
+    ASSERT_TRUE(store.write(QStringLiteral("\\Options"), QStringLiteral("F"), 0.0));
+    const quint64 inode = inodeOf(store.filePath());
+    EXPECT_TRUE(store.write(QStringLiteral("\\OPTIONS\\"), QStringLiteral("a"), qint32(1)));
+    EXPECT_TRUE(store.write(QStringLiteral("\\Options"), QStringLiteral("F"), 0.0));
+    EXPECT_EQ(inodeOf(store.filePath()), inode);
+    EXPECT_TRUE(store.write(QStringLiteral("\\Options"), QStringLiteral("F"), -0.0));
+    EXPECT_NE(inodeOf(store.filePath()), inode);
+    EXPECT_TRUE(std::signbit(std::get<double>(*store.read(QStringLiteral("\\Options"), QStringLiteral("F"),
+                                                              Kind::Float).value)));
+    EXPECT_TRUE(store.write(QStringLiteral("\\Options"), QStringLiteral("A"), QStringLiteral("1")));
+    EXPECT_EQ(store.read(QStringLiteral("\\Options"), QStringLiteral("A"), Kind::Text).status, Status::Found);
+}
+
+// One registry call sees one state of the file; the next call sees what changed meanwhile.
+TEST_F(SettingsStoreTest, ASnapshotReadsTheFileOnce)
+{
+    ASSERT_TRUE(store.write(QStringLiteral("\\Options"), QStringLiteral("A"), qint32(1)));
+    {
+        const SettingsStore::Snapshot snapshot(store);
+        EXPECT_EQ(*store.read(QStringLiteral("\\Options"), QStringLiteral("A"), Kind::Integer).value,
+                  SettingsStore::Value(qint32(1)));
+        writeBytes(store.filePath(), QByteArray("[Options]\nA=int:9\n"));
+        EXPECT_EQ(*store.read(QStringLiteral("\\Options"), QStringLiteral("A"), Kind::Integer).value,
+                  SettingsStore::Value(qint32(1)));
+        // a write reads the file again under its lock, so it keeps what changed outside
+        ASSERT_TRUE(store.write(QStringLiteral("\\Options"), QStringLiteral("B"), qint32(2)));
+        EXPECT_EQ(*store.read(QStringLiteral("\\Options"), QStringLiteral("A"), Kind::Integer).value,
+                  SettingsStore::Value(qint32(9)));
+    }
+    writeBytes(store.filePath(), QByteArray("[Options]\nA=int:7\nB=int:2\n"));
+    EXPECT_EQ(*store.read(QStringLiteral("\\Options"), QStringLiteral("A"), Kind::Integer).value,
+              SettingsStore::Value(qint32(7)));
+}
