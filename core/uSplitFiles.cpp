@@ -288,11 +288,12 @@ void TSplitFileService::LoadSplitFile(const QString& path)
 
 void TSplitFileService::LoadSplitsWithDialog()
 {
-    const QString filter = editionKsf()
-                               ? fileFilter(QStringLiteral("Corvantis Split Files"), {QStringLiteral("spl"), QStringLiteral("ksf")})
-                               : fileFilter(QStringLiteral("ZAVO Split Files"), {QStringLiteral("spl")}) +
-                                     QStringLiteral(";;") +
-                                     fileFilter(QStringLiteral("Kestrane Split Files"), {QStringLiteral("ksf")});
+    const QString zavo = m_globals.Constants.Edition == 3 ? Translations::tr("IDS_SPLITFILES")
+                                                          : Translations::tr("IDS_ZAVOSPLITFILES");
+    const QString filter =
+        editionKsf() ? fileFilter(Translations::tr("IDS_CORVANTISSPLITFILES"), {QStringLiteral("spl"), QStringLiteral("ksf")})
+                     : fileFilter(zavo, {QStringLiteral("spl")}) + QStringLiteral(";;") +
+                           fileFilter(Translations::tr("IDS_KESTRANESPLITFILES"), {QStringLiteral("ksf")});
     const QString path = dialogs().openFileName(m_parent, QString(), QString(), filter);
     if (!path.isEmpty())
         LoadSplitFile(path);
@@ -300,8 +301,8 @@ void TSplitFileService::LoadSplitsWithDialog()
 
 void TSplitFileService::SaveSplitsWithDialog()
 {
-    const QString spl = fileFilter(QStringLiteral("Start/finish and splits files"), {QStringLiteral("spl")});
-    const QString ksf = fileFilter(QStringLiteral("Start/finish and splits files"), {QStringLiteral("ksf")});
+    const QString spl = fileFilter(Translations::tr("IDS_STARTFINISHFILES"), {QStringLiteral("spl")});
+    const QString ksf = fileFilter(Translations::tr("IDS_STARTFINISHFILES"), {QStringLiteral("ksf")});
     const bool ksfFirst = editionKsf() && m_fromKsf;
     QString path = dialogs().saveFileName(m_parent, QString(), QString(),
                                           ksfFirst ? ksf + QStringLiteral(";;") + spl : spl + QStringLiteral(";;") + ksf);

@@ -1037,5 +1037,25 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Sync Time</source>
         <translation>Synchronisationszeit</translation>
     </message>
+    <message id="IDS_ZAVOSPLITFILES">
+        <source>ZAVO Split Files</source>
+        <translation>ZAVO-Zwischenzeitdateien</translation>
+    </message>
+    <message id="IDS_SPLITFILES">
+        <source>Split Files</source>
+        <translation>Zwischenzeitdateien</translation>
+    </message>
+    <message id="IDS_KESTRANESPLITFILES">
+        <source>Kestrane Split Files</source>
+        <translation>Kestrane-Zwischenzeitdateien</translation>
+    </message>
+    <message id="IDS_CORVANTISSPLITFILES">
+        <source>Corvantis Split Files</source>
+        <translation>Corvantis-Zwischenzeitdateien</translation>
+    </message>
+    <message id="IDS_STARTFINISHFILES">
+        <source>Start/finish and splits files</source>
+        <translation>Start-/Ziel- und Zwischenzeitdateien</translation>
+    </message>
 </context>
 </TS>

@@ -1037,5 +1037,25 @@ any live data windows and all other applications</translation>
         <source>Sync Time</source>
         <translation>Sync Time</translation>
     </message>
+    <message id="IDS_ZAVOSPLITFILES">
+        <source>ZAVO Split Files</source>
+        <translation>ZAVO Split Files</translation>
+    </message>
+    <message id="IDS_SPLITFILES">
+        <source>Split Files</source>
+        <translation>Split Files</translation>
+    </message>
+    <message id="IDS_KESTRANESPLITFILES">
+        <source>Kestrane Split Files</source>
+        <translation>Kestrane Split Files</translation>
+    </message>
+    <message id="IDS_CORVANTISSPLITFILES">
+        <source>Corvantis Split Files</source>
+        <translation>Corvantis Split Files</translation>
+    </message>
+    <message id="IDS_STARTFINISHFILES">
+        <source>Start/finish and splits files</source>
+        <translation>Start/finish and splits files</translation>
+    </message>
 </context>
 </TS>

@@ -1037,5 +1037,25 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Sync Time</source>
         <translation>Ora di sincronizzazione</translation>
     </message>
+    <message id="IDS_ZAVOSPLITFILES">
+        <source>ZAVO Split Files</source>
+        <translation>File intermedi ZAVO</translation>
+    </message>
+    <message id="IDS_SPLITFILES">
+        <source>Split Files</source>
+        <translation>File intermedi</translation>
+    </message>
+    <message id="IDS_KESTRANESPLITFILES">
+        <source>Kestrane Split Files</source>
+        <translation>File intermedi Kestrane</translation>
+    </message>
+    <message id="IDS_CORVANTISSPLITFILES">
+        <source>Corvantis Split Files</source>
+        <translation>File intermedi Corvantis</translation>
+    </message>
+    <message id="IDS_STARTFINISHFILES">
+        <source>Start/finish and splits files</source>
+        <translation>File di partenza/arrivo e intermedi</translation>
+    </message>
 </context>
 </TS>
