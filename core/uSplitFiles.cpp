@@ -1,11 +1,13 @@
 #include "uSplitFiles.h"
 
+#include "uRegistryRoutines.h"
 #include "uSafeSave.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLocale>
 
 #include <array>
@@ -353,4 +355,62 @@ void TSplitFileService::ClearSplits()
     for (int n = 1; n <= splitCount(); ++n)
         clear(gates.Splits[size_t(n)]);
     refresh();
+}
+
+namespace {
+constexpr double MetresPerFoot = 0.3048;
+}
+
+bool TSplitFileService::SetGateWidth(const QString& text)
+{
+    bool ok = false;
+    double width = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        width = QLocale::system().toDouble(text.trimmed(), &ok);
+    // A gate of no width (or a negative one) could never be crossed.
+    if (!ok || !std::isfinite(width) || width <= 0.0)
+        return false;
+    if (m_globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet)
+        width *= MetresPerFoot;
+    m_globals.SplitInfo.GateWidth = width;
+    RegistryRoutines.FloatValue(QStringLiteral("\\Lap Timing"), QStringLiteral("Gate Width"), width, RegistryWrite,
+                                false);
+    return true;
+}
+
+QString TSplitFileService::GateWidthCaption() const
+{
+    const bool feet = m_globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet;
+    return Translations::tr("IDS_GATEWIDTH") + (feet ? QStringLiteral(" (f)") : QStringLiteral(" (m)"));
+}
+
+QString TSplitFileService::GateWidthText() const
+{
+    double width = m_globals.SplitInfo.GateWidth;
+    if (m_globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet)
+        width /= MetresPerFoot;
+    return QString::number(width, 'f', 2);
+}
+
+QString TSplitFileService::MaxSplitsCaption() const
+{
+    return Translations::tr("IDS_SETMAXSPLITS") + QStringLiteral(" - ") +
+           QString::number(m_globals.Constants.NumberOfSplits);
+}
+
+bool TSplitFileService::AskMaxSplits(
+    const std::function<std::optional<QString>(const QString& title, const QString& text)>& ask)
+{
+    const QString title = Translations::tr("IDS_SETMAXSPLITS");
+    const QString current = QString::number(m_globals.Constants.NumberOfSplits);
+    std::optional<QString> text;
+    if (ask) {
+        text = ask(title, current);
+    } else {
+        bool ok = false;
+        const QString typed = QInputDialog::getText(m_parent, title, title, QLineEdit::Normal, current, &ok);
+        if (ok)
+            text = typed;
+    }
+    return text && m_globals.SetNumberOfSplits(*text);
 }

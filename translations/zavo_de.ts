@@ -1057,5 +1057,13 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Start/finish and splits files</source>
         <translation>Start-/Ziel- und Zwischenzeitdateien</translation>
     </message>
+    <message id="IDS_GATEWIDTH">
+        <source>Gate Width</source>
+        <translation>Torbreite</translation>
+    </message>
+    <message id="IDS_SETMAXSPLITS">
+        <source>Set maximum number of splits</source>
+        <translation>Maximale Anzahl der Zwischenzeiten festlegen</translation>
+    </message>
 </context>
 </TS>

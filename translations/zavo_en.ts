@@ -1057,5 +1057,13 @@ any live data windows and all other applications</translation>
         <source>Start/finish and splits files</source>
         <translation>Start/finish and splits files</translation>
     </message>
+    <message id="IDS_GATEWIDTH">
+        <source>Gate Width</source>
+        <translation>Gate Width</translation>
+    </message>
+    <message id="IDS_SETMAXSPLITS">
+        <source>Set maximum number of splits</source>
+        <translation>Set maximum number of splits</translation>
+    </message>
 </context>
 </TS>

@@ -1057,5 +1057,13 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Start/finish and splits files</source>
         <translation>Fichiers de ligne de départ/arrivée et d'intermédiaires</translation>
     </message>
+    <message id="IDS_GATEWIDTH">
+        <source>Gate Width</source>
+        <translation>Largeur de porte</translation>
+    </message>
+    <message id="IDS_SETMAXSPLITS">
+        <source>Set maximum number of splits</source>
+        <translation>Définir le nombre maximal d'intermédiaires</translation>
+    </message>
 </context>
 </TS>

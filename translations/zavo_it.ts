@@ -1057,5 +1057,13 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Start/finish and splits files</source>
         <translation>File di partenza/arrivo e intermedi</translation>
     </message>
+    <message id="IDS_GATEWIDTH">
+        <source>Gate Width</source>
+        <translation>Larghezza del varco</translation>
+    </message>
+    <message id="IDS_SETMAXSPLITS">
+        <source>Set maximum number of splits</source>
+        <translation>Impostare il numero massimo di intermedi</translation>
+    </message>
 </context>
 </TS>
