@@ -460,7 +460,8 @@ public:
         } else {
             const size_t at = out.size();
             ZavWriterDetail::AppendFixed(out, source.IntDigits, source.Decimals, value, source.Signed, m_point);
-            if (source.Kind == Special::AviTime && out[at] == '+')
+            // Only a plus that begins the field becomes a zero; inside quotes it stays.
+            if (source.Kind == Special::AviTime && !quoted && out[at] == '+')
                 out[at] = '0';
         }
         if (quoted)

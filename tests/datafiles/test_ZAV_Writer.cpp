@@ -340,3 +340,110 @@ TEST(ZavWriter, CompleteSaveRenamesOnlyDataFiles)
     EXPECT_EQ(name, QStringLiteral("b.zav"));
 }
 } // namespace
+
+namespace {
+std::string fixed(int intDigits, int decimals, double value, bool isSigned, char point = '.')
+{
+    std::string out;
+    ZavWriterDetail::AppendFixed(out, intDigits, decimals, value, isSigned, point);
+    return out;
+}
+
+std::string exponential(double value, char point = '.')
+{
+    std::string out;
+    ZavWriterDetail::AppendExponential(out, value, point);
+    return out;
+}
+
+TEST(ZavWriterFormats, FixedFields)
+{
+    struct Case {
+        int IntDigits, Decimals;
+        double Value;
+        bool Signed;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {3, 0, 137, false, "137"},
+        {3, 0, 9, false, "009"},
+        {6, 2, 93012.5, false, "093012.50"},
+        {5, 5, 3112.3456789, true, "+03112.34568"},
+        {1, 3, -0.0456, true, "-0.046"},
+        {3, 3, std::nan(""), false, "000.000"},
+        {3, 3, 1234.5, false, "1234.500"},
+        {2, 2, -0.0004, true, "-00.00"},
+        {3, 2, 359.999, false, "360.00"},
+        {7, 2, 0.0, true, "+0000000.00"},
+        {5, 6, -7.1234566, true, "-00007.123457"},
+        {3, 3, 69.2255, false, "069.225"}, // rounded to six significant digits first, then to three decimals
+        {1, 3, 12345678.0, true, "+1.235E+07"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fixed(c.IntDigits, c.Decimals, c.Value, c.Signed), c.Text) << c.Value;
+    EXPECT_EQ(fixed(5, 5, 3112.3456789, true, ','), "+03112,34568");
+}
+
+TEST(ZavWriterFormats, ExponentFields)
+{
+    EXPECT_EQ(exponential(123.456), "+1.23456E+02");
+    EXPECT_EQ(exponential(-0.001234), "-1.23400E-03");
+    EXPECT_EQ(exponential(0.0), "+0.00000E+00");
+    EXPECT_EQ(exponential(-0.0), "+0.00000E+00");
+    EXPECT_EQ(exponential(std::nan("")), "NAN");
+    EXPECT_EQ(exponential(1.5e123), "+1.50000E+123");
+    EXPECT_EQ(exponential(123.456, ','), "+1,23456E+02");
+}
+
+// The file-level cases: satellites with their flag bits, the video time's leading zero, the two-second
+// time of line 1, the absolute heading across north.
+TEST(ZavWriterFormats, LinesOfSmallRuns)
+{
+    Environment env;
+    WriterTest::fillRun(env.globals, 2);
+    TStandardChannel& s = env.globals.StandardChannel;
+    for (int slot : {0, 1}) {
+        s.Sats.SetValue(slot, 0, 9);
+        s.BrakeTrigger.SetValue(slot, 0, 1);
+        s.VoiceMemo.SetValue(slot, 0, 1);
+        s.DGPS.SetValue(slot, 0, 0);
+        s.StatusBit5.SetValue(slot, 0, 0);
+        s.AviSyncTime.SetValue(slot, 0, 12.3456);
+        s.Heading.SetValue(slot, 0, 359.5);
+        s.Heading.SetValue(slot, 1, 0.5);
+    }
+    TSaveChannels channels;
+    channels["Sats_CheckBox"] = true;
+    channels["AbsHead_CheckBox"] = true;
+    channels["aviSyncTime_CheckBox"] = true;
+    QTemporaryDir folder;
+    TWriteSettings settings;
+    settings.Created = QDateTime(QDate(2010, 1, 2), QTime(23, 59, 59));
+    ASSERT_EQ(WriteTextRun(env.globals, folder.filePath(QStringLiteral("a.zav")), channels, settings).Status,
+              TWriteStatus::Written);
+    const QByteArray zav = readAll(folder.filePath(QStringLiteral("a.zav")));
+    EXPECT_TRUE(zav.startsWith("File created on 02/01/2010 at 23:59:58\r\n"));
+    EXPECT_TRUE(zav.contains("[data]\r\n329 +000.00 000012345 \r\n")) << zav.constData();
+    EXPECT_TRUE(zav.contains(" +001.00 ")) << "359.5 to 0.5 is a step of +1";
+    ASSERT_EQ(WriteTextRun(env.globals, folder.filePath(QStringLiteral("a.csv")), channels, settings).Status,
+              TWriteStatus::Written);
+    EXPECT_TRUE(readAll(folder.filePath(QStringLiteral("a.csv"))).contains("[data]\r\n\"329\",\"+000.00\",\"+00012345\",\r\n"));
+}
+
+TEST(ZavWriterFormats, OnlySatellitesAndTime)
+{
+    Environment env;
+    WriterTest::fillRun(env.globals, 1);
+    TSaveChannels channels;
+    channels["Sats_CheckBox"] = true;
+    channels["Time_CheckBox"] = true;
+    QTemporaryDir folder;
+    ASSERT_EQ(WriteTextRun(env.globals, folder.filePath(QStringLiteral("b.zav")), channels, {}).Status,
+              TWriteStatus::Written);
+    const QByteArray zav = readAll(folder.filePath(QStringLiteral("b.zav")));
+    EXPECT_TRUE(zav.contains("\r\n\r\n[header]\r\nsatellites\r\ntime\r\n\r\n[channel units]\r\n\r\n[comments]\r\n"));
+    EXPECT_FALSE(zav.contains("[avi]"));
+    EXPECT_TRUE(zav.contains("[column names]\r\nsats time \r\n[data]\r\n"));
+    EXPECT_TRUE(zav.endsWith(" 093000.00 \r\n"));
+}
+} // namespace
