@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <unistd.h>
 
 namespace {
@@ -378,6 +379,11 @@ TEST(ZavWriterFormats, FixedFields)
         {5, 6, -7.1234566, true, "-00007.123457"},
         {3, 3, 69.2255, false, "069.225"}, // rounded to six significant digits first, then to three decimals
         {1, 3, 12345678.0, true, "+1.235E+07"},
+        {3, 2, 999.996, false, "1000.00"},
+        {1, 3, 9.9996, false, "10.000"},
+        {2, 2, 0.000004, true, "+00.00"},
+        {3, 0, 0.5, false, "000"}, // a tie: the double's own rounding decides
+        {3, 2, 0.125, false, "000.12"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fixed(c.IntDigits, c.Decimals, c.Value, c.Signed), c.Text) << c.Value;
@@ -445,5 +451,30 @@ TEST(ZavWriterFormats, OnlySatellitesAndTime)
     EXPECT_FALSE(zav.contains("[avi]"));
     EXPECT_TRUE(zav.contains("[column names]\r\nsats time \r\n[data]\r\n"));
     EXPECT_TRUE(zav.endsWith(" 093000.00 \r\n"));
+}
+} // namespace
+
+namespace {
+// The writer's fast field formatting gives what the format's own routine gives, over values of every size.
+TEST(ZavWriterFormats, FastFixedAgreesWithTheFormatRoutine)
+{
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-8, 9);
+    const std::pair<int, int> widths[] = {{3, 0}, {6, 2}, {5, 5}, {5, 6}, {3, 3}, {3, 2}, {5, 2},
+                                          {2, 2}, {1, 3}, {1, 5}, {7, 2}, {3, 1}, {4, 0}, {8, 0}};
+    for (int i = 0; i < 400000; ++i) {
+        double value = mantissa(random) * std::pow(10.0, exponent(random));
+        if (i % 11 == 0)
+            value = std::round(value * 8.0) / 8.0; // binary fractions: exact ties at the cut
+        if (i % 7 == 0)
+            value = std::round(value * 1000.0) / 1000.0; // values with few decimals, as loggers give them
+        const auto [intDigits, decimals] = widths[size_t(i) % std::size(widths)];
+        const bool isSigned = i % 2 == 0;
+        QString expected = ZavFormat::FormatFixed(intDigits, decimals, value, isSigned, false, QLatin1Char(' '));
+        expected.chop(1);
+        ASSERT_EQ(fixed(intDigits, decimals, value, isSigned), expected.toStdString())
+            << value << " " << intDigits << "." << decimals;
+    }
 }
 } // namespace
