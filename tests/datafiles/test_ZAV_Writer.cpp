@@ -286,14 +286,18 @@ TEST(ZavWriter, FailedSaveKeepsTheOldFileAndSaysSo)
     env.globals.FileData.GetFileName(1, name);
     EXPECT_EQ(name, QStringLiteral("run.zav")) << "a failed save does not rename the run";
 
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-    const TWriteOutcome readOnly = WriteTextRun(env.globals, path, channels, {});
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    if (::geteuid() != 0) { // root writes anywhere
-        EXPECT_EQ(readOnly.Status, TWriteStatus::Failed);
-        EXPECT_TRUE(readOnly.Message.startsWith(Translations::tr("IDS_CANTCREATE")));
-        EXPECT_EQ(readAll(path), old);
+    {
+        const WriterTest::ReadOnlyFolder readOnlyFolder(folder.path());
+        // Root on a file system without the immutable flag cannot be kept from writing; the missing-folder case
+        // below still runs.
+        EXPECT_TRUE(readOnlyFolder.Made() || ::geteuid() == 0);
+        if (readOnlyFolder.Made()) {
+            const TWriteOutcome readOnly = WriteTextRun(env.globals, path, channels, {});
+            EXPECT_EQ(readOnly.Status, TWriteStatus::Failed);
+            EXPECT_TRUE(readOnly.Message.startsWith(Translations::tr("IDS_CANTCREATE")));
+        }
     }
+    EXPECT_EQ(readAll(path), old);
     // A folder that cannot take the temporary file, whoever runs the test.
     ASSERT_TRUE(WriterTest::writeAll(folder.filePath(QStringLiteral("plain")), "x"));
     const TWriteOutcome noFolder =
