@@ -125,6 +125,22 @@ TEST_F(ExportServiceTest, ReplaceRefusedOrFailedKeepsTheOldFile)
     EXPECT_TRUE(service.SavePanel()->isVisible()) << "the panel stays for another try";
 }
 
+TEST_F(ExportServiceTest, ReadOnlyFolderIsSaidAndTheOldFileStays)
+{
+    const QString path = file(QStringLiteral("old.zav"));
+    ASSERT_TRUE(WriterTest::writeAll(path, "old"));
+    service.SaveRun(1);
+    dialogs.pushPath(path);
+    dialogs.pushButton(QMessageBox::Yes);
+    const WriterTest::ReadOnlyFolder readOnly(folder.path());
+    if (!readOnly.Made())
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    service.SavePanel()->SaveItem()->trigger();
+    ASSERT_EQ(messages(MessageKind::Error).size(), 1);
+    EXPECT_TRUE(messages(MessageKind::Error)[0].startsWith(Translations::tr("IDS_CANTCREATE") + QLatin1Char(' ') + path));
+    EXPECT_EQ(readAll(path), QByteArray("old"));
+}
+
 TEST_F(ExportServiceTest, CancelConfirmedKeepsTheOldFileNoGoesOn)
 {
     WriterTest::fillRun(env.globals, 5000);
