@@ -1,11 +1,13 @@
 #include "uSplitFiles.h"
 
+#include "uRegistryRoutines.h"
 #include "uSafeSave.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLocale>
 
 #include <array>
@@ -288,11 +290,12 @@ void TSplitFileService::LoadSplitFile(const QString& path)
 
 void TSplitFileService::LoadSplitsWithDialog()
 {
-    const QString filter = editionKsf()
-                               ? fileFilter(QStringLiteral("Corvantis Split Files"), {QStringLiteral("spl"), QStringLiteral("ksf")})
-                               : fileFilter(QStringLiteral("ZAVO Split Files"), {QStringLiteral("spl")}) +
-                                     QStringLiteral(";;") +
-                                     fileFilter(QStringLiteral("Kestrane Split Files"), {QStringLiteral("ksf")});
+    const QString zavo = m_globals.Constants.Edition == 3 ? Translations::tr("IDS_SPLITFILES")
+                                                          : Translations::tr("IDS_ZAVOSPLITFILES");
+    const QString filter =
+        editionKsf() ? fileFilter(Translations::tr("IDS_CORVANTISSPLITFILES"), {QStringLiteral("spl"), QStringLiteral("ksf")})
+                     : fileFilter(zavo, {QStringLiteral("spl")}) + QStringLiteral(";;") +
+                           fileFilter(Translations::tr("IDS_KESTRANESPLITFILES"), {QStringLiteral("ksf")});
     const QString path = dialogs().openFileName(m_parent, QString(), QString(), filter);
     if (!path.isEmpty())
         LoadSplitFile(path);
@@ -300,8 +303,8 @@ void TSplitFileService::LoadSplitsWithDialog()
 
 void TSplitFileService::SaveSplitsWithDialog()
 {
-    const QString spl = fileFilter(QStringLiteral("Start/finish and splits files"), {QStringLiteral("spl")});
-    const QString ksf = fileFilter(QStringLiteral("Start/finish and splits files"), {QStringLiteral("ksf")});
+    const QString spl = fileFilter(Translations::tr("IDS_STARTFINISHFILES"), {QStringLiteral("spl")});
+    const QString ksf = fileFilter(Translations::tr("IDS_STARTFINISHFILES"), {QStringLiteral("ksf")});
     const bool ksfFirst = editionKsf() && m_fromKsf;
     QString path = dialogs().saveFileName(m_parent, QString(), QString(),
                                           ksfFirst ? ksf + QStringLiteral(";;") + spl : spl + QStringLiteral(";;") + ksf);
@@ -352,4 +355,62 @@ void TSplitFileService::ClearSplits()
     for (int n = 1; n <= splitCount(); ++n)
         clear(gates.Splits[size_t(n)]);
     refresh();
+}
+
+namespace {
+constexpr double MetresPerFoot = 0.3048;
+}
+
+bool TSplitFileService::SetGateWidth(const QString& text)
+{
+    bool ok = false;
+    double width = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        width = QLocale::system().toDouble(text.trimmed(), &ok);
+    // A gate of no width (or a negative one) could never be crossed.
+    if (!ok || !std::isfinite(width) || width <= 0.0)
+        return false;
+    if (m_globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet)
+        width *= MetresPerFoot;
+    m_globals.SplitInfo.GateWidth = width;
+    RegistryRoutines.FloatValue(QStringLiteral("\\Lap Timing"), QStringLiteral("Gate Width"), width, RegistryWrite,
+                                false);
+    return true;
+}
+
+QString TSplitFileService::GateWidthCaption() const
+{
+    const bool feet = m_globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet;
+    return Translations::tr("IDS_GATEWIDTH") + (feet ? QStringLiteral(" (f)") : QStringLiteral(" (m)"));
+}
+
+QString TSplitFileService::GateWidthText() const
+{
+    double width = m_globals.SplitInfo.GateWidth;
+    if (m_globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet)
+        width /= MetresPerFoot;
+    return QString::number(width, 'f', 2);
+}
+
+QString TSplitFileService::MaxSplitsCaption() const
+{
+    return Translations::tr("IDS_SETMAXSPLITS") + QStringLiteral(" - ") +
+           QString::number(m_globals.Constants.NumberOfSplits);
+}
+
+bool TSplitFileService::AskMaxSplits(
+    const std::function<std::optional<QString>(const QString& title, const QString& text)>& ask)
+{
+    const QString title = Translations::tr("IDS_SETMAXSPLITS");
+    const QString current = QString::number(m_globals.Constants.NumberOfSplits);
+    std::optional<QString> text;
+    if (ask) {
+        text = ask(title, current);
+    } else {
+        bool ok = false;
+        const QString typed = QInputDialog::getText(m_parent, title, title, QLineEdit::Normal, current, &ok);
+        if (ok)
+            text = typed;
+    }
+    return text && m_globals.SetNumberOfSplits(*text);
 }

@@ -72,6 +72,19 @@ public:
     /// Clears every gate's position (names stay) and redraws.
     void ClearSplits() override;
 
+    /// The gate width from user text in the display distance unit (feet or metres), stored in metres and
+    /// written to the settings. Text that is not a positive number changes nothing and gives false.
+    bool SetGateWidth(const QString& text);
+    /// The gate-width item's caption: "Gate Width (m)" or "Gate Width (f)".
+    QString GateWidthCaption() const;
+    /// The gate width in the display distance unit with two decimals.
+    QString GateWidthText() const;
+    /// "Set maximum number of splits - N".
+    QString MaxSplitsCaption() const;
+    /// Asks the split count with the current one shown (\a ask gets the title and that text; nothing when
+    /// cancelled; the default shows an input box) and sets it when it is a whole number in range.
+    bool AskMaxSplits(const std::function<std::optional<QString>(const QString& title, const QString& text)>& ask = {});
+
     /// Writes the gates to \a path in \a kind; false (after the message) when the file could not be written.
     bool SaveSplitFile(const QString& path, TSplitFileKind kind);
 

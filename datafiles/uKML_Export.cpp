@@ -12,9 +12,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -255,25 +255,47 @@ bool parseNumber(QStringView text, double& value)
     return ok && std::isfinite(value);
 }
 
-// Points of one coordinates text; nothing when an item is not a number.
-std::optional<TKMLTrack> parseCoordinates(const QString& text)
+// Points of one coordinates text: "longitude,latitude[,height]" tuples separated by white space (white
+// space beside a comma stays inside the tuple). Nothing when an item is not a number, a position is out of
+// range, or there are more points than a run can take.
+std::optional<TKMLTrack> parseCoordinates(QStringView text)
 {
-    static const QRegularExpression spacedCommas(QStringLiteral("\\s*,\\s*"));
-    QString joined = text;
-    joined.replace(spacedCommas, QStringLiteral(","));
     TKMLTrack track;
-    for (QStringView tuple : QStringView(joined).split(QRegularExpression(QStringLiteral("\\s+")),
-                                                      Qt::SkipEmptyParts)) {
-        const QList<QStringView> items = tuple.split(QLatin1Char(','));
-        double longitude = 0.0, latitude = 0.0, height = 0.0;
-        if (items.size() < 2 || items.size() > 3 || !parseNumber(items[0], longitude) ||
-            !parseNumber(items[1], latitude) || (items.size() == 3 && !parseNumber(items[2], height)) ||
-            std::fabs(longitude) > 180.0 || std::fabs(latitude) > 90.0)
+    const auto blank = [](QChar c) { return c.isSpace(); };
+    qsizetype p = 0;
+    const qsizetype n = text.size();
+    std::array<double, 3> values{};
+    int items = 0;
+    while (true) {
+        while (p < n && blank(text[p]))
+            ++p;
+        if (p == n)
+            break;
+        const qsizetype start = p;
+        while (p < n && !blank(text[p]) && text[p] != QLatin1Char(','))
+            ++p;
+        if (items == 3 || !parseNumber(text.mid(start, p - start), values[size_t(items)]))
             return std::nullopt;
-        track.Longitude.push_back(longitude);
-        track.Latitude.push_back(latitude);
-        track.Height.push_back(height);
+        ++items;
+        qsizetype after = p;
+        while (after < n && blank(text[after]))
+            ++after;
+        if (after < n && text[after] == QLatin1Char(',')) {
+            p = after + 1;
+            continue;
+        }
+        // The tuple ends here.
+        if (items < 2 || std::fabs(values[0]) > 180.0 || std::fabs(values[1]) > 90.0 ||
+            qint64(track.Longitude.size()) >= KML::MaxImportPoints)
+            return std::nullopt;
+        track.Longitude.push_back(values[0]);
+        track.Latitude.push_back(values[1]);
+        track.Height.push_back(items == 3 ? values[2] : 0.0);
+        items = 0;
+        values = {};
     }
+    if (items != 0)
+        return std::nullopt;
     return track;
 }
 
@@ -371,7 +393,7 @@ TKMLReadResult Parse(QIODevice& device)
     if (xml.hasError() || !haveAny)
         return incorrect();
     std::optional<TKMLTrack> track = parseCoordinates(haveLine ? lastLine : lastAny);
-    if (!track || track->Longitude.empty() || qint64(track->Longitude.size()) > std::numeric_limits<int>::max() / 2)
+    if (!track || track->Longitude.empty())
         return incorrect();
     TKMLReadResult result;
     result.Track = std::move(track);

@@ -60,6 +60,8 @@ namespace KML {
 inline constexpr qint64 MaxTrackPoints = 55000;
 /// A file larger than this is not read.
 inline constexpr qint64 MaxImportBytes = 64LL * 1024 * 1024;
+/// The most points an import takes (a 1 Hz track of more than three weeks); a longer track is refused.
+inline constexpr qint64 MaxImportPoints = 2000000;
 
 /// The step between exported samples of a run of \a count samples: 1, or count / MaxTrackPoints above it.
 double SubsampleStep(qint64 count);

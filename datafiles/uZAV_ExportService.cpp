@@ -337,7 +337,7 @@ void TZAV_ExportService::ExportRoute()
     if (!slot0Loaded())
         return;
     TAutoRoute window(m_globals.FileData.GetLogRate(0), Hooks.DialogParent);
-    window.ExportRate_ComboBoxChange = [this, &window](int entry) {
+    window.ExportRate_ComboBoxChange = [this](int entry) {
         if (AutoRoute::Step(entry, m_globals.FileData.GetLogRate(0)) <= 0)
             return false;
         const QString path = askSavePath(fileFilter(tr("IDS_TEXTDOCUMENT"), {QStringLiteral("txt")}),
@@ -353,7 +353,6 @@ void TZAV_ExportService::ExportRoute()
         Progress().Hide();
         if (!outcome.Ok)
             error(outcome.Message);
-        (void)window;
         return true;
     };
     (void)(Hooks.Exec ? Hooks.Exec(window) : window.exec());

@@ -29,6 +29,84 @@ char* put(char* first, char* last, double value, std::chars_format format, int p
     return result.ptr;
 }
 
+// The fixed text of a value already rounded to \a precision significant digits (\a sci, from to_chars
+// scientific), rounded again to \a decimals decimals, worked on the decimal digits instead of going through
+// a double again. Nothing (nullptr) where that could differ from the double's own rounding: a tie at the
+// cut, more digits than a double keeps, or a value too large for fixed notation.
+char* fastFixed(const char* sci, const char* sciEnd, int precision, int decimals, char* out)
+{
+    if (precision > 15 || decimals > 30)
+        return nullptr;
+    char digits[20];
+    int count = 0;
+    const char* p = sci;
+    for (; p != sciEnd && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits[count++] = *p;
+    if (p == sciEnd || count != precision)
+        return nullptr;
+    int exponent = 0;
+    if (std::from_chars(p + (p[1] == '+' ? 2 : 1), sciEnd, exponent).ec != std::errc())
+        return nullptr;
+    if (exponent + 1 > precision || exponent < -40)
+        return nullptr;
+    // The whole number as integer digits and fraction digits.
+    char whole[80];
+    int wholeLength = 0;
+    char fraction[80];
+    int fractionLength = 0;
+    if (exponent >= 0) {
+        wholeLength = exponent + 1;
+        std::memcpy(whole, digits, size_t(wholeLength));
+        fractionLength = precision - wholeLength;
+        std::memcpy(fraction, digits + wholeLength, size_t(fractionLength));
+    } else {
+        whole[wholeLength++] = '0';
+        for (int z = 0; z < -exponent - 1; ++z)
+            fraction[fractionLength++] = '0';
+        std::memcpy(fraction + fractionLength, digits, size_t(precision));
+        fractionLength += precision;
+    }
+    if (fractionLength > decimals) {
+        const char cut = fraction[decimals];
+        bool restZero = true;
+        for (int k = decimals + 1; k < fractionLength; ++k)
+            restZero = restZero && fraction[k] == '0';
+        if (cut == '5' && restZero)
+            return nullptr;
+        fractionLength = decimals;
+        if (cut >= '5') {
+            int k = decimals - 1;
+            for (; k >= 0 && fraction[k] == '9'; --k)
+                fraction[k] = '0';
+            if (k >= 0) {
+                ++fraction[k];
+            } else {
+                int w = wholeLength - 1;
+                for (; w >= 0 && whole[w] == '9'; --w)
+                    whole[w] = '0';
+                if (w >= 0) {
+                    ++whole[w];
+                } else {
+                    std::memmove(whole + 1, whole, size_t(wholeLength));
+                    whole[0] = '1';
+                    ++wholeLength;
+                }
+            }
+        }
+    }
+    while (fractionLength < decimals)
+        fraction[fractionLength++] = '0';
+    std::memcpy(out, whole, size_t(wholeLength));
+    char* end = out + wholeLength;
+    if (decimals > 0) {
+        *end++ = '.';
+        std::memcpy(end, fraction, size_t(decimals));
+        end += decimals;
+    }
+    return end;
+}
+
 void replacePoint(char* first, char* last, char decimalPoint)
 {
     if (decimalPoint == '.')
@@ -55,15 +133,18 @@ void AppendFixed(std::string& out, int intDigits, int decimals, double value, bo
     } else {
         char scratch[64];
         char* s = put(scratch, scratch + sizeof scratch, magnitude, std::chars_format::scientific, precision - 1);
-        double rounded = 0.0;
-        (void)std::from_chars(scratch, s, rounded);
-        if (rounded != 0.0 && std::floor(std::log10(rounded)) + 1 > precision) {
-            end = put(text, text + sizeof text, magnitude, std::chars_format::scientific, precision - 1);
-            for (char* p = text; p != end; ++p)
-                if (*p == 'e')
-                    *p = 'E';
-        } else {
-            end = put(text, text + sizeof text, rounded, std::chars_format::fixed, decimals);
+        end = fastFixed(scratch, s, precision, decimals, text);
+        if (end == nullptr) {
+            double rounded = 0.0;
+            (void)std::from_chars(scratch, s, rounded);
+            if (rounded != 0.0 && std::floor(std::log10(rounded)) + 1 > precision) {
+                end = put(text, text + sizeof text, magnitude, std::chars_format::scientific, precision - 1);
+                for (char* p = text; p != end; ++p)
+                    if (*p == 'e')
+                        *p = 'E';
+            } else {
+                end = put(text, text + sizeof text, rounded, std::chars_format::fixed, decimals);
+            }
         }
     }
     const int length = int(end - text);
@@ -460,7 +541,8 @@ public:
         } else {
             const size_t at = out.size();
             ZavWriterDetail::AppendFixed(out, source.IntDigits, source.Decimals, value, source.Signed, m_point);
-            if (source.Kind == Special::AviTime && out[at] == '+')
+            // Only a plus that begins the field becomes a zero; inside quotes it stays.
+            if (source.Kind == Special::AviTime && !quoted && out[at] == '+')
                 out[at] = '0';
         }
         if (quoted)

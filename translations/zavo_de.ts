@@ -1224,6 +1224,33 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_INDEX">
         <source>Index</source>
         <translation>Index</translation>
+    <message id="IDS_ZAVOSPLITFILES">
+        <source>ZAVO Split Files</source>
+        <translation>ZAVO-Zwischenzeitdateien</translation>
+    </message>
+    <message id="IDS_SPLITFILES">
+        <source>Split Files</source>
+        <translation>Zwischenzeitdateien</translation>
+    </message>
+    <message id="IDS_KESTRANESPLITFILES">
+        <source>Kestrane Split Files</source>
+        <translation>Kestrane-Zwischenzeitdateien</translation>
+    </message>
+    <message id="IDS_CORVANTISSPLITFILES">
+        <source>Corvantis Split Files</source>
+        <translation>Corvantis-Zwischenzeitdateien</translation>
+    </message>
+    <message id="IDS_STARTFINISHFILES">
+        <source>Start/finish and splits files</source>
+        <translation>Start-/Ziel- und Zwischenzeitdateien</translation>
+    </message>
+    <message id="IDS_GATEWIDTH">
+        <source>Gate Width</source>
+        <translation>Torbreite</translation>
+    </message>
+    <message id="IDS_SETMAXSPLITS">
+        <source>Set maximum number of splits</source>
+        <translation>Maximale Anzahl der Zwischenzeiten festlegen</translation>
     </message>
 </context>
 </TS>

@@ -1224,6 +1224,33 @@ any live data windows and all other applications</translation>
     <message id="IDS_INDEX">
         <source>Index</source>
         <translation>Index</translation>
+    <message id="IDS_ZAVOSPLITFILES">
+        <source>ZAVO Split Files</source>
+        <translation>ZAVO Split Files</translation>
+    </message>
+    <message id="IDS_SPLITFILES">
+        <source>Split Files</source>
+        <translation>Split Files</translation>
+    </message>
+    <message id="IDS_KESTRANESPLITFILES">
+        <source>Kestrane Split Files</source>
+        <translation>Kestrane Split Files</translation>
+    </message>
+    <message id="IDS_CORVANTISSPLITFILES">
+        <source>Corvantis Split Files</source>
+        <translation>Corvantis Split Files</translation>
+    </message>
+    <message id="IDS_STARTFINISHFILES">
+        <source>Start/finish and splits files</source>
+        <translation>Start/finish and splits files</translation>
+    </message>
+    <message id="IDS_GATEWIDTH">
+        <source>Gate Width</source>
+        <translation>Gate Width</translation>
+    </message>
+    <message id="IDS_SETMAXSPLITS">
+        <source>Set maximum number of splits</source>
+        <translation>Set maximum number of splits</translation>
     </message>
 </context>
 </TS>

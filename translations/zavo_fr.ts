@@ -1224,6 +1224,33 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_INDEX">
         <source>Index</source>
         <translation>Index</translation>
+    <message id="IDS_ZAVOSPLITFILES">
+        <source>ZAVO Split Files</source>
+        <translation>Fichiers d'intermédiaires ZAVO</translation>
+    </message>
+    <message id="IDS_SPLITFILES">
+        <source>Split Files</source>
+        <translation>Fichiers d'intermédiaires</translation>
+    </message>
+    <message id="IDS_KESTRANESPLITFILES">
+        <source>Kestrane Split Files</source>
+        <translation>Fichiers d'intermédiaires Kestrane</translation>
+    </message>
+    <message id="IDS_CORVANTISSPLITFILES">
+        <source>Corvantis Split Files</source>
+        <translation>Fichiers d'intermédiaires Corvantis</translation>
+    </message>
+    <message id="IDS_STARTFINISHFILES">
+        <source>Start/finish and splits files</source>
+        <translation>Fichiers de ligne de départ/arrivée et d'intermédiaires</translation>
+    </message>
+    <message id="IDS_GATEWIDTH">
+        <source>Gate Width</source>
+        <translation>Largeur de porte</translation>
+    </message>
+    <message id="IDS_SETMAXSPLITS">
+        <source>Set maximum number of splits</source>
+        <translation>Définir le nombre maximal d'intermédiaires</translation>
     </message>
 </context>
 </TS>

@@ -1224,6 +1224,33 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_INDEX">
         <source>Index</source>
         <translation>Indice</translation>
+    <message id="IDS_ZAVOSPLITFILES">
+        <source>ZAVO Split Files</source>
+        <translation>File intermedi ZAVO</translation>
+    </message>
+    <message id="IDS_SPLITFILES">
+        <source>Split Files</source>
+        <translation>File intermedi</translation>
+    </message>
+    <message id="IDS_KESTRANESPLITFILES">
+        <source>Kestrane Split Files</source>
+        <translation>File intermedi Kestrane</translation>
+    </message>
+    <message id="IDS_CORVANTISSPLITFILES">
+        <source>Corvantis Split Files</source>
+        <translation>File intermedi Corvantis</translation>
+    </message>
+    <message id="IDS_STARTFINISHFILES">
+        <source>Start/finish and splits files</source>
+        <translation>File di partenza/arrivo e intermedi</translation>
+    </message>
+    <message id="IDS_GATEWIDTH">
+        <source>Gate Width</source>
+        <translation>Larghezza del varco</translation>
+    </message>
+    <message id="IDS_SETMAXSPLITS">
+        <source>Set maximum number of splits</source>
+        <translation>Impostare il numero massimo di intermedi</translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,10 @@
 // Start/finish and split files: both kinds, either line end, case of names, all-or-nothing loading, atomic
 // saving.
 #include "core/uGlobal_Variables.h"
+#include "core/uRegistryRoutines.h"
 #include "core/uSafeSave.h"
 #include "core/uSplitFiles.h"
+#include "platform/Translations.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
@@ -231,4 +233,48 @@ TEST_F(SplitFilesTest, MissingFileIsIgnored)
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
+} // namespace
+
+namespace {
+TEST_F(SplitFilesTest, GateWidthFromTheDisplayUnit)
+{
+    globals->UnitsOfMeasurement.SetDistanceUnit(TUnitsOfMeasurement::Metres);
+    EXPECT_TRUE(service->SetGateWidth(QStringLiteral("12.5")));
+    EXPECT_DOUBLE_EQ(gates().GateWidth, 12.5);
+    EXPECT_EQ(service->GateWidthCaption(), Translations::tr("IDS_GATEWIDTH") + QStringLiteral(" (m)"));
+    EXPECT_EQ(service->GateWidthText(), QStringLiteral("12.50"));
+    EXPECT_DOUBLE_EQ(RegistryRoutines.FloatValue(QStringLiteral("\\Lap Timing"), QStringLiteral("Gate Width"), 0.0,
+                                                 RegistryRead, false),
+                     12.5);
+
+    globals->UnitsOfMeasurement.SetDistanceUnit(TUnitsOfMeasurement::Feet);
+    EXPECT_TRUE(service->SetGateWidth(QStringLiteral("100")));
+    EXPECT_DOUBLE_EQ(gates().GateWidth, 30.48);
+    EXPECT_EQ(service->GateWidthText(), QStringLiteral("100.00"));
+    EXPECT_TRUE(service->GateWidthCaption().endsWith(QStringLiteral(" (f)")));
+
+    for (const char* text : {"wide", "", "-3", "0", "nan"}) {
+        EXPECT_FALSE(service->SetGateWidth(QLatin1String(text))) << text;
+        EXPECT_DOUBLE_EQ(gates().GateWidth, 30.48) << text;
+    }
+}
+
+TEST_F(SplitFilesTest, SplitCountAskedAndChecked)
+{
+    QString shown;
+    const QString before = QString::number(globals->Constants.NumberOfSplits);
+    EXPECT_TRUE(service->AskMaxSplits([&shown](const QString&, const QString& text) {
+        shown = text;
+        return std::optional<QString>(QStringLiteral("8"));
+    }));
+    EXPECT_EQ(shown, before);
+    EXPECT_EQ(globals->Constants.NumberOfSplits, 8);
+    EXPECT_EQ(service->MaxSplitsCaption(), Translations::tr("IDS_SETMAXSPLITS") + QStringLiteral(" - 8"));
+    for (const char* text : {"300", "-1", "many"})
+        EXPECT_FALSE(service->AskMaxSplits([text](const QString&, const QString&) {
+            return std::optional<QString>(QLatin1String(text));
+        }));
+    EXPECT_FALSE(service->AskMaxSplits([](const QString&, const QString&) { return std::optional<QString>(); }));
+    EXPECT_EQ(globals->Constants.NumberOfSplits, 8);
+}
 } // namespace

@@ -4,7 +4,10 @@
 #include "core/uGlobal_Variables.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QString>
+
+#include <unistd.h>
 
 #include <cmath>
 
@@ -114,5 +117,31 @@ inline bool writeAll(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+/// Makes a folder read-only for as long as it lives: by its permissions, or for root (who writes anywhere)
+/// with the file system's immutable flag.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path) : m_path(path), m_root(::geteuid() == 0)
+    {
+        m_made = m_root ? QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0
+                        : QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_root)
+            (void)QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+        else
+            (void)QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    bool Made() const { return m_made; }
+
+private:
+    QString m_path;
+    bool m_root;
+    bool m_made = false;
+};
 
 } // namespace WriterTest

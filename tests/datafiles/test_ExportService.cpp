@@ -83,6 +83,24 @@ TEST_F(ExportServiceTest, PanelTicksTheRunsChannelsAndSavesTheChosenOnes)
     EXPECT_EQ(name, QStringLiteral("saved.zav"));
 }
 
+// A compare run's boxes follow its own channels: columns of the main run it lacks would be written as zeros
+// that read back as real data.
+TEST_F(ExportServiceTest, CompareRunIsTickedByItsOwnChannels)
+{
+    for (int id : {0, 1, 2, 3}) {
+        TChannelBase* channel = env.globals.ChannelById(id);
+        (void)channel->SetLength(2, 10);
+    }
+    env.globals.FileData.SetSampleCount(2, 10);
+    service.SaveRun(2);
+    TZAV_SavePanel* panel = service.SavePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->Box(QStringLiteral("Lat_CheckBox"))->isChecked());
+    EXPECT_FALSE(panel->Box(QStringLiteral("Vel_CheckBox"))->isChecked());
+    EXPECT_FALSE(panel->Box(QStringLiteral("_pitch_CheckBox"))->isChecked());
+    EXPECT_EQ(panel->Slot(), 2);
+}
+
 TEST_F(ExportServiceTest, ReplaceRefusedOrFailedKeepsTheOldFile)
 {
     const QString path = file(QStringLiteral("old.zav"));
@@ -105,6 +123,22 @@ TEST_F(ExportServiceTest, ReplaceRefusedOrFailedKeepsTheOldFile)
     ASSERT_EQ(messages(MessageKind::Error).size(), 1);
     EXPECT_TRUE(messages(MessageKind::Error)[0].startsWith(Translations::tr("IDS_SAVEFAILED")));
     EXPECT_TRUE(service.SavePanel()->isVisible()) << "the panel stays for another try";
+}
+
+TEST_F(ExportServiceTest, ReadOnlyFolderIsSaidAndTheOldFileStays)
+{
+    const QString path = file(QStringLiteral("old.zav"));
+    ASSERT_TRUE(WriterTest::writeAll(path, "old"));
+    service.SaveRun(1);
+    dialogs.pushPath(path);
+    dialogs.pushButton(QMessageBox::Yes);
+    const WriterTest::ReadOnlyFolder readOnly(folder.path());
+    if (!readOnly.Made())
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    service.SavePanel()->SaveItem()->trigger();
+    ASSERT_EQ(messages(MessageKind::Error).size(), 1);
+    EXPECT_TRUE(messages(MessageKind::Error)[0].startsWith(Translations::tr("IDS_CANTCREATE") + QLatin1Char(' ') + path));
+    EXPECT_EQ(readAll(path), QByteArray("old"));
 }
 
 TEST_F(ExportServiceTest, CancelConfirmedKeepsTheOldFileNoGoesOn)

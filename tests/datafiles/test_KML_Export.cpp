@@ -164,7 +164,7 @@ TEST(KMLImport, PointsOverSeveralLinesAndWithoutHeight)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("other.KML"));
     ASSERT_TRUE(WriterTest::writeAll(path, "<?xml version=\"1.0\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">"
-                                           "<Placemark><LineString><coordinates>\n  -0.5,51.25\n  -0.25,51.5,12\n"
+                                           "<Placemark><LineString><coordinates>\n  -0.5,51.25\n  -0.25, 51.5 ,12\n"
                                            "  1.0,52.0\n</coordinates></LineString></Placemark></kml>\n"));
     const TKMLReadResult result = KML::Import(env.globals, env.maths, path);
     ASSERT_TRUE(result.Track) << qPrintable(result.Message);
@@ -191,6 +191,9 @@ TEST(KMLImport, BadInputChangesNothing)
         {"text.kml", "<kml><coordinates>1,2,3 east,51,0</coordinates></kml>", "IDS_INCORRECTFILEFORMAT"},
         {"range.kml", "<kml><coordinates>500,2,3</coordinates></kml>", "IDS_INCORRECTFILEFORMAT"},
         {"blank.kml", "<kml><coordinates>   </coordinates></kml>", "IDS_INCORRECTFILEFORMAT"},
+        {"four.kml", "<kml><coordinates>1,2,3,4</coordinates></kml>", "IDS_INCORRECTFILEFORMAT"},
+        {"open.kml", "<kml><coordinates>1,2, </coordinates></kml>", "IDS_INCORRECTFILEFORMAT"},
+        {"lone.kml", "<kml><coordinates>1</coordinates></kml>", "IDS_INCORRECTFILEFORMAT"},
         {"track.gpx", "<kml><coordinates>1,2,3</coordinates></kml>", "IDS_UNKNOWNFILETYPE"},
     };
     for (const Case& c : cases) {
@@ -215,6 +218,24 @@ TEST(KMLImport, HugeFileIsRefusedUnread)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.resize(KML::MaxImportBytes + 1)); // sparse: no disk space used
     file.close();
+    Environment env;
+    WriterTest::fillRun(env.globals, 10);
+    const TKMLReadResult result = KML::Import(env.globals, env.maths, path);
+    EXPECT_FALSE(result.Track);
+    EXPECT_EQ(result.Message, Translations::tr("IDS_INCORRECTFILEFORMAT"));
+    EXPECT_EQ(env.count(1), 10);
+}
+
+TEST(KMLImport, TrackLongerThanARunCanTakeIsRefused)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("long.kml"));
+    QByteArray content = "<kml><coordinates>";
+    content.reserve(qsizetype(KML::MaxImportPoints) * 4 + 64);
+    for (qint64 i = 0; i <= KML::MaxImportPoints; ++i)
+        content += "0,0 ";
+    content += "</coordinates></kml>";
+    ASSERT_TRUE(WriterTest::writeAll(path, content));
     Environment env;
     WriterTest::fillRun(env.globals, 10);
     const TKMLReadResult result = KML::Import(env.globals, env.maths, path);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <unistd.h>
 
 namespace {
@@ -285,14 +286,18 @@ TEST(ZavWriter, FailedSaveKeepsTheOldFileAndSaysSo)
     env.globals.FileData.GetFileName(1, name);
     EXPECT_EQ(name, QStringLiteral("run.zav")) << "a failed save does not rename the run";
 
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-    const TWriteOutcome readOnly = WriteTextRun(env.globals, path, channels, {});
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    if (::geteuid() != 0) { // root writes anywhere
-        EXPECT_EQ(readOnly.Status, TWriteStatus::Failed);
-        EXPECT_TRUE(readOnly.Message.startsWith(Translations::tr("IDS_CANTCREATE")));
-        EXPECT_EQ(readAll(path), old);
+    {
+        const WriterTest::ReadOnlyFolder readOnlyFolder(folder.path());
+        // Root on a file system without the immutable flag cannot be kept from writing; the missing-folder case
+        // below still runs.
+        EXPECT_TRUE(readOnlyFolder.Made() || ::geteuid() == 0);
+        if (readOnlyFolder.Made()) {
+            const TWriteOutcome readOnly = WriteTextRun(env.globals, path, channels, {});
+            EXPECT_EQ(readOnly.Status, TWriteStatus::Failed);
+            EXPECT_TRUE(readOnly.Message.startsWith(Translations::tr("IDS_CANTCREATE")));
+        }
     }
+    EXPECT_EQ(readAll(path), old);
     // A folder that cannot take the temporary file, whoever runs the test.
     ASSERT_TRUE(WriterTest::writeAll(folder.filePath(QStringLiteral("plain")), "x"));
     const TWriteOutcome noFolder =
@@ -338,5 +343,142 @@ TEST(ZavWriter, CompleteSaveRenamesOnlyDataFiles)
     EXPECT_EQ(name, QStringLiteral("b.zav"));
     env.globals.FileData.GetFileName(0, name);
     EXPECT_EQ(name, QStringLiteral("b.zav"));
+}
+} // namespace
+
+namespace {
+std::string fixed(int intDigits, int decimals, double value, bool isSigned, char point = '.')
+{
+    std::string out;
+    ZavWriterDetail::AppendFixed(out, intDigits, decimals, value, isSigned, point);
+    return out;
+}
+
+std::string exponential(double value, char point = '.')
+{
+    std::string out;
+    ZavWriterDetail::AppendExponential(out, value, point);
+    return out;
+}
+
+TEST(ZavWriterFormats, FixedFields)
+{
+    struct Case {
+        int IntDigits, Decimals;
+        double Value;
+        bool Signed;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {3, 0, 137, false, "137"},
+        {3, 0, 9, false, "009"},
+        {6, 2, 93012.5, false, "093012.50"},
+        {5, 5, 3112.3456789, true, "+03112.34568"},
+        {1, 3, -0.0456, true, "-0.046"},
+        {3, 3, std::nan(""), false, "000.000"},
+        {3, 3, 1234.5, false, "1234.500"},
+        {2, 2, -0.0004, true, "-00.00"},
+        {3, 2, 359.999, false, "360.00"},
+        {7, 2, 0.0, true, "+0000000.00"},
+        {5, 6, -7.1234566, true, "-00007.123457"},
+        {3, 3, 69.2255, false, "069.225"}, // rounded to six significant digits first, then to three decimals
+        {1, 3, 12345678.0, true, "+1.235E+07"},
+        {3, 2, 999.996, false, "1000.00"},
+        {1, 3, 9.9996, false, "10.000"},
+        {2, 2, 0.000004, true, "+00.00"},
+        {3, 0, 0.5, false, "000"}, // a tie: the double's own rounding decides
+        {3, 2, 0.125, false, "000.12"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fixed(c.IntDigits, c.Decimals, c.Value, c.Signed), c.Text) << c.Value;
+    EXPECT_EQ(fixed(5, 5, 3112.3456789, true, ','), "+03112,34568");
+}
+
+TEST(ZavWriterFormats, ExponentFields)
+{
+    EXPECT_EQ(exponential(123.456), "+1.23456E+02");
+    EXPECT_EQ(exponential(-0.001234), "-1.23400E-03");
+    EXPECT_EQ(exponential(0.0), "+0.00000E+00");
+    EXPECT_EQ(exponential(-0.0), "+0.00000E+00");
+    EXPECT_EQ(exponential(std::nan("")), "NAN");
+    EXPECT_EQ(exponential(1.5e123), "+1.50000E+123");
+    EXPECT_EQ(exponential(123.456, ','), "+1,23456E+02");
+}
+
+// The file-level cases: satellites with their flag bits, the video time's leading zero, the two-second
+// time of line 1, the absolute heading across north.
+TEST(ZavWriterFormats, LinesOfSmallRuns)
+{
+    Environment env;
+    WriterTest::fillRun(env.globals, 2);
+    TStandardChannel& s = env.globals.StandardChannel;
+    for (int slot : {0, 1}) {
+        s.Sats.SetValue(slot, 0, 9);
+        s.BrakeTrigger.SetValue(slot, 0, 1);
+        s.VoiceMemo.SetValue(slot, 0, 1);
+        s.DGPS.SetValue(slot, 0, 0);
+        s.StatusBit5.SetValue(slot, 0, 0);
+        s.AviSyncTime.SetValue(slot, 0, 12.3456);
+        s.Heading.SetValue(slot, 0, 359.5);
+        s.Heading.SetValue(slot, 1, 0.5);
+    }
+    TSaveChannels channels;
+    channels["Sats_CheckBox"] = true;
+    channels["AbsHead_CheckBox"] = true;
+    channels["aviSyncTime_CheckBox"] = true;
+    QTemporaryDir folder;
+    TWriteSettings settings;
+    settings.Created = QDateTime(QDate(2010, 1, 2), QTime(23, 59, 59));
+    ASSERT_EQ(WriteTextRun(env.globals, folder.filePath(QStringLiteral("a.zav")), channels, settings).Status,
+              TWriteStatus::Written);
+    const QByteArray zav = readAll(folder.filePath(QStringLiteral("a.zav")));
+    EXPECT_TRUE(zav.startsWith("File created on 02/01/2010 at 23:59:58\r\n"));
+    EXPECT_TRUE(zav.contains("[data]\r\n329 +000.00 000012345 \r\n")) << zav.constData();
+    EXPECT_TRUE(zav.contains(" +001.00 ")) << "359.5 to 0.5 is a step of +1";
+    ASSERT_EQ(WriteTextRun(env.globals, folder.filePath(QStringLiteral("a.csv")), channels, settings).Status,
+              TWriteStatus::Written);
+    EXPECT_TRUE(readAll(folder.filePath(QStringLiteral("a.csv"))).contains("[data]\r\n\"329\",\"+000.00\",\"+00012345\",\r\n"));
+}
+
+TEST(ZavWriterFormats, OnlySatellitesAndTime)
+{
+    Environment env;
+    WriterTest::fillRun(env.globals, 1);
+    TSaveChannels channels;
+    channels["Sats_CheckBox"] = true;
+    channels["Time_CheckBox"] = true;
+    QTemporaryDir folder;
+    ASSERT_EQ(WriteTextRun(env.globals, folder.filePath(QStringLiteral("b.zav")), channels, {}).Status,
+              TWriteStatus::Written);
+    const QByteArray zav = readAll(folder.filePath(QStringLiteral("b.zav")));
+    EXPECT_TRUE(zav.contains("\r\n\r\n[header]\r\nsatellites\r\ntime\r\n\r\n[channel units]\r\n\r\n[comments]\r\n"));
+    EXPECT_FALSE(zav.contains("[avi]"));
+    EXPECT_TRUE(zav.contains("[column names]\r\nsats time \r\n[data]\r\n"));
+    EXPECT_TRUE(zav.endsWith(" 093000.00 \r\n"));
+}
+} // namespace
+
+namespace {
+// The writer's fast field formatting gives what the format's own routine gives, over values of every size.
+TEST(ZavWriterFormats, FastFixedAgreesWithTheFormatRoutine)
+{
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-8, 9);
+    const std::pair<int, int> widths[] = {{3, 0}, {6, 2}, {5, 5}, {5, 6}, {3, 3}, {3, 2}, {5, 2},
+                                          {2, 2}, {1, 3}, {1, 5}, {7, 2}, {3, 1}, {4, 0}, {8, 0}};
+    for (int i = 0; i < 400000; ++i) {
+        double value = mantissa(random) * std::pow(10.0, exponent(random));
+        if (i % 11 == 0)
+            value = std::round(value * 8.0) / 8.0; // binary fractions: exact ties at the cut
+        if (i % 7 == 0)
+            value = std::round(value * 1000.0) / 1000.0; // values with few decimals, as loggers give them
+        const auto [intDigits, decimals] = widths[size_t(i) % std::size(widths)];
+        const bool isSigned = i % 2 == 0;
+        QString expected = ZavFormat::FormatFixed(intDigits, decimals, value, isSigned, false, QLatin1Char(' '));
+        expected.chop(1);
+        ASSERT_EQ(fixed(intDigits, decimals, value, isSigned), expected.toStdString())
+            << value << " " << intDigits << "." << decimals;
+    }
 }
 } // namespace

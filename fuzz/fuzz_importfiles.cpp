@@ -1,0 +1,84 @@
+// Feeds arbitrary bytes to the readers of files a user imports beside the data files: a KML document, a
+// start/finish and split file of either kind, a sector file. A reader may refuse the input but must never
+// crash, and what it accepts must hold together (one value of each kind per point, finite numbers, positions
+// in range). A broken promise stops the run.
+#include "core/uSplitFiles.h"
+#include "datafiles/uKML_Export.h"
+#include "datafiles/uSectorFiles.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace
+{
+void require(bool condition)
+{
+    if (!condition) std::abort();
+}
+
+void kml(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const TKMLReadResult result = KML::Parse(buffer);
+    require(result.Track.has_value() != !result.Message.isEmpty());
+    if (!result.Track) return;
+    const TKMLTrack& track = *result.Track;
+    require(!track.Longitude.empty());
+    require(track.Longitude.size() == track.Latitude.size() && track.Latitude.size() == track.Height.size());
+    for (size_t i = 0; i < track.Longitude.size(); ++i) {
+        require(std::fabs(track.Longitude[i]) <= 180.0 && std::fabs(track.Latitude[i]) <= 90.0);
+        require(std::isfinite(track.Height[i]));
+    }
+}
+
+void splits(const QByteArray& bytes)
+{
+    for (TSplitFileKind kind : {TSplitFileKind::Spl, TSplitFileKind::Ksf}) {
+        const std::optional<TGateSet> gates =
+            SplitFiles::Parse(bytes, kind, 20, QLatin1Char('.'), QStringLiteral("Split"));
+        if (!gates) continue;
+        require(gates->Splits.size() <= 20);
+        for (const TSplitRecord* gate : {&gates->StartFinish, &gates->Finish}) {
+            require(std::fabs(gate->Longitude1) <= 10800.0 && std::fabs(gate->Longitude2) <= 10800.0);
+            require(std::fabs(gate->Latitude1) <= 5400.0 && std::fabs(gate->Latitude2) <= 5400.0);
+        }
+    }
+}
+
+void sectors(const QByteArray& bytes)
+{
+    const auto lines = SectorFiles::Parse(bytes);
+    if (!lines) return;
+    for (const auto& [start, end] : *lines)
+        for (size_t k = 0; k < 4; ++k) require(std::isfinite(start[k]) && std::isfinite(end[k]));
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
+{
+    static int argc = 1;
+    static char name[] = "fuzz_importfiles";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    if (size == 0) return 0;
+    // The first byte picks the reader, so one corpus serves all three.
+    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    switch (data[0] % 3) {
+    case 0:
+        kml(bytes);
+        break;
+    case 1:
+        splits(bytes);
+        break;
+    default:
+        sectors(bytes);
+        break;
+    }
+    return 0;
+}
