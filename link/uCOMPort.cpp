@@ -168,11 +168,29 @@ void TCOMPort::WatchDevices(UsbMonitor& monitor)
 
 void TCOMPort::DevicesChanged()
 {
+    const auto log = [this](const QString& line) {
+        if (UsbLog)
+            UsbLog(line);
+    };
+    log(QString());
+    log(QString(38, QLatin1Char('*')));
+    log(QStringLiteral("Device node changed"));
     if (m_selected.isEmpty())
         return;
     const bool present = DevicePresent(m_selected);
-    if (present && !m_comm1->isOpen())
-        (void)OpenSelected(); // a failure to open is not reported: the next arrival tries again
-    else if (!present && m_comm1->isOpen())
-        m_comm1->close();
+    if (!present) {
+        log(QStringLiteral("Selected port not found"));
+        if (m_comm1->isOpen()) {
+            log(QStringLiteral("Removed port was active - Closing COM port"));
+            m_comm1->close();
+        }
+        return;
+    }
+    log(QStringLiteral("Found selected port"));
+    if (m_comm1->isOpen()) {
+        log(QStringLiteral("Port is already active"));
+        return;
+    }
+    log(QStringLiteral("Port not active - Opening selected port"));
+    (void)OpenSelected(); // a failure to open is not reported: the next arrival tries again
 }

@@ -81,6 +81,8 @@ public:
     void DevicesChanged();
     /// Whether a device path is present; replaceable for tests.
     std::function<bool(const QString&)> DevicePresent;
+    /// Where the device-change diagnostics go (the design staff's USB.log); none when empty.
+    std::function<void(const QString& line)> UsbLog;
 
 signals:
     /// The port opened or closed.

@@ -12,10 +12,12 @@
 #include "core/uProgress.h"
 #include "core/uRegistryRoutines.h"
 #include "link/uLoggerLinkService.h"
+#include "platform/ProgramFolders.h"
 #include "platform/Translations.h"
 #include "platform/Waiting.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QTcpServer>
@@ -49,9 +51,10 @@ protected:
     }
 
     // The program as main.cpp builds it, with the chosen port stored beforehand.
-    void start(const QString& storedPort)
+    void start(const QString& storedPort, bool designMode = false)
     {
         main = std::make_unique<TMain>();
+        GlobalVariables->VersionInfo.DesignMode = designMode;
         QString path = storedPort;
         RegistryRoutines.StringValue(QStringLiteral("\\Options"), QStringLiteral("CommPortPath"), path, RegistryWrite,
                                      true);
@@ -182,6 +185,26 @@ TEST_F(LoggerLinkServiceTest, RemovedDeviceClosesThePortAndItsReturnReopensIt)
     service->Comms().ChannelNamesRead = true;
     sim.sendSample();
     EXPECT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }));
+}
+
+TEST_F(LoggerLinkServiceTest, DesignStaffGetTheDeviceChangesInUsbLog)
+{
+    start(sim.devicePath(), true);
+    clickSource();
+    bool present = false;
+    service->Port().DevicePresent = [&](const QString&) { return present; };
+    events->push(DeviceEvent::Action::Removal, sim.devicePath());
+    ASSERT_TRUE(waitFor([&] { return !service->Port().Comm1().isOpen(); }));
+    present = true;
+    events->push(DeviceEvent::Action::Arrival, sim.devicePath());
+    ASSERT_TRUE(waitFor([&] { return service->Port().Comm1().isOpen(); }));
+    QFile log(QDir(ProgramFolders().path(ProgramFolders::Folder::SetupLogFiles)).filePath(QStringLiteral("USB.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString stars(38, QLatin1Char('*'));
+    EXPECT_EQ(QString::fromUtf8(log.readAll()).split(QLatin1Char('\n')),
+              QStringList({"", stars, "Device node changed", "Selected port not found",
+                           "Removed port was active - Closing COM port", "", stars, "Device node changed",
+                           "Found selected port", "Port not active - Opening selected port", ""}));
 }
 
 TEST_F(LoggerLinkServiceTest, CommandsOfSubsystemsNotBuiltAreDisabled)
