@@ -22,6 +22,8 @@
 #include <QMenu>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace
@@ -205,6 +207,27 @@ TEST_F(LoggerLinkServiceTest, DesignStaffGetTheDeviceChangesInUsbLog)
               QStringList({"", stars, "Device node changed", "Selected port not found",
                            "Removed port was active - Closing COM port", "", stars, "Device node changed",
                            "Found selected port", "Port not active - Opening selected port", ""}));
+}
+
+TEST_F(LoggerLinkServiceTest, TheAbortItemEndsAWaitWhileTheWindowStaysAlive)
+{
+    start(sim.devicePath());
+    clickSource();
+    sim.setSilent(true);
+    service->Layer().SetReplyTimeout(5000);
+    auto* abort = main->findChild<QToolButton*>(QStringLiteral("Abort_Item"));
+    ASSERT_NE(abort, nullptr);
+    bool clicked = false;
+    // The click can only happen while the wait lets the event loop run.
+    QTimer::singleShot(50, main.get(), [&] {
+        clicked = true;
+        abort->click();
+    });
+    EXPECT_TRUE(service->Layer().SendCommand(0x0A, 5, {}, 3, 4).isEmpty());
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_FALSE(service->TransactionRunning());
+    EXPECT_TRUE(main->Item(QStringLiteral("Source_Item"))->isEnabled());
 }
 
 TEST_F(LoggerLinkServiceTest, CommandsOfSubsystemsNotBuiltAreDisabled)
