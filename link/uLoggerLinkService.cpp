@@ -102,6 +102,11 @@ void TLoggerLinkService::installConsumers()
         IReportGeneratorService* report = m_main.Services().ReportGenerator;
         return report != nullptr && report->Exists() ? report->Window() : nullptr;
     };
+    c.LiveManagerExists = [this] { return m_main.Services().LiveDisplays != nullptr; };
+    c.LiveWindows = [this] {
+        const ILiveDisplayService* live = m_main.Services().LiveDisplays;
+        return live != nullptr ? live->LiveWindows() : QList<QObject*>();
+    };
     c.ShowSourceState = [this](const QString& text, const QColor& colour) {
         m_main.SetSourceLabels(m_main.SourceLabel()->text(), text, colour);
     };

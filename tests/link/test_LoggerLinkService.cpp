@@ -12,6 +12,7 @@
 #include "core/uProgress.h"
 #include "core/uRegistryRoutines.h"
 #include "link/uLoggerLinkService.h"
+#include "platform/AppMessages.h"
 #include "platform/ProgramFolders.h"
 #include "platform/Translations.h"
 #include "platform/Waiting.h"
@@ -29,6 +30,43 @@
 namespace
 {
 const QByteArray Record = QByteArray::fromHex("245A41564F" "48" "0F4240" "0011A4E0" "FFFF3CB0" "0FA0");
+
+// A live window: counts the messages it receives.
+class LiveWindow : public QObject
+{
+public:
+    QList<QEvent::Type> messages;
+    int count(QEvent::Type type) const { return static_cast<int>(messages.count(type)); }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (AppMessageEvent::isAppMessageType(e->type())) {
+            messages << e->type();
+            return true;
+        }
+        return QObject::event(e);
+    }
+};
+
+// The live displays with one open live window.
+class OneLiveWindow : public ILiveDisplayService
+{
+public:
+    LiveWindow window;
+    void CreateManager() override {}
+    void SuspendLiveWindows(bool, bool) override {}
+    void NewDefaultWindow() override {}
+    void CloseAll() override {}
+    bool ActivateLiveWindow(void*) override { return false; }
+    bool LapTimingOpen() const override { return false; }
+    void StartLapTiming(bool, bool) override {}
+    void LoadCircuitOverlay() override {}
+    void RefreshGates() override {}
+    bool LinkLapTimingNavigator() override { return false; }
+    QObject* LapTimingWindow() override { return nullptr; }
+    QList<QObject*> LiveWindows() const override { return {const_cast<LiveWindow*>(&window)}; }
+};
 
 class LoggerLinkServiceTest : public ::testing::Test
 {
@@ -53,7 +91,7 @@ protected:
     }
 
     // The program as main.cpp builds it, with the chosen port stored beforehand.
-    void start(const QString& storedPort, bool designMode = false)
+    void start(const QString& storedPort, bool designMode = false, ILiveDisplayService* live = nullptr)
     {
         main = std::make_unique<TMain>();
         GlobalVariables->VersionInfo.DesignMode = designMode;
@@ -66,6 +104,7 @@ protected:
         service->Reader().SetNoCommsInterval(300);
         TMainServices services;
         services.LoggerLink = service.get();
+        services.LiveDisplays = live;
         main->SetServices(services);
         QCoreApplication::sendPostedEvents();
         main->show();
@@ -122,6 +161,19 @@ TEST_F(LoggerLinkServiceTest, SwitchingToTheLoggerShowsItsStreamAndItsSilence)
     EXPECT_EQ(main->SourceLabel()->text(), Translations::tr("IDS_CURRENTFILE"));
     EXPECT_EQ(state(), Translations::tr("IDS_RUNTIME"));
     EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(LoggerLinkServiceTest, LiveWindowsAreToldOfSamplesAndOfSilence)
+{
+    OneLiveWindow live;
+    start(sim.devicePath(), false, &live);
+    clickSource();
+    service->Comms().ChannelNamesRead = true;
+    sim.sendSample();
+    sim.sendSample();
+    ASSERT_TRUE(waitFor([&] { return live.window.count(WM_NEWLIVEDATA) == 2; }));
+    ASSERT_TRUE(waitFor([&] { return live.window.count(WM_NOCOMMS) == 1; }));
+    main->SetServices({});
 }
 
 TEST_F(LoggerLinkServiceTest, APortThatCannotBeOpenedAsksForAnother)
