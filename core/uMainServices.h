@@ -5,6 +5,7 @@
 //
 // "Tags" are the Load/Save item tags: 0 append to the main run, 1 main run, 2..4 compare runs 1..3,
 // 5 circuit map, 100 the report generator's slot 0 only.
+#include <QList>
 #include <QtGlobal>
 
 #include <functional>
@@ -92,6 +93,9 @@ public:
     virtual bool LinkLapTimingNavigator() = 0;
     /// Lap timing's window, which receives WM_SOURCECHANGED; nullptr when closed.
     [[nodiscard]] virtual QObject* LapTimingWindow() = 0;
+    /// The open live windows in the manager's order, each told of every live sample (WM_NEWLIVEDATA) and of
+    /// a silent link (WM_NOCOMMS); empty while there are none.
+    [[nodiscard]] virtual QList<QObject*> LiveWindows() const { return {}; }
 };
 
 /// The report generator.

@@ -1,8 +1,10 @@
-// Feeds arbitrary bytes to the judges of the logger's command replies, as every kind of reply. A reply
-// judged good must be one the logger could have sent (CRC and layout), what is taken from it must lie inside
-// it, and a reply built around the input's bytes must give exactly those bytes back.
+// Feeds arbitrary bytes to the judges of the logger's command replies, as every kind of reply, and to the
+// searches of the GPS receiver's answers. A reply judged good must be one the logger could have sent (CRC and
+// layout), what is taken from it must lie inside it, and a reply built around the input's bytes must give
+// exactly those bytes back.
 #include "core/uMathsFunctions.h"
 #include "link/uCommandReplies.h"
+#include "link/uGPSCommands.h"
 #include "link/uWireBytes.h"
 
 #include <cstdlib>
@@ -74,6 +76,17 @@ void judgeBuilt(QByteArrayView payload, int polynomial)
     const ReadStatus status = CommandReplies::memoryReply(memory, static_cast<int>(payload.size()), polynomial, data);
     require(payload.isEmpty() ? status == ReadStatus::Invalid : (status == ReadStatus::Read && data == payload));
 }
+void searchReceiverAnswer(QByteArrayView answer, int mode)
+{
+    (void)GPSTexts::classifyEngineReply(answer, mode & 1, mode, 0);
+    (void)GPSTexts::dopplerValue(answer);
+    for (const QString& application : GPSTexts::jApplications(answer))
+        require(!application.isEmpty() && answer.contains(application.toLatin1()));
+    if (GPSTexts::parseHex(answer.first(std::min<qsizetype>(answer.size(), 9))).has_value())
+        require(answer.size() <= 8); // more than eight digits are refused
+    const QByteArray expanded = GPSTexts::expandEscapes(answer);
+    require(expanded.size() <= answer.size());
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -85,5 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArrayView reply(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
     judgeAsReceived(reply, polynomial, replyLength);
     judgeBuilt(reply, polynomial);
+    searchReceiverAnswer(reply, data[0]);
     return 0;
 }

@@ -10,7 +10,10 @@
 #include "platform/Waiting.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
 
 namespace
 {
@@ -58,6 +61,34 @@ bool isMakerDevice(const SerialPortDescription& port)
     return false;
 }
 
+bool serialPortInUse(const QString& devicePath)
+{
+    // The serial port library locks a device with "LCK.." and its name below /dev ('/' as '_') in the first
+    // of these folders that can be used; the same place is looked at here.
+    QString name = devicePath;
+    if (name.startsWith(QStringLiteral("/dev/")))
+        name = name.mid(5);
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    const QStringList folders{QStringLiteral("/var/lock"), QStringLiteral("/etc/locks"),
+                              QStringLiteral("/var/spool/locks"), QStringLiteral("/var/spool/uucp"),
+                              QStandardPaths::writableLocation(QStandardPaths::TempLocation)};
+    for (const QString& folder : folders) {
+        const QFileInfo info(folder);
+        const QString path = folder + QStringLiteral("/LCK..") + name;
+        if (!info.isReadable() || !(QFile::exists(path) || info.isWritable()))
+            continue;
+        if (!QFile::exists(path))
+            return false;
+        QLockFile lock(path);
+        lock.setStaleLockTime(0); // only the lock of a program that ended is stale, however old
+        if (!lock.tryLock(0))
+            return true; // held by a running program
+        lock.unlock();   // a stale lock left by a program that ended
+        return false;
+    }
+    return false;
+}
+
 TCOMPort::TCOMPort(QObject* parent) : QObject(parent), m_comm1(new SerialPort(this))
 {
     m_comm1->setBaudRate(LinkConstants::BaudRate);
@@ -66,6 +97,7 @@ TCOMPort::TCOMPort(QObject* parent) : QObject(parent), m_comm1(new SerialPort(th
     m_comm1->setFlowControl(QSerialPort::NoFlowControl);
     m_comm1->setReadBufferSize(LinkConstants::ReadBufferSize);
     DevicePresent = [](const QString& path) { return QFileInfo::exists(path); };
+    PortInUse = serialPortInUse;
     connect(m_comm1, &SerialPort::openChanged, this, [this](bool open) {
         sendAppMessage(m_stateReceiver, WM_COMPORTSTATE, 0, 0);
         emit portStateChanged(open);
@@ -87,6 +119,10 @@ void TCOMPort::ReadSettings()
 
 QList<TPortEntry> TCOMPort::RefreshPortMenu() const
 {
+    // A port in use can still be chosen when it is this program that has it open.
+    const auto usable = [this](const QString& path) {
+        return (path == m_selected && m_comm1->isOpen()) || !PortInUse(path);
+    };
     QList<TPortEntry> entries;
     bool selectedListed = false;
     for (const SerialPortDescription& port : SerialPort::availablePorts()) {
@@ -96,6 +132,7 @@ QList<TPortEntry> TCOMPort::RefreshPortMenu() const
         entry.MakerDevice = isMakerDevice(port);
         entry.Caption = port.description.isEmpty() ? port.devicePath
                                                    : port.devicePath + QStringLiteral(" - ") + port.description;
+        entry.Enabled = usable(port.devicePath);
         selectedListed = selectedListed || port.devicePath == m_selected;
         entries << entry;
     }
@@ -104,7 +141,7 @@ QList<TPortEntry> TCOMPort::RefreshPortMenu() const
         entry.DevicePath = m_selected;
         entry.Caption = m_selected;
         entry.Kind = m_selectedKind;
-        entry.Enabled = DevicePresent(m_selected);
+        entry.Enabled = DevicePresent(m_selected) && usable(m_selected);
         entries << entry;
     }
     return entries;
@@ -168,11 +205,29 @@ void TCOMPort::WatchDevices(UsbMonitor& monitor)
 
 void TCOMPort::DevicesChanged()
 {
+    const auto log = [this](const QString& line) {
+        if (UsbLog)
+            UsbLog(line);
+    };
+    log(QString());
+    log(QString(38, QLatin1Char('*')));
+    log(QStringLiteral("Device node changed"));
     if (m_selected.isEmpty())
         return;
     const bool present = DevicePresent(m_selected);
-    if (present && !m_comm1->isOpen())
-        (void)OpenSelected(); // a failure to open is not reported: the next arrival tries again
-    else if (!present && m_comm1->isOpen())
-        m_comm1->close();
+    if (!present) {
+        log(QStringLiteral("Selected port not found"));
+        if (m_comm1->isOpen()) {
+            log(QStringLiteral("Removed port was active - Closing COM port"));
+            m_comm1->close();
+        }
+        return;
+    }
+    log(QStringLiteral("Found selected port"));
+    if (m_comm1->isOpen()) {
+        log(QStringLiteral("Port is already active"));
+        return;
+    }
+    log(QStringLiteral("Port not active - Opening selected port"));
+    (void)OpenSelected(); // a failure to open is not reported: the next arrival tries again
 }

@@ -35,6 +35,9 @@ struct TPortEntry {
 [[nodiscard]] bool isMakerDevice(const SerialPortDescription& port);
 /// Same test on USB ids alone.
 [[nodiscard]] bool isMakerUsbId(quint16 vendorId, quint16 productId);
+/// True when some program (this one included) holds the device open: its serial-port lock file is held.
+/// Nothing is opened to find out, so no device sees its modem lines move.
+[[nodiscard]] bool serialPortInUse(const QString& devicePath);
 
 class TCOMPort : public QObject
 {
@@ -59,7 +62,8 @@ public:
     void ClearSelection();
 
     /// The port list: every serial device of the system, and the chosen port when it is not among them
-    /// (a pseudo-terminal, say).
+    /// (a pseudo-terminal, say). A port another program holds is disabled; the chosen port while this
+    /// program has it open is not.
     [[nodiscard]] QList<TPortEntry> RefreshPortMenu() const;
     /// Chooses a port. Nothing happens while busy or when it is the chosen port already. Closes the port,
     /// takes the new one and opens it only in real-time mode; then stores the choice. False, with the
@@ -81,6 +85,10 @@ public:
     void DevicesChanged();
     /// Whether a device path is present; replaceable for tests.
     std::function<bool(const QString&)> DevicePresent;
+    /// Whether a device is held open by some program; replaceable for tests.
+    std::function<bool(const QString&)> PortInUse;
+    /// Where the device-change diagnostics go (the design staff's USB.log); none when empty.
+    std::function<void(const QString& line)> UsbLog;
 
 signals:
     /// The port opened or closed.

@@ -7,11 +7,13 @@
 #include "core/uRegistryRoutines.h"
 #include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
+#include "platform/ProgramFolders.h"
 #include "platform/Translations.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 
@@ -45,6 +47,8 @@ TLoggerLinkService::TLoggerLinkService(TMain& main, TGlobalVariables& globals, T
 
     if (m_devices.start())
         m_port.WatchDevices(m_devices); // without device events the port is only opened by the user
+    if (globals.VersionInfo.DesignMode)
+        openUsbLog();
 
     connect(&m_telemetry, &TTelemetryLink::recordReceived, this, &TLoggerLinkService::telemetryReceived);
     connect(&m_telemetry, &TTelemetryLink::connectedChanged, this, &TLoggerLinkService::telemetryConnected);
@@ -66,6 +70,22 @@ TLoggerLinkService::~TLoggerLinkService()
     m_port.Close();
 }
 
+void TLoggerLinkService::openUsbLog()
+{
+    // The design staff's record of device changes, emptied at every start; without it nothing is logged.
+    const ProgramFolders folders;
+    QString folder = folders.path(ProgramFolders::Folder::SetupLogFiles);
+    if (!QDir().mkpath(folder))
+        folder = folders.root();
+    m_usbLog.setFileName(QDir(folder).filePath(QStringLiteral("USB.log")));
+    if (!m_usbLog.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return;
+    m_port.UsbLog = [this](const QString& line) {
+        m_usbLog.write(line.toUtf8() + '\n');
+        m_usbLog.flush();
+    };
+}
+
 void TLoggerLinkService::installConsumers()
 {
     TLiveConsumers& c = m_reader.Consumers;
@@ -81,6 +101,11 @@ void TLoggerLinkService::installConsumers()
     c.ReportGenerator = [this]() -> QObject* {
         IReportGeneratorService* report = m_main.Services().ReportGenerator;
         return report != nullptr && report->Exists() ? report->Window() : nullptr;
+    };
+    c.LiveManagerExists = [this] { return m_main.Services().LiveDisplays != nullptr; };
+    c.LiveWindows = [this] {
+        const ILiveDisplayService* live = m_main.Services().LiveDisplays;
+        return live != nullptr ? live->LiveWindows() : QList<QObject*>();
     };
     c.ShowSourceState = [this](const QString& text, const QColor& colour) {
         m_main.SetSourceLabels(m_main.SourceLabel()->text(), text, colour);

@@ -17,6 +17,7 @@
 #include "core/uMainServices.h"
 #include "platform/UsbMonitor.h"
 
+#include <QFile>
 #include <QObject>
 #include <QPointer>
 
@@ -85,6 +86,7 @@ public:
 
 private:
     void installConsumers();
+    void openUsbLog();
     void switchToRealTime();
     void switchToFile(bool fromItem);
     void openChosenPort();
@@ -106,4 +108,5 @@ private:
     TTelemetryLink m_telemetry;
     UsbMonitor m_devices;
     QString m_mainCaption;
+    QFile m_usbLog;
 };

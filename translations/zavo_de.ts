@@ -1251,6 +1251,65 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_SETMAXSPLITS">
         <source>Set maximum number of splits</source>
         <translation>Maximale Anzahl der Zwischenzeiten festlegen</translation>
+    <message id="IDS_DGPSDISABLEOK">
+        <source>DGPS disabled sucessfully</source>
+        <translation>DGPS erfolgreich deaktiviert</translation>
+    </message>
+    <message id="IDS_DGPSDISABLEERR">
+        <source>Error disabling DGPS</source>
+        <translation>Fehler beim Deaktivieren von DGPS</translation>
+    </message>
+    <message id="IDS_DGPSENABLEOK">
+        <source>DGPS enabled sucessfully</source>
+        <translation>DGPS erfolgreich aktiviert</translation>
+    </message>
+    <message id="IDS_DGPSENABLEERR">
+        <source>Error enabling DGPS</source>
+        <translation>Fehler beim Aktivieren von DGPS</translation>
+    </message>
+    <message id="IDS_BASESTATIONENABLEOK">
+        <source>Basestation corrections enabled correctly</source>
+        <translation>Basisstationskorrekturen korrekt aktiviert</translation>
+    </message>
+    <message id="IDS_BASESTATIONMODEERR">
+        <source>RTK (20cm) DPGS not available on this ZAVO</source>
+        <translation>RTK-DGPS (20 cm) ist auf diesem ZAVO nicht verfügbar</translation>
+    </message>
+    <message id="IDS_TDLBASESTATIONMODEERR">
+        <source>RTK (20cm) DPGS not available on this Tindrel</source>
+        <translation>RTK-DGPS (20 cm) ist auf diesem Tindrel nicht verfügbar</translation>
+    </message>
+    <message id="IDS_BASESTATIONENABLEERR">
+        <source>An error occurred whilst trying to enable Basestation corrections</source>
+        <translation>Beim Aktivieren der Basisstationskorrekturen ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_DISABLEKALMANOK">
+        <source>Kalman filter turned OFF sucessfully</source>
+        <translation>Kalman-Filter erfolgreich ausgeschaltet</translation>
+    </message>
+    <message id="IDS_DISABLEKALMANERR">
+        <source>Error turning Kalman filter OFF</source>
+        <translation>Fehler beim Ausschalten des Kalman-Filters</translation>
+    </message>
+    <message id="IDS_ENABLEKALMANOK">
+        <source>Kalman filter turned ON sucessfully</source>
+        <translation>Kalman-Filter erfolgreich eingeschaltet</translation>
+    </message>
+    <message id="IDS_ENABLEKALMANERR">
+        <source>Error turning Kalman filter ON</source>
+        <translation>Fehler beim Einschalten des Kalman-Filters</translation>
+    </message>
+    <message id="IDS_SMIWRITEERR">
+        <source>An error occurred whilst writing the GPS Optimisation value</source>
+        <translation>Beim Schreiben des GPS-Optimierungswerts ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_SMIREADERR">
+        <source>An error occurred whilst reading the GPS Optimisation value</source>
+        <translation>Beim Lesen des GPS-Optimierungswerts ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_GPSTEXTTOOLONG">
+        <source>The text for the GPS receiver is longer than 255 characters</source>
+        <translation>Der Text für den GPS-Empfänger ist länger als 255 Zeichen</translation>
     </message>
 </context>
 </TS>

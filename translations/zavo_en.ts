@@ -1251,6 +1251,65 @@ any live data windows and all other applications</translation>
     <message id="IDS_SETMAXSPLITS">
         <source>Set maximum number of splits</source>
         <translation>Set maximum number of splits</translation>
+    <message id="IDS_DGPSDISABLEOK">
+        <source>DGPS disabled sucessfully</source>
+        <translation>DGPS disabled sucessfully</translation>
+    </message>
+    <message id="IDS_DGPSDISABLEERR">
+        <source>Error disabling DGPS</source>
+        <translation>Error disabling DGPS</translation>
+    </message>
+    <message id="IDS_DGPSENABLEOK">
+        <source>DGPS enabled sucessfully</source>
+        <translation>DGPS enabled sucessfully</translation>
+    </message>
+    <message id="IDS_DGPSENABLEERR">
+        <source>Error enabling DGPS</source>
+        <translation>Error enabling DGPS</translation>
+    </message>
+    <message id="IDS_BASESTATIONENABLEOK">
+        <source>Basestation corrections enabled correctly</source>
+        <translation>Basestation corrections enabled correctly</translation>
+    </message>
+    <message id="IDS_BASESTATIONMODEERR">
+        <source>RTK (20cm) DPGS not available on this ZAVO</source>
+        <translation>RTK (20cm) DPGS not available on this ZAVO</translation>
+    </message>
+    <message id="IDS_TDLBASESTATIONMODEERR">
+        <source>RTK (20cm) DPGS not available on this Tindrel</source>
+        <translation>RTK (20cm) DPGS not available on this Tindrel</translation>
+    </message>
+    <message id="IDS_BASESTATIONENABLEERR">
+        <source>An error occurred whilst trying to enable Basestation corrections</source>
+        <translation>An error occurred whilst trying to enable Basestation corrections</translation>
+    </message>
+    <message id="IDS_DISABLEKALMANOK">
+        <source>Kalman filter turned OFF sucessfully</source>
+        <translation>Kalman filter turned OFF sucessfully</translation>
+    </message>
+    <message id="IDS_DISABLEKALMANERR">
+        <source>Error turning Kalman filter OFF</source>
+        <translation>Error turning Kalman filter OFF</translation>
+    </message>
+    <message id="IDS_ENABLEKALMANOK">
+        <source>Kalman filter turned ON sucessfully</source>
+        <translation>Kalman filter turned ON sucessfully</translation>
+    </message>
+    <message id="IDS_ENABLEKALMANERR">
+        <source>Error turning Kalman filter ON</source>
+        <translation>Error turning Kalman filter ON</translation>
+    </message>
+    <message id="IDS_SMIWRITEERR">
+        <source>An error occurred whilst writing the GPS Optimisation value</source>
+        <translation>An error occurred whilst writing the GPS Optimisation value</translation>
+    </message>
+    <message id="IDS_SMIREADERR">
+        <source>An error occurred whilst reading the GPS Optimisation value</source>
+        <translation>An error occurred whilst reading the GPS Optimisation value</translation>
+    </message>
+    <message id="IDS_GPSTEXTTOOLONG">
+        <source>The text for the GPS receiver is longer than 255 characters</source>
+        <translation>The text for the GPS receiver is longer than 255 characters</translation>
     </message>
 </context>
 </TS>

@@ -1251,6 +1251,65 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_SETMAXSPLITS">
         <source>Set maximum number of splits</source>
         <translation>Définir le nombre maximal d'intermédiaires</translation>
+    <message id="IDS_DGPSDISABLEOK">
+        <source>DGPS disabled sucessfully</source>
+        <translation>DGPS désactivé avec succès</translation>
+    </message>
+    <message id="IDS_DGPSDISABLEERR">
+        <source>Error disabling DGPS</source>
+        <translation>Erreur lors de la désactivation du DGPS</translation>
+    </message>
+    <message id="IDS_DGPSENABLEOK">
+        <source>DGPS enabled sucessfully</source>
+        <translation>DGPS activé avec succès</translation>
+    </message>
+    <message id="IDS_DGPSENABLEERR">
+        <source>Error enabling DGPS</source>
+        <translation>Erreur lors de l'activation du DGPS</translation>
+    </message>
+    <message id="IDS_BASESTATIONENABLEOK">
+        <source>Basestation corrections enabled correctly</source>
+        <translation>Corrections de la station de base activées correctement</translation>
+    </message>
+    <message id="IDS_BASESTATIONMODEERR">
+        <source>RTK (20cm) DPGS not available on this ZAVO</source>
+        <translation>DGPS RTK (20 cm) non disponible sur ce ZAVO</translation>
+    </message>
+    <message id="IDS_TDLBASESTATIONMODEERR">
+        <source>RTK (20cm) DPGS not available on this Tindrel</source>
+        <translation>DGPS RTK (20 cm) non disponible sur ce Tindrel</translation>
+    </message>
+    <message id="IDS_BASESTATIONENABLEERR">
+        <source>An error occurred whilst trying to enable Basestation corrections</source>
+        <translation>Une erreur s'est produite lors de l'activation des corrections de la station de base</translation>
+    </message>
+    <message id="IDS_DISABLEKALMANOK">
+        <source>Kalman filter turned OFF sucessfully</source>
+        <translation>Filtre de Kalman désactivé avec succès</translation>
+    </message>
+    <message id="IDS_DISABLEKALMANERR">
+        <source>Error turning Kalman filter OFF</source>
+        <translation>Erreur lors de la désactivation du filtre de Kalman</translation>
+    </message>
+    <message id="IDS_ENABLEKALMANOK">
+        <source>Kalman filter turned ON sucessfully</source>
+        <translation>Filtre de Kalman activé avec succès</translation>
+    </message>
+    <message id="IDS_ENABLEKALMANERR">
+        <source>Error turning Kalman filter ON</source>
+        <translation>Erreur lors de l'activation du filtre de Kalman</translation>
+    </message>
+    <message id="IDS_SMIWRITEERR">
+        <source>An error occurred whilst writing the GPS Optimisation value</source>
+        <translation>Une erreur s'est produite lors de l'écriture de la valeur d'optimisation GPS</translation>
+    </message>
+    <message id="IDS_SMIREADERR">
+        <source>An error occurred whilst reading the GPS Optimisation value</source>
+        <translation>Une erreur s'est produite lors de la lecture de la valeur d'optimisation GPS</translation>
+    </message>
+    <message id="IDS_GPSTEXTTOOLONG">
+        <source>The text for the GPS receiver is longer than 255 characters</source>
+        <translation>Le texte destiné au récepteur GPS dépasse 255 caractères</translation>
     </message>
 </context>
 </TS>

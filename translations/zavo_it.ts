@@ -1251,6 +1251,65 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_SETMAXSPLITS">
         <source>Set maximum number of splits</source>
         <translation>Impostare il numero massimo di intermedi</translation>
+    <message id="IDS_DGPSDISABLEOK">
+        <source>DGPS disabled sucessfully</source>
+        <translation>DGPS disattivato con successo</translation>
+    </message>
+    <message id="IDS_DGPSDISABLEERR">
+        <source>Error disabling DGPS</source>
+        <translation>Errore durante la disattivazione del DGPS</translation>
+    </message>
+    <message id="IDS_DGPSENABLEOK">
+        <source>DGPS enabled sucessfully</source>
+        <translation>DGPS attivato con successo</translation>
+    </message>
+    <message id="IDS_DGPSENABLEERR">
+        <source>Error enabling DGPS</source>
+        <translation>Errore durante l'attivazione del DGPS</translation>
+    </message>
+    <message id="IDS_BASESTATIONENABLEOK">
+        <source>Basestation corrections enabled correctly</source>
+        <translation>Correzioni della stazione base attivate correttamente</translation>
+    </message>
+    <message id="IDS_BASESTATIONMODEERR">
+        <source>RTK (20cm) DPGS not available on this ZAVO</source>
+        <translation>DGPS RTK (20 cm) non disponibile su questo ZAVO</translation>
+    </message>
+    <message id="IDS_TDLBASESTATIONMODEERR">
+        <source>RTK (20cm) DPGS not available on this Tindrel</source>
+        <translation>DGPS RTK (20 cm) non disponibile su questo Tindrel</translation>
+    </message>
+    <message id="IDS_BASESTATIONENABLEERR">
+        <source>An error occurred whilst trying to enable Basestation corrections</source>
+        <translation>Si è verificato un errore durante l'attivazione delle correzioni della stazione base</translation>
+    </message>
+    <message id="IDS_DISABLEKALMANOK">
+        <source>Kalman filter turned OFF sucessfully</source>
+        <translation>Filtro di Kalman disattivato con successo</translation>
+    </message>
+    <message id="IDS_DISABLEKALMANERR">
+        <source>Error turning Kalman filter OFF</source>
+        <translation>Errore durante la disattivazione del filtro di Kalman</translation>
+    </message>
+    <message id="IDS_ENABLEKALMANOK">
+        <source>Kalman filter turned ON sucessfully</source>
+        <translation>Filtro di Kalman attivato con successo</translation>
+    </message>
+    <message id="IDS_ENABLEKALMANERR">
+        <source>Error turning Kalman filter ON</source>
+        <translation>Errore durante l'attivazione del filtro di Kalman</translation>
+    </message>
+    <message id="IDS_SMIWRITEERR">
+        <source>An error occurred whilst writing the GPS Optimisation value</source>
+        <translation>Si è verificato un errore durante la scrittura del valore di ottimizzazione GPS</translation>
+    </message>
+    <message id="IDS_SMIREADERR">
+        <source>An error occurred whilst reading the GPS Optimisation value</source>
+        <translation>Si è verificato un errore durante la lettura del valore di ottimizzazione GPS</translation>
+    </message>
+    <message id="IDS_GPSTEXTTOOLONG">
+        <source>The text for the GPS receiver is longer than 255 characters</source>
+        <translation>Il testo per il ricevitore GPS supera i 255 caratteri</translation>
     </message>
 </context>
 </TS>

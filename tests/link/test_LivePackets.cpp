@@ -193,3 +193,37 @@ TEST(LivePacketLengths, ExtraChannelLengthFollowsItsMask)
     EXPECT_EQ(packetLength(hex(EmptyExtraPacket), PacketKind::NewCAN).value_or(0), 15);
     EXPECT_FALSE(packetLength(hex("24 4E 45 57 43 41 4E 00"), PacketKind::NewCAN).has_value());
 }
+
+TEST_F(LivePacketsTest, EveryMainTagSetsItsLoggerType)
+{
+    // Satellites 9 with status bit 5, time 1234.56 s, 43.21 knots under each tag.
+    struct Case {
+        const char* bytes;
+        int model;
+        int engine;
+        int unitType;
+    };
+    const Case cases[] = {
+        {"24 5A 41 56 4F 4B 41 00 00 00 00 13 00 00 00 00 00 29 01 E2 40 10 E1 DA EC", 0, 0, 2},
+        {"24 5A 41 56 4F 4C 24 00 00 00 00 13 00 00 00 00 00 29 01 E2 40 10 E1 3D 55", 1, 1, 22},
+        {"24 5A 56 4B 52 57 24 00 00 00 00 13 00 00 00 00 00 29 01 E2 40 10 E1 BA 0C", 0, 2, 2},
+        {"24 5A 41 56 4F 54 24 00 00 00 00 13 00 00 00 00 00 29 01 E2 40 10 E1 3E C5", 8, 3, 37},
+        {"24 5A 56 4B 52 57 32 00 00 00 00 13 00 00 00 00 00 29 01 E2 40 10 E1 C6 41", 0, 4, 39},
+        {"24 5A 56 4B 52 4E 24 00 00 00 00 13 00 00 00 00 00 29 01 E2 40 10 E1 49 AD", 0, 5, 36},
+        {"24 5A 56 52 57 31 30 00 00 00 00 13 00 00 00 00 00 29 01 E2 40 10 E1 9C 78", 0, 6, 48},
+        {"24 5A 41 56 4F 4C 65 00 00 00 00 13 00 00 00 00 00 29 01 E2 40 10 E1 55 B3", 1, 1, 60},
+        {"24 5A 56 4C 54 52 32 00 00 00 00 13 00 00 00 00 00 29 01 E2 40 10 E1 AA CE", 1, 7, 22},
+        {"24 5A 56 4C 54 52 33 00 00 00 00 13 00 00 00 00 00 29 01 E2 40 10 E1 BA 2C", 1, 8, 22},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        applyMain(c.bytes);
+        EXPECT_EQ(globals().ZAVOType.Model, c.model);
+        EXPECT_EQ(globals().ZAVOType.GPSEngine, c.engine);
+        EXPECT_EQ(globals().ZAVOType.GPSRevision, c.unitType);
+        EXPECT_EQ(comms.Satellites, 9);
+        EXPECT_TRUE(comms.StatusBit5);
+        EXPECT_DOUBLE_EQ(comms.Time, 1234.56);
+        EXPECT_DOUBLE_EQ(comms.SpeedKnots, 43.21);
+    }
+}

@@ -12,19 +12,61 @@
 #include "core/uProgress.h"
 #include "core/uRegistryRoutines.h"
 #include "link/uLoggerLinkService.h"
+#include "platform/AppMessages.h"
+#include "platform/ProgramFolders.h"
 #include "platform/Translations.h"
 #include "platform/Waiting.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace
 {
 const QByteArray Record = QByteArray::fromHex("245A41564F" "48" "0F4240" "0011A4E0" "FFFF3CB0" "0FA0");
+
+// A live window: counts the messages it receives.
+class LiveWindow : public QObject
+{
+public:
+    QList<QEvent::Type> messages;
+    int count(QEvent::Type type) const { return static_cast<int>(messages.count(type)); }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (AppMessageEvent::isAppMessageType(e->type())) {
+            messages << e->type();
+            return true;
+        }
+        return QObject::event(e);
+    }
+};
+
+// The live displays with one open live window.
+class OneLiveWindow : public ILiveDisplayService
+{
+public:
+    LiveWindow window;
+    void CreateManager() override {}
+    void SuspendLiveWindows(bool, bool) override {}
+    void NewDefaultWindow() override {}
+    void CloseAll() override {}
+    bool ActivateLiveWindow(void*) override { return false; }
+    bool LapTimingOpen() const override { return false; }
+    void StartLapTiming(bool, bool) override {}
+    void LoadCircuitOverlay() override {}
+    void RefreshGates() override {}
+    bool LinkLapTimingNavigator() override { return false; }
+    QObject* LapTimingWindow() override { return nullptr; }
+    QList<QObject*> LiveWindows() const override { return {const_cast<LiveWindow*>(&window)}; }
+};
 
 class LoggerLinkServiceTest : public ::testing::Test
 {
@@ -49,9 +91,10 @@ protected:
     }
 
     // The program as main.cpp builds it, with the chosen port stored beforehand.
-    void start(const QString& storedPort)
+    void start(const QString& storedPort, bool designMode = false, ILiveDisplayService* live = nullptr)
     {
         main = std::make_unique<TMain>();
+        GlobalVariables->VersionInfo.DesignMode = designMode;
         QString path = storedPort;
         RegistryRoutines.StringValue(QStringLiteral("\\Options"), QStringLiteral("CommPortPath"), path, RegistryWrite,
                                      true);
@@ -61,6 +104,7 @@ protected:
         service->Reader().SetNoCommsInterval(300);
         TMainServices services;
         services.LoggerLink = service.get();
+        services.LiveDisplays = live;
         main->SetServices(services);
         QCoreApplication::sendPostedEvents();
         main->show();
@@ -117,6 +161,19 @@ TEST_F(LoggerLinkServiceTest, SwitchingToTheLoggerShowsItsStreamAndItsSilence)
     EXPECT_EQ(main->SourceLabel()->text(), Translations::tr("IDS_CURRENTFILE"));
     EXPECT_EQ(state(), Translations::tr("IDS_RUNTIME"));
     EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(LoggerLinkServiceTest, LiveWindowsAreToldOfSamplesAndOfSilence)
+{
+    OneLiveWindow live;
+    start(sim.devicePath(), false, &live);
+    clickSource();
+    service->Comms().ChannelNamesRead = true;
+    sim.sendSample();
+    sim.sendSample();
+    ASSERT_TRUE(waitFor([&] { return live.window.count(WM_NEWLIVEDATA) == 2; }));
+    ASSERT_TRUE(waitFor([&] { return live.window.count(WM_NOCOMMS) == 1; }));
+    main->SetServices({});
 }
 
 TEST_F(LoggerLinkServiceTest, APortThatCannotBeOpenedAsksForAnother)
@@ -182,6 +239,47 @@ TEST_F(LoggerLinkServiceTest, RemovedDeviceClosesThePortAndItsReturnReopensIt)
     service->Comms().ChannelNamesRead = true;
     sim.sendSample();
     EXPECT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }));
+}
+
+TEST_F(LoggerLinkServiceTest, DesignStaffGetTheDeviceChangesInUsbLog)
+{
+    start(sim.devicePath(), true);
+    clickSource();
+    bool present = false;
+    service->Port().DevicePresent = [&](const QString&) { return present; };
+    events->push(DeviceEvent::Action::Removal, sim.devicePath());
+    ASSERT_TRUE(waitFor([&] { return !service->Port().Comm1().isOpen(); }));
+    present = true;
+    events->push(DeviceEvent::Action::Arrival, sim.devicePath());
+    ASSERT_TRUE(waitFor([&] { return service->Port().Comm1().isOpen(); }));
+    QFile log(QDir(ProgramFolders().path(ProgramFolders::Folder::SetupLogFiles)).filePath(QStringLiteral("USB.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString stars(38, QLatin1Char('*'));
+    EXPECT_EQ(QString::fromUtf8(log.readAll()).split(QLatin1Char('\n')),
+              QStringList({"", stars, "Device node changed", "Selected port not found",
+                           "Removed port was active - Closing COM port", "", stars, "Device node changed",
+                           "Found selected port", "Port not active - Opening selected port", ""}));
+}
+
+TEST_F(LoggerLinkServiceTest, TheAbortItemEndsAWaitWhileTheWindowStaysAlive)
+{
+    start(sim.devicePath());
+    clickSource();
+    sim.setSilent(true);
+    service->Layer().SetReplyTimeout(5000);
+    auto* abort = main->findChild<QToolButton*>(QStringLiteral("Abort_Item"));
+    ASSERT_NE(abort, nullptr);
+    bool clicked = false;
+    // The click can only happen while the wait lets the event loop run.
+    QTimer::singleShot(50, main.get(), [&] {
+        clicked = true;
+        abort->click();
+    });
+    EXPECT_TRUE(service->Layer().SendCommand(0x0A, 5, {}, 3, 4).isEmpty());
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_FALSE(service->TransactionRunning());
+    EXPECT_TRUE(main->Item(QStringLiteral("Source_Item"))->isEnabled());
 }
 
 TEST_F(LoggerLinkServiceTest, CommandsOfSubsystemsNotBuiltAreDisabled)

@@ -175,3 +175,31 @@ TEST(PortClassification, KindAndMakerFromTheDevicesNames)
         EXPECT_EQ(isMakerDevice(c.port), c.maker) << c.port.devicePath.toStdString();
     }
 }
+
+TEST_F(PortMenuTest, APortHeldByAnotherProgramIsDisabledButOursIsNot)
+{
+    TCOMPort logger;
+    QString path = sim.devicePath();
+    TRegistryRoutines().StringValue(Options, QStringLiteral("CommPortPath"), path, RegistryWrite, true);
+    logger.ReadSettings();
+    const auto chosenEntry = [&] {
+        for (const TPortEntry& entry : logger.RefreshPortMenu())
+            if (entry.DevicePath == sim.devicePath())
+                return entry;
+        return TPortEntry{};
+    };
+    EXPECT_FALSE(serialPortInUse(sim.devicePath()));
+    EXPECT_TRUE(chosenEntry().Enabled);
+
+    port.setPortName(sim.devicePath()); // another holder of the device
+    ASSERT_TRUE(port.open().ok);
+    EXPECT_TRUE(serialPortInUse(sim.devicePath()));
+    EXPECT_FALSE(chosenEntry().Enabled);
+    port.close();
+
+    ASSERT_TRUE(logger.OpenSelected().ok);
+    EXPECT_TRUE(serialPortInUse(sim.devicePath()));
+    EXPECT_TRUE(chosenEntry().Enabled);
+    logger.Close();
+    EXPECT_FALSE(serialPortInUse(sim.devicePath()));
+}

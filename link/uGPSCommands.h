@@ -1,0 +1,123 @@
+#pragma once
+// Commands passed through the logger to its GPS receiver. Receivers of four families speak different
+// command sets; every setting the program offers is a short sequence of family commands, each followed by a
+// wait while the event loop runs and a search of whatever came back for the family's acknowledgement:
+//   UBX (models 3 and 4): binary messages B5 62, class, id, length (little-endian), payload, Fletcher pair;
+//   percent family (engine kinds 1, 7, 8): "%id%command" texts, acknowledged by "RE";
+//   J family (engine kinds 2, 4, 5, 6): "$J..." texts, acknowledged by "$>" and the command name;
+//   PASHS family (engine kind 0): "$PASHS..." / "$PASHQ..." texts, acknowledged by ",ACK".
+// Pass-through frame: 06, text length, text, CRC-16 high byte first; the terminal's direct frame starts 08.
+// Answers are bytes: a receiver's text may be mixed with binary, so nothing here treats it as a C string.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class TCommandLayer;
+
+/// What the third-generation set-up form knows of the receiver, while that form is open.
+struct TGPSBoard {
+    bool FormOpen = false;
+    QString BoardText;       ///< the receiver board's text
+    bool OlderBoard = false; ///< selects the older lock commands
+};
+
+/// The receiver family of a logger for its differential-correction commands.
+enum class ReceiverFamily { Ubx, Percent, J, Pashs };
+
+namespace GPSTexts
+{
+/// Family by model and engine kind: UBX for models 3 and 4, then by engine kind.
+[[nodiscard]] ReceiverFamily familyFor(int model, int engineKind);
+/// True for the unit types whose J-family texts end with a carriage return.
+[[nodiscard]] bool jTextNeedsReturn(int unitType);
+/// The engine kind that a J-family answer means for a unit type: 4, 5, 6, or 2 for any other.
+[[nodiscard]] std::uint8_t jEngineKindFor(int unitType);
+/// The terminal's escapes expanded: a backslash before a, b, f, n, r, t or v (either case) makes the control
+/// byte, before a double quote, a quote, a question mark or a backslash that character; any other backslash,
+/// and a last one, stay.
+[[nodiscard]] QByteArray expandEscapes(QByteArrayView text);
+/// A hexadecimal number (digits and a..f in either case); empty text is 0; nothing for any other character
+/// or more than eight digits.
+[[nodiscard]] std::optional<std::uint32_t> parseHex(QByteArrayView text);
+/// A UBX message: sync, class, id, payload length little-endian, payload, Fletcher checksum pair.
+[[nodiscard]] QByteArray ubxMessage(std::uint8_t messageClass, std::uint8_t id, QByteArrayView payload);
+/// True when the raw answer holds the UBX acknowledgement of that class and id.
+[[nodiscard]] bool containsUbxAck(QByteArrayView answer, std::uint8_t messageClass, std::uint8_t id);
+/// The engine kind an answer to the NMEA on (mode 0) or off (mode 1) command means; the current kind for
+/// ",ACK"; nothing when the answer is not recognised.
+[[nodiscard]] std::optional<std::uint8_t> classifyEngineReply(QByteArrayView answer, int mode, int unitType,
+                                                              std::uint8_t currentKind);
+/// The list after "$>JAPP," (up to the line end), the running application first; empty without one.
+[[nodiscard]] QStringList jApplications(QByteArrayView answer);
+/// The doppler-smoothing value in an answer: after "RE" a hexadecimal count up to "%", then that many
+/// characters (fewer when the answer ends first), without a leading blank and cut at a carriage return.
+[[nodiscard]] std::optional<double> dopplerValue(QByteArrayView answer);
+} // namespace GPSTexts
+
+/// Outcome of SetDopplerSmoothing.
+struct TDopplerResult {
+    bool Ok = false;
+    double Value = 0; ///< the value read (mode 1)
+};
+
+class TGPSCommands
+{
+public:
+    explicit TGPSCommands(TCommandLayer& layer) : m_layer(layer) {}
+
+    /// The set-up form's receiver facts; empty: the form is not open.
+    std::function<TGPSBoard()> Board;
+    /// Sounds the system's beep; none when empty.
+    std::function<void()> Beep;
+
+    /// NMEA output on (mode 0) or off (mode 1); true when the answer was recognised (which also sets the
+    /// logger's engine kind).
+    bool SetGPSNmeaOutput(int mode);
+    /// Recognises an answer to the NMEA command and sets the engine kind; see GPSTexts::classifyEngineReply.
+    bool ClassifyEngineReply(QByteArrayView answer, int mode);
+    void SetGPSDynamics();
+    /// Mode 0 saves by engine kind, mode 1 with the UBX configuration save.
+    void SaveGPSSettings(int mode);
+    /// Sends a terminal text (escapes expanded) and returns the answer without its last two characters;
+    /// nothing is sent for a text longer than 255 bytes (tooLong then tells so).
+    QByteArray SendTerminalText(const QString& text, bool direct, bool* tooLong = nullptr);
+    /// A percent-family text; true when the answer holds "RE".
+    bool SendEngineCommand(const QString& text);
+    bool DisableDGPS(bool showResult);
+    void EnableDGPS();
+    /// Mode 0 base-station corrections, 1 RTK.
+    void SetBaseStationMode(int mode);
+    bool DisableSBAS(bool showResult);
+    void EnableSBAS();
+    /// Mode 2 or 3.
+    bool SetRTKMode(int mode);
+    void DisableKalman();
+    void EnableKalman();
+    /// Mode 0 writes value, mode 1 reads it.
+    TDopplerResult SetDopplerSmoothing(int mode, int value);
+    /// J family: the application and differential source for mode 0..3.
+    bool ConfigureJReceiver(int mode);
+    QStringList ReadJApplications();
+    bool SetJDiffSource(const QString& source);
+
+private:
+    QByteArray send(QByteArrayView text, int waitMs, bool transcript = false);
+    QByteArray jSend(const QString& text);
+    bool sendAll(const QList<QByteArray>& texts, const char* acknowledgement);
+    [[nodiscard]] TGPSBoard board() const;
+    [[nodiscard]] bool namedEngine() const;
+    [[nodiscard]] QByteArray lockText(bool on) const;
+    [[nodiscard]] int model() const;
+    [[nodiscard]] int engineKind() const;
+    [[nodiscard]] int unitType() const;
+    void information(const char* key);
+    void error(const char* key);
+    bool chooseApplication(int mode, const QStringList& applications, QString& wanted, QString& source);
+
+    TCommandLayer& m_layer;
+};
