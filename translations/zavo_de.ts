@@ -1224,6 +1224,7 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_INDEX">
         <source>Index</source>
         <translation>Index</translation>
+    </message>
     <message id="IDS_ZAVOSPLITFILES">
         <source>ZAVO Split Files</source>
         <translation>ZAVO-Zwischenzeitdateien</translation>
@@ -1251,6 +1252,7 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_SETMAXSPLITS">
         <source>Set maximum number of splits</source>
         <translation>Maximale Anzahl der Zwischenzeiten festlegen</translation>
+    </message>
     <message id="IDS_DGPSDISABLEOK">
         <source>DGPS disabled sucessfully</source>
         <translation>DGPS erfolgreich deaktiviert</translation>

@@ -1224,6 +1224,7 @@ any live data windows and all other applications</translation>
     <message id="IDS_INDEX">
         <source>Index</source>
         <translation>Index</translation>
+    </message>
     <message id="IDS_ZAVOSPLITFILES">
         <source>ZAVO Split Files</source>
         <translation>ZAVO Split Files</translation>
@@ -1251,6 +1252,7 @@ any live data windows and all other applications</translation>
     <message id="IDS_SETMAXSPLITS">
         <source>Set maximum number of splits</source>
         <translation>Set maximum number of splits</translation>
+    </message>
     <message id="IDS_DGPSDISABLEOK">
         <source>DGPS disabled sucessfully</source>
         <translation>DGPS disabled sucessfully</translation>

@@ -1224,6 +1224,7 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_INDEX">
         <source>Index</source>
         <translation>Index</translation>
+    </message>
     <message id="IDS_ZAVOSPLITFILES">
         <source>ZAVO Split Files</source>
         <translation>Fichiers d'intermédiaires ZAVO</translation>
@@ -1251,6 +1252,7 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_SETMAXSPLITS">
         <source>Set maximum number of splits</source>
         <translation>Définir le nombre maximal d'intermédiaires</translation>
+    </message>
     <message id="IDS_DGPSDISABLEOK">
         <source>DGPS disabled sucessfully</source>
         <translation>DGPS désactivé avec succès</translation>

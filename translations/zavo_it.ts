@@ -1224,6 +1224,7 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_INDEX">
         <source>Index</source>
         <translation>Indice</translation>
+    </message>
     <message id="IDS_ZAVOSPLITFILES">
         <source>ZAVO Split Files</source>
         <translation>File intermedi ZAVO</translation>
@@ -1251,6 +1252,7 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_SETMAXSPLITS">
         <source>Set maximum number of splits</source>
         <translation>Impostare il numero massimo di intermedi</translation>
+    </message>
     <message id="IDS_DGPSDISABLEOK">
         <source>DGPS disabled sucessfully</source>
         <translation>DGPS disattivato con successo</translation>
