@@ -263,9 +263,9 @@ QMenu* TLoggerLinkService::CreateComPortMenu(QWidget* parent)
 {
     auto* menu = new QMenu(Translations::tr("IDS_COMPORT"), parent);
     menu->menuAction()->setObjectName(QStringLiteral("COMPort_Menu"));
-    // The list is made again each time it opens, so devices plugged in meanwhile appear.
+    // The list is made each time it opens, so devices plugged in meanwhile appear; scanning the system's
+    // serial devices is slow, so nothing is scanned before that.
     connect(menu, &QMenu::aboutToShow, menu, [this, menu] { fillPortMenu(*menu); });
-    fillPortMenu(*menu);
     return menu;
 }
 
