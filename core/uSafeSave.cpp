@@ -1,5 +1,9 @@
 #include "uSafeSave.h"
 
+#include "platform/Translations.h"
+
+#include <QDir>
+
 #include <algorithm>
 
 namespace {
@@ -76,3 +80,12 @@ void TSafeSave::Cancel()
 }
 
 QString TSafeSave::ErrorText() const { return m_error; }
+
+QString TSafeSave::failureMessage(const char* key) const
+{
+    QString text = Translations::tr(key) + QLatin1Char(' ') + QDir::toNativeSeparators(m_file.fileName());
+    const QString reason = ErrorText();
+    if (!reason.isEmpty())
+        text += QStringLiteral("\r\n") + reason;
+    return text;
+}

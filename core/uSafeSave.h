@@ -27,6 +27,10 @@ public:
     void Cancel();
     /// The system's text of the failure; empty when none.
     QString ErrorText() const;
+    /// What the user is told when Open failed: "Unable to create", the path and the system's text.
+    QString CantCreateMessage() const { return failureMessage("IDS_CANTCREATE"); }
+    /// What the user is told when Write or Commit failed; the old file is then unchanged.
+    QString SaveFailedMessage() const { return failureMessage("IDS_SAVEFAILED"); }
     bool Failed() const { return m_failed; }
 
     /// Tests only: every save made from now on fails once \a bytes bytes have been written, as a full disk
@@ -35,6 +39,7 @@ public:
 
 private:
     bool flush();
+    QString failureMessage(const char* key) const;
 
     QSaveFile m_file;
     QByteArray m_buffer;

@@ -330,17 +330,13 @@ bool TSplitFileService::SaveSplitFile(const QString& path, TSplitFileKind kind)
 {
     TSafeSave save(path);
     if (!save.Open()) {
-        dialogs().message(m_parent, MessageKind::Error, QString(),
-                          Translations::tr("IDS_CANTCREATE") + QLatin1Char(' ') + path, QMessageBox::Ok);
+        dialogs().message(m_parent, MessageKind::Error, QString(), save.CantCreateMessage(), QMessageBox::Ok);
         return false;
     }
     save.Write(SplitFiles::Format(m_globals.SplitInfo, kind, splitCount(), DecimalSeparator,
                                   QDateTime::currentDateTime()));
     if (!save.Commit()) {
-        dialogs().message(m_parent, MessageKind::Error, QString(),
-                          Translations::tr("IDS_SAVEFAILED") + QLatin1Char(' ') + path + QStringLiteral("\r\n") +
-                              save.ErrorText(),
-                          QMessageBox::Ok);
+        dialogs().message(m_parent, MessageKind::Error, QString(), save.SaveFailedMessage(), QMessageBox::Ok);
         return false;
     }
     return true;

@@ -140,14 +140,12 @@ TRouteExportOutcome WriteRouteFile(const TGlobalVariables& globals, const QStrin
     outcome.Lines = text.count('\n') - 1;
     TSafeSave save(path);
     if (!save.Open()) {
-        outcome.Message = Translations::tr("IDS_CANTCREATE") + QLatin1Char(' ') + QDir::toNativeSeparators(path) +
-                          QStringLiteral("\r\n") + save.ErrorText();
+        outcome.Message = save.CantCreateMessage();
         return outcome;
     }
     save.Write(text);
     if (!save.Commit()) {
-        outcome.Message = Translations::tr("IDS_SAVEFAILED") + QLatin1Char(' ') + QDir::toNativeSeparators(path) +
-                          QStringLiteral("\r\n") + save.ErrorText();
+        outcome.Message = save.SaveFailedMessage();
         return outcome;
     }
     outcome.Ok = true;

@@ -481,14 +481,12 @@ TKMLExportOutcome WriteKMLFile(const TGlobalVariables& globals, const QString& p
     const QByteArray document = KML::Document(globals, QFileInfo(path).fileName(), options);
     TSafeSave save(path);
     if (!save.Open()) {
-        outcome.Message = Translations::tr("IDS_CANTCREATE") + QLatin1Char(' ') + QDir::toNativeSeparators(path) +
-                          QStringLiteral("\r\n") + save.ErrorText();
+        outcome.Message = save.CantCreateMessage();
         return outcome;
     }
     save.Write(document);
     if (!save.Commit()) {
-        outcome.Message = Translations::tr("IDS_SAVEFAILED") + QLatin1Char(' ') + QDir::toNativeSeparators(path) +
-                          QStringLiteral("\r\n") + save.ErrorText();
+        outcome.Message = save.SaveFailedMessage();
         return outcome;
     }
     outcome.Ok = true;

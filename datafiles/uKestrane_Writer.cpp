@@ -107,8 +107,7 @@ TWriteOutcome WriteBinaryRun(TGlobalVariables& globals, const QString& path, con
 
     TSafeSave save(path);
     if (!save.Open()) {
-        outcome.Message = Translations::tr("IDS_CANTCREATE") + QLatin1Char(' ') + QDir::toNativeSeparators(path) +
-                          QStringLiteral("\r\n") + save.ErrorText();
+        outcome.Message = save.CantCreateMessage();
         return outcome;
     }
     // Header order: the seven first fields, VERT_SPEED, module channels 1 and 2, YAW, SLIP, the others.
@@ -195,8 +194,7 @@ TWriteOutcome WriteBinaryRun(TGlobalVariables& globals, const QString& path, con
         ++outcome.LinesWritten;
     }
     if (!save.Commit()) {
-        outcome.Message = Translations::tr("IDS_SAVEFAILED") + QLatin1Char(' ') + QDir::toNativeSeparators(path) +
-                          QStringLiteral("\r\n") + save.ErrorText();
+        outcome.Message = save.SaveFailedMessage();
         return outcome;
     }
     outcome.Status = TWriteStatus::Written;

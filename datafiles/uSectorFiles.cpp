@@ -108,10 +108,9 @@ TSectorFileResult SaveSectorFile(const QString& path, const TSectorTable& table)
     const QString name = SectorFiles::withExtension(path);
     TSafeSave save(name);
     if (!save.Open())
-        return {false, Translations::tr("IDS_CANTCREATE") + QLatin1Char(' ') + QDir::toNativeSeparators(name)};
+        return {false, save.CantCreateMessage()};
     save.Write(SectorFiles::Format(table));
     if (!save.Commit())
-        return {false, Translations::tr("IDS_SAVEFAILED") + QLatin1Char(' ') + QDir::toNativeSeparators(name) +
-                           QStringLiteral("\r\n") + save.ErrorText()};
+        return {false, save.SaveFailedMessage()};
     return {true, QString()};
 }

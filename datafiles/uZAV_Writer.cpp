@@ -575,13 +575,6 @@ QString trackOffsetLine(const TGlobalVariables& globals, int slot, QChar point)
            offset(globals.FileData.GetTrackOffsetY(slot));
 }
 
-QString failure(const char* key, const QString& path, const QString& detail)
-{
-    QString text = Translations::tr(key) + QLatin1Char(' ') + QDir::toNativeSeparators(path);
-    if (!detail.isEmpty())
-        text += QStringLiteral("\r\n") + detail;
-    return text;
-}
 } // namespace
 
 TWriteOutcome WriteTextRun(TGlobalVariables& globals, const QString& path, const TSaveChannels& channels,
@@ -604,7 +597,7 @@ TWriteOutcome WriteTextRun(TGlobalVariables& globals, const QString& path, const
 
     TSafeSave save(path);
     if (!save.Open()) {
-        outcome.Message = failure("IDS_CANTCREATE", path, save.ErrorText());
+        outcome.Message = save.CantCreateMessage();
         return outcome;
     }
     const Plan plan = makePlan(globals, channels);
@@ -664,7 +657,7 @@ TWriteOutcome WriteTextRun(TGlobalVariables& globals, const QString& path, const
     if (settings.Progress)
         settings.Progress(total, total);
     if (!save.Commit()) {
-        outcome.Message = failure("IDS_SAVEFAILED", path, save.ErrorText());
+        outcome.Message = save.SaveFailedMessage();
         return outcome;
     }
     outcome.Status = TWriteStatus::Written;

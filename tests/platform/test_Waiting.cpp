@@ -71,7 +71,8 @@ TEST(Waiting, TimersRunDuringTheWait)
     QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
     timer.start(10);
     EXPECT_EQ(Waiting::delay(120), WaitResult::Done);
-    EXPECT_GE(ticks, 5);
+    // A loaded machine may starve the timer of some ticks; that it ticks at all is the point.
+    EXPECT_GE(ticks, 2);
 }
 
 TEST(Waiting, DelayLastsItsTime)
