@@ -89,10 +89,11 @@ TKalmanPassResult KalmanFilterPass(int first, int last, TVector9& x, const TMatr
     TKalmanPassResult result;
     const int step = last >= first ? 1 : -1;
     TMatrix9 p = setup.P0;
+    const TMatrix9 phiT = Transposed(phi);
     int done = 0;
     for (int s = first;; s += step) {
         const TVector9 predicted = MatVec(phi, x);
-        const TMatrix9 pPredicted = MatAdd(MatMulByTransposed(MatMul(phi, p), phi), setup.Q);
+        const TMatrix9 pPredicted = MatAdd(MatMul(MatMul(phi, p), phiT), setup.Q);
         x = predicted;
         p = pPredicted;
         if (satsAt(sats, s) >= Kalman::MinSatellites) {

@@ -33,14 +33,18 @@ using TFixedVector = std::array<double, static_cast<size_t>(N)>;
 using TMatrix9 = TFixedMatrix<9>;
 using TVector9 = TFixedVector<9>;
 
-/// C = A B. The result may be one of the inputs (they are taken by value).
+/// C = A B. The result is a new matrix, so it may be assigned to one of the inputs.
 template <int N>
-TFixedMatrix<N> MatMul(const TFixedMatrix<N> a, const TFixedMatrix<N> b)
+TFixedMatrix<N> MatMul(const TFixedMatrix<N>& a, const TFixedMatrix<N>& b)
 {
     TFixedMatrix<N> c;
     for (int i = 0; i < N; ++i)
         for (int k = 0; k < N; ++k) {
             const double aik = a(i, k);
+            // The filter's matrices are mostly zeros (block-diagonal, or a transition): skipping them is
+            // exact for finite values and saves most of the work.
+            if (aik == 0.0)
+                continue;
             for (int j = 0; j < N; ++j)
                 c(i, j) += aik * b(k, j);
         }
@@ -49,7 +53,7 @@ TFixedMatrix<N> MatMul(const TFixedMatrix<N> a, const TFixedMatrix<N> b)
 
 /// C = A^T B.
 template <int N>
-TFixedMatrix<N> MatMulTransposed(const TFixedMatrix<N> a, const TFixedMatrix<N> b)
+TFixedMatrix<N> MatMulTransposed(const TFixedMatrix<N>& a, const TFixedMatrix<N>& b)
 {
     TFixedMatrix<N> c;
     for (int k = 0; k < N; ++k)
@@ -61,9 +65,9 @@ TFixedMatrix<N> MatMulTransposed(const TFixedMatrix<N> a, const TFixedMatrix<N> 
     return c;
 }
 
-/// C = A B^T.
+/// C = A B^T (dot products of rows; MatMul with a transposed copy is faster when B is reused).
 template <int N>
-TFixedMatrix<N> MatMulByTransposed(const TFixedMatrix<N> a, const TFixedMatrix<N> b)
+TFixedMatrix<N> MatMulByTransposed(const TFixedMatrix<N>& a, const TFixedMatrix<N>& b)
 {
     TFixedMatrix<N> c;
     for (int i = 0; i < N; ++i)
@@ -77,7 +81,17 @@ TFixedMatrix<N> MatMulByTransposed(const TFixedMatrix<N> a, const TFixedMatrix<N
 }
 
 template <int N>
-TFixedMatrix<N> MatAdd(const TFixedMatrix<N> a, const TFixedMatrix<N> b)
+TFixedMatrix<N> Transposed(const TFixedMatrix<N>& a)
+{
+    TFixedMatrix<N> t;
+    for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j)
+            t(j, i) = a(i, j);
+    return t;
+}
+
+template <int N>
+TFixedMatrix<N> MatAdd(const TFixedMatrix<N>& a, const TFixedMatrix<N>& b)
 {
     TFixedMatrix<N> c;
     for (int i = 0; i < N * N; ++i)
@@ -86,7 +100,7 @@ TFixedMatrix<N> MatAdd(const TFixedMatrix<N> a, const TFixedMatrix<N> b)
 }
 
 template <int N>
-TFixedMatrix<N> MatSub(const TFixedMatrix<N> a, const TFixedMatrix<N> b)
+TFixedMatrix<N> MatSub(const TFixedMatrix<N>& a, const TFixedMatrix<N>& b)
 {
     TFixedMatrix<N> c;
     for (int i = 0; i < N * N; ++i)
@@ -135,14 +149,15 @@ bool MatInvert(TFixedMatrix<N>& a)
         }
         a(pivot, pivot) = 1.0;
         const double divisor = column[size_t(pivot)];
+        std::array<double, N> pivotRow;
         for (int j = 0; j < N; ++j)
-            a(pivot, j) /= divisor;
+            pivotRow[size_t(j)] = a(pivot, j) /= divisor;
         for (int i = 0; i < N; ++i) {
-            if (i == pivot)
-                continue;
             const double factor = column[size_t(i)];
+            if (i == pivot || factor == 0.0)
+                continue; // a zero factor subtracts nothing
             for (int j = 0; j < N; ++j)
-                a(i, j) -= a(pivot, j) * factor;
+                a(i, j) -= pivotRow[size_t(j)] * factor;
         }
     }
     return false;
