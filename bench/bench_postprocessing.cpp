@@ -26,11 +26,26 @@ constexpr int SampleCount = 360000;
 constexpr double Rate = 100.0;
 constexpr int Repetitions = 3;
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Some library routines of this system return with the upper halves of the vector registers dirty, after
+// which every SSE instruction of a program waits on them (seen: a loop 40 times slower after generating the
+// run). Both sides of every figure start clean, so the figures measure the code and not that state.
+__attribute__((target("avx"))) void clearUpperState() { __builtin_ia32_vzeroupper(); }
+void startClean()
+{
+    if (__builtin_cpu_supports("avx"))
+        clearUpperState();
+}
+#else
+void startClean() {}
+#endif
+
 template <typename F>
 double bestNanosPerSample(F&& work, int samples = SampleCount)
 {
     double best = 1e300;
     for (int r = 0; r < Repetitions; ++r) {
+        startClean();
         const auto start = std::chrono::steady_clock::now();
         work();
         const auto stop = std::chrono::steady_clock::now();
@@ -155,12 +170,14 @@ double compiledFormulaNanos(TGlobalVariables& globals)
     std::vector<float> out(SampleCount);
     return bestNanosPerSample([&] {
         for (int i = 0; i < SampleCount; ++i) {
-            const double c = s.Velocity.GetValue(0, i), d = s.Heading.GetValue(0, i), e = s.Height.GetValue(0, i),
-                         f = s.VerticalVelocity.GetValue(0, i), j = s.LongAccCalc.GetValue(0, i),
-                         k = s.LatAccCalc.GetValue(0, i), l = s.ElapsedTime.GetValue(0, i),
-                         m = s.Distance.GetValue(0, i), v = s.YawRate.GetValue(0, i);
-            out[size_t(i)] = float(c * d + e / f - std::sin(j) + k * k - std::sqrt(l) + 2.5 * c - d * e / f +
-                                   m * m * m + std::fabs(k - j) - 0.5 * v);
+            // In the evaluator's precision (extended), as the formula benchmark of the evaluator does.
+            const long double c = s.Velocity.GetValue(0, i), d = s.Heading.GetValue(0, i),
+                              e = s.Height.GetValue(0, i), f = s.VerticalVelocity.GetValue(0, i),
+                              j = s.LongAccCalc.GetValue(0, i), k = s.LatAccCalc.GetValue(0, i),
+                              l = s.ElapsedTime.GetValue(0, i), m = s.Distance.GetValue(0, i),
+                              v = s.YawRate.GetValue(0, i);
+            out[size_t(i)] = float(c * d + e / f - std::sin(j) + k * k - std::sqrt(l) + 2.5L * c - d * e / f +
+                                   m * m * m + std::fabs(k - j) - 0.5L * v);
         }
         benchmark::DoNotOptimize(out.data());
     });
@@ -202,7 +219,6 @@ int main(int argc, char** argv)
     TGlobalVariables globals(QStringLiteral("ZAVO Tools"));
     GlobalVariables = &globals;
     makeRun(globals);
-
     print("kalman_fwd_bwd_per_sample_vs_9x9_muladd", kalmanNanos(globals), plainMultiplyAddNanos(), "0.05");
     print("maths_channel_10term_per_sample_vs_compiled", mathsChannelNanos(globals), compiledFormulaNanos(globals), "0.1");
 
@@ -217,6 +233,7 @@ int main(int argc, char** argv)
         TGlobalVariables fresh(QStringLiteral("ZAVO Tools"));
         GlobalVariables = &fresh;
         makeRun(fresh);
+        startClean();
         const auto start = std::chrono::steady_clock::now();
         repaired = RepairRun(fresh);
         const auto stop = std::chrono::steady_clock::now();

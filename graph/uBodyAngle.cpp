@@ -144,15 +144,15 @@ std::vector<double> SmoothSeries(std::span<const double> source, double window, 
 
 double AngleFromAccel(double sensor, double gps)
 {
+    // The tilt c with sensor = gps cos c + sin c. Written as arccos((sqrt(1 + g^2 - s^2) + s g) / (1 + g^2)),
+    // negated when the sensor reads more; the same angle is atan(g) - asin(s / sqrt(1 + g^2)) with the sign
+    // already right, which stays exact when the readings agree (arccos near 1 loses precision there, and
+    // rounding past 1 would read as 90 degrees).
     const double radicand = 1.0 + gps * gps - sensor * sensor;
-    double angle = HalfPi;
-    if (radicand >= 0.0) {
-        // Rounding can carry the cosine just past 1 when sensor and gps agree, which would read as 90 degrees.
-        const double cosine = std::clamp((std::sqrt(radicand) + sensor * gps) / (1.0 + gps * gps), -1.0, 1.0);
-        angle = std::acos(cosine);
-    }
-    const double degrees = angle * Degrees;
-    return sensor > gps ? -degrees : degrees;
+    if (!(radicand >= 0.0))
+        return (sensor > gps ? -HalfPi : HalfPi) * Degrees;
+    const double ratio = std::clamp(sensor / std::sqrt(1.0 + gps * gps), -1.0, 1.0);
+    return (std::atan(gps) - std::asin(ratio)) * Degrees;
 }
 
 TInertialChannels FindInertialChannels(const TGlobalVariables& globals)

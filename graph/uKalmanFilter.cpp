@@ -92,25 +92,25 @@ TKalmanPassResult KalmanFilterPass(int first, int last, TVector9& x, const TMatr
     const TMatrix9 phiT = Transposed(phi);
     int done = 0;
     for (int s = first;; s += step) {
-        const TVector9 predicted = MatVec(phi, x);
-        const TMatrix9 pPredicted = MatAdd(MatMul(MatMul(phi, p), phiT), setup.Q);
-        x = predicted;
-        p = pPredicted;
+        x = MatVec(phi, x);
+        p = MatMul(MatMul(phi, p), phiT);
+        AddInPlace(p, setup.Q);
         if (satsAt(sats, s) >= Kalman::MinSatellites) {
-            TMatrix9 inverse = MatAdd(pPredicted, setup.R);
+            TMatrix9 inverse = p;
+            AddInPlace(inverse, setup.R);
             if (MatInvert(inverse)) {
                 // Kept as a prediction: an update from a failed inversion would write garbage into the run.
                 ++result.SingularSamples;
             } else {
-                const TMatrix9 gain = MatMul(pPredicted, inverse);
+                const TMatrix9 gain = MatMul(p, inverse);
                 const TVector9 z = inputs.Measurement(size_t(s));
                 TVector9 innovation;
                 for (int i = 0; i < StateSize; ++i)
-                    innovation[size_t(i)] = z[size_t(i)] - predicted[size_t(i)];
+                    innovation[size_t(i)] = z[size_t(i)] - x[size_t(i)];
                 const TVector9 correction = MatVec(gain, innovation);
                 for (int i = 0; i < StateSize; ++i)
-                    x[size_t(i)] = predicted[size_t(i)] + correction[size_t(i)];
-                p = MatSub(pPredicted, MatMul(gain, pPredicted));
+                    x[size_t(i)] += correction[size_t(i)];
+                SubtractInPlace(p, MatMul(gain, p));
             }
         }
         for (int i = 0; i < StateSize; ++i)

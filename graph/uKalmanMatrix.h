@@ -108,6 +108,22 @@ TFixedMatrix<N> MatSub(const TFixedMatrix<N>& a, const TFixedMatrix<N>& b)
     return c;
 }
 
+/// A += B.
+template <int N>
+void AddInPlace(TFixedMatrix<N>& a, const TFixedMatrix<N>& b)
+{
+    for (int i = 0; i < N * N; ++i)
+        a.m[size_t(i)] += b.m[size_t(i)];
+}
+
+/// A -= B.
+template <int N>
+void SubtractInPlace(TFixedMatrix<N>& a, const TFixedMatrix<N>& b)
+{
+    for (int i = 0; i < N * N; ++i)
+        a.m[size_t(i)] -= b.m[size_t(i)];
+}
+
 /// y = A x.
 template <int N>
 TFixedVector<N> MatVec(const TFixedMatrix<N>& a, const TFixedVector<N>& x)

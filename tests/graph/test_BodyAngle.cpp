@@ -26,6 +26,22 @@ INSTANTIATE_TEST_SUITE_P(Table, AngleFromAccelTable,
                                            AngleCase{0.0, std::tan(5.0 / Radian), 5.0},
                                            AngleCase{2.0, 0.0, -90.0}, AngleCase{-2.0, 0.0, 90.0}));
 
+TEST(AngleFromAccel, SameAsTheArccosForm)
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> g(-1.5, 1.5);
+    for (int i = 0; i < 10000; ++i) {
+        const double sensor = g(random), gps = g(random);
+        const double radicand = 1.0 + gps * gps - sensor * sensor;
+        if (radicand < 0.0 || std::fabs(sensor - gps) < 1e-3)
+            continue;
+        double angle = std::acos((std::sqrt(radicand) + sensor * gps) / (1.0 + gps * gps)) * Radian;
+        if (sensor > gps)
+            angle = -angle;
+        ASSERT_NEAR(AngleFromAccel(sensor, gps), angle, 1e-7) << sensor << " " << gps;
+    }
+}
+
 TEST(AngleFromAccel, NearlyEqualReadingsNeverJumpTo90Degrees)
 {
     std::mt19937 random(3);
