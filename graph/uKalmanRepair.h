@@ -16,7 +16,8 @@ QString FormatFixedPadded(double value, int width, int decimals);
 /// Scans (\a scanOnly) or repairs \a run in place. \a rate is the main run's log rate in Hz (gaps are
 /// looked for only when it is above 0). Scan: single-sample dropouts plus the samples missing in gaps,
 /// nothing changed. Repair: the samples missing in the gaps found (the filled ones and any not filled).
-/// False from a repair when memory fails (the run may then be partly repaired: repair a copy).
+/// Ok false from a repair when memory fails (the run may then be partly repaired: repair a copy). One pass
+/// however many gaps are filled.
 struct TScanResult {
     int Count = 0;
     bool Ok = true;

@@ -35,6 +35,8 @@ class TChannelRef {
 public:
     TChannelRef() = default;
     TChannelRef(const TRunView& run, int id);
+    /// A reference to a plain array of doubles (work arrays that follow the same rules).
+    explicit TChannelRef(std::vector<double>& values) : m_double(&values) {}
 
     double operator()(qint64 i) const
     {

@@ -144,6 +144,44 @@ INSTANTIATE_TEST_SUITE_P(
                       GapCase{"across_midnight", 235959.93, 0.13, 3, {235959.98, 0.03, 0.08}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Many gaps, dropouts and a zero time in one run: every sample that was not made by the repair still carries
+// its own values in every channel, in order.
+TEST_F(Repair, ManyRepairsKeepEveryChannelAligned)
+{
+    makeRun(2000);
+    double shift = 0.0;
+    std::vector<double> originalTime(2000);
+    for (int i = 0; i < 2000; ++i) {
+        if (i > 100 && i % 150 == 0)
+            shift += 0.05 * (1 + (i / 150) % 7); // gaps of 1..7 missing samples
+        originalTime[size_t(i)] = SecondsToTime(43200.0 + i / Rate + shift);
+        set(1, i, originalTime[size_t(i)]);
+        if (i % 97 == 50)
+            set(4, i, 0.0);
+    }
+    set(1, 777, 0.0);
+    const int dropouts = ScanRunDropouts(globals);
+    EXPECT_GT(dropouts, 0);
+    const TScanResult repaired = RepairRun(globals);
+    ASSERT_TRUE(repaired.Ok);
+    // Gaps counted but not filled (a dropout 20 or 40 samples back) add nothing.
+    EXPECT_GT(count(), 2000);
+    EXPECT_LE(count(), 2000 + repaired.Count);
+    int previous = -1;
+    for (int k = 0; k < count(); ++k) {
+        const int original = int(get(301, k));
+        ASSERT_GE(original, previous) << k;
+        ASSERT_EQ(get(8, k), original) << k;
+        if (get(0, k) != 32.0) {
+            ASSERT_GT(original, previous) << k;
+            ASSERT_NEAR(get(1, k), originalTime[size_t(original)], 1e-9) << k;
+        }
+        previous = original;
+    }
+    EXPECT_EQ(previous, 1999);
+    EXPECT_EQ(ScanRunDropouts(globals), 0);
+}
+
 TEST_F(Repair, GapsAtLowSpeedOrAtFilledSamplesAreLeftAlone)
 {
     makeRun(100);
