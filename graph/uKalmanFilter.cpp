@@ -2,6 +2,8 @@
 
 #include "uKalmanRepair.h"
 
+#include "core/uRegistryRoutines.h"
+
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -303,4 +305,26 @@ TKalmanRunResult TKalmanFilter::RunFilter(const TKalmanRunOptions& options)
     }
     m_filtered = true;
     return result;
+}
+
+namespace {
+const QString SettingsSection = QStringLiteral("\\Kalman Filter");
+}
+
+void TKalmanSettings::Read(TRegistryRoutines& registry)
+{
+    Velocity = std::clamp(registry.IntegerValue(SettingsSection, QStringLiteral("Velocity"), Velocity, RegistryRead, true),
+                          0, Kalman::SliderMaximum);
+    Position = std::clamp(registry.IntegerValue(SettingsSection, QStringLiteral("Position"), Position, RegistryRead, true),
+                          0, Kalman::SliderMaximum);
+    Forwards = registry.BoolValue(SettingsSection, QStringLiteral("Forwards"), Forwards, RegistryRead, true);
+    Backwards = registry.BoolValue(SettingsSection, QStringLiteral("Backwards"), Backwards, RegistryRead, true);
+}
+
+void TKalmanSettings::Write(TRegistryRoutines& registry) const
+{
+    (void)registry.IntegerValue(SettingsSection, QStringLiteral("Velocity"), Velocity, RegistryWrite, true);
+    (void)registry.IntegerValue(SettingsSection, QStringLiteral("Position"), Position, RegistryWrite, true);
+    (void)registry.BoolValue(SettingsSection, QStringLiteral("Forwards"), Forwards, RegistryWrite, true);
+    (void)registry.BoolValue(SettingsSection, QStringLiteral("Backwards"), Backwards, RegistryWrite, true);
 }

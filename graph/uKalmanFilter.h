@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class TRegistryRoutines;
+
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -130,6 +132,18 @@ struct TKalmanRunResult {
     int SingularSamples = 0;
     bool NoPositions = false;
     QString MessageKey; ///< the text to show for a refusal; empty when done or aborted
+};
+
+/// The filter window's stored choices, section "\Kalman Filter".
+struct TKalmanSettings {
+    int Velocity = 5;
+    int Position = 5;
+    bool Forwards = true;
+    bool Backwards = true;
+
+    /// Reads the stored values, writing the defaults of missing ones; sliders kept within 0..10.
+    void Read(TRegistryRoutines& registry);
+    void Write(TRegistryRoutines& registry) const;
 };
 
 /// The filter window's logic on the program's run slots.
