@@ -177,7 +177,7 @@ bool TMathsChannelEngine::addVariable(const QString& name)
 TMathsResult TMathsChannelEngine::PrepareFormula(int n, const QString& text, bool accumulative, const QString& smoothText)
 {
     if (n < 1 || n > TMathsData::ChannelCount)
-        return fail(TMathsStatus::FormulaError, QString::fromLatin1(TCalcExpress::ErrorInFormulaText));
+        return fail(TMathsStatus::FormulaError, QStringLiteral("IDS_FORMULAERROR"));
     const size_t i = size_t(n - 1);
     TMathsData& data = m_globals.MathsData;
     const QString upper = text.toUpper();
@@ -192,7 +192,7 @@ TMathsResult TMathsChannelEngine::PrepareFormula(int n, const QString& text, boo
         // A refused formula leaves the variable list as it was.
         m_names.resize(namesBefore);
         m_sources.resize(size_t(namesBefore));
-        return fail(TMathsStatus::FormulaError, QString::fromLatin1(TCalcExpress::ErrorInFormulaText));
+        return fail(TMathsStatus::FormulaError, QStringLiteral("IDS_FORMULAERROR"));
     };
     const bool roc = upper.contains(QLatin1String("ROC"));
     QString prepared;

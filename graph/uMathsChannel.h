@@ -35,7 +35,7 @@ QStringList CollectFormulaWords(const QString& upperText);
 enum class TMathsStatus {
     Done,
     EmptyFormula,    ///< nothing stored but the empty text
-    FormulaError,    ///< "Error in formula." (syntax, unknown name, too many names)
+    FormulaError,    ///< IDS_FORMULAERROR (syntax, unknown name, too many names)
     NoLogRate,       ///< IDS_LOGRATEERROR
     NoSpareChannels, ///< IDS_NOCHANNELSAVAILABLE
     LoadError,       ///< IDS_FORMULA1ERROR + " " + n

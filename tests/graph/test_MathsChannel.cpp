@@ -99,7 +99,7 @@ TEST_P(RefusedFormulas, ChangeNoChannel)
 {
     const TMathsResult result = engine.GenerateChannel(1, QString::fromLatin1(GetParam().formula), false);
     EXPECT_EQ(result.Status, TMathsStatus::FormulaError);
-    EXPECT_EQ(result.MessageKey, QStringLiteral("Error in formula."));
+    EXPECT_EQ(result.MessageKey, QStringLiteral("IDS_FORMULAERROR"));
     EXPECT_EQ(globals.FileData.CANChannelCount, 1);
     EXPECT_FALSE(globals.CANChannel(2)->HasData(1));
 }

@@ -5,6 +5,7 @@
 
 #include "core/uRegistryRoutines.h"
 #include "platform/SettingsStore.h"
+#include "platform/Translations.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -58,6 +59,22 @@ TEST_F(PostSettings, MathsChannelsAreWrittenUnderTheirNumbers)
     EXPECT_TRUE(registry.BoolValue(QStringLiteral("\\Maths Channel\\2"), QStringLiteral("Accumulative"), false, RegistryRead, false));
     EXPECT_EQ(registry.IntegerValue(QStringLiteral("\\Maths Channel\\2"), QStringLiteral("Smooth"), 0, RegistryRead, false), 7);
     EXPECT_EQ(registry.IntegerValue(QStringLiteral("\\Maths Channel\\5"), QStringLiteral("Smooth"), -1, RegistryRead, false), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Every message the post-processing logic hands to its windows has its text in the catalogue.
+TEST(PostMessages, EveryKeyHasItsText)
+{
+    for (const char* key :
+         {"IDS_LOGRATEERROR", "IDS_STANDARD_CHANNEL_MISSING", "IDS_OUTOFMEMORY", "IDS_KALMAN_NODIRECTION",
+          "IDS_NOINERTIALDATA", "IDS_NOCHANNELSAVAILABLE", "IDS_FORMULA1ERROR", "IDS_FORMULAERROR", "IDS_INVALIDPOINT",
+          "IDS_DOWNSAMPLE100", "IDS_INTERPOLATE", "IDS_DOWNSAMPLE5", "IDS_MAXX_INVALID", "IDS_MINX_INVALID",
+          "IDS_MAXMINX", "IDS_MAXY_INVALID", "IDS_MINY_INVALID", "IDS_MAXMINY", "IDS_INVALID_CHAR", "IDS_NOTSAVED"})
+        EXPECT_NE(Translations::tr(key), QString::fromLatin1(key)) << key;
+    EXPECT_EQ(Translations::tr("IDS_INVALIDPOINT"), QStringLiteral("Cursor outside of valid data range"));
 }
 
 } // namespace
