@@ -307,6 +307,24 @@ TKalmanRunResult TKalmanFilter::RunFilter(const TKalmanRunOptions& options)
     return result;
 }
 
+TKalmanAnalysis AnalyseKalmanRun(const TGlobalVariables& globals)
+{
+    TKalmanAnalysis analysis;
+    const TStandardChannel& channels = globals.StandardChannel;
+    analysis.NoPositions = !channels.Latitude.HasData(0) || !channels.Longitude.HasData(0);
+    analysis.MissingSatellites = !channels.Sats.HasData(0);
+    analysis.MissingVelocity = !channels.Velocity.HasData(0);
+    analysis.MissingHeading = !channels.Heading.HasData(0);
+    analysis.Ready = !analysis.MissingSatellites && !analysis.MissingVelocity && !analysis.MissingHeading;
+    if (!analysis.Ready)
+        return analysis;
+    analysis.Dropouts = ScanRunDropouts(globals);
+    analysis.SampleCount = globals.FileData.GetSampleCount(1);
+    analysis.RunTime = analysis.SampleCount > 0 ? channels.ElapsedTime.GetValue(1, analysis.SampleCount - 1) : 0.0;
+    analysis.LogRate = globals.FileData.GetLogRate(1);
+    return analysis;
+}
+
 namespace {
 const QString SettingsSection = QStringLiteral("\\Kalman Filter");
 }

@@ -134,6 +134,19 @@ struct TKalmanRunResult {
     QString MessageKey; ///< the text to show for a refusal; empty when done or aborted
 };
 
+/// What the filter window shows about the loaded run before any filtering.
+struct TKalmanAnalysis {
+    bool Ready = false;     ///< satellites, speed and heading are there: Repair and Run Filter may be offered
+    bool MissingSatellites = false, MissingVelocity = false, MissingHeading = false;
+    bool NoPositions = false; ///< no latitude or no longitude: the sliders act two positions lower
+    int SampleCount = 0;      ///< of the main run
+    double RunTime = 0.0;     ///< last elapsed time of the main run, seconds
+    int Dropouts = 0;         ///< the dropout scan's count
+    double LogRate = 0.0;     ///< of the main run
+};
+/// Analyses run slot 0 (channels, dropouts) and slot 1 (figures), changing nothing.
+TKalmanAnalysis AnalyseKalmanRun(const TGlobalVariables& globals);
+
 /// The filter window's stored choices, section "\Kalman Filter".
 struct TKalmanSettings {
     int Velocity = 5;

@@ -296,6 +296,42 @@ TEST_F(KalmanRun, RebuiltSpeedsStopAt400KmhInTheStoredUnit)
         ASSERT_NEAR(mph, 400.0 / 1.609344, 1e-9);
 }
 
+TEST_F(KalmanRun, RunWithoutPositionsFiltersSpeedOnly)
+{
+    load(makeTruth(400), 0.0, 3.0, 1.0, TUnitsOfMeasurement::Kmh);
+    for (int slot : {0, 1}) {
+        (void)globals.StandardChannel.Latitude.SetLength(slot, 0);
+        (void)globals.StandardChannel.Longitude.SetLength(slot, 0);
+    }
+    const TKalmanAnalysis analysis = AnalyseKalmanRun(globals);
+    EXPECT_TRUE(analysis.Ready);
+    EXPECT_TRUE(analysis.NoPositions);
+    EXPECT_EQ(analysis.SampleCount, 400);
+    EXPECT_EQ(analysis.LogRate, Rate);
+    const std::vector<double> before = PostRun::Read(globals, 4, 1);
+    const TKalmanRunResult result = filter.RunFilter({});
+    ASSERT_EQ(result.Status, TKalmanStatus::Done);
+    EXPECT_TRUE(result.NoPositions);
+    EXPECT_FALSE(globals.StandardChannel.Latitude.HasData(1));
+    EXPECT_NE(PostRun::Read(globals, 4, 1), before);
+}
+
+TEST_F(KalmanRun, AnalysisNamesTheMissingChannels)
+{
+    load(makeTruth(50), 0.0, 0.0, 0.0, TUnitsOfMeasurement::Kmh);
+    globals.StandardChannel.ElapsedTime.Data[1].assign(60, 2.45);
+    (void)globals.StandardChannel.Sats.SetLength(0, 0);
+    const TKalmanAnalysis missing = AnalyseKalmanRun(globals);
+    EXPECT_FALSE(missing.Ready);
+    EXPECT_TRUE(missing.MissingSatellites);
+    EXPECT_FALSE(missing.MissingHeading);
+    (void)globals.StandardChannel.Sats.SetLength(0, 55);
+    const TKalmanAnalysis ready = AnalyseKalmanRun(globals);
+    EXPECT_TRUE(ready.Ready);
+    EXPECT_EQ(ready.RunTime, 2.45);
+    EXPECT_EQ(ready.Dropouts, 0);
+}
+
 struct HeadingCase {
     double vn, ve, heading;
 };
