@@ -381,18 +381,25 @@ QString FormulaLibraryLine(const QString& name, const QString& formula, bool deg
            QStringLiteral(",") + (accumulative ? QStringLiteral("-1") : QStringLiteral("0")) + QStringLiteral("]");
 }
 
+namespace {
+
+// The library's text: UTF-8, or Latin-1 when an older version wrote it in the system code page.
+QString decodeLibrary(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+} // namespace
+
 QStringList ReadFormulaLibrary(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes); // written by an older version in the system code page
     QStringList items;
-    for (const QString& line : text.split(QLatin1Char('\n')))
+    for (const QString& line : decodeLibrary(file.readAll()).split(QLatin1Char('\n')))
         if (const std::optional<QString> item = LibraryItemFromLine(line); item && !item->trimmed().isEmpty())
             items.append(*item);
     return items;
@@ -403,19 +410,20 @@ TLibrarySave SaveToFormulaLibrary(const QString& path, const QString& name, cons
 {
     if (name.contains(QLatin1Char('[')) || name.contains(QLatin1Char(']')))
         return TLibrarySave::InvalidName;
-    QByteArray content;
+    QString content;
     QFile old(path);
     if (old.exists()) {
         if (!old.open(QIODevice::ReadOnly))
             return TLibrarySave::WriteFailed;
-        content = old.readAll();
+        // Rewritten whole in UTF-8, so an old Latin-1 file does not end up in two encodings.
+        content = decodeLibrary(old.readAll());
         old.close();
-        if (!content.isEmpty() && !content.endsWith('\n'))
-            content += "\r\n";
+        if (!content.isEmpty() && !content.endsWith(QLatin1Char('\n')))
+            content += QStringLiteral("\r\n");
     }
-    content += FormulaLibraryLine(name, formula, degrees, accumulative).toUtf8() + "\r\n";
+    content += FormulaLibraryLine(name, formula, degrees, accumulative) + QStringLiteral("\r\n");
     TSafeSave save(path);
-    if (!save.Open() || !save.Write(content) || !save.Commit())
+    if (!save.Open() || !save.Write(content.toUtf8()) || !save.Commit())
         return TLibrarySave::WriteFailed;
     return TLibrarySave::Saved;
 }

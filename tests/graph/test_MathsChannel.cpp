@@ -176,12 +176,12 @@ TEST(FormulaLibrary, SaveReadAndParseRoundTrip)
         old.write("Old\xE9 - C*3\r\n");            // Latin-1, old form
     }
     ASSERT_EQ(SaveToFormulaLibrary(path, QStringLiteral("Speed2"), QStringLiteral("C*2"), true, true), TLibrarySave::Saved);
-    ASSERT_EQ(SaveToFormulaLibrary(path, QStringLiteral("Rad"), QStringLiteral("sin(D)"), false, false), TLibrarySave::Saved);
+    ASSERT_EQ(SaveToFormulaLibrary(path, QStringLiteral("Rad\u00B2"), QStringLiteral("sin(D)"), false, false), TLibrarySave::Saved);
     EXPECT_EQ(SaveToFormulaLibrary(path, QStringLiteral("bad [name]"), QStringLiteral("C"), true, false),
               TLibrarySave::InvalidName);
     const QStringList items = ReadFormulaLibrary(path);
     ASSERT_EQ(items, (QStringList{QStringLiteral("Old\u00E9 [C*3]"), QStringLiteral("Speed2 [C*2][1,-1]"),
-                                  QStringLiteral("Rad [sin(D)][0,0]")}));
+                                  QStringLiteral("Rad\u00B2 [sin(D)][0,0]")}));
     const TLibraryFormula speed2 = ParseLibraryItem(items[1]);
     EXPECT_EQ(speed2.Formula, QStringLiteral("C*2"));
     EXPECT_EQ(speed2.TrigUnit, 1);
