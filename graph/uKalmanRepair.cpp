@@ -14,6 +14,7 @@ namespace {
 constexpr double SecondsPerDay = 86400.0;
 constexpr std::uint8_t FilledMark = 32; // a sample made by gap filling; also never a gap end
 constexpr double StandstillSpeed = 0.8;
+constexpr int ProgressEvery = 512;
 
 double wrap180(double d)
 {
@@ -328,7 +329,7 @@ QString FormatFixedPadded(double value, int width, int decimals)
 
 namespace {
 
-TScanResult scanAndRepair(TRunView& run, bool scanOnly, double rate)
+TScanResult scanAndRepair(TRunView& run, bool scanOnly, double rate, const TRepairProgress& progress)
 {
     TScanResult result;
     Cumulative cumulative(run.Count);
@@ -338,6 +339,10 @@ TScanResult scanAndRepair(TRunView& run, bool scanOnly, double rate)
     const bool findGaps = rate > 0.0 && std::isfinite(rate);
     double sum = 0.0;
     for (qint64 i = 0; i <= run.Count; ++i) {
+        if (progress && i % ProgressEvery == 0 && !progress(int(i), run.Count)) {
+            result.Aborted = true;
+            return result;
+        }
         const qint64 v = i + 1;
         sum += c.speed(v);
         const double smoothed = sum / 5.0;
@@ -383,14 +388,14 @@ TScanResult scanAndRepair(TRunView& run, bool scanOnly, double rate)
 
 } // namespace
 
-TScanResult ScanAndRepair(TRunView& run, bool scanOnly, double rate)
+TScanResult ScanAndRepair(TRunView& run, bool scanOnly, double rate, const TRepairProgress& progress)
 {
     try {
-        return scanAndRepair(run, scanOnly, rate);
+        return scanAndRepair(run, scanOnly, rate, progress);
     } catch (const std::bad_alloc&) {
-        return {0, false};
+        return {0, false, false};
     } catch (const std::length_error&) {
-        return {0, false};
+        return {0, false, false};
     }
 }
 
@@ -477,13 +482,15 @@ int ScanRunDropouts(const TGlobalVariables& globals)
     return ScanAndRepair(run, true, globals.FileData.GetLogRate(1)).Count;
 }
 
-TScanResult RepairRun(TGlobalVariables& globals)
+TScanResult RepairRun(TGlobalVariables& globals, const TRepairProgress& progress)
 {
     TRunWorkCopy work(globals, 0);
     if (!work.Valid())
-        return {0, false};
-    TScanResult result = ScanAndRepair(work.View(), false, globals.FileData.GetLogRate(1));
-    if (!result.Ok || !work.Commit(0, {1}))
-        return {result.Count, false};
+        return {0, false, false};
+    TScanResult result = ScanAndRepair(work.View(), false, globals.FileData.GetLogRate(1), progress);
+    if (result.Aborted || !result.Ok)
+        return result;
+    if (!work.Commit(0, {1}))
+        return {result.Count, false, false};
     return result;
 }

@@ -219,6 +219,30 @@ TEST_F(Repair, ZeroTimeSampleIsReplacedInEveryChannel)
     }
 }
 
+TEST_F(Repair, AbortedRepairLeavesBothSlotsUnchanged)
+{
+    makeRun(2000);
+    set(4, 1500, 0.0);
+    for (int i = 1000; i < 2000; ++i)
+        set(1, i, SecondsToTime(43200.0 + 0.5 + i / Rate));
+    const auto slot0 = PostRun::Snapshot(globals, 0);
+    const auto slot1 = PostRun::Snapshot(globals, 1);
+    int reports = 0;
+    const TScanResult result = RepairRun(globals, [&](int position, int maximum) {
+        EXPECT_EQ(position % 512, 0);
+        EXPECT_GE(maximum, 2000);
+        return ++reports < 3;
+    });
+    EXPECT_TRUE(result.Aborted);
+    EXPECT_EQ(reports, 3);
+    EXPECT_EQ(PostRun::Snapshot(globals, 0), slot0);
+    EXPECT_EQ(PostRun::Snapshot(globals, 1), slot1);
+    const TScanResult done = RepairRun(globals, [](int, int) { return true; });
+    EXPECT_FALSE(done.Aborted);
+    EXPECT_EQ(done.Count, 10); // 0.55 s between samples 999 and 1000 at 20 Hz
+    EXPECT_EQ(count(), 2010);
+}
+
 TEST_F(Repair, ScanChangesNothing)
 {
     makeRun(100);
