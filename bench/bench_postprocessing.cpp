@@ -20,7 +20,8 @@
 #include <cstdio>
 #include <random>
 
-namespace {
+namespace
+{
 
 constexpr int SampleCount = 360000;
 constexpr double Rate = 100.0;
@@ -30,18 +31,19 @@ constexpr int Repetitions = 3;
 // Some library routines of this system return with the upper halves of the vector registers dirty, after
 // which every SSE instruction of a program waits on them (seen: a loop 40 times slower after generating the
 // run). Both sides of every figure start clean, so the figures measure the code and not that state.
-__attribute__((target("avx"))) void clearUpperState() { __builtin_ia32_vzeroupper(); }
+__attribute__((target("avx"))) void clearUpperState()
+{
+    __builtin_ia32_vzeroupper();
+}
 void startClean()
 {
-    if (__builtin_cpu_supports("avx"))
-        clearUpperState();
+    if (__builtin_cpu_supports("avx")) clearUpperState();
 }
 #else
 void startClean() {}
 #endif
 
-template <typename F>
-double bestNanosPerSample(F&& work, int samples = SampleCount)
+template <typename F> double bestNanosPerSample(F&& work, int samples = SampleCount)
 {
     double best = 1e300;
     for (int r = 0; r < Repetitions; ++r) {
@@ -63,7 +65,8 @@ void size(TGlobalVariables& globals, int id)
 // A car lapping a 2 km loop at 40..160 km/h with GPS noise, a few dropouts and gaps, and inertial channels.
 void makeRun(TGlobalVariables& globals)
 {
-    for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 18, 24, 28, 102, 103, 104, 105, 106, 107, 110, 111, 112, 115, 116, 301, 302, 303})
+    for (int id : {0,   1,   2,   3,   4,   5,   6,   7,   18,  24,  28,  102, 103,
+                   104, 105, 106, 107, 110, 111, 112, 115, 116, 301, 302, 303})
         size(globals, id);
     globals.FileData.CANChannelCount = 3;
     globals.CANChannel(1)->SetName(QStringLiteral("X_Accel"));
@@ -108,7 +111,8 @@ void makeRun(TGlobalVariables& globals)
     for (int k = 1; k <= 20; ++k)
         for (int i = k * 17000; i < SampleCount; ++i)
             for (int slot : {0, 1})
-                globals.StandardChannel.UTCTime.SetValue(slot, i, SecondsToTime(36000.0 + i / Rate + 0.5 * k));
+                globals.StandardChannel.UTCTime.SetValue(slot, i,
+                                                         SecondsToTime(36000.0 + i / Rate + 0.5 * k));
     for (int slot : {0, 1}) {
         globals.FileData.SetSampleCount(slot, SampleCount);
         globals.FileData.SetLogRate(slot, Rate);
@@ -158,8 +162,7 @@ double mathsChannelNanos(TGlobalVariables& globals)
     TMathsChannelEngine engine(globals, express);
     return bestNanosPerSample([&] {
         const TMathsResult result = engine.GenerateChannel(1, QString::fromLatin1(Formula), false);
-        if (result.Status != TMathsStatus::Done)
-            std::fprintf(stderr, "maths channel refused\n");
+        if (result.Status != TMathsStatus::Done) std::fprintf(stderr, "maths channel refused\n");
         RemoveMathsChannel(globals, result.Channel);
     });
 }
@@ -220,7 +223,8 @@ int main(int argc, char** argv)
     GlobalVariables = &globals;
     makeRun(globals);
     print("kalman_fwd_bwd_per_sample_vs_9x9_muladd", kalmanNanos(globals), plainMultiplyAddNanos(), "0.05");
-    print("maths_channel_10term_per_sample_vs_compiled", mathsChannelNanos(globals), compiledFormulaNanos(globals), "0.1");
+    print("maths_channel_10term_per_sample_vs_compiled", mathsChannelNanos(globals),
+          compiledFormulaNanos(globals), "0.1");
 
     const double readPass = plainPassNanos(globals, {0, 1, 2, 3, 4, 5, 115, 116});
     int dropouts = 0;
@@ -237,11 +241,11 @@ int main(int argc, char** argv)
         const auto start = std::chrono::steady_clock::now();
         repaired = RepairRun(fresh);
         const auto stop = std::chrono::steady_clock::now();
-        repairBest = std::min(repairBest, std::chrono::duration<double, std::nano>(stop - start).count() / SampleCount);
+        repairBest = std::min(repairBest,
+                              std::chrono::duration<double, std::nano>(stop - start).count() / SampleCount);
     }
     GlobalVariables = &globals;
-    if (!repaired.Ok || dropouts == 0)
-        std::fprintf(stderr, "repair failed or found nothing\n");
+    if (!repaired.Ok || dropouts == 0) std::fprintf(stderr, "repair failed or found nothing\n");
     print("dropout_repair_per_sample_vs_plain_pass", repairBest, readPass, "none");
 
     const double bodyPass = plainPassNanos(globals, {4, 5, 103, 104, 301, 302, 303});

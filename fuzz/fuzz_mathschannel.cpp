@@ -11,12 +11,12 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
+namespace
+{
 
 void check(bool condition)
 {
-    if (!condition)
-        __builtin_trap();
+    if (!condition) __builtin_trap();
 }
 
 TGlobalVariables& run()
@@ -44,8 +44,7 @@ TGlobalVariables& run()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    if (const std::optional<QString> item = LibraryItemFromLine(text))
-        (void)ParseLibraryItem(*item);
+    if (const std::optional<QString> item = LibraryItemFromLine(text)) (void)ParseLibraryItem(*item);
     (void)ParseLibraryItem(text);
     (void)CollectFormulaWords(text.toUpper());
 

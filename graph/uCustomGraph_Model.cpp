@@ -4,11 +4,12 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 // Entries 1..26 and the channels they draw.
-constexpr std::array<int, 27> StandardEntries{-1,  4,   104, 103, 5,   6,   102, 7,   0,   16,  17, 18, 19, 2,
-                                              3,   101, 100, 1,   107, 105, 106, 111, 24,  112, 23, 29, 110};
+constexpr std::array<int, 27> StandardEntries{-1, 4,   104, 103, 5,   6,   102, 7,   0,  16,  17, 18, 19, 2,
+                                              3,  101, 100, 1,   107, 105, 106, 111, 24, 112, 23, 29, 110};
 
 std::vector<double> slotValues(const TChannelBase& channel, int count)
 {
@@ -23,22 +24,23 @@ std::vector<double> slotValues(const TChannelBase& channel, int count)
 
 int CustomGraphEntryChannel(int entry)
 {
-    if (entry >= 0 && entry < int(StandardEntries.size()))
-        return StandardEntries[size_t(entry)];
+    if (entry >= 0 && entry < int(StandardEntries.size())) return StandardEntries[size_t(entry)];
     if (entry >= CustomGraph::FirstModuleEntry && entry < CustomGraph::EntryCount)
         return 301 + entry - CustomGraph::FirstModuleEntry;
     return -1;
 }
 
-int CustomGraphEntryTestChannel(int entry) { return entry == 25 ? 25 : CustomGraphEntryChannel(entry); }
+int CustomGraphEntryTestChannel(int entry)
+{
+    return entry == 25 ? 25 : CustomGraphEntryChannel(entry);
+}
 
 std::vector<int> OfferedCustomGraphEntries(const TGlobalVariables& globals)
 {
     std::vector<int> entries{0};
     for (int entry = 1; entry < CustomGraph::EntryCount; ++entry) {
         const TChannelBase* channel = globals.ChannelById(CustomGraphEntryTestChannel(entry));
-        if (channel && channel->HasData(1))
-            entries.push_back(entry);
+        if (channel && channel->HasData(1)) entries.push_back(entry);
     }
     return entries;
 }
@@ -46,8 +48,7 @@ std::vector<int> OfferedCustomGraphEntries(const TGlobalVariables& globals)
 std::vector<double> CustomGraphSmooth(const std::vector<double>& samples, int halfWidth)
 {
     const qint64 n = qint64(samples.size());
-    if (halfWidth <= 0 || n == 0)
-        return samples;
+    if (halfWidth <= 0 || n == 0) return samples;
     const auto at = [&](qint64 j) { return samples[size_t(std::clamp<qint64>(j, 0, n - 1))]; };
     const double width = 2.0 * halfWidth + 1.0;
     std::vector<double> result(samples.size());
@@ -61,13 +62,13 @@ std::vector<double> CustomGraphSmooth(const std::vector<double>& samples, int ha
     return result;
 }
 
-TCustomSeries BuildCustomSeries(const TGlobalVariables& globals, int xId, int xSmoothing, int yId, int ySmoothing)
+TCustomSeries BuildCustomSeries(const TGlobalVariables& globals, int xId, int xSmoothing, int yId,
+                                int ySmoothing)
 {
     TCustomSeries series;
     const TChannelBase* x = xId >= 0 ? globals.ChannelById(xId) : nullptr;
     const TChannelBase* y = yId >= 0 ? globals.ChannelById(yId) : nullptr;
-    if (!x || !y || !x->HasData(1) || !y->HasData(1))
-        return series;
+    if (!x || !y || !x->HasData(1) || !y->HasData(1)) return series;
     const int count = globals.FileData.GetSampleCount(1);
     series.X = CustomGraphSmooth(slotValues(*x, count), std::clamp(xSmoothing, 0, CustomGraph::MaxSmoothing));
     series.Y = CustomGraphSmooth(slotValues(*y, count), std::clamp(ySmoothing, 0, CustomGraph::MaxSmoothing));
@@ -81,8 +82,7 @@ std::optional<int> ParseCustomSmoothing(const QString& text)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
-    if (!ok || value < 0 || value > CustomGraph::MaxSmoothing)
-        return std::nullopt;
+    if (!ok || value < 0 || value > CustomGraph::MaxSmoothing) return std::nullopt;
     return value;
 }
 
@@ -103,8 +103,7 @@ TCustomAxisLayout CustomAxisLayout(bool y2Drawn, bool y3Drawn, bool y4Drawn)
 TAxisRange CustomZoomIn(TAxisRange range, bool coarse, std::optional<double> cursor)
 {
     const double step = (range.Maximum - range.Minimum) / (coarse ? 20.0 : 100.0);
-    if (!cursor)
-        return {range.Minimum + step, range.Maximum - step};
+    if (!cursor) return {range.Minimum + step, range.Maximum - step};
     const double half = ((range.Maximum - step) - (range.Minimum + step)) / 2.0;
     return {*cursor - half, *cursor + half};
 }
@@ -117,8 +116,7 @@ TAxisRange CustomZoomOut(TAxisRange range, bool coarse)
 
 int MoveCustomCursor(int index, TCursorKey key, bool coarse, int count)
 {
-    if (count <= 0)
-        return 0;
+    if (count <= 0) return 0;
     const int step = coarse ? 10 : 1;
     switch (key) {
     case TCursorKey::Left:
@@ -145,12 +143,9 @@ QSize KeepSquare(QSize size)
 
 bool AcceptRangeKey(const QString& text, int caret, QChar key, QChar decimalSeparator)
 {
-    if (key == QChar(u'\b') || key.isDigit())
-        return true;
-    if (key == decimalSeparator)
-        return !text.contains(decimalSeparator);
-    if (key == QLatin1Char('-'))
-        return caret == 0 && !text.contains(QLatin1Char('-'));
+    if (key == QChar(u'\b') || key.isDigit()) return true;
+    if (key == decimalSeparator) return !text.contains(decimalSeparator);
+    if (key == QLatin1Char('-')) return caret == 0 && !text.contains(QLatin1Char('-'));
     return false;
 }
 

@@ -13,8 +13,9 @@
 #include <optional>
 #include <vector>
 
-namespace CustomGraph {
-inline constexpr int EntryCount = 59;    ///< entries 0..58; 0 clears an axis
+namespace CustomGraph
+{
+inline constexpr int EntryCount = 59; ///< entries 0..58; 0 clears an axis
 inline constexpr int MaxSmoothing = 999;
 inline constexpr int FirstModuleEntry = 27;
 } // namespace CustomGraph
@@ -37,7 +38,8 @@ struct TCustomSeries {
 };
 /// The points of channel \a yId (smoothed by \a ySmoothing) against channel \a xId (by \a xSmoothing) over
 /// every sample of run slot 1. Empty when either id is -1 or either channel holds no data.
-TCustomSeries BuildCustomSeries(const TGlobalVariables& globals, int xId, int xSmoothing, int yId, int ySmoothing);
+TCustomSeries BuildCustomSeries(const TGlobalVariables& globals, int xId, int xSmoothing, int yId,
+                                int ySmoothing);
 
 /// A smoothing entry: a whole number 0..999, else nothing (the box goes back to the axis's value).
 std::optional<int> ParseCustomSmoothing(const QString& text);

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 double at(std::span<const double> values, int index)
 {
@@ -41,7 +42,8 @@ TMeasureResult MeasureRun(const TMeasureInput& in)
         break;
     case 2:
         time1 = in.StartX, time2 = in.EndX;
-        distance1 = result.StartY = std::isnan(in.StartSpeed) ? at(in.Distance, in.StartSample) : in.StartSpeed;
+        distance1 = result.StartY =
+            std::isnan(in.StartSpeed) ? at(in.Distance, in.StartSample) : in.StartSpeed;
         distance2 = result.EndY = std::isnan(in.EndSpeed) ? at(in.Distance, in.EndSample) : in.EndSpeed;
         speed1 = at(in.Speed, in.StartSample), speed2 = at(in.Speed, in.EndSample);
         break;
@@ -57,8 +59,7 @@ TMeasureResult MeasureRun(const TMeasureInput& in)
     startEnd(result.Speed, speed1, speed2, firstIsEarlier);
 
     double maximum = in.GraphType == 2 ? at(in.Speed, lower) : speed1;
-    if (std::isnan(maximum))
-        maximum = at(in.Speed, lower);
+    if (std::isnan(maximum)) maximum = at(in.Speed, lower);
     double minimum = maximum, sum = 0.0;
     for (int i = lower; i <= upper; ++i) {
         const double v = at(in.Speed, i);
@@ -85,10 +86,8 @@ TMeasureResult MeasureRun(const TMeasureInput& in)
             double high = channel.StartValue, low = channel.EndValue, total = 0.0;
             for (int i = lower; i <= upper; ++i) {
                 const double v = at(channel.Series, i);
-                if (v > high || std::isnan(high))
-                    high = v;
-                if (v < low || std::isnan(low))
-                    low = v;
+                if (v > high || std::isnan(high)) high = v;
+                if (v < low || std::isnan(low)) low = v;
                 total += v;
             }
             const double average = total / count;
@@ -103,7 +102,6 @@ TMeasureResult MeasureRun(const TMeasureInput& in)
 
 QString MeasureCellText(double value)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("------");
+    if (!std::isfinite(value)) return QStringLiteral("------");
     return QLocale().toString(value, 'f', 3);
 }

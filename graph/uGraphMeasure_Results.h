@@ -14,7 +14,7 @@ inline constexpr double MeasureUnknown = std::numeric_limits<double>::quiet_NaN(
 
 /// What the chart noted at the two points, and the run's arrays.
 struct TMeasureInput {
-    int GraphType = 0; ///< 0 speed against time, 1 speed against distance, 2 distance against time
+    int GraphType = 0;   ///< 0 speed against time, 1 speed against distance, 2 distance against time
     int StartSample = 0; ///< the first point marked
     int EndSample = 0;   ///< the second point marked
     double StartX = 0.0, EndX = 0.0;

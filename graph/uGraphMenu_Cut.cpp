@@ -2,7 +2,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 
 // Channels that continue from the cut instead of being copied: relative height, acceleration, distance,
 // elapsed time.
@@ -12,8 +13,7 @@ std::vector<int> existingRuns(const TGlobalVariables& globals)
 {
     std::vector<int> runs;
     for (int r = 1; r <= 4; ++r)
-        if (globals.FileData.GetSampleCount(r) > 0)
-            runs.push_back(r);
+        if (globals.FileData.GetSampleCount(r) > 0) runs.push_back(r);
     return runs;
 }
 
@@ -21,8 +21,7 @@ std::vector<int> existingRuns(const TGlobalVariables& globals)
 std::vector<int> slotsOf(const TGlobalVariables& globals, int run, int needed)
 {
     std::vector<int> targets{run};
-    if (run == 1 && globals.FileData.GetSampleCount(0) > needed)
-        targets.push_back(0);
+    if (run == 1 && globals.FileData.GetSampleCount(0) > needed) targets.push_back(0);
     return targets;
 }
 
@@ -51,15 +50,13 @@ void recomputeAccelerationAndDistance(TGlobalVariables& globals, const TRunView&
             acc = (speed(j) - speed(j - 1)) * FeetPerSecondPerMph / dt;
             dist = speed(j - 1) * FeetPerSecondPerMph * dt + acc * 0.5 * dt * dt + total;
             total = dist;
-            if (!feet)
-                dist *= globals.Constants.MetresPerFoot;
+            if (!feet) dist *= globals.Constants.MetresPerFoot;
         } else {
             const double v0 = speed(j - 1) * kmhPer / 3.6;
             acc = (speed(j) * kmhPer / 3.6 - v0) / dt;
             dist = v0 * dt + acc * 0.5 * dt * dt + total;
             total = dist;
-            if (feet)
-                dist /= globals.Constants.MetresPerFoot;
+            if (feet) dist /= globals.Constants.MetresPerFoot;
         }
         acceleration.Set(j, acc);
         distance.Set(j, dist);

@@ -15,12 +15,13 @@ class TRegistryRoutines;
 #include <span>
 #include <vector>
 
-namespace Kalman {
-inline constexpr double MetresPerMinute = 1853.3404;     ///< one minute of latitude
+namespace Kalman
+{
+inline constexpr double MetresPerMinute = 1853.3404; ///< one minute of latitude
 inline constexpr double KmhPerMetrePerSecond = 3.6;
-inline constexpr double MaxSpeedKmh = 400.0;             ///< rebuilt speeds above are stored as this
-inline constexpr int MinSatellites = 3;                  ///< fewer: the sample is a pure prediction
-inline constexpr int ProgressEvery = 512;                ///< samples between progress reports and abort tests
+inline constexpr double MaxSpeedKmh = 400.0; ///< rebuilt speeds above are stored as this
+inline constexpr int MinSatellites = 3;      ///< fewer: the sample is a pure prediction
+inline constexpr int ProgressEvery = 512;    ///< samples between progress reports and abort tests
 inline constexpr int SliderMaximum = 10;
 } // namespace Kalman
 
@@ -76,13 +77,14 @@ struct TKalmanProgressState {
 /// One pass over samples \a first to \a last (inclusive, stepping towards \a last) with transition \a phi,
 /// continuing from state \a x, P starting at P0. A sample with fewer than three satellites (or a singular
 /// innovation matrix) keeps the prediction. Writes the state of every sample into \a outputs.
-TKalmanPassResult KalmanFilterPass(int first, int last, TVector9& x, const TMatrix9& phi, const TKalmanSetup& setup,
-                                   const TKalmanInputs& inputs, std::span<const std::uint8_t> sats,
-                                   TKalmanOutputs& outputs, TKalmanProgressState& progress);
+TKalmanPassResult KalmanFilterPass(int first, int last, TVector9& x, const TMatrix9& phi,
+                                   const TKalmanSetup& setup, const TKalmanInputs& inputs,
+                                   std::span<const std::uint8_t> sats, TKalmanOutputs& outputs,
+                                   TKalmanProgressState& progress);
 
 /// Both passes as the filter runs them: backwards over the measurements when \a backwards, then forwards over
-/// the backward outputs (or the measurements) when \a forwards. The start state is the measurement of the last
-/// sample when going backwards, else of the first. \a outputs is sized here.
+/// the backward outputs (or the measurements) when \a forwards. The start state is the measurement of the
+/// last sample when going backwards, else of the first. \a outputs is sized here.
 TKalmanPassResult RunKalmanPasses(const TKalmanSetup& setup, const TKalmanInputs& measured,
                                   std::span<const std::uint8_t> sats, bool forwards, bool backwards,
                                   TKalmanOutputs& outputs, TKalmanProgressState& progress);
@@ -103,16 +105,16 @@ struct TKalmanPrepared {
 };
 /// Prepares the measurement inputs of \a run; \a kmhPerSpeed converts the stored speeds to km/h.
 TKalmanPrepared PrepareKalmanData(const TRunView& run, double kmhPerSpeed);
-/// Writes the filtered outputs back into \a run as latitude, longitude, speed (stored unit, at most 400 km/h),
-/// heading, height and vertical velocity.
+/// Writes the filtered outputs back into \a run as latitude, longitude, speed (stored unit, at most 400
+/// km/h), heading, height and vertical velocity.
 void RebuildKalmanData(const TRunView& run, const TKalmanPrepared& prepared, const TKalmanOutputs& outputs,
                        double kmhPerSpeed);
 
 enum class TKalmanStatus {
     Done,
-    Aborted,         ///< the run is as it was
-    NoDirection,     ///< neither direction chosen: nothing to do, nothing changed
-    NoLogRate,       ///< the run has no valid log rate
+    Aborted,     ///< the run is as it was
+    NoDirection, ///< neither direction chosen: nothing to do, nothing changed
+    NoLogRate,   ///< the run has no valid log rate
     NoSamples,
     MissingChannels, ///< satellites, speed or heading absent
     OutOfMemory,
@@ -136,7 +138,7 @@ struct TKalmanRunResult {
 
 /// What the filter window shows about the loaded run before any filtering.
 struct TKalmanAnalysis {
-    bool Ready = false;     ///< satellites, speed and heading are there: Repair and Run Filter may be offered
+    bool Ready = false; ///< satellites, speed and heading are there: Repair and Run Filter may be offered
     bool MissingSatellites = false, MissingVelocity = false, MissingHeading = false;
     bool NoPositions = false; ///< no latitude or no longitude: the sliders act two positions lower
     int SampleCount = 0;      ///< of the main run
@@ -160,7 +162,8 @@ struct TKalmanSettings {
 };
 
 /// The filter window's logic on the program's run slots.
-class TKalmanFilter {
+class TKalmanFilter
+{
 public:
     explicit TKalmanFilter(TGlobalVariables& globals) : m_globals(globals) {}
 

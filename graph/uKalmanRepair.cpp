@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <new>
 #include <stdexcept>
-#include <cmath>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr double SecondsPerDay = 86400.0;
 constexpr std::uint8_t FilledMark = 32; // a sample made by gap filling; also never a gap end
@@ -18,41 +19,39 @@ constexpr int ProgressEvery = 512;
 
 double wrap180(double d)
 {
-    if (d > 180.0)
-        d -= 360.0;
-    if (d < -180.0)
-        d += 360.0;
+    if (d > 180.0) d -= 360.0;
+    if (d < -180.0) d += 360.0;
     return d;
 }
 
 // One channel streamed through the repair: samples before the point reached are in the output, the rest
 // still in the input, so inserting or removing at that point costs nothing and the whole repair is one pass.
 // Reads outside the channel give 0 and writes there are ignored; an absent channel reads 0 everywhere.
-class Series {
+class Series
+{
 public:
     Series() = default;
     /// Streams \a channel, which must hold data; it is read and written in place until finish().
-    explicit Series(const TChannelRef& channel) : m_in(channel), m_inLength(size_t(channel.Length())), m_present(true) {}
+    explicit Series(const TChannelRef& channel)
+        : m_in(channel), m_inLength(size_t(channel.Length())), m_present(true)
+    {
+    }
     double operator()(qint64 l) const
     {
-        if (l < 0)
-            return 0.0;
-        if (size_t(l) < m_out.size())
-            return m_out[size_t(l)];
+        if (l < 0) return 0.0;
+        if (size_t(l) < m_out.size()) return m_out[size_t(l)];
         const size_t i = m_src + (size_t(l) - m_out.size());
         return i < m_inLength ? m_in(qint64(i)) : 0.0;
     }
     void Set(qint64 l, double value)
     {
-        if (l < 0)
-            return;
+        if (l < 0) return;
         if (size_t(l) < m_out.size()) {
             m_out[size_t(l)] = value;
             return;
         }
         const size_t i = m_src + (size_t(l) - m_out.size());
-        if (i < m_inLength)
-            m_in.Set(qint64(i), value);
+        if (i < m_inLength) m_in.Set(qint64(i), value);
     }
     /// Inserts n copies of the sample before \a at (of sample 0 when at is 0).
     void insert(qint64 at, qint64 n)
@@ -64,8 +63,7 @@ public:
     void remove(qint64 at)
     {
         advance(at);
-        if (m_out.size() == size_t(at) && m_src < m_inLength)
-            ++m_src;
+        if (m_out.size() == size_t(at) && m_src < m_inLength) ++m_src;
     }
     bool present() const { return m_present; }
     /// Every sample, in order; the stream is then used up.
@@ -78,8 +76,7 @@ public:
 private:
     void advance(qint64 at)
     {
-        if (m_out.empty())
-            m_out.reserve(m_inLength + 64);
+        if (m_out.empty()) m_out.reserve(m_inLength + 64);
         while (m_out.size() < size_t(at) && m_src < m_inLength)
             m_out.push_back(m_in(qint64(m_src++)));
     }
@@ -112,19 +109,20 @@ struct ScanChannels {
           videoIndex(seriesOf(run, 115)), videoSync(seriesOf(run, 116))
     {
     }
-    std::array<Series*, ScanIds.size()> all() { return {&sats, &time, &lat, &lon, &speed, &heading, &elapsed, &videoIndex, &videoSync}; }
+    std::array<Series*, ScanIds.size()> all()
+    {
+        return {&sats, &time, &lat, &lon, &speed, &heading, &elapsed, &videoIndex, &videoSync};
+    }
     void insert(qint64 at, qint64 n)
     {
         for (Series* series : all())
-            if (series->present())
-                series->insert(at, n);
+            if (series->present()) series->insert(at, n);
         edits.push_back({at, n});
     }
     void remove(qint64 at)
     {
         for (Series* series : all())
-            if (series->present())
-                series->remove(at);
+            if (series->present()) series->remove(at);
         edits.push_back({at, 0});
     }
     Series sats, time, lat, lon, speed, heading, elapsed, videoIndex, videoSync;
@@ -132,17 +130,14 @@ struct ScanChannels {
 };
 
 // The same edits on one channel's array, in one pass.
-template <typename T>
-void applyEdits(std::vector<T>& array, const std::vector<Edit>& edits, qint64 inserted)
+template <typename T> void applyEdits(std::vector<T>& array, const std::vector<Edit>& edits, qint64 inserted)
 {
-    if (array.empty() || edits.empty())
-        return;
+    if (array.empty() || edits.empty()) return;
     std::vector<T> out;
     out.reserve(array.size() + size_t(std::max<qint64>(inserted, 0)));
     size_t src = 0;
     const auto advance = [&](qint64 at) {
-        if (out.size() >= size_t(at) || src >= array.size())
-            return;
+        if (out.size() >= size_t(at) || src >= array.size()) return;
         const size_t n = std::min(size_t(at) - out.size(), array.size() - src);
         out.insert(out.end(), array.begin() + qsizetype(src), array.begin() + qsizetype(src + n));
         src += n;
@@ -171,11 +166,9 @@ void commitEdits(TRunView& run, ScanChannels& c)
         const bool streamed = id != ScanIds.end() && channel->Id < 300;
         if (streamed) {
             Series& series = *c.all()[size_t(id - ScanIds.begin())];
-            if (!series.present())
-                continue;
+            if (!series.present()) continue;
             const std::vector<double> values = series.finish();
-            if (!channel->SetLength(run.Slot, qint64(values.size())))
-                throw std::bad_alloc();
+            if (!channel->SetLength(run.Slot, qint64(values.size()))) throw std::bad_alloc();
             for (size_t i = 0; i < values.size(); ++i)
                 channel->SetValueFromDouble(run.Slot, qint64(i), values[i]);
         } else if (auto* d = dynamic_cast<TChannelData<double>*>(channel)) {
@@ -190,7 +183,8 @@ void commitEdits(TRunView& run, ScanChannels& c)
 
 // Cumulative heading with one element before the first sample (index -1), so differences of it cross north
 // without a jump.
-class Cumulative {
+class Cumulative
+{
 public:
     explicit Cumulative(int count) : m_storage(size_t(count) + 2, 0.0), m_values(TChannelRef(m_storage)) {}
     Cumulative(const Cumulative&) = delete; // the stream points into the storage
@@ -218,20 +212,16 @@ void repairSpeedsAndHeadings(ScanChannels& c, int count, Cumulative& cumulative)
         double d = wrap180(c.heading(k) - c.heading(k - 1));
         if (c.heading(k) == 0.0 && c.heading(k - 1) != 0.0 && c.heading(k + 1) != 0.0)
             d = wrap180(c.heading(k + 1) - c.heading(k - 1));
-        if (c.heading(k - 1) == 0.0 && c.heading(k) != 0.0)
-            d = 0.0;
-        if (smoothed < 2.5)
-            d = 0.0;
+        if (c.heading(k - 1) == 0.0 && c.heading(k) != 0.0) d = 0.0;
+        if (smoothed < 2.5) d = 0.0;
         cumulative.set(k, cumulative(k - 1) + d);
     }
 }
 
 double wrapHeading(double h)
 {
-    if (h >= 360.0)
-        h -= 360.0;
-    if (h < 0.0)
-        h += 360.0;
+    if (h >= 360.0) h -= 360.0;
+    if (h < 0.0) h += 360.0;
     return h;
 }
 
@@ -270,35 +260,28 @@ void repairSingle(ScanChannels& c, const Cumulative& cumulative, qint64 v)
     if (c.heading(v) == 0.0 && c.heading(v - 1) != 0.0 && c.heading(v + 1) != 0.0) {
         double h = c.heading(v - 1) + (cumulative(v + 1) - cumulative(v - 1)) / 2.0;
         // Exactly 360 is kept: 0 means a missing heading to the scan.
-        if (h > 360.0)
-            h -= 360.0;
-        if (h < 0.0)
-            h += 360.0;
+        if (h > 360.0) h -= 360.0;
+        if (h < 0.0) h += 360.0;
         c.heading.Set(v, h);
     }
     for (Series* position : {&c.lon, &c.lat}) {
         Series& p = *position;
-        if (p(v) == 0.0 && p(v - 1) != 0.0 && p(v + 1) != 0.0)
-            p.Set(v, (p(v - 1) + p(v + 1)) / 2.0);
+        if (p(v) == 0.0 && p(v - 1) != 0.0 && p(v + 1) != 0.0) p.Set(v, (p(v - 1) + p(v + 1)) / 2.0);
         if (p(v) == 0.0 && p(v - 1) != 0.0) {
             p.Set(v, p(v - 1) + (p(v - 1) - p(v - 2)));
             c.speed.Set(v, c.speed(v - 1));
         }
     }
-    if (c.heading(v) == 0.0 && c.heading(v - 1) != 0.0)
-        c.heading.Set(v, c.heading(v - 1));
-    if (c.videoIndex(v) == 0.0)
-        c.videoIndex.Set(v, c.videoIndex(v - 1));
-    if (c.videoSync(v) == 0.0)
-        c.videoSync.Set(v, c.videoSync(v - 1));
+    if (c.heading(v) == 0.0 && c.heading(v - 1) != 0.0) c.heading.Set(v, c.heading(v - 1));
+    if (c.videoIndex(v) == 0.0) c.videoIndex.Set(v, c.videoIndex(v - 1));
+    if (c.videoSync(v) == 0.0) c.videoSync.Set(v, c.videoSync(v - 1));
 }
 
 } // namespace
 
 double TimeToSeconds(double time)
 {
-    if (!(time > 0.0) || !std::isfinite(time))
-        return 0.0;
+    if (!(time > 0.0) || !std::isfinite(time)) return 0.0;
     const double hundredths = std::round(time * 100.0);
     const double hours = std::floor(hundredths / 1e6);
     const double rest = hundredths - hours * 1e6;
@@ -308,14 +291,12 @@ double TimeToSeconds(double time)
 
 double SecondsToTime(double seconds)
 {
-    if (!std::isfinite(seconds))
-        return 0.0;
+    if (!std::isfinite(seconds)) return 0.0;
     // Worked on whole ten-thousandths so that no step lands on 59.99999 or 60 seconds.
     double units = std::round(seconds * 10000.0);
     const double day = SecondsPerDay * 10000.0;
     units = std::fmod(units, day);
-    if (units < 0.0)
-        units += day;
+    if (units < 0.0) units += day;
     const double hours = std::floor(units / 36e6);
     const double minutes = std::floor((units - hours * 36e6) / 6e5);
     const double rest = units - hours * 36e6 - minutes * 6e5;
@@ -327,15 +308,15 @@ QString FormatFixedPadded(double value, int width, int decimals)
     return QLocale::c().toString(value, 'f', decimals).rightJustified(width, QLatin1Char('0'));
 }
 
-namespace {
+namespace
+{
 
 TScanResult scanAndRepair(TRunView& run, bool scanOnly, double rate, const TRepairProgress& progress)
 {
     TScanResult result;
     Cumulative cumulative(run.Count);
     ScanChannels c(run);
-    if (!scanOnly)
-        repairSpeedsAndHeadings(c, run.Count, cumulative);
+    if (!scanOnly) repairSpeedsAndHeadings(c, run.Count, cumulative);
     const bool findGaps = rate > 0.0 && std::isfinite(rate);
     double sum = 0.0;
     for (qint64 i = 0; i <= run.Count; ++i) {
@@ -355,8 +336,7 @@ TScanResult scanAndRepair(TRunView& run, bool scanOnly, double rate, const TRepa
         if (findGaps && !(std::uint8_t(c.sats(v)) & FilledMark) && smoothed > 5.0) {
             const double t1 = TimeToSeconds(c.time(v - 1));
             double t2 = TimeToSeconds(c.time(v));
-            if (t1 != 0.0 && t2 != 0.0 && t2 < t1)
-                t2 += SecondsPerDay; // a gap across midnight
+            if (t1 != 0.0 && t2 != 0.0 && t2 < t1) t2 += SecondsPerDay; // a gap across midnight
             const double gap = std::round((t2 - t1) * 10000.0);
             if (gap > 10000.0 / rate && gap < rate * 10.0 * 10000.0 && c.speed(v - 1) > 10.0 &&
                 c.speed(v + 1) > 10.0 && v < run.Count - 1) {
@@ -372,17 +352,14 @@ TScanResult scanAndRepair(TRunView& run, bool scanOnly, double rate, const TRepa
                 }
             }
         }
-        if (v >= run.Count)
-            continue; // nothing past the last sample is counted or written
+        if (v >= run.Count) continue; // nothing past the last sample is counted or written
         if (scanOnly) {
-            if (isSingleDropout(c, v))
-                ++result.Count;
+            if (isSingleDropout(c, v)) ++result.Count;
         } else {
             repairSingle(c, cumulative, v);
         }
     }
-    if (!scanOnly)
-        commitEdits(run, c);
+    if (!scanOnly) commitEdits(run, c);
     return result;
 }
 
@@ -404,23 +381,19 @@ void FixStandstillHeading(TRunView& run)
     const TChannelRef speed(run, 4);
     const TChannelRef heading(run, 5);
     const qint64 count = run.Count;
-    if (count <= 0)
-        return;
+    if (count <= 0) return;
     const auto moving = [&](qint64 n) { return speed(n) > StandstillSpeed && heading(n) != 0.0; };
     const auto clampIndex = [&](qint64 n) { return std::clamp<qint64>(n, 0, count - 1); };
     qint64 first = -1;
     for (qint64 n = 0; n < count && first < 0; ++n)
-        if (moving(n))
-            first = n;
-    if (first < 0)
-        return;
+        if (moving(n)) first = n;
+    if (first < 0) return;
     const double startHeading = heading(clampIndex(first + 5));
     for (qint64 k = 0; k <= first; ++k)
         heading.Set(k, startHeading);
     qint64 last = -1;
     for (qint64 n = count - 1; n >= 0 && last < 0; --n)
-        if (moving(n))
-            last = n;
+        if (moving(n)) last = n;
     const double endHeading = heading(clampIndex(last - 5));
     for (qint64 k = last; k < count; ++k)
         heading.Set(k, endHeading);
@@ -428,8 +401,7 @@ void FixStandstillHeading(TRunView& run)
 
 bool TrimAndPadRun(TRunView& run, double rate, double kmhPerSpeed)
 {
-    if (run.Count <= 0 || !(rate > 0.0))
-        return true;
+    if (run.Count <= 0 || !(rate > 0.0)) return true;
     const qint64 c = run.Count;
     const double threshold = 0.8 / kmhPerSpeed;
     {
@@ -437,20 +409,16 @@ bool TrimAndPadRun(TRunView& run, double rate, double kmhPerSpeed)
         const qint64 from = std::max<qint64>(0, c - qint64(rate));
         qint64 e = -1;
         for (qint64 k = from; k < c && e < 0; ++k)
-            if (speed(k) < threshold && speed(k) < speed(k + 1))
-                e = k;
+            if (speed(k) < threshold && speed(k) < speed(k + 1)) e = k;
         if (e >= 0)
             for (qint64 k = e + 1; k < c; ++k)
                 speed.Set(k, 0.0);
         FixStandstillHeading(run);
         const qint64 n = qint64(rate / 4.0);
-        if (n <= 0)
-            return true;
-        if (e < 0)
-            e = c - 1;
+        if (n <= 0) return true;
+        if (e < 0) e = c - 1;
         const double h = speed(n), m = speed(0), r = speed(e - n), u = speed(e);
-        if (!InsertRunSamples(run, 0, n) || !InsertRunSamples(run, run.Count, n))
-            return false;
+        if (!InsertRunSamples(run, 0, n) || !InsertRunSamples(run, run.Count, n)) return false;
         const TChannelRef sats(run, 0), time(run, 1), lat(run, 2), lon(run, 3), heading(run, 5);
         const double startSeconds = TimeToSeconds(time(n));
         for (qint64 k = n - 1; k >= 0; --k) {
@@ -485,12 +453,9 @@ int ScanRunDropouts(const TGlobalVariables& globals)
 TScanResult RepairRun(TGlobalVariables& globals, const TRepairProgress& progress)
 {
     TRunWorkCopy work(globals, 0);
-    if (!work.Valid())
-        return {0, false, false};
+    if (!work.Valid()) return {0, false, false};
     TScanResult result = ScanAndRepair(work.View(), false, globals.FileData.GetLogRate(1), progress);
-    if (result.Aborted || !result.Ok)
-        return result;
-    if (!work.Commit(0, {1}))
-        return {result.Count, false, false};
+    if (result.Aborted || !result.Ok) return result;
+    if (!work.Commit(0, {1})) return {result.Count, false, false};
     return result;
 }

@@ -16,7 +16,8 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+namespace
+{
 
 constexpr int ProgressEvery = 1024;
 constexpr int MaxSmooth = 50;
@@ -41,8 +42,7 @@ std::optional<QString> variableWord(const QString& word)
     if (word.startsWith(QLatin1Char('"'))) {
         QString inner = word;
         inner.remove(QLatin1Char('"'));
-        if (inner.startsWith(QLatin1Char('M')))
-            return inner;
+        if (inner.startsWith(QLatin1Char('M'))) return inner;
         return std::nullopt;
     }
     if (word.size() == 1 || word.startsWith(QLatin1Char('Y')) || word.startsWith(QLatin1Char('Z')) ||
@@ -85,10 +85,10 @@ std::optional<TMathsVariable> MathsVocabulary(const QString& name)
     using Kind = TMathsVariable::Kind;
     TMathsVariable v;
     v.Name = name;
-    static const QHash<QString, int> channels{
-        {"A", 0},   {"B", 1},   {"C", 4},   {"D", 5},   {"E", 6},   {"F", 7},   {"G", 28},  {"I", 102},
-        {"J", 103}, {"K", 104}, {"L", 107}, {"M", 106}, {"R", 111}, {"S", 110}, {"U", 112}, {"V", 18},
-        {"X", 106}, {"Y", 24}};
+    static const QHash<QString, int> channels{{"A", 0},   {"B", 1},   {"C", 4},   {"D", 5},   {"E", 6},
+                                              {"F", 7},   {"G", 28},  {"I", 102}, {"J", 103}, {"K", 104},
+                                              {"L", 107}, {"M", 106}, {"R", 111}, {"S", 110}, {"U", 112},
+                                              {"V", 18},  {"X", 106}, {"Y", 24}};
     if (const auto found = channels.constFind(name); found != channels.constEnd()) {
         v.Source = Kind::Channel;
         v.ChannelId = found.value();
@@ -105,9 +105,11 @@ std::optional<TMathsVariable> MathsVocabulary(const QString& name)
         v.Source = Kind::Pi;
         return v;
     }
-    if (name.size() == 2 && (name[0] == QLatin1Char('Y') || name[0] == QLatin1Char('Z')) && name[1] >= QLatin1Char('A')) {
+    if (name.size() == 2 && (name[0] == QLatin1Char('Y') || name[0] == QLatin1Char('Z')) &&
+        name[1] >= QLatin1Char('A')) {
         const int c = (name[0] == QLatin1Char('Y') ? 1 : 27) + (name[1].unicode() - 'A');
-        if ((name[0] == QLatin1Char('Y') && name[1] <= QLatin1Char('Z')) || (name[0] == QLatin1Char('Z') && c <= 32)) {
+        if ((name[0] == QLatin1Char('Y') && name[1] <= QLatin1Char('Z')) ||
+            (name[0] == QLatin1Char('Z') && c <= 32)) {
             v.Source = Kind::Channel;
             v.ChannelId = 300 + c;
             return v;
@@ -164,17 +166,16 @@ TMathsResult TMathsChannelEngine::fail(TMathsStatus status, const QString& key)
 
 bool TMathsChannelEngine::addVariable(const QString& name)
 {
-    if (m_names.contains(name))
-        return true;
+    if (m_names.contains(name)) return true;
     const std::optional<TMathsVariable> source = MathsVocabulary(name);
-    if (!source || m_names.size() >= MaxVariables)
-        return false;
+    if (!source || m_names.size() >= MaxVariables) return false;
     m_names.append(name);
     m_sources.push_back(*source);
     return true;
 }
 
-TMathsResult TMathsChannelEngine::PrepareFormula(int n, const QString& text, bool accumulative, const QString& smoothText)
+TMathsResult TMathsChannelEngine::PrepareFormula(int n, const QString& text, bool accumulative,
+                                                 const QString& smoothText)
 {
     if (n < 1 || n > TMathsData::ChannelCount)
         return fail(TMathsStatus::FormulaError, QStringLiteral("IDS_FORMULAERROR"));
@@ -199,15 +200,14 @@ TMathsResult TMathsChannelEngine::PrepareFormula(int n, const QString& text, boo
     if (roc) {
         const QString operand = upper.mid(4).trimmed();
         const std::optional<QString> name = variableWord(operand);
-        if (operand.isEmpty() || !name || (!operand.startsWith(QLatin1Char('"')) && operand.size() > 2 &&
-                                           operand != QLatin1String("PI")) ||
+        if (operand.isEmpty() || !name ||
+            (!operand.startsWith(QLatin1Char('"')) && operand.size() > 2 && operand != QLatin1String("PI")) ||
             !addVariable(*name))
             return refuse();
         prepared = upper;
     } else {
         for (const QString& name : CollectFormulaWords(upper))
-            if (!addVariable(name))
-                return refuse();
+            if (!addVariable(name)) return refuse();
         prepared = upper;
         prepared.replace(QLatin1Char('"'), QLatin1Char(' '));
         if (!m_express.SetVariables(m_names + QStringList{Sentinel}) || !m_express.SetFormula(prepared) ||
@@ -233,8 +233,7 @@ TMathsResult TMathsChannelEngine::GenerateChannel(int n, const QString& text, bo
     if (m_globals.FileData.CANChannelCount >= CANChannelCount)
         return fail(TMathsStatus::NoSpareChannels, QStringLiteral("IDS_NOCHANNELSAVAILABLE"));
     TMathsResult prepared = PrepareFormula(n, text, accumulative);
-    if (prepared.Status != TMathsStatus::Done)
-        return prepared;
+    if (prepared.Status != TMathsStatus::Done) return prepared;
     const size_t fi = size_t(n - 1);
     const bool roc = m_globals.MathsData.ROC[fi];
     const bool sum = m_globals.MathsData.Channel[fi].Accumulative;
@@ -248,7 +247,8 @@ TMathsResult TMathsChannelEngine::GenerateChannel(int n, const QString& text, bo
         }
     m_globals.FileData.CANChannelCount = quint8(c);
     std::vector<long double> values(size_t(m_names.size()) + 1, 0.0L);
-    const int rocIndex = roc ? int(m_names.indexOf(CollectFormulaWords(m_globals.MathsData.Formula[fi].mid(4)).value(0))) : -1;
+    const int rocIndex =
+        roc ? int(m_names.indexOf(CollectFormulaWords(m_globals.MathsData.Formula[fi].mid(4)).value(0))) : -1;
     double previous = 0.0;
     for (int i = 0; i < run.Count; ++i) {
         float stored = 0.0f;
@@ -262,13 +262,13 @@ TMathsResult TMathsChannelEngine::GenerateChannel(int n, const QString& text, bo
                 values[v] = variableValue(m_sources[v], run, i);
             const TCalcResult evaluated = m_express.Evaluate(values);
             double value = evaluated.ok() ? double(evaluated.value) : 0.0;
-            if (evaluated.ok() && sum && i > 0)
-                value += channel->GetValue(0, i - 1);
+            if (evaluated.ok() && sum && i > 0) value += channel->GetValue(0, i - 1);
             stored = float(value);
             if (i == 0 && hooks.ConfirmFirstSample) {
                 QString listing;
                 for (size_t v = 0; v < m_sources.size(); ++v)
-                    listing += m_names[qsizetype(v)] + QStringLiteral(" = ") + QString::number(double(values[v])) + u'\n';
+                    listing += m_names[qsizetype(v)] + QStringLiteral(" = ") +
+                               QString::number(double(values[v])) + u'\n';
                 listing += u'\n' + m_globals.MathsData.FormulaDisplay[fi] + QStringLiteral(" = ") +
                            QString::number(double(stored));
                 if (!hooks.ConfirmFirstSample(listing)) {
@@ -279,8 +279,7 @@ TMathsResult TMathsChannelEngine::GenerateChannel(int n, const QString& text, bo
         }
         channel->SetValue(0, i, stored);
         channel->SetValue(1, i, stored);
-        if (hooks.Progress && i % ProgressEvery == 0)
-            hooks.Progress(i, run.Count);
+        if (hooks.Progress && i % ProgressEvery == 0) hooks.Progress(i, run.Count);
     }
     TMathsResult result;
     result.Channel = c;
@@ -289,18 +288,18 @@ TMathsResult TMathsChannelEngine::GenerateChannel(int n, const QString& text, bo
 
 QString ModuleChannelName(int c)
 {
-    return c <= 26 ? QStringLiteral("Y") + QChar(u'A' + (c - 1)) : QStringLiteral("Z") + QChar(u'A' + (c - 27));
+    return c <= 26 ? QStringLiteral("Y") + QChar(u'A' + (c - 1))
+                   : QStringLiteral("Z") + QChar(u'A' + (c - 27));
 }
 
 QString NameMathsChannel(TGlobalVariables& globals, int c, const QString& name, const QString& units)
 {
     TCANChannelData* channel = globals.CANChannel(c);
-    if (!channel)
-        return {};
+    if (!channel) return {};
     channel->SetName(sanitised(name, TCANChannelData::MaxNameLength));
     channel->SetUnits(sanitised(units, TCANChannelData::MaxUnitsLength));
-    return ModuleChannelName(c) + QStringLiteral(" - ") + channel->Name + QStringLiteral(" (") + channel->Units +
-           QStringLiteral(")");
+    return ModuleChannelName(c) + QStringLiteral(" - ") + channel->Name + QStringLiteral(" (") +
+           channel->Units + QStringLiteral(")");
 }
 
 void RemoveMathsChannel(TGlobalVariables& globals, int c)
@@ -309,8 +308,7 @@ void RemoveMathsChannel(TGlobalVariables& globals, int c)
         for (int slot : {0, 1})
             (void)channel->SetLength(slot, 0);
     }
-    if (globals.FileData.CANChannelCount == c)
-        globals.FileData.CANChannelCount = quint8(c - 1);
+    if (globals.FileData.CANChannelCount == c) globals.FileData.CANChannelCount = quint8(c - 1);
 }
 
 void WriteMathsChannelSettings(const TGlobalVariables& globals, TRegistryRoutines& registry)
@@ -322,8 +320,10 @@ void WriteMathsChannelSettings(const TGlobalVariables& globals, TRegistryRoutine
         QString formula = data.Formula[i];
         QString display = data.FormulaDisplay[i];
         registry.StringValue(section, QStringLiteral("Formula"), formula, RegistryWrite, true);
-        (void)registry.BoolValue(section, QStringLiteral("Accumulative"), data.Channel[i].Accumulative, RegistryWrite, true);
-        (void)registry.IntegerValue(section, QStringLiteral("Smooth"), data.Channel[i].Smooth, RegistryWrite, true);
+        (void)registry.BoolValue(section, QStringLiteral("Accumulative"), data.Channel[i].Accumulative,
+                                 RegistryWrite, true);
+        (void)registry.IntegerValue(section, QStringLiteral("Smooth"), data.Channel[i].Smooth, RegistryWrite,
+                                    true);
         registry.StringValue(section, QStringLiteral("Formula Display"), display, RegistryWrite, true);
     }
 }
@@ -333,17 +333,14 @@ std::optional<QString> LibraryItemFromLine(const QString& line)
     QString text = line;
     while (text.endsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('\n')))
         text.chop(1);
-    if (text.contains(QLatin1Char('[')) && text.contains(QLatin1Char(']')))
-        return text;
-    if (text.count(QLatin1Char('-')) != 1)
-        return std::nullopt;
+    if (text.contains(QLatin1Char('[')) && text.contains(QLatin1Char(']'))) return text;
+    if (text.count(QLatin1Char('-')) != 1) return std::nullopt;
     text.replace(QLatin1Char('['), QLatin1Char('('));
     text.replace(QLatin1Char(']'), QLatin1Char(')'));
     text.append(QLatin1Char(']'));
     const qsizetype dash = text.indexOf(QLatin1Char('-'));
     text[dash] = QLatin1Char('[');
-    if (dash + 1 < text.size())
-        text.remove(dash + 1, 1);
+    if (dash + 1 < text.size()) text.remove(dash + 1, 1);
     return text;
 }
 
@@ -352,19 +349,16 @@ TLibraryFormula ParseLibraryItem(const QString& caption)
     TLibraryFormula item;
     const qsizetype open = caption.indexOf(QLatin1Char('['));
     const qsizetype close = caption.indexOf(QLatin1Char(']'));
-    if (open < 0 || close < open)
-        return item;
+    if (open < 0 || close < open) return item;
     item.Formula = caption.mid(open + 1, close - open - 1);
     const QString rest = caption.mid(close + 1);
     const qsizetype open2 = rest.indexOf(QLatin1Char('['));
     const qsizetype close2 = rest.indexOf(QLatin1Char(']'), open2 + 1);
-    if (open2 < 0 || close2 < 0)
-        return item;
+    if (open2 < 0 || close2 < 0) return item;
     const QStringList parts = rest.mid(open2 + 1, close2 - open2 - 1).split(QLatin1Char(','));
     bool ok = false;
     const int unit = parts.value(0).trimmed().toInt(&ok);
-    if (ok)
-        item.TrigUnit = unit;
+    if (ok) item.TrigUnit = unit;
     const QString flag = parts.value(1).trimmed();
     const int number = flag.toInt(&ok);
     if (ok)
@@ -378,10 +372,12 @@ TLibraryFormula ParseLibraryItem(const QString& caption)
 QString FormulaLibraryLine(const QString& name, const QString& formula, bool degrees, bool accumulative)
 {
     return name + QStringLiteral(" [") + formula + QStringLiteral("][") + (degrees ? u'1' : u'0') +
-           QStringLiteral(",") + (accumulative ? QStringLiteral("-1") : QStringLiteral("0")) + QStringLiteral("]");
+           QStringLiteral(",") + (accumulative ? QStringLiteral("-1") : QStringLiteral("0")) +
+           QStringLiteral("]");
 }
 
-namespace {
+namespace
+{
 
 // The library's text: UTF-8, or Latin-1 when an older version wrote it in the system code page.
 QString decodeLibrary(const QByteArray& bytes)
@@ -396,8 +392,7 @@ QString decodeLibrary(const QByteArray& bytes)
 QStringList ReadFormulaLibrary(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     QStringList items;
     for (const QString& line : decodeLibrary(file.readAll()).split(QLatin1Char('\n')))
         if (const std::optional<QString> item = LibraryItemFromLine(line); item && !item->trimmed().isEmpty())
@@ -405,30 +400,27 @@ QStringList ReadFormulaLibrary(const QString& path)
     return items;
 }
 
-TLibrarySave SaveToFormulaLibrary(const QString& path, const QString& name, const QString& formula, bool degrees,
-                                  bool accumulative)
+TLibrarySave SaveToFormulaLibrary(const QString& path, const QString& name, const QString& formula,
+                                  bool degrees, bool accumulative)
 {
-    if (name.contains(QLatin1Char('[')) || name.contains(QLatin1Char(']')))
-        return TLibrarySave::InvalidName;
+    if (name.contains(QLatin1Char('[')) || name.contains(QLatin1Char(']'))) return TLibrarySave::InvalidName;
     QString content;
     QFile old(path);
     if (old.exists()) {
-        if (!old.open(QIODevice::ReadOnly))
-            return TLibrarySave::WriteFailed;
+        if (!old.open(QIODevice::ReadOnly)) return TLibrarySave::WriteFailed;
         // Rewritten whole in UTF-8, so an old Latin-1 file does not end up in two encodings.
         content = decodeLibrary(old.readAll());
         old.close();
-        if (!content.isEmpty() && !content.endsWith(QLatin1Char('\n')))
-            content += QStringLiteral("\r\n");
+        if (!content.isEmpty() && !content.endsWith(QLatin1Char('\n'))) content += QStringLiteral("\r\n");
     }
     content += FormulaLibraryLine(name, formula, degrees, accumulative) + QStringLiteral("\r\n");
     TSafeSave save(path);
-    if (!save.Open() || !save.Write(content.toUtf8()) || !save.Commit())
-        return TLibrarySave::WriteFailed;
+    if (!save.Open() || !save.Write(content.toUtf8()) || !save.Commit()) return TLibrarySave::WriteFailed;
     return TLibrarySave::Saved;
 }
 
 QString FormulaLibraryPath()
 {
-    return ProgramFolders().filePath(ProgramFolders::Folder::DefaultSettings, QStringLiteral("MathsChannel.zmf"));
+    return ProgramFolders().filePath(ProgramFolders::Folder::DefaultSettings,
+                                     QStringLiteral("MathsChannel.zmf"));
 }

@@ -57,7 +57,8 @@ struct TMathsGenerateHooks {
 };
 
 /// The dialog's formula work; the variable list lives as long as the dialog.
-class TMathsChannelEngine {
+class TMathsChannelEngine
+{
 public:
     static constexpr int MaxVariables = 101;
 
@@ -66,11 +67,13 @@ public:
     /// Prepares formula \a n (1..5) from the typed \a text; on success stores display text, formula,
     /// rate-of-change flag, accumulative flag and smoothing (text that is not an integer: 0, at most 50) in
     /// the maths data. The empty text clears the formula and gives EmptyFormula.
-    TMathsResult PrepareFormula(int n, const QString& text, bool accumulative, const QString& smoothText = {});
+    TMathsResult PrepareFormula(int n, const QString& text, bool accumulative,
+                                const QString& smoothText = {});
     /// Makes a new module channel from formula \a n typed as \a text over every sample of slot 0. The
     /// channel is left named by the caller (NameMathsChannel) or removed (RemoveMathsChannel). On any
     /// failure the module channel count is as before.
-    TMathsResult GenerateChannel(int n, const QString& text, bool accumulative, const TMathsGenerateHooks& hooks = {});
+    TMathsResult GenerateChannel(int n, const QString& text, bool accumulative,
+                                 const TMathsGenerateHooks& hooks = {});
 
     const QStringList& Variables() const { return m_names; }
 
@@ -100,7 +103,7 @@ void WriteMathsChannelSettings(const TGlobalVariables& globals, TRegistryRoutine
 /// A library item taken apart.
 struct TLibraryFormula {
     QString Formula;
-    std::optional<int> TrigUnit;      ///< 0 radians, 1 degrees
+    std::optional<int> TrigUnit; ///< 0 radians, 1 degrees
     std::optional<bool> Accumulative;
 };
 /// The item a library line gives; the old form "name - formula" (exactly one "-") is upgraded; a line that
@@ -116,7 +119,7 @@ QStringList ReadFormulaLibrary(const QString& path);
 enum class TLibrarySave { Saved, InvalidName, WriteFailed };
 /// Appends a formula to the library file (created when missing) through a temporary file. A name with "["
 /// or "]" is refused (IDS_INVALID_CHAR, IDS_NOTSAVED) and nothing is written.
-[[nodiscard]] TLibrarySave SaveToFormulaLibrary(const QString& path, const QString& name, const QString& formula,
-                                                bool degrees, bool accumulative);
+[[nodiscard]] TLibrarySave SaveToFormulaLibrary(const QString& path, const QString& name,
+                                                const QString& formula, bool degrees, bool accumulative);
 /// The library file of the running program: "MathsChannel.zmf" in its "Default Settings" folder.
 QString FormulaLibraryPath();

@@ -31,7 +31,8 @@ struct TRunView {
 /// Direct access to one channel of a run view, with the view's rule: reads outside the array give 0 and
 /// writes there are ignored. Stays valid when samples are inserted or removed (it holds the array, not its
 /// elements). A channel id that names no channel gives an empty reference.
-class TChannelRef {
+class TChannelRef
+{
 public:
     TChannelRef() = default;
     TChannelRef(const TRunView& run, int id);
@@ -40,12 +41,9 @@ public:
 
     double operator()(qint64 i) const
     {
-        if (m_double)
-            return i >= 0 && i < qint64(m_double->size()) ? (*m_double)[size_t(i)] : 0.0;
-        if (m_single)
-            return i >= 0 && i < qint64(m_single->size()) ? double((*m_single)[size_t(i)]) : 0.0;
-        if (m_byte)
-            return i >= 0 && i < qint64(m_byte->size()) ? double((*m_byte)[size_t(i)]) : 0.0;
+        if (m_double) return i >= 0 && i < qint64(m_double->size()) ? (*m_double)[size_t(i)] : 0.0;
+        if (m_single) return i >= 0 && i < qint64(m_single->size()) ? double((*m_single)[size_t(i)]) : 0.0;
+        if (m_byte) return i >= 0 && i < qint64(m_byte->size()) ? double((*m_byte)[size_t(i)]) : 0.0;
         return 0.0;
     }
     void Set(qint64 i, double value) const
@@ -83,7 +81,8 @@ void RemoveRunSamples(TRunView& run, qint64 first, qint64 n);
 
 /// A working copy of one of the program's slots in its own arrays, for tools that must leave the run as it
 /// was on abort or failure: they edit the copy and Commit() it at the end.
-class TRunWorkCopy {
+class TRunWorkCopy
+{
 public:
     /// Copies slot \a slot of the program; Valid() is false when memory fails.
     TRunWorkCopy(TGlobalVariables& globals, int slot);

@@ -8,9 +8,11 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
-class CustomGraphRun : public ::testing::Test {
+class CustomGraphRun : public ::testing::Test
+{
 protected:
     TGlobalVariables globals{QStringLiteral("ZAVO Tools")};
     void SetUp() override
@@ -90,15 +92,20 @@ struct CursorCase {
     bool coarse;
     int expected;
 };
-class CustomCursor : public ::testing::TestWithParam<CursorCase> {};
+class CustomCursor : public ::testing::TestWithParam<CursorCase>
+{
+};
 TEST_P(CustomCursor, MovesWithinTheSeries)
 {
     EXPECT_EQ(MoveCustomCursor(GetParam().index, GetParam().key, GetParam().coarse, 50), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(Table, CustomCursor,
-                         ::testing::Values(CursorCase{5, TCursorKey::Left, false, 4}, CursorCase{5, TCursorKey::Left, true, 0},
-                                           CursorCase{45, TCursorKey::Right, true, 49}, CursorCase{7, TCursorKey::Home, false, 0},
-                                           CursorCase{7, TCursorKey::End, true, 49}, CursorCase{48, TCursorKey::Right, false, 49}));
+                         ::testing::Values(CursorCase{5, TCursorKey::Left, false, 4},
+                                           CursorCase{5, TCursorKey::Left, true, 0},
+                                           CursorCase{45, TCursorKey::Right, true, 49},
+                                           CursorCase{7, TCursorKey::Home, false, 0},
+                                           CursorCase{7, TCursorKey::End, true, 49},
+                                           CursorCase{48, TCursorKey::Right, false, 49}));
 
 TEST(CustomGraph, SmoothingEntries)
 {
@@ -116,16 +123,20 @@ struct KeyCase {
     char key;
     bool accepted;
 };
-class RangeKeys : public ::testing::TestWithParam<KeyCase> {};
+class RangeKeys : public ::testing::TestWithParam<KeyCase>
+{
+};
 TEST_P(RangeKeys, Filter)
 {
-    EXPECT_EQ(AcceptRangeKey(QString::fromLatin1(GetParam().text), GetParam().caret, QChar(GetParam().key), QLatin1Char('.')),
+    EXPECT_EQ(AcceptRangeKey(QString::fromLatin1(GetParam().text), GetParam().caret, QChar(GetParam().key),
+                             QLatin1Char('.')),
               GetParam().accepted);
 }
 INSTANTIATE_TEST_SUITE_P(Table, RangeKeys,
-                         ::testing::Values(KeyCase{"12", 2, '3', true}, KeyCase{"12", 2, '-', false}, KeyCase{"12", 0, '-', true},
-                                           KeyCase{"-12", 0, '-', false}, KeyCase{"1.2", 3, '.', false},
-                                           KeyCase{"12", 2, '.', true}, KeyCase{"12", 2, 'a', false}, KeyCase{"12", 2, '\b', true}));
+                         ::testing::Values(KeyCase{"12", 2, '3', true}, KeyCase{"12", 2, '-', false},
+                                           KeyCase{"12", 0, '-', true}, KeyCase{"-12", 0, '-', false},
+                                           KeyCase{"1.2", 3, '.', false}, KeyCase{"12", 2, '.', true},
+                                           KeyCase{"12", 2, 'a', false}, KeyCase{"12", 2, '\b', true}));
 
 TEST(CustomRange, ApplyChecksEachAxis)
 {
@@ -139,7 +150,8 @@ TEST(CustomRange, ApplyChecksEachAxis)
     EXPECT_FALSE(equal.Y.has_value());
     EXPECT_EQ(equal.MessageKeys, QStringList{QStringLiteral("IDS_MAXMINY")});
     const TRangeApply bad = ApplyCustomRange({"x", "0", "1", "y"}, true, c);
-    EXPECT_EQ(bad.MessageKeys, (QStringList{QStringLiteral("IDS_MAXX_INVALID"), QStringLiteral("IDS_MINY_INVALID")}));
+    EXPECT_EQ(bad.MessageKeys,
+              (QStringList{QStringLiteral("IDS_MAXX_INVALID"), QStringLiteral("IDS_MINY_INVALID")}));
     const TRangeApply reversed = ApplyCustomRange({"1", "2", "1", "0"}, true, c);
     EXPECT_EQ(reversed.MessageKeys, QStringList{QStringLiteral("IDS_MAXMINX")});
     EXPECT_TRUE(reversed.Y.has_value());

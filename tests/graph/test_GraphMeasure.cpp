@@ -4,7 +4,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct MeasuredRun {
     std::vector<double> speed, distance, time, sats, utc, other;
@@ -86,7 +87,9 @@ struct TypeCase {
     int type;
     double startTime, startDistance, startSpeed;
 };
-class GraphTypes : public ::testing::TestWithParam<TypeCase> {};
+class GraphTypes : public ::testing::TestWithParam<TypeCase>
+{
+};
 TEST_P(GraphTypes, PointValuesComeFromTheChartOrTheRun)
 {
     const MeasuredRun run;

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 constexpr double Rate = 10.0;
 
-class Cut : public ::testing::Test {
+class Cut : public ::testing::Test
+{
 protected:
     TGlobalVariables globals{QStringLiteral("ZAVO Tools")};
 
@@ -103,7 +105,9 @@ struct InvalidCase {
     const char* name;
     int start, end;
 };
-class InvalidCuts : public Cut, public ::testing::WithParamInterface<InvalidCase> {};
+class InvalidCuts : public Cut, public ::testing::WithParamInterface<InvalidCase>
+{
+};
 TEST_P(InvalidCuts, ChangeNothing)
 {
     const auto before = PostRun::Snapshot(globals, 1);
@@ -114,7 +118,8 @@ TEST_P(InvalidCuts, ChangeNothing)
 }
 INSTANTIATE_TEST_SUITE_P(Table, InvalidCuts,
                          ::testing::Values(InvalidCase{"reversed", 200, 100}, InvalidCase{"equal", 100, 100},
-                                           InvalidCase{"end_past_last", 100, 1000}, InvalidCase{"negative", -1, 10}),
+                                           InvalidCase{"end_past_last", 100, 1000},
+                                           InvalidCase{"negative", -1, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Cut, ShortCompareRunRefusesTheWholeCut)

@@ -6,11 +6,13 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 constexpr double Rate = 20.0;
 
-class Repair : public ::testing::Test {
+class Repair : public ::testing::Test
+{
 protected:
     TGlobalVariables globals{QStringLiteral("ZAVO Tools")};
 
@@ -37,9 +39,19 @@ protected:
             index.push_back(1);
             module.push_back(i);
         }
-        for (auto [id, values] : std::initializer_list<std::pair<int, const std::vector<double>*>>{
-                 {0, &sats}, {1, &time}, {2, &lat}, {3, &lon}, {4, &speed}, {5, &heading}, {6, &height},
-                 {8, &acc}, {107, &elapsed}, {115, &index}, {116, &elapsed}, {301, &module}})
+        for (auto [id, values] :
+             std::initializer_list<std::pair<int, const std::vector<double>*>>{{0, &sats},
+                                                                               {1, &time},
+                                                                               {2, &lat},
+                                                                               {3, &lon},
+                                                                               {4, &speed},
+                                                                               {5, &heading},
+                                                                               {6, &height},
+                                                                               {8, &acc},
+                                                                               {107, &elapsed},
+                                                                               {115, &index},
+                                                                               {116, &elapsed},
+                                                                               {301, &module}})
             PostRun::Fill(globals, id, *values);
     }
     void set(int id, int index, double value)
@@ -47,7 +59,10 @@ protected:
         for (int slot : {0, 1})
             globals.ChannelById(id)->SetValueFromDouble(slot, index, value);
     }
-    double get(int id, int index, int slot = 1) const { return globals.ChannelById(id)->ValueAsDouble(slot, index); }
+    double get(int id, int index, int slot = 1) const
+    {
+        return globals.ChannelById(id)->ValueAsDouble(slot, index);
+    }
     int count(int slot = 1) const { return globals.FileData.GetSampleCount(slot); }
 };
 
@@ -59,7 +74,9 @@ struct DropoutCase {
     double repaired;
 };
 
-class SingleDropouts : public Repair, public ::testing::WithParamInterface<DropoutCase> {};
+class SingleDropouts : public Repair, public ::testing::WithParamInterface<DropoutCase>
+{
+};
 
 TEST_P(SingleDropouts, CountedByTheScanAndFilledByTheRepair)
 {
@@ -94,13 +111,15 @@ INSTANTIATE_TEST_SUITE_P(Table, SingleDropouts,
 
 struct GapCase {
     const char* name;
-    double from;             ///< hhmmss.ss before the gap
-    double to;               ///< after it
-    int missing;             ///< the scan's count
+    double from;              ///< hhmmss.ss before the gap
+    double to;                ///< after it
+    int missing;              ///< the scan's count
     std::vector<double> fill; ///< times of the filled samples
 };
 
-class Gaps : public Repair, public ::testing::WithParamInterface<GapCase> {};
+class Gaps : public Repair, public ::testing::WithParamInterface<GapCase>
+{
+};
 
 TEST_P(Gaps, FilledWithEveryChannelKeptInStep)
 {
@@ -108,7 +127,9 @@ TEST_P(Gaps, FilledWithEveryChannelKeptInStep)
     // Times from sample 50 on continue after the gap.
     const double start = TimeToSeconds(GetParam().to);
     for (int i = 0; i < 100; ++i)
-        set(1, i, SecondsToTime(i < 50 ? TimeToSeconds(GetParam().from) - (49 - i) / Rate : start + (i - 50) / Rate));
+        set(1, i,
+            SecondsToTime(i < 50 ? TimeToSeconds(GetParam().from) - (49 - i) / Rate
+                                 : start + (i - 50) / Rate));
     set(4, 51, 60.0); // the speed after the gap, to see the ramp
     for (int i = 52; i < 100; ++i)
         set(4, i, 60.0);
@@ -137,7 +158,10 @@ TEST_P(Gaps, FilledWithEveryChannelKeptInStep)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Gaps,
-    ::testing::Values(GapCase{"half_second", 120000.00, 120000.50, 9,
+    ::testing::Values(GapCase{"half_second",
+                              120000.00,
+                              120000.50,
+                              9,
                               {120000.05, 120000.10, 120000.15, 120000.20, 120000.25, 120000.30, 120000.35,
                                120000.40, 120000.45}},
                       GapCase{"across_a_minute", 120059.90, 120100.10, 3, {120059.95, 120100.00, 120100.05}},
@@ -152,12 +176,10 @@ TEST_F(Repair, ManyRepairsKeepEveryChannelAligned)
     double shift = 0.0;
     std::vector<double> originalTime(2000);
     for (int i = 0; i < 2000; ++i) {
-        if (i > 100 && i % 150 == 0)
-            shift += 0.05 * (1 + (i / 150) % 7); // gaps of 1..7 missing samples
+        if (i > 100 && i % 150 == 0) shift += 0.05 * (1 + (i / 150) % 7); // gaps of 1..7 missing samples
         originalTime[size_t(i)] = SecondsToTime(43200.0 + i / Rate + shift);
         set(1, i, originalTime[size_t(i)]);
-        if (i % 97 == 50)
-            set(4, i, 0.0);
+        if (i % 97 == 50) set(4, i, 0.0);
     }
     set(1, 777, 0.0);
     const int dropouts = ScanRunDropouts(globals);
@@ -288,7 +310,7 @@ TEST_F(Repair, PaddingTimesGoThroughSecondsAndSpeedsStayPositive)
         EXPECT_NEAR(get(1, k), expected[size_t(k)], 1e-6) << k;
     for (int k = 0; k < 50; ++k)
         EXPECT_GE(get(4, k), 0.0) << k;
-    EXPECT_EQ(get(8, 5), 0.0);  // original sample 0, moved 5 places
+    EXPECT_EQ(get(8, 5), 0.0);   // original sample 0, moved 5 places
     EXPECT_EQ(get(8, 44), 39.0); // original last sample
 }
 
@@ -296,7 +318,9 @@ struct TimeCase {
     double time;
     double seconds;
 };
-class TimeConversions : public ::testing::TestWithParam<TimeCase> {};
+class TimeConversions : public ::testing::TestWithParam<TimeCase>
+{
+};
 TEST_P(TimeConversions, BothWays)
 {
     EXPECT_NEAR(TimeToSeconds(GetParam().time), GetParam().seconds, 1e-9);

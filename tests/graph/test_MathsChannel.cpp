@@ -11,12 +11,14 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 constexpr int Count = 1000;
 constexpr double Rate = 20.0;
 
-class MathsChannel : public ::testing::Test {
+class MathsChannel : public ::testing::Test
+{
 protected:
     TGlobalVariables globals{QStringLiteral("ZAVO Tools")};
     TCalcExpress express;
@@ -67,33 +69,46 @@ struct FormCase {
     std::function<double(const std::vector<double>&, int)> expected;
 };
 
-class MathsForms : public MathsChannel, public ::testing::WithParamInterface<FormCase> {};
+class MathsForms : public MathsChannel, public ::testing::WithParamInterface<FormCase>
+{
+};
 
 TEST_P(MathsForms, StoresTheExpectedValues)
 {
     MemoryStores[1].Value = 4.0;
-    const TMathsResult result = engine.GenerateChannel(1, QString::fromLatin1(GetParam().formula), GetParam().accumulative);
+    const TMathsResult result =
+        engine.GenerateChannel(1, QString::fromLatin1(GetParam().formula), GetParam().accumulative);
     ASSERT_EQ(result.Status, TMathsStatus::Done) << result.MessageKey.toStdString();
     for (int i = 0; i < Count; ++i)
-        ASSERT_NEAR(value(result.Channel, i), GetParam().expected(speed, i), 1e-3 * std::max(1.0, std::fabs(GetParam().expected(speed, i)))) << i;
+        ASSERT_NEAR(value(result.Channel, i), GetParam().expected(speed, i),
+                    1e-3 * std::max(1.0, std::fabs(GetParam().expected(speed, i))))
+            << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MathsForms,
-    ::testing::Values(
-        FormCase{"accumulative", "1", true, [](const auto&, int i) { return i + 1.0; }},
-        FormCase{"rate_of_change", "ROC C", false,
-                 [](const auto& s, int i) { return i == 0 ? 0.0 : double(float((s[size_t(i)] - s[size_t(i - 1)]) * Rate)); }},
-        FormCase{"failed_samples_store_zero", "sqrt(C-100)", false,
-                 [](const auto& s, int i) { return s[size_t(i)] < 100 ? 0.0 : std::sqrt(s[size_t(i)] - 100); }},
-        FormCase{"memory_store", "C*\"M2\"", false, [](const auto& s, int i) { return s[size_t(i)] * 4.0; }},
-        FormCase{"constant_pi_and_zero_names", "PI+N+RA", false, [](const auto&, int) { return 3.14159265; }}),
+    ::testing::Values(FormCase{"accumulative", "1", true, [](const auto&, int i) { return i + 1.0; }},
+                      FormCase{"rate_of_change", "ROC C", false,
+                               [](const auto& s, int i) {
+                                   return i == 0 ? 0.0
+                                                 : double(float((s[size_t(i)] - s[size_t(i - 1)]) * Rate));
+                               }},
+                      FormCase{"failed_samples_store_zero", "sqrt(C-100)", false,
+                               [](const auto& s, int i) {
+                                   return s[size_t(i)] < 100 ? 0.0 : std::sqrt(s[size_t(i)] - 100);
+                               }},
+                      FormCase{"memory_store", "C*\"M2\"", false,
+                               [](const auto& s, int i) { return s[size_t(i)] * 4.0; }},
+                      FormCase{"constant_pi_and_zero_names", "PI+N+RA", false,
+                               [](const auto&, int) { return 3.14159265; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
     const char* formula;
 };
-class RefusedFormulas : public MathsChannel, public ::testing::WithParamInterface<RefusedCase> {};
+class RefusedFormulas : public MathsChannel, public ::testing::WithParamInterface<RefusedCase>
+{
+};
 
 TEST_P(RefusedFormulas, ChangeNoChannel)
 {
@@ -106,14 +121,15 @@ TEST_P(RefusedFormulas, ChangeNoChannel)
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedFormulas,
                          ::testing::Values(RefusedCase{"C*"}, RefusedCase{"H+1"}, RefusedCase{"FOO+1"},
-                                           RefusedCase{"C+\"M11\""}, RefusedCase{"C+\"MX\""}, RefusedCase{"ZG*2"},
-                                           RefusedCase{"YAB"}, RefusedCase{"0"}, RefusedCase{"ROC CD"},
-                                           RefusedCase{"ROC H"}));
+                                           RefusedCase{"C+\"M11\""}, RefusedCase{"C+\"MX\""},
+                                           RefusedCase{"ZG*2"}, RefusedCase{"YAB"}, RefusedCase{"0"},
+                                           RefusedCase{"ROC CD"}, RefusedCase{"ROC H"}));
 
 TEST_F(MathsChannel, RefusalsBeforePreparing)
 {
     globals.FileData.SetLogRate(0, 0.0);
-    EXPECT_EQ(engine.GenerateChannel(1, QStringLiteral("C"), false).MessageKey, QStringLiteral("IDS_LOGRATEERROR"));
+    EXPECT_EQ(engine.GenerateChannel(1, QStringLiteral("C"), false).MessageKey,
+              QStringLiteral("IDS_LOGRATEERROR"));
     globals.FileData.SetLogRate(0, Rate);
     globals.FileData.CANChannelCount = 32;
     EXPECT_EQ(engine.GenerateChannel(1, QStringLiteral("C"), false).Status, TMathsStatus::NoSpareChannels);
@@ -132,12 +148,14 @@ TEST_F(MathsChannel, CancelAtTheFirstSampleRemovesTheChannel)
 
 TEST_F(MathsChannel, PreparationStoresTheReportChannel)
 {
-    EXPECT_EQ(engine.PrepareFormula(3, QStringLiteral("c + \"m1\""), true, QStringLiteral("75")).Status, TMathsStatus::Done);
+    EXPECT_EQ(engine.PrepareFormula(3, QStringLiteral("c + \"m1\""), true, QStringLiteral("75")).Status,
+              TMathsStatus::Done);
     EXPECT_EQ(globals.MathsData.FormulaDisplay[2], QStringLiteral("C + \"M1\""));
     EXPECT_EQ(globals.MathsData.Formula[2], QStringLiteral("C +  M1 "));
     EXPECT_EQ(globals.MathsData.Channel[2].Smooth, 50);
     EXPECT_TRUE(globals.MathsData.Channel[2].Accumulative);
-    EXPECT_EQ(engine.PrepareFormula(3, QStringLiteral("roc c"), true, QStringLiteral("x")).Status, TMathsStatus::Done);
+    EXPECT_EQ(engine.PrepareFormula(3, QStringLiteral("roc c"), true, QStringLiteral("x")).Status,
+              TMathsStatus::Done);
     EXPECT_TRUE(globals.MathsData.ROC[2]);
     EXPECT_EQ(globals.MathsData.Formula[2], QStringLiteral("ROC C"));
     EXPECT_EQ(globals.MathsData.Channel[2].Smooth, 0);
@@ -157,10 +175,16 @@ struct LineCase {
     const char* line;
     std::optional<QString> item;
 };
-class LibraryLines : public ::testing::TestWithParam<LineCase> {};
-TEST_P(LibraryLines, NewAndOldForms) { EXPECT_EQ(LibraryItemFromLine(QString::fromLatin1(GetParam().line)), GetParam().item); }
+class LibraryLines : public ::testing::TestWithParam<LineCase>
+{
+};
+TEST_P(LibraryLines, NewAndOldForms)
+{
+    EXPECT_EQ(LibraryItemFromLine(QString::fromLatin1(GetParam().line)), GetParam().item);
+}
 INSTANTIATE_TEST_SUITE_P(Table, LibraryLines,
-                         ::testing::Values(LineCase{"Speed2 [C*2][1,-1]", QStringLiteral("Speed2 [C*2][1,-1]")},
+                         ::testing::Values(LineCase{"Speed2 [C*2][1,-1]",
+                                                    QStringLiteral("Speed2 [C*2][1,-1]")},
                                            LineCase{"Speed2 - C*2\r", QStringLiteral("Speed2 [C*2]")},
                                            LineCase{"Diff - abs(C)", QStringLiteral("Diff [abs(C)]")},
                                            LineCase{"no brackets here", std::nullopt},
@@ -173,10 +197,12 @@ TEST(FormulaLibrary, SaveReadAndParseRoundTrip)
     {
         QFile old(path);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("Old\xE9 - C*3\r\n");            // Latin-1, old form
+        old.write("Old\xE9 - C*3\r\n"); // Latin-1, old form
     }
-    ASSERT_EQ(SaveToFormulaLibrary(path, QStringLiteral("Speed2"), QStringLiteral("C*2"), true, true), TLibrarySave::Saved);
-    ASSERT_EQ(SaveToFormulaLibrary(path, QStringLiteral("Rad\u00B2"), QStringLiteral("sin(D)"), false, false), TLibrarySave::Saved);
+    ASSERT_EQ(SaveToFormulaLibrary(path, QStringLiteral("Speed2"), QStringLiteral("C*2"), true, true),
+              TLibrarySave::Saved);
+    ASSERT_EQ(SaveToFormulaLibrary(path, QStringLiteral("Rad\u00B2"), QStringLiteral("sin(D)"), false, false),
+              TLibrarySave::Saved);
     EXPECT_EQ(SaveToFormulaLibrary(path, QStringLiteral("bad [name]"), QStringLiteral("C"), true, false),
               TLibrarySave::InvalidName);
     const QStringList items = ReadFormulaLibrary(path);

@@ -10,9 +10,11 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class PostSettings : public ::testing::Test {
+class PostSettings : public ::testing::Test
+{
 protected:
     TRegistryRoutines registry;
     void SetUp() override
@@ -29,7 +31,9 @@ TEST_F(PostSettings, FilterDefaultsAreWrittenAndChoicesKept)
     first.Read(registry);
     EXPECT_EQ(first.Velocity, 5);
     EXPECT_TRUE(first.Backwards);
-    EXPECT_EQ(registry.IntegerValue(QStringLiteral("\\Kalman Filter"), QStringLiteral("Position"), -1, RegistryRead, false), 5);
+    EXPECT_EQ(registry.IntegerValue(QStringLiteral("\\Kalman Filter"), QStringLiteral("Position"), -1,
+                                    RegistryRead, false),
+              5);
     first.Velocity = 2;
     first.Backwards = false;
     first.Write(registry);
@@ -38,7 +42,8 @@ TEST_F(PostSettings, FilterDefaultsAreWrittenAndChoicesKept)
     EXPECT_EQ(second.Velocity, 2);
     EXPECT_FALSE(second.Backwards);
     EXPECT_TRUE(second.Forwards);
-    (void)registry.IntegerValue(QStringLiteral("\\Kalman Filter"), QStringLiteral("Velocity"), 40, RegistryWrite, true);
+    (void)registry.IntegerValue(QStringLiteral("\\Kalman Filter"), QStringLiteral("Velocity"), 40,
+                                RegistryWrite, true);
     second.Read(registry);
     EXPECT_EQ(second.Velocity, 10);
 }
@@ -52,27 +57,40 @@ TEST_F(PostSettings, MathsChannelsAreWrittenUnderTheirNumbers)
     globals.MathsData.Channel[1].Smooth = 7;
     WriteMathsChannelSettings(globals, registry);
     QString formula, display;
-    registry.StringValue(QStringLiteral("\\Maths Channel\\2"), QStringLiteral("Formula"), formula, RegistryRead, false);
-    registry.StringValue(QStringLiteral("\\Maths Channel\\2"), QStringLiteral("Formula Display"), display, RegistryRead, false);
+    registry.StringValue(QStringLiteral("\\Maths Channel\\2"), QStringLiteral("Formula"), formula,
+                         RegistryRead, false);
+    registry.StringValue(QStringLiteral("\\Maths Channel\\2"), QStringLiteral("Formula Display"), display,
+                         RegistryRead, false);
     EXPECT_EQ(formula, QStringLiteral("C +  M1 "));
     EXPECT_EQ(display, QStringLiteral("C + \"M1\""));
-    EXPECT_TRUE(registry.BoolValue(QStringLiteral("\\Maths Channel\\2"), QStringLiteral("Accumulative"), false, RegistryRead, false));
-    EXPECT_EQ(registry.IntegerValue(QStringLiteral("\\Maths Channel\\2"), QStringLiteral("Smooth"), 0, RegistryRead, false), 7);
-    EXPECT_EQ(registry.IntegerValue(QStringLiteral("\\Maths Channel\\5"), QStringLiteral("Smooth"), -1, RegistryRead, false), 0);
+    EXPECT_TRUE(registry.BoolValue(QStringLiteral("\\Maths Channel\\2"), QStringLiteral("Accumulative"),
+                                   false, RegistryRead, false));
+    EXPECT_EQ(registry.IntegerValue(QStringLiteral("\\Maths Channel\\2"), QStringLiteral("Smooth"), 0,
+                                    RegistryRead, false),
+              7);
+    EXPECT_EQ(registry.IntegerValue(QStringLiteral("\\Maths Channel\\5"), QStringLiteral("Smooth"), -1,
+                                    RegistryRead, false),
+              0);
 }
 
 } // namespace
 
-namespace {
+namespace
+{
 
 // Every message the post-processing logic hands to its windows has its text in the catalogue.
 TEST(PostMessages, EveryKeyHasItsText)
 {
-    for (const char* key :
-         {"IDS_LOGRATEERROR", "IDS_STANDARD_CHANNEL_MISSING", "IDS_OUTOFMEMORY", "IDS_KALMAN_NODIRECTION",
-          "IDS_NOINERTIALDATA", "IDS_NOCHANNELSAVAILABLE", "IDS_FORMULA1ERROR", "IDS_FORMULAERROR", "IDS_INVALIDPOINT",
-          "IDS_DOWNSAMPLE100", "IDS_INTERPOLATE", "IDS_DOWNSAMPLE5", "IDS_MAXX_INVALID", "IDS_MINX_INVALID",
-          "IDS_MAXMINX", "IDS_MAXY_INVALID", "IDS_MINY_INVALID", "IDS_MAXMINY", "IDS_INVALID_CHAR", "IDS_NOTSAVED"})
+    for (const char* key : {"IDS_LOGRATEERROR",   "IDS_STANDARD_CHANNEL_MISSING",
+                            "IDS_OUTOFMEMORY",    "IDS_KALMAN_NODIRECTION",
+                            "IDS_NOINERTIALDATA", "IDS_NOCHANNELSAVAILABLE",
+                            "IDS_FORMULA1ERROR",  "IDS_FORMULAERROR",
+                            "IDS_INVALIDPOINT",   "IDS_DOWNSAMPLE100",
+                            "IDS_INTERPOLATE",    "IDS_DOWNSAMPLE5",
+                            "IDS_MAXX_INVALID",   "IDS_MINX_INVALID",
+                            "IDS_MAXMINX",        "IDS_MAXY_INVALID",
+                            "IDS_MINY_INVALID",   "IDS_MAXMINY",
+                            "IDS_INVALID_CHAR",   "IDS_NOTSAVED"})
         EXPECT_NE(Translations::tr(key), QString::fromLatin1(key)) << key;
     EXPECT_EQ(Translations::tr("IDS_INVALIDPOINT"), QStringLiteral("Cursor outside of valid data range"));
 }
