@@ -279,7 +279,10 @@ TMathsResult TMathsChannelEngine::GenerateChannel(int n, const QString& text, bo
         }
         channel->SetValue(0, i, stored);
         channel->SetValue(1, i, stored);
-        if (hooks.Progress && i % ProgressEvery == 0) hooks.Progress(i, run.Count);
+        if (hooks.Progress && i % ProgressEvery == 0 && !hooks.Progress(i, run.Count)) {
+            RemoveMathsChannel(m_globals, c);
+            return fail(TMathsStatus::Aborted, {});
+        }
     }
     TMathsResult result;
     result.Channel = c;

@@ -40,6 +40,7 @@ enum class TMathsStatus {
     NoSpareChannels, ///< IDS_NOCHANNELSAVAILABLE
     LoadError,       ///< IDS_FORMULA1ERROR + " " + n
     Cancelled,       ///< the first-sample check was cancelled: the channel is removed
+    Aborted,         ///< the progress report asked to stop: the channel is removed
 };
 
 struct TMathsResult {
@@ -53,7 +54,8 @@ struct TMathsGenerateHooks {
     /// Shown at the first sample: the variables with their values and the first result. False cancels.
     std::function<bool(const QString& listing)> ConfirmFirstSample;
     /// Told the sample reached every 1024 samples.
-    std::function<void(int position, int maximum)> Progress;
+    /// Returning false stops the generation: the channel is removed (status Aborted).
+    std::function<bool(int position, int maximum)> Progress;
 };
 
 /// The dialog's formula work; the variable list lives as long as the dialog.

@@ -146,6 +146,20 @@ TEST_F(MathsChannel, CancelAtTheFirstSampleRemovesTheChannel)
     EXPECT_FALSE(globals.CANChannel(2)->HasData(1));
 }
 
+TEST_F(MathsChannel, AbortRemovesTheChannel)
+{
+    TMathsGenerateHooks hooks;
+    int reports = 0;
+    hooks.Progress = [&](int position, int maximum) {
+        EXPECT_EQ(position, 1024 * reports);
+        EXPECT_EQ(maximum, Count);
+        return ++reports < 1;
+    };
+    EXPECT_EQ(engine.GenerateChannel(1, QStringLiteral("C*2"), false, hooks).Status, TMathsStatus::Aborted);
+    EXPECT_EQ(globals.FileData.CANChannelCount, 1);
+    EXPECT_FALSE(globals.CANChannel(2)->HasData(1));
+}
+
 TEST_F(MathsChannel, PreparationStoresTheReportChannel)
 {
     EXPECT_EQ(engine.PrepareFormula(3, QStringLiteral("c + \"m1\""), true, QStringLiteral("75")).Status,
