@@ -107,24 +107,6 @@ bool InsertRunSamples(TRunView& run, qint64 at, qint64 n)
     return true;
 }
 
-bool ResizeRun(TRunView& run, int count)
-{
-    const size_t size = size_t(std::max(count, 0)) + size_t(RunSpareSamples);
-    try {
-        for (TChannelBase* channel : run.Channels.All())
-            visitTyped(channel, [&](auto& data) {
-                auto& array = data[size_t(run.Slot)];
-                if (!array.empty()) array.resize(size);
-            });
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::length_error&) {
-        return false;
-    }
-    run.Count = std::max(count, 0);
-    return true;
-}
-
 bool CopyRunSlot(TGlobalVariables& globals, int from, int to)
 {
     if (!IsRunSlot(from) || !IsRunSlot(to)) return false;

@@ -70,10 +70,6 @@ void RemoveRunSamples(TRunView& run, qint64 first, qint64 n);
 /// Inserts \a n samples before \a at in every channel holding data, each a copy of sample \a at - 1 (sample
 /// \a at for \a at = 0), and raises the count by \a n. False, with nothing changed, when memory fails.
 [[nodiscard]] bool InsertRunSamples(TRunView& run, qint64 at, qint64 n);
-/// Sets the count to \a count and every channel holding data to \a count + the spare samples (new elements
-/// 0). False when memory fails.
-[[nodiscard]] bool ResizeRun(TRunView& run, int count);
-
 /// Copies every channel of slot \a from of the program into slot \a to, with its sample count, log rate and
 /// comment lines. Channels without data in the source are emptied in the target, so the target is exactly the
 /// source. All or nothing: false (target untouched) when memory fails.
