@@ -327,6 +327,23 @@ TEST_F(KalmanRun, RunWithoutPositionsFiltersSpeedOnly)
     EXPECT_NE(PostRun::Read(globals, 4, 1), before);
 }
 
+TEST_F(KalmanRun, StationaryRunKeepsItsPlace)
+{
+    Truth still = makeTruth(300);
+    for (size_t i = 0; i < still.kmh.size(); ++i) {
+        still.kmh[i] = 0.0;
+        still.north[i] = 0.0;
+        still.east[i] = 0.0;
+    }
+    load(still, 0.0, 0.0, 0.0, TUnitsOfMeasurement::Knots);
+    ASSERT_EQ(filter.RunFilter({}).Status, TKalmanStatus::Done);
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_NEAR(globals.StandardChannel.Latitude.GetValue(1, i), OriginLat, 1e-12);
+        ASSERT_NEAR(globals.StandardChannel.Longitude.GetValue(1, i), OriginLon, 1e-12);
+        ASSERT_NEAR(globals.StandardChannel.Velocity.GetValue(1, i), 0.0, 1e-12);
+    }
+}
+
 TEST_F(KalmanRun, AnalysisNamesTheMissingChannels)
 {
     load(makeTruth(50), 0.0, 0.0, 0.0, TUnitsOfMeasurement::Kmh);
