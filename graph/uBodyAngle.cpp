@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 constexpr double Degrees = 57.295779513082320877;
 constexpr double HalfPi = 1.5707963267948966;
@@ -25,16 +26,14 @@ void prepareModuleChannel(TGlobalVariables& globals, int n, const QString& name,
     channel->SetName(name);
     channel->SetUnits(BodyAngle::Units);
     for (int slot : {0, 1})
-        if (channel->GetLength(slot) < count)
-            (void)channel->SetLength(slot, count + RunSpareSamples);
+        if (channel->GetLength(slot) < count) (void)channel->SetLength(slot, count + RunSpareSamples);
 }
 
 int moduleChannelNamed(const TGlobalVariables& globals, const QString& name)
 {
     int found = 0;
     for (int n = 1; n <= std::min<int>(globals.FileData.CANChannelCount, CANChannelCount); ++n)
-        if (globals.CANChannel(n)->Name == name)
-            found = n;
+        if (globals.CANChannel(n)->Name == name) found = n;
     return found;
 }
 
@@ -89,8 +88,7 @@ std::vector<double> slipAngles(const TRunView& run, double rate, const std::vect
                 ++straightCount;
             }
         } else {
-            if (alignments > 50)
-                bias = sum / alignments;
+            if (alignments > 50) bias = sum / alignments;
             straightCount = 0;
         }
         if (integrating && moving) {
@@ -101,8 +99,7 @@ std::vector<double> slipAngles(const TRunView& run, double rate, const std::vect
                 s += 360.0;
             slip[size_t(i)] = s;
         }
-        if (progress && i % ProgressEvery == 0)
-            progress(i, run.Count);
+        if (progress && i % ProgressEvery == 0) progress(i, run.Count);
     }
     return slip;
 }
@@ -114,8 +111,7 @@ std::vector<double> SmoothSeries(std::span<const double> source, double window, 
     const size_t n = source.size();
     const int h = period > 0.0 ? int(std::nearbyint(window / 2.0 / period)) : 0;
     std::vector<double> x(source.begin(), source.end());
-    if (h <= 0 || n == 0)
-        return x;
+    if (h <= 0 || n == 0) return x;
     // Centred mean, the window cut at both ends; defined for any length (a short run is not zeroed).
     std::vector<double> prefix(n + 1, 0.0);
     for (size_t i = 0; i < n; ++i)
@@ -144,15 +140,14 @@ std::vector<double> SmoothSeries(std::span<const double> source, double window, 
 
 double AngleFromAccel(double sensor, double gps)
 {
+    // The tilt c with sensor = gps cos c + sin c. Written as arccos((sqrt(1 + g^2 - s^2) + s g) / (1 + g^2)),
+    // negated when the sensor reads more; the same angle is atan(g) - asin(s / sqrt(1 + g^2)) with the sign
+    // already right, which stays exact when the readings agree (arccos near 1 loses precision there, and
+    // rounding past 1 would read as 90 degrees).
     const double radicand = 1.0 + gps * gps - sensor * sensor;
-    double angle = HalfPi;
-    if (radicand >= 0.0) {
-        // Rounding can carry the cosine just past 1 when sensor and gps agree, which would read as 90 degrees.
-        const double cosine = std::clamp((std::sqrt(radicand) + sensor * gps) / (1.0 + gps * gps), -1.0, 1.0);
-        angle = std::acos(cosine);
-    }
-    const double degrees = angle * Degrees;
-    return sensor > gps ? -degrees : degrees;
+    if (!(radicand >= 0.0)) return (sensor > gps ? -HalfPi : HalfPi) * Degrees;
+    const double ratio = std::clamp(sensor / std::sqrt(1.0 + gps * gps), -1.0, 1.0);
+    return (std::atan(gps) - std::asin(ratio)) * Degrees;
 }
 
 TInertialChannels FindInertialChannels(const TGlobalVariables& globals)
@@ -164,7 +159,8 @@ TInertialChannels FindInertialChannels(const TGlobalVariables& globals)
     return found;
 }
 
-TBodyAngleResult CreateBodyAngleChannels(TGlobalVariables& globals, const std::function<void(int, int)>& progress)
+TBodyAngleResult CreateBodyAngleChannels(TGlobalVariables& globals,
+                                         const std::function<void(int, int)>& progress)
 {
     TBodyAngleResult result;
     const TInertialChannels inertial = FindInertialChannels(globals);
@@ -181,7 +177,8 @@ TBodyAngleResult CreateBodyAngleChannels(TGlobalVariables& globals, const std::f
     }
     const TRunView run{TChannelSet::Of(globals), 0, globals.FileData.GetSampleCount(0)};
     const double period = 1.0 / rate;
-    const std::vector<double> smoothedLat = SmoothSeries(channelValues(run, 104), BodyAngle::SmoothingWindow, period);
+    const std::vector<double> smoothedLat =
+        SmoothSeries(channelValues(run, 104), BodyAngle::SmoothingWindow, period);
     if (inertial.XAccel || inertial.YAccel) {
         int pitch = moduleChannelNamed(globals, BodyAngle::PitchName);
         int roll = moduleChannelNamed(globals, BodyAngle::RollName);
@@ -193,23 +190,20 @@ TBodyAngleResult CreateBodyAngleChannels(TGlobalVariables& globals, const std::f
             const std::vector<double> smoothedLong =
                 SmoothSeries(channelValues(run, 103), BodyAngle::SmoothingWindow, period);
             const TChannelRef speed(run, 4);
-            const std::vector<double> x = inertial.XAccel ? channelValues(run, 300 + inertial.XAccel) : std::vector<double>();
-            const std::vector<double> y = inertial.YAccel ? channelValues(run, 300 + inertial.YAccel) : std::vector<double>();
+            const std::vector<double> x =
+                inertial.XAccel ? channelValues(run, 300 + inertial.XAccel) : std::vector<double>();
+            const std::vector<double> y =
+                inertial.YAccel ? channelValues(run, 300 + inertial.YAccel) : std::vector<double>();
             std::vector<double> pitches(size_t(run.Count), 0.0), rolls(size_t(run.Count), 0.0);
             for (int i = 0; i < run.Count; ++i) {
-                if (!(speed(i) > 0.0))
-                    continue;
+                if (!(speed(i) > 0.0)) continue;
                 // A missing accelerometer gives no angle rather than one made from nothing.
-                if (!x.empty())
-                    pitches[size_t(i)] = -AngleFromAccel(x[size_t(i)], smoothedLong[size_t(i)]);
-                if (!y.empty())
-                    rolls[size_t(i)] = -AngleFromAccel(y[size_t(i)], smoothedLat[size_t(i)]);
+                if (!x.empty()) pitches[size_t(i)] = -AngleFromAccel(x[size_t(i)], smoothedLong[size_t(i)]);
+                if (!y.empty()) rolls[size_t(i)] = -AngleFromAccel(y[size_t(i)], smoothedLat[size_t(i)]);
             }
-            if (!pitch)
-                pitch = ++globals.FileData.CANChannelCount;
+            if (!pitch) pitch = ++globals.FileData.CANChannelCount;
             prepareModuleChannel(globals, pitch, BodyAngle::PitchName, run.Count);
-            if (!roll)
-                roll = ++globals.FileData.CANChannelCount;
+            if (!roll) roll = ++globals.FileData.CANChannelCount;
             prepareModuleChannel(globals, roll, BodyAngle::RollName, run.Count);
             writeBoth(globals, 300 + pitch, SmoothSeries(pitches, BodyAngle::SmoothingWindow, period));
             writeBoth(globals, 300 + roll, SmoothSeries(rolls, BodyAngle::SmoothingWindow, period));
@@ -218,8 +212,8 @@ TBodyAngleResult CreateBodyAngleChannels(TGlobalVariables& globals, const std::f
         }
     }
     if (inertial.YawRate) {
-        const std::vector<double> slip = slipAngles(run, rate, channelValues(run, 300 + inertial.YawRate), smoothedLat,
-                                                    KmhPerStoredSpeed(globals), progress);
+        const std::vector<double> slip = slipAngles(run, rate, channelValues(run, 300 + inertial.YawRate),
+                                                    smoothedLat, KmhPerStoredSpeed(globals), progress);
         for (int slot : {0, 1})
             if (globals.StandardChannel.SlipAngle.GetLength(slot) < run.Count)
                 (void)globals.StandardChannel.SlipAngle.SetLength(slot, run.Count + RunSpareSamples);

@@ -10,7 +10,8 @@
 #include <span>
 #include <vector>
 
-namespace BodyAngle {
+namespace BodyAngle
+{
 inline constexpr double SmoothingWindow = 0.2; ///< seconds
 inline const QString PitchName = QStringLiteral("PitchAngle");
 inline const QString RollName = QStringLiteral("RollAngle");

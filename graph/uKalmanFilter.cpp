@@ -2,11 +2,14 @@
 
 #include "uKalmanRepair.h"
 
+#include "core/uRegistryRoutines.h"
+
 #include <algorithm>
 #include <cmath>
 #include <new>
 
-namespace {
+namespace
+{
 
 constexpr double Degrees = 57.295779513082320877;
 constexpr double EarthRadiusKm = 6371.315;
@@ -42,7 +45,10 @@ std::uint8_t satsAt(std::span<const std::uint8_t> sats, int s)
     return s >= 0 && size_t(s) < sats.size() ? sats[size_t(s)] : 0;
 }
 
-TVector9 stateOf(const TKalmanInputs& inputs, size_t s) { return inputs.Measurement(s); }
+TVector9 stateOf(const TKalmanInputs& inputs, size_t s)
+{
+    return inputs.Measurement(s);
+}
 
 } // namespace
 
@@ -71,8 +77,8 @@ TKalmanSetup BuildKalmanSetup(int velocitySlider, int positionSlider, double rat
 
 TVector9 TKalmanInputs::Measurement(size_t s) const
 {
-    return {NorthPosition[s], NorthVelocity[s], 0.0, EastPosition[s], EastVelocity[s], 0.0, Height[s],
-            VerticalVelocity[s], 0.0};
+    return {NorthPosition[s], NorthVelocity[s],    0.0, EastPosition[s], EastVelocity[s], 0.0,
+            Height[s],        VerticalVelocity[s], 0.0};
 }
 
 void TKalmanInputs::Resize(size_t count)
@@ -82,34 +88,36 @@ void TKalmanInputs::Resize(size_t count)
         v->assign(count, 0.0);
 }
 
-TKalmanPassResult KalmanFilterPass(int first, int last, TVector9& x, const TMatrix9& phi, const TKalmanSetup& setup,
-                                   const TKalmanInputs& inputs, std::span<const std::uint8_t> sats,
-                                   TKalmanOutputs& outputs, TKalmanProgressState& progress)
+TKalmanPassResult KalmanFilterPass(int first, int last, TVector9& x, const TMatrix9& phi,
+                                   const TKalmanSetup& setup, const TKalmanInputs& inputs,
+                                   std::span<const std::uint8_t> sats, TKalmanOutputs& outputs,
+                                   TKalmanProgressState& progress)
 {
     TKalmanPassResult result;
     const int step = last >= first ? 1 : -1;
     TMatrix9 p = setup.P0;
+    const TMatrix9 phiT = Transposed(phi);
     int done = 0;
     for (int s = first;; s += step) {
-        const TVector9 predicted = MatVec(phi, x);
-        const TMatrix9 pPredicted = MatAdd(MatMulByTransposed(MatMul(phi, p), phi), setup.Q);
-        x = predicted;
-        p = pPredicted;
+        x = MatVec(phi, x);
+        p = MatMul(MatMul(phi, p), phiT);
+        AddInPlace(p, setup.Q);
         if (satsAt(sats, s) >= Kalman::MinSatellites) {
-            TMatrix9 inverse = MatAdd(pPredicted, setup.R);
+            TMatrix9 inverse = p;
+            AddInPlace(inverse, setup.R);
             if (MatInvert(inverse)) {
                 // Kept as a prediction: an update from a failed inversion would write garbage into the run.
                 ++result.SingularSamples;
             } else {
-                const TMatrix9 gain = MatMul(pPredicted, inverse);
+                const TMatrix9 gain = MatMul(p, inverse);
                 const TVector9 z = inputs.Measurement(size_t(s));
                 TVector9 innovation;
                 for (int i = 0; i < StateSize; ++i)
-                    innovation[size_t(i)] = z[size_t(i)] - predicted[size_t(i)];
+                    innovation[size_t(i)] = z[size_t(i)] - x[size_t(i)];
                 const TVector9 correction = MatVec(gain, innovation);
                 for (int i = 0; i < StateSize; ++i)
-                    x[size_t(i)] = predicted[size_t(i)] + correction[size_t(i)];
-                p = MatSub(pPredicted, MatMul(gain, pPredicted));
+                    x[size_t(i)] += correction[size_t(i)];
+                SubtractInPlace(p, MatMul(gain, p));
             }
         }
         for (int i = 0; i < StateSize; ++i)
@@ -122,8 +130,7 @@ TKalmanPassResult KalmanFilterPass(int first, int last, TVector9& x, const TMatr
                 return result;
             }
         }
-        if (s == last)
-            break;
+        if (s == last) break;
     }
     progress.Position += done;
     return result;
@@ -137,14 +144,12 @@ TKalmanPassResult RunKalmanPasses(const TKalmanSetup& setup, const TKalmanInputs
     const size_t count = measured.NorthPosition.size();
     for (std::vector<double>& component : outputs.State)
         component.assign(count, 0.0);
-    if (count == 0 || (!forwards && !backwards))
-        return total;
+    if (count == 0 || (!forwards && !backwards)) return total;
     const int last = int(count) - 1;
     TVector9 x = stateOf(measured, backwards ? size_t(last) : 0);
     if (backwards) {
         total = KalmanFilterPass(last, 0, x, setup.PhiBackward, setup, measured, sats, outputs, progress);
-        if (total.Aborted || !forwards)
-            return total;
+        if (total.Aborted || !forwards) return total;
         TKalmanInputs smoothed;
         smoothed.NorthPosition = outputs.State[NPos];
         smoothed.NorthVelocity = outputs.State[NVel];
@@ -168,7 +173,8 @@ double KalmanLongitudeScale(double latitudeMinutes, double longitudeMinutes)
     const double lon2 = (longitudeMinutes / 60.0 + 1.0) / Degrees;
     const auto point = [&](double lon) {
         return std::array<double, 3>{EarthRadiusKm * std::cos(lat) * std::cos(lon),
-                                     EarthRadiusKm * std::cos(lat) * std::sin(lon), EarthRadiusKm * std::sin(lat)};
+                                     EarthRadiusKm * std::cos(lat) * std::sin(lon),
+                                     EarthRadiusKm * std::sin(lat)};
     };
     const std::array<double, 3> a = point(lon1);
     const std::array<double, 3> b = point(lon2);
@@ -185,8 +191,7 @@ double KalmanHeading(double northVelocity, double eastVelocity)
     const double vn = northVelocity == 0.0 ? 1e-13 : northVelocity;
     double heading = std::atan(eastVelocity / vn) * Degrees;
     if (vn > 0.0) {
-        if (heading < 0.0)
-            heading += 360.0;
+        if (heading < 0.0) heading += 360.0;
     } else {
         heading += 180.0;
     }
@@ -199,8 +204,7 @@ TKalmanPrepared PrepareKalmanData(const TRunView& run, double kmhPerSpeed)
     const int count = run.Count;
     int firstPosition = -1;
     for (int j = 0; j < count && firstPosition < 0; ++j)
-        if (run.Get(2, j) != 0.0 && run.Get(3, j) != 0.0)
-            firstPosition = j;
+        if (run.Get(2, j) != 0.0 && run.Get(3, j) != 0.0) firstPosition = j;
     prepared.NoPositions = firstPosition < 0;
     if (!prepared.NoPositions)
         prepared.LongitudeScale = KalmanLongitudeScale(run.Get(2, firstPosition), run.Get(3, firstPosition));
@@ -235,10 +239,12 @@ void RebuildKalmanData(const TRunView& run, const TKalmanPrepared& prepared, con
     for (size_t k = 0; k < count; ++k) {
         run.Set(2, qint64(k), out[NPos][k] / Kalman::MetresPerMinute + prepared.OriginLatitude);
         run.Set(3, qint64(k),
-                -out[EPos][k] / (prepared.LongitudeScale * Kalman::MetresPerMinute) + prepared.OriginLongitude);
+                -out[EPos][k] / (prepared.LongitudeScale * Kalman::MetresPerMinute) +
+                    prepared.OriginLongitude);
         const double vn = out[NVel][k];
         const double ve = out[EVel][k];
-        const double kmh = std::min(std::sqrt(vn * vn + ve * ve) * Kalman::KmhPerMetrePerSecond, Kalman::MaxSpeedKmh);
+        const double kmh =
+            std::min(std::sqrt(vn * vn + ve * ve) * Kalman::KmhPerMetrePerSecond, Kalman::MaxSpeedKmh);
         run.Set(4, qint64(k), kmh / kmhPerSpeed);
         run.Set(5, qint64(k), KalmanHeading(vn, ve));
         run.Set(6, qint64(k), out[Up][k]);
@@ -260,14 +266,11 @@ TKalmanRunResult TKalmanFilter::RunFilter(const TKalmanRunOptions& options)
         return refuse(TKalmanStatus::NoDirection, "IDS_KALMAN_NODIRECTION");
     if (!slot0.Has(0) || !slot0.Has(4) || !slot0.Has(5))
         return refuse(TKalmanStatus::MissingChannels, "IDS_STANDARD_CHANNEL_MISSING");
-    if (!(rate > 0.0) || !std::isfinite(rate))
-        return refuse(TKalmanStatus::NoLogRate, "IDS_LOGRATEERROR");
-    if (slot0.Count <= 0)
-        return refuse(TKalmanStatus::NoSamples, "IDS_STANDARD_CHANNEL_MISSING");
+    if (!(rate > 0.0) || !std::isfinite(rate)) return refuse(TKalmanStatus::NoLogRate, "IDS_LOGRATEERROR");
+    if (slot0.Count <= 0) return refuse(TKalmanStatus::NoSamples, "IDS_STANDARD_CHANNEL_MISSING");
     try {
         TRunWorkCopy work(m_globals, 0);
-        if (!work.Valid())
-            return refuse(TKalmanStatus::OutOfMemory, "IDS_OUTOFMEMORY");
+        if (!work.Valid()) return refuse(TKalmanStatus::OutOfMemory, "IDS_OUTOFMEMORY");
         TRunView& run = work.View();
         const double kmhPerSpeed = KmhPerStoredSpeed(m_globals);
         if (options.Automatic) {
@@ -279,27 +282,70 @@ TKalmanRunResult TKalmanFilter::RunFilter(const TKalmanRunOptions& options)
         const TKalmanPrepared prepared = PrepareKalmanData(run, kmhPerSpeed);
         result.NoPositions = prepared.NoPositions;
         const int lowered = prepared.NoPositions ? 2 : 0;
-        const TKalmanSetup setup = BuildKalmanSetup(std::clamp(options.Velocity - lowered, 0, Kalman::SliderMaximum),
-                                                    std::clamp(options.Position - lowered, 0, Kalman::SliderMaximum),
-                                                    rate, prepared.NoPositions);
+        const TKalmanSetup setup = BuildKalmanSetup(
+            std::clamp(options.Velocity - lowered, 0, Kalman::SliderMaximum),
+            std::clamp(options.Position - lowered, 0, Kalman::SliderMaximum), rate, prepared.NoPositions);
         TKalmanProgressState progress{options.Progress, 0,
                                       run.Count * (options.Forwards && options.Backwards ? 2 : 1)};
         const auto* sats = dynamic_cast<const TChannelData<std::uint8_t>*>(run.Channels.ById(0));
         TKalmanOutputs outputs;
         const TKalmanPassResult passes =
-            RunKalmanPasses(setup, prepared.Inputs, sats->GetData(run.Slot), options.Forwards, options.Backwards,
-                            outputs, progress);
+            RunKalmanPasses(setup, prepared.Inputs, sats->GetData(run.Slot), options.Forwards,
+                            options.Backwards, outputs, progress);
         result.SingularSamples = passes.SingularSamples;
         if (passes.Aborted) {
             result.Status = TKalmanStatus::Aborted;
             return result;
         }
         RebuildKalmanData(run, prepared, outputs, kmhPerSpeed);
-        if (!work.Commit(0, {1}))
-            return refuse(TKalmanStatus::OutOfMemory, "IDS_OUTOFMEMORY");
+        if (!work.Commit(0, {1})) return refuse(TKalmanStatus::OutOfMemory, "IDS_OUTOFMEMORY");
     } catch (const std::bad_alloc&) {
         return refuse(TKalmanStatus::OutOfMemory, "IDS_OUTOFMEMORY");
     }
     m_filtered = true;
     return result;
+}
+
+TKalmanAnalysis AnalyseKalmanRun(const TGlobalVariables& globals)
+{
+    TKalmanAnalysis analysis;
+    const TStandardChannel& channels = globals.StandardChannel;
+    analysis.NoPositions = !channels.Latitude.HasData(0) || !channels.Longitude.HasData(0);
+    analysis.MissingSatellites = !channels.Sats.HasData(0);
+    analysis.MissingVelocity = !channels.Velocity.HasData(0);
+    analysis.MissingHeading = !channels.Heading.HasData(0);
+    analysis.Ready = !analysis.MissingSatellites && !analysis.MissingVelocity && !analysis.MissingHeading;
+    if (!analysis.Ready) return analysis;
+    analysis.Dropouts = ScanRunDropouts(globals);
+    analysis.SampleCount = globals.FileData.GetSampleCount(1);
+    analysis.RunTime =
+        analysis.SampleCount > 0 ? channels.ElapsedTime.GetValue(1, analysis.SampleCount - 1) : 0.0;
+    analysis.LogRate = globals.FileData.GetLogRate(1);
+    return analysis;
+}
+
+namespace
+{
+const QString SettingsSection = QStringLiteral("\\Kalman Filter");
+}
+
+void TKalmanSettings::Read(TRegistryRoutines& registry)
+{
+    Velocity = std::clamp(
+        registry.IntegerValue(SettingsSection, QStringLiteral("Velocity"), Velocity, RegistryRead, true), 0,
+        Kalman::SliderMaximum);
+    Position = std::clamp(
+        registry.IntegerValue(SettingsSection, QStringLiteral("Position"), Position, RegistryRead, true), 0,
+        Kalman::SliderMaximum);
+    Forwards = registry.BoolValue(SettingsSection, QStringLiteral("Forwards"), Forwards, RegistryRead, true);
+    Backwards =
+        registry.BoolValue(SettingsSection, QStringLiteral("Backwards"), Backwards, RegistryRead, true);
+}
+
+void TKalmanSettings::Write(TRegistryRoutines& registry) const
+{
+    (void)registry.IntegerValue(SettingsSection, QStringLiteral("Velocity"), Velocity, RegistryWrite, true);
+    (void)registry.IntegerValue(SettingsSection, QStringLiteral("Position"), Position, RegistryWrite, true);
+    (void)registry.BoolValue(SettingsSection, QStringLiteral("Forwards"), Forwards, RegistryWrite, true);
+    (void)registry.BoolValue(SettingsSection, QStringLiteral("Backwards"), Backwards, RegistryWrite, true);
 }

@@ -8,17 +8,20 @@
 
 #include <QString>
 
+class TRegistryRoutines;
+
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
 
-namespace Kalman {
-inline constexpr double MetresPerMinute = 1853.3404;     ///< one minute of latitude
+namespace Kalman
+{
+inline constexpr double MetresPerMinute = 1853.3404; ///< one minute of latitude
 inline constexpr double KmhPerMetrePerSecond = 3.6;
-inline constexpr double MaxSpeedKmh = 400.0;             ///< rebuilt speeds above are stored as this
-inline constexpr int MinSatellites = 3;                  ///< fewer: the sample is a pure prediction
-inline constexpr int ProgressEvery = 512;                ///< samples between progress reports and abort tests
+inline constexpr double MaxSpeedKmh = 400.0; ///< rebuilt speeds above are stored as this
+inline constexpr int MinSatellites = 3;      ///< fewer: the sample is a pure prediction
+inline constexpr int ProgressEvery = 512;    ///< samples between progress reports and abort tests
 inline constexpr int SliderMaximum = 10;
 } // namespace Kalman
 
@@ -74,13 +77,14 @@ struct TKalmanProgressState {
 /// One pass over samples \a first to \a last (inclusive, stepping towards \a last) with transition \a phi,
 /// continuing from state \a x, P starting at P0. A sample with fewer than three satellites (or a singular
 /// innovation matrix) keeps the prediction. Writes the state of every sample into \a outputs.
-TKalmanPassResult KalmanFilterPass(int first, int last, TVector9& x, const TMatrix9& phi, const TKalmanSetup& setup,
-                                   const TKalmanInputs& inputs, std::span<const std::uint8_t> sats,
-                                   TKalmanOutputs& outputs, TKalmanProgressState& progress);
+TKalmanPassResult KalmanFilterPass(int first, int last, TVector9& x, const TMatrix9& phi,
+                                   const TKalmanSetup& setup, const TKalmanInputs& inputs,
+                                   std::span<const std::uint8_t> sats, TKalmanOutputs& outputs,
+                                   TKalmanProgressState& progress);
 
 /// Both passes as the filter runs them: backwards over the measurements when \a backwards, then forwards over
-/// the backward outputs (or the measurements) when \a forwards. The start state is the measurement of the last
-/// sample when going backwards, else of the first. \a outputs is sized here.
+/// the backward outputs (or the measurements) when \a forwards. The start state is the measurement of the
+/// last sample when going backwards, else of the first. \a outputs is sized here.
 TKalmanPassResult RunKalmanPasses(const TKalmanSetup& setup, const TKalmanInputs& measured,
                                   std::span<const std::uint8_t> sats, bool forwards, bool backwards,
                                   TKalmanOutputs& outputs, TKalmanProgressState& progress);
@@ -101,16 +105,16 @@ struct TKalmanPrepared {
 };
 /// Prepares the measurement inputs of \a run; \a kmhPerSpeed converts the stored speeds to km/h.
 TKalmanPrepared PrepareKalmanData(const TRunView& run, double kmhPerSpeed);
-/// Writes the filtered outputs back into \a run as latitude, longitude, speed (stored unit, at most 400 km/h),
-/// heading, height and vertical velocity.
+/// Writes the filtered outputs back into \a run as latitude, longitude, speed (stored unit, at most 400
+/// km/h), heading, height and vertical velocity.
 void RebuildKalmanData(const TRunView& run, const TKalmanPrepared& prepared, const TKalmanOutputs& outputs,
                        double kmhPerSpeed);
 
 enum class TKalmanStatus {
     Done,
-    Aborted,         ///< the run is as it was
-    NoDirection,     ///< neither direction chosen: nothing to do, nothing changed
-    NoLogRate,       ///< the run has no valid log rate
+    Aborted,     ///< the run is as it was
+    NoDirection, ///< neither direction chosen: nothing to do, nothing changed
+    NoLogRate,   ///< the run has no valid log rate
     NoSamples,
     MissingChannels, ///< satellites, speed or heading absent
     OutOfMemory,
@@ -132,8 +136,34 @@ struct TKalmanRunResult {
     QString MessageKey; ///< the text to show for a refusal; empty when done or aborted
 };
 
+/// What the filter window shows about the loaded run before any filtering.
+struct TKalmanAnalysis {
+    bool Ready = false; ///< satellites, speed and heading are there: Repair and Run Filter may be offered
+    bool MissingSatellites = false, MissingVelocity = false, MissingHeading = false;
+    bool NoPositions = false; ///< no latitude or no longitude: the sliders act two positions lower
+    int SampleCount = 0;      ///< of the main run
+    double RunTime = 0.0;     ///< last elapsed time of the main run, seconds
+    int Dropouts = 0;         ///< the dropout scan's count
+    double LogRate = 0.0;     ///< of the main run
+};
+/// Analyses run slot 0 (channels, dropouts) and slot 1 (figures), changing nothing.
+TKalmanAnalysis AnalyseKalmanRun(const TGlobalVariables& globals);
+
+/// The filter window's stored choices, section "\Kalman Filter".
+struct TKalmanSettings {
+    int Velocity = 5;
+    int Position = 5;
+    bool Forwards = true;
+    bool Backwards = true;
+
+    /// Reads the stored values, writing the defaults of missing ones; sliders kept within 0..10.
+    void Read(TRegistryRoutines& registry);
+    void Write(TRegistryRoutines& registry) const;
+};
+
 /// The filter window's logic on the program's run slots.
-class TKalmanFilter {
+class TKalmanFilter
+{
 public:
     explicit TKalmanFilter(TGlobalVariables& globals) : m_globals(globals) {}
 

@@ -8,12 +8,12 @@
 #include <cmath>
 #include <new>
 
-namespace {
+namespace
+{
 
 constexpr double InterpolatedPeriod = 0.01;
 
-template <typename F>
-void visitTyped(TChannelBase* channel, F&& f)
+template <typename F> void visitTyped(TChannelBase* channel, F&& f)
 {
     if (auto* d = dynamic_cast<TChannelData<double>*>(channel))
         f(d->Data);
@@ -29,8 +29,7 @@ void remap(TRunView& run, const std::vector<int>& source)
     for (TChannelBase* channel : run.Channels.All())
         visitTyped(channel, [&](auto& data) {
             auto& array = data[size_t(run.Slot)];
-            if (array.empty())
-                return;
+            if (array.empty()) return;
             std::remove_reference_t<decltype(array)> fresh(source.size() + size_t(RunSpareSamples));
             for (size_t k = 0; k < source.size(); ++k)
                 fresh[k] = size_t(source[k]) < array.size() ? array[size_t(source[k])] : 0;
@@ -56,8 +55,7 @@ int downSampleStart(const TRunView& run, int window, double period)
         const double value = time(j);
         const double f = std::round((value - std::floor(value)) * 10000.0);
         const double g = std::round(f * 100.0);
-        if (std::fmod(g, grid) == 0.0)
-            return j;
+        if (std::fmod(g, grid) == 0.0) return j;
     }
     return window;
 }
@@ -85,8 +83,7 @@ void setLogRateComment(QStringList& comments, double rate)
 
 std::vector<TRateConversion> OfferedRateConversions(double rate)
 {
-    if (!std::isfinite(rate))
-        return {};
+    if (!std::isfinite(rate)) return {};
     switch (int(std::lround(rate))) {
     case 100:
         return {TRateConversion::DownTo20};
@@ -124,14 +121,12 @@ TRateStatus ConvertLogRate(TGlobalVariables& globals, TRateConversion conversion
     const std::vector<TRateConversion> offered = OfferedRateConversions(rate);
     if (std::find(offered.begin(), offered.end(), conversion) == offered.end())
         return TRateStatus::NotOffered;
-    if (globals.FileData.GetSampleCount(0) <= 0)
-        return TRateStatus::NoSamples;
+    if (globals.FileData.GetSampleCount(0) <= 0) return TRateStatus::NoSamples;
     const int source = int(std::lround(rate));
     double newRate = 0.0;
     try {
         TRunWorkCopy work(globals, 0);
-        if (!work.Valid())
-            return TRateStatus::OutOfMemory;
+        if (!work.Valid()) return TRateStatus::OutOfMemory;
         TRunView& run = work.View();
         if (conversion == TRateConversion::InterpolateTo100) {
             const int factor = 100 / source;
@@ -165,8 +160,7 @@ TRateStatus ConvertLogRate(TGlobalVariables& globals, TRateConversion conversion
                 elapsed.Set(k, k * period);
             newRate = to20 ? 20.0 : 5.0;
         }
-        if (!work.Commit(1, {0}))
-            return TRateStatus::OutOfMemory;
+        if (!work.Commit(1, {0})) return TRateStatus::OutOfMemory;
     } catch (const std::bad_alloc&) {
         return TRateStatus::OutOfMemory;
     }

@@ -4,8 +4,7 @@
 #include <array>
 #include <cmath>
 
-template <int N>
-struct TFixedMatrix {
+template <int N> struct TFixedMatrix {
     std::array<double, N * N> m{};
 
     double& operator()(int row, int column) { return m[size_t(row * N + column)]; }
@@ -27,20 +26,21 @@ struct TFixedMatrix {
     }
 };
 
-template <int N>
-using TFixedVector = std::array<double, static_cast<size_t>(N)>;
+template <int N> using TFixedVector = std::array<double, static_cast<size_t>(N)>;
 
 using TMatrix9 = TFixedMatrix<9>;
 using TVector9 = TFixedVector<9>;
 
-/// C = A B. The result may be one of the inputs (they are taken by value).
-template <int N>
-TFixedMatrix<N> MatMul(const TFixedMatrix<N> a, const TFixedMatrix<N> b)
+/// C = A B. The result is a new matrix, so it may be assigned to one of the inputs.
+template <int N> TFixedMatrix<N> MatMul(const TFixedMatrix<N>& a, const TFixedMatrix<N>& b)
 {
     TFixedMatrix<N> c;
     for (int i = 0; i < N; ++i)
         for (int k = 0; k < N; ++k) {
             const double aik = a(i, k);
+            // The filter's matrices are mostly zeros (block-diagonal, or a transition): skipping them is
+            // exact for finite values and saves most of the work.
+            if (aik == 0.0) continue;
             for (int j = 0; j < N; ++j)
                 c(i, j) += aik * b(k, j);
         }
@@ -48,8 +48,7 @@ TFixedMatrix<N> MatMul(const TFixedMatrix<N> a, const TFixedMatrix<N> b)
 }
 
 /// C = A^T B.
-template <int N>
-TFixedMatrix<N> MatMulTransposed(const TFixedMatrix<N> a, const TFixedMatrix<N> b)
+template <int N> TFixedMatrix<N> MatMulTransposed(const TFixedMatrix<N>& a, const TFixedMatrix<N>& b)
 {
     TFixedMatrix<N> c;
     for (int k = 0; k < N; ++k)
@@ -61,9 +60,8 @@ TFixedMatrix<N> MatMulTransposed(const TFixedMatrix<N> a, const TFixedMatrix<N> 
     return c;
 }
 
-/// C = A B^T.
-template <int N>
-TFixedMatrix<N> MatMulByTransposed(const TFixedMatrix<N> a, const TFixedMatrix<N> b)
+/// C = A B^T (dot products of rows; MatMul with a transposed copy is faster when B is reused).
+template <int N> TFixedMatrix<N> MatMulByTransposed(const TFixedMatrix<N>& a, const TFixedMatrix<N>& b)
 {
     TFixedMatrix<N> c;
     for (int i = 0; i < N; ++i)
@@ -76,8 +74,16 @@ TFixedMatrix<N> MatMulByTransposed(const TFixedMatrix<N> a, const TFixedMatrix<N
     return c;
 }
 
-template <int N>
-TFixedMatrix<N> MatAdd(const TFixedMatrix<N> a, const TFixedMatrix<N> b)
+template <int N> TFixedMatrix<N> Transposed(const TFixedMatrix<N>& a)
+{
+    TFixedMatrix<N> t;
+    for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j)
+            t(j, i) = a(i, j);
+    return t;
+}
+
+template <int N> TFixedMatrix<N> MatAdd(const TFixedMatrix<N>& a, const TFixedMatrix<N>& b)
 {
     TFixedMatrix<N> c;
     for (int i = 0; i < N * N; ++i)
@@ -85,8 +91,7 @@ TFixedMatrix<N> MatAdd(const TFixedMatrix<N> a, const TFixedMatrix<N> b)
     return c;
 }
 
-template <int N>
-TFixedMatrix<N> MatSub(const TFixedMatrix<N> a, const TFixedMatrix<N> b)
+template <int N> TFixedMatrix<N> MatSub(const TFixedMatrix<N>& a, const TFixedMatrix<N>& b)
 {
     TFixedMatrix<N> c;
     for (int i = 0; i < N * N; ++i)
@@ -94,9 +99,22 @@ TFixedMatrix<N> MatSub(const TFixedMatrix<N> a, const TFixedMatrix<N> b)
     return c;
 }
 
+/// A += B.
+template <int N> void AddInPlace(TFixedMatrix<N>& a, const TFixedMatrix<N>& b)
+{
+    for (int i = 0; i < N * N; ++i)
+        a.m[size_t(i)] += b.m[size_t(i)];
+}
+
+/// A -= B.
+template <int N> void SubtractInPlace(TFixedMatrix<N>& a, const TFixedMatrix<N>& b)
+{
+    for (int i = 0; i < N * N; ++i)
+        a.m[size_t(i)] -= b.m[size_t(i)];
+}
+
 /// y = A x.
-template <int N>
-TFixedVector<N> MatVec(const TFixedMatrix<N>& a, const TFixedVector<N>& x)
+template <int N> TFixedVector<N> MatVec(const TFixedMatrix<N>& a, const TFixedVector<N>& x)
 {
     TFixedVector<N> y{};
     for (int i = 0; i < N; ++i) {
@@ -111,8 +129,7 @@ TFixedVector<N> MatVec(const TFixedMatrix<N>& a, const TFixedVector<N>& x)
 /// Inverts \a a in place by Gauss-Jordan elimination with pivots taken on the diagonal: each step takes the
 /// unused diagonal element of largest magnitude (the later one on a tie). True when the matrix is singular
 /// (a pivot below 1e-12, or not a number); \a a is then partly transformed and must not be used.
-template <int N>
-bool MatInvert(TFixedMatrix<N>& a)
+template <int N> bool MatInvert(TFixedMatrix<N>& a)
 {
     std::array<bool, N> used{};
     for (int step = 0; step < N; ++step) {
@@ -125,8 +142,7 @@ bool MatInvert(TFixedMatrix<N>& a)
                 pivot = i;
             }
         }
-        if (pivot < 0 || !(largest >= 1e-12))
-            return true;
+        if (pivot < 0 || !(largest >= 1e-12)) return true;
         used[size_t(pivot)] = true;
         std::array<double, N> column;
         for (int i = 0; i < N; ++i) {
@@ -135,14 +151,14 @@ bool MatInvert(TFixedMatrix<N>& a)
         }
         a(pivot, pivot) = 1.0;
         const double divisor = column[size_t(pivot)];
+        std::array<double, N> pivotRow;
         for (int j = 0; j < N; ++j)
-            a(pivot, j) /= divisor;
+            pivotRow[size_t(j)] = a(pivot, j) /= divisor;
         for (int i = 0; i < N; ++i) {
-            if (i == pivot)
-                continue;
             const double factor = column[size_t(i)];
+            if (i == pivot || factor == 0.0) continue; // a zero factor subtracts nothing
             for (int j = 0; j < N; ++j)
-                a(i, j) -= a(pivot, j) * factor;
+                a(i, j) -= pivotRow[size_t(j)] * factor;
         }
     }
     return false;

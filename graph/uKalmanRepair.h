@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 /// hhmmss.ss as seconds of the day (to the hundredth); 0 for 0, a negative or an invalid time.
 double TimeToSeconds(double time);
 /// Seconds of the day (taken modulo a day) as hhmmss.ss.
@@ -16,12 +18,16 @@ QString FormatFixedPadded(double value, int width, int decimals);
 /// Scans (\a scanOnly) or repairs \a run in place. \a rate is the main run's log rate in Hz (gaps are
 /// looked for only when it is above 0). Scan: single-sample dropouts plus the samples missing in gaps,
 /// nothing changed. Repair: the samples missing in the gaps found (the filled ones and any not filled).
-/// False from a repair when memory fails (the run may then be partly repaired: repair a copy).
+/// Ok false from a repair when memory fails (the run may then be partly repaired: repair a copy). One pass
+/// however many gaps are filled.
 struct TScanResult {
     int Count = 0;
-    bool Ok = true;
+    bool Ok = true;       ///< false when memory failed
+    bool Aborted = false; ///< the progress report asked to stop
 };
-TScanResult ScanAndRepair(TRunView& run, bool scanOnly, double rate);
+/// Reports the sample reached (every 512 samples) of the count; returning false stops the work.
+using TRepairProgress = std::function<bool(int position, int maximum)>;
+TScanResult ScanAndRepair(TRunView& run, bool scanOnly, double rate, const TRepairProgress& progress = {});
 
 /// Gives the samples before the first moving one the heading of the movement five samples in, and those
 /// after the last moving one the heading five samples before it. Nothing when no sample moves.
@@ -35,5 +41,5 @@ void FixStandstillHeading(TRunView& run);
 /// Dropout count of the program's slot 0 (changes nothing).
 int ScanRunDropouts(const TGlobalVariables& globals);
 /// Repairs a copy of slot 0 and puts it into slots 0 and 1; the result counts the missing samples found.
-/// Ok false (slots unchanged) when memory fails.
-[[nodiscard]] TScanResult RepairRun(TGlobalVariables& globals);
+/// Ok false when memory fails, Aborted when the progress report stopped it: both slots are then unchanged.
+[[nodiscard]] TScanResult RepairRun(TGlobalVariables& globals, const TRepairProgress& progress = {});

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <new>
 
-namespace {
+namespace
+{
 
-template <typename F>
-void visitTyped(TChannelBase* channel, F&& f)
+template <typename F> void visitTyped(TChannelBase* channel, F&& f)
 {
     if (auto* d = dynamic_cast<TChannelData<double>*>(channel))
         f(d->Data);
@@ -38,8 +38,7 @@ double TRunView::Get(int id, qint64 index) const
 
 void TRunView::Set(int id, qint64 index, double value) const
 {
-    if (TChannelBase* channel = Channels.ById(id))
-        channel->SetValueFromDouble(Slot, index, value);
+    if (TChannelBase* channel = Channels.ById(id)) channel->SetValueFromDouble(Slot, index, value);
 }
 
 bool TRunView::Has(int id) const
@@ -51,8 +50,7 @@ bool TRunView::Has(int id) const
 TChannelRef::TChannelRef(const TRunView& run, int id)
 {
     TChannelBase* channel = run.Channels.ById(id);
-    if (!IsRunSlot(run.Slot))
-        return;
+    if (!IsRunSlot(run.Slot)) return;
     if (auto* d = dynamic_cast<TChannelData<double>*>(channel))
         m_double = &d->Data[size_t(run.Slot)];
     else if (auto* s = dynamic_cast<TChannelData<float>*>(channel))
@@ -63,41 +61,34 @@ TChannelRef::TChannelRef(const TRunView& run, int id)
 
 qint64 TChannelRef::Length() const
 {
-    if (m_double)
-        return qint64(m_double->size());
-    if (m_single)
-        return qint64(m_single->size());
+    if (m_double) return qint64(m_double->size());
+    if (m_single) return qint64(m_single->size());
     return m_byte ? qint64(m_byte->size()) : 0;
 }
 
 void RemoveRunSamples(TRunView& run, qint64 first, qint64 n)
 {
-    if (first < 0 || n <= 0)
-        return;
+    if (first < 0 || n <= 0) return;
     for (TChannelBase* channel : run.Channels.All())
         visitTyped(channel, [&](auto& data) {
             auto& array = data[size_t(run.Slot)];
-            if (qint64(array.size()) <= first)
-                return;
+            if (qint64(array.size()) <= first) return;
             const qint64 last = std::min<qint64>(first + n, qint64(array.size()));
             array.erase(array.begin() + first, array.begin() + last);
         });
-    if (first < run.Count)
-        run.Count -= int(std::min<qint64>(n, run.Count - first));
+    if (first < run.Count) run.Count -= int(std::min<qint64>(n, run.Count - first));
 }
 
 bool InsertRunSamples(TRunView& run, qint64 at, qint64 n)
 {
-    if (n <= 0 || at < 0)
-        return true;
+    if (n <= 0 || at < 0) return true;
     const std::vector<TChannelBase*> all = run.Channels.All();
     // Reserve everything first so that a failure changes nothing.
     try {
         for (TChannelBase* channel : all)
             visitTyped(channel, [&](auto& data) {
                 auto& array = data[size_t(run.Slot)];
-                if (!array.empty())
-                    array.reserve(array.size() + size_t(n));
+                if (!array.empty()) array.reserve(array.size() + size_t(n));
             });
     } catch (const std::bad_alloc&) {
         return false;
@@ -107,8 +98,7 @@ bool InsertRunSamples(TRunView& run, qint64 at, qint64 n)
     for (TChannelBase* channel : all)
         visitTyped(channel, [&](auto& data) {
             auto& array = data[size_t(run.Slot)];
-            if (array.empty())
-                return;
+            if (array.empty()) return;
             const qint64 position = std::min<qint64>(at, qint64(array.size()));
             const auto held = array[size_t(position > 0 ? position - 1 : 0)];
             array.insert(array.begin() + position, size_t(n), held);
@@ -117,34 +107,12 @@ bool InsertRunSamples(TRunView& run, qint64 at, qint64 n)
     return true;
 }
 
-bool ResizeRun(TRunView& run, int count)
-{
-    const size_t size = size_t(std::max(count, 0)) + size_t(RunSpareSamples);
-    try {
-        for (TChannelBase* channel : run.Channels.All())
-            visitTyped(channel, [&](auto& data) {
-                auto& array = data[size_t(run.Slot)];
-                if (!array.empty())
-                    array.resize(size);
-            });
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::length_error&) {
-        return false;
-    }
-    run.Count = std::max(count, 0);
-    return true;
-}
-
 bool CopyRunSlot(TGlobalVariables& globals, int from, int to)
 {
-    if (!IsRunSlot(from) || !IsRunSlot(to))
-        return false;
-    if (from == to)
-        return true;
+    if (!IsRunSlot(from) || !IsRunSlot(to)) return false;
+    if (from == to) return true;
     TRunStage stage;
-    if (!CopySlotArrays(TChannelSet::Of(globals), from, stage.Channels(), to))
-        return false;
+    if (!CopySlotArrays(TChannelSet::Of(globals), from, stage.Channels(), to)) return false;
     SwapSlotArrays(stage.Channels(), to, TChannelSet::Of(globals), to);
     TFileData& files = globals.FileData;
     files.SampleCount[size_t(to)] = files.SampleCount[size_t(from)];
@@ -163,8 +131,7 @@ TRunWorkCopy::TRunWorkCopy(TGlobalVariables& globals, int slot) : m_globals(glob
 
 bool TRunWorkCopy::Commit(int target, std::initializer_list<int> alsoInto)
 {
-    if (!m_valid || !IsRunSlot(target) || alsoInto.size() > RunSlotCount - 1)
-        return false;
+    if (!m_valid || !IsRunSlot(target) || alsoInto.size() > RunSlotCount - 1) return false;
     // Every copy is made before anything of the program changes.
     int stageSlot = 1;
     for (int slot : alsoInto) {

@@ -31,19 +31,19 @@ struct TRunView {
 /// Direct access to one channel of a run view, with the view's rule: reads outside the array give 0 and
 /// writes there are ignored. Stays valid when samples are inserted or removed (it holds the array, not its
 /// elements). A channel id that names no channel gives an empty reference.
-class TChannelRef {
+class TChannelRef
+{
 public:
     TChannelRef() = default;
     TChannelRef(const TRunView& run, int id);
+    /// A reference to a plain array of doubles (work arrays that follow the same rules).
+    explicit TChannelRef(std::vector<double>& values) : m_double(&values) {}
 
     double operator()(qint64 i) const
     {
-        if (m_double)
-            return i >= 0 && i < qint64(m_double->size()) ? (*m_double)[size_t(i)] : 0.0;
-        if (m_single)
-            return i >= 0 && i < qint64(m_single->size()) ? double((*m_single)[size_t(i)]) : 0.0;
-        if (m_byte)
-            return i >= 0 && i < qint64(m_byte->size()) ? double((*m_byte)[size_t(i)]) : 0.0;
+        if (m_double) return i >= 0 && i < qint64(m_double->size()) ? (*m_double)[size_t(i)] : 0.0;
+        if (m_single) return i >= 0 && i < qint64(m_single->size()) ? double((*m_single)[size_t(i)]) : 0.0;
+        if (m_byte) return i >= 0 && i < qint64(m_byte->size()) ? double((*m_byte)[size_t(i)]) : 0.0;
         return 0.0;
     }
     void Set(qint64 i, double value) const
@@ -70,10 +70,6 @@ void RemoveRunSamples(TRunView& run, qint64 first, qint64 n);
 /// Inserts \a n samples before \a at in every channel holding data, each a copy of sample \a at - 1 (sample
 /// \a at for \a at = 0), and raises the count by \a n. False, with nothing changed, when memory fails.
 [[nodiscard]] bool InsertRunSamples(TRunView& run, qint64 at, qint64 n);
-/// Sets the count to \a count and every channel holding data to \a count + the spare samples (new elements
-/// 0). False when memory fails.
-[[nodiscard]] bool ResizeRun(TRunView& run, int count);
-
 /// Copies every channel of slot \a from of the program into slot \a to, with its sample count, log rate and
 /// comment lines. Channels without data in the source are emptied in the target, so the target is exactly the
 /// source. All or nothing: false (target untouched) when memory fails.
@@ -81,7 +77,8 @@ void RemoveRunSamples(TRunView& run, qint64 first, qint64 n);
 
 /// A working copy of one of the program's slots in its own arrays, for tools that must leave the run as it
 /// was on abort or failure: they edit the copy and Commit() it at the end.
-class TRunWorkCopy {
+class TRunWorkCopy
+{
 public:
     /// Copies slot \a slot of the program; Valid() is false when memory fails.
     TRunWorkCopy(TGlobalVariables& globals, int slot);

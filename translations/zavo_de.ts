@@ -1313,5 +1313,81 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>The text for the GPS receiver is longer than 255 characters</source>
         <translation>Der Text für den GPS-Empfänger ist länger als 255 Zeichen</translation>
     </message>
+    <message id="IDS_LOGRATEERROR">
+        <source>File does not contain a valid sample rate, please reload file</source>
+        <translation>Die Datei enthält keine gültige Abtastrate, bitte laden Sie die Datei erneut</translation>
+    </message>
+    <message id="IDS_STANDARD_CHANNEL_MISSING">
+        <source>The following required channels are missing from this file</source>
+        <translation>Die folgenden erforderlichen Kanäle fehlen in dieser Datei</translation>
+    </message>
+    <message id="IDS_OUTOFMEMORY">
+        <source>Not enough memory for this operation. The run has not been changed.</source>
+        <translation>Nicht genügend Speicher für diesen Vorgang. Die Fahrt wurde nicht verändert.</translation>
+    </message>
+    <message id="IDS_KALMAN_NODIRECTION">
+        <source>Tick Forwards, Backwards or both to run the filter.</source>
+        <translation>Wählen Sie Vorwärts, Rückwärts oder beides, um den Filter auszuführen.</translation>
+    </message>
+    <message id="IDS_NOINERTIALDATA">
+        <source>No inertial data so aborting body angle channel creation.</source>
+        <translation>Keine Trägheitsdaten, daher wird die Erstellung der Karosseriewinkelkanäle abgebrochen.</translation>
+    </message>
+    <message id="IDS_NOCHANNELSAVAILABLE">
+        <source>No Spare Channels Available</source>
+        <translation>Keine freien Kanäle verfügbar</translation>
+    </message>
+    <message id="IDS_FORMULA1ERROR">
+        <source>Error in formula</source>
+        <translation>Fehler in Formel</translation>
+    </message>
+    <message id="IDS_INVALIDPOINT">
+        <source>Cursor outside of valid data range</source>
+        <translation>Cursor außerhalb des gültigen Datenbereichs</translation>
+    </message>
+    <message id="IDS_DOWNSAMPLE100">
+        <source>Do you want to down sample to 20Hz ?</source>
+        <translation>Möchten Sie die Abtastrate auf 20Hz reduzieren ?</translation>
+    </message>
+    <message id="IDS_INTERPOLATE">
+        <source>Do you want to interpolate to 100Hz ?</source>
+        <translation>Möchten Sie auf 100Hz interpolieren ?</translation>
+    </message>
+    <message id="IDS_DOWNSAMPLE5">
+        <source>Do you want to down sample to 5Hz ?</source>
+        <translation>Möchten Sie die Abtastrate auf 5Hz reduzieren ?</translation>
+    </message>
+    <message id="IDS_MAXX_INVALID">
+        <source>Value entered for X - Axis maximum is not valid</source>
+        <translation>Der für das Maximum der X-Achse eingegebene Wert ist ungültig</translation>
+    </message>
+    <message id="IDS_MINX_INVALID">
+        <source>Value entered for X - Axis minimum is not valid</source>
+        <translation>Der für das Minimum der X-Achse eingegebene Wert ist ungültig</translation>
+    </message>
+    <message id="IDS_MAXMINX">
+        <source>X - Axis maximum must be greater than X - Axis minimum</source>
+        <translation>Das Maximum der X-Achse muss größer als das Minimum der X-Achse sein</translation>
+    </message>
+    <message id="IDS_MAXY_INVALID">
+        <source>Value entered for Y - Axis maximum is not valid</source>
+        <translation>Der für das Maximum der Y-Achse eingegebene Wert ist ungültig</translation>
+    </message>
+    <message id="IDS_MINY_INVALID">
+        <source>Value entered for Y - Axis minimum is not valid</source>
+        <translation>Der für das Minimum der Y-Achse eingegebene Wert ist ungültig</translation>
+    </message>
+    <message id="IDS_MAXMINY">
+        <source>Y - Axis maximum must be greater than Y - Axis minimum</source>
+        <translation>Das Maximum der Y-Achse muss größer als das Minimum der Y-Achse sein</translation>
+    </message>
+    <message id="IDS_INVALID_CHAR">
+        <source>Formula name cannot contain [ or ]</source>
+        <translation>Der Formelname darf weder [ noch ] enthalten</translation>
+    </message>
+    <message id="IDS_NOTSAVED">
+        <source>Formula not saved</source>
+        <translation>Formel nicht gespeichert</translation>
+    </message>
 </context>
 </TS>

@@ -1313,5 +1313,81 @@ any live data windows and all other applications</translation>
         <source>The text for the GPS receiver is longer than 255 characters</source>
         <translation>The text for the GPS receiver is longer than 255 characters</translation>
     </message>
+    <message id="IDS_LOGRATEERROR">
+        <source>File does not contain a valid sample rate, please reload file</source>
+        <translation>File does not contain a valid sample rate, please reload file</translation>
+    </message>
+    <message id="IDS_STANDARD_CHANNEL_MISSING">
+        <source>The following required channels are missing from this file</source>
+        <translation>The following required channels are missing from this file</translation>
+    </message>
+    <message id="IDS_OUTOFMEMORY">
+        <source>Not enough memory for this operation. The run has not been changed.</source>
+        <translation>Not enough memory for this operation. The run has not been changed.</translation>
+    </message>
+    <message id="IDS_KALMAN_NODIRECTION">
+        <source>Tick Forwards, Backwards or both to run the filter.</source>
+        <translation>Tick Forwards, Backwards or both to run the filter.</translation>
+    </message>
+    <message id="IDS_NOINERTIALDATA">
+        <source>No inertial data so aborting body angle channel creation.</source>
+        <translation>No inertial data so aborting body angle channel creation.</translation>
+    </message>
+    <message id="IDS_NOCHANNELSAVAILABLE">
+        <source>No Spare Channels Available</source>
+        <translation>No Spare Channels Available</translation>
+    </message>
+    <message id="IDS_FORMULA1ERROR">
+        <source>Error in formula</source>
+        <translation>Error in formula</translation>
+    </message>
+    <message id="IDS_INVALIDPOINT">
+        <source>Cursor outside of valid data range</source>
+        <translation>Cursor outside of valid data range</translation>
+    </message>
+    <message id="IDS_DOWNSAMPLE100">
+        <source>Do you want to down sample to 20Hz ?</source>
+        <translation>Do you want to down sample to 20Hz ?</translation>
+    </message>
+    <message id="IDS_INTERPOLATE">
+        <source>Do you want to interpolate to 100Hz ?</source>
+        <translation>Do you want to interpolate to 100Hz ?</translation>
+    </message>
+    <message id="IDS_DOWNSAMPLE5">
+        <source>Do you want to down sample to 5Hz ?</source>
+        <translation>Do you want to down sample to 5Hz ?</translation>
+    </message>
+    <message id="IDS_MAXX_INVALID">
+        <source>Value entered for X - Axis maximum is not valid</source>
+        <translation>Value entered for X - Axis maximum is not valid</translation>
+    </message>
+    <message id="IDS_MINX_INVALID">
+        <source>Value entered for X - Axis minimum is not valid</source>
+        <translation>Value entered for X - Axis minimum is not valid</translation>
+    </message>
+    <message id="IDS_MAXMINX">
+        <source>X - Axis maximum must be greater than X - Axis minimum</source>
+        <translation>X - Axis maximum must be greater than X - Axis minimum</translation>
+    </message>
+    <message id="IDS_MAXY_INVALID">
+        <source>Value entered for Y - Axis maximum is not valid</source>
+        <translation>Value entered for Y - Axis maximum is not valid</translation>
+    </message>
+    <message id="IDS_MINY_INVALID">
+        <source>Value entered for Y - Axis minimum is not valid</source>
+        <translation>Value entered for Y - Axis minimum is not valid</translation>
+    </message>
+    <message id="IDS_MAXMINY">
+        <source>Y - Axis maximum must be greater than Y - Axis minimum</source>
+        <translation>Y - Axis maximum must be greater than Y - Axis minimum</translation>
+    </message>
+    <message id="IDS_INVALID_CHAR">
+        <source>Formula name cannot contain [ or ]</source>
+        <translation>Formula name cannot contain [ or ]</translation>
+    </message>
+    <message id="IDS_NOTSAVED">
+        <source>Formula not saved</source>
+        <translation>Formula not saved</translation>
+    </message>
 </context>
 </TS>

@@ -1313,5 +1313,81 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>The text for the GPS receiver is longer than 255 characters</source>
         <translation>Le texte destiné au récepteur GPS dépasse 255 caractères</translation>
     </message>
+    <message id="IDS_LOGRATEERROR">
+        <source>File does not contain a valid sample rate, please reload file</source>
+        <translation>Le fichier ne contient pas de fréquence d'échantillonnage valide, veuillez recharger le fichier</translation>
+    </message>
+    <message id="IDS_STANDARD_CHANNEL_MISSING">
+        <source>The following required channels are missing from this file</source>
+        <translation>Les canaux requis suivants sont absents de ce fichier</translation>
+    </message>
+    <message id="IDS_OUTOFMEMORY">
+        <source>Not enough memory for this operation. The run has not been changed.</source>
+        <translation>Mémoire insuffisante pour cette opération. Le parcours n'a pas été modifié.</translation>
+    </message>
+    <message id="IDS_KALMAN_NODIRECTION">
+        <source>Tick Forwards, Backwards or both to run the filter.</source>
+        <translation>Cochez Avant, Arrière ou les deux pour lancer le filtre.</translation>
+    </message>
+    <message id="IDS_NOINERTIALDATA">
+        <source>No inertial data so aborting body angle channel creation.</source>
+        <translation>Aucune donnée inertielle : création des canaux d'angles de caisse abandonnée.</translation>
+    </message>
+    <message id="IDS_NOCHANNELSAVAILABLE">
+        <source>No Spare Channels Available</source>
+        <translation>Aucun canal libre disponible</translation>
+    </message>
+    <message id="IDS_FORMULA1ERROR">
+        <source>Error in formula</source>
+        <translation>Erreur dans la formule</translation>
+    </message>
+    <message id="IDS_INVALIDPOINT">
+        <source>Cursor outside of valid data range</source>
+        <translation>Curseur en dehors de la plage de données valide</translation>
+    </message>
+    <message id="IDS_DOWNSAMPLE100">
+        <source>Do you want to down sample to 20Hz ?</source>
+        <translation>Voulez-vous sous-échantillonner à 20Hz ?</translation>
+    </message>
+    <message id="IDS_INTERPOLATE">
+        <source>Do you want to interpolate to 100Hz ?</source>
+        <translation>Voulez-vous interpoler à 100Hz ?</translation>
+    </message>
+    <message id="IDS_DOWNSAMPLE5">
+        <source>Do you want to down sample to 5Hz ?</source>
+        <translation>Voulez-vous sous-échantillonner à 5Hz ?</translation>
+    </message>
+    <message id="IDS_MAXX_INVALID">
+        <source>Value entered for X - Axis maximum is not valid</source>
+        <translation>La valeur saisie pour le maximum de l'axe X n'est pas valide</translation>
+    </message>
+    <message id="IDS_MINX_INVALID">
+        <source>Value entered for X - Axis minimum is not valid</source>
+        <translation>La valeur saisie pour le minimum de l'axe X n'est pas valide</translation>
+    </message>
+    <message id="IDS_MAXMINX">
+        <source>X - Axis maximum must be greater than X - Axis minimum</source>
+        <translation>Le maximum de l'axe X doit être supérieur au minimum de l'axe X</translation>
+    </message>
+    <message id="IDS_MAXY_INVALID">
+        <source>Value entered for Y - Axis maximum is not valid</source>
+        <translation>La valeur saisie pour le maximum de l'axe Y n'est pas valide</translation>
+    </message>
+    <message id="IDS_MINY_INVALID">
+        <source>Value entered for Y - Axis minimum is not valid</source>
+        <translation>La valeur saisie pour le minimum de l'axe Y n'est pas valide</translation>
+    </message>
+    <message id="IDS_MAXMINY">
+        <source>Y - Axis maximum must be greater than Y - Axis minimum</source>
+        <translation>Le maximum de l'axe Y doit être supérieur au minimum de l'axe Y</translation>
+    </message>
+    <message id="IDS_INVALID_CHAR">
+        <source>Formula name cannot contain [ or ]</source>
+        <translation>Le nom de la formule ne peut pas contenir [ ou ]</translation>
+    </message>
+    <message id="IDS_NOTSAVED">
+        <source>Formula not saved</source>
+        <translation>Formule non enregistrée</translation>
+    </message>
 </context>
 </TS>

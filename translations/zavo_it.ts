@@ -1313,5 +1313,81 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>The text for the GPS receiver is longer than 255 characters</source>
         <translation>Il testo per il ricevitore GPS supera i 255 caratteri</translation>
     </message>
+    <message id="IDS_LOGRATEERROR">
+        <source>File does not contain a valid sample rate, please reload file</source>
+        <translation>Il file non contiene una frequenza di campionamento valida, ricaricare il file</translation>
+    </message>
+    <message id="IDS_STANDARD_CHANNEL_MISSING">
+        <source>The following required channels are missing from this file</source>
+        <translation>In questo file mancano i seguenti canali richiesti</translation>
+    </message>
+    <message id="IDS_OUTOFMEMORY">
+        <source>Not enough memory for this operation. The run has not been changed.</source>
+        <translation>Memoria insufficiente per questa operazione. La corsa non è stata modificata.</translation>
+    </message>
+    <message id="IDS_KALMAN_NODIRECTION">
+        <source>Tick Forwards, Backwards or both to run the filter.</source>
+        <translation>Selezionare Avanti, Indietro o entrambi per eseguire il filtro.</translation>
+    </message>
+    <message id="IDS_NOINERTIALDATA">
+        <source>No inertial data so aborting body angle channel creation.</source>
+        <translation>Nessun dato inerziale: creazione dei canali degli angoli della scocca annullata.</translation>
+    </message>
+    <message id="IDS_NOCHANNELSAVAILABLE">
+        <source>No Spare Channels Available</source>
+        <translation>Nessun canale libero disponibile</translation>
+    </message>
+    <message id="IDS_FORMULA1ERROR">
+        <source>Error in formula</source>
+        <translation>Errore nella formula</translation>
+    </message>
+    <message id="IDS_INVALIDPOINT">
+        <source>Cursor outside of valid data range</source>
+        <translation>Cursore fuori dall'intervallo di dati valido</translation>
+    </message>
+    <message id="IDS_DOWNSAMPLE100">
+        <source>Do you want to down sample to 20Hz ?</source>
+        <translation>Si desidera ridurre il campionamento a 20Hz ?</translation>
+    </message>
+    <message id="IDS_INTERPOLATE">
+        <source>Do you want to interpolate to 100Hz ?</source>
+        <translation>Si desidera interpolare a 100Hz ?</translation>
+    </message>
+    <message id="IDS_DOWNSAMPLE5">
+        <source>Do you want to down sample to 5Hz ?</source>
+        <translation>Si desidera ridurre il campionamento a 5Hz ?</translation>
+    </message>
+    <message id="IDS_MAXX_INVALID">
+        <source>Value entered for X - Axis maximum is not valid</source>
+        <translation>Il valore inserito per il massimo dell'asse X non è valido</translation>
+    </message>
+    <message id="IDS_MINX_INVALID">
+        <source>Value entered for X - Axis minimum is not valid</source>
+        <translation>Il valore inserito per il minimo dell'asse X non è valido</translation>
+    </message>
+    <message id="IDS_MAXMINX">
+        <source>X - Axis maximum must be greater than X - Axis minimum</source>
+        <translation>Il massimo dell'asse X deve essere maggiore del minimo dell'asse X</translation>
+    </message>
+    <message id="IDS_MAXY_INVALID">
+        <source>Value entered for Y - Axis maximum is not valid</source>
+        <translation>Il valore inserito per il massimo dell'asse Y non è valido</translation>
+    </message>
+    <message id="IDS_MINY_INVALID">
+        <source>Value entered for Y - Axis minimum is not valid</source>
+        <translation>Il valore inserito per il minimo dell'asse Y non è valido</translation>
+    </message>
+    <message id="IDS_MAXMINY">
+        <source>Y - Axis maximum must be greater than Y - Axis minimum</source>
+        <translation>Il massimo dell'asse Y deve essere maggiore del minimo dell'asse Y</translation>
+    </message>
+    <message id="IDS_INVALID_CHAR">
+        <source>Formula name cannot contain [ or ]</source>
+        <translation>Il nome della formula non può contenere [ o ]</translation>
+    </message>
+    <message id="IDS_NOTSAVED">
+        <source>Formula not saved</source>
+        <translation>Formula non salvata</translation>
+    </message>
 </context>
 </TS>

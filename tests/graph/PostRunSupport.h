@@ -6,7 +6,8 @@
 #include <initializer_list>
 #include <vector>
 
-namespace PostRun {
+namespace PostRun
+{
 
 /// Sizes \a ids in slots 0 and 1 for \a count samples (plus the spare ones) and sets both counts and rates.
 inline void Make(TGlobalVariables& globals, int count, double rate, std::initializer_list<int> ids)

@@ -7,7 +7,8 @@
 #include <cmath>
 #include <random>
 
-namespace {
+namespace
+{
 
 constexpr double Rate = 20.0;
 constexpr double Radian = 57.295779513082320877;
@@ -15,7 +16,9 @@ constexpr double Radian = 57.295779513082320877;
 struct AngleCase {
     double sensor, gps, degrees;
 };
-class AngleFromAccelTable : public ::testing::TestWithParam<AngleCase> {};
+class AngleFromAccelTable : public ::testing::TestWithParam<AngleCase>
+{
+};
 TEST_P(AngleFromAccelTable, Degrees)
 {
     EXPECT_NEAR(AngleFromAccel(GetParam().sensor, GetParam().gps), GetParam().degrees, 1e-6);
@@ -25,6 +28,20 @@ INSTANTIATE_TEST_SUITE_P(Table, AngleFromAccelTable,
                                            AngleCase{std::sin(2.0 / Radian), 0.0, -2.0},
                                            AngleCase{0.0, std::tan(5.0 / Radian), 5.0},
                                            AngleCase{2.0, 0.0, -90.0}, AngleCase{-2.0, 0.0, 90.0}));
+
+TEST(AngleFromAccel, SameAsTheArccosForm)
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> g(-1.5, 1.5);
+    for (int i = 0; i < 10000; ++i) {
+        const double sensor = g(random), gps = g(random);
+        const double radicand = 1.0 + gps * gps - sensor * sensor;
+        if (radicand < 0.0 || std::fabs(sensor - gps) < 1e-3) continue;
+        double angle = std::acos((std::sqrt(radicand) + sensor * gps) / (1.0 + gps * gps)) * Radian;
+        if (sensor > gps) angle = -angle;
+        ASSERT_NEAR(AngleFromAccel(sensor, gps), angle, 1e-7) << sensor << " " << gps;
+    }
+}
 
 TEST(AngleFromAccel, NearlyEqualReadingsNeverJumpTo90Degrees)
 {
@@ -42,7 +59,9 @@ struct SmoothCase {
     double rate;
     std::vector<double> source, expected;
 };
-class SmoothSeriesTable : public ::testing::TestWithParam<SmoothCase> {};
+class SmoothSeriesTable : public ::testing::TestWithParam<SmoothCase>
+{
+};
 TEST_P(SmoothSeriesTable, TwoStages)
 {
     const std::vector<double> result = SmoothSeries(GetParam().source, 0.2, 1.0 / GetParam().rate);
@@ -57,10 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SmoothCase{"ten_hz_ends_cut", 10.0, {2, 4, 6}, {3, 4, 5}},
                       // shorter than the window: the cut window mean, not zeros
                       SmoothCase{"twenty_hz_short_run", 20.0, {3, 3, 3}, {3, 3, 3}},
-                      SmoothCase{"constant_stays", 100.0, std::vector<double>(50, 1.5), std::vector<double>(50, 1.5)}),
+                      SmoothCase{"constant_stays", 100.0, std::vector<double>(50, 1.5),
+                                 std::vector<double>(50, 1.5)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class BodyAngles : public ::testing::Test {
+class BodyAngles : public ::testing::Test
+{
 protected:
     TGlobalVariables globals{QStringLiteral("ZAVO Tools")};
     static constexpr int Count = 300;
@@ -81,8 +102,8 @@ protected:
             heading.push_back(bend ? 90.0 + 0.5 * (i - BendStart + 1) - 3.0 : 90.0);
             longAcc.push_back(0.2);
             latAcc.push_back(0.0);
-            x.push_back(0.2);                      // reads what the GPS gives: no pitch
-            y.push_back(std::sin(2.0 / Radian));   // tilted by 2 degrees
+            x.push_back(0.2);                    // reads what the GPS gives: no pitch
+            y.push_back(std::sin(2.0 / Radian)); // tilted by 2 degrees
             yaw.push_back(bend ? 10.0 : 0.0);
         }
         PostRun::Fill(globals, 4, speed);

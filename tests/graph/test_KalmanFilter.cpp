@@ -7,7 +7,8 @@
 #include <cmath>
 #include <random>
 
-namespace {
+namespace
+{
 
 constexpr double Rate = 20.0;
 constexpr double OriginLat = 3000.0; // 50 degrees, in minutes
@@ -24,8 +25,7 @@ Truth makeTruth(int count)
     double n = 0.0, e = 0.0, heading = 30.0;
     for (int i = 0; i < count; ++i) {
         const double kmh = 60.0 + 20.0 * std::sin(i / 150.0);
-        if (i > 10 && i < count - 10)
-            heading += 3.0 / Rate;
+        if (i > 10 && i < count - 10) heading += 3.0 / Rate;
         t.north.push_back(n);
         t.east.push_back(e);
         t.kmh.push_back(kmh);
@@ -36,7 +36,8 @@ Truth makeTruth(int count)
     return t;
 }
 
-class KalmanRun : public ::testing::Test {
+class KalmanRun : public ::testing::Test
+{
 protected:
     TGlobalVariables globals{QStringLiteral("ZAVO Tools")};
     TKalmanFilter filter{globals};
@@ -54,16 +55,19 @@ protected:
         const int count = int(t.kmh.size());
         PostRun::Make(globals, count, Rate, {0, 1, 2, 3, 4, 5, 6, 7, 105, 106, 108, 21});
         std::mt19937 random(7);
-        std::normal_distribution<double> pos(0.0, positionNoise), spd(0.0, speedNoise), hdg(0.0, headingNoise);
+        std::normal_distribution<double> pos(0.0, positionNoise), spd(0.0, speedNoise),
+            hdg(0.0, headingNoise);
         std::vector<double> sats, lat, lon, speed, heading, height, vvel, time;
         for (int i = 0; i < count; ++i) {
             sats.push_back(9);
             time.push_back(120000.0 + i / Rate);
-            lat.push_back(OriginLat + (t.north[size_t(i)] + (positionNoise ? pos(random) : 0)) / Kalman::MetresPerMinute);
-            lon.push_back(OriginLon -
-                          (t.east[size_t(i)] + (positionNoise ? pos(random) : 0)) / (Kalman::MetresPerMinute * scale()));
+            lat.push_back(OriginLat +
+                          (t.north[size_t(i)] + (positionNoise ? pos(random) : 0)) / Kalman::MetresPerMinute);
+            lon.push_back(OriginLon - (t.east[size_t(i)] + (positionNoise ? pos(random) : 0)) /
+                                          (Kalman::MetresPerMinute * scale()));
             speed.push_back((t.kmh[size_t(i)] + (speedNoise ? spd(random) : 0)) / kmhPer);
-            heading.push_back(std::fmod(t.heading[size_t(i)] + (headingNoise ? hdg(random) : 0) + 360.0, 360.0));
+            heading.push_back(
+                std::fmod(t.heading[size_t(i)] + (headingNoise ? hdg(random) : 0) + 360.0, 360.0));
             height.push_back(100.0 + 0.01 * i);
             vvel.push_back(0.2);
         }
@@ -99,7 +103,9 @@ struct DirectionCase {
     quint8 unit;
 };
 
-class KalmanZeroSliders : public KalmanRun, public ::testing::WithParamInterface<DirectionCase> {};
+class KalmanZeroSliders : public KalmanRun, public ::testing::WithParamInterface<DirectionCase>
+{
+};
 
 TEST_P(KalmanZeroSliders, OutputEqualsMeasurementInEveryUnit)
 {
@@ -115,7 +121,8 @@ TEST_P(KalmanZeroSliders, OutputEqualsMeasurementInEveryUnit)
         const std::vector<double> was = before[size_t(id)];
         const std::vector<double> now = PostRun::Read(globals, id, 1);
         for (size_t i = 0; i < now.size(); ++i)
-            ASSERT_NEAR(now[i], was[i], 1e-6 * std::max(1.0, std::fabs(was[i]))) << "channel " << id << " sample " << i;
+            ASSERT_NEAR(now[i], was[i], 1e-6 * std::max(1.0, std::fabs(was[i])))
+                << "channel " << id << " sample " << i;
     }
     EXPECT_TRUE(filter.Filtered());
 }
@@ -131,7 +138,9 @@ struct NoiseCase {
     bool forwards, backwards;
 };
 
-class KalmanNoisyRun : public KalmanRun, public ::testing::WithParamInterface<NoiseCase> {};
+class KalmanNoisyRun : public KalmanRun, public ::testing::WithParamInterface<NoiseCase>
+{
+};
 
 // Measured on this run, identical in every unit: both directions 2.07 -> 0.27 m and 3.00 -> 0.83 km/h;
 // one direction 2.07 -> 0.40 m and 3.00 -> 1.25 km/h.
@@ -189,7 +198,8 @@ TEST(KalmanPass, NoSatellitesGivePurePrediction)
     TVector9 x{1.0, 2.0, 0.5, -3.0, 4.0, 0.1, 10.0, 1.0, 0.0};
     const TVector9 start = x;
     TKalmanProgressState progress;
-    const TKalmanPassResult result = KalmanFilterPass(0, 49, x, setup.PhiForward, setup, inputs, sats, outputs, progress);
+    const TKalmanPassResult result =
+        KalmanFilterPass(0, 49, x, setup.PhiForward, setup, inputs, sats, outputs, progress);
     EXPECT_EQ(result.SingularSamples, 0);
     TVector9 expected = start;
     for (size_t s = 0; s < 50; ++s) {
@@ -212,7 +222,8 @@ TEST(KalmanPass, SingularInnovationKeepsThePredictionNotZeros)
         component.assign(20, 0.0);
     TVector9 x{5.0, 1.0, 0.0, 5.0, 1.0, 0.0, 5.0, 0.0, 0.0};
     TKalmanProgressState progress;
-    const TKalmanPassResult result = KalmanFilterPass(0, 19, x, setup.PhiForward, setup, inputs, sats, outputs, progress);
+    const TKalmanPassResult result =
+        KalmanFilterPass(0, 19, x, setup.PhiForward, setup, inputs, sats, outputs, progress);
     EXPECT_EQ(result.SingularSamples, 20);
     EXPECT_NEAR(outputs.State[NPos][19], 5.0 + 20 * 0.1, 1e-9);
     EXPECT_NEAR(outputs.State[Up][19], 5.0, 1e-9);
@@ -296,17 +307,73 @@ TEST_F(KalmanRun, RebuiltSpeedsStopAt400KmhInTheStoredUnit)
         ASSERT_NEAR(mph, 400.0 / 1.609344, 1e-9);
 }
 
+TEST_F(KalmanRun, RunWithoutPositionsFiltersSpeedOnly)
+{
+    load(makeTruth(400), 0.0, 3.0, 1.0, TUnitsOfMeasurement::Kmh);
+    for (int slot : {0, 1}) {
+        (void)globals.StandardChannel.Latitude.SetLength(slot, 0);
+        (void)globals.StandardChannel.Longitude.SetLength(slot, 0);
+    }
+    const TKalmanAnalysis analysis = AnalyseKalmanRun(globals);
+    EXPECT_TRUE(analysis.Ready);
+    EXPECT_TRUE(analysis.NoPositions);
+    EXPECT_EQ(analysis.SampleCount, 400);
+    EXPECT_EQ(analysis.LogRate, Rate);
+    const std::vector<double> before = PostRun::Read(globals, 4, 1);
+    const TKalmanRunResult result = filter.RunFilter({});
+    ASSERT_EQ(result.Status, TKalmanStatus::Done);
+    EXPECT_TRUE(result.NoPositions);
+    EXPECT_FALSE(globals.StandardChannel.Latitude.HasData(1));
+    EXPECT_NE(PostRun::Read(globals, 4, 1), before);
+}
+
+TEST_F(KalmanRun, StationaryRunKeepsItsPlace)
+{
+    Truth still = makeTruth(300);
+    for (size_t i = 0; i < still.kmh.size(); ++i) {
+        still.kmh[i] = 0.0;
+        still.north[i] = 0.0;
+        still.east[i] = 0.0;
+    }
+    load(still, 0.0, 0.0, 0.0, TUnitsOfMeasurement::Knots);
+    ASSERT_EQ(filter.RunFilter({}).Status, TKalmanStatus::Done);
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_NEAR(globals.StandardChannel.Latitude.GetValue(1, i), OriginLat, 1e-12);
+        ASSERT_NEAR(globals.StandardChannel.Longitude.GetValue(1, i), OriginLon, 1e-12);
+        ASSERT_NEAR(globals.StandardChannel.Velocity.GetValue(1, i), 0.0, 1e-12);
+    }
+}
+
+TEST_F(KalmanRun, AnalysisNamesTheMissingChannels)
+{
+    load(makeTruth(50), 0.0, 0.0, 0.0, TUnitsOfMeasurement::Kmh);
+    globals.StandardChannel.ElapsedTime.Data[1].assign(60, 2.45);
+    (void)globals.StandardChannel.Sats.SetLength(0, 0);
+    const TKalmanAnalysis missing = AnalyseKalmanRun(globals);
+    EXPECT_FALSE(missing.Ready);
+    EXPECT_TRUE(missing.MissingSatellites);
+    EXPECT_FALSE(missing.MissingHeading);
+    (void)globals.StandardChannel.Sats.SetLength(0, 55);
+    const TKalmanAnalysis ready = AnalyseKalmanRun(globals);
+    EXPECT_TRUE(ready.Ready);
+    EXPECT_EQ(ready.RunTime, 2.45);
+    EXPECT_EQ(ready.Dropouts, 0);
+}
+
 struct HeadingCase {
     double vn, ve, heading;
 };
-class KalmanHeadingQuadrants : public ::testing::TestWithParam<HeadingCase> {};
+class KalmanHeadingQuadrants : public ::testing::TestWithParam<HeadingCase>
+{
+};
 TEST_P(KalmanHeadingQuadrants, HeadingFromVelocities)
 {
     EXPECT_NEAR(KalmanHeading(GetParam().vn, GetParam().ve), GetParam().heading, 1e-9);
 }
 INSTANTIATE_TEST_SUITE_P(Table, KalmanHeadingQuadrants,
-                         ::testing::Values(HeadingCase{0, 1, 90}, HeadingCase{0, -1, 270}, HeadingCase{1, 0, 0},
-                                           HeadingCase{-1, 0, 180}, HeadingCase{1, 1, 45}, HeadingCase{-1, 1, 135},
+                         ::testing::Values(HeadingCase{0, 1, 90}, HeadingCase{0, -1, 270},
+                                           HeadingCase{1, 0, 0}, HeadingCase{-1, 0, 180},
+                                           HeadingCase{1, 1, 45}, HeadingCase{-1, 1, 135},
                                            HeadingCase{-1, -1, 225}, HeadingCase{1, -1, 315}));
 
 TEST(KalmanSetup, LongitudeScaleAndNoiseTable)

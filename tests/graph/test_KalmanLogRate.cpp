@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class LogRate : public ::testing::Test {
+class LogRate : public ::testing::Test
+{
 protected:
     TGlobalVariables globals{QStringLiteral("ZAVO Tools")};
 
@@ -30,20 +32,30 @@ protected:
         PostRun::Fill(globals, 4, speed);
         PostRun::Fill(globals, 8, index);
         PostRun::Fill(globals, 301, index);
-        globals.FileData.Comments[1] = QStringList{QStringLiteral("Logger : X"), QStringLiteral("LOG RATE (HZ) : 100")};
+        globals.FileData.Comments[1] =
+            QStringList{QStringLiteral("Logger : X"), QStringLiteral("LOG RATE (HZ) : 100")};
     }
-    double get(int id, int index, int slot = 1) const { return globals.ChannelById(id)->ValueAsDouble(slot, index); }
+    double get(int id, int index, int slot = 1) const
+    {
+        return globals.ChannelById(id)->ValueAsDouble(slot, index);
+    }
 };
 
 struct OfferCase {
     double rate;
     std::vector<TRateConversion> offered;
 };
-class Offers : public ::testing::TestWithParam<OfferCase> {};
-TEST_P(Offers, ByRoundedRate) { EXPECT_EQ(OfferedRateConversions(GetParam().rate), GetParam().offered); }
+class Offers : public ::testing::TestWithParam<OfferCase>
+{
+};
+TEST_P(Offers, ByRoundedRate)
+{
+    EXPECT_EQ(OfferedRateConversions(GetParam().rate), GetParam().offered);
+}
 INSTANTIATE_TEST_SUITE_P(
     Table, Offers,
-    ::testing::Values(OfferCase{100.0, {TRateConversion::DownTo20}}, OfferCase{99.8, {TRateConversion::DownTo20}},
+    ::testing::Values(OfferCase{100.0, {TRateConversion::DownTo20}},
+                      OfferCase{99.8, {TRateConversion::DownTo20}},
                       OfferCase{20.0, {TRateConversion::InterpolateTo100, TRateConversion::DownTo5}},
                       OfferCase{10.0, {TRateConversion::InterpolateTo100, TRateConversion::DownTo5}},
                       OfferCase{50.0, {}}, OfferCase{0.0, {}}, OfferCase{5.0, {}}));
@@ -57,7 +69,9 @@ struct DownCase {
     std::vector<int> kept; ///< the source samples expected, in order
     double newRate;
 };
-class DownSampling : public LogRate, public ::testing::WithParamInterface<DownCase> {};
+class DownSampling : public LogRate, public ::testing::WithParamInterface<DownCase>
+{
+};
 
 std::vector<int> every(int from, int to, int step)
 {
@@ -85,14 +99,17 @@ TEST_P(DownSampling, KeepsEveryStepthSampleFromTheFirstOnTheGrid)
     EXPECT_EQ(globals.FileData.Comments[0], globals.FileData.Comments[1]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DownSampling,
-    ::testing::Values(DownCase{"from100_at_13", 100.0, TRateConversion::DownTo20, 200, 120000.13, every(2, 200, 5), 20.0},
-                      // the last real sample is kept when the stepping lands on it
-                      DownCase{"from100_last_kept", 100.0, TRateConversion::DownTo20, 201, 120000.00, every(0, 201, 5), 20.0},
-                      DownCase{"from20", 20.0, TRateConversion::DownTo5, 40, 120000.00, every(0, 40, 4), 5.0},
-                      DownCase{"from10_at_1", 10.0, TRateConversion::DownTo5, 30, 120000.10, every(1, 30, 2), 5.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, DownSampling,
+                         ::testing::Values(DownCase{"from100_at_13", 100.0, TRateConversion::DownTo20, 200,
+                                                    120000.13, every(2, 200, 5), 20.0},
+                                           // the last real sample is kept when the stepping lands on it
+                                           DownCase{"from100_last_kept", 100.0, TRateConversion::DownTo20,
+                                                    201, 120000.00, every(0, 201, 5), 20.0},
+                                           DownCase{"from20", 20.0, TRateConversion::DownTo5, 40, 120000.00,
+                                                    every(0, 40, 4), 5.0},
+                                           DownCase{"from10_at_1", 10.0, TRateConversion::DownTo5, 30,
+                                                    120000.10, every(1, 30, 2), 5.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LogRate, InterpolationRepeatsSamplesAndRampsOnlySpeed)
 {
@@ -128,7 +145,8 @@ TEST_F(LogRate, CommentLineIsAddedWhenMissing)
     makeRun(40, 20.0, 120000.0);
     globals.FileData.Comments[1] = QStringList{QStringLiteral("Logger : X")};
     ASSERT_EQ(ConvertLogRate(globals, TRateConversion::DownTo5), TRateStatus::Done);
-    EXPECT_EQ(globals.FileData.Comments[1], (QStringList{QStringLiteral("Logger : X"), QStringLiteral("Log Rate (Hz) : 5.0")}));
+    EXPECT_EQ(globals.FileData.Comments[1],
+              (QStringList{QStringLiteral("Logger : X"), QStringLiteral("Log Rate (Hz) : 5.0")}));
 }
 
 } // namespace

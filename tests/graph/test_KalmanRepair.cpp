@@ -6,11 +6,13 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 constexpr double Rate = 20.0;
 
-class Repair : public ::testing::Test {
+class Repair : public ::testing::Test
+{
 protected:
     TGlobalVariables globals{QStringLiteral("ZAVO Tools")};
 
@@ -37,9 +39,19 @@ protected:
             index.push_back(1);
             module.push_back(i);
         }
-        for (auto [id, values] : std::initializer_list<std::pair<int, const std::vector<double>*>>{
-                 {0, &sats}, {1, &time}, {2, &lat}, {3, &lon}, {4, &speed}, {5, &heading}, {6, &height},
-                 {8, &acc}, {107, &elapsed}, {115, &index}, {116, &elapsed}, {301, &module}})
+        for (auto [id, values] :
+             std::initializer_list<std::pair<int, const std::vector<double>*>>{{0, &sats},
+                                                                               {1, &time},
+                                                                               {2, &lat},
+                                                                               {3, &lon},
+                                                                               {4, &speed},
+                                                                               {5, &heading},
+                                                                               {6, &height},
+                                                                               {8, &acc},
+                                                                               {107, &elapsed},
+                                                                               {115, &index},
+                                                                               {116, &elapsed},
+                                                                               {301, &module}})
             PostRun::Fill(globals, id, *values);
     }
     void set(int id, int index, double value)
@@ -47,7 +59,10 @@ protected:
         for (int slot : {0, 1})
             globals.ChannelById(id)->SetValueFromDouble(slot, index, value);
     }
-    double get(int id, int index, int slot = 1) const { return globals.ChannelById(id)->ValueAsDouble(slot, index); }
+    double get(int id, int index, int slot = 1) const
+    {
+        return globals.ChannelById(id)->ValueAsDouble(slot, index);
+    }
     int count(int slot = 1) const { return globals.FileData.GetSampleCount(slot); }
 };
 
@@ -59,7 +74,9 @@ struct DropoutCase {
     double repaired;
 };
 
-class SingleDropouts : public Repair, public ::testing::WithParamInterface<DropoutCase> {};
+class SingleDropouts : public Repair, public ::testing::WithParamInterface<DropoutCase>
+{
+};
 
 TEST_P(SingleDropouts, CountedByTheScanAndFilledByTheRepair)
 {
@@ -94,13 +111,15 @@ INSTANTIATE_TEST_SUITE_P(Table, SingleDropouts,
 
 struct GapCase {
     const char* name;
-    double from;             ///< hhmmss.ss before the gap
-    double to;               ///< after it
-    int missing;             ///< the scan's count
+    double from;              ///< hhmmss.ss before the gap
+    double to;                ///< after it
+    int missing;              ///< the scan's count
     std::vector<double> fill; ///< times of the filled samples
 };
 
-class Gaps : public Repair, public ::testing::WithParamInterface<GapCase> {};
+class Gaps : public Repair, public ::testing::WithParamInterface<GapCase>
+{
+};
 
 TEST_P(Gaps, FilledWithEveryChannelKeptInStep)
 {
@@ -108,7 +127,9 @@ TEST_P(Gaps, FilledWithEveryChannelKeptInStep)
     // Times from sample 50 on continue after the gap.
     const double start = TimeToSeconds(GetParam().to);
     for (int i = 0; i < 100; ++i)
-        set(1, i, SecondsToTime(i < 50 ? TimeToSeconds(GetParam().from) - (49 - i) / Rate : start + (i - 50) / Rate));
+        set(1, i,
+            SecondsToTime(i < 50 ? TimeToSeconds(GetParam().from) - (49 - i) / Rate
+                                 : start + (i - 50) / Rate));
     set(4, 51, 60.0); // the speed after the gap, to see the ramp
     for (int i = 52; i < 100; ++i)
         set(4, i, 60.0);
@@ -137,12 +158,51 @@ TEST_P(Gaps, FilledWithEveryChannelKeptInStep)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Gaps,
-    ::testing::Values(GapCase{"half_second", 120000.00, 120000.50, 9,
+    ::testing::Values(GapCase{"half_second",
+                              120000.00,
+                              120000.50,
+                              9,
                               {120000.05, 120000.10, 120000.15, 120000.20, 120000.25, 120000.30, 120000.35,
                                120000.40, 120000.45}},
                       GapCase{"across_a_minute", 120059.90, 120100.10, 3, {120059.95, 120100.00, 120100.05}},
                       GapCase{"across_midnight", 235959.93, 0.13, 3, {235959.98, 0.03, 0.08}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Many gaps, dropouts and a zero time in one run: every sample that was not made by the repair still carries
+// its own values in every channel, in order.
+TEST_F(Repair, ManyRepairsKeepEveryChannelAligned)
+{
+    makeRun(2000);
+    double shift = 0.0;
+    std::vector<double> originalTime(2000);
+    for (int i = 0; i < 2000; ++i) {
+        if (i > 100 && i % 150 == 0) shift += 0.05 * (1 + (i / 150) % 7); // gaps of 1..7 missing samples
+        originalTime[size_t(i)] = SecondsToTime(43200.0 + i / Rate + shift);
+        set(1, i, originalTime[size_t(i)]);
+        if (i % 97 == 50) set(4, i, 0.0);
+    }
+    set(1, 777, 0.0);
+    const int dropouts = ScanRunDropouts(globals);
+    EXPECT_GT(dropouts, 0);
+    const TScanResult repaired = RepairRun(globals);
+    ASSERT_TRUE(repaired.Ok);
+    // Gaps counted but not filled (a dropout 20 or 40 samples back) add nothing.
+    EXPECT_GT(count(), 2000);
+    EXPECT_LE(count(), 2000 + repaired.Count);
+    int previous = -1;
+    for (int k = 0; k < count(); ++k) {
+        const int original = int(get(301, k));
+        ASSERT_GE(original, previous) << k;
+        ASSERT_EQ(get(8, k), original) << k;
+        if (get(0, k) != 32.0) {
+            ASSERT_GT(original, previous) << k;
+            ASSERT_NEAR(get(1, k), originalTime[size_t(original)], 1e-9) << k;
+        }
+        previous = original;
+    }
+    EXPECT_EQ(previous, 1999);
+    EXPECT_EQ(ScanRunDropouts(globals), 0);
+}
 
 TEST_F(Repair, GapsAtLowSpeedOrAtFilledSamplesAreLeftAlone)
 {
@@ -179,6 +239,30 @@ TEST_F(Repair, ZeroTimeSampleIsReplacedInEveryChannel)
         ASSERT_EQ(get(301, i), double(i));
         ASSERT_EQ(get(116, i), i / Rate);
     }
+}
+
+TEST_F(Repair, AbortedRepairLeavesBothSlotsUnchanged)
+{
+    makeRun(2000);
+    set(4, 1500, 0.0);
+    for (int i = 1000; i < 2000; ++i)
+        set(1, i, SecondsToTime(43200.0 + 0.5 + i / Rate));
+    const auto slot0 = PostRun::Snapshot(globals, 0);
+    const auto slot1 = PostRun::Snapshot(globals, 1);
+    int reports = 0;
+    const TScanResult result = RepairRun(globals, [&](int position, int maximum) {
+        EXPECT_EQ(position % 512, 0);
+        EXPECT_GE(maximum, 2000);
+        return ++reports < 3;
+    });
+    EXPECT_TRUE(result.Aborted);
+    EXPECT_EQ(reports, 3);
+    EXPECT_EQ(PostRun::Snapshot(globals, 0), slot0);
+    EXPECT_EQ(PostRun::Snapshot(globals, 1), slot1);
+    const TScanResult done = RepairRun(globals, [](int, int) { return true; });
+    EXPECT_FALSE(done.Aborted);
+    EXPECT_EQ(done.Count, 10); // 0.55 s between samples 999 and 1000 at 20 Hz
+    EXPECT_EQ(count(), 2010);
 }
 
 TEST_F(Repair, ScanChangesNothing)
@@ -226,7 +310,7 @@ TEST_F(Repair, PaddingTimesGoThroughSecondsAndSpeedsStayPositive)
         EXPECT_NEAR(get(1, k), expected[size_t(k)], 1e-6) << k;
     for (int k = 0; k < 50; ++k)
         EXPECT_GE(get(4, k), 0.0) << k;
-    EXPECT_EQ(get(8, 5), 0.0);  // original sample 0, moved 5 places
+    EXPECT_EQ(get(8, 5), 0.0);   // original sample 0, moved 5 places
     EXPECT_EQ(get(8, 44), 39.0); // original last sample
 }
 
@@ -234,7 +318,9 @@ struct TimeCase {
     double time;
     double seconds;
 };
-class TimeConversions : public ::testing::TestWithParam<TimeCase> {};
+class TimeConversions : public ::testing::TestWithParam<TimeCase>
+{
+};
 TEST_P(TimeConversions, BothWays)
 {
     EXPECT_NEAR(TimeToSeconds(GetParam().time), GetParam().seconds, 1e-9);
