@@ -191,7 +191,7 @@ QMenu* TMain::buildConfigMenu()
     for (const auto& [name, tag] : items) {
         QAction* item = addItem(QString::fromLatin1(name), tag == 0 ? "IDS_LOAD" : "IDS_SAVE", menu);
         menu->addAction(item);
-        connect(item, &QAction::triggered, this, [this, tag] {
+        connect(item, &QAction::triggered, this, [this, tag = tag] {
             if (m_services.Configuration != nullptr)
                 m_services.Configuration->ShowConfigDialog(tag);
         });
@@ -225,7 +225,7 @@ QMenu* TMain::buildLoadMenu()
         QAction* item = addItem(QString::fromLatin1(name), key, menu);
         item->setProperty(TagProperty, tag);
         menu->addAction(item);
-        connect(item, &QAction::triggered, this, [this, tag] { Load_ItemClick(tag); });
+        connect(item, &QAction::triggered, this, [this, tag = tag] { Load_ItemClick(tag); });
     }
     menu->addSeparator();
     QAction* viewer = addItem(QStringLiteral("ppNotepad_Item2"), "IDS_OPENINTEXTEDITOR", menu);
@@ -244,7 +244,7 @@ QMenu* TMain::buildSaveMenu()
     for (const auto& [name, key, tag] : items) {
         QAction* item = addItem(QString::fromLatin1(name), key, menu);
         menu->addAction(item);
-        connect(item, &QAction::triggered, this, [this, tag] { ppSave_ItemClick(tag); });
+        connect(item, &QAction::triggered, this, [this, tag = tag] { ppSave_ItemClick(tag); });
     }
     return menu;
 }
