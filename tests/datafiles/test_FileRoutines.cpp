@@ -339,9 +339,19 @@ protected:
     {
         ASSERT_TRUE(env.load(fixture("steady_10hz.zav"), QStringLiteral("/data/main.zav")).Loaded());
         ASSERT_TRUE(env.load(fixture("steady_10hz.zav"), QStringLiteral("/data/compare.zav"), 2, false).Loaded());
-        longFile = zavFile(BasicNames, {QStringLiteral("Log Rate (Hz) : 20")}, steadyLines(5000, 20, 80.0));
-        env.routines.Hooks.ProcessEvents = [this] {
-            if (++events == 3)
+        QStringList lines = steadyLines(5000, 20, 80.0);
+        for (QString& line : lines)
+            line += QStringLiteral(" 090.00");
+        longFile = zavFile(BasicNames + QStringList{QStringLiteral("heading")}, {QStringLiteral("Log Rate (Hz) : 20")},
+                           lines);
+        cancelWhen(QStringLiteral("Lines Loaded"));
+    }
+    // Cancel is pressed the first time the progress toolbar shows \a text.
+    void cancelWhen(const QString& text)
+    {
+        env.routines.Hooks.ProcessEvents = [this, text] {
+            ++events;
+            if (Progress().CountText().startsWith(text) || Progress().Caption().startsWith(text))
                 Progress().RequestAbort();
         };
     }
@@ -375,6 +385,17 @@ TEST_F(CancelDuringPass, MainRunLeavesTheMainRun)
     const TLoadOutcome outcome = env.load(longFile, QStringLiteral("/data/long.zav"), 1, true);
     EXPECT_EQ(outcome.Status, TLoadStatus::Cancelled);
     expectSlotsAsBefore();
+}
+
+TEST_F(CancelDuringPass, DuringTheCalculationsAfterThePassEverythingIsPutBack)
+{
+    cancelWhen(QStringLiteral("Calculating Radius of Turn"));
+    const TLoadOutcome outcome = env.load(longFile, QStringLiteral("/data/long.zav"), 1, true);
+    EXPECT_EQ(outcome.Status, TLoadStatus::Cancelled);
+    EXPECT_GT(events, 0);
+    expectSlotsAsBefore();
+    EXPECT_EQ(env.globals.FileData.GetLogRate(1), 10.0);
+    EXPECT_EQ(env.globals.FileData.StandardChannelCount, 7);
 }
 
 TEST_F(CancelDuringPass, AppendKeepsTheEarlierSamples)
