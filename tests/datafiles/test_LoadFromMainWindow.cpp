@@ -11,6 +11,7 @@
 #include "platform/Translations.h"
 
 #include <QDir>
+#include <QAction>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -83,6 +84,14 @@ TEST_F(LoadFromMainWindow, LoadItemShowsTheReportAndTheRun)
     EXPECT_EQ(label("Source_Label2"), QStringLiteral("Run Time (secs): 2.90"));
     EXPECT_EQ(GlobalVariables->FileData.GetSampleCount(1), 30);
     EXPECT_FALSE(Progress().IsVisible());
+
+    TLoadReport_Form* window = routines->ReportWindow();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Information"));
+    QAction* close = window->findChild<QAction*>(QStringLiteral("CloseLoad_Item"));
+    ASSERT_NE(close, nullptr);
+    close->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(routines->ReportWindow() == nullptr || !routines->ReportWindow()->isVisible());
 }
 
 TEST_F(LoadFromMainWindow, CompareRunKeepsTheMainRunShown)
