@@ -432,3 +432,50 @@ TEST(FileRoutines, CompareRunLeavesSlotZeroAndTheLastFile)
     // A compare run's report follows the main run's, opened by the line of asterisks.
     EXPECT_EQ(env.globals.FileData.LoadReport.count(QString(62, QLatin1Char('*'))), 3);
 }
+
+TEST(FileRoutines, AppendingAnotherLogRateAsksFirst)
+{
+    Environment env;
+    ASSERT_TRUE(env.load(fixture("steady_10hz.zav"), QStringLiteral("/data/main.zav")).Loaded());
+    const QByteArray twentyHz = zavFile(BasicNames, {QStringLiteral("Log Rate (Hz) : 20")}, steadyLines(30, 20));
+    env.appendOtherRate = false;
+    EXPECT_EQ(env.load(twentyHz, QStringLiteral("/data/more.zav"), 1, true, true).Status, TLoadStatus::Cancelled);
+    EXPECT_EQ(env.rateQuestions, 1);
+    EXPECT_EQ(env.count(1), 30);
+    EXPECT_EQ(env.count(0), 30);
+    env.appendOtherRate = true;
+    EXPECT_TRUE(env.load(twentyHz, QStringLiteral("/data/more.zav"), 1, true, true).Loaded());
+    EXPECT_EQ(env.rateQuestions, 2);
+    EXPECT_EQ(env.count(1), 60);
+}
+
+// The Kalman filter rewrites a run in memory: the derived channels are calculated again, without a report.
+TEST(FileRoutines, FromMemoryRecalculatesWithoutReport)
+{
+    Environment env;
+    ASSERT_TRUE(env.load(fixture("steady_10hz.zav"), QStringLiteral("/data/main.zav")).Loaded());
+    const QStringList report = env.globals.FileData.LoadReport;
+    for (qint64 i = 0; i < 30; ++i)
+        env.globals.StandardChannel.Velocity.SetValue(1, i, 72.0);
+    TLoadRequest request;
+    request.Slot = 1;
+    request.AlsoSlot0 = true;
+    request.FromMemory = true;
+    const TLoadOutcome outcome = env.routines.Load(request);
+    ASSERT_TRUE(outcome.Loaded());
+    EXPECT_TRUE(outcome.Report.isEmpty());
+    EXPECT_EQ(env.globals.FileData.LoadReport, report);
+    EXPECT_DOUBLE_EQ(env.value(106, 1, 29), 58.0); // 20 m/s for 2.9 s
+    EXPECT_DOUBLE_EQ(env.value(106, 0, 29), 58.0);
+    EXPECT_EQ(env.count(1), 30);
+}
+
+TEST(FileRoutines, FromMemoryOnAnEmptySlot)
+{
+    Environment env;
+    TLoadRequest request;
+    request.Slot = 3;
+    request.FromMemory = true;
+    EXPECT_TRUE(env.routines.Load(request).Loaded());
+    EXPECT_EQ(env.count(3), 0);
+}
