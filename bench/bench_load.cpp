@@ -22,7 +22,7 @@ namespace {
 
 constexpr int Rate = 100;
 constexpr int SampleCount = 3600 * Rate;
-static int Repetitions = qEnvironmentVariableIsSet("ONLYOURS") ? 6 : 3;
+constexpr int Repetitions = 3;
 constexpr int ModuleColumns = 20;
 
 const char* const StandardNames[] = {
@@ -133,8 +133,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     const std::string zavPath = (folder.path() + QStringLiteral("/hour.zav")).toStdString();
     const std::string dataPath = (folder.path() + QStringLiteral("/hour.txt")).toStdString();
-    if (!QFile::exists(QStringLiteral("/tmp/h-load/hour.zav"))) writeFiles("/tmp/h-load/hour.zav", "/tmp/h-load/hour.txt");
-    QFile::copy(QStringLiteral("/tmp/h-load/hour.zav"), QString::fromStdString(zavPath)); QFile::copy(QStringLiteral("/tmp/h-load/hour.txt"), QString::fromStdString(dataPath));
+    writeFiles(zavPath, dataPath);
 
     TGlobalVariables globals(QStringLiteral("ZAVO Tools"));
     TMathsFunctions maths(globals);
@@ -164,7 +163,6 @@ int main(int argc, char** argv)
         ours = std::min(ours, seconds);
     }
     const long long arrays = slotArrayBytes(globals);
-    if (qEnvironmentVariableIsSet("ONLYOURS")) { std::printf("ours %.3f\n", ours); return 0; }
     const double peer = peerSeconds(dataPath);
     if (peer < 0)
         return 1;

@@ -2,6 +2,35 @@
 
 #include "uZAV_File_Routines.h"
 
+#include "core/uGlobal_Variables.h"
+#include "core/uMain.h"
+#include "platform/Translations.h"
+
+void ConnectFileRoutines(TZAV_File_Routines& routines, TMain& main)
+{
+    TFileRoutinesHooks& hooks = routines.Hooks;
+    hooks.MainWindow = &main;
+    hooks.DialogParent = &main;
+    hooks.LockWindows = [&main](bool locked) {
+        main.LockGraph(locked);
+        main.LockReportGenerator(locked);
+        main.LockLiveWindows(locked);
+    };
+    hooks.LoadFinished = [&main](int, bool) {
+        if (GlobalVariables == nullptr)
+            return;
+        const TGlobalVariables& globals = *GlobalVariables;
+        const QString& name = globals.FileData.FileName[0];
+        const qint64 count = globals.FileData.GetSampleCount(0);
+        QString runTime = Translations::tr("IDS_RUNTIME") + QLatin1Char(' ');
+        if (!name.isEmpty()) {
+            const double last = count > 0 ? globals.StandardChannel.ElapsedTime.GetValue(0, count - 1) : 0.0;
+            runTime += QString::number(last, 'f', 2);
+        }
+        main.SetSourceLabels(Translations::tr("IDS_CURRENTFILE") + QLatin1Char(' ') + name, runTime, QColor());
+    };
+}
+
 void TDataFileService::LoadPresetFile(const QString& path, int tag)
 {
     m_routines.SetPresetFile(path);

@@ -2,7 +2,12 @@
 // The main window's Load items and command-line files, served by the file routines.
 #include "core/uMainServices.h"
 
+class TMain;
 class TZAV_File_Routines;
+
+/// Lends \a main to the file routines: the window locks around a load, the parent of their dialogs, the
+/// report generator's notice, and the source labels, which show slot 0's file and run time after every load.
+void ConnectFileRoutines(TZAV_File_Routines& routines, TMain& main);
 
 class TDataFileService : public IDataFileService {
 public:

@@ -19,10 +19,6 @@
 #include <QLocale>
 
 #include <climits>
-#include <cstdio>
-#include <chrono>
-static auto g_t0 = std::chrono::steady_clock::now();
-static void mark(const char* w){auto n=std::chrono::steady_clock::now(); std::fprintf(stderr,"%s %.3f\n",w,std::chrono::duration<double>(n-g_t0).count()); g_t0=n;}
 
 namespace {
 
@@ -279,7 +275,6 @@ TLoadOutcome TZAV_File_Routines::loadFile(Run& run)
     run.Binary = lowerSuffix(request.Path) == QLatin1String("ksn");
     const QString cantOpen = tr("IDS_CANT_OPEN") + QLatin1Char(' ') + request.Path;
     const QString invalid = tr("IDS_INVALID_FILE");
-    mark("start");
     TProgress& progress = Progress();
     progress.Show(caption("IDS_LOADING_INTO_MEMORY", run.Name), tr("IDS_PLEASEWAIT"), PreparingMaximum);
     processEvents();
@@ -310,7 +305,6 @@ TLoadOutcome TZAV_File_Routines::loadFile(Run& run)
     context.ProgramVersion = m_globals.VersionInfo.ProgramVersion;
     context.OnSection = [&progress] { progress.SetPosition(progress.Position() + SectionStep); };
     run.Sections = ParseSections(reader, context);
-    mark("sections");
     if (reader.Failed())
         return failure(cantOpen);
     if (run.Sections.ColumnCount == 0)
@@ -361,7 +355,6 @@ TLoadOutcome TZAV_File_Routines::loadFile(Run& run)
                 run.Separator = SeparatorFromLine(first, '.');
         }
     }
-    mark("countrate");
     if (reader.Failed())
         return failure(cantOpen);
     progress.SetPosition(PreparingMaximum);
@@ -390,7 +383,6 @@ TLoadOutcome TZAV_File_Routines::loadFile(Run& run)
     if (progress.AbortRequested())
         return cancelled();
 
-    mark("sized");
     // The sample pass, into the staging store.
     progress.Show(caption("IDS_LOADING", run.Name), QString(), int(std::min<qint64>(total, INT_MAX)));
     TPassSettings settings;
@@ -452,7 +444,6 @@ TLoadOutcome TZAV_File_Routines::loadFile(Run& run)
                                                : tr("IDS_LINE_ERROR") + QLatin1Char(' ') +
                                                      QString::number(pass.SampleIndex()));
 
-    mark("pass");
     // Commit: the staged run goes into the slot; until the report, a cancel still puts everything back.
     const SlotMeta oldSlot = SlotMeta::Of(m_globals.FileData, slot);
     const SharedMeta oldShared = SharedMeta::Of(m_globals);
@@ -504,7 +495,6 @@ TLoadOutcome TZAV_File_Routines::loadFile(Run& run)
 
     runCalculations(slot, vars, samples);
 
-    mark("calcs");
     // Slot 0 gets the finished run, calculated channels included.
     auto copy = std::make_unique<TRunStage>();
     const bool slot0 = request.AlsoSlot0 && slot != 0;
@@ -530,7 +520,6 @@ TLoadOutcome TZAV_File_Routines::loadFile(Run& run)
         files.FileTime[0] = files.FileTime[size_t(slot)];
     }
     copy.reset();
-    mark("slot0");
     if (slot0 || slot == 0)
         m_binaryLayouts[0] = sections.BinaryLayout;
     m_binaryLayouts[size_t(slot)] = sections.BinaryLayout;
@@ -540,7 +529,6 @@ TLoadOutcome TZAV_File_Routines::loadFile(Run& run)
     if (slot == 0 || request.AlsoSlot0)
         announceAndSetOrigin(request);
 
-    mark("origin");
     TLoadOutcome outcome;
     outcome.Status = TLoadStatus::Loaded;
     outcome.Counters = pass.Counters;

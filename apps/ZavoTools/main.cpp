@@ -46,14 +46,7 @@ struct TSubsystems {
     TMainServices Make(TMain& main)
     {
         FileRoutines = std::make_unique<TZAV_File_Routines>(*GlobalVariables, *MathsFunctions);
-        TFileRoutinesHooks& hooks = FileRoutines->Hooks;
-        hooks.MainWindow = &main;
-        hooks.DialogParent = &main;
-        hooks.LockWindows = [&main](bool locked) {
-            main.LockGraph(locked);
-            main.LockReportGenerator(locked);
-            main.LockLiveWindows(locked);
-        };
+        ConnectFileRoutines(*FileRoutines, main);
         DataFiles = std::make_unique<TDataFileService>(*FileRoutines);
         DataExport = std::make_unique<TZAV_ExportService>(*GlobalVariables, *MathsFunctions, *FileRoutines);
         TExportHooks& exportHooks = DataExport->Hooks;

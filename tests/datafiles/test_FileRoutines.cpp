@@ -1,26 +1,481 @@
-// Whole loads through the file routines: values, slots, cancel and failure.
+// Whole loads through the file routines from the hand-written files of tests/fixtures: the values they hold,
+// each error class with its report entry, line ends, locales, and the run slots after cancel and failure.
 #include "LoadTestSupport.h"
 
+#include "core/uProgress.h"
+
+#include <QLocale>
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
 
 using namespace LoadTest;
 
-TEST(FileRoutines, SteadyFileLoadsEveryValue)
+namespace {
+
+QString reportLine(const TLoadOutcome& outcome, const QString& start)
+{
+    for (const QString& line : outcome.Report)
+        if (line.startsWith(start))
+            return line;
+    return {};
+}
+
+// The numbered entries of the report's error list.
+QStringList errorEntries(const TLoadOutcome& outcome)
+{
+    QStringList entries;
+    for (const QString& line : outcome.Report)
+        if (!line.isEmpty() && line[0].isDigit() && line.contains(QStringLiteral(" : ")))
+            entries << line;
+    return entries;
+}
+
+} // namespace
+
+TEST(FileRoutines, SteadyFileLoadsExactlyTheValuesItHolds)
 {
     Environment env;
-    const TLoadOutcome outcome = env.load(zavFile(BasicNames, {QStringLiteral("Log Rate (Hz) : 20")}, steadyLines(30, 20)));
+    const TLoadOutcome outcome = env.load(fixture("steady_10hz.zav"), fixturePath("steady_10hz.zav"));
     ASSERT_TRUE(outcome.Loaded()) << outcome.Message.toStdString();
     EXPECT_EQ(env.count(1), 30);
     EXPECT_EQ(env.count(0), 30);
-    EXPECT_EQ(env.globals.FileData.GetLogRate(1), 20.0);
-    EXPECT_EQ(env.value(0, 1, 0), 9.0);
-    EXPECT_EQ(env.value(1, 1, 0), 93000.0);
-    EXPECT_EQ(env.value(1, 1, 29), 93001.45);
-    EXPECT_EQ(env.value(2, 1, 3), 3112.34568);
-    EXPECT_EQ(env.value(3, 1, 3), 7.12345);
-    EXPECT_EQ(env.value(4, 1, 3), 50.0);
+    EXPECT_EQ(env.globals.FileData.GetLogRate(1), 10.0);
+    for (const int slot : {0, 1}) {
+        for (const qint64 i : {0, 17, 29}) {
+            EXPECT_EQ(env.value(0, slot, i), 9.0);
+            EXPECT_EQ(env.value(2, slot, i), 3112.5);
+            EXPECT_EQ(env.value(3, slot, i), 7.25);
+            EXPECT_EQ(env.value(4, slot, i), 36.0);
+            EXPECT_EQ(env.value(5, slot, i), 90.0);
+            EXPECT_EQ(env.value(6, slot, i), 100.25);
+        }
+        EXPECT_EQ(env.value(1, slot, 0), 93000.0);
+        EXPECT_EQ(env.value(1, slot, 17), 93001.7);
+        EXPECT_EQ(env.value(1, slot, 29), 93002.9);
+        // 10 m/s for 2.9 s; the distance and elapsed time integrate the samples.
+        EXPECT_DOUBLE_EQ(env.value(106, slot, 29), 29.0);
+        EXPECT_DOUBLE_EQ(env.value(107, slot, 29), 2.9);
+        EXPECT_EQ(env.value(105, slot, 29), 0.0);
+    }
+    EXPECT_EQ(env.globals.FileData.FileName[1], QStringLiteral("steady_10hz.zav"));
+    EXPECT_EQ(env.globals.FileData.FileDate[1], QStringLiteral("15/03/2009"));
+    EXPECT_EQ(env.globals.FileData.FileTime[1], QStringLiteral("14:27:38"));
+    EXPECT_EQ(env.globals.ZAVOType.SerialNumber, QStringLiteral("12345"));
+    // The stamp is an ordinary comment line; a missing software version line is added.
+    const QStringList& comments = env.globals.FileData.Comments[1];
+    EXPECT_TRUE(comments.contains(QStringLiteral("Security Code : ($($$+'0#\".,)\"")));
+    EXPECT_TRUE(comments.last().startsWith(QStringLiteral("Software Version : ")));
+    EXPECT_EQ(reportLine(outcome, "Number of data lines loaded"),
+              QStringLiteral("Number of data lines loaded :                       30"));
+    EXPECT_EQ(reportLine(outcome, "Sample Rate"), QStringLiteral("Sample Rate (Hz) :                             10.00"));
+    EXPECT_EQ(reportLine(outcome, "Run Time"), QStringLiteral("Run Time (seconds) :                         2.90"));
+    EXPECT_EQ(reportLine(outcome, "Total number"), QStringLiteral("Total number of channels loaded :     7"));
+    EXPECT_EQ(reportLine(outcome, "Number of CAN"), QStringLiteral("Number of CAN Channels loaded :     0"));
+    EXPECT_TRUE(errorEntries(outcome).isEmpty());
+    EXPECT_EQ(env.globals.FileData.LoadReport, outcome.Report);
+}
+
+// One fixture per error class: the counters and the error list the load report shows.
+struct ErrorCase {
+    const char* file;
+    qint64 samples, badLines, timeErrors, separateRuns, bufferOverflows, dropouts;
+    std::vector<const char*> errors;
+};
+
+class ErrorClasses : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ErrorClasses, CountedAndListedAsTheReportShowsThem)
+{
+    const ErrorCase& c = GetParam();
+    for (const QByteArray& lineEnd : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
+        SCOPED_TRACE(c.file + std::string(lineEnd == "\r\n" ? " CR LF" : lineEnd == "\n" ? " LF" : " CR"));
+        Environment env;
+        const TLoadOutcome outcome = env.load(fixture(c.file, lineEnd), fixturePath(c.file));
+        ASSERT_TRUE(outcome.Loaded()) << outcome.Message.toStdString();
+        EXPECT_EQ(env.count(1), c.samples);
+        EXPECT_EQ(outcome.Counters.BadLines, c.badLines);
+        EXPECT_EQ(outcome.Counters.TimeErrors, c.timeErrors);
+        EXPECT_EQ(outcome.Counters.SeparateRuns, c.separateRuns);
+        EXPECT_EQ(outcome.Counters.BufferOverflows, c.bufferOverflows);
+        EXPECT_EQ(outcome.Counters.Dropouts, c.dropouts);
+        QStringList expected;
+        for (size_t i = 0; i < c.errors.size(); ++i)
+            expected << QString::number(i + 1) + QStringLiteral(" : ") + QString::fromLatin1(c.errors[i]);
+        EXPECT_EQ(errorEntries(outcome), expected);
+        EXPECT_EQ(env.bufferWarnings, c.bufferOverflows > 0 ? 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileRoutines, ErrorClasses,
+    ::testing::Values(
+        ErrorCase{"error_buffer_overflow.zav", 10, 1, 0, 0, 1, 0,
+                  {"Error Buffer Overflow  - Last good time = 93000.40",
+                   "Error Channel Count  - Last good time = 93000.40", "Sample Rate  - Time = 93001.00"}},
+        ErrorCase{"error_channel_count.zav", 8, 2, 0, 0, 0, 0,
+                  {"Error Channel Count  - Last good time = 93000.30",
+                   "Error Channel Count  - Last good time = 93000.30"}},
+        ErrorCase{"error_sats_dropout.zav", 8, 0, 0, 0, 0, 2,
+                  {"Sats dropout - Line 0", "Sats dropout - Last good time = 93000.30"}},
+        ErrorCase{"error_unreliable.zav", 6, 3, 0, 0, 0, 0,
+                  {"Error Unreliable Data  - Last good time = 93000.20",
+                   "Error Unreliable Data  - Last good time = 93000.40",
+                   "Error Unreliable Data  - Last good time = 93000.70"}},
+        ErrorCase{"error_sample_rate.zav", 42, 0, 1, 1, 0, 0, {"Sample Rate  - Time = 93003.50"}}),
+    [](const ::testing::TestParamInfo<ErrorCase>& info) {
+        std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    });
+
+TEST(FileRoutines, UnreliableLinesAreOverwrittenByTheNextGoodLine)
+{
+    Environment env;
+    const TLoadOutcome outcome = env.load(fixture("error_unreliable.zav"), fixturePath("error_unreliable.zav"));
+    ASSERT_TRUE(outcome.Loaded());
+    const double times[] = {93000.0, 93000.1, 93000.2, 93000.4, 93000.6, 93000.7};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(env.value(1, 1, i), times[i]) << i;
+    EXPECT_EQ(env.value(100, 1, 3), 0.0); // the 99-satellite line's brake bit did not stay
+    EXPECT_EQ(env.value(4, 1, 4), 36.0);
+}
+
+TEST(FileRoutines, DropoutFlagsAndStatusBit)
+{
+    Environment env;
+    ASSERT_TRUE(env.load(fixture("error_sats_dropout.zav"), fixturePath("error_sats_dropout.zav")).Loaded());
+    EXPECT_EQ(env.value(0, 1, 0), 0.0);
+    EXPECT_EQ(env.value(0, 1, 5), 0.0);
+    EXPECT_EQ(env.value(113, 1, 5), 0.0); // set by 032, cleared because there are no satellites
+}
+
+TEST(FileRoutines, SeparateRunsAreReported)
+{
+    Environment env;
+    const TLoadOutcome outcome = env.load(fixture("error_sample_rate.zav"), fixturePath("error_sample_rate.zav"));
+    ASSERT_TRUE(outcome.Loaded());
+    EXPECT_EQ(reportLine(outcome, "Number of separate runs"), QStringLiteral("Number of separate runs :       2"));
+    EXPECT_EQ(reportLine(outcome, "Number of lines not logged"),
+              QStringLiteral("Number of lines not logged at sample rate :   1"));
+    EXPECT_TRUE(outcome.DropoutWarning);
+}
+
+TEST(FileRoutines, CircuitFileWithTimeErrorsGivesNoDropoutWarning)
+{
+    Environment env;
+    const TLoadOutcome outcome = env.load(fixture("error_sample_rate.zav"), QStringLiteral("/data/track.CIR"), 4, false);
+    ASSERT_TRUE(outcome.Loaded());
+    EXPECT_EQ(outcome.Counters.TimeErrors, 1);
+    EXPECT_FALSE(outcome.DropoutWarning);
+}
+
+TEST(FileRoutines, HeaderWithoutBlankLineKeepsItsLastColumn)
+{
+    Environment env;
+    const TLoadOutcome outcome = env.load(fixture("header_no_blank_line.zav"), fixturePath("header_no_blank_line.zav"));
+    ASSERT_TRUE(outcome.Loaded()) << outcome.Message.toStdString();
+    EXPECT_EQ(env.count(1), 5);
     EXPECT_EQ(outcome.Counters.BadLines, 0);
+    EXPECT_EQ(env.globals.FileData.StandardChannelCount, 5);
+    EXPECT_EQ(env.globals.FileData.CANChannelCount, 0);
+    EXPECT_EQ(env.value(4, 1, 2), 36.0);
+}
+
+TEST(FileRoutines, SectionNamesInAnyCaseButAloneOnTheirLine)
+{
+    Environment env;
+    const TLoadOutcome outcome =
+        env.load(fixture("header_section_names.zav"), fixturePath("header_section_names.zav"));
+    ASSERT_TRUE(outcome.Loaded()) << outcome.Message.toStdString();
+    EXPECT_EQ(env.count(1), 5);
+    EXPECT_EQ(env.globals.FileData.GetLogRate(1), 10.0);
+    EXPECT_TRUE(env.globals.FileData.VideoFileName[1].isEmpty());
+}
+
+TEST(FileRoutines, UnitWordsOfTheHeaderConvertToKmh)
+{
+    Environment env;
+    ASSERT_TRUE(env.load(fixture("header_unit_factors.zav"), fixturePath("header_unit_factors.zav")).Loaded());
+    EXPECT_DOUBLE_EQ(env.value(4, 1, 3), 16.09344);
+    EXPECT_FLOAT_EQ(float(env.value(7, 1, 3)), 5.4f);
+    // Relative height integrates the vertical velocity from sample 0: 0.15 m each period.
+    EXPECT_NEAR(env.value(102, 1, 4), 0.6, 1e-6);
+}
+
+TEST(FileRoutines, HeaderVocabularyModulesAndUnits)
+{
+    Environment env;
+    const TLoadOutcome outcome = env.load(fixture("header_vocabulary.zav"), fixturePath("header_vocabulary.zav"));
+    ASSERT_TRUE(outcome.Loaded()) << outcome.Message.toStdString();
+    EXPECT_EQ(env.count(1), 6);
+    EXPECT_EQ(env.globals.FileData.StandardChannelCount, 6);
+    EXPECT_EQ(env.globals.FileData.CANChannelCount, 3);
+    const auto& can = env.globals.CANChannels;
+    EXPECT_EQ(can[0]->Name, QStringLiteral("time"));
+    EXPECT_EQ(can[1]->Name, QStringLiteral("Yaw_Rate"));
+    EXPECT_EQ(can[2]->Name, QStringLiteral("Brake"));
+    EXPECT_EQ(can[0]->Units, QStringLiteral("s"));
+    EXPECT_EQ(can[1]->Units, QStringLiteral("cnt"));
+    EXPECT_EQ(can[2]->Units, QStringLiteral("bar"));
+    EXPECT_EQ(env.value(110, 1, 2), 1.0);
+    EXPECT_EQ(env.value(109, 1, 2), 1.0);
+    EXPECT_FLOAT_EQ(float(env.value(301, 1, 1)), 93000.1f);
+    EXPECT_EQ(env.value(302, 1, 3), 103.0);
+    EXPECT_EQ(env.value(303, 1, 3), 2.5);
+    // The yaw-sensor module's raw count reaches the yaw rate two samples later.
+    EXPECT_EQ(env.value(18, 1, 0), 0.0);
+    EXPECT_EQ(env.value(18, 1, 2), 20.0);
+    EXPECT_FLOAT_EQ(float(env.value(18, 1, 5)), 20.6f);
+    EXPECT_TRUE(outcome.Hints.YawRateTicked);
+    EXPECT_EQ(outcome.Hints.ModuleBoxUntickedYaw, 2);
+    EXPECT_TRUE(env.routines.VarToLoad.YawRateFromModule);
+}
+
+TEST(FileRoutines, CommaDecimalsWithoutTimeColumn)
+{
+    Environment env;
+    const TLoadOutcome outcome = env.load(fixture("comma_no_time.zav"), fixturePath("comma_no_time.zav"));
+    ASSERT_TRUE(outcome.Loaded()) << outcome.Message.toStdString();
+    EXPECT_EQ(env.globals.FileData.GetLogRate(1), 20.0);
+    EXPECT_EQ(env.count(1), 5);
+    EXPECT_EQ(env.value(2, 1, 4), 3112.5);
+    EXPECT_EQ(env.value(3, 1, 4), 7.25);
+    EXPECT_EQ(env.value(4, 1, 4), 36.5);
+    EXPECT_DOUBLE_EQ(env.value(107, 1, 4), 0.2);
+    EXPECT_EQ(reportLine(outcome, "Sample Rate"), QStringLiteral("Sample Rate (Hz) :                             20,00"));
+    EXPECT_TRUE(reportLine(outcome, "Run Time").isEmpty());
+}
+
+// The user's locale, Qt's and the C library's, neither changes what a file holds nor is changed by a load.
+TEST(FileRoutines, LocaleOfTheUserChangesNothing)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
+    const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    Environment env;
+    const TLoadOutcome outcome = env.load(fixture("steady_10hz.zav"), fixturePath("steady_10hz.zav"));
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    if (german) {
+        EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "de_DE.UTF-8");
+    }
+    std::setlocale(LC_NUMERIC, numeric.c_str());
+    QLocale::setDefault(previous);
+    ASSERT_TRUE(outcome.Loaded());
+    EXPECT_EQ(env.value(6, 1, 3), 100.25);
+    EXPECT_EQ(env.value(1, 1, 17), 93001.7);
+    EXPECT_EQ(reportLine(outcome, "Sample Rate"), QStringLiteral("Sample Rate (Hz) :                             10.00"));
+}
+
+// Files that cannot be loaded give their message and leave the slot as it was.
+struct FailureCase {
+    const char* file;
+    const char* message;
+    TLoadStatus status;
+};
+
+class LoadFailures : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(LoadFailures, MessageAndSlotUntouched)
+{
+    const FailureCase& c = GetParam();
+    Environment env;
+    ASSERT_TRUE(env.load(fixture("steady_10hz.zav"), QStringLiteral("/data/compare.zav"), 2, false).Loaded());
+    ASSERT_TRUE(env.load(fixture("steady_10hz.zav"), QStringLiteral("/data/main.zav")).Loaded());
+    const QStringList report = env.globals.FileData.LoadReport;
+    for (const int slot : {1, 2}) {
+        SCOPED_TRACE(slot);
+        const TLoadOutcome outcome = env.load(fixture(c.file), fixturePath(c.file), slot, slot == 1);
+        EXPECT_EQ(outcome.Status, c.status);
+        EXPECT_EQ(outcome.Message, QString::fromLatin1(c.message));
+        EXPECT_EQ(env.globals.FileData.FileName[size_t(slot)], slot == 1 ? "main.zav" : "compare.zav");
+        EXPECT_EQ(env.count(slot), 30);
+        EXPECT_EQ(env.value(6, slot, 29), 100.25);
+        EXPECT_EQ(env.globals.FileData.FileName[0], QStringLiteral("main.zav"));
+        EXPECT_EQ(env.count(0), 30);
+        EXPECT_EQ(env.globals.FileData.LoadReport, report);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FileRoutines, LoadFailures,
+                         ::testing::Values(FailureCase{"missing_data.zav", "Invalid file type", TLoadStatus::Failed},
+                                           FailureCase{"missing_header.zav", "Invalid file type", TLoadStatus::Failed},
+                                           FailureCase{"no_data_lines.zav", "Invalid file type\r\nFile contains no data",
+                                                       TLoadStatus::Failed},
+                                           FailureCase{"no_log_rate.zav", "File load aborted", TLoadStatus::Cancelled}));
+
+TEST(FileRoutines, FileThatCannotBeOpenedLeavesTheSlot)
+{
+    Environment env;
+    ASSERT_TRUE(env.load(fixture("steady_10hz.zav"), QStringLiteral("/data/main.zav")).Loaded());
+    TLoadRequest request;
+    request.Slot = 1;
+    request.AlsoSlot0 = true;
+    request.Path = QDir::tempPath() + QStringLiteral("/no such folder/run.zav");
+    const TLoadOutcome outcome = env.routines.Load(request);
+    EXPECT_FALSE(outcome.Loaded());
+    EXPECT_EQ(outcome.Message, QStringLiteral("Can't open ") + request.Path);
+    EXPECT_EQ(env.globals.FileData.FileName[1], QStringLiteral("main.zav"));
+    EXPECT_EQ(env.count(1), 30);
+}
+
+TEST(FileRoutines, AskedLogRateIsUsed)
+{
+    Environment env;
+    int asked = 0;
+    env.routines.Hooks.AskLogRate = [&asked] { return std::optional<double>(++asked == 1 ? -5.0 : 10.0); };
+    const TLoadOutcome outcome = env.load(fixture("no_log_rate.zav"), fixturePath("no_log_rate.zav"));
+    ASSERT_TRUE(outcome.Loaded());
+    EXPECT_EQ(asked, 2); // a rate of 0 or below is asked again
+    EXPECT_EQ(env.globals.FileData.GetLogRate(1), 10.0);
     EXPECT_EQ(outcome.Counters.TimeErrors, 0);
-    for (const QString& line : outcome.Report)
-        std::printf("%s\n", line.toLocal8Bit().constData());
+}
+
+// Cancel pressed during the sample pass of a long file.
+class CancelDuringPass : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.load(fixture("steady_10hz.zav"), QStringLiteral("/data/main.zav")).Loaded());
+        ASSERT_TRUE(env.load(fixture("steady_10hz.zav"), QStringLiteral("/data/compare.zav"), 2, false).Loaded());
+        QStringList lines = steadyLines(5000, 20, 80.0);
+        for (QString& line : lines)
+            line += QStringLiteral(" 090.00");
+        longFile = zavFile(BasicNames + QStringList{QStringLiteral("heading")}, {QStringLiteral("Log Rate (Hz) : 20")},
+                           lines);
+        cancelWhen(QStringLiteral("Lines Loaded"));
+    }
+    // Cancel is pressed the first time the progress toolbar shows \a text.
+    void cancelWhen(const QString& text)
+    {
+        env.routines.Hooks.ProcessEvents = [this, text] {
+            ++events;
+            if (Progress().CountText().startsWith(text) || Progress().Caption().startsWith(text))
+                Progress().RequestAbort();
+        };
+    }
+    void expectSlotsAsBefore()
+    {
+        EXPECT_EQ(env.globals.FileData.FileName[0], QStringLiteral("main.zav"));
+        EXPECT_EQ(env.globals.FileData.FileName[1], QStringLiteral("main.zav"));
+        EXPECT_EQ(env.globals.FileData.FileName[2], QStringLiteral("compare.zav"));
+        for (const int slot : {0, 1, 2}) {
+            EXPECT_EQ(env.count(slot), 30) << slot;
+            EXPECT_EQ(env.value(4, slot, 29), 36.0) << slot;
+            EXPECT_EQ(env.value(6, slot, 29), 100.25) << slot;
+        }
+        EXPECT_EQ(env.count(3), 0);
+        EXPECT_TRUE(env.globals.FileData.FileName[3].isEmpty());
+    }
+    Environment env;
+    QByteArray longFile;
+    int events = 0;
+};
+
+TEST_F(CancelDuringPass, CompareRunLeavesEveryOtherSlot)
+{
+    const TLoadOutcome outcome = env.load(longFile, QStringLiteral("/data/long.zav"), 3, false);
+    EXPECT_EQ(outcome.Status, TLoadStatus::Cancelled);
+    expectSlotsAsBefore();
+}
+
+TEST_F(CancelDuringPass, MainRunLeavesTheMainRun)
+{
+    const TLoadOutcome outcome = env.load(longFile, QStringLiteral("/data/long.zav"), 1, true);
+    EXPECT_EQ(outcome.Status, TLoadStatus::Cancelled);
+    expectSlotsAsBefore();
+}
+
+TEST_F(CancelDuringPass, DuringTheCalculationsAfterThePassEverythingIsPutBack)
+{
+    cancelWhen(QStringLiteral("Calculating Radius of Turn"));
+    const TLoadOutcome outcome = env.load(longFile, QStringLiteral("/data/long.zav"), 1, true);
+    EXPECT_EQ(outcome.Status, TLoadStatus::Cancelled);
+    EXPECT_GT(events, 0);
+    expectSlotsAsBefore();
+    EXPECT_EQ(env.globals.FileData.GetLogRate(1), 10.0);
+    EXPECT_EQ(env.globals.FileData.StandardChannelCount, 7);
+}
+
+TEST_F(CancelDuringPass, AppendKeepsTheEarlierSamples)
+{
+    const TLoadOutcome outcome = env.load(longFile, QStringLiteral("/data/long.zav"), 1, true, true);
+    EXPECT_EQ(outcome.Status, TLoadStatus::Cancelled);
+    expectSlotsAsBefore();
+}
+
+TEST(FileRoutines, AppendAddsTheSamplesAfterTheSlots)
+{
+    Environment env;
+    ASSERT_TRUE(env.load(fixture("steady_10hz.zav"), QStringLiteral("/data/main.zav")).Loaded());
+    const TLoadOutcome outcome = env.load(fixture("steady_10hz.zav"), QStringLiteral("/data/more.zav"), 1, true, true);
+    ASSERT_TRUE(outcome.Loaded()) << outcome.Message.toStdString();
+    EXPECT_EQ(env.count(1), 60);
+    EXPECT_EQ(env.count(0), 60);
+    EXPECT_EQ(env.globals.FileData.FileName[1], QStringLiteral("main.zav"));
+    EXPECT_EQ(env.value(6, 1, 59), 100.25);
+    // The distance goes on from the slot's last sample.
+    EXPECT_DOUBLE_EQ(env.value(106, 1, 59), 59.0);
+}
+
+TEST(FileRoutines, CompareRunLeavesSlotZeroAndTheLastFile)
+{
+    Environment env;
+    ASSERT_TRUE(env.load(fixture("steady_10hz.zav"), QStringLiteral("/data/main.zav")).Loaded());
+    const QString last = env.globals.FileData.LastFileName;
+    ASSERT_TRUE(env.load(fixture("error_sample_rate.zav"), QStringLiteral("/data/other.zav"), 2, false).Loaded());
+    EXPECT_EQ(env.globals.FileData.FileName[0], QStringLiteral("main.zav"));
+    EXPECT_EQ(env.count(0), 30);
+    EXPECT_EQ(env.count(2), 42);
+    EXPECT_EQ(env.globals.FileData.LastFileName, last);
+    // A compare run's report follows the main run's, opened by the line of asterisks.
+    EXPECT_EQ(env.globals.FileData.LoadReport.count(QString(62, QLatin1Char('*'))), 3);
+}
+
+TEST(FileRoutines, AppendingAnotherLogRateAsksFirst)
+{
+    Environment env;
+    ASSERT_TRUE(env.load(fixture("steady_10hz.zav"), QStringLiteral("/data/main.zav")).Loaded());
+    const QByteArray twentyHz = zavFile(BasicNames, {QStringLiteral("Log Rate (Hz) : 20")}, steadyLines(30, 20));
+    env.appendOtherRate = false;
+    EXPECT_EQ(env.load(twentyHz, QStringLiteral("/data/more.zav"), 1, true, true).Status, TLoadStatus::Cancelled);
+    EXPECT_EQ(env.rateQuestions, 1);
+    EXPECT_EQ(env.count(1), 30);
+    EXPECT_EQ(env.count(0), 30);
+    env.appendOtherRate = true;
+    EXPECT_TRUE(env.load(twentyHz, QStringLiteral("/data/more.zav"), 1, true, true).Loaded());
+    EXPECT_EQ(env.rateQuestions, 2);
+    EXPECT_EQ(env.count(1), 60);
+}
+
+// The Kalman filter rewrites a run in memory: the derived channels are calculated again, without a report.
+TEST(FileRoutines, FromMemoryRecalculatesWithoutReport)
+{
+    Environment env;
+    ASSERT_TRUE(env.load(fixture("steady_10hz.zav"), QStringLiteral("/data/main.zav")).Loaded());
+    const QStringList report = env.globals.FileData.LoadReport;
+    for (qint64 i = 0; i < 30; ++i)
+        env.globals.StandardChannel.Velocity.SetValue(1, i, 72.0);
+    TLoadRequest request;
+    request.Slot = 1;
+    request.AlsoSlot0 = true;
+    request.FromMemory = true;
+    const TLoadOutcome outcome = env.routines.Load(request);
+    ASSERT_TRUE(outcome.Loaded());
+    EXPECT_TRUE(outcome.Report.isEmpty());
+    EXPECT_EQ(env.globals.FileData.LoadReport, report);
+    EXPECT_DOUBLE_EQ(env.value(106, 1, 29), 58.0); // 20 m/s for 2.9 s
+    EXPECT_DOUBLE_EQ(env.value(106, 0, 29), 58.0);
+    EXPECT_EQ(env.count(1), 30);
+}
+
+TEST(FileRoutines, FromMemoryOnAnEmptySlot)
+{
+    Environment env;
+    TLoadRequest request;
+    request.Slot = 3;
+    request.FromMemory = true;
+    EXPECT_TRUE(env.routines.Load(request).Loaded());
+    EXPECT_EQ(env.count(3), 0);
 }

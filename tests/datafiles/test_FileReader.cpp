@@ -1,0 +1,121 @@
+// The streaming reader under the loader: line ends of every kind, also where a CR LF pair is split between
+// two pieces read from the file, over-long lines, and raw bytes for binary records.
+#include "datafiles/uZAV_FileReader.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Lines {
+    std::vector<std::string> text;
+    std::vector<bool> overlong;
+};
+
+Lines readAll(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TZAV_FileReader reader(buffer);
+    Lines lines;
+    std::string_view line;
+    bool overlong = false;
+    while (reader.ReadLine(line, overlong)) {
+        lines.text.emplace_back(line);
+        lines.overlong.push_back(overlong);
+    }
+    return lines;
+}
+
+// The size of the first piece the reader takes from a device.
+constexpr qsizetype Piece = 2 * TZAV_FileReader::MaxLineLength + 64;
+
+} // namespace
+
+struct LineEndCase {
+    const char* name;
+    QByteArray bytes;
+    std::vector<std::string> lines;
+};
+
+class LineEnds : public ::testing::TestWithParam<LineEndCase> {};
+
+TEST_P(LineEnds, SplitAsWritten)
+{
+    EXPECT_EQ(readAll(GetParam().bytes).text, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileReader, LineEnds,
+    ::testing::Values(LineEndCase{"CrLf", "a\r\nb\r\n", {"a", "b"}}, LineEndCase{"Lf", "a\nb\n", {"a", "b"}},
+                      LineEndCase{"Cr", "a\rb\r", {"a", "b"}}, LineEndCase{"Mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+                      LineEndCase{"EmptyLines", "\r\n\n\r\r\n", {"", "", "", ""}},
+                      LineEndCase{"LfCrIsTwoLineEnds", "a\n\rb", {"a", "", "b"}},
+                      LineEndCase{"NoLineEndAtAll", "abc", {"abc"}}, LineEndCase{"Empty", "", {}},
+                      LineEndCase{"NulBytesStayInTheLine", QByteArray("a\0b\r\n", 5), {std::string("a\0b", 3)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FileReader, CrLfSplitBetweenTwoPieces)
+{
+    QByteArray bytes;
+    const qsizetype lines = (Piece - 200) / 100;
+    for (qsizetype i = 0; i < lines; ++i)
+        bytes += QByteArray(99, 'y') + '\n';
+    const qsizetype filler = Piece - 1 - bytes.size();
+    bytes += QByteArray(filler, 'z') + "\r\nnext\r\n";
+    ASSERT_EQ(bytes[Piece - 1], '\r');
+    const Lines read = readAll(bytes);
+    ASSERT_EQ(read.text.size(), size_t(lines + 2));
+    EXPECT_EQ(read.text[size_t(lines)], std::string(size_t(filler), 'z'));
+    EXPECT_EQ(read.text[size_t(lines) + 1], "next");
+}
+
+TEST(FileReader, OverlongLineIsCutAndMarked)
+{
+    QByteArray bytes = "first\r\n";
+    bytes += QByteArray(3 * TZAV_FileReader::MaxLineLength, 'x');
+    bytes += "\r\nlast";
+    const Lines lines = readAll(bytes);
+    ASSERT_EQ(lines.text.size(), 3U);
+    EXPECT_EQ(lines.text[1].size(), size_t(TZAV_FileReader::MaxLineLength));
+    EXPECT_EQ(lines.overlong, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(lines.text[2], "last");
+}
+
+TEST(FileReader, CountLinesAsReadLineGivesThem)
+{
+    QBuffer buffer;
+    buffer.setData("ab\r\n\r\nabcd\nx");
+    buffer.open(QIODevice::ReadOnly);
+    TZAV_FileReader reader(buffer);
+    qint64 total = 0, longEnough = 0;
+    reader.CountLines(2, total, longEnough);
+    EXPECT_EQ(total, 4);
+    EXPECT_EQ(longEnough, 2);
+    EXPECT_TRUE(reader.AtEnd());
+}
+
+TEST(FileReader, BytesAfterASeek)
+{
+    QBuffer buffer;
+    buffer.setData("[DATA]\r\n$\x01\x02\r\n");
+    buffer.open(QIODevice::ReadOnly);
+    TZAV_FileReader reader(buffer);
+    std::string_view line;
+    bool overlong = false;
+    ASSERT_TRUE(reader.ReadLine(line, overlong));
+    EXPECT_EQ(reader.Position(), 8);
+    std::uint8_t bytes[8] = {};
+    EXPECT_EQ(reader.ReadBytes(bytes, 8), 5);
+    EXPECT_EQ(bytes[1], 1);
+    ASSERT_TRUE(reader.Seek(9));
+    EXPECT_EQ(reader.ReadBytes(bytes, 1), 1);
+    EXPECT_EQ(bytes[0], 1);
+    EXPECT_TRUE(reader.Seek(1000)); // beyond the end: at the end
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_FALSE(reader.ReadLine(line, overlong));
+}

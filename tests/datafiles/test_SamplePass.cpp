@@ -1,0 +1,242 @@
+// The sample pass line by line: the time limits and step checks, the speed and heading filters and the raw
+// counts of a yaw-sensor module, each as a table of lines and the values they must give.
+#include "LoadTestSupport.h"
+
+#include "datafiles/uZAV_Samples.h"
+
+#include <gtest/gtest.h>
+
+using namespace LoadTest;
+
+namespace {
+
+// Columns satellites, time and whatever the test adds, read into a staging store of slot 1.
+struct PassRun {
+    Environment env;
+    TRunStage stage;
+    std::unique_ptr<TSamplePass> pass;
+
+    PassRun(const TVar_To_Load& vars, int columns, double rate, qint64 lines)
+    {
+        TPassSettings settings;
+        settings.Slot = 1;
+        settings.ColumnCount = columns;
+        settings.LogRate = rate;
+        settings.Vars = vars;
+        EXPECT_TRUE(SizeRunSlotArrays(stage.Channels(), 1, vars, lines, false));
+        pass = std::make_unique<TSamplePass>(stage.Channels(), settings);
+    }
+    void feed(const QStringList& lines)
+    {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QByteArray bytes = lines[i].toLatin1();
+            if (!pass->TextLine(std::string_view(bytes.data(), size_t(bytes.size())), false, i + 1 == lines.size()))
+                break;
+        }
+    }
+    double value(int id, qint64 index) { return stage.Channels().ById(id)->ValueAsDouble(1, index); }
+};
+
+TVar_To_Load satsAndTime()
+{
+    TVar_To_Load vars;
+    vars.SatsCol = 0;
+    vars.TimeCol = 1;
+    return vars;
+}
+
+// Times hhmmss.ss from \a start (seconds of the day) at \a rate, rounded to the hundredth as loggers write them.
+QStringList timedLines(double start, double rate, int count, const QString& rest = QString())
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i) {
+        const long long hundredths = qRound64(start * 100.0 + i * 100.0 / rate) % 8640000;
+        const QString time = QStringLiteral("%1%2%3")
+                                 .arg(hundredths / 360000, 2, 10, QLatin1Char('0'))
+                                 .arg(hundredths / 6000 % 60, 2, 10, QLatin1Char('0'))
+                                 .arg(double(hundredths % 6000) / 100.0, 5, 'f', 2, QLatin1Char('0'));
+        lines << QStringLiteral("009 ") + time + rest;
+    }
+    return lines;
+}
+
+} // namespace
+
+struct StepCase {
+    const char* name;
+    double rate;
+    double start;
+    int count;
+    qint64 timeErrors;
+    qint64 errorLines;
+};
+
+class StepCheck : public ::testing::TestWithParam<StepCase> {};
+
+// Loggers write times to the hundredth, so a period that is no whole number of hundredths (3 Hz, 6 Hz) is
+// still in order; a missing sample is still seen at 100 Hz.
+TEST_P(StepCheck, StepsOfOnePeriodAreInOrder)
+{
+    const StepCase& c = GetParam();
+    PassRun run(satsAndTime(), 2, c.rate, c.count);
+    run.feed(timedLines(c.start, c.rate, c.count));
+    EXPECT_EQ(run.pass->SampleIndex(), c.count);
+    EXPECT_EQ(run.pass->Counters.TimeErrors, c.timeErrors);
+    EXPECT_EQ(run.pass->Errors.Count, c.errorLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(SamplePass, StepCheck,
+                         ::testing::Values(StepCase{"TwentyHz", 20, 34200, 60, 0, 0},
+                                           StepCase{"ThreeHz", 3, 34200, 60, 0, 0},
+                                           StepCase{"SixHz", 6, 34200, 60, 0, 0},
+                                           StepCase{"HundredHz", 100, 34200, 200, 0, 0},
+                                           StepCase{"AcrossMidnight", 20, 86399.0, 40, 0, 0},
+                                           StepCase{"AcrossAMinute", 10, 34259.0, 40, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SamplePass, MissingSampleAtHundredHzIsATimeError)
+{
+    PassRun run(satsAndTime(), 2, 100, 40);
+    QStringList lines = timedLines(34200, 100, 40);
+    lines.removeAt(30);
+    run.feed(lines);
+    EXPECT_EQ(run.pass->Counters.TimeErrors, 1);
+    EXPECT_EQ(run.pass->Errors.Lines, QStringList{QStringLiteral("Sample Rate  - Time = 93000.31")});
+}
+
+TEST(SamplePass, TimeErrorsCountFromSampleTwentySix)
+{
+    PassRun run(satsAndTime(), 2, 10, 40);
+    QStringList lines = timedLines(34200, 10, 40);
+    lines.removeAt(35);
+    lines.removeAt(10);
+    run.feed(lines);
+    EXPECT_EQ(run.pass->Counters.TimeErrors, 1);
+    EXPECT_EQ(run.pass->Errors.Count, 2);
+}
+
+struct LastTimeCase {
+    const char* time;
+    bool accepted;
+};
+
+class LastTimeOfDay : public ::testing::TestWithParam<LastTimeCase> {};
+
+TEST_P(LastTimeOfDay, AtTwentyHz)
+{
+    PassRun run(satsAndTime(), 2, 20, 2);
+    run.feed({QStringLiteral("009 235999.90"), QStringLiteral("009 ") + QLatin1String(GetParam().time)});
+    EXPECT_EQ(run.pass->SampleIndex(), GetParam().accepted ? 2 : 1);
+    EXPECT_EQ(run.pass->Counters.BadLines, GetParam().accepted ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SamplePass, LastTimeOfDay,
+                         ::testing::Values(LastTimeCase{"235999.95", true}, LastTimeCase{"235999.96", false},
+                                           LastTimeCase{"240000.00", false}, LastTimeCase{"-1.00", false},
+                                           LastTimeCase{"1e300", false}, LastTimeCase{"nan", false}));
+
+TEST(SamplePass, ZeroTimeWithoutSatellitesIsUnreliable)
+{
+    PassRun run(satsAndTime(), 2, 10, 3);
+    run.feed({QStringLiteral("009 093000.00"), QStringLiteral("000 000000.00"), QStringLiteral("009 093000.20")});
+    EXPECT_EQ(run.pass->SampleIndex(), 2);
+    EXPECT_EQ(run.pass->Counters.BadLines, 1);
+    EXPECT_EQ(run.pass->Counters.Dropouts, 1);
+}
+
+TEST(SamplePass, SatelliteFlagBits)
+{
+    PassRun run(satsAndTime(), 2, 10, 3);
+    run.feed({QStringLiteral("329 093000.00"), QStringLiteral("137 093000.10"), QStringLiteral("041 093000.20")});
+    ASSERT_EQ(run.pass->SampleIndex(), 3);
+    const int ids[] = {0, 100, 101, 113, 114};
+    const double expected[3][5] = {{9, 1, 0, 0, 1}, {9, 0, 1, 0, 0}, {9, 0, 0, 1, 0}};
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(run.value(ids[k], i), expected[i][k]) << i << " " << ids[k];
+}
+
+TEST(SamplePass, SpeedGlitchesAreFiltered)
+{
+    TVar_To_Load vars = satsAndTime();
+    vars.VelocityCol = 2;
+    PassRun run(vars, 3, 10, 6);
+    const char* speeds[] = {"036.000", "036.360", "2000.000", "036.720", "072.000", "072.360"};
+    QStringList lines = timedLines(34200, 10, 6);
+    for (int i = 0; i < 6; ++i)
+        lines[i] += QLatin1Char(' ') + QLatin1String(speeds[i]);
+    run.feed(lines);
+    ASSERT_EQ(run.pass->SampleIndex(), 6);
+    // Above 1800 km/h the previous speed is repeated.
+    EXPECT_EQ(run.value(4, 2), 36.36);
+    // 0.36 km/h in 0.1 s is 1 m/s2; the 35.28 km/h rise is a glitch that repeats it.
+    const double g = 0.36 / 3.6 / 9.8065 / 0.1;
+    EXPECT_NEAR(run.value(103, 1), g, 1e-9);
+    EXPECT_NEAR(run.value(103, 0), g, 1e-9);
+    EXPECT_NEAR(run.value(103, 3), g, 1e-9);
+    EXPECT_NEAR(run.value(103, 4), g, 1e-9);
+}
+
+TEST(SamplePass, HeadingAcrossNorthTurnsTwoDegrees)
+{
+    TVar_To_Load vars = satsAndTime();
+    vars.VelocityCol = 2;
+    vars.HeadingCol = 3;
+    PassRun run(vars, 4, 10, 3);
+    QStringList lines = timedLines(34200, 10, 3);
+    lines[0] += QStringLiteral(" 036.000 359.00");
+    lines[1] += QStringLiteral(" 036.000 001.00");
+    lines[2] += QStringLiteral(" 036.000 359.00");
+    run.feed(lines);
+    // 10 m/s turning 2 degrees in 0.1 s: about 3.56 g to the left (negative), and back.
+    const double g = 10.0 * (2.0 / 0.1 * 3.141592653589793 / 180.0) / 9.8065;
+    EXPECT_NEAR(run.value(104, 1), -g, 1e-9);
+    EXPECT_NEAR(run.value(104, 2), g, 1e-9);
+}
+
+struct RawCountCase {
+    const char* header;
+    int id;
+    int offset; ///< samples later than the line
+    const char* raw;
+    double value;
+};
+
+class YawSensorCounts : public ::testing::TestWithParam<RawCountCase> {};
+
+TEST_P(YawSensorCounts, RawCountsAreConvertedAndLimited)
+{
+    const RawCountCase& c = GetParam();
+    Environment env;
+    QStringList lines = timedLines(34200, 10, 4, QStringLiteral(" 0"));
+    lines[1] = timedLines(34200.1, 10, 1, QLatin1Char(' ') + QLatin1String(c.raw))[0];
+    const TLoadOutcome outcome =
+        env.load(zavFile({QStringLiteral("satellites"), QStringLiteral("time"), QLatin1String(c.header)},
+                         {QStringLiteral("Log Rate (Hz) : 10")}, lines));
+    ASSERT_TRUE(outcome.Loaded()) << outcome.Message.toStdString();
+    EXPECT_FLOAT_EQ(float(env.value(c.id, 1, 1 + c.offset)), float(c.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(SamplePass, YawSensorCounts,
+                         ::testing::Values(RawCountCase{"Yaw_Rate", 18, 2, "65036", -100.0},
+                                           RawCountCase{"Yaw_Rate", 18, 2, "250", 50.0},
+                                           RawCountCase{"Yaw_Rate", 18, 2, "1000", 100.0},
+                                           RawCountCase{"LatAcc", 19, 0, "250", -1.0},
+                                           RawCountCase{"LatAcc", 19, 0, "65036", 2.0},
+                                           RawCountCase{"yaw rate 2", 21, 0, "65286", -50.0},
+                                           RawCountCase{"latacc 2", 22, 0, "1000", -2.0},
+                                           RawCountCase{"lateral accel (yaw sensor)", 19, 0, "-3.5", -2.0},
+                                           RawCountCase{"yaw rate deg/s", 18, 0, "-123.5", -123.5}));
+
+TEST(SamplePass, ModuleYawRateAtTheLastSampleStaysInsideTheArrays)
+{
+    Environment env;
+    const TLoadOutcome outcome = env.load(zavFile({QStringLiteral("satellites"), QStringLiteral("time"),
+                                                   QStringLiteral("Yaw_Rate")},
+                                                  {QStringLiteral("Log Rate (Hz) : 10")},
+                                                  timedLines(34200, 10, 3, QStringLiteral(" 500"))));
+    ASSERT_TRUE(outcome.Loaded());
+    EXPECT_EQ(env.count(1), 3);
+    EXPECT_EQ(env.value(18, 1, 2), 100.0);
+    EXPECT_GE(env.globals.StandardChannel.YawRate.GetLength(1), 5);
+}
