@@ -51,7 +51,7 @@ struct TSubsystems {
         DataExport = std::make_unique<TZAV_ExportService>(*GlobalVariables, *MathsFunctions, *FileRoutines);
         TExportHooks& exportHooks = DataExport->Hooks;
         exportHooks.DialogParent = &main;
-        exportHooks.LockWindows = hooks.LockWindows;
+        exportHooks.LockWindows = FileRoutines->Hooks.LockWindows;
         exportHooks.IconFolder = ProgramFolders().path(ProgramFolders::Folder::DefaultSettings);
         SplitFiles = std::make_unique<TSplitFileService>(*GlobalVariables, &main);
         LoggerLink = std::make_unique<TLoggerLinkService>(main, *GlobalVariables, MathsFunctions);
