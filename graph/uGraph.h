@@ -2,6 +2,7 @@
 // The graph module's controller: opens and closes the chart, data grid and map windows, turns run slots into
 // runs of the run model, removes runs, switches the graph type, shows and hides channel slots and carries the
 // module's menu. It owns the model; the windows draw from it.
+#include "uChannelSetupEdit.h"
 #include "uGraphData.h"
 
 #include <QObject>
@@ -78,6 +79,13 @@ public:
     void SuspendGraphWindows(bool suspend, bool hide);
     /// The one path of every cursor move: grid, map cursors, measure band and video.
     void RefreshAtCursor(bool seekVideo);
+    /// The channel set-up's working copy of the slots, the main trace and the axes as the graph shows them.
+    TChannelSetupEdit ChannelSetupFromGraph() const;
+    /// Applies an edited channel set-up to the slots, chart, grid and stored settings. Returns the titles of
+    /// the axes whose typed range was refused (maximum below minimum); those keep their data range.
+    QStringList ApplyChannelSetup(const TChannelSetupEdit& edit);
+    /// Opens the channel set-up dialog (modal).
+    void OpenChannelSetup();
     /// Asks the owner to close the module (Close Graph, Ctrl+F4).
     void Close();
     /// Stores the graph's layout (graph module data, channel table) and the window positions; the owner calls
@@ -93,6 +101,7 @@ private:
     void updateItems();
     void placeWindows();
     void showWindow(QWidget* window);
+    void applyAxes(const TChannelSetupEdit& edit, QStringList& refused);
 
     TGlobalVariables& m_globals;
     TGraphHooks m_hooks;

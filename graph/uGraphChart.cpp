@@ -48,10 +48,12 @@ TGraphChart::TGraphChart(TGraphMenu& menu) : m_menu(menu)
     m_cursor->setVisible(false);
     drawCursor();
     for (int i = 0; i < int(m_slotAxes.size()); ++i) {
-        QCPAxis* axis = m_plot->axisRect()->addAxis(QCPAxis::atLeft);
-        axis->setVisible(false);
-        axis->setRange(0, 1);
-        m_slotAxes[size_t(i)] = axis;
+        for (const bool right : {false, true}) {
+            QCPAxis* axis = m_plot->axisRect()->addAxis(right ? QCPAxis::atRight : QCPAxis::atLeft);
+            axis->setVisible(false);
+            axis->setRange(0, 1);
+            (right ? m_slotAxesRight : m_slotAxes)[size_t(i)] = axis;
+        }
     }
     connect(m_plot, &QCustomPlot::mousePress, this, &TGraphChart::plotMousePress);
     // A quick second click arrives as a double click: it is a press like any other.
@@ -76,7 +78,24 @@ TGraphChart::~TGraphChart() = default;
 
 QCPAxis* TGraphChart::SlotAxis(int index) const
 {
-    return index >= 0 && index < int(m_slotAxes.size()) ? m_slotAxes[size_t(index)] : nullptr;
+    if (index < 0 || index >= int(m_slotAxes.size()))
+        return nullptr;
+    return m_onRight[size_t(index)] ? m_slotAxesRight[size_t(index)] : m_slotAxes[size_t(index)];
+}
+
+void TGraphChart::SetSlotAxisSide(int index, bool right)
+{
+    QCPAxis* from = SlotAxis(index);
+    if (!from || m_onRight[size_t(index)] == right)
+        return;
+    m_onRight[size_t(index)] = right;
+    QCPAxis* to = SlotAxis(index);
+    to->setRange(from->range());
+    for (const Series& s : m_series)
+        if (s.Graph->valueAxis() == from)
+            s.Graph->setValueAxis(to);
+    from->setVisible(false);
+    UpdateSlotAxisVisibility(index);
 }
 
 TAxisRange TGraphChart::BottomRange() const { return {m_plot->xAxis->range().lower, m_plot->xAxis->range().upper}; }
@@ -296,9 +315,9 @@ void TGraphChart::UpdateSlotAxisVisibility(int index)
     bool used = false;
     for (const Series& s : m_series)
         used = used || (s.Slot >= 0 && s.Graph->valueAxis() == axis);
-    axis->setVisible(used);
+    const TChannelInfo& owner = m_menu.Model().Slot(index);
+    axis->setVisible(used && owner.Axis.Visible);
     if (used) {
-        const TChannelInfo& owner = m_menu.Model().Slot(index);
         axis->setLabel(owner.Axis.Title);
         const QColor colour = QColor::fromRgba(SlotDrawColour(m_menu.Model(), index, 1));
         axis->setBasePen(QPen(colour));

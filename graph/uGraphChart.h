@@ -66,7 +66,9 @@ public:
     /// The smallest and largest drawn y of a slot's series (slot -1: the main trace) in a run.
     std::optional<TAxisRange> SeriesValueRange(int run, int slot) const;
     void SetMainTraceVisible(bool visible);
-    /// Shows a custom axis while any visible series draws on it and hides it otherwise.
+    /// Puts slot \a index's own axis on the right (or left) side, with the series drawn on it.
+    void SetSlotAxisSide(int index, bool right);
+    /// Shows a custom axis while a visible series draws on it and its slot wants it shown; hides it otherwise.
     void UpdateSlotAxisVisibility(int index);
 
     /// Points handed to the chart over all series (after reduction), for tests and benchmarks.
@@ -104,7 +106,9 @@ private:
     TGraphMenu& m_menu;
     QCustomPlot* m_plot = nullptr;
     QCPItemStraightLine* m_cursor = nullptr;
-    std::array<QCPAxis*, 65> m_slotAxes{};
+    std::array<QCPAxis*, 65> m_slotAxes{};      ///< left side
+    std::array<QCPAxis*, 65> m_slotAxesRight{}; ///< right side
+    std::array<bool, 65> m_onRight{};
     std::vector<Series> m_series;
     double m_cursorX = 0.0;
     QPointF m_pressPos;

@@ -341,22 +341,31 @@ TRunData& TGraphModel::BuildRun(int run)
         v.resize(size_t(count), NaN);
         return v;
     };
-    data.Speed = smoothed(GraphChannel::Speed, run, count, SpeedSmoothing);
-    data.Speed.resize(size_t(count), NaN);
+    SmoothSpeed(run);
     data.Distance = raw(GraphChannel::Distance);
     data.Time = raw(GraphChannel::Time);
-    // Missing speed is drawn as 0; missing times and distances repeat the one before, so the x arrays stay
-    // ordered for the sample search instead of dropping to 0 in the middle of a run.
-    std::replace_if(data.Speed.begin(), data.Speed.end(), [](double v) { return std::isnan(v); }, 0.0);
+    // Missing times and distances repeat the one before, so the x arrays stay ordered for the sample search
+    // instead of dropping to 0 in the middle of a run.
     FillGapsForward(data.Distance);
     FillGapsForward(data.Time);
-    SpeedSmoothingApplied[size_t(run)] = SpeedSmoothing;
     for (int n = 0; n < SlotCount; ++n) {
         Slot(n).SetChannelType(n, run, m_globals);
         Smooth(n, run);
     }
     readVoiceMarkers(data, run);
     return data;
+}
+
+void TGraphModel::SmoothSpeed(int run)
+{
+    TRunData* data = Run(run);
+    if (!data)
+        return;
+    data->Speed = smoothed(GraphChannel::Speed, run, data->SampleCount, SpeedSmoothing);
+    data->Speed.resize(size_t(data->SampleCount), NaN);
+    // Missing speed is drawn as 0.
+    std::replace_if(data->Speed.begin(), data->Speed.end(), [](double v) { return std::isnan(v); }, 0.0);
+    SpeedSmoothingApplied[size_t(run)] = SpeedSmoothing;
 }
 
 void TGraphModel::readVoiceMarkers(TRunData& data, int run) const

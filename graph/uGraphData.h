@@ -199,6 +199,8 @@ public:
     TRunData& BuildRun(int run);
     /// Forgets the run.
     void RemoveRun(int run);
+    /// Recomputes the run's speed array with SpeedSmoothing (missing speed drawn as 0).
+    void SmoothSpeed(int run);
     /// Recomputes the slot's values for the run from the run slot.
     void Smooth(int slot, int run);
     /// Copies one slot's visibility, axis, smoothing and run colours into the channel table.

@@ -12,6 +12,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QAction>
 #include <QMenu>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -66,6 +67,8 @@ TGraphGrid::TGraphGrid(TGraphMenu& menu) : m_menu(menu)
         const QString label = CellText(row, LabelColumn);
         const qsizetype bracket = label.indexOf(QStringLiteral(" ("));
         m_menu.Model().SelectedChannelName = bracket > 1 ? label.left(bracket) : label;
+        if (QAction* setup = m_menu.Item(QStringLiteral("ChannelSetup_Item")); setup && setup->isEnabled())
+            setup->trigger();
     });
     connect(m_table, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         if (m_menu.PopupMenu())

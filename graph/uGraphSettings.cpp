@@ -71,6 +71,7 @@ void ApplyGraphDefaults(TGlobalVariables& globals)
         if (TChannelBase* channel = table.SourceChannel(n))
             channel->SetAxis(n);
         globals.GraphModuleData.ExtraAxes[size_t(n)].AutoScale = 1;
+        globals.GraphModuleData.ExtraAxes[size_t(n)].Visible = 1;
     }
 }
 

@@ -913,5 +913,85 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Index</source>
         <translation>Index</translation>
     </message>
+    <message id="IDS_VISIBLE">
+        <source>Visible</source>
+        <translation>Sichtbar</translation>
+    </message>
+    <message id="IDS_NAME">
+        <source>Channel Name</source>
+        <translation>Kanalname</translation>
+    </message>
+    <message id="IDS_SMOOTH">
+        <source>Smoothing</source>
+        <translation>Glättung</translation>
+    </message>
+    <message id="IDS_AXIS">
+        <source>Axis</source>
+        <translation>Achse</translation>
+    </message>
+    <message id="IDS_AXISTITLE">
+        <source>Axis Title</source>
+        <translation>Achsentitel</translation>
+    </message>
+    <message id="IDS_MIN">
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message id="IDS_MAX">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="IDS_AUTOSCALE">
+        <source>AutoScale</source>
+        <translation>Autoskalierung</translation>
+    </message>
+    <message id="IDS_SYMETRICAL">
+        <source>Symetrical</source>
+        <translation>Symmetrisch</translation>
+    </message>
+    <message id="IDS_POSITION">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="IDS_LEFT">
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message id="IDS_RIGHT">
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message id="IDS_CHANNELSETUP">
+        <source>Channel Set-Up</source>
+        <translation>Kanaleinstellungen</translation>
+    </message>
+    <message id="IDS_AXISSETUP">
+        <source>Axis Set-Up</source>
+        <translation>Achseneinstellungen</translation>
+    </message>
+    <message id="IDS_APPLY">
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message id="IDS_CHANNELSCALING">
+        <source>Channel scaling &amp;&amp; Axis setup</source>
+        <translation>Kanalskalierung &amp;&amp; Achsen</translation>
+    </message>
+    <message id="IDS_AXISRANGEERROR">
+        <source>Axis range error -</source>
+        <translation>Fehler im Achsenbereich -</translation>
+    </message>
+    <message id="IDS_MAXMINERROR">
+        <source>Maximum MUST be greater than minimum</source>
+        <translation>Das Maximum MUSS größer als das Minimum sein</translation>
+    </message>
+    <message id="IDS_LEFTAXIS">
+        <source>Left Axis</source>
+        <translation>Linke Achse</translation>
+    </message>
+    <message id="IDS_CANCEL">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 </TS>

@@ -913,5 +913,85 @@ any live data windows and all other applications</translation>
         <source>Index</source>
         <translation>Index</translation>
     </message>
+    <message id="IDS_VISIBLE">
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message id="IDS_NAME">
+        <source>Channel Name</source>
+        <translation>Channel Name</translation>
+    </message>
+    <message id="IDS_SMOOTH">
+        <source>Smoothing</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message id="IDS_AXIS">
+        <source>Axis</source>
+        <translation>Axis</translation>
+    </message>
+    <message id="IDS_AXISTITLE">
+        <source>Axis Title</source>
+        <translation>Axis Title</translation>
+    </message>
+    <message id="IDS_MIN">
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message id="IDS_MAX">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="IDS_AUTOSCALE">
+        <source>AutoScale</source>
+        <translation>AutoScale</translation>
+    </message>
+    <message id="IDS_SYMETRICAL">
+        <source>Symetrical</source>
+        <translation>Symetrical</translation>
+    </message>
+    <message id="IDS_POSITION">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="IDS_LEFT">
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message id="IDS_RIGHT">
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message id="IDS_CHANNELSETUP">
+        <source>Channel Set-Up</source>
+        <translation>Channel Set-Up</translation>
+    </message>
+    <message id="IDS_AXISSETUP">
+        <source>Axis Set-Up</source>
+        <translation>Axis Set-Up</translation>
+    </message>
+    <message id="IDS_APPLY">
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="IDS_CHANNELSCALING">
+        <source>Channel scaling &amp;&amp; Axis setup</source>
+        <translation>Channel scaling &amp;&amp; Axis setup</translation>
+    </message>
+    <message id="IDS_AXISRANGEERROR">
+        <source>Axis range error -</source>
+        <translation>Axis range error -</translation>
+    </message>
+    <message id="IDS_MAXMINERROR">
+        <source>Maximum MUST be greater than minimum</source>
+        <translation>Maximum MUST be greater than minimum</translation>
+    </message>
+    <message id="IDS_LEFTAXIS">
+        <source>Left Axis</source>
+        <translation>Left Axis</translation>
+    </message>
+    <message id="IDS_CANCEL">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>

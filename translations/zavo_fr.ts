@@ -913,5 +913,85 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Index</source>
         <translation>Index</translation>
     </message>
+    <message id="IDS_VISIBLE">
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message id="IDS_NAME">
+        <source>Channel Name</source>
+        <translation>Nom de la voie</translation>
+    </message>
+    <message id="IDS_SMOOTH">
+        <source>Smoothing</source>
+        <translation>Lissage</translation>
+    </message>
+    <message id="IDS_AXIS">
+        <source>Axis</source>
+        <translation>Axe</translation>
+    </message>
+    <message id="IDS_AXISTITLE">
+        <source>Axis Title</source>
+        <translation>Titre de l'axe</translation>
+    </message>
+    <message id="IDS_MIN">
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message id="IDS_MAX">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="IDS_AUTOSCALE">
+        <source>AutoScale</source>
+        <translation>Échelle auto</translation>
+    </message>
+    <message id="IDS_SYMETRICAL">
+        <source>Symetrical</source>
+        <translation>Symétrique</translation>
+    </message>
+    <message id="IDS_POSITION">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="IDS_LEFT">
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message id="IDS_RIGHT">
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message id="IDS_CHANNELSETUP">
+        <source>Channel Set-Up</source>
+        <translation>Configuration des voies</translation>
+    </message>
+    <message id="IDS_AXISSETUP">
+        <source>Axis Set-Up</source>
+        <translation>Configuration des axes</translation>
+    </message>
+    <message id="IDS_APPLY">
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message id="IDS_CHANNELSCALING">
+        <source>Channel scaling &amp;&amp; Axis setup</source>
+        <translation>Échelle des voies &amp;&amp; axes</translation>
+    </message>
+    <message id="IDS_AXISRANGEERROR">
+        <source>Axis range error -</source>
+        <translation>Erreur de plage d'axe -</translation>
+    </message>
+    <message id="IDS_MAXMINERROR">
+        <source>Maximum MUST be greater than minimum</source>
+        <translation>Le maximum DOIT être supérieur au minimum</translation>
+    </message>
+    <message id="IDS_LEFTAXIS">
+        <source>Left Axis</source>
+        <translation>Axe gauche</translation>
+    </message>
+    <message id="IDS_CANCEL">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 </TS>

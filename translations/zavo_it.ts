@@ -913,5 +913,85 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Index</source>
         <translation>Indice</translation>
     </message>
+    <message id="IDS_VISIBLE">
+        <source>Visible</source>
+        <translation>Visibile</translation>
+    </message>
+    <message id="IDS_NAME">
+        <source>Channel Name</source>
+        <translation>Nome del canale</translation>
+    </message>
+    <message id="IDS_SMOOTH">
+        <source>Smoothing</source>
+        <translation>Livellamento</translation>
+    </message>
+    <message id="IDS_AXIS">
+        <source>Axis</source>
+        <translation>Asse</translation>
+    </message>
+    <message id="IDS_AXISTITLE">
+        <source>Axis Title</source>
+        <translation>Titolo dell'asse</translation>
+    </message>
+    <message id="IDS_MIN">
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message id="IDS_MAX">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="IDS_AUTOSCALE">
+        <source>AutoScale</source>
+        <translation>Scala automatica</translation>
+    </message>
+    <message id="IDS_SYMETRICAL">
+        <source>Symetrical</source>
+        <translation>Simmetrico</translation>
+    </message>
+    <message id="IDS_POSITION">
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message id="IDS_LEFT">
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message id="IDS_RIGHT">
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message id="IDS_CHANNELSETUP">
+        <source>Channel Set-Up</source>
+        <translation>Impostazione canali</translation>
+    </message>
+    <message id="IDS_AXISSETUP">
+        <source>Axis Set-Up</source>
+        <translation>Impostazione assi</translation>
+    </message>
+    <message id="IDS_APPLY">
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message id="IDS_CHANNELSCALING">
+        <source>Channel scaling &amp;&amp; Axis setup</source>
+        <translation>Scala canali &amp;&amp; assi</translation>
+    </message>
+    <message id="IDS_AXISRANGEERROR">
+        <source>Axis range error -</source>
+        <translation>Errore intervallo asse -</translation>
+    </message>
+    <message id="IDS_MAXMINERROR">
+        <source>Maximum MUST be greater than minimum</source>
+        <translation>Il massimo DEVE essere maggiore del minimo</translation>
+    </message>
+    <message id="IDS_LEFTAXIS">
+        <source>Left Axis</source>
+        <translation>Asse sinistro</translation>
+    </message>
+    <message id="IDS_CANCEL">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 </TS>
