@@ -5,10 +5,13 @@
 #include "uChannelSetupEdit.h"
 #include "uGraphData.h"
 
+#include "core/uGlobal_Variables.h"
+
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QAction;
@@ -26,6 +29,8 @@ struct TGraphHooks {
     std::function<bool(int tag)> LoadFile;
     /// Loads the stored graph defaults into the graph module data and channel table before the graph opens.
     std::function<void()> LoadGraphDefaults;
+    /// Asks the user for a line of text (split numbers); nothing when cancelled. Unset: an input dialog.
+    std::function<std::optional<QString>(const QString& caption, const QString& prompt)> AskText;
     /// The main window, for placing the graph windows below it; may be null.
     QPointer<QWidget> MainWindow;
 };
@@ -86,6 +91,17 @@ public:
     QStringList ApplyChannelSetup(const TChannelSetupEdit& edit);
     /// Opens the channel set-up dialog (modal).
     void OpenChannelSetup();
+    /// Gates at the chart cursor (nothing without a track origin or run 1).
+    void SetStartAtCursor();
+    void SetFinishAtCursor();
+    void SetNextSplitAtCursor();
+    void MoveSplitToCursor();
+    void DeleteGate();
+    void ConfirmClearSplits();
+    /// Gate markers on the map and crossing lines on the chart, from the gates as they are now.
+    void RedrawGateMarkers();
+    /// "Show Split Info on Graph Chart": the crossing lines shown or not, the choice stored.
+    void SetSplitInfoOnChart(bool on);
     /// Asks the owner to close the module (Close Graph, Ctrl+F4).
     void Close();
     /// Stores the graph's layout (graph module data, channel table) and the window positions; the owner calls
@@ -102,6 +118,9 @@ private:
     void placeWindows();
     void showWindow(QWidget* window);
     void applyAxes(const TChannelSetupEdit& edit, QStringList& refused);
+    std::optional<TSplitRecord> gateAtCursor() const;
+    void inform(const QString& text);
+    std::optional<QString> askText(const QString& caption, const QString& prompt);
 
     TGlobalVariables& m_globals;
     TGraphHooks m_hooks;

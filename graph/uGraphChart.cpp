@@ -2,6 +2,7 @@
 
 #include "uGraph.h"
 #include "uGraphColours.h"
+#include "uGraphGates.h"
 
 #include "core/uGlobal_Variables.h"
 #include "core/uUnitConversion.h"
@@ -378,6 +379,41 @@ void TGraphChart::reduceSeries()
     m_reducing = false;
 }
 
+void TGraphChart::SetGateLines(const std::vector<TGateCrossing>& crossings)
+{
+    for (QCPItemStraightLine* line : m_gateLines)
+        m_plot->removeItem(line);
+    m_gateLines.clear();
+    const TGraphModel& model = m_menu.Model();
+    const TRunData* main = model.Run(1);
+    if (!main)
+        return;
+    const bool shown = model.Globals().GraphModuleData.ShowSplitInfo;
+    for (const TGateCrossing& crossing : crossings) {
+        const double x = main->XAt(crossing.Sample, model.GraphType);
+        if (std::isnan(x))
+            continue;
+        auto* line = new QCPItemStraightLine(m_plot);
+        line->point1->setCoords(x, 0);
+        line->point2->setCoords(x, 1);
+        const QColor colour = crossing.Kind == TGateKind::StartFinish ? QColor(0, 255, 0)
+                              : crossing.Kind == TGateKind::Finish    ? QColor(255, 0, 0)
+                                                                      : QColor(0, 0, 255);
+        line->setPen(QPen(colour, 1));
+        line->setVisible(shown);
+        line->setSelectable(false);
+        m_gateLines.push_back(line);
+    }
+    Redraw();
+}
+
+void TGraphChart::ShowGateLines(bool shown)
+{
+    for (QCPItemStraightLine* line : m_gateLines)
+        line->setVisible(shown);
+    Redraw();
+}
+
 int TGraphChart::DrawnPointCount() const
 {
     int n = 0;
@@ -439,6 +475,26 @@ void TGraphChart::keyPressEvent(QKeyEvent* event)
             cursorStep((left ? -1 : 1) * (shift ? 10 : 1));
         return;
     }
+    case Qt::Key_Space:
+        if (m_menu.Model().RunExists(1))
+            shift ? m_menu.SetFinishAtCursor() : m_menu.SetStartAtCursor();
+        return;
+    case Qt::Key_S:
+        if (m_menu.Model().RunExists(1))
+            m_menu.SetNextSplitAtCursor();
+        return;
+    case Qt::Key_M:
+        if (m_menu.Model().RunExists(1))
+            m_menu.MoveSplitToCursor();
+        return;
+    case Qt::Key_D:
+        if (m_menu.Model().RunExists(1))
+            m_menu.DeleteGate();
+        return;
+    case Qt::Key_C:
+        if (m_menu.Model().RunExists(1) && !shift)
+            m_menu.ConfirmClearSplits();
+        return;
     case Qt::Key_Up: ZoomIn(shift); return;
     case Qt::Key_Down: ZoomOut(shift); return;
     case Qt::Key_F: UndoZoom(); return;

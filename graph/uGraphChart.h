@@ -71,6 +71,10 @@ public:
     /// Shows a custom axis while a visible series draws on it and its slot wants it shown; hides it otherwise.
     void UpdateSlotAxisVisibility(int index);
 
+    /// Vertical lines where run 1 crosses the gates (start/finish lime, finish red, splits blue).
+    void SetGateLines(const std::vector<struct TGateCrossing>& crossings);
+    void ShowGateLines(bool shown);
+    int GateLineCount() const { return int(m_gateLines.size()); }
     /// Points handed to the chart over all series (after reduction), for tests and benchmarks.
     int DrawnPointCount() const;
     /// Redraws everything.
@@ -110,6 +114,7 @@ private:
     std::array<QCPAxis*, 65> m_slotAxesRight{}; ///< right side
     std::array<bool, 65> m_onRight{};
     std::vector<Series> m_series;
+    std::vector<QCPItemStraightLine*> m_gateLines;
     double m_cursorX = 0.0;
     QPointF m_pressPos;
     bool m_pressed = false;

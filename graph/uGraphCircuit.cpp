@@ -2,6 +2,7 @@
 
 #include "uGraph.h"
 #include "uGraphColours.h"
+#include "uGraphGates.h"
 
 #include "core/uGlobal_Variables.h"
 #include "platform/Translations.h"
@@ -36,6 +37,12 @@ TGraphCircuit::TGraphCircuit(TGraphMenu& menu) : m_menu(menu)
             m_menu.PopupMenu()->popup(m_plot->mapToGlobal(p));
     });
     connect(m_plot, &QCustomPlot::mousePress, this, [this] { setFocus(); });
+    const QColor gateColours[] = {QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255)};
+    for (size_t i = 0; i < m_gateMarkers.size(); ++i) {
+        m_gateMarkers[i] = m_plot->addGraph();
+        m_gateMarkers[i]->setLineStyle(QCPGraph::lsNone);
+        m_gateMarkers[i]->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond, gateColours[i], gateColours[i], 9));
+    }
     SetView(FitTracks({}));
     resize(300, 300);
 }
@@ -249,4 +256,33 @@ void TGraphCircuit::wheelEvent(QWheelEvent* event)
     else if (event->angleDelta().y() < 0)
         SetView(ZoomMapOut(View(), coarse));
     event->accept();
+}
+
+void TGraphCircuit::DrawGateMarkers()
+{
+    for (QCPGraph* markers : m_gateMarkers)
+        markers->data()->clear();
+    const TGlobalVariables& globals = m_menu.Model().Globals();
+    const TSplitInfo& info = globals.SplitInfo;
+    if (info.OriginSet) {
+        auto mark = [&](QCPGraph* markers, const TSplitRecord& gate) {
+            if (gate.Longitude1 == 0.0 || gate.Latitude1 == 0.0)
+                return;
+            const QPointF p = PositionToMap(globals, gate.Longitude1, gate.Latitude1);
+            markers->addData(p.x(), p.y());
+        };
+        mark(m_gateMarkers[0], info.StartFinish);
+        mark(m_gateMarkers[1], info.Finish);
+        for (int n = 1; n <= SplitCount(info); ++n)
+            mark(m_gateMarkers[2], info.Splits[size_t(n)]);
+    }
+    m_plot->replot();
+}
+
+int TGraphCircuit::GateMarkerCount() const
+{
+    int n = 0;
+    for (const QCPGraph* markers : m_gateMarkers)
+        n += markers->dataCount();
+    return n;
 }

@@ -43,6 +43,10 @@ public:
     /// The position cursor's point of a run, when it has one.
     std::optional<QPointF> PositionCursor(int run) const;
     TMapView View() const;
+    /// Markers of the set start/finish (lime), finish (red) and split (blue) gates.
+    void DrawGateMarkers();
+    /// Marker positions now shown, for tests.
+    int GateMarkerCount() const;
     void SetView(TMapView view);
 
 protected:
@@ -62,4 +66,5 @@ private:
     QCustomPlot* m_plot = nullptr;
     std::array<RunTrack, OverlayRun + 1> m_tracks; ///< index 1..5
     QPointF m_mapCursor;
+    std::array<QCPGraph*, 3> m_gateMarkers{}; ///< start/finish, finish, splits
 };

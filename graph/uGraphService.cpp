@@ -53,6 +53,12 @@ void TGraphService::SuspendGraphWindows(bool suspend, bool hide)
         m_menu->SuspendGraphWindows(suspend, hide);
 }
 
+void TGraphService::RedrawGateMarkers()
+{
+    if (m_menu)
+        m_menu->RedrawGateMarkers();
+}
+
 void TGraphService::Close()
 {
     if (!m_menu)

@@ -20,7 +20,7 @@ public:
     void LoadRun(int tag) override;
     void OpenAsDialog(int a, int b, int c) override;
     void SuspendGraphWindows(bool suspend, bool hide) override;
-    void RedrawGateMarkers() override {}
+    void RedrawGateMarkers() override;
     void Close() override;
     bool ActivateNavigator() override { return false; }
     bool LinkDeviationNavigator() override { return false; }

@@ -993,5 +993,149 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message id="IDS_STARTSET">
+        <source>Start Finish line has been set</source>
+        <translation>Start-/Ziellinie wurde gesetzt</translation>
+    </message>
+    <message id="IDS_FINISHSET">
+        <source>Finish line has been set</source>
+        <translation>Ziellinie wurde gesetzt</translation>
+    </message>
+    <message id="IDS_SET">
+        <source>has been set</source>
+        <translation>wurde gesetzt</translation>
+    </message>
+    <message id="IDS_NOSPLITSLEFT">
+        <source>No more splits available</source>
+        <translation>Keine Zwischenzeiten mehr verfügbar</translation>
+    </message>
+    <message id="IDS_CLEARSPLITS">
+        <source>Clear all Start / Finish &amp;&amp; Split information?</source>
+        <translation>Alle Start-/Ziel- &amp;&amp; Zwischenzeitdaten löschen?</translation>
+    </message>
+    <message id="IDS_SPLITCLEARED">
+        <source>Split information has been cleared</source>
+        <translation>Die Zwischenzeitdaten wurden gelöscht</translation>
+    </message>
+    <message id="IDS_STARTMEASURE">
+        <source>Position cursor for start point and press spacebar</source>
+        <translation>Cursor auf den Startpunkt setzen und Leertaste drücken</translation>
+    </message>
+    <message id="IDS_ENDMEASURE">
+        <source>Start Point Set, Position cursor and press spacebar to set end point</source>
+        <translation>Startpunkt gesetzt, Cursor positionieren und Leertaste für den Endpunkt drücken</translation>
+    </message>
+    <message id="IDS_PRINT">
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message id="IDS_PNGFILES">
+        <source>PNG pictures</source>
+        <translation>PNG-Bilder</translation>
+    </message>
+    <message id="IDS_JPEGFILES">
+        <source>JPEG pictures</source>
+        <translation>JPEG-Bilder</translation>
+    </message>
+    <message id="IDS_PDFDOCUMENTS">
+        <source>PDF documents</source>
+        <translation>PDF-Dokumente</translation>
+    </message>
+    <message id="IDS_EXPORTCHART">
+        <source>Export Chart</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message id="IDS_EXPORTMAP">
+        <source>Export Map</source>
+        <translation>Karte exportieren</translation>
+    </message>
+    <message id="IDS_MEASURE">
+        <source>Graph Measure</source>
+        <translation>Grafikmessung</translation>
+    </message>
+    <message id="IDS_SETSTARTGATE">
+        <source>Set Start / Finish (Spacebar)</source>
+        <translation>Start / Ziel setzen (Leertaste)</translation>
+    </message>
+    <message id="IDS_SETFINISHGATE">
+        <source>Set Finish (Shift + Spacebar)</source>
+        <translation>Ziel setzen (Umschalt + Leertaste)</translation>
+    </message>
+    <message id="IDS_SETSPLITGATE">
+        <source>Set Split (S)</source>
+        <translation>Zwischenzeit setzen (S)</translation>
+    </message>
+    <message id="IDS_CLEARSPLITGATES">
+        <source>Clear All (C)</source>
+        <translation>Alle löschen (C)</translation>
+    </message>
+    <message id="IDS_SPLITINFOONCHART">
+        <source>Show Split Info on Graph Chart</source>
+        <translation>Zwischenzeiten im Diagramm anzeigen</translation>
+    </message>
+    <message id="IDS_PICTUREFILES">
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message id="IDS_MAPBACKGROUND">
+        <source>Map Background</source>
+        <translation>Kartenhintergrund</translation>
+    </message>
+    <message id="IDS_LOADBACKGROUND">
+        <source>Load Background</source>
+        <translation>Hintergrund laden</translation>
+    </message>
+    <message id="IDS_CLEARBACKGROUND">
+        <source>Clear Background</source>
+        <translation>Hintergrund entfernen</translation>
+    </message>
+    <message id="IDS_CANNOTREADPICTURE">
+        <source>Cannot read the picture %1</source>
+        <translation>Das Bild %1 kann nicht gelesen werden</translation>
+    </message>
+    <message id="IDS_MOVESPLIT">
+        <source>Move split position</source>
+        <translation>Zwischenzeit verschieben</translation>
+    </message>
+    <message id="IDS_SELECTSPLIT">
+        <source>Select point to move</source>
+        <translation>Zu verschiebenden Punkt wählen</translation>
+    </message>
+    <message id="IDS_NUM4SPLIT">
+        <source>split point</source>
+        <translation>Zwischenzeitpunkt</translation>
+    </message>
+    <message id="IDS_INVALIDSPLITNUMBER">
+        <source>Invalid split number entered</source>
+        <translation>Ungültige Zwischenzeitnummer</translation>
+    </message>
+    <message id="IDS_DELETESPLIT">
+        <source>Delete split position</source>
+        <translation>Zwischenzeit löschen</translation>
+    </message>
+    <message id="IDS_SELECTSPLITDELETE">
+        <source>Select point to delete</source>
+        <translation>Zu löschenden Punkt wählen</translation>
+    </message>
+    <message id="IDS_NUMSF">
+        <source>S - start finish line</source>
+        <translation>S - Start-/Ziellinie</translation>
+    </message>
+    <message id="IDS_NUMF">
+        <source>F - finish line</source>
+        <translation>F - Ziellinie</translation>
+    </message>
+    <message id="IDS_CLEARED">
+        <source>cleared</source>
+        <translation>gelöscht</translation>
+    </message>
+    <message id="IDS_STARTFINISHCLEARED">
+        <source>Start finish cleared</source>
+        <translation>Start/Ziel gelöscht</translation>
+    </message>
+    <message id="IDS_FINISHCLEARED">
+        <source>Finish cleared</source>
+        <translation>Ziel gelöscht</translation>
+    </message>
 </context>
 </TS>

@@ -993,5 +993,149 @@ any live data windows and all other applications</translation>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="IDS_STARTSET">
+        <source>Start Finish line has been set</source>
+        <translation>Start Finish line has been set</translation>
+    </message>
+    <message id="IDS_FINISHSET">
+        <source>Finish line has been set</source>
+        <translation>Finish line has been set</translation>
+    </message>
+    <message id="IDS_SET">
+        <source>has been set</source>
+        <translation>has been set</translation>
+    </message>
+    <message id="IDS_NOSPLITSLEFT">
+        <source>No more splits available</source>
+        <translation>No more splits available</translation>
+    </message>
+    <message id="IDS_CLEARSPLITS">
+        <source>Clear all Start / Finish &amp;&amp; Split information?</source>
+        <translation>Clear all Start / Finish &amp;&amp; Split information?</translation>
+    </message>
+    <message id="IDS_SPLITCLEARED">
+        <source>Split information has been cleared</source>
+        <translation>Split information has been cleared</translation>
+    </message>
+    <message id="IDS_STARTMEASURE">
+        <source>Position cursor for start point and press spacebar</source>
+        <translation>Position cursor for start point and press spacebar</translation>
+    </message>
+    <message id="IDS_ENDMEASURE">
+        <source>Start Point Set, Position cursor and press spacebar to set end point</source>
+        <translation>Start Point Set, Position cursor and press spacebar to set end point</translation>
+    </message>
+    <message id="IDS_PRINT">
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message id="IDS_PNGFILES">
+        <source>PNG pictures</source>
+        <translation>PNG pictures</translation>
+    </message>
+    <message id="IDS_JPEGFILES">
+        <source>JPEG pictures</source>
+        <translation>JPEG pictures</translation>
+    </message>
+    <message id="IDS_PDFDOCUMENTS">
+        <source>PDF documents</source>
+        <translation>PDF documents</translation>
+    </message>
+    <message id="IDS_EXPORTCHART">
+        <source>Export Chart</source>
+        <translation>Export Chart</translation>
+    </message>
+    <message id="IDS_EXPORTMAP">
+        <source>Export Map</source>
+        <translation>Export Map</translation>
+    </message>
+    <message id="IDS_MEASURE">
+        <source>Graph Measure</source>
+        <translation>Graph Measure</translation>
+    </message>
+    <message id="IDS_SETSTARTGATE">
+        <source>Set Start / Finish (Spacebar)</source>
+        <translation>Set Start / Finish (Spacebar)</translation>
+    </message>
+    <message id="IDS_SETFINISHGATE">
+        <source>Set Finish (Shift + Spacebar)</source>
+        <translation>Set Finish (Shift + Spacebar)</translation>
+    </message>
+    <message id="IDS_SETSPLITGATE">
+        <source>Set Split (S)</source>
+        <translation>Set Split (S)</translation>
+    </message>
+    <message id="IDS_CLEARSPLITGATES">
+        <source>Clear All (C)</source>
+        <translation>Clear All (C)</translation>
+    </message>
+    <message id="IDS_SPLITINFOONCHART">
+        <source>Show Split Info on Graph Chart</source>
+        <translation>Show Split Info on Graph Chart</translation>
+    </message>
+    <message id="IDS_PICTUREFILES">
+        <source>Pictures</source>
+        <translation>Pictures</translation>
+    </message>
+    <message id="IDS_MAPBACKGROUND">
+        <source>Map Background</source>
+        <translation>Map Background</translation>
+    </message>
+    <message id="IDS_LOADBACKGROUND">
+        <source>Load Background</source>
+        <translation>Load Background</translation>
+    </message>
+    <message id="IDS_CLEARBACKGROUND">
+        <source>Clear Background</source>
+        <translation>Clear Background</translation>
+    </message>
+    <message id="IDS_CANNOTREADPICTURE">
+        <source>Cannot read the picture %1</source>
+        <translation>Cannot read the picture %1</translation>
+    </message>
+    <message id="IDS_MOVESPLIT">
+        <source>Move split position</source>
+        <translation>Move split position</translation>
+    </message>
+    <message id="IDS_SELECTSPLIT">
+        <source>Select point to move</source>
+        <translation>Select point to move</translation>
+    </message>
+    <message id="IDS_NUM4SPLIT">
+        <source>split point</source>
+        <translation>split point</translation>
+    </message>
+    <message id="IDS_INVALIDSPLITNUMBER">
+        <source>Invalid split number entered</source>
+        <translation>Invalid split number entered</translation>
+    </message>
+    <message id="IDS_DELETESPLIT">
+        <source>Delete split position</source>
+        <translation>Delete split position</translation>
+    </message>
+    <message id="IDS_SELECTSPLITDELETE">
+        <source>Select point to delete</source>
+        <translation>Select point to delete</translation>
+    </message>
+    <message id="IDS_NUMSF">
+        <source>S - start finish line</source>
+        <translation>S - start finish line</translation>
+    </message>
+    <message id="IDS_NUMF">
+        <source>F - finish line</source>
+        <translation>F - finish line</translation>
+    </message>
+    <message id="IDS_CLEARED">
+        <source>cleared</source>
+        <translation>cleared</translation>
+    </message>
+    <message id="IDS_STARTFINISHCLEARED">
+        <source>Start finish cleared</source>
+        <translation>Start finish cleared</translation>
+    </message>
+    <message id="IDS_FINISHCLEARED">
+        <source>Finish cleared</source>
+        <translation>Finish cleared</translation>
+    </message>
 </context>
 </TS>

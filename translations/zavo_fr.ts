@@ -993,5 +993,149 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message id="IDS_STARTSET">
+        <source>Start Finish line has been set</source>
+        <translation>La ligne de départ/arrivée a été placée</translation>
+    </message>
+    <message id="IDS_FINISHSET">
+        <source>Finish line has been set</source>
+        <translation>La ligne d'arrivée a été placée</translation>
+    </message>
+    <message id="IDS_SET">
+        <source>has been set</source>
+        <translation>a été placé</translation>
+    </message>
+    <message id="IDS_NOSPLITSLEFT">
+        <source>No more splits available</source>
+        <translation>Plus aucun intermédiaire disponible</translation>
+    </message>
+    <message id="IDS_CLEARSPLITS">
+        <source>Clear all Start / Finish &amp;&amp; Split information?</source>
+        <translation>Effacer toutes les informations départ / arrivée &amp;&amp; intermédiaires ?</translation>
+    </message>
+    <message id="IDS_SPLITCLEARED">
+        <source>Split information has been cleared</source>
+        <translation>Les informations d'intermédiaires ont été effacées</translation>
+    </message>
+    <message id="IDS_STARTMEASURE">
+        <source>Position cursor for start point and press spacebar</source>
+        <translation>Placez le curseur au point de départ et appuyez sur la barre d'espace</translation>
+    </message>
+    <message id="IDS_ENDMEASURE">
+        <source>Start Point Set, Position cursor and press spacebar to set end point</source>
+        <translation>Point de départ placé, placez le curseur et appuyez sur la barre d'espace pour le point final</translation>
+    </message>
+    <message id="IDS_PRINT">
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message id="IDS_PNGFILES">
+        <source>PNG pictures</source>
+        <translation>Images PNG</translation>
+    </message>
+    <message id="IDS_JPEGFILES">
+        <source>JPEG pictures</source>
+        <translation>Images JPEG</translation>
+    </message>
+    <message id="IDS_PDFDOCUMENTS">
+        <source>PDF documents</source>
+        <translation>Documents PDF</translation>
+    </message>
+    <message id="IDS_EXPORTCHART">
+        <source>Export Chart</source>
+        <translation>Exporter le graphique</translation>
+    </message>
+    <message id="IDS_EXPORTMAP">
+        <source>Export Map</source>
+        <translation>Exporter la carte</translation>
+    </message>
+    <message id="IDS_MEASURE">
+        <source>Graph Measure</source>
+        <translation>Mesure sur le graphique</translation>
+    </message>
+    <message id="IDS_SETSTARTGATE">
+        <source>Set Start / Finish (Spacebar)</source>
+        <translation>Placer départ / arrivée (Espace)</translation>
+    </message>
+    <message id="IDS_SETFINISHGATE">
+        <source>Set Finish (Shift + Spacebar)</source>
+        <translation>Placer l'arrivée (Maj + Espace)</translation>
+    </message>
+    <message id="IDS_SETSPLITGATE">
+        <source>Set Split (S)</source>
+        <translation>Placer un intermédiaire (S)</translation>
+    </message>
+    <message id="IDS_CLEARSPLITGATES">
+        <source>Clear All (C)</source>
+        <translation>Tout effacer (C)</translation>
+    </message>
+    <message id="IDS_SPLITINFOONCHART">
+        <source>Show Split Info on Graph Chart</source>
+        <translation>Afficher les intermédiaires sur le graphique</translation>
+    </message>
+    <message id="IDS_PICTUREFILES">
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message id="IDS_MAPBACKGROUND">
+        <source>Map Background</source>
+        <translation>Fond de carte</translation>
+    </message>
+    <message id="IDS_LOADBACKGROUND">
+        <source>Load Background</source>
+        <translation>Charger un fond</translation>
+    </message>
+    <message id="IDS_CLEARBACKGROUND">
+        <source>Clear Background</source>
+        <translation>Effacer le fond</translation>
+    </message>
+    <message id="IDS_CANNOTREADPICTURE">
+        <source>Cannot read the picture %1</source>
+        <translation>Impossible de lire l'image %1</translation>
+    </message>
+    <message id="IDS_MOVESPLIT">
+        <source>Move split position</source>
+        <translation>Déplacer un intermédiaire</translation>
+    </message>
+    <message id="IDS_SELECTSPLIT">
+        <source>Select point to move</source>
+        <translation>Choisissez le point à déplacer</translation>
+    </message>
+    <message id="IDS_NUM4SPLIT">
+        <source>split point</source>
+        <translation>point intermédiaire</translation>
+    </message>
+    <message id="IDS_INVALIDSPLITNUMBER">
+        <source>Invalid split number entered</source>
+        <translation>Numéro d'intermédiaire non valable</translation>
+    </message>
+    <message id="IDS_DELETESPLIT">
+        <source>Delete split position</source>
+        <translation>Supprimer un intermédiaire</translation>
+    </message>
+    <message id="IDS_SELECTSPLITDELETE">
+        <source>Select point to delete</source>
+        <translation>Choisissez le point à supprimer</translation>
+    </message>
+    <message id="IDS_NUMSF">
+        <source>S - start finish line</source>
+        <translation>S - ligne de départ/arrivée</translation>
+    </message>
+    <message id="IDS_NUMF">
+        <source>F - finish line</source>
+        <translation>F - ligne d'arrivée</translation>
+    </message>
+    <message id="IDS_CLEARED">
+        <source>cleared</source>
+        <translation>effacé</translation>
+    </message>
+    <message id="IDS_STARTFINISHCLEARED">
+        <source>Start finish cleared</source>
+        <translation>Départ/arrivée effacé</translation>
+    </message>
+    <message id="IDS_FINISHCLEARED">
+        <source>Finish cleared</source>
+        <translation>Arrivée effacée</translation>
+    </message>
 </context>
 </TS>

@@ -993,5 +993,149 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message id="IDS_STARTSET">
+        <source>Start Finish line has been set</source>
+        <translation>La linea di partenza/arrivo è stata impostata</translation>
+    </message>
+    <message id="IDS_FINISHSET">
+        <source>Finish line has been set</source>
+        <translation>La linea di arrivo è stata impostata</translation>
+    </message>
+    <message id="IDS_SET">
+        <source>has been set</source>
+        <translation>è stato impostato</translation>
+    </message>
+    <message id="IDS_NOSPLITSLEFT">
+        <source>No more splits available</source>
+        <translation>Nessun intermedio disponibile</translation>
+    </message>
+    <message id="IDS_CLEARSPLITS">
+        <source>Clear all Start / Finish &amp;&amp; Split information?</source>
+        <translation>Cancellare tutte le informazioni di partenza / arrivo &amp;&amp; intermedi?</translation>
+    </message>
+    <message id="IDS_SPLITCLEARED">
+        <source>Split information has been cleared</source>
+        <translation>Le informazioni sugli intermedi sono state cancellate</translation>
+    </message>
+    <message id="IDS_STARTMEASURE">
+        <source>Position cursor for start point and press spacebar</source>
+        <translation>Posizionare il cursore sul punto iniziale e premere la barra spaziatrice</translation>
+    </message>
+    <message id="IDS_ENDMEASURE">
+        <source>Start Point Set, Position cursor and press spacebar to set end point</source>
+        <translation>Punto iniziale impostato, posizionare il cursore e premere la barra spaziatrice per il punto finale</translation>
+    </message>
+    <message id="IDS_PRINT">
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message id="IDS_PNGFILES">
+        <source>PNG pictures</source>
+        <translation>Immagini PNG</translation>
+    </message>
+    <message id="IDS_JPEGFILES">
+        <source>JPEG pictures</source>
+        <translation>Immagini JPEG</translation>
+    </message>
+    <message id="IDS_PDFDOCUMENTS">
+        <source>PDF documents</source>
+        <translation>Documenti PDF</translation>
+    </message>
+    <message id="IDS_EXPORTCHART">
+        <source>Export Chart</source>
+        <translation>Esporta grafico</translation>
+    </message>
+    <message id="IDS_EXPORTMAP">
+        <source>Export Map</source>
+        <translation>Esporta mappa</translation>
+    </message>
+    <message id="IDS_MEASURE">
+        <source>Graph Measure</source>
+        <translation>Misura sul grafico</translation>
+    </message>
+    <message id="IDS_SETSTARTGATE">
+        <source>Set Start / Finish (Spacebar)</source>
+        <translation>Imposta partenza / arrivo (Spazio)</translation>
+    </message>
+    <message id="IDS_SETFINISHGATE">
+        <source>Set Finish (Shift + Spacebar)</source>
+        <translation>Imposta arrivo (Maiusc + Spazio)</translation>
+    </message>
+    <message id="IDS_SETSPLITGATE">
+        <source>Set Split (S)</source>
+        <translation>Imposta intermedio (S)</translation>
+    </message>
+    <message id="IDS_CLEARSPLITGATES">
+        <source>Clear All (C)</source>
+        <translation>Cancella tutto (C)</translation>
+    </message>
+    <message id="IDS_SPLITINFOONCHART">
+        <source>Show Split Info on Graph Chart</source>
+        <translation>Mostra intermedi sul grafico</translation>
+    </message>
+    <message id="IDS_PICTUREFILES">
+        <source>Pictures</source>
+        <translation>Immagini</translation>
+    </message>
+    <message id="IDS_MAPBACKGROUND">
+        <source>Map Background</source>
+        <translation>Sfondo mappa</translation>
+    </message>
+    <message id="IDS_LOADBACKGROUND">
+        <source>Load Background</source>
+        <translation>Carica sfondo</translation>
+    </message>
+    <message id="IDS_CLEARBACKGROUND">
+        <source>Clear Background</source>
+        <translation>Rimuovi sfondo</translation>
+    </message>
+    <message id="IDS_CANNOTREADPICTURE">
+        <source>Cannot read the picture %1</source>
+        <translation>Impossibile leggere l'immagine %1</translation>
+    </message>
+    <message id="IDS_MOVESPLIT">
+        <source>Move split position</source>
+        <translation>Sposta intermedio</translation>
+    </message>
+    <message id="IDS_SELECTSPLIT">
+        <source>Select point to move</source>
+        <translation>Selezionare il punto da spostare</translation>
+    </message>
+    <message id="IDS_NUM4SPLIT">
+        <source>split point</source>
+        <translation>punto intermedio</translation>
+    </message>
+    <message id="IDS_INVALIDSPLITNUMBER">
+        <source>Invalid split number entered</source>
+        <translation>Numero di intermedio non valido</translation>
+    </message>
+    <message id="IDS_DELETESPLIT">
+        <source>Delete split position</source>
+        <translation>Elimina intermedio</translation>
+    </message>
+    <message id="IDS_SELECTSPLITDELETE">
+        <source>Select point to delete</source>
+        <translation>Selezionare il punto da eliminare</translation>
+    </message>
+    <message id="IDS_NUMSF">
+        <source>S - start finish line</source>
+        <translation>S - linea di partenza/arrivo</translation>
+    </message>
+    <message id="IDS_NUMF">
+        <source>F - finish line</source>
+        <translation>F - linea di arrivo</translation>
+    </message>
+    <message id="IDS_CLEARED">
+        <source>cleared</source>
+        <translation>cancellato</translation>
+    </message>
+    <message id="IDS_STARTFINISHCLEARED">
+        <source>Start finish cleared</source>
+        <translation>Partenza/arrivo cancellata</translation>
+    </message>
+    <message id="IDS_FINISHCLEARED">
+        <source>Finish cleared</source>
+        <translation>Arrivo cancellato</translation>
+    </message>
 </context>
 </TS>
