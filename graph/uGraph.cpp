@@ -97,6 +97,19 @@ void TGraphMenu::buildMenus()
     splitInfo->setCheckable(true);
     splitInfo->setChecked(m_globals.GraphModuleData.ShowSplitInfo);
     m_popup->addSeparator();
+    add("Measure_Item", "IDS_MEASURE", [this] { ArmMeasure(); });
+    add("Print_Item", "IDS_PRINT", [this] { Print(std::nullopt); });
+    add("ExportChart_Item", "IDS_EXPORTCHART", [this] { Export(Window::Chart); });
+    add("ExportCircuit_Item", "IDS_EXPORTMAP", [this] { Export(Window::Map); });
+    add("MapBackground_Load", "IDS_LOADBACKGROUND", [this] {
+        const QString path = dialogs().openFileName(
+            m_map.get(), Translations::tr("IDS_MAPBACKGROUND"), QString(),
+            Translations::tr("IDS_PICTUREFILES") + QStringLiteral(" (*.png *.jpg *.jpeg *.bmp *.gif)"));
+        if (!path.isEmpty())
+            LoadMapBackground(path);
+    });
+    add("MapBackground_Clear", "IDS_CLEARBACKGROUND", [this] { ClearMapBackground(); });
+    m_popup->addSeparator();
     add("ChannelSetup_Item", "IDS_CHANNELSCALING", [this] { OpenChannelSetup(); })->setEnabled(false);
     m_popup->addSeparator();
     add("Close_Item", "IDS_CLOSEGRAPH", [this] { Close(); });

@@ -15,6 +15,7 @@
 #include <memory>
 
 class QAction;
+class QPrinter;
 class QActionGroup;
 class QMenu;
 class QWidget;
@@ -31,6 +32,8 @@ struct TGraphHooks {
     std::function<void()> LoadGraphDefaults;
     /// Asks the user for a line of text (split numbers); nothing when cancelled. Unset: an input dialog.
     std::function<std::optional<QString>(const QString& caption, const QString& prompt)> AskText;
+    /// Lets the user choose a printer; false when cancelled. Unset: the print dialog.
+    std::function<bool(QPrinter& printer)> ChoosePrinter;
     /// The main window, for placing the graph windows below it; may be null.
     QPointer<QWidget> MainWindow;
 };
@@ -102,6 +105,28 @@ public:
     void RedrawGateMarkers();
     /// "Show Split Info on Graph Chart": the crossing lines shown or not, the choice stored.
     void SetSplitInfoOnChart(bool on);
+    /// Which graph window a print or export is for.
+    enum class Window { Chart, Grid, Map };
+    /// Prints one window (after the printer was chosen), or every window that exists.
+    void Print(std::optional<Window> window);
+    /// Prints onto a chosen printer: chart and map landscape, grid portrait.
+    void PrintOn(QPrinter& printer, std::optional<Window> window);
+    /// Asks for a file and saves the chart or map as PNG, JPEG or PDF (by the name's ending), safely.
+    void Export(Window window);
+    /// Saves the chart or map into \a path; false with the reason in \a error when it failed (the file
+    /// already there stays).
+    [[nodiscard]] bool ExportTo(Window window, const QString& path, QString& error);
+    /// Arms the measurement between two cursor positions (Space sets its start, then its end).
+    void ArmMeasure();
+    /// Moves the chart cursor to run 1's sample (clamped into the run) and refreshes.
+    void MoveCursorToSample(int sample);
+    /// Shows the report generator's span of run 1's samples; (0, 0) hides it.
+    void ShowRepGenSpan(int startSample, int endSample);
+    /// Moves the cursor to the sample of \a run that the video shows at \a time in its file \a fileIndex.
+    void SyncCursorFromVideo(int run, int fileIndex, double time);
+    /// Loads a background picture for the map; a picture that cannot be read leaves the old one and says so.
+    void LoadMapBackground(const QString& path);
+    void ClearMapBackground();
     /// Asks the owner to close the module (Close Graph, Ctrl+F4).
     void Close();
     /// Stores the graph's layout (graph module data, channel table) and the window positions; the owner calls

@@ -48,6 +48,8 @@ TGraphChart::TGraphChart(TGraphMenu& menu) : m_menu(menu)
     m_cursor->setPen(QPen(QColor(0x80, 0, 0), 1, Qt::DashDotLine));
     m_cursor->setVisible(false);
     drawCursor();
+    m_measureBand = makeBand(QColor(201, 222, 245, 128));
+    m_spanBand = makeBand(QColor(164, 255, 164, 128));
     for (int i = 0; i < int(m_slotAxes.size()); ++i) {
         for (const bool right : {false, true}) {
             QCPAxis* axis = m_plot->axisRect()->addAxis(right ? QCPAxis::atRight : QCPAxis::atLeft);
@@ -476,7 +478,11 @@ void TGraphChart::keyPressEvent(QKeyEvent* event)
         return;
     }
     case Qt::Key_Space:
-        if (m_menu.Model().RunExists(1))
+        if (!m_menu.Model().RunExists(1))
+            return;
+        if (m_menu.Model().GraphData && m_menu.Model().GraphData->MeasureMode)
+            measureKey();
+        else
             shift ? m_menu.SetFinishAtCursor() : m_menu.SetStartAtCursor();
         return;
     case Qt::Key_S:

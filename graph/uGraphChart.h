@@ -75,6 +75,18 @@ public:
     void SetGateLines(const std::vector<struct TGateCrossing>& crossings);
     void ShowGateLines(bool shown);
     int GateLineCount() const { return int(m_gateLines.size()); }
+    /// The report generator's span band over \a span of the bottom axis; nothing hides it.
+    void ShowSpanBand(std::optional<TAxisRange> span);
+    bool SpanBandShown() const;
+    /// The measurement band: shown from its start to the cursor while a measurement runs.
+    bool MeasureBandShown() const;
+    TAxisRange MeasureBand() const;
+    /// Moves the band's end to the cursor (every refresh while the band is shown).
+    void FollowCursorWithBand();
+    /// Starts a measurement at \a x: every run's sample and values there.
+    void MeasureStart(double x);
+    /// Ends it at \a x; false (band hidden) when a run has no sample at the start or the end.
+    bool MeasureEnd(double x);
     /// Points handed to the chart over all series (after reduction), for tests and benchmarks.
     int DrawnPointCount() const;
     /// Redraws everything.
@@ -106,6 +118,9 @@ private:
     double pixelToX(double pixel) const;
     double xToPixel(double x) const;
     void afterZoom();
+    void measureKey();
+    QCPItemRect* makeBand(QColor colour);
+    void placeBand(QCPItemRect* band, TAxisRange span);
 
     TGraphMenu& m_menu;
     QCustomPlot* m_plot = nullptr;
@@ -115,6 +130,9 @@ private:
     std::array<bool, 65> m_onRight{};
     std::vector<Series> m_series;
     std::vector<QCPItemStraightLine*> m_gateLines;
+    QCPItemRect* m_measureBand = nullptr;
+    QCPItemRect* m_spanBand = nullptr;
+    double m_bandStart = 0.0;
     double m_cursorX = 0.0;
     QPointF m_pressPos;
     bool m_pressed = false;

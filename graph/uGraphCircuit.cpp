@@ -286,3 +286,10 @@ int TGraphCircuit::GateMarkerCount() const
         n += markers->dataCount();
     return n;
 }
+
+void TGraphCircuit::SetBackground(const QPixmap& picture, const QString& file)
+{
+    m_plot->axisRect()->setBackground(picture, true, Qt::IgnoreAspectRatio);
+    m_backgroundFile = picture.isNull() ? QString() : file;
+    m_plot->replot();
+}

@@ -45,6 +45,9 @@ public:
     TMapView View() const;
     /// Markers of the set start/finish (lime), finish (red) and split (blue) gates.
     void DrawGateMarkers();
+    /// The picture behind the tracks and its file; an empty picture removes it.
+    void SetBackground(const QPixmap& picture, const QString& file);
+    QString BackgroundFile() const { return m_backgroundFile; }
     /// Marker positions now shown, for tests.
     int GateMarkerCount() const;
     void SetView(TMapView view);
@@ -66,5 +69,6 @@ private:
     QCustomPlot* m_plot = nullptr;
     std::array<RunTrack, OverlayRun + 1> m_tracks; ///< index 1..5
     QPointF m_mapCursor;
+    QString m_backgroundFile;
     std::array<QCPGraph*, 3> m_gateMarkers{}; ///< start/finish, finish, splits
 };

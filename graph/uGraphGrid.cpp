@@ -199,6 +199,7 @@ void TGraphGrid::RefreshAtCursor(bool seekVideo)
         }
         map->RedrawCursors();
     }
+    chart->FollowCursorWithBand();
 }
 
 void TGraphGrid::ApplyShowSelected(bool on)
