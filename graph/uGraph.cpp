@@ -8,6 +8,7 @@
 #include "uGraphGrid.h"
 #include "uGraphSettings.h"
 #include "uGraphView.h"
+#include "uVideo.h"
 
 #include "core/uGlobal_Variables.h"
 #include "core/uUnitConversion.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QGuiApplication>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
 #include <QScreen>
@@ -40,6 +42,8 @@ TGraphMenu::TGraphMenu(TGlobalVariables& globals, TGraphHooks hooks)
 TGraphMenu::~TGraphMenu()
 {
     // The windows draw from the model: they go first, then the runs.
+    for (auto& video : m_videos)
+        video.reset();
     m_chart.reset();
     m_grid.reset();
     m_map.reset();
@@ -263,6 +267,7 @@ void TGraphMenu::BuildRun(int run)
     m_grid->SetupRunColumn(run);
     m_chart->BuildRunSeries(run);
     m_map->PlotRunTrack(run);
+    openVideo(run);
     m_chart->ResetAxisRanges();
     for (int n = 0; n < SlotCount; ++n)
         m_model.Slot(n).SetSmoothingApplied(m_model.Slot(n).Smoothing);
@@ -290,6 +295,7 @@ void TGraphMenu::RemoveRun(int run)
         m_map->RemoveRunTrack(run);
     if (m_grid)
         m_grid->ClearRunColumn(run);
+    closeVideo(run);
     m_model.RemoveRun(run);
     if (run == 1)
         m_graphOpen = false;
@@ -782,4 +788,40 @@ void TGraphMenu::SetSplitInfoOnChart(bool on)
     m_globals.GraphModuleData.ShowSplitInfo = on;
     if (m_chart)
         m_chart->ShowGateLines(on);
+}
+
+TVideo* TGraphMenu::Video(int run) const { return run >= 1 && run <= RunCount ? m_videos[size_t(run)].get() : nullptr; }
+
+void TGraphMenu::openVideo(int run)
+{
+    const TRunData* data = m_model.Run(run);
+    const TFileData& files = m_globals.FileData;
+    if (!data || data->VideoFileName.isEmpty() || files.VideoFiles[size_t(run)].isEmpty())
+        return;
+    std::unique_ptr<IVideoPlayer> player = m_hooks.MakeVideoPlayer ? m_hooks.MakeVideoPlayer() : MakeMediaPlayer();
+    auto video = std::make_unique<TVideo>(*this, run, std::move(player));
+    video->setWindowTitle(data->FileName);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    video->setGeometry(ReadGraphWindowPlace(QStringLiteral("\\Window Positions\\Video\\%1").arg(run),
+                                            {(area.width() - 470) / 2, (area.height() - 370) / 2, 470, 370}));
+    video->SetupPlaylist(QFileInfo(data->FilePath).absolutePath(), files.VideoFiles[size_t(run)],
+                         files.FirstVideoIndex[size_t(run)]);
+    video->show();
+    m_videos[size_t(run)] = std::move(video);
+}
+
+void TGraphMenu::closeVideo(int run)
+{
+    if (TVideo* video = Video(run)) {
+        WriteGraphWindowPlace(QStringLiteral("\\Window Positions\\Video\\%1").arg(run), video->geometry());
+        m_videos[size_t(run)].reset();
+    }
+}
+
+void TGraphMenu::MirrorVideoState(int run, IVideoPlayer::State state)
+{
+    for (int r = 1; r <= RunCount; ++r)
+        if (r != run && Video(r))
+            Video(r)->MirrorPlayState(state);
 }

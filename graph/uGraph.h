@@ -5,6 +5,8 @@
 #include "uChannelSetupEdit.h"
 #include "uGraphData.h"
 
+#include "uVideoPlayer.h"
+
 #include "core/uGlobal_Variables.h"
 
 #include <QObject>
@@ -22,6 +24,7 @@ class QWidget;
 class TGraphChart;
 class TGraphCircuit;
 class TGraphGrid;
+class TVideo;
 
 /// What the controller needs from the rest of the program.
 struct TGraphHooks {
@@ -34,6 +37,8 @@ struct TGraphHooks {
     std::function<std::optional<QString>(const QString& caption, const QString& prompt)> AskText;
     /// Lets the user choose a printer; false when cancelled. Unset: the print dialog.
     std::function<bool(QPrinter& printer)> ChoosePrinter;
+    /// Makes the player of a run's video window. Unset: the program's media player.
+    std::function<std::unique_ptr<IVideoPlayer>()> MakeVideoPlayer;
     /// The main window, for placing the graph windows below it; may be null.
     QPointer<QWidget> MainWindow;
 };
@@ -127,6 +132,10 @@ public:
     /// Loads a background picture for the map; a picture that cannot be read leaves the old one and says so.
     void LoadMapBackground(const QString& path);
     void ClearMapBackground();
+    /// The video window of run 1..4, or nullptr.
+    TVideo* Video(int run) const;
+    /// Passes a video's play, pause or stop to the other runs' videos.
+    void MirrorVideoState(int run, IVideoPlayer::State state);
     /// Asks the owner to close the module (Close Graph, Ctrl+F4).
     void Close();
     /// Stores the graph's layout (graph module data, channel table) and the window positions; the owner calls
@@ -142,6 +151,8 @@ private:
     void updateItems();
     void placeWindows();
     void showWindow(QWidget* window);
+    void openVideo(int run);
+    void closeVideo(int run);
     void applyAxes(const TChannelSetupEdit& edit, QStringList& refused);
     std::optional<TSplitRecord> gateAtCursor() const;
     void inform(const QString& text);
@@ -155,6 +166,7 @@ private:
     std::unique_ptr<TGraphChart> m_chart;
     std::unique_ptr<TGraphGrid> m_grid;
     std::unique_ptr<TGraphCircuit> m_map;
+    std::array<std::unique_ptr<TVideo>, RunCount + 1> m_videos; ///< index 1..4
     bool m_graphOpen = false;
     bool m_opening = false;
     bool m_building = false;

@@ -191,7 +191,8 @@ void TGraphMenu::SyncCursorFromVideo(int run, int fileIndex, double time)
     }
     const int sample = lo == n ? n - 1 : std::max(0, lo - 1);
     m_chart->SetCursorX(data->XAt(sample, m_model.GraphType));
-    RefreshAtCursor(false);
+    // The other runs' stopped videos follow; the playing one ignores the seek.
+    RefreshAtCursor(true);
 }
 
 void TGraphMenu::LoadMapBackground(const QString& path)

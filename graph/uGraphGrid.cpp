@@ -5,6 +5,7 @@
 #include "uGraphCircuit.h"
 #include "uGraphColours.h"
 #include "uGraphGridValues.h"
+#include "uVideo.h"
 
 #include "core/uGlobal_Variables.h"
 #include "core/uUnitConversion.h"
@@ -159,7 +160,6 @@ void TGraphGrid::ClearRunColumn(int run)
 
 void TGraphGrid::RefreshAtCursor(bool seekVideo)
 {
-    (void)seekVideo; // the video windows follow once they exist
     TGraphModel& model = m_menu.Model();
     TGraphChart* chart = m_menu.Chart();
     if (!chart || !model.RunExists(1) || chart->CursorX() < 0)
@@ -180,6 +180,9 @@ void TGraphGrid::RefreshAtCursor(bool seekVideo)
                 setCell(row, col, dashes);
             continue;
         }
+        if (TVideo* video = m_menu.Video(r); video && seekVideo)
+            if (const std::optional<TVideoPosition> position = VideoPositionAt(model, r, column))
+                video->SeekTo(position->FileIndex, position->Time);
         setCell(CursorRow, col, column.Cursor);
         if (model.SpeedGridRow >= 0)
             setCell(SpeedRow, col, column.Speed);

@@ -9,7 +9,11 @@ namespace {
 
 constexpr double StoredAutomaticMaximum = 30.0;
 
-QString placeSection(const QString& window) { return QStringLiteral("\\Window Positions\\Graph\\") + window; }
+// A name is one of the graph's windows; a name starting with a backslash is a whole section.
+QString placeSection(const QString& window)
+{
+    return window.startsWith(QLatin1Char('\\')) ? window : QStringLiteral("\\Window Positions\\Graph\\") + window;
+}
 
 void storeAxis(TExtraAxis& stored, const TCustomAxis& axis)
 {

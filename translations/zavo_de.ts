@@ -1137,5 +1137,13 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Finish cleared</source>
         <translation>Ziel gelöscht</translation>
     </message>
+    <message id="IDS_FILENOTFOUND">
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message id="IDS_PLAYBACKWILLBEAFFECTED">
+        <source>Playback will be affected</source>
+        <translation>Die Wiedergabe wird beeinträchtigt</translation>
+    </message>
 </context>
 </TS>

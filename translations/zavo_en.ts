@@ -1137,5 +1137,13 @@ any live data windows and all other applications</translation>
         <source>Finish cleared</source>
         <translation>Finish cleared</translation>
     </message>
+    <message id="IDS_FILENOTFOUND">
+        <source>File not found</source>
+        <translation>File not found</translation>
+    </message>
+    <message id="IDS_PLAYBACKWILLBEAFFECTED">
+        <source>Playback will be affected</source>
+        <translation>Playback will be affected</translation>
+    </message>
 </context>
 </TS>

@@ -1137,5 +1137,13 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Finish cleared</source>
         <translation>Arrivée effacée</translation>
     </message>
+    <message id="IDS_FILENOTFOUND">
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message id="IDS_PLAYBACKWILLBEAFFECTED">
+        <source>Playback will be affected</source>
+        <translation>La lecture en sera affectée</translation>
+    </message>
 </context>
 </TS>

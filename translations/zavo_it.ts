@@ -1137,5 +1137,13 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Finish cleared</source>
         <translation>Arrivo cancellato</translation>
     </message>
+    <message id="IDS_FILENOTFOUND">
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message id="IDS_PLAYBACKWILLBEAFFECTED">
+        <source>Playback will be affected</source>
+        <translation>La riproduzione ne risentirà</translation>
+    </message>
 </context>
 </TS>
