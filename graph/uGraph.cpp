@@ -8,6 +8,7 @@
 #include "uGraphGrid.h"
 #include "uGraphSettings.h"
 #include "uGraphView.h"
+#include "uPositionCursorStyle.h"
 #include "uVideo.h"
 
 #include "core/uGlobal_Variables.h"
@@ -113,8 +114,13 @@ void TGraphMenu::buildMenus()
             LoadMapBackground(path);
     });
     add("MapBackground_Clear", "IDS_CLEARBACKGROUND", [this] { ClearMapBackground(); });
+    add("StraightLineMeasure_Item", "IDS_STRAIGHTLINE", [this] { ToggleStraightLineMeasure(); })->setCheckable(true);
+    QAction* align = add("AlignCircuits_Item", "IDS_ALIGNCIRCUITS", [this] { AlignCircuitTracks(); });
+    align->setCheckable(true);
+    add("SetPosCursorType", "IDS_SETPOSCURSOR", [this] { OpenPositionCursorStyle(); });
     m_popup->addSeparator();
     add("ChannelSetup_Item", "IDS_CHANNELSCALING", [this] { OpenChannelSetup(); })->setEnabled(false);
+    add("ChartSetup_Item", "IDS_CHARTSETUP", [this] { OpenChartSetup(); });
     m_popup->addSeparator();
     add("Close_Item", "IDS_CLOSEGRAPH", [this] { Close(); });
 }
@@ -187,6 +193,8 @@ void TGraphMenu::ShowGraph()
     placeWindows();
     m_model.SetupChannelSlots(true);
     m_chart->UpdateAxisTitles();
+    const TGraphModuleData& stored = m_globals.GraphModuleData;
+    ApplyChartLayout({stored.LeftMargin, stored.RightMargin, stored.TopMargin, stored.BottomMargin, 1});
     m_grid->FillLabelsAndColours();
     m_chart->show();
     m_map->show();
@@ -457,6 +465,10 @@ void TGraphMenu::Close() { emit closeRequested(); }
 
 void TGraphMenu::updateItems()
 {
+    bool compares = false;
+    for (int r = 2; r <= RunCount; ++r)
+        compares = compares || m_model.RunExists(r);
+    Item(QStringLiteral("AlignCircuits_Item"))->setVisible(compares || (m_map && !m_map->Track(OverlayRun).empty()));
     Item(QStringLiteral("ChannelSetup_Item"))->setEnabled(m_model.RunExists(1) && m_chart);
     for (int r = 2; r <= RunCount; ++r)
         if (QAction* item = Item(QStringLiteral("RemoveComp%1").arg(r - 1)))
@@ -824,4 +836,115 @@ void TGraphMenu::MirrorVideoState(int run, IVideoPlayer::State state)
     for (int r = 1; r <= RunCount; ++r)
         if (r != run && Video(r))
             Video(r)->MirrorPlayState(state);
+}
+
+TChartLayout TGraphMenu::ChartLayout() const
+{
+    if (!m_chart)
+        return {};
+    const QMargins m = m_chart->Margins();
+    return {m.left(), m.right(), m.top(), m.bottom(), m_chart->LineWidth()};
+}
+
+void TGraphMenu::ApplyChartLayout(const TChartLayout& layout)
+{
+    if (!m_chart)
+        return;
+    auto atLeast3 = [](int v) { return v <= 0 ? 3 : v; };
+    const QMargins margins(atLeast3(layout.Left), atLeast3(layout.Top), atLeast3(layout.Right), atLeast3(layout.Bottom));
+    m_chart->SetMargins(margins);
+    m_chart->SetLineWidth(std::max(1, layout.LineWidth));
+    if (m_map)
+        m_map->SetLineWidth(std::max(1, layout.LineWidth));
+    TGraphModuleData& stored = m_globals.GraphModuleData;
+    stored.LeftMargin = margins.left();
+    stored.RightMargin = margins.right();
+    stored.TopMargin = margins.top();
+    stored.BottomMargin = margins.bottom();
+}
+
+void TGraphMenu::OpenChartSetup()
+{
+    if (!m_chart)
+        return;
+    TChartSetup dialog(ChartLayout(), m_chart.get());
+    if (dialog.exec() == QDialog::Accepted)
+        ApplyChartLayout(dialog.Layout());
+}
+
+void TGraphMenu::ToggleStraightLineMeasure()
+{
+    QAction* item = Item(QStringLiteral("StraightLineMeasure_Item"));
+    if (!m_map)
+        return;
+    m_map->SetStraightLineMode(item->isChecked());
+    if (item->isChecked())
+        inform(Translations::tr("IDS_SETSTART"));
+}
+
+void TGraphMenu::AlignCircuitTracks()
+{
+    QAction* item = Item(QStringLiteral("AlignCircuits_Item"));
+    if (!m_map)
+        return;
+    if (m_map->Aligning() || !item->isVisible()) {
+        item->setChecked(false);
+        m_map->EndAlign();
+        return;
+    }
+    item->setChecked(true);
+    QStringList choices;
+    QString text;
+    for (int r = 2; r <= RunCount; ++r) {
+        if (m_model.RunExists(r)) {
+            choices << QString::number(r);
+            text += QString::number(r) + QStringLiteral(" or ");
+        }
+    }
+    const bool overlay = !m_map->Track(OverlayRun).empty();
+    if (overlay) {
+        const QString name = Translations::tr("IDS_CIRCUITOVERLAY");
+        choices << QStringLiteral("C") << QStringLiteral("c");
+        text += QStringLiteral(" (") + name.left(1) + QLatin1Char(')') + name.mid(1) + QStringLiteral(" or ");
+    }
+    text.chop(3); // the last "or "
+    int run = 0;
+    if (choices.size() == 1 && !overlay) {
+        run = choices.front().toInt();
+    } else {
+        // Asked again until the answer is one of the choices; Cancel ends the mode.
+        while (run == 0) {
+            const std::optional<QString> answer =
+                askText(Translations::tr("IDS_SELECTRUNTOALIGN"), Translations::tr("IDS_ENTER") + QLatin1Char(' ') + text);
+            if (!answer) {
+                item->setChecked(false);
+                return;
+            }
+            const QString a = answer->trimmed();
+            if (choices.contains(a))
+                run = a.compare(QLatin1String("c"), Qt::CaseInsensitive) == 0 ? OverlayRun : a.toInt();
+        }
+    }
+    m_map->BeginAlign(run);
+    inform(Translations::tr("IDS_USEARROWKEYS") + QLatin1Char('\n') + Translations::tr("IDS_ENTERTOFINISH"));
+    m_map->setFocus();
+}
+
+void TGraphMenu::StoreRunAlignment(int run)
+{
+    if (const TRunData* data = m_model.Run(run)) {
+        m_globals.FileData.SetTrackOffsetX(run, data->TrackOffsetX);
+        m_globals.FileData.SetTrackOffsetY(run, data->TrackOffsetY);
+    }
+}
+
+void TGraphMenu::OpenPositionCursorStyle()
+{
+    TPositionCursorStyleForm form(m_model.CursorStyle, m_model.CursorColour, m_map.get());
+    if (form.exec() != QDialog::Accepted)
+        return;
+    m_model.CursorStyle = form.Styles();
+    m_model.CursorColour = form.Colours();
+    if (m_map)
+        m_map->ApplyCursorStyles();
 }

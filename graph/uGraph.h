@@ -3,6 +3,7 @@
 // runs of the run model, removes runs, switches the graph type, shows and hides channel slots and carries the
 // module's menu. It owns the model; the windows draw from it.
 #include "uChannelSetupEdit.h"
+#include "uChartSetup.h"
 #include "uGraphData.h"
 
 #include "uVideoPlayer.h"
@@ -97,6 +98,12 @@ public:
     /// Applies an edited channel set-up to the slots, chart, grid and stored settings. Returns the titles of
     /// the axes whose typed range was refused (maximum below minimum); those keep their data range.
     QStringList ApplyChannelSetup(const TChannelSetupEdit& edit);
+    /// The chart's margins and line width as they are now.
+    TChartLayout ChartLayout() const;
+    /// Applies margins (a margin of 0 becomes 3) and the line width to every trace and track; stores the margins.
+    void ApplyChartLayout(const TChartLayout& layout);
+    /// Opens the chart set-up dialog (modal).
+    void OpenChartSetup();
     /// Opens the channel set-up dialog (modal).
     void OpenChannelSetup();
     /// Gates at the chart cursor (nothing without a track origin or run 1).
@@ -132,6 +139,14 @@ public:
     /// Loads a background picture for the map; a picture that cannot be read leaves the old one and says so.
     void LoadMapBackground(const QString& path);
     void ClearMapBackground();
+    /// Toggles the straight-line measure on the map.
+    void ToggleStraightLineMeasure();
+    /// Toggles the alignment of a compare run's track (or the circuit map) onto run 1.
+    void AlignCircuitTracks();
+    /// Writes a run's map offsets back into its run slot (before it is saved).
+    void StoreRunAlignment(int run);
+    /// Opens the position-cursor style dialog (modal).
+    void OpenPositionCursorStyle();
     /// The video window of run 1..4, or nullptr.
     TVideo* Video(int run) const;
     /// Passes a video's play, pause or stop to the other runs' videos.

@@ -1,6 +1,7 @@
 #include "uGraphChart.h"
 
 #include "uGraph.h"
+#include "uGraphCircuit.h"
 #include "uGraphColours.h"
 #include "uGraphGates.h"
 
@@ -246,7 +247,7 @@ void TGraphChart::BuildRunSeries(int run)
     RemoveRunSeries(run);
     Series trace;
     trace.Graph = m_plot->addGraph(m_plot->xAxis, m_plot->yAxis);
-    trace.Graph->setPen(QPen(QColor::fromRgba(RunDrawColour(model, run)), 1));
+    trace.Graph->setPen(QPen(QColor::fromRgba(RunDrawColour(model, run)), m_lineWidth));
     trace.Graph->setVisible(model.MainTraceShown);
     trace.Run = run;
     m_series.push_back(trace);
@@ -287,7 +288,7 @@ void TGraphChart::BuildSlotSeries(int run, int slot)
         valueAxis = m_plot->yAxis;
     Series s;
     s.Graph = m_plot->addGraph(m_plot->xAxis, valueAxis);
-    s.Graph->setPen(QPen(QColor::fromRgba(SlotDrawColour(model, slot, run)), 1));
+    s.Graph->setPen(QPen(QColor::fromRgba(SlotDrawColour(model, slot, run)), m_lineWidth));
     s.Run = run;
     s.Slot = slot;
     m_series.push_back(s);
@@ -416,6 +417,25 @@ void TGraphChart::ShowGateLines(bool shown)
     Redraw();
 }
 
+QMargins TGraphChart::Margins() const { return m_plot->axisRect()->minimumMargins(); }
+
+void TGraphChart::SetMargins(const QMargins& margins)
+{
+    m_plot->axisRect()->setMinimumMargins(margins);
+    Redraw();
+}
+
+void TGraphChart::SetLineWidth(int width)
+{
+    m_lineWidth = std::max(1, width);
+    for (const Series& s : m_series) {
+        QPen pen = s.Graph->pen();
+        pen.setWidth(m_lineWidth);
+        s.Graph->setPen(pen);
+    }
+    Redraw();
+}
+
 int TGraphChart::DrawnPointCount() const
 {
     int n = 0;
@@ -480,7 +500,9 @@ void TGraphChart::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Space:
         if (!m_menu.Model().RunExists(1))
             return;
-        if (m_menu.Model().GraphData && m_menu.Model().GraphData->MeasureMode)
+        if (m_menu.Map() && m_menu.Map()->StraightLineMode())
+            m_menu.Map()->SetStraightLineStart();
+        else if (m_menu.Model().GraphData && m_menu.Model().GraphData->MeasureMode)
             measureKey();
         else
             shift ? m_menu.SetFinishAtCursor() : m_menu.SetStartAtCursor();

@@ -87,6 +87,12 @@ public:
     void MeasureStart(double x);
     /// Ends it at \a x; false (band hidden) when a run has no sample at the start or the end.
     bool MeasureEnd(double x);
+    /// The least room around the plot (the axes may take more).
+    QMargins Margins() const;
+    void SetMargins(const QMargins& margins);
+    /// Line width of every trace, present and future.
+    int LineWidth() const { return m_lineWidth; }
+    void SetLineWidth(int width);
     /// Points handed to the chart over all series (after reduction), for tests and benchmarks.
     int DrawnPointCount() const;
     /// Redraws everything.
@@ -140,5 +146,6 @@ private:
     bool m_panning = false;
     TAxisRange m_panStart;
     bool m_reducing = false;
+    int m_lineWidth = 1;
     int m_reducedWidth = -1;
 };

@@ -5,9 +5,11 @@
 #include "uGraphGates.h"
 
 #include "core/uGlobal_Variables.h"
+#include "core/uUnitConversion.h"
 #include "platform/Translations.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
@@ -43,6 +45,9 @@ TGraphCircuit::TGraphCircuit(TGraphMenu& menu) : m_menu(menu)
         m_gateMarkers[i]->setLineStyle(QCPGraph::lsNone);
         m_gateMarkers[i]->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond, gateColours[i], gateColours[i], 9));
     }
+    m_lineStartMarker = m_plot->addGraph();
+    m_lineStartMarker->setLineStyle(QCPGraph::lsNone);
+    m_lineStartMarker->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssStar, Qt::black, 10));
     SetView(FitTracks({}));
     resize(300, 300);
 }
@@ -105,10 +110,8 @@ void TGraphCircuit::PlotRunTrack(int run)
         t->Cursor->setLineStyle(QCPGraph::lsNone);
     }
     const QColor colour = run == OverlayRun ? QColor(Qt::black) : QColor::fromRgba(RunDrawColour(model, run));
-    t->Curve->setPen(QPen(colour, 1));
-    const QRgb stored = run <= RunCount ? model.CursorColour[size_t(run)] : 0;
-    t->Cursor->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, stored ? QColor::fromRgba(stored | 0xFF000000) : colour,
-                                               10));
+    t->Curve->setPen(QPen(colour, m_lineWidth));
+    ApplyCursorStyles();
     QVector<double> keys, xs, ys;
     keys.reserve(qsizetype(t->Points.size()));
     xs.reserve(keys.capacity());
@@ -213,6 +216,13 @@ void TGraphCircuit::keyPressEvent(QKeyEvent* event)
     const std::vector<QPointF>& run1 = m_tracks[1].Points;
     if (!m_menu.Model().RunExists(1) || run1.empty())
         return;
+    if (Aligning()) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            m_menu.AlignCircuitTracks();
+        else
+            MoveAlignedTrack(event->key(), shift);
+        return;
+    }
     TMapView view = View();
     switch (event->key()) {
     case Qt::Key_Home: SetPositionCursor(1, 0); RedrawCursors(); return;
@@ -291,5 +301,101 @@ void TGraphCircuit::SetBackground(const QPixmap& picture, const QString& file)
 {
     m_plot->axisRect()->setBackground(picture, true, Qt::IgnoreAspectRatio);
     m_backgroundFile = picture.isNull() ? QString() : file;
+    m_plot->replot();
+}
+
+void TGraphCircuit::SetLineWidth(int width)
+{
+    m_lineWidth = std::max(1, width);
+    for (RunTrack& t : m_tracks) {
+        if (!t.Curve)
+            continue;
+        QPen pen = t.Curve->pen();
+        pen.setWidth(m_lineWidth);
+        t.Curve->setPen(pen);
+    }
+    m_plot->replot();
+}
+
+void TGraphCircuit::ApplyCursorStyles()
+{
+    static const QCPScatterStyle::ScatterShape shapes[] = {
+        QCPScatterStyle::ssSquare, QCPScatterStyle::ssCircle, QCPScatterStyle::ssTriangle,
+        QCPScatterStyle::ssTriangleInverted, QCPScatterStyle::ssPlus, QCPScatterStyle::ssCross,
+        QCPScatterStyle::ssStar, QCPScatterStyle::ssDiamond, QCPScatterStyle::ssDot, QCPScatterStyle::ssNone};
+    const TGraphModel& model = m_menu.Model();
+    for (int r = 1; r <= RunCount; ++r) {
+        QCPGraph* cursor = m_tracks[size_t(r)].Cursor;
+        if (!cursor)
+            continue;
+        const QRgb stored = model.CursorColour[size_t(r)];
+        const QColor colour = stored ? QColor::fromRgba(stored | 0xFF000000) : QColor::fromRgba(RunDrawColour(model, r));
+        const int style = std::clamp(model.CursorStyle[size_t(r)], 0, 9);
+        cursor->setScatterStyle(QCPScatterStyle(shapes[style], colour, 10));
+    }
+    m_plot->replot();
+}
+
+void TGraphCircuit::SetStraightLineMode(bool on)
+{
+    m_lineMode = on;
+    if (!on) {
+        m_lineStart.reset();
+        m_lineStartMarker->data()->clear();
+        setWindowTitle(Translations::tr("IDS_CIRCUITCAPTION"));
+        m_plot->replot();
+    }
+}
+
+void TGraphCircuit::SetStraightLineStart()
+{
+    if (!m_lineMode)
+        return;
+    m_lineStart = m_mapCursor;
+    m_lineStartMarker->data()->clear();
+    m_lineStartMarker->addData(m_mapCursor.x(), m_mapCursor.y());
+    UpdateStraightLineCaption();
+    m_plot->replot();
+}
+
+void TGraphCircuit::UpdateStraightLineCaption()
+{
+    if (!m_lineMode || !m_lineStart)
+        return;
+    const double d = std::hypot(m_lineStart->x() - m_mapCursor.x(), m_lineStart->y() - m_mapCursor.y());
+    setWindowTitle(Translations::tr("IDS_CIRCUITCAPTION") + QStringLiteral(" - ") +
+                   QLocale::c().toString(d, 'f', 3) + QLatin1Char(' ') + DistanceUnitName());
+}
+
+void TGraphCircuit::BeginAlign(int run) { m_alignedRun = (run >= 2 && run <= OverlayRun) ? run : 0; }
+
+void TGraphCircuit::EndAlign() { m_alignedRun = 0; }
+
+void TGraphCircuit::MoveAlignedTrack(int key, bool coarse)
+{
+    RunTrack* t = track(m_alignedRun);
+    if (!t || !t->Curve)
+        return;
+    const TMapView view = View();
+    const double divisor = coarse ? 10.0 : 100.0;
+    double dx = 0.0, dy = 0.0;
+    switch (key) {
+    case Qt::Key_Left: dx = -view.X.Span() / divisor; break;
+    case Qt::Key_Right: dx = view.X.Span() / divisor; break;
+    case Qt::Key_Up: dy = view.Y.Span() / divisor; break;
+    case Qt::Key_Down: dy = -view.Y.Span() / divisor; break;
+    default: return;
+    }
+    for (QPointF& p : t->Points)
+        p += QPointF(dx, dy);
+    for (auto it = t->Curve->data()->begin(); it != t->Curve->data()->end(); ++it) {
+        it->key += dx;
+        it->value += dy;
+    }
+    // The offsets go with the run, so the run keeps its place when it is saved or drawn again.
+    if (TRunData* data = m_menu.Model().Run(m_alignedRun == OverlayRun ? 4 : m_alignedRun)) {
+        data->TrackOffsetX += dx;
+        data->TrackOffsetY += dy;
+    }
     m_plot->replot();
 }

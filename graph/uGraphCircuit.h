@@ -48,6 +48,23 @@ public:
     /// The picture behind the tracks and its file; an empty picture removes it.
     void SetBackground(const QPixmap& picture, const QString& file);
     QString BackgroundFile() const { return m_backgroundFile; }
+    /// The pointer style (0..9: rectangle, circle, triangle, down triangle, cross, diagonal cross, star,
+    /// diamond, small dot, nothing) and colour of each run's position cursor, from the model.
+    void ApplyCursorStyles();
+    /// The straight-line measure: while on, Space on the chart sets its start at the map cursor and the caption
+    /// shows the distance from there to the map cursor.
+    void SetStraightLineMode(bool on);
+    bool StraightLineMode() const { return m_lineMode; }
+    void SetStraightLineStart();
+    void UpdateStraightLineCaption();
+    /// Alignment: the arrow keys shift run \a run's track (2..4, or the overlay) and its offsets; Enter ends.
+    void BeginAlign(int run);
+    void EndAlign();
+    bool Aligning() const { return m_alignedRun != 0; }
+    /// One shift of the aligned track: 1 % of the view (\a coarse: 10 %) in the key's direction.
+    void MoveAlignedTrack(int key, bool coarse);
+    /// Line width of the tracks.
+    void SetLineWidth(int width);
     /// Marker positions now shown, for tests.
     int GateMarkerCount() const;
     void SetView(TMapView view);
@@ -70,5 +87,10 @@ private:
     std::array<RunTrack, OverlayRun + 1> m_tracks; ///< index 1..5
     QPointF m_mapCursor;
     QString m_backgroundFile;
+    int m_lineWidth = 1;
+    bool m_lineMode = false;
+    std::optional<QPointF> m_lineStart;
+    QCPGraph* m_lineStartMarker = nullptr;
+    int m_alignedRun = 0;
     std::array<QCPGraph*, 3> m_gateMarkers{}; ///< start/finish, finish, splits
 };

@@ -105,7 +105,7 @@ void TGraphGrid::FillLabelsAndColours()
     const TGraphModel& model = m_menu.Model();
     m_updating = true;
     const QString seconds = Translations::tr("IDS_SECONDS");
-    setCell(RunTimeRow, CheckColumn, Translations::tr("IDS_RUNTIME"));
+    setCell(RunTimeRow, CheckColumn, Translations::tr("IDS_GRIDRUNTIME"));
     setCell(CursorRow, CheckColumn,
             Translations::tr("IDS_CURSOR") + QStringLiteral(" (") +
                 (model.GraphType == TGraphType::SpeedDistance ? DistanceUnitName() : seconds) + QLatin1Char(')'));
@@ -202,7 +202,10 @@ void TGraphGrid::RefreshAtCursor(bool seekVideo)
         }
         map->RedrawCursors();
     }
-    chart->FollowCursorWithBand();
+    if (chart->MeasureBandShown())
+        chart->FollowCursorWithBand();
+    else if (TGraphCircuit* map = m_menu.Map())
+        map->UpdateStraightLineCaption();
 }
 
 void TGraphGrid::ApplyShowSelected(bool on)

@@ -1145,5 +1145,113 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Playback will be affected</source>
         <translation>La lecture en sera affectée</translation>
     </message>
+    <message id="IDS_GRIDRUNTIME">
+        <source>Run Time</source>
+        <translation>Durée du passage</translation>
+    </message>
+    <message id="IDS_CHARTSETUP">
+        <source>Chart Set-up</source>
+        <translation>Configuration du graphique</translation>
+    </message>
+    <message id="IDS_MARGINLEFT">
+        <source>Left margin</source>
+        <translation>Marge gauche</translation>
+    </message>
+    <message id="IDS_MARGINRIGHT">
+        <source>Right margin</source>
+        <translation>Marge droite</translation>
+    </message>
+    <message id="IDS_MARGINTOP">
+        <source>Top margin</source>
+        <translation>Marge haute</translation>
+    </message>
+    <message id="IDS_MARGINBOTTOM">
+        <source>Bottom margin</source>
+        <translation>Marge basse</translation>
+    </message>
+    <message id="IDS_LINEWIDTH">
+        <source>Line width</source>
+        <translation>Épaisseur de trait</translation>
+    </message>
+    <message id="IDS_SETSTART">
+        <source>Position cursor and press Spacebar to set start point</source>
+        <translation>Placez le curseur et appuyez sur la barre d'espace pour le point de départ</translation>
+    </message>
+    <message id="IDS_STRAIGHTLINE">
+        <source>Measure Straight Line Distance</source>
+        <translation>Mesurer la distance en ligne droite</translation>
+    </message>
+    <message id="IDS_SETPOSCURSOR">
+        <source>Set position cursor type</source>
+        <translation>Type de curseur de position</translation>
+    </message>
+    <message id="IDS_ALIGNCIRCUITS">
+        <source>Align Circuit Tracks</source>
+        <translation>Aligner les tracés</translation>
+    </message>
+    <message id="IDS_SELECTRUNTOALIGN">
+        <source>Select run to align</source>
+        <translation>Choisissez le passage à aligner</translation>
+    </message>
+    <message id="IDS_ENTER">
+        <source>Enter - </source>
+        <translation>Saisissez - </translation>
+    </message>
+    <message id="IDS_CIRCUITOVERLAY">
+        <source>Circuit Map</source>
+        <translation>Carte du circuit</translation>
+    </message>
+    <message id="IDS_USEARROWKEYS">
+        <source>Use the cursor keys to move the circuit</source>
+        <translation>Utilisez les flèches pour déplacer le circuit</translation>
+    </message>
+    <message id="IDS_ENTERTOFINISH">
+        <source>Press the Return key to finish</source>
+        <translation>Appuyez sur Entrée pour terminer</translation>
+    </message>
+    <message id="IDS_POSCURSORSTYLE">
+        <source>Position Cursor</source>
+        <translation>Curseur de position</translation>
+    </message>
+    <message id="IDS_PS_RECTANGLE">
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message id="IDS_PS_CIRCLE">
+        <source>Circle</source>
+        <translation>Cercle</translation>
+    </message>
+    <message id="IDS_PS_TRIANGLE">
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message id="IDS_PS_DOWNTRIANGLE">
+        <source>Down Triangle</source>
+        <translation>Triangle inversé</translation>
+    </message>
+    <message id="IDS_PS_CROSS">
+        <source>Cross</source>
+        <translation>Croix</translation>
+    </message>
+    <message id="IDS_PS_DIAGCROSS">
+        <source>Diagonal Cross</source>
+        <translation>Croix diagonale</translation>
+    </message>
+    <message id="IDS_PS_STAR">
+        <source>Star</source>
+        <translation>Étoile</translation>
+    </message>
+    <message id="IDS_PS_DIAMOND">
+        <source>Diamond</source>
+        <translation>Losange</translation>
+    </message>
+    <message id="IDS_PS_SMALLDOT">
+        <source>Small Dot</source>
+        <translation>Petit point</translation>
+    </message>
+    <message id="IDS_PS_NOTHING">
+        <source>Nothing</source>
+        <translation>Aucun</translation>
+    </message>
 </context>
 </TS>
