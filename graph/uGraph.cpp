@@ -510,3 +510,21 @@ void TGraphMenu::MirrorVideoState(int run, IVideoPlayer::State state)
         if (r != run && Video(r))
             Video(r)->MirrorPlayState(state);
 }
+
+void TGraphMenu::PlayVoiceMemo(int run, int index)
+{
+    const TRunData* data = m_model.Run(run);
+    if (!data || index < 0 || index >= int(data->VoiceFiles.size()))
+        return;
+    if (!m_sound)
+        m_sound = m_hooks.MakeSoundPlayer ? m_hooks.MakeSoundPlayer() : MakeSoundPlayer();
+    if (m_sound->Playing())
+        m_sound->Stop();
+    const QString& file = data->VoiceFiles[index];
+    if (!data->VoiceFileFound[size_t(index)]) {
+        dialogs().message(m_chart.get(), MessageKind::Error, Translations::tr("IDS_GRAPHCHARTCAPTION"),
+                          Translations::tr("IDS_CANNOTFINDFILE") + QLatin1Char(' ') + file, QMessageBox::Ok);
+        return;
+    }
+    m_sound->Play(file);
+}

@@ -40,6 +40,8 @@ struct TGraphHooks {
     std::function<bool(QPrinter& printer)> ChoosePrinter;
     /// Makes the player of a run's video window. Unset: the program's media player.
     std::function<std::unique_ptr<IVideoPlayer>()> MakeVideoPlayer;
+    /// Makes the player of voice memos. Unset: the program's sound player.
+    std::function<std::unique_ptr<ISoundPlayer>()> MakeSoundPlayer;
     /// The main window, for placing the graph windows below it; may be null.
     QPointer<QWidget> MainWindow;
 };
@@ -147,6 +149,8 @@ public:
     void StoreRunAlignment(int run);
     /// Opens the position-cursor style dialog (modal).
     void OpenPositionCursorStyle();
+    /// Plays the voice memo \a index of run \a run (stopping one still playing); a missing file is reported.
+    void PlayVoiceMemo(int run, int index);
     /// The video window of run 1..4, or nullptr.
     TVideo* Video(int run) const;
     /// Passes a video's play, pause or stop to the other runs' videos.
@@ -182,6 +186,7 @@ private:
     std::unique_ptr<TGraphGrid> m_grid;
     std::unique_ptr<TGraphCircuit> m_map;
     std::array<std::unique_ptr<TVideo>, RunCount + 1> m_videos; ///< index 1..4
+    std::unique_ptr<ISoundPlayer> m_sound;
     bool m_graphOpen = false;
     bool m_opening = false;
     bool m_building = false;

@@ -253,6 +253,7 @@ void TGraphChart::BuildRunSeries(int run)
     for (int n = 0; n < SlotCount; ++n)
         if (model.Slot(n).Visible)
             BuildSlotSeries(run, n);
+    buildVoiceMarkers(run);
     if (run == 1)
         m_plot->yAxis->setBasePen(QPen(QColor::fromRgba(RunDrawColour(model, 1))));
     drawCursor();
@@ -260,6 +261,7 @@ void TGraphChart::BuildRunSeries(int run)
 
 void TGraphChart::RemoveRunSeries(int run)
 {
+    freeVoiceMarkers(run);
     for (auto it = m_series.begin(); it != m_series.end();) {
         if (it->Run == run) {
             m_plot->removeGraph(it->Graph);
@@ -348,6 +350,10 @@ void TGraphChart::SetMainTraceVisible(bool visible)
     for (const Series& s : m_series)
         if (s.Slot < 0)
             s.Graph->setVisible(visible);
+    for (const VoiceMarkers& v : m_voice)
+        for (QCPGraph* g : {v.Found, v.Missing})
+            if (g)
+                g->setVisible(visible);
     Redraw();
 }
 
@@ -449,3 +455,73 @@ void TGraphChart::Redraw()
 }
 
 void TGraphChart::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }
+
+void TGraphChart::buildVoiceMarkers(int run)
+{
+    freeVoiceMarkers(run);
+    const TGraphModel& model = m_menu.Model();
+    const TRunData* data = model.Run(run);
+    if (!data || data->VoiceSamples.empty() || run < 1 || run > RunCount)
+        return;
+    VoiceMarkers& v = m_voice[size_t(run)];
+    for (QCPGraph** g : {&v.Found, &v.Missing}) {
+        *g = m_plot->addGraph(m_plot->xAxis, m_plot->yAxis);
+        (*g)->setLineStyle(QCPGraph::lsNone);
+        const QColor colour = g == &v.Found ? QColor(0, 255, 0) : QColor(255, 0, 0);
+        (*g)->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, colour, colour, 10));
+        (*g)->setVisible(model.MainTraceShown);
+    }
+    for (size_t i = 0; i < data->VoiceSamples.size(); ++i) {
+        const int sample = data->VoiceSamples[i];
+        (data->VoiceFileFound[i] ? v.Found : v.Missing)
+            ->addData(data->XAt(sample, model.GraphType), data->MainYAt(sample, model.GraphType));
+    }
+}
+
+void TGraphChart::freeVoiceMarkers(int run)
+{
+    if (run < 1 || run > RunCount)
+        return;
+    VoiceMarkers& v = m_voice[size_t(run)];
+    for (QCPGraph* g : {v.Found, v.Missing})
+        if (g)
+            m_plot->removeGraph(g);
+    v = VoiceMarkers();
+}
+
+int TGraphChart::VoiceMarkerCount(int run) const
+{
+    if (run < 1 || run > RunCount)
+        return 0;
+    const VoiceMarkers& v = m_voice[size_t(run)];
+    return (v.Found ? v.Found->dataCount() : 0) + (v.Missing ? v.Missing->dataCount() : 0);
+}
+
+QPointF TGraphChart::VoiceMarkerPixel(int run, int index) const
+{
+    const TRunData* data = m_menu.Model().Run(run);
+    if (!data || index < 0 || index >= int(data->VoiceSamples.size()))
+        return {};
+    const int sample = data->VoiceSamples[size_t(index)];
+    const TGraphType type = m_menu.Model().GraphType;
+    return {m_plot->xAxis->coordToPixel(data->XAt(sample, type)),
+            m_plot->yAxis->coordToPixel(data->MainYAt(sample, type))};
+}
+
+bool TGraphChart::voiceMarkerClick(const QPointF& pixel)
+{
+    constexpr double HitRadius = 6.0;
+    for (int r = 1; r <= RunCount; ++r) {
+        const TRunData* data = m_menu.Model().Run(r);
+        if (!data || !m_voice[size_t(r)].Found || !m_voice[size_t(r)].Found->visible())
+            continue;
+        for (int i = 0; i < int(data->VoiceSamples.size()); ++i) {
+            const QPointF at = VoiceMarkerPixel(r, i);
+            if (std::abs(at.x() - pixel.x()) <= HitRadius && std::abs(at.y() - pixel.y()) <= HitRadius) {
+                m_menu.PlayVoiceMemo(r, i);
+                return true;
+            }
+        }
+    }
+    return false;
+}

@@ -93,6 +93,10 @@ public:
     /// Line width of every trace, present and future.
     int LineWidth() const { return m_lineWidth; }
     void SetLineWidth(int width);
+    /// The voice-memo markers of a run (found files green, missing red) at their samples on the main trace.
+    int VoiceMarkerCount(int run) const;
+    /// Pixel position of a run's voice marker, for tests.
+    QPointF VoiceMarkerPixel(int run, int index) const;
     /// Points handed to the chart over all series (after reduction), for tests and benchmarks.
     int DrawnPointCount() const;
     /// Redraws everything.
@@ -136,6 +140,14 @@ private:
     std::array<bool, 65> m_onRight{};
     std::vector<Series> m_series;
     std::vector<QCPItemStraightLine*> m_gateLines;
+    struct VoiceMarkers {
+        QCPGraph* Found = nullptr;
+        QCPGraph* Missing = nullptr;
+    };
+    std::array<VoiceMarkers, 5> m_voice{}; ///< index 1..4
+    void buildVoiceMarkers(int run);
+    void freeVoiceMarkers(int run);
+    bool voiceMarkerClick(const QPointF& pixel);
     QCPItemRect* m_measureBand = nullptr;
     QCPItemRect* m_spanBand = nullptr;
     double m_bandStart = 0.0;

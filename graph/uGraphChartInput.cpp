@@ -126,6 +126,11 @@ void TGraphChart::wheelEvent(QWheelEvent* event)
 void TGraphChart::plotMousePress(QMouseEvent* event)
 {
     setFocus();
+    // A click on a voice marker plays its memo and does nothing else.
+    if (event->button() == Qt::LeftButton && voiceMarkerClick(event->position())) {
+        m_pressed = false;
+        return;
+    }
     m_pressPos = event->position();
     m_pressed = true;
     if (m_menu.Model().GraphData) {

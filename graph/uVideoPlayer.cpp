@@ -52,6 +52,24 @@ private:
     bool m_loading = false;
 };
 
+class TSoundPlayer : public ISoundPlayer {
+public:
+    TSoundPlayer() { m_player.setAudioOutput(&m_audio); }
+    void Play(const QString& path) override
+    {
+        m_player.setSource(QUrl::fromLocalFile(path));
+        m_player.play();
+    }
+    void Stop() override { m_player.stop(); }
+    bool Playing() const override { return m_player.playbackState() == QMediaPlayer::PlayingState; }
+
+private:
+    QAudioOutput m_audio;
+    QMediaPlayer m_player;
+};
+
 } // namespace
+
+std::unique_ptr<ISoundPlayer> MakeSoundPlayer() { return std::make_unique<TSoundPlayer>(); }
 
 std::unique_ptr<IVideoPlayer> MakeMediaPlayer() { return std::make_unique<TMediaPlayer>(); }

@@ -31,3 +31,15 @@ public:
 
 /// The program's player (QMediaPlayer with a video widget and sound at half volume).
 std::unique_ptr<IVideoPlayer> MakeMediaPlayer();
+
+/// Plays the sound files of voice memos.
+class ISoundPlayer {
+public:
+    virtual ~ISoundPlayer() = default;
+    virtual void Play(const QString& path) = 0;
+    virtual void Stop() = 0;
+    virtual bool Playing() const = 0;
+};
+
+/// The program's sound player (QMediaPlayer with sound only).
+std::unique_ptr<ISoundPlayer> MakeSoundPlayer();

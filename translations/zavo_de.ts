@@ -1253,5 +1253,9 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Nothing</source>
         <translation>Nichts</translation>
     </message>
+    <message id="IDS_CANNOTFINDFILE">
+        <source>Cannot find file</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
 </context>
 </TS>

@@ -1253,5 +1253,9 @@ any live data windows and all other applications</translation>
         <source>Nothing</source>
         <translation>Nothing</translation>
     </message>
+    <message id="IDS_CANNOTFINDFILE">
+        <source>Cannot find file</source>
+        <translation>Cannot find file</translation>
+    </message>
 </context>
 </TS>

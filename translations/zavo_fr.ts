@@ -1253,5 +1253,9 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Nothing</source>
         <translation>Aucun</translation>
     </message>
+    <message id="IDS_CANNOTFINDFILE">
+        <source>Cannot find file</source>
+        <translation>Fichier introuvable</translation>
+    </message>
 </context>
 </TS>

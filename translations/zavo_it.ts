@@ -1253,5 +1253,9 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Nothing</source>
         <translation>Nessuno</translation>
     </message>
+    <message id="IDS_CANNOTFINDFILE">
+        <source>Cannot find file</source>
+        <translation>Impossibile trovare il file</translation>
+    </message>
 </context>
 </TS>
