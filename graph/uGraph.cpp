@@ -13,6 +13,7 @@
 
 #include "core/uGlobal_Variables.h"
 #include "core/uUnitConversion.h"
+#include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
@@ -527,4 +528,38 @@ void TGraphMenu::PlayVoiceMemo(int run, int index)
         return;
     }
     m_sound->Play(file);
+}
+
+bool TGraphMenu::event(QEvent* event)
+{
+    if (event->type() == WM_MATHSCHANNELUPDATED) {
+        MathsChannelUpdated();
+        return true;
+    }
+    return QObject::event(event);
+}
+
+void TGraphMenu::MathsChannelUpdated()
+{
+    const int slot = FixedSlotCount - 1 + m_globals.FileData.CANChannelCount;
+    // Only the 32 module channel slots can take a new channel.
+    if (slot < FixedSlotCount || slot >= SlotCount)
+        return;
+    TChannelInfo& info = m_model.Slot(slot);
+    for (int r = 1; r <= RunCount; ++r) {
+        if (!m_model.RunExists(r))
+            continue;
+        info.SetChannelType(slot, r, m_globals);
+        if (r == 1)
+            info.Axis.Title = info.Name;
+        m_model.Smooth(slot, r);
+        if (m_chart && info.Visible)
+            m_chart->BuildSlotSeries(r, slot);
+    }
+    if (m_chart)
+        m_chart->UpdateSlotAxisVisibility(slot);
+    if (m_grid) {
+        m_grid->FillLabelsAndColours();
+        RefreshAtCursor(false);
+    }
 }

@@ -115,6 +115,10 @@ public:
     void MoveSplitToCursor();
     void DeleteGate();
     void ConfirmClearSplits();
+    /// Sector \a sector (1..6) start or end gate at the cursor (editions 1 and 2).
+    void SetSectorGateAtCursor(int sector, bool isEnd);
+    /// The newest module channel slot after a maths channel was made: its name, units and values.
+    void MathsChannelUpdated();
     /// Gate markers on the map and crossing lines on the chart, from the gates as they are now.
     void RedrawGateMarkers();
     /// "Show Split Info on Graph Chart": the crossing lines shown or not, the choice stored.
@@ -163,6 +167,9 @@ public:
 
 signals:
     void closeRequested();
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     void createWindows();

@@ -91,6 +91,28 @@ void TGraphChart::keyPressEvent(QKeyEvent* event)
         if (m_menu.Model().RunExists(1) && !shift)
             m_menu.ConfirmClearSplits();
         return;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+    case Qt::Key_5:
+    case Qt::Key_6:
+        if (m_menu.Model().RunExists(1))
+            m_menu.SetSectorGateAtCursor(event->key() - Qt::Key_0, shift);
+        return;
+    case Qt::Key_Exclam: // Shift+1..6 arrive as their shifted characters on most layouts
+    case Qt::Key_At:
+    case Qt::Key_NumberSign:
+    case Qt::Key_Dollar:
+    case Qt::Key_Percent:
+    case Qt::Key_AsciiCircum: {
+        static const int shifted[] = {Qt::Key_Exclam, Qt::Key_At, Qt::Key_NumberSign, Qt::Key_Dollar, Qt::Key_Percent,
+                                      Qt::Key_AsciiCircum};
+        const int sector = int(std::find(std::begin(shifted), std::end(shifted), event->key()) - std::begin(shifted)) + 1;
+        if (m_menu.Model().RunExists(1))
+            m_menu.SetSectorGateAtCursor(sector, true);
+        return;
+    }
     case Qt::Key_Up: ZoomIn(shift); return;
     case Qt::Key_Down: ZoomOut(shift); return;
     case Qt::Key_F: UndoZoom(); return;

@@ -5,6 +5,7 @@
 #include "uGraphGates.h"
 
 #include "core/uGlobal_Variables.h"
+#include "core/uSectorTable.h"
 #include "core/uUnitConversion.h"
 #include "platform/Translations.h"
 
@@ -270,6 +271,7 @@ void TGraphCircuit::wheelEvent(QWheelEvent* event)
 
 void TGraphCircuit::DrawGateMarkers()
 {
+    clearSectorMarkers();
     for (QCPGraph* markers : m_gateMarkers)
         markers->data()->clear();
     const TGlobalVariables& globals = m_menu.Model().Globals();
@@ -289,9 +291,42 @@ void TGraphCircuit::DrawGateMarkers()
     m_plot->replot();
 }
 
+void TGraphCircuit::clearSectorMarkers()
+{
+    for (QCPGraph* marker : m_sectorMarkers)
+        m_plot->removeGraph(marker);
+    m_sectorMarkers.clear();
+}
+
+void TGraphCircuit::DrawSectorMarkers()
+{
+    clearSectorMarkers();
+    for (QCPGraph* markers : m_gateMarkers)
+        markers->data()->clear();
+    const TGlobalVariables& globals = m_menu.Model().Globals();
+    if (globals.SplitInfo.OriginSet) {
+        for (int n = 1; n <= SectorCount; ++n) {
+            const TSectorRecord* sector = SectorTable.Sector(n);
+            for (const auto& [line, colour] : {std::pair{sector->StartLine, sector->StartColour},
+                                               std::pair{sector->EndLine, sector->EndColour}}) {
+                if (line[0] == 0.0 || line[1] == 0.0)
+                    continue;
+                const QPointF p = PositionToMap(globals, line[0], line[1]);
+                QCPGraph* marker = m_plot->addGraph();
+                marker->setLineStyle(QCPGraph::lsNone);
+                const QColor c = colour ? QColor::fromRgba(colour | 0xFF000000) : QColor(Qt::red);
+                marker->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond, c, c, 9));
+                marker->addData(p.x(), p.y());
+                m_sectorMarkers.push_back(marker);
+            }
+        }
+    }
+    m_plot->replot();
+}
+
 int TGraphCircuit::GateMarkerCount() const
 {
-    int n = 0;
+    int n = int(m_sectorMarkers.size());
     for (const QCPGraph* markers : m_gateMarkers)
         n += markers->dataCount();
     return n;

@@ -65,6 +65,9 @@ public:
     void MoveAlignedTrack(int key, bool coarse);
     /// Line width of the tracks.
     void SetLineWidth(int width);
+    /// Markers of the sectors' start and end gates in their colours; they replace the gate markers (and the
+    /// gate markers replace them).
+    void DrawSectorMarkers();
     /// Marker positions now shown, for tests.
     int GateMarkerCount() const;
     void SetView(TMapView view);
@@ -93,4 +96,6 @@ private:
     QCPGraph* m_lineStartMarker = nullptr;
     int m_alignedRun = 0;
     std::array<QCPGraph*, 3> m_gateMarkers{}; ///< start/finish, finish, splits
+    std::vector<QCPGraph*> m_sectorMarkers;    ///< one per marker: each has its own colour
+    void clearSectorMarkers();
 };

@@ -11,6 +11,7 @@
 #include "uGraphView.h"
 #include "uPositionCursorStyle.h"
 
+#include "core/uSectorTable.h"
 #include "core/uUnitConversion.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
@@ -227,4 +228,23 @@ void TGraphMenu::StoreRunAlignment(int run)
         m_globals.FileData.SetTrackOffsetX(run, data->TrackOffsetX);
         m_globals.FileData.SetTrackOffsetY(run, data->TrackOffsetY);
     }
+}
+
+void TGraphMenu::SetSectorGateAtCursor(int sector, bool isEnd)
+{
+    const quint8 edition = m_globals.Constants.Edition;
+    TSectorRecord* record = SectorTable.Sector(sector);
+    if ((edition != 1 && edition != 2) || !record)
+        return;
+    const std::optional<TSplitRecord> gate = gateAtCursor();
+    if (!gate)
+        return;
+    (isEnd ? record->EndLine : record->StartLine) = {gate->Longitude1, gate->Latitude1, gate->Longitude2, gate->Latitude2};
+    if (m_map)
+        m_map->DrawSectorMarkers();
+    inform(QStringLiteral("%1 %2 %3 %4")
+               .arg(Translations::tr("IDS_SECTOR"))
+               .arg(sector)
+               .arg(Translations::tr(isEnd ? "IDS_FINISH" : "IDS_START"))
+               .arg(Translations::tr("IDS_SET")));
 }

@@ -1257,5 +1257,17 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Cannot find file</source>
         <translation>Datei nicht gefunden</translation>
     </message>
+    <message id="IDS_SECTOR">
+        <source>Sector</source>
+        <translation>Sektor</translation>
+    </message>
+    <message id="IDS_START">
+        <source>start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message id="IDS_FINISH">
+        <source>finish</source>
+        <translation>Ende</translation>
+    </message>
 </context>
 </TS>

@@ -1257,5 +1257,17 @@ any live data windows and all other applications</translation>
         <source>Cannot find file</source>
         <translation>Cannot find file</translation>
     </message>
+    <message id="IDS_SECTOR">
+        <source>Sector</source>
+        <translation>Sector</translation>
+    </message>
+    <message id="IDS_START">
+        <source>start</source>
+        <translation>start</translation>
+    </message>
+    <message id="IDS_FINISH">
+        <source>finish</source>
+        <translation>finish</translation>
+    </message>
 </context>
 </TS>

@@ -1257,5 +1257,17 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Cannot find file</source>
         <translation>Fichier introuvable</translation>
     </message>
+    <message id="IDS_SECTOR">
+        <source>Sector</source>
+        <translation>Secteur</translation>
+    </message>
+    <message id="IDS_START">
+        <source>start</source>
+        <translation>début</translation>
+    </message>
+    <message id="IDS_FINISH">
+        <source>finish</source>
+        <translation>fin</translation>
+    </message>
 </context>
 </TS>

@@ -1257,5 +1257,17 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Cannot find file</source>
         <translation>Impossibile trovare il file</translation>
     </message>
+    <message id="IDS_SECTOR">
+        <source>Sector</source>
+        <translation>Settore</translation>
+    </message>
+    <message id="IDS_START">
+        <source>start</source>
+        <translation>inizio</translation>
+    </message>
+    <message id="IDS_FINISH">
+        <source>finish</source>
+        <translation>fine</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@
 #include "graph/uGraphChart.h"
 #include "graph/uGraphCircuit.h"
 #include "graph/uGraphGates.h"
+#include "core/uSectorTable.h"
+#include "platform/AppMessages.h"
 #include "platform/Translations.h"
 #include "support/ScriptedDialogs.h"
 
@@ -133,6 +135,41 @@ TEST_F(GraphGates, SplitInfoOnChartShowsTheLines)
     key(Qt::Key_Space);
     menu->Item(QStringLiteral("SplitInfoOnChart_Item"))->trigger();
     EXPECT_TRUE(env.globals.GraphModuleData.ShowSplitInfo);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GraphGates, SectorGatesByDigitKeysInTheFirstEditions)
+{
+    cursorAtSample(75);
+    key(Qt::Key_1);
+    EXPECT_FALSE(IsSectorLineSet(SectorTable.Sector(1)->StartLine)); // not in this edition
+    env.globals.Constants.Edition = 1;
+    key(Qt::Key_1);
+    EXPECT_TRUE(IsSectorLineSet(SectorTable.Sector(1)->StartLine));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Sector 1 start has been set"));
+    key(Qt::Key_2, Qt::ShiftModifier);
+    EXPECT_TRUE(IsSectorLineSet(SectorTable.Sector(2)->EndLine));
+    EXPECT_EQ(menu->Map()->GateMarkerCount(), 2); // the sector markers replaced the gate markers
+    SectorTable = TSectorTable();
+}
+
+TEST_F(GraphGates, ANewMathsChannelFillsTheNextModuleSlot)
+{
+    TCANChannelData* channel = env.globals.CANChannel(1);
+    channel->SetName(QStringLiteral("POWER"));
+    channel->SetUnits(QStringLiteral("kW"));
+    (void)channel->SetLength(1, Samples);
+    for (int i = 0; i < Samples; ++i)
+        channel->SetValue(1, i, float(i));
+    env.globals.FileData.SetCANChannelCount(1);
+    sendAppMessage(menu.get(), WM_MATHSCHANNELUPDATED);
+    EXPECT_EQ(menu->Model().Slot(33).Name, QStringLiteral("POWER"));
+    EXPECT_FALSE(menu->Model().Run(1)->Channels[33].Absent());
+    env.globals.FileData.SetCANChannelCount(40); // never past the last slot
+    sendAppMessage(menu.get(), WM_MATHSCHANNELUPDATED);
 }
 
 } // namespace
