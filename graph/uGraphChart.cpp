@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -372,6 +373,13 @@ void TGraphChart::reduce(const Series& series)
         ys = data->Channels[size_t(series.Slot)].Values;
     m_reducedWidth = m_plot->axisRect()->width();
     const int pixels = std::max(2, m_reducedWidth);
+    if (!data->XOrdered(model.GraphType)) {
+        // A clock or distance that went back cannot be reduced by range; the chart gets every point to sort.
+        std::vector<double> y(ys.begin(), ys.end());
+        std::replace_if(y.begin(), y.end(), [](double v) { return std::isnan(v); }, 0.0);
+        series.Graph->setData(toVector(std::vector<double>(xs.begin(), xs.end())), toVector(y), false);
+        return;
+    }
     const TDecimated points = DecimateSeries(xs, ys, BottomRange(), pixels);
     series.Graph->setData(toVector(points.X), toVector(points.Y), true);
 }

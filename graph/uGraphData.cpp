@@ -348,6 +348,8 @@ TRunData& TGraphModel::BuildRun(int run)
     // instead of dropping to 0 in the middle of a run.
     FillGapsForward(data.Distance);
     FillGapsForward(data.Time);
+    data.DistanceOrdered = std::is_sorted(data.Distance.begin(), data.Distance.end());
+    data.TimeOrdered = std::is_sorted(data.Time.begin(), data.Time.end());
     for (int n = 0; n < SlotCount; ++n) {
         Slot(n).SetChannelType(n, run, m_globals);
         Smooth(n, run);

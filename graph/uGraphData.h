@@ -112,6 +112,8 @@ public:
     std::vector<double> Speed;    ///< smoothed speed, NaN where the sample is missing
     std::vector<double> Distance;
     std::vector<double> Time;
+    bool DistanceOrdered = true; ///< false when the distances go back somewhere (the chart then sorts)
+    bool TimeOrdered = true;
     std::vector<int> VoiceSamples; ///< sample index of each voice marker
     QStringList VoiceFiles;        ///< the sound file of each voice marker
     std::vector<bool> VoiceFileFound;
@@ -121,6 +123,8 @@ public:
     double XAt(int i, TGraphType type) const;
     /// The main trace's y value of sample \a i (speed, or distance in a distance/time graph); NaN outside.
     double MainYAt(int i, TGraphType type) const;
+    /// True when the x array of the graph type never decreases.
+    bool XOrdered(TGraphType type) const { return type == TGraphType::SpeedDistance ? DistanceOrdered : TimeOrdered; }
     /// The x array of the graph type.
     std::span<const double> XArray(TGraphType type) const;
     /// Value of a slot at sample i; NaN for an absent channel or an index outside the run.

@@ -321,3 +321,19 @@ TEST_F(GraphWindows, ScreenshotShowsTraceGridAndMap)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GraphWindows, AClockThatGoesBackIsDrawnWithoutBreakingLookups)
+{
+    env.fillRun(1, 100, 10.0, [](int i) { return 30.0 + i; });
+    env.setChannel(GraphChannel::Time, 1, 100, [](int i) { return i < 50 ? i / 10.0 : (i - 50) / 10.0; });
+    open();
+    EXPECT_FALSE(menu->Model().Run(1)->TimeOrdered);
+    for (int k : {Qt::Key_Home, Qt::Key_Right, Qt::Key_End, Qt::Key_Up, Qt::Key_F})
+        key(k);
+    EXPECT_FALSE(cursorCell(1).isEmpty());
+    EXPECT_EQ(chart()->Plot()->graph(0)->dataCount(), 100);
+}
+
+} // namespace
