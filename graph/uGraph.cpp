@@ -43,6 +43,12 @@ TGraphMenu::TGraphMenu(TGlobalVariables& globals, TGraphHooks hooks)
 
 TGraphMenu::~TGraphMenu()
 {
+    // The navigator and the active tool window must not point at windows that are going.
+    void* active = m_globals.ActiveToolWindow;
+    if (active && (active == m_chart.get() || active == m_grid.get() || active == m_map.get()))
+        m_globals.ActiveToolWindow = nullptr;
+    if (m_hooks.LinkNavigator)
+        m_hooks.LinkNavigator({});
     // The windows draw from the model: they go first, then the runs.
     for (auto& video : m_videos)
         video.reset();
@@ -562,4 +568,25 @@ void TGraphMenu::MathsChannelUpdated()
         m_grid->FillLabelsAndColours();
         RefreshAtCursor(false);
     }
+}
+
+void TGraphMenu::WindowActivated(QWidget* window)
+{
+    m_globals.ActiveToolWindow = window;
+    if (m_hooks.LinkNavigator)
+        m_hooks.LinkNavigator(m_popup->actions());
+}
+
+bool TGraphMenu::ActivateNavigator()
+{
+    void* active = m_globals.ActiveToolWindow;
+    const quint8 edition = m_globals.Constants.Edition;
+    const bool ours = !active || active == m_chart.get() || active == m_grid.get() || active == m_map.get();
+    if (!ours && edition != 1 && edition != 2)
+        return false;
+    if (m_hooks.LinkNavigator)
+        m_hooks.LinkNavigator(m_popup->actions());
+    if (m_chart && m_chart->isVisible())
+        m_chart->setFocus();
+    return true;
 }

@@ -42,6 +42,8 @@ struct TGraphHooks {
     std::function<std::unique_ptr<IVideoPlayer>()> MakeVideoPlayer;
     /// Makes the player of voice memos. Unset: the program's sound player.
     std::function<std::unique_ptr<ISoundPlayer>()> MakeSoundPlayer;
+    /// Shows the graph's commands in the main window's navigator menu; an empty list takes them away.
+    std::function<void(const QList<QAction*>& actions)> LinkNavigator;
     /// The main window, for placing the graph windows below it; may be null.
     QPointer<QWidget> MainWindow;
 };
@@ -159,6 +161,11 @@ public:
     TVideo* Video(int run) const;
     /// Passes a video's play, pause or stop to the other runs' videos.
     void MirrorVideoState(int run, IVideoPlayer::State state);
+    /// A graph window became active: it is the active tool window and the navigator shows the graph's commands.
+    void WindowActivated(QWidget* window);
+    /// When a graph window (or none) is the active tool window, links the graph's commands into the navigator,
+    /// focuses the chart and returns true.
+    bool ActivateNavigator();
     /// Asks the owner to close the module (Close Graph, Ctrl+F4).
     void Close();
     /// Stores the graph's layout (graph module data, channel table) and the window positions; the owner calls

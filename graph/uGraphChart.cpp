@@ -533,3 +533,10 @@ bool TGraphChart::voiceMarkerClick(const QPointF& pixel)
     }
     return false;
 }
+
+bool TGraphChart::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        m_menu.WindowActivated(this);
+    return QWidget::event(event);
+}

@@ -434,3 +434,10 @@ void TGraphCircuit::MoveAlignedTrack(int key, bool coarse)
     }
     m_plot->replot();
 }
+
+bool TGraphCircuit::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        m_menu.WindowActivated(this);
+    return QWidget::event(event);
+}

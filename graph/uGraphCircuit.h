@@ -73,6 +73,7 @@ public:
     void SetView(TMapView view);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 

@@ -303,3 +303,10 @@ void TGraphGrid::keyPressEvent(QKeyEvent* event)
     else
         QWidget::keyPressEvent(event);
 }
+
+bool TGraphGrid::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        m_menu.WindowActivated(this);
+    return QWidget::event(event);
+}

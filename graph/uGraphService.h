@@ -22,7 +22,7 @@ public:
     void SuspendGraphWindows(bool suspend, bool hide) override;
     void RedrawGateMarkers() override;
     void Close() override;
-    bool ActivateNavigator() override { return false; }
+    bool ActivateNavigator() override { return m_menu && m_menu->ActivateNavigator(); }
     bool LinkDeviationNavigator() override { return false; }
     QObject* DeviationWindow() override { return nullptr; }
 

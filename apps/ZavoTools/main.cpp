@@ -50,6 +50,7 @@ struct TSubsystems {
         DataFiles = std::make_unique<TDataFileService>(*FileRoutines);
         TGraphHooks graphHooks;
         graphHooks.MainWindow = &main;
+        graphHooks.LinkNavigator = [&main](const QList<QAction*>& actions) { main.LinkNavigator(actions); };
         graphHooks.LoadFile = [this](int tag) {
             DataFiles->LoadWithDialog(tag);
             return DataFiles->LastLoaded();

@@ -16,6 +16,7 @@
 #include "platform/Translations.h"
 
 #include <QDir>
+#include <QToolBar>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -57,6 +58,7 @@ protected:
         dataFiles = std::make_unique<TDataFileService>(*routines);
         TGraphHooks hooks;
         hooks.MainWindow = main.get();
+        hooks.LinkNavigator = [this](const QList<QAction*>& actions) { main->LinkNavigator(actions); };
         hooks.LoadFile = [this](int tag) {
             dataFiles->LoadWithDialog(tag);
             return dataFiles->LastLoaded();
@@ -110,6 +112,10 @@ TEST_F(GraphFromMainWindow, LoadAFileOpenTheGraphAndSeeIt)
     EXPECT_EQ(menu->Grid()->CellText(TGraphGrid::HeaderRow, 2), QStringLiteral("lap.zav"));
     EXPECT_NE(menu->Grid()->CellText(TGraphGrid::SpeedRow, 2), QStringLiteral("----"));
     EXPECT_EQ(menu->Map()->Track(1).size(), 600u);
+
+    // The graph's commands reach the main window's navigator.
+    ASSERT_TRUE(graph->ActivateNavigator());
+    EXPECT_TRUE(main->NavigatorToolbar()->actions().contains(menu->Item(QStringLiteral("SetStart_Item"))));
 
     // A compare run loaded while the graph is open goes into the graph.
     dialogs.pushPath(writeFile(QStringLiteral("lap2.zav"), lapFile(500, 50.0)));
