@@ -28,6 +28,9 @@
 
 namespace {
 
+// Each menu item remembers its text key, so a change of language can give it the new text.
+constexpr char TextKeyProperty[] = "textKey";
+
 bool slotHasRun(const TGlobalVariables& globals, int slot)
 {
     return globals.FileData.GetSampleCount(slot) > 0;
@@ -70,6 +73,7 @@ void TGraphMenu::buildMenus()
     auto add = [this](const char* name, const char* key, auto slot) {
         auto* item = new QAction(Translations::tr(key), m_popup.get());
         item->setObjectName(QString::fromLatin1(name));
+        item->setProperty(TextKeyProperty, QByteArray(key));
         connect(item, &QAction::triggered, this, slot);
         m_popup->addAction(item);
         return item;
@@ -542,6 +546,10 @@ bool TGraphMenu::event(QEvent* event)
         MathsChannelUpdated();
         return true;
     }
+    if (event->type() == WM_LANGUAGECHANGED) {
+        retranslate();
+        return true;
+    }
     return QObject::event(event);
 }
 
@@ -589,4 +597,24 @@ bool TGraphMenu::ActivateNavigator()
     if (m_chart && m_chart->isVisible())
         m_chart->setFocus();
     return true;
+}
+
+void TGraphMenu::retranslate()
+{
+    for (QAction* item : m_popup->actions())
+        if (const QByteArray key = item->property(TextKeyProperty).toByteArray(); !key.isEmpty())
+            item->setText(Translations::tr(key.constData()));
+    if (m_chart) {
+        m_chart->setWindowTitle(Translations::tr("IDS_GRAPHCHARTCAPTION"));
+        m_chart->UpdateAxisTitles();
+        m_chart->Redraw();
+    }
+    if (m_grid) {
+        m_grid->setWindowTitle(Translations::tr("IDS_GRAPHGRIDCAPTION"));
+        m_grid->FillLabelsAndColours();
+    }
+    if (m_map && !m_map->StraightLineMode())
+        m_map->setWindowTitle(Translations::tr("IDS_CIRCUITCAPTION"));
+    if (m_model.RunExists(1))
+        RefreshAtCursor(false);
 }

@@ -185,6 +185,7 @@ private:
     void placeWindows();
     void showWindow(QWidget* window);
     void openVideo(int run);
+    void retranslate();
     void closeVideo(int run);
     void applyAxes(const TChannelSetupEdit& edit, QStringList& refused);
     std::optional<TSplitRecord> gateAtCursor() const;

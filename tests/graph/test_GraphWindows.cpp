@@ -8,6 +8,7 @@
 #include "graph/uGraphGrid.h"
 #include "graph/uGraphGridValues.h"
 #include "core/uUnitConversion.h"
+#include "platform/AppMessages.h"
 #include "platform/Translations.h"
 #include "support/ScriptedDialogs.h"
 
@@ -334,6 +335,45 @@ TEST_F(GraphWindows, AClockThatGoesBackIsDrawnWithoutBreakingLookups)
         key(k);
     EXPECT_FALSE(cursorCell(1).isEmpty());
     EXPECT_EQ(chart()->Plot()->graph(0)->dataCount(), 100);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GraphWindows, SuspendLanguageIndexAndClose)
+{
+    fourRuns();
+    open();
+    menu->SuspendGraphWindows(true, true);
+    EXPECT_FALSE(chart()->isVisible());
+    EXPECT_FALSE(grid()->isVisible());
+    menu->SuspendGraphWindows(false, true);
+    EXPECT_TRUE(map()->isVisible());
+    menu->SuspendGraphWindows(true, false);
+    EXPECT_FALSE(chart()->isEnabled());
+    menu->SuspendGraphWindows(false, false);
+    EXPECT_TRUE(chart()->isEnabled());
+
+    (void)Translations::load(Translations::German);
+    sendAppMessage(menu.get(), WM_LANGUAGECHANGED, Translations::German);
+    EXPECT_EQ(menu->Item(QStringLiteral("Close_Item"))->text(), QStringLiteral("Grafik schließen"));
+    EXPECT_EQ(chart()->windowTitle(), QStringLiteral("Grafik"));
+    (void)Translations::load(Translations::English);
+
+    // 'i' past the end of run 1 reports its sample count.
+    chart()->SetBottomRange({0, 100});
+    key(Qt::Key_End);
+    key(Qt::Key_I);
+    EXPECT_EQ(dialogs.calls().last().text, QStringLiteral("Index = 300"));
+    chart()->SetCursorX(1.05);
+    key(Qt::Key_I);
+    EXPECT_EQ(dialogs.calls().last().text, QStringLiteral("Index = 10"));
+
+    bool closeAsked = false;
+    QObject::connect(menu.get(), &TGraphMenu::closeRequested, [&closeAsked] { closeAsked = true; });
+    key(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(closeAsked);
 }
 
 } // namespace
