@@ -6,6 +6,7 @@
 #include "uGraphCircuit.h"
 #include "uGraphGates.h"
 #include "uGraphGrid.h"
+#include "uGraphOpenAs.h"
 #include "uGraphSettings.h"
 #include "uGraphView.h"
 #include "uPositionCursorStyle.h"
@@ -617,4 +618,36 @@ void TGraphMenu::retranslate()
         m_map->setWindowTitle(Translations::tr("IDS_CIRCUITCAPTION"));
     if (m_model.RunExists(1))
         RefreshAtCursor(false);
+}
+
+void TGraphMenu::OpenAsDialog(int first, int last, int number)
+{
+    int run = 1;
+    if (m_model.RunExists(1)) {
+        if (m_hooks.ChooseOpenAsRun) {
+            run = m_hooks.ChooseOpenAsRun();
+        } else {
+            TOpenAsDialog dialog(m_chart.get());
+            dialog.exec();
+            run = dialog.Run();
+        }
+        if (run < 1 || run > RunCount)
+            return;
+    }
+    if (!CopyReportRangeToRun(m_globals, first, last, run))
+        return;
+    // The run is named after the report's run, with its number.
+    QString path;
+    if (!m_globals.FileData.GetFilePath(0, path) || path.isEmpty())
+        (void)m_globals.FileData.GetFilePath(1, path);
+    const QString suffix = QStringLiteral(" (%1 %2)").arg(Translations::tr("IDS_RUN")).arg(number);
+    QString name;
+    (void)m_globals.FileData.GetFileName(run, name);
+    m_globals.FileData.SetFileName(run, name + suffix);
+    m_globals.FileData.SetFilePath(run, path + suffix);
+    if (!m_chart) {
+        ShowGraph();
+        return;
+    }
+    LoadRunFromSlot(run, run == 1);
 }

@@ -44,6 +44,8 @@ struct TGraphHooks {
     std::function<std::unique_ptr<ISoundPlayer>()> MakeSoundPlayer;
     /// Shows the graph's commands in the main window's navigator menu; an empty list takes them away.
     std::function<void(const QList<QAction*>& actions)> LinkNavigator;
+    /// Asks which run a report range opens as (1..4, 0 cancelled). Unset: the "Open As" dialog.
+    std::function<int()> ChooseOpenAsRun;
     /// The main window, for placing the graph windows below it; may be null.
     QPointer<QWidget> MainWindow;
 };
@@ -76,6 +78,9 @@ public:
     /// Builds run \a run (1..4) from its run slot when the slot holds samples; \a clearCompares with run 1
     /// removes the compare runs and empties their slots first.
     void LoadRunFromSlot(int run, bool clearCompares);
+    /// Opens samples \a first..\a last of the report generator's run as a run the user chooses (the main run
+    /// when there is none yet); \a number marks the run's name.
+    void OpenAsDialog(int first, int last, int number);
     /// Builds a run from its run slot and updates every window.
     void BuildRun(int run);
     /// Removes a run from the model and every window.

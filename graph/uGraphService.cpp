@@ -41,10 +41,10 @@ void TGraphService::LoadRun(int tag)
         m_menu->LoadRun(tag);
 }
 
-void TGraphService::OpenAsDialog(int, int, int)
+void TGraphService::OpenAsDialog(int a, int b, int c)
 {
-    // The report generator's ranges open as the main run until its own dialog exists.
-    ShowGraph();
+    Create();
+    m_menu->OpenAsDialog(a, b, c);
 }
 
 void TGraphService::SuspendGraphWindows(bool suspend, bool hide)

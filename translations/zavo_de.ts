@@ -1269,5 +1269,25 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>finish</source>
         <translation>Ende</translation>
     </message>
+    <message id="IDS_OPENAS">
+        <source>Open As</source>
+        <translation>Öffnen als</translation>
+    </message>
+    <message id="IDS_MAINRUN">
+        <source>Main Run</source>
+        <translation>Hauptlauf</translation>
+    </message>
+    <message id="IDS_COMP1">
+        <source>Compare Run 1</source>
+        <translation>Vergleichslauf 1</translation>
+    </message>
+    <message id="IDS_COMP2">
+        <source>Compare Run 2</source>
+        <translation>Vergleichslauf 2</translation>
+    </message>
+    <message id="IDS_COMP3">
+        <source>Compare Run 3</source>
+        <translation>Vergleichslauf 3</translation>
+    </message>
 </context>
 </TS>

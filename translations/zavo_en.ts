@@ -1269,5 +1269,25 @@ any live data windows and all other applications</translation>
         <source>finish</source>
         <translation>finish</translation>
     </message>
+    <message id="IDS_OPENAS">
+        <source>Open As</source>
+        <translation>Open As</translation>
+    </message>
+    <message id="IDS_MAINRUN">
+        <source>Main Run</source>
+        <translation>Main Run</translation>
+    </message>
+    <message id="IDS_COMP1">
+        <source>Compare Run 1</source>
+        <translation>Compare Run 1</translation>
+    </message>
+    <message id="IDS_COMP2">
+        <source>Compare Run 2</source>
+        <translation>Compare Run 2</translation>
+    </message>
+    <message id="IDS_COMP3">
+        <source>Compare Run 3</source>
+        <translation>Compare Run 3</translation>
+    </message>
 </context>
 </TS>

@@ -1269,5 +1269,25 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>finish</source>
         <translation>fin</translation>
     </message>
+    <message id="IDS_OPENAS">
+        <source>Open As</source>
+        <translation>Ouvrir comme</translation>
+    </message>
+    <message id="IDS_MAINRUN">
+        <source>Main Run</source>
+        <translation>Passage principal</translation>
+    </message>
+    <message id="IDS_COMP1">
+        <source>Compare Run 1</source>
+        <translation>Passage de comparaison 1</translation>
+    </message>
+    <message id="IDS_COMP2">
+        <source>Compare Run 2</source>
+        <translation>Passage de comparaison 2</translation>
+    </message>
+    <message id="IDS_COMP3">
+        <source>Compare Run 3</source>
+        <translation>Passage de comparaison 3</translation>
+    </message>
 </context>
 </TS>

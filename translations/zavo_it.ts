@@ -1269,5 +1269,25 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>finish</source>
         <translation>fine</translation>
     </message>
+    <message id="IDS_OPENAS">
+        <source>Open As</source>
+        <translation>Apri come</translation>
+    </message>
+    <message id="IDS_MAINRUN">
+        <source>Main Run</source>
+        <translation>Prova principale</translation>
+    </message>
+    <message id="IDS_COMP1">
+        <source>Compare Run 1</source>
+        <translation>Prova di confronto 1</translation>
+    </message>
+    <message id="IDS_COMP2">
+        <source>Compare Run 2</source>
+        <translation>Prova di confronto 2</translation>
+    </message>
+    <message id="IDS_COMP3">
+        <source>Compare Run 3</source>
+        <translation>Prova di confronto 3</translation>
+    </message>
 </context>
 </TS>

@@ -159,3 +159,37 @@ TEST_F(GraphCommands, AnUnreadableBackgroundKeepsTheOldOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GraphOpenAs, AReportRangeOpensAsTheChosenRun)
+{
+    (void)Translations::load(Translations::English);
+    GraphTest::Environment env;
+    env.fillRun(0, 500, 10.0, [](int i) { return double(i); }, 0.0, QStringLiteral("report.zav"));
+    env.fillRun(1, 300, 10.0, [](int) { return 40.0; });
+    int choice = 3;
+    TGraphHooks hooks;
+    hooks.ChooseOpenAsRun = [&choice] { return choice; };
+    TGraphMenu menu(env.globals, hooks);
+    menu.ShowGraph();
+    menu.OpenAsDialog(100, 199, 7);
+    ASSERT_TRUE(menu.Model().RunExists(3));
+    EXPECT_EQ(menu.Model().Run(3)->SampleCount, 100);
+    EXPECT_EQ(menu.Model().Run(3)->Speed[0], 100.0);
+    QString name;
+    ASSERT_TRUE(env.globals.FileData.GetFileName(3, name));
+    EXPECT_EQ(name, QStringLiteral("report.zav (Run 7)"));
+    // A range past the end of the report's run is cut to it; a range outside it opens nothing.
+    choice = 2;
+    menu.OpenAsDialog(450, 9000, 1);
+    EXPECT_EQ(menu.Model().Run(2)->SampleCount, 50);
+    choice = 4;
+    menu.OpenAsDialog(300, 200, 1);
+    EXPECT_FALSE(menu.Model().RunExists(4));
+    choice = 0; // Cancel
+    menu.OpenAsDialog(0, 10, 1);
+    EXPECT_EQ(menu.Model().Run(1)->SampleCount, 300);
+}
+
+} // namespace
