@@ -50,6 +50,8 @@ TGraphChart::TGraphChart(TGraphMenu& menu) : m_menu(menu)
     drawCursor();
     m_measureBand = makeBand(QColor(201, 222, 245, 128));
     m_spanBand = makeBand(QColor(164, 255, 164, 128));
+    m_zoomBand = makeBand(QColor(0, 0, 255, 40));
+    m_zoomBand->setPen(QPen(Qt::blue, 1, Qt::DashLine));
     for (int i = 0; i < int(m_slotAxes.size()); ++i) {
         for (const bool right : {false, true}) {
             QCPAxis* axis = m_plot->axisRect()->addAxis(right ? QCPAxis::atRight : QCPAxis::atLeft);
@@ -63,6 +65,7 @@ TGraphChart::TGraphChart(TGraphMenu& menu) : m_menu(menu)
     connect(m_plot, &QCustomPlot::mouseDoubleClick, this, &TGraphChart::plotMousePress);
     connect(m_plot, &QCustomPlot::mouseMove, this, &TGraphChart::plotMouseMove);
     connect(m_plot, &QCustomPlot::mouseRelease, this, &TGraphChart::plotMouseRelease);
+    connect(m_plot, &QCustomPlot::mouseWheel, this, &TGraphChart::plotWheel);
     connect(m_plot, &QCustomPlot::customContextMenuRequested, this, [this](const QPoint& p) {
         if (!m_panning && m_menu.PopupMenu())
             m_menu.PopupMenu()->popup(m_plot->mapToGlobal(p));

@@ -119,6 +119,7 @@ private:
     void plotMousePress(QMouseEvent* event);
     void plotMouseMove(QMouseEvent* event);
     void plotMouseRelease(QMouseEvent* event);
+    void plotWheel(QWheelEvent* event);
     void reduceSeries();
     void reduce(const Series& series);
     Series* find(int run, int slot);
@@ -151,6 +152,7 @@ private:
     bool voiceMarkerClick(const QPointF& pixel);
     QCPItemRect* m_measureBand = nullptr;
     QCPItemRect* m_spanBand = nullptr;
+    QCPItemRect* m_zoomBand = nullptr;
     double m_bandStart = 0.0;
     double m_cursorX = 0.0;
     QPointF m_pressPos;

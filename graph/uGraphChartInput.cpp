@@ -137,6 +137,12 @@ void TGraphChart::keyReleaseEvent(QKeyEvent* event)
 
 void TGraphChart::wheelEvent(QWheelEvent* event)
 {
+    // The plot reports its wheel turns itself (plotWheel); what reaches the window around it is dropped.
+    event->accept();
+}
+
+void TGraphChart::plotWheel(QWheelEvent* event)
+{
     const bool coarse = event->modifiers() & Qt::ShiftModifier;
     if (event->angleDelta().y() > 0)
         ZoomIn(coarse);
@@ -174,6 +180,16 @@ void TGraphChart::plotMouseMove(QMouseEvent* event)
         m_menu.RefreshAtCursor(false);
         return;
     }
+    if (event->buttons() & Qt::LeftButton) {
+        // The span a release would zoom into, shown while the mouse is dragged to the right.
+        const double from = pixelToX(m_pressPos.x()), to = pixelToX(event->position().x());
+        const bool zooming = event->position().x() - m_pressPos.x() > ClickTolerance;
+        m_zoomBand->setVisible(zooming);
+        if (zooming)
+            placeBand(m_zoomBand, {from, to});
+        m_plot->replot(QCustomPlot::rpQueuedReplot);
+        return;
+    }
     if (event->buttons() & Qt::RightButton) {
         // Panning moves the view horizontally; it never starts below 0.
         const double width = std::max(1, m_plot->axisRect()->width());
@@ -193,6 +209,7 @@ void TGraphChart::plotMouseRelease(QMouseEvent* event)
     if (!m_pressed)
         return;
     m_pressed = false;
+    m_zoomBand->setVisible(false);
     const QPointF at = event->position();
     const double dx = at.x() - m_pressPos.x(), dy = at.y() - m_pressPos.y();
     if (m_draggingCursor) {

@@ -40,6 +40,7 @@ TGraphCircuit::TGraphCircuit(TGraphMenu& menu) : m_menu(menu)
             m_menu.PopupMenu()->popup(m_plot->mapToGlobal(p));
     });
     connect(m_plot, &QCustomPlot::mousePress, this, [this] { setFocus(); });
+    connect(m_plot, &QCustomPlot::mouseWheel, this, &TGraphCircuit::plotWheel);
     const QColor gateColours[] = {QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255)};
     for (size_t i = 0; i < m_gateMarkers.size(); ++i) {
         m_gateMarkers[i] = m_plot->addGraph();
@@ -260,6 +261,12 @@ void TGraphCircuit::keyPressEvent(QKeyEvent* event)
 }
 
 void TGraphCircuit::wheelEvent(QWheelEvent* event)
+{
+    // The plot reports its wheel turns itself; what reaches the window around it is dropped.
+    event->accept();
+}
+
+void TGraphCircuit::plotWheel(QWheelEvent* event)
 {
     const bool coarse = event->modifiers() & Qt::ShiftModifier;
     if (event->angleDelta().y() > 0)

@@ -12,6 +12,7 @@
 class QCPCurve;
 class QCPGraph;
 class QCustomPlot;
+class QWheelEvent;
 class TGraphMenu;
 
 /// The run number of the circuit-map overlay (held in run slot 4).
@@ -85,6 +86,7 @@ private:
     };
     RunTrack* track(int run);
     void stepCursor(bool left, bool coarse);
+    void plotWheel(QWheelEvent* event);
 
     TGraphMenu& m_menu;
     QCustomPlot* m_plot = nullptr;

@@ -13,6 +13,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QTableWidget>
+#include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
@@ -374,6 +375,29 @@ TEST_F(GraphWindows, SuspendLanguageIndexAndClose)
     QObject::connect(menu.get(), &TGraphMenu::closeRequested, [&closeAsked] { closeAsked = true; });
     key(Qt::Key_F4, Qt::ControlModifier);
     EXPECT_TRUE(closeAsked);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GraphWindows, WheelZoomsChartAndMap)
+{
+    fourRuns();
+    open();
+    chart()->SetBottomRange({0, 100});
+    auto turn = [](QWidget* target, QPoint at, int delta) {
+        QWheelEvent wheel(QPointF(at), QPointF(target->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(target, &wheel);
+    };
+    turn(chart()->Plot(), chartPoint(50), 120);
+    EXPECT_EQ(chart()->BottomRange(), (TAxisRange{1, 99}));
+    turn(chart()->Plot(), chartPoint(50), -120);
+    EXPECT_NEAR(chart()->BottomRange().Span(), 98 * 1.02, 1e-9);
+    const double span = map()->View().X.Span();
+    turn(map()->Plot(), map()->Plot()->rect().center(), 120);
+    EXPECT_NEAR(map()->View().X.Span(), span * 0.98, 1e-6);
 }
 
 } // namespace
