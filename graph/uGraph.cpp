@@ -105,6 +105,12 @@ void TGraphMenu::buildMenus()
         QAction* item = add(name.constData(), key.constData(), [this, r] { RemoveCompareRun(r); });
         item->setEnabled(false);
     }
+    add("RemoveCircuit1", "IDS_REMOVECIRCUIT", [this] {
+        if (m_map)
+            m_map->RemoveRunTrack(OverlayRun);
+        Item(QStringLiteral("RemoveCircuit1"))->setEnabled(false);
+        updateItems();
+    })->setEnabled(false);
     m_popup->addSeparator();
     add("SetStart_Item", "IDS_SETSTARTGATE", [this] { SetStartAtCursor(); });
     add("SetFinish_Item", "IDS_SETFINISHGATE", [this] { SetFinishAtCursor(); });
@@ -227,6 +233,9 @@ void TGraphMenu::LoadRun(int tag)
 {
     if (m_building || !m_hooks.LoadFile)
         return;
+    // The circuit map shares run slot 4 with compare run 3: it cannot be loaded over that run.
+    if (tag == 5 && m_model.RunExists(4))
+        return;
     // The layout survives a new main run: it is stored first and read back by the slot set-up.
     if (tag <= 1)
         StoreGraphSettings(m_model, m_globals, Item(QStringLiteral("ShowSelected_Item"))->isChecked());
@@ -239,8 +248,11 @@ void TGraphMenu::LoadRun(int tag)
     case 3:
     case 4: LoadRunFromSlot(tag, false); break;
     case 5:
-        if (m_map)
+        if (m_map) {
             m_map->PlotRunTrack(OverlayRun);
+            Item(QStringLiteral("RemoveCircuit1"))->setEnabled(true);
+            updateItems();
+        }
         break;
     default: break;
     }

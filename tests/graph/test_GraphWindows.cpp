@@ -401,3 +401,23 @@ TEST_F(GraphWindows, WheelZoomsChartAndMap)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GraphWindows, TheCircuitMapIsAnExtraTrackThatComesAndGoes)
+{
+    open();
+    menu->LoadRun(1);
+    // The circuit map arrives in run slot 4 through the Load item.
+    env.fillRun(4, 120, 10.0, [](int) { return 0.0; }, 0.0, QStringLiteral("circuit.cir"));
+    menu->LoadRun(5); // the test's hook loads nothing for tag 5
+    EXPECT_TRUE(map()->Track(OverlayRun).empty());
+    map()->PlotRunTrack(OverlayRun);
+    EXPECT_EQ(map()->Track(OverlayRun).size(), 120u);
+    menu->BuildRun(4); // compare run 3 in the same slot: no circuit map can be loaded over it
+    const int before = loads;
+    menu->LoadRun(5);
+    EXPECT_EQ(loads, before);
+}
+
+} // namespace
