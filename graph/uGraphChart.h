@@ -158,6 +158,7 @@ private:
     QPointF m_pressPos;
     bool m_pressed = false;
     bool m_draggingCursor = false;
+    bool m_shiftMeasuring = false;
     bool m_panning = false;
     TAxisRange m_panStart;
     bool m_reducing = false;

@@ -169,12 +169,25 @@ void TGraphChart::plotMousePress(QMouseEvent* event)
                        std::abs(xToPixel(m_cursorX) - m_pressPos.x()) <= CursorGrabDistance;
     m_panning = false;
     m_panStart = BottomRange();
+    // Shift on the cursor line starts a measurement that the release ends.
+    if (m_draggingCursor && (event->modifiers() & Qt::ShiftModifier) && m_menu.Model().GraphData &&
+        !m_menu.Model().GraphData->MeasureMode) {
+        m_draggingCursor = false;
+        m_shiftMeasuring = true;
+        MeasureStart(m_cursorX);
+    }
 }
 
 void TGraphChart::plotMouseMove(QMouseEvent* event)
 {
     if (!m_pressed)
         return;
+    if (m_shiftMeasuring) {
+        const double x = ClampToRange(pixelToX(event->position().x()), BottomRange());
+        placeBand(m_measureBand, {std::min(m_bandStart, x), std::max(m_bandStart, x)});
+        m_plot->replot(QCustomPlot::rpQueuedReplot);
+        return;
+    }
     if (m_draggingCursor) {
         SetCursorX(ClampToRange(pixelToX(event->position().x()), BottomRange()));
         m_menu.RefreshAtCursor(false);
@@ -212,6 +225,11 @@ void TGraphChart::plotMouseRelease(QMouseEvent* event)
     m_zoomBand->setVisible(false);
     const QPointF at = event->position();
     const double dx = at.x() - m_pressPos.x(), dy = at.y() - m_pressPos.y();
+    if (m_shiftMeasuring) {
+        m_shiftMeasuring = false;
+        (void)MeasureEnd(ClampToRange(pixelToX(at.x()), BottomRange()));
+        return;
+    }
     if (m_draggingCursor) {
         m_draggingCursor = false;
         m_menu.RefreshAtCursor(true);

@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <qcustomplot.h>
+
+#include <cmath>
 
 namespace {
 
@@ -190,6 +193,29 @@ TEST(GraphOpenAs, AReportRangeOpensAsTheChosenRun)
     choice = 0; // Cancel
     menu.OpenAsDialog(0, 10, 1);
     EXPECT_EQ(menu.Model().Run(1)->SampleCount, 300);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GraphCommands, ShiftDragFromTheCursorLineMeasures)
+{
+    menu->Chart()->resize(1000, 400);
+    menu->Chart()->Redraw();
+    menu->Chart()->SetCursorX(10.0);
+    QCustomPlot* plot = menu->Chart()->Plot();
+    const int y = plot->axisRect()->center().y();
+    const QPoint from(int(std::lround(plot->xAxis->coordToPixel(10.0))), y);
+    const QPoint to(int(std::lround(plot->xAxis->coordToPixel(14.0))), y); // compare run 1 ends at 14.9 s
+    QTest::mousePress(plot, Qt::LeftButton, Qt::ShiftModifier, from);
+    QTest::mouseMove(plot, to);
+    QTest::mouseRelease(plot, Qt::LeftButton, Qt::ShiftModifier, to);
+    EXPECT_TRUE(menu->Chart()->MeasureBandShown());
+    const TMeasureRecord& main = menu->Model().GraphData->Measure[1];
+    EXPECT_EQ(main.StartSample, 100);
+    EXPECT_NEAR(main.EndSample, 140, 1);
+    EXPECT_DOUBLE_EQ(menu->Chart()->CursorX(), 10.0); // the cursor stays; the band measured
 }
 
 } // namespace
