@@ -448,3 +448,13 @@ bool TGraphCircuit::event(QEvent* event)
         m_menu.WindowActivated(this);
     return QWidget::event(event);
 }
+
+void TGraphCircuit::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The map keeps a square window so that a metre is as long across as up; not while the graph opens.
+    if (m_menu.Opening() || width() == height())
+        return;
+    const int side = std::min(width(), height());
+    resize(side, side);
+}

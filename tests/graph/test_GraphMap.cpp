@@ -185,3 +185,15 @@ TEST_F(GraphMap, GridQuickSearchWrapsToTheFirstSlotRow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GraphMap, TheMapWindowStaysSquare)
+{
+    map()->resize(500, 300);
+    EXPECT_EQ(map()->size(), QSize(300, 300));
+    map()->resize(200, 450);
+    EXPECT_EQ(map()->size(), QSize(200, 200));
+}
+
+} // namespace
