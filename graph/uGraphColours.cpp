@@ -26,7 +26,7 @@ QRgb SlotDrawColour(const TGraphModel& model, int slot, int run)
         if (chosen(stored))
             return stored | 0xFF000000;
     }
-    // Slots spread round the colour wheel; later runs darker.
-    const int hue = (std::max(slot, 0) * 137) % 360;
-    return QColor::fromHsv(hue, 220, 230 - 40 * (run - 1)).rgba();
+    // Slots spread round the colour wheel, starting away from run 1's red; later runs darker.
+    const int hue = (std::max(slot, 0) * 137 + 30) % 360;
+    return QColor::fromHsv(hue, 230, 210 - 35 * (run - 1)).rgba();
 }
