@@ -116,6 +116,15 @@ void TGraphMenu::buildMenus()
     add("SetFinish_Item", "IDS_SETFINISHGATE", [this] { SetFinishAtCursor(); });
     add("SetSplit_Item", "IDS_SETSPLITGATE", [this] { SetNextSplitAtCursor(); });
     add("ClearSplit_Item", "IDS_CLEARSPLITGATES", [this] { ConfirmClearSplits(); });
+    // Split files are the main window's: these items click its own.
+    add("LoadSplits_Item", "IDS_LOADSPLITS", [this] {
+        if (m_hooks.TriggerMainItem)
+            m_hooks.TriggerMainItem(QStringLiteral("LoadSplit_Item"));
+    });
+    add("SaveSplits_Item", "IDS_SAVESPLITS", [this] {
+        if (m_hooks.TriggerMainItem)
+            m_hooks.TriggerMainItem(QStringLiteral("SaveSplit_Item"));
+    });
     QAction* splitInfo = add("SplitInfoOnChart_Item", "IDS_SPLITINFOONCHART", [this](bool on) { SetSplitInfoOnChart(on); });
     splitInfo->setCheckable(true);
     splitInfo->setChecked(m_globals.GraphModuleData.ShowSplitInfo);

@@ -1289,5 +1289,13 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Compare Run 3</source>
         <translation>Vergleichslauf 3</translation>
     </message>
+    <message id="IDS_LOADSPLITS">
+        <source>Load Splits</source>
+        <translation>Zwischenzeiten laden</translation>
+    </message>
+    <message id="IDS_SAVESPLITS">
+        <source>Save Splits</source>
+        <translation>Zwischenzeiten speichern</translation>
+    </message>
 </context>
 </TS>

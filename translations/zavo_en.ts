@@ -1289,5 +1289,13 @@ any live data windows and all other applications</translation>
         <source>Compare Run 3</source>
         <translation>Compare Run 3</translation>
     </message>
+    <message id="IDS_LOADSPLITS">
+        <source>Load Splits</source>
+        <translation>Load Splits</translation>
+    </message>
+    <message id="IDS_SAVESPLITS">
+        <source>Save Splits</source>
+        <translation>Save Splits</translation>
+    </message>
 </context>
 </TS>

@@ -1289,5 +1289,13 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Compare Run 3</source>
         <translation>Passage de comparaison 3</translation>
     </message>
+    <message id="IDS_LOADSPLITS">
+        <source>Load Splits</source>
+        <translation>Charger les intermédiaires</translation>
+    </message>
+    <message id="IDS_SAVESPLITS">
+        <source>Save Splits</source>
+        <translation>Enregistrer les intermédiaires</translation>
+    </message>
 </context>
 </TS>

@@ -1289,5 +1289,13 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Compare Run 3</source>
         <translation>Prova di confronto 3</translation>
     </message>
+    <message id="IDS_LOADSPLITS">
+        <source>Load Splits</source>
+        <translation>Carica intermedi</translation>
+    </message>
+    <message id="IDS_SAVESPLITS">
+        <source>Save Splits</source>
+        <translation>Salva intermedi</translation>
+    </message>
 </context>
 </TS>

@@ -39,6 +39,7 @@ protected:
         hooks.AskText = [this](const QString&, const QString&) {
             return answers.isEmpty() ? std::nullopt : std::optional<QString>(answers.dequeue());
         };
+        hooks.TriggerMainItem = [this](const QString& name) { mainItems << name; };
         menu = std::make_unique<TGraphMenu>(env.globals, hooks);
         menu->ShowGraph();
         dialogs.clearCalls();
@@ -51,6 +52,7 @@ protected:
     GraphTest::Environment env;
     ScriptedDialogs dialogs;
     QQueue<QString> answers;
+    QStringList mainItems;
     std::unique_ptr<TGraphMenu> menu;
 };
 
@@ -170,6 +172,17 @@ TEST_F(GraphGates, ANewMathsChannelFillsTheNextModuleSlot)
     EXPECT_FALSE(menu->Model().Run(1)->Channels[33].Absent());
     env.globals.FileData.SetCANChannelCount(40); // never past the last slot
     sendAppMessage(menu.get(), WM_MATHSCHANNELUPDATED);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GraphGates, SplitFilesAreTheMainWindowsItems)
+{
+    menu->Item(QStringLiteral("LoadSplits_Item"))->trigger();
+    menu->Item(QStringLiteral("SaveSplits_Item"))->trigger();
+    EXPECT_EQ(mainItems, (QStringList{QStringLiteral("LoadSplit_Item"), QStringLiteral("SaveSplit_Item")}));
 }
 
 } // namespace
