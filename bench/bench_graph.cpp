@@ -17,7 +17,8 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 constexpr double Rate = 100.0;
 constexpr int Repetitions = 7;
@@ -27,21 +28,21 @@ constexpr int Visible[] = {9, 8, 5, 6, 7, 18};
 
 double now()
 {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 double residentMegabytes()
 {
     QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
+    if (!status.open(QIODevice::ReadOnly)) return 0.0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0.0;
 }
 
-void setChannel(TGlobalVariables& globals, TChannelBase* channel, int slot, int count, double (*value)(int, int))
+void setChannel(TGlobalVariables& globals, TChannelBase* channel, int slot, int count,
+                double (*value)(int, int))
 {
     (void)channel->SetLength(slot, count);
     for (int i = 0; i < count; ++i)
@@ -69,7 +70,8 @@ void fillRuns(TGlobalVariables& globals, int count)
             setChannel(globals, globals.ChannelById(id), slot, count,
                        [](int i, int s) { return std::sin(i / (50.0 + s)) + 0.1 * ((i * 7) % 13); });
         for (int k = 1; k <= 2; ++k)
-            setChannel(globals, globals.CANChannel(k), slot, count, [](int i, int) { return double(i % 1000); });
+            setChannel(globals, globals.CANChannel(k), slot, count,
+                       [](int i, int) { return double(i % 1000); });
     }
     globals.SplitInfo.OriginLatitude = 3112.0;
     globals.SplitInfo.OriginLongitude = 7.0;

@@ -14,7 +14,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 constexpr int SlotRowOffset = 1; // row 0 is the main trace (or the left axis)
 
@@ -60,8 +61,10 @@ TChannelSetup::TChannelSetup(TGraphMenu& menu, QWidget* parent)
     m_pages->addTab(m_axes, Translations::tr("IDS_AXISSETUP"));
     layout->addWidget(m_pages);
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(Translations::tr("IDS_APPLY"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("Apply_Item"));
-    buttons->addButton(Translations::tr("IDS_CANCEL"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("Cancel_Item"));
+    buttons->addButton(Translations::tr("IDS_APPLY"), QDialogButtonBox::AcceptRole)
+        ->setObjectName(QStringLiteral("Apply_Item"));
+    buttons->addButton(Translations::tr("IDS_CANCEL"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("Cancel_Item"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TChannelSetup::Apply);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -88,10 +91,10 @@ void TChannelSetup::fillChannels()
     const TGraphModel& model = m_menu.Model();
     m_runColumns.clear();
     for (int r = 1; r <= RunCount; ++r)
-        if (model.RunExists(r))
-            m_runColumns.push_back(r);
-    QStringList headers{Translations::tr("IDS_VISIBLE"), Translations::tr("IDS_NAME"), Translations::tr("IDS_UNITS"),
-                        Translations::tr("IDS_SMOOTH"), Translations::tr("IDS_AXIS")};
+        if (model.RunExists(r)) m_runColumns.push_back(r);
+    QStringList headers{Translations::tr("IDS_VISIBLE"), Translations::tr("IDS_NAME"),
+                        Translations::tr("IDS_UNITS"), Translations::tr("IDS_SMOOTH"),
+                        Translations::tr("IDS_AXIS")};
     for (int r : m_runColumns)
         headers << Translations::tr("IDS_RUN") + QLatin1Char(' ') + QString::number(r);
     m_channels->setColumnCount(int(headers.size()));
@@ -107,7 +110,8 @@ void TChannelSetup::fillChannels()
         m_channels->setItem(row, CVisible, checkItem(edit.Visible));
         m_channels->setItem(row, CName, textItem(edit.Name, nameEditable));
         m_channels->setItem(row, CUnits, textItem(edit.Units, nameEditable));
-        m_channels->setItem(row, CSmoothing, textItem(edit.Smoothing, edit.Smoothing != QLatin1String("-----")));
+        m_channels->setItem(row, CSmoothing,
+                            textItem(edit.Smoothing, edit.Smoothing != QLatin1String("-----")));
         if (slot >= 0) {
             auto* axis = new QComboBox(m_channels);
             for (int i = 0; i < int(axisTitles.size()); ++i)
@@ -120,8 +124,7 @@ void TChannelSetup::fillChannels()
         }
         for (size_t c = 0; c < m_runColumns.size(); ++c) {
             QTableWidgetItem* colour = textItem(QString(), false);
-            if (edit.Visible)
-                colour->setBackground(QColor::fromRgba(edit.Colour[size_t(m_runColumns[c])]));
+            if (edit.Visible) colour->setBackground(QColor::fromRgba(edit.Colour[size_t(m_runColumns[c])]));
             m_channels->setItem(row, CFirstRun + int(c), colour);
         }
     }
@@ -160,19 +163,18 @@ void TChannelSetup::fillAxes()
 
 void TChannelSetup::channelChanged(int row, int column)
 {
-    if (m_filling)
-        return;
+    if (m_filling) return;
     QTableWidgetItem* item = m_channels->item(row, column);
     if (column == CVisible && item) {
         const bool on = item->checkState() == Qt::Checked;
         const int slot = row - SlotRowOffset;
         const TChannelRowEdit& edit = slot < 0 ? m_edit.Main : m_edit.Slots[size_t(slot)];
-        if (auto* axis = qobject_cast<QComboBox*>(m_channels->cellWidget(row, CAxis)))
-            axis->setEnabled(on);
+        if (auto* axis = qobject_cast<QComboBox*>(m_channels->cellWidget(row, CAxis))) axis->setEnabled(on);
         m_filling = true;
         for (size_t c = 0; c < m_runColumns.size(); ++c)
             m_channels->item(row, CFirstRun + int(c))
-                ->setBackground(on ? QBrush(QColor::fromRgba(edit.Colour[size_t(m_runColumns[c])])) : QBrush());
+                ->setBackground(on ? QBrush(QColor::fromRgba(edit.Colour[size_t(m_runColumns[c])]))
+                                   : QBrush());
         m_filling = false;
     } else if ((column == CName || column == CUnits) && item) {
         // Module channel names and units are kept in capitals without blanks.
@@ -187,8 +189,7 @@ void TChannelSetup::channelChanged(int row, int column)
 
 void TChannelSetup::axisChanged(int row, int column)
 {
-    if (m_filling)
-        return;
+    if (m_filling) return;
     TAxisRowEdit edit;
     edit.AutoScale = checked(m_axes, row, AAutoScale);
     edit.Symmetric = checked(m_axes, row, ASymmetric);
@@ -203,19 +204,18 @@ void TChannelSetup::axisChanged(int row, int column)
     m_axes->item(row, ASymmetric)->setCheckState(edit.Symmetric ? Qt::Checked : Qt::Unchecked);
     for (int c : {AMin, AMax}) {
         QTableWidgetItem* bound = m_axes->item(row, c);
-        bound->setFlags(edit.AutoScale ? (bound->flags() & ~Qt::ItemIsEditable) : (bound->flags() | Qt::ItemIsEditable));
+        bound->setFlags(edit.AutoScale ? (bound->flags() & ~Qt::ItemIsEditable)
+                                       : (bound->flags() | Qt::ItemIsEditable));
     }
     m_filling = false;
 }
 
 void TChannelSetup::chooseColour(int row, int column)
 {
-    if (column < CFirstRun || !checked(m_channels, row, CVisible))
-        return;
+    if (column < CFirstRun || !checked(m_channels, row, CVisible)) return;
     QTableWidgetItem* item = m_channels->item(row, column);
     const QColor chosen = QColorDialog::getColor(item->background().color(), this);
-    if (chosen.isValid())
-        item->setBackground(chosen);
+    if (chosen.isValid()) item->setBackground(chosen);
 }
 
 TChannelSetupEdit TChannelSetup::Collect() const
@@ -232,8 +232,7 @@ TChannelSetupEdit TChannelSetup::Collect() const
             out.AxisIndex = axis->currentData().toInt();
         for (size_t c = 0; c < m_runColumns.size(); ++c) {
             const QBrush brush = m_channels->item(row, CFirstRun + int(c))->background();
-            if (brush.style() != Qt::NoBrush)
-                out.Colour[size_t(m_runColumns[c])] = brush.color().rgba();
+            if (brush.style() != Qt::NoBrush) out.Colour[size_t(m_runColumns[c])] = brush.color().rgba();
         }
     }
     for (int row = 0; row < m_axes->rowCount(); ++row) {
@@ -256,8 +255,8 @@ void TChannelSetup::Apply()
     const QStringList refused = m_menu.ApplyChannelSetup(Collect());
     for (const QString& title : refused)
         dialogs().message(this, MessageKind::Error, windowTitle(),
-                          Translations::tr("IDS_AXISRANGEERROR") + QLatin1Char(' ') + title + QLatin1Char('\n') +
-                              Translations::tr("IDS_MAXMINERROR"),
+                          Translations::tr("IDS_AXISRANGEERROR") + QLatin1Char(' ') + title +
+                              QLatin1Char('\n') + Translations::tr("IDS_MAXMINERROR"),
                           QMessageBox::Ok);
     m_menu.Model().SelectedChannelName.clear();
     accept();

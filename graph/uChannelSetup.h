@@ -9,7 +9,8 @@ class QTableWidget;
 class QTabWidget;
 class TGraphMenu;
 
-class TChannelSetup : public QDialog {
+class TChannelSetup : public QDialog
+{
     Q_OBJECT
 public:
     TChannelSetup(TGraphMenu& menu, QWidget* parent = nullptr);

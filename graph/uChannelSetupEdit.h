@@ -15,8 +15,8 @@ struct TChannelRowEdit {
     bool Visible = false;
     QString Name;
     QString Units;
-    QString Smoothing;              ///< as typed; applied only when it is a whole number 0..999
-    int AxisIndex = LeftAxis;       ///< kept as a number, so a renamed axis still names the same axis
+    QString Smoothing;        ///< as typed; applied only when it is a whole number 0..999
+    int AxisIndex = LeftAxis; ///< kept as a number, so a renamed axis still names the same axis
     std::array<QRgb, RunCount + 1> Colour{}; ///< index 1..4
 };
 

@@ -10,7 +10,8 @@ TChartSetup::TChartSetup(const TChartLayout& layout, QWidget* parent) : QDialog(
 {
     setWindowTitle(Translations::tr("IDS_CHARTSETUP"));
     auto* form = new QFormLayout(this);
-    const char* labels[] = {"IDS_MARGINLEFT", "IDS_MARGINRIGHT", "IDS_MARGINTOP", "IDS_MARGINBOTTOM", "IDS_LINEWIDTH"};
+    const char* labels[] = {"IDS_MARGINLEFT", "IDS_MARGINRIGHT", "IDS_MARGINTOP", "IDS_MARGINBOTTOM",
+                            "IDS_LINEWIDTH"};
     const int values[] = {layout.Left, layout.Right, layout.Top, layout.Bottom, layout.LineWidth};
     for (int i = 0; i < 5; ++i) {
         m_fields[i] = new QSpinBox(this);

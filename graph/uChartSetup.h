@@ -10,7 +10,8 @@ struct TChartLayout {
     int LineWidth = 1;                            ///< pixels
 };
 
-class TChartSetup : public QDialog {
+class TChartSetup : public QDialog
+{
     Q_OBJECT
 public:
     TChartSetup(const TChartLayout& layout, QWidget* parent = nullptr);

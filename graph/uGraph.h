@@ -14,8 +14,8 @@
 #include <QPointer>
 
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QPrinter;
@@ -52,7 +52,8 @@ struct TGraphHooks {
     QPointer<QWidget> MainWindow;
 };
 
-class TGraphMenu : public QObject {
+class TGraphMenu : public QObject
+{
     Q_OBJECT
 public:
     TGraphMenu(TGlobalVariables& globals, TGraphHooks hooks);
@@ -111,7 +112,8 @@ public:
     QStringList ApplyChannelSetup(const TChannelSetupEdit& edit);
     /// The chart's margins and line width as they are now.
     TChartLayout ChartLayout() const;
-    /// Applies margins (a margin of 0 becomes 3) and the line width to every trace and track; stores the margins.
+    /// Applies margins (a margin of 0 becomes 3) and the line width to every trace and track; stores the
+    /// margins.
     void ApplyChartLayout(const TChartLayout& layout);
     /// Opens the chart set-up dialog (modal).
     void OpenChartSetup();
@@ -168,10 +170,11 @@ public:
     TVideo* Video(int run) const;
     /// Passes a video's play, pause or stop to the other runs' videos.
     void MirrorVideoState(int run, IVideoPlayer::State state);
-    /// A graph window became active: it is the active tool window and the navigator shows the graph's commands.
+    /// A graph window became active: it is the active tool window and the navigator shows the graph's
+    /// commands.
     void WindowActivated(QWidget* window);
-    /// When a graph window (or none) is the active tool window, links the graph's commands into the navigator,
-    /// focuses the chart and returns true.
+    /// When a graph window (or none) is the active tool window, links the graph's commands into the
+    /// navigator, focuses the chart and returns true.
     bool ActivateNavigator();
     /// Asks the owner to close the module (Close Graph, Ctrl+F4).
     void Close();

@@ -17,11 +17,15 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 const QString CursorLayer = QStringLiteral("cursor");
 
-QVector<double> toVector(const std::vector<double>& v) { return QVector<double>(v.begin(), v.end()); }
+QVector<double> toVector(const std::vector<double>& v)
+{
+    return QVector<double>(v.begin(), v.end());
+}
 
 } // namespace
 
@@ -67,14 +71,13 @@ TGraphChart::TGraphChart(TGraphMenu& menu) : m_menu(menu)
     connect(m_plot, &QCustomPlot::mouseRelease, this, &TGraphChart::plotMouseRelease);
     connect(m_plot, &QCustomPlot::mouseWheel, this, &TGraphChart::plotWheel);
     connect(m_plot, &QCustomPlot::customContextMenuRequested, this, [this](const QPoint& p) {
-        if (!m_panning && m_menu.PopupMenu())
-            m_menu.PopupMenu()->popup(m_plot->mapToGlobal(p));
+        if (!m_panning && m_menu.PopupMenu()) m_menu.PopupMenu()->popup(m_plot->mapToGlobal(p));
     });
-    connect(m_plot->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] { reduceSeries(); });
+    connect(m_plot->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+            [this] { reduceSeries(); });
     // A new width is known only once the plot lays itself out; the series are reduced again for it.
     connect(m_plot, &QCustomPlot::afterLayout, this, [this] {
-        if (m_plot->axisRect()->width() != m_reducedWidth)
-            reduceSeries();
+        if (m_plot->axisRect()->width() != m_reducedWidth) reduceSeries();
     });
     UpdateAxisTitles();
     resize(900, 400);
@@ -84,27 +87,27 @@ TGraphChart::~TGraphChart() = default;
 
 QCPAxis* TGraphChart::SlotAxis(int index) const
 {
-    if (index < 0 || index >= int(m_slotAxes.size()))
-        return nullptr;
+    if (index < 0 || index >= int(m_slotAxes.size())) return nullptr;
     return m_onRight[size_t(index)] ? m_slotAxesRight[size_t(index)] : m_slotAxes[size_t(index)];
 }
 
 void TGraphChart::SetSlotAxisSide(int index, bool right)
 {
     QCPAxis* from = SlotAxis(index);
-    if (!from || m_onRight[size_t(index)] == right)
-        return;
+    if (!from || m_onRight[size_t(index)] == right) return;
     m_onRight[size_t(index)] = right;
     QCPAxis* to = SlotAxis(index);
     to->setRange(from->range());
     for (const Series& s : m_series)
-        if (s.Graph->valueAxis() == from)
-            s.Graph->setValueAxis(to);
+        if (s.Graph->valueAxis() == from) s.Graph->setValueAxis(to);
     from->setVisible(false);
     UpdateSlotAxisVisibility(index);
 }
 
-TAxisRange TGraphChart::BottomRange() const { return {m_plot->xAxis->range().lower, m_plot->xAxis->range().upper}; }
+TAxisRange TGraphChart::BottomRange() const
+{
+    return {m_plot->xAxis->range().lower, m_plot->xAxis->range().upper};
+}
 
 void TGraphChart::SetBottomRange(TAxisRange range)
 {
@@ -112,7 +115,10 @@ void TGraphChart::SetBottomRange(TAxisRange range)
     m_plot->xAxis->setRange(range.Lower, range.Upper);
 }
 
-TAxisRange TGraphChart::LeftRange() const { return {m_plot->yAxis->range().lower, m_plot->yAxis->range().upper}; }
+TAxisRange TGraphChart::LeftRange() const
+{
+    return {m_plot->yAxis->range().lower, m_plot->yAxis->range().upper};
+}
 
 void TGraphChart::SetLeftRange(TAxisRange range)
 {
@@ -167,8 +173,7 @@ void TGraphChart::ResetAxisRanges()
     const TResetRanges ranges =
         ::ResetAxisRanges(m_menu.Model(), m_menu.Model().Globals().GraphModuleData.MainAxis.Maximum);
     SetBottomRange(ranges.Bottom);
-    if (ranges.Left)
-        m_menu.Model().LeftAxisRange = {ranges.Left->Upper, ranges.Left->Lower, true};
+    if (ranges.Left) m_menu.Model().LeftAxisRange = {ranges.Left->Upper, ranges.Left->Lower, true};
     const TLeftAxisRange& left = m_menu.Model().LeftAxisRange;
     SetLeftRange({left.Minimum, left.Maximum});
     SetCursorX(ClampToRange(m_cursorX, BottomRange()));
@@ -191,16 +196,14 @@ void TGraphChart::afterZoom()
     // A zoomed view never starts below 0 while the left axis scales itself.
     if (m_menu.Model().LeftAxisRange.Automatic) {
         const TAxisRange bottom = BottomRange();
-        if (bottom.Lower < 0)
-            SetBottomRange({0, bottom.Upper});
+        if (bottom.Lower < 0) SetBottomRange({0, bottom.Upper});
     }
 }
 
 void TGraphChart::ZoomIn(bool coarse)
 {
     const std::optional<TAxisRange> zoomed = ZoomInRange(BottomRange(), coarse);
-    if (!zoomed)
-        return;
+    if (!zoomed) return;
     SetBottomRange(*zoomed);
     afterZoom();
     Redraw();
@@ -229,8 +232,7 @@ void TGraphChart::ScrollChart(bool left, bool coarse)
 TGraphChart::Series* TGraphChart::find(int run, int slot)
 {
     for (Series& s : m_series)
-        if (s.Run == run && s.Slot == slot)
-            return &s;
+        if (s.Run == run && s.Slot == slot) return &s;
     return nullptr;
 }
 
@@ -239,13 +241,15 @@ const TGraphChart::Series* TGraphChart::find(int run, int slot) const
     return const_cast<TGraphChart*>(this)->find(run, slot);
 }
 
-bool TGraphChart::HasSlotSeries(int run, int slot) const { return find(run, slot) != nullptr; }
+bool TGraphChart::HasSlotSeries(int run, int slot) const
+{
+    return find(run, slot) != nullptr;
+}
 
 void TGraphChart::BuildRunSeries(int run)
 {
     const TGraphModel& model = m_menu.Model();
-    if (!model.RunExists(run))
-        return;
+    if (!model.RunExists(run)) return;
     RemoveRunSeries(run);
     Series trace;
     trace.Graph = m_plot->addGraph(m_plot->xAxis, m_plot->yAxis);
@@ -255,11 +259,9 @@ void TGraphChart::BuildRunSeries(int run)
     m_series.push_back(trace);
     reduce(trace);
     for (int n = 0; n < SlotCount; ++n)
-        if (model.Slot(n).Visible)
-            BuildSlotSeries(run, n);
+        if (model.Slot(n).Visible) BuildSlotSeries(run, n);
     buildVoiceMarkers(run);
-    if (run == 1)
-        m_plot->yAxis->setBasePen(QPen(QColor::fromRgba(RunDrawColour(model, 1))));
+    if (run == 1) m_plot->yAxis->setBasePen(QPen(QColor::fromRgba(RunDrawColour(model, 1))));
     drawCursor();
 }
 
@@ -281,15 +283,12 @@ void TGraphChart::BuildSlotSeries(int run, int slot)
 {
     const TGraphModel& model = m_menu.Model();
     const TRunData* data = model.Run(run);
-    if (!data || slot < 0 || slot >= SlotCount)
-        return;
+    if (!data || slot < 0 || slot >= SlotCount) return;
     FreeSlotSeries(run, slot);
-    if (data->Channels[size_t(slot)].Absent())
-        return;
+    if (data->Channels[size_t(slot)].Absent()) return;
     const TChannelInfo& info = model.Slot(slot);
     QCPAxis* valueAxis = info.AxisIndex == LeftAxis ? m_plot->yAxis : SlotAxis(info.AxisIndex);
-    if (!valueAxis)
-        valueAxis = m_plot->yAxis;
+    if (!valueAxis) valueAxis = m_plot->yAxis;
     Series s;
     s.Graph = m_plot->addGraph(m_plot->xAxis, valueAxis);
     s.Graph->setPen(QPen(QColor::fromRgba(SlotDrawColour(model, slot, run)), m_lineWidth));
@@ -298,7 +297,8 @@ void TGraphChart::BuildSlotSeries(int run, int slot)
     m_series.push_back(s);
     reduce(s);
     if (info.AxisIndex != LeftAxis) {
-        if (const auto range = SeriesValueRange(run, slot); range && (info.Axis.AutoScale || info.Axis.Symmetric))
+        if (const auto range = SeriesValueRange(run, slot);
+            range && (info.Axis.AutoScale || info.Axis.Symmetric))
             SetSlotAxisRange(info.AxisIndex, AutoAxisRange(*range, info.Axis.Symmetric));
         UpdateSlotAxisVisibility(info.AxisIndex);
     }
@@ -318,8 +318,7 @@ void TGraphChart::FreeSlotSeries(int run, int slot)
 void TGraphChart::UpdateSlotAxisVisibility(int index)
 {
     QCPAxis* axis = SlotAxis(index);
-    if (!axis)
-        return;
+    if (!axis) return;
     bool used = false;
     for (const Series& s : m_series)
         used = used || (s.Slot >= 0 && s.Graph->valueAxis() == axis);
@@ -338,26 +337,23 @@ std::optional<TAxisRange> TGraphChart::SeriesValueRange(int run, int slot) const
 {
     const TGraphModel& model = m_menu.Model();
     const TRunData* data = model.Run(run);
-    if (!data)
-        return std::nullopt;
+    if (!data) return std::nullopt;
     if (slot < 0) {
-        const std::vector<double>& ys = model.GraphType == TGraphType::DistanceTime ? data->Distance : data->Speed;
+        const std::vector<double>& ys =
+            model.GraphType == TGraphType::DistanceTime ? data->Distance : data->Speed;
         return ValueRange(ys);
     }
-    if (slot >= SlotCount)
-        return std::nullopt;
+    if (slot >= SlotCount) return std::nullopt;
     return ValueRange(data->Channels[size_t(slot)].Values);
 }
 
 void TGraphChart::SetMainTraceVisible(bool visible)
 {
     for (const Series& s : m_series)
-        if (s.Slot < 0)
-            s.Graph->setVisible(visible);
+        if (s.Slot < 0) s.Graph->setVisible(visible);
     for (const VoiceMarkers& v : m_voice)
         for (QCPGraph* g : {v.Found, v.Missing})
-            if (g)
-                g->setVisible(visible);
+            if (g) g->setVisible(visible);
     Redraw();
 }
 
@@ -365,8 +361,7 @@ void TGraphChart::reduce(const Series& series)
 {
     const TGraphModel& model = m_menu.Model();
     const TRunData* data = model.Run(series.Run);
-    if (!data)
-        return;
+    if (!data) return;
     const std::span<const double> xs = data->XArray(model.GraphType);
     std::span<const double> ys;
     if (series.Slot < 0)
@@ -379,7 +374,8 @@ void TGraphChart::reduce(const Series& series)
     if (!data->XOrdered(model.GraphType)) {
         // A clock or distance that went back cannot be reduced by range; the chart gets every point to sort.
         std::vector<double> y(ys.begin(), ys.end());
-        std::replace_if(y.begin(), y.end(), [](double v) { return std::isnan(v); }, 0.0);
+        std::replace_if(
+            y.begin(), y.end(), [](double v) { return std::isnan(v); }, 0.0);
         series.Graph->setData(toVector(std::vector<double>(xs.begin(), xs.end())), toVector(y), false);
         return;
     }
@@ -389,8 +385,7 @@ void TGraphChart::reduce(const Series& series)
 
 void TGraphChart::reduceSeries()
 {
-    if (m_reducing)
-        return;
+    if (m_reducing) return;
     m_reducing = true;
     for (const Series& s : m_series)
         reduce(s);
@@ -404,13 +399,11 @@ void TGraphChart::SetGateLines(const std::vector<TGateCrossing>& crossings)
     m_gateLines.clear();
     const TGraphModel& model = m_menu.Model();
     const TRunData* main = model.Run(1);
-    if (!main)
-        return;
+    if (!main) return;
     const bool shown = model.Globals().GraphModuleData.ShowSplitInfo;
     for (const TGateCrossing& crossing : crossings) {
         const double x = main->XAt(crossing.Sample, model.GraphType);
-        if (std::isnan(x))
-            continue;
+        if (std::isnan(x)) continue;
         auto* line = new QCPItemStraightLine(m_plot);
         line->point1->setCoords(x, 0);
         line->point2->setCoords(x, 1);
@@ -432,7 +425,10 @@ void TGraphChart::ShowGateLines(bool shown)
     Redraw();
 }
 
-QMargins TGraphChart::Margins() const { return m_plot->axisRect()->minimumMargins(); }
+QMargins TGraphChart::Margins() const
+{
+    return m_plot->axisRect()->minimumMargins();
+}
 
 void TGraphChart::SetMargins(const QMargins& margins)
 {
@@ -465,15 +461,17 @@ void TGraphChart::Redraw()
     m_plot->replot(QCustomPlot::rpImmediateRefresh);
 }
 
-void TGraphChart::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }
+void TGraphChart::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+}
 
 void TGraphChart::buildVoiceMarkers(int run)
 {
     freeVoiceMarkers(run);
     const TGraphModel& model = m_menu.Model();
     const TRunData* data = model.Run(run);
-    if (!data || data->VoiceSamples.empty() || run < 1 || run > RunCount)
-        return;
+    if (!data || data->VoiceSamples.empty() || run < 1 || run > RunCount) return;
     VoiceMarkers& v = m_voice[size_t(run)];
     for (QCPGraph** g : {&v.Found, &v.Missing}) {
         *g = m_plot->addGraph(m_plot->xAxis, m_plot->yAxis);
@@ -491,19 +489,16 @@ void TGraphChart::buildVoiceMarkers(int run)
 
 void TGraphChart::freeVoiceMarkers(int run)
 {
-    if (run < 1 || run > RunCount)
-        return;
+    if (run < 1 || run > RunCount) return;
     VoiceMarkers& v = m_voice[size_t(run)];
     for (QCPGraph* g : {v.Found, v.Missing})
-        if (g)
-            m_plot->removeGraph(g);
+        if (g) m_plot->removeGraph(g);
     v = VoiceMarkers();
 }
 
 int TGraphChart::VoiceMarkerCount(int run) const
 {
-    if (run < 1 || run > RunCount)
-        return 0;
+    if (run < 1 || run > RunCount) return 0;
     const VoiceMarkers& v = m_voice[size_t(run)];
     return (v.Found ? v.Found->dataCount() : 0) + (v.Missing ? v.Missing->dataCount() : 0);
 }
@@ -511,8 +506,7 @@ int TGraphChart::VoiceMarkerCount(int run) const
 QPointF TGraphChart::VoiceMarkerPixel(int run, int index) const
 {
     const TRunData* data = m_menu.Model().Run(run);
-    if (!data || index < 0 || index >= int(data->VoiceSamples.size()))
-        return {};
+    if (!data || index < 0 || index >= int(data->VoiceSamples.size())) return {};
     const int sample = data->VoiceSamples[size_t(index)];
     const TGraphType type = m_menu.Model().GraphType;
     return {m_plot->xAxis->coordToPixel(data->XAt(sample, type)),
@@ -524,8 +518,7 @@ bool TGraphChart::voiceMarkerClick(const QPointF& pixel)
     constexpr double HitRadius = 6.0;
     for (int r = 1; r <= RunCount; ++r) {
         const TRunData* data = m_menu.Model().Run(r);
-        if (!data || !m_voice[size_t(r)].Found || !m_voice[size_t(r)].Found->visible())
-            continue;
+        if (!data || !m_voice[size_t(r)].Found || !m_voice[size_t(r)].Found->visible()) continue;
         for (int i = 0; i < int(data->VoiceSamples.size()); ++i) {
             const QPointF at = VoiceMarkerPixel(r, i);
             if (std::abs(at.x() - pixel.x()) <= HitRadius && std::abs(at.y() - pixel.y()) <= HitRadius) {
@@ -539,7 +532,6 @@ bool TGraphChart::voiceMarkerClick(const QPointF& pixel)
 
 bool TGraphChart::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        m_menu.WindowActivated(this);
+    if (event->type() == QEvent::WindowActivate) m_menu.WindowActivated(this);
     return QWidget::event(event);
 }

@@ -20,7 +20,8 @@ class QMouseEvent;
 class QWheelEvent;
 class TGraphMenu;
 
-class TGraphChart : public QWidget {
+class TGraphChart : public QWidget
+{
     Q_OBJECT
 public:
     explicit TGraphChart(TGraphMenu& menu);
@@ -68,7 +69,8 @@ public:
     void SetMainTraceVisible(bool visible);
     /// Puts slot \a index's own axis on the right (or left) side, with the series drawn on it.
     void SetSlotAxisSide(int index, bool right);
-    /// Shows a custom axis while a visible series draws on it and its slot wants it shown; hides it otherwise.
+    /// Shows a custom axis while a visible series draws on it and its slot wants it shown; hides it
+    /// otherwise.
     void UpdateSlotAxisVisibility(int index);
 
     /// Vertical lines where run 1 crosses the gates (start/finish lime, finish red, splits blue).

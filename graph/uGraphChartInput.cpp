@@ -13,16 +13,23 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 constexpr int ClickTolerance = 24;    // pixels a release may lie from its press and still be a click
 constexpr int CursorGrabDistance = 4; // pixels from the cursor line where a press grabs it
 
 } // namespace
 
-double TGraphChart::pixelToX(double pixel) const { return m_plot->xAxis->pixelToCoord(pixel); }
+double TGraphChart::pixelToX(double pixel) const
+{
+    return m_plot->xAxis->pixelToCoord(pixel);
+}
 
-double TGraphChart::xToPixel(double x) const { return m_plot->xAxis->coordToPixel(x); }
+double TGraphChart::xToPixel(double x) const
+{
+    return m_plot->xAxis->coordToPixel(x);
+}
 
 void TGraphChart::cursorStep(int pixels)
 {
@@ -34,8 +41,7 @@ void TGraphChart::sampleStep(int samples)
     const TGraphModel& model = m_menu.Model();
     const TRunData* main = model.Run(1);
     const std::optional<TSampleAt> at = model.SampleIndexAt(1, m_cursorX);
-    if (!main || !at)
-        return;
+    if (!main || !at) return;
     const int target = std::clamp(at->Index + samples, 0, main->SampleCount - 1);
     SetCursorX(ClampToRange(main->XAt(target, model.GraphType), BottomRange()));
     m_menu.RefreshAtCursor(false);
@@ -49,11 +55,14 @@ void TGraphChart::keyPressEvent(QKeyEvent* event)
     const bool alt = mods & Qt::AltModifier;
     switch (event->key()) {
     case Qt::Key_F4:
-        if (ctrl || alt)
-            m_menu.Close();
+        if (ctrl || alt) m_menu.Close();
         return;
-    case Qt::Key_Home: MoveCursor(BottomRange().Lower, true); return;
-    case Qt::Key_End: MoveCursor(BottomRange().Upper, true); return;
+    case Qt::Key_Home:
+        MoveCursor(BottomRange().Lower, true);
+        return;
+    case Qt::Key_End:
+        MoveCursor(BottomRange().Upper, true);
+        return;
     case Qt::Key_Left:
     case Qt::Key_Right: {
         const bool left = event->key() == Qt::Key_Left;
@@ -66,8 +75,7 @@ void TGraphChart::keyPressEvent(QKeyEvent* event)
         return;
     }
     case Qt::Key_Space:
-        if (!m_menu.Model().RunExists(1))
-            return;
+        if (!m_menu.Model().RunExists(1)) return;
         if (m_menu.Map() && m_menu.Map()->StraightLineMode())
             m_menu.Map()->SetStraightLineStart();
         else if (m_menu.Model().GraphData && m_menu.Model().GraphData->MeasureMode)
@@ -76,20 +84,16 @@ void TGraphChart::keyPressEvent(QKeyEvent* event)
             shift ? m_menu.SetFinishAtCursor() : m_menu.SetStartAtCursor();
         return;
     case Qt::Key_S:
-        if (m_menu.Model().RunExists(1))
-            m_menu.SetNextSplitAtCursor();
+        if (m_menu.Model().RunExists(1)) m_menu.SetNextSplitAtCursor();
         return;
     case Qt::Key_M:
-        if (m_menu.Model().RunExists(1))
-            m_menu.MoveSplitToCursor();
+        if (m_menu.Model().RunExists(1)) m_menu.MoveSplitToCursor();
         return;
     case Qt::Key_D:
-        if (m_menu.Model().RunExists(1))
-            m_menu.DeleteGate();
+        if (m_menu.Model().RunExists(1)) m_menu.DeleteGate();
         return;
     case Qt::Key_C:
-        if (m_menu.Model().RunExists(1) && !shift)
-            m_menu.ConfirmClearSplits();
+        if (m_menu.Model().RunExists(1) && !shift) m_menu.ConfirmClearSplits();
         return;
     case Qt::Key_1:
     case Qt::Key_2:
@@ -97,8 +101,7 @@ void TGraphChart::keyPressEvent(QKeyEvent* event)
     case Qt::Key_4:
     case Qt::Key_5:
     case Qt::Key_6:
-        if (m_menu.Model().RunExists(1))
-            m_menu.SetSectorGateAtCursor(event->key() - Qt::Key_0, shift);
+        if (m_menu.Model().RunExists(1)) m_menu.SetSectorGateAtCursor(event->key() - Qt::Key_0, shift);
         return;
     case Qt::Key_Exclam: // Shift+1..6 arrive as their shifted characters on most layouts
     case Qt::Key_At:
@@ -106,25 +109,36 @@ void TGraphChart::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Dollar:
     case Qt::Key_Percent:
     case Qt::Key_AsciiCircum: {
-        static const int shifted[] = {Qt::Key_Exclam, Qt::Key_At, Qt::Key_NumberSign, Qt::Key_Dollar, Qt::Key_Percent,
-                                      Qt::Key_AsciiCircum};
-        const int sector = int(std::find(std::begin(shifted), std::end(shifted), event->key()) - std::begin(shifted)) + 1;
-        if (m_menu.Model().RunExists(1))
-            m_menu.SetSectorGateAtCursor(sector, true);
+        static const int shifted[] = {Qt::Key_Exclam, Qt::Key_At,      Qt::Key_NumberSign,
+                                      Qt::Key_Dollar, Qt::Key_Percent, Qt::Key_AsciiCircum};
+        const int sector =
+            int(std::find(std::begin(shifted), std::end(shifted), event->key()) - std::begin(shifted)) + 1;
+        if (m_menu.Model().RunExists(1)) m_menu.SetSectorGateAtCursor(sector, true);
         return;
     }
-    case Qt::Key_Up: ZoomIn(shift); return;
-    case Qt::Key_Down: ZoomOut(shift); return;
-    case Qt::Key_F: UndoZoom(); return;
+    case Qt::Key_Up:
+        ZoomIn(shift);
+        return;
+    case Qt::Key_Down:
+        ZoomOut(shift);
+        return;
+    case Qt::Key_F:
+        UndoZoom();
+        return;
     case Qt::Key_I:
         if (m_menu.Model().RunExists(1) && m_cursorX >= 0) {
             const auto at = m_menu.Model().SampleIndexAt(1, m_cursorX);
-            const int index = !at ? 0 : at->Position == TSampleAt::Where::After ? m_menu.Model().Run(1)->SampleCount : at->Index;
+            const int index = !at                                       ? 0
+                              : at->Position == TSampleAt::Where::After ? m_menu.Model().Run(1)->SampleCount
+                                                                        : at->Index;
             dialogs().message(this, MessageKind::Information, windowTitle(),
-                              QStringLiteral("%1 = %2").arg(Translations::tr("IDS_INDEX")).arg(index), QMessageBox::Ok);
+                              QStringLiteral("%1 = %2").arg(Translations::tr("IDS_INDEX")).arg(index),
+                              QMessageBox::Ok);
         }
         return;
-    default: QWidget::keyPressEvent(event); return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
     }
 }
 
@@ -180,8 +194,7 @@ void TGraphChart::plotMousePress(QMouseEvent* event)
 
 void TGraphChart::plotMouseMove(QMouseEvent* event)
 {
-    if (!m_pressed)
-        return;
+    if (!m_pressed) return;
     if (m_shiftMeasuring) {
         const double x = ClampToRange(pixelToX(event->position().x()), BottomRange());
         placeBand(m_measureBand, {std::min(m_bandStart, x), std::max(m_bandStart, x)});
@@ -198,8 +211,7 @@ void TGraphChart::plotMouseMove(QMouseEvent* event)
         const double from = pixelToX(m_pressPos.x()), to = pixelToX(event->position().x());
         const bool zooming = event->position().x() - m_pressPos.x() > ClickTolerance;
         m_zoomBand->setVisible(zooming);
-        if (zooming)
-            placeBand(m_zoomBand, {from, to});
+        if (zooming) placeBand(m_zoomBand, {from, to});
         m_plot->replot(QCustomPlot::rpQueuedReplot);
         return;
     }
@@ -208,8 +220,7 @@ void TGraphChart::plotMouseMove(QMouseEvent* event)
         const double width = std::max(1, m_plot->axisRect()->width());
         const double shift = (m_pressPos.x() - event->position().x()) / width * m_panStart.Span();
         TAxisRange moved{m_panStart.Lower + shift, m_panStart.Upper + shift};
-        if (moved.Lower < 0)
-            moved = {0, m_panStart.Span()};
+        if (moved.Lower < 0) moved = {0, m_panStart.Span()};
         m_panning = std::abs(event->position().x() - m_pressPos.x()) > 2;
         SetBottomRange(moved);
         SetCursorX(ClampToRange(m_cursorX, BottomRange()));
@@ -219,8 +230,7 @@ void TGraphChart::plotMouseMove(QMouseEvent* event)
 
 void TGraphChart::plotMouseRelease(QMouseEvent* event)
 {
-    if (!m_pressed)
-        return;
+    if (!m_pressed) return;
     m_pressed = false;
     m_zoomBand->setVisible(false);
     const QPointF at = event->position();
@@ -236,12 +246,10 @@ void TGraphChart::plotMouseRelease(QMouseEvent* event)
         return;
     }
     if (event->button() == Qt::RightButton) {
-        if (m_panning)
-            Redraw();
+        if (m_panning) Redraw();
         return;
     }
-    if (event->button() != Qt::LeftButton)
-        return;
+    if (event->button() != Qt::LeftButton) return;
     const bool click = std::abs(int(dx)) <= ClickTolerance && std::abs(int(dy)) <= ClickTolerance;
     if (click) {
         SetCursorX(ClampToRange(pixelToX(at.x()), BottomRange()));

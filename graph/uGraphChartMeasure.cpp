@@ -34,14 +34,19 @@ void TGraphChart::placeBand(QCPItemRect* band, TAxisRange span)
 void TGraphChart::ShowSpanBand(std::optional<TAxisRange> span)
 {
     m_spanBand->setVisible(span.has_value());
-    if (span)
-        placeBand(m_spanBand, *span);
+    if (span) placeBand(m_spanBand, *span);
     Redraw();
 }
 
-bool TGraphChart::SpanBandShown() const { return m_spanBand->visible(); }
+bool TGraphChart::SpanBandShown() const
+{
+    return m_spanBand->visible();
+}
 
-bool TGraphChart::MeasureBandShown() const { return m_measureBand->visible(); }
+bool TGraphChart::MeasureBandShown() const
+{
+    return m_measureBand->visible();
+}
 
 TAxisRange TGraphChart::MeasureBand() const
 {
@@ -50,15 +55,16 @@ TAxisRange TGraphChart::MeasureBand() const
 
 void TGraphChart::FollowCursorWithBand()
 {
-    if (!m_measureBand->visible())
-        return;
+    if (!m_measureBand->visible()) return;
     placeBand(m_measureBand, {std::min(m_bandStart, m_cursorX), std::max(m_bandStart, m_cursorX)});
     m_plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
-namespace {
+namespace
+{
 
-// The slot values and speed of a run at a sample, taken from the run itself (not from the grid's rounded text).
+// The slot values and speed of a run at a sample, taken from the run itself (not from the grid's rounded
+// text).
 void takeValues(const TRunData& run, int sample, std::array<double, SlotCount + 1>& values, double& speed)
 {
     for (int n = 0; n < SlotCount; ++n)
@@ -72,14 +78,12 @@ void takeValues(const TRunData& run, int sample, std::array<double, SlotCount + 
 void TGraphChart::MeasureStart(double x)
 {
     TGraphModel& model = m_menu.Model();
-    if (!model.GraphData)
-        return;
+    if (!model.GraphData) return;
     m_bandStart = x;
     for (int r = 1; r <= RunCount; ++r) {
         const TRunData* run = model.Run(r);
         const std::optional<TSampleAt> at = model.SampleIndexAt(r, x);
-        if (!run || !at)
-            continue;
+        if (!run || !at) continue;
         TMeasureRecord& record = model.GraphData->Measure[size_t(r)];
         record.StartSample = at->Index;
         record.StartX = x;
@@ -93,13 +97,11 @@ void TGraphChart::MeasureStart(double x)
 bool TGraphChart::MeasureEnd(double x)
 {
     TGraphModel& model = m_menu.Model();
-    if (!model.GraphData)
-        return false;
+    if (!model.GraphData) return false;
     bool inside = true;
     for (int r = 1; r <= RunCount; ++r) {
         const TRunData* run = model.Run(r);
-        if (!run)
-            continue;
+        if (!run) continue;
         const std::optional<TSampleAt> start = model.SampleIndexAt(r, m_bandStart);
         const std::optional<TSampleAt> end = model.SampleIndexAt(r, x);
         // A run that has no sample at either end of the band cannot be measured.

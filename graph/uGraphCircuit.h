@@ -18,7 +18,8 @@ class TGraphMenu;
 /// The run number of the circuit-map overlay (held in run slot 4).
 inline constexpr int OverlayRun = 5;
 
-class TGraphCircuit : public QWidget {
+class TGraphCircuit : public QWidget
+{
     Q_OBJECT
 public:
     explicit TGraphCircuit(TGraphMenu& menu);
@@ -32,8 +33,8 @@ public:
     void FitAllTracks();
     /// Replots every track and fits them.
     void UndoZoom();
-    /// Puts run \a run's position cursor on its track point \a sample (clamped into the view); run 1 also moves
-    /// the map cursor. Call RedrawCursors after moving them.
+    /// Puts run \a run's position cursor on its track point \a sample (clamped into the view); run 1 also
+    /// moves the map cursor. Call RedrawCursors after moving them.
     void SetPositionCursor(int run, int sample);
     void RedrawCursors();
     void SetTracksVisible(bool visible);
@@ -52,8 +53,8 @@ public:
     /// The pointer style (0..9: rectangle, circle, triangle, down triangle, cross, diagonal cross, star,
     /// diamond, small dot, nothing) and colour of each run's position cursor, from the model.
     void ApplyCursorStyles();
-    /// The straight-line measure: while on, Space on the chart sets its start at the map cursor and the caption
-    /// shows the distance from there to the map cursor.
+    /// The straight-line measure: while on, Space on the chart sets its start at the map cursor and the
+    /// caption shows the distance from there to the map cursor.
     void SetStraightLineMode(bool on);
     bool StraightLineMode() const { return m_lineMode; }
     void SetStraightLineStart();
@@ -100,6 +101,6 @@ private:
     QCPGraph* m_lineStartMarker = nullptr;
     int m_alignedRun = 0;
     std::array<QCPGraph*, 3> m_gateMarkers{}; ///< start/finish, finish, splits
-    std::vector<QCPGraph*> m_sectorMarkers;    ///< one per marker: each has its own colour
+    std::vector<QCPGraph*> m_sectorMarkers;   ///< one per marker: each has its own colour
     void clearSectorMarkers();
 };

@@ -20,16 +20,15 @@
 #include <QTableWidget>
 #include <qcustomplot.h>
 
-
 void TGraphMenu::Print(std::optional<Window> window)
 {
     QPrinter printer(QPrinter::HighResolution);
     if (window)
         printer.setPageOrientation(*window == Window::Grid ? QPageLayout::Portrait : QPageLayout::Landscape);
-    const bool chosen = m_hooks.ChoosePrinter ? m_hooks.ChoosePrinter(printer)
-                                              : QPrintDialog(&printer, m_chart.get()).exec() == QDialog::Accepted;
-    if (chosen)
-        PrintOn(printer, window);
+    const bool chosen = m_hooks.ChoosePrinter
+                            ? m_hooks.ChoosePrinter(printer)
+                            : QPrintDialog(&printer, m_chart.get()).exec() == QDialog::Accepted;
+    if (chosen) PrintOn(printer, window);
 }
 
 void TGraphMenu::PrintOn(QPrinter& printer, std::optional<Window> window)
@@ -40,19 +39,14 @@ void TGraphMenu::PrintOn(QPrinter& printer, std::optional<Window> window)
     };
     std::vector<Page> pages;
     auto wanted = [&](Window w) { return !window || *window == w; };
-    if (m_chart && wanted(Window::Chart))
-        pages.push_back({Window::Chart, QPageLayout::Landscape});
-    if (m_map && wanted(Window::Map))
-        pages.push_back({Window::Map, QPageLayout::Landscape});
-    if (m_grid && wanted(Window::Grid))
-        pages.push_back({Window::Grid, QPageLayout::Portrait});
-    if (pages.empty())
-        return;
+    if (m_chart && wanted(Window::Chart)) pages.push_back({Window::Chart, QPageLayout::Landscape});
+    if (m_map && wanted(Window::Map)) pages.push_back({Window::Map, QPageLayout::Landscape});
+    if (m_grid && wanted(Window::Grid)) pages.push_back({Window::Grid, QPageLayout::Portrait});
+    if (pages.empty()) return;
     // One painter for the whole job; the orientation changes between pages.
     printer.setPageOrientation(pages.front().Orientation);
     QCPPainter painter;
-    if (!painter.begin(&printer))
-        return;
+    if (!painter.begin(&printer)) return;
     for (size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) {
             printer.setPageOrientation(pages[i].Orientation);
@@ -61,7 +55,9 @@ void TGraphMenu::PrintOn(QPrinter& printer, std::optional<Window> window)
         const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
         painter.save();
         switch (pages[i].Which) {
-        case Window::Chart: m_chart->Plot()->toPainter(&painter, page.width(), page.height()); break;
+        case Window::Chart:
+            m_chart->Plot()->toPainter(&painter, page.width(), page.height());
+            break;
         case Window::Map: {
             const int side = std::min(page.width(), page.height());
             m_map->Plot()->toPainter(&painter, side, side);
@@ -83,9 +79,9 @@ void TGraphMenu::PrintOn(QPrinter& printer, std::optional<Window> window)
 
 bool TGraphMenu::ExportTo(Window window, const QString& path, QString& error)
 {
-    QCustomPlot* plot = window == Window::Map ? (m_map ? m_map->Plot() : nullptr) : (m_chart ? m_chart->Plot() : nullptr);
-    if (!plot)
-        return false;
+    QCustomPlot* plot =
+        window == Window::Map ? (m_map ? m_map->Plot() : nullptr) : (m_chart ? m_chart->Plot() : nullptr);
+    if (!plot) return false;
     const QString suffix = QFileInfo(path).suffix().toLower();
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -98,7 +94,8 @@ bool TGraphMenu::ExportTo(Window window, const QString& path, QString& error)
         QCPPainter painter(&pdf);
         plot->toPainter(&painter, plot->width(), plot->height());
     } else {
-        const char* format = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ? "JPG" : "PNG";
+        const char* format =
+            suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ? "JPG" : "PNG";
         if (!plot->toPixmap().save(&buffer, format)) {
             error = path;
             return false;
@@ -118,22 +115,21 @@ void TGraphMenu::Export(Window window)
     const QString filters = Translations::tr("IDS_PNGFILES") + QStringLiteral(" (*.png);;") +
                             Translations::tr("IDS_JPEGFILES") + QStringLiteral(" (*.jpg *.jpeg);;") +
                             Translations::tr("IDS_PDFDOCUMENTS") + QStringLiteral(" (*.pdf)");
-    const QString path = dialogs().saveFileName(m_chart.get(),
-                                                Translations::tr(window == Window::Map ? "IDS_EXPORTMAP" : "IDS_EXPORTCHART"),
-                                                QString(), filters);
-    if (path.isEmpty())
-        return;
+    const QString path = dialogs().saveFileName(
+        m_chart.get(), Translations::tr(window == Window::Map ? "IDS_EXPORTMAP" : "IDS_EXPORTCHART"),
+        QString(), filters);
+    if (path.isEmpty()) return;
     QString error;
     if (!ExportTo(window, path, error))
         dialogs().message(m_chart.get(), MessageKind::Warning, Translations::tr("IDS_GRAPHCHARTCAPTION"),
-                          Translations::tr("IDS_SAVEFAILED") + QLatin1Char(' ') + path + QLatin1Char('\n') + error,
+                          Translations::tr("IDS_SAVEFAILED") + QLatin1Char(' ') + path + QLatin1Char('\n') +
+                              error,
                           QMessageBox::Ok);
 }
 
 void TGraphMenu::ArmMeasure()
 {
-    if (!m_model.RunExists(1) || !m_model.GraphData || !m_chart)
-        return;
+    if (!m_model.RunExists(1) || !m_model.GraphData || !m_chart) return;
     m_model.GraphData->MeasureMode = true;
     m_model.GraphData->MeasureStartSet = false;
     dialogs().message(m_chart.get(), MessageKind::Information, Translations::tr("IDS_GRAPHCHARTCAPTION"),
@@ -144,8 +140,7 @@ void TGraphMenu::ArmMeasure()
 void TGraphMenu::MoveCursorToSample(int sample)
 {
     const TRunData* main = m_model.Run(1);
-    if (!main || !m_chart || main->SampleCount <= 0)
-        return;
+    if (!main || !m_chart || main->SampleCount <= 0) return;
     // Sample numbers from other windows may belong to a longer run: they are kept inside run 1.
     const int i = std::clamp(sample, 0, main->SampleCount - 1);
     m_chart->SetCursorX(ClampToRange(main->XAt(i, m_model.GraphType), m_chart->BottomRange()));
@@ -155,8 +150,7 @@ void TGraphMenu::MoveCursorToSample(int sample)
 void TGraphMenu::ShowRepGenSpan(int startSample, int endSample)
 {
     const TRunData* main = m_model.Run(1);
-    if (!m_chart)
-        return;
+    if (!m_chart) return;
     if ((startSample == 0 && endSample == 0) || !main || main->SampleCount <= 0) {
         m_chart->ShowSpanBand(std::nullopt);
         return;
@@ -172,12 +166,10 @@ void TGraphMenu::SyncCursorFromVideo(int run, int fileIndex, double time)
     const TRunData* data = m_model.Run(run);
     const TChannelBase* index = m_globals.ChannelById(GraphChannel::AviFileIndex);
     const TChannelBase* sync = m_globals.ChannelById(GraphChannel::AviSyncTime);
-    if (!data || !index || !sync || !m_chart)
-        return;
+    if (!data || !index || !sync || !m_chart) return;
     // Only the run's own samples count, not the spare ones at the end of the arrays.
     const int n = int(std::min<qint64>({index->GetLength(run), sync->GetLength(run), data->SampleCount}));
-    if (n <= 0)
-        return;
+    if (n <= 0) return;
     // (file, time) never decreases along the run: the first sample past the video position by binary search.
     int lo = 0, hi = n;
     while (lo < hi) {
@@ -197,8 +189,7 @@ void TGraphMenu::SyncCursorFromVideo(int run, int fileIndex, double time)
 
 void TGraphMenu::LoadMapBackground(const QString& path)
 {
-    if (!m_map)
-        return;
+    if (!m_map) return;
     // Read first: a picture that cannot be read must not cost the user the background already there.
     QImageReader reader(path);
     const QImage image = reader.read();
@@ -212,6 +203,5 @@ void TGraphMenu::LoadMapBackground(const QString& path)
 
 void TGraphMenu::ClearMapBackground()
 {
-    if (m_map)
-        m_map->SetBackground(QPixmap(), QString());
+    if (m_map) m_map->SetBackground(QPixmap(), QString());
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The graph's in-memory model: up to four runs (run 1 the main run from run slot 1, runs 2..4 the compare runs
-// from slots 2..4) over 65 shared channel slots, with the per-run speed, distance and time arrays and the
-// smoothed values of every slot. Plain data and arithmetic: the chart, map and grid windows draw from it and
-// never write into it, and it never writes into the run slots it copies from.
+// The graph's in-memory model: up to four runs (run 1 the main run from run slot 1, runs 2..4 the compare
+// runs from slots 2..4) over 65 shared channel slots, with the per-run speed, distance and time arrays and
+// the smoothed values of every slot. Plain data and arithmetic: the chart, map and grid windows draw from it
+// and never write into it, and it never writes into the run slots it copies from.
 #include <QRgb>
 #include <QString>
 #include <QStringList>
@@ -16,14 +16,15 @@
 
 class TGlobalVariables;
 
-inline constexpr int SlotCount = 65;       ///< channel slots 0..64
-inline constexpr int FixedSlotCount = 33;  ///< slots 0..32 show standard channels
-inline constexpr int RunCount = 4;         ///< runs 1..4
-inline constexpr int LeftAxis = -1;        ///< AxisIndex of the chart's left (main trace) axis
-inline constexpr int MaxSmoothing = 999;   ///< largest stored smoothing half-width
+inline constexpr int SlotCount = 65;      ///< channel slots 0..64
+inline constexpr int FixedSlotCount = 33; ///< slots 0..32 show standard channels
+inline constexpr int RunCount = 4;        ///< runs 1..4
+inline constexpr int LeftAxis = -1;       ///< AxisIndex of the chart's left (main trace) axis
+inline constexpr int MaxSmoothing = 999;  ///< largest stored smoothing half-width
 
 /// Standard channels the model reads directly.
-namespace GraphChannel {
+namespace GraphChannel
+{
 inline constexpr int Speed = 4;
 inline constexpr int Distance = 106;
 inline constexpr int Time = 107;
@@ -58,7 +59,8 @@ struct TLeftAxisRange {
 };
 
 /// One channel slot, shared by all runs.
-class TChannelInfo {
+class TChannelInfo
+{
 public:
     void SetName(const QString& value) { Name = value; }
     void SetUnits(const QString& value) { Units = value; }
@@ -99,7 +101,8 @@ struct TChannels {
 };
 
 /// The samples of one shown run, copied from its run slot.
-class TRunData {
+class TRunData
+{
 public:
     int SampleCount = 0;
     double LogRate = 0.0;
@@ -109,7 +112,7 @@ public:
     std::array<TChannels, SlotCount> Channels;
     double TrackOffsetX = 0.0;
     double TrackOffsetY = 0.0;
-    std::vector<double> Speed;    ///< smoothed speed, NaN where the sample is missing
+    std::vector<double> Speed; ///< smoothed speed, NaN where the sample is missing
     std::vector<double> Distance;
     std::vector<double> Time;
     bool DistanceOrdered = true; ///< false when the distances go back somewhere (the chart then sorts)
@@ -124,7 +127,10 @@ public:
     /// The main trace's y value of sample \a i (speed, or distance in a distance/time graph); NaN outside.
     double MainYAt(int i, TGraphType type) const;
     /// True when the x array of the graph type never decreases.
-    bool XOrdered(TGraphType type) const { return type == TGraphType::SpeedDistance ? DistanceOrdered : TimeOrdered; }
+    bool XOrdered(TGraphType type) const
+    {
+        return type == TGraphType::SpeedDistance ? DistanceOrdered : TimeOrdered;
+    }
     /// The x array of the graph type.
     std::span<const double> XArray(TGraphType type) const;
     /// Value of a slot at sample i; NaN for an absent channel or an index outside the run.
@@ -134,7 +140,7 @@ public:
 /// Where a chart x value lies in a run.
 struct TSampleAt {
     enum class Where { Inside, Before, After };
-    int Index = 0;             ///< always a valid sample: the last at or before x, clamped to the run
+    int Index = 0; ///< always a valid sample: the last at or before x, clamped to the run
     Where Position = Where::Inside;
     bool Inside() const { return Position == Where::Inside; }
 };
@@ -179,7 +185,8 @@ struct TGraphData {
 };
 
 /// The whole model. The graph controller owns one.
-class TGraphModel {
+class TGraphModel
+{
 public:
     explicit TGraphModel(TGlobalVariables& globals);
 

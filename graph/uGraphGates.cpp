@@ -4,7 +4,8 @@
 
 #include "core/uGateCrossing.h"
 
-namespace {
+namespace
+{
 
 struct Position {
     double Longitude = 0.0;
@@ -18,7 +19,10 @@ Position positionAt(const TGlobalVariables& globals, int sample)
     return {lon ? lon->ValueAsDouble(1, sample) : 0.0, lat ? lat->ValueAsDouble(1, sample) : 0.0};
 }
 
-bool gatePointSet(const TSplitRecord& gate) { return gate.Longitude1 != 0.0 && gate.Latitude1 != 0.0; }
+bool gatePointSet(const TSplitRecord& gate)
+{
+    return gate.Longitude1 != 0.0 && gate.Latitude1 != 0.0;
+}
 
 GatePoint relative(const TTrackOrigin& origin, double longitude, double latitude)
 {
@@ -27,14 +31,16 @@ GatePoint relative(const TTrackOrigin& origin, double longitude, double latitude
 
 } // namespace
 
-int SplitCount(const TSplitInfo& info) { return std::max(0, int(info.Splits.size()) - 1); }
+int SplitCount(const TSplitInfo& info)
+{
+    return std::max(0, int(info.Splits.size()) - 1);
+}
 
 std::optional<TSplitRecord> GateAtSample(const TGlobalVariables& globals, int sample)
 {
     const int count = std::min<qint64>(globals.FileData.GetSampleCount(1),
                                        globals.ChannelById(GraphChannel::Latitude)->GetLength(1));
-    if (!globals.SplitInfo.OriginSet || count <= GateDirectionSamples)
-        return std::nullopt;
+    if (!globals.SplitInfo.OriginSet || count <= GateDirectionSamples) return std::nullopt;
     const int s = std::clamp(sample, GateDirectionSamples, count - 1);
     const Position at = positionAt(globals, s);
     const Position before = positionAt(globals, s - GateDirectionSamples);
@@ -50,8 +56,7 @@ std::optional<int> NextFreeSplit(const TSplitInfo& info)
 {
     for (int n = 1; n <= SplitCount(info); ++n) {
         const TSplitRecord& split = info.Splits[size_t(n)];
-        if (split.Longitude1 == 0.0 && split.Latitude1 == 0.0)
-            return n;
+        if (split.Longitude1 == 0.0 && split.Latitude1 == 0.0) return n;
     }
     return std::nullopt;
 }
@@ -60,23 +65,19 @@ std::vector<TGateCrossing> FindGateCrossings(const TGlobalVariables& globals, in
 {
     std::vector<TGateCrossing> crossings;
     const TSplitInfo& info = globals.SplitInfo;
-    if (!info.OriginSet)
-        return crossings;
+    if (!info.OriginSet) return crossings;
     struct Gate {
         const TSplitRecord* Record;
         TGateKind Kind;
         int Split;
     };
     std::vector<Gate> gates;
-    if (gatePointSet(info.StartFinish))
-        gates.push_back({&info.StartFinish, TGateKind::StartFinish, 0});
-    if (gatePointSet(info.Finish))
-        gates.push_back({&info.Finish, TGateKind::Finish, 0});
+    if (gatePointSet(info.StartFinish)) gates.push_back({&info.StartFinish, TGateKind::StartFinish, 0});
+    if (gatePointSet(info.Finish)) gates.push_back({&info.Finish, TGateKind::Finish, 0});
     for (int n = 1; n <= SplitCount(info); ++n)
         if (gatePointSet(info.Splits[size_t(n)]))
             gates.push_back({&info.Splits[size_t(n)], TGateKind::Split, n});
-    if (gates.empty())
-        return crossings;
+    if (gates.empty()) return crossings;
     count = int(std::min<qint64>(count, globals.ChannelById(GraphChannel::Latitude)->GetLength(1)));
     // The first sample has no step before it.
     Position previous = positionAt(globals, 0);
@@ -100,5 +101,6 @@ QPointF PositionToMap(const TGlobalVariables& globals, double longitude, double 
 {
     const TTrackOrigin& origin = globals.SplitInfo;
     const double k = globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet ? 6079.0 : 1853.0;
-    return {(origin.OriginLongitude - longitude) * origin.LongitudeScale * k, -k * (origin.OriginLatitude - latitude)};
+    return {(origin.OriginLongitude - longitude) * origin.LongitudeScale * k,
+            -k * (origin.OriginLatitude - latitude)};
 }

@@ -8,7 +8,8 @@ class QTableWidget;
 class QTableWidgetItem;
 class TGraphMenu;
 
-class TGraphGrid : public QWidget {
+class TGraphGrid : public QWidget
+{
     Q_OBJECT
 public:
     static constexpr int RowCount = 69;

@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 void copyChannel(TChannelBase& channel, int first, int count, int run)
 {
@@ -16,8 +17,7 @@ void copyChannel(TChannelBase& channel, int first, int count, int run)
         return;
     }
     const int n = int(std::min<qint64>(count, held - first));
-    if (!channel.SetLength(run, n))
-        return;
+    if (!channel.SetLength(run, n)) return;
     for (int i = 0; i < n; ++i)
         channel.SetValueFromDouble(run, i, channel.ValueAsDouble(0, first + i));
 }
@@ -28,25 +28,20 @@ bool CopyReportRangeToRun(TGlobalVariables& globals, int first, int last, int ru
 {
     TFileData& files = globals.FileData;
     const int held = files.GetSampleCount(0);
-    if (run < 1 || run > 4 || held <= 0)
-        return false;
+    if (run < 1 || run > 4 || held <= 0) return false;
     first = std::clamp(first, 0, held - 1);
     last = std::clamp(last, 0, held - 1);
-    if (first > last)
-        return false;
+    if (first > last) return false;
     const int count = last - first + 1;
     for (TChannelBase* channel : globals.StandardChannel.All())
         copyChannel(*channel, first, count, run);
     for (int k = 1; k <= CANChannelCount; ++k)
-        if (TCANChannelData* channel = globals.CANChannel(k))
-            copyChannel(*channel, first, count, run);
+        if (TCANChannelData* channel = globals.CANChannel(k)) copyChannel(*channel, first, count, run);
     QString text;
     files.SetSampleCount(run, count);
     files.SetLogRate(run, files.GetLogRate(0));
-    if (files.GetFileName(0, text))
-        files.SetFileName(run, text);
-    if (files.GetVideoFileName(0, text))
-        files.SetVideoFileName(run, text);
+    if (files.GetFileName(0, text)) files.SetFileName(run, text);
+    if (files.GetVideoFileName(0, text)) files.SetVideoFileName(run, text);
     files.SetTrackOffsetX(run, files.GetTrackOffsetX(0));
     files.SetTrackOffsetY(run, files.GetTrackOffsetY(0));
     files.VideoFiles[size_t(run)] = files.VideoFiles[0];

@@ -11,7 +11,8 @@ class TGlobalVariables;
 [[nodiscard]] bool CopyReportRangeToRun(TGlobalVariables& globals, int first, int last, int run);
 
 /// "Open As": five buttons, Main Run (1), Compare Run 1..3 (2..4) and Cancel (0).
-class TOpenAsDialog : public QDialog {
+class TOpenAsDialog : public QDialog
+{
     Q_OBJECT
 public:
     explicit TOpenAsDialog(QWidget* parent = nullptr);

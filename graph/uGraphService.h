@@ -7,7 +7,8 @@
 
 #include <memory>
 
-class TGraphService : public QObject, public IGraphService {
+class TGraphService : public QObject, public IGraphService
+{
     Q_OBJECT
 public:
     /// \a globals must outlive the service.

@@ -46,11 +46,13 @@ TChannelSetupEdit TGraphMenu::ChannelSetupFromGraph() const
         axis.AutoScale = info.Axis.AutoScale;
         axis.Symmetric = info.Axis.Symmetric;
         axis.Right = info.Axis.OtherSide;
-        const TAxisRange range = m_chart ? m_chart->SlotAxisRange(n) : TAxisRange{info.Axis.Minimum, info.Axis.Maximum};
+        const TAxisRange range =
+            m_chart ? m_chart->SlotAxisRange(n) : TAxisRange{info.Axis.Minimum, info.Axis.Maximum};
         axis.Minimum = AxisNumberText(info.Axis.AutoScale ? range.Lower : info.Axis.Minimum);
         axis.Maximum = AxisNumberText(info.Axis.AutoScale ? range.Upper : info.Axis.Maximum);
     }
-    const TAxisRange left = m_chart ? m_chart->LeftRange() : TAxisRange{model.LeftAxisRange.Minimum, model.LeftAxisRange.Maximum};
+    const TAxisRange left =
+        m_chart ? m_chart->LeftRange() : TAxisRange{model.LeftAxisRange.Minimum, model.LeftAxisRange.Maximum};
     edit.MainAxis.Visible = true;
     edit.MainAxis.Title = distance ? DistanceUnitName() : SpeedUnitName();
     edit.MainAxis.Minimum = AxisNumberText(left.Lower);
@@ -62,8 +64,7 @@ TChannelSetupEdit TGraphMenu::ChannelSetupFromGraph() const
 QStringList TGraphMenu::ApplyChannelSetup(const TChannelSetupEdit& edit)
 {
     QStringList refused;
-    if (!m_chart || !m_model.RunExists(1))
-        return refused;
+    if (!m_chart || !m_model.RunExists(1)) return refused;
     m_model.MainTraceShown = edit.Main.Visible;
     if (m_model.GraphType != TGraphType::DistanceTime) {
         if (const std::optional<int> smoothing = ParseSmoothing(edit.Main.Smoothing);
@@ -137,8 +138,7 @@ void TGraphMenu::applyAxes(const TChannelSetupEdit& edit, QStringList& refused)
     if (left.Automatic) {
         double m = 0.0;
         for (int r = 1; r <= RunCount; ++r)
-            if (const auto range = m_chart->SeriesValueRange(r, -1))
-                m = std::max(m, range->Upper);
+            if (const auto range = m_chart->SeriesValueRange(r, -1)) m = std::max(m, range->Upper);
         left.Minimum = 0.0;
         left.Maximum = m;
         m_chart->SetLeftRange({0.0, m});
@@ -155,13 +155,12 @@ void TGraphMenu::applyAxes(const TChannelSetupEdit& edit, QStringList& refused)
         TCustomAxis& axis = m_model.Slot(n).Axis;
         std::optional<TAxisRange> data;
         for (int s = 0; s < SlotCount; ++s) {
-            if (!m_model.Slot(s).Visible || m_model.Slot(s).AxisIndex != n)
-                continue;
+            if (!m_model.Slot(s).Visible || m_model.Slot(s).AxisIndex != n) continue;
             for (int r = 1; r <= RunCount; ++r) {
-                if (!m_chart->HasSlotSeries(r, s))
-                    continue;
+                if (!m_chart->HasSlotSeries(r, s)) continue;
                 if (const auto range = m_chart->SeriesValueRange(r, s))
-                    data = data ? TAxisRange{std::min(data->Lower, range->Lower), std::max(data->Upper, range->Upper)}
+                    data = data ? TAxisRange{std::min(data->Lower, range->Lower),
+                                             std::max(data->Upper, range->Upper)}
                                 : *range;
             }
         }
@@ -195,30 +194,27 @@ void TGraphMenu::applyAxes(const TChannelSetupEdit& edit, QStringList& refused)
 
 void TGraphMenu::OpenChannelSetup()
 {
-    if (!m_chart || !m_model.RunExists(1))
-        return;
+    if (!m_chart || !m_model.RunExists(1)) return;
     TChannelSetup dialog(*this, m_chart.get());
     dialog.exec();
 }
 
 TChartLayout TGraphMenu::ChartLayout() const
 {
-    if (!m_chart)
-        return {};
+    if (!m_chart) return {};
     const QMargins m = m_chart->Margins();
     return {m.left(), m.right(), m.top(), m.bottom(), m_chart->LineWidth()};
 }
 
 void TGraphMenu::ApplyChartLayout(const TChartLayout& layout)
 {
-    if (!m_chart)
-        return;
+    if (!m_chart) return;
     auto atLeast3 = [](int v) { return v <= 0 ? 3 : v; };
-    const QMargins margins(atLeast3(layout.Left), atLeast3(layout.Top), atLeast3(layout.Right), atLeast3(layout.Bottom));
+    const QMargins margins(atLeast3(layout.Left), atLeast3(layout.Top), atLeast3(layout.Right),
+                           atLeast3(layout.Bottom));
     m_chart->SetMargins(margins);
     m_chart->SetLineWidth(std::max(1, layout.LineWidth));
-    if (m_map)
-        m_map->SetLineWidth(std::max(1, layout.LineWidth));
+    if (m_map) m_map->SetLineWidth(std::max(1, layout.LineWidth));
     TGraphModuleData& stored = m_globals.GraphModuleData;
     stored.LeftMargin = margins.left();
     stored.RightMargin = margins.right();
@@ -228,20 +224,16 @@ void TGraphMenu::ApplyChartLayout(const TChartLayout& layout)
 
 void TGraphMenu::OpenChartSetup()
 {
-    if (!m_chart)
-        return;
+    if (!m_chart) return;
     TChartSetup dialog(ChartLayout(), m_chart.get());
-    if (dialog.exec() == QDialog::Accepted)
-        ApplyChartLayout(dialog.Layout());
+    if (dialog.exec() == QDialog::Accepted) ApplyChartLayout(dialog.Layout());
 }
 
 void TGraphMenu::OpenPositionCursorStyle()
 {
     TPositionCursorStyleForm form(m_model.CursorStyle, m_model.CursorColour, m_map.get());
-    if (form.exec() != QDialog::Accepted)
-        return;
+    if (form.exec() != QDialog::Accepted) return;
     m_model.CursorStyle = form.Styles();
     m_model.CursorColour = form.Colours();
-    if (m_map)
-        m_map->ApplyCursorStyles();
+    if (m_map) m_map->ApplyCursorStyles();
 }

@@ -9,11 +9,12 @@
 class QComboBox;
 class QPushButton;
 
-class TPositionCursorStyleForm : public QDialog {
+class TPositionCursorStyleForm : public QDialog
+{
     Q_OBJECT
 public:
-    TPositionCursorStyleForm(const std::array<int, RunCount + 1>& styles, const std::array<QRgb, RunCount + 1>& colours,
-                             QWidget* parent = nullptr);
+    TPositionCursorStyleForm(const std::array<int, RunCount + 1>& styles,
+                             const std::array<QRgb, RunCount + 1>& colours, QWidget* parent = nullptr);
     /// The chosen style (0..9) and colour of runs 1..4 (index 0 unused).
     std::array<int, RunCount + 1> Styles() const;
     std::array<QRgb, RunCount + 1> Colours() const { return m_colours; }

@@ -10,7 +10,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 constexpr int SyncInterval = 40; // ms
 
@@ -18,11 +19,9 @@ constexpr int SyncInterval = 40; // ms
 QString findFile(const QString& folder, const QString& name)
 {
     const QDir dir(folder);
-    if (QFileInfo::exists(dir.filePath(name)))
-        return dir.filePath(name);
+    if (QFileInfo::exists(dir.filePath(name))) return dir.filePath(name);
     for (const QString& entry : dir.entryList(QDir::Files))
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
     return QString();
 }
 
@@ -41,8 +40,7 @@ TVideo::TVideo(TGraphMenu& menu, int run, std::unique_ptr<IVideoPlayer> player)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (QWidget* view = m_player->View())
-        layout->addWidget(view);
+    if (QWidget* view = m_player->View()) layout->addWidget(view);
     m_player->Loaded = [this] { loaded(); };
     m_player->StateChanged = [this](IVideoPlayer::State state) { stateChanged(state); };
     m_player->Ended = [this] { ended(); };
@@ -68,15 +66,15 @@ void TVideo::SetupPlaylist(const QString& folder, const QStringList& names, int 
         const QString path = findFile(folder, name);
         if (path.isEmpty()) {
             dialogs().message(this, MessageKind::Warning, windowTitle(),
-                              Translations::tr("IDS_FILENOTFOUND") + QLatin1Char('\n') + QDir(folder).filePath(name) +
-                                  QStringLiteral("\n\n") + Translations::tr("IDS_PLAYBACKWILLBEAFFECTED"),
+                              Translations::tr("IDS_FILENOTFOUND") + QLatin1Char('\n') +
+                                  QDir(folder).filePath(name) + QStringLiteral("\n\n") +
+                                  Translations::tr("IDS_PLAYBACKWILLBEAFFECTED"),
                               QMessageBox::Ok);
             continue;
         }
         m_items.push_back({path, fileNumber(name)});
     }
-    if (!m_items.empty())
-        load(0, 0.0, false);
+    if (!m_items.empty()) load(0, 0.0, false);
 }
 
 void TVideo::load(size_t index, double position, bool playAfter)
@@ -104,8 +102,7 @@ void TVideo::loaded()
 
 void TVideo::SeekTo(int fileNumber, double position)
 {
-    if (!m_ready || Playing() || m_items.empty())
-        return;
+    if (!m_ready || Playing() || m_items.empty()) return;
     if (fileNumber == m_currentNumber) {
         m_player->SetPosition(position);
         return;
@@ -120,28 +117,31 @@ void TVideo::SeekTo(int fileNumber, double position)
 
 void TVideo::MirrorPlayState(IVideoPlayer::State state)
 {
-    if (!m_ready)
-        return;
+    if (!m_ready) return;
     m_mirrored = state == IVideoPlayer::State::Playing;
     switch (state) {
-    case IVideoPlayer::State::Playing: m_player->Play(); break;
-    case IVideoPlayer::State::Paused: m_player->Pause(); break;
-    case IVideoPlayer::State::Stopped: m_player->Stop(); break;
+    case IVideoPlayer::State::Playing:
+        m_player->Play();
+        break;
+    case IVideoPlayer::State::Paused:
+        m_player->Pause();
+        break;
+    case IVideoPlayer::State::Stopped:
+        m_player->Stop();
+        break;
     }
 }
 
 void TVideo::stateChanged(IVideoPlayer::State state)
 {
-    if (!m_ready)
-        return;
+    if (!m_ready) return;
     if (state == IVideoPlayer::State::Playing)
         m_timer.start();
     else
         m_timer.stop();
     if (m_menu.Model().GraphType == TGraphType::SpeedTime && !m_mirrored)
         m_menu.MirrorVideoState(m_run, state);
-    if (state != IVideoPlayer::State::Playing)
-        m_mirrored = false;
+    if (state != IVideoPlayer::State::Playing) m_mirrored = false;
 }
 
 void TVideo::ended()
@@ -157,6 +157,5 @@ void TVideo::ended()
 
 void TVideo::Tick()
 {
-    if (!m_mirrored)
-        m_menu.SyncCursorFromVideo(m_run, m_currentNumber, m_player->Position());
+    if (!m_mirrored) m_menu.SyncCursorFromVideo(m_run, m_currentNumber, m_player->Position());
 }

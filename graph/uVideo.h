@@ -12,7 +12,8 @@
 
 class TGraphMenu;
 
-class TVideo : public QWidget {
+class TVideo : public QWidget
+{
     Q_OBJECT
 public:
     /// One playlist item: the file and its number.

@@ -5,9 +5,11 @@
 #include <QUrl>
 #include <QVideoWidget>
 
-namespace {
+namespace
+{
 
-class TMediaPlayer : public IVideoPlayer {
+class TMediaPlayer : public IVideoPlayer
+{
 public:
     TMediaPlayer()
     {
@@ -15,22 +17,23 @@ public:
         m_player.setAudioOutput(&m_audio);
         m_audio.setVolume(0.5f);
         m_view.setAspectRatioMode(Qt::KeepAspectRatio);
-        QObject::connect(&m_player, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
-            if ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) && m_loading) {
-                m_loading = false;
-                if (Loaded)
-                    Loaded();
-            } else if (status == QMediaPlayer::EndOfMedia && Ended) {
-                Ended();
-            }
-        });
-        QObject::connect(&m_player, &QMediaPlayer::playbackStateChanged, [this](QMediaPlayer::PlaybackState state) {
-            if (!StateChanged)
-                return;
-            StateChanged(state == QMediaPlayer::PlayingState  ? State::Playing
-                         : state == QMediaPlayer::PausedState ? State::Paused
-                                                              : State::Stopped);
-        });
+        QObject::connect(
+            &m_player, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
+                if ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) &&
+                    m_loading) {
+                    m_loading = false;
+                    if (Loaded) Loaded();
+                } else if (status == QMediaPlayer::EndOfMedia && Ended) {
+                    Ended();
+                }
+            });
+        QObject::connect(&m_player, &QMediaPlayer::playbackStateChanged,
+                         [this](QMediaPlayer::PlaybackState state) {
+                             if (!StateChanged) return;
+                             StateChanged(state == QMediaPlayer::PlayingState  ? State::Playing
+                                          : state == QMediaPlayer::PausedState ? State::Paused
+                                                                               : State::Stopped);
+                         });
     }
 
     QWidget* View() override { return &m_view; }
@@ -52,7 +55,8 @@ private:
     bool m_loading = false;
 };
 
-class TSoundPlayer : public ISoundPlayer {
+class TSoundPlayer : public ISoundPlayer
+{
 public:
     TSoundPlayer() { m_player.setAudioOutput(&m_audio); }
     void Play(const QString& path) override
@@ -70,6 +74,12 @@ private:
 
 } // namespace
 
-std::unique_ptr<ISoundPlayer> MakeSoundPlayer() { return std::make_unique<TSoundPlayer>(); }
+std::unique_ptr<ISoundPlayer> MakeSoundPlayer()
+{
+    return std::make_unique<TSoundPlayer>();
+}
 
-std::unique_ptr<IVideoPlayer> MakeMediaPlayer() { return std::make_unique<TMediaPlayer>(); }
+std::unique_ptr<IVideoPlayer> MakeMediaPlayer()
+{
+    return std::make_unique<TMediaPlayer>();
+}

@@ -8,7 +8,8 @@
 
 class QWidget;
 
-class IVideoPlayer {
+class IVideoPlayer
+{
 public:
     enum class State { Stopped, Paused, Playing };
 
@@ -33,7 +34,8 @@ public:
 std::unique_ptr<IVideoPlayer> MakeMediaPlayer();
 
 /// Plays the sound files of voice memos.
-class ISoundPlayer {
+class ISoundPlayer
+{
 public:
     virtual ~ISoundPlayer() = default;
     virtual void Play(const QString& path) = 0;

@@ -15,9 +15,11 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
-class ChannelSetup : public ::testing::Test {
+class ChannelSetup : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -131,7 +133,8 @@ TEST_F(ChannelSetup, ModuleChannelNamesAreTypedInCapitalsWithoutBlanks)
     EXPECT_EQ(channels()->item(1 + 33, TChannelSetup::CName)->text(), QStringLiteral("TURBO_BOOST"));
     dialog->Apply();
     EXPECT_EQ(menu->Model().Slot(33).Name, QStringLiteral("TURBO_BOOST"));
-    EXPECT_EQ(env.globals.CANChannel(1)->Name, QStringLiteral("TURBO_BOOS")); // descriptors hold 10 characters
+    EXPECT_EQ(env.globals.CANChannel(1)->Name,
+              QStringLiteral("TURBO_BOOS")); // descriptors hold 10 characters
 }
 
 } // namespace

@@ -18,15 +18,18 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
-class GraphCommands : public ::testing::Test {
+class GraphCommands : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         (void)Translations::load(Translations::English);
         env.fillRun(1, 300, 10.0, [](int i) { return 40.0 + i % 30; });
-        env.fillRun(2, 100, 10.0, [](int) { return 30.0; }, 5.0); // starts at 5 s
+        env.fillRun(
+            2, 100, 10.0, [](int) { return 30.0; }, 5.0); // starts at 5 s
         TGraphHooks hooks;
         hooks.ChoosePrinter = [this](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -126,14 +129,16 @@ TEST_F(GraphCommands, CursorFromOtherWindowsStaysInsideRunOne)
 
 TEST_F(GraphCommands, VideoPositionFindsTheSampleBeforeIt)
 {
-    // Two video files: samples 0..149 in file 3, 150..299 in file 4, 0.1 s apart in each; spare samples after.
+    // Two video files: samples 0..149 in file 3, 150..299 in file 4, 0.1 s apart in each; spare samples
+    // after.
     env.setChannel(GraphChannel::AviFileIndex, 1, 310, [](int i) { return i < 150 ? 3.0 : 4.0; });
     env.setChannel(GraphChannel::AviSyncTime, 1, 310, [](int i) { return (i % 150) / 10.0; });
     const struct {
         int file;
         double time;
         double cursor;
-    } cases[] = {{3, 2.05, 2.0}, {4, 0.0, 15.0}, {4, 99.0, 29.9}, {2, 5.0, 0.0}, {3, -1.0, 0.0}, {9, 0.0, 29.9}};
+    } cases[] = {{3, 2.05, 2.0}, {4, 0.0, 15.0}, {4, 99.0, 29.9},
+                 {2, 5.0, 0.0},  {3, -1.0, 0.0}, {9, 0.0, 29.9}};
     for (const auto& c : cases) {
         menu->SyncCursorFromVideo(1, c.file, c.time);
         EXPECT_DOUBLE_EQ(menu->Chart()->CursorX(), c.cursor) << c.file << ' ' << c.time;
@@ -163,13 +168,15 @@ TEST_F(GraphCommands, AnUnreadableBackgroundKeepsTheOldOne)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST(GraphOpenAs, AReportRangeOpensAsTheChosenRun)
 {
     (void)Translations::load(Translations::English);
     GraphTest::Environment env;
-    env.fillRun(0, 500, 10.0, [](int i) { return double(i); }, 0.0, QStringLiteral("report.zav"));
+    env.fillRun(
+        0, 500, 10.0, [](int i) { return double(i); }, 0.0, QStringLiteral("report.zav"));
     env.fillRun(1, 300, 10.0, [](int) { return 40.0; });
     int choice = 3;
     TGraphHooks hooks;
@@ -197,7 +204,8 @@ TEST(GraphOpenAs, AReportRangeOpensAsTheChosenRun)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST_F(GraphCommands, ShiftDragFromTheCursorLineMeasures)
 {

@@ -16,15 +16,16 @@
 #include "platform/Translations.h"
 
 #include <QDir>
-#include <QToolBar>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // A lap of a 400 m by 100 m oval at 10 Hz with the speed rising and falling.
 QByteArray lapFile(int count, double baseSpeed)
@@ -44,11 +45,13 @@ QByteArray lapFile(int count, double baseSpeed)
     return LoadTest::zavFile(LoadTest::BasicNames, {}, lines);
 }
 
-class GraphFromMainWindow : public ::testing::Test {
+class GraphFromMainWindow : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
-        QDir(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Corvantis")).removeRecursively();
+        QDir(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Corvantis"))
+            .removeRecursively();
         (void)Translations::load(Translations::English);
         main = std::make_unique<TMain>(TMainOptions{});
         routines = std::make_unique<TZAV_File_Routines>(*GlobalVariables, *MathsFunctions);
@@ -139,7 +142,7 @@ TEST_F(GraphFromMainWindow, LoadAFileOpenTheGraphAndSeeIt)
     EXPECT_GT(pixels(chart, run1), 200);
     const QColor run2 = menu->Chart()->Plot()->graph(1)->pen().color();
     EXPECT_GT(pixels(map, run1) + pixels(map, run2), 100); // the laps overlap: the last drawn shows
-    EXPECT_GT(pixels(grid, run1), 10); // the speed row's label and cell in run 1's colour
+    EXPECT_GT(pixels(grid, run1), 10);                     // the speed row's label and cell in run 1's colour
     if (const QByteArray out = qgetenv("ZAVO_SCREENSHOT_DIR"); !out.isEmpty()) {
         chart.save(QString::fromLocal8Bit(out) + QStringLiteral("/graph_chart.png"));
         map.save(QString::fromLocal8Bit(out) + QStringLiteral("/graph_map.png"));

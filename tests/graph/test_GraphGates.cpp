@@ -2,11 +2,11 @@
 // crossing lines and map markers drawn from them.
 #include "GraphTestSupport.h"
 
+#include "core/uSectorTable.h"
 #include "graph/uGraph.h"
 #include "graph/uGraphChart.h"
 #include "graph/uGraphCircuit.h"
 #include "graph/uGraphGates.h"
-#include "core/uSectorTable.h"
 #include "platform/AppMessages.h"
 #include "platform/Translations.h"
 #include "support/ScriptedDialogs.h"
@@ -17,11 +17,13 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 constexpr int Samples = 900; // three laps of 300 samples at 10 Hz
 
-class GraphGates : public ::testing::Test {
+class GraphGates : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -46,8 +48,14 @@ protected:
     }
 
     void cursorAtSample(int i) { menu->Chart()->SetCursorX(i / 10.0); }
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(menu->Chart(), k, mods); }
-    QString lastMessage() const { return dialogs.calls().isEmpty() ? QString() : dialogs.calls().last().text; }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(menu->Chart(), k, mods);
+    }
+    QString lastMessage() const
+    {
+        return dialogs.calls().isEmpty() ? QString() : dialogs.calls().last().text;
+    }
 
     GraphTest::Environment env;
     ScriptedDialogs dialogs;
@@ -141,7 +149,8 @@ TEST_F(GraphGates, SplitInfoOnChartShowsTheLines)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST_F(GraphGates, SectorGatesByDigitKeysInTheFirstEditions)
 {
@@ -176,7 +185,8 @@ TEST_F(GraphGates, ANewMathsChannelFillsTheNextModuleSlot)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST_F(GraphGates, SplitFilesAreTheMainWindowsItems)
 {

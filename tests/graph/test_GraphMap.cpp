@@ -1,12 +1,12 @@
 // The map window: position cursors, keys, straight-line measure, track alignment and cursor styles.
 #include "GraphTestSupport.h"
 
+#include "core/uUnitConversion.h"
 #include "graph/uChartSetup.h"
 #include "graph/uGraph.h"
 #include "graph/uGraphChart.h"
 #include "graph/uGraphCircuit.h"
 #include "graph/uGraphGrid.h"
-#include "core/uUnitConversion.h"
 #include "graph/uPositionCursorStyle.h"
 #include "platform/Translations.h"
 #include "support/ScriptedDialogs.h"
@@ -20,9 +20,11 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
-class GraphMap : public ::testing::Test {
+class GraphMap : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -181,12 +183,14 @@ TEST_F(GraphMap, GridQuickSearchWrapsToTheFirstSlotRow)
     EXPECT_TRUE(menu->Grid()->CellText(second, TGraphGrid::LabelColumn).startsWith(QLatin1Char('G')));
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(table, Qt::Key_G);
-    EXPECT_TRUE(menu->Grid()->CellText(table->currentRow(), TGraphGrid::LabelColumn).startsWith(QLatin1Char('G')));
+    EXPECT_TRUE(
+        menu->Grid()->CellText(table->currentRow(), TGraphGrid::LabelColumn).startsWith(QLatin1Char('G')));
 }
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST_F(GraphMap, TheMapWindowStaysSquare)
 {

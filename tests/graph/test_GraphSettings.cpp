@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct GraphSettings : ::testing::Test {
     GraphTest::Environment env;
 
-    void SetUp() override { env.fillRun(1, 40, 10.0, [](int i) { return 30.0 + i; }); }
+    void SetUp() override
+    {
+        env.fillRun(1, 40, 10.0, [](int i) { return 30.0 + i; });
+    }
 };
 
 TEST_F(GraphSettings, AStoredGraphComesBackWithItsSlotsAxesColoursAndSmoothing)

@@ -2,19 +2,19 @@
 // hidden from the grid, zoom, scroll and cursor moves by keys and mouse; what the chart, grid and map show.
 #include "GraphTestSupport.h"
 
+#include "core/uUnitConversion.h"
 #include "graph/uGraph.h"
 #include "graph/uGraphChart.h"
 #include "graph/uGraphCircuit.h"
 #include "graph/uGraphGrid.h"
 #include "graph/uGraphGridValues.h"
-#include "core/uUnitConversion.h"
 #include "platform/AppMessages.h"
 #include "platform/Translations.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QTableWidget>
-#include <QWheelEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
 
@@ -22,9 +22,11 @@
 
 using GraphTest::NaN;
 
-namespace {
+namespace
+{
 
-class GraphWindows : public ::testing::Test {
+class GraphWindows : public ::testing::Test
+{
 protected:
     void SetUp() override { (void)Translations::load(Translations::English); }
 
@@ -34,10 +36,10 @@ protected:
         TGraphHooks hooks;
         hooks.LoadFile = [this](int tag) {
             ++loads;
-            if (tag < 1 || tag > 4)
-                return false;
-            env.fillRun(tag, 200, 10.0, [tag](int i) { return 20.0 * tag + i % 50; }, 0.0,
-                        QStringLiteral("loaded%1.zav").arg(tag));
+            if (tag < 1 || tag > 4) return false;
+            env.fillRun(
+                tag, 200, 10.0, [tag](int i) { return 20.0 * tag + i % 50; }, 0.0,
+                QStringLiteral("loaded%1.zav").arg(tag));
             return true;
         };
         menu = std::make_unique<TGraphMenu>(env.globals, hooks);
@@ -55,10 +57,15 @@ protected:
     {
         env.globals.SplitInfo.OriginLatitude = 3112.0;
         env.globals.SplitInfo.OriginLongitude = 7.0;
-        env.fillRun(1, 300, 10.0, [](int i) { return 50.0 + 10.0 * std::sin(i / 20.0); }, 0.0, QStringLiteral("main.zav"));
-        env.fillRun(2, 100, 10.0, [](int) { return 40.0; }, 0.0, QStringLiteral("cmp1.zav"));
-        env.fillRun(3, 250, 10.0, [](int) { return 60.0; }, 0.0, QStringLiteral("cmp2.zav"));
-        env.fillRun(4, 200, 10.0, [](int) { return 30.0; }, 2.0, QStringLiteral("cmp3.zav"));
+        env.fillRun(
+            1, 300, 10.0, [](int i) { return 50.0 + 10.0 * std::sin(i / 20.0); }, 0.0,
+            QStringLiteral("main.zav"));
+        env.fillRun(
+            2, 100, 10.0, [](int) { return 40.0; }, 0.0, QStringLiteral("cmp1.zav"));
+        env.fillRun(
+            3, 250, 10.0, [](int) { return 60.0; }, 0.0, QStringLiteral("cmp2.zav"));
+        env.fillRun(
+            4, 200, 10.0, [](int) { return 30.0; }, 2.0, QStringLiteral("cmp3.zav"));
     }
 
     TGraphChart* chart() const { return menu->Chart(); }
@@ -67,7 +74,10 @@ protected:
     QString cell(int row, int run) const { return grid()->CellText(row, TGraphGrid::RunColumn(run)); }
     QString cursorCell(int run) const { return cell(TGraphGrid::CursorRow, run); }
 
-    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(chart(), Qt::Key(k), mods); }
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(chart(), Qt::Key(k), mods);
+    }
 
     QPoint chartPoint(double x) const
     {
@@ -100,7 +110,8 @@ TEST_F(GraphWindows, OpeningWithoutAFileShowsAnEmptyChart)
     EXPECT_EQ(chart()->LeftRange(), (TAxisRange{0, 30}));
     EXPECT_GT(chart()->BottomRange().Span(), 0.0);
     // Axis and cursor keys act on the empty chart without a crash.
-    for (int k : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_F, Qt::Key_I})
+    for (int k : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_F,
+                  Qt::Key_I})
         key(k);
     QTest::mouseClick(chart()->Plot(), Qt::LeftButton, {}, chartPoint(0.5));
     EXPECT_FALSE(menu->GraphOpen());
@@ -324,7 +335,8 @@ TEST_F(GraphWindows, ScreenshotShowsTraceGridAndMap)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST_F(GraphWindows, AClockThatGoesBackIsDrawnWithoutBreakingLookups)
 {
@@ -340,7 +352,8 @@ TEST_F(GraphWindows, AClockThatGoesBackIsDrawnWithoutBreakingLookups)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST_F(GraphWindows, SuspendLanguageIndexAndClose)
 {
@@ -379,7 +392,8 @@ TEST_F(GraphWindows, SuspendLanguageIndexAndClose)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST_F(GraphWindows, WheelZoomsChartAndMap)
 {
@@ -387,8 +401,8 @@ TEST_F(GraphWindows, WheelZoomsChartAndMap)
     open();
     chart()->SetBottomRange({0, 100});
     auto turn = [](QWidget* target, QPoint at, int delta) {
-        QWheelEvent wheel(QPointF(at), QPointF(target->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(at), QPointF(target->mapToGlobal(at)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(target, &wheel);
     };
     turn(chart()->Plot(), chartPoint(50), 120);
@@ -402,14 +416,16 @@ TEST_F(GraphWindows, WheelZoomsChartAndMap)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST_F(GraphWindows, TheCircuitMapIsAnExtraTrackThatComesAndGoes)
 {
     open();
     menu->LoadRun(1);
     // The circuit map arrives in run slot 4 through the Load item.
-    env.fillRun(4, 120, 10.0, [](int) { return 0.0; }, 0.0, QStringLiteral("circuit.cir"));
+    env.fillRun(
+        4, 120, 10.0, [](int) { return 0.0; }, 0.0, QStringLiteral("circuit.cir"));
     menu->LoadRun(5); // the test's hook loads nothing for tag 5
     EXPECT_TRUE(map()->Track(OverlayRun).empty());
     map()->PlotRunTrack(OverlayRun);

@@ -11,10 +11,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // Records what the window asks of it; the test says when loading finishes and what the user does.
-class FakePlayer : public IVideoPlayer {
+class FakePlayer : public IVideoPlayer
+{
 public:
     QWidget* View() override { return nullptr; }
     void SetSource(const QString& path) override
@@ -31,21 +33,17 @@ public:
 
     void finishLoading()
     {
-        if (Loaded)
-            Loaded();
+        if (Loaded) Loaded();
     }
     void setState(State s)
     {
-        if (s == state)
-            return;
+        if (s == state) return;
         state = s;
-        if (StateChanged)
-            StateChanged(s);
+        if (StateChanged) StateChanged(s);
     }
     void end()
     {
-        if (Ended)
-            Ended();
+        if (Ended) Ended();
     }
 
     QString source;
@@ -54,14 +52,16 @@ public:
     State state = State::Stopped;
 };
 
-class VideoWindows : public ::testing::Test {
+class VideoWindows : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         (void)Translations::load(Translations::English);
         for (int run : {1, 2}) {
             // 300 samples at 10 Hz: 0..149 in file 0, 150..299 in file 1 (run 2 has file 2 missing as well).
-            env.fillRun(run, 300, 10.0, [](int) { return 40.0; }, 0.0, QStringLiteral("run%1.zav").arg(run));
+            env.fillRun(
+                run, 300, 10.0, [](int) { return 40.0; }, 0.0, QStringLiteral("run%1.zav").arg(run));
             env.globals.FileData.SetFilePath(run, folder.filePath(QStringLiteral("run%1.zav").arg(run)));
             env.globals.FileData.SetVideoFileName(run, QStringLiteral("cam%1_").arg(run));
             QStringList names;
@@ -107,7 +107,8 @@ TEST_F(VideoWindows, PlaylistsSkipMissingFilesWithOneWarningEach)
     EXPECT_EQ(menu->Video(2)->Playlist().size(), 2u);
     int warnings = 0;
     for (const ScriptedDialogs::Call& call : dialogs.calls())
-        warnings += call.kind == MessageKind::Warning && call.text.contains(QStringLiteral("cam2_0002.AVI")) ? 1 : 0;
+        warnings +=
+            call.kind == MessageKind::Warning && call.text.contains(QStringLiteral("cam2_0002.AVI")) ? 1 : 0;
     EXPECT_EQ(warnings, 1);
     // After loading the first file stands still; the cursor did not move for it.
     EXPECT_TRUE(menu->Video(1)->Ready());

@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
 
-namespace {
+namespace
+{
 
-class FakeSound : public ISoundPlayer {
+class FakeSound : public ISoundPlayer
+{
 public:
     explicit FakeSound(QStringList& played) : m_played(played) {}
     void Play(const QString& path) override
@@ -39,7 +41,8 @@ TEST(VoiceMemos, MarkersAndPlayback)
     env.fillRun(1, 300, 10.0, [](int) { return 40.0; });
     env.globals.FileData.SetFilePath(1, folder.filePath(QStringLiteral("run.zav")));
     env.setChannel(GraphChannel::UTCTime, 1, 300, [](int i) { return 93000.0 + i / 10.0; });
-    env.setChannel(GraphChannel::VoiceMemo, 1, 300, [](int i) { return i == 50 || i == 120 || i == 200 ? 1.0 : 0.0; });
+    env.setChannel(GraphChannel::VoiceMemo, 1, 300,
+                   [](int i) { return i == 50 || i == 120 || i == 200 ? 1.0 : 0.0; });
     for (const char* name : {"run_093005.00.WAV", "run_093012,00.WAV"}) {
         QFile file(folder.filePath(QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
