@@ -369,6 +369,8 @@ void TGraphMenu::ShowChannel(int slot, bool visible)
             m_chart->BuildSlotSeries(r, slot);
         } else {
             m_chart->FreeSlotSeries(r, slot);
+            // A hidden slot without smoothing reads the run slot again instead of holding a copy.
+            m_model.Smooth(slot, r);
         }
     }
     info.SetSmoothingApplied(info.Smoothing);

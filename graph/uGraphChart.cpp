@@ -344,7 +344,7 @@ std::optional<TAxisRange> TGraphChart::SeriesValueRange(int run, int slot) const
         return ValueRange(ys);
     }
     if (slot >= SlotCount) return std::nullopt;
-    return ValueRange(data->Channels[size_t(slot)].Values);
+    return ValueRange(m_menu.Model().SlotValues(slot, run));
 }
 
 void TGraphChart::SetMainTraceVisible(bool visible)
@@ -368,7 +368,7 @@ void TGraphChart::reduce(const Series& series)
         ys = model.GraphType == TGraphType::DistanceTime ? std::span<const double>(data->Distance)
                                                          : std::span<const double>(data->Speed);
     else
-        ys = data->Channels[size_t(series.Slot)].Values;
+        ys = m_menu.Model().SlotValues(series.Slot, series.Run);
     m_reducedWidth = m_plot->axisRect()->width();
     const int pixels = std::max(2, m_reducedWidth);
     if (!data->XOrdered(model.GraphType)) {

@@ -168,11 +168,17 @@ std::span<const double> TRunData::XArray(TGraphType type) const
                                              : std::span<const double>(Time);
 }
 
+double TChannels::At(qint64 i) const
+{
+    if (!Present || i < 0) return NaN;
+    if (!Values.empty()) return i < qint64(Values.size()) ? Values[size_t(i)] : NaN;
+    return Source && i < Held ? Source->ValueAsDouble(RunSlot, i) : NaN;
+}
+
 double TRunData::SlotValue(int slot, int i) const
 {
     if (slot < 0 || slot >= SlotCount) return NaN;
-    const std::vector<double>& v = Channels[size_t(slot)].Values;
-    return i >= 0 && i < int(v.size()) ? v[size_t(i)] : NaN;
+    return Channels[size_t(slot)].At(i);
 }
 
 std::optional<TSampleAt> SampleIndexAtX(std::span<const double> xs, double x)
@@ -318,10 +324,37 @@ void TGraphModel::Smooth(int slot, int run)
     TRunData* data = Run(run);
     if (!data || slot < 0 || slot >= SlotCount) return;
     const TChannelInfo& info = Slot(slot);
+    TChannels& channels = data->Channels[size_t(slot)];
+    const TChannelBase* source = m_globals.ChannelById(info.SourceChannel);
+    channels.Values.clear();
+    channels.Source = source;
+    channels.RunSlot = run;
+    channels.Held = source ? std::min<qint64>(source->GetLength(run), data->SampleCount) : 0;
+    if (!info.Visible && info.Smoothing <= 0) {
+        // Read from the run slot when needed; a channel with no number at all in this run is absent from it.
+        channels.Present = false;
+        for (qint64 i = 0; i < channels.Held && !channels.Present; ++i)
+            channels.Present = !std::isnan(source->ValueAsDouble(run, i));
+        return;
+    }
     std::vector<double> values = smoothed(info.SourceChannel, run, data->SampleCount, info.Smoothing);
-    // A channel with no number at all in this run is absent from it.
-    if (std::all_of(values.begin(), values.end(), [](double v) { return std::isnan(v); })) values.clear();
-    data->Channels[size_t(slot)].Values = std::move(values);
+    channels.Present = std::any_of(values.begin(), values.end(), [](double v) { return !std::isnan(v); });
+    if (channels.Present) channels.Values = std::move(values);
+}
+
+const std::vector<double>& TGraphModel::SlotValues(int slot, int run)
+{
+    static const std::vector<double> none;
+    TRunData* data = Run(run);
+    if (!data || slot < 0 || slot >= SlotCount) return none;
+    TChannels& channels = data->Channels[size_t(slot)];
+    // A slot read from the run slot gets its own values once something draws it.
+    if (channels.Present && channels.Values.empty()) {
+        std::vector<double> values =
+            smoothed(Slot(slot).SourceChannel, run, data->SampleCount, Slot(slot).Smoothing);
+        channels.Values = std::move(values);
+    }
+    return channels.Values;
 }
 
 TRunData& TGraphModel::BuildRun(int run)

@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+class TChannelBase;
 class TGlobalVariables;
 
 inline constexpr int SlotCount = 65;      ///< channel slots 0..64
@@ -93,11 +94,19 @@ public:
     TCustomAxis Axis;
 };
 
-/// One slot of one run: the slot's source channel in this run, smoothed.
+/// One slot of one run: the slot's source channel in this run. A visible or smoothed slot holds its values;
+/// a hidden unsmoothed one reads them from the run slot when asked, so long runs with many channels do not
+/// hold a second copy of every channel.
 struct TChannels {
-    std::vector<double> Values; ///< empty when the channel is absent in the run
+    std::vector<double> Values;           ///< the (smoothed) values; empty while read from the run slot
+    const TChannelBase* Source = nullptr; ///< the run slot's channel, read while Values is empty
+    int RunSlot = 0;
+    qint64 Held = 0;      ///< samples of the source that belong to the run
+    bool Present = false; ///< the run has at least one number for the slot
     /// True when the channel has no usable value in this run.
-    bool Absent() const { return Values.empty(); }
+    bool Absent() const { return !Present; }
+    /// The value at sample \a i; NaN outside the run or for an absent channel.
+    double At(qint64 i) const;
 };
 
 /// The samples of one shown run, copied from its run slot.
@@ -212,7 +221,11 @@ public:
     void RemoveRun(int run);
     /// Recomputes the run's speed array with SpeedSmoothing (missing speed drawn as 0).
     void SmoothSpeed(int run);
-    /// Recomputes the slot's values for the run from the run slot.
+    /// The slot's values in the run as an array (made from the run slot the first time they are needed);
+    /// empty for an absent channel.
+    const std::vector<double>& SlotValues(int slot, int run);
+    /// Recomputes the slot's values for the run from the run slot (a hidden unsmoothed slot only notes
+    /// whether the run has it, and reads it when asked).
     void Smooth(int slot, int run);
     /// Copies one slot's visibility, axis, smoothing and run colours into the channel table.
     void SyncChannelToStore(int slot);
