@@ -151,3 +151,28 @@ TEST(GraphData, ExtraChannelSlotsTakeNameOrCanNumber)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(GraphData, HiddenSlotsReadTheRunSlotAndHoldNoCopy)
+{
+    GraphTest::Environment env;
+    env.fillRun(1, 50, 10.0, [](int) { return 30.0; });
+    env.setChannel(16, 1, 50, [](int i) { return double(i % 7); }); // GLONASS satellites, not shown
+    TGraphModel model(env.globals);
+    model.SetupChannelSlots(true);
+    const TRunData& run = model.BuildRun(1);
+    const TChannels& hidden = run.Channels[7];
+    EXPECT_FALSE(hidden.Absent());
+    EXPECT_TRUE(hidden.Values.empty());
+    EXPECT_EQ(run.SlotValue(7, 10), 3.0);
+    EXPECT_TRUE(std::isnan(run.SlotValue(7, 50)));
+    EXPECT_EQ(model.SlotValues(7, 1).size(), 50u); // made when something draws it
+    model.Slot(7).SetSmoothing(2);
+    model.Smooth(7, 1);
+    EXPECT_EQ(run.Channels[7].Values.size(), 50u); // a smoothed slot holds its values
+    EXPECT_TRUE(run.Channels[3].Absent());         // height: not in the file
+}
+
+} // namespace
