@@ -1,7 +1,7 @@
-// The graph with four runs of one hour at 100 Hz (360 000 samples each, 8 visible channels) beside the same
-// graph with four runs of one minute, both measured in this run: building the runs and showing the chart,
-// one full redraw, and one cursor move with the grid and map refresh. The ratio short/long shows how the cost
-// grows with the run's length. Also the memory the graph adds for the long runs.
+// The graph with four runs of one hour at 100 Hz (360 000 samples each, 8 visible channels of 16 held)
+// beside the same graph with four runs of one minute, both measured in this run: building the runs and
+// showing the chart, one full redraw, and one cursor move with the grid and map refresh. The ratio short/long
+// shows how the cost grows with the run's length. Also the memory the graph adds for the long runs.
 #include "core/uGlobal_Variables.h"
 #include "core/uMathsFunctions.h"
 #include "graph/uGraph.h"
@@ -17,31 +17,34 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 constexpr double Rate = 100.0;
 constexpr int Repetitions = 7;
 // Channels shown besides the speed: lateral and longitudinal acceleration, heading, height, vertical speed,
 // yaw rate and two module channels.
 constexpr int Visible[] = {9, 8, 5, 6, 7, 18};
+// Channels the file holds that the graph does not show.
+constexpr int Hidden[] = {16, 17, 24, 102, 110, 111, 112, 19};
 
 double now()
 {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 double residentMegabytes()
 {
     QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
+    if (!status.open(QIODevice::ReadOnly)) return 0.0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0.0;
 }
 
-void setChannel(TGlobalVariables& globals, TChannelBase* channel, int slot, int count, double (*value)(int, int))
+void setChannel(TGlobalVariables& globals, TChannelBase* channel, int slot, int count,
+                double (*value)(int, int))
 {
     (void)channel->SetLength(slot, count);
     for (int i = 0; i < count; ++i)
@@ -68,8 +71,14 @@ void fillRuns(TGlobalVariables& globals, int count)
         for (int id : Visible)
             setChannel(globals, globals.ChannelById(id), slot, count,
                        [](int i, int s) { return std::sin(i / (50.0 + s)) + 0.1 * ((i * 7) % 13); });
+        for (int id : Hidden) {
+            setChannel(globals, globals.ChannelById(id), slot, count,
+                       [](int i, int) { return double(i % 97); });
+            globals.ChannelById(id)->SetShown(false);
+        }
         for (int k = 1; k <= 2; ++k)
-            setChannel(globals, globals.CANChannel(k), slot, count, [](int i, int) { return double(i % 1000); });
+            setChannel(globals, globals.CANChannel(k), slot, count,
+                       [](int i, int) { return double(i % 1000); });
     }
     globals.SplitInfo.OriginLatitude = 3112.0;
     globals.SplitInfo.OriginLongitude = 7.0;

@@ -1,22 +1,37 @@
 #include "uGraph.h"
 
+#include "uChannelSetup.h"
 #include "uGraphChart.h"
 #include "uGraphCircuit.h"
+#include "uGraphColours.h"
+#include "uGraphGates.h"
 #include "uGraphGrid.h"
+#include "uGraphOpenAs.h"
 #include "uGraphSettings.h"
 #include "uGraphView.h"
+#include "uPositionCursorStyle.h"
+#include "uVideo.h"
 
 #include "core/uGlobal_Variables.h"
+#include "core/uUnitConversion.h"
+#include "platform/AppMessages.h"
+#include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMenu>
 #include <QScreen>
 #include <QWidget>
 
-namespace {
+namespace
+{
+
+// Each menu item remembers its text key, so a change of language can give it the new text.
+constexpr char TextKeyProperty[] = "textKey";
 
 bool slotHasRun(const TGlobalVariables& globals, int slot)
 {
@@ -33,7 +48,14 @@ TGraphMenu::TGraphMenu(TGlobalVariables& globals, TGraphHooks hooks)
 
 TGraphMenu::~TGraphMenu()
 {
+    // The navigator and the active tool window must not point at windows that are going.
+    void* active = m_globals.ActiveToolWindow;
+    if (active && (active == m_chart.get() || active == m_grid.get() || active == m_map.get()))
+        m_globals.ActiveToolWindow = nullptr;
+    if (m_hooks.LinkNavigator) m_hooks.LinkNavigator({});
     // The windows draw from the model: they go first, then the runs.
+    for (auto& video : m_videos)
+        video.reset();
     m_chart.reset();
     m_grid.reset();
     m_map.reset();
@@ -52,6 +74,7 @@ void TGraphMenu::buildMenus()
     auto add = [this](const char* name, const char* key, auto slot) {
         auto* item = new QAction(Translations::tr(key), m_popup.get());
         item->setObjectName(QString::fromLatin1(name));
+        item->setProperty(TextKeyProperty, QByteArray(key));
         connect(item, &QAction::triggered, this, slot);
         m_popup->addAction(item);
         return item;
@@ -74,7 +97,8 @@ void TGraphMenu::buildMenus()
     Item(QStringLiteral("DistVTime_Item"))->setVisible(false);
     Item(QStringLiteral("SpeedVTime_Item"))->setChecked(true);
     m_popup->addSeparator();
-    QAction* selected = add("ShowSelected_Item", "IDS_SHOWSELECTED", [this](bool on) { SetShowSelected(on); });
+    QAction* selected =
+        add("ShowSelected_Item", "IDS_SHOWSELECTED", [this](bool on) { SetShowSelected(on); });
     selected->setCheckable(true);
     for (int r = 2; r <= RunCount; ++r) {
         const QByteArray name = "RemoveComp" + QByteArray::number(r - 1);
@@ -82,23 +106,63 @@ void TGraphMenu::buildMenus()
         QAction* item = add(name.constData(), key.constData(), [this, r] { RemoveCompareRun(r); });
         item->setEnabled(false);
     }
+    add("RemoveCircuit1", "IDS_REMOVECIRCUIT", [this] {
+        if (m_map) m_map->RemoveRunTrack(OverlayRun);
+        Item(QStringLiteral("RemoveCircuit1"))->setEnabled(false);
+        updateItems();
+    })->setEnabled(false);
+    m_popup->addSeparator();
+    add("SetStart_Item", "IDS_SETSTARTGATE", [this] { SetStartAtCursor(); });
+    add("SetFinish_Item", "IDS_SETFINISHGATE", [this] { SetFinishAtCursor(); });
+    add("SetSplit_Item", "IDS_SETSPLITGATE", [this] { SetNextSplitAtCursor(); });
+    add("ClearSplit_Item", "IDS_CLEARSPLITGATES", [this] { ConfirmClearSplits(); });
+    // Split files are the main window's: these items click its own.
+    add("LoadSplits_Item", "IDS_LOADSPLITS", [this] {
+        if (m_hooks.TriggerMainItem) m_hooks.TriggerMainItem(QStringLiteral("LoadSplit_Item"));
+    });
+    add("SaveSplits_Item", "IDS_SAVESPLITS", [this] {
+        if (m_hooks.TriggerMainItem) m_hooks.TriggerMainItem(QStringLiteral("SaveSplit_Item"));
+    });
+    QAction* splitInfo =
+        add("SplitInfoOnChart_Item", "IDS_SPLITINFOONCHART", [this](bool on) { SetSplitInfoOnChart(on); });
+    splitInfo->setCheckable(true);
+    splitInfo->setChecked(m_globals.GraphModuleData.ShowSplitInfo);
+    m_popup->addSeparator();
+    add("Measure_Item", "IDS_MEASURE", [this] { ArmMeasure(); });
+    add("Print_Item", "IDS_PRINT", [this] { Print(std::nullopt); });
+    add("ExportChart_Item", "IDS_EXPORTCHART", [this] { Export(Window::Chart); });
+    add("ExportCircuit_Item", "IDS_EXPORTMAP", [this] { Export(Window::Map); });
+    add("MapBackground_Load", "IDS_LOADBACKGROUND", [this] {
+        const QString path = dialogs().openFileName(
+            m_map.get(), Translations::tr("IDS_MAPBACKGROUND"), QString(),
+            Translations::tr("IDS_PICTUREFILES") + QStringLiteral(" (*.png *.jpg *.jpeg *.bmp *.gif)"));
+        if (!path.isEmpty()) LoadMapBackground(path);
+    });
+    add("MapBackground_Clear", "IDS_CLEARBACKGROUND", [this] { ClearMapBackground(); });
+    add("StraightLineMeasure_Item", "IDS_STRAIGHTLINE", [this] {
+        ToggleStraightLineMeasure();
+    })->setCheckable(true);
+    QAction* align = add("AlignCircuits_Item", "IDS_ALIGNCIRCUITS", [this] { AlignCircuitTracks(); });
+    align->setCheckable(true);
+    add("SetPosCursorType", "IDS_SETPOSCURSOR", [this] { OpenPositionCursorStyle(); });
+    m_popup->addSeparator();
+    add("ChannelSetup_Item", "IDS_CHANNELSCALING", [this] { OpenChannelSetup(); })->setEnabled(false);
+    add("ChartSetup_Item", "IDS_CHARTSETUP", [this] { OpenChartSetup(); });
     m_popup->addSeparator();
     add("Close_Item", "IDS_CLOSEGRAPH", [this] { Close(); });
 }
 
 void TGraphMenu::createWindows()
 {
-    if (!m_chart)
-        m_chart = std::make_unique<TGraphChart>(*this);
-    if (!m_grid)
-        m_grid = std::make_unique<TGraphGrid>(*this);
-    if (!m_map)
-        m_map = std::make_unique<TGraphCircuit>(*this);
+    if (!m_chart) m_chart = std::make_unique<TGraphChart>(*this);
+    if (!m_grid) m_grid = std::make_unique<TGraphGrid>(*this);
+    if (!m_map) m_map = std::make_unique<TGraphCircuit>(*this);
 }
 
 void TGraphMenu::placeWindows()
 {
-    // By default the chart fills two thirds of the space below the main window, the map and the grid the rest.
+    // By default the chart fills two thirds of the space below the main window, the map and the grid the
+    // rest.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
     int top = area.top();
@@ -106,28 +170,25 @@ void TGraphMenu::placeWindows()
         top = std::min(area.bottom() - 300, m_hooks.MainWindow->frameGeometry().bottom() + 1);
     const int chartHeight = std::max(200, (area.bottom() - top) * 66 / 100);
     const int rest = std::max(200, area.bottom() - top - chartHeight);
-    m_chart->setGeometry(ReadGraphWindowPlace(QStringLiteral("Chart"), {area.left(), top, area.width(), chartHeight}));
-    m_map->setGeometry(
-        ReadGraphWindowPlace(QStringLiteral("Circuit"), {area.right() - rest, top + chartHeight, rest, rest}));
-    m_grid->setGeometry(ReadGraphWindowPlace(QStringLiteral("Grid"), {area.left(), top + chartHeight,
-                                                                       std::max(300, area.width() - rest), rest}));
+    m_chart->setGeometry(
+        ReadGraphWindowPlace(QStringLiteral("Chart"), {area.left(), top, area.width(), chartHeight}));
+    m_map->setGeometry(ReadGraphWindowPlace(QStringLiteral("Circuit"),
+                                            {area.right() - rest, top + chartHeight, rest, rest}));
+    m_grid->setGeometry(ReadGraphWindowPlace(
+        QStringLiteral("Grid"), {area.left(), top + chartHeight, std::max(300, area.width() - rest), rest}));
 }
 
 void TGraphMenu::StoreOnClose()
 {
     StoreGraphSettings(m_model, m_globals, Item(QStringLiteral("ShowSelected_Item"))->isChecked());
-    if (m_chart)
-        WriteGraphWindowPlace(QStringLiteral("Chart"), m_chart->geometry());
-    if (m_map)
-        WriteGraphWindowPlace(QStringLiteral("Circuit"), m_map->geometry());
-    if (m_grid)
-        WriteGraphWindowPlace(QStringLiteral("Grid"), m_grid->geometry());
+    if (m_chart) WriteGraphWindowPlace(QStringLiteral("Chart"), m_chart->geometry());
+    if (m_map) WriteGraphWindowPlace(QStringLiteral("Circuit"), m_map->geometry());
+    if (m_grid) WriteGraphWindowPlace(QStringLiteral("Grid"), m_grid->geometry());
 }
 
 void TGraphMenu::showWindow(QWidget* window)
 {
-    if (!window)
-        return;
+    if (!window) return;
     window->showNormal();
     window->raise();
     window->activateWindow();
@@ -138,8 +199,7 @@ void TGraphMenu::ShowGraph()
     if (m_graphOpen || m_chart) {
         for (QWidget* w : {static_cast<QWidget*>(m_chart.get()), static_cast<QWidget*>(m_map.get()),
                            static_cast<QWidget*>(m_grid.get())})
-            if (w)
-                w->show();
+            if (w) w->show();
         return;
     }
     m_opening = true;
@@ -148,12 +208,13 @@ void TGraphMenu::ShowGraph()
         m_model.GraphData->SetDefaultKeys();
     }
     m_model.SpeedGridRow = 3;
-    if (m_hooks.LoadGraphDefaults)
-        m_hooks.LoadGraphDefaults();
+    if (m_hooks.LoadGraphDefaults) m_hooks.LoadGraphDefaults();
     createWindows();
     placeWindows();
     m_model.SetupChannelSlots(true);
     m_chart->UpdateAxisTitles();
+    const TGraphModuleData& stored = m_globals.GraphModuleData;
+    ApplyChartLayout({stored.LeftMargin, stored.RightMargin, stored.TopMargin, stored.BottomMargin, 1});
     m_grid->FillLabelsAndColours();
     m_chart->show();
     m_map->show();
@@ -161,8 +222,7 @@ void TGraphMenu::ShowGraph()
     if (slotHasRun(m_globals, 1)) {
         BuildRun(1);
         for (int r = 2; r <= RunCount; ++r)
-            if (slotHasRun(m_globals, r))
-                BuildRun(r);
+            if (slotHasRun(m_globals, r)) BuildRun(r);
     } else {
         m_chart->ResetAxisRanges();
     }
@@ -172,56 +232,58 @@ void TGraphMenu::ShowGraph()
 
 void TGraphMenu::LoadRun(int tag)
 {
-    if (m_building || !m_hooks.LoadFile)
-        return;
+    if (m_building || !m_hooks.LoadFile) return;
+    // The circuit map shares run slot 4 with compare run 3: it cannot be loaded over that run.
+    if (tag == 5 && m_model.RunExists(4)) return;
     // The layout survives a new main run: it is stored first and read back by the slot set-up.
     if (tag <= 1)
         StoreGraphSettings(m_model, m_globals, Item(QStringLiteral("ShowSelected_Item"))->isChecked());
-    if (!m_hooks.LoadFile(tag))
-        return;
+    if (!m_hooks.LoadFile(tag)) return;
     switch (tag) {
     case 0:
-    case 1: LoadRunFromSlot(1, true); break;
+    case 1:
+        LoadRunFromSlot(1, true);
+        break;
     case 2:
     case 3:
-    case 4: LoadRunFromSlot(tag, false); break;
-    case 5:
-        if (m_map)
-            m_map->PlotRunTrack(OverlayRun);
+    case 4:
+        LoadRunFromSlot(tag, false);
         break;
-    default: break;
+    case 5:
+        if (m_map) {
+            m_map->PlotRunTrack(OverlayRun);
+            Item(QStringLiteral("RemoveCircuit1"))->setEnabled(true);
+            updateItems();
+        }
+        break;
+    default:
+        break;
     }
 }
 
 void TGraphMenu::LoadRunFromSlot(int run, bool clearCompares)
 {
-    if (run < 1 || run > RunCount || !slotHasRun(m_globals, run))
-        return;
+    if (run < 1 || run > RunCount || !slotHasRun(m_globals, run)) return;
     const bool selected = Item(QStringLiteral("ShowSelected_Item"))->isChecked();
     if (run == 1) {
         if (clearCompares) {
             for (int r = 2; r <= RunCount; ++r)
                 RemoveCompareRun(r);
-            if (m_map)
-                m_map->RemoveRunTrack(OverlayRun);
+            if (m_map) m_map->RemoveRunTrack(OverlayRun);
         }
         m_model.SetupChannelSlots(true);
-        if (m_grid)
-            m_grid->FillLabelsAndColours();
+        if (m_grid) m_grid->FillLabelsAndColours();
     }
     BuildRun(run);
-    if (selected)
-        SetShowSelected(true);
+    if (selected) SetShowSelected(true);
 }
 
 void TGraphMenu::BuildRun(int run)
 {
-    if (run < 1 || run > RunCount || m_building)
-        return;
+    if (run < 1 || run > RunCount || m_building) return;
     m_building = true;
     RemoveRun(run);
-    if (!m_chart)
-        createWindows();
+    if (!m_chart) createWindows();
     m_model.BuildRun(run);
     if (run == 1) {
         const int stored = m_globals.GraphModuleData.GraphType;
@@ -234,6 +296,7 @@ void TGraphMenu::BuildRun(int run)
     m_grid->SetupRunColumn(run);
     m_chart->BuildRunSeries(run);
     m_map->PlotRunTrack(run);
+    openVideo(run);
     m_chart->ResetAxisRanges();
     for (int n = 0; n < SlotCount; ++n)
         m_model.Slot(n).SetSmoothingApplied(m_model.Slot(n).Smoothing);
@@ -244,6 +307,7 @@ void TGraphMenu::BuildRun(int run)
         m_chart->SetCursorX(bottom.Lower + bottom.Span() / 2.0);
     }
     AutoScaleAllAxes();
+    if (run == 1) RedrawGateMarkers();
     m_building = false;
     updateItems();
     RefreshAtCursor(true);
@@ -251,46 +315,37 @@ void TGraphMenu::BuildRun(int run)
 
 void TGraphMenu::RemoveRun(int run)
 {
-    if (!m_model.RunExists(run))
-        return;
-    if (m_chart)
-        m_chart->RemoveRunSeries(run);
-    if (m_map)
-        m_map->RemoveRunTrack(run);
-    if (m_grid)
-        m_grid->ClearRunColumn(run);
+    if (!m_model.RunExists(run)) return;
+    if (m_chart) m_chart->RemoveRunSeries(run);
+    if (m_map) m_map->RemoveRunTrack(run);
+    if (m_grid) m_grid->ClearRunColumn(run);
+    closeVideo(run);
     m_model.RemoveRun(run);
-    if (run == 1)
-        m_graphOpen = false;
+    if (run == 1) m_graphOpen = false;
     updateItems();
 }
 
 void TGraphMenu::RemoveCompareRun(int run)
 {
-    if (run < 2 || run > RunCount)
-        return;
+    if (run < 2 || run > RunCount) return;
     RemoveRun(run);
     TFileData& files = m_globals.FileData;
     files.SetFileName(run, QString());
     files.SetSampleCount(run, 0);
-    if (m_chart)
-        m_chart->ResetAxisRanges();
+    if (m_chart) m_chart->ResetAxisRanges();
 }
 
 void TGraphMenu::SetGraphType(TGraphType type)
 {
-    if (type == TGraphType::DistanceTime)
-        type = TGraphType::SpeedTime;
-    Item(type == TGraphType::SpeedDistance ? QStringLiteral("SpeedVDist_Item") : QStringLiteral("SpeedVTime_Item"))
+    if (type == TGraphType::DistanceTime) type = TGraphType::SpeedTime;
+    Item(type == TGraphType::SpeedDistance ? QStringLiteral("SpeedVDist_Item")
+                                           : QStringLiteral("SpeedVTime_Item"))
         ->setChecked(true);
-    if (type == m_model.GraphType)
-        return;
+    if (type == m_model.GraphType) return;
     m_globals.GraphModuleData.GraphType = int(type);
     m_model.GraphType = type;
-    if (m_chart)
-        m_chart->UpdateAxisTitles();
-    if (m_grid)
-        m_grid->FillLabelsAndColours();
+    if (m_chart) m_chart->UpdateAxisTitles();
+    if (m_grid) m_grid->FillLabelsAndColours();
     for (int r = 1; r <= RunCount; ++r) {
         if (m_model.RunExists(r)) {
             BuildRun(r);
@@ -304,80 +359,65 @@ void TGraphMenu::SetGraphType(TGraphType type)
 
 void TGraphMenu::ShowChannel(int slot, bool visible)
 {
-    if (slot < 0 || slot >= SlotCount)
-        return;
+    if (slot < 0 || slot >= SlotCount) return;
     TChannelInfo& info = m_model.Slot(slot);
     info.SetVisible(visible);
     for (int r = 1; r <= RunCount; ++r) {
-        if (!m_model.RunExists(r) || !m_chart)
-            continue;
+        if (!m_model.RunExists(r) || !m_chart) continue;
         if (visible) {
-            if (info.GetSmoothingApplied() != info.Smoothing)
-                m_model.Smooth(slot, r);
+            if (info.GetSmoothingApplied() != info.Smoothing) m_model.Smooth(slot, r);
             m_chart->BuildSlotSeries(r, slot);
         } else {
             m_chart->FreeSlotSeries(r, slot);
+            // A hidden slot without smoothing reads the run slot again instead of holding a copy.
+            m_model.Smooth(slot, r);
         }
     }
     info.SetSmoothingApplied(info.Smoothing);
-    if (visible)
-        AutoScaleAxis(info.AxisIndex);
+    if (visible) AutoScaleAxis(info.AxisIndex);
     m_model.SyncChannelToStore(slot);
-    if (m_chart)
-        m_chart->UpdateSlotAxisVisibility(info.AxisIndex);
-    if (m_grid)
-        m_grid->FillLabelsAndColours();
-    if (m_chart)
-        m_chart->Redraw();
+    if (m_chart) m_chart->UpdateSlotAxisVisibility(info.AxisIndex);
+    if (m_grid) m_grid->FillLabelsAndColours();
+    if (m_chart) m_chart->Redraw();
 }
 
 void TGraphMenu::ShowMainTrace(bool visible)
 {
     m_model.MainTraceShown = visible;
-    if (TChannelBase* speed = m_globals.ChannelById(GraphChannel::Speed))
-        speed->SetShown(visible);
-    if (m_chart)
-        m_chart->SetMainTraceVisible(visible);
-    if (m_map)
-        m_map->SetTracksVisible(visible);
-    if (m_grid)
-        m_grid->FillLabelsAndColours();
+    if (TChannelBase* speed = m_globals.ChannelById(GraphChannel::Speed)) speed->SetShown(visible);
+    if (m_chart) m_chart->SetMainTraceVisible(visible);
+    if (m_map) m_map->SetTracksVisible(visible);
+    if (m_grid) m_grid->FillLabelsAndColours();
 }
 
 void TGraphMenu::SetShowSelected(bool on)
 {
     Item(QStringLiteral("ShowSelected_Item"))->setChecked(on);
     m_globals.GraphModuleData.ShowSelectedOnly = on;
-    if (m_grid)
-        m_grid->ApplyShowSelected(on);
+    if (m_grid) m_grid->ApplyShowSelected(on);
 }
 
 void TGraphMenu::AutoScaleAxis(int axisIndex)
 {
-    if (!m_chart || axisIndex < LeftAxis || axisIndex >= SlotCount)
-        return;
+    if (!m_chart || axisIndex < LeftAxis || axisIndex >= SlotCount) return;
     std::optional<TAxisRange> range;
     auto widen = [&range](const std::optional<TAxisRange>& r) {
-        if (!r)
-            return;
+        if (!r) return;
         range = range ? TAxisRange{std::min(range->Lower, r->Lower), std::max(range->Upper, r->Upper)} : *r;
     };
     for (int n = 0; n < SlotCount; ++n) {
         const TChannelInfo& info = m_model.Slot(n);
-        if (!info.Visible || info.AxisIndex != axisIndex)
-            continue;
+        if (!info.Visible || info.AxisIndex != axisIndex) continue;
         for (int r = 1; r <= RunCount; ++r)
-            if (m_chart->HasSlotSeries(r, n))
-                widen(m_chart->SeriesValueRange(r, n));
+            if (m_chart->HasSlotSeries(r, n)) widen(m_chart->SeriesValueRange(r, n));
     }
-    if (!range)
-        return;
+    if (!range) return;
     if (axisIndex == LeftAxis) {
         for (int r = 1; r <= RunCount; ++r)
-            if (m_model.RunExists(r))
-                widen(m_chart->SeriesValueRange(r, -1));
+            if (m_model.RunExists(r)) widen(m_chart->SeriesValueRange(r, -1));
         const TLeftAxisRange& manual = m_model.LeftAxisRange;
-        m_chart->SetLeftRange(manual.Automatic ? PaddedRange(*range) : PaddedRange({manual.Minimum, manual.Maximum}));
+        m_chart->SetLeftRange(manual.Automatic ? PaddedRange(*range)
+                                               : PaddedRange({manual.Minimum, manual.Maximum}));
         return;
     }
     const TCustomAxis& axis = m_model.Slot(axisIndex).Axis;
@@ -393,16 +433,14 @@ void TGraphMenu::AutoScaleAllAxes()
 {
     for (int n = 0; n < SlotCount; ++n)
         AutoScaleAxis(n);
-    if (m_chart)
-        m_chart->Redraw();
+    if (m_chart) m_chart->Redraw();
 }
 
 void TGraphMenu::SuspendGraphWindows(bool suspend, bool hide)
 {
     for (QWidget* w : {static_cast<QWidget*>(m_map.get()), static_cast<QWidget*>(m_grid.get()),
                        static_cast<QWidget*>(m_chart.get())}) {
-        if (!w)
-            continue;
+        if (!w) continue;
         if (hide)
             w->setVisible(!suspend);
         else
@@ -412,15 +450,174 @@ void TGraphMenu::SuspendGraphWindows(bool suspend, bool hide)
 
 void TGraphMenu::RefreshAtCursor(bool seekVideo)
 {
-    if (m_grid)
-        m_grid->RefreshAtCursor(seekVideo);
+    if (m_grid) m_grid->RefreshAtCursor(seekVideo);
 }
 
-void TGraphMenu::Close() { emit closeRequested(); }
+void TGraphMenu::Close()
+{
+    emit closeRequested();
+}
 
 void TGraphMenu::updateItems()
 {
+    bool compares = false;
+    for (int r = 2; r <= RunCount; ++r)
+        compares = compares || m_model.RunExists(r);
+    Item(QStringLiteral("AlignCircuits_Item"))
+        ->setVisible(compares || (m_map && !m_map->Track(OverlayRun).empty()));
+    Item(QStringLiteral("ChannelSetup_Item"))->setEnabled(m_model.RunExists(1) && m_chart);
     for (int r = 2; r <= RunCount; ++r)
         if (QAction* item = Item(QStringLiteral("RemoveComp%1").arg(r - 1)))
             item->setEnabled(m_model.RunExists(r));
+}
+
+TVideo* TGraphMenu::Video(int run) const
+{
+    return run >= 1 && run <= RunCount ? m_videos[size_t(run)].get() : nullptr;
+}
+
+void TGraphMenu::openVideo(int run)
+{
+    const TRunData* data = m_model.Run(run);
+    const TFileData& files = m_globals.FileData;
+    if (!data || data->VideoFileName.isEmpty() || files.VideoFiles[size_t(run)].isEmpty()) return;
+    std::unique_ptr<IVideoPlayer> player =
+        m_hooks.MakeVideoPlayer ? m_hooks.MakeVideoPlayer() : MakeMediaPlayer();
+    auto video = std::make_unique<TVideo>(*this, run, std::move(player));
+    video->setWindowTitle(data->FileName);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    video->setGeometry(ReadGraphWindowPlace(QStringLiteral("\\Window Positions\\Video\\%1").arg(run),
+                                            {(area.width() - 470) / 2, (area.height() - 370) / 2, 470, 370}));
+    video->SetupPlaylist(QFileInfo(data->FilePath).absolutePath(), files.VideoFiles[size_t(run)],
+                         files.FirstVideoIndex[size_t(run)]);
+    video->show();
+    m_videos[size_t(run)] = std::move(video);
+}
+
+void TGraphMenu::closeVideo(int run)
+{
+    if (TVideo* video = Video(run)) {
+        WriteGraphWindowPlace(QStringLiteral("\\Window Positions\\Video\\%1").arg(run), video->geometry());
+        m_videos[size_t(run)].reset();
+    }
+}
+
+void TGraphMenu::MirrorVideoState(int run, IVideoPlayer::State state)
+{
+    for (int r = 1; r <= RunCount; ++r)
+        if (r != run && Video(r)) Video(r)->MirrorPlayState(state);
+}
+
+void TGraphMenu::PlayVoiceMemo(int run, int index)
+{
+    const TRunData* data = m_model.Run(run);
+    if (!data || index < 0 || index >= int(data->VoiceFiles.size())) return;
+    if (!m_sound) m_sound = m_hooks.MakeSoundPlayer ? m_hooks.MakeSoundPlayer() : MakeSoundPlayer();
+    if (m_sound->Playing()) m_sound->Stop();
+    const QString& file = data->VoiceFiles[index];
+    if (!data->VoiceFileFound[size_t(index)]) {
+        dialogs().message(m_chart.get(), MessageKind::Error, Translations::tr("IDS_GRAPHCHARTCAPTION"),
+                          Translations::tr("IDS_CANNOTFINDFILE") + QLatin1Char(' ') + file, QMessageBox::Ok);
+        return;
+    }
+    m_sound->Play(file);
+}
+
+bool TGraphMenu::event(QEvent* event)
+{
+    if (event->type() == WM_MATHSCHANNELUPDATED) {
+        MathsChannelUpdated();
+        return true;
+    }
+    if (event->type() == WM_LANGUAGECHANGED) {
+        retranslate();
+        return true;
+    }
+    return QObject::event(event);
+}
+
+void TGraphMenu::MathsChannelUpdated()
+{
+    const int slot = FixedSlotCount - 1 + m_globals.FileData.CANChannelCount;
+    // Only the 32 module channel slots can take a new channel.
+    if (slot < FixedSlotCount || slot >= SlotCount) return;
+    TChannelInfo& info = m_model.Slot(slot);
+    for (int r = 1; r <= RunCount; ++r) {
+        if (!m_model.RunExists(r)) continue;
+        info.SetChannelType(slot, r, m_globals);
+        if (r == 1) info.Axis.Title = info.Name;
+        m_model.Smooth(slot, r);
+        if (m_chart && info.Visible) m_chart->BuildSlotSeries(r, slot);
+    }
+    if (m_chart) m_chart->UpdateSlotAxisVisibility(slot);
+    if (m_grid) {
+        m_grid->FillLabelsAndColours();
+        RefreshAtCursor(false);
+    }
+}
+
+void TGraphMenu::WindowActivated(QWidget* window)
+{
+    m_globals.ActiveToolWindow = window;
+    if (m_hooks.LinkNavigator) m_hooks.LinkNavigator(m_popup->actions());
+}
+
+bool TGraphMenu::ActivateNavigator()
+{
+    void* active = m_globals.ActiveToolWindow;
+    const quint8 edition = m_globals.Constants.Edition;
+    const bool ours = !active || active == m_chart.get() || active == m_grid.get() || active == m_map.get();
+    if (!ours && edition != 1 && edition != 2) return false;
+    if (m_hooks.LinkNavigator) m_hooks.LinkNavigator(m_popup->actions());
+    if (m_chart && m_chart->isVisible()) m_chart->setFocus();
+    return true;
+}
+
+void TGraphMenu::retranslate()
+{
+    for (QAction* item : m_popup->actions())
+        if (const QByteArray key = item->property(TextKeyProperty).toByteArray(); !key.isEmpty())
+            item->setText(Translations::tr(key.constData()));
+    if (m_chart) {
+        m_chart->setWindowTitle(Translations::tr("IDS_GRAPHCHARTCAPTION"));
+        m_chart->UpdateAxisTitles();
+        m_chart->Redraw();
+    }
+    if (m_grid) {
+        m_grid->setWindowTitle(Translations::tr("IDS_GRAPHGRIDCAPTION"));
+        m_grid->FillLabelsAndColours();
+    }
+    if (m_map && !m_map->StraightLineMode()) m_map->setWindowTitle(Translations::tr("IDS_CIRCUITCAPTION"));
+    if (m_model.RunExists(1)) RefreshAtCursor(false);
+}
+
+void TGraphMenu::OpenAsDialog(int first, int last, int number)
+{
+    int run = 1;
+    if (m_model.RunExists(1)) {
+        if (m_hooks.ChooseOpenAsRun) {
+            run = m_hooks.ChooseOpenAsRun();
+        } else {
+            TOpenAsDialog dialog(m_chart.get());
+            dialog.exec();
+            run = dialog.Run();
+        }
+        if (run < 1 || run > RunCount) return;
+    }
+    if (!CopyReportRangeToRun(m_globals, first, last, run)) return;
+    // The run is named after the report's run, with its number.
+    QString path;
+    if (!m_globals.FileData.GetFilePath(0, path) || path.isEmpty())
+        (void)m_globals.FileData.GetFilePath(1, path);
+    const QString suffix = QStringLiteral(" (%1 %2)").arg(Translations::tr("IDS_RUN")).arg(number);
+    QString name;
+    (void)m_globals.FileData.GetFileName(run, name);
+    m_globals.FileData.SetFileName(run, name + suffix);
+    m_globals.FileData.SetFilePath(run, path + suffix);
+    if (!m_chart) {
+        ShowGraph();
+        return;
+    }
+    LoadRunFromSlot(run, run == 1);
 }

@@ -2,21 +2,30 @@
 // The graph module's controller: opens and closes the chart, data grid and map windows, turns run slots into
 // runs of the run model, removes runs, switches the graph type, shows and hides channel slots and carries the
 // module's menu. It owns the model; the windows draw from it.
+#include "uChannelSetupEdit.h"
+#include "uChartSetup.h"
 #include "uGraphData.h"
+
+#include "uVideoPlayer.h"
+
+#include "core/uGlobal_Variables.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
+class QPrinter;
 class QActionGroup;
 class QMenu;
 class QWidget;
 class TGraphChart;
 class TGraphCircuit;
 class TGraphGrid;
+class TVideo;
 
 /// What the controller needs from the rest of the program.
 struct TGraphHooks {
@@ -25,11 +34,26 @@ struct TGraphHooks {
     std::function<bool(int tag)> LoadFile;
     /// Loads the stored graph defaults into the graph module data and channel table before the graph opens.
     std::function<void()> LoadGraphDefaults;
+    /// Asks the user for a line of text (split numbers); nothing when cancelled. Unset: an input dialog.
+    std::function<std::optional<QString>(const QString& caption, const QString& prompt)> AskText;
+    /// Lets the user choose a printer; false when cancelled. Unset: the print dialog.
+    std::function<bool(QPrinter& printer)> ChoosePrinter;
+    /// Makes the player of a run's video window. Unset: the program's media player.
+    std::function<std::unique_ptr<IVideoPlayer>()> MakeVideoPlayer;
+    /// Makes the player of voice memos. Unset: the program's sound player.
+    std::function<std::unique_ptr<ISoundPlayer>()> MakeSoundPlayer;
+    /// Shows the graph's commands in the main window's navigator menu; an empty list takes them away.
+    std::function<void(const QList<QAction*>& actions)> LinkNavigator;
+    /// Asks which run a report range opens as (1..4, 0 cancelled). Unset: the "Open As" dialog.
+    std::function<int()> ChooseOpenAsRun;
+    /// Clicks an item of the main window by name (the split file items the graph offers as well).
+    std::function<void(const QString& name)> TriggerMainItem;
     /// The main window, for placing the graph windows below it; may be null.
     QPointer<QWidget> MainWindow;
 };
 
-class TGraphMenu : public QObject {
+class TGraphMenu : public QObject
+{
     Q_OBJECT
 public:
     TGraphMenu(TGlobalVariables& globals, TGraphHooks hooks);
@@ -57,6 +81,9 @@ public:
     /// Builds run \a run (1..4) from its run slot when the slot holds samples; \a clearCompares with run 1
     /// removes the compare runs and empties their slots first.
     void LoadRunFromSlot(int run, bool clearCompares);
+    /// Opens samples \a first..\a last of the report generator's run as a run the user chooses (the main run
+    /// when there is none yet); \a number marks the run's name.
+    void OpenAsDialog(int first, int last, int number);
     /// Builds a run from its run slot and updates every window.
     void BuildRun(int run);
     /// Removes a run from the model and every window.
@@ -78,6 +105,77 @@ public:
     void SuspendGraphWindows(bool suspend, bool hide);
     /// The one path of every cursor move: grid, map cursors, measure band and video.
     void RefreshAtCursor(bool seekVideo);
+    /// The channel set-up's working copy of the slots, the main trace and the axes as the graph shows them.
+    TChannelSetupEdit ChannelSetupFromGraph() const;
+    /// Applies an edited channel set-up to the slots, chart, grid and stored settings. Returns the titles of
+    /// the axes whose typed range was refused (maximum below minimum); those keep their data range.
+    QStringList ApplyChannelSetup(const TChannelSetupEdit& edit);
+    /// The chart's margins and line width as they are now.
+    TChartLayout ChartLayout() const;
+    /// Applies margins (a margin of 0 becomes 3) and the line width to every trace and track; stores the
+    /// margins.
+    void ApplyChartLayout(const TChartLayout& layout);
+    /// Opens the chart set-up dialog (modal).
+    void OpenChartSetup();
+    /// Opens the channel set-up dialog (modal).
+    void OpenChannelSetup();
+    /// Gates at the chart cursor (nothing without a track origin or run 1).
+    void SetStartAtCursor();
+    void SetFinishAtCursor();
+    void SetNextSplitAtCursor();
+    void MoveSplitToCursor();
+    void DeleteGate();
+    void ConfirmClearSplits();
+    /// Sector \a sector (1..6) start or end gate at the cursor (editions 1 and 2).
+    void SetSectorGateAtCursor(int sector, bool isEnd);
+    /// The newest module channel slot after a maths channel was made: its name, units and values.
+    void MathsChannelUpdated();
+    /// Gate markers on the map and crossing lines on the chart, from the gates as they are now.
+    void RedrawGateMarkers();
+    /// "Show Split Info on Graph Chart": the crossing lines shown or not, the choice stored.
+    void SetSplitInfoOnChart(bool on);
+    /// Which graph window a print or export is for.
+    enum class Window { Chart, Grid, Map };
+    /// Prints one window (after the printer was chosen), or every window that exists.
+    void Print(std::optional<Window> window);
+    /// Prints onto a chosen printer: chart and map landscape, grid portrait.
+    void PrintOn(QPrinter& printer, std::optional<Window> window);
+    /// Asks for a file and saves the chart or map as PNG, JPEG or PDF (by the name's ending), safely.
+    void Export(Window window);
+    /// Saves the chart or map into \a path; false with the reason in \a error when it failed (the file
+    /// already there stays).
+    [[nodiscard]] bool ExportTo(Window window, const QString& path, QString& error);
+    /// Arms the measurement between two cursor positions (Space sets its start, then its end).
+    void ArmMeasure();
+    /// Moves the chart cursor to run 1's sample (clamped into the run) and refreshes.
+    void MoveCursorToSample(int sample);
+    /// Shows the report generator's span of run 1's samples; (0, 0) hides it.
+    void ShowRepGenSpan(int startSample, int endSample);
+    /// Moves the cursor to the sample of \a run that the video shows at \a time in its file \a fileIndex.
+    void SyncCursorFromVideo(int run, int fileIndex, double time);
+    /// Loads a background picture for the map; a picture that cannot be read leaves the old one and says so.
+    void LoadMapBackground(const QString& path);
+    void ClearMapBackground();
+    /// Toggles the straight-line measure on the map.
+    void ToggleStraightLineMeasure();
+    /// Toggles the alignment of a compare run's track (or the circuit map) onto run 1.
+    void AlignCircuitTracks();
+    /// Writes a run's map offsets back into its run slot (before it is saved).
+    void StoreRunAlignment(int run);
+    /// Opens the position-cursor style dialog (modal).
+    void OpenPositionCursorStyle();
+    /// Plays the voice memo \a index of run \a run (stopping one still playing); a missing file is reported.
+    void PlayVoiceMemo(int run, int index);
+    /// The video window of run 1..4, or nullptr.
+    TVideo* Video(int run) const;
+    /// Passes a video's play, pause or stop to the other runs' videos.
+    void MirrorVideoState(int run, IVideoPlayer::State state);
+    /// A graph window became active: it is the active tool window and the navigator shows the graph's
+    /// commands.
+    void WindowActivated(QWidget* window);
+    /// When a graph window (or none) is the active tool window, links the graph's commands into the
+    /// navigator, focuses the chart and returns true.
+    bool ActivateNavigator();
     /// Asks the owner to close the module (Close Graph, Ctrl+F4).
     void Close();
     /// Stores the graph's layout (graph module data, channel table) and the window positions; the owner calls
@@ -87,12 +185,22 @@ public:
 signals:
     void closeRequested();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void createWindows();
     void buildMenus();
     void updateItems();
     void placeWindows();
     void showWindow(QWidget* window);
+    void openVideo(int run);
+    void retranslate();
+    void closeVideo(int run);
+    void applyAxes(const TChannelSetupEdit& edit, QStringList& refused);
+    std::optional<TSplitRecord> gateAtCursor() const;
+    void inform(const QString& text);
+    std::optional<QString> askText(const QString& caption, const QString& prompt);
 
     TGlobalVariables& m_globals;
     TGraphHooks m_hooks;
@@ -102,6 +210,8 @@ private:
     std::unique_ptr<TGraphChart> m_chart;
     std::unique_ptr<TGraphGrid> m_grid;
     std::unique_ptr<TGraphCircuit> m_map;
+    std::array<std::unique_ptr<TVideo>, RunCount + 1> m_videos; ///< index 1..4
+    std::unique_ptr<ISoundPlayer> m_sound;
     bool m_graphOpen = false;
     bool m_opening = false;
     bool m_building = false;

@@ -1,7 +1,9 @@
 #include "uGraphChart.h"
 
 #include "uGraph.h"
+#include "uGraphCircuit.h"
 #include "uGraphColours.h"
+#include "uGraphGates.h"
 
 #include "core/uGlobal_Variables.h"
 #include "core/uUnitConversion.h"
@@ -12,15 +14,18 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
+#include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 
-constexpr int ClickTolerance = 24;  // pixels a release may lie from its press and still be a click
-constexpr int CursorGrabDistance = 4; // pixels from the cursor line where a press grabs it
 const QString CursorLayer = QStringLiteral("cursor");
 
-QVector<double> toVector(const std::vector<double>& v) { return QVector<double>(v.begin(), v.end()); }
+QVector<double> toVector(const std::vector<double>& v)
+{
+    return QVector<double>(v.begin(), v.end());
+}
 
 } // namespace
 
@@ -47,26 +52,32 @@ TGraphChart::TGraphChart(TGraphMenu& menu) : m_menu(menu)
     m_cursor->setPen(QPen(QColor(0x80, 0, 0), 1, Qt::DashDotLine));
     m_cursor->setVisible(false);
     drawCursor();
+    m_measureBand = makeBand(QColor(201, 222, 245, 128));
+    m_spanBand = makeBand(QColor(164, 255, 164, 128));
+    m_zoomBand = makeBand(QColor(0, 0, 255, 40));
+    m_zoomBand->setPen(QPen(Qt::blue, 1, Qt::DashLine));
     for (int i = 0; i < int(m_slotAxes.size()); ++i) {
-        QCPAxis* axis = m_plot->axisRect()->addAxis(QCPAxis::atLeft);
-        axis->setVisible(false);
-        axis->setRange(0, 1);
-        m_slotAxes[size_t(i)] = axis;
+        for (const bool right : {false, true}) {
+            QCPAxis* axis = m_plot->axisRect()->addAxis(right ? QCPAxis::atRight : QCPAxis::atLeft);
+            axis->setVisible(false);
+            axis->setRange(0, 1);
+            (right ? m_slotAxesRight : m_slotAxes)[size_t(i)] = axis;
+        }
     }
     connect(m_plot, &QCustomPlot::mousePress, this, &TGraphChart::plotMousePress);
     // A quick second click arrives as a double click: it is a press like any other.
     connect(m_plot, &QCustomPlot::mouseDoubleClick, this, &TGraphChart::plotMousePress);
     connect(m_plot, &QCustomPlot::mouseMove, this, &TGraphChart::plotMouseMove);
     connect(m_plot, &QCustomPlot::mouseRelease, this, &TGraphChart::plotMouseRelease);
+    connect(m_plot, &QCustomPlot::mouseWheel, this, &TGraphChart::plotWheel);
     connect(m_plot, &QCustomPlot::customContextMenuRequested, this, [this](const QPoint& p) {
-        if (!m_panning && m_menu.PopupMenu())
-            m_menu.PopupMenu()->popup(m_plot->mapToGlobal(p));
+        if (!m_panning && m_menu.PopupMenu()) m_menu.PopupMenu()->popup(m_plot->mapToGlobal(p));
     });
-    connect(m_plot->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] { reduceSeries(); });
+    connect(m_plot->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+            [this] { reduceSeries(); });
     // A new width is known only once the plot lays itself out; the series are reduced again for it.
     connect(m_plot, &QCustomPlot::afterLayout, this, [this] {
-        if (m_plot->axisRect()->width() != m_reducedWidth)
-            reduceSeries();
+        if (m_plot->axisRect()->width() != m_reducedWidth) reduceSeries();
     });
     UpdateAxisTitles();
     resize(900, 400);
@@ -76,10 +87,27 @@ TGraphChart::~TGraphChart() = default;
 
 QCPAxis* TGraphChart::SlotAxis(int index) const
 {
-    return index >= 0 && index < int(m_slotAxes.size()) ? m_slotAxes[size_t(index)] : nullptr;
+    if (index < 0 || index >= int(m_slotAxes.size())) return nullptr;
+    return m_onRight[size_t(index)] ? m_slotAxesRight[size_t(index)] : m_slotAxes[size_t(index)];
 }
 
-TAxisRange TGraphChart::BottomRange() const { return {m_plot->xAxis->range().lower, m_plot->xAxis->range().upper}; }
+void TGraphChart::SetSlotAxisSide(int index, bool right)
+{
+    QCPAxis* from = SlotAxis(index);
+    if (!from || m_onRight[size_t(index)] == right) return;
+    m_onRight[size_t(index)] = right;
+    QCPAxis* to = SlotAxis(index);
+    to->setRange(from->range());
+    for (const Series& s : m_series)
+        if (s.Graph->valueAxis() == from) s.Graph->setValueAxis(to);
+    from->setVisible(false);
+    UpdateSlotAxisVisibility(index);
+}
+
+TAxisRange TGraphChart::BottomRange() const
+{
+    return {m_plot->xAxis->range().lower, m_plot->xAxis->range().upper};
+}
 
 void TGraphChart::SetBottomRange(TAxisRange range)
 {
@@ -87,7 +115,10 @@ void TGraphChart::SetBottomRange(TAxisRange range)
     m_plot->xAxis->setRange(range.Lower, range.Upper);
 }
 
-TAxisRange TGraphChart::LeftRange() const { return {m_plot->yAxis->range().lower, m_plot->yAxis->range().upper}; }
+TAxisRange TGraphChart::LeftRange() const
+{
+    return {m_plot->yAxis->range().lower, m_plot->yAxis->range().upper};
+}
 
 void TGraphChart::SetLeftRange(TAxisRange range)
 {
@@ -142,8 +173,7 @@ void TGraphChart::ResetAxisRanges()
     const TResetRanges ranges =
         ::ResetAxisRanges(m_menu.Model(), m_menu.Model().Globals().GraphModuleData.MainAxis.Maximum);
     SetBottomRange(ranges.Bottom);
-    if (ranges.Left)
-        m_menu.Model().LeftAxisRange = {ranges.Left->Upper, ranges.Left->Lower, true};
+    if (ranges.Left) m_menu.Model().LeftAxisRange = {ranges.Left->Upper, ranges.Left->Lower, true};
     const TLeftAxisRange& left = m_menu.Model().LeftAxisRange;
     SetLeftRange({left.Minimum, left.Maximum});
     SetCursorX(ClampToRange(m_cursorX, BottomRange()));
@@ -166,16 +196,14 @@ void TGraphChart::afterZoom()
     // A zoomed view never starts below 0 while the left axis scales itself.
     if (m_menu.Model().LeftAxisRange.Automatic) {
         const TAxisRange bottom = BottomRange();
-        if (bottom.Lower < 0)
-            SetBottomRange({0, bottom.Upper});
+        if (bottom.Lower < 0) SetBottomRange({0, bottom.Upper});
     }
 }
 
 void TGraphChart::ZoomIn(bool coarse)
 {
     const std::optional<TAxisRange> zoomed = ZoomInRange(BottomRange(), coarse);
-    if (!zoomed)
-        return;
+    if (!zoomed) return;
     SetBottomRange(*zoomed);
     afterZoom();
     Redraw();
@@ -204,8 +232,7 @@ void TGraphChart::ScrollChart(bool left, bool coarse)
 TGraphChart::Series* TGraphChart::find(int run, int slot)
 {
     for (Series& s : m_series)
-        if (s.Run == run && s.Slot == slot)
-            return &s;
+        if (s.Run == run && s.Slot == slot) return &s;
     return nullptr;
 }
 
@@ -214,31 +241,33 @@ const TGraphChart::Series* TGraphChart::find(int run, int slot) const
     return const_cast<TGraphChart*>(this)->find(run, slot);
 }
 
-bool TGraphChart::HasSlotSeries(int run, int slot) const { return find(run, slot) != nullptr; }
+bool TGraphChart::HasSlotSeries(int run, int slot) const
+{
+    return find(run, slot) != nullptr;
+}
 
 void TGraphChart::BuildRunSeries(int run)
 {
     const TGraphModel& model = m_menu.Model();
-    if (!model.RunExists(run))
-        return;
+    if (!model.RunExists(run)) return;
     RemoveRunSeries(run);
     Series trace;
     trace.Graph = m_plot->addGraph(m_plot->xAxis, m_plot->yAxis);
-    trace.Graph->setPen(QPen(QColor::fromRgba(RunDrawColour(model, run)), 1));
+    trace.Graph->setPen(QPen(QColor::fromRgba(RunDrawColour(model, run)), m_lineWidth));
     trace.Graph->setVisible(model.MainTraceShown);
     trace.Run = run;
     m_series.push_back(trace);
     reduce(trace);
     for (int n = 0; n < SlotCount; ++n)
-        if (model.Slot(n).Visible)
-            BuildSlotSeries(run, n);
-    if (run == 1)
-        m_plot->yAxis->setBasePen(QPen(QColor::fromRgba(RunDrawColour(model, 1))));
+        if (model.Slot(n).Visible) BuildSlotSeries(run, n);
+    buildVoiceMarkers(run);
+    if (run == 1) m_plot->yAxis->setBasePen(QPen(QColor::fromRgba(RunDrawColour(model, 1))));
     drawCursor();
 }
 
 void TGraphChart::RemoveRunSeries(int run)
 {
+    freeVoiceMarkers(run);
     for (auto it = m_series.begin(); it != m_series.end();) {
         if (it->Run == run) {
             m_plot->removeGraph(it->Graph);
@@ -254,24 +283,22 @@ void TGraphChart::BuildSlotSeries(int run, int slot)
 {
     const TGraphModel& model = m_menu.Model();
     const TRunData* data = model.Run(run);
-    if (!data || slot < 0 || slot >= SlotCount)
-        return;
+    if (!data || slot < 0 || slot >= SlotCount) return;
     FreeSlotSeries(run, slot);
-    if (data->Channels[size_t(slot)].Absent())
-        return;
+    if (data->Channels[size_t(slot)].Absent()) return;
     const TChannelInfo& info = model.Slot(slot);
     QCPAxis* valueAxis = info.AxisIndex == LeftAxis ? m_plot->yAxis : SlotAxis(info.AxisIndex);
-    if (!valueAxis)
-        valueAxis = m_plot->yAxis;
+    if (!valueAxis) valueAxis = m_plot->yAxis;
     Series s;
     s.Graph = m_plot->addGraph(m_plot->xAxis, valueAxis);
-    s.Graph->setPen(QPen(QColor::fromRgba(SlotDrawColour(model, slot, run)), 1));
+    s.Graph->setPen(QPen(QColor::fromRgba(SlotDrawColour(model, slot, run)), m_lineWidth));
     s.Run = run;
     s.Slot = slot;
     m_series.push_back(s);
     reduce(s);
     if (info.AxisIndex != LeftAxis) {
-        if (const auto range = SeriesValueRange(run, slot); range && (info.Axis.AutoScale || info.Axis.Symmetric))
+        if (const auto range = SeriesValueRange(run, slot);
+            range && (info.Axis.AutoScale || info.Axis.Symmetric))
             SetSlotAxisRange(info.AxisIndex, AutoAxisRange(*range, info.Axis.Symmetric));
         UpdateSlotAxisVisibility(info.AxisIndex);
     }
@@ -291,14 +318,13 @@ void TGraphChart::FreeSlotSeries(int run, int slot)
 void TGraphChart::UpdateSlotAxisVisibility(int index)
 {
     QCPAxis* axis = SlotAxis(index);
-    if (!axis)
-        return;
+    if (!axis) return;
     bool used = false;
     for (const Series& s : m_series)
         used = used || (s.Slot >= 0 && s.Graph->valueAxis() == axis);
-    axis->setVisible(used);
+    const TChannelInfo& owner = m_menu.Model().Slot(index);
+    axis->setVisible(used && owner.Axis.Visible);
     if (used) {
-        const TChannelInfo& owner = m_menu.Model().Slot(index);
         axis->setLabel(owner.Axis.Title);
         const QColor colour = QColor::fromRgba(SlotDrawColour(m_menu.Model(), index, 1));
         axis->setBasePen(QPen(colour));
@@ -311,22 +337,23 @@ std::optional<TAxisRange> TGraphChart::SeriesValueRange(int run, int slot) const
 {
     const TGraphModel& model = m_menu.Model();
     const TRunData* data = model.Run(run);
-    if (!data)
-        return std::nullopt;
+    if (!data) return std::nullopt;
     if (slot < 0) {
-        const std::vector<double>& ys = model.GraphType == TGraphType::DistanceTime ? data->Distance : data->Speed;
+        const std::vector<double>& ys =
+            model.GraphType == TGraphType::DistanceTime ? data->Distance : data->Speed;
         return ValueRange(ys);
     }
-    if (slot >= SlotCount)
-        return std::nullopt;
-    return ValueRange(data->Channels[size_t(slot)].Values);
+    if (slot >= SlotCount) return std::nullopt;
+    return ValueRange(m_menu.Model().SlotValues(slot, run));
 }
 
 void TGraphChart::SetMainTraceVisible(bool visible)
 {
     for (const Series& s : m_series)
-        if (s.Slot < 0)
-            s.Graph->setVisible(visible);
+        if (s.Slot < 0) s.Graph->setVisible(visible);
+    for (const VoiceMarkers& v : m_voice)
+        for (QCPGraph* g : {v.Found, v.Missing})
+            if (g) g->setVisible(visible);
     Redraw();
 }
 
@@ -334,29 +361,90 @@ void TGraphChart::reduce(const Series& series)
 {
     const TGraphModel& model = m_menu.Model();
     const TRunData* data = model.Run(series.Run);
-    if (!data)
-        return;
+    if (!data) return;
     const std::span<const double> xs = data->XArray(model.GraphType);
     std::span<const double> ys;
     if (series.Slot < 0)
         ys = model.GraphType == TGraphType::DistanceTime ? std::span<const double>(data->Distance)
                                                          : std::span<const double>(data->Speed);
     else
-        ys = data->Channels[size_t(series.Slot)].Values;
+        ys = m_menu.Model().SlotValues(series.Slot, series.Run);
     m_reducedWidth = m_plot->axisRect()->width();
     const int pixels = std::max(2, m_reducedWidth);
+    if (!data->XOrdered(model.GraphType)) {
+        // A clock or distance that went back cannot be reduced by range; the chart gets every point to sort.
+        std::vector<double> y(ys.begin(), ys.end());
+        std::replace_if(
+            y.begin(), y.end(), [](double v) { return std::isnan(v); }, 0.0);
+        series.Graph->setData(toVector(std::vector<double>(xs.begin(), xs.end())), toVector(y), false);
+        return;
+    }
     const TDecimated points = DecimateSeries(xs, ys, BottomRange(), pixels);
     series.Graph->setData(toVector(points.X), toVector(points.Y), true);
 }
 
 void TGraphChart::reduceSeries()
 {
-    if (m_reducing)
-        return;
+    if (m_reducing) return;
     m_reducing = true;
     for (const Series& s : m_series)
         reduce(s);
     m_reducing = false;
+}
+
+void TGraphChart::SetGateLines(const std::vector<TGateCrossing>& crossings)
+{
+    for (QCPItemStraightLine* line : m_gateLines)
+        m_plot->removeItem(line);
+    m_gateLines.clear();
+    const TGraphModel& model = m_menu.Model();
+    const TRunData* main = model.Run(1);
+    if (!main) return;
+    const bool shown = model.Globals().GraphModuleData.ShowSplitInfo;
+    for (const TGateCrossing& crossing : crossings) {
+        const double x = main->XAt(crossing.Sample, model.GraphType);
+        if (std::isnan(x)) continue;
+        auto* line = new QCPItemStraightLine(m_plot);
+        line->point1->setCoords(x, 0);
+        line->point2->setCoords(x, 1);
+        const QColor colour = crossing.Kind == TGateKind::StartFinish ? QColor(0, 255, 0)
+                              : crossing.Kind == TGateKind::Finish    ? QColor(255, 0, 0)
+                                                                      : QColor(0, 0, 255);
+        line->setPen(QPen(colour, 1));
+        line->setVisible(shown);
+        line->setSelectable(false);
+        m_gateLines.push_back(line);
+    }
+    Redraw();
+}
+
+void TGraphChart::ShowGateLines(bool shown)
+{
+    for (QCPItemStraightLine* line : m_gateLines)
+        line->setVisible(shown);
+    Redraw();
+}
+
+QMargins TGraphChart::Margins() const
+{
+    return m_plot->axisRect()->minimumMargins();
+}
+
+void TGraphChart::SetMargins(const QMargins& margins)
+{
+    m_plot->axisRect()->setMinimumMargins(margins);
+    Redraw();
+}
+
+void TGraphChart::SetLineWidth(int width)
+{
+    m_lineWidth = std::max(1, width);
+    for (const Series& s : m_series) {
+        QPen pen = s.Graph->pen();
+        pen.setWidth(m_lineWidth);
+        s.Graph->setPen(pen);
+    }
+    Redraw();
 }
 
 int TGraphChart::DrawnPointCount() const
@@ -373,152 +461,77 @@ void TGraphChart::Redraw()
     m_plot->replot(QCustomPlot::rpImmediateRefresh);
 }
 
-void TGraphChart::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }
-
-double TGraphChart::pixelToX(double pixel) const { return m_plot->xAxis->pixelToCoord(pixel); }
-
-double TGraphChart::xToPixel(double x) const { return m_plot->xAxis->coordToPixel(x); }
-
-void TGraphChart::cursorStep(int pixels)
+void TGraphChart::resizeEvent(QResizeEvent* event)
 {
-    MoveCursor(pixelToX(xToPixel(m_cursorX) + pixels), true);
+    QWidget::resizeEvent(event);
 }
 
-void TGraphChart::sampleStep(int samples)
+void TGraphChart::buildVoiceMarkers(int run)
 {
+    freeVoiceMarkers(run);
     const TGraphModel& model = m_menu.Model();
-    const TRunData* main = model.Run(1);
-    const std::optional<TSampleAt> at = model.SampleIndexAt(1, m_cursorX);
-    if (!main || !at)
-        return;
-    const int target = std::clamp(at->Index + samples, 0, main->SampleCount - 1);
-    SetCursorX(ClampToRange(main->XAt(target, model.GraphType), BottomRange()));
-    m_menu.RefreshAtCursor(false);
+    const TRunData* data = model.Run(run);
+    if (!data || data->VoiceSamples.empty() || run < 1 || run > RunCount) return;
+    VoiceMarkers& v = m_voice[size_t(run)];
+    for (QCPGraph** g : {&v.Found, &v.Missing}) {
+        *g = m_plot->addGraph(m_plot->xAxis, m_plot->yAxis);
+        (*g)->setLineStyle(QCPGraph::lsNone);
+        const QColor colour = g == &v.Found ? QColor(0, 255, 0) : QColor(255, 0, 0);
+        (*g)->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, colour, colour, 10));
+        (*g)->setVisible(model.MainTraceShown);
+    }
+    for (size_t i = 0; i < data->VoiceSamples.size(); ++i) {
+        const int sample = data->VoiceSamples[i];
+        (data->VoiceFileFound[i] ? v.Found : v.Missing)
+            ->addData(data->XAt(sample, model.GraphType), data->MainYAt(sample, model.GraphType));
+    }
 }
 
-void TGraphChart::keyPressEvent(QKeyEvent* event)
+void TGraphChart::freeVoiceMarkers(int run)
 {
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    const bool shift = mods & Qt::ShiftModifier;
-    const bool ctrl = mods & Qt::ControlModifier;
-    const bool alt = mods & Qt::AltModifier;
-    switch (event->key()) {
-    case Qt::Key_F4:
-        if (ctrl || alt)
-            m_menu.Close();
-        return;
-    case Qt::Key_Home: MoveCursor(BottomRange().Lower, true); return;
-    case Qt::Key_End: MoveCursor(BottomRange().Upper, true); return;
-    case Qt::Key_Left:
-    case Qt::Key_Right: {
-        const bool left = event->key() == Qt::Key_Left;
-        if (ctrl)
-            ScrollChart(left, shift);
-        else if (alt)
-            sampleStep((left ? -1 : 1) * (shift ? 10 : 1));
-        else
-            cursorStep((left ? -1 : 1) * (shift ? 10 : 1));
-        return;
-    }
-    case Qt::Key_Up: ZoomIn(shift); return;
-    case Qt::Key_Down: ZoomOut(shift); return;
-    case Qt::Key_F: UndoZoom(); return;
-    case Qt::Key_I:
-        if (m_menu.Model().RunExists(1) && m_cursorX >= 0) {
-            const auto at = m_menu.Model().SampleIndexAt(1, m_cursorX);
-            const int index = !at ? 0 : at->Position == TSampleAt::Where::After ? m_menu.Model().Run(1)->SampleCount : at->Index;
-            dialogs().message(this, MessageKind::Information, windowTitle(),
-                              QStringLiteral("%1 = %2").arg(Translations::tr("IDS_INDEX")).arg(index), QMessageBox::Ok);
+    if (run < 1 || run > RunCount) return;
+    VoiceMarkers& v = m_voice[size_t(run)];
+    for (QCPGraph* g : {v.Found, v.Missing})
+        if (g) m_plot->removeGraph(g);
+    v = VoiceMarkers();
+}
+
+int TGraphChart::VoiceMarkerCount(int run) const
+{
+    if (run < 1 || run > RunCount) return 0;
+    const VoiceMarkers& v = m_voice[size_t(run)];
+    return (v.Found ? v.Found->dataCount() : 0) + (v.Missing ? v.Missing->dataCount() : 0);
+}
+
+QPointF TGraphChart::VoiceMarkerPixel(int run, int index) const
+{
+    const TRunData* data = m_menu.Model().Run(run);
+    if (!data || index < 0 || index >= int(data->VoiceSamples.size())) return {};
+    const int sample = data->VoiceSamples[size_t(index)];
+    const TGraphType type = m_menu.Model().GraphType;
+    return {m_plot->xAxis->coordToPixel(data->XAt(sample, type)),
+            m_plot->yAxis->coordToPixel(data->MainYAt(sample, type))};
+}
+
+bool TGraphChart::voiceMarkerClick(const QPointF& pixel)
+{
+    constexpr double HitRadius = 6.0;
+    for (int r = 1; r <= RunCount; ++r) {
+        const TRunData* data = m_menu.Model().Run(r);
+        if (!data || !m_voice[size_t(r)].Found || !m_voice[size_t(r)].Found->visible()) continue;
+        for (int i = 0; i < int(data->VoiceSamples.size()); ++i) {
+            const QPointF at = VoiceMarkerPixel(r, i);
+            if (std::abs(at.x() - pixel.x()) <= HitRadius && std::abs(at.y() - pixel.y()) <= HitRadius) {
+                m_menu.PlayVoiceMemo(r, i);
+                return true;
+            }
         }
-        return;
-    default: QWidget::keyPressEvent(event); return;
     }
+    return false;
 }
 
-void TGraphChart::keyReleaseEvent(QKeyEvent* event)
+bool TGraphChart::event(QEvent* event)
 {
-    if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) && !event->isAutoRepeat())
-        m_menu.RefreshAtCursor(true);
-    QWidget::keyReleaseEvent(event);
-}
-
-void TGraphChart::wheelEvent(QWheelEvent* event)
-{
-    const bool coarse = event->modifiers() & Qt::ShiftModifier;
-    if (event->angleDelta().y() > 0)
-        ZoomIn(coarse);
-    else if (event->angleDelta().y() < 0)
-        ZoomOut(coarse);
-    event->accept();
-}
-
-void TGraphChart::plotMousePress(QMouseEvent* event)
-{
-    setFocus();
-    m_pressPos = event->position();
-    m_pressed = true;
-    if (m_menu.Model().GraphData) {
-        m_menu.Model().GraphData->MouseDownX = pixelToX(m_pressPos.x());
-        m_menu.Model().GraphData->MouseDownY = m_plot->yAxis->pixelToCoord(m_pressPos.y());
-    }
-    m_draggingCursor = event->button() == Qt::LeftButton && m_cursor->visible() &&
-                       std::abs(xToPixel(m_cursorX) - m_pressPos.x()) <= CursorGrabDistance;
-    m_panning = false;
-    m_panStart = BottomRange();
-}
-
-void TGraphChart::plotMouseMove(QMouseEvent* event)
-{
-    if (!m_pressed)
-        return;
-    if (m_draggingCursor) {
-        SetCursorX(ClampToRange(pixelToX(event->position().x()), BottomRange()));
-        m_menu.RefreshAtCursor(false);
-        return;
-    }
-    if (event->buttons() & Qt::RightButton) {
-        // Panning moves the view horizontally; it never starts below 0.
-        const double width = std::max(1, m_plot->axisRect()->width());
-        const double shift = (m_pressPos.x() - event->position().x()) / width * m_panStart.Span();
-        TAxisRange moved{m_panStart.Lower + shift, m_panStart.Upper + shift};
-        if (moved.Lower < 0)
-            moved = {0, m_panStart.Span()};
-        m_panning = std::abs(event->position().x() - m_pressPos.x()) > 2;
-        SetBottomRange(moved);
-        SetCursorX(ClampToRange(m_cursorX, BottomRange()));
-        m_plot->replot(QCustomPlot::rpQueuedReplot);
-    }
-}
-
-void TGraphChart::plotMouseRelease(QMouseEvent* event)
-{
-    if (!m_pressed)
-        return;
-    m_pressed = false;
-    const QPointF at = event->position();
-    const double dx = at.x() - m_pressPos.x(), dy = at.y() - m_pressPos.y();
-    if (m_draggingCursor) {
-        m_draggingCursor = false;
-        m_menu.RefreshAtCursor(true);
-        return;
-    }
-    if (event->button() == Qt::RightButton) {
-        if (m_panning)
-            Redraw();
-        return;
-    }
-    if (event->button() != Qt::LeftButton)
-        return;
-    const bool click = std::abs(int(dx)) <= ClickTolerance && std::abs(int(dy)) <= ClickTolerance;
-    if (click) {
-        SetCursorX(ClampToRange(pixelToX(at.x()), BottomRange()));
-    } else if (dx > 0) {
-        // A drag to the right zooms into the dragged span, a drag to the left shows everything again.
-        SetBottomRange({pixelToX(m_pressPos.x()), pixelToX(at.x())});
-        afterZoom();
-        Redraw();
-    } else {
-        UndoZoom();
-    }
-    m_menu.RefreshAtCursor(true);
+    if (event->type() == QEvent::WindowActivate) m_menu.WindowActivated(this);
+    return QWidget::event(event);
 }

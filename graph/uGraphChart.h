@@ -20,7 +20,8 @@ class QMouseEvent;
 class QWheelEvent;
 class TGraphMenu;
 
-class TGraphChart : public QWidget {
+class TGraphChart : public QWidget
+{
     Q_OBJECT
 public:
     explicit TGraphChart(TGraphMenu& menu);
@@ -66,15 +67,45 @@ public:
     /// The smallest and largest drawn y of a slot's series (slot -1: the main trace) in a run.
     std::optional<TAxisRange> SeriesValueRange(int run, int slot) const;
     void SetMainTraceVisible(bool visible);
-    /// Shows a custom axis while any visible series draws on it and hides it otherwise.
+    /// Puts slot \a index's own axis on the right (or left) side, with the series drawn on it.
+    void SetSlotAxisSide(int index, bool right);
+    /// Shows a custom axis while a visible series draws on it and its slot wants it shown; hides it
+    /// otherwise.
     void UpdateSlotAxisVisibility(int index);
 
+    /// Vertical lines where run 1 crosses the gates (start/finish lime, finish red, splits blue).
+    void SetGateLines(const std::vector<struct TGateCrossing>& crossings);
+    void ShowGateLines(bool shown);
+    int GateLineCount() const { return int(m_gateLines.size()); }
+    /// The report generator's span band over \a span of the bottom axis; nothing hides it.
+    void ShowSpanBand(std::optional<TAxisRange> span);
+    bool SpanBandShown() const;
+    /// The measurement band: shown from its start to the cursor while a measurement runs.
+    bool MeasureBandShown() const;
+    TAxisRange MeasureBand() const;
+    /// Moves the band's end to the cursor (every refresh while the band is shown).
+    void FollowCursorWithBand();
+    /// Starts a measurement at \a x: every run's sample and values there.
+    void MeasureStart(double x);
+    /// Ends it at \a x; false (band hidden) when a run has no sample at the start or the end.
+    bool MeasureEnd(double x);
+    /// The least room around the plot (the axes may take more).
+    QMargins Margins() const;
+    void SetMargins(const QMargins& margins);
+    /// Line width of every trace, present and future.
+    int LineWidth() const { return m_lineWidth; }
+    void SetLineWidth(int width);
+    /// The voice-memo markers of a run (found files green, missing red) at their samples on the main trace.
+    int VoiceMarkerCount(int run) const;
+    /// Pixel position of a run's voice marker, for tests.
+    QPointF VoiceMarkerPixel(int run, int index) const;
     /// Points handed to the chart over all series (after reduction), for tests and benchmarks.
     int DrawnPointCount() const;
     /// Redraws everything.
     void Redraw();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -90,6 +121,7 @@ private:
     void plotMousePress(QMouseEvent* event);
     void plotMouseMove(QMouseEvent* event);
     void plotMouseRelease(QMouseEvent* event);
+    void plotWheel(QWheelEvent* event);
     void reduceSeries();
     void reduce(const Series& series);
     Series* find(int run, int slot);
@@ -100,18 +132,38 @@ private:
     double pixelToX(double pixel) const;
     double xToPixel(double x) const;
     void afterZoom();
+    void measureKey();
+    QCPItemRect* makeBand(QColor colour);
+    void placeBand(QCPItemRect* band, TAxisRange span);
 
     TGraphMenu& m_menu;
     QCustomPlot* m_plot = nullptr;
     QCPItemStraightLine* m_cursor = nullptr;
-    std::array<QCPAxis*, 65> m_slotAxes{};
+    std::array<QCPAxis*, 65> m_slotAxes{};      ///< left side
+    std::array<QCPAxis*, 65> m_slotAxesRight{}; ///< right side
+    std::array<bool, 65> m_onRight{};
     std::vector<Series> m_series;
+    std::vector<QCPItemStraightLine*> m_gateLines;
+    struct VoiceMarkers {
+        QCPGraph* Found = nullptr;
+        QCPGraph* Missing = nullptr;
+    };
+    std::array<VoiceMarkers, 5> m_voice{}; ///< index 1..4
+    void buildVoiceMarkers(int run);
+    void freeVoiceMarkers(int run);
+    bool voiceMarkerClick(const QPointF& pixel);
+    QCPItemRect* m_measureBand = nullptr;
+    QCPItemRect* m_spanBand = nullptr;
+    QCPItemRect* m_zoomBand = nullptr;
+    double m_bandStart = 0.0;
     double m_cursorX = 0.0;
     QPointF m_pressPos;
     bool m_pressed = false;
     bool m_draggingCursor = false;
+    bool m_shiftMeasuring = false;
     bool m_panning = false;
     TAxisRange m_panStart;
     bool m_reducing = false;
+    int m_lineWidth = 1;
     int m_reducedWidth = -1;
 };

@@ -2,16 +2,21 @@
 
 #include "uGraph.h"
 #include "uGraphColours.h"
+#include "uGraphGates.h"
 
 #include "core/uGlobal_Variables.h"
+#include "core/uSectorTable.h"
+#include "core/uUnitConversion.h"
 #include "platform/Translations.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-namespace {
+namespace
+{
 
 const QString CursorLayer = QStringLiteral("cursor");
 
@@ -32,10 +37,20 @@ TGraphCircuit::TGraphCircuit(TGraphMenu& menu) : m_menu(menu)
     m_plot->addLayer(CursorLayer, m_plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
     m_plot->layer(CursorLayer)->setMode(QCPLayer::lmBuffered);
     connect(m_plot, &QCustomPlot::customContextMenuRequested, this, [this](const QPoint& p) {
-        if (m_menu.PopupMenu())
-            m_menu.PopupMenu()->popup(m_plot->mapToGlobal(p));
+        if (m_menu.PopupMenu()) m_menu.PopupMenu()->popup(m_plot->mapToGlobal(p));
     });
     connect(m_plot, &QCustomPlot::mousePress, this, [this] { setFocus(); });
+    connect(m_plot, &QCustomPlot::mouseWheel, this, &TGraphCircuit::plotWheel);
+    const QColor gateColours[] = {QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255)};
+    for (size_t i = 0; i < m_gateMarkers.size(); ++i) {
+        m_gateMarkers[i] = m_plot->addGraph();
+        m_gateMarkers[i]->setLineStyle(QCPGraph::lsNone);
+        m_gateMarkers[i]->setScatterStyle(
+            QCPScatterStyle(QCPScatterStyle::ssDiamond, gateColours[i], gateColours[i], 9));
+    }
+    m_lineStartMarker = m_plot->addGraph();
+    m_lineStartMarker->setLineStyle(QCPGraph::lsNone);
+    m_lineStartMarker->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssStar, Qt::black, 10));
     SetView(FitTracks({}));
     resize(300, 300);
 }
@@ -71,8 +86,7 @@ void TGraphCircuit::SetView(TMapView view)
 void TGraphCircuit::PlotRunTrack(int run)
 {
     RunTrack* t = track(run);
-    if (!t)
-        return;
+    if (!t) return;
     const TGraphModel& model = m_menu.Model();
     const TGlobalVariables& globals = model.Globals();
     const int slot = run == OverlayRun ? 4 : run;
@@ -98,10 +112,8 @@ void TGraphCircuit::PlotRunTrack(int run)
         t->Cursor->setLineStyle(QCPGraph::lsNone);
     }
     const QColor colour = run == OverlayRun ? QColor(Qt::black) : QColor::fromRgba(RunDrawColour(model, run));
-    t->Curve->setPen(QPen(colour, 1));
-    const QRgb stored = run <= RunCount ? model.CursorColour[size_t(run)] : 0;
-    t->Cursor->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, stored ? QColor::fromRgba(stored | 0xFF000000) : colour,
-                                               10));
+    t->Curve->setPen(QPen(colour, m_lineWidth));
+    ApplyCursorStyles();
     QVector<double> keys, xs, ys;
     keys.reserve(qsizetype(t->Points.size()));
     xs.reserve(keys.capacity());
@@ -120,12 +132,9 @@ void TGraphCircuit::PlotRunTrack(int run)
 void TGraphCircuit::RemoveRunTrack(int run)
 {
     RunTrack* t = track(run);
-    if (!t)
-        return;
-    if (t->Curve)
-        m_plot->removePlottable(t->Curve);
-    if (t->Cursor)
-        m_plot->removeGraph(t->Cursor);
+    if (!t) return;
+    if (t->Curve) m_plot->removePlottable(t->Curve);
+    if (t->Cursor) m_plot->removeGraph(t->Cursor);
     *t = RunTrack();
     m_plot->replot();
 }
@@ -141,41 +150,39 @@ void TGraphCircuit::FitAllTracks()
 void TGraphCircuit::UndoZoom()
 {
     for (int r = 1; r <= RunCount; ++r)
-        if (m_menu.Model().RunExists(r))
-            PlotRunTrack(r);
+        if (m_menu.Model().RunExists(r)) PlotRunTrack(r);
     FitAllTracks();
 }
 
 void TGraphCircuit::SetPositionCursor(int run, int sample)
 {
     RunTrack* t = track(run);
-    if (!t || !t->Cursor || sample < 0 || sample >= int(t->Points.size()))
-        return;
+    if (!t || !t->Cursor || sample < 0 || sample >= int(t->Points.size())) return;
     const TMapView view = View();
-    const QPointF p(ClampToRange(t->Points[size_t(sample)].x(), view.X), ClampToRange(t->Points[size_t(sample)].y(), view.Y));
+    const QPointF p(ClampToRange(t->Points[size_t(sample)].x(), view.X),
+                    ClampToRange(t->Points[size_t(sample)].y(), view.Y));
     t->Cursor->setData(QVector<double>{p.x()}, QVector<double>{p.y()}, true);
-    if (run == 1)
-        m_mapCursor = p;
+    if (run == 1) m_mapCursor = p;
 }
 
 std::optional<QPointF> TGraphCircuit::PositionCursor(int run) const
 {
-    if (run < 1 || run > OverlayRun)
-        return std::nullopt;
+    if (run < 1 || run > OverlayRun) return std::nullopt;
     const QCPGraph* cursor = m_tracks[size_t(run)].Cursor;
-    if (!cursor || cursor->dataCount() == 0)
-        return std::nullopt;
+    if (!cursor || cursor->dataCount() == 0) return std::nullopt;
     const auto point = cursor->data()->constBegin();
     return QPointF(point->key, point->value);
 }
 
-void TGraphCircuit::RedrawCursors() { m_plot->layer(CursorLayer)->replot(); }
+void TGraphCircuit::RedrawCursors()
+{
+    m_plot->layer(CursorLayer)->replot();
+}
 
 void TGraphCircuit::SetTracksVisible(bool visible)
 {
     for (int r = 1; r <= RunCount; ++r) {
-        if (m_tracks[size_t(r)].Curve)
-            m_tracks[size_t(r)].Curve->setVisible(visible);
+        if (m_tracks[size_t(r)].Curve) m_tracks[size_t(r)].Curve->setVisible(visible);
     }
     m_plot->replot();
 }
@@ -183,8 +190,7 @@ void TGraphCircuit::SetTracksVisible(bool visible)
 void TGraphCircuit::stepCursor(bool left, bool coarse)
 {
     const std::vector<QPointF>& points = m_tracks[1].Points;
-    if (points.empty())
-        return;
+    if (points.empty()) return;
     // The map cursor's own sample, or the end of the run when it lies on no track point.
     const auto it = std::find(points.begin(), points.end(), m_mapCursor);
     int i = it == points.end() ? int(points.size()) : int(it - points.begin());
@@ -204,12 +210,24 @@ void TGraphCircuit::keyPressEvent(QKeyEvent* event)
         return;
     }
     const std::vector<QPointF>& run1 = m_tracks[1].Points;
-    if (!m_menu.Model().RunExists(1) || run1.empty())
+    if (!m_menu.Model().RunExists(1) || run1.empty()) return;
+    if (Aligning()) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            m_menu.AlignCircuitTracks();
+        else
+            MoveAlignedTrack(event->key(), shift);
         return;
+    }
     TMapView view = View();
     switch (event->key()) {
-    case Qt::Key_Home: SetPositionCursor(1, 0); RedrawCursors(); return;
-    case Qt::Key_End: SetPositionCursor(1, int(run1.size()) - 1); RedrawCursors(); return;
+    case Qt::Key_Home:
+        SetPositionCursor(1, 0);
+        RedrawCursors();
+        return;
+    case Qt::Key_End:
+        SetPositionCursor(1, int(run1.size()) - 1);
+        RedrawCursors();
+        return;
     case Qt::Key_Left:
     case Qt::Key_Right: {
         const bool left = event->key() == Qt::Key_Left;
@@ -236,12 +254,22 @@ void TGraphCircuit::keyPressEvent(QKeyEvent* event)
         }
         return;
     }
-    case Qt::Key_F: UndoZoom(); return;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_F:
+        UndoZoom();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
     }
 }
 
 void TGraphCircuit::wheelEvent(QWheelEvent* event)
+{
+    // The plot reports its wheel turns itself; what reaches the window around it is dropped.
+    event->accept();
+}
+
+void TGraphCircuit::plotWheel(QWheelEvent* event)
 {
     const bool coarse = event->modifiers() & Qt::ShiftModifier;
     if (event->angleDelta().y() > 0)
@@ -249,4 +277,196 @@ void TGraphCircuit::wheelEvent(QWheelEvent* event)
     else if (event->angleDelta().y() < 0)
         SetView(ZoomMapOut(View(), coarse));
     event->accept();
+}
+
+void TGraphCircuit::DrawGateMarkers()
+{
+    clearSectorMarkers();
+    for (QCPGraph* markers : m_gateMarkers)
+        markers->data()->clear();
+    const TGlobalVariables& globals = m_menu.Model().Globals();
+    const TSplitInfo& info = globals.SplitInfo;
+    if (info.OriginSet) {
+        auto mark = [&](QCPGraph* markers, const TSplitRecord& gate) {
+            if (gate.Longitude1 == 0.0 || gate.Latitude1 == 0.0) return;
+            const QPointF p = PositionToMap(globals, gate.Longitude1, gate.Latitude1);
+            markers->addData(p.x(), p.y());
+        };
+        mark(m_gateMarkers[0], info.StartFinish);
+        mark(m_gateMarkers[1], info.Finish);
+        for (int n = 1; n <= SplitCount(info); ++n)
+            mark(m_gateMarkers[2], info.Splits[size_t(n)]);
+    }
+    m_plot->replot();
+}
+
+void TGraphCircuit::clearSectorMarkers()
+{
+    for (QCPGraph* marker : m_sectorMarkers)
+        m_plot->removeGraph(marker);
+    m_sectorMarkers.clear();
+}
+
+void TGraphCircuit::DrawSectorMarkers()
+{
+    clearSectorMarkers();
+    for (QCPGraph* markers : m_gateMarkers)
+        markers->data()->clear();
+    const TGlobalVariables& globals = m_menu.Model().Globals();
+    if (globals.SplitInfo.OriginSet) {
+        for (int n = 1; n <= SectorCount; ++n) {
+            const TSectorRecord* sector = SectorTable.Sector(n);
+            for (const auto& [line, colour] : {std::pair{sector->StartLine, sector->StartColour},
+                                               std::pair{sector->EndLine, sector->EndColour}}) {
+                if (line[0] == 0.0 || line[1] == 0.0) continue;
+                const QPointF p = PositionToMap(globals, line[0], line[1]);
+                QCPGraph* marker = m_plot->addGraph();
+                marker->setLineStyle(QCPGraph::lsNone);
+                const QColor c = colour ? QColor::fromRgba(colour | 0xFF000000) : QColor(Qt::red);
+                marker->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond, c, c, 9));
+                marker->addData(p.x(), p.y());
+                m_sectorMarkers.push_back(marker);
+            }
+        }
+    }
+    m_plot->replot();
+}
+
+int TGraphCircuit::GateMarkerCount() const
+{
+    int n = int(m_sectorMarkers.size());
+    for (const QCPGraph* markers : m_gateMarkers)
+        n += markers->dataCount();
+    return n;
+}
+
+void TGraphCircuit::SetBackground(const QPixmap& picture, const QString& file)
+{
+    m_plot->axisRect()->setBackground(picture, true, Qt::IgnoreAspectRatio);
+    m_backgroundFile = picture.isNull() ? QString() : file;
+    m_plot->replot();
+}
+
+void TGraphCircuit::SetLineWidth(int width)
+{
+    m_lineWidth = std::max(1, width);
+    for (RunTrack& t : m_tracks) {
+        if (!t.Curve) continue;
+        QPen pen = t.Curve->pen();
+        pen.setWidth(m_lineWidth);
+        t.Curve->setPen(pen);
+    }
+    m_plot->replot();
+}
+
+void TGraphCircuit::ApplyCursorStyles()
+{
+    static const QCPScatterStyle::ScatterShape shapes[] = {
+        QCPScatterStyle::ssSquare,   QCPScatterStyle::ssCircle,
+        QCPScatterStyle::ssTriangle, QCPScatterStyle::ssTriangleInverted,
+        QCPScatterStyle::ssPlus,     QCPScatterStyle::ssCross,
+        QCPScatterStyle::ssStar,     QCPScatterStyle::ssDiamond,
+        QCPScatterStyle::ssDot,      QCPScatterStyle::ssNone};
+    const TGraphModel& model = m_menu.Model();
+    for (int r = 1; r <= RunCount; ++r) {
+        QCPGraph* cursor = m_tracks[size_t(r)].Cursor;
+        if (!cursor) continue;
+        const QRgb stored = model.CursorColour[size_t(r)];
+        const QColor colour =
+            stored ? QColor::fromRgba(stored | 0xFF000000) : QColor::fromRgba(RunDrawColour(model, r));
+        const int style = std::clamp(model.CursorStyle[size_t(r)], 0, 9);
+        cursor->setScatterStyle(QCPScatterStyle(shapes[style], colour, 10));
+    }
+    m_plot->replot();
+}
+
+void TGraphCircuit::SetStraightLineMode(bool on)
+{
+    m_lineMode = on;
+    if (!on) {
+        m_lineStart.reset();
+        m_lineStartMarker->data()->clear();
+        setWindowTitle(Translations::tr("IDS_CIRCUITCAPTION"));
+        m_plot->replot();
+    }
+}
+
+void TGraphCircuit::SetStraightLineStart()
+{
+    if (!m_lineMode) return;
+    m_lineStart = m_mapCursor;
+    m_lineStartMarker->data()->clear();
+    m_lineStartMarker->addData(m_mapCursor.x(), m_mapCursor.y());
+    UpdateStraightLineCaption();
+    m_plot->replot();
+}
+
+void TGraphCircuit::UpdateStraightLineCaption()
+{
+    if (!m_lineMode || !m_lineStart) return;
+    const double d = std::hypot(m_lineStart->x() - m_mapCursor.x(), m_lineStart->y() - m_mapCursor.y());
+    setWindowTitle(Translations::tr("IDS_CIRCUITCAPTION") + QStringLiteral(" - ") +
+                   QLocale::c().toString(d, 'f', 3) + QLatin1Char(' ') + DistanceUnitName());
+}
+
+void TGraphCircuit::BeginAlign(int run)
+{
+    m_alignedRun = (run >= 2 && run <= OverlayRun) ? run : 0;
+}
+
+void TGraphCircuit::EndAlign()
+{
+    m_alignedRun = 0;
+}
+
+void TGraphCircuit::MoveAlignedTrack(int key, bool coarse)
+{
+    RunTrack* t = track(m_alignedRun);
+    if (!t || !t->Curve) return;
+    const TMapView view = View();
+    const double divisor = coarse ? 10.0 : 100.0;
+    double dx = 0.0, dy = 0.0;
+    switch (key) {
+    case Qt::Key_Left:
+        dx = -view.X.Span() / divisor;
+        break;
+    case Qt::Key_Right:
+        dx = view.X.Span() / divisor;
+        break;
+    case Qt::Key_Up:
+        dy = view.Y.Span() / divisor;
+        break;
+    case Qt::Key_Down:
+        dy = -view.Y.Span() / divisor;
+        break;
+    default:
+        return;
+    }
+    for (QPointF& p : t->Points)
+        p += QPointF(dx, dy);
+    for (auto it = t->Curve->data()->begin(); it != t->Curve->data()->end(); ++it) {
+        it->key += dx;
+        it->value += dy;
+    }
+    // The offsets go with the run, so the run keeps its place when it is saved or drawn again.
+    if (TRunData* data = m_menu.Model().Run(m_alignedRun == OverlayRun ? 4 : m_alignedRun)) {
+        data->TrackOffsetX += dx;
+        data->TrackOffsetY += dy;
+    }
+    m_plot->replot();
+}
+
+bool TGraphCircuit::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) m_menu.WindowActivated(this);
+    return QWidget::event(event);
+}
+
+void TGraphCircuit::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The map keeps a square window so that a metre is as long across as up; not while the graph opens.
+    if (m_menu.Opening() || width() == height()) return;
+    const int side = std::min(width(), height());
+    resize(side, side);
 }

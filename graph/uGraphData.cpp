@@ -11,7 +11,8 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace
+{
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -69,29 +70,31 @@ constexpr int DriftSlot = 19;
 QString unitsText(const TSlotType& type)
 {
     switch (type.Kind) {
-    case UnitKind::Text: return QString::fromLatin1(type.Units);
-    case UnitKind::Key: return Translations::tr(type.Units);
-    case UnitKind::Distance: return DistanceUnitName();
-    case UnitKind::Speed: return SpeedUnitName();
-    case UnitKind::None: break;
+    case UnitKind::Text:
+        return QString::fromLatin1(type.Units);
+    case UnitKind::Key:
+        return Translations::tr(type.Units);
+    case UnitKind::Distance:
+        return DistanceUnitName();
+    case UnitKind::Speed:
+        return SpeedUnitName();
+    case UnitKind::None:
+        break;
     }
     return QString();
 }
 
 QString captionText(const TSlotType& type, int slot, const TGlobalVariables& globals)
 {
-    if (type.Literal)
-        return QString::fromLatin1(type.Caption);
+    if (type.Literal) return QString::fromLatin1(type.Caption);
     const quint8 edition = globals.Constants.Edition;
-    if (slot == DriftSlot && (edition == 1 || edition == 2))
-        return Translations::tr("IDS_DRIFTANGLE");
+    if (slot == DriftSlot && (edition == 1 || edition == 2)) return Translations::tr("IDS_DRIFTANGLE");
     return Translations::tr(type.Caption);
 }
 
 QString extraName(const TCANChannelData* channel, int k)
 {
-    if (channel && !channel->Name.isEmpty())
-        return channel->Name;
+    if (channel && !channel->Name.isEmpty()) return channel->Name;
     return QStringLiteral("CAN%1").arg(k);
 }
 
@@ -103,27 +106,33 @@ constexpr std::array<QRgb, RunCount + 1> DefaultRunColours = {0xFF000000, 0xFFFF
 
 QRgb DrawColour(QRgb stored, int run)
 {
-    if (stored != 0)
-        return stored | 0xFF000000;
+    if (stored != 0) return stored | 0xFF000000;
     return DefaultRunColours[size_t(std::clamp(run, 0, RunCount))];
 }
 
-void TChannelInfo::SetSmoothing(int value) { Smoothing = std::clamp(value, 0, MaxSmoothing); }
+void TChannelInfo::SetSmoothing(int value)
+{
+    Smoothing = std::clamp(value, 0, MaxSmoothing);
+}
 
-void TChannelInfo::SetSmoothingApplied(int value) { SmoothingApplied = std::clamp(value, 0, MaxSmoothing); }
+void TChannelInfo::SetSmoothingApplied(int value)
+{
+    SmoothingApplied = std::clamp(value, 0, MaxSmoothing);
+}
 
 void TChannelInfo::SetRunColour(int run, QRgb colour)
 {
-    if (run >= 1 && run <= RunCount)
-        RunColour[size_t(run)] = colour;
+    if (run >= 1 && run <= RunCount) RunColour[size_t(run)] = colour;
 }
 
-QRgb TChannelInfo::GetRunColour(int run) const { return run >= 1 && run <= RunCount ? RunColour[size_t(run)] : 0; }
+QRgb TChannelInfo::GetRunColour(int run) const
+{
+    return run >= 1 && run <= RunCount ? RunColour[size_t(run)] : 0;
+}
 
 void TChannelInfo::SetChannelType(int slot, int run, const TGlobalVariables& globals)
 {
-    if (run != 1 || slot < 0 || slot >= SlotCount)
-        return;
+    if (run != 1 || slot < 0 || slot >= SlotCount) return;
     if (slot < FixedSlotCount) {
         const TSlotType& type = SlotTable[size_t(slot)];
         Units = unitsText(type);
@@ -155,21 +164,26 @@ double TRunData::MainYAt(int i, TGraphType type) const
 
 std::span<const double> TRunData::XArray(TGraphType type) const
 {
-    return type == TGraphType::SpeedDistance ? std::span<const double>(Distance) : std::span<const double>(Time);
+    return type == TGraphType::SpeedDistance ? std::span<const double>(Distance)
+                                             : std::span<const double>(Time);
+}
+
+double TChannels::At(qint64 i) const
+{
+    if (!Present || i < 0) return NaN;
+    if (!Values.empty()) return i < qint64(Values.size()) ? Values[size_t(i)] : NaN;
+    return Source && i < Held ? Source->ValueAsDouble(RunSlot, i) : NaN;
 }
 
 double TRunData::SlotValue(int slot, int i) const
 {
-    if (slot < 0 || slot >= SlotCount)
-        return NaN;
-    const std::vector<double>& v = Channels[size_t(slot)].Values;
-    return i >= 0 && i < int(v.size()) ? v[size_t(i)] : NaN;
+    if (slot < 0 || slot >= SlotCount) return NaN;
+    return Channels[size_t(slot)].At(i);
 }
 
 std::optional<TSampleAt> SampleIndexAtX(std::span<const double> xs, double x)
 {
-    if (xs.empty() || std::isnan(x))
-        return std::nullopt;
+    if (xs.empty() || std::isnan(x)) return std::nullopt;
     // First sample beyond x; a NaN counts as "not beyond", so a gap never stops the search early.
     size_t lo = 0, hi = xs.size();
     while (lo < hi) {
@@ -185,8 +199,7 @@ std::optional<TSampleAt> SampleIndexAtX(std::span<const double> xs, double x)
         return at;
     }
     at.Index = int(lo) - 1;
-    if (lo == xs.size() && xs.back() < x)
-        at.Position = TSampleAt::Where::After;
+    if (lo == xs.size() && xs.back() < x) at.Position = TSampleAt::Where::After;
     return at;
 }
 
@@ -223,18 +236,15 @@ TRunData* TGraphModel::Run(int run) const
 std::optional<TSampleAt> TGraphModel::SampleIndexAt(int run, double x) const
 {
     const TRunData* data = Run(run);
-    if (!data)
-        return std::nullopt;
+    if (!data) return std::nullopt;
     const std::span<const double> xs = data->XArray(GraphType);
     return SampleIndexAtX(xs.first(std::min(xs.size(), size_t(data->SampleCount))), x);
 }
 
 TChannelBase* TGraphModel::SourceChannel(int slot) const
 {
-    if (slot < 0 || slot >= SlotCount)
-        return nullptr;
-    if (slot < FixedSlotCount)
-        return m_globals.ChannelById(SlotTable[size_t(slot)].Source);
+    if (slot < 0 || slot >= SlotCount) return nullptr;
+    if (slot < FixedSlotCount) return m_globals.ChannelById(SlotTable[size_t(slot)].Source);
     return m_globals.CANChannel(slot - FixedSlotCount + 1);
 }
 
@@ -251,8 +261,7 @@ void TGraphModel::SetupChannelSlots(bool initNames)
         TChannelBase* channel = SourceChannel(n);
         if (initNames) {
             info.SetChannelType(n, 1, m_globals);
-            if (n < FixedSlotCount)
-                info.Name = captionText(SlotTable[size_t(n)], n, m_globals);
+            if (n < FixedSlotCount) info.Name = captionText(SlotTable[size_t(n)], n, m_globals);
             if (channel) {
                 info.AxisIndex = std::clamp(channel->Axis, LeftAxis, SlotCount - 1);
                 info.SetSmoothing(channel->GraphOption);
@@ -261,8 +270,9 @@ void TGraphModel::SetupChannelSlots(bool initNames)
             }
             info.GridRow = n + 4;
             const TExtraAxis& axis = stored.ExtraAxes[size_t(n)];
-            info.Axis.Title = axis.Title.isEmpty() ? info.Name + QStringLiteral(" (") + info.Units + QLatin1Char(')')
-                                                   : axis.Title;
+            info.Axis.Title = axis.Title.isEmpty()
+                                  ? info.Name + QStringLiteral(" (") + info.Units + QLatin1Char(')')
+                                  : axis.Title;
             info.Axis.Maximum = axis.Maximum;
             info.Axis.Minimum = axis.Minimum;
             info.Axis.AutoScale = axis.AutoScale != 0;
@@ -276,16 +286,15 @@ void TGraphModel::SetupChannelSlots(bool initNames)
     }
     if (initNames) {
         MainAxis.Title = stored.MainAxis.Title;
-        MainAxis.AutoScale = stored.MainAxis.AutoScale != 0 || stored.MainAxis.Maximum <= stored.MainAxis.Minimum;
+        MainAxis.AutoScale =
+            stored.MainAxis.AutoScale != 0 || stored.MainAxis.Maximum <= stored.MainAxis.Minimum;
         MainAxis.Symmetric = stored.MainAxis.Symmetric != 0;
         LeftAxisRange.Automatic = MainAxis.AutoScale;
         LeftAxisRange.Minimum = stored.MainAxis.Minimum;
         LeftAxisRange.Maximum = stored.MainAxis.Maximum;
         // The raise to 30 is for the automatic axis only: a manual range is the user's choice.
-        if (LeftAxisRange.Automatic && LeftAxisRange.Maximum < 30.0)
-            LeftAxisRange.Maximum = 30.0;
-        if (LeftAxisRange.Automatic)
-            LeftAxisRange.Minimum = 0.0;
+        if (LeftAxisRange.Automatic && LeftAxisRange.Maximum < 30.0) LeftAxisRange.Maximum = 30.0;
+        if (LeftAxisRange.Automatic) LeftAxisRange.Minimum = 0.0;
         GraphType = stored.GraphType == 1 ? TGraphType::SpeedDistance : TGraphType::SpeedTime;
     }
     for (int r = 1; r <= RunCount; ++r)
@@ -296,10 +305,10 @@ std::vector<double> TGraphModel::smoothed(int channelId, int slot, int count, in
 {
     TChannelBase* channel = m_globals.ChannelById(channelId);
     const qint64 held = channel ? std::min<qint64>(channel->GetLength(slot), count) : 0;
-    if (held <= 0 || count <= 0)
-        return {};
+    if (held <= 0 || count <= 0) return {};
     std::vector<double> out(size_t(count), NaN);
-    if (halfWidth > 0 && MathsFunctions && MathsFunctions->SmoothChannel(channelId, 0, slot, halfWidth, count - 1)) {
+    if (halfWidth > 0 && MathsFunctions &&
+        MathsFunctions->SmoothChannel(channelId, 0, slot, halfWidth, count - 1)) {
         const std::vector<double>& buffer = m_globals.StandardChannel.SmoothBuffer;
         const size_t n = std::min(out.size(), buffer.size());
         std::copy_n(buffer.begin(), n, out.begin());
@@ -313,14 +322,39 @@ std::vector<double> TGraphModel::smoothed(int channelId, int slot, int count, in
 void TGraphModel::Smooth(int slot, int run)
 {
     TRunData* data = Run(run);
-    if (!data || slot < 0 || slot >= SlotCount)
-        return;
+    if (!data || slot < 0 || slot >= SlotCount) return;
     const TChannelInfo& info = Slot(slot);
+    TChannels& channels = data->Channels[size_t(slot)];
+    const TChannelBase* source = m_globals.ChannelById(info.SourceChannel);
+    channels.Values.clear();
+    channels.Source = source;
+    channels.RunSlot = run;
+    channels.Held = source ? std::min<qint64>(source->GetLength(run), data->SampleCount) : 0;
+    if (!info.Visible && info.Smoothing <= 0) {
+        // Read from the run slot when needed; a channel with no number at all in this run is absent from it.
+        channels.Present = false;
+        for (qint64 i = 0; i < channels.Held && !channels.Present; ++i)
+            channels.Present = !std::isnan(source->ValueAsDouble(run, i));
+        return;
+    }
     std::vector<double> values = smoothed(info.SourceChannel, run, data->SampleCount, info.Smoothing);
-    // A channel with no number at all in this run is absent from it.
-    if (std::all_of(values.begin(), values.end(), [](double v) { return std::isnan(v); }))
-        values.clear();
-    data->Channels[size_t(slot)].Values = std::move(values);
+    channels.Present = std::any_of(values.begin(), values.end(), [](double v) { return !std::isnan(v); });
+    if (channels.Present) channels.Values = std::move(values);
+}
+
+const std::vector<double>& TGraphModel::SlotValues(int slot, int run)
+{
+    static const std::vector<double> none;
+    TRunData* data = Run(run);
+    if (!data || slot < 0 || slot >= SlotCount) return none;
+    TChannels& channels = data->Channels[size_t(slot)];
+    // A slot read from the run slot gets its own values once something draws it.
+    if (channels.Present && channels.Values.empty()) {
+        std::vector<double> values =
+            smoothed(Slot(slot).SourceChannel, run, data->SampleCount, Slot(slot).Smoothing);
+        channels.Values = std::move(values);
+    }
+    return channels.Values;
 }
 
 TRunData& TGraphModel::BuildRun(int run)
@@ -341,16 +375,15 @@ TRunData& TGraphModel::BuildRun(int run)
         v.resize(size_t(count), NaN);
         return v;
     };
-    data.Speed = smoothed(GraphChannel::Speed, run, count, SpeedSmoothing);
-    data.Speed.resize(size_t(count), NaN);
+    SmoothSpeed(run);
     data.Distance = raw(GraphChannel::Distance);
     data.Time = raw(GraphChannel::Time);
-    // Missing speed is drawn as 0; missing times and distances repeat the one before, so the x arrays stay
-    // ordered for the sample search instead of dropping to 0 in the middle of a run.
-    std::replace_if(data.Speed.begin(), data.Speed.end(), [](double v) { return std::isnan(v); }, 0.0);
+    // Missing times and distances repeat the one before, so the x arrays stay ordered for the sample search
+    // instead of dropping to 0 in the middle of a run.
     FillGapsForward(data.Distance);
     FillGapsForward(data.Time);
-    SpeedSmoothingApplied[size_t(run)] = SpeedSmoothing;
+    data.DistanceOrdered = std::is_sorted(data.Distance.begin(), data.Distance.end());
+    data.TimeOrdered = std::is_sorted(data.Time.begin(), data.Time.end());
     for (int n = 0; n < SlotCount; ++n) {
         Slot(n).SetChannelType(n, run, m_globals);
         Smooth(n, run);
@@ -359,26 +392,38 @@ TRunData& TGraphModel::BuildRun(int run)
     return data;
 }
 
+void TGraphModel::SmoothSpeed(int run)
+{
+    TRunData* data = Run(run);
+    if (!data) return;
+    data->Speed = smoothed(GraphChannel::Speed, run, data->SampleCount, SpeedSmoothing);
+    data->Speed.resize(size_t(data->SampleCount), NaN);
+    // Missing speed is drawn as 0.
+    std::replace_if(
+        data->Speed.begin(), data->Speed.end(), [](double v) { return std::isnan(v); }, 0.0);
+    SpeedSmoothingApplied[size_t(run)] = SpeedSmoothing;
+}
+
 void TGraphModel::readVoiceMarkers(TRunData& data, int run) const
 {
     const TChannelBase* voice = m_globals.ChannelById(GraphChannel::VoiceMemo);
     const TChannelBase* utc = m_globals.ChannelById(GraphChannel::UTCTime);
-    if (!voice || !utc || data.FilePath.size() < 4)
-        return;
+    if (!voice || !utc || data.FilePath.size() < 4) return;
     const QString base = data.FilePath.left(data.FilePath.size() - 4);
     const qint64 held = std::min<qint64>(voice->GetLength(run), data.SampleCount);
     for (qint64 i = 0; i < held; ++i) {
-        if (voice->ValueAsDouble(run, i) == 0.0)
-            continue;
+        if (voice->ValueAsDouble(run, i) == 0.0) continue;
         const QString stamp = QString::asprintf("%09.2f", utc->ValueAsDouble(run, i));
         QString name = base + QLatin1Char('_') + stamp + QStringLiteral(".WAV");
-        bool found = QFileInfo::exists(name) || QFileInfo::exists(name.left(name.size() - 4) + QStringLiteral(".wav"));
+        bool found =
+            QFileInfo::exists(name) || QFileInfo::exists(name.left(name.size() - 4) + QStringLiteral(".wav"));
         if (!found) {
             // Files recorded under a comma decimal separator carry a comma in their time.
             QString comma = name;
             comma[comma.size() - 7] = QLatin1Char(',');
             name = comma;
-            found = QFileInfo::exists(name) || QFileInfo::exists(name.left(name.size() - 4) + QStringLiteral(".wav"));
+            found = QFileInfo::exists(name) ||
+                    QFileInfo::exists(name.left(name.size() - 4) + QStringLiteral(".wav"));
         }
         data.VoiceSamples.push_back(int(i));
         data.VoiceFiles << name;
@@ -388,21 +433,18 @@ void TGraphModel::readVoiceMarkers(TRunData& data, int run) const
 
 void TGraphModel::RemoveRun(int run)
 {
-    if (run >= 1 && run <= RunCount)
-        RunData[size_t(run)].reset();
+    if (run >= 1 && run <= RunCount) RunData[size_t(run)].reset();
 }
 
 void TGraphModel::SyncChannelToStore(int slot)
 {
     TChannelBase* channel = SourceChannel(slot);
-    if (!channel)
-        return;
+    if (!channel) return;
     const TChannelInfo& info = Slot(slot);
     channel->SetShown(info.Visible);
     channel->SetAxis(info.AxisIndex);
     channel->SetGraphOption(info.Smoothing);
     for (int r = 1; r <= RunCount; ++r) {
-        if (RunExists(r))
-            channel->SetColour(r, info.GetRunColour(r));
+        if (RunExists(r)) channel->SetColour(r, info.GetRunColour(r));
     }
 }

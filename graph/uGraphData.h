@@ -1,8 +1,8 @@
 #pragma once
-// The graph's in-memory model: up to four runs (run 1 the main run from run slot 1, runs 2..4 the compare runs
-// from slots 2..4) over 65 shared channel slots, with the per-run speed, distance and time arrays and the
-// smoothed values of every slot. Plain data and arithmetic: the chart, map and grid windows draw from it and
-// never write into it, and it never writes into the run slots it copies from.
+// The graph's in-memory model: up to four runs (run 1 the main run from run slot 1, runs 2..4 the compare
+// runs from slots 2..4) over 65 shared channel slots, with the per-run speed, distance and time arrays and
+// the smoothed values of every slot. Plain data and arithmetic: the chart, map and grid windows draw from it
+// and never write into it, and it never writes into the run slots it copies from.
 #include <QRgb>
 #include <QString>
 #include <QStringList>
@@ -14,16 +14,18 @@
 #include <span>
 #include <vector>
 
+class TChannelBase;
 class TGlobalVariables;
 
-inline constexpr int SlotCount = 65;       ///< channel slots 0..64
-inline constexpr int FixedSlotCount = 33;  ///< slots 0..32 show standard channels
-inline constexpr int RunCount = 4;         ///< runs 1..4
-inline constexpr int LeftAxis = -1;        ///< AxisIndex of the chart's left (main trace) axis
-inline constexpr int MaxSmoothing = 999;   ///< largest stored smoothing half-width
+inline constexpr int SlotCount = 65;      ///< channel slots 0..64
+inline constexpr int FixedSlotCount = 33; ///< slots 0..32 show standard channels
+inline constexpr int RunCount = 4;        ///< runs 1..4
+inline constexpr int LeftAxis = -1;       ///< AxisIndex of the chart's left (main trace) axis
+inline constexpr int MaxSmoothing = 999;  ///< largest stored smoothing half-width
 
 /// Standard channels the model reads directly.
-namespace GraphChannel {
+namespace GraphChannel
+{
 inline constexpr int Speed = 4;
 inline constexpr int Distance = 106;
 inline constexpr int Time = 107;
@@ -58,7 +60,8 @@ struct TLeftAxisRange {
 };
 
 /// One channel slot, shared by all runs.
-class TChannelInfo {
+class TChannelInfo
+{
 public:
     void SetName(const QString& value) { Name = value; }
     void SetUnits(const QString& value) { Units = value; }
@@ -91,15 +94,24 @@ public:
     TCustomAxis Axis;
 };
 
-/// One slot of one run: the slot's source channel in this run, smoothed.
+/// One slot of one run: the slot's source channel in this run. A visible or smoothed slot holds its values;
+/// a hidden unsmoothed one reads them from the run slot when asked, so long runs with many channels do not
+/// hold a second copy of every channel.
 struct TChannels {
-    std::vector<double> Values; ///< empty when the channel is absent in the run
+    std::vector<double> Values;           ///< the (smoothed) values; empty while read from the run slot
+    const TChannelBase* Source = nullptr; ///< the run slot's channel, read while Values is empty
+    int RunSlot = 0;
+    qint64 Held = 0;      ///< samples of the source that belong to the run
+    bool Present = false; ///< the run has at least one number for the slot
     /// True when the channel has no usable value in this run.
-    bool Absent() const { return Values.empty(); }
+    bool Absent() const { return !Present; }
+    /// The value at sample \a i; NaN outside the run or for an absent channel.
+    double At(qint64 i) const;
 };
 
 /// The samples of one shown run, copied from its run slot.
-class TRunData {
+class TRunData
+{
 public:
     int SampleCount = 0;
     double LogRate = 0.0;
@@ -109,9 +121,11 @@ public:
     std::array<TChannels, SlotCount> Channels;
     double TrackOffsetX = 0.0;
     double TrackOffsetY = 0.0;
-    std::vector<double> Speed;    ///< smoothed speed, NaN where the sample is missing
+    std::vector<double> Speed; ///< smoothed speed, NaN where the sample is missing
     std::vector<double> Distance;
     std::vector<double> Time;
+    bool DistanceOrdered = true; ///< false when the distances go back somewhere (the chart then sorts)
+    bool TimeOrdered = true;
     std::vector<int> VoiceSamples; ///< sample index of each voice marker
     QStringList VoiceFiles;        ///< the sound file of each voice marker
     std::vector<bool> VoiceFileFound;
@@ -121,6 +135,11 @@ public:
     double XAt(int i, TGraphType type) const;
     /// The main trace's y value of sample \a i (speed, or distance in a distance/time graph); NaN outside.
     double MainYAt(int i, TGraphType type) const;
+    /// True when the x array of the graph type never decreases.
+    bool XOrdered(TGraphType type) const
+    {
+        return type == TGraphType::SpeedDistance ? DistanceOrdered : TimeOrdered;
+    }
     /// The x array of the graph type.
     std::span<const double> XArray(TGraphType type) const;
     /// Value of a slot at sample i; NaN for an absent channel or an index outside the run.
@@ -130,7 +149,7 @@ public:
 /// Where a chart x value lies in a run.
 struct TSampleAt {
     enum class Where { Inside, Before, After };
-    int Index = 0;             ///< always a valid sample: the last at or before x, clamped to the run
+    int Index = 0; ///< always a valid sample: the last at or before x, clamped to the run
     Where Position = Where::Inside;
     bool Inside() const { return Position == Where::Inside; }
 };
@@ -175,7 +194,8 @@ struct TGraphData {
 };
 
 /// The whole model. The graph controller owns one.
-class TGraphModel {
+class TGraphModel
+{
 public:
     explicit TGraphModel(TGlobalVariables& globals);
 
@@ -199,7 +219,13 @@ public:
     TRunData& BuildRun(int run);
     /// Forgets the run.
     void RemoveRun(int run);
-    /// Recomputes the slot's values for the run from the run slot.
+    /// Recomputes the run's speed array with SpeedSmoothing (missing speed drawn as 0).
+    void SmoothSpeed(int run);
+    /// The slot's values in the run as an array (made from the run slot the first time they are needed);
+    /// empty for an absent channel.
+    const std::vector<double>& SlotValues(int slot, int run);
+    /// Recomputes the slot's values for the run from the run slot (a hidden unsmoothed slot only notes
+    /// whether the run has it, and reads it when asked).
     void Smooth(int slot, int run);
     /// Copies one slot's visibility, axis, smoothing and run colours into the channel table.
     void SyncChannelToStore(int slot);

@@ -5,18 +5,21 @@
 #include "uGraphCircuit.h"
 #include "uGraphColours.h"
 #include "uGraphGridValues.h"
+#include "uVideo.h"
 
 #include "core/uGlobal_Variables.h"
 #include "core/uUnitConversion.h"
 #include "platform/Translations.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 const QColor CursorRowColour(0x80, 0, 0);
 
@@ -43,7 +46,7 @@ TGraphGrid::TGraphGrid(TGraphMenu& menu) : m_menu(menu)
         for (int column = 0; column < m_table->columnCount(); ++column) {
             auto* item = new QTableWidgetItem();
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            item->setForeground(row == RunTimeRow ? QColor(Qt::black)
+            item->setForeground(row == RunTimeRow  ? QColor(Qt::black)
                                 : row == CursorRow ? CursorRowColour
                                                    : QColor(QColor::fromRgba(HiddenColour)));
             m_table->setItem(row, column, item);
@@ -57,24 +60,26 @@ TGraphGrid::TGraphGrid(TGraphMenu& menu) : m_menu(menu)
     m_updating = false;
     connect(m_table, &QTableWidget::itemChanged, this, &TGraphGrid::checkBoxChanged);
     connect(m_table, &QTableWidget::cellClicked, this, [this](int row, int) {
-        if (m_menu.Model().RunExists(1))
-            m_lastSelectedRow = row;
+        if (m_menu.Model().RunExists(1)) m_lastSelectedRow = row;
     });
     connect(m_table, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
-        if (!m_menu.Model().RunExists(1) || column == CheckColumn)
-            return;
+        if (!m_menu.Model().RunExists(1) || column == CheckColumn) return;
         const QString label = CellText(row, LabelColumn);
         const qsizetype bracket = label.indexOf(QStringLiteral(" ("));
         m_menu.Model().SelectedChannelName = bracket > 1 ? label.left(bracket) : label;
+        if (QAction* setup = m_menu.Item(QStringLiteral("ChannelSetup_Item")); setup && setup->isEnabled())
+            setup->trigger();
     });
     connect(m_table, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        if (m_menu.PopupMenu())
-            m_menu.PopupMenu()->popup(m_table->viewport()->mapToGlobal(p));
+        if (m_menu.PopupMenu()) m_menu.PopupMenu()->popup(m_table->viewport()->mapToGlobal(p));
     });
     resize(640, 300);
 }
 
-QTableWidgetItem* TGraphGrid::cell(int row, int column) { return m_table->item(row, column); }
+QTableWidgetItem* TGraphGrid::cell(int row, int column)
+{
+    return m_table->item(row, column);
+}
 
 QString TGraphGrid::CellText(int row, int column) const
 {
@@ -84,15 +89,13 @@ QString TGraphGrid::CellText(int row, int column) const
 
 void TGraphGrid::setCell(int row, int column, const QString& text)
 {
-    if (QTableWidgetItem* item = cell(row, column); item && item->text() != text)
-        item->setText(text);
+    if (QTableWidgetItem* item = cell(row, column); item && item->text() != text) item->setText(text);
 }
 
 int TGraphGrid::slotAtRow(int row) const
 {
     for (int n = 0; n < SlotCount; ++n)
-        if (m_menu.Model().Slot(n).GridRow == row)
-            return n;
+        if (m_menu.Model().Slot(n).GridRow == row) return n;
     return -1;
 }
 
@@ -101,17 +104,20 @@ void TGraphGrid::FillLabelsAndColours()
     const TGraphModel& model = m_menu.Model();
     m_updating = true;
     const QString seconds = Translations::tr("IDS_SECONDS");
-    setCell(RunTimeRow, CheckColumn, Translations::tr("IDS_RUNTIME"));
+    setCell(RunTimeRow, CheckColumn, Translations::tr("IDS_GRIDRUNTIME"));
     setCell(CursorRow, CheckColumn,
             Translations::tr("IDS_CURSOR") + QStringLiteral(" (") +
-                (model.GraphType == TGraphType::SpeedDistance ? DistanceUnitName() : seconds) + QLatin1Char(')'));
+                (model.GraphType == TGraphType::SpeedDistance ? DistanceUnitName() : seconds) +
+                QLatin1Char(')'));
     setCell(SpeedRow, LabelColumn,
             model.GraphType == TGraphType::DistanceTime
-                ? Translations::tr("IDS_DISTANCE") + QStringLiteral(" (") + DistanceUnitName() + QLatin1Char(')')
+                ? Translations::tr("IDS_DISTANCE") + QStringLiteral(" (") + DistanceUnitName() +
+                      QLatin1Char(')')
                 : Translations::tr("IDS_SPEED") + QStringLiteral(" (") + SpeedUnitName() + QLatin1Char(')'));
     cell(SpeedRow, CheckColumn)->setCheckState(model.MainTraceShown ? Qt::Checked : Qt::Unchecked);
     const QColor hidden = QColor::fromRgba(HiddenColour);
-    cell(SpeedRow, LabelColumn)->setForeground(model.MainTraceShown ? QColor::fromRgba(RunDrawColour(model, 1)) : hidden);
+    cell(SpeedRow, LabelColumn)
+        ->setForeground(model.MainTraceShown ? QColor::fromRgba(RunDrawColour(model, 1)) : hidden);
     for (int r = 1; r <= RunCount; ++r) {
         const QColor colour = model.MainTraceShown ? QColor::fromRgba(RunDrawColour(model, r)) : hidden;
         cell(SpeedRow, RunColumn(r))->setForeground(colour);
@@ -120,13 +126,14 @@ void TGraphGrid::FillLabelsAndColours()
     for (int n = 0; n < SlotCount; ++n) {
         const TChannelInfo& info = model.Slot(n);
         const int row = info.GridRow;
-        if (row < SpeedRow + 1 || row >= RowCount)
-            continue;
+        if (row < SpeedRow + 1 || row >= RowCount) continue;
         setCell(row, LabelColumn, info.Name + QStringLiteral(" (") + info.Units + QLatin1Char(')'));
         cell(row, CheckColumn)->setCheckState(info.Visible ? Qt::Checked : Qt::Unchecked);
-        cell(row, LabelColumn)->setForeground(info.Visible ? QColor::fromRgba(SlotDrawColour(model, n, 1)) : hidden);
+        cell(row, LabelColumn)
+            ->setForeground(info.Visible ? QColor::fromRgba(SlotDrawColour(model, n, 1)) : hidden);
         for (int r = 1; r <= RunCount; ++r)
-            cell(row, RunColumn(r))->setForeground(info.Visible ? QColor::fromRgba(SlotDrawColour(model, n, r)) : hidden);
+            cell(row, RunColumn(r))
+                ->setForeground(info.Visible ? QColor::fromRgba(SlotDrawColour(model, n, r)) : hidden);
     }
     m_updating = false;
 }
@@ -134,12 +141,10 @@ void TGraphGrid::FillLabelsAndColours()
 void TGraphGrid::SetupRunColumn(int run)
 {
     const TRunData* data = m_menu.Model().Run(run);
-    if (!data)
-        return;
+    if (!data) return;
     setCell(HeaderRow, RunColumn(run), data->FileName);
     std::optional<double> last;
-    if (data->SampleCount > 0)
-        last = data->Time[size_t(data->SampleCount - 1)];
+    if (data->SampleCount > 0) last = data->Time[size_t(data->SampleCount - 1)];
     setCell(RunTimeRow, RunColumn(run), RunTimeText(last));
     FillLabelsAndColours();
     ResizeColumns();
@@ -147,8 +152,7 @@ void TGraphGrid::SetupRunColumn(int run)
 
 void TGraphGrid::ClearRunColumn(int run)
 {
-    if (run < 1 || run > RunCount)
-        return;
+    if (run < 1 || run > RunCount) return;
     for (int row = 0; row < RowCount; ++row)
         setCell(row, RunColumn(run), QString());
     ResizeColumns();
@@ -156,34 +160,31 @@ void TGraphGrid::ClearRunColumn(int run)
 
 void TGraphGrid::RefreshAtCursor(bool seekVideo)
 {
-    (void)seekVideo; // the video windows follow once they exist
     TGraphModel& model = m_menu.Model();
     TGraphChart* chart = m_menu.Chart();
-    if (!chart || !model.RunExists(1) || chart->CursorX() < 0)
-        return;
+    if (!chart || !model.RunExists(1) || chart->CursorX() < 0) return;
     const double x = chart->CursorX();
     const QString dashes = QString::fromLatin1(NoValueText);
     QString run1Cursor;
     m_table->setUpdatesEnabled(false);
     for (int r = 1; r <= RunCount; ++r) {
-        if (!model.RunExists(r))
-            continue;
+        if (!model.RunExists(r)) continue;
         const TGridColumn column = GridColumnAt(model, r, x, run1Cursor);
-        if (r == 1)
-            run1Cursor = column.Cursor;
+        if (r == 1) run1Cursor = column.Cursor;
         const int col = RunColumn(r);
         if (column.Outside) {
             for (int row = CursorRow; row < RowCount; ++row)
                 setCell(row, col, dashes);
             continue;
         }
+        if (TVideo* video = m_menu.Video(r); video && seekVideo)
+            if (const std::optional<TVideoPosition> position = VideoPositionAt(model, r, column))
+                video->SeekTo(position->FileIndex, position->Time);
         setCell(CursorRow, col, column.Cursor);
-        if (model.SpeedGridRow >= 0)
-            setCell(SpeedRow, col, column.Speed);
+        if (model.SpeedGridRow >= 0) setCell(SpeedRow, col, column.Speed);
         for (int n = 0; n < SlotCount; ++n) {
             const int row = model.Slot(n).GridRow;
-            if (row > SpeedRow && row < RowCount)
-                setCell(row, col, column.Slots[size_t(n)]);
+            if (row > SpeedRow && row < RowCount) setCell(row, col, column.Slots[size_t(n)]);
         }
     }
     m_table->setUpdatesEnabled(true);
@@ -191,11 +192,14 @@ void TGraphGrid::RefreshAtCursor(bool seekVideo)
         for (int r = 1; r <= RunCount; ++r) {
             const std::optional<TSampleAt> at = model.SampleIndexAt(r, x);
             // A run the cursor lies outside keeps its map position.
-            if (at && at->Inside())
-                map->SetPositionCursor(r, at->Index);
+            if (at && at->Inside()) map->SetPositionCursor(r, at->Index);
         }
         map->RedrawCursors();
     }
+    if (chart->MeasureBandShown())
+        chart->FollowCursorWithBand();
+    else if (TGraphCircuit* map = m_menu.Map())
+        map->UpdateStraightLineCaption();
 }
 
 void TGraphGrid::ApplyShowSelected(bool on)
@@ -218,8 +222,7 @@ void TGraphGrid::ResizeColumns()
     for (int r = 1; r <= RunCount; ++r) {
         const bool loaded = m_menu.Model().RunExists(r);
         m_table->setColumnHidden(RunColumn(r), !loaded);
-        if (loaded)
-            m_table->setColumnWidth(RunColumn(r), b - 1);
+        if (loaded) m_table->setColumnWidth(RunColumn(r), b - 1);
     }
 }
 
@@ -231,18 +234,15 @@ void TGraphGrid::resizeEvent(QResizeEvent* event)
 
 void TGraphGrid::checkBoxChanged(QTableWidgetItem* item)
 {
-    if (m_updating || !item || item->column() != CheckColumn || item->row() < SpeedRow)
-        return;
-    if (!m_menu.Model().RunExists(1))
-        return;
+    if (m_updating || !item || item->column() != CheckColumn || item->row() < SpeedRow) return;
+    if (!m_menu.Model().RunExists(1)) return;
     const bool on = item->checkState() == Qt::Checked;
     if (item->row() == m_menu.Model().SpeedGridRow) {
         m_menu.ShowMainTrace(on);
         return;
     }
     const int slot = slotAtRow(item->row());
-    if (slot >= 0)
-        m_menu.ShowChannel(slot, on);
+    if (slot >= 0) m_menu.ShowChannel(slot, on);
 }
 
 void TGraphGrid::quickSearch(QChar key)
@@ -255,11 +255,9 @@ void TGraphGrid::quickSearch(QChar key)
     };
     int found = -1;
     for (int row = start + 1; row < RowCount && found < 0; ++row)
-        if (matches(row))
-            found = row;
+        if (matches(row)) found = row;
     for (int row = SpeedRow; row <= start && found < 0; ++row)
-        if (matches(row))
-            found = row;
+        if (matches(row)) found = row;
     if (found < 0) {
         m_table->clearSelection();
         return;
@@ -292,4 +290,10 @@ void TGraphGrid::keyPressEvent(QKeyEvent* event)
         m_menu.Close();
     else
         QWidget::keyPressEvent(event);
+}
+
+bool TGraphGrid::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) m_menu.WindowActivated(this);
+    return QWidget::event(event);
 }

@@ -8,7 +8,8 @@ class QTableWidget;
 class QTableWidgetItem;
 class TGraphMenu;
 
-class TGraphGrid : public QWidget {
+class TGraphGrid : public QWidget
+{
     Q_OBJECT
 public:
     static constexpr int RowCount = 69;
@@ -41,6 +42,7 @@ public:
     void ResizeColumns();
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,7 +7,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // Values in the data are decimal numbers held in binary: a hundredth may sit a few ulps below itself.
 constexpr double TruncationSlack = 1e-7;
@@ -24,24 +25,24 @@ constexpr int TimeSlot = 17;
 
 QString TruncatedText(double value)
 {
-    if (!std::isfinite(value))
-        return QString::fromLatin1(NoValueText);
+    if (!std::isfinite(value)) return QString::fromLatin1(NoValueText);
     return QLocale::c().toString(truncatedHundredths(value), 'f', 2);
 }
 
-double RoundTo4(double value) { return std::isfinite(value) ? std::round(value * 10000.0) / 10000.0 : value; }
+double RoundTo4(double value)
+{
+    return std::isfinite(value) ? std::round(value * 10000.0) / 10000.0 : value;
+}
 
 QString FixedText(double value, int decimals)
 {
-    if (!std::isfinite(value))
-        return QString::fromLatin1(NoValueText);
+    if (!std::isfinite(value)) return QString::fromLatin1(NoValueText);
     return QLocale::c().toString(value, 'f', std::clamp(decimals, 0, 9));
 }
 
 QString RunTimeText(std::optional<double> seconds)
 {
-    if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
-        return QString();
+    if (!seconds || !std::isfinite(*seconds) || *seconds < 0) return QString();
     const double t = *seconds + TruncationSlack;
     const long long whole = static_cast<long long>(std::trunc(t));
     const long long minutes = whole / 60;
@@ -58,8 +59,7 @@ QString RunTimeText(std::optional<double> seconds)
 std::optional<TCursorFraction> CursorFraction(const TRunData& run, TGraphType type, int c, double x)
 {
     const int last = run.SampleCount - 1;
-    if (c < 0 || c > last)
-        return std::nullopt;
+    if (c < 0 || c > last) return std::nullopt;
     const int next = std::min(c + 1, last);
     const double s0 = RoundTo4(run.MainYAt(c, TGraphType::SpeedTime));
     const double s1 = RoundTo4(run.MainYAt(next, TGraphType::SpeedTime));
@@ -73,8 +73,7 @@ std::optional<TCursorFraction> CursorFraction(const TRunData& run, TGraphType ty
     case TGraphType::SpeedDistance: {
         const double d0 = RoundTo4(run.XAt(c, type));
         const double d1 = RoundTo4(run.XAt(next, type));
-        if (d1 == d0)
-            return out; // two samples at one distance: no fraction and no speed
+        if (d1 == d0) return out; // two samples at one distance: no fraction and no speed
         out.Percent = (x - d0) / (d1 - d0) * 100.0;
         break;
     }
@@ -85,7 +84,8 @@ std::optional<TCursorFraction> CursorFraction(const TRunData& run, TGraphType ty
     return out;
 }
 
-namespace {
+namespace
+{
 
 QString slotText(const TGraphModel& model, const TRunData& run, int slot, const TGridColumn& column,
                  const QString& run1Cursor)
@@ -95,14 +95,10 @@ QString slotText(const TGraphModel& model, const TRunData& run, int slot, const 
     const bool atLast = c >= run.SampleCount - 1;
     const double a = run.SlotValue(slot, c);
     const double b = atLast ? a : run.SlotValue(slot, c + 1);
-    if (std::isnan(a) || std::isnan(b))
-        return QString::fromLatin1(NoValueText);
-    if (slot == TimeSlot && model.GraphType == TGraphType::SpeedTime)
-        return run1Cursor;
-    if (!info.Interpolate)
-        return FixedText(a, info.Decimals);
-    if (model.GraphType == TGraphType::DistanceTime)
-        return QString::fromLatin1(NoValueText);
+    if (std::isnan(a) || std::isnan(b)) return QString::fromLatin1(NoValueText);
+    if (slot == TimeSlot && model.GraphType == TGraphType::SpeedTime) return run1Cursor;
+    if (!info.Interpolate) return FixedText(a, info.Decimals);
+    if (model.GraphType == TGraphType::DistanceTime) return QString::fromLatin1(NoValueText);
     const double ra = RoundTo4(a), rb = RoundTo4(b);
     return FixedText(ra - (ra - rb) * column.Percent / 100.0, info.Decimals);
 }
@@ -114,16 +110,13 @@ TGridColumn GridColumnAt(const TGraphModel& model, int run, double x, const QStr
     TGridColumn column;
     const TRunData* data = model.Run(run);
     const std::optional<TSampleAt> at = model.SampleIndexAt(run, x);
-    if (!data || !at || !at->Inside())
-        return column;
+    if (!data || !at || !at->Inside()) return column;
     column.Sample = at->Index;
     const std::optional<TCursorFraction> fraction = CursorFraction(*data, model.GraphType, at->Index, x);
     if (fraction) {
         column.Percent = fraction->Percent;
-        if (column.Percent < 100.0 && at->Index == data->SampleCount - 1)
-            column.Percent = 0.0;
-        if (column.Percent > 100.0)
-            return column;
+        if (column.Percent < 100.0 && at->Index == data->SampleCount - 1) column.Percent = 0.0;
+        if (column.Percent > 100.0) return column;
         column.Cursor = TruncatedText(x);
         column.Speed = TruncatedText(fraction->Speed);
     } else {
@@ -132,8 +125,7 @@ TGridColumn GridColumnAt(const TGraphModel& model, int run, double x, const QStr
     column.Outside = false;
     const QString cursor = run == 1 ? column.Cursor : run1Cursor;
     for (int n = 0; n < SlotCount; ++n) {
-        if (model.Slot(n).GridRow >= 0)
-            column.Slots[size_t(n)] = slotText(model, *data, n, column, cursor);
+        if (model.Slot(n).GridRow >= 0) column.Slots[size_t(n)] = slotText(model, *data, n, column, cursor);
     }
     return column;
 }
@@ -141,14 +133,14 @@ TGridColumn GridColumnAt(const TGraphModel& model, int run, double x, const QStr
 std::optional<TVideoPosition> VideoPositionAt(const TGraphModel& model, int run, const TGridColumn& column)
 {
     const TRunData* data = model.Run(run);
-    if (!data || column.Outside)
-        return std::nullopt;
+    if (!data || column.Outside) return std::nullopt;
     const TChannelBase* index = model.Globals().ChannelById(GraphChannel::AviFileIndex);
     const TChannelBase* sync = model.Globals().ChannelById(GraphChannel::AviSyncTime);
     const int c = column.Sample;
     if (!index || !sync || c >= std::min<qint64>(sync->GetLength(run), data->SampleCount))
         return std::nullopt;
-    const int next = int(std::min<qint64>(c + 1, std::min<qint64>(sync->GetLength(run), data->SampleCount) - 1));
+    const int next =
+        int(std::min<qint64>(c + 1, std::min<qint64>(sync->GetLength(run), data->SampleCount) - 1));
     const double t0 = sync->ValueAsDouble(run, c);
     const double t1 = sync->ValueAsDouble(run, next);
     return TVideoPosition{int(index->ValueAsDouble(run, c)), t0 + column.Percent * (t1 - t0) / 100.0};

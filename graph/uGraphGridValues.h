@@ -27,8 +27,8 @@ QString RunTimeText(std::optional<double> seconds);
 
 /// The position of the cursor between two samples.
 struct TCursorFraction {
-    double Percent = 0.0;   ///< 0..100 between sample c and c + 1; above 100 past the sample period
-    double Speed = 0.0;     ///< the main trace interpolated at the cursor
+    double Percent = 0.0; ///< 0..100 between sample c and c + 1; above 100 past the sample period
+    double Speed = 0.0;   ///< the main trace interpolated at the cursor
 };
 
 /// Where x lies between sample \a c and c + 1 of \a run, and the speed there; nothing in a distance/time
@@ -37,11 +37,11 @@ std::optional<TCursorFraction> CursorFraction(const TRunData& run, TGraphType ty
 
 /// One run's column of the grid at the cursor.
 struct TGridColumn {
-    bool Outside = true;  ///< the cursor lies outside the run: rows 2..68 show NoValueText
-    int Sample = 0;       ///< the sample at or before the cursor (valid when not Outside)
-    double Percent = 0.0; ///< the fraction towards the next sample
-    QString Cursor;       ///< row 2
-    QString Speed;        ///< the speed row; empty when the run has no fraction
+    bool Outside = true;                  ///< the cursor lies outside the run: rows 2..68 show NoValueText
+    int Sample = 0;                       ///< the sample at or before the cursor (valid when not Outside)
+    double Percent = 0.0;                 ///< the fraction towards the next sample
+    QString Cursor;                       ///< row 2
+    QString Speed;                        ///< the speed row; empty when the run has no fraction
     std::array<QString, SlotCount> Slots; ///< the slots' cells; only slots with a grid row are filled
 };
 

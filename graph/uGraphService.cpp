@@ -12,8 +12,7 @@ TGraphService::TGraphService(TGlobalVariables& globals, TGraphHooks hooks)
     // Without a configuration of its own the graph starts from the built-in defaults, once.
     if (!m_hooks.LoadGraphDefaults)
         m_hooks.LoadGraphDefaults = [this] {
-            if (!m_defaultsApplied)
-                ApplyGraphDefaults(m_globals);
+            if (!m_defaultsApplied) ApplyGraphDefaults(m_globals);
             m_defaultsApplied = true;
         };
 }
@@ -22,11 +21,11 @@ TGraphService::~TGraphService() = default;
 
 void TGraphService::Create()
 {
-    if (m_menu)
-        return;
+    if (m_menu) return;
     m_menu = std::make_unique<TGraphMenu>(m_globals, m_hooks);
     // A close asked from inside the module's own windows waits until their handlers have returned.
-    connect(m_menu.get(), &TGraphMenu::closeRequested, this, [this] { QTimer::singleShot(0, this, [this] { Close(); }); });
+    connect(m_menu.get(), &TGraphMenu::closeRequested, this,
+            [this] { QTimer::singleShot(0, this, [this] { Close(); }); });
 }
 
 void TGraphService::ShowGraph()
@@ -37,26 +36,28 @@ void TGraphService::ShowGraph()
 
 void TGraphService::LoadRun(int tag)
 {
-    if (m_menu)
-        m_menu->LoadRun(tag);
+    if (m_menu) m_menu->LoadRun(tag);
 }
 
-void TGraphService::OpenAsDialog(int, int, int)
+void TGraphService::OpenAsDialog(int a, int b, int c)
 {
-    // The report generator's ranges open as the main run until its own dialog exists.
-    ShowGraph();
+    Create();
+    m_menu->OpenAsDialog(a, b, c);
 }
 
 void TGraphService::SuspendGraphWindows(bool suspend, bool hide)
 {
-    if (m_menu)
-        m_menu->SuspendGraphWindows(suspend, hide);
+    if (m_menu) m_menu->SuspendGraphWindows(suspend, hide);
+}
+
+void TGraphService::RedrawGateMarkers()
+{
+    if (m_menu) m_menu->RedrawGateMarkers();
 }
 
 void TGraphService::Close()
 {
-    if (!m_menu)
-        return;
+    if (!m_menu) return;
     // The compare run slots are emptied with the module; run slot 1 keeps the main file.
     TFileData& files = m_globals.FileData;
     for (int slot = 2; slot <= 4; ++slot) {

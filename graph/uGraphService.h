@@ -7,7 +7,8 @@
 
 #include <memory>
 
-class TGraphService : public QObject, public IGraphService {
+class TGraphService : public QObject, public IGraphService
+{
     Q_OBJECT
 public:
     /// \a globals must outlive the service.
@@ -20,9 +21,9 @@ public:
     void LoadRun(int tag) override;
     void OpenAsDialog(int a, int b, int c) override;
     void SuspendGraphWindows(bool suspend, bool hide) override;
-    void RedrawGateMarkers() override {}
+    void RedrawGateMarkers() override;
     void Close() override;
-    bool ActivateNavigator() override { return false; }
+    bool ActivateNavigator() override { return m_menu && m_menu->ActivateNavigator(); }
     bool LinkDeviationNavigator() override { return false; }
     QObject* DeviationWindow() override { return nullptr; }
 

@@ -5,11 +5,17 @@
 #include "core/uGlobal_Variables.h"
 #include "core/uRegistryRoutines.h"
 
-namespace {
+namespace
+{
 
 constexpr double StoredAutomaticMaximum = 30.0;
 
-QString placeSection(const QString& window) { return QStringLiteral("\\Window Positions\\Graph\\") + window; }
+// A name is one of the graph's windows; a name starting with a backslash is a whole section.
+QString placeSection(const QString& window)
+{
+    return window.startsWith(QLatin1Char('\\')) ? window
+                                                : QStringLiteral("\\Window Positions\\Graph\\") + window;
+}
 
 void storeAxis(TExtraAxis& stored, const TCustomAxis& axis)
 {
@@ -27,8 +33,7 @@ void storeAxis(TExtraAxis& stored, const TCustomAxis& axis)
 
 void StoreGraphSettings(const TGraphModel& model, TGlobalVariables& globals, bool showSelected)
 {
-    if (!model.RunExists(1))
-        return;
+    if (!model.RunExists(1)) return;
     TGraphModuleData& data = globals.GraphModuleData;
     data.GraphType = int(model.GraphType);
     data.ShowSelectedOnly = showSelected;
@@ -36,7 +41,8 @@ void StoreGraphSettings(const TGraphModel& model, TGlobalVariables& globals, boo
     data.MainAxis.Symmetric = model.MainAxis.Symmetric ? 1 : 0;
     data.MainAxis.AutoScale = model.LeftAxisRange.Automatic ? 1 : 0;
     // A manual range is the user's: it must come back from the file, not as 0..30.
-    data.MainAxis.Maximum = model.LeftAxisRange.Automatic ? StoredAutomaticMaximum : model.LeftAxisRange.Maximum;
+    data.MainAxis.Maximum =
+        model.LeftAxisRange.Automatic ? StoredAutomaticMaximum : model.LeftAxisRange.Maximum;
     data.MainAxis.Minimum = model.LeftAxisRange.Automatic ? 0.0 : model.LeftAxisRange.Minimum;
     for (int n = 0; n < SlotCount; ++n)
         storeAxis(data.ExtraAxes[size_t(n)], model.Slot(n).Axis);
@@ -49,8 +55,7 @@ void StoreGraphSettings(const TGraphModel& model, TGlobalVariables& globals, boo
     }
     for (int n = 0; n < SlotCount; ++n) {
         TChannelBase* channel = model.SourceChannel(n);
-        if (!channel)
-            continue;
+        if (!channel) continue;
         const TChannelInfo& info = model.Slot(n);
         channel->SetShown(info.Visible);
         channel->SetAxis(info.AxisIndex);
@@ -62,26 +67,28 @@ void StoreGraphSettings(const TGraphModel& model, TGlobalVariables& globals, boo
 
 void ApplyGraphDefaults(TGlobalVariables& globals)
 {
-    if (TChannelBase* speed = globals.ChannelById(GraphChannel::Speed))
-        speed->SetShown(true);
+    if (TChannelBase* speed = globals.ChannelById(GraphChannel::Speed)) speed->SetShown(true);
     globals.GraphModuleData.MainAxis.AutoScale = 1;
     // Every slot on its own axis until the user shares one.
     const TGraphModel table(globals);
     for (int n = 0; n < SlotCount; ++n) {
-        if (TChannelBase* channel = table.SourceChannel(n))
-            channel->SetAxis(n);
+        if (TChannelBase* channel = table.SourceChannel(n)) channel->SetAxis(n);
         globals.GraphModuleData.ExtraAxes[size_t(n)].AutoScale = 1;
+        globals.GraphModuleData.ExtraAxes[size_t(n)].Visible = 1;
     }
 }
 
 QRect ReadGraphWindowPlace(const QString& window, const QRect& fallback)
 {
     const QString section = placeSection(window);
-    const int top = RegistryRoutines.IntegerValue(section, QStringLiteral("Top"), fallback.top(), RegistryRead, true);
-    const int left = RegistryRoutines.IntegerValue(section, QStringLiteral("Left"), fallback.left(), RegistryRead, true);
-    const int height =
-        RegistryRoutines.IntegerValue(section, QStringLiteral("Height"), fallback.height(), RegistryRead, true);
-    const int width = RegistryRoutines.IntegerValue(section, QStringLiteral("Width"), fallback.width(), RegistryRead, true);
+    const int top =
+        RegistryRoutines.IntegerValue(section, QStringLiteral("Top"), fallback.top(), RegistryRead, true);
+    const int left =
+        RegistryRoutines.IntegerValue(section, QStringLiteral("Left"), fallback.left(), RegistryRead, true);
+    const int height = RegistryRoutines.IntegerValue(section, QStringLiteral("Height"), fallback.height(),
+                                                     RegistryRead, true);
+    const int width =
+        RegistryRoutines.IntegerValue(section, QStringLiteral("Width"), fallback.width(), RegistryRead, true);
     return QRect(left, top, std::max(100, width), std::max(100, height));
 }
 

@@ -18,8 +18,8 @@ void StoreGraphSettings(const TGraphModel& model, TGlobalVariables& globals, boo
 /// left axis scaling itself. Applied once per program run.
 void ApplyGraphDefaults(TGlobalVariables& globals);
 
-/// Where a graph window is kept: "Chart", "Circuit" or "Grid".
-/// The stored place of a graph window, or \a fallback (written back as the stored one) when none is stored.
+/// The stored place of a graph window ("Chart", "Circuit", "Grid", or a whole section such as
+/// "\\Window Positions\\Video\\2"), or \a fallback (written back as the stored one) when none is stored.
 QRect ReadGraphWindowPlace(const QString& window, const QRect& fallback);
 /// Writes a window's place ("Top", "Left", "Height", "Width").
 void WriteGraphWindowPlace(const QString& window, const QRect& place);

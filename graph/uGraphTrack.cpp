@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 constexpr double GlitchMinutes = 100.0;
 constexpr double MetresPerMinute = 1853.0;
@@ -15,16 +16,16 @@ constexpr double FeetPerMinute = 6079.0;
 
 } // namespace
 
-std::vector<QPointF> BuildTrack(const TGlobalVariables& globals, int slot, int count, double offsetX, double offsetY)
+std::vector<QPointF> BuildTrack(const TGlobalVariables& globals, int slot, int count, double offsetX,
+                                double offsetY)
 {
     const TChannelBase* latitude = globals.ChannelById(GraphChannel::Latitude);
     const TChannelBase* longitude = globals.ChannelById(GraphChannel::Longitude);
     std::vector<QPointF> points;
-    if (!latitude || !longitude || count <= 0)
-        return points;
+    if (!latitude || !longitude || count <= 0) return points;
     const TTrackOrigin& origin = globals.SplitInfo;
-    const double k =
-        globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet ? FeetPerMinute : MetresPerMinute;
+    const double k = globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet ? FeetPerMinute
+                                                                                          : MetresPerMinute;
     points.reserve(size_t(count));
     double previousLat = origin.OriginLatitude, previousLon = origin.OriginLongitude;
     double previousDx = 0.0, previousDy = 0.0;
@@ -37,10 +38,8 @@ std::vector<QPointF> BuildTrack(const TGlobalVariables& globals, int slot, int c
         }
         double dx = (origin.OriginLongitude - lon) * origin.LongitudeScale;
         double dy = origin.OriginLatitude - lat;
-        if (!(std::abs(dx) <= GlitchMinutes))
-            dx = previousDx;
-        if (!(std::abs(dy) <= GlitchMinutes))
-            dy = previousDy;
+        if (!(std::abs(dx) <= GlitchMinutes)) dx = previousDx;
+        if (!(std::abs(dy) <= GlitchMinutes)) dy = previousDy;
         points.emplace_back(dx * k + offsetX, -k * dy + offsetY);
         previousDx = dx;
         previousDy = dy;
@@ -70,8 +69,7 @@ TMapView FitTracks(const std::vector<const std::vector<QPointF>*>& tracks)
     bool any = false;
     TMapView view;
     for (const std::vector<QPointF>* track : tracks) {
-        if (!track)
-            continue;
+        if (!track) continue;
         for (const QPointF& p : *track) {
             if (!any) {
                 view = {{p.x(), p.x()}, {p.y(), p.y()}};
@@ -90,8 +88,7 @@ TMapView ZoomMapIn(TMapView view, QPointF centre, bool coarse)
     const double s = view.X.Span();
     const double step = s / (coarse ? 20.0 : 100.0);
     const double h = (s - 2.0 * step) / 2.0;
-    if (!(2.0 * h >= MinimumZoomSpan))
-        return view;
+    if (!(2.0 * h >= MinimumZoomSpan)) return view;
     return {{centre.x() - h, centre.x() + h}, {centre.y() - h, centre.y() + h}};
 }
 

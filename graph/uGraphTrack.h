@@ -13,7 +13,8 @@ class TGlobalVariables;
 /// The positions of run slot \a slot (the first \a count samples) in map units (metres, or feet), shifted by
 /// the run's alignment offsets. Samples with latitude or longitude exactly 0 take the previous position (the
 /// origin for the first); a difference from the origin above 100 minutes takes the previous difference.
-std::vector<QPointF> BuildTrack(const TGlobalVariables& globals, int slot, int count, double offsetX, double offsetY);
+std::vector<QPointF> BuildTrack(const TGlobalVariables& globals, int slot, int count, double offsetX,
+                                double offsetY);
 
 /// The ranges of the map.
 struct TMapView {

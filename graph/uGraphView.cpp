@@ -7,12 +7,9 @@
 
 TAxisRange PaddedRange(TAxisRange range)
 {
-    if (!std::isfinite(range.Lower) || !std::isfinite(range.Upper))
-        return {0.0, 1.0};
-    if (range.Lower > range.Upper)
-        std::swap(range.Lower, range.Upper);
-    if (range.Span() > 0.0)
-        return range;
+    if (!std::isfinite(range.Lower) || !std::isfinite(range.Upper)) return {0.0, 1.0};
+    if (range.Lower > range.Upper) std::swap(range.Lower, range.Upper);
+    if (range.Span() > 0.0) return range;
     const double pad = range.Lower == 0.0 ? 1.0 : std::abs(range.Lower) * 0.05;
     return {range.Lower - (range.Lower == 0.0 ? 0.0 : pad), range.Upper + pad};
 }
@@ -20,10 +17,8 @@ TAxisRange PaddedRange(TAxisRange range)
 TAxisRange ScrollRange(TAxisRange range, bool left, bool coarse)
 {
     double d = range.Span() * (coarse ? 0.1 : 0.01);
-    if (left)
-        d = -d;
-    if (range.Lower + d < 0.0)
-        return {0.0, range.Span()};
+    if (left) d = -d;
+    if (range.Lower + d < 0.0) return {0.0, range.Span()};
     return {range.Lower + d, range.Upper + d};
 }
 
@@ -31,23 +26,20 @@ std::optional<TAxisRange> ZoomInRange(TAxisRange range, bool coarse)
 {
     const double a = range.Span() / (coarse ? 20.0 : 100.0);
     const TAxisRange zoomed{range.Lower + a, range.Upper - a};
-    if (!(zoomed.Span() >= MinimumZoomSpan))
-        return std::nullopt;
+    if (!(zoomed.Span() >= MinimumZoomSpan)) return std::nullopt;
     return zoomed;
 }
 
 std::optional<TAxisRange> ZoomOutRange(TAxisRange range, bool coarse)
 {
     const double a = range.Span() / (coarse ? 20.0 : 100.0);
-    if (range.Lower < a)
-        return std::nullopt;
+    if (range.Lower < a) return std::nullopt;
     return TAxisRange{range.Lower - a, range.Upper + a};
 }
 
 double ClampToRange(double x, TAxisRange range)
 {
-    if (std::isnan(x))
-        return range.Lower;
+    if (std::isnan(x)) return range.Lower;
     return std::clamp(x, range.Lower, std::max(range.Lower, range.Upper));
 }
 
@@ -55,10 +47,8 @@ std::optional<TAxisRange> ValueRange(std::span<const double> ys)
 {
     std::optional<TAxisRange> out;
     for (double y : ys) {
-        if (std::isnan(y))
-            continue;
-        if (!out)
-            out = TAxisRange{y, y};
+        if (std::isnan(y)) continue;
+        if (!out) out = TAxisRange{y, y};
         out->Lower = std::min(out->Lower, y);
         out->Upper = std::max(out->Upper, y);
     }
@@ -80,32 +70,33 @@ TResetRanges ResetAxisRanges(const TGraphModel& model, double storedMainMaximum)
     const TRunData* main = model.Run(1);
     if (!main) {
         out.Bottom = PaddedRange({0.0, 0.0});
-        if (model.LeftAxisRange.Automatic)
-            out.Left = TAxisRange{0.0, 30.0};
+        if (model.LeftAxisRange.Automatic) out.Left = TAxisRange{0.0, 30.0};
         return out;
     }
     double largestX = 0.0;
     double high = storedMainMaximum;
     for (int r = 1; r <= RunCount; ++r) {
         const TRunData* run = model.Run(r);
-        if (!run || run->SampleCount <= 0)
-            continue;
+        if (!run || run->SampleCount <= 0) continue;
         const std::span<const double> xs = run->XArray(model.GraphType);
         if (const auto xr = ValueRange(xs.first(std::min(xs.size(), size_t(run->SampleCount)))))
             largestX = std::max(largestX, xr->Upper);
-        const std::vector<double>& ys = model.GraphType == TGraphType::DistanceTime ? run->Distance : run->Speed;
-        if (const auto yr = ValueRange(ys))
-            high = std::max(high, yr->Upper);
+        const std::vector<double>& ys =
+            model.GraphType == TGraphType::DistanceTime ? run->Distance : run->Speed;
+        if (const auto yr = ValueRange(ys)) high = std::max(high, yr->Upper);
     }
     out.Bottom = PaddedRange({0.0, largestX});
-    if (model.LeftAxisRange.Automatic)
-        out.Left = TAxisRange{0.0, std::max(high, 30.0)};
+    if (model.LeftAxisRange.Automatic) out.Left = TAxisRange{0.0, std::max(high, 30.0)};
     return out;
 }
 
-namespace {
+namespace
+{
 
-double drawn(double y) { return std::isnan(y) ? 0.0 : y; }
+double drawn(double y)
+{
+    return std::isnan(y) ? 0.0 : y;
+}
 
 void keep(TDecimated& out, std::span<const double> xs, std::span<const double> ys, size_t i)
 {
@@ -115,12 +106,12 @@ void keep(TDecimated& out, std::span<const double> xs, std::span<const double> y
 
 } // namespace
 
-TDecimated DecimateSeries(std::span<const double> xs, std::span<const double> ys, TAxisRange visible, int pixels)
+TDecimated DecimateSeries(std::span<const double> xs, std::span<const double> ys, TAxisRange visible,
+                          int pixels)
 {
     TDecimated out;
     const size_t n = std::min(xs.size(), ys.size());
-    if (n == 0)
-        return out;
+    if (n == 0) return out;
     const auto begin = xs.begin();
     size_t first = size_t(std::lower_bound(begin, begin + ptrdiff_t(n), visible.Lower) - begin);
     size_t last = size_t(std::upper_bound(begin, begin + ptrdiff_t(n), visible.Upper) - begin); // one past
@@ -142,21 +133,18 @@ TDecimated DecimateSeries(std::span<const double> xs, std::span<const double> ys
     size_t i = innerFirst;
     while (i < innerLast) {
         const double bucketEnd =
-            width > 0.0 ? visible.Lower + width * (std::floor((xs[i] - visible.Lower) / width) + 1.0) : visible.Upper;
+            width > 0.0 ? visible.Lower + width * (std::floor((xs[i] - visible.Lower) / width) + 1.0)
+                        : visible.Upper;
         size_t lowest = i, highest = i;
         size_t j = i;
         for (; j < innerLast && (xs[j] < bucketEnd || j == i); ++j) {
-            if (drawn(ys[j]) < drawn(ys[lowest]))
-                lowest = j;
-            if (drawn(ys[j]) > drawn(ys[highest]))
-                highest = j;
+            if (drawn(ys[j]) < drawn(ys[lowest])) lowest = j;
+            if (drawn(ys[j]) > drawn(ys[highest])) highest = j;
         }
         keep(out, xs, ys, std::min(lowest, highest));
-        if (lowest != highest)
-            keep(out, xs, ys, std::max(lowest, highest));
+        if (lowest != highest) keep(out, xs, ys, std::max(lowest, highest));
         i = j;
     }
-    if (innerLast > first)
-        keep(out, xs, ys, innerLast);
+    if (innerLast > first) keep(out, xs, ys, innerLast);
     return out;
 }

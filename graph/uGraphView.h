@@ -64,4 +64,5 @@ struct TDecimated {
     std::vector<double> X;
     std::vector<double> Y;
 };
-TDecimated DecimateSeries(std::span<const double> xs, std::span<const double> ys, TAxisRange visible, int pixels);
+TDecimated DecimateSeries(std::span<const double> xs, std::span<const double> ys, TAxisRange visible,
+                          int pixels);

@@ -1388,6 +1388,389 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_NOTSAVED">
         <source>Formula not saved</source>
         <translation>Formel nicht gespeichert</translation>
+    <message id="IDS_VISIBLE">
+        <source>Visible</source>
+        <translation>Sichtbar</translation>
+    </message>
+    <message id="IDS_NAME">
+        <source>Channel Name</source>
+        <translation>Kanalname</translation>
+    </message>
+    <message id="IDS_SMOOTH">
+        <source>Smoothing</source>
+        <translation>Glättung</translation>
+    </message>
+    <message id="IDS_AXIS">
+        <source>Axis</source>
+        <translation>Achse</translation>
+    </message>
+    <message id="IDS_AXISTITLE">
+        <source>Axis Title</source>
+        <translation>Achsentitel</translation>
+    </message>
+    <message id="IDS_MIN">
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message id="IDS_MAX">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="IDS_AUTOSCALE">
+        <source>AutoScale</source>
+        <translation>Autoskalierung</translation>
+    </message>
+    <message id="IDS_SYMETRICAL">
+        <source>Symetrical</source>
+        <translation>Symmetrisch</translation>
+    </message>
+    <message id="IDS_POSITION">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="IDS_LEFT">
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message id="IDS_RIGHT">
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message id="IDS_CHANNELSETUP">
+        <source>Channel Set-Up</source>
+        <translation>Kanaleinstellungen</translation>
+    </message>
+    <message id="IDS_AXISSETUP">
+        <source>Axis Set-Up</source>
+        <translation>Achseneinstellungen</translation>
+    </message>
+    <message id="IDS_APPLY">
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message id="IDS_CHANNELSCALING">
+        <source>Channel scaling &amp;&amp; Axis setup</source>
+        <translation>Kanalskalierung &amp;&amp; Achsen</translation>
+    </message>
+    <message id="IDS_AXISRANGEERROR">
+        <source>Axis range error -</source>
+        <translation>Fehler im Achsenbereich -</translation>
+    </message>
+    <message id="IDS_MAXMINERROR">
+        <source>Maximum MUST be greater than minimum</source>
+        <translation>Das Maximum MUSS größer als das Minimum sein</translation>
+    </message>
+    <message id="IDS_LEFTAXIS">
+        <source>Left Axis</source>
+        <translation>Linke Achse</translation>
+    </message>
+    <message id="IDS_CANCEL">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="IDS_STARTSET">
+        <source>Start Finish line has been set</source>
+        <translation>Start-/Ziellinie wurde gesetzt</translation>
+    </message>
+    <message id="IDS_FINISHSET">
+        <source>Finish line has been set</source>
+        <translation>Ziellinie wurde gesetzt</translation>
+    </message>
+    <message id="IDS_SET">
+        <source>has been set</source>
+        <translation>wurde gesetzt</translation>
+    </message>
+    <message id="IDS_NOSPLITSLEFT">
+        <source>No more splits available</source>
+        <translation>Keine Zwischenzeiten mehr verfügbar</translation>
+    </message>
+    <message id="IDS_CLEARSPLITS">
+        <source>Clear all Start / Finish &amp;&amp; Split information?</source>
+        <translation>Alle Start-/Ziel- &amp;&amp; Zwischenzeitdaten löschen?</translation>
+    </message>
+    <message id="IDS_SPLITCLEARED">
+        <source>Split information has been cleared</source>
+        <translation>Die Zwischenzeitdaten wurden gelöscht</translation>
+    </message>
+    <message id="IDS_STARTMEASURE">
+        <source>Position cursor for start point and press spacebar</source>
+        <translation>Cursor auf den Startpunkt setzen und Leertaste drücken</translation>
+    </message>
+    <message id="IDS_ENDMEASURE">
+        <source>Start Point Set, Position cursor and press spacebar to set end point</source>
+        <translation>Startpunkt gesetzt, Cursor positionieren und Leertaste für den Endpunkt drücken</translation>
+    </message>
+    <message id="IDS_PRINT">
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message id="IDS_PNGFILES">
+        <source>PNG pictures</source>
+        <translation>PNG-Bilder</translation>
+    </message>
+    <message id="IDS_JPEGFILES">
+        <source>JPEG pictures</source>
+        <translation>JPEG-Bilder</translation>
+    </message>
+    <message id="IDS_PDFDOCUMENTS">
+        <source>PDF documents</source>
+        <translation>PDF-Dokumente</translation>
+    </message>
+    <message id="IDS_EXPORTCHART">
+        <source>Export Chart</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message id="IDS_EXPORTMAP">
+        <source>Export Map</source>
+        <translation>Karte exportieren</translation>
+    </message>
+    <message id="IDS_MEASURE">
+        <source>Graph Measure</source>
+        <translation>Grafikmessung</translation>
+    </message>
+    <message id="IDS_SETSTARTGATE">
+        <source>Set Start / Finish (Spacebar)</source>
+        <translation>Start / Ziel setzen (Leertaste)</translation>
+    </message>
+    <message id="IDS_SETFINISHGATE">
+        <source>Set Finish (Shift + Spacebar)</source>
+        <translation>Ziel setzen (Umschalt + Leertaste)</translation>
+    </message>
+    <message id="IDS_SETSPLITGATE">
+        <source>Set Split (S)</source>
+        <translation>Zwischenzeit setzen (S)</translation>
+    </message>
+    <message id="IDS_CLEARSPLITGATES">
+        <source>Clear All (C)</source>
+        <translation>Alle löschen (C)</translation>
+    </message>
+    <message id="IDS_SPLITINFOONCHART">
+        <source>Show Split Info on Graph Chart</source>
+        <translation>Zwischenzeiten im Diagramm anzeigen</translation>
+    </message>
+    <message id="IDS_PICTUREFILES">
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message id="IDS_MAPBACKGROUND">
+        <source>Map Background</source>
+        <translation>Kartenhintergrund</translation>
+    </message>
+    <message id="IDS_LOADBACKGROUND">
+        <source>Load Background</source>
+        <translation>Hintergrund laden</translation>
+    </message>
+    <message id="IDS_CLEARBACKGROUND">
+        <source>Clear Background</source>
+        <translation>Hintergrund entfernen</translation>
+    </message>
+    <message id="IDS_CANNOTREADPICTURE">
+        <source>Cannot read the picture %1</source>
+        <translation>Das Bild %1 kann nicht gelesen werden</translation>
+    </message>
+    <message id="IDS_MOVESPLIT">
+        <source>Move split position</source>
+        <translation>Zwischenzeit verschieben</translation>
+    </message>
+    <message id="IDS_SELECTSPLIT">
+        <source>Select point to move</source>
+        <translation>Zu verschiebenden Punkt wählen</translation>
+    </message>
+    <message id="IDS_NUM4SPLIT">
+        <source>split point</source>
+        <translation>Zwischenzeitpunkt</translation>
+    </message>
+    <message id="IDS_INVALIDSPLITNUMBER">
+        <source>Invalid split number entered</source>
+        <translation>Ungültige Zwischenzeitnummer</translation>
+    </message>
+    <message id="IDS_DELETESPLIT">
+        <source>Delete split position</source>
+        <translation>Zwischenzeit löschen</translation>
+    </message>
+    <message id="IDS_SELECTSPLITDELETE">
+        <source>Select point to delete</source>
+        <translation>Zu löschenden Punkt wählen</translation>
+    </message>
+    <message id="IDS_NUMSF">
+        <source>S - start finish line</source>
+        <translation>S - Start-/Ziellinie</translation>
+    </message>
+    <message id="IDS_NUMF">
+        <source>F - finish line</source>
+        <translation>F - Ziellinie</translation>
+    </message>
+    <message id="IDS_CLEARED">
+        <source>cleared</source>
+        <translation>gelöscht</translation>
+    </message>
+    <message id="IDS_STARTFINISHCLEARED">
+        <source>Start finish cleared</source>
+        <translation>Start/Ziel gelöscht</translation>
+    </message>
+    <message id="IDS_FINISHCLEARED">
+        <source>Finish cleared</source>
+        <translation>Ziel gelöscht</translation>
+    </message>
+    <message id="IDS_FILENOTFOUND">
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message id="IDS_PLAYBACKWILLBEAFFECTED">
+        <source>Playback will be affected</source>
+        <translation>Die Wiedergabe wird beeinträchtigt</translation>
+    </message>
+    <message id="IDS_GRIDRUNTIME">
+        <source>Run Time</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message id="IDS_CHARTSETUP">
+        <source>Chart Set-up</source>
+        <translation>Diagrammeinstellungen</translation>
+    </message>
+    <message id="IDS_MARGINLEFT">
+        <source>Left margin</source>
+        <translation>Linker Rand</translation>
+    </message>
+    <message id="IDS_MARGINRIGHT">
+        <source>Right margin</source>
+        <translation>Rechter Rand</translation>
+    </message>
+    <message id="IDS_MARGINTOP">
+        <source>Top margin</source>
+        <translation>Oberer Rand</translation>
+    </message>
+    <message id="IDS_MARGINBOTTOM">
+        <source>Bottom margin</source>
+        <translation>Unterer Rand</translation>
+    </message>
+    <message id="IDS_LINEWIDTH">
+        <source>Line width</source>
+        <translation>Linienbreite</translation>
+    </message>
+    <message id="IDS_SETSTART">
+        <source>Position cursor and press Spacebar to set start point</source>
+        <translation>Cursor positionieren und Leertaste für den Startpunkt drücken</translation>
+    </message>
+    <message id="IDS_STRAIGHTLINE">
+        <source>Measure Straight Line Distance</source>
+        <translation>Luftlinie messen</translation>
+    </message>
+    <message id="IDS_SETPOSCURSOR">
+        <source>Set position cursor type</source>
+        <translation>Positionscursor einstellen</translation>
+    </message>
+    <message id="IDS_ALIGNCIRCUITS">
+        <source>Align Circuit Tracks</source>
+        <translation>Streckenverläufe ausrichten</translation>
+    </message>
+    <message id="IDS_SELECTRUNTOALIGN">
+        <source>Select run to align</source>
+        <translation>Auszurichtenden Lauf wählen</translation>
+    </message>
+    <message id="IDS_ENTER">
+        <source>Enter - </source>
+        <translation>Eingabe - </translation>
+    </message>
+    <message id="IDS_CIRCUITOVERLAY">
+        <source>Circuit Map</source>
+        <translation>Streckenkarte</translation>
+    </message>
+    <message id="IDS_USEARROWKEYS">
+        <source>Use the cursor keys to move the circuit</source>
+        <translation>Mit den Pfeiltasten die Strecke verschieben</translation>
+    </message>
+    <message id="IDS_ENTERTOFINISH">
+        <source>Press the Return key to finish</source>
+        <translation>Zum Beenden die Eingabetaste drücken</translation>
+    </message>
+    <message id="IDS_POSCURSORSTYLE">
+        <source>Position Cursor</source>
+        <translation>Positionscursor</translation>
+    </message>
+    <message id="IDS_PS_RECTANGLE">
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message id="IDS_PS_CIRCLE">
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message id="IDS_PS_TRIANGLE">
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message id="IDS_PS_DOWNTRIANGLE">
+        <source>Down Triangle</source>
+        <translation>Umgekehrtes Dreieck</translation>
+    </message>
+    <message id="IDS_PS_CROSS">
+        <source>Cross</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message id="IDS_PS_DIAGCROSS">
+        <source>Diagonal Cross</source>
+        <translation>Diagonales Kreuz</translation>
+    </message>
+    <message id="IDS_PS_STAR">
+        <source>Star</source>
+        <translation>Stern</translation>
+    </message>
+    <message id="IDS_PS_DIAMOND">
+        <source>Diamond</source>
+        <translation>Raute</translation>
+    </message>
+    <message id="IDS_PS_SMALLDOT">
+        <source>Small Dot</source>
+        <translation>Kleiner Punkt</translation>
+    </message>
+    <message id="IDS_PS_NOTHING">
+        <source>Nothing</source>
+        <translation>Nichts</translation>
+    </message>
+    <message id="IDS_CANNOTFINDFILE">
+        <source>Cannot find file</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message id="IDS_SECTOR">
+        <source>Sector</source>
+        <translation>Sektor</translation>
+    </message>
+    <message id="IDS_START">
+        <source>start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message id="IDS_FINISH">
+        <source>finish</source>
+        <translation>Ende</translation>
+    </message>
+    <message id="IDS_OPENAS">
+        <source>Open As</source>
+        <translation>Öffnen als</translation>
+    </message>
+    <message id="IDS_MAINRUN">
+        <source>Main Run</source>
+        <translation>Hauptlauf</translation>
+    </message>
+    <message id="IDS_COMP1">
+        <source>Compare Run 1</source>
+        <translation>Vergleichslauf 1</translation>
+    </message>
+    <message id="IDS_COMP2">
+        <source>Compare Run 2</source>
+        <translation>Vergleichslauf 2</translation>
+    </message>
+    <message id="IDS_COMP3">
+        <source>Compare Run 3</source>
+        <translation>Vergleichslauf 3</translation>
+    </message>
+    <message id="IDS_LOADSPLITS">
+        <source>Load Splits</source>
+        <translation>Zwischenzeiten laden</translation>
+    </message>
+    <message id="IDS_SAVESPLITS">
+        <source>Save Splits</source>
+        <translation>Zwischenzeiten speichern</translation>
     </message>
 </context>
 </TS>

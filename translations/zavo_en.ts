@@ -1388,6 +1388,389 @@ any live data windows and all other applications</translation>
     <message id="IDS_NOTSAVED">
         <source>Formula not saved</source>
         <translation>Formula not saved</translation>
+    <message id="IDS_VISIBLE">
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message id="IDS_NAME">
+        <source>Channel Name</source>
+        <translation>Channel Name</translation>
+    </message>
+    <message id="IDS_SMOOTH">
+        <source>Smoothing</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message id="IDS_AXIS">
+        <source>Axis</source>
+        <translation>Axis</translation>
+    </message>
+    <message id="IDS_AXISTITLE">
+        <source>Axis Title</source>
+        <translation>Axis Title</translation>
+    </message>
+    <message id="IDS_MIN">
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message id="IDS_MAX">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="IDS_AUTOSCALE">
+        <source>AutoScale</source>
+        <translation>AutoScale</translation>
+    </message>
+    <message id="IDS_SYMETRICAL">
+        <source>Symetrical</source>
+        <translation>Symetrical</translation>
+    </message>
+    <message id="IDS_POSITION">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="IDS_LEFT">
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message id="IDS_RIGHT">
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message id="IDS_CHANNELSETUP">
+        <source>Channel Set-Up</source>
+        <translation>Channel Set-Up</translation>
+    </message>
+    <message id="IDS_AXISSETUP">
+        <source>Axis Set-Up</source>
+        <translation>Axis Set-Up</translation>
+    </message>
+    <message id="IDS_APPLY">
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="IDS_CHANNELSCALING">
+        <source>Channel scaling &amp;&amp; Axis setup</source>
+        <translation>Channel scaling &amp;&amp; Axis setup</translation>
+    </message>
+    <message id="IDS_AXISRANGEERROR">
+        <source>Axis range error -</source>
+        <translation>Axis range error -</translation>
+    </message>
+    <message id="IDS_MAXMINERROR">
+        <source>Maximum MUST be greater than minimum</source>
+        <translation>Maximum MUST be greater than minimum</translation>
+    </message>
+    <message id="IDS_LEFTAXIS">
+        <source>Left Axis</source>
+        <translation>Left Axis</translation>
+    </message>
+    <message id="IDS_CANCEL">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="IDS_STARTSET">
+        <source>Start Finish line has been set</source>
+        <translation>Start Finish line has been set</translation>
+    </message>
+    <message id="IDS_FINISHSET">
+        <source>Finish line has been set</source>
+        <translation>Finish line has been set</translation>
+    </message>
+    <message id="IDS_SET">
+        <source>has been set</source>
+        <translation>has been set</translation>
+    </message>
+    <message id="IDS_NOSPLITSLEFT">
+        <source>No more splits available</source>
+        <translation>No more splits available</translation>
+    </message>
+    <message id="IDS_CLEARSPLITS">
+        <source>Clear all Start / Finish &amp;&amp; Split information?</source>
+        <translation>Clear all Start / Finish &amp;&amp; Split information?</translation>
+    </message>
+    <message id="IDS_SPLITCLEARED">
+        <source>Split information has been cleared</source>
+        <translation>Split information has been cleared</translation>
+    </message>
+    <message id="IDS_STARTMEASURE">
+        <source>Position cursor for start point and press spacebar</source>
+        <translation>Position cursor for start point and press spacebar</translation>
+    </message>
+    <message id="IDS_ENDMEASURE">
+        <source>Start Point Set, Position cursor and press spacebar to set end point</source>
+        <translation>Start Point Set, Position cursor and press spacebar to set end point</translation>
+    </message>
+    <message id="IDS_PRINT">
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message id="IDS_PNGFILES">
+        <source>PNG pictures</source>
+        <translation>PNG pictures</translation>
+    </message>
+    <message id="IDS_JPEGFILES">
+        <source>JPEG pictures</source>
+        <translation>JPEG pictures</translation>
+    </message>
+    <message id="IDS_PDFDOCUMENTS">
+        <source>PDF documents</source>
+        <translation>PDF documents</translation>
+    </message>
+    <message id="IDS_EXPORTCHART">
+        <source>Export Chart</source>
+        <translation>Export Chart</translation>
+    </message>
+    <message id="IDS_EXPORTMAP">
+        <source>Export Map</source>
+        <translation>Export Map</translation>
+    </message>
+    <message id="IDS_MEASURE">
+        <source>Graph Measure</source>
+        <translation>Graph Measure</translation>
+    </message>
+    <message id="IDS_SETSTARTGATE">
+        <source>Set Start / Finish (Spacebar)</source>
+        <translation>Set Start / Finish (Spacebar)</translation>
+    </message>
+    <message id="IDS_SETFINISHGATE">
+        <source>Set Finish (Shift + Spacebar)</source>
+        <translation>Set Finish (Shift + Spacebar)</translation>
+    </message>
+    <message id="IDS_SETSPLITGATE">
+        <source>Set Split (S)</source>
+        <translation>Set Split (S)</translation>
+    </message>
+    <message id="IDS_CLEARSPLITGATES">
+        <source>Clear All (C)</source>
+        <translation>Clear All (C)</translation>
+    </message>
+    <message id="IDS_SPLITINFOONCHART">
+        <source>Show Split Info on Graph Chart</source>
+        <translation>Show Split Info on Graph Chart</translation>
+    </message>
+    <message id="IDS_PICTUREFILES">
+        <source>Pictures</source>
+        <translation>Pictures</translation>
+    </message>
+    <message id="IDS_MAPBACKGROUND">
+        <source>Map Background</source>
+        <translation>Map Background</translation>
+    </message>
+    <message id="IDS_LOADBACKGROUND">
+        <source>Load Background</source>
+        <translation>Load Background</translation>
+    </message>
+    <message id="IDS_CLEARBACKGROUND">
+        <source>Clear Background</source>
+        <translation>Clear Background</translation>
+    </message>
+    <message id="IDS_CANNOTREADPICTURE">
+        <source>Cannot read the picture %1</source>
+        <translation>Cannot read the picture %1</translation>
+    </message>
+    <message id="IDS_MOVESPLIT">
+        <source>Move split position</source>
+        <translation>Move split position</translation>
+    </message>
+    <message id="IDS_SELECTSPLIT">
+        <source>Select point to move</source>
+        <translation>Select point to move</translation>
+    </message>
+    <message id="IDS_NUM4SPLIT">
+        <source>split point</source>
+        <translation>split point</translation>
+    </message>
+    <message id="IDS_INVALIDSPLITNUMBER">
+        <source>Invalid split number entered</source>
+        <translation>Invalid split number entered</translation>
+    </message>
+    <message id="IDS_DELETESPLIT">
+        <source>Delete split position</source>
+        <translation>Delete split position</translation>
+    </message>
+    <message id="IDS_SELECTSPLITDELETE">
+        <source>Select point to delete</source>
+        <translation>Select point to delete</translation>
+    </message>
+    <message id="IDS_NUMSF">
+        <source>S - start finish line</source>
+        <translation>S - start finish line</translation>
+    </message>
+    <message id="IDS_NUMF">
+        <source>F - finish line</source>
+        <translation>F - finish line</translation>
+    </message>
+    <message id="IDS_CLEARED">
+        <source>cleared</source>
+        <translation>cleared</translation>
+    </message>
+    <message id="IDS_STARTFINISHCLEARED">
+        <source>Start finish cleared</source>
+        <translation>Start finish cleared</translation>
+    </message>
+    <message id="IDS_FINISHCLEARED">
+        <source>Finish cleared</source>
+        <translation>Finish cleared</translation>
+    </message>
+    <message id="IDS_FILENOTFOUND">
+        <source>File not found</source>
+        <translation>File not found</translation>
+    </message>
+    <message id="IDS_PLAYBACKWILLBEAFFECTED">
+        <source>Playback will be affected</source>
+        <translation>Playback will be affected</translation>
+    </message>
+    <message id="IDS_GRIDRUNTIME">
+        <source>Run Time</source>
+        <translation>Run Time</translation>
+    </message>
+    <message id="IDS_CHARTSETUP">
+        <source>Chart Set-up</source>
+        <translation>Chart Set-up</translation>
+    </message>
+    <message id="IDS_MARGINLEFT">
+        <source>Left margin</source>
+        <translation>Left margin</translation>
+    </message>
+    <message id="IDS_MARGINRIGHT">
+        <source>Right margin</source>
+        <translation>Right margin</translation>
+    </message>
+    <message id="IDS_MARGINTOP">
+        <source>Top margin</source>
+        <translation>Top margin</translation>
+    </message>
+    <message id="IDS_MARGINBOTTOM">
+        <source>Bottom margin</source>
+        <translation>Bottom margin</translation>
+    </message>
+    <message id="IDS_LINEWIDTH">
+        <source>Line width</source>
+        <translation>Line width</translation>
+    </message>
+    <message id="IDS_SETSTART">
+        <source>Position cursor and press Spacebar to set start point</source>
+        <translation>Position cursor and press Spacebar to set start point</translation>
+    </message>
+    <message id="IDS_STRAIGHTLINE">
+        <source>Measure Straight Line Distance</source>
+        <translation>Measure Straight Line Distance</translation>
+    </message>
+    <message id="IDS_SETPOSCURSOR">
+        <source>Set position cursor type</source>
+        <translation>Set position cursor type</translation>
+    </message>
+    <message id="IDS_ALIGNCIRCUITS">
+        <source>Align Circuit Tracks</source>
+        <translation>Align Circuit Tracks</translation>
+    </message>
+    <message id="IDS_SELECTRUNTOALIGN">
+        <source>Select run to align</source>
+        <translation>Select run to align</translation>
+    </message>
+    <message id="IDS_ENTER">
+        <source>Enter - </source>
+        <translation>Enter - </translation>
+    </message>
+    <message id="IDS_CIRCUITOVERLAY">
+        <source>Circuit Map</source>
+        <translation>Circuit Map</translation>
+    </message>
+    <message id="IDS_USEARROWKEYS">
+        <source>Use the cursor keys to move the circuit</source>
+        <translation>Use the cursor keys to move the circuit</translation>
+    </message>
+    <message id="IDS_ENTERTOFINISH">
+        <source>Press the Return key to finish</source>
+        <translation>Press the Return key to finish</translation>
+    </message>
+    <message id="IDS_POSCURSORSTYLE">
+        <source>Position Cursor</source>
+        <translation>Position Cursor</translation>
+    </message>
+    <message id="IDS_PS_RECTANGLE">
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message id="IDS_PS_CIRCLE">
+        <source>Circle</source>
+        <translation>Circle</translation>
+    </message>
+    <message id="IDS_PS_TRIANGLE">
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message id="IDS_PS_DOWNTRIANGLE">
+        <source>Down Triangle</source>
+        <translation>Down Triangle</translation>
+    </message>
+    <message id="IDS_PS_CROSS">
+        <source>Cross</source>
+        <translation>Cross</translation>
+    </message>
+    <message id="IDS_PS_DIAGCROSS">
+        <source>Diagonal Cross</source>
+        <translation>Diagonal Cross</translation>
+    </message>
+    <message id="IDS_PS_STAR">
+        <source>Star</source>
+        <translation>Star</translation>
+    </message>
+    <message id="IDS_PS_DIAMOND">
+        <source>Diamond</source>
+        <translation>Diamond</translation>
+    </message>
+    <message id="IDS_PS_SMALLDOT">
+        <source>Small Dot</source>
+        <translation>Small Dot</translation>
+    </message>
+    <message id="IDS_PS_NOTHING">
+        <source>Nothing</source>
+        <translation>Nothing</translation>
+    </message>
+    <message id="IDS_CANNOTFINDFILE">
+        <source>Cannot find file</source>
+        <translation>Cannot find file</translation>
+    </message>
+    <message id="IDS_SECTOR">
+        <source>Sector</source>
+        <translation>Sector</translation>
+    </message>
+    <message id="IDS_START">
+        <source>start</source>
+        <translation>start</translation>
+    </message>
+    <message id="IDS_FINISH">
+        <source>finish</source>
+        <translation>finish</translation>
+    </message>
+    <message id="IDS_OPENAS">
+        <source>Open As</source>
+        <translation>Open As</translation>
+    </message>
+    <message id="IDS_MAINRUN">
+        <source>Main Run</source>
+        <translation>Main Run</translation>
+    </message>
+    <message id="IDS_COMP1">
+        <source>Compare Run 1</source>
+        <translation>Compare Run 1</translation>
+    </message>
+    <message id="IDS_COMP2">
+        <source>Compare Run 2</source>
+        <translation>Compare Run 2</translation>
+    </message>
+    <message id="IDS_COMP3">
+        <source>Compare Run 3</source>
+        <translation>Compare Run 3</translation>
+    </message>
+    <message id="IDS_LOADSPLITS">
+        <source>Load Splits</source>
+        <translation>Load Splits</translation>
+    </message>
+    <message id="IDS_SAVESPLITS">
+        <source>Save Splits</source>
+        <translation>Save Splits</translation>
     </message>
 </context>
 </TS>

@@ -1388,6 +1388,389 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_NOTSAVED">
         <source>Formula not saved</source>
         <translation>Formule non enregistrée</translation>
+    <message id="IDS_VISIBLE">
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message id="IDS_NAME">
+        <source>Channel Name</source>
+        <translation>Nom de la voie</translation>
+    </message>
+    <message id="IDS_SMOOTH">
+        <source>Smoothing</source>
+        <translation>Lissage</translation>
+    </message>
+    <message id="IDS_AXIS">
+        <source>Axis</source>
+        <translation>Axe</translation>
+    </message>
+    <message id="IDS_AXISTITLE">
+        <source>Axis Title</source>
+        <translation>Titre de l'axe</translation>
+    </message>
+    <message id="IDS_MIN">
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message id="IDS_MAX">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="IDS_AUTOSCALE">
+        <source>AutoScale</source>
+        <translation>Échelle auto</translation>
+    </message>
+    <message id="IDS_SYMETRICAL">
+        <source>Symetrical</source>
+        <translation>Symétrique</translation>
+    </message>
+    <message id="IDS_POSITION">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="IDS_LEFT">
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message id="IDS_RIGHT">
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message id="IDS_CHANNELSETUP">
+        <source>Channel Set-Up</source>
+        <translation>Configuration des voies</translation>
+    </message>
+    <message id="IDS_AXISSETUP">
+        <source>Axis Set-Up</source>
+        <translation>Configuration des axes</translation>
+    </message>
+    <message id="IDS_APPLY">
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message id="IDS_CHANNELSCALING">
+        <source>Channel scaling &amp;&amp; Axis setup</source>
+        <translation>Échelle des voies &amp;&amp; axes</translation>
+    </message>
+    <message id="IDS_AXISRANGEERROR">
+        <source>Axis range error -</source>
+        <translation>Erreur de plage d'axe -</translation>
+    </message>
+    <message id="IDS_MAXMINERROR">
+        <source>Maximum MUST be greater than minimum</source>
+        <translation>Le maximum DOIT être supérieur au minimum</translation>
+    </message>
+    <message id="IDS_LEFTAXIS">
+        <source>Left Axis</source>
+        <translation>Axe gauche</translation>
+    </message>
+    <message id="IDS_CANCEL">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="IDS_STARTSET">
+        <source>Start Finish line has been set</source>
+        <translation>La ligne de départ/arrivée a été placée</translation>
+    </message>
+    <message id="IDS_FINISHSET">
+        <source>Finish line has been set</source>
+        <translation>La ligne d'arrivée a été placée</translation>
+    </message>
+    <message id="IDS_SET">
+        <source>has been set</source>
+        <translation>a été placé</translation>
+    </message>
+    <message id="IDS_NOSPLITSLEFT">
+        <source>No more splits available</source>
+        <translation>Plus aucun intermédiaire disponible</translation>
+    </message>
+    <message id="IDS_CLEARSPLITS">
+        <source>Clear all Start / Finish &amp;&amp; Split information?</source>
+        <translation>Effacer toutes les informations départ / arrivée &amp;&amp; intermédiaires ?</translation>
+    </message>
+    <message id="IDS_SPLITCLEARED">
+        <source>Split information has been cleared</source>
+        <translation>Les informations d'intermédiaires ont été effacées</translation>
+    </message>
+    <message id="IDS_STARTMEASURE">
+        <source>Position cursor for start point and press spacebar</source>
+        <translation>Placez le curseur au point de départ et appuyez sur la barre d'espace</translation>
+    </message>
+    <message id="IDS_ENDMEASURE">
+        <source>Start Point Set, Position cursor and press spacebar to set end point</source>
+        <translation>Point de départ placé, placez le curseur et appuyez sur la barre d'espace pour le point final</translation>
+    </message>
+    <message id="IDS_PRINT">
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message id="IDS_PNGFILES">
+        <source>PNG pictures</source>
+        <translation>Images PNG</translation>
+    </message>
+    <message id="IDS_JPEGFILES">
+        <source>JPEG pictures</source>
+        <translation>Images JPEG</translation>
+    </message>
+    <message id="IDS_PDFDOCUMENTS">
+        <source>PDF documents</source>
+        <translation>Documents PDF</translation>
+    </message>
+    <message id="IDS_EXPORTCHART">
+        <source>Export Chart</source>
+        <translation>Exporter le graphique</translation>
+    </message>
+    <message id="IDS_EXPORTMAP">
+        <source>Export Map</source>
+        <translation>Exporter la carte</translation>
+    </message>
+    <message id="IDS_MEASURE">
+        <source>Graph Measure</source>
+        <translation>Mesure sur le graphique</translation>
+    </message>
+    <message id="IDS_SETSTARTGATE">
+        <source>Set Start / Finish (Spacebar)</source>
+        <translation>Placer départ / arrivée (Espace)</translation>
+    </message>
+    <message id="IDS_SETFINISHGATE">
+        <source>Set Finish (Shift + Spacebar)</source>
+        <translation>Placer l'arrivée (Maj + Espace)</translation>
+    </message>
+    <message id="IDS_SETSPLITGATE">
+        <source>Set Split (S)</source>
+        <translation>Placer un intermédiaire (S)</translation>
+    </message>
+    <message id="IDS_CLEARSPLITGATES">
+        <source>Clear All (C)</source>
+        <translation>Tout effacer (C)</translation>
+    </message>
+    <message id="IDS_SPLITINFOONCHART">
+        <source>Show Split Info on Graph Chart</source>
+        <translation>Afficher les intermédiaires sur le graphique</translation>
+    </message>
+    <message id="IDS_PICTUREFILES">
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message id="IDS_MAPBACKGROUND">
+        <source>Map Background</source>
+        <translation>Fond de carte</translation>
+    </message>
+    <message id="IDS_LOADBACKGROUND">
+        <source>Load Background</source>
+        <translation>Charger un fond</translation>
+    </message>
+    <message id="IDS_CLEARBACKGROUND">
+        <source>Clear Background</source>
+        <translation>Effacer le fond</translation>
+    </message>
+    <message id="IDS_CANNOTREADPICTURE">
+        <source>Cannot read the picture %1</source>
+        <translation>Impossible de lire l'image %1</translation>
+    </message>
+    <message id="IDS_MOVESPLIT">
+        <source>Move split position</source>
+        <translation>Déplacer un intermédiaire</translation>
+    </message>
+    <message id="IDS_SELECTSPLIT">
+        <source>Select point to move</source>
+        <translation>Choisissez le point à déplacer</translation>
+    </message>
+    <message id="IDS_NUM4SPLIT">
+        <source>split point</source>
+        <translation>point intermédiaire</translation>
+    </message>
+    <message id="IDS_INVALIDSPLITNUMBER">
+        <source>Invalid split number entered</source>
+        <translation>Numéro d'intermédiaire non valable</translation>
+    </message>
+    <message id="IDS_DELETESPLIT">
+        <source>Delete split position</source>
+        <translation>Supprimer un intermédiaire</translation>
+    </message>
+    <message id="IDS_SELECTSPLITDELETE">
+        <source>Select point to delete</source>
+        <translation>Choisissez le point à supprimer</translation>
+    </message>
+    <message id="IDS_NUMSF">
+        <source>S - start finish line</source>
+        <translation>S - ligne de départ/arrivée</translation>
+    </message>
+    <message id="IDS_NUMF">
+        <source>F - finish line</source>
+        <translation>F - ligne d'arrivée</translation>
+    </message>
+    <message id="IDS_CLEARED">
+        <source>cleared</source>
+        <translation>effacé</translation>
+    </message>
+    <message id="IDS_STARTFINISHCLEARED">
+        <source>Start finish cleared</source>
+        <translation>Départ/arrivée effacé</translation>
+    </message>
+    <message id="IDS_FINISHCLEARED">
+        <source>Finish cleared</source>
+        <translation>Arrivée effacée</translation>
+    </message>
+    <message id="IDS_FILENOTFOUND">
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message id="IDS_PLAYBACKWILLBEAFFECTED">
+        <source>Playback will be affected</source>
+        <translation>La lecture en sera affectée</translation>
+    </message>
+    <message id="IDS_GRIDRUNTIME">
+        <source>Run Time</source>
+        <translation>Durée du passage</translation>
+    </message>
+    <message id="IDS_CHARTSETUP">
+        <source>Chart Set-up</source>
+        <translation>Configuration du graphique</translation>
+    </message>
+    <message id="IDS_MARGINLEFT">
+        <source>Left margin</source>
+        <translation>Marge gauche</translation>
+    </message>
+    <message id="IDS_MARGINRIGHT">
+        <source>Right margin</source>
+        <translation>Marge droite</translation>
+    </message>
+    <message id="IDS_MARGINTOP">
+        <source>Top margin</source>
+        <translation>Marge haute</translation>
+    </message>
+    <message id="IDS_MARGINBOTTOM">
+        <source>Bottom margin</source>
+        <translation>Marge basse</translation>
+    </message>
+    <message id="IDS_LINEWIDTH">
+        <source>Line width</source>
+        <translation>Épaisseur de trait</translation>
+    </message>
+    <message id="IDS_SETSTART">
+        <source>Position cursor and press Spacebar to set start point</source>
+        <translation>Placez le curseur et appuyez sur la barre d'espace pour le point de départ</translation>
+    </message>
+    <message id="IDS_STRAIGHTLINE">
+        <source>Measure Straight Line Distance</source>
+        <translation>Mesurer la distance en ligne droite</translation>
+    </message>
+    <message id="IDS_SETPOSCURSOR">
+        <source>Set position cursor type</source>
+        <translation>Type de curseur de position</translation>
+    </message>
+    <message id="IDS_ALIGNCIRCUITS">
+        <source>Align Circuit Tracks</source>
+        <translation>Aligner les tracés</translation>
+    </message>
+    <message id="IDS_SELECTRUNTOALIGN">
+        <source>Select run to align</source>
+        <translation>Choisissez le passage à aligner</translation>
+    </message>
+    <message id="IDS_ENTER">
+        <source>Enter - </source>
+        <translation>Saisissez - </translation>
+    </message>
+    <message id="IDS_CIRCUITOVERLAY">
+        <source>Circuit Map</source>
+        <translation>Carte du circuit</translation>
+    </message>
+    <message id="IDS_USEARROWKEYS">
+        <source>Use the cursor keys to move the circuit</source>
+        <translation>Utilisez les flèches pour déplacer le circuit</translation>
+    </message>
+    <message id="IDS_ENTERTOFINISH">
+        <source>Press the Return key to finish</source>
+        <translation>Appuyez sur Entrée pour terminer</translation>
+    </message>
+    <message id="IDS_POSCURSORSTYLE">
+        <source>Position Cursor</source>
+        <translation>Curseur de position</translation>
+    </message>
+    <message id="IDS_PS_RECTANGLE">
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message id="IDS_PS_CIRCLE">
+        <source>Circle</source>
+        <translation>Cercle</translation>
+    </message>
+    <message id="IDS_PS_TRIANGLE">
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message id="IDS_PS_DOWNTRIANGLE">
+        <source>Down Triangle</source>
+        <translation>Triangle inversé</translation>
+    </message>
+    <message id="IDS_PS_CROSS">
+        <source>Cross</source>
+        <translation>Croix</translation>
+    </message>
+    <message id="IDS_PS_DIAGCROSS">
+        <source>Diagonal Cross</source>
+        <translation>Croix diagonale</translation>
+    </message>
+    <message id="IDS_PS_STAR">
+        <source>Star</source>
+        <translation>Étoile</translation>
+    </message>
+    <message id="IDS_PS_DIAMOND">
+        <source>Diamond</source>
+        <translation>Losange</translation>
+    </message>
+    <message id="IDS_PS_SMALLDOT">
+        <source>Small Dot</source>
+        <translation>Petit point</translation>
+    </message>
+    <message id="IDS_PS_NOTHING">
+        <source>Nothing</source>
+        <translation>Aucun</translation>
+    </message>
+    <message id="IDS_CANNOTFINDFILE">
+        <source>Cannot find file</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message id="IDS_SECTOR">
+        <source>Sector</source>
+        <translation>Secteur</translation>
+    </message>
+    <message id="IDS_START">
+        <source>start</source>
+        <translation>début</translation>
+    </message>
+    <message id="IDS_FINISH">
+        <source>finish</source>
+        <translation>fin</translation>
+    </message>
+    <message id="IDS_OPENAS">
+        <source>Open As</source>
+        <translation>Ouvrir comme</translation>
+    </message>
+    <message id="IDS_MAINRUN">
+        <source>Main Run</source>
+        <translation>Passage principal</translation>
+    </message>
+    <message id="IDS_COMP1">
+        <source>Compare Run 1</source>
+        <translation>Passage de comparaison 1</translation>
+    </message>
+    <message id="IDS_COMP2">
+        <source>Compare Run 2</source>
+        <translation>Passage de comparaison 2</translation>
+    </message>
+    <message id="IDS_COMP3">
+        <source>Compare Run 3</source>
+        <translation>Passage de comparaison 3</translation>
+    </message>
+    <message id="IDS_LOADSPLITS">
+        <source>Load Splits</source>
+        <translation>Charger les intermédiaires</translation>
+    </message>
+    <message id="IDS_SAVESPLITS">
+        <source>Save Splits</source>
+        <translation>Enregistrer les intermédiaires</translation>
     </message>
 </context>
 </TS>

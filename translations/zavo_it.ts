@@ -1388,6 +1388,389 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_NOTSAVED">
         <source>Formula not saved</source>
         <translation>Formula non salvata</translation>
+    <message id="IDS_VISIBLE">
+        <source>Visible</source>
+        <translation>Visibile</translation>
+    </message>
+    <message id="IDS_NAME">
+        <source>Channel Name</source>
+        <translation>Nome del canale</translation>
+    </message>
+    <message id="IDS_SMOOTH">
+        <source>Smoothing</source>
+        <translation>Livellamento</translation>
+    </message>
+    <message id="IDS_AXIS">
+        <source>Axis</source>
+        <translation>Asse</translation>
+    </message>
+    <message id="IDS_AXISTITLE">
+        <source>Axis Title</source>
+        <translation>Titolo dell'asse</translation>
+    </message>
+    <message id="IDS_MIN">
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message id="IDS_MAX">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="IDS_AUTOSCALE">
+        <source>AutoScale</source>
+        <translation>Scala automatica</translation>
+    </message>
+    <message id="IDS_SYMETRICAL">
+        <source>Symetrical</source>
+        <translation>Simmetrico</translation>
+    </message>
+    <message id="IDS_POSITION">
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message id="IDS_LEFT">
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message id="IDS_RIGHT">
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message id="IDS_CHANNELSETUP">
+        <source>Channel Set-Up</source>
+        <translation>Impostazione canali</translation>
+    </message>
+    <message id="IDS_AXISSETUP">
+        <source>Axis Set-Up</source>
+        <translation>Impostazione assi</translation>
+    </message>
+    <message id="IDS_APPLY">
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message id="IDS_CHANNELSCALING">
+        <source>Channel scaling &amp;&amp; Axis setup</source>
+        <translation>Scala canali &amp;&amp; assi</translation>
+    </message>
+    <message id="IDS_AXISRANGEERROR">
+        <source>Axis range error -</source>
+        <translation>Errore intervallo asse -</translation>
+    </message>
+    <message id="IDS_MAXMINERROR">
+        <source>Maximum MUST be greater than minimum</source>
+        <translation>Il massimo DEVE essere maggiore del minimo</translation>
+    </message>
+    <message id="IDS_LEFTAXIS">
+        <source>Left Axis</source>
+        <translation>Asse sinistro</translation>
+    </message>
+    <message id="IDS_CANCEL">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="IDS_STARTSET">
+        <source>Start Finish line has been set</source>
+        <translation>La linea di partenza/arrivo è stata impostata</translation>
+    </message>
+    <message id="IDS_FINISHSET">
+        <source>Finish line has been set</source>
+        <translation>La linea di arrivo è stata impostata</translation>
+    </message>
+    <message id="IDS_SET">
+        <source>has been set</source>
+        <translation>è stato impostato</translation>
+    </message>
+    <message id="IDS_NOSPLITSLEFT">
+        <source>No more splits available</source>
+        <translation>Nessun intermedio disponibile</translation>
+    </message>
+    <message id="IDS_CLEARSPLITS">
+        <source>Clear all Start / Finish &amp;&amp; Split information?</source>
+        <translation>Cancellare tutte le informazioni di partenza / arrivo &amp;&amp; intermedi?</translation>
+    </message>
+    <message id="IDS_SPLITCLEARED">
+        <source>Split information has been cleared</source>
+        <translation>Le informazioni sugli intermedi sono state cancellate</translation>
+    </message>
+    <message id="IDS_STARTMEASURE">
+        <source>Position cursor for start point and press spacebar</source>
+        <translation>Posizionare il cursore sul punto iniziale e premere la barra spaziatrice</translation>
+    </message>
+    <message id="IDS_ENDMEASURE">
+        <source>Start Point Set, Position cursor and press spacebar to set end point</source>
+        <translation>Punto iniziale impostato, posizionare il cursore e premere la barra spaziatrice per il punto finale</translation>
+    </message>
+    <message id="IDS_PRINT">
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message id="IDS_PNGFILES">
+        <source>PNG pictures</source>
+        <translation>Immagini PNG</translation>
+    </message>
+    <message id="IDS_JPEGFILES">
+        <source>JPEG pictures</source>
+        <translation>Immagini JPEG</translation>
+    </message>
+    <message id="IDS_PDFDOCUMENTS">
+        <source>PDF documents</source>
+        <translation>Documenti PDF</translation>
+    </message>
+    <message id="IDS_EXPORTCHART">
+        <source>Export Chart</source>
+        <translation>Esporta grafico</translation>
+    </message>
+    <message id="IDS_EXPORTMAP">
+        <source>Export Map</source>
+        <translation>Esporta mappa</translation>
+    </message>
+    <message id="IDS_MEASURE">
+        <source>Graph Measure</source>
+        <translation>Misura sul grafico</translation>
+    </message>
+    <message id="IDS_SETSTARTGATE">
+        <source>Set Start / Finish (Spacebar)</source>
+        <translation>Imposta partenza / arrivo (Spazio)</translation>
+    </message>
+    <message id="IDS_SETFINISHGATE">
+        <source>Set Finish (Shift + Spacebar)</source>
+        <translation>Imposta arrivo (Maiusc + Spazio)</translation>
+    </message>
+    <message id="IDS_SETSPLITGATE">
+        <source>Set Split (S)</source>
+        <translation>Imposta intermedio (S)</translation>
+    </message>
+    <message id="IDS_CLEARSPLITGATES">
+        <source>Clear All (C)</source>
+        <translation>Cancella tutto (C)</translation>
+    </message>
+    <message id="IDS_SPLITINFOONCHART">
+        <source>Show Split Info on Graph Chart</source>
+        <translation>Mostra intermedi sul grafico</translation>
+    </message>
+    <message id="IDS_PICTUREFILES">
+        <source>Pictures</source>
+        <translation>Immagini</translation>
+    </message>
+    <message id="IDS_MAPBACKGROUND">
+        <source>Map Background</source>
+        <translation>Sfondo mappa</translation>
+    </message>
+    <message id="IDS_LOADBACKGROUND">
+        <source>Load Background</source>
+        <translation>Carica sfondo</translation>
+    </message>
+    <message id="IDS_CLEARBACKGROUND">
+        <source>Clear Background</source>
+        <translation>Rimuovi sfondo</translation>
+    </message>
+    <message id="IDS_CANNOTREADPICTURE">
+        <source>Cannot read the picture %1</source>
+        <translation>Impossibile leggere l'immagine %1</translation>
+    </message>
+    <message id="IDS_MOVESPLIT">
+        <source>Move split position</source>
+        <translation>Sposta intermedio</translation>
+    </message>
+    <message id="IDS_SELECTSPLIT">
+        <source>Select point to move</source>
+        <translation>Selezionare il punto da spostare</translation>
+    </message>
+    <message id="IDS_NUM4SPLIT">
+        <source>split point</source>
+        <translation>punto intermedio</translation>
+    </message>
+    <message id="IDS_INVALIDSPLITNUMBER">
+        <source>Invalid split number entered</source>
+        <translation>Numero di intermedio non valido</translation>
+    </message>
+    <message id="IDS_DELETESPLIT">
+        <source>Delete split position</source>
+        <translation>Elimina intermedio</translation>
+    </message>
+    <message id="IDS_SELECTSPLITDELETE">
+        <source>Select point to delete</source>
+        <translation>Selezionare il punto da eliminare</translation>
+    </message>
+    <message id="IDS_NUMSF">
+        <source>S - start finish line</source>
+        <translation>S - linea di partenza/arrivo</translation>
+    </message>
+    <message id="IDS_NUMF">
+        <source>F - finish line</source>
+        <translation>F - linea di arrivo</translation>
+    </message>
+    <message id="IDS_CLEARED">
+        <source>cleared</source>
+        <translation>cancellato</translation>
+    </message>
+    <message id="IDS_STARTFINISHCLEARED">
+        <source>Start finish cleared</source>
+        <translation>Partenza/arrivo cancellata</translation>
+    </message>
+    <message id="IDS_FINISHCLEARED">
+        <source>Finish cleared</source>
+        <translation>Arrivo cancellato</translation>
+    </message>
+    <message id="IDS_FILENOTFOUND">
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message id="IDS_PLAYBACKWILLBEAFFECTED">
+        <source>Playback will be affected</source>
+        <translation>La riproduzione ne risentirà</translation>
+    </message>
+    <message id="IDS_GRIDRUNTIME">
+        <source>Run Time</source>
+        <translation>Durata della prova</translation>
+    </message>
+    <message id="IDS_CHARTSETUP">
+        <source>Chart Set-up</source>
+        <translation>Impostazione grafico</translation>
+    </message>
+    <message id="IDS_MARGINLEFT">
+        <source>Left margin</source>
+        <translation>Margine sinistro</translation>
+    </message>
+    <message id="IDS_MARGINRIGHT">
+        <source>Right margin</source>
+        <translation>Margine destro</translation>
+    </message>
+    <message id="IDS_MARGINTOP">
+        <source>Top margin</source>
+        <translation>Margine superiore</translation>
+    </message>
+    <message id="IDS_MARGINBOTTOM">
+        <source>Bottom margin</source>
+        <translation>Margine inferiore</translation>
+    </message>
+    <message id="IDS_LINEWIDTH">
+        <source>Line width</source>
+        <translation>Spessore linea</translation>
+    </message>
+    <message id="IDS_SETSTART">
+        <source>Position cursor and press Spacebar to set start point</source>
+        <translation>Posizionare il cursore e premere la barra spaziatrice per il punto iniziale</translation>
+    </message>
+    <message id="IDS_STRAIGHTLINE">
+        <source>Measure Straight Line Distance</source>
+        <translation>Misura distanza in linea retta</translation>
+    </message>
+    <message id="IDS_SETPOSCURSOR">
+        <source>Set position cursor type</source>
+        <translation>Tipo di cursore di posizione</translation>
+    </message>
+    <message id="IDS_ALIGNCIRCUITS">
+        <source>Align Circuit Tracks</source>
+        <translation>Allinea tracciati</translation>
+    </message>
+    <message id="IDS_SELECTRUNTOALIGN">
+        <source>Select run to align</source>
+        <translation>Selezionare la prova da allineare</translation>
+    </message>
+    <message id="IDS_ENTER">
+        <source>Enter - </source>
+        <translation>Inserire - </translation>
+    </message>
+    <message id="IDS_CIRCUITOVERLAY">
+        <source>Circuit Map</source>
+        <translation>Mappa del circuito</translation>
+    </message>
+    <message id="IDS_USEARROWKEYS">
+        <source>Use the cursor keys to move the circuit</source>
+        <translation>Usare i tasti freccia per spostare il circuito</translation>
+    </message>
+    <message id="IDS_ENTERTOFINISH">
+        <source>Press the Return key to finish</source>
+        <translation>Premere Invio per terminare</translation>
+    </message>
+    <message id="IDS_POSCURSORSTYLE">
+        <source>Position Cursor</source>
+        <translation>Cursore di posizione</translation>
+    </message>
+    <message id="IDS_PS_RECTANGLE">
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message id="IDS_PS_CIRCLE">
+        <source>Circle</source>
+        <translation>Cerchio</translation>
+    </message>
+    <message id="IDS_PS_TRIANGLE">
+        <source>Triangle</source>
+        <translation>Triangolo</translation>
+    </message>
+    <message id="IDS_PS_DOWNTRIANGLE">
+        <source>Down Triangle</source>
+        <translation>Triangolo capovolto</translation>
+    </message>
+    <message id="IDS_PS_CROSS">
+        <source>Cross</source>
+        <translation>Croce</translation>
+    </message>
+    <message id="IDS_PS_DIAGCROSS">
+        <source>Diagonal Cross</source>
+        <translation>Croce diagonale</translation>
+    </message>
+    <message id="IDS_PS_STAR">
+        <source>Star</source>
+        <translation>Stella</translation>
+    </message>
+    <message id="IDS_PS_DIAMOND">
+        <source>Diamond</source>
+        <translation>Rombo</translation>
+    </message>
+    <message id="IDS_PS_SMALLDOT">
+        <source>Small Dot</source>
+        <translation>Punto piccolo</translation>
+    </message>
+    <message id="IDS_PS_NOTHING">
+        <source>Nothing</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message id="IDS_CANNOTFINDFILE">
+        <source>Cannot find file</source>
+        <translation>Impossibile trovare il file</translation>
+    </message>
+    <message id="IDS_SECTOR">
+        <source>Sector</source>
+        <translation>Settore</translation>
+    </message>
+    <message id="IDS_START">
+        <source>start</source>
+        <translation>inizio</translation>
+    </message>
+    <message id="IDS_FINISH">
+        <source>finish</source>
+        <translation>fine</translation>
+    </message>
+    <message id="IDS_OPENAS">
+        <source>Open As</source>
+        <translation>Apri come</translation>
+    </message>
+    <message id="IDS_MAINRUN">
+        <source>Main Run</source>
+        <translation>Prova principale</translation>
+    </message>
+    <message id="IDS_COMP1">
+        <source>Compare Run 1</source>
+        <translation>Prova di confronto 1</translation>
+    </message>
+    <message id="IDS_COMP2">
+        <source>Compare Run 2</source>
+        <translation>Prova di confronto 2</translation>
+    </message>
+    <message id="IDS_COMP3">
+        <source>Compare Run 3</source>
+        <translation>Prova di confronto 3</translation>
+    </message>
+    <message id="IDS_LOADSPLITS">
+        <source>Load Splits</source>
+        <translation>Carica intermedi</translation>
+    </message>
+    <message id="IDS_SAVESPLITS">
+        <source>Save Splits</source>
+        <translation>Salva intermedi</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include "platform/ProgramFolders.h"
 #include "platform/Translations.h"
 
+#include <QAction>
 #include <QApplication>
 
 #include <memory>
@@ -59,6 +60,11 @@ struct TSubsystems {
 
         TGraphHooks graphHooks;
         graphHooks.MainWindow = &main;
+        graphHooks.LinkNavigator = [&main](const QList<QAction*>& actions) { main.LinkNavigator(actions); };
+        graphHooks.TriggerMainItem = [&main](const QString& name) {
+            if (QAction* item = main.Item(name); item && item->isEnabled())
+                item->trigger();
+        };
         graphHooks.LoadFile = [this](int tag) {
             DataFiles->LoadWithDialog(tag);
             return DataFiles->LastLoaded();

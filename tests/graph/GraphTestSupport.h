@@ -8,7 +8,8 @@
 #include <functional>
 #include <limits>
 
-namespace GraphTest {
+namespace GraphTest
+{
 
 inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -41,8 +42,8 @@ struct Environment {
 
     /// A run of \a count samples at \a rate Hz starting at \a start seconds: speed \a speed(i), distance
     /// accumulated from it, a lap of about 400 m by 100 m, heading and lateral acceleration.
-    void fillRun(int slot, int count, double rate, const std::function<double(int)>& speed, double start = 0.0,
-                 const QString& name = QStringLiteral("run.zav"))
+    void fillRun(int slot, int count, double rate, const std::function<double(int)>& speed,
+                 double start = 0.0, const QString& name = QStringLiteral("run.zav"))
     {
         TFileData& files = globals.FileData;
         files.SetFileName(slot, name);
@@ -53,8 +54,7 @@ struct Environment {
         setChannel(GraphChannel::Time, slot, count, [&](int i) { return start + i / rate; });
         double d = 0.0;
         setChannel(GraphChannel::Distance, slot, count, [&](int i) {
-            if (i > 0 && !std::isnan(speed(i)))
-                d += speed(i) / 3.6 / rate;
+            if (i > 0 && !std::isnan(speed(i))) d += speed(i) / 3.6 / rate;
             return d;
         });
         setChannel(GraphChannel::Latitude, slot, count,

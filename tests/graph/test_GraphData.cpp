@@ -7,7 +7,8 @@
 
 using GraphTest::NaN;
 
-namespace {
+namespace
+{
 
 struct LookupCase {
     std::vector<double> xs;
@@ -17,15 +18,16 @@ struct LookupCase {
     TSampleAt::Where where;
 };
 
-class SampleLookup : public ::testing::TestWithParam<LookupCase> {};
+class SampleLookup : public ::testing::TestWithParam<LookupCase>
+{
+};
 
 TEST_P(SampleLookup, NeverLeavesTheRun)
 {
     const LookupCase& c = GetParam();
     const std::optional<TSampleAt> at = SampleIndexAtX(c.xs, c.x);
     ASSERT_EQ(at.has_value(), c.found);
-    if (!at)
-        return;
+    if (!at) return;
     EXPECT_EQ(at->Index, c.index);
     EXPECT_EQ(at->Position, c.where);
     EXPECT_GE(at->Index, 0);
@@ -35,14 +37,15 @@ TEST_P(SampleLookup, NeverLeavesTheRun)
 using W = TSampleAt::Where;
 INSTANTIATE_TEST_SUITE_P(
     Cases, SampleLookup,
-    ::testing::Values(LookupCase{{}, 1.0, false, 0, W::Inside},                 // no samples
-                      LookupCase{{0, 1, 2}, NaN, false, 0, W::Inside},          // NaN cursor
-                      LookupCase{{5, 6, 7}, 4.0, true, 0, W::Before},           // before a compare run
-                      LookupCase{{0, 1, 2}, 0.0, true, 0, W::Inside},           // first sample
-                      LookupCase{{0, 1, 2}, 1.5, true, 1, W::Inside},           // between samples
-                      LookupCase{{0, 1, 2}, 2.0, true, 2, W::Inside},           // exactly the last
-                      LookupCase{{0, 1, 2}, 2.5, true, 2, W::After},            // beyond the last
-                      LookupCase{{0, 1, 1, 1, 2}, 1.0, true, 3, W::Inside},     // equal distances: the last of them
+    ::testing::Values(LookupCase{{}, 1.0, false, 0, W::Inside},        // no samples
+                      LookupCase{{0, 1, 2}, NaN, false, 0, W::Inside}, // NaN cursor
+                      LookupCase{{5, 6, 7}, 4.0, true, 0, W::Before},  // before a compare run
+                      LookupCase{{0, 1, 2}, 0.0, true, 0, W::Inside},  // first sample
+                      LookupCase{{0, 1, 2}, 1.5, true, 1, W::Inside},  // between samples
+                      LookupCase{{0, 1, 2}, 2.0, true, 2, W::Inside},  // exactly the last
+                      LookupCase{{0, 1, 2}, 2.5, true, 2, W::After},   // beyond the last
+                      LookupCase{
+                          {0, 1, 1, 1, 2}, 1.0, true, 3, W::Inside}, // equal distances: the last of them
                       LookupCase{{0, 0.1, 0.2, 0.3}, 0.3, true, 3, W::Inside})); // held-as-binary times
 
 TEST(GraphData, FillGapsForwardKeepsXOrdered)
@@ -145,6 +148,31 @@ TEST(GraphData, ExtraChannelSlotsTakeNameOrCanNumber)
     EXPECT_EQ(model.Slot(33).Name, QStringLiteral("Oil"));
     EXPECT_EQ(model.Slot(33).Units, QStringLiteral("bar"));
     EXPECT_EQ(model.Slot(34).Name, QStringLiteral("CAN2"));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(GraphData, HiddenSlotsReadTheRunSlotAndHoldNoCopy)
+{
+    GraphTest::Environment env;
+    env.fillRun(1, 50, 10.0, [](int) { return 30.0; });
+    env.setChannel(16, 1, 50, [](int i) { return double(i % 7); }); // GLONASS satellites, not shown
+    TGraphModel model(env.globals);
+    model.SetupChannelSlots(true);
+    const TRunData& run = model.BuildRun(1);
+    const TChannels& hidden = run.Channels[7];
+    EXPECT_FALSE(hidden.Absent());
+    EXPECT_TRUE(hidden.Values.empty());
+    EXPECT_EQ(run.SlotValue(7, 10), 3.0);
+    EXPECT_TRUE(std::isnan(run.SlotValue(7, 50)));
+    EXPECT_EQ(model.SlotValues(7, 1).size(), 50u); // made when something draws it
+    model.Slot(7).SetSmoothing(2);
+    model.Smooth(7, 1);
+    EXPECT_EQ(run.Channels[7].Values.size(), 50u); // a smoothed slot holds its values
+    EXPECT_TRUE(run.Channels[3].Absent());         // height: not in the file
 }
 
 } // namespace

@@ -18,12 +18,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // A lap of a 400 m by 100 m oval at 10 Hz with the speed rising and falling.
 QByteArray lapFile(int count, double baseSpeed)
@@ -43,11 +45,13 @@ QByteArray lapFile(int count, double baseSpeed)
     return LoadTest::zavFile(LoadTest::BasicNames, {}, lines);
 }
 
-class GraphFromMainWindow : public ::testing::Test {
+class GraphFromMainWindow : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
-        QDir(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Corvantis")).removeRecursively();
+        QDir(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Corvantis"))
+            .removeRecursively();
         (void)Translations::load(Translations::English);
         main = std::make_unique<TMain>(TMainOptions{});
         routines = std::make_unique<TZAV_File_Routines>(*GlobalVariables, *MathsFunctions);
@@ -57,6 +61,7 @@ protected:
         dataFiles = std::make_unique<TDataFileService>(*routines);
         TGraphHooks hooks;
         hooks.MainWindow = main.get();
+        hooks.LinkNavigator = [this](const QList<QAction*>& actions) { main->LinkNavigator(actions); };
         hooks.LoadFile = [this](int tag) {
             dataFiles->LoadWithDialog(tag);
             return dataFiles->LastLoaded();
@@ -111,6 +116,10 @@ TEST_F(GraphFromMainWindow, LoadAFileOpenTheGraphAndSeeIt)
     EXPECT_NE(menu->Grid()->CellText(TGraphGrid::SpeedRow, 2), QStringLiteral("----"));
     EXPECT_EQ(menu->Map()->Track(1).size(), 600u);
 
+    // The graph's commands reach the main window's navigator.
+    ASSERT_TRUE(graph->ActivateNavigator());
+    EXPECT_TRUE(main->NavigatorToolbar()->actions().contains(menu->Item(QStringLiteral("SetStart_Item"))));
+
     // A compare run loaded while the graph is open goes into the graph.
     dialogs.pushPath(writeFile(QStringLiteral("lap2.zav"), lapFile(500, 50.0)));
     main->Item(QStringLiteral("LoadCompare1_Item"))->trigger();
@@ -133,7 +142,7 @@ TEST_F(GraphFromMainWindow, LoadAFileOpenTheGraphAndSeeIt)
     EXPECT_GT(pixels(chart, run1), 200);
     const QColor run2 = menu->Chart()->Plot()->graph(1)->pen().color();
     EXPECT_GT(pixels(map, run1) + pixels(map, run2), 100); // the laps overlap: the last drawn shows
-    EXPECT_GT(pixels(grid, run1), 10); // the speed row's label and cell in run 1's colour
+    EXPECT_GT(pixels(grid, run1), 10);                     // the speed row's label and cell in run 1's colour
     if (const QByteArray out = qgetenv("ZAVO_SCREENSHOT_DIR"); !out.isEmpty()) {
         chart.save(QString::fromLocal8Bit(out) + QStringLiteral("/graph_chart.png"));
         map.save(QString::fromLocal8Bit(out) + QStringLiteral("/graph_map.png"));

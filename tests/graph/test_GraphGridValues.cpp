@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(GraphGridValues, TruncationShowsTheHundredthsTheDataHolds)
 {
-    const std::pair<double, const char*> cases[] = {
-        {12.349, "12.34"}, {0.29, "0.29"}, {0.1 * 3, "0.30"}, {51.0, "51.00"}, {-1.005, "-1.00"}, {GraphTest::NaN, "----"}};
+    const std::pair<double, const char*> cases[] = {{12.349, "12.34"}, {0.29, "0.29"},
+                                                    {0.1 * 3, "0.30"}, {51.0, "51.00"},
+                                                    {-1.005, "-1.00"}, {GraphTest::NaN, "----"}};
     for (const auto& [v, text] : cases)
         EXPECT_EQ(TruncatedText(v), QLatin1String(text)) << v;
 }
@@ -86,9 +88,10 @@ TEST_F(ModelFixture, CursorOnTheLastSampleShowsItsValues)
 TEST_F(ModelFixture, CompareRunsOutsideTheCursorShowDashes)
 {
     env.fillRun(1, 100, 10.0, [](int) { return 30.0; });
-    env.fillRun(2, 20, 10.0, [](int) { return 30.0; });           // ends at 1.9 s
+    env.fillRun(2, 20, 10.0, [](int) { return 30.0; }); // ends at 1.9 s
     env.fillRun(3, 100, 10.0, [](int) { return 30.0; });
-    env.fillRun(4, 50, 10.0, [](int) { return 30.0; }, 3.0);      // starts at 3 s (after a cut)
+    env.fillRun(
+        4, 50, 10.0, [](int) { return 30.0; }, 3.0); // starts at 3 s (after a cut)
     build(4);
     EXPECT_TRUE(GridColumnAt(model, 2, 5.0, QString()).Outside);
     EXPECT_FALSE(GridColumnAt(model, 3, 5.0, QString()).Outside);

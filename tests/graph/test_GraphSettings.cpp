@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct GraphSettings : ::testing::Test {
     GraphTest::Environment env;
 
-    void SetUp() override { env.fillRun(1, 40, 10.0, [](int i) { return 30.0 + i; }); }
+    void SetUp() override
+    {
+        env.fillRun(1, 40, 10.0, [](int i) { return 30.0 + i; });
+    }
 };
 
 TEST_F(GraphSettings, AStoredGraphComesBackWithItsSlotsAxesColoursAndSmoothing)
@@ -97,9 +101,9 @@ TEST_F(GraphSettings, DefaultsShowTheSpeedOnAnAutomaticAxisAndGiveEachSlotItsAxi
 TEST_F(GraphSettings, WindowPlacesRoundTrip)
 {
     // Opening writes the defaults back; closing stores the place the user left.
-    EXPECT_EQ(ReadGraphWindowPlace(QStringLiteral("Grid"), QRect(0, 0, 640, 480)), QRect(0, 0, 640, 480));
-    WriteGraphWindowPlace(QStringLiteral("Grid"), QRect(10, 20, 300, 200));
-    EXPECT_EQ(ReadGraphWindowPlace(QStringLiteral("Grid"), QRect(0, 0, 640, 480)), QRect(10, 20, 300, 200));
+    EXPECT_EQ(ReadGraphWindowPlace(QStringLiteral("Test"), QRect(0, 0, 640, 480)), QRect(0, 0, 640, 480));
+    WriteGraphWindowPlace(QStringLiteral("Test"), QRect(10, 20, 300, 200));
+    EXPECT_EQ(ReadGraphWindowPlace(QStringLiteral("Test"), QRect(0, 0, 640, 480)), QRect(10, 20, 300, 200));
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(GraphTrack, MissingPositionsAreDrawnAtThePreviousOneWithoutTouchingTheRun)
 {
@@ -13,7 +14,8 @@ TEST(GraphTrack, MissingPositionsAreDrawnAtThePreviousOneWithoutTouchingTheRun)
     env.fillRun(1, 4, 10.0, [](int) { return 30.0; });
     env.globals.SplitInfo.OriginLatitude = 3112.0;
     env.globals.SplitInfo.OriginLongitude = 7.0;
-    env.setChannel(GraphChannel::Latitude, 1, 4, [](int i) { return i == 0 ? 0.0 : 3112.01 * (i == 2 ? 0 : 1); });
+    env.setChannel(GraphChannel::Latitude, 1, 4,
+                   [](int i) { return i == 0 ? 0.0 : 3112.01 * (i == 2 ? 0 : 1); });
     env.setChannel(GraphChannel::Longitude, 1, 4, [](int) { return 7.0; });
     const std::vector<QPointF> track = BuildTrack(env.globals, 1, 4, 0.0, 0.0);
     ASSERT_EQ(track.size(), 4u);

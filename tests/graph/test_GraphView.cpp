@@ -7,7 +7,8 @@
 
 #include <numeric>
 
-namespace {
+namespace
+{
 
 struct PadCase {
     TAxisRange in;
@@ -16,9 +17,8 @@ struct PadCase {
 
 TEST(GraphView, DegenerateRangesArePadded)
 {
-    const PadCase cases[] = {{{0, 0}, {0, 1}},         {{5, 5}, {4.75, 5.25}}, {{-2, -2}, {-2.1, -1.9}},
-                             {{3, 1}, {1, 3}},         {{GraphTest::NaN, 1}, {0, 1}},
-                             {{0, 30}, {0, 30}}};
+    const PadCase cases[] = {{{0, 0}, {0, 1}}, {{5, 5}, {4.75, 5.25}},        {{-2, -2}, {-2.1, -1.9}},
+                             {{3, 1}, {1, 3}}, {{GraphTest::NaN, 1}, {0, 1}}, {{0, 30}, {0, 30}}};
     for (const PadCase& c : cases) {
         const TAxisRange r = PaddedRange(c.in);
         EXPECT_DOUBLE_EQ(r.Lower, c.out.Lower) << c.in.Lower << ' ' << c.in.Upper;

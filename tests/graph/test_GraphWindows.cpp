@@ -2,17 +2,19 @@
 // hidden from the grid, zoom, scroll and cursor moves by keys and mouse; what the chart, grid and map show.
 #include "GraphTestSupport.h"
 
+#include "core/uUnitConversion.h"
 #include "graph/uGraph.h"
 #include "graph/uGraphChart.h"
 #include "graph/uGraphCircuit.h"
 #include "graph/uGraphGrid.h"
 #include "graph/uGraphGridValues.h"
-#include "core/uUnitConversion.h"
+#include "platform/AppMessages.h"
 #include "platform/Translations.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
 
@@ -20,9 +22,11 @@
 
 using GraphTest::NaN;
 
-namespace {
+namespace
+{
 
-class GraphWindows : public ::testing::Test {
+class GraphWindows : public ::testing::Test
+{
 protected:
     void SetUp() override { (void)Translations::load(Translations::English); }
 
@@ -32,10 +36,10 @@ protected:
         TGraphHooks hooks;
         hooks.LoadFile = [this](int tag) {
             ++loads;
-            if (tag < 1 || tag > 4)
-                return false;
-            env.fillRun(tag, 200, 10.0, [tag](int i) { return 20.0 * tag + i % 50; }, 0.0,
-                        QStringLiteral("loaded%1.zav").arg(tag));
+            if (tag < 1 || tag > 4) return false;
+            env.fillRun(
+                tag, 200, 10.0, [tag](int i) { return 20.0 * tag + i % 50; }, 0.0,
+                QStringLiteral("loaded%1.zav").arg(tag));
             return true;
         };
         menu = std::make_unique<TGraphMenu>(env.globals, hooks);
@@ -53,10 +57,15 @@ protected:
     {
         env.globals.SplitInfo.OriginLatitude = 3112.0;
         env.globals.SplitInfo.OriginLongitude = 7.0;
-        env.fillRun(1, 300, 10.0, [](int i) { return 50.0 + 10.0 * std::sin(i / 20.0); }, 0.0, QStringLiteral("main.zav"));
-        env.fillRun(2, 100, 10.0, [](int) { return 40.0; }, 0.0, QStringLiteral("cmp1.zav"));
-        env.fillRun(3, 250, 10.0, [](int) { return 60.0; }, 0.0, QStringLiteral("cmp2.zav"));
-        env.fillRun(4, 200, 10.0, [](int) { return 30.0; }, 2.0, QStringLiteral("cmp3.zav"));
+        env.fillRun(
+            1, 300, 10.0, [](int i) { return 50.0 + 10.0 * std::sin(i / 20.0); }, 0.0,
+            QStringLiteral("main.zav"));
+        env.fillRun(
+            2, 100, 10.0, [](int) { return 40.0; }, 0.0, QStringLiteral("cmp1.zav"));
+        env.fillRun(
+            3, 250, 10.0, [](int) { return 60.0; }, 0.0, QStringLiteral("cmp2.zav"));
+        env.fillRun(
+            4, 200, 10.0, [](int) { return 30.0; }, 2.0, QStringLiteral("cmp3.zav"));
     }
 
     TGraphChart* chart() const { return menu->Chart(); }
@@ -65,7 +74,10 @@ protected:
     QString cell(int row, int run) const { return grid()->CellText(row, TGraphGrid::RunColumn(run)); }
     QString cursorCell(int run) const { return cell(TGraphGrid::CursorRow, run); }
 
-    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(chart(), Qt::Key(k), mods); }
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(chart(), Qt::Key(k), mods);
+    }
 
     QPoint chartPoint(double x) const
     {
@@ -98,7 +110,8 @@ TEST_F(GraphWindows, OpeningWithoutAFileShowsAnEmptyChart)
     EXPECT_EQ(chart()->LeftRange(), (TAxisRange{0, 30}));
     EXPECT_GT(chart()->BottomRange().Span(), 0.0);
     // Axis and cursor keys act on the empty chart without a crash.
-    for (int k : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_F, Qt::Key_I})
+    for (int k : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_F,
+                  Qt::Key_I})
         key(k);
     QTest::mouseClick(chart()->Plot(), Qt::LeftButton, {}, chartPoint(0.5));
     EXPECT_FALSE(menu->GraphOpen());
@@ -318,6 +331,109 @@ TEST_F(GraphWindows, ScreenshotShowsTraceGridAndMap)
     EXPECT_GT(tracks, 50);
     EXPECT_FALSE(cell(TGraphGrid::SpeedRow, 1).isEmpty());
     EXPECT_NE(cell(TGraphGrid::SpeedRow, 1), QStringLiteral("----"));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(GraphWindows, AClockThatGoesBackIsDrawnWithoutBreakingLookups)
+{
+    env.fillRun(1, 100, 10.0, [](int i) { return 30.0 + i; });
+    env.setChannel(GraphChannel::Time, 1, 100, [](int i) { return i < 50 ? i / 10.0 : (i - 50) / 10.0; });
+    open();
+    EXPECT_FALSE(menu->Model().Run(1)->TimeOrdered);
+    for (int k : {Qt::Key_Home, Qt::Key_Right, Qt::Key_End, Qt::Key_Up, Qt::Key_F})
+        key(k);
+    EXPECT_FALSE(cursorCell(1).isEmpty());
+    EXPECT_EQ(chart()->Plot()->graph(0)->dataCount(), 100);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(GraphWindows, SuspendLanguageIndexAndClose)
+{
+    fourRuns();
+    open();
+    menu->SuspendGraphWindows(true, true);
+    EXPECT_FALSE(chart()->isVisible());
+    EXPECT_FALSE(grid()->isVisible());
+    menu->SuspendGraphWindows(false, true);
+    EXPECT_TRUE(map()->isVisible());
+    menu->SuspendGraphWindows(true, false);
+    EXPECT_FALSE(chart()->isEnabled());
+    menu->SuspendGraphWindows(false, false);
+    EXPECT_TRUE(chart()->isEnabled());
+
+    (void)Translations::load(Translations::German);
+    sendAppMessage(menu.get(), WM_LANGUAGECHANGED, Translations::German);
+    EXPECT_EQ(menu->Item(QStringLiteral("Close_Item"))->text(), QStringLiteral("Grafik schließen"));
+    EXPECT_EQ(chart()->windowTitle(), QStringLiteral("Grafik"));
+    (void)Translations::load(Translations::English);
+
+    // 'i' past the end of run 1 reports its sample count.
+    chart()->SetBottomRange({0, 100});
+    key(Qt::Key_End);
+    key(Qt::Key_I);
+    EXPECT_EQ(dialogs.calls().last().text, QStringLiteral("Index = 300"));
+    chart()->SetCursorX(1.05);
+    key(Qt::Key_I);
+    EXPECT_EQ(dialogs.calls().last().text, QStringLiteral("Index = 10"));
+
+    bool closeAsked = false;
+    QObject::connect(menu.get(), &TGraphMenu::closeRequested, [&closeAsked] { closeAsked = true; });
+    key(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(closeAsked);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(GraphWindows, WheelZoomsChartAndMap)
+{
+    fourRuns();
+    open();
+    chart()->SetBottomRange({0, 100});
+    auto turn = [](QWidget* target, QPoint at, int delta) {
+        QWheelEvent wheel(QPointF(at), QPointF(target->mapToGlobal(at)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(target, &wheel);
+    };
+    turn(chart()->Plot(), chartPoint(50), 120);
+    EXPECT_EQ(chart()->BottomRange(), (TAxisRange{1, 99}));
+    turn(chart()->Plot(), chartPoint(50), -120);
+    EXPECT_NEAR(chart()->BottomRange().Span(), 98 * 1.02, 1e-9);
+    const double span = map()->View().X.Span();
+    turn(map()->Plot(), map()->Plot()->rect().center(), 120);
+    EXPECT_NEAR(map()->View().X.Span(), span * 0.98, 1e-6);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(GraphWindows, TheCircuitMapIsAnExtraTrackThatComesAndGoes)
+{
+    open();
+    menu->LoadRun(1);
+    // The circuit map arrives in run slot 4 through the Load item.
+    env.fillRun(
+        4, 120, 10.0, [](int) { return 0.0; }, 0.0, QStringLiteral("circuit.cir"));
+    menu->LoadRun(5); // the test's hook loads nothing for tag 5
+    EXPECT_TRUE(map()->Track(OverlayRun).empty());
+    map()->PlotRunTrack(OverlayRun);
+    EXPECT_EQ(map()->Track(OverlayRun).size(), 120u);
+    menu->BuildRun(4); // compare run 3 in the same slot: no circuit map can be loaded over it
+    const int before = loads;
+    menu->LoadRun(5);
+    EXPECT_EQ(loads, before);
 }
 
 } // namespace

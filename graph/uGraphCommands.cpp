@@ -1,0 +1,207 @@
+// The graph controller's printing, export, measurement and cursor commands.
+#include "uGraph.h"
+
+#include "uGraphChart.h"
+#include "uGraphCircuit.h"
+#include "uGraphGrid.h"
+#include "uGraphView.h"
+
+#include "core/uSafeSave.h"
+#include "platform/Dialogs.h"
+#include "platform/Translations.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTableWidget>
+#include <qcustomplot.h>
+
+void TGraphMenu::Print(std::optional<Window> window)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (window)
+        printer.setPageOrientation(*window == Window::Grid ? QPageLayout::Portrait : QPageLayout::Landscape);
+    const bool chosen = m_hooks.ChoosePrinter
+                            ? m_hooks.ChoosePrinter(printer)
+                            : QPrintDialog(&printer, m_chart.get()).exec() == QDialog::Accepted;
+    if (chosen) PrintOn(printer, window);
+}
+
+void TGraphMenu::PrintOn(QPrinter& printer, std::optional<Window> window)
+{
+    struct Page {
+        Window Which;
+        QPageLayout::Orientation Orientation;
+    };
+    std::vector<Page> pages;
+    auto wanted = [&](Window w) { return !window || *window == w; };
+    if (m_chart && wanted(Window::Chart)) pages.push_back({Window::Chart, QPageLayout::Landscape});
+    if (m_map && wanted(Window::Map)) pages.push_back({Window::Map, QPageLayout::Landscape});
+    if (m_grid && wanted(Window::Grid)) pages.push_back({Window::Grid, QPageLayout::Portrait});
+    if (pages.empty()) return;
+    // One painter for the whole job; the orientation changes between pages.
+    printer.setPageOrientation(pages.front().Orientation);
+    QCPPainter painter;
+    if (!painter.begin(&printer)) return;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            printer.setPageOrientation(pages[i].Orientation);
+            printer.newPage();
+        }
+        const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+        painter.save();
+        switch (pages[i].Which) {
+        case Window::Chart:
+            m_chart->Plot()->toPainter(&painter, page.width(), page.height());
+            break;
+        case Window::Map: {
+            const int side = std::min(page.width(), page.height());
+            m_map->Plot()->toPainter(&painter, side, side);
+            break;
+        }
+        case Window::Grid: {
+            QTableWidget* table = m_grid->Table();
+            const double scale = std::min(double(page.width()) / std::max(1, table->width()),
+                                          double(page.height()) / std::max(1, table->height()));
+            painter.scale(scale, scale);
+            table->render(&painter);
+            break;
+        }
+        }
+        painter.restore();
+    }
+    painter.end();
+}
+
+bool TGraphMenu::ExportTo(Window window, const QString& path, QString& error)
+{
+    QCustomPlot* plot =
+        window == Window::Map ? (m_map ? m_map->Plot() : nullptr) : (m_chart ? m_chart->Plot() : nullptr);
+    if (!plot) return false;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (suffix == QLatin1String("pdf")) {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(QPageSize(QSizeF(plot->width(), plot->height()), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF());
+        pdf.setResolution(72);
+        QCPPainter painter(&pdf);
+        plot->toPainter(&painter, plot->width(), plot->height());
+    } else {
+        const char* format =
+            suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ? "JPG" : "PNG";
+        if (!plot->toPixmap().save(&buffer, format)) {
+            error = path;
+            return false;
+        }
+    }
+    buffer.close();
+    TSafeSave save(path);
+    if (!save.Open() || !save.Write(bytes) || !save.Commit()) {
+        error = save.ErrorText();
+        return false;
+    }
+    return true;
+}
+
+void TGraphMenu::Export(Window window)
+{
+    const QString filters = Translations::tr("IDS_PNGFILES") + QStringLiteral(" (*.png);;") +
+                            Translations::tr("IDS_JPEGFILES") + QStringLiteral(" (*.jpg *.jpeg);;") +
+                            Translations::tr("IDS_PDFDOCUMENTS") + QStringLiteral(" (*.pdf)");
+    const QString path = dialogs().saveFileName(
+        m_chart.get(), Translations::tr(window == Window::Map ? "IDS_EXPORTMAP" : "IDS_EXPORTCHART"),
+        QString(), filters);
+    if (path.isEmpty()) return;
+    QString error;
+    if (!ExportTo(window, path, error))
+        dialogs().message(m_chart.get(), MessageKind::Warning, Translations::tr("IDS_GRAPHCHARTCAPTION"),
+                          Translations::tr("IDS_SAVEFAILED") + QLatin1Char(' ') + path + QLatin1Char('\n') +
+                              error,
+                          QMessageBox::Ok);
+}
+
+void TGraphMenu::ArmMeasure()
+{
+    if (!m_model.RunExists(1) || !m_model.GraphData || !m_chart) return;
+    m_model.GraphData->MeasureMode = true;
+    m_model.GraphData->MeasureStartSet = false;
+    dialogs().message(m_chart.get(), MessageKind::Information, Translations::tr("IDS_GRAPHCHARTCAPTION"),
+                      Translations::tr("IDS_STARTMEASURE"), QMessageBox::Ok);
+    m_chart->setFocus();
+}
+
+void TGraphMenu::MoveCursorToSample(int sample)
+{
+    const TRunData* main = m_model.Run(1);
+    if (!main || !m_chart || main->SampleCount <= 0) return;
+    // Sample numbers from other windows may belong to a longer run: they are kept inside run 1.
+    const int i = std::clamp(sample, 0, main->SampleCount - 1);
+    m_chart->SetCursorX(ClampToRange(main->XAt(i, m_model.GraphType), m_chart->BottomRange()));
+    RefreshAtCursor(false);
+}
+
+void TGraphMenu::ShowRepGenSpan(int startSample, int endSample)
+{
+    const TRunData* main = m_model.Run(1);
+    if (!m_chart) return;
+    if ((startSample == 0 && endSample == 0) || !main || main->SampleCount <= 0) {
+        m_chart->ShowSpanBand(std::nullopt);
+        return;
+    }
+    const int last = main->SampleCount - 1;
+    const double a = main->XAt(std::clamp(startSample, 0, last), m_model.GraphType);
+    const double b = main->XAt(std::clamp(endSample, 0, last), m_model.GraphType);
+    m_chart->ShowSpanBand(TAxisRange{std::min(a, b), std::max(a, b)});
+}
+
+void TGraphMenu::SyncCursorFromVideo(int run, int fileIndex, double time)
+{
+    const TRunData* data = m_model.Run(run);
+    const TChannelBase* index = m_globals.ChannelById(GraphChannel::AviFileIndex);
+    const TChannelBase* sync = m_globals.ChannelById(GraphChannel::AviSyncTime);
+    if (!data || !index || !sync || !m_chart) return;
+    // Only the run's own samples count, not the spare ones at the end of the arrays.
+    const int n = int(std::min<qint64>({index->GetLength(run), sync->GetLength(run), data->SampleCount}));
+    if (n <= 0) return;
+    // (file, time) never decreases along the run: the first sample past the video position by binary search.
+    int lo = 0, hi = n;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        const int f = int(index->ValueAsDouble(run, mid));
+        const bool beyond = f > fileIndex || (f == fileIndex && sync->ValueAsDouble(run, mid) > time);
+        if (beyond)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    const int sample = lo == n ? n - 1 : std::max(0, lo - 1);
+    m_chart->SetCursorX(data->XAt(sample, m_model.GraphType));
+    // The other runs' stopped videos follow; the playing one ignores the seek.
+    RefreshAtCursor(true);
+}
+
+void TGraphMenu::LoadMapBackground(const QString& path)
+{
+    if (!m_map) return;
+    // Read first: a picture that cannot be read must not cost the user the background already there.
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        dialogs().message(m_map.get(), MessageKind::Error, Translations::tr("IDS_CIRCUITCAPTION"),
+                          Translations::tr("IDS_CANNOTREADPICTURE").arg(path), QMessageBox::Ok);
+        return;
+    }
+    m_map->SetBackground(QPixmap::fromImage(image), path);
+}
+
+void TGraphMenu::ClearMapBackground()
+{
+    if (m_map) m_map->SetBackground(QPixmap(), QString());
+}
