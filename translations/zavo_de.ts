@@ -1388,6 +1388,7 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_NOTSAVED">
         <source>Formula not saved</source>
         <translation>Formel nicht gespeichert</translation>
+    </message>
     <message id="IDS_VISIBLE">
         <source>Visible</source>
         <translation>Sichtbar</translation>
@@ -1463,10 +1464,6 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_LEFTAXIS">
         <source>Left Axis</source>
         <translation>Linke Achse</translation>
-    </message>
-    <message id="IDS_CANCEL">
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message id="IDS_STARTSET">
         <source>Start Finish line has been set</source>
@@ -1735,14 +1732,6 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_SECTOR">
         <source>Sector</source>
         <translation>Sektor</translation>
-    </message>
-    <message id="IDS_START">
-        <source>start</source>
-        <translation>Anfang</translation>
-    </message>
-    <message id="IDS_FINISH">
-        <source>finish</source>
-        <translation>Ende</translation>
     </message>
     <message id="IDS_OPENAS">
         <source>Open As</source>

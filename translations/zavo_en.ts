@@ -1388,6 +1388,7 @@ any live data windows and all other applications</translation>
     <message id="IDS_NOTSAVED">
         <source>Formula not saved</source>
         <translation>Formula not saved</translation>
+    </message>
     <message id="IDS_VISIBLE">
         <source>Visible</source>
         <translation>Visible</translation>
@@ -1463,10 +1464,6 @@ any live data windows and all other applications</translation>
     <message id="IDS_LEFTAXIS">
         <source>Left Axis</source>
         <translation>Left Axis</translation>
-    </message>
-    <message id="IDS_CANCEL">
-        <source>Cancel</source>
-        <translation>Cancel</translation>
     </message>
     <message id="IDS_STARTSET">
         <source>Start Finish line has been set</source>
@@ -1735,14 +1732,6 @@ any live data windows and all other applications</translation>
     <message id="IDS_SECTOR">
         <source>Sector</source>
         <translation>Sector</translation>
-    </message>
-    <message id="IDS_START">
-        <source>start</source>
-        <translation>start</translation>
-    </message>
-    <message id="IDS_FINISH">
-        <source>finish</source>
-        <translation>finish</translation>
     </message>
     <message id="IDS_OPENAS">
         <source>Open As</source>

@@ -1388,6 +1388,7 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_NOTSAVED">
         <source>Formula not saved</source>
         <translation>Formule non enregistrée</translation>
+    </message>
     <message id="IDS_VISIBLE">
         <source>Visible</source>
         <translation>Visible</translation>
@@ -1463,10 +1464,6 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_LEFTAXIS">
         <source>Left Axis</source>
         <translation>Axe gauche</translation>
-    </message>
-    <message id="IDS_CANCEL">
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
     <message id="IDS_STARTSET">
         <source>Start Finish line has been set</source>
@@ -1735,14 +1732,6 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_SECTOR">
         <source>Sector</source>
         <translation>Secteur</translation>
-    </message>
-    <message id="IDS_START">
-        <source>start</source>
-        <translation>début</translation>
-    </message>
-    <message id="IDS_FINISH">
-        <source>finish</source>
-        <translation>fin</translation>
     </message>
     <message id="IDS_OPENAS">
         <source>Open As</source>

@@ -1388,6 +1388,7 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_NOTSAVED">
         <source>Formula not saved</source>
         <translation>Formula non salvata</translation>
+    </message>
     <message id="IDS_VISIBLE">
         <source>Visible</source>
         <translation>Visibile</translation>
@@ -1463,10 +1464,6 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_LEFTAXIS">
         <source>Left Axis</source>
         <translation>Asse sinistro</translation>
-    </message>
-    <message id="IDS_CANCEL">
-        <source>Cancel</source>
-        <translation>Annulla</translation>
     </message>
     <message id="IDS_STARTSET">
         <source>Start Finish line has been set</source>
@@ -1735,14 +1732,6 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_SECTOR">
         <source>Sector</source>
         <translation>Settore</translation>
-    </message>
-    <message id="IDS_START">
-        <source>start</source>
-        <translation>inizio</translation>
-    </message>
-    <message id="IDS_FINISH">
-        <source>finish</source>
-        <translation>fine</translation>
     </message>
     <message id="IDS_OPENAS">
         <source>Open As</source>
