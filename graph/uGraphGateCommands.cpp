@@ -241,6 +241,6 @@ void TGraphMenu::SetSectorGateAtCursor(int sector, bool isEnd)
     inform(QStringLiteral("%1 %2 %3 %4")
                .arg(Translations::tr("IDS_SECTOR"))
                .arg(sector)
-               .arg(Translations::tr(isEnd ? "IDS_FINISH" : "IDS_START"))
+               .arg(Translations::tr(isEnd ? "IDS_SECTOR_FINISH" : "IDS_SECTOR_START"))
                .arg(Translations::tr("IDS_SET")));
 }

@@ -1761,5 +1761,13 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Save Splits</source>
         <translation>Zwischenzeiten speichern</translation>
     </message>
+    <message id="IDS_SECTOR_START">
+        <source>start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message id="IDS_SECTOR_FINISH">
+        <source>finish</source>
+        <translation>Ende</translation>
+    </message>
 </context>
 </TS>

@@ -1761,5 +1761,13 @@ any live data windows and all other applications</translation>
         <source>Save Splits</source>
         <translation>Save Splits</translation>
     </message>
+    <message id="IDS_SECTOR_START">
+        <source>start</source>
+        <translation>start</translation>
+    </message>
+    <message id="IDS_SECTOR_FINISH">
+        <source>finish</source>
+        <translation>finish</translation>
+    </message>
 </context>
 </TS>

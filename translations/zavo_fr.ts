@@ -1761,5 +1761,13 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Save Splits</source>
         <translation>Enregistrer les intermédiaires</translation>
     </message>
+    <message id="IDS_SECTOR_START">
+        <source>start</source>
+        <translation>début</translation>
+    </message>
+    <message id="IDS_SECTOR_FINISH">
+        <source>finish</source>
+        <translation>fin</translation>
+    </message>
 </context>
 </TS>

@@ -1761,5 +1761,13 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Save Splits</source>
         <translation>Salva intermedi</translation>
     </message>
+    <message id="IDS_SECTOR_START">
+        <source>start</source>
+        <translation>inizio</translation>
+    </message>
+    <message id="IDS_SECTOR_FINISH">
+        <source>finish</source>
+        <translation>fine</translation>
+    </message>
 </context>
 </TS>
