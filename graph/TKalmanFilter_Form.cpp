@@ -216,9 +216,11 @@ void TKalmanFilter_Form::RunFilter_Item2Click()
     m_abortRequested = false;
     updateRunFilterItem();
     m_repair->setEnabled(false);
+    m_service.SetBusy(true);
     Progress().Show(ids("IDS_KALMAN_RUNNING"), QString(), m_globals.FileData.GetSampleCount(0));
     const TKalmanRunResult result = m_filter.RunFilter(options);
     Progress().Hide();
+    m_service.SetBusy(false);
     m_running = false;
     finishRun(result);
 }
@@ -251,6 +253,7 @@ void TKalmanFilter_Form::Repair_Item2Click()
     m_abortRequested = false;
     m_repair->setEnabled(false);
     updateRunFilterItem();
+    m_service.SetBusy(true);
     Progress().Show(ids("IDS_REPAIR"), QString(), m_globals.FileData.GetSampleCount(0));
     const TScanResult result = RepairRun(m_globals, [this](int position, int maximum) {
         Progress().SetMaximum(maximum);
@@ -259,6 +262,7 @@ void TKalmanFilter_Form::Repair_Item2Click()
         return !m_abortRequested && !Progress().AbortRequested();
     });
     Progress().Hide();
+    m_service.SetBusy(false);
     m_running = false;
     if (m_abortRequested) {
         close();
@@ -281,8 +285,11 @@ void TKalmanFilter_Form::SaveResult()
                 message(int(MessageKind::Error), ids("IDS_OUTOFMEMORY"));
                 return;
             }
-            if (status == TRateStatus::Done && hooks.ReloadMainRunFromMemory)
-                (void)hooks.ReloadMainRunFromMemory();
+            if (status == TRateStatus::Done) {
+                if (hooks.ReloadMainRunFromMemory) (void)hooks.ReloadMainRunFromMemory();
+                // The statistics show the run that is now in memory.
+                AnalyseFile();
+            }
             break;
         }
     }

@@ -296,17 +296,34 @@ QStringList MathsChannelList(const TGlobalVariables& globals)
         int channel; ///< listed only when this channel holds data in slot 0; -1 always listed
     };
     // The vocabulary's own names, shown as they are typed into a formula.
-    static const Entry entries[] = {
-        {"A - Satellites", 0},       {"B - UTC Time", 1},        {"C - Speed", 4},
-        {"D - Heading", 5},          {"E - Height", 6},          {"F - Vertical Velocity", 7},
-        {"G - Event 1 Time", 28},    {"I - Relative Height", 102}, {"J - LongAcc Calc", -1},
-        {"K - LatAcc Calc", -1},     {"L - Elapsed Times (seconds)", -1}, {"M - Distance", -1},
-        {"N - RunNumber", -1},       {"O - MFDD", -1},           {"Q - Corrected Distance", -1},
-        {"R - Radius of Turn", -1},  {"RA - Maths 1", -1},       {"RB - Maths 2", -1},
-        {"RC - Maths 3", -1},        {"RD - Maths 4", -1},       {"RE - Maths 5", -1},
-        {"T - Trigger Speed", -1},   {"S - Slip Angle", 110},    {"U - Centre Line Deviation", 112},
-        {"V - Yaw Rate", 18},        {"W - Seconds Since Midnight", -1}, {"X - Elapsed Distance", -1},
-        {"Y - Speed Quality", 24}};
+    static const Entry entries[] = {{"A - Satellites", 0},
+                                    {"B - UTC Time", 1},
+                                    {"C - Speed", 4},
+                                    {"D - Heading", 5},
+                                    {"E - Height", 6},
+                                    {"F - Vertical Velocity", 7},
+                                    {"G - Event 1 Time", 28},
+                                    {"I - Relative Height", 102},
+                                    {"J - LongAcc Calc", -1},
+                                    {"K - LatAcc Calc", -1},
+                                    {"L - Elapsed Times (seconds)", -1},
+                                    {"M - Distance", -1},
+                                    {"N - RunNumber", -1},
+                                    {"O - MFDD", -1},
+                                    {"Q - Corrected Distance", -1},
+                                    {"R - Radius of Turn", -1},
+                                    {"RA - Maths 1", -1},
+                                    {"RB - Maths 2", -1},
+                                    {"RC - Maths 3", -1},
+                                    {"RD - Maths 4", -1},
+                                    {"RE - Maths 5", -1},
+                                    {"T - Trigger Speed", -1},
+                                    {"S - Slip Angle", 110},
+                                    {"U - Centre Line Deviation", 112},
+                                    {"V - Yaw Rate", 18},
+                                    {"W - Seconds Since Midnight", -1},
+                                    {"X - Elapsed Distance", -1},
+                                    {"Y - Speed Quality", 24}};
     QStringList list;
     for (const Entry& e : entries) {
         const TChannelBase* channel = e.channel >= 0 ? globals.ChannelById(e.channel) : nullptr;

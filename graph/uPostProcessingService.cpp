@@ -47,9 +47,10 @@ bool TPostProcessingService::AnalyseWithKalman()
     return true;
 }
 
-bool TPostProcessingService::SaveThroughKalman(int)
+bool TPostProcessingService::SaveThroughKalman(int tag)
 {
-    if (!m_kalman) return false;
+    // The window saves the main run; a compare run chosen in the Save menu is saved as chosen.
+    if (!m_kalman || tag != 1) return false;
     m_kalman->SaveResult();
     return true;
 }
@@ -57,6 +58,7 @@ bool TPostProcessingService::SaveThroughKalman(int)
 void TPostProcessingService::CreateBodyChannels(QAction* item)
 {
     if (item != nullptr) item->setEnabled(false);
+    SetBusy(true);
     Progress().Show(Translations::tr("IDS_CALCROLLPITCH"), QString(), m_globals.FileData.GetSampleCount(0));
     const TBodyAngleResult result = CreateBodyAngleChannels(m_globals, [this](int position, int maximum) {
         Progress().SetMaximum(maximum);
@@ -64,6 +66,7 @@ void TPostProcessingService::CreateBodyChannels(QAction* item)
         if (m_hooks.ProcessEvents) m_hooks.ProcessEvents();
     });
     Progress().Hide();
+    SetBusy(false);
     if (item != nullptr) item->setEnabled(true);
     QString text;
     switch (result.Status) {
@@ -92,6 +95,11 @@ void TPostProcessingService::ShowMathsChannel(TMathsOwner owner)
     if (!m_maths) m_maths = new TMathsChannel_Form(m_globals, m_express, *this, owner, m_hooks.MainWindow);
     m_maths->show();
     m_maths->raise();
+}
+
+void TPostProcessingService::SetBusy(bool busy)
+{
+    if (m_hooks.MainCommandsBusy) m_hooks.MainCommandsBusy(busy);
 }
 
 void TPostProcessingService::UpdateRunTimeLabel()

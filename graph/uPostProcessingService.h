@@ -35,6 +35,9 @@ struct TPostProcessingHooks {
     /// input box.
     std::function<std::optional<QString>(const QString& title, const QString& prompt, const QString& value)>
         AskText;
+    /// True while a tool works on the runs and lets events run: the main window's commands (load, save,
+    /// source switch) wait, so nothing replaces a run under the tool. The progress toolbar stays usable.
+    std::function<void(bool busy)> MainCommandsBusy;
     /// Lets pending events run in long work (progress, Abort).
     std::function<void()> ProcessEvents;
 };
@@ -56,8 +59,9 @@ public:
     TKalmanFilter_Form* KalmanWindow() const;
     /// Called after every load: the open filter window analyses the new run. False when it is not open.
     bool AnalyseWithKalman();
-    /// A Save item while the filter window is open: the window saves (offering a rate change). False when it
-    /// is not open and the save goes on as usual.
+    /// A Save item while the filter window is open: the main run (\a tag 1) is saved by the window (offering
+    /// a rate change). False when the window is not open or a compare run is saved: the save goes on as
+    /// usual.
     bool SaveThroughKalman(int tag);
 
     /// The "Create Channels" command (also run after a load when the option says so): pitch, roll and slip
@@ -71,6 +75,8 @@ public:
 
     /// Sets the main window's run-time label from run slot 0 and refreshes an open graph.
     void UpdateRunTimeLabel();
+    /// Tells the main window that a tool works on the runs (see MainCommandsBusy).
+    void SetBusy(bool busy);
 
     const TPostProcessingHooks& Hooks() const { return m_hooks; }
 

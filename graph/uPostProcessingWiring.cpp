@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QToolBar>
 
 #include <map>
 #include <memory>
@@ -53,6 +54,13 @@ TPostProcessingHooks MainWindowPostHooks(TMain& main, TZAV_File_Routines& routin
             }
         }
         if (enabled) saved->clear();
+    };
+    // Disabling the bars disables their buttons whatever the state of their actions, which the main window
+    // updates whenever a menu opens; the progress toolbar is not one of them, so Abort stays usable.
+    hooks.MainCommandsBusy = [window](bool busy) {
+        if (!window) return;
+        for (QToolBar* bar : window->findChildren<QToolBar*>())
+            bar->setEnabled(!busy);
     };
     hooks.ProcessEvents = [] { QCoreApplication::processEvents(); };
     return hooks;

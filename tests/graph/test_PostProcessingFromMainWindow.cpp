@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -177,9 +178,14 @@ TEST_F(PostProcessingFromMainWindow, KalmanFilterChangesTheRunOnlyWhenItComplete
     const std::vector<double> speedBefore = PostRun::Read(*GlobalVariables, 4, 1);
     int progressSeen = 0;
     bool untouchedWhileRunning = true;
+    bool loadBlocked = true;
+    auto* modules = main->findChild<QToolBar*>(QStringLiteral("TBToolbar2"));
+    ASSERT_NE(modules, nullptr);
     progressWatch = QObject::connect(&Progress(), &TProgress::changed, [&] {
         if (Progress().IsVisible() && Progress().Position() > 0) {
             progressSeen = std::max(progressSeen, Progress().Position());
+            // Nothing may load another run into the slots while the filter works on them.
+            loadBlocked = loadBlocked && !modules->isEnabled();
             untouchedWhileRunning = untouchedWhileRunning && PostRun::Snapshot(*GlobalVariables, 1) == before;
         }
     });
@@ -188,6 +194,8 @@ TEST_F(PostProcessingFromMainWindow, KalmanFilterChangesTheRunOnlyWhenItComplete
 
     EXPECT_GE(progressSeen, 512);
     EXPECT_TRUE(untouchedWhileRunning);
+    EXPECT_TRUE(loadBlocked);
+    EXPECT_TRUE(modules->isEnabled());
     EXPECT_FALSE(Progress().IsVisible());
     EXPECT_TRUE(window->Filtered());
     EXPECT_FALSE(window->Item(QStringLiteral("RunFilter_Item2"))->isEnabled());
@@ -254,6 +262,19 @@ TEST_F(PostProcessingFromMainWindow, SaveWhileTheFilterIsOpenOffersTheRateChange
     EXPECT_NEAR(GlobalVariables->FileData.GetSampleCount(1), 200, 1);
     ASSERT_NE(exports->SavePanel(), nullptr);
     EXPECT_TRUE(exports->SavePanel()->isVisible());
+    EXPECT_TRUE(window->FileSizeLabel()->text().startsWith(QStringLiteral("200 "))); // analysed again
+}
+
+TEST_F(PostProcessingFromMainWindow, SavingACompareRunWhileTheFilterIsOpenSavesThatRun)
+{
+    load(driveFile(400, 10));
+    ASSERT_NE(openKalman(), nullptr);
+    dialogs.clearCalls();
+    main->Item(QStringLiteral("SaveCompare1_Item"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(messageShown("IDS_INTERPOLATE"));
+    EXPECT_TRUE(messageShown("IDS_NORUNDATA")); // compare run 1 is empty: nothing of the main run is saved
+    EXPECT_DOUBLE_EQ(GlobalVariables->FileData.GetLogRate(1), 10.0);
 }
 
 TEST_F(PostProcessingFromMainWindow, AFormulaErrorKeepsTheMathsDialogOpenWithTheFormula)
