@@ -77,7 +77,10 @@ void TMathsChannel_Form::buildWindow()
     }
     lists->addWidget(buildTrigPanel());
     layout->addWidget(m_pages);
+    // The tab shown is the formula the lists and inserts work on, also before its box has the focus.
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index < 0) return;
+        enterFormula(index + 1);
         QLineEdit* edit = m_boxes[size_t(index)].Expression;
         if (edit->isEnabled()) edit->setFocus();
     });

@@ -26,7 +26,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -460,6 +462,50 @@ TEST_F(PostProcessingFromMainWindow, ClosingTheFilterWindowDuringARunStopsItAndT
     EXPECT_EQ(PostRun::Snapshot(*GlobalVariables, 1), slot1);
     EXPECT_FALSE(messageShown("IDS_KALMANSTOPPED")); // the user asked for it
     EXPECT_TRUE(main->Item(QStringLiteral("Graph_Item"))->isEnabled());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PostProcessingFromMainWindow, TheMathsDialogInsertsNamesFunctionsAndLimitsTheSmoothing)
+{
+    load(driveFile(100, 10));
+    post->ShowMathsChannel(TMathsOwner::ReportGenerator);
+    TMathsChannel_Form* dialog = post->MathsWindow();
+    ASSERT_NE(dialog, nullptr);
+    QListWidget* list = dialog->ChannelList(1);
+    const QList<QListWidgetItem*> speed = list->findItems(QStringLiteral("C - Speed"), Qt::MatchExactly);
+    ASSERT_EQ(speed.size(), 1);
+    EXPECT_TRUE(
+        list->findItems(QStringLiteral("E - Height"), Qt::MatchExactly).isEmpty()); // no height logged
+    EXPECT_EQ(list->findItems(QStringLiteral("RA - Maths 1"), Qt::MatchExactly).size(), 1);
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(speed[0]).center());
+    dialog->findChild<QPushButton*>(QStringLiteral("Sin_Button"))->click();
+    EXPECT_EQ(dialog->ExpressionEdit(1)->text(), QStringLiteral("Csin("));
+    EXPECT_FALSE(dialog->findChild<QPushButton*>(QStringLiteral("ROC1_Button"))->isEnabled());
+
+    QTest::keyClicks(dialog->SmoothEdit(1), QStringLiteral("7x5"));
+    EXPECT_EQ(dialog->SmoothEdit(1)->text(), QStringLiteral("50"));
+
+    // Rate of change takes one name; the box and the list lock once it has it.
+    dialog->Pages()->setCurrentIndex(1);
+    dialog->ExpressionEdit(2)->setFocus();
+    dialog->ROC_ButtonClick(2);
+    EXPECT_EQ(dialog->ExpressionEdit(2)->text(), QStringLiteral("ROC "));
+    EXPECT_FALSE(dialog->AccumulativeCheckBox(2)->isEnabled());
+    QListWidget* list2 = dialog->ChannelList(2);
+    const QList<QListWidgetItem*> heading = list2->findItems(QStringLiteral("D - Heading"), Qt::MatchExactly);
+    ASSERT_EQ(heading.size(), 1);
+    QTest::mouseClick(list2->viewport(), Qt::LeftButton, {}, list2->visualItemRect(heading[0]).center());
+    EXPECT_EQ(dialog->ExpressionEdit(2)->text(), QStringLiteral("ROC D"));
+    EXPECT_FALSE(dialog->ExpressionEdit(2)->isEnabled());
+    dialog->Item(QStringLiteral("Clear_Item"))->trigger();
+    EXPECT_TRUE(dialog->ExpressionEdit(2)->isEnabled());
+    EXPECT_TRUE(dialog->ExpressionEdit(2)->text().isEmpty());
+    dialog->close();
 }
 
 } // namespace
