@@ -137,6 +137,13 @@ protected:
         return post->KalmanWindow();
     }
 
+    // Pictures of the windows for a look by eye when ZAVO_SCREENSHOT_DIR is set.
+    static void screenshot(QWidget& widget, const char* name)
+    {
+        if (const QByteArray out = qgetenv("ZAVO_SCREENSHOT_DIR"); !out.isEmpty())
+            widget.grab().save(QString::fromLocal8Bit(out) + u'/' + QString::fromLatin1(name));
+    }
+
     bool messageShown(const char* key) const
     {
         for (const ScriptedDialogs::Call& call : dialogs.calls())
@@ -204,6 +211,7 @@ TEST_F(PostProcessingFromMainWindow, KalmanFilterChangesTheRunOnlyWhenItComplete
     EXPECT_NE(PostRun::Read(*GlobalVariables, 4, 1), speedBefore);
     EXPECT_EQ(GlobalVariables->FileData.GetSampleCount(1), 2000);
 
+    screenshot(*window, "kalman_filter.png");
     // Closing gives the main window its commands back and writes the run time.
     window->Item(QStringLiteral("Close_Item2"))->trigger();
     QCoreApplication::processEvents();
@@ -487,6 +495,7 @@ TEST_F(PostProcessingFromMainWindow, TheMathsDialogInsertsNamesFunctionsAndLimit
     EXPECT_EQ(dialog->ExpressionEdit(1)->text(), QStringLiteral("Csin("));
     EXPECT_FALSE(dialog->findChild<QPushButton*>(QStringLiteral("ROC1_Button"))->isEnabled());
 
+    screenshot(*dialog, "maths_channel.png");
     QTest::keyClicks(dialog->SmoothEdit(1), QStringLiteral("7x5"));
     EXPECT_EQ(dialog->SmoothEdit(1)->text(), QStringLiteral("50"));
 
