@@ -191,6 +191,20 @@ bool TKalmanFilter_Form::progressStep(int position, int maximum)
     progress.SetPosition(position);
     progress.SetCountText(ids("IDS_LINES_FILTERED") + u' ' + QString::number(position) +
                           QStringLiteral(" / ") + QString::number(maximum));
+    // An estimate needs a few seconds of work behind it, and is not renewed more often than every 4 s.
+    constexpr int EstimateEvery = 5120;
+    constexpr qint64 EstimateGapMs = 4000;
+    const qint64 now = m_runClock.elapsed();
+    if (position > 0 && maximum > 0 && position - m_estimatePosition >= EstimateEvery &&
+        now - m_lastEstimate > EstimateGapMs) {
+        m_lastEstimate = now;
+        m_estimatePosition = position;
+        const qint64 elapsed = now / 1000;
+        const double percent = double(position) / maximum * 100.0;
+        const qint64 remaining = qint64(double(elapsed) / percent * 100.0 - double(elapsed));
+        progress.SetTimeLeftText(ids("IDS_TIMELEFT") + QStringLiteral(" : ") + QString::number(remaining) +
+                                 u' ' + ids("IDS_SECONDS"));
+    }
     if (m_service.Hooks().ProcessEvents) m_service.Hooks().ProcessEvents();
     return !m_abortRequested && !progress.AbortRequested();
 }
@@ -216,6 +230,9 @@ void TKalmanFilter_Form::RunFilter_Item2Click()
     m_abortRequested = false;
     updateRunFilterItem();
     m_repair->setEnabled(false);
+    m_runClock.start();
+    m_lastEstimate = 0;
+    m_estimatePosition = 0;
     m_service.SetBusy(true);
     Progress().Show(ids("IDS_KALMAN_RUNNING"), QString(), m_globals.FileData.GetSampleCount(0));
     const TKalmanRunResult result = m_filter.RunFilter(options);

@@ -6,6 +6,7 @@
 // log rate for a run that was not filtered.
 #include "uKalmanFilter.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QAction;
@@ -81,4 +82,7 @@ private:
     bool m_abortRequested = false;
     bool m_automatic = false;
     bool m_shownOnce = false;
+    QElapsedTimer m_runClock;   ///< since the run started, for the time-remaining estimate
+    qint64 m_lastEstimate = 0;  ///< milliseconds on m_runClock at the last estimate
+    int m_estimatePosition = 0; ///< samples done at the last estimate
 };
