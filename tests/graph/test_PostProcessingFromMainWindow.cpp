@@ -518,3 +518,32 @@ TEST_F(PostProcessingFromMainWindow, TheMathsDialogInsertsNamesFunctionsAndLimit
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(PostProcessingFromMainWindow, TheFilterWindowSaysWhichRequiredChannelsAreMissing)
+{
+    TKalmanFilter_Form* empty = openKalman(); // nothing loaded: nothing offered, nothing said
+    ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(empty->Item(QStringLiteral("Repair_Item2"))->isEnabled());
+    EXPECT_FALSE(empty->Item(QStringLiteral("RunFilter_Item2"))->isEnabled());
+    empty->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QStringList lines;
+    for (int i = 0; i < 50; ++i)
+        lines << QStringLiteral("009 0930%1 +03112.00000 +00007.00000 050.000")
+                     .arg(10.0 + i * 0.1, 5, 'f', 2, u'0');
+    load(LoadTest::zavFile(LoadTest::BasicNames, {}, lines));
+    dialogs.clearCalls();
+    TKalmanFilter_Form* window = openKalman();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(dialogs.calls().isEmpty());
+    const QString text = dialogs.calls().last().text;
+    EXPECT_TRUE(text.startsWith(Translations::tr("IDS_STANDARD_CHANNEL_MISSING")));
+    EXPECT_TRUE(text.endsWith(u'\n' + Translations::tr("IDS_HEADING")));
+    EXPECT_FALSE(window->Item(QStringLiteral("RunFilter_Item2"))->isEnabled());
+}
+
+} // namespace
