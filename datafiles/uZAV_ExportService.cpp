@@ -156,6 +156,8 @@ void TZAV_ExportService::SaveRun(int tag)
 {
     if (tag < 1 || tag > 4)
         return;
+    if (Hooks.SaveInstead && Hooks.SaveInstead(tag))
+        return;
     // Each run's own channels decide its boxes, so a compare run never gets columns of zeros.
     PrepareSave(tag, tag, -1, -1);
 }

@@ -42,6 +42,9 @@ struct TExportHooks {
     std::function<void(int slot)> RunRenamed;
     /// Lets pending events run during a save, so Cancel can be pressed.
     std::function<void()> ProcessEvents;
+    /// A window that owns the save while it is open (the Kalman filter window) saves instead of the Save
+    /// item; true when it did.
+    std::function<bool(int tag)> SaveInstead;
     /// The folder whose "KML Icons" sub-folder gets the KML icons.
     QString IconFolder;
 };

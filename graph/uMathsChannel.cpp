@@ -289,6 +289,56 @@ TMathsResult TMathsChannelEngine::GenerateChannel(int n, const QString& text, bo
     return result;
 }
 
+QStringList MathsChannelList(const TGlobalVariables& globals)
+{
+    struct Entry {
+        const char* caption;
+        int channel; ///< listed only when this channel holds data in slot 0; -1 always listed
+    };
+    // The vocabulary's own names, shown as they are typed into a formula.
+    static const Entry entries[] = {{"A - Satellites", 0},
+                                    {"B - UTC Time", 1},
+                                    {"C - Speed", 4},
+                                    {"D - Heading", 5},
+                                    {"E - Height", 6},
+                                    {"F - Vertical Velocity", 7},
+                                    {"G - Event 1 Time", 28},
+                                    {"I - Relative Height", 102},
+                                    {"J - LongAcc Calc", -1},
+                                    {"K - LatAcc Calc", -1},
+                                    {"L - Elapsed Times (seconds)", -1},
+                                    {"M - Distance", -1},
+                                    {"N - RunNumber", -1},
+                                    {"O - MFDD", -1},
+                                    {"Q - Corrected Distance", -1},
+                                    {"R - Radius of Turn", -1},
+                                    {"RA - Maths 1", -1},
+                                    {"RB - Maths 2", -1},
+                                    {"RC - Maths 3", -1},
+                                    {"RD - Maths 4", -1},
+                                    {"RE - Maths 5", -1},
+                                    {"T - Trigger Speed", -1},
+                                    {"S - Slip Angle", 110},
+                                    {"U - Centre Line Deviation", 112},
+                                    {"V - Yaw Rate", 18},
+                                    {"W - Seconds Since Midnight", -1},
+                                    {"X - Elapsed Distance", -1},
+                                    {"Y - Speed Quality", 24}};
+    QStringList list;
+    for (const Entry& e : entries) {
+        const TChannelBase* channel = e.channel >= 0 ? globals.ChannelById(e.channel) : nullptr;
+        if (e.channel < 0 || (channel != nullptr && channel->HasData(0)))
+            list << QString::fromLatin1(e.caption);
+    }
+    for (int c = 1; c <= CANChannelCount; ++c) {
+        const TCANChannelData* channel = globals.CANChannel(c);
+        if (channel != nullptr && channel->HasData(0))
+            list << ModuleChannelName(c) + QStringLiteral(" - ") + channel->Name + QStringLiteral(" (") +
+                        channel->Units + u')';
+    }
+    return list;
+}
+
 QString ModuleChannelName(int c)
 {
     return c <= 26 ? QStringLiteral("Y") + QChar(u'A' + (c - 1))

@@ -89,6 +89,11 @@ private:
     std::vector<TMathsVariable> m_sources;
 };
 
+/// The file-mode channel list of the dialog, in vocabulary order: "A - Satellites" ... for the channels
+/// that hold data in run slot 0 (and the ones always listed), then "YA - name (units)" ... for each module
+/// channel with data.
+QStringList MathsChannelList(const TGlobalVariables& globals);
+
 /// Gives module channel \a c the answers of the name and units boxes: blanks become "_", "[" "{" and "]" "}",
 /// cut to 10 and 9 characters. Returns the channel list entry, e.g. "YA - Speed_x (km/h)".
 QString NameMathsChannel(TGlobalVariables& globals, int c, const QString& name, const QString& units);

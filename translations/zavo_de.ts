@@ -1444,6 +1444,145 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_AXISSETUP">
         <source>Axis Set-Up</source>
         <translation>Achseneinstellungen</translation>
+    <message id="IDS_SPEEDFILTER">
+        <source>Speed Filter</source>
+        <translation>Geschwindigkeitsfilter</translation>
+    </message>
+    <message id="IDS_POSITIONFILTER">
+        <source>Position Filter</source>
+        <translation>Positionsfilter</translation>
+    </message>
+    <message id="IDS_FORWARDS">
+        <source>Forwards</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message id="IDS_BACKWARDS">
+        <source>Backwards</source>
+        <translation>Rückwärts</translation>
+    </message>
+    <message id="IDS_FILESTATISTICS">
+        <source>File Statistics</source>
+        <translation>Dateistatistik</translation>
+    </message>
+    <message id="IDS_REPAIR_ITEM">
+        <source>Repair</source>
+        <translation>Reparieren</translation>
+    </message>
+    <message id="IDS_RUNFILTER">
+        <source>Run Filter</source>
+        <translation>Filter starten</translation>
+    </message>
+    <message id="IDS_CLOSEKALMAN">
+        <source>Close Kalman Filter</source>
+        <translation>Kalman-Filter schließen</translation>
+    </message>
+    <message id="IDS_LINES">
+        <source>Lines</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message id="IDS_KALMAN_RUNNING">
+        <source>Kalman Processing</source>
+        <translation>Kalman-Verarbeitung</translation>
+    </message>
+    <message id="IDS_LINES_FILTERED">
+        <source>Lines Filtered :</source>
+        <translation>Gefilterte Zeilen :</translation>
+    </message>
+    <message id="IDS_KALMANSTOPPED">
+        <source>The Kalman filter was stopped before the end; the run is unchanged.</source>
+        <translation>Der Kalman-Filter wurde vor dem Ende angehalten; der Lauf ist unverändert.</translation>
+    </message>
+    <message id="IDS_DROPOUTS_WARNING">
+        <source>This file contains dropouts, it is best to run Repair first</source>
+        <translation>Diese Datei enthält Aussetzer, am besten zuerst Reparieren ausführen</translation>
+    </message>
+    <message id="IDS_REPAIRFIRST">
+        <source>Do you wish to continue without repairing the file ?</source>
+        <translation>Möchten Sie fortfahren, ohne die Datei zu reparieren ?</translation>
+    </message>
+    <message id="IDS_VELOCITY">
+        <source>Velocity</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message id="IDS_SCAN">
+        <source>Scanning File</source>
+        <translation>Datei wird geprüft</translation>
+    </message>
+    <message id="IDS_REPAIR">
+        <source>Repairing File</source>
+        <translation>Datei wird repariert</translation>
+    </message>
+    <message id="IDS_INVERTERROR">
+        <source>Error in inverting B</source>
+        <translation>Fehler beim Invertieren von B</translation>
+    </message>
+    <message id="IDS_SINGULARSAMPLES">
+        <source>%1 samples kept their prediction.</source>
+        <translation>%1 Messpunkte behielten ihre Vorhersage.</translation>
+    </message>
+    <message id="IDS_REQUIREDCHANNELS">
+        <source>"X_Accel" and/or "Y_Accel" and/or "YawRate" must be logged from a YAW42 or IMU41.</source>
+        <translation>"X_Accel" und/oder "Y_Accel" und/oder "YawRate" müssen von einem YAW42 oder IMU41 aufgezeichnet werden.</translation>
+    </message>
+    <message id="IDS_CALCROLLPITCH">
+        <source>Calculating Roll &amp; Pitch</source>
+        <translation>Roll- und Nickwinkel werden berechnet</translation>
+    </message>
+    <message id="IDS_MATHSCHANNEL">
+        <source>Maths Channel</source>
+        <translation>Rechenkanal</translation>
+    </message>
+    <message id="IDS_GENERATENEWCHANNEL">
+        <source>Generate New Channel</source>
+        <translation>Neuen Kanal erzeugen</translation>
+    </message>
+    <message id="IDS_FORMULATAB">
+        <source>Formula %1</source>
+        <translation>Formel %1</translation>
+    </message>
+    <message id="IDS_MAKEACCUMULATIVE">
+        <source>Make Result Accumulative</source>
+        <translation>Ergebnis aufsummieren</translation>
+    </message>
+    <message id="IDS_RATEOFCHANGE">
+        <source>Rate of Change</source>
+        <translation>Änderungsrate</translation>
+    </message>
+    <message id="IDS_SMOOTHLEVEL">
+        <source>Smooth Level</source>
+        <translation>Glättungsstufe</translation>
+    </message>
+    <message id="IDS_TRIGFUNCTIONS">
+        <source>Trigonometric Functions</source>
+        <translation>Trigonometrische Funktionen</translation>
+    </message>
+    <message id="IDS_RADIANS">
+        <source>Radians</source>
+        <translation>Bogenmaß</translation>
+    </message>
+    <message id="IDS_MATHSFUNCTIONS">
+        <source>Maths Functions</source>
+        <translation>Mathematische Funktionen</translation>
+    </message>
+    <message id="IDS_USERDEFINED">
+        <source>User defined</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message id="IDS_CLEAREXPRESSION">
+        <source>Clear Expression</source>
+        <translation>Ausdruck löschen</translation>
+    </message>
+    <message id="IDS_MEMORYSTORE">
+        <source>Memory Store</source>
+        <translation>Speicher</translation>
+    </message>
+    <message id="IDS_GENERATECHANNEL">
+        <source>Generate Channel</source>
+        <translation>Kanal erzeugen</translation>
+    </message>
+    <message id="IDS_SAVEFORMULA">
+        <source>Save Formula</source>
+        <translation>Formel speichern</translation>
     </message>
     <message id="IDS_APPLY">
         <source>Apply</source>
@@ -1768,6 +1907,81 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_SECTOR_FINISH">
         <source>finish</source>
         <translation>Ende</translation>
+    <message id="IDS_ENTERFORMULANAME">
+        <source>Enter name for formula</source>
+        <translation>Namen für die Formel eingeben</translation>
+    </message>
+    <message id="IDS_ENTERNAME">
+        <source>Enter Channel Name (10 Characters max.)</source>
+        <translation>Kanalnamen eingeben (max. 10 Zeichen)</translation>
+    </message>
+    <message id="IDS_ENTERUNITS">
+        <source>Enter Channel Units (9 Characters max.)</source>
+        <translation>Kanaleinheiten eingeben (max. 9 Zeichen)</translation>
+    </message>
+    <message id="IDS_LIBRARYWRITEFAILED">
+        <source>The formula library file could not be written.</source>
+        <translation>Die Formelbibliothek konnte nicht geschrieben werden.</translation>
+    </message>
+    <message id="IDS_FN_POWER">
+        <source>^ - Raise to the Power</source>
+        <translation>^ - Potenzieren</translation>
+    </message>
+    <message id="IDS_FN_SQRT">
+        <source>sqrt - Square Root</source>
+        <translation>sqrt - Quadratwurzel</translation>
+    </message>
+    <message id="IDS_FN_LN">
+        <source>ln - Natural Logarithm</source>
+        <translation>ln - Natürlicher Logarithmus</translation>
+    </message>
+    <message id="IDS_FN_EXP">
+        <source>exp - e Raised to the Power</source>
+        <translation>exp - e hoch</translation>
+    </message>
+    <message id="IDS_FN_ABS">
+        <source>abs - Absolute Value</source>
+        <translation>abs - Absolutwert</translation>
+    </message>
+    <message id="IDS_FN_SIN">
+        <source>sin - Sine</source>
+        <translation>sin - Sinus</translation>
+    </message>
+    <message id="IDS_FN_COS">
+        <source>cos - Cosine</source>
+        <translation>cos - Kosinus</translation>
+    </message>
+    <message id="IDS_FN_TAN">
+        <source>tan - Tangent</source>
+        <translation>tan - Tangens</translation>
+    </message>
+    <message id="IDS_FN_ARCSIN">
+        <source>arcsin - Inverse Sine</source>
+        <translation>arcsin - Arkussinus</translation>
+    </message>
+    <message id="IDS_FN_ARCCOS">
+        <source>arccos - Inverse Cosine</source>
+        <translation>arccos - Arkuskosinus</translation>
+    </message>
+    <message id="IDS_FN_ARCTAN">
+        <source>arctan - Inverse Tangent</source>
+        <translation>arctan - Arkustangens</translation>
+    </message>
+    <message id="IDS_FN_SH">
+        <source>sh - Hyperbolic sine</source>
+        <translation>sh - Sinus hyperbolicus</translation>
+    </message>
+    <message id="IDS_FN_CH">
+        <source>ch - Hyperbolic Cosine</source>
+        <translation>ch - Kosinus hyperbolicus</translation>
+    </message>
+    <message id="IDS_FN_TH">
+        <source>th - Hyperbolic Tangent</source>
+        <translation>th - Tangens hyperbolicus</translation>
+    </message>
+    <message id="IDS_FN_CTH">
+        <source>cth - Hyperbolic Cotangent</source>
+        <translation>cth - Kotangens hyperbolicus</translation>
     </message>
 </context>
 </TS>

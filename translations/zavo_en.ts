@@ -1444,6 +1444,145 @@ any live data windows and all other applications</translation>
     <message id="IDS_AXISSETUP">
         <source>Axis Set-Up</source>
         <translation>Axis Set-Up</translation>
+    <message id="IDS_SPEEDFILTER">
+        <source>Speed Filter</source>
+        <translation>Speed Filter</translation>
+    </message>
+    <message id="IDS_POSITIONFILTER">
+        <source>Position Filter</source>
+        <translation>Position Filter</translation>
+    </message>
+    <message id="IDS_FORWARDS">
+        <source>Forwards</source>
+        <translation>Forwards</translation>
+    </message>
+    <message id="IDS_BACKWARDS">
+        <source>Backwards</source>
+        <translation>Backwards</translation>
+    </message>
+    <message id="IDS_FILESTATISTICS">
+        <source>File Statistics</source>
+        <translation>File Statistics</translation>
+    </message>
+    <message id="IDS_REPAIR_ITEM">
+        <source>Repair</source>
+        <translation>Repair</translation>
+    </message>
+    <message id="IDS_RUNFILTER">
+        <source>Run Filter</source>
+        <translation>Run Filter</translation>
+    </message>
+    <message id="IDS_CLOSEKALMAN">
+        <source>Close Kalman Filter</source>
+        <translation>Close Kalman Filter</translation>
+    </message>
+    <message id="IDS_LINES">
+        <source>Lines</source>
+        <translation>Lines</translation>
+    </message>
+    <message id="IDS_KALMAN_RUNNING">
+        <source>Kalman Processing</source>
+        <translation>Kalman Processing</translation>
+    </message>
+    <message id="IDS_LINES_FILTERED">
+        <source>Lines Filtered :</source>
+        <translation>Lines Filtered :</translation>
+    </message>
+    <message id="IDS_KALMANSTOPPED">
+        <source>The Kalman filter was stopped before the end; the run is unchanged.</source>
+        <translation>The Kalman filter was stopped before the end; the run is unchanged.</translation>
+    </message>
+    <message id="IDS_DROPOUTS_WARNING">
+        <source>This file contains dropouts, it is best to run Repair first</source>
+        <translation>This file contains dropouts, it is best to run Repair first</translation>
+    </message>
+    <message id="IDS_REPAIRFIRST">
+        <source>Do you wish to continue without repairing the file ?</source>
+        <translation>Do you wish to continue without repairing the file ?</translation>
+    </message>
+    <message id="IDS_VELOCITY">
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+    <message id="IDS_SCAN">
+        <source>Scanning File</source>
+        <translation>Scanning File</translation>
+    </message>
+    <message id="IDS_REPAIR">
+        <source>Repairing File</source>
+        <translation>Repairing File</translation>
+    </message>
+    <message id="IDS_INVERTERROR">
+        <source>Error in inverting B</source>
+        <translation>Error in inverting B</translation>
+    </message>
+    <message id="IDS_SINGULARSAMPLES">
+        <source>%1 samples kept their prediction.</source>
+        <translation>%1 samples kept their prediction.</translation>
+    </message>
+    <message id="IDS_REQUIREDCHANNELS">
+        <source>"X_Accel" and/or "Y_Accel" and/or "YawRate" must be logged from a YAW42 or IMU41.</source>
+        <translation>"X_Accel" and/or "Y_Accel" and/or "YawRate" must be logged from a YAW42 or IMU41.</translation>
+    </message>
+    <message id="IDS_CALCROLLPITCH">
+        <source>Calculating Roll &amp; Pitch</source>
+        <translation>Calculating Roll &amp; Pitch</translation>
+    </message>
+    <message id="IDS_MATHSCHANNEL">
+        <source>Maths Channel</source>
+        <translation>Maths Channel</translation>
+    </message>
+    <message id="IDS_GENERATENEWCHANNEL">
+        <source>Generate New Channel</source>
+        <translation>Generate New Channel</translation>
+    </message>
+    <message id="IDS_FORMULATAB">
+        <source>Formula %1</source>
+        <translation>Formula %1</translation>
+    </message>
+    <message id="IDS_MAKEACCUMULATIVE">
+        <source>Make Result Accumulative</source>
+        <translation>Make Result Accumulative</translation>
+    </message>
+    <message id="IDS_RATEOFCHANGE">
+        <source>Rate of Change</source>
+        <translation>Rate of Change</translation>
+    </message>
+    <message id="IDS_SMOOTHLEVEL">
+        <source>Smooth Level</source>
+        <translation>Smooth Level</translation>
+    </message>
+    <message id="IDS_TRIGFUNCTIONS">
+        <source>Trigonometric Functions</source>
+        <translation>Trigonometric Functions</translation>
+    </message>
+    <message id="IDS_RADIANS">
+        <source>Radians</source>
+        <translation>Radians</translation>
+    </message>
+    <message id="IDS_MATHSFUNCTIONS">
+        <source>Maths Functions</source>
+        <translation>Maths Functions</translation>
+    </message>
+    <message id="IDS_USERDEFINED">
+        <source>User defined</source>
+        <translation>User defined</translation>
+    </message>
+    <message id="IDS_CLEAREXPRESSION">
+        <source>Clear Expression</source>
+        <translation>Clear Expression</translation>
+    </message>
+    <message id="IDS_MEMORYSTORE">
+        <source>Memory Store</source>
+        <translation>Memory Store</translation>
+    </message>
+    <message id="IDS_GENERATECHANNEL">
+        <source>Generate Channel</source>
+        <translation>Generate Channel</translation>
+    </message>
+    <message id="IDS_SAVEFORMULA">
+        <source>Save Formula</source>
+        <translation>Save Formula</translation>
     </message>
     <message id="IDS_APPLY">
         <source>Apply</source>
@@ -1768,6 +1907,81 @@ any live data windows and all other applications</translation>
     <message id="IDS_SECTOR_FINISH">
         <source>finish</source>
         <translation>finish</translation>
+    <message id="IDS_ENTERFORMULANAME">
+        <source>Enter name for formula</source>
+        <translation>Enter name for formula</translation>
+    </message>
+    <message id="IDS_ENTERNAME">
+        <source>Enter Channel Name (10 Characters max.)</source>
+        <translation>Enter Channel Name (10 Characters max.)</translation>
+    </message>
+    <message id="IDS_ENTERUNITS">
+        <source>Enter Channel Units (9 Characters max.)</source>
+        <translation>Enter Channel Units (9 Characters max.)</translation>
+    </message>
+    <message id="IDS_LIBRARYWRITEFAILED">
+        <source>The formula library file could not be written.</source>
+        <translation>The formula library file could not be written.</translation>
+    </message>
+    <message id="IDS_FN_POWER">
+        <source>^ - Raise to the Power</source>
+        <translation>^ - Raise to the Power</translation>
+    </message>
+    <message id="IDS_FN_SQRT">
+        <source>sqrt - Square Root</source>
+        <translation>sqrt - Square Root</translation>
+    </message>
+    <message id="IDS_FN_LN">
+        <source>ln - Natural Logarithm</source>
+        <translation>ln - Natural Logarithm</translation>
+    </message>
+    <message id="IDS_FN_EXP">
+        <source>exp - e Raised to the Power</source>
+        <translation>exp - e Raised to the Power</translation>
+    </message>
+    <message id="IDS_FN_ABS">
+        <source>abs - Absolute Value</source>
+        <translation>abs - Absolute Value</translation>
+    </message>
+    <message id="IDS_FN_SIN">
+        <source>sin - Sine</source>
+        <translation>sin - Sine</translation>
+    </message>
+    <message id="IDS_FN_COS">
+        <source>cos - Cosine</source>
+        <translation>cos - Cosine</translation>
+    </message>
+    <message id="IDS_FN_TAN">
+        <source>tan - Tangent</source>
+        <translation>tan - Tangent</translation>
+    </message>
+    <message id="IDS_FN_ARCSIN">
+        <source>arcsin - Inverse Sine</source>
+        <translation>arcsin - Inverse Sine</translation>
+    </message>
+    <message id="IDS_FN_ARCCOS">
+        <source>arccos - Inverse Cosine</source>
+        <translation>arccos - Inverse Cosine</translation>
+    </message>
+    <message id="IDS_FN_ARCTAN">
+        <source>arctan - Inverse Tangent</source>
+        <translation>arctan - Inverse Tangent</translation>
+    </message>
+    <message id="IDS_FN_SH">
+        <source>sh - Hyperbolic sine</source>
+        <translation>sh - Hyperbolic sine</translation>
+    </message>
+    <message id="IDS_FN_CH">
+        <source>ch - Hyperbolic Cosine</source>
+        <translation>ch - Hyperbolic Cosine</translation>
+    </message>
+    <message id="IDS_FN_TH">
+        <source>th - Hyperbolic Tangent</source>
+        <translation>th - Hyperbolic Tangent</translation>
+    </message>
+    <message id="IDS_FN_CTH">
+        <source>cth - Hyperbolic Cotangent</source>
+        <translation>cth - Hyperbolic Cotangent</translation>
     </message>
 </context>
 </TS>

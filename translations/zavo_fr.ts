@@ -1444,6 +1444,145 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_AXISSETUP">
         <source>Axis Set-Up</source>
         <translation>Configuration des axes</translation>
+    <message id="IDS_SPEEDFILTER">
+        <source>Speed Filter</source>
+        <translation>Filtre de vitesse</translation>
+    </message>
+    <message id="IDS_POSITIONFILTER">
+        <source>Position Filter</source>
+        <translation>Filtre de position</translation>
+    </message>
+    <message id="IDS_FORWARDS">
+        <source>Forwards</source>
+        <translation>En avant</translation>
+    </message>
+    <message id="IDS_BACKWARDS">
+        <source>Backwards</source>
+        <translation>En arrière</translation>
+    </message>
+    <message id="IDS_FILESTATISTICS">
+        <source>File Statistics</source>
+        <translation>Statistiques du fichier</translation>
+    </message>
+    <message id="IDS_REPAIR_ITEM">
+        <source>Repair</source>
+        <translation>Réparer</translation>
+    </message>
+    <message id="IDS_RUNFILTER">
+        <source>Run Filter</source>
+        <translation>Lancer le filtre</translation>
+    </message>
+    <message id="IDS_CLOSEKALMAN">
+        <source>Close Kalman Filter</source>
+        <translation>Fermer le filtre de Kalman</translation>
+    </message>
+    <message id="IDS_LINES">
+        <source>Lines</source>
+        <translation>Lignes</translation>
+    </message>
+    <message id="IDS_KALMAN_RUNNING">
+        <source>Kalman Processing</source>
+        <translation>Traitement Kalman</translation>
+    </message>
+    <message id="IDS_LINES_FILTERED">
+        <source>Lines Filtered :</source>
+        <translation>Lignes filtrées :</translation>
+    </message>
+    <message id="IDS_KALMANSTOPPED">
+        <source>The Kalman filter was stopped before the end; the run is unchanged.</source>
+        <translation>Le filtre de Kalman a été arrêté avant la fin ; le parcours n'a pas été modifié.</translation>
+    </message>
+    <message id="IDS_DROPOUTS_WARNING">
+        <source>This file contains dropouts, it is best to run Repair first</source>
+        <translation>Ce fichier contient des pertes de données, il est préférable de lancer d'abord Réparer</translation>
+    </message>
+    <message id="IDS_REPAIRFIRST">
+        <source>Do you wish to continue without repairing the file ?</source>
+        <translation>Voulez-vous continuer sans réparer le fichier ?</translation>
+    </message>
+    <message id="IDS_VELOCITY">
+        <source>Velocity</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message id="IDS_SCAN">
+        <source>Scanning File</source>
+        <translation>Analyse du fichier</translation>
+    </message>
+    <message id="IDS_REPAIR">
+        <source>Repairing File</source>
+        <translation>Réparation du fichier</translation>
+    </message>
+    <message id="IDS_INVERTERROR">
+        <source>Error in inverting B</source>
+        <translation>Erreur lors de l'inversion de B</translation>
+    </message>
+    <message id="IDS_SINGULARSAMPLES">
+        <source>%1 samples kept their prediction.</source>
+        <translation>%1 échantillons ont gardé leur prédiction.</translation>
+    </message>
+    <message id="IDS_REQUIREDCHANNELS">
+        <source>"X_Accel" and/or "Y_Accel" and/or "YawRate" must be logged from a YAW42 or IMU41.</source>
+        <translation>"X_Accel" et/ou "Y_Accel" et/ou "YawRate" doivent être enregistrés par un YAW42 ou un IMU41.</translation>
+    </message>
+    <message id="IDS_CALCROLLPITCH">
+        <source>Calculating Roll &amp; Pitch</source>
+        <translation>Calcul du roulis et du tangage</translation>
+    </message>
+    <message id="IDS_MATHSCHANNEL">
+        <source>Maths Channel</source>
+        <translation>Canal mathématique</translation>
+    </message>
+    <message id="IDS_GENERATENEWCHANNEL">
+        <source>Generate New Channel</source>
+        <translation>Créer un nouveau canal</translation>
+    </message>
+    <message id="IDS_FORMULATAB">
+        <source>Formula %1</source>
+        <translation>Formule %1</translation>
+    </message>
+    <message id="IDS_MAKEACCUMULATIVE">
+        <source>Make Result Accumulative</source>
+        <translation>Résultat cumulatif</translation>
+    </message>
+    <message id="IDS_RATEOFCHANGE">
+        <source>Rate of Change</source>
+        <translation>Taux de variation</translation>
+    </message>
+    <message id="IDS_SMOOTHLEVEL">
+        <source>Smooth Level</source>
+        <translation>Niveau de lissage</translation>
+    </message>
+    <message id="IDS_TRIGFUNCTIONS">
+        <source>Trigonometric Functions</source>
+        <translation>Fonctions trigonométriques</translation>
+    </message>
+    <message id="IDS_RADIANS">
+        <source>Radians</source>
+        <translation>Radians</translation>
+    </message>
+    <message id="IDS_MATHSFUNCTIONS">
+        <source>Maths Functions</source>
+        <translation>Fonctions mathématiques</translation>
+    </message>
+    <message id="IDS_USERDEFINED">
+        <source>User defined</source>
+        <translation>Définies par l'utilisateur</translation>
+    </message>
+    <message id="IDS_CLEAREXPRESSION">
+        <source>Clear Expression</source>
+        <translation>Effacer l'expression</translation>
+    </message>
+    <message id="IDS_MEMORYSTORE">
+        <source>Memory Store</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message id="IDS_GENERATECHANNEL">
+        <source>Generate Channel</source>
+        <translation>Créer le canal</translation>
+    </message>
+    <message id="IDS_SAVEFORMULA">
+        <source>Save Formula</source>
+        <translation>Enregistrer la formule</translation>
     </message>
     <message id="IDS_APPLY">
         <source>Apply</source>
@@ -1768,6 +1907,81 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_SECTOR_FINISH">
         <source>finish</source>
         <translation>fin</translation>
+    <message id="IDS_ENTERFORMULANAME">
+        <source>Enter name for formula</source>
+        <translation>Entrez le nom de la formule</translation>
+    </message>
+    <message id="IDS_ENTERNAME">
+        <source>Enter Channel Name (10 Characters max.)</source>
+        <translation>Entrez le nom du canal (10 caractères max.)</translation>
+    </message>
+    <message id="IDS_ENTERUNITS">
+        <source>Enter Channel Units (9 Characters max.)</source>
+        <translation>Entrez les unités du canal (9 caractères max.)</translation>
+    </message>
+    <message id="IDS_LIBRARYWRITEFAILED">
+        <source>The formula library file could not be written.</source>
+        <translation>Le fichier de la bibliothèque de formules n'a pas pu être écrit.</translation>
+    </message>
+    <message id="IDS_FN_POWER">
+        <source>^ - Raise to the Power</source>
+        <translation>^ - Élever à la puissance</translation>
+    </message>
+    <message id="IDS_FN_SQRT">
+        <source>sqrt - Square Root</source>
+        <translation>sqrt - Racine carrée</translation>
+    </message>
+    <message id="IDS_FN_LN">
+        <source>ln - Natural Logarithm</source>
+        <translation>ln - Logarithme népérien</translation>
+    </message>
+    <message id="IDS_FN_EXP">
+        <source>exp - e Raised to the Power</source>
+        <translation>exp - e élevé à la puissance</translation>
+    </message>
+    <message id="IDS_FN_ABS">
+        <source>abs - Absolute Value</source>
+        <translation>abs - Valeur absolue</translation>
+    </message>
+    <message id="IDS_FN_SIN">
+        <source>sin - Sine</source>
+        <translation>sin - Sinus</translation>
+    </message>
+    <message id="IDS_FN_COS">
+        <source>cos - Cosine</source>
+        <translation>cos - Cosinus</translation>
+    </message>
+    <message id="IDS_FN_TAN">
+        <source>tan - Tangent</source>
+        <translation>tan - Tangente</translation>
+    </message>
+    <message id="IDS_FN_ARCSIN">
+        <source>arcsin - Inverse Sine</source>
+        <translation>arcsin - Arc sinus</translation>
+    </message>
+    <message id="IDS_FN_ARCCOS">
+        <source>arccos - Inverse Cosine</source>
+        <translation>arccos - Arc cosinus</translation>
+    </message>
+    <message id="IDS_FN_ARCTAN">
+        <source>arctan - Inverse Tangent</source>
+        <translation>arctan - Arc tangente</translation>
+    </message>
+    <message id="IDS_FN_SH">
+        <source>sh - Hyperbolic sine</source>
+        <translation>sh - Sinus hyperbolique</translation>
+    </message>
+    <message id="IDS_FN_CH">
+        <source>ch - Hyperbolic Cosine</source>
+        <translation>ch - Cosinus hyperbolique</translation>
+    </message>
+    <message id="IDS_FN_TH">
+        <source>th - Hyperbolic Tangent</source>
+        <translation>th - Tangente hyperbolique</translation>
+    </message>
+    <message id="IDS_FN_CTH">
+        <source>cth - Hyperbolic Cotangent</source>
+        <translation>cth - Cotangente hyperbolique</translation>
     </message>
 </context>
 </TS>

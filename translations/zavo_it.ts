@@ -1444,6 +1444,145 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_AXISSETUP">
         <source>Axis Set-Up</source>
         <translation>Impostazione assi</translation>
+    <message id="IDS_SPEEDFILTER">
+        <source>Speed Filter</source>
+        <translation>Filtro velocità</translation>
+    </message>
+    <message id="IDS_POSITIONFILTER">
+        <source>Position Filter</source>
+        <translation>Filtro posizione</translation>
+    </message>
+    <message id="IDS_FORWARDS">
+        <source>Forwards</source>
+        <translation>In avanti</translation>
+    </message>
+    <message id="IDS_BACKWARDS">
+        <source>Backwards</source>
+        <translation>All'indietro</translation>
+    </message>
+    <message id="IDS_FILESTATISTICS">
+        <source>File Statistics</source>
+        <translation>Statistiche del file</translation>
+    </message>
+    <message id="IDS_REPAIR_ITEM">
+        <source>Repair</source>
+        <translation>Ripara</translation>
+    </message>
+    <message id="IDS_RUNFILTER">
+        <source>Run Filter</source>
+        <translation>Avvia filtro</translation>
+    </message>
+    <message id="IDS_CLOSEKALMAN">
+        <source>Close Kalman Filter</source>
+        <translation>Chiudi filtro di Kalman</translation>
+    </message>
+    <message id="IDS_LINES">
+        <source>Lines</source>
+        <translation>Righe</translation>
+    </message>
+    <message id="IDS_KALMAN_RUNNING">
+        <source>Kalman Processing</source>
+        <translation>Elaborazione Kalman</translation>
+    </message>
+    <message id="IDS_LINES_FILTERED">
+        <source>Lines Filtered :</source>
+        <translation>Righe filtrate :</translation>
+    </message>
+    <message id="IDS_KALMANSTOPPED">
+        <source>The Kalman filter was stopped before the end; the run is unchanged.</source>
+        <translation>Il filtro di Kalman è stato fermato prima della fine; il percorso non è stato modificato.</translation>
+    </message>
+    <message id="IDS_DROPOUTS_WARNING">
+        <source>This file contains dropouts, it is best to run Repair first</source>
+        <translation>Questo file contiene perdite di dati, è meglio eseguire prima Ripara</translation>
+    </message>
+    <message id="IDS_REPAIRFIRST">
+        <source>Do you wish to continue without repairing the file ?</source>
+        <translation>Vuoi continuare senza riparare il file ?</translation>
+    </message>
+    <message id="IDS_VELOCITY">
+        <source>Velocity</source>
+        <translation>Velocità</translation>
+    </message>
+    <message id="IDS_SCAN">
+        <source>Scanning File</source>
+        <translation>Analisi del file</translation>
+    </message>
+    <message id="IDS_REPAIR">
+        <source>Repairing File</source>
+        <translation>Riparazione del file</translation>
+    </message>
+    <message id="IDS_INVERTERROR">
+        <source>Error in inverting B</source>
+        <translation>Errore nell'inversione di B</translation>
+    </message>
+    <message id="IDS_SINGULARSAMPLES">
+        <source>%1 samples kept their prediction.</source>
+        <translation>%1 campioni hanno mantenuto la loro previsione.</translation>
+    </message>
+    <message id="IDS_REQUIREDCHANNELS">
+        <source>"X_Accel" and/or "Y_Accel" and/or "YawRate" must be logged from a YAW42 or IMU41.</source>
+        <translation>"X_Accel" e/o "Y_Accel" e/o "YawRate" devono essere registrati da un YAW42 o IMU41.</translation>
+    </message>
+    <message id="IDS_CALCROLLPITCH">
+        <source>Calculating Roll &amp; Pitch</source>
+        <translation>Calcolo di rollio e beccheggio</translation>
+    </message>
+    <message id="IDS_MATHSCHANNEL">
+        <source>Maths Channel</source>
+        <translation>Canale matematico</translation>
+    </message>
+    <message id="IDS_GENERATENEWCHANNEL">
+        <source>Generate New Channel</source>
+        <translation>Genera nuovo canale</translation>
+    </message>
+    <message id="IDS_FORMULATAB">
+        <source>Formula %1</source>
+        <translation>Formula %1</translation>
+    </message>
+    <message id="IDS_MAKEACCUMULATIVE">
+        <source>Make Result Accumulative</source>
+        <translation>Risultato cumulativo</translation>
+    </message>
+    <message id="IDS_RATEOFCHANGE">
+        <source>Rate of Change</source>
+        <translation>Velocità di variazione</translation>
+    </message>
+    <message id="IDS_SMOOTHLEVEL">
+        <source>Smooth Level</source>
+        <translation>Livello di smussatura</translation>
+    </message>
+    <message id="IDS_TRIGFUNCTIONS">
+        <source>Trigonometric Functions</source>
+        <translation>Funzioni trigonometriche</translation>
+    </message>
+    <message id="IDS_RADIANS">
+        <source>Radians</source>
+        <translation>Radianti</translation>
+    </message>
+    <message id="IDS_MATHSFUNCTIONS">
+        <source>Maths Functions</source>
+        <translation>Funzioni matematiche</translation>
+    </message>
+    <message id="IDS_USERDEFINED">
+        <source>User defined</source>
+        <translation>Definite dall'utente</translation>
+    </message>
+    <message id="IDS_CLEAREXPRESSION">
+        <source>Clear Expression</source>
+        <translation>Cancella espressione</translation>
+    </message>
+    <message id="IDS_MEMORYSTORE">
+        <source>Memory Store</source>
+        <translation>Memoria</translation>
+    </message>
+    <message id="IDS_GENERATECHANNEL">
+        <source>Generate Channel</source>
+        <translation>Genera canale</translation>
+    </message>
+    <message id="IDS_SAVEFORMULA">
+        <source>Save Formula</source>
+        <translation>Salva formula</translation>
     </message>
     <message id="IDS_APPLY">
         <source>Apply</source>
@@ -1768,6 +1907,81 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_SECTOR_FINISH">
         <source>finish</source>
         <translation>fine</translation>
+    <message id="IDS_ENTERFORMULANAME">
+        <source>Enter name for formula</source>
+        <translation>Inserisci il nome della formula</translation>
+    </message>
+    <message id="IDS_ENTERNAME">
+        <source>Enter Channel Name (10 Characters max.)</source>
+        <translation>Inserisci il nome del canale (max. 10 caratteri)</translation>
+    </message>
+    <message id="IDS_ENTERUNITS">
+        <source>Enter Channel Units (9 Characters max.)</source>
+        <translation>Inserisci le unità del canale (max. 9 caratteri)</translation>
+    </message>
+    <message id="IDS_LIBRARYWRITEFAILED">
+        <source>The formula library file could not be written.</source>
+        <translation>Impossibile scrivere il file della libreria di formule.</translation>
+    </message>
+    <message id="IDS_FN_POWER">
+        <source>^ - Raise to the Power</source>
+        <translation>^ - Elevamento a potenza</translation>
+    </message>
+    <message id="IDS_FN_SQRT">
+        <source>sqrt - Square Root</source>
+        <translation>sqrt - Radice quadrata</translation>
+    </message>
+    <message id="IDS_FN_LN">
+        <source>ln - Natural Logarithm</source>
+        <translation>ln - Logaritmo naturale</translation>
+    </message>
+    <message id="IDS_FN_EXP">
+        <source>exp - e Raised to the Power</source>
+        <translation>exp - e elevato alla potenza</translation>
+    </message>
+    <message id="IDS_FN_ABS">
+        <source>abs - Absolute Value</source>
+        <translation>abs - Valore assoluto</translation>
+    </message>
+    <message id="IDS_FN_SIN">
+        <source>sin - Sine</source>
+        <translation>sin - Seno</translation>
+    </message>
+    <message id="IDS_FN_COS">
+        <source>cos - Cosine</source>
+        <translation>cos - Coseno</translation>
+    </message>
+    <message id="IDS_FN_TAN">
+        <source>tan - Tangent</source>
+        <translation>tan - Tangente</translation>
+    </message>
+    <message id="IDS_FN_ARCSIN">
+        <source>arcsin - Inverse Sine</source>
+        <translation>arcsin - Arcoseno</translation>
+    </message>
+    <message id="IDS_FN_ARCCOS">
+        <source>arccos - Inverse Cosine</source>
+        <translation>arccos - Arcocoseno</translation>
+    </message>
+    <message id="IDS_FN_ARCTAN">
+        <source>arctan - Inverse Tangent</source>
+        <translation>arctan - Arcotangente</translation>
+    </message>
+    <message id="IDS_FN_SH">
+        <source>sh - Hyperbolic sine</source>
+        <translation>sh - Seno iperbolico</translation>
+    </message>
+    <message id="IDS_FN_CH">
+        <source>ch - Hyperbolic Cosine</source>
+        <translation>ch - Coseno iperbolico</translation>
+    </message>
+    <message id="IDS_FN_TH">
+        <source>th - Hyperbolic Tangent</source>
+        <translation>th - Tangente iperbolica</translation>
+    </message>
+    <message id="IDS_FN_CTH">
+        <source>cth - Hyperbolic Cotangent</source>
+        <translation>cth - Cotangente iperbolica</translation>
     </message>
 </context>
 </TS>

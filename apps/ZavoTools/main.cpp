@@ -13,7 +13,9 @@
 #include "datafiles/uZAV_File_Routines.h"
 #include "datafiles/uZAV_RunSlots.h"
 #include "link/uLoggerLinkService.h"
+#include "graph/uGraphPostItems.h"
 #include "graph/uGraphService.h"
+#include "graph/uPostProcessingWiring.h"
 #include "platform/ProgramBus.h"
 #include "platform/ProgramFolders.h"
 #include "platform/Translations.h"
@@ -43,6 +45,8 @@ struct TSubsystems {
     std::unique_ptr<TSplitFileService> SplitFiles;
     std::unique_ptr<TLoggerLinkService> LoggerLink;
     std::unique_ptr<TGraphService> Graph;
+    std::unique_ptr<TPostProcessingService> PostProcessing;
+    std::unique_ptr<TGraphWithPostItems> GraphWithPostItems;
 
     TMainServices Make(TMain& main)
     {
@@ -71,17 +75,25 @@ struct TSubsystems {
         };
         Graph = std::make_unique<TGraphService>(*GlobalVariables, std::move(graphHooks));
 
+        PostProcessing = std::make_unique<TPostProcessingService>(
+            *GlobalVariables, MathsFunctions->Express(),
+            MainWindowPostHooks(main, *FileRoutines, *DataExport, Graph.get()));
+        GraphWithPostItems = std::make_unique<TGraphWithPostItems>(*Graph, *PostProcessing);
+
         TMainServices services;
         services.DataFiles = DataFiles.get();
         services.DataExport = DataExport.get();
         services.SplitFiles = SplitFiles.get();
         services.LoggerLink = LoggerLink.get();
-        services.Graph = Graph.get();
+        services.Graph = GraphWithPostItems.get();
+        InstallPostProcessing(main, *PostProcessing, *FileRoutines, *DataExport, services);
         return services;
     }
 
     void Free()
     {
+        PostProcessing.reset();
+        GraphWithPostItems.reset();
         if (Graph)
             Graph->Close();
         Graph.reset();
