@@ -1444,6 +1444,7 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_AXISSETUP">
         <source>Axis Set-Up</source>
         <translation>Achseneinstellungen</translation>
+    </message>
     <message id="IDS_SPEEDFILTER">
         <source>Speed Filter</source>
         <translation>Geschwindigkeitsfilter</translation>
@@ -1907,6 +1908,7 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_SECTOR_FINISH">
         <source>finish</source>
         <translation>Ende</translation>
+    </message>
     <message id="IDS_ENTERFORMULANAME">
         <source>Enter name for formula</source>
         <translation>Namen für die Formel eingeben</translation>

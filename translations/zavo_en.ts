@@ -1444,6 +1444,7 @@ any live data windows and all other applications</translation>
     <message id="IDS_AXISSETUP">
         <source>Axis Set-Up</source>
         <translation>Axis Set-Up</translation>
+    </message>
     <message id="IDS_SPEEDFILTER">
         <source>Speed Filter</source>
         <translation>Speed Filter</translation>
@@ -1907,6 +1908,7 @@ any live data windows and all other applications</translation>
     <message id="IDS_SECTOR_FINISH">
         <source>finish</source>
         <translation>finish</translation>
+    </message>
     <message id="IDS_ENTERFORMULANAME">
         <source>Enter name for formula</source>
         <translation>Enter name for formula</translation>

@@ -1444,6 +1444,7 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_AXISSETUP">
         <source>Axis Set-Up</source>
         <translation>Configuration des axes</translation>
+    </message>
     <message id="IDS_SPEEDFILTER">
         <source>Speed Filter</source>
         <translation>Filtre de vitesse</translation>
@@ -1907,6 +1908,7 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_SECTOR_FINISH">
         <source>finish</source>
         <translation>fin</translation>
+    </message>
     <message id="IDS_ENTERFORMULANAME">
         <source>Enter name for formula</source>
         <translation>Entrez le nom de la formule</translation>

@@ -1444,6 +1444,7 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_AXISSETUP">
         <source>Axis Set-Up</source>
         <translation>Impostazione assi</translation>
+    </message>
     <message id="IDS_SPEEDFILTER">
         <source>Speed Filter</source>
         <translation>Filtro velocità</translation>
@@ -1907,6 +1908,7 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_SECTOR_FINISH">
         <source>finish</source>
         <translation>fine</translation>
+    </message>
     <message id="IDS_ENTERFORMULANAME">
         <source>Enter name for formula</source>
         <translation>Inserisci il nome della formula</translation>
