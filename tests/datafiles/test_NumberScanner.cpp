@@ -1,8 +1,9 @@
-// The number scanner of the sample pass reads eight digits at a time; these tables hold it to the exact
+// The number scanner of the sample pass and its quick reading of a column's learnt layout: held to the exact
 // reading of the standard library, bit for bit, and to the place where it stops, on many random and
-// edge-case texts. Each text sits at the very end of its own heap block, so the sanitizers catch any byte
-// read past it.
+// edge-case texts. Texts sit at the very end of their own heap block where it matters, so the sanitizers
+// catch any byte read past them.
 #include "datafiles/uZAV_Numbers.h"
+#include "datafiles/uZAV_Samples.h"
 
 #include <gtest/gtest.h>
 
@@ -176,5 +177,92 @@ TEST(NumberScannerRandom, DigitStringsReadExactly)
             text += (choice(random) < 5 ? "E" : "e") + std::to_string(int(choice(random) * 7) - 30);
         text += tails[size_t(choice(random))];
         check(text, '.');
+    }
+}
+
+// The quick check of a column's learnt layout: any one byte of the field (or of the blank after it)
+// changed to any value is either read exactly as the scanner reads it, or left to the scanner.
+TEST(NumberShape, AnyChangedByteReadsAsTheScannerOrNotAtAll)
+{
+    const char* const fields[] = {"+1.23456E+02", "-00007.00123", "093012.50", "008", "+0.456", "-1.5e-7",
+                                  "12345678.765432", "1234567.7654321", ".5", "7.", "036,500"};
+    for (const char* base : fields) {
+        const char separator = std::string(base).find(',') != std::string::npos ? ',' : '.';
+        const std::string field(base);
+        const ZavNumbers::TNumberShape shape = ZavNumbers::LearnShape(field.data(), field.data() + field.size(), separator);
+        ASSERT_NE(shape.Length, 0) << base;
+        for (size_t at = 0; at <= field.size(); ++at)
+            for (int byte = 0; byte < 256; ++byte) {
+                std::string text = field + ' ';
+                text[at] = char(byte);
+                text.resize(text.size() + size_t(ZavNumbers::ShapedReadLength), 'x');
+                double quick = -1.0;
+                const char* const shaped = ZavNumbers::ReadShaped(shape, text.data(), separator, quick);
+                double exact = -2.0;
+                const char* const scanned = ZavNumbers::ScanNumber(text.data(), text.data() + text.size(), separator, exact);
+                if (!shaped) {
+                    EXPECT_EQ(quick, -1.0);
+                    continue;
+                }
+                ASSERT_EQ(scanned, shaped) << base << " with byte " << byte << " at " << at;
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(quick), std::bit_cast<std::uint64_t>(exact))
+                    << base << " with byte " << byte << " at " << at;
+            }
+    }
+}
+
+// Lines of changing layouts through the splitter: each wanted field is read as the plain split and
+// ParseNumber read it.
+TEST(NumberShape, SplitAndReadMatchesSplitThenParse)
+{
+    std::mt19937_64 random(5);
+    std::uniform_int_distribution<int> choice(0, 99);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    const auto field = [&](int column) {
+        const int kind = choice(random) < 90 ? column % 7 : choice(random) % 10;
+        const double value = unit(random) * std::pow(10.0, choice(random) % 9 - 3);
+        char buffer[64];
+        switch (kind) {
+        case 0: std::snprintf(buffer, sizeof buffer, "%+.5E", value); break;
+        case 1: std::snprintf(buffer, sizeof buffer, "%09.2f", std::fabs(value)); break;
+        case 2: std::snprintf(buffer, sizeof buffer, "%+012.5f", value); break;
+        case 3: std::snprintf(buffer, sizeof buffer, "%03d", int(std::fabs(value)) % 1000); break;
+        case 4: std::snprintf(buffer, sizeof buffer, "%.3f", value); break;
+        case 5: std::snprintf(buffer, sizeof buffer, "%+.2e", value); break;
+        case 6: std::snprintf(buffer, sizeof buffer, "%.17g", value); break;
+        case 7: std::snprintf(buffer, sizeof buffer, "NAN"); break;
+        case 8: std::snprintf(buffer, sizeof buffer, "1.2.3"); break;
+        default: std::snprintf(buffer, sizeof buffer, "%+.1f%c", value, "x-+.,E"[choice(random) % 6]); break;
+        }
+        return std::string(buffer);
+    };
+    const std::vector<int> wanted{0, 1, 2, 4, 5, 6, 7, 9, 10, 11, 12, 13, 15, 17, 18, 19};
+    TLineFields quick;
+    quick.SetWanted(wanted);
+    TLineFields plain;
+    plain.SetWanted(wanted);
+    for (int line = 0; line < 20000; ++line) {
+        std::string text;
+        const int columns = 15 + choice(random) % 8;
+        for (int c = 0; c < columns; ++c)
+            text += field(c) + (choice(random) < 95 ? " " : choice(random) < 50 ? "\t" : "  ");
+        // The line is copied into a block of its own size: nothing after it is readable.
+        const std::unique_ptr<char[]> block(new char[text.size()]);
+        text.copy(block.get(), text.size());
+        const std::string_view view(block.get(), text.size());
+        std::vector<double> values(wanted.size(), -7.0);
+        std::vector<char> ok(wanted.size(), 2);
+        const int count = quick.SplitAndRead(view, '.', values.data(), ok.data());
+        ASSERT_EQ(count, plain.Split(view)) << text;
+        EXPECT_EQ(quick.First(), plain.First());
+        for (size_t rank = 0; rank < wanted.size(); ++rank) {
+            std::string_view part;
+            double expected = -7.0;
+            const bool readable = plain.Get(int(rank), part) && ZavNumbers::ParseNumber(part, '.', expected, true);
+            ASSERT_EQ(ok[rank] != 0, readable) << text << " column " << wanted[rank];
+            if (readable)
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(values[rank]), std::bit_cast<std::uint64_t>(expected))
+                    << text << " column " << wanted[rank];
+        }
     }
 }
