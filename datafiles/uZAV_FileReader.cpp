@@ -8,6 +8,9 @@
 namespace {
 constexpr std::size_t Capacity = 2 * std::size_t(TZAV_FileReader::MaxLineLength) + 64;
 constexpr std::size_t NotFound = ~std::size_t(0);
+// Each read asks for a piece that stays in the processor's cache while its lines are taken apart; a longer
+// line is gathered from several pieces.
+constexpr std::size_t ReadPiece = std::size_t(256) << 10;
 
 // Index of the first CR or LF in data[0..size), or NotFound.
 std::size_t findLineEnd(const char* data, std::size_t size)
@@ -60,7 +63,7 @@ bool TZAV_FileReader::fill()
         m_end -= m_begin;
         m_begin = 0;
     }
-    const std::size_t room = m_buffer.size() - m_end;
+    const std::size_t room = std::min(m_buffer.size() - m_end, ReadPiece);
     if (room == 0)
         return false;
     const qint64 got = m_device.read(m_buffer.data() + m_end, qint64(room));

@@ -21,7 +21,7 @@ public:
     /// positioned at 0 first.
     explicit TZAV_FileReader(QIODevice& device);
 
-    /// Called after every piece read from the device (about every MaxLineLength bytes), so that a long
+    /// Called after every piece read from the device (at most a quarter of a megabyte), so that a long
     /// read can keep the window responsive.
     std::function<void()> OnPiece;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -16,7 +17,55 @@ constexpr std::array<double, 23> PowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e
                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+constexpr std::array<std::uint64_t, 9> IntegerPowersOfTen = {1,      10,      100,      1000,     10000,
+                                                            100000, 1000000, 10000000, 100000000};
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isSign(char c) { return c == '+' || c == '-'; }
+
+// The quick reading of mantissa * 10^power: both operands exact, so the one rounding of the product or
+// quotient gives the nearest double. False when the exact reading must take over.
+bool quickValue(std::uint64_t mantissa, long long power, bool negative, double& value)
+{
+    if (mantissa > (std::uint64_t(1) << 53) || power < -22 || power > 22)
+        return false;
+    const double m = double(mantissa);
+    const double magnitude = power >= 0 ? m * PowersOfTen[size_t(power)] : m / PowersOfTen[size_t(-power)];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+std::uint64_t load8(const char* p)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
+// 0x80 in each byte of word (first character lowest) that is a digit. A byte is a digit when its high
+// nibble is 3 and stays 3 with 6 added; a carry out of a byte comes only from a byte that is no digit and
+// can make only the next byte look like no digit, which the exact comparison with the shape then rejects.
+std::uint64_t digitBytes(std::uint64_t word)
+{
+    constexpr std::uint64_t HighNibbles = 0xF0F0F0F0F0F0F0F0;
+    constexpr std::uint64_t Threes = 0x3030303030303030;
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7F;
+    const std::uint64_t other =
+        ((word & HighNibbles) ^ Threes) | (((word + 0x0606060606060606) & HighNibbles) ^ Threes);
+    return ~((((other & Low7) + Low7) | other)) & 0x8080808080808080;
+}
+
+// The value of the count (1..8) digits at p; the word is shifted so that they are its last bytes.
+std::uint64_t digitRun(const char* p, unsigned count)
+{
+    if (count == 0)
+        return 0;
+    std::uint64_t word = load8(p) << (8 * (8 - count));
+    word = (word & 0x0F0F0F0F0F0F0F0F) * 2561 >> 8;
+    word = (word & 0x00FF00FF00FF00FF) * 6553601 >> 16;
+    return (word & 0x0000FFFF0000FFFF) * 42949672960001 >> 32;
+}
 
 bool isNan(std::string_view text)
 {
@@ -135,16 +184,106 @@ const char* ScanNumber(const char* first, const char* last, char separator, doub
         p = q;
     }
     const long long power = exponent - decimals;
-    if (wholeDigits + decimals <= 19 && mantissa <= (std::uint64_t(1) << 53) && power >= -22 && power <= 22) {
-        // Both operands are exact, so the one rounding of the product or quotient gives the nearest double.
-        const double m = double(mantissa);
-        const double magnitude = power >= 0 ? m * PowersOfTen[size_t(power)] : m / PowersOfTen[size_t(-power)];
-        value = negative ? -magnitude : magnitude;
+    if (wholeDigits + decimals <= 19 && quickValue(mantissa, power, negative, value))
         return p;
-    }
     if (!slowParse(std::string_view(body, size_t(p - body)), separator, negative, value))
         return nullptr;
     return p;
+}
+
+TNumberShape LearnShape(const char* first, const char* last, char separator)
+{
+    TNumberShape shape;
+    const char* p = first;
+    const auto digits = [&p, last] {
+        const char* const start = p;
+        while (p < last && isDigit(*p))
+            ++p;
+        return p - start;
+    };
+    if (p < last && isSign(*p)) {
+        shape.Sign = 1;
+        ++p;
+    }
+    const long long whole = digits();
+    long long fraction = 0;
+    if (p < last && *p == separator) {
+        shape.Separator = true;
+        ++p;
+        fraction = digits();
+    }
+    long long exponent = 0;
+    if (p < last && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p < last && isSign(*p)) {
+            shape.ExponentSign = true;
+            ++p;
+        }
+        exponent = digits();
+        if (exponent == 0)
+            return {};
+    }
+    const long long length = last - first;
+    if (p != last || whole + fraction == 0 || length > 15 || whole > 8 || fraction > 8 || exponent > 3)
+        return {};
+    shape.Length = std::uint8_t(length);
+    shape.Whole = std::uint8_t(whole);
+    shape.Fraction = std::uint8_t(fraction);
+    shape.Exponent = std::uint8_t(exponent);
+    for (long long i = 0; i < length; ++i) {
+        const std::uint64_t bit = std::uint64_t(0x80) << (8 * (i % 8));
+        shape.Within[i / 8] |= bit;
+        if (isDigit(first[i]))
+            shape.Digits[i / 8] |= bit;
+    }
+    return shape;
+}
+
+const char* ReadShaped(const TNumberShape& shape, const char* first, char separator, double& value)
+{
+    if (shape.Length == 0)
+        return nullptr;
+    if constexpr (std::endian::native != std::endian::little)
+        return nullptr;
+    // Every digit place holds a digit and every other place of the field none; the places in between are
+    // then checked one by one.
+    if ((digitBytes(load8(first)) & shape.Within[0]) != shape.Digits[0] ||
+        (digitBytes(load8(first + 8)) & shape.Within[1]) != shape.Digits[1] ||
+        static_cast<unsigned char>(first[shape.Length]) > ' ')
+        return nullptr;
+    const char* p = first;
+    bool negative = false;
+    if (shape.Sign) {
+        if (!isSign(*p))
+            return nullptr;
+        negative = *p++ == '-';
+    }
+    std::uint64_t mantissa = digitRun(p, shape.Whole);
+    p += shape.Whole;
+    if (shape.Separator) {
+        if (*p++ != separator)
+            return nullptr;
+        mantissa = mantissa * IntegerPowersOfTen[shape.Fraction] + digitRun(p, shape.Fraction);
+        p += shape.Fraction;
+    }
+    long long exponent = 0;
+    if (shape.Exponent) {
+        if (*p != 'e' && *p != 'E')
+            return nullptr;
+        ++p;
+        bool negativeExponent = false;
+        if (shape.ExponentSign) {
+            if (!isSign(*p))
+                return nullptr;
+            negativeExponent = *p++ == '-';
+        }
+        for (int k = 0; k < shape.Exponent; ++k)
+            exponent = exponent * 10 + (p[k] - '0');
+        exponent = negativeExponent ? -exponent : exponent;
+    }
+    if (!quickValue(mantissa, exponent - shape.Fraction, negative, value))
+        return nullptr;
+    return first + shape.Length;
 }
 
 bool ParseNumber(std::string_view text, char separator, double& value, bool allowNan)

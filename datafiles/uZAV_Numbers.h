@@ -4,6 +4,7 @@
 // process-wide locale.
 #include <QString>
 
+#include <cstdint>
 #include <string_view>
 
 namespace ZavNumbers {
@@ -17,6 +18,34 @@ namespace ZavNumbers {
 /// Reads the number that starts at \a first (syntax as ParseNumber, no NAN) and stops at the first character
 /// that cannot continue it; returns that position, or nullptr when no number starts there.
 [[nodiscard]] const char* ScanNumber(const char* first, const char* last, char separator, double& value);
+
+/// The layout of a number field: sign, digits before and after the separator, exponent. The fields of one
+/// column of a logged file nearly always share it, so the sample pass learns it from one line and checks it
+/// on the next in a few word-wide steps instead of walking the field byte by byte. Empty (Length 0) when the
+/// field is one the quick check does not cover.
+struct TNumberShape {
+    std::uint8_t Length = 0;   ///< characters of the field, at most 15
+    std::uint8_t Sign = 0;     ///< 1 when the field starts with '+' or '-'
+    std::uint8_t Whole = 0;    ///< digits before the separator, at most 8
+    std::uint8_t Fraction = 0; ///< digits after it, at most 8
+    std::uint8_t Exponent = 0; ///< exponent digits, at most 3; 0 for none
+    bool Separator = false;
+    bool ExponentSign = false;
+    std::uint64_t Digits[2] = {0, 0}; ///< 0x80 in each byte of the 16 that must be a digit
+    std::uint64_t Within[2] = {0, 0}; ///< 0x80 in each byte that belongs to the field
+};
+
+/// Bytes that must be readable from the start of a field for ReadShaped.
+inline constexpr std::ptrdiff_t ShapedReadLength = 24;
+
+/// The shape of [first, last), a field ScanNumber read whole with \a separator.
+[[nodiscard]] TNumberShape LearnShape(const char* first, const char* last, char separator);
+
+/// Reads the field at \a first when it has exactly \a shape and a blank (any byte up to ' ') follows it,
+/// giving bit for bit what ScanNumber gives; returns the end of the field, or nullptr (value untouched) when
+/// the field looks otherwise or its value needs the exact reading. ShapedReadLength bytes from \a first must
+/// be readable.
+[[nodiscard]] const char* ReadShaped(const TNumberShape& shape, const char* first, char separator, double& value);
 
 /// ParseNumber with '.' and, when that fails, with ','; for texts that may come from either kind of machine.
 [[nodiscard]] bool ParseEitherSeparator(std::string_view text, double& value);

@@ -183,6 +183,7 @@ void TLineFields::SetWanted(std::vector<int> columns)
     m_wanted = std::move(columns);
     m_views.assign(m_wanted.size(), std::string_view());
     m_present.assign(m_wanted.size(), 0);
+    m_shapes.assign(m_wanted.size(), ZavNumbers::TNumberShape());
 }
 
 int TLineFields::Split(std::string_view line)
@@ -267,13 +268,24 @@ int TLineFields::SplitAndRead(std::string_view line, char separator, double* val
             break;
         const char* const start = p;
         if (next < wanted && m_wanted[next] == count) {
-            const char* read = ZavNumbers::ScanNumber(p, end, separator, values[next]);
-            const bool whole = read && (read == end || blank(*read));
-            p = whole ? read : p;
-            while (p < end && !blank(*p))
-                ++p;
-            ok[next] = whole || ZavNumbers::ParseNumber(std::string_view(start, size_t(p - start)), separator,
-                                                        values[next], true);
+            // Most fields look like the same column's field on the line before; checking that is cheaper
+            // than reading them afresh.
+            const bool room = end - p >= ZavNumbers::ShapedReadLength;
+            const char* shaped = room ? ZavNumbers::ReadShaped(m_shapes[next], p, separator, values[next]) : nullptr;
+            if (shaped) {
+                p = shaped;
+                ok[next] = 1;
+            } else {
+                const char* read = ZavNumbers::ScanNumber(p, end, separator, values[next]);
+                const bool whole = read && (read == end || blank(*read));
+                p = whole ? read : p;
+                while (p < end && !blank(*p))
+                    ++p;
+                ok[next] = whole || ZavNumbers::ParseNumber(std::string_view(start, size_t(p - start)), separator,
+                                                            values[next], true);
+                if (whole && room)
+                    m_shapes[next] = ZavNumbers::LearnShape(start, p, separator);
+            }
             ++next;
         } else {
             while (p < end && !blank(*p))

@@ -4,6 +4,7 @@
 // cannot be samples are counted by class and listed for the load report; nothing here stops a load.
 #include "uKestrane_Binary.h"
 #include "uVar_To_Load.h"
+#include "uZAV_Numbers.h"
 #include "uZAV_RunSlots.h"
 
 #include <QString>
@@ -42,6 +43,7 @@ private:
     std::vector<int> m_wanted;
     std::vector<std::string_view> m_views;
     std::vector<char> m_present;
+    std::vector<ZavNumbers::TNumberShape> m_shapes; ///< per wanted column, from the last line that had one
     std::string m_unquoted;
     std::string_view m_first;
 };
