@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -327,17 +328,20 @@ bool TMathsFunctions::CalcCentreLineDeviation(quint8 mode, int slot)
         if (mode != 0)
             channels.CentreLineDeviation.SetValue(0, index, value);
     };
+    // Arrays read directly: this runs over every sample of every load. Anything past an array reads as 0.
+    const std::span<const std::uint8_t> trigger = std::as_const(channels.BrakeTrigger).GetData(slot);
+    const std::span<const double> heading = std::as_const(channels.Heading).GetData(slot);
+    const std::span<const double> velocity = std::as_const(channels.Velocity).GetData(slot);
+    const auto at = [](auto values, int i) { return size_t(i) < values.size() ? values[size_t(i)] : 0; };
+    const double kmhPerSpeedUnit = SpeedToKmh(1.0); // the unit does not change during the pass
     double deviation = 0.0; // metres
     if (count > 0)
         store(0, deviation);
     for (int i = 1; i < count; ++i) {
-        const bool triggered =
-            channels.BrakeTrigger.GetValue(slot, i) == 1 && channels.BrakeTrigger.GetValue(slot, i - 1) == 0;
+        const bool triggered = at(trigger, i) == 1 && at(trigger, i - 1) == 0;
         deviation = triggered ? 0.0
-                              : deviation + deviationStep(m_globals.DeviationHeading,
-                                                          channels.Heading.GetValue(slot, i - 1),
-                                                          SpeedToKmh(channels.Velocity.GetValue(slot, i - 1)),
-                                                          logRate);
+                              : deviation + deviationStep(m_globals.DeviationHeading, at(heading, i - 1),
+                                                          at(velocity, i - 1) * kmhPerSpeedUnit, logRate);
         store(i, deviation);
         if (i % progressStep == 0) {
             progress.SetPosition(i);
