@@ -1769,5 +1769,29 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>finish</source>
         <translation>Ende</translation>
     </message>
+    <message id="IDS_SPLITNAMES">
+        <source>Split Names</source>
+        <translation>Namen der Zwischenzeiten</translation>
+    </message>
+    <message id="IDS_OKBUTTON">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="IDS_SETSPLITNAMES">
+        <source>Set Split Names</source>
+        <translation>Zwischenzeiten-Messpunkt benennen</translation>
+    </message>
+    <message id="IDS_MOVESPLITITEM">
+        <source>Move Split (M)</source>
+        <translation>Zwischenzeit verschieben (M)</translation>
+    </message>
+    <message id="IDS_DELETESPLITITEM">
+        <source>Delete Split (D)</source>
+        <translation>Zwischenzeit löschen (D)</translation>
+    </message>
+    <message id="IDS_SETMAXSPLITSITEM">
+        <source>Set Maximum Number of Splits</source>
+        <translation>Maximale Anzahl der Zwischenzeiten festlegen</translation>
+    </message>
 </context>
 </TS>

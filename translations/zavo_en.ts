@@ -1769,5 +1769,29 @@ any live data windows and all other applications</translation>
         <source>finish</source>
         <translation>finish</translation>
     </message>
+    <message id="IDS_SPLITNAMES">
+        <source>Split Names</source>
+        <translation>Split Names</translation>
+    </message>
+    <message id="IDS_OKBUTTON">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="IDS_SETSPLITNAMES">
+        <source>Set Split Names</source>
+        <translation>Set Split Names</translation>
+    </message>
+    <message id="IDS_MOVESPLITITEM">
+        <source>Move Split (M)</source>
+        <translation>Move Split (M)</translation>
+    </message>
+    <message id="IDS_DELETESPLITITEM">
+        <source>Delete Split (D)</source>
+        <translation>Delete Split (D)</translation>
+    </message>
+    <message id="IDS_SETMAXSPLITSITEM">
+        <source>Set Maximum Number of Splits</source>
+        <translation>Set Maximum Number of Splits</translation>
+    </message>
 </context>
 </TS>

@@ -1769,5 +1769,29 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>finish</source>
         <translation>fin</translation>
     </message>
+    <message id="IDS_SPLITNAMES">
+        <source>Split Names</source>
+        <translation>Noms des intermédiaires</translation>
+    </message>
+    <message id="IDS_OKBUTTON">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="IDS_SETSPLITNAMES">
+        <source>Set Split Names</source>
+        <translation>Nommer les intermédiaires</translation>
+    </message>
+    <message id="IDS_MOVESPLITITEM">
+        <source>Move Split (M)</source>
+        <translation>Déplacer l'intermédiaire (M)</translation>
+    </message>
+    <message id="IDS_DELETESPLITITEM">
+        <source>Delete Split (D)</source>
+        <translation>Supprimer l'intermédiaire (D)</translation>
+    </message>
+    <message id="IDS_SETMAXSPLITSITEM">
+        <source>Set Maximum Number of Splits</source>
+        <translation>Définir le nombre maximal d'intermédiaires</translation>
+    </message>
 </context>
 </TS>

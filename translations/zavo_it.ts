@@ -1769,5 +1769,29 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>finish</source>
         <translation>fine</translation>
     </message>
+    <message id="IDS_SPLITNAMES">
+        <source>Split Names</source>
+        <translation>Nomi degli intermedi</translation>
+    </message>
+    <message id="IDS_OKBUTTON">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="IDS_SETSPLITNAMES">
+        <source>Set Split Names</source>
+        <translation>Assegna i nomi degli intermedi</translation>
+    </message>
+    <message id="IDS_MOVESPLITITEM">
+        <source>Move Split (M)</source>
+        <translation>Sposta l'intermedio (M)</translation>
+    </message>
+    <message id="IDS_DELETESPLITITEM">
+        <source>Delete Split (D)</source>
+        <translation>Elimina l'intermedio (D)</translation>
+    </message>
+    <message id="IDS_SETMAXSPLITSITEM">
+        <source>Set Maximum Number of Splits</source>
+        <translation>Imposta il numero massimo di intermedi</translation>
+    </message>
 </context>
 </TS>

@@ -242,11 +242,26 @@ TEST_F(GraphWindows, GridCheckBoxesShowAndHideChannels)
     // The speed row hides the main traces.
     grid()->Table()->item(TGraphGrid::SpeedRow, TGraphGrid::CheckColumn)->setCheckState(Qt::Unchecked);
     EXPECT_FALSE(menu->Model().MainTraceShown);
+    const QString headingValue = cell(2 + 4, 1);
     menu->SetShowSelected(true);
-    EXPECT_TRUE(grid()->Table()->isRowHidden(TGraphGrid::SpeedRow));
-    EXPECT_FALSE(grid()->Table()->isRowHidden(2 + 4));
+    // The speed row is gone and the shown slots are numbered from its row down.
+    EXPECT_EQ(menu->Model().SpeedGridRow, -1);
+    int next = TGraphGrid::SpeedRow;
+    for (int n = 0; n < SlotCount; ++n) {
+        const TChannelInfo& info = menu->Model().Slot(n);
+        EXPECT_EQ(info.GridRow, info.Visible ? next++ : -1) << n;
+    }
+    ASSERT_GT(next, TGraphGrid::SpeedRow + 1);
+    const int headingRow = menu->Model().Slot(2).GridRow;
+    EXPECT_TRUE(grid()->CellText(headingRow, TGraphGrid::LabelColumn).startsWith(menu->Model().Slot(2).Name));
+    EXPECT_EQ(grid()->Table()->item(headingRow, TGraphGrid::CheckColumn)->checkState(), Qt::Checked);
+    EXPECT_EQ(cell(headingRow, 1), headingValue);
+    EXPECT_FALSE(grid()->Table()->isRowHidden(next - 1));
+    EXPECT_TRUE(grid()->Table()->isRowHidden(next));
     menu->SetShowSelected(false);
-    EXPECT_FALSE(grid()->Table()->isRowHidden(TGraphGrid::SpeedRow));
+    EXPECT_EQ(menu->Model().SpeedGridRow, TGraphGrid::SpeedRow);
+    EXPECT_EQ(menu->Model().Slot(2).GridRow, 2 + 4);
+    EXPECT_FALSE(grid()->Table()->isRowHidden(TGraphGrid::RowCount - 1));
 }
 
 TEST_F(GraphWindows, LoadingRunsThroughTheLoadItems)
