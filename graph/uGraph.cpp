@@ -116,7 +116,8 @@ void TGraphMenu::buildMenus()
     buildSplitMenu();
     m_popup->addSeparator();
     add("Measure_Item", "IDS_MEASURE", [this] { ArmMeasure(); });
-    add("Print_Item", "IDS_PRINT", [this] { Print(std::nullopt); });
+    buildPrintMenu();
+    add("ClearRepGenRun_Item", "IDS_CLEARREPGENRUN", [this] { ShowRepGenSpan(0, 0); });
     add("ExportChart_Item", "IDS_EXPORTCHART", [this] { Export(Window::Chart); });
     add("ExportCircuit_Item", "IDS_EXPORTMAP", [this] { Export(Window::Map); });
     add("MapBackground_Load", "IDS_LOADBACKGROUND", [this] {
@@ -182,6 +183,26 @@ void TGraphMenu::buildSplitMenu()
     splitInfo->setChecked(m_globals.GraphModuleData.ShowSplitInfo);
     // The gate width and the split count may have changed elsewhere since the menu was last open.
     connect(splits, &QMenu::aboutToShow, this, &TGraphMenu::RefreshSplitItems);
+}
+
+void TGraphMenu::buildPrintMenu()
+{
+    auto* print = new QMenu(Translations::tr("IDS_PRINT"), m_popup.get());
+    print->menuAction()->setObjectName(QStringLiteral("Print_SubMenu"));
+    print->menuAction()->setProperty(TextKeyProperty, QByteArray("IDS_PRINT"));
+    m_popup->addMenu(print);
+    const std::tuple<const char*, const char*, std::optional<Window>> items[] = {
+        {"Print_Item", "IDS_PRINT", std::nullopt},
+        {"PrintChart_Item", "IDS_PRINTGRAPHITEM", Window::Chart},
+        {"PrintGrid_Item", "IDS_PRINTDATAITEM", Window::Grid},
+        {"PrintMap_Item", "IDS_PRINTMAPITEM", Window::Map}};
+    for (const auto& [name, key, window] : items) {
+        auto* item = new QAction(Translations::tr(key), m_popup.get());
+        item->setObjectName(QString::fromLatin1(name));
+        item->setProperty(TextKeyProperty, QByteArray(key));
+        connect(item, &QAction::triggered, this, [this, w = window] { Print(w); });
+        print->addAction(item);
+    }
 }
 
 void TGraphMenu::createWindows()

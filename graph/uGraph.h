@@ -71,6 +71,8 @@ public:
     TGraphChart* Chart() const { return m_chart.get(); }
     TGraphGrid* Grid() const { return m_grid.get(); }
     TGraphCircuit* Map() const { return m_map.get(); }
+    /// The main window, or nullptr.
+    QWidget* MainWindow() const { return m_hooks.MainWindow; }
     /// The pop-up menu of the graph windows.
     QMenu* PopupMenu() const { return m_popup.get(); }
     /// A menu item by object name, or nullptr.
@@ -214,6 +216,7 @@ private:
     void createWindows();
     void buildMenus();
     void buildSplitMenu();
+    void buildPrintMenu();
     QAction* buildGateWidthItem();
     int execDialog(QDialog& dialog);
     void updateItems();

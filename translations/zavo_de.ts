@@ -1793,5 +1793,21 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Set Maximum Number of Splits</source>
         <translation>Maximale Anzahl der Zwischenzeiten festlegen</translation>
     </message>
+    <message id="IDS_PRINTGRAPHITEM">
+        <source>Graph</source>
+        <translation>Grafik</translation>
+    </message>
+    <message id="IDS_PRINTDATAITEM">
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message id="IDS_PRINTMAPITEM">
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message id="IDS_CLEARREPGENRUN">
+        <source>Clear RepGen Run</source>
+        <translation>Berichtsgenerator-Bereich löschen</translation>
+    </message>
 </context>
 </TS>

@@ -1793,5 +1793,21 @@ any live data windows and all other applications</translation>
         <source>Set Maximum Number of Splits</source>
         <translation>Set Maximum Number of Splits</translation>
     </message>
+    <message id="IDS_PRINTGRAPHITEM">
+        <source>Graph</source>
+        <translation>Graph</translation>
+    </message>
+    <message id="IDS_PRINTDATAITEM">
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message id="IDS_PRINTMAPITEM">
+        <source>Map</source>
+        <translation>Map</translation>
+    </message>
+    <message id="IDS_CLEARREPGENRUN">
+        <source>Clear RepGen Run</source>
+        <translation>Clear RepGen Run</translation>
+    </message>
 </context>
 </TS>

@@ -1793,5 +1793,21 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Set Maximum Number of Splits</source>
         <translation>Définir le nombre maximal d'intermédiaires</translation>
     </message>
+    <message id="IDS_PRINTGRAPHITEM">
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message id="IDS_PRINTDATAITEM">
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message id="IDS_PRINTMAPITEM">
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message id="IDS_CLEARREPGENRUN">
+        <source>Clear RepGen Run</source>
+        <translation>Effacer la plage du générateur de rapports</translation>
+    </message>
 </context>
 </TS>

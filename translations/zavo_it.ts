@@ -1793,5 +1793,21 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Set Maximum Number of Splits</source>
         <translation>Imposta il numero massimo di intermedi</translation>
     </message>
+    <message id="IDS_PRINTGRAPHITEM">
+        <source>Graph</source>
+        <translation>Grafico</translation>
+    </message>
+    <message id="IDS_PRINTDATAITEM">
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
+    <message id="IDS_PRINTMAPITEM">
+        <source>Map</source>
+        <translation>Mappa</translation>
+    </message>
+    <message id="IDS_CLEARREPGENRUN">
+        <source>Clear RepGen Run</source>
+        <translation>Cancella l'intervallo del generatore di report</translation>
+    </message>
 </context>
 </TS>

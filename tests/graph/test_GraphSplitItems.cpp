@@ -5,6 +5,7 @@
 #include "core/uSnapToMonitor.h"
 #include "core/uSplitFiles.h"
 #include "core/uSplitNames.h"
+#include "graph/uChannelSetup.h"
 #include "graph/uGraph.h"
 #include "graph/uGraphChart.h"
 #include "graph/uGraphCircuit.h"
@@ -250,6 +251,29 @@ TEST_F(GraphSplitItems, GraphWindowsSnapToEachOtherAndMaximiseBelowTheMainWindow
     grid->showMaximized();
     QCoreApplication::processEvents();
     EXPECT_EQ(grid->frameGeometry(), below);
+    menu.reset();
+}
+
+TEST_F(GraphSplitItems, ChannelSetupOpensMaximisedBelowTheMainWindow)
+{
+    QWidget main;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    main.setGeometry(area.left(), area.top(), area.width(), 120);
+    main.show();
+    mainWindow = &main;
+    env.fillRun(1, 100, 10.0, [](int i) { return 30.0 + i % 10; });
+    QRect shown;
+    drive = [&shown](QDialog& dialog) {
+        EXPECT_NE(dynamic_cast<TChannelSetup*>(&dialog), nullptr);
+        dialog.show();
+        QCoreApplication::processEvents();
+        shown = dialog.frameGeometry();
+        return int(QDialog::Rejected);
+    };
+    open();
+    menu->Item(QStringLiteral("ChannelSetup_Item"))->trigger();
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_EQ(shown, MaximisedBelow(main.frameGeometry(), main.screen()->availableGeometry()));
     menu.reset();
 }
 
