@@ -13,6 +13,7 @@
 #include "uVideo.h"
 
 #include "core/uGlobal_Variables.h"
+#include "core/uSectorTable.h"
 #include "core/uSnapToMonitor.h"
 #include "core/uUnitConversion.h"
 #include "platform/AppMessages.h"
@@ -37,6 +38,15 @@ constexpr char TextKeyProperty[] = "textKey";
 bool slotHasRun(const TGlobalVariables& globals, int slot)
 {
     return globals.FileData.GetSampleCount(slot) > 0;
+}
+
+bool anySectorSet()
+{
+    for (int n = 1; n <= SectorCount; ++n) {
+        const TSectorRecord* sector = SectorTable.Sector(n);
+        if (IsSectorLineSet(sector->StartLine) || IsSectorLineSet(sector->EndLine)) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -364,7 +374,11 @@ void TGraphMenu::BuildRun(int run)
         m_chart->SetCursorX(bottom.Lower + bottom.Span() / 2.0);
     }
     AutoScaleAllAxes();
-    if (run == 1) RedrawGateMarkers();
+    if (run == 1) {
+        RedrawGateMarkers();
+        // Edition 1 shows the sectors it has over the gates.
+        if (m_globals.Constants.Edition == 1 && anySectorSet()) RedrawSectorMarkers();
+    }
     m_building = false;
     updateItems();
     RefreshAtCursor(true);

@@ -150,6 +150,8 @@ public:
     void MathsChannelUpdated();
     /// Gate markers on the map and crossing lines on the chart, from the gates as they are now.
     void RedrawGateMarkers();
+    /// The map's sector markers, from the sector table as it is now (after a sector file was loaded).
+    void RedrawSectorMarkers();
     /// "Show Split Info on Graph Chart": the crossing lines shown or not, the choice stored.
     void SetSplitInfoOnChart(bool on);
     /// Which graph window a print or export is for.

@@ -228,6 +228,11 @@ void TGraphMenu::StoreRunAlignment(int run)
     }
 }
 
+void TGraphMenu::RedrawSectorMarkers()
+{
+    if (m_map) m_map->DrawSectorMarkers();
+}
+
 void TGraphMenu::StoreBeforeSave(int run)
 {
     StoreGraphSettings(m_model, m_globals, Item(QStringLiteral("ShowSelected_Item"))->isChecked());

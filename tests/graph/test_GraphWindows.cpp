@@ -264,6 +264,25 @@ TEST_F(GraphWindows, GridCheckBoxesShowAndHideChannels)
     EXPECT_FALSE(grid()->Table()->isRowHidden(TGraphGrid::RowCount - 1));
 }
 
+TEST_F(GraphWindows, StoredShowSelectedComesBackWithRunOne)
+{
+    env.globals.GraphModuleData.ShowSelectedOnly = true;
+    fourRuns();
+    open();
+    EXPECT_TRUE(menu->Item(QStringLiteral("ShowSelected_Item"))->isChecked());
+    EXPECT_EQ(menu->Model().SpeedGridRow, TGraphGrid::SpeedRow);
+    const int headingRow = menu->Model().Slot(2).GridRow;
+    EXPECT_GT(headingRow, TGraphGrid::SpeedRow);
+    EXPECT_LT(headingRow, 2 + 4);                 // fewer rows above it than in the full grid
+    EXPECT_EQ(menu->Model().Slot(3).GridRow, -1); // height: absent and hidden
+    EXPECT_FALSE(cell(headingRow, 1).isEmpty());
+    // A new main run keeps the choice and numbers the rows again.
+    menu->LoadRun(1);
+    EXPECT_TRUE(menu->Item(QStringLiteral("ShowSelected_Item"))->isChecked());
+    EXPECT_EQ(menu->Model().Slot(2).GridRow, headingRow);
+    EXPECT_FALSE(cell(TGraphGrid::SpeedRow, 1).isEmpty());
+}
+
 TEST_F(GraphWindows, LoadingRunsThroughTheLoadItems)
 {
     open();
