@@ -298,9 +298,15 @@ void TGraphMenu::LoadRun(int tag)
     if (m_building || !m_hooks.LoadFile) return;
     // The circuit map shares run slot 4 with compare run 3: it cannot be loaded over that run.
     if (tag == 5 && m_model.RunExists(4)) return;
-    // The layout survives a new main run: it is stored first and read back by the slot set-up.
-    if (tag <= 1)
+    if (tag <= RunCount) {
+        // A straight-line measure does not carry over to other tracks.
+        if (QAction* straight = Item(QStringLiteral("StraightLineMeasure_Item")); straight->isChecked()) {
+            straight->setChecked(false);
+            if (m_map) m_map->SetStraightLineMode(false);
+        }
+        // The layout survives a new run: it is stored first and read back by the slot set-up.
         StoreGraphSettings(m_model, m_globals, Item(QStringLiteral("ShowSelected_Item"))->isChecked());
+    }
     if (!m_hooks.LoadFile(tag)) return;
     switch (tag) {
     case 0:

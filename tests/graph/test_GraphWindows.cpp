@@ -283,6 +283,19 @@ TEST_F(GraphWindows, StoredShowSelectedComesBackWithRunOne)
     EXPECT_FALSE(cell(TGraphGrid::SpeedRow, 1).isEmpty());
 }
 
+TEST_F(GraphWindows, LoadingACompareRunEndsTheStraightLineMeasureAndStoresTheLayout)
+{
+    fourRuns();
+    open();
+    menu->Item(QStringLiteral("StraightLineMeasure_Item"))->trigger();
+    ASSERT_TRUE(map()->StraightLineMode());
+    menu->Model().Slot(2).Axis.Title = QStringLiteral("Course");
+    menu->LoadRun(3);
+    EXPECT_FALSE(menu->Item(QStringLiteral("StraightLineMeasure_Item"))->isChecked());
+    EXPECT_FALSE(map()->StraightLineMode());
+    EXPECT_EQ(env.globals.GraphModuleData.ExtraAxes[2].Title, QStringLiteral("Course"));
+}
+
 TEST_F(GraphWindows, LoadingRunsThroughTheLoadItems)
 {
     open();
