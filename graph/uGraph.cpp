@@ -672,6 +672,7 @@ void TGraphMenu::retranslate()
     for (QAction* item : m_popup->findChildren<QAction*>())
         if (const QByteArray key = item->property(TextKeyProperty).toByteArray(); !key.isEmpty())
             item->setText(Translations::tr(key.constData()));
+    RefreshSplitItems();
     if (m_chart) {
         m_chart->setWindowTitle(Translations::tr("IDS_GRAPHCHARTCAPTION"));
         m_chart->UpdateAxisTitles();

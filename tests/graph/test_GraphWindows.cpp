@@ -420,6 +420,14 @@ TEST_F(GraphWindows, SuspendLanguageIndexAndClose)
     sendAppMessage(menu.get(), WM_LANGUAGECHANGED, Translations::German);
     EXPECT_EQ(menu->Item(QStringLiteral("Close_Item"))->text(), QStringLiteral("Grafik schließen"));
     EXPECT_EQ(chart()->windowTitle(), QStringLiteral("Grafik"));
+    // Items inside the submenus change language as well.
+    EXPECT_EQ(menu->Item(QStringLiteral("MoveSplit_Item"))->text(),
+              QStringLiteral("Zwischenzeit verschieben (M)"));
+    EXPECT_EQ(menu->Item(QStringLiteral("SplitNames_Item"))->text(),
+              QStringLiteral("Zwischenzeiten-Messpunkt benennen"));
+    EXPECT_EQ(menu->Item(QStringLiteral("TBSubmenuItem5"))->text(),
+              Translations::tr("IDS_STARTFINISHSPLITS"));
+    EXPECT_EQ(menu->Item(QStringLiteral("PrintGrid_Item"))->text(), QStringLiteral("Daten"));
     (void)Translations::load(Translations::English);
 
     // 'i' past the end of run 1 reports its sample count.
