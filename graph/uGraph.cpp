@@ -183,8 +183,9 @@ void TGraphMenu::buildSplitMenu()
     });
     splits->addSeparator();
     splits->addAction(buildGateWidthItem());
-    add("SetMaxSplits_Item", "IDS_SETMAXSPLITSITEM", [this] { AskMaxSplits(); })
-        ->setEnabled(m_hooks.SplitFiles != nullptr);
+    add("SetMaxSplits_Item", "IDS_SETMAXSPLITSITEM", [this] {
+        AskMaxSplits();
+    })->setEnabled(m_hooks.SplitFiles != nullptr);
     add("SplitNames_Item", "IDS_SETSPLITNAMES", [this] { OpenSplitNames(); });
     splits->addSeparator();
     QAction* splitInfo =

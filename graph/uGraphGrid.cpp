@@ -111,10 +111,11 @@ void TGraphGrid::FillLabelsAndColours()
                 QLatin1Char(')'));
     if (model.SpeedGridRow >= SpeedRow && model.SpeedGridRow < RowCount)
         setCell(model.SpeedGridRow, LabelColumn,
-            model.GraphType == TGraphType::DistanceTime
-                ? Translations::tr("IDS_DISTANCE") + QStringLiteral(" (") + DistanceUnitName() +
-                      QLatin1Char(')')
-                : Translations::tr("IDS_SPEED") + QStringLiteral(" (") + SpeedUnitName() + QLatin1Char(')'));
+                model.GraphType == TGraphType::DistanceTime
+                    ? Translations::tr("IDS_DISTANCE") + QStringLiteral(" (") + DistanceUnitName() +
+                          QLatin1Char(')')
+                    : Translations::tr("IDS_SPEED") + QStringLiteral(" (") + SpeedUnitName() +
+                          QLatin1Char(')'));
     const QColor hidden = QColor::fromRgba(HiddenColour);
     const int speedRow = model.SpeedGridRow;
     const bool speedRowShown = speedRow >= SpeedRow && speedRow < RowCount;

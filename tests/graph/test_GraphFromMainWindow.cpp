@@ -136,8 +136,10 @@ TEST_F(GraphFromMainWindow, LoadAFileOpenTheGraphAndSeeIt)
     // The graph's commands reach the main window's navigator.
     ASSERT_TRUE(graph->ActivateNavigator());
     EXPECT_TRUE(main->NavigatorToolbar()->actions().contains(menu->Item(QStringLiteral("TBSubmenuItem5"))));
-    EXPECT_TRUE(menu->Item(QStringLiteral("TBSubmenuItem5"))->menu()->actions().contains(
-        menu->Item(QStringLiteral("SetStart_Item"))));
+    EXPECT_TRUE(menu->Item(QStringLiteral("TBSubmenuItem5"))
+                    ->menu()
+                    ->actions()
+                    .contains(menu->Item(QStringLiteral("SetStart_Item"))));
 
     // A compare run loaded while the graph is open goes into the graph.
     dialogs.pushPath(writeFile(QStringLiteral("lap2.zav"), lapFile(500, 50.0)));
