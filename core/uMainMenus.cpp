@@ -475,6 +475,9 @@ void TMain::ppSave_ItemClick(int tag)
 {
     if (!switchToFile() || m_services.DataExport == nullptr)
         return;
+    // The file written carries the graph's layout and the run's map alignment as they are now.
+    if (m_services.Graph != nullptr && m_services.Graph->Exists())
+        m_services.Graph->StoreBeforeSave(tag);
     m_services.DataExport->SaveRun(tag);
 }
 

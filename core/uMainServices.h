@@ -211,6 +211,11 @@ public:
     virtual void SuspendGraphWindows(bool suspend, bool hide) = 0;
     /// Redraws the gate markers after the gates changed.
     virtual void RedrawGateMarkers() = 0;
+    /// Redraws the sector markers after a sector file was loaded.
+    virtual void RedrawSectorMarkers() = 0;
+    /// Before run \a run (1..4) is saved: stores the graph's layout and the run's map alignment, so the
+    /// file written carries them.
+    virtual void StoreBeforeSave(int run) = 0;
     /// Closes the graph module.
     virtual void Close() = 0;
     /// Links the navigator of a graph window that was active; false when none was.

@@ -4,6 +4,10 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <QPointer>
+#include <QVariant>
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -100,18 +104,25 @@ void SnapToWindowEdges(const QSize& size, const QRect& other, bool topOnly, TSna
     }
 }
 
-void SnapWindowAfterMove(QWidget& window, const QWidget* mainWindow, const QList<const QWidget*>& others)
+void SnapWindowAfterMove(QWidget& window, const QWidget* mainWindow, const QList<const QWidget*>& others,
+                         bool othersFirst)
 {
     // Our own move below comes back here as a move event: leave it alone.
     if (window.property(SnappingProperty).toBool() || !window.isVisible())
         return;
     const QRect frame = window.frameGeometry();
     TSnapPosition p{frame.x(), frame.y()};
-    if (mainWindow != nullptr && mainWindow->isVisible() && mainWindow != &window)
-        SnapToWindowEdges(frame.size(), mainWindow->frameGeometry(), true, p);
+    const auto snapToMain = [&] {
+        if (mainWindow != nullptr && mainWindow->isVisible() && mainWindow != &window)
+            SnapToWindowEdges(frame.size(), mainWindow->frameGeometry(), true, p);
+    };
+    if (!othersFirst)
+        snapToMain();
     for (const QWidget* other : others)
         if (other != nullptr && other != &window && other->isVisible())
             SnapToWindowEdges(frame.size(), other->frameGeometry(), false, p);
+    if (othersFirst)
+        snapToMain();
     // The screen is looked up now, so a monitor plugged in after start snaps to its own edges.
     const QScreen* screen = window.screen();
     if (screen != nullptr)
@@ -121,4 +132,48 @@ void SnapWindowAfterMove(QWidget& window, const QWidget* mainWindow, const QList
     window.setProperty(SnappingProperty, true);
     window.move(p.X, p.Y);
     window.setProperty(SnappingProperty, false);
+}
+
+QRect MaximisedBelow(const QRect& mainFrame, const QRect& workArea)
+{
+    const int top = bottomOf(mainFrame);
+    return {workArea.x(), top, workArea.width(), std::max(1, bottomOf(workArea) - top)};
+}
+
+namespace
+{
+// Moves the window so that its frame covers frame.
+void placeFrame(QWidget& window, const QRect& frame)
+{
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(),
+                           outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    window.setGeometry(frame.marginsRemoved(margins));
+}
+} // namespace
+
+bool MaximiseBelowMainWindow(QWidget& window, const QWidget* mainWindow)
+{
+    if (!window.isMaximized() || mainWindow == nullptr || !mainWindow->isVisible() || mainWindow == &window)
+        return false;
+    const QScreen* screen = mainWindow->screen();
+    if (screen == nullptr)
+        return false;
+    const QRect below = MaximisedBelow(mainWindow->frameGeometry(), screen->availableGeometry());
+    // A maximised window is placed by the window system, which would undo ours: the window becomes a
+    // normal one covering that area. The window system answers the state change with the old place later
+    // on, so ours comes after it.
+    window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
+    QMetaObject::invokeMethod(
+        &window,
+        [w = QPointer<QWidget>(&window), below] {
+            if (!w)
+                return;
+            w->setProperty(SnappingProperty, true);
+            placeFrame(*w, below);
+            w->setProperty(SnappingProperty, false);
+        },
+        Qt::QueuedConnection);
+    return true;
 }

@@ -29,5 +29,17 @@ void SnapToWindowEdges(const QSize& size, const QRect& other, bool topOnly, TSna
 
 /// For a tool window's moveEvent: snaps the window against the main window (below its bottom only), the
 /// other windows and the work area of the screen it is on now, and moves it there when that differs.
-/// mainWindow may be nullptr; others may contain window itself or hidden windows (both skipped).
-void SnapWindowAfterMove(QWidget& window, const QWidget* mainWindow, const QList<const QWidget*>& others);
+/// mainWindow may be nullptr; others may contain window itself or hidden windows (both skipped). With
+/// othersFirst the other windows are tried before the main window.
+void SnapWindowAfterMove(QWidget& window, const QWidget* mainWindow, const QList<const QWidget*>& others,
+                         bool othersFirst = false);
+
+/// The frame of a window maximised below the main window: from the main window's bottom edge down to the
+/// bottom of the work area, as wide as the work area. A main window reaching below the work area leaves
+/// at least one pixel of height.
+[[nodiscard]] QRect MaximisedBelow(const QRect& mainFrame, const QRect& workArea);
+
+/// For a tool window's changeEvent: a window just maximised while the main window is shown is placed
+/// below the main window instead, on the main window's screen, as a normal window covering that area (a
+/// window system keeps a maximised window where it wants it). Returns true when it will move the window.
+bool MaximiseBelowMainWindow(QWidget& window, const QWidget* mainWindow);

@@ -2,6 +2,7 @@
 
 #include "uGraph.h"
 
+#include "core/uSnapToMonitor.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
@@ -260,4 +261,11 @@ void TChannelSetup::Apply()
                           QMessageBox::Ok);
     m_menu.Model().SelectedChannelName.clear();
     accept();
+}
+
+void TChannelSetup::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // Maximised, the set-up leaves the main window's menus and toolbars in view.
+    if (event->type() == QEvent::WindowStateChange) (void)MaximiseBelowMainWindow(*this, m_menu.MainWindow());
 }

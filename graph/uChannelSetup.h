@@ -28,6 +28,9 @@ public:
     /// Columns of the axis page.
     enum AxisColumn { AVisible, ATitle, AMin, AMax, AAutoScale, ASymmetric, APosition };
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void fillChannels();
     void fillAxes();

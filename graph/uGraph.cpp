@@ -13,6 +13,8 @@
 #include "uVideo.h"
 
 #include "core/uGlobal_Variables.h"
+#include "core/uSectorTable.h"
+#include "core/uSnapToMonitor.h"
 #include "core/uUnitConversion.h"
 #include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
@@ -36,6 +38,15 @@ constexpr char TextKeyProperty[] = "textKey";
 bool slotHasRun(const TGlobalVariables& globals, int slot)
 {
     return globals.FileData.GetSampleCount(slot) > 0;
+}
+
+bool anySectorSet()
+{
+    for (int n = 1; n <= SectorCount; ++n) {
+        const TSectorRecord* sector = SectorTable.Sector(n);
+        if (IsSectorLineSet(sector->StartLine) || IsSectorLineSet(sector->EndLine)) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -112,24 +123,11 @@ void TGraphMenu::buildMenus()
         updateItems();
     })->setEnabled(false);
     m_popup->addSeparator();
-    add("SetStart_Item", "IDS_SETSTARTGATE", [this] { SetStartAtCursor(); });
-    add("SetFinish_Item", "IDS_SETFINISHGATE", [this] { SetFinishAtCursor(); });
-    add("SetSplit_Item", "IDS_SETSPLITGATE", [this] { SetNextSplitAtCursor(); });
-    add("ClearSplit_Item", "IDS_CLEARSPLITGATES", [this] { ConfirmClearSplits(); });
-    // Split files are the main window's: these items click its own.
-    add("LoadSplits_Item", "IDS_LOADSPLITS", [this] {
-        if (m_hooks.TriggerMainItem) m_hooks.TriggerMainItem(QStringLiteral("LoadSplit_Item"));
-    });
-    add("SaveSplits_Item", "IDS_SAVESPLITS", [this] {
-        if (m_hooks.TriggerMainItem) m_hooks.TriggerMainItem(QStringLiteral("SaveSplit_Item"));
-    });
-    QAction* splitInfo =
-        add("SplitInfoOnChart_Item", "IDS_SPLITINFOONCHART", [this](bool on) { SetSplitInfoOnChart(on); });
-    splitInfo->setCheckable(true);
-    splitInfo->setChecked(m_globals.GraphModuleData.ShowSplitInfo);
+    buildSplitMenu();
     m_popup->addSeparator();
     add("Measure_Item", "IDS_MEASURE", [this] { ArmMeasure(); });
-    add("Print_Item", "IDS_PRINT", [this] { Print(std::nullopt); });
+    buildPrintMenu();
+    add("ClearRepGenRun_Item", "IDS_CLEARREPGENRUN", [this] { ShowRepGenSpan(0, 0); });
     add("ExportChart_Item", "IDS_EXPORTCHART", [this] { Export(Window::Chart); });
     add("ExportCircuit_Item", "IDS_EXPORTMAP", [this] { Export(Window::Map); });
     add("MapBackground_Load", "IDS_LOADBACKGROUND", [this] {
@@ -150,6 +148,72 @@ void TGraphMenu::buildMenus()
     add("ChartSetup_Item", "IDS_CHARTSETUP", [this] { OpenChartSetup(); });
     m_popup->addSeparator();
     add("Close_Item", "IDS_CLOSEGRAPH", [this] { Close(); });
+}
+
+void TGraphMenu::buildSplitMenu()
+{
+    auto* splits = new QMenu(Translations::tr("IDS_STARTFINISHSPLITS"), m_popup.get());
+    // The items belong to the pop-up menu (found by name there) but show in this submenu.
+    auto add = [this, splits](const char* name, const char* key, auto slot) {
+        auto* item = new QAction(Translations::tr(key), m_popup.get());
+        item->setObjectName(QString::fromLatin1(name));
+        item->setProperty(TextKeyProperty, QByteArray(key));
+        connect(item, &QAction::triggered, this, slot);
+        splits->addAction(item);
+        return item;
+    };
+    splits->setObjectName(QStringLiteral("TBSubmenuItem5_Menu"));
+    QAction* submenu = splits->menuAction();
+    submenu->setObjectName(QStringLiteral("TBSubmenuItem5"));
+    submenu->setProperty(TextKeyProperty, QByteArray("IDS_STARTFINISHSPLITS"));
+    m_popup->addMenu(splits);
+    add("SetStart_Item", "IDS_SETSTARTGATE", [this] { SetStartAtCursor(); });
+    add("SetFinish_Item", "IDS_SETFINISHGATE", [this] { SetFinishAtCursor(); });
+    add("SetSplit_Item", "IDS_SETSPLITGATE", [this] { SetNextSplitAtCursor(); });
+    add("MoveSplit_Item", "IDS_MOVESPLITITEM", [this] { MoveSplitToCursor(); });
+    add("DeleteSplit_Item", "IDS_DELETESPLITITEM", [this] { DeleteGate(); });
+    add("ClearSplit_Item", "IDS_CLEARSPLITGATES", [this] { ConfirmClearSplits(); });
+    splits->addSeparator();
+    // Split files are the main window's: these items click its own.
+    add("LoadSplits_Item", "IDS_LOADSPLITS", [this] {
+        if (m_hooks.TriggerMainItem) m_hooks.TriggerMainItem(QStringLiteral("LoadSplit_Item"));
+    });
+    add("SaveSplits_Item", "IDS_SAVESPLITS", [this] {
+        if (m_hooks.TriggerMainItem) m_hooks.TriggerMainItem(QStringLiteral("SaveSplit_Item"));
+    });
+    splits->addSeparator();
+    splits->addAction(buildGateWidthItem());
+    add("SetMaxSplits_Item", "IDS_SETMAXSPLITSITEM", [this] {
+        AskMaxSplits();
+    })->setEnabled(m_hooks.SplitFiles != nullptr);
+    add("SplitNames_Item", "IDS_SETSPLITNAMES", [this] { OpenSplitNames(); });
+    splits->addSeparator();
+    QAction* splitInfo =
+        add("SplitInfoOnChart_Item", "IDS_SPLITINFOONCHART", [this](bool on) { SetSplitInfoOnChart(on); });
+    splitInfo->setCheckable(true);
+    splitInfo->setChecked(m_globals.GraphModuleData.ShowSplitInfo);
+    // The gate width and the split count may have changed elsewhere since the menu was last open.
+    connect(splits, &QMenu::aboutToShow, this, &TGraphMenu::RefreshSplitItems);
+}
+
+void TGraphMenu::buildPrintMenu()
+{
+    auto* print = new QMenu(Translations::tr("IDS_PRINT"), m_popup.get());
+    print->menuAction()->setObjectName(QStringLiteral("Print_SubMenu"));
+    print->menuAction()->setProperty(TextKeyProperty, QByteArray("IDS_PRINT"));
+    m_popup->addMenu(print);
+    const std::tuple<const char*, const char*, std::optional<Window>> items[] = {
+        {"Print_Item", "IDS_PRINT", std::nullopt},
+        {"PrintChart_Item", "IDS_PRINTGRAPHITEM", Window::Chart},
+        {"PrintGrid_Item", "IDS_PRINTDATAITEM", Window::Grid},
+        {"PrintMap_Item", "IDS_PRINTMAPITEM", Window::Map}};
+    for (const auto& [name, key, window] : items) {
+        auto* item = new QAction(Translations::tr(key), m_popup.get());
+        item->setObjectName(QString::fromLatin1(name));
+        item->setProperty(TextKeyProperty, QByteArray(key));
+        connect(item, &QAction::triggered, this, [this, w = window] { Print(w); });
+        print->addAction(item);
+    }
 }
 
 void TGraphMenu::createWindows()
@@ -235,9 +299,15 @@ void TGraphMenu::LoadRun(int tag)
     if (m_building || !m_hooks.LoadFile) return;
     // The circuit map shares run slot 4 with compare run 3: it cannot be loaded over that run.
     if (tag == 5 && m_model.RunExists(4)) return;
-    // The layout survives a new main run: it is stored first and read back by the slot set-up.
-    if (tag <= 1)
+    if (tag <= RunCount) {
+        // A straight-line measure does not carry over to other tracks.
+        if (QAction* straight = Item(QStringLiteral("StraightLineMeasure_Item")); straight->isChecked()) {
+            straight->setChecked(false);
+            if (m_map) m_map->SetStraightLineMode(false);
+        }
+        // The layout survives a new run: it is stored first and read back by the slot set-up.
         StoreGraphSettings(m_model, m_globals, Item(QStringLiteral("ShowSelected_Item"))->isChecked());
+    }
     if (!m_hooks.LoadFile(tag)) return;
     switch (tag) {
     case 0:
@@ -271,6 +341,8 @@ void TGraphMenu::LoadRunFromSlot(int run, bool clearCompares)
                 RemoveCompareRun(r);
             if (m_map) m_map->RemoveRunTrack(OverlayRun);
         }
+        // The slot set-up numbers every row: the grid shows them all until the choice is applied again.
+        if (selected && m_grid) m_grid->ApplyShowSelected(false);
         m_model.SetupChannelSlots(true);
         if (m_grid) m_grid->FillLabelsAndColours();
     }
@@ -301,13 +373,19 @@ void TGraphMenu::BuildRun(int run)
     for (int n = 0; n < SlotCount; ++n)
         m_model.Slot(n).SetSmoothingApplied(m_model.Slot(n).Smoothing);
     if (run == 1) {
+        // "Show Selected Channels Only" comes back with the rest of the stored layout.
+        SetShowSelected(m_globals.GraphModuleData.ShowSelectedOnly);
         m_graphOpen = true;
         // The cursor starts in the middle of the view, not at half its span.
         const TAxisRange bottom = m_chart->BottomRange();
         m_chart->SetCursorX(bottom.Lower + bottom.Span() / 2.0);
     }
     AutoScaleAllAxes();
-    if (run == 1) RedrawGateMarkers();
+    if (run == 1) {
+        RedrawGateMarkers();
+        // Edition 1 shows the sectors it has over the gates.
+        if (m_globals.Constants.Edition == 1 && anySectorSet()) RedrawSectorMarkers();
+    }
     m_building = false;
     updateItems();
     RefreshAtCursor(true);
@@ -394,7 +472,10 @@ void TGraphMenu::SetShowSelected(bool on)
 {
     Item(QStringLiteral("ShowSelected_Item"))->setChecked(on);
     m_globals.GraphModuleData.ShowSelectedOnly = on;
-    if (m_grid) m_grid->ApplyShowSelected(on);
+    if (!m_grid) return;
+    m_grid->ApplyShowSelected(on);
+    // The rows were renumbered: their values are written again at the cursor.
+    if (m_model.RunExists(1)) RefreshAtCursor(false);
 }
 
 void TGraphMenu::AutoScaleAxis(int axisIndex)
@@ -553,6 +634,8 @@ void TGraphMenu::MathsChannelUpdated()
     if (m_chart) m_chart->UpdateSlotAxisVisibility(slot);
     if (m_grid) {
         m_grid->FillLabelsAndColours();
+        // A new channel gets its row among the rows shown.
+        if (Item(QStringLiteral("ShowSelected_Item"))->isChecked()) m_grid->ApplyShowSelected(true);
         RefreshAtCursor(false);
     }
 }
@@ -561,6 +644,17 @@ void TGraphMenu::WindowActivated(QWidget* window)
 {
     m_globals.ActiveToolWindow = window;
     if (m_hooks.LinkNavigator) m_hooks.LinkNavigator(m_popup->actions());
+}
+
+void TGraphMenu::WindowPlaced(QWidget& window, QEvent::Type type)
+{
+    if (type == QEvent::WindowStateChange) {
+        (void)MaximiseBelowMainWindow(window, m_hooks.MainWindow);
+        return;
+    }
+    // Each window snaps to the other two only once all three are there.
+    if (type != QEvent::Move || m_opening || !m_chart || !m_map || !m_grid) return;
+    SnapWindowAfterMove(window, m_hooks.MainWindow, {m_chart.get(), m_map.get(), m_grid.get()}, true);
 }
 
 bool TGraphMenu::ActivateNavigator()
@@ -576,9 +670,10 @@ bool TGraphMenu::ActivateNavigator()
 
 void TGraphMenu::retranslate()
 {
-    for (QAction* item : m_popup->actions())
+    for (QAction* item : m_popup->findChildren<QAction*>())
         if (const QByteArray key = item->property(TextKeyProperty).toByteArray(); !key.isEmpty())
             item->setText(Translations::tr(key.constData()));
+    RefreshSplitItems();
     if (m_chart) {
         m_chart->setWindowTitle(Translations::tr("IDS_GRAPHCHARTCAPTION"));
         m_chart->UpdateAxisTitles();

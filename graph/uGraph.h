@@ -10,6 +10,7 @@
 
 #include "core/uGlobal_Variables.h"
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 
@@ -18,7 +19,9 @@
 #include <optional>
 
 class QAction;
+class QDialog;
 class QPrinter;
+class TSplitFileService;
 class QActionGroup;
 class QMenu;
 class QWidget;
@@ -50,6 +53,10 @@ struct TGraphHooks {
     std::function<void(const QString& name)> TriggerMainItem;
     /// The main window, for placing the graph windows below it; may be null.
     QPointer<QWidget> MainWindow;
+    /// The program's gate-width and split-count services; null leaves those items disabled.
+    TSplitFileService* SplitFiles = nullptr;
+    /// Shows a modal dialog and returns its result. Unset: QDialog::exec.
+    std::function<int(QDialog& dialog)> ExecDialog;
 };
 
 class TGraphMenu : public QObject
@@ -64,6 +71,8 @@ public:
     TGraphChart* Chart() const { return m_chart.get(); }
     TGraphGrid* Grid() const { return m_grid.get(); }
     TGraphCircuit* Map() const { return m_map.get(); }
+    /// The main window, or nullptr.
+    QWidget* MainWindow() const { return m_hooks.MainWindow; }
     /// The pop-up menu of the graph windows.
     QMenu* PopupMenu() const { return m_popup.get(); }
     /// A menu item by object name, or nullptr.
@@ -126,12 +135,23 @@ public:
     void MoveSplitToCursor();
     void DeleteGate();
     void ConfirmClearSplits();
+    /// Takes the gate width typed into the "Gate Width" item (display distance unit); text that is not a
+    /// positive number changes nothing and the item shows the width in use again.
+    void SetGateWidth(const QString& text);
+    /// Fills the gate width item and the caption of the split-count item (as the split submenu opens).
+    void RefreshSplitItems();
+    /// Asks for the maximum number of splits.
+    void AskMaxSplits();
+    /// Shows the split names dialog (modal); OK renames the split gates.
+    void OpenSplitNames();
     /// Sector \a sector (1..6) start or end gate at the cursor (editions 1 and 2).
     void SetSectorGateAtCursor(int sector, bool isEnd);
     /// The newest module channel slot after a maths channel was made: its name, units and values.
     void MathsChannelUpdated();
     /// Gate markers on the map and crossing lines on the chart, from the gates as they are now.
     void RedrawGateMarkers();
+    /// The map's sector markers, from the sector table as it is now (after a sector file was loaded).
+    void RedrawSectorMarkers();
     /// "Show Split Info on Graph Chart": the crossing lines shown or not, the choice stored.
     void SetSplitInfoOnChart(bool on);
     /// Which graph window a print or export is for.
@@ -162,6 +182,9 @@ public:
     void AlignCircuitTracks();
     /// Writes a run's map offsets back into its run slot (before it is saved).
     void StoreRunAlignment(int run);
+    /// Before a run is saved: the graph's layout into the stored settings and the run's map offsets into
+    /// its run slot. Nothing without run 1 (the layout) or without that run (the offsets).
+    void StoreBeforeSave(int run);
     /// Opens the position-cursor style dialog (modal).
     void OpenPositionCursorStyle();
     /// Plays the voice memo \a index of run \a run (stopping one still playing); a missing file is reported.
@@ -173,6 +196,9 @@ public:
     /// A graph window became active: it is the active tool window and the navigator shows the graph's
     /// commands.
     void WindowActivated(QWidget* window);
+    /// A graph window moved or changed its state: a move snaps it to the other graph windows, the main
+    /// window and the screen edges (not while the module opens); a maximise places it below the main window.
+    void WindowPlaced(QWidget& window, QEvent::Type type);
     /// When a graph window (or none) is the active tool window, links the graph's commands into the
     /// navigator, focuses the chart and returns true.
     bool ActivateNavigator();
@@ -191,6 +217,10 @@ protected:
 private:
     void createWindows();
     void buildMenus();
+    void buildSplitMenu();
+    void buildPrintMenu();
+    QAction* buildGateWidthItem();
+    int execDialog(QDialog& dialog);
     void updateItems();
     void placeWindows();
     void showWindow(QWidget* window);

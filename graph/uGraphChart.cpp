@@ -533,5 +533,8 @@ bool TGraphChart::voiceMarkerClick(const QPointF& pixel)
 bool TGraphChart::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) m_menu.WindowActivated(this);
-    return QWidget::event(event);
+    const QEvent::Type type = event->type();
+    const bool handled = QWidget::event(event);
+    m_menu.WindowPlaced(*this, type);
+    return handled;
 }

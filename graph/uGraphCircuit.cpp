@@ -459,7 +459,10 @@ void TGraphCircuit::MoveAlignedTrack(int key, bool coarse)
 bool TGraphCircuit::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) m_menu.WindowActivated(this);
-    return QWidget::event(event);
+    const QEvent::Type type = event->type();
+    const bool handled = QWidget::event(event);
+    m_menu.WindowPlaced(*this, type);
+    return handled;
 }
 
 void TGraphCircuit::resizeEvent(QResizeEvent* event)

@@ -228,6 +228,17 @@ void TGraphMenu::StoreRunAlignment(int run)
     }
 }
 
+void TGraphMenu::RedrawSectorMarkers()
+{
+    if (m_map) m_map->DrawSectorMarkers();
+}
+
+void TGraphMenu::StoreBeforeSave(int run)
+{
+    StoreGraphSettings(m_model, m_globals, Item(QStringLiteral("ShowSelected_Item"))->isChecked());
+    StoreRunAlignment(run);
+}
+
 void TGraphMenu::SetSectorGateAtCursor(int sector, bool isEnd)
 {
     const quint8 edition = m_globals.Constants.Edition;

@@ -109,24 +109,30 @@ void TGraphGrid::FillLabelsAndColours()
             Translations::tr("IDS_CURSOR") + QStringLiteral(" (") +
                 (model.GraphType == TGraphType::SpeedDistance ? DistanceUnitName() : seconds) +
                 QLatin1Char(')'));
-    setCell(SpeedRow, LabelColumn,
-            model.GraphType == TGraphType::DistanceTime
-                ? Translations::tr("IDS_DISTANCE") + QStringLiteral(" (") + DistanceUnitName() +
-                      QLatin1Char(')')
-                : Translations::tr("IDS_SPEED") + QStringLiteral(" (") + SpeedUnitName() + QLatin1Char(')'));
-    cell(SpeedRow, CheckColumn)->setCheckState(model.MainTraceShown ? Qt::Checked : Qt::Unchecked);
+    if (model.SpeedGridRow >= SpeedRow && model.SpeedGridRow < RowCount)
+        setCell(model.SpeedGridRow, LabelColumn,
+                model.GraphType == TGraphType::DistanceTime
+                    ? Translations::tr("IDS_DISTANCE") + QStringLiteral(" (") + DistanceUnitName() +
+                          QLatin1Char(')')
+                    : Translations::tr("IDS_SPEED") + QStringLiteral(" (") + SpeedUnitName() +
+                          QLatin1Char(')'));
     const QColor hidden = QColor::fromRgba(HiddenColour);
-    cell(SpeedRow, LabelColumn)
-        ->setForeground(model.MainTraceShown ? QColor::fromRgba(RunDrawColour(model, 1)) : hidden);
+    const int speedRow = model.SpeedGridRow;
+    const bool speedRowShown = speedRow >= SpeedRow && speedRow < RowCount;
+    if (speedRowShown) {
+        cell(speedRow, CheckColumn)->setCheckState(model.MainTraceShown ? Qt::Checked : Qt::Unchecked);
+        cell(speedRow, LabelColumn)
+            ->setForeground(model.MainTraceShown ? QColor::fromRgba(RunDrawColour(model, 1)) : hidden);
+    }
     for (int r = 1; r <= RunCount; ++r) {
         const QColor colour = model.MainTraceShown ? QColor::fromRgba(RunDrawColour(model, r)) : hidden;
-        cell(SpeedRow, RunColumn(r))->setForeground(colour);
+        if (speedRowShown) cell(speedRow, RunColumn(r))->setForeground(colour);
         cell(HeaderRow, RunColumn(r))->setForeground(colour);
     }
     for (int n = 0; n < SlotCount; ++n) {
         const TChannelInfo& info = model.Slot(n);
         const int row = info.GridRow;
-        if (row < SpeedRow + 1 || row >= RowCount) continue;
+        if (row < SpeedRow || row >= RowCount) continue;
         setCell(row, LabelColumn, info.Name + QStringLiteral(" (") + info.Units + QLatin1Char(')'));
         cell(row, CheckColumn)->setCheckState(info.Visible ? Qt::Checked : Qt::Unchecked);
         cell(row, LabelColumn)
@@ -181,10 +187,11 @@ void TGraphGrid::RefreshAtCursor(bool seekVideo)
             if (const std::optional<TVideoPosition> position = VideoPositionAt(model, r, column))
                 video->SeekTo(position->FileIndex, position->Time);
         setCell(CursorRow, col, column.Cursor);
-        if (model.SpeedGridRow >= 0) setCell(SpeedRow, col, column.Speed);
+        if (model.SpeedGridRow >= SpeedRow && model.SpeedGridRow < RowCount)
+            setCell(model.SpeedGridRow, col, column.Speed);
         for (int n = 0; n < SlotCount; ++n) {
             const int row = model.Slot(n).GridRow;
-            if (row > SpeedRow && row < RowCount) setCell(row, col, column.Slots[size_t(n)]);
+            if (row >= SpeedRow && row < RowCount) setCell(row, col, column.Slots[size_t(n)]);
         }
     }
     m_table->setUpdatesEnabled(true);
@@ -204,10 +211,28 @@ void TGraphGrid::RefreshAtCursor(bool seekVideo)
 
 void TGraphGrid::ApplyShowSelected(bool on)
 {
-    for (int row = SpeedRow; row < RowCount; ++row) {
-        const QTableWidgetItem* box = m_table->item(row, CheckColumn);
-        m_table->setRowHidden(row, on && box && box->checkState() != Qt::Checked);
+    TGraphModel& model = m_menu.Model();
+    // The shown rows are numbered from the speed row down without gaps; the cursor refresh writes by these
+    // numbers, and a removed row (-1) gets no value at all.
+    int next = SpeedRow;
+    model.SpeedGridRow = !on || model.MainTraceShown ? next++ : -1;
+    for (int n = 0; n < SlotCount; ++n) {
+        TChannelInfo& info = model.Slot(n);
+        info.SetGridRow(!on || info.Visible ? next++ : -1);
     }
+    m_table->setUpdatesEnabled(false);
+    m_updating = true;
+    for (int row = SpeedRow; row < RowCount; ++row) {
+        for (int column = CheckColumn; column < m_table->columnCount(); ++column)
+            setCell(row, column, QString());
+        cell(row, CheckColumn)->setCheckState(Qt::Unchecked);
+        m_table->setRowHidden(row, row >= next);
+    }
+    m_updating = false;
+    FillLabelsAndColours();
+    m_table->setUpdatesEnabled(true);
+    m_lastSelectedRow = SpeedRow;
+    m_table->setCurrentCell(HeaderRow, CheckColumn);
 }
 
 void TGraphGrid::ResizeColumns()
@@ -295,5 +320,8 @@ void TGraphGrid::keyPressEvent(QKeyEvent* event)
 bool TGraphGrid::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) m_menu.WindowActivated(this);
-    return QWidget::event(event);
+    const QEvent::Type type = event->type();
+    const bool handled = QWidget::event(event);
+    m_menu.WindowPlaced(*this, type);
+    return handled;
 }

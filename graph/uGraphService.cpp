@@ -55,6 +55,16 @@ void TGraphService::RedrawGateMarkers()
     if (m_menu) m_menu->RedrawGateMarkers();
 }
 
+void TGraphService::RedrawSectorMarkers()
+{
+    if (m_menu) m_menu->RedrawSectorMarkers();
+}
+
+void TGraphService::StoreBeforeSave(int run)
+{
+    if (m_menu) m_menu->StoreBeforeSave(run);
+}
+
 void TGraphService::Close()
 {
     if (!m_menu) return;

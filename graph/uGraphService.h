@@ -22,6 +22,8 @@ public:
     void OpenAsDialog(int a, int b, int c) override;
     void SuspendGraphWindows(bool suspend, bool hide) override;
     void RedrawGateMarkers() override;
+    void RedrawSectorMarkers() override;
+    void StoreBeforeSave(int run) override;
     void Close() override;
     bool ActivateNavigator() override { return m_menu && m_menu->ActivateNavigator(); }
     bool LinkDeviationNavigator() override { return false; }

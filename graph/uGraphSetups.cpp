@@ -196,7 +196,9 @@ void TGraphMenu::OpenChannelSetup()
 {
     if (!m_chart || !m_model.RunExists(1)) return;
     TChannelSetup dialog(*this, m_chart.get());
-    dialog.exec();
+    // It opens maximised, which puts it below the main window.
+    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+    (void)execDialog(dialog);
 }
 
 TChartLayout TGraphMenu::ChartLayout() const

@@ -1984,6 +1984,45 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_FN_CTH">
         <source>cth - Hyperbolic Cotangent</source>
         <translation>cth - Kotangens hyperbolicus</translation>
+    <message id="IDS_SPLITNAMES">
+        <source>Split Names</source>
+        <translation>Namen der Zwischenzeiten</translation>
+    </message>
+    <message id="IDS_OKBUTTON">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="IDS_SETSPLITNAMES">
+        <source>Set Split Names</source>
+        <translation>Zwischenzeiten-Messpunkt benennen</translation>
+    </message>
+    <message id="IDS_MOVESPLITITEM">
+        <source>Move Split (M)</source>
+        <translation>Zwischenzeit verschieben (M)</translation>
+    </message>
+    <message id="IDS_DELETESPLITITEM">
+        <source>Delete Split (D)</source>
+        <translation>Zwischenzeit löschen (D)</translation>
+    </message>
+    <message id="IDS_SETMAXSPLITSITEM">
+        <source>Set Maximum Number of Splits</source>
+        <translation>Maximale Anzahl der Zwischenzeiten festlegen</translation>
+    </message>
+    <message id="IDS_PRINTGRAPHITEM">
+        <source>Graph</source>
+        <translation>Grafik</translation>
+    </message>
+    <message id="IDS_PRINTDATAITEM">
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message id="IDS_PRINTMAPITEM">
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message id="IDS_CLEARREPGENRUN">
+        <source>Clear RepGen Run</source>
+        <translation>Berichtsgenerator-Bereich löschen</translation>
     </message>
 </context>
 </TS>

@@ -1984,6 +1984,45 @@ any live data windows and all other applications</translation>
     <message id="IDS_FN_CTH">
         <source>cth - Hyperbolic Cotangent</source>
         <translation>cth - Hyperbolic Cotangent</translation>
+    <message id="IDS_SPLITNAMES">
+        <source>Split Names</source>
+        <translation>Split Names</translation>
+    </message>
+    <message id="IDS_OKBUTTON">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="IDS_SETSPLITNAMES">
+        <source>Set Split Names</source>
+        <translation>Set Split Names</translation>
+    </message>
+    <message id="IDS_MOVESPLITITEM">
+        <source>Move Split (M)</source>
+        <translation>Move Split (M)</translation>
+    </message>
+    <message id="IDS_DELETESPLITITEM">
+        <source>Delete Split (D)</source>
+        <translation>Delete Split (D)</translation>
+    </message>
+    <message id="IDS_SETMAXSPLITSITEM">
+        <source>Set Maximum Number of Splits</source>
+        <translation>Set Maximum Number of Splits</translation>
+    </message>
+    <message id="IDS_PRINTGRAPHITEM">
+        <source>Graph</source>
+        <translation>Graph</translation>
+    </message>
+    <message id="IDS_PRINTDATAITEM">
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message id="IDS_PRINTMAPITEM">
+        <source>Map</source>
+        <translation>Map</translation>
+    </message>
+    <message id="IDS_CLEARREPGENRUN">
+        <source>Clear RepGen Run</source>
+        <translation>Clear RepGen Run</translation>
     </message>
 </context>
 </TS>

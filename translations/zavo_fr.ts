@@ -1984,6 +1984,45 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_FN_CTH">
         <source>cth - Hyperbolic Cotangent</source>
         <translation>cth - Cotangente hyperbolique</translation>
+    <message id="IDS_SPLITNAMES">
+        <source>Split Names</source>
+        <translation>Noms des intermédiaires</translation>
+    </message>
+    <message id="IDS_OKBUTTON">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="IDS_SETSPLITNAMES">
+        <source>Set Split Names</source>
+        <translation>Nommer les intermédiaires</translation>
+    </message>
+    <message id="IDS_MOVESPLITITEM">
+        <source>Move Split (M)</source>
+        <translation>Déplacer l'intermédiaire (M)</translation>
+    </message>
+    <message id="IDS_DELETESPLITITEM">
+        <source>Delete Split (D)</source>
+        <translation>Supprimer l'intermédiaire (D)</translation>
+    </message>
+    <message id="IDS_SETMAXSPLITSITEM">
+        <source>Set Maximum Number of Splits</source>
+        <translation>Définir le nombre maximal d'intermédiaires</translation>
+    </message>
+    <message id="IDS_PRINTGRAPHITEM">
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message id="IDS_PRINTDATAITEM">
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message id="IDS_PRINTMAPITEM">
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message id="IDS_CLEARREPGENRUN">
+        <source>Clear RepGen Run</source>
+        <translation>Effacer la plage du générateur de rapports</translation>
     </message>
 </context>
 </TS>

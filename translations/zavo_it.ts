@@ -1984,6 +1984,45 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_FN_CTH">
         <source>cth - Hyperbolic Cotangent</source>
         <translation>cth - Cotangente iperbolica</translation>
+    <message id="IDS_SPLITNAMES">
+        <source>Split Names</source>
+        <translation>Nomi degli intermedi</translation>
+    </message>
+    <message id="IDS_OKBUTTON">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="IDS_SETSPLITNAMES">
+        <source>Set Split Names</source>
+        <translation>Assegna i nomi degli intermedi</translation>
+    </message>
+    <message id="IDS_MOVESPLITITEM">
+        <source>Move Split (M)</source>
+        <translation>Sposta l'intermedio (M)</translation>
+    </message>
+    <message id="IDS_DELETESPLITITEM">
+        <source>Delete Split (D)</source>
+        <translation>Elimina l'intermedio (D)</translation>
+    </message>
+    <message id="IDS_SETMAXSPLITSITEM">
+        <source>Set Maximum Number of Splits</source>
+        <translation>Imposta il numero massimo di intermedi</translation>
+    </message>
+    <message id="IDS_PRINTGRAPHITEM">
+        <source>Graph</source>
+        <translation>Grafico</translation>
+    </message>
+    <message id="IDS_PRINTDATAITEM">
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
+    <message id="IDS_PRINTMAPITEM">
+        <source>Map</source>
+        <translation>Mappa</translation>
+    </message>
+    <message id="IDS_CLEARREPGENRUN">
+        <source>Clear RepGen Run</source>
+        <translation>Cancella l'intervallo del generatore di report</translation>
     </message>
 </context>
 </TS>

@@ -64,6 +64,7 @@ struct TSubsystems {
 
         TGraphHooks graphHooks;
         graphHooks.MainWindow = &main;
+        graphHooks.SplitFiles = SplitFiles.get();
         graphHooks.LinkNavigator = [&main](const QList<QAction*>& actions) { main.LinkNavigator(actions); };
         graphHooks.TriggerMainItem = [&main](const QString& name) {
             if (QAction* item = main.Item(name); item && item->isEnabled())

@@ -80,3 +80,20 @@ TEST(SnapToMonitor, OtherWindowsEdgesInTheirOrder)
         EXPECT_EQ(p.Y, c.ey) << c.what;
     }
 }
+
+TEST(SnapToMonitor, MaximisedBelowTheMainWindow)
+{
+    struct Case {
+        const char* what;
+        QRect main, work, expected;
+    };
+    const Case cases[] = {
+        {"bar across the top", MainBar, Work, QRect(0, 165, 1920, 875)},
+        {"work area below a top panel", QRect(0, 30, 1920, 165), QRect(0, 30, 1920, 1010), QRect(0, 195, 1920, 845)},
+        {"second monitor", QRect(1920, 0, 800, 100), QRect(1920, 0, 1280, 1024), QRect(1920, 100, 1280, 924)},
+        // A main window hanging below the work area still leaves a window to see.
+        {"main window lower than the work area", QRect(0, 1000, 800, 100), Work, QRect(0, 1100, 1920, 1)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MaximisedBelow(c.main, c.work), c.expected) << c.what;
+}

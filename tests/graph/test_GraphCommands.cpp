@@ -57,6 +57,34 @@ TEST_F(GraphCommands, PrintingAllWindowsMakesAThreePagePdf)
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 3);
 }
 
+TEST_F(GraphCommands, PrintingOneWindowMakesOnePageInItsOrientation)
+{
+    struct Case {
+        const char* item;
+        bool landscape;
+    };
+    const Case cases[] = {{"PrintChart_Item", true}, {"PrintGrid_Item", false}, {"PrintMap_Item", true}};
+    for (const Case& c : cases) {
+        const QString path = folder.filePath(QStringLiteral("print.pdf"));
+        QFile::remove(path);
+        menu->Item(QString::fromLatin1(c.item))->trigger();
+        QFile pdf(path);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << c.item;
+        const QByteArray bytes = pdf.readAll();
+        EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
+                  1)
+            << c.item;
+        // The page box is wider than high in landscape.
+        const qsizetype box = bytes.indexOf("/MediaBox [");
+        ASSERT_GE(box, 0) << c.item;
+        const QList<QByteArray> numbers =
+            bytes.mid(box + 11, bytes.indexOf(']', box) - box - 11).simplified().split(' ');
+        ASSERT_EQ(numbers.size(), 4) << c.item;
+        EXPECT_EQ(numbers[2].toDouble() > numbers[3].toDouble(), c.landscape) << c.item;
+    }
+    EXPECT_EQ(menu->Item(QStringLiteral("Print_SubMenu"))->menu()->actions().size(), 4);
+}
+
 TEST_F(GraphCommands, ExportWritesPngJpegAndPdf)
 {
     for (const char* name : {"chart.png", "chart.jpg", "chart.pdf"}) {
@@ -124,6 +152,10 @@ TEST_F(GraphCommands, CursorFromOtherWindowsStaysInsideRunOne)
     menu->ShowRepGenSpan(0, 50);
     EXPECT_TRUE(menu->Chart()->SpanBandShown());
     menu->ShowRepGenSpan(0, 0);
+    EXPECT_FALSE(menu->Chart()->SpanBandShown());
+    // The "Clear RepGen Run" item hides it as well.
+    menu->ShowRepGenSpan(10, 50);
+    menu->Item(QStringLiteral("ClearRepGenRun_Item"))->trigger();
     EXPECT_FALSE(menu->Chart()->SpanBandShown());
 }
 

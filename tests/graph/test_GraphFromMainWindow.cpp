@@ -45,6 +45,21 @@ QByteArray lapFile(int count, double baseSpeed)
     return LoadTest::zavFile(LoadTest::BasicNames, {}, lines);
 }
 
+// The Save items' export service, recording what the run slots and stored settings hold when it is asked.
+class RecordingExport : public IDataExportService
+{
+public:
+    std::function<void(int tag)> OnSave;
+    void SaveRun(int tag) override
+    {
+        if (OnSave) OnSave(tag);
+    }
+    void ExportKML() override {}
+    void ExportRoute() override {}
+    void ExportTrackVision() override {}
+    void ImportKML() override {}
+};
+
 class GraphFromMainWindow : public ::testing::Test
 {
 protected:
@@ -70,6 +85,7 @@ protected:
         TMainServices services;
         services.DataFiles = dataFiles.get();
         services.Graph = graph.get();
+        services.DataExport = &exports;
         main->SetServices(std::move(services));
         QCoreApplication::sendPostedEvents();
         main->show();
@@ -97,6 +113,7 @@ protected:
 
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
+    RecordingExport exports;
     std::unique_ptr<TMain> main;
     std::unique_ptr<TZAV_File_Routines> routines;
     std::unique_ptr<TDataFileService> dataFiles;
@@ -118,7 +135,11 @@ TEST_F(GraphFromMainWindow, LoadAFileOpenTheGraphAndSeeIt)
 
     // The graph's commands reach the main window's navigator.
     ASSERT_TRUE(graph->ActivateNavigator());
-    EXPECT_TRUE(main->NavigatorToolbar()->actions().contains(menu->Item(QStringLiteral("SetStart_Item"))));
+    EXPECT_TRUE(main->NavigatorToolbar()->actions().contains(menu->Item(QStringLiteral("TBSubmenuItem5"))));
+    EXPECT_TRUE(menu->Item(QStringLiteral("TBSubmenuItem5"))
+                    ->menu()
+                    ->actions()
+                    .contains(menu->Item(QStringLiteral("SetStart_Item"))));
 
     // A compare run loaded while the graph is open goes into the graph.
     dialogs.pushPath(writeFile(QStringLiteral("lap2.zav"), lapFile(500, 50.0)));
@@ -158,3 +179,52 @@ TEST_F(GraphFromMainWindow, LoadAFileOpenTheGraphAndSeeIt)
 }
 
 } // namespace
+
+TEST_F(GraphFromMainWindow, SavingARunStoresTheGraphLayoutAndItsMapAlignmentFirst)
+{
+    dialogs.pushPath(writeFile(QStringLiteral("lap.zav"), lapFile(300, 60.0)));
+    main->Item(QStringLiteral("LoadAll_Item"))->trigger();
+    main->Item(QStringLiteral("Graph_Item"))->trigger();
+    dialogs.pushPath(writeFile(QStringLiteral("lap2.zav"), lapFile(200, 50.0)));
+    main->Item(QStringLiteral("LoadCompare1_Item"))->trigger();
+    TGraphMenu* menu = graph->Menu();
+    ASSERT_TRUE(menu->Model().RunExists(2));
+    // The compare run was aligned on the map and an axis renamed since the last store.
+    menu->Model().Run(2)->TrackOffsetX = 12.5;
+    menu->Model().Run(2)->TrackOffsetY = -3.25;
+    menu->Model().Slot(2).Axis.Title = QStringLiteral("Renamed");
+    TGlobalVariables& globals = *GlobalVariables;
+    ASSERT_NE(globals.GraphModuleData.ExtraAxes[2].Title, QStringLiteral("Renamed"));
+
+    int savedTag = 0;
+    double offsetX = 0.0, offsetY = 0.0;
+    QString storedTitle;
+    exports.OnSave = [&](int tag) {
+        savedTag = tag;
+        offsetX = globals.FileData.GetTrackOffsetX(tag);
+        offsetY = globals.FileData.GetTrackOffsetY(tag);
+        storedTitle = globals.GraphModuleData.ExtraAxes[2].Title;
+    };
+    main->Item(QStringLiteral("SaveCompare1_Item"))->trigger();
+    EXPECT_EQ(savedTag, 2);
+    EXPECT_DOUBLE_EQ(offsetX, 12.5);
+    EXPECT_DOUBLE_EQ(offsetY, -3.25);
+    EXPECT_EQ(storedTitle, QStringLiteral("Renamed"));
+    // The main run keeps its own (unmoved) alignment.
+    main->Item(QStringLiteral("SaveMain_Item"))->trigger();
+    EXPECT_EQ(savedTag, 1);
+    EXPECT_DOUBLE_EQ(offsetX, 0.0);
+}
+
+TEST_F(GraphFromMainWindow, SavingWithoutTheGraphOpenLeavesTheRunSlotAlone)
+{
+    dialogs.pushPath(writeFile(QStringLiteral("lap.zav"), lapFile(300, 60.0)));
+    main->Item(QStringLiteral("LoadAll_Item"))->trigger();
+    GlobalVariables->FileData.SetTrackOffsetX(1, 7.0);
+    int saves = 0;
+    exports.OnSave = [&](int) { ++saves; };
+    main->Item(QStringLiteral("SaveMain_Item"))->trigger();
+    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(graph->Exists());
+    EXPECT_DOUBLE_EQ(GlobalVariables->FileData.GetTrackOffsetX(1), 7.0);
+}

@@ -167,6 +167,22 @@ TEST_F(GraphGates, SectorGatesByDigitKeysInTheFirstEditions)
     SectorTable = TSectorTable();
 }
 
+TEST_F(GraphGates, SectorsFromAFileShowOnTheMapAndComeBackWithRunOne)
+{
+    SectorTable.Sector(3)->StartLine = {7.09, 3112.0, 7.08, 3112.01};
+    SectorTable.Sector(3)->EndLine = {7.0, 3112.054, 7.01, 3112.05};
+    // A sector file was loaded: the controller is asked to redraw them.
+    menu->RedrawSectorMarkers();
+    EXPECT_EQ(menu->Map()->GateMarkerCount(), 2);
+    // Rebuilding run 1 shows them again in the first edition, the gates in the others.
+    menu->LoadRunFromSlot(1, true);
+    EXPECT_EQ(menu->Map()->GateMarkerCount(), 0);
+    env.globals.Constants.Edition = 1;
+    menu->LoadRunFromSlot(1, true);
+    EXPECT_EQ(menu->Map()->GateMarkerCount(), 2);
+    SectorTable = TSectorTable();
+}
+
 TEST_F(GraphGates, ANewMathsChannelFillsTheNextModuleSlot)
 {
     TCANChannelData* channel = env.globals.CANChannel(1);

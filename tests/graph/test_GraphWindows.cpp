@@ -242,11 +242,58 @@ TEST_F(GraphWindows, GridCheckBoxesShowAndHideChannels)
     // The speed row hides the main traces.
     grid()->Table()->item(TGraphGrid::SpeedRow, TGraphGrid::CheckColumn)->setCheckState(Qt::Unchecked);
     EXPECT_FALSE(menu->Model().MainTraceShown);
+    const QString headingValue = cell(2 + 4, 1);
     menu->SetShowSelected(true);
-    EXPECT_TRUE(grid()->Table()->isRowHidden(TGraphGrid::SpeedRow));
-    EXPECT_FALSE(grid()->Table()->isRowHidden(2 + 4));
+    // The speed row is gone and the shown slots are numbered from its row down.
+    EXPECT_EQ(menu->Model().SpeedGridRow, -1);
+    int next = TGraphGrid::SpeedRow;
+    for (int n = 0; n < SlotCount; ++n) {
+        const TChannelInfo& info = menu->Model().Slot(n);
+        EXPECT_EQ(info.GridRow, info.Visible ? next++ : -1) << n;
+    }
+    ASSERT_GT(next, TGraphGrid::SpeedRow + 1);
+    const int headingRow = menu->Model().Slot(2).GridRow;
+    EXPECT_TRUE(grid()->CellText(headingRow, TGraphGrid::LabelColumn).startsWith(menu->Model().Slot(2).Name));
+    EXPECT_EQ(grid()->Table()->item(headingRow, TGraphGrid::CheckColumn)->checkState(), Qt::Checked);
+    EXPECT_EQ(cell(headingRow, 1), headingValue);
+    EXPECT_FALSE(grid()->Table()->isRowHidden(next - 1));
+    EXPECT_TRUE(grid()->Table()->isRowHidden(next));
     menu->SetShowSelected(false);
-    EXPECT_FALSE(grid()->Table()->isRowHidden(TGraphGrid::SpeedRow));
+    EXPECT_EQ(menu->Model().SpeedGridRow, TGraphGrid::SpeedRow);
+    EXPECT_EQ(menu->Model().Slot(2).GridRow, 2 + 4);
+    EXPECT_FALSE(grid()->Table()->isRowHidden(TGraphGrid::RowCount - 1));
+}
+
+TEST_F(GraphWindows, StoredShowSelectedComesBackWithRunOne)
+{
+    env.globals.GraphModuleData.ShowSelectedOnly = true;
+    fourRuns();
+    open();
+    EXPECT_TRUE(menu->Item(QStringLiteral("ShowSelected_Item"))->isChecked());
+    EXPECT_EQ(menu->Model().SpeedGridRow, TGraphGrid::SpeedRow);
+    const int headingRow = menu->Model().Slot(2).GridRow;
+    EXPECT_GT(headingRow, TGraphGrid::SpeedRow);
+    EXPECT_LT(headingRow, 2 + 4);                 // fewer rows above it than in the full grid
+    EXPECT_EQ(menu->Model().Slot(3).GridRow, -1); // height: absent and hidden
+    EXPECT_FALSE(cell(headingRow, 1).isEmpty());
+    // A new main run keeps the choice and numbers the rows again.
+    menu->LoadRun(1);
+    EXPECT_TRUE(menu->Item(QStringLiteral("ShowSelected_Item"))->isChecked());
+    EXPECT_EQ(menu->Model().Slot(2).GridRow, headingRow);
+    EXPECT_FALSE(cell(TGraphGrid::SpeedRow, 1).isEmpty());
+}
+
+TEST_F(GraphWindows, LoadingACompareRunEndsTheStraightLineMeasureAndStoresTheLayout)
+{
+    fourRuns();
+    open();
+    menu->Item(QStringLiteral("StraightLineMeasure_Item"))->trigger();
+    ASSERT_TRUE(map()->StraightLineMode());
+    menu->Model().Slot(2).Axis.Title = QStringLiteral("Course");
+    menu->LoadRun(3);
+    EXPECT_FALSE(menu->Item(QStringLiteral("StraightLineMeasure_Item"))->isChecked());
+    EXPECT_FALSE(map()->StraightLineMode());
+    EXPECT_EQ(env.globals.GraphModuleData.ExtraAxes[2].Title, QStringLiteral("Course"));
 }
 
 TEST_F(GraphWindows, LoadingRunsThroughTheLoadItems)
@@ -373,6 +420,14 @@ TEST_F(GraphWindows, SuspendLanguageIndexAndClose)
     sendAppMessage(menu.get(), WM_LANGUAGECHANGED, Translations::German);
     EXPECT_EQ(menu->Item(QStringLiteral("Close_Item"))->text(), QStringLiteral("Grafik schließen"));
     EXPECT_EQ(chart()->windowTitle(), QStringLiteral("Grafik"));
+    // Items inside the submenus change language as well.
+    EXPECT_EQ(menu->Item(QStringLiteral("MoveSplit_Item"))->text(),
+              QStringLiteral("Zwischenzeit verschieben (M)"));
+    EXPECT_EQ(menu->Item(QStringLiteral("SplitNames_Item"))->text(),
+              QStringLiteral("Zwischenzeiten-Messpunkt benennen"));
+    EXPECT_EQ(menu->Item(QStringLiteral("TBSubmenuItem5"))->text(),
+              Translations::tr("IDS_STARTFINISHSPLITS"));
+    EXPECT_EQ(menu->Item(QStringLiteral("PrintGrid_Item"))->text(), QStringLiteral("Daten"));
     (void)Translations::load(Translations::English);
 
     // 'i' past the end of run 1 reports its sample count.
