@@ -19,6 +19,8 @@ public:
     void OpenAsDialog(int a, int b, int c) override;
     void SuspendGraphWindows(bool suspend, bool hide) override { m_graph.SuspendGraphWindows(suspend, hide); }
     void RedrawGateMarkers() override { m_graph.RedrawGateMarkers(); }
+    void RedrawSectorMarkers() override { m_graph.RedrawSectorMarkers(); }
+    void StoreBeforeSave(int run) override { m_graph.StoreBeforeSave(run); }
     void Close() override { m_graph.Close(); }
     bool ActivateNavigator() override { return m_graph.ActivateNavigator(); }
     bool LinkDeviationNavigator() override { return m_graph.LinkDeviationNavigator(); }

@@ -1984,6 +1984,7 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_FN_CTH">
         <source>cth - Hyperbolic Cotangent</source>
         <translation>cth - Kotangens hyperbolicus</translation>
+    </message>
     <message id="IDS_SPLITNAMES">
         <source>Split Names</source>
         <translation>Namen der Zwischenzeiten</translation>

@@ -1984,6 +1984,7 @@ any live data windows and all other applications</translation>
     <message id="IDS_FN_CTH">
         <source>cth - Hyperbolic Cotangent</source>
         <translation>cth - Hyperbolic Cotangent</translation>
+    </message>
     <message id="IDS_SPLITNAMES">
         <source>Split Names</source>
         <translation>Split Names</translation>

@@ -1984,6 +1984,7 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_FN_CTH">
         <source>cth - Hyperbolic Cotangent</source>
         <translation>cth - Cotangente hyperbolique</translation>
+    </message>
     <message id="IDS_SPLITNAMES">
         <source>Split Names</source>
         <translation>Noms des intermédiaires</translation>

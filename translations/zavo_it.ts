@@ -1984,6 +1984,7 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_FN_CTH">
         <source>cth - Hyperbolic Cotangent</source>
         <translation>cth - Cotangente iperbolica</translation>
+    </message>
     <message id="IDS_SPLITNAMES">
         <source>Split Names</source>
         <translation>Nomi degli intermedi</translation>
