@@ -22,7 +22,7 @@ namespace {
 
 constexpr int Rate = 100;
 constexpr int SampleCount = 3600 * Rate;
-constexpr int Repetitions = 3;
+constexpr int Repetitions = 5;
 constexpr int ModuleColumns = 20;
 
 const char* const StandardNames[] = {
@@ -63,30 +63,49 @@ void writeFiles(const std::string& zavPath, const std::string& dataPath)
     }
 }
 
-double peerSeconds(const std::string& dataPath)
+// pandas.read_csv in one long-lived interpreter, timed inside it, one read per request, so that its warm-up
+// is paid once as ours is.
+class Peer
 {
-    const QString script = QStringLiteral(
-        "import sys, time, pandas\n"
-        "best = 1e9\n"
-        "for _ in range(%1):\n"
-        "    start = time.perf_counter()\n"
-        "    frame = pandas.read_csv(sys.argv[1], sep=' ', header=None)\n"
-        "    best = min(best, time.perf_counter() - start)\n"
-        "print(best, len(frame))\n")
-                               .arg(Repetitions);
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, QString::fromStdString(dataPath)});
-    if (!python.waitForFinished(600000) || python.exitCode() != 0) {
-        std::fprintf(stderr, "pandas failed: %s\n", python.readAllStandardError().constData());
-        return -1.0;
+public:
+    explicit Peer(const std::string& dataPath)
+    {
+        const QString script = QStringLiteral(
+            "import sys, time, pandas\n"
+            "for _ in sys.stdin:\n"
+            "    start = time.perf_counter()\n"
+            "    frame = pandas.read_csv(sys.argv[1], sep=' ', header=None)\n"
+            "    print(time.perf_counter() - start, len(frame), flush=True)\n");
+        m_python.start(QStringLiteral("/usr/bin/python3"),
+                       {QStringLiteral("-c"), script, QString::fromStdString(dataPath)});
     }
-    const QList<QByteArray> words = python.readAllStandardOutput().trimmed().split(' ');
-    if (words.size() != 2 || words[1].toInt() != SampleCount) {
-        std::fprintf(stderr, "pandas read an unexpected table\n");
-        return -1.0;
+    ~Peer()
+    {
+        m_python.closeWriteChannel();
+        if (!m_python.waitForFinished(30000))
+            m_python.kill();
     }
-    return words[0].toDouble();
-}
+
+    /// Seconds of one read, or a negative value when pandas failed.
+    double ReadOnce()
+    {
+        m_python.write("go\n");
+        while (!m_python.canReadLine())
+            if (!m_python.waitForReadyRead(600000)) {
+                std::fprintf(stderr, "pandas failed: %s\n", m_python.readAllStandardError().constData());
+                return -1.0;
+            }
+        const QList<QByteArray> words = m_python.readLine().trimmed().split(' ');
+        if (words.size() != 2 || words[1].toInt() != SampleCount) {
+            std::fprintf(stderr, "pandas read an unexpected table\n");
+            return -1.0;
+        }
+        return words[0].toDouble();
+    }
+
+private:
+    QProcess m_python;
+};
 
 // Resident and peak resident memory of this process, in bytes.
 long long statusValue(const char* key)
@@ -148,7 +167,10 @@ int main(int argc, char** argv)
 
     const long long before = statusValue("VmRSS:");
     const bool peakReset = resetPeakMemory();
+    // Ours and the peer take turns, so that a change in the machine's load falls on both alike.
+    Peer pandas(dataPath);
     double ours = 1e9;
+    double peer = 1e9;
     long long peak = -1;
     for (int repetition = 0; repetition < Repetitions; ++repetition) {
         const auto start = std::chrono::steady_clock::now();
@@ -161,11 +183,12 @@ int main(int argc, char** argv)
         if (repetition == 0)
             peak = statusValue("VmHWM:");
         ours = std::min(ours, seconds);
+        const double peerSecondsNow = pandas.ReadOnce();
+        if (peerSecondsNow < 0)
+            return 1;
+        peer = std::min(peer, peerSecondsNow);
     }
     const long long arrays = slotArrayBytes(globals);
-    const double peer = peerSeconds(dataPath);
-    if (peer < 0)
-        return 1;
     std::printf("BENCH load_1h_100hz ours=%.3f peer=%.3f ratio=%.2f goal=3\n", ours, peer, peer / ours);
     if (!peakReset)
         std::fprintf(stderr, "peak memory could not be reset; the figure includes what came before\n");
