@@ -156,15 +156,10 @@ TWriteOutcome WriteBinaryRun(TGlobalVariables& globals, const QString& path, con
     const int polynomial = globals.Constants.RecordCRCPolynomial;
     const qint64 total = std::max<qint64>(0, last - first + 1);
     for (qint64 i = first; i <= last; ++i) {
-        const qint64 done = i - first;
-        if (done % 1024 == 0 && done > 0) {
-            if (settings.Progress)
-                settings.Progress(done, total);
-            if (settings.Cancelled && settings.Cancelled()) {
-                save.Cancel();
-                outcome.Status = TWriteStatus::Cancelled;
-                return outcome;
-            }
+        if (WriteCancelledAt(i - first, total, settings.Cancelled, settings.Progress)) {
+            save.Cancel();
+            outcome.Status = TWriteStatus::Cancelled;
+            return outcome;
         }
         fields.clear();
         AppendBigEndian(fields, s.Sats.GetValue(slot, i), width(Field::SATS));

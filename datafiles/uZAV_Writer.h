@@ -51,6 +51,18 @@ struct TWriteSettings {
     std::function<void(qint64 done, qint64 total)> Progress;
 };
 
+/// Called by the writers before each sample: every 1024 samples moves the progress and asks whether the
+/// save is cancelled.
+[[nodiscard]] inline bool WriteCancelledAt(qint64 done, qint64 total, const std::function<bool()>& cancelled,
+                                           const std::function<void(qint64, qint64)>& progress)
+{
+    if (done % 1024 != 0 || done == 0)
+        return false;
+    if (progress)
+        progress(done, total);
+    return cancelled && cancelled();
+}
+
 enum class TWriteStatus { Written, Cancelled, Failed };
 
 struct TWriteOutcome {

@@ -277,6 +277,16 @@ void TGPSCommands::error(const char* key)
     m_layer.ErrorText(Translations::tr(key));
 }
 
+void TGPSCommands::tellResult(bool ok, const char* okKey, const char* failKey)
+{
+    if (m_layer.AbortRequested())
+        return;
+    if (ok)
+        information(okKey);
+    else
+        error(failKey);
+}
+
 QByteArray TGPSCommands::send(QByteArrayView text, int waitMs, bool transcript)
 {
     const QByteArray frame = TCommandLayer::BuildPassThroughFrame(ZAVOCommands.PassThrough, text, m_layer.Polynomial());
@@ -438,12 +448,8 @@ bool TGPSCommands::DisableDGPS(bool showResult)
     }
     }
     Progress().SetPosition(100);
-    if (showResult && !m_layer.AbortRequested()) {
-        if (ok)
-            information("IDS_DGPSDISABLEOK");
-        else
-            error("IDS_DGPSDISABLEERR");
-    }
+    if (showResult)
+        tellResult(ok, "IDS_DGPSDISABLEOK", "IDS_DGPSDISABLEERR");
     return ok;
 }
 
@@ -477,12 +483,7 @@ void TGPSCommands::EnableDGPS()
         break;
     }
     Progress().SetPosition(100);
-    if (m_layer.AbortRequested())
-        return;
-    if (ok)
-        information("IDS_DGPSENABLEOK");
-    else
-        error("IDS_DGPSENABLEERR");
+    tellResult(ok, "IDS_DGPSENABLEOK", "IDS_DGPSENABLEERR");
 }
 
 void TGPSCommands::SetBaseStationMode(int mode)
@@ -524,12 +525,8 @@ bool TGPSCommands::DisableSBAS(bool showResult)
     const bool ok = SendEngineCommand(QStringLiteral("%set port B to COMMAND%set,/par/dev/ser/b/imode,cmd")) &&
                     SendEngineCommand(QString::fromLatin1(lockText(false))) &&
                     SendEngineCommand(QStringLiteral("%%set,/par/pos/mode/cur,cd"));
-    if (showResult && !m_layer.AbortRequested()) {
-        if (ok)
-            information("IDS_DGPSDISABLEOK");
-        else
-            error("IDS_DGPSDISABLEERR");
-    }
+    if (showResult)
+        tellResult(ok, "IDS_DGPSDISABLEOK", "IDS_DGPSDISABLEERR");
     return ok;
 }
 
@@ -540,12 +537,7 @@ void TGPSCommands::EnableSBAS()
         return;
     const bool ok = DisableSBAS(false) && SendEngineCommand(QString::fromLatin1(lockText(true))) &&
                     SendEngineCommand(QStringLiteral("%%set,/par/pos/mode/cur,cd"));
-    if (m_layer.AbortRequested())
-        return;
-    if (ok)
-        information("IDS_DGPSENABLEOK");
-    else
-        error("IDS_DGPSENABLEERR");
+    tellResult(ok, "IDS_DGPSENABLEOK", "IDS_DGPSENABLEERR");
 }
 
 bool TGPSCommands::SetRTKMode(int mode)

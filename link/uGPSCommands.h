@@ -117,6 +117,8 @@ private:
     [[nodiscard]] int unitType() const;
     void information(const char* key);
     void error(const char* key);
+    /// The outcome box of a command, unless the user aborted it.
+    void tellResult(bool ok, const char* okKey, const char* failKey);
     bool chooseApplication(int mode, const QStringList& applications, QString& wanted, QString& source);
 
     TCommandLayer& m_layer;
