@@ -129,6 +129,7 @@ void TGraphMenu::buildMenus()
     splitInfo->setChecked(m_globals.GraphModuleData.ShowSplitInfo);
     m_popup->addSeparator();
     add("Measure_Item", "IDS_MEASURE", [this] { ArmMeasure(); });
+    addEditDataItems();
     add("Print_Item", "IDS_PRINT", [this] { Print(std::nullopt); });
     add("ExportChart_Item", "IDS_EXPORTCHART", [this] { Export(Window::Chart); });
     add("ExportCircuit_Item", "IDS_EXPORTMAP", [this] { Export(Window::Map); });

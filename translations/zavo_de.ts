@@ -1985,5 +1985,25 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>cth - Hyperbolic Cotangent</source>
         <translation>cth - Kotangens hyperbolicus</translation>
     </message>
+    <message id="IDS_CUTBEFORECURSOR">
+        <source>Cut all data before cursor (Shift + X)</source>
+        <translation>Alle Daten vor dem Cursor ausschneiden (Umschalt + X)</translation>
+    </message>
+    <message id="IDS_CUTAFTERCURSOR">
+        <source>Cut all data after cursor (Ctrl + X)</source>
+        <translation>Alle Daten nach dem Cursor ausschneiden (Strg + X)</translation>
+    </message>
+    <message id="IDS_CUTBETWEEN">
+        <source>Cut data between two points (X)</source>
+        <translation>Daten zwischen zwei Punkten ausschneiden (X)</translation>
+    </message>
+    <message id="IDS_STARTCUTBETWEEN">
+        <source>Position cursor for start point and press 'c'</source>
+        <translation>Cursor auf den Startpunkt setzen und 'c' drücken</translation>
+    </message>
+    <message id="IDS_ENDCUTBETWEEN">
+        <source>Start Point Set, Position mouse and press 'c' to set end point</source>
+        <translation>Startpunkt gesetzt, Maus positionieren und 'c' drücken, um den Endpunkt zu setzen</translation>
+    </message>
 </context>
 </TS>

@@ -1985,5 +1985,25 @@ any live data windows and all other applications</translation>
         <source>cth - Hyperbolic Cotangent</source>
         <translation>cth - Hyperbolic Cotangent</translation>
     </message>
+    <message id="IDS_CUTBEFORECURSOR">
+        <source>Cut all data before cursor (Shift + X)</source>
+        <translation>Cut all data before cursor (Shift + X)</translation>
+    </message>
+    <message id="IDS_CUTAFTERCURSOR">
+        <source>Cut all data after cursor (Ctrl + X)</source>
+        <translation>Cut all data after cursor (Ctrl + X)</translation>
+    </message>
+    <message id="IDS_CUTBETWEEN">
+        <source>Cut data between two points (X)</source>
+        <translation>Cut data between two points (X)</translation>
+    </message>
+    <message id="IDS_STARTCUTBETWEEN">
+        <source>Position cursor for start point and press 'c'</source>
+        <translation>Position cursor for start point and press 'c'</translation>
+    </message>
+    <message id="IDS_ENDCUTBETWEEN">
+        <source>Start Point Set, Position mouse and press 'c' to set end point</source>
+        <translation>Start Point Set, Position mouse and press 'c' to set end point</translation>
+    </message>
 </context>
 </TS>

@@ -1985,5 +1985,25 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>cth - Hyperbolic Cotangent</source>
         <translation>cth - Cotangente hyperbolique</translation>
     </message>
+    <message id="IDS_CUTBEFORECURSOR">
+        <source>Cut all data before cursor (Shift + X)</source>
+        <translation>Couper toutes les données avant le curseur (Maj + X)</translation>
+    </message>
+    <message id="IDS_CUTAFTERCURSOR">
+        <source>Cut all data after cursor (Ctrl + X)</source>
+        <translation>Couper toutes les données après le curseur (Ctrl + X)</translation>
+    </message>
+    <message id="IDS_CUTBETWEEN">
+        <source>Cut data between two points (X)</source>
+        <translation>Couper les données entre deux points (X)</translation>
+    </message>
+    <message id="IDS_STARTCUTBETWEEN">
+        <source>Position cursor for start point and press 'c'</source>
+        <translation>Placez le curseur sur le point de départ et appuyez sur 'c'</translation>
+    </message>
+    <message id="IDS_ENDCUTBETWEEN">
+        <source>Start Point Set, Position mouse and press 'c' to set end point</source>
+        <translation>Point de départ fixé, placez la souris et appuyez sur 'c' pour fixer le point d'arrivée</translation>
+    </message>
 </context>
 </TS>

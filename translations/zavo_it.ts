@@ -1985,5 +1985,25 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>cth - Hyperbolic Cotangent</source>
         <translation>cth - Cotangente iperbolica</translation>
     </message>
+    <message id="IDS_CUTBEFORECURSOR">
+        <source>Cut all data before cursor (Shift + X)</source>
+        <translation>Taglia tutti i dati prima del cursore (Maiusc + X)</translation>
+    </message>
+    <message id="IDS_CUTAFTERCURSOR">
+        <source>Cut all data after cursor (Ctrl + X)</source>
+        <translation>Taglia tutti i dati dopo il cursore (Ctrl + X)</translation>
+    </message>
+    <message id="IDS_CUTBETWEEN">
+        <source>Cut data between two points (X)</source>
+        <translation>Taglia i dati tra due punti (X)</translation>
+    </message>
+    <message id="IDS_STARTCUTBETWEEN">
+        <source>Position cursor for start point and press 'c'</source>
+        <translation>Posizionare il cursore sul punto iniziale e premere 'c'</translation>
+    </message>
+    <message id="IDS_ENDCUTBETWEEN">
+        <source>Start Point Set, Position mouse and press 'c' to set end point</source>
+        <translation>Punto iniziale impostato, posizionare il mouse e premere 'c' per impostare il punto finale</translation>
+    </message>
 </context>
 </TS>
