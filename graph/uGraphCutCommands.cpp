@@ -132,5 +132,6 @@ void TGraphMenu::CutKey(bool shift, bool ctrl)
                        : !ctrl          ? "CutBetween_Item"
                                         : nullptr;
     if (name == nullptr) return;
-    if (QAction* item = Item(QString::fromLatin1(name)); item != nullptr && item->isEnabled()) item->trigger();
+    if (QAction* item = Item(QString::fromLatin1(name)); item != nullptr && item->isEnabled())
+        item->trigger();
 }

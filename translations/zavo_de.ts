@@ -2005,5 +2005,61 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Start Point Set, Position mouse and press 'c' to set end point</source>
         <translation>Startpunkt gesetzt, Maus positionieren und 'c' drücken, um den Endpunkt zu setzen</translation>
     </message>
+    <message id="IDS_MEASURERESULTS">
+        <source>Measure Results</source>
+        <translation>Messergebnisse</translation>
+    </message>
+    <message id="IDS_SAVETOFILE">
+        <source>Save to file</source>
+        <translation>In Datei speichern</translation>
+    </message>
+    <message id="IDS_CLOSEMEASURE">
+        <source>Close Measure Results</source>
+        <translation>Messergebnisse schließen</translation>
+    </message>
+    <message id="IDS_CHANNEL">
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message id="IDS_STARTVALUE">
+        <source>Start Value</source>
+        <translation>Startwert</translation>
+    </message>
+    <message id="IDS_ENDVALUE">
+        <source>End Value</source>
+        <translation>Endwert</translation>
+    </message>
+    <message id="IDS_DIFF">
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message id="IDS_AVERAGE">
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message id="IDS_SECS">
+        <source>secs</source>
+        <translation>s</translation>
+    </message>
+    <message id="IDS_RUN2">
+        <source>Run 2</source>
+        <translation>Lauf 2</translation>
+    </message>
+    <message id="IDS_RUN3">
+        <source>Run 3</source>
+        <translation>Lauf 3</translation>
+    </message>
+    <message id="IDS_RUN4">
+        <source>Run 4</source>
+        <translation>Lauf 4</translation>
+    </message>
+    <message id="IDS_CSVFILTER">
+        <source>CSV (comma delimited)</source>
+        <translation>CSV (durch Kommas getrennt)</translation>
+    </message>
+    <message id="IDS_TXTFILTER">
+        <source>TXT (text document)</source>
+        <translation>TXT (Textdokument)</translation>
+    </message>
 </context>
 </TS>

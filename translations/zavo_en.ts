@@ -2005,5 +2005,61 @@ any live data windows and all other applications</translation>
         <source>Start Point Set, Position mouse and press 'c' to set end point</source>
         <translation>Start Point Set, Position mouse and press 'c' to set end point</translation>
     </message>
+    <message id="IDS_MEASURERESULTS">
+        <source>Measure Results</source>
+        <translation>Measure Results</translation>
+    </message>
+    <message id="IDS_SAVETOFILE">
+        <source>Save to file</source>
+        <translation>Save to file</translation>
+    </message>
+    <message id="IDS_CLOSEMEASURE">
+        <source>Close Measure Results</source>
+        <translation>Close Measure Results</translation>
+    </message>
+    <message id="IDS_CHANNEL">
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message id="IDS_STARTVALUE">
+        <source>Start Value</source>
+        <translation>Start Value</translation>
+    </message>
+    <message id="IDS_ENDVALUE">
+        <source>End Value</source>
+        <translation>End Value</translation>
+    </message>
+    <message id="IDS_DIFF">
+        <source>Difference</source>
+        <translation>Difference</translation>
+    </message>
+    <message id="IDS_AVERAGE">
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message id="IDS_SECS">
+        <source>secs</source>
+        <translation>secs</translation>
+    </message>
+    <message id="IDS_RUN2">
+        <source>Run 2</source>
+        <translation>Run 2</translation>
+    </message>
+    <message id="IDS_RUN3">
+        <source>Run 3</source>
+        <translation>Run 3</translation>
+    </message>
+    <message id="IDS_RUN4">
+        <source>Run 4</source>
+        <translation>Run 4</translation>
+    </message>
+    <message id="IDS_CSVFILTER">
+        <source>CSV (comma delimited)</source>
+        <translation>CSV (comma delimited)</translation>
+    </message>
+    <message id="IDS_TXTFILTER">
+        <source>TXT (text document)</source>
+        <translation>TXT (text document)</translation>
+    </message>
 </context>
 </TS>

@@ -2005,5 +2005,61 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Start Point Set, Position mouse and press 'c' to set end point</source>
         <translation>Point de départ fixé, placez la souris et appuyez sur 'c' pour fixer le point d'arrivée</translation>
     </message>
+    <message id="IDS_MEASURERESULTS">
+        <source>Measure Results</source>
+        <translation>Résultats de mesure</translation>
+    </message>
+    <message id="IDS_SAVETOFILE">
+        <source>Save to file</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message id="IDS_CLOSEMEASURE">
+        <source>Close Measure Results</source>
+        <translation>Fermer les résultats de mesure</translation>
+    </message>
+    <message id="IDS_CHANNEL">
+        <source>Channel</source>
+        <translation>Voie</translation>
+    </message>
+    <message id="IDS_STARTVALUE">
+        <source>Start Value</source>
+        <translation>Valeur de début</translation>
+    </message>
+    <message id="IDS_ENDVALUE">
+        <source>End Value</source>
+        <translation>Valeur de fin</translation>
+    </message>
+    <message id="IDS_DIFF">
+        <source>Difference</source>
+        <translation>Différence</translation>
+    </message>
+    <message id="IDS_AVERAGE">
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message id="IDS_SECS">
+        <source>secs</source>
+        <translation>s</translation>
+    </message>
+    <message id="IDS_RUN2">
+        <source>Run 2</source>
+        <translation>Essai 2</translation>
+    </message>
+    <message id="IDS_RUN3">
+        <source>Run 3</source>
+        <translation>Essai 3</translation>
+    </message>
+    <message id="IDS_RUN4">
+        <source>Run 4</source>
+        <translation>Essai 4</translation>
+    </message>
+    <message id="IDS_CSVFILTER">
+        <source>CSV (comma delimited)</source>
+        <translation>CSV (séparateur virgule)</translation>
+    </message>
+    <message id="IDS_TXTFILTER">
+        <source>TXT (text document)</source>
+        <translation>TXT (document texte)</translation>
+    </message>
 </context>
 </TS>

@@ -2005,5 +2005,61 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Start Point Set, Position mouse and press 'c' to set end point</source>
         <translation>Punto iniziale impostato, posizionare il mouse e premere 'c' per impostare il punto finale</translation>
     </message>
+    <message id="IDS_MEASURERESULTS">
+        <source>Measure Results</source>
+        <translation>Risultati della misura</translation>
+    </message>
+    <message id="IDS_SAVETOFILE">
+        <source>Save to file</source>
+        <translation>Salva su file</translation>
+    </message>
+    <message id="IDS_CLOSEMEASURE">
+        <source>Close Measure Results</source>
+        <translation>Chiudi i risultati della misura</translation>
+    </message>
+    <message id="IDS_CHANNEL">
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message id="IDS_STARTVALUE">
+        <source>Start Value</source>
+        <translation>Valore iniziale</translation>
+    </message>
+    <message id="IDS_ENDVALUE">
+        <source>End Value</source>
+        <translation>Valore finale</translation>
+    </message>
+    <message id="IDS_DIFF">
+        <source>Difference</source>
+        <translation>Differenza</translation>
+    </message>
+    <message id="IDS_AVERAGE">
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message id="IDS_SECS">
+        <source>secs</source>
+        <translation>s</translation>
+    </message>
+    <message id="IDS_RUN2">
+        <source>Run 2</source>
+        <translation>Prova 2</translation>
+    </message>
+    <message id="IDS_RUN3">
+        <source>Run 3</source>
+        <translation>Prova 3</translation>
+    </message>
+    <message id="IDS_RUN4">
+        <source>Run 4</source>
+        <translation>Prova 4</translation>
+    </message>
+    <message id="IDS_CSVFILTER">
+        <source>CSV (comma delimited)</source>
+        <translation>CSV (delimitato da virgole)</translation>
+    </message>
+    <message id="IDS_TXTFILTER">
+        <source>TXT (text document)</source>
+        <translation>TXT (documento di testo)</translation>
+    </message>
 </context>
 </TS>

@@ -21,7 +21,8 @@ protected:
     void SetUp() override
     {
         (void)Translations::load(Translations::English);
-        env.fillRun(1, 300, 10.0, [](int i) { return 40.0 + i % 20; }, 0.0, QStringLiteral("main.zav"));
+        env.fillRun(
+            1, 300, 10.0, [](int i) { return 40.0 + i % 20; }, 0.0, QStringLiteral("main.zav"));
     }
 
     void open()
@@ -63,7 +64,8 @@ TEST_F(GraphCut, XKeysCutBeforeOrAfterTheCursorAndRebuildTheRun)
                                {"ctrl: after", Qt::ControlModifier, 100},
                                {"ctrl+shift: nothing", Qt::ControlModifier | Qt::ShiftModifier, 300}};
     for (const CursorCut& c : cases) {
-        env.fillRun(1, 300, 10.0, [](int i) { return 40.0 + i % 20; }, 0.0, QStringLiteral("main.zav"));
+        env.fillRun(
+            1, 300, 10.0, [](int i) { return 40.0 + i % 20; }, 0.0, QStringLiteral("main.zav"));
         open();
         key(Qt::Key_X, c.mods, 100);
         EXPECT_EQ(slotCount(1), c.expectedCount) << c.name;
@@ -103,7 +105,8 @@ TEST_F(GraphCut, CutBetweenChangesTheRunOnlyWhenTheEndPointIsMarked)
 
 TEST_F(GraphCut, RefusedCutsLeaveEveryRunAsItWas)
 {
-    env.fillRun(2, 50, 10.0, [](int) { return 30.0; }, 0.0, QStringLiteral("short.zav"));
+    env.fillRun(
+        2, 50, 10.0, [](int) { return 30.0; }, 0.0, QStringLiteral("short.zav"));
     open();
     // A compare run shorter than the cursor sample refuses the whole cut, the main run's too.
     key(Qt::Key_X, Qt::ShiftModifier, 100);
@@ -127,7 +130,8 @@ TEST_F(GraphCut, RefusedCutsLeaveEveryRunAsItWas)
 
 TEST_F(GraphCut, AMainRunCutReachesTheReportGeneratorSlot)
 {
-    env.fillRun(0, 300, 10.0, [](int i) { return 40.0 + i % 20; }, 0.0, QStringLiteral("main.zav"));
+    env.fillRun(
+        0, 300, 10.0, [](int i) { return 40.0 + i % 20; }, 0.0, QStringLiteral("main.zav"));
     open();
     key(Qt::Key_X, Qt::ControlModifier, 120);
     EXPECT_EQ(slotCount(1), 120);
