@@ -1,6 +1,6 @@
-// The graph controller's Edit Data commands: cutting the runs at the chart cursor or between two points
-// marked on the chart. The cut itself is plain logic that checks every run before it changes any, so a
-// refused cut leaves the runs as they were; the controller only rebuilds what was cut.
+// The graph controller's Edit Data commands and the custom graph item: cutting the runs at the chart cursor
+// or between two points marked on the chart. The cut itself is plain logic that checks every run before it
+// changes any, so a refused cut leaves the runs as they were; the controller only rebuilds what was cut.
 #include "uGraph.h"
 
 #include "uGraphChart.h"
@@ -34,6 +34,8 @@ void TGraphMenu::addEditDataItems()
     add("CutBeforeCursor_Item", "IDS_CUTBEFORECURSOR", [this] { CutBefore(); });
     add("CutAfterCursor_Item", "IDS_CUTAFTERCURSOR", [this] { CutAfter(); });
     add("CutBetween_Item", "IDS_CUTBETWEEN", [this] { ArmCutBetween(); });
+    m_popup->addSeparator();
+    add("CustomGraph_Item", "IDS_CUSTOMGRAPH", [this] { ShowCustomGraph(); });
 }
 
 namespace

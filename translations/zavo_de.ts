@@ -2061,5 +2061,85 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>TXT (text document)</source>
         <translation>TXT (Textdokument)</translation>
     </message>
+    <message id="IDS_CUSTOMGRAPH">
+        <source>Custom Graph</source>
+        <translation>Benutzerdefiniertes Diagramm</translation>
+    </message>
+    <message id="IDS_CLEARDATA">
+        <source>Clear Data</source>
+        <translation>Daten löschen</translation>
+    </message>
+    <message id="IDS_DGPS">
+        <source>DGPS</source>
+        <translation>DGPS</translation>
+    </message>
+    <message id="IDS_ELAPSEDTIME">
+        <source>Elapsed Time</source>
+        <translation>Verstrichene Zeit</translation>
+    </message>
+    <message id="IDS_ACCELERATION">
+        <source>Acceleration</source>
+        <translation>Beschleunigung</translation>
+    </message>
+    <message id="IDS_IMUKFSTATUS">
+        <source>IMU Kalman Filter Status ()</source>
+        <translation>Status des IMU-Kalman-Filters ()</translation>
+    </message>
+    <message id="IDS_XAXIS">
+        <source>X - Axis</source>
+        <translation>X-Achse</translation>
+    </message>
+    <message id="IDS_YAXIS">
+        <source>Y - Axis</source>
+        <translation>Y-Achse</translation>
+    </message>
+    <message id="IDS_SMOOTHVALUE">
+        <source>Smooth Value (0 - 999)</source>
+        <translation>Glättungswert (0 - 999)</translation>
+    </message>
+    <message id="IDS_UPDATEGRAPH">
+        <source>Update Graph</source>
+        <translation>Diagramm aktualisieren</translation>
+    </message>
+    <message id="IDS_GRAPHTYPE">
+        <source>Graph Type</source>
+        <translation>Diagrammtyp</translation>
+    </message>
+    <message id="IDS_LINEGRAPH">
+        <source>Line Graph</source>
+        <translation>Liniendiagramm</translation>
+    </message>
+    <message id="IDS_POINTGRAPH">
+        <source>Point Graph</source>
+        <translation>Punktdiagramm</translation>
+    </message>
+    <message id="IDS_SETRANGE">
+        <source>Set Range</source>
+        <translation>Bereich festlegen</translation>
+    </message>
+    <message id="IDS_CLOSECUSTOMGRAPH">
+        <source>Close Custom Graph</source>
+        <translation>Benutzerdefiniertes Diagramm schließen</translation>
+    </message>
+    <message id="IDS_MAXX">
+        <source>X - Axis maximum</source>
+        <translation>Maximum der X-Achse</translation>
+    </message>
+    <message id="IDS_MINX">
+        <source>X - Axis minimum</source>
+        <translation>Minimum der X-Achse</translation>
+    </message>
+    <message id="IDS_MAXY">
+        <source>Y - Axis maximum</source>
+        <translation>Maximum der Y-Achse</translation>
+    </message>
+    <message id="IDS_MINY">
+        <source>Y - Axis minimum</source>
+        <translation>Minimum der Y-Achse</translation>
+    </message>
+    <message id="IDS_WARNINGDATACHANGED">
+        <source>Data has changed if you continue you will loose changes, proceed?</source>
+        <translation>Die Daten wurden geändert; wenn Sie fortfahren, gehen die Änderungen verloren. Fortfahren?</translation>
+    </message>
 </context>
 </TS>

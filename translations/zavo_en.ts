@@ -2061,5 +2061,85 @@ any live data windows and all other applications</translation>
         <source>TXT (text document)</source>
         <translation>TXT (text document)</translation>
     </message>
+    <message id="IDS_CUSTOMGRAPH">
+        <source>Custom Graph</source>
+        <translation>Custom Graph</translation>
+    </message>
+    <message id="IDS_CLEARDATA">
+        <source>Clear Data</source>
+        <translation>Clear Data</translation>
+    </message>
+    <message id="IDS_DGPS">
+        <source>DGPS</source>
+        <translation>DGPS</translation>
+    </message>
+    <message id="IDS_ELAPSEDTIME">
+        <source>Elapsed Time</source>
+        <translation>Elapsed Time</translation>
+    </message>
+    <message id="IDS_ACCELERATION">
+        <source>Acceleration</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message id="IDS_IMUKFSTATUS">
+        <source>IMU Kalman Filter Status ()</source>
+        <translation>IMU Kalman Filter Status ()</translation>
+    </message>
+    <message id="IDS_XAXIS">
+        <source>X - Axis</source>
+        <translation>X - Axis</translation>
+    </message>
+    <message id="IDS_YAXIS">
+        <source>Y - Axis</source>
+        <translation>Y - Axis</translation>
+    </message>
+    <message id="IDS_SMOOTHVALUE">
+        <source>Smooth Value (0 - 999)</source>
+        <translation>Smooth Value (0 - 999)</translation>
+    </message>
+    <message id="IDS_UPDATEGRAPH">
+        <source>Update Graph</source>
+        <translation>Update Graph</translation>
+    </message>
+    <message id="IDS_GRAPHTYPE">
+        <source>Graph Type</source>
+        <translation>Graph Type</translation>
+    </message>
+    <message id="IDS_LINEGRAPH">
+        <source>Line Graph</source>
+        <translation>Line Graph</translation>
+    </message>
+    <message id="IDS_POINTGRAPH">
+        <source>Point Graph</source>
+        <translation>Point Graph</translation>
+    </message>
+    <message id="IDS_SETRANGE">
+        <source>Set Range</source>
+        <translation>Set Range</translation>
+    </message>
+    <message id="IDS_CLOSECUSTOMGRAPH">
+        <source>Close Custom Graph</source>
+        <translation>Close Custom Graph</translation>
+    </message>
+    <message id="IDS_MAXX">
+        <source>X - Axis maximum</source>
+        <translation>X - Axis maximum</translation>
+    </message>
+    <message id="IDS_MINX">
+        <source>X - Axis minimum</source>
+        <translation>X - Axis minimum</translation>
+    </message>
+    <message id="IDS_MAXY">
+        <source>Y - Axis maximum</source>
+        <translation>Y - Axis maximum</translation>
+    </message>
+    <message id="IDS_MINY">
+        <source>Y - Axis minimum</source>
+        <translation>Y - Axis minimum</translation>
+    </message>
+    <message id="IDS_WARNINGDATACHANGED">
+        <source>Data has changed if you continue you will loose changes, proceed?</source>
+        <translation>Data has changed if you continue you will loose changes, proceed?</translation>
+    </message>
 </context>
 </TS>

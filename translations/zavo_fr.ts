@@ -2061,5 +2061,85 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>TXT (text document)</source>
         <translation>TXT (document texte)</translation>
     </message>
+    <message id="IDS_CUSTOMGRAPH">
+        <source>Custom Graph</source>
+        <translation>Graphique personnalisé</translation>
+    </message>
+    <message id="IDS_CLEARDATA">
+        <source>Clear Data</source>
+        <translation>Effacer les données</translation>
+    </message>
+    <message id="IDS_DGPS">
+        <source>DGPS</source>
+        <translation>DGPS</translation>
+    </message>
+    <message id="IDS_ELAPSEDTIME">
+        <source>Elapsed Time</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message id="IDS_ACCELERATION">
+        <source>Acceleration</source>
+        <translation>Accélération</translation>
+    </message>
+    <message id="IDS_IMUKFSTATUS">
+        <source>IMU Kalman Filter Status ()</source>
+        <translation>État du filtre de Kalman IMU ()</translation>
+    </message>
+    <message id="IDS_XAXIS">
+        <source>X - Axis</source>
+        <translation>Axe X</translation>
+    </message>
+    <message id="IDS_YAXIS">
+        <source>Y - Axis</source>
+        <translation>Axe Y</translation>
+    </message>
+    <message id="IDS_SMOOTHVALUE">
+        <source>Smooth Value (0 - 999)</source>
+        <translation>Valeur de lissage (0 - 999)</translation>
+    </message>
+    <message id="IDS_UPDATEGRAPH">
+        <source>Update Graph</source>
+        <translation>Mettre à jour le graphique</translation>
+    </message>
+    <message id="IDS_GRAPHTYPE">
+        <source>Graph Type</source>
+        <translation>Type de graphique</translation>
+    </message>
+    <message id="IDS_LINEGRAPH">
+        <source>Line Graph</source>
+        <translation>Graphique en lignes</translation>
+    </message>
+    <message id="IDS_POINTGRAPH">
+        <source>Point Graph</source>
+        <translation>Graphique en points</translation>
+    </message>
+    <message id="IDS_SETRANGE">
+        <source>Set Range</source>
+        <translation>Définir la plage</translation>
+    </message>
+    <message id="IDS_CLOSECUSTOMGRAPH">
+        <source>Close Custom Graph</source>
+        <translation>Fermer le graphique personnalisé</translation>
+    </message>
+    <message id="IDS_MAXX">
+        <source>X - Axis maximum</source>
+        <translation>Maximum de l'axe X</translation>
+    </message>
+    <message id="IDS_MINX">
+        <source>X - Axis minimum</source>
+        <translation>Minimum de l'axe X</translation>
+    </message>
+    <message id="IDS_MAXY">
+        <source>Y - Axis maximum</source>
+        <translation>Maximum de l'axe Y</translation>
+    </message>
+    <message id="IDS_MINY">
+        <source>Y - Axis minimum</source>
+        <translation>Minimum de l'axe Y</translation>
+    </message>
+    <message id="IDS_WARNINGDATACHANGED">
+        <source>Data has changed if you continue you will loose changes, proceed?</source>
+        <translation>Les données ont changé ; si vous continuez, les modifications seront perdues. Continuer ?</translation>
+    </message>
 </context>
 </TS>

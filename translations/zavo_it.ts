@@ -2061,5 +2061,85 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>TXT (text document)</source>
         <translation>TXT (documento di testo)</translation>
     </message>
+    <message id="IDS_CUSTOMGRAPH">
+        <source>Custom Graph</source>
+        <translation>Grafico personalizzato</translation>
+    </message>
+    <message id="IDS_CLEARDATA">
+        <source>Clear Data</source>
+        <translation>Cancella dati</translation>
+    </message>
+    <message id="IDS_DGPS">
+        <source>DGPS</source>
+        <translation>DGPS</translation>
+    </message>
+    <message id="IDS_ELAPSEDTIME">
+        <source>Elapsed Time</source>
+        <translation>Tempo trascorso</translation>
+    </message>
+    <message id="IDS_ACCELERATION">
+        <source>Acceleration</source>
+        <translation>Accelerazione</translation>
+    </message>
+    <message id="IDS_IMUKFSTATUS">
+        <source>IMU Kalman Filter Status ()</source>
+        <translation>Stato del filtro di Kalman IMU ()</translation>
+    </message>
+    <message id="IDS_XAXIS">
+        <source>X - Axis</source>
+        <translation>Asse X</translation>
+    </message>
+    <message id="IDS_YAXIS">
+        <source>Y - Axis</source>
+        <translation>Asse Y</translation>
+    </message>
+    <message id="IDS_SMOOTHVALUE">
+        <source>Smooth Value (0 - 999)</source>
+        <translation>Valore di livellamento (0 - 999)</translation>
+    </message>
+    <message id="IDS_UPDATEGRAPH">
+        <source>Update Graph</source>
+        <translation>Aggiorna grafico</translation>
+    </message>
+    <message id="IDS_GRAPHTYPE">
+        <source>Graph Type</source>
+        <translation>Tipo di grafico</translation>
+    </message>
+    <message id="IDS_LINEGRAPH">
+        <source>Line Graph</source>
+        <translation>Grafico a linee</translation>
+    </message>
+    <message id="IDS_POINTGRAPH">
+        <source>Point Graph</source>
+        <translation>Grafico a punti</translation>
+    </message>
+    <message id="IDS_SETRANGE">
+        <source>Set Range</source>
+        <translation>Imposta intervallo</translation>
+    </message>
+    <message id="IDS_CLOSECUSTOMGRAPH">
+        <source>Close Custom Graph</source>
+        <translation>Chiudi grafico personalizzato</translation>
+    </message>
+    <message id="IDS_MAXX">
+        <source>X - Axis maximum</source>
+        <translation>Massimo asse X</translation>
+    </message>
+    <message id="IDS_MINX">
+        <source>X - Axis minimum</source>
+        <translation>Minimo asse X</translation>
+    </message>
+    <message id="IDS_MAXY">
+        <source>Y - Axis maximum</source>
+        <translation>Massimo asse Y</translation>
+    </message>
+    <message id="IDS_MINY">
+        <source>Y - Axis minimum</source>
+        <translation>Minimo asse Y</translation>
+    </message>
+    <message id="IDS_WARNINGDATACHANGED">
+        <source>Data has changed if you continue you will loose changes, proceed?</source>
+        <translation>I dati sono cambiati; continuando le modifiche andranno perse. Procedere?</translation>
+    </message>
 </context>
 </TS>
