@@ -301,15 +301,16 @@ void TCustomGraph::drawAxis(int axis)
         t[i] = double(i);
     series->setData(t, QVector<double>(points.X.begin(), points.X.end()),
                     QVector<double>(points.Y.begin(), points.Y.end()));
+    // Each Y axis, the left one too, is drawn in its series' colour.
     if (axis > 1) {
         valueAxis->setVisible(true);
         valueAxis->setLabel(y.Name);
-        valueAxis->setBasePen(QPen(colour));
-        valueAxis->setTickPen(QPen(colour));
-        valueAxis->setSubTickPen(QPen(colour));
-        valueAxis->setTickLabelColor(colour);
-        valueAxis->setLabelColor(colour);
     }
+    valueAxis->setBasePen(QPen(colour));
+    valueAxis->setTickPen(QPen(colour));
+    valueAxis->setSubTickPen(QPen(colour));
+    valueAxis->setTickLabelColor(colour);
+    valueAxis->setLabelColor(colour);
 }
 
 int TCustomGraph::CursorIndex() const

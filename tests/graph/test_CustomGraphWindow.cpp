@@ -78,6 +78,7 @@ TEST_F(CustomGraphWindow, PlotsAChannelAgainstAnotherInSampleOrder)
     EXPECT_DOUBLE_EQ(point(25).key, 45.0);   // speed at sample 25
     EXPECT_DOUBLE_EQ(point(25).value, 25.0); // heading at sample 25
     EXPECT_EQ(graph->Plot()->yAxis->label(), QStringLiteral("Heading (Degrees)"));
+    EXPECT_EQ(graph->Plot()->yAxis->basePen().color(), QColor(Qt::red));
     EXPECT_EQ(graph->Series(2), nullptr);
     EXPECT_FALSE(graph->ValueAxis(2)->visible());
 
@@ -88,6 +89,9 @@ TEST_F(CustomGraphWindow, PlotsAChannelAgainstAnotherInSampleOrder)
     EXPECT_TRUE(graph->ValueAxis(2)->visible());
     EXPECT_EQ(graph->ValueAxis(2)->label(), QStringLiteral("Elapsed Time (seconds)"));
     EXPECT_EQ(graph->Series(2)->pen().color(), QColor(Qt::blue));
+    // A picture for a look by eye when ZAVO_SCREENSHOT_DIR is set.
+    if (const QByteArray out = qgetenv("ZAVO_SCREENSHOT_DIR"); !out.isEmpty())
+        graph->grab().save(QString::fromLocal8Bit(out) + QStringLiteral("/custom-graph.png"));
     graph->XAxis_ListClick(2, entry(0));
     graph->UpdateGraph();
     EXPECT_EQ(graph->Series(2), nullptr);

@@ -143,6 +143,9 @@ TEST_F(GraphMeasureWindow, EveryLoadedRunGetsAPage)
     EXPECT_TRUE(window->Pages()->tabBar()->isVisible());
     ASSERT_NE(window->Grid(3), nullptr);
     EXPECT_EQ(text(window->Grid(3), 3, 6), QStringLiteral("60.000"));
+    // A picture for a look by eye when ZAVO_SCREENSHOT_DIR is set.
+    if (const QByteArray out = qgetenv("ZAVO_SCREENSHOT_DIR"); !out.isEmpty())
+        window->grab().save(QString::fromLocal8Bit(out) + QStringLiteral("/measure-results.png"));
 }
 
 } // namespace
