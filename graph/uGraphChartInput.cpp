@@ -84,7 +84,8 @@ void TGraphChart::keyPressEvent(QKeyEvent* event)
             shift ? m_menu.SetFinishAtCursor() : m_menu.SetStartAtCursor();
         return;
     case Qt::Key_S:
-        if (m_menu.Model().RunExists(1)) m_menu.SetNextSplitAtCursor();
+        if (m_menu.Model().RunExists(1) && !m_menu.Model().GraphData->CutBetweenMode)
+            m_menu.SetNextSplitAtCursor();
         return;
     case Qt::Key_M:
         if (m_menu.Model().RunExists(1)) m_menu.MoveSplitToCursor();

@@ -128,6 +128,24 @@ TEST_F(GraphCut, RefusedCutsLeaveEveryRunAsItWas)
     EXPECT_EQ(slotCount(1), 300);
 }
 
+TEST_F(GraphCut, TheSplitKeyWaitsWhileACutBetweenPointsIsArmed)
+{
+    env.globals.SplitInfo.OriginLatitude = 3112.0;
+    env.globals.SplitInfo.OriginLongitude = 7.0;
+    env.globals.SplitInfo.OriginSet = true;
+    open();
+    key(Qt::Key_X);
+    dialogs.clearCalls();
+    key(Qt::Key_S, Qt::NoModifier, 50);
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+    key(Qt::Key_C, Qt::NoModifier, 100);
+    key(Qt::Key_C, Qt::NoModifier, 120);
+    EXPECT_EQ(slotCount(1), 280);
+    dialogs.clearCalls();
+    key(Qt::Key_S, Qt::NoModifier, 50); // once the cut is done, S sets a split again
+    EXPECT_FALSE(dialogs.calls().isEmpty());
+}
+
 TEST_F(GraphCut, AMainRunCutReachesTheReportGeneratorSlot)
 {
     env.fillRun(
