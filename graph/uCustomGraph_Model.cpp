@@ -100,7 +100,7 @@ TCustomAxisLayout CustomAxisLayout(bool y2Drawn, bool y3Drawn, bool y4Drawn)
     return layout;
 }
 
-TAxisRange CustomZoomIn(TAxisRange range, bool coarse, std::optional<double> cursor)
+TCustomAxisRange CustomZoomIn(TCustomAxisRange range, bool coarse, std::optional<double> cursor)
 {
     const double step = (range.Maximum - range.Minimum) / (coarse ? 20.0 : 100.0);
     if (!cursor) return {range.Minimum + step, range.Maximum - step};
@@ -108,7 +108,7 @@ TAxisRange CustomZoomIn(TAxisRange range, bool coarse, std::optional<double> cur
     return {*cursor - half, *cursor + half};
 }
 
-TAxisRange CustomZoomOut(TAxisRange range, bool coarse)
+TCustomAxisRange CustomZoomOut(TCustomAxisRange range, bool coarse)
 {
     const double step = (range.Maximum - range.Minimum) / (coarse ? 20.0 : 100.0);
     return {range.Minimum - step, range.Maximum + step};
@@ -162,7 +162,7 @@ TRangeApply ApplyCustomRange(const TRangePage& page, bool firstPage, const QLoca
             if (!ok)
                 result.MessageKeys.append(QStringLiteral("IDS_MINX_INVALID"));
             else if (maxX > minX)
-                result.X = TAxisRange{minX, maxX};
+                result.X = TCustomAxisRange{minX, maxX};
             else
                 result.MessageKeys.append(QStringLiteral("IDS_MAXMINX"));
         }
@@ -178,7 +178,7 @@ TRangeApply ApplyCustomRange(const TRangePage& page, bool firstPage, const QLoca
         return result;
     }
     if (maxY > minY)
-        result.Y = TAxisRange{minY, maxY};
+        result.Y = TCustomAxisRange{minY, maxY};
     else
         result.MessageKeys.append(QStringLiteral("IDS_MAXMINY"));
     return result;

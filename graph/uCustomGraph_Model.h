@@ -52,15 +52,15 @@ struct TCustomAxisLayout {
 };
 TCustomAxisLayout CustomAxisLayout(bool y2Drawn, bool y3Drawn, bool y4Drawn);
 
-struct TAxisRange {
+struct TCustomAxisRange {
     double Minimum = 0.0;
     double Maximum = 0.0;
 };
 /// Zooms in by a hundredth (a twentieth when coarse) of the range at each end, centred on \a cursor when
 /// there is one.
-TAxisRange CustomZoomIn(TAxisRange range, bool coarse, std::optional<double> cursor);
+TCustomAxisRange CustomZoomIn(TCustomAxisRange range, bool coarse, std::optional<double> cursor);
 /// Zooms out by the same step at each end.
-TAxisRange CustomZoomOut(TAxisRange range, bool coarse);
+TCustomAxisRange CustomZoomOut(TCustomAxisRange range, bool coarse);
 
 enum class TCursorKey { Left, Right, Home, End };
 /// The cursor's new sample: one (ten when coarse) either way, or the first or last, within 0..count-1.
@@ -80,7 +80,7 @@ struct TRangePage {
 /// What Apply does with one page: the ranges to set and the messages (translation keys) to show, each
 /// after the page caption.
 struct TRangeApply {
-    std::optional<TAxisRange> X, Y;
+    std::optional<TCustomAxisRange> X, Y;
     QStringList MessageKeys;
 };
 TRangeApply ApplyCustomRange(const TRangePage& page, bool firstPage, const QLocale& locale);

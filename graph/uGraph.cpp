@@ -128,6 +128,7 @@ void TGraphMenu::buildMenus()
     add("Measure_Item", "IDS_MEASURE", [this] { ArmMeasure(); });
     buildPrintMenu();
     add("ClearRepGenRun_Item", "IDS_CLEARREPGENRUN", [this] { ShowRepGenSpan(0, 0); });
+    addEditDataItems();
     add("ExportChart_Item", "IDS_EXPORTCHART", [this] { Export(Window::Chart); });
     add("ExportCircuit_Item", "IDS_EXPORTMAP", [this] { Export(Window::Map); });
     add("MapBackground_Load", "IDS_LOADBACKGROUND", [this] {

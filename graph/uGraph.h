@@ -167,6 +167,20 @@ public:
     [[nodiscard]] bool ExportTo(Window window, const QString& path, QString& error);
     /// Arms the measurement between two cursor positions (Space sets its start, then its end).
     void ArmMeasure();
+    /// Shows the figures of the marked span (the window is made once; uGraphMeasure).
+    void ShowMeasureResults();
+    /// Opens the custom X-Y graph of the main run (uCustomGraph).
+    void ShowCustomGraph();
+    /// Cuts every run at the chart cursor's sample of run 1: the samples before it, or it and all after it.
+    void CutBefore();
+    void CutAfter();
+    /// Arms the cut between two points ('c' on the chart marks them); CutBetweenPoints carries it out.
+    void ArmCutBetween();
+    void CutBetweenPoints();
+    /// The chart's 'c' while the cut between points is armed: marks the start, then the end and cuts.
+    void MarkCutPoint();
+    /// The chart's X key: Shift cuts before the cursor, Ctrl after it, neither arms the cut between points.
+    void CutKey(bool shift, bool ctrl);
     /// Moves the chart cursor to run 1's sample (clamped into the run) and refreshes.
     void MoveCursorToSample(int sample);
     /// Shows the report generator's span of run 1's samples; (0, 0) hides it.
@@ -221,6 +235,8 @@ private:
     void buildPrintMenu();
     QAction* buildGateWidthItem();
     int execDialog(QDialog& dialog);
+    void addEditDataItems();
+    void rebuildAfterCut(const std::array<bool, 5>& runsCut); // by run slot
     void updateItems();
     void placeWindows();
     void showWindow(QWidget* window);

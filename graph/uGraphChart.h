@@ -89,6 +89,8 @@ public:
     void MeasureStart(double x);
     /// Ends it at \a x; false (band hidden) when a run has no sample at the start or the end.
     bool MeasureEnd(double x);
+    /// Hides the measurement band (the results window closed).
+    void HideMeasureBand();
     /// The least room around the plot (the axes may take more).
     QMargins Margins() const;
     void SetMargins(const QMargins& margins);

@@ -84,7 +84,8 @@ void TGraphChart::keyPressEvent(QKeyEvent* event)
             shift ? m_menu.SetFinishAtCursor() : m_menu.SetStartAtCursor();
         return;
     case Qt::Key_S:
-        if (m_menu.Model().RunExists(1)) m_menu.SetNextSplitAtCursor();
+        if (m_menu.Model().RunExists(1) && !m_menu.Model().GraphData->CutBetweenMode)
+            m_menu.SetNextSplitAtCursor();
         return;
     case Qt::Key_M:
         if (m_menu.Model().RunExists(1)) m_menu.MoveSplitToCursor();
@@ -93,7 +94,14 @@ void TGraphChart::keyPressEvent(QKeyEvent* event)
         if (m_menu.Model().RunExists(1)) m_menu.DeleteGate();
         return;
     case Qt::Key_C:
-        if (m_menu.Model().RunExists(1) && !shift) m_menu.ConfirmClearSplits();
+        if (m_menu.Model().RunExists(1) && m_menu.Model().GraphData->CutBetweenMode)
+            m_menu.MarkCutPoint();
+        else if (m_menu.Model().RunExists(1) && !shift)
+            m_menu.ConfirmClearSplits();
+        return;
+    case Qt::Key_X:
+        if (m_menu.Model().RunExists(1) && !m_menu.Model().GraphData->CutBetweenMode)
+            m_menu.CutKey(shift, ctrl);
         return;
     case Qt::Key_1:
     case Qt::Key_2:

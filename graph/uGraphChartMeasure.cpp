@@ -121,7 +121,14 @@ bool TGraphChart::MeasureEnd(double x)
     }
     placeBand(m_measureBand, {std::min(m_bandStart, x), std::max(m_bandStart, x)});
     Redraw();
+    m_menu.ShowMeasureResults();
     return true;
+}
+
+void TGraphChart::HideMeasureBand()
+{
+    m_measureBand->setVisible(false);
+    Redraw();
 }
 
 void TGraphChart::measureKey()

@@ -61,17 +61,19 @@ TMeasureResult MeasureRun(const TMeasureInput& in)
     double maximum = in.GraphType == 2 ? at(in.Speed, lower) : speed1;
     if (std::isnan(maximum)) maximum = at(in.Speed, lower);
     double minimum = maximum, sum = 0.0;
+    // A missing speed at the start of the span must not hide every speed after it.
+    const auto takeIn = [&maximum, &minimum](double v) {
+        if (std::isnan(v)) return;
+        if (v > maximum || std::isnan(maximum)) maximum = v;
+        if (v < minimum || std::isnan(minimum)) minimum = v;
+    };
     for (int i = lower; i <= upper; ++i) {
         const double v = at(in.Speed, i);
-        maximum = std::max(maximum, v);
-        minimum = std::min(minimum, v);
+        takeIn(v);
         sum += v;
     }
-    for (double v : {speed1, speed2})
-        if (!std::isnan(v)) {
-            maximum = std::max(maximum, v);
-            minimum = std::min(minimum, v);
-        }
+    takeIn(speed1);
+    takeIn(speed2);
     result.Speed[3] = maximum;
     result.Speed[4] = minimum;
     result.Speed[5] = sum / count;

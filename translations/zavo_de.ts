@@ -2025,5 +2025,161 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Clear RepGen Run</source>
         <translation>Berichtsgenerator-Bereich löschen</translation>
     </message>
+    <message id="IDS_CUTBEFORECURSOR">
+        <source>Cut all data before cursor (Shift + X)</source>
+        <translation>Alle Daten vor dem Cursor ausschneiden (Umschalt + X)</translation>
+    </message>
+    <message id="IDS_CUTAFTERCURSOR">
+        <source>Cut all data after cursor (Ctrl + X)</source>
+        <translation>Alle Daten nach dem Cursor ausschneiden (Strg + X)</translation>
+    </message>
+    <message id="IDS_CUTBETWEEN">
+        <source>Cut data between two points (X)</source>
+        <translation>Daten zwischen zwei Punkten ausschneiden (X)</translation>
+    </message>
+    <message id="IDS_STARTCUTBETWEEN">
+        <source>Position cursor for start point and press 'c'</source>
+        <translation>Cursor auf den Startpunkt setzen und 'c' drücken</translation>
+    </message>
+    <message id="IDS_ENDCUTBETWEEN">
+        <source>Start Point Set, Position mouse and press 'c' to set end point</source>
+        <translation>Startpunkt gesetzt, Maus positionieren und 'c' drücken, um den Endpunkt zu setzen</translation>
+    </message>
+    <message id="IDS_MEASURERESULTS">
+        <source>Measure Results</source>
+        <translation>Messergebnisse</translation>
+    </message>
+    <message id="IDS_SAVETOFILE">
+        <source>Save to file</source>
+        <translation>In Datei speichern</translation>
+    </message>
+    <message id="IDS_CLOSEMEASURE">
+        <source>Close Measure Results</source>
+        <translation>Messergebnisse schließen</translation>
+    </message>
+    <message id="IDS_CHANNEL">
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message id="IDS_STARTVALUE">
+        <source>Start Value</source>
+        <translation>Startwert</translation>
+    </message>
+    <message id="IDS_ENDVALUE">
+        <source>End Value</source>
+        <translation>Endwert</translation>
+    </message>
+    <message id="IDS_DIFF">
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message id="IDS_AVERAGE">
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message id="IDS_SECS">
+        <source>secs</source>
+        <translation>s</translation>
+    </message>
+    <message id="IDS_RUN2">
+        <source>Run 2</source>
+        <translation>Lauf 2</translation>
+    </message>
+    <message id="IDS_RUN3">
+        <source>Run 3</source>
+        <translation>Lauf 3</translation>
+    </message>
+    <message id="IDS_RUN4">
+        <source>Run 4</source>
+        <translation>Lauf 4</translation>
+    </message>
+    <message id="IDS_CSVFILTER">
+        <source>CSV (comma delimited)</source>
+        <translation>CSV (durch Kommas getrennt)</translation>
+    </message>
+    <message id="IDS_TXTFILTER">
+        <source>TXT (text document)</source>
+        <translation>TXT (Textdokument)</translation>
+    </message>
+    <message id="IDS_CUSTOMGRAPH">
+        <source>Custom Graph</source>
+        <translation>Benutzerdefiniertes Diagramm</translation>
+    </message>
+    <message id="IDS_CLEARDATA">
+        <source>Clear Data</source>
+        <translation>Daten löschen</translation>
+    </message>
+    <message id="IDS_DGPS">
+        <source>DGPS</source>
+        <translation>DGPS</translation>
+    </message>
+    <message id="IDS_ELAPSEDTIME">
+        <source>Elapsed Time</source>
+        <translation>Verstrichene Zeit</translation>
+    </message>
+    <message id="IDS_ACCELERATION">
+        <source>Acceleration</source>
+        <translation>Beschleunigung</translation>
+    </message>
+    <message id="IDS_IMUKFSTATUS">
+        <source>IMU Kalman Filter Status ()</source>
+        <translation>Status des IMU-Kalman-Filters ()</translation>
+    </message>
+    <message id="IDS_XAXIS">
+        <source>X - Axis</source>
+        <translation>X-Achse</translation>
+    </message>
+    <message id="IDS_YAXIS">
+        <source>Y - Axis</source>
+        <translation>Y-Achse</translation>
+    </message>
+    <message id="IDS_SMOOTHVALUE">
+        <source>Smooth Value (0 - 999)</source>
+        <translation>Glättungswert (0 - 999)</translation>
+    </message>
+    <message id="IDS_UPDATEGRAPH">
+        <source>Update Graph</source>
+        <translation>Diagramm aktualisieren</translation>
+    </message>
+    <message id="IDS_GRAPHTYPE">
+        <source>Graph Type</source>
+        <translation>Diagrammtyp</translation>
+    </message>
+    <message id="IDS_LINEGRAPH">
+        <source>Line Graph</source>
+        <translation>Liniendiagramm</translation>
+    </message>
+    <message id="IDS_POINTGRAPH">
+        <source>Point Graph</source>
+        <translation>Punktdiagramm</translation>
+    </message>
+    <message id="IDS_SETRANGE">
+        <source>Set Range</source>
+        <translation>Bereich festlegen</translation>
+    </message>
+    <message id="IDS_CLOSECUSTOMGRAPH">
+        <source>Close Custom Graph</source>
+        <translation>Benutzerdefiniertes Diagramm schließen</translation>
+    </message>
+    <message id="IDS_MAXX">
+        <source>X - Axis maximum</source>
+        <translation>Maximum der X-Achse</translation>
+    </message>
+    <message id="IDS_MINX">
+        <source>X - Axis minimum</source>
+        <translation>Minimum der X-Achse</translation>
+    </message>
+    <message id="IDS_MAXY">
+        <source>Y - Axis maximum</source>
+        <translation>Maximum der Y-Achse</translation>
+    </message>
+    <message id="IDS_MINY">
+        <source>Y - Axis minimum</source>
+        <translation>Minimum der Y-Achse</translation>
+    </message>
+    <message id="IDS_WARNINGDATACHANGED">
+        <source>Data has changed if you continue you will loose changes, proceed?</source>
+        <translation>Die Daten wurden geändert; wenn Sie fortfahren, gehen die Änderungen verloren. Fortfahren?</translation>
+    </message>
 </context>
 </TS>

@@ -2025,5 +2025,161 @@ any live data windows and all other applications</translation>
         <source>Clear RepGen Run</source>
         <translation>Clear RepGen Run</translation>
     </message>
+    <message id="IDS_CUTBEFORECURSOR">
+        <source>Cut all data before cursor (Shift + X)</source>
+        <translation>Cut all data before cursor (Shift + X)</translation>
+    </message>
+    <message id="IDS_CUTAFTERCURSOR">
+        <source>Cut all data after cursor (Ctrl + X)</source>
+        <translation>Cut all data after cursor (Ctrl + X)</translation>
+    </message>
+    <message id="IDS_CUTBETWEEN">
+        <source>Cut data between two points (X)</source>
+        <translation>Cut data between two points (X)</translation>
+    </message>
+    <message id="IDS_STARTCUTBETWEEN">
+        <source>Position cursor for start point and press 'c'</source>
+        <translation>Position cursor for start point and press 'c'</translation>
+    </message>
+    <message id="IDS_ENDCUTBETWEEN">
+        <source>Start Point Set, Position mouse and press 'c' to set end point</source>
+        <translation>Start Point Set, Position mouse and press 'c' to set end point</translation>
+    </message>
+    <message id="IDS_MEASURERESULTS">
+        <source>Measure Results</source>
+        <translation>Measure Results</translation>
+    </message>
+    <message id="IDS_SAVETOFILE">
+        <source>Save to file</source>
+        <translation>Save to file</translation>
+    </message>
+    <message id="IDS_CLOSEMEASURE">
+        <source>Close Measure Results</source>
+        <translation>Close Measure Results</translation>
+    </message>
+    <message id="IDS_CHANNEL">
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message id="IDS_STARTVALUE">
+        <source>Start Value</source>
+        <translation>Start Value</translation>
+    </message>
+    <message id="IDS_ENDVALUE">
+        <source>End Value</source>
+        <translation>End Value</translation>
+    </message>
+    <message id="IDS_DIFF">
+        <source>Difference</source>
+        <translation>Difference</translation>
+    </message>
+    <message id="IDS_AVERAGE">
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message id="IDS_SECS">
+        <source>secs</source>
+        <translation>secs</translation>
+    </message>
+    <message id="IDS_RUN2">
+        <source>Run 2</source>
+        <translation>Run 2</translation>
+    </message>
+    <message id="IDS_RUN3">
+        <source>Run 3</source>
+        <translation>Run 3</translation>
+    </message>
+    <message id="IDS_RUN4">
+        <source>Run 4</source>
+        <translation>Run 4</translation>
+    </message>
+    <message id="IDS_CSVFILTER">
+        <source>CSV (comma delimited)</source>
+        <translation>CSV (comma delimited)</translation>
+    </message>
+    <message id="IDS_TXTFILTER">
+        <source>TXT (text document)</source>
+        <translation>TXT (text document)</translation>
+    </message>
+    <message id="IDS_CUSTOMGRAPH">
+        <source>Custom Graph</source>
+        <translation>Custom Graph</translation>
+    </message>
+    <message id="IDS_CLEARDATA">
+        <source>Clear Data</source>
+        <translation>Clear Data</translation>
+    </message>
+    <message id="IDS_DGPS">
+        <source>DGPS</source>
+        <translation>DGPS</translation>
+    </message>
+    <message id="IDS_ELAPSEDTIME">
+        <source>Elapsed Time</source>
+        <translation>Elapsed Time</translation>
+    </message>
+    <message id="IDS_ACCELERATION">
+        <source>Acceleration</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message id="IDS_IMUKFSTATUS">
+        <source>IMU Kalman Filter Status ()</source>
+        <translation>IMU Kalman Filter Status ()</translation>
+    </message>
+    <message id="IDS_XAXIS">
+        <source>X - Axis</source>
+        <translation>X - Axis</translation>
+    </message>
+    <message id="IDS_YAXIS">
+        <source>Y - Axis</source>
+        <translation>Y - Axis</translation>
+    </message>
+    <message id="IDS_SMOOTHVALUE">
+        <source>Smooth Value (0 - 999)</source>
+        <translation>Smooth Value (0 - 999)</translation>
+    </message>
+    <message id="IDS_UPDATEGRAPH">
+        <source>Update Graph</source>
+        <translation>Update Graph</translation>
+    </message>
+    <message id="IDS_GRAPHTYPE">
+        <source>Graph Type</source>
+        <translation>Graph Type</translation>
+    </message>
+    <message id="IDS_LINEGRAPH">
+        <source>Line Graph</source>
+        <translation>Line Graph</translation>
+    </message>
+    <message id="IDS_POINTGRAPH">
+        <source>Point Graph</source>
+        <translation>Point Graph</translation>
+    </message>
+    <message id="IDS_SETRANGE">
+        <source>Set Range</source>
+        <translation>Set Range</translation>
+    </message>
+    <message id="IDS_CLOSECUSTOMGRAPH">
+        <source>Close Custom Graph</source>
+        <translation>Close Custom Graph</translation>
+    </message>
+    <message id="IDS_MAXX">
+        <source>X - Axis maximum</source>
+        <translation>X - Axis maximum</translation>
+    </message>
+    <message id="IDS_MINX">
+        <source>X - Axis minimum</source>
+        <translation>X - Axis minimum</translation>
+    </message>
+    <message id="IDS_MAXY">
+        <source>Y - Axis maximum</source>
+        <translation>Y - Axis maximum</translation>
+    </message>
+    <message id="IDS_MINY">
+        <source>Y - Axis minimum</source>
+        <translation>Y - Axis minimum</translation>
+    </message>
+    <message id="IDS_WARNINGDATACHANGED">
+        <source>Data has changed if you continue you will loose changes, proceed?</source>
+        <translation>Data has changed if you continue you will loose changes, proceed?</translation>
+    </message>
 </context>
 </TS>

@@ -2025,5 +2025,161 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Clear RepGen Run</source>
         <translation>Effacer la plage du générateur de rapports</translation>
     </message>
+    <message id="IDS_CUTBEFORECURSOR">
+        <source>Cut all data before cursor (Shift + X)</source>
+        <translation>Couper toutes les données avant le curseur (Maj + X)</translation>
+    </message>
+    <message id="IDS_CUTAFTERCURSOR">
+        <source>Cut all data after cursor (Ctrl + X)</source>
+        <translation>Couper toutes les données après le curseur (Ctrl + X)</translation>
+    </message>
+    <message id="IDS_CUTBETWEEN">
+        <source>Cut data between two points (X)</source>
+        <translation>Couper les données entre deux points (X)</translation>
+    </message>
+    <message id="IDS_STARTCUTBETWEEN">
+        <source>Position cursor for start point and press 'c'</source>
+        <translation>Placez le curseur sur le point de départ et appuyez sur 'c'</translation>
+    </message>
+    <message id="IDS_ENDCUTBETWEEN">
+        <source>Start Point Set, Position mouse and press 'c' to set end point</source>
+        <translation>Point de départ fixé, placez la souris et appuyez sur 'c' pour fixer le point d'arrivée</translation>
+    </message>
+    <message id="IDS_MEASURERESULTS">
+        <source>Measure Results</source>
+        <translation>Résultats de mesure</translation>
+    </message>
+    <message id="IDS_SAVETOFILE">
+        <source>Save to file</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message id="IDS_CLOSEMEASURE">
+        <source>Close Measure Results</source>
+        <translation>Fermer les résultats de mesure</translation>
+    </message>
+    <message id="IDS_CHANNEL">
+        <source>Channel</source>
+        <translation>Voie</translation>
+    </message>
+    <message id="IDS_STARTVALUE">
+        <source>Start Value</source>
+        <translation>Valeur de début</translation>
+    </message>
+    <message id="IDS_ENDVALUE">
+        <source>End Value</source>
+        <translation>Valeur de fin</translation>
+    </message>
+    <message id="IDS_DIFF">
+        <source>Difference</source>
+        <translation>Différence</translation>
+    </message>
+    <message id="IDS_AVERAGE">
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message id="IDS_SECS">
+        <source>secs</source>
+        <translation>s</translation>
+    </message>
+    <message id="IDS_RUN2">
+        <source>Run 2</source>
+        <translation>Essai 2</translation>
+    </message>
+    <message id="IDS_RUN3">
+        <source>Run 3</source>
+        <translation>Essai 3</translation>
+    </message>
+    <message id="IDS_RUN4">
+        <source>Run 4</source>
+        <translation>Essai 4</translation>
+    </message>
+    <message id="IDS_CSVFILTER">
+        <source>CSV (comma delimited)</source>
+        <translation>CSV (séparateur virgule)</translation>
+    </message>
+    <message id="IDS_TXTFILTER">
+        <source>TXT (text document)</source>
+        <translation>TXT (document texte)</translation>
+    </message>
+    <message id="IDS_CUSTOMGRAPH">
+        <source>Custom Graph</source>
+        <translation>Graphique personnalisé</translation>
+    </message>
+    <message id="IDS_CLEARDATA">
+        <source>Clear Data</source>
+        <translation>Effacer les données</translation>
+    </message>
+    <message id="IDS_DGPS">
+        <source>DGPS</source>
+        <translation>DGPS</translation>
+    </message>
+    <message id="IDS_ELAPSEDTIME">
+        <source>Elapsed Time</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message id="IDS_ACCELERATION">
+        <source>Acceleration</source>
+        <translation>Accélération</translation>
+    </message>
+    <message id="IDS_IMUKFSTATUS">
+        <source>IMU Kalman Filter Status ()</source>
+        <translation>État du filtre de Kalman IMU ()</translation>
+    </message>
+    <message id="IDS_XAXIS">
+        <source>X - Axis</source>
+        <translation>Axe X</translation>
+    </message>
+    <message id="IDS_YAXIS">
+        <source>Y - Axis</source>
+        <translation>Axe Y</translation>
+    </message>
+    <message id="IDS_SMOOTHVALUE">
+        <source>Smooth Value (0 - 999)</source>
+        <translation>Valeur de lissage (0 - 999)</translation>
+    </message>
+    <message id="IDS_UPDATEGRAPH">
+        <source>Update Graph</source>
+        <translation>Mettre à jour le graphique</translation>
+    </message>
+    <message id="IDS_GRAPHTYPE">
+        <source>Graph Type</source>
+        <translation>Type de graphique</translation>
+    </message>
+    <message id="IDS_LINEGRAPH">
+        <source>Line Graph</source>
+        <translation>Graphique en lignes</translation>
+    </message>
+    <message id="IDS_POINTGRAPH">
+        <source>Point Graph</source>
+        <translation>Graphique en points</translation>
+    </message>
+    <message id="IDS_SETRANGE">
+        <source>Set Range</source>
+        <translation>Définir la plage</translation>
+    </message>
+    <message id="IDS_CLOSECUSTOMGRAPH">
+        <source>Close Custom Graph</source>
+        <translation>Fermer le graphique personnalisé</translation>
+    </message>
+    <message id="IDS_MAXX">
+        <source>X - Axis maximum</source>
+        <translation>Maximum de l'axe X</translation>
+    </message>
+    <message id="IDS_MINX">
+        <source>X - Axis minimum</source>
+        <translation>Minimum de l'axe X</translation>
+    </message>
+    <message id="IDS_MAXY">
+        <source>Y - Axis maximum</source>
+        <translation>Maximum de l'axe Y</translation>
+    </message>
+    <message id="IDS_MINY">
+        <source>Y - Axis minimum</source>
+        <translation>Minimum de l'axe Y</translation>
+    </message>
+    <message id="IDS_WARNINGDATACHANGED">
+        <source>Data has changed if you continue you will loose changes, proceed?</source>
+        <translation>Les données ont changé ; si vous continuez, les modifications seront perdues. Continuer ?</translation>
+    </message>
 </context>
 </TS>

@@ -2025,5 +2025,161 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Clear RepGen Run</source>
         <translation>Cancella l'intervallo del generatore di report</translation>
     </message>
+    <message id="IDS_CUTBEFORECURSOR">
+        <source>Cut all data before cursor (Shift + X)</source>
+        <translation>Taglia tutti i dati prima del cursore (Maiusc + X)</translation>
+    </message>
+    <message id="IDS_CUTAFTERCURSOR">
+        <source>Cut all data after cursor (Ctrl + X)</source>
+        <translation>Taglia tutti i dati dopo il cursore (Ctrl + X)</translation>
+    </message>
+    <message id="IDS_CUTBETWEEN">
+        <source>Cut data between two points (X)</source>
+        <translation>Taglia i dati tra due punti (X)</translation>
+    </message>
+    <message id="IDS_STARTCUTBETWEEN">
+        <source>Position cursor for start point and press 'c'</source>
+        <translation>Posizionare il cursore sul punto iniziale e premere 'c'</translation>
+    </message>
+    <message id="IDS_ENDCUTBETWEEN">
+        <source>Start Point Set, Position mouse and press 'c' to set end point</source>
+        <translation>Punto iniziale impostato, posizionare il mouse e premere 'c' per impostare il punto finale</translation>
+    </message>
+    <message id="IDS_MEASURERESULTS">
+        <source>Measure Results</source>
+        <translation>Risultati della misura</translation>
+    </message>
+    <message id="IDS_SAVETOFILE">
+        <source>Save to file</source>
+        <translation>Salva su file</translation>
+    </message>
+    <message id="IDS_CLOSEMEASURE">
+        <source>Close Measure Results</source>
+        <translation>Chiudi i risultati della misura</translation>
+    </message>
+    <message id="IDS_CHANNEL">
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message id="IDS_STARTVALUE">
+        <source>Start Value</source>
+        <translation>Valore iniziale</translation>
+    </message>
+    <message id="IDS_ENDVALUE">
+        <source>End Value</source>
+        <translation>Valore finale</translation>
+    </message>
+    <message id="IDS_DIFF">
+        <source>Difference</source>
+        <translation>Differenza</translation>
+    </message>
+    <message id="IDS_AVERAGE">
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message id="IDS_SECS">
+        <source>secs</source>
+        <translation>s</translation>
+    </message>
+    <message id="IDS_RUN2">
+        <source>Run 2</source>
+        <translation>Prova 2</translation>
+    </message>
+    <message id="IDS_RUN3">
+        <source>Run 3</source>
+        <translation>Prova 3</translation>
+    </message>
+    <message id="IDS_RUN4">
+        <source>Run 4</source>
+        <translation>Prova 4</translation>
+    </message>
+    <message id="IDS_CSVFILTER">
+        <source>CSV (comma delimited)</source>
+        <translation>CSV (delimitato da virgole)</translation>
+    </message>
+    <message id="IDS_TXTFILTER">
+        <source>TXT (text document)</source>
+        <translation>TXT (documento di testo)</translation>
+    </message>
+    <message id="IDS_CUSTOMGRAPH">
+        <source>Custom Graph</source>
+        <translation>Grafico personalizzato</translation>
+    </message>
+    <message id="IDS_CLEARDATA">
+        <source>Clear Data</source>
+        <translation>Cancella dati</translation>
+    </message>
+    <message id="IDS_DGPS">
+        <source>DGPS</source>
+        <translation>DGPS</translation>
+    </message>
+    <message id="IDS_ELAPSEDTIME">
+        <source>Elapsed Time</source>
+        <translation>Tempo trascorso</translation>
+    </message>
+    <message id="IDS_ACCELERATION">
+        <source>Acceleration</source>
+        <translation>Accelerazione</translation>
+    </message>
+    <message id="IDS_IMUKFSTATUS">
+        <source>IMU Kalman Filter Status ()</source>
+        <translation>Stato del filtro di Kalman IMU ()</translation>
+    </message>
+    <message id="IDS_XAXIS">
+        <source>X - Axis</source>
+        <translation>Asse X</translation>
+    </message>
+    <message id="IDS_YAXIS">
+        <source>Y - Axis</source>
+        <translation>Asse Y</translation>
+    </message>
+    <message id="IDS_SMOOTHVALUE">
+        <source>Smooth Value (0 - 999)</source>
+        <translation>Valore di livellamento (0 - 999)</translation>
+    </message>
+    <message id="IDS_UPDATEGRAPH">
+        <source>Update Graph</source>
+        <translation>Aggiorna grafico</translation>
+    </message>
+    <message id="IDS_GRAPHTYPE">
+        <source>Graph Type</source>
+        <translation>Tipo di grafico</translation>
+    </message>
+    <message id="IDS_LINEGRAPH">
+        <source>Line Graph</source>
+        <translation>Grafico a linee</translation>
+    </message>
+    <message id="IDS_POINTGRAPH">
+        <source>Point Graph</source>
+        <translation>Grafico a punti</translation>
+    </message>
+    <message id="IDS_SETRANGE">
+        <source>Set Range</source>
+        <translation>Imposta intervallo</translation>
+    </message>
+    <message id="IDS_CLOSECUSTOMGRAPH">
+        <source>Close Custom Graph</source>
+        <translation>Chiudi grafico personalizzato</translation>
+    </message>
+    <message id="IDS_MAXX">
+        <source>X - Axis maximum</source>
+        <translation>Massimo asse X</translation>
+    </message>
+    <message id="IDS_MINX">
+        <source>X - Axis minimum</source>
+        <translation>Minimo asse X</translation>
+    </message>
+    <message id="IDS_MAXY">
+        <source>Y - Axis maximum</source>
+        <translation>Massimo asse Y</translation>
+    </message>
+    <message id="IDS_MINY">
+        <source>Y - Axis minimum</source>
+        <translation>Minimo asse Y</translation>
+    </message>
+    <message id="IDS_WARNINGDATACHANGED">
+        <source>Data has changed if you continue you will loose changes, proceed?</source>
+        <translation>I dati sono cambiati; continuando le modifiche andranno perse. Procedere?</translation>
+    </message>
 </context>
 </TS>

@@ -75,13 +75,13 @@ TEST(CustomGraph, ExtraAxesTakeTheNextPositionAndWidenTheMargin)
 
 TEST(CustomGraph, Zoom)
 {
-    const TAxisRange in = CustomZoomIn({0.0, 100.0}, false, std::nullopt);
+    const TCustomAxisRange in = CustomZoomIn({0.0, 100.0}, false, std::nullopt);
     EXPECT_DOUBLE_EQ(in.Minimum, 1.0);
     EXPECT_DOUBLE_EQ(in.Maximum, 99.0);
-    const TAxisRange coarse = CustomZoomIn({0.0, 100.0}, true, 30.0);
+    const TCustomAxisRange coarse = CustomZoomIn({0.0, 100.0}, true, 30.0);
     EXPECT_DOUBLE_EQ(coarse.Minimum, 30.0 - 45.0);
     EXPECT_DOUBLE_EQ(coarse.Maximum, 30.0 + 45.0);
-    const TAxisRange out = CustomZoomOut({0.0, 100.0}, true);
+    const TCustomAxisRange out = CustomZoomOut({0.0, 100.0}, true);
     EXPECT_DOUBLE_EQ(out.Minimum, -5.0);
     EXPECT_DOUBLE_EQ(out.Maximum, 105.0);
 }

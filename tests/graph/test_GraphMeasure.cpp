@@ -62,6 +62,19 @@ TEST(GraphMeasure, FiguresOfASpan)
     EXPECT_EQ(r.StartY, 15.0); // the unknown chart value, taken from the run
 }
 
+// A missing speed at the first sample of the span used to seed the maximum and minimum and hide every
+// other speed behind "------".
+TEST(GraphMeasure, AMissingSpeedAtTheStartLeavesMaximumAndMinimumOfTheRest)
+{
+    MeasuredRun run;
+    run.speed[5] = MeasureUnknown;
+    TMeasureInput in = run.input(5, 10);
+    in.StartSpeed = MeasureUnknown;
+    const TMeasureResult r = MeasureRun(in);
+    EXPECT_EQ(r.Speed[3], 20.0);
+    EXPECT_EQ(r.Speed[4], 16.0);
+}
+
 TEST(GraphMeasure, MarkingTheLaterPointFirstGivesTheSameFigures)
 {
     const MeasuredRun run;
