@@ -513,3 +513,59 @@ TEST_F(LoggerLinkServiceTest, InternetItemIsEnabledOnlyWithTheLoggerOutsideEditi
     EXPECT_FALSE(never.shown);
     GlobalVariables->RealTimeMode = false;
 }
+
+TEST_F(LoggerLinkServiceTest, InternetDialogAsClientConnectsToTheServer)
+{
+    start(sim.devicePath());
+    TMainServices services = main->Services();
+    InstallInternetForm(*main, services);
+    main->SetServices(services);
+    clickSource();
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    ModalAnswer client([&server](TInternetForm& form) {
+        child<QRadioButton>(form, "Client_Radio")->click();
+        child<QLineEdit>(form, "Address_Edit")->setText(QStringLiteral(" 127.0.0.1 "));
+        child<QLineEdit>(form, "clientPort_Edit")->setText(QString::number(server.serverPort()));
+        child<QPushButton>(form, "BitBtn1")->click();
+    });
+    main->Item(QStringLiteral("Internet_Item"))->trigger();
+    ASSERT_TRUE(client.shown);
+    TInternetDetails& details = GlobalVariables->InternetDetails;
+    ASSERT_TRUE(waitFor([&] { return details.Connected && server.hasPendingConnections(); }));
+    EXPECT_EQ(details.Address, QStringLiteral("127.0.0.1"));
+    QString stored;
+    RegistryRoutines.StringValue(QStringLiteral("\\Options\\Internet"), QStringLiteral("Address"), stored,
+                                 RegistryRead, false);
+    EXPECT_EQ(stored, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(service->Telemetry().type(), TTelemetryLink::Client);
+}
+
+TEST_F(LoggerLinkServiceTest, InternetDialogWithAPortInUseSaysSoAndKeepsTheChoice)
+{
+    start(sim.devicePath());
+    TMainServices services = main->Services();
+    InstallInternetForm(*main, services);
+    main->SetServices(services);
+    clickSource();
+    QTcpServer occupant;
+    ASSERT_TRUE(occupant.listen(QHostAddress::Any, 0));
+    ModalAnswer server([&occupant](TInternetForm& form) {
+        child<QRadioButton>(form, "Server_Radio")->click();
+        child<QLineEdit>(form, "ServerPort_Edit")->setText(QString::number(occupant.serverPort()));
+        child<QPushButton>(form, "BitBtn1")->click();
+    });
+    QAction* item = main->Item(QStringLiteral("Internet_Item"));
+    item->trigger();
+    ASSERT_TRUE(server.shown);
+    EXPECT_EQ(boxes(), QStringList{Translations::tr("IDS_SERVERERROR")});
+    EXPECT_FALSE(GlobalVariables->InternetDetails.Connected);
+    EXPECT_EQ(GlobalVariables->InternetDetails.ConnectionType, TInternetDetails::None);
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_EQ(service->Telemetry().type(), TTelemetryLink::None);
+    // the user's choice is kept for the next start
+    EXPECT_EQ(RegistryRoutines.IntegerValue(QStringLiteral("\\Options\\Internet"), QStringLiteral("Type"), -1,
+                                            RegistryRead, false),
+              1);
+    EXPECT_TRUE(main->isEnabled());
+}
