@@ -304,7 +304,9 @@ QMenu* TMain::buildToolsMenu()
             m_services.DataExport->ImportKML();
     });
     menu->addAction(import);
-    menu->addAction(tool("Internet_Item", "IDS_INTERNETCONNECTION", TToolWindow::InternetConnection));
+    QAction* internet = tool("Internet_Item", "IDS_INTERNETCONNECTION", TToolWindow::InternetConnection);
+    internet->setCheckable(true); // checked while a server or client is chosen
+    menu->addAction(internet);
     menu->addAction(tool("ppKalman_Item", "IDS_KALMANFILTER", TToolWindow::KalmanFilter));
     menu->addAction(tool("MemStore_Item", "IDS_MEMORYSTORES", TToolWindow::MemoryStores));
     QAction* files = addItem(QStringLiteral("PCFileManager_Item"), "IDS_PCFILEMANAGER", menu);
@@ -361,6 +363,7 @@ void TMain::updateEnabledItems()
     };
     auto opener = [&s](TToolWindow window) { return s.ToolWindows.count(window) != 0; };
     const bool link = s.LoggerLink != nullptr;
+    const bool editionFour = GlobalVariables != nullptr && GlobalVariables->Constants.Edition == 4;
     enable("Source_Item", link);
     enable("Summary_Item", opener(TToolWindow::Summary));
     enable("About_Item", opener(TToolWindow::About));
@@ -390,7 +393,8 @@ void TMain::updateEnabledItems()
     enable("BodyChannel_Item", opener(TToolWindow::BodyAngleChannels));
     enable("AutoGenerateBodyAngleChannels", opener(TToolWindow::BodyAngleChannels));
     enable("DeviationSetup_Item", opener(TToolWindow::DeviationSetup));
-    enable("Internet_Item", opener(TToolWindow::InternetConnection));
+    // The telemetry link carries live samples: it only makes sense with the logger as source.
+    enable("Internet_Item", opener(TToolWindow::InternetConnection) && realTime() && !editionFour);
     enable("ppKalman_Item", opener(TToolWindow::KalmanFilter));
     enable("MemStore_Item", opener(TToolWindow::MemoryStores));
     enable("RadiusOfTurn_Item", opener(TToolWindow::RadiusOfTurn));

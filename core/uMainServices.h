@@ -47,6 +47,11 @@ public:
     virtual void SendColdStart() = 0;
     /// Closes the serial port (also ending a running receive) and lets pending events run.
     virtual void ClosePort() = 0;
+    /// Starts the telemetry link as the global state's InternetDetails say (server, client or none), ending
+    /// a running one; a socket that fails is told to the user and drops the link.
+    virtual void StartTelemetry() = 0;
+    /// Ends the telemetry link: both sockets closed, the connected flag cleared, the main caption restored.
+    virtual void StopTelemetry() = 0;
 
     /// PC logging and its disk-logging window are built into this program (their commands are disabled
     /// otherwise).

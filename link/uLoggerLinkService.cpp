@@ -163,7 +163,8 @@ void TLoggerLinkService::switchToRealTime()
     m_comms.ChannelNamesRead = telemetryMode != nullptr && telemetryMode->isChecked();
     m_comms.HeadingSum = 0;
     setItemEnabled("PCFileManager_Item", DiskLoggingAvailable());
-    setItemEnabled("Internet_Item", services.ToolWindows.count(TToolWindow::InternetConnection) != 0);
+    setItemEnabled("Internet_Item", services.ToolWindows.count(TToolWindow::InternetConnection) != 0 &&
+                                        m_globals.Constants.Edition != 4);
     setItemEnabled("rtColdStart_Item", true);
     for (const char* name : {"ppKalman_Item", "ExportData_Menu", "Import_Item", "BodyChannel_Item"})
         setItemEnabled(name, false);

@@ -71,10 +71,8 @@ public:
     /// be opened (the user was told).
     bool ChoosePort(const TPortEntry& entry);
 
-    /// Starts the telemetry link as the settings say (server, client or none), ending a running one.
-    void StartTelemetry();
-    /// Ends the telemetry link.
-    void StopTelemetry();
+    void StartTelemetry() override;
+    void StopTelemetry() override;
 
     [[nodiscard]] TCOMPort& Port() { return m_port; }
     [[nodiscard]] TComms& Comms() { return m_comms; }

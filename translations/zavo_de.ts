@@ -2180,6 +2180,49 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_WARNINGDATACHANGED">
         <source>Data has changed if you continue you will loose changes, proceed?</source>
         <translation>Die Daten wurden geändert; wenn Sie fortfahren, gehen die Änderungen verloren. Fortfahren?</translation>
+    <message id="IDS_CONNECTIONTYPE">
+        <source>Connection Type</source>
+        <translation>Verbindungsart</translation>
+    </message>
+    <message id="IDS_CONNECTION_NONE">
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message id="IDS_CONNECTION_SERVER">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="IDS_CONNECTION_CLIENT">
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message id="IDS_PORT">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="IDS_SERVERIPADDRESS">
+        <source>Server IP address</source>
+        <translation>IP-Adresse des Servers</translation>
+    </message>
+    <message id="IDS_SKIPCOUNT">
+        <source>Skip count</source>
+        <translation>Anzahl übersprungener Werte</translation>
+    </message>
+    <message id="IDS_ADVANCED">
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message id="IDS_PORTRANGEERROR">
+        <source>Please enter a port number from 1 to 65535</source>
+        <translation>Bitte eine Portnummer von 1 bis 65535 eingeben</translation>
+    </message>
+    <message id="IDS_ADDRESSERROR">
+        <source>Please enter the server's IP address</source>
+        <translation>Bitte die IP-Adresse des Servers eingeben</translation>
+    </message>
+    <message id="IDS_SKIPCOUNTERROR">
+        <source>Please enter a skip count from 0 to 100</source>
+        <translation>Bitte eine Anzahl übersprungener Werte von 0 bis 100 eingeben</translation>
     </message>
 </context>
 </TS>

@@ -2180,6 +2180,49 @@ any live data windows and all other applications</translation>
     <message id="IDS_WARNINGDATACHANGED">
         <source>Data has changed if you continue you will loose changes, proceed?</source>
         <translation>Data has changed if you continue you will loose changes, proceed?</translation>
+    <message id="IDS_CONNECTIONTYPE">
+        <source>Connection Type</source>
+        <translation>Connection Type</translation>
+    </message>
+    <message id="IDS_CONNECTION_NONE">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="IDS_CONNECTION_SERVER">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="IDS_CONNECTION_CLIENT">
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message id="IDS_PORT">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="IDS_SERVERIPADDRESS">
+        <source>Server IP address</source>
+        <translation>Server IP address</translation>
+    </message>
+    <message id="IDS_SKIPCOUNT">
+        <source>Skip count</source>
+        <translation>Skip count</translation>
+    </message>
+    <message id="IDS_ADVANCED">
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message id="IDS_PORTRANGEERROR">
+        <source>Please enter a port number from 1 to 65535</source>
+        <translation>Please enter a port number from 1 to 65535</translation>
+    </message>
+    <message id="IDS_ADDRESSERROR">
+        <source>Please enter the server's IP address</source>
+        <translation>Please enter the server's IP address</translation>
+    </message>
+    <message id="IDS_SKIPCOUNTERROR">
+        <source>Please enter a skip count from 0 to 100</source>
+        <translation>Please enter a skip count from 0 to 100</translation>
     </message>
 </context>
 </TS>

@@ -2180,6 +2180,49 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_WARNINGDATACHANGED">
         <source>Data has changed if you continue you will loose changes, proceed?</source>
         <translation>Les données ont changé ; si vous continuez, les modifications seront perdues. Continuer ?</translation>
+    <message id="IDS_CONNECTIONTYPE">
+        <source>Connection Type</source>
+        <translation>Type de connexion</translation>
+    </message>
+    <message id="IDS_CONNECTION_NONE">
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message id="IDS_CONNECTION_SERVER">
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message id="IDS_CONNECTION_CLIENT">
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message id="IDS_PORT">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="IDS_SERVERIPADDRESS">
+        <source>Server IP address</source>
+        <translation>Adresse IP du serveur</translation>
+    </message>
+    <message id="IDS_SKIPCOUNT">
+        <source>Skip count</source>
+        <translation>Nombre d'échantillons sautés</translation>
+    </message>
+    <message id="IDS_ADVANCED">
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message id="IDS_PORTRANGEERROR">
+        <source>Please enter a port number from 1 to 65535</source>
+        <translation>Veuillez saisir un numéro de port de 1 à 65535</translation>
+    </message>
+    <message id="IDS_ADDRESSERROR">
+        <source>Please enter the server's IP address</source>
+        <translation>Veuillez saisir l'adresse IP du serveur</translation>
+    </message>
+    <message id="IDS_SKIPCOUNTERROR">
+        <source>Please enter a skip count from 0 to 100</source>
+        <translation>Veuillez saisir un nombre d'échantillons sautés de 0 à 100</translation>
     </message>
 </context>
 </TS>

@@ -2180,6 +2180,49 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_WARNINGDATACHANGED">
         <source>Data has changed if you continue you will loose changes, proceed?</source>
         <translation>I dati sono cambiati; continuando le modifiche andranno perse. Procedere?</translation>
+    <message id="IDS_CONNECTIONTYPE">
+        <source>Connection Type</source>
+        <translation>Tipo di connessione</translation>
+    </message>
+    <message id="IDS_CONNECTION_NONE">
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message id="IDS_CONNECTION_SERVER">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="IDS_CONNECTION_CLIENT">
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message id="IDS_PORT">
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message id="IDS_SERVERIPADDRESS">
+        <source>Server IP address</source>
+        <translation>Indirizzo IP del server</translation>
+    </message>
+    <message id="IDS_SKIPCOUNT">
+        <source>Skip count</source>
+        <translation>Campioni saltati</translation>
+    </message>
+    <message id="IDS_ADVANCED">
+        <source>Advanced</source>
+        <translation>Avanzate</translation>
+    </message>
+    <message id="IDS_PORTRANGEERROR">
+        <source>Please enter a port number from 1 to 65535</source>
+        <translation>Inserire un numero di porta da 1 a 65535</translation>
+    </message>
+    <message id="IDS_ADDRESSERROR">
+        <source>Please enter the server's IP address</source>
+        <translation>Inserire l'indirizzo IP del server</translation>
+    </message>
+    <message id="IDS_SKIPCOUNTERROR">
+        <source>Please enter a skip count from 0 to 100</source>
+        <translation>Inserire un numero di campioni saltati da 0 a 100</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 // made, wires the subsystems' services into the main window and runs the event loop.
 #include "core/uCheckPrevInst.h"
 #include "core/uGlobal_Variables.h"
+#include "core/uInternet.h"
 #include "core/uMathsFunctions.h"
 #include "core/uMain.h"
 #include "core/uRegistryRoutines.h"
@@ -88,6 +89,7 @@ struct TSubsystems {
         services.LoggerLink = LoggerLink.get();
         services.Graph = GraphWithPostItems.get();
         InstallPostProcessing(main, *PostProcessing, *FileRoutines, *DataExport, services);
+        InstallInternetForm(main, services);
         return services;
     }
 

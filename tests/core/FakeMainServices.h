@@ -35,6 +35,8 @@ public:
     void ShowTerminal() override { m_log.add(QStringLiteral("ShowTerminal")); }
     void SendColdStart() override { m_log.add(QStringLiteral("SendColdStart")); }
     void ClosePort() override { m_log.add(QStringLiteral("ClosePort")); }
+    void StartTelemetry() override { m_log.add(QStringLiteral("StartTelemetry")); }
+    void StopTelemetry() override { m_log.add(QStringLiteral("StopTelemetry")); }
     bool DiskLoggingExists() const override { return diskLoggingExists; }
     void ShowDiskLogging() override { m_log.add(QStringLiteral("ShowDiskLogging")); }
     bool DiskLoggingKey(int qtKey) override

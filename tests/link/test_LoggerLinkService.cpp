@@ -7,6 +7,7 @@
 #include "support/SimulatedLogger.h"
 
 #include "core/uGlobal_Variables.h"
+#include "core/uInternet.h"
 #include "core/uMain.h"
 #include "core/uMathsFunctions.h"
 #include "core/uProgress.h"
@@ -17,10 +18,14 @@
 #include "platform/Translations.h"
 #include "platform/Waiting.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -366,4 +371,201 @@ TEST_F(LoggerLinkServiceTest, TelemetryClientReceivesAndAFailedConnectionSaysSo)
     EXPECT_EQ(boxes().last(), Translations::tr("IDS_CLIENTERROR"));
     EXPECT_EQ(details.ConnectionType, TInternetDetails::None);
     EXPECT_EQ(service->Telemetry().type(), TTelemetryLink::None);
+}
+
+namespace
+{
+// Runs answer on the modal dialog once the event loop of its exec() runs; records whether one came up.
+struct ModalAnswer {
+    bool shown = false;
+    QObject context; // an answer that never ran dies with it
+    explicit ModalAnswer(std::function<void(TInternetForm&)> answer)
+    {
+        QTimer::singleShot(0, &context, [this, answer] {
+            auto* form = qobject_cast<TInternetForm*>(QApplication::activeModalWidget());
+            if (form == nullptr)
+                return;
+            shown = true;
+            answer(*form);
+        });
+    }
+};
+
+template <typename T> T* child(QWidget& form, const char* name)
+{
+    T* widget = form.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    return probe.serverPort();
+}
+
+void showToolsMenu(TMain& main)
+{
+    // the menu refreshes its items when it opens
+    auto* menu = qobject_cast<QMenu*>(main.Item(QStringLiteral("Internet_Item"))->parent());
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+}
+} // namespace
+
+TEST_F(LoggerLinkServiceTest, InternetItemOpensTheDialogAndOkWithAServerListens)
+{
+    start(sim.devicePath());
+    TMainServices services = main->Services();
+    InstallInternetForm(*main, services);
+    main->SetServices(services);
+    const QString caption = main->windowTitle();
+    QAction* item = main->Item(QStringLiteral("Internet_Item"));
+    clickSource();
+    ASSERT_TRUE(item->isEnabled());
+
+    const quint16 port = freePort();
+    ModalAnswer server([port](TInternetForm& form) {
+        child<QRadioButton>(form, "Server_Radio")->click();
+        child<QLineEdit>(form, "ServerPort_Edit")->setText(QString::number(port));
+        child<QPushButton>(form, "BitBtn1")->click();
+    });
+    item->trigger();
+    ASSERT_TRUE(server.shown);
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_EQ(service->Telemetry().ServerPort(), port);
+    EXPECT_EQ(RegistryRoutines.IntegerValue(QStringLiteral("\\Options\\Internet"), QStringLiteral("Type"), -1,
+                                            RegistryRead, false),
+              1);
+    EXPECT_EQ(RegistryRoutines.IntegerValue(QStringLiteral("\\Options\\Internet"), QStringLiteral("Port"), -1,
+                                            RegistryRead, false),
+              port);
+
+    QTcpSocket client;
+    client.connectToHost(QStringLiteral("127.0.0.1"), port);
+    TInternetDetails& details = GlobalVariables->InternetDetails;
+    ASSERT_TRUE(waitFor([&] { return details.Connected; }));
+    EXPECT_EQ(main->windowTitle(), caption + QLatin1Char(' ') + Translations::tr("IDS_CONNECTED"));
+
+    // opening the dialog again ends the running link before anything is chosen
+    ModalAnswer none([&](TInternetForm& form) {
+        EXPECT_FALSE(details.Connected);
+        EXPECT_EQ(main->windowTitle(), caption);
+        EXPECT_EQ(service->Telemetry().type(), TTelemetryLink::None);
+        child<QRadioButton>(form, "None_Radio")->click();
+        child<QPushButton>(form, "BitBtn1")->click();
+    });
+    item->trigger();
+    ASSERT_TRUE(none.shown);
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_EQ(details.ConnectionType, TInternetDetails::None);
+    EXPECT_EQ(service->Telemetry().type(), TTelemetryLink::None);
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(LoggerLinkServiceTest, InternetDialogRefusesABadPortAndStartsNothing)
+{
+    start(sim.devicePath());
+    TMainServices services = main->Services();
+    InstallInternetForm(*main, services);
+    main->SetServices(services);
+    clickSource();
+    ModalAnswer bad([this](TInternetForm& form) {
+        child<QRadioButton>(form, "Server_Radio")->click();
+        child<QLineEdit>(form, "ServerPort_Edit")->setText(QStringLiteral("port"));
+        child<QPushButton>(form, "BitBtn1")->click();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(boxes(), QStringList{Translations::tr("IDS_PORTRANGEERROR")});
+        child<QRadioButton>(form, "None_Radio")->click();
+        child<QPushButton>(form, "BitBtn1")->click();
+    });
+    main->Item(QStringLiteral("Internet_Item"))->trigger();
+    ASSERT_TRUE(bad.shown);
+    EXPECT_EQ(service->Telemetry().type(), TTelemetryLink::None);
+}
+
+TEST_F(LoggerLinkServiceTest, InternetItemIsEnabledOnlyWithTheLoggerOutsideEditionFour)
+{
+    start(sim.devicePath());
+    TMainServices services = main->Services();
+    InstallInternetForm(*main, services);
+    main->SetServices(services);
+    QAction* item = main->Item(QStringLiteral("Internet_Item"));
+    showToolsMenu(*main);
+    EXPECT_FALSE(item->isEnabled());
+    clickSource();
+    EXPECT_TRUE(item->isEnabled());
+    showToolsMenu(*main);
+    EXPECT_TRUE(item->isEnabled());
+    clickSource();
+    EXPECT_FALSE(item->isEnabled());
+    showToolsMenu(*main);
+    EXPECT_FALSE(item->isEnabled());
+
+    // edition 4 never offers it, not even with the live source on
+    GlobalVariables->Constants.Edition = 4;
+    GlobalVariables->RealTimeMode = true;
+    showToolsMenu(*main);
+    EXPECT_FALSE(item->isEnabled());
+    ModalAnswer never([](TInternetForm& form) { child<QPushButton>(form, "BitBtn1")->click(); });
+    OpenInternetForm(*main);
+    EXPECT_FALSE(never.shown);
+    GlobalVariables->RealTimeMode = false;
+}
+
+TEST_F(LoggerLinkServiceTest, InternetDialogAsClientConnectsToTheServer)
+{
+    start(sim.devicePath());
+    TMainServices services = main->Services();
+    InstallInternetForm(*main, services);
+    main->SetServices(services);
+    clickSource();
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    ModalAnswer client([&server](TInternetForm& form) {
+        child<QRadioButton>(form, "Client_Radio")->click();
+        child<QLineEdit>(form, "Address_Edit")->setText(QStringLiteral(" 127.0.0.1 "));
+        child<QLineEdit>(form, "clientPort_Edit")->setText(QString::number(server.serverPort()));
+        child<QPushButton>(form, "BitBtn1")->click();
+    });
+    main->Item(QStringLiteral("Internet_Item"))->trigger();
+    ASSERT_TRUE(client.shown);
+    TInternetDetails& details = GlobalVariables->InternetDetails;
+    ASSERT_TRUE(waitFor([&] { return details.Connected && server.hasPendingConnections(); }));
+    EXPECT_EQ(details.Address, QStringLiteral("127.0.0.1"));
+    QString stored;
+    RegistryRoutines.StringValue(QStringLiteral("\\Options\\Internet"), QStringLiteral("Address"), stored,
+                                 RegistryRead, false);
+    EXPECT_EQ(stored, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(service->Telemetry().type(), TTelemetryLink::Client);
+}
+
+TEST_F(LoggerLinkServiceTest, InternetDialogWithAPortInUseSaysSoAndKeepsTheChoice)
+{
+    start(sim.devicePath());
+    TMainServices services = main->Services();
+    InstallInternetForm(*main, services);
+    main->SetServices(services);
+    clickSource();
+    QTcpServer occupant;
+    ASSERT_TRUE(occupant.listen(QHostAddress::Any, 0));
+    ModalAnswer server([&occupant](TInternetForm& form) {
+        child<QRadioButton>(form, "Server_Radio")->click();
+        child<QLineEdit>(form, "ServerPort_Edit")->setText(QString::number(occupant.serverPort()));
+        child<QPushButton>(form, "BitBtn1")->click();
+    });
+    QAction* item = main->Item(QStringLiteral("Internet_Item"));
+    item->trigger();
+    ASSERT_TRUE(server.shown);
+    EXPECT_EQ(boxes(), QStringList{Translations::tr("IDS_SERVERERROR")});
+    EXPECT_FALSE(GlobalVariables->InternetDetails.Connected);
+    EXPECT_EQ(GlobalVariables->InternetDetails.ConnectionType, TInternetDetails::None);
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_EQ(service->Telemetry().type(), TTelemetryLink::None);
+    // the user's choice is kept for the next start
+    EXPECT_EQ(RegistryRoutines.IntegerValue(QStringLiteral("\\Options\\Internet"), QStringLiteral("Type"), -1,
+                                            RegistryRead, false),
+              1);
+    EXPECT_TRUE(main->isEnabled());
 }
