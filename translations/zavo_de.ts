@@ -2180,6 +2180,7 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_WARNINGDATACHANGED">
         <source>Data has changed if you continue you will loose changes, proceed?</source>
         <translation>Die Daten wurden geändert; wenn Sie fortfahren, gehen die Änderungen verloren. Fortfahren?</translation>
+    </message>
     <message id="IDS_CONNECTIONTYPE">
         <source>Connection Type</source>
         <translation>Verbindungsart</translation>

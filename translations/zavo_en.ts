@@ -2180,6 +2180,7 @@ any live data windows and all other applications</translation>
     <message id="IDS_WARNINGDATACHANGED">
         <source>Data has changed if you continue you will loose changes, proceed?</source>
         <translation>Data has changed if you continue you will loose changes, proceed?</translation>
+    </message>
     <message id="IDS_CONNECTIONTYPE">
         <source>Connection Type</source>
         <translation>Connection Type</translation>

@@ -2180,6 +2180,7 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_WARNINGDATACHANGED">
         <source>Data has changed if you continue you will loose changes, proceed?</source>
         <translation>Les données ont changé ; si vous continuez, les modifications seront perdues. Continuer ?</translation>
+    </message>
     <message id="IDS_CONNECTIONTYPE">
         <source>Connection Type</source>
         <translation>Type de connexion</translation>

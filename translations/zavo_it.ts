@@ -2180,6 +2180,7 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_WARNINGDATACHANGED">
         <source>Data has changed if you continue you will loose changes, proceed?</source>
         <translation>I dati sono cambiati; continuando le modifiche andranno perse. Procedere?</translation>
+    </message>
     <message id="IDS_CONNECTIONTYPE">
         <source>Connection Type</source>
         <translation>Tipo di connessione</translation>
