@@ -377,9 +377,9 @@ void TMain::updateEnabledItems()
     const bool lapTiming = s.LiveDisplays != nullptr && s.LiveDisplays->LapTimingOpen();
     enable("LoadCircuit_Item", s.DataFiles != nullptr || lapTiming);
     for (const char* name : {"Save_Item", "SaveMain_Item", "SaveCompare1_Item", "SaveCompare2_Item",
-                             "SaveCompare3_Item", "KML_Export_Item", "ppExportAutoRoute_Item", "TrackVisionExport",
-                             "Import_Item"})
+                             "SaveCompare3_Item", "KML_Export_Item", "ppExportAutoRoute_Item", "TrackVisionExport"})
         enable(name, s.DataExport != nullptr);
+    enable("Import_Item", s.DataExport != nullptr && !realTime());
     enable("NewWindow_Item", s.LiveDisplays != nullptr);
     enable("RealTimePlot", s.LiveDisplays != nullptr);
     enable("LapTiming_Item", s.LiveDisplays != nullptr);
@@ -387,15 +387,16 @@ void TMain::updateEnabledItems()
     enable("ppRepGen_Item", s.ReportGenerator != nullptr);
     enable("ZAVOSetup_Item", link && s.LoggerSetup != nullptr);
     enable("Terminal_Item", link && s.LoggerLink->TerminalAvailable());
-    enable("rtColdStart_Item", link);
-    enable("PCFileManager_Item", link && s.LoggerLink->DiskLoggingAvailable());
+    // The cold start and disk logging talk to the logger; they only make sense with it as the source.
+    enable("rtColdStart_Item", link && realTime());
+    enable("PCFileManager_Item", link && realTime() && s.LoggerLink->DiskLoggingAvailable());
     enable("ArrangeWindows_Item", opener(TToolWindow::ArrangeWindows));
-    enable("BodyChannel_Item", opener(TToolWindow::BodyAngleChannels));
+    enable("BodyChannel_Item", opener(TToolWindow::BodyAngleChannels) && !realTime());
     enable("AutoGenerateBodyAngleChannels", opener(TToolWindow::BodyAngleChannels));
     enable("DeviationSetup_Item", opener(TToolWindow::DeviationSetup));
     // The telemetry link carries live samples: it only makes sense with the logger as source.
     enable("Internet_Item", opener(TToolWindow::InternetConnection) && realTime() && !editionFour);
-    enable("ppKalman_Item", opener(TToolWindow::KalmanFilter));
+    enable("ppKalman_Item", opener(TToolWindow::KalmanFilter) && !realTime());
     enable("MemStore_Item", opener(TToolWindow::MemoryStores));
     enable("RadiusOfTurn_Item", opener(TToolWindow::RadiusOfTurn));
     for (const char* name : {"LoadSplit_Item", "SaveSplit_Item", "Clear_Splits"})

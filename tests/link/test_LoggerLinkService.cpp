@@ -569,3 +569,22 @@ TEST_F(LoggerLinkServiceTest, InternetDialogWithAPortInUseSaysSoAndKeepsTheChoic
               1);
     EXPECT_TRUE(main->isEnabled());
 }
+
+// Opening a menu refreshes its items; that must not undo what the source switch decided.
+TEST_F(LoggerLinkServiceTest, OpeningAMenuKeepsTheSourceRulesOfTheItems)
+{
+    start(sim.devicePath());
+    QAction* tools = main->Item(QStringLiteral("Tools_Item"));
+    ASSERT_NE(tools, nullptr);
+    ASSERT_NE(tools->menu(), nullptr);
+    emit tools->menu()->aboutToShow();
+    EXPECT_FALSE(main->Item(QStringLiteral("rtColdStart_Item"))->isEnabled());
+    clickSource();
+    ASSERT_TRUE(GlobalVariables->RealTimeMode);
+    emit tools->menu()->aboutToShow();
+    EXPECT_TRUE(main->Item(QStringLiteral("rtColdStart_Item"))->isEnabled());
+    clickSource();
+    ASSERT_FALSE(GlobalVariables->RealTimeMode);
+    emit tools->menu()->aboutToShow();
+    EXPECT_FALSE(main->Item(QStringLiteral("rtColdStart_Item"))->isEnabled());
+}
