@@ -185,6 +185,7 @@ QMenu* TCustomGraph::axisMenu(int axis, QMenu* parent, const QString& title)
 void TCustomGraph::buildMenus()
 {
     auto* bar = new QMenuBar(this);
+    m_bar = bar;
     layout()->setMenuBar(bar);
     auto* xMenu = new QMenu(bar);
     axisMenu(0, xMenu, Translations::tr("IDS_XAXIS"));
@@ -467,6 +468,12 @@ void TGraphMenu::ShowCustomGraph()
     auto* window = new TCustomGraph(m_globals, m_chart.get());
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->ChoosePrinter = m_hooks.ChoosePrinter;
+    LinkWindowMenu(*window, window->MenuActions());
     showWindow(window);
     window->UpdateGraph();
+}
+
+QList<QAction*> TCustomGraph::MenuActions() const
+{
+    return m_bar ? m_bar->actions() : QList<QAction*>();
 }

@@ -19,6 +19,7 @@ class QCustomPlot;
 class QLineEdit;
 class QMenu;
 class QPrinter;
+class QMenuBar;
 class TCustomRange;
 class TGraphMenu;
 
@@ -72,11 +73,15 @@ public:
     void ZoomOut(bool coarse);
     void MoveCursor(TCursorKey key, bool coarse);
 
+    /// The window's menu, which the graph links into the main toolbar while the window lives.
+    QList<QAction*> MenuActions() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    QMenuBar* m_bar = nullptr;
     void buildMenus();
     QMenu* axisMenu(int axis, QMenu* parent, const QString& title);
     void fillChannelMenus();

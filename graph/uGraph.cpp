@@ -59,6 +59,7 @@ TGraphMenu::TGraphMenu(TGlobalVariables& globals, TGraphHooks hooks)
 
 TGraphMenu::~TGraphMenu()
 {
+    m_closing = true;
     // The navigator and the active tool window must not point at windows that are going.
     void* active = m_globals.ActiveToolWindow;
     if (active && (active == m_chart.get() || active == m_grid.get() || active == m_map.get()))
@@ -667,6 +668,17 @@ bool TGraphMenu::ActivateNavigator()
     if (m_hooks.LinkNavigator) m_hooks.LinkNavigator(m_popup->actions());
     if (m_chart && m_chart->isVisible()) m_chart->setFocus();
     return true;
+}
+
+void TGraphMenu::LinkWindowMenu(QWidget& window, const QList<QAction*>& actions)
+{
+    if (!m_hooks.LinkNavigator) return;
+    m_hooks.LinkNavigator(actions);
+    connect(&window, &QObject::destroyed, this, [this] {
+        // A graph that is closing has taken its menu out of the toolbar already.
+        if (m_closing) return;
+        if (m_hooks.LinkNavigator && m_popup) m_hooks.LinkNavigator(m_popup->actions());
+    });
 }
 
 void TGraphMenu::retranslate()

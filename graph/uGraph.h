@@ -216,6 +216,8 @@ public:
     /// When a graph window (or none) is the active tool window, links the graph's commands into the
     /// navigator, focuses the chart and returns true.
     bool ActivateNavigator();
+    /// Puts \a window's menu into the main toolbar while it lives; the graph's own goes back when it is freed.
+    void LinkWindowMenu(QWidget& window, const QList<QAction*>& actions);
     /// Asks the owner to close the module (Close Graph, Ctrl+F4).
     void Close();
     /// Stores the graph's layout (graph module data, channel table) and the window positions; the owner calls
@@ -252,6 +254,7 @@ private:
     TGraphHooks m_hooks;
     TGraphModel m_model;
     std::unique_ptr<QMenu> m_popup;
+    bool m_closing = false;
     QActionGroup* m_typeGroup = nullptr;
     std::unique_ptr<TGraphChart> m_chart;
     std::unique_ptr<TGraphGrid> m_grid;

@@ -95,6 +95,7 @@ TGraphMeasure::TGraphMeasure(TGraphMenu& menu, QWidget* parent) : QWidget(parent
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QMenuBar(this);
+    m_bar = bar;
     auto add = [this, bar](const char* name, const char* key, auto slot) {
         QAction* item = bar->addAction(Translations::tr(key));
         item->setObjectName(QString::fromLatin1(name));
@@ -288,6 +289,12 @@ void TGraphMenu::ShowMeasureResults()
     if (window == nullptr) {
         window = new TGraphMeasure(*this, m_chart.get());
         window->ChoosePrinter = m_hooks.ChoosePrinter;
+        LinkWindowMenu(*window, window->MenuActions());
     }
     showWindow(window);
+}
+
+QList<QAction*> TGraphMeasure::MenuActions() const
+{
+    return m_bar ? m_bar->actions() : QList<QAction*>();
 }

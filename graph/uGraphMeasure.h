@@ -10,6 +10,7 @@
 class QPrinter;
 class QTabWidget;
 class QTableWidget;
+class QMenuBar;
 class TGraphMenu;
 
 class TGraphMeasure : public QWidget
@@ -39,11 +40,15 @@ public:
     /// Prints the main run's grid with single borders, centred on the page.
     void PrintOn(QPrinter& printer) const;
 
+    /// The window's menu, which the graph links into the main toolbar while the window lives.
+    QList<QAction*> MenuActions() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QMenuBar* m_bar = nullptr;
     void build();
     void buildRun(int run);
     QString cell(int row, int column) const;

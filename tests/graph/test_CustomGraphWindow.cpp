@@ -203,3 +203,23 @@ TEST_F(CustomGraphWindow, ClosingFreesTheWindowAndTheNextOpeningStartsAgain)
 }
 
 } // namespace
+
+TEST_F(CustomGraphWindow, ItsMenuStandsInTheMainToolbarWhileItIsOpen)
+{
+    QList<QAction*> linked;
+    TGraphHooks hooks;
+    hooks.LinkNavigator = [&linked](const QList<QAction*>& actions) { linked = actions; };
+    menu.reset();
+    menu = std::make_unique<TGraphMenu>(env.globals, std::move(hooks));
+    menu->ShowGraph();
+    menu->Item(QStringLiteral("CustomGraph_Item"))->trigger();
+    graph = menu->Chart()->findChild<TCustomGraph*>();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_FALSE(graph->MenuActions().isEmpty());
+    EXPECT_EQ(linked, graph->MenuActions());
+    graph->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(linked, menu->PopupMenu()->actions());
+    menu.reset(); // while the hook's list still lives
+    EXPECT_TRUE(linked.isEmpty());
+}

@@ -149,3 +149,25 @@ TEST_F(GraphMeasureWindow, EveryLoadedRunGetsAPage)
 }
 
 } // namespace
+
+TEST_F(GraphMeasureWindow, ItsMenuStandsInTheMainToolbarWhileItIsOpen)
+{
+    QList<QAction*> linked;
+    TGraphHooks hooks;
+    hooks.LinkNavigator = [&linked](const QList<QAction*>& actions) { linked = actions; };
+    menu.reset();
+    menu = std::make_unique<TGraphMenu>(env.globals, std::move(hooks));
+    menu->ShowGraph();
+    menu->Chart()->resize(1000, 400);
+    QCoreApplication::processEvents();
+
+    TGraphMeasure* window = measure(100, 200);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->MenuActions().isEmpty());
+    EXPECT_EQ(linked, window->MenuActions());
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(linked, menu->PopupMenu()->actions());
+    menu.reset(); // while the hook's list still lives
+    EXPECT_TRUE(linked.isEmpty());
+}
