@@ -103,6 +103,28 @@ public:
     std::array<std::vector<T>, RunSlotCount> Data;
 };
 
+/// Calls \a f with \a channel as its element type (a double, float or byte channel). False when the channel is
+/// none of them; otherwise what \a f returns, or true when it returns nothing.
+template <typename F>
+bool VisitChannel(TChannelBase* channel, F&& f)
+{
+    const auto call = [&f](auto& typed) {
+        if constexpr (std::is_void_v<decltype(f(typed))>) {
+            f(typed);
+            return true;
+        } else {
+            return bool(f(typed));
+        }
+    };
+    if (auto* d = dynamic_cast<TChannelData<double>*>(channel))
+        return call(*d);
+    if (auto* s = dynamic_cast<TChannelData<float>*>(channel))
+        return call(*s);
+    if (auto* b = dynamic_cast<TChannelData<std::uint8_t>*>(channel))
+        return call(*b);
+    return false;
+}
+
 using TStandardChannelInfo_Double = TChannelData<double>;
 using TStandardChannelInfo_Single = TChannelData<float>;
 using TStandardChannelInfo_Byte = TChannelData<std::uint8_t>;

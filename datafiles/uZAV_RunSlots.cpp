@@ -12,18 +12,6 @@
 
 namespace {
 
-template <typename F>
-bool visitTyped(TChannelBase* channel, F&& f)
-{
-    if (auto* d = dynamic_cast<TChannelData<double>*>(channel))
-        return f(*d);
-    if (auto* s = dynamic_cast<TChannelData<float>*>(channel))
-        return f(*s);
-    if (auto* b = dynamic_cast<TChannelData<std::uint8_t>*>(channel))
-        return f(*b);
-    return false;
-}
-
 bool has(int column) { return column >= 0; }
 
 // A run of an hour holds arrays of megabytes; touching them page by page costs more than reading the file,
@@ -172,7 +160,7 @@ bool setLength(TChannelBase* channel, int slot, qint64 length)
         return false;
     if (length == 0)
         return channel->SetLength(slot, 0);
-    return visitTyped(channel, [slot, length](auto& c) { return sizeArray(c.Data[size_t(slot)], length); });
+    return VisitChannel(channel, [slot, length](auto& c) { return sizeArray(c.Data[size_t(slot)], length); });
 }
 
 } // namespace
@@ -247,7 +235,7 @@ bool CopySlotArrays(TChannelSet from, int fromSlot, TChannelSet to, int toSlot)
     const std::vector<TChannelBase*> source = from.All();
     const std::vector<TChannelBase*> target = to.All();
     for (size_t i = 0; i < source.size() && i < target.size(); ++i) {
-        const bool copied = visitTyped(source[i], [&](auto& src) {
+        const bool copied = VisitChannel(source[i], [&](auto& src) {
             using Channel = std::remove_reference_t<decltype(src)>;
             auto* dst = dynamic_cast<Channel*>(target[i]);
             if (!dst || !IsRunSlot(fromSlot) || !IsRunSlot(toSlot))
@@ -265,7 +253,7 @@ void SwapSlotArrays(TChannelSet first, int a, TChannelSet second, int b)
     const std::vector<TChannelBase*> left = first.All();
     const std::vector<TChannelBase*> right = second.All();
     for (size_t i = 0; i < left.size() && i < right.size(); ++i)
-        (void)visitTyped(left[i], [&](auto& channel) {
+        (void)VisitChannel(left[i], [&](auto& channel) {
             using Channel = std::remove_reference_t<decltype(channel)>;
             auto* other = dynamic_cast<Channel*>(right[i]);
             if (other && IsRunSlot(a) && IsRunSlot(b))
@@ -279,7 +267,7 @@ void EmptySlotArrays(TChannelSet set, int slot)
     if (!IsRunSlot(slot))
         return;
     for (TChannelBase* channel : set.All())
-        (void)visitTyped(channel, [slot](auto& c) {
+        (void)VisitChannel(channel, [slot](auto& c) {
             // Swapping with an empty vector gives the memory back, which clear() would not.
             std::remove_reference_t<decltype(c.Data[0])>().swap(c.Data[size_t(slot)]);
             return true;

@@ -32,9 +32,6 @@
 namespace
 {
 
-// Each menu item remembers its text key, so a change of language can give it the new text.
-constexpr char TextKeyProperty[] = "textKey";
-
 bool slotHasRun(const TGlobalVariables& globals, int slot)
 {
     return globals.FileData.GetSampleCount(slot) > 0;
@@ -83,14 +80,7 @@ QAction* TGraphMenu::Item(const QString& name) const
 void TGraphMenu::buildMenus()
 {
     m_popup = std::make_unique<QMenu>();
-    auto add = [this](const char* name, const char* key, auto slot) {
-        auto* item = new QAction(Translations::tr(key), m_popup.get());
-        item->setObjectName(QString::fromLatin1(name));
-        item->setProperty(TextKeyProperty, QByteArray(key));
-        connect(item, &QAction::triggered, this, slot);
-        m_popup->addAction(item);
-        return item;
-    };
+    auto add = [this](const char* name, const char* key, auto slot) { return addPopupItem(name, key, slot); };
     add("ChartWindow", "IDS_CHARTWINDOW", [this] { showWindow(m_chart.get()); });
     add("GridWindow", "IDS_GRIDWINDOW", [this] { showWindow(m_grid.get()); });
     add("CircuitWindow", "IDS_CIRCUITWINDOW", [this] { showWindow(m_map.get()); });

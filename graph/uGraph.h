@@ -10,7 +10,11 @@
 
 #include "core/uGlobal_Variables.h"
 
+#include "platform/Translations.h"
+
+#include <QAction>
 #include <QEvent>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 
@@ -238,6 +242,19 @@ private:
     QAction* buildGateWidthItem();
     int execDialog(QDialog& dialog);
     void addEditDataItems();
+    /// The property holding the text key of a pop-up item, so that a language change can retranslate it.
+    static constexpr char TextKeyProperty[] = "textKey";
+    /// A pop-up item whose text follows the language (its key is kept on it) and which runs \a slot.
+    template <typename Slot>
+    QAction* addPopupItem(const char* name, const char* key, Slot slot)
+    {
+        auto* item = new QAction(Translations::tr(key), m_popup.get());
+        item->setObjectName(QString::fromLatin1(name));
+        item->setProperty(TextKeyProperty, QByteArray(key));
+        connect(item, &QAction::triggered, this, slot);
+        m_popup->addAction(item);
+        return item;
+    }
     void rebuildAfterCut(const std::array<bool, 5>& runsCut); // by run slot
     void updateItems();
     void placeWindows();

@@ -12,24 +12,9 @@
 #include <QAction>
 #include <QMenu>
 
-namespace
-{
-
-// The property the language change reads each item's text key from.
-constexpr char TextKeyProperty[] = "textKey";
-
-} // namespace
-
 void TGraphMenu::addEditDataItems()
 {
-    auto add = [this](const char* name, const char* key, auto slot) {
-        auto* item = new QAction(Translations::tr(key), m_popup.get());
-        item->setObjectName(QString::fromLatin1(name));
-        item->setProperty(TextKeyProperty, QByteArray(key));
-        connect(item, &QAction::triggered, this, slot);
-        m_popup->addAction(item);
-        return item;
-    };
+    auto add = [this](const char* name, const char* key, auto slot) { return addPopupItem(name, key, slot); };
     m_popup->addSeparator();
     add("CutBeforeCursor_Item", "IDS_CUTBEFORECURSOR", [this] { CutBefore(); });
     add("CutAfterCursor_Item", "IDS_CUTAFTERCURSOR", [this] { CutAfter(); });

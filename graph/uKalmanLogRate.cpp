@@ -13,22 +13,12 @@ namespace
 
 constexpr double InterpolatedPeriod = 0.01;
 
-template <typename F> void visitTyped(TChannelBase* channel, F&& f)
-{
-    if (auto* d = dynamic_cast<TChannelData<double>*>(channel))
-        f(d->Data);
-    else if (auto* s = dynamic_cast<TChannelData<float>*>(channel))
-        f(s->Data);
-    else if (auto* b = dynamic_cast<TChannelData<std::uint8_t>*>(channel))
-        f(b->Data);
-}
-
 // Rebuilds every channel holding data so that new sample k holds old sample source[k].
 void remap(TRunView& run, const std::vector<int>& source)
 {
     for (TChannelBase* channel : run.Channels.All())
-        visitTyped(channel, [&](auto& data) {
-            auto& array = data[size_t(run.Slot)];
+        VisitChannel(channel, [&](auto& typed) {
+            auto& array = typed.Data[size_t(run.Slot)];
             if (array.empty()) return;
             std::remove_reference_t<decltype(array)> fresh(source.size() + size_t(RunSpareSamples));
             for (size_t k = 0; k < source.size(); ++k)

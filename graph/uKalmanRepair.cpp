@@ -171,12 +171,8 @@ void commitEdits(TRunView& run, ScanChannels& c)
             if (!channel->SetLength(run.Slot, qint64(values.size()))) throw std::bad_alloc();
             for (size_t i = 0; i < values.size(); ++i)
                 channel->SetValueFromDouble(run.Slot, qint64(i), values[i]);
-        } else if (auto* d = dynamic_cast<TChannelData<double>*>(channel)) {
-            applyEdits(d->Data[size_t(run.Slot)], c.edits, inserted);
-        } else if (auto* f = dynamic_cast<TChannelData<float>*>(channel)) {
-            applyEdits(f->Data[size_t(run.Slot)], c.edits, inserted);
-        } else if (auto* b = dynamic_cast<TChannelData<std::uint8_t>*>(channel)) {
-            applyEdits(b->Data[size_t(run.Slot)], c.edits, inserted);
+        } else {
+            (void)VisitChannel(channel, [&](auto& typed) { applyEdits(typed.Data[size_t(run.Slot)], c.edits, inserted); });
         }
     }
 }

@@ -3,21 +3,6 @@
 #include <algorithm>
 #include <new>
 
-namespace
-{
-
-template <typename F> void visitTyped(TChannelBase* channel, F&& f)
-{
-    if (auto* d = dynamic_cast<TChannelData<double>*>(channel))
-        f(d->Data);
-    else if (auto* s = dynamic_cast<TChannelData<float>*>(channel))
-        f(s->Data);
-    else if (auto* b = dynamic_cast<TChannelData<std::uint8_t>*>(channel))
-        f(b->Data);
-}
-
-} // namespace
-
 double KmhPerStoredSpeed(const TGlobalVariables& globals)
 {
     switch (globals.UnitsOfMeasurement.VelocityUnit) {
@@ -70,8 +55,8 @@ void RemoveRunSamples(TRunView& run, qint64 first, qint64 n)
 {
     if (first < 0 || n <= 0) return;
     for (TChannelBase* channel : run.Channels.All())
-        visitTyped(channel, [&](auto& data) {
-            auto& array = data[size_t(run.Slot)];
+        VisitChannel(channel, [&](auto& typed) {
+            auto& array = typed.Data[size_t(run.Slot)];
             if (qint64(array.size()) <= first) return;
             const qint64 last = std::min<qint64>(first + n, qint64(array.size()));
             array.erase(array.begin() + first, array.begin() + last);
@@ -86,8 +71,8 @@ bool InsertRunSamples(TRunView& run, qint64 at, qint64 n)
     // Reserve everything first so that a failure changes nothing.
     try {
         for (TChannelBase* channel : all)
-            visitTyped(channel, [&](auto& data) {
-                auto& array = data[size_t(run.Slot)];
+            VisitChannel(channel, [&](auto& typed) {
+                auto& array = typed.Data[size_t(run.Slot)];
                 if (!array.empty()) array.reserve(array.size() + size_t(n));
             });
     } catch (const std::bad_alloc&) {
@@ -96,8 +81,8 @@ bool InsertRunSamples(TRunView& run, qint64 at, qint64 n)
         return false;
     }
     for (TChannelBase* channel : all)
-        visitTyped(channel, [&](auto& data) {
-            auto& array = data[size_t(run.Slot)];
+        VisitChannel(channel, [&](auto& typed) {
+            auto& array = typed.Data[size_t(run.Slot)];
             if (array.empty()) return;
             const qint64 position = std::min<qint64>(at, qint64(array.size()));
             const auto held = array[size_t(position > 0 ? position - 1 : 0)];
