@@ -1,6 +1,7 @@
 // Loading one hour of 100 Hz logging with 40 columns (360 000 data lines) beside pandas.read_csv reading the
 // same data lines, both timed in this run; and the peak memory of the load beside the size of the run slot
-// arrays it fills. The best of a few repetitions of each side counts.
+// arrays it fills. The best of a few repetitions of each side counts. Where the machine has more than two
+// cores, the load and the peer are measured again on two of them.
 #include "core/uGlobal_Variables.h"
 #include "core/uMathsFunctions.h"
 #include "datafiles/uZAV_File_Routines.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <sched.h>
 #include <string>
 
 namespace {
@@ -142,6 +144,56 @@ long long slotArrayBytes(TGlobalVariables& globals)
     return bytes;
 }
 
+struct Figures {
+    bool Ok = false;
+    double Ours = 1e9;  ///< seconds, best of the repetitions
+    double Peer = 1e9;  ///< seconds, best of the repetitions
+    long long Peak = -1; ///< peak resident bytes after the first load
+};
+
+// Ours and the peer take turns, so that a change in the machine's load falls on both alike.
+Figures measure(TZAV_File_Routines& routines, const TLoadRequest& request, TGlobalVariables& globals,
+                const std::string& dataPath)
+{
+    Figures figures;
+    Peer pandas(dataPath);
+    for (int repetition = 0; repetition < Repetitions; ++repetition) {
+        const auto start = std::chrono::steady_clock::now();
+        const TLoadOutcome outcome = routines.Load(request);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!outcome.Loaded() || globals.FileData.GetSampleCount(1) != SampleCount) {
+            std::fprintf(stderr, "load failed: %s\n", qPrintable(outcome.Message));
+            return figures;
+        }
+        if (repetition == 0)
+            figures.Peak = statusValue("VmHWM:");
+        figures.Ours = std::min(figures.Ours, seconds);
+        const double peerSeconds = pandas.ReadOnce();
+        if (peerSeconds < 0)
+            return figures;
+        figures.Peer = std::min(figures.Peer, peerSeconds);
+    }
+    figures.Ok = true;
+    return figures;
+}
+
+// Keeps this thread, and every thread and process it starts from now on, to the first two cores it may use.
+bool onTwoCores()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) < 3)
+        return false;
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < 2; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &two);
+            ++kept;
+        }
+    return sched_setaffinity(0, sizeof two, &two) == 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -167,35 +219,28 @@ int main(int argc, char** argv)
 
     const long long before = statusValue("VmRSS:");
     const bool peakReset = resetPeakMemory();
-    // Ours and the peer take turns, so that a change in the machine's load falls on both alike.
-    Peer pandas(dataPath);
-    double ours = 1e9;
-    double peer = 1e9;
-    long long peak = -1;
-    for (int repetition = 0; repetition < Repetitions; ++repetition) {
-        const auto start = std::chrono::steady_clock::now();
-        const TLoadOutcome outcome = routines.Load(request);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!outcome.Loaded() || globals.FileData.GetSampleCount(1) != SampleCount) {
-            std::fprintf(stderr, "load failed: %s\n", qPrintable(outcome.Message));
-            return 1;
-        }
-        if (repetition == 0)
-            peak = statusValue("VmHWM:");
-        ours = std::min(ours, seconds);
-        const double peerSecondsNow = pandas.ReadOnce();
-        if (peerSecondsNow < 0)
-            return 1;
-        peer = std::min(peer, peerSecondsNow);
-    }
+    const Figures all = measure(routines, request, globals, dataPath);
+    if (!all.Ok)
+        return 1;
     const long long arrays = slotArrayBytes(globals);
-    std::printf("BENCH load_1h_100hz ours=%.3f peer=%.3f ratio=%.2f goal=3\n", ours, peer, peer / ours);
+    std::printf("BENCH load_1h_100hz ours=%.3f peer=%.3f ratio=%.2f goal=3\n", all.Ours, all.Peer,
+                all.Peer / all.Ours);
     if (!peakReset)
         std::fprintf(stderr, "peak memory could not be reset; the figure includes what came before\n");
-    const double oursMB = double(peak - before) / 1e6;
+    const double oursMB = double(all.Peak - before) / 1e6;
     const double arraysMB = double(arrays) / 1e6;
     std::printf("BENCH load_peak_memory ours=%.1f peer=%.1f ratio=%.2f goal=0.667\n", oursMB, arraysMB,
                 arraysMB / oursMB);
+
+    // The load reads the file on other threads; a machine with two cores (as a small laptop or the CI's
+    // runner) is measured as well, the peer started on the same two cores.
+    if (onTwoCores()) {
+        const Figures two = measure(routines, request, globals, dataPath);
+        if (!two.Ok)
+            return 1;
+        std::printf("BENCH load_1h_100hz_two_cores ours=%.3f peer=%.3f ratio=%.2f goal=3\n", two.Ours, two.Peer,
+                    two.Peer / two.Ours);
+    }
     GlobalVariables = nullptr;
     MathsFunctions = nullptr;
     return 0;

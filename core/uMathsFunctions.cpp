@@ -8,6 +8,7 @@
 
 #include "platform/AppMessages.h"
 #include "platform/Translations.h"
+#include "platform/VectorState.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -337,6 +338,7 @@ bool TMathsFunctions::CalcCentreLineDeviation(quint8 mode, int slot)
     double deviation = 0.0; // metres
     if (count > 0)
         store(0, deviation);
+    VectorState::ClearUpperHalves(); // a sine per sample
     for (int i = 1; i < count; ++i) {
         const bool triggered = at(trigger, i) == 1 && at(trigger, i - 1) == 0;
         deviation = triggered ? 0.0
@@ -349,6 +351,7 @@ bool TMathsFunctions::CalcCentreLineDeviation(quint8 mode, int slot)
                                   QStringLiteral(" / ") + QString::number(count));
             if (QCoreApplication::instance())
                 QCoreApplication::processEvents();
+            VectorState::ClearUpperHalves();
         }
     }
     progress.Hide();

@@ -9,6 +9,7 @@
 #include "platform/Translations.h"
 #include "uZAV_AfterLoad.h"
 #include "uZAV_FileReader.h"
+#include "uZAV_LineBatches.h"
 #include "uZAV_LogRate.h"
 #include "uZAV_Sections.h"
 
@@ -427,10 +428,14 @@ TLoadOutcome TZAV_File_Routines::loadFile(Run& run)
     } else {
         if (!reader.Seek(sections.DataOffset))
             return failure(cantOpen);
-        std::string_view line;
-        bool overlong = false;
-        while (!progress.AbortRequested() && reader.ReadLine(line, overlong)) {
-            if (!pass.TextLine(line, overlong, reader.AtEnd()))
+        TZAV_LineBatches batches(reader, pass.WantedColumns(), run.Separator, TZAV_LineBatches::DefaultWorkers());
+        batches.WhileWaiting = [this, &progress] {
+            processEvents();
+            return !progress.AbortRequested();
+        };
+        TZAV_LineBatches::Line line;
+        while (!progress.AbortRequested() && batches.Next(line)) {
+            if (!pass.ReadLine(line.Split, line.Values, line.Ok, line.Overlong, line.IsLast))
                 break;
             // Lines that are not samples still let the window breathe.
             if (++read % ProgressEvery == 0 && pass.SampleIndex() % ProgressEvery != 0)

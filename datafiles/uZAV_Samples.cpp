@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <cmath>
@@ -299,6 +300,17 @@ int TLineFields::SplitAndRead(std::string_view line, char separator, double* val
     for (; next < wanted; ++next)
         ok[next] = 0;
     return count;
+}
+
+TSplitLine TLineFields::Read(std::string_view line, char separator, double* values, char* ok)
+{
+    TSplitLine split;
+    split.Count = SplitAndRead(line, separator, values, ok);
+    if (split.Count > 0) {
+        split.BufferOverflow = lowerEquals(m_first, "buffer overflow");
+        split.MentionsBuffer = containsBuffer(m_first);
+    }
+    return split;
 }
 
 struct TSamplePass::Impl {
@@ -724,11 +736,22 @@ TSamplePass::~TSamplePass() = default;
 
 bool TSamplePass::TextLine(std::string_view line, bool overlong, bool isLast)
 {
-    const int count = d->fields.SplitAndRead(line, m_settings.Separator, d->values.data(), d->ok.data());
-    if (count > 0) {
-        const std::string_view first = d->fields.First();
-        d->rememberedBufferOverflow = lowerEquals(first, "buffer overflow");
-        if (containsBuffer(first)) {
+    const TSplitLine split = d->fields.Read(line, m_settings.Separator, d->values.data(), d->ok.data());
+    return ReadLine(split, d->values.data(), d->ok.data(), overlong, isLast);
+}
+
+const std::vector<int>& TSamplePass::WantedColumns() const { return d->plan.Columns; }
+
+bool TSamplePass::ReadLine(const TSplitLine& split, const double* values, const char* ok, bool overlong,
+                           bool isLast)
+{
+    if (values != d->values.data()) {
+        std::copy_n(values, d->values.size(), d->values.data());
+        std::copy_n(ok, d->ok.size(), d->ok.data());
+    }
+    if (split.Count > 0) {
+        d->rememberedBufferOverflow = split.BufferOverflow;
+        if (split.MentionsBuffer) {
             ++Counters.BufferOverflows;
             d->addError(ErrorClass::BufferOverflow);
             if (!d->warned) {
@@ -740,9 +763,9 @@ bool TSamplePass::TextLine(std::string_view line, bool overlong, bool isLast)
     }
     if (!isLast && d->rememberedBufferOverflow)
         return true;
-    if (isLast && count == 0)
+    if (isLast && split.Count == 0)
         return false;
-    if (count == m_settings.ColumnCount && !overlong) {
+    if (split.Count == m_settings.ColumnCount && !overlong) {
         d->stage();
         return true;
     }

@@ -17,6 +17,13 @@
 #include <string_view>
 #include <vector>
 
+/// What the sample pass needs of a split line besides its numbers.
+struct TSplitLine {
+    int Count = 0;               ///< fields on the line
+    bool BufferOverflow = false; ///< the first field is "buffer overflow" (any letter case)
+    bool MentionsBuffer = false; ///< the first field holds "buffer" (any letter case)
+};
+
 /// Splits a data line at blanks (every byte up to ' '); a field that starts with a double quote runs to its
 /// closing quote, a doubled quote inside standing for one. Only the wanted columns are kept.
 class TLineFields {
@@ -29,6 +36,8 @@ public:
     /// Splits \a line and reads the wanted columns as numbers with \a separator straight away ("NAN" reads
     /// as NaN): values[rank] and ok[rank] for each wanted column. Returns the number of fields.
     int SplitAndRead(std::string_view line, char separator, double* values, char* ok);
+    /// SplitAndRead, with what the pass needs of the first field.
+    TSplitLine Read(std::string_view line, char separator, double* values, char* ok);
     std::string_view First() const { return m_first; }
     /// The field of wanted column number \a rank; false when the line is shorter.
     bool Get(int rank, std::string_view& field) const
@@ -111,6 +120,10 @@ public:
 
     /// One text line after [data]; \a isLast when no line follows. False once the pass is over.
     bool TextLine(std::string_view line, bool overlong, bool isLast);
+    /// The columns a text line is read for, ascending (for reading lines on another thread).
+    const std::vector<int>& WantedColumns() const;
+    /// TextLine for a line that a TLineFields with WantedColumns() has read: \a values and \a ok by rank.
+    bool ReadLine(const TSplitLine& split, const double* values, const char* ok, bool overlong, bool isLast);
     /// One framed record of a binary file (always of the right length).
     void BinaryRecord(std::span<const std::uint8_t> fields);
     /// Recalculates the speed-derived channels of sample \a index from its stored velocity.
