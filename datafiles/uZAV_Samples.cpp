@@ -318,8 +318,11 @@ struct TSamplePass::Impl {
     TPassSettings& s;
     TColumnPlan plan;
     TLineFields fields;
-    std::vector<double> values;
+    std::vector<double> values; ///< this pass's own reading of a line or record
     std::vector<char> ok;
+    // The line being staged: this pass's own arrays, or a reading made on another thread.
+    const double* lineValues = nullptr;
+    const char* lineOk = nullptr;
     std::vector<std::optional<TBinaryColumn>> binaryColumns;
     Outputs out;
     Derived derived;
@@ -340,6 +343,8 @@ struct TSamplePass::Impl {
         fields.SetWanted(plan.Columns);
         values.assign(plan.Columns.size(), 0.0);
         ok.assign(plan.Columns.size(), 0);
+        lineValues = values.data();
+        lineOk = ok.data();
         if (s.BinaryLayout)
             for (const int column : plan.Columns)
                 binaryColumns.push_back(FindBinaryColumn(*s.BinaryLayout, column));
@@ -364,7 +369,7 @@ struct TSamplePass::Impl {
         const int rank = plan.Rank[size_t(input)];
         if (rank < 0)
             return {};
-        return {true, ok[size_t(rank)] != 0, values[size_t(rank)]};
+        return {true, lineOk[size_t(rank)] != 0, lineValues[size_t(rank)]};
     }
 
     void readBinaryValues(std::span<const std::uint8_t> record)
@@ -374,6 +379,8 @@ struct TSamplePass::Impl {
             values[rank] = column ? DecodeBinaryValue(*column, record) : 0.0;
             ok[rank] = column ? 1 : 0;
         }
+        lineValues = values.data();
+        lineOk = ok.data();
     }
 
     void addError(ErrorClass kind)
@@ -745,10 +752,8 @@ const std::vector<int>& TSamplePass::WantedColumns() const { return d->plan.Colu
 bool TSamplePass::ReadLine(const TSplitLine& split, const double* values, const char* ok, bool overlong,
                            bool isLast)
 {
-    if (values != d->values.data()) {
-        std::copy_n(values, d->values.size(), d->values.data());
-        std::copy_n(ok, d->ok.size(), d->ok.data());
-    }
+    d->lineValues = values;
+    d->lineOk = ok;
     if (split.Count > 0) {
         d->rememberedBufferOverflow = split.BufferOverflow;
         if (split.MentionsBuffer) {
