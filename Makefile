@@ -46,15 +46,27 @@ build/fuzz/build.ninja: | deps
 	cmake -S . -B build/fuzz $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZAVO_FUZZ=ON
 
+# Every target runs even when one fails; the run fails at the end if any did. The first sanitizer report ends a
+# target, and the input that caused it is kept as build/fuzz/artifacts/<target>-crash-<hash>.
+FUZZ_ENV := QT_QPA_PLATFORM=offscreen \
+  UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
+  ASAN_OPTIONS=abort_on_error=1 \
+  LSAN_OPTIONS=suppressions=$(ROOT)/tests/lsan.supp:print_suppressions=0
+
 fuzz: deps build/fuzz/build.ninja
 	cmake --build build/fuzz -j $(JOBS)
-	@set -eo pipefail; for f in build/fuzz/fuzz/fuzz_*; do \
+	@mkdir -p build/fuzz/artifacts; failed=""; \
+	for f in build/fuzz/fuzz/fuzz_*; do \
 	  { [ -f "$$f" ] && [ -x "$$f" ]; } || continue; name=$$(basename $$f); \
 	  mkdir -p build/fuzz/corpus/$$name fuzz/seeds/$$name; \
+	  dict=""; [ -f fuzz/dicts/$$name.dict ] && dict="-dict=fuzz/dicts/$$name.dict"; \
 	  echo "== $$name for $(FUZZ_SECONDS) s"; \
-	  QT_QPA_PLATFORM=offscreen $$f -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 \
-	    -artifact_prefix=build/fuzz/ build/fuzz/corpus/$$name fuzz/seeds/$$name 2>&1 | tail -n 4; \
-	done
+	  if $(FUZZ_ENV) $$f -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 $$dict \
+	       -artifact_prefix=build/fuzz/artifacts/$$name- build/fuzz/corpus/$$name fuzz/seeds/$$name \
+	       > build/fuzz/$$name.log 2>&1; then tail -n 2 build/fuzz/$$name.log; \
+	  else failed="$$failed $$name"; tail -n 30 build/fuzz/$$name.log; echo "== $$name FAILED (build/fuzz/$$name.log)"; fi; \
+	done; \
+	if [ -n "$$failed" ]; then echo "fuzz targets that failed:$$failed"; exit 1; fi
 
 clean:
 	rm -rf build

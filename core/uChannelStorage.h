@@ -7,8 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -60,6 +63,24 @@ public:
     int GraphOption = 0;
 };
 
+/// A double as a channel's element type: a whole-number channel takes NaN as 0 and clamps to its range
+/// (truncating the fraction), a float channel clamps finite values to its range; infinities and NaN stay.
+template <typename T>
+T ChannelValueFromDouble(double value)
+{
+    if constexpr (std::is_integral_v<T>) {
+        static_assert(sizeof(T) < sizeof(qint64), "the clamp bounds must be exact doubles");
+        if (std::isnan(value))
+            return T(0);
+        return T(std::clamp(value, double(std::numeric_limits<T>::min()), double(std::numeric_limits<T>::max())));
+    } else if constexpr (std::is_same_v<T, float>) {
+        constexpr double Largest = double(std::numeric_limits<float>::max());
+        return std::isfinite(value) ? float(std::clamp(value, -Largest, Largest)) : float(value);
+    } else {
+        return T(value);
+    }
+}
+
 /// One channel with elements of type T (double, float or unsigned byte).
 template <typename T>
 class TChannelData : public TChannelBase {
@@ -96,7 +117,10 @@ public:
     }
 
     double ValueAsDouble(int slot, qint64 index) const override { return double(GetValue(slot, index)); }
-    void SetValueFromDouble(int slot, qint64 index, double value) override { SetValue(slot, index, T(value)); }
+    void SetValueFromDouble(int slot, qint64 index, double value) override
+    {
+        SetValue(slot, index, ChannelValueFromDouble<T>(value));
+    }
     qint64 GetLength(int slot) const override { return IsRunSlot(slot) ? qint64(Data[slot].size()) : 0; }
     bool SetLength(int slot, qint64 count) override;
 

@@ -240,7 +240,9 @@ QWidget* TMain::buildSourceGroup()
     m_sourceLabel2->setObjectName(QStringLiteral("Source_Label2"));
     detail->addWidget(m_sourceLabel);
     detail->addWidget(m_sourceLabel2);
-    m_groupBox1->setMinimumWidth(190);
+    detail->setContentsMargins(SourceDetailMargin, detail->contentsMargins().top(), SourceDetailMargin,
+                               detail->contentsMargins().bottom());
+    m_groupBox1->setFixedWidth(SourceDetailWidth);
     layout->addWidget(m_groupBox1);
     return m_panel2;
 }
@@ -297,11 +299,36 @@ void TMain::showProgress()
 
 void TMain::SetSourceLabels(const QString& source, const QString& state, const QColor& stateColour)
 {
-    m_sourceLabel->setText(source);
-    m_sourceLabel2->setText(state);
+    // Callers pass back what a label shows; an elided text then stands for the whole one it was made from.
+    m_sourceText = source == m_sourceLabel->text() ? m_sourceText : source;
+    m_stateText = state == m_sourceLabel2->text() ? m_stateText : state;
+    showElided(*m_sourceLabel, m_sourceText);
+    showElided(*m_sourceLabel2, m_stateText);
     QPalette palette = m_sourceLabel2->palette();
     palette.setColor(QPalette::WindowText, stateColour.isValid() ? stateColour : this->palette().windowText().color());
     m_sourceLabel2->setPalette(palette);
+}
+
+void TMain::showElided(QLabel& label, const QString& text)
+{
+    // The source detail keeps its width, so the toolbars beside it never move: a long name is cut in the
+    // middle and shown whole in the tool tip.
+    const int width = SourceDetailWidth - 2 * SourceDetailMargin;
+    const QString shown = label.fontMetrics().elidedText(text, Qt::ElideMiddle, width);
+    label.setText(shown);
+    label.setToolTip(shown == text ? QString() : text);
+}
+
+void TMain::ShowStaffMode()
+{
+    QAction* beta = Item(QStringLiteral("BetaRelease_Item"));
+    const TVersionInfo& version = GlobalVariables->VersionInfo;
+    beta->setText(QString());
+    beta->setVisible(version.ProductionMode || version.DesignMode);
+    if (version.ProductionMode)
+        beta->setText(beta->text() + QStringLiteral(" - Production Dept."));
+    if (version.DesignMode)
+        beta->setText(beta->text() + QStringLiteral(" - Design Dept."));
 }
 
 void TMain::SetServices(TMainServices services)

@@ -47,6 +47,9 @@ public:
     /// Fixed height of the bar, and its minimum width.
     static constexpr int BarHeight = 165;
     static constexpr int BarMinimumWidth = 455;
+    /// Fixed width of the source detail box, and the margin of its labels.
+    static constexpr int SourceDetailWidth = 240;
+    static constexpr int SourceDetailMargin = 8;
 
     /// Creates the window: the shared objects, the settings, the menus; posts WM_AFTERCREATE.
     explicit TMain(const TMainOptions& options = {}, QWidget* parent = nullptr);
@@ -87,8 +90,11 @@ public:
     bool FunctionKey(int qtKey, qintptr parameter);
     void PostFunctionKey(int qtKey, qintptr parameter);
 
-    /// The source labels (Part of the source group).
+    /// The source labels of the source group; a text too long for the box is elided, whole in its tool tip.
     void SetSourceLabels(const QString& source, const QString& state, const QColor& stateColour);
+    /// The whole texts last given to SetSourceLabels.
+    [[nodiscard]] QString SourceText() const { return m_sourceText; }
+    [[nodiscard]] QString StateText() const { return m_stateText; }
 
     /// The window's item by its name ("Load_Item", "Source_Item" ...), nullptr when there is none.
     [[nodiscard]] QAction* Item(const QString& name) const { return m_items.value(name); }
@@ -96,6 +102,10 @@ public:
     [[nodiscard]] QLabel* SourceLabel2() const { return m_sourceLabel2; }
     [[nodiscard]] QWidget* ProgressToolbar() const { return m_progressToolbar; }
     [[nodiscard]] QToolBar* NavigatorToolbar() const { return m_navigator; }
+
+    /// Marks the staff modes on the BETA item, as the start-up does once the splash has gone: the item takes
+    /// the splash's (empty) BETA text and shows " - Production Dept." or " - Design Dept." in those modes.
+    void ShowStaffMode();
 
     /// True when nothing keeps the window open.
     [[nodiscard]] bool MayClose() const;
@@ -124,6 +134,7 @@ private:
     QWidget* buildSourceGroup();
     QWidget* buildBottomPanel();
     void showProgress();
+    void showElided(QLabel& label, const QString& text);
     void createModule(bool graph);
     [[nodiscard]] bool minimised() const;
 
@@ -176,6 +187,8 @@ private:
     QLabel* m_label1 = nullptr;
     QLabel* m_sourceLabel = nullptr;
     QLabel* m_sourceLabel2 = nullptr;
+    QString m_sourceText;
+    QString m_stateText;
     QToolBar* m_toolbar1 = nullptr; // source group
     QToolBar* m_toolbar2 = nullptr; // module buttons
     QToolBar* m_toolbar4 = nullptr; // small items

@@ -162,14 +162,18 @@ void TMain::OpenCommandLineFile(TCommandLineFileKind kind, const QString& path)
     auto tell = [this](const char* key, const QString& file) {
         dialogs().message(this, MessageKind::Information, windowTitle(), Translations::tr(key).arg(file), QMessageBox::Ok);
     };
+    if (kind == TCommandLineFileKind::None)
+        return;
+    // Whatever the file, a hand-over brings the program back to files, as a click on the source item would.
+    const bool fileSource = switchToFile();
     switch (kind) {
     case TCommandLineFileKind::DataFile:
         if (m_services.DataFiles == nullptr) {
             tell("IDS_CANNOTOPENYET", path);
             return;
         }
-        // Only a data file needs the file source; a live source stays on for every other kind.
-        if (!switchToFile()) {
+        // A refused switch (a logger conversation runs) must not load a file under a live source.
+        if (!fileSource) {
             tell("IDS_SOURCENOTSWITCHED", path);
             return;
         }
@@ -187,8 +191,6 @@ void TMain::OpenCommandLineFile(TCommandLineFileKind kind, const QString& path)
             tell("IDS_CANNOTOPENFILE", path);
         return;
     case TCommandLineFileKind::Other:
-        tell("IDS_UNKNOWNFILEKIND", path);
-        return;
     case TCommandLineFileKind::None:
         return;
     }

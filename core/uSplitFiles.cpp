@@ -1,5 +1,6 @@
 #include "uSplitFiles.h"
 
+#include "uFileDialogFolder.h"
 #include "uRegistryRoutines.h"
 #include "uSafeSave.h"
 #include "platform/Dialogs.h"
@@ -296,7 +297,7 @@ void TSplitFileService::LoadSplitsWithDialog()
         editionKsf() ? fileFilter(Translations::tr("IDS_CORVANTISSPLITFILES"), {QStringLiteral("spl"), QStringLiteral("ksf")})
                      : fileFilter(zavo, {QStringLiteral("spl")}) + QStringLiteral(";;") +
                            fileFilter(Translations::tr("IDS_KESTRANESPLITFILES"), {QStringLiteral("ksf")});
-    const QString path = dialogs().openFileName(m_parent, QString(), QString(), filter);
+    const QString path = dialogs().openFileName(m_parent, QString(), FileDialogFolder(m_globals), filter);
     if (!path.isEmpty())
         LoadSplitFile(path);
 }
@@ -306,7 +307,7 @@ void TSplitFileService::SaveSplitsWithDialog()
     const QString spl = fileFilter(Translations::tr("IDS_STARTFINISHFILES"), {QStringLiteral("spl")});
     const QString ksf = fileFilter(Translations::tr("IDS_STARTFINISHFILES"), {QStringLiteral("ksf")});
     const bool ksfFirst = editionKsf() && m_fromKsf;
-    QString path = dialogs().saveFileName(m_parent, QString(), QString(),
+    QString path = dialogs().saveFileName(m_parent, QString(), FileDialogFolder(m_globals),
                                           ksfFirst ? ksf + QStringLiteral(";;") + spl : spl + QStringLiteral(";;") + ksf);
     if (path.isEmpty())
         return;

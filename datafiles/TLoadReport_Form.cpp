@@ -4,12 +4,17 @@
 
 #include <QAction>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TLoadReport_Form::TLoadReport_Form(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -41,9 +46,27 @@ void TLoadReport_Form::ShowReport(const QStringList& report)
 {
     setWindowTitle(Translations::tr("IDS_INFORMATION"));
     m_text->setPlainText(report.join(QLatin1Char('\n')));
+    fitWidthToLines(report);
     show();
     raise();
     activateWindow();
+}
+
+void TLoadReport_Form::fitWidthToLines(const QStringList& report)
+{
+    // The labels' length depends on the language ("Fr\u00e9quence d'\u00e9chantillonnage" is twice "Sample
+    // Rate"): the window widens to the longest line, within the screen, so no value is cut off.
+    const QFontMetrics metrics(m_text->font());
+    int longest = 0;
+    for (const QString& line : report)
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    const int chrome = width() - m_text->viewport()->width() + 2 * int(m_text->document()->documentMargin()) +
+                       m_text->verticalScrollBar()->sizeHint().width() + metrics.averageCharWidth();
+    int wanted = longest + chrome;
+    if (const QScreen* display = screen())
+        wanted = std::min(wanted, display->availableGeometry().width());
+    if (wanted > width())
+        resize(wanted, height());
 }
 
 QString TLoadReport_Form::Text() const { return m_text->toPlainText(); }

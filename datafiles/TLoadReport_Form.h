@@ -19,6 +19,8 @@ public:
     void PrintLoad_ItemClick();
 
 private:
+    void fitWidthToLines(const QStringList& report);
+
     QPlainTextEdit* m_text = nullptr;
     QAction* m_print = nullptr;
     QAction* m_close = nullptr;

@@ -58,27 +58,30 @@ QByteArray Format(const TSectorTable& table)
     return text.toLatin1();
 }
 
-std::optional<TSectorLines> Parse(const QByteArray& content)
+TSectorParse Parse(const QByteArray& content)
 {
     QString text = QString::fromLatin1(content);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     const QStringList lines = text.split(QLatin1Char('\n'));
-    TSectorLines sectors;
+    TSectorParse parsed;
     qsizetype i = 0;
     for (int n = 1; n <= SectorCount; ++n) {
         const QString header = QStringLiteral("[sector %1]").arg(n);
         while (i < lines.size() && lines[i].toLower() != header)
             ++i;
-        if (i + 2 >= lines.size())
-            return std::nullopt;
-        const std::optional<TSectorLine> start = parseGroup(lines[i + 1]);
-        const std::optional<TSectorLine> end = parseGroup(lines[i + 2]);
-        if (!start || !end)
-            return std::nullopt;
-        sectors[size_t(n - 1)] = {*start, *end};
-        i += 3;
+        if (i >= lines.size()) {
+            parsed.Valid = false; // the walk stops at a missing block
+            return parsed;
+        }
+        const std::optional<TSectorLine> start = parseGroup(lines.value(i + 1));
+        const std::optional<TSectorLine> end = parseGroup(lines.value(i + 2));
+        if (start && end)
+            parsed.Sectors[size_t(n - 1)] = std::make_pair(*start, *end);
+        else
+            parsed.Valid = false; // a bad number skips its sector only
+        i += 1;
     }
-    return sectors;
+    return parsed;
 }
 } // namespace SectorFiles
 
@@ -89,17 +92,22 @@ TSectorFileResult LoadSectorFile(const QString& path, TSectorTable& table, const
     if (!file.exists())
         return {};
     constexpr qint64 MaxSize = 1 << 20; // six sectors take a few hundred bytes
-    std::optional<SectorFiles::TSectorLines> sectors;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= MaxSize)
-        sectors = SectorFiles::Parse(file.readAll());
-    if (!sectors)
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSize)
         return {false, Translations::tr("IDS_INVALIDFILE")};
+    // Sectors read before a missing block, or beside a bad one, take their new lines; the others keep theirs.
+    const SectorFiles::TSectorParse parsed = SectorFiles::Parse(file.readAll());
+    bool changed = false;
     for (int n = 0; n < SectorCount; ++n) {
-        table.Sectors[size_t(n)].StartLine = (*sectors)[size_t(n)].first;
-        table.Sectors[size_t(n)].EndLine = (*sectors)[size_t(n)].second;
+        if (!parsed.Sectors[size_t(n)])
+            continue;
+        table.Sectors[size_t(n)].StartLine = parsed.Sectors[size_t(n)]->first;
+        table.Sectors[size_t(n)].EndLine = parsed.Sectors[size_t(n)]->second;
+        changed = true;
     }
-    if (redraw)
+    if (changed && redraw)
         redraw();
+    if (!parsed.Valid)
+        return {false, Translations::tr("IDS_INVALIDFILE")};
     return {true, QString()};
 }
 

@@ -16,19 +16,22 @@ void ConnectFileRoutines(TZAV_File_Routines& routines, TMain& main)
         main.LockReportGenerator(locked);
         main.LockLiveWindows(locked);
     };
-    hooks.LoadFinished = [&main](int, bool) {
-        if (GlobalVariables == nullptr)
-            return;
-        const TGlobalVariables& globals = *GlobalVariables;
-        const QString& name = globals.FileData.FileName[0];
-        const qint64 count = globals.FileData.GetSampleCount(0);
-        QString runTime = Translations::tr("IDS_RUNTIME") + QLatin1Char(' ');
-        if (!name.isEmpty()) {
-            const double last = count > 0 ? globals.StandardChannel.ElapsedTime.GetValue(0, count - 1) : 0.0;
-            runTime += QString::number(last, 'f', 2);
-        }
-        main.SetSourceLabels(Translations::tr("IDS_CURRENTFILE") + QLatin1Char(' ') + name, runTime, QColor());
-    };
+    hooks.LoadFinished = [&main](int, bool) { ShowCurrentFile(main); };
+}
+
+void ShowCurrentFile(TMain& main)
+{
+    if (GlobalVariables == nullptr)
+        return;
+    const TGlobalVariables& globals = *GlobalVariables;
+    const QString& name = globals.FileData.FileName[0];
+    const qint64 count = globals.FileData.GetSampleCount(0);
+    QString runTime = Translations::tr("IDS_RUNTIME") + QLatin1Char(' ');
+    if (!name.isEmpty()) {
+        const double last = count > 0 ? globals.StandardChannel.ElapsedTime.GetValue(0, count - 1) : 0.0;
+        runTime += QString::number(last, 'f', 2);
+    }
+    main.SetSourceLabels(Translations::tr("IDS_CURRENTFILE") + QLatin1Char(' ') + name, runTime, QColor());
 }
 
 void TDataFileService::LoadPresetFile(const QString& path, int tag)

@@ -8,6 +8,8 @@ class TZAV_File_Routines;
 /// Lends \a main to the file routines: the window locks around a load, the parent of their dialogs, the
 /// report generator's notice, and the source labels, which show slot 0's file and run time after every load.
 void ConnectFileRoutines(TZAV_File_Routines& routines, TMain& main);
+/// Shows slot 0's file and run time in \a main's source labels (after a load, and after a save renames it).
+void ShowCurrentFile(TMain& main);
 
 class TDataFileService : public IDataFileService {
 public:

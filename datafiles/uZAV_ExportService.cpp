@@ -3,6 +3,7 @@
 #include "TAutoRoute.h"
 #include "TKML_Export.h"
 #include "TZAV_SavePanel.h"
+#include "core/uFileDialogFolder.h"
 #include "core/uGlobal_Variables.h"
 #include "core/uMathsFunctions.h"
 #include "core/uProgress.h"
@@ -89,19 +90,43 @@ bool TZAV_ExportService::confirmReplace(const QString& path)
                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-QString TZAV_ExportService::askSavePath(const QString& filters, const QString& defaultSuffix, bool replaceSuffix)
+QString TZAV_ExportService::proposedName(const QString& suffix) const
 {
-    QString path = dialogs().saveFileName(Hooks.DialogParent, QString(), m_currentFile, filters);
-    if (path.isEmpty())
-        return {};
-    const QFileInfo info(path);
-    if (replaceSuffix)
-        path = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('.') + defaultSuffix;
-    else if (info.suffix().isEmpty())
-        path += QLatin1Char('.') + defaultSuffix;
-    if (!confirmReplace(path))
-        return {};
-    return path;
+    QString loaded = LoadedRunPath(m_globals, 1);
+    if (loaded.isEmpty())
+        loaded = LoadedRunPath(m_globals, 0);
+    if (suffix.isEmpty()) // a save of the run: the file saved last, else the run's own
+        return !m_currentFile.isEmpty() ? m_currentFile : !loaded.isEmpty() ? loaded : FileDialogFolder(m_globals);
+    // An export: the run's name with the export's own extension, so that Enter never aims it at the recording.
+    if (loaded.isEmpty())
+        return FileDialogFolder(m_globals);
+    const QFileInfo info(loaded);
+    return QDir(info.absolutePath()).filePath(info.completeBaseName() + QLatin1Char('.') + suffix);
+}
+
+QString TZAV_ExportService::askSavePath(const QString& filters, const QString& defaultSuffix, bool replaceSuffix,
+                                        bool isExport)
+{
+    QString proposal = proposedName(isExport ? defaultSuffix : QString());
+    for (;;) {
+        QString path = dialogs().saveFileName(Hooks.DialogParent, QString(), proposal, filters);
+        if (path.isEmpty())
+            return {};
+        const QFileInfo info(path);
+        if (replaceSuffix)
+            path = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('.') + defaultSuffix;
+        else if (info.suffix().isEmpty())
+            path += QLatin1Char('.') + defaultSuffix;
+        // An export written over a file a run was loaded from would lose the recording.
+        if (isExport && IsLoadedRunFile(m_globals, path)) {
+            error(QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + tr("IDS_EXPORTOVERRUN"));
+            proposal = QFileInfo(path).path();
+            continue;
+        }
+        if (!confirmReplace(path))
+            return {};
+        return path;
+    }
 }
 
 std::function<bool()> TZAV_ExportService::cancelCheck()
@@ -174,10 +199,8 @@ void TZAV_ExportService::PrepareSave(int slot, int referenceSlot, int last, int 
     }
     QString name;
     m_globals.FileData.GetFileName(slot, name);
-    QString path;
-    m_globals.FileData.GetFilePath(slot, path);
-    if (m_currentFile.isEmpty() && !name.isEmpty())
-        m_currentFile = QDir(path).filePath(name);
+    if (m_currentFile.isEmpty())
+        m_currentFile = LoadedRunPath(m_globals, slot);
     if (runExtension(name) == QLatin1String(".ksn")) {
         (void)saveBinary(slot);
         return;
@@ -208,7 +231,7 @@ bool TZAV_ExportService::WriteFile(int slot, const QString& fileName)
                                                                                    : tr("IDS_ZAVODATAFILES"),
                                                   {QStringLiteral("zav")}),
                                        fileFilter(tr("IDS_CIRCUITFILES"), {QStringLiteral("cir")}), csv});
-        path = askSavePath(filters, trackVision ? QStringLiteral("csv") : QStringLiteral("zav"), false);
+        path = askSavePath(filters, trackVision ? QStringLiteral("csv") : QStringLiteral("zav"), false, trackVision);
         if (path.isEmpty())
             return false;
         m_currentFile = path;
@@ -233,12 +256,11 @@ bool TZAV_ExportService::WriteFile(int slot, const QString& fileName)
 bool TZAV_ExportService::saveBinary(int slot)
 {
     const QString filters =
-        joinFilters({fileFilter(m_globals.Constants.Edition == 3 ? tr("IDS_BINARYFILES") : tr("IDS_ZAVOBINARYFILES"),
-                                {QStringLiteral("ksn")}),
+        joinFilters({fileFilter(tr("IDS_KESTRANEBINARYFILES"), {QStringLiteral("ksn")}),
                      fileFilter(tr("IDS_ZAVODATAFILES"), {QStringLiteral("zav")}),
                      fileFilter(tr("IDS_CIRCUITFILES"), {QStringLiteral("cir")}),
                      fileFilter(tr("IDS_COMMADELIMITED"), {QStringLiteral("csv")})});
-    const QString path = askSavePath(filters, QStringLiteral("ksn"), false);
+    const QString path = askSavePath(filters, QStringLiteral("ksn"), false, false);
     if (path.isEmpty())
         return false;
     m_currentFile = path;
@@ -316,7 +338,7 @@ void TZAV_ExportService::ExportKML()
     options.Brake = window.BrakeTicked();
     options.IconFolder = Hooks.IconFolder;
     const QString path = askSavePath(fileFilter(tr("IDS_GOOGLEEARTHKML"), {QStringLiteral("kml")}),
-                                     QStringLiteral("kml"), true);
+                                     QStringLiteral("kml"), true, true);
     if (path.isEmpty())
         return;
     for (const TKMLRun& run : options.Runs)
@@ -343,7 +365,7 @@ void TZAV_ExportService::ExportRoute()
         if (AutoRoute::Step(entry, m_globals.FileData.GetLogRate(0)) <= 0)
             return false;
         const QString path = askSavePath(fileFilter(tr("IDS_TEXTDOCUMENT"), {QStringLiteral("txt")}),
-                                         QStringLiteral("txt"), false);
+                                         QStringLiteral("txt"), false, true);
         if (path.isEmpty())
             return true;
         Progress().Show(tr("IDS_EXPORTINGDATA"), tr("IDS_PLEASEWAIT"), m_globals.FileData.GetSampleCount(0));
@@ -364,7 +386,7 @@ void TZAV_ExportService::ImportKML()
 {
     if (m_globals.RealTimeMode)
         return;
-    const QString path = dialogs().openFileName(Hooks.DialogParent, QString(), QFileInfo(m_currentFile).path(),
+    const QString path = dialogs().openFileName(Hooks.DialogParent, QString(), FileDialogFolder(m_globals),
                                                 fileFilter(tr("IDS_GOOGLEEARTHKML"), {QStringLiteral("kml")}));
     if (path.isEmpty())
         return;

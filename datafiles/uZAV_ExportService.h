@@ -81,7 +81,10 @@ private:
     struct Save;
     TZAV_SavePanel& panel();
     bool saveBinary(int slot);
-    QString askSavePath(const QString& filters, const QString& defaultSuffix, bool replaceSuffix);
+    /// Asks where to save; an export (\a isExport) never goes over a file loaded into a run slot. Empty when
+    /// cancelled.
+    QString askSavePath(const QString& filters, const QString& defaultSuffix, bool replaceSuffix, bool isExport);
+    [[nodiscard]] QString proposedName(const QString& suffix) const;
     bool confirmReplace(const QString& path);
     void error(const QString& text);
     void information(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "TLoadReport_Form.h"
 #include "TLogRate_Dialog.h"
+#include "core/uFileDialogFolder.h"
 #include "core/uMathsFunctions.h"
 #include "core/uProgress.h"
 #include "core/uUnitConversion.h"
@@ -698,7 +699,7 @@ QString TZAV_File_Routines::choosePath()
         FileInfo.FileChosen = true;
         return FileInfo.FileName;
     }
-    const QString folder = FileInfo.Folder.isEmpty() ? QDir::currentPath() : FileInfo.Folder;
+    const QString folder = FileInfo.Folder.isEmpty() ? FileDialogFolder(m_globals) : FileInfo.Folder;
     const QString path = dialogs().openFileName(Hooks.DialogParent, QString(), folder, OpenFilter());
     if (path.isEmpty())
         return {};

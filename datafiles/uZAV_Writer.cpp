@@ -307,8 +307,10 @@ void RenameSavedRun(TGlobalVariables& globals, int slot, const QString& path)
     if (suffix == QLatin1String("csv") || suffix == QLatin1String("cir"))
         return;
     globals.FileData.SetFileName(slot, info.fileName());
+    globals.FileData.SetFilePath(slot, info.absoluteFilePath());
     if (slot == 1) {
         globals.FileData.SetFileName(0, info.fileName());
+        globals.FileData.SetFilePath(0, info.absoluteFilePath());
         globals.FileData.SetLastFileName(info.absoluteFilePath());
     }
 }

@@ -1,13 +1,19 @@
 // Feeds arbitrary bytes to the readers of files a user imports beside the data files: a KML document, a
 // start/finish and split file of either kind, a sector file. A reader may refuse the input but must never
 // crash, and what it accepts must hold together (one value of each kind per point, finite numbers, positions
-// in range). A broken promise stops the run.
+// in range); what it accepts is then applied as the program applies it (the track into the run slots, the
+// gates, the sector table) and must leave a state that holds together too. A broken promise stops the run.
+#include "core/uGlobal_Variables.h"
+#include "core/uMathsFunctions.h"
+#include "core/uSectorTable.h"
 #include "core/uSplitFiles.h"
 #include "datafiles/uKML_Export.h"
 #include "datafiles/uSectorFiles.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdint>
@@ -18,6 +24,23 @@ namespace
 void require(bool condition)
 {
     if (!condition) std::abort();
+}
+
+// The program state the apply steps change, made once.
+struct State {
+    TGlobalVariables globals{QStringLiteral("ZAVO Tools")};
+    TMathsFunctions maths{globals};
+    State()
+    {
+        GlobalVariables = &globals;
+        MathsFunctions = &maths;
+    }
+};
+
+State& state()
+{
+    static State* s = new State;
+    return *s;
 }
 
 void kml(const QByteArray& bytes)
@@ -35,6 +58,10 @@ void kml(const QByteArray& bytes)
         require(std::fabs(track.Longitude[i]) <= 180.0 && std::fabs(track.Latitude[i]) <= 90.0);
         require(std::isfinite(track.Height[i]));
     }
+    State& s = state();
+    if (!KML::ApplyTrack(s.globals, s.maths, track, QStringLiteral("/fuzz/input.kml"))) return;
+    const int count = s.globals.FileData.GetSampleCount(1);
+    require(count == int(track.Longitude.size()) && s.globals.FileData.GetSampleCount(0) == count);
 }
 
 void splits(const QByteArray& bytes)
@@ -48,15 +75,29 @@ void splits(const QByteArray& bytes)
             require(std::fabs(gate->Longitude1) <= 10800.0 && std::fabs(gate->Longitude2) <= 10800.0);
             require(std::fabs(gate->Latitude1) <= 5400.0 && std::fabs(gate->Latitude2) <= 5400.0);
         }
+        const int count = kind == TSplitFileKind::Ksf ? SplitFiles::KsfSplitCount : 20;
+        SplitFiles::Apply(*gates, state().globals.SplitInfo, count);
     }
 }
 
 void sectors(const QByteArray& bytes)
 {
-    const auto lines = SectorFiles::Parse(bytes);
-    if (!lines) return;
-    for (const auto& [start, end] : *lines)
-        for (size_t k = 0; k < 4; ++k) require(std::isfinite(start[k]) && std::isfinite(end[k]));
+    const SectorFiles::TSectorParse parsed = SectorFiles::Parse(bytes);
+    for (const auto& sector : parsed.Sectors) {
+        if (!sector) continue;
+        for (size_t k = 0; k < 4; ++k)
+            require(std::isfinite(sector->first[k]) && std::isfinite(sector->second[k]));
+    }
+    // Applied through the file, as the Sectors item does.
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("input.sct"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    file.write(bytes);
+    file.close();
+    TSectorTable table;
+    const TSectorFileResult result = LoadSectorFile(path, table);
+    require(result.Ok == parsed.Valid);
 }
 } // namespace
 

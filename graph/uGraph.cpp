@@ -12,6 +12,7 @@
 #include "uPositionCursorStyle.h"
 #include "uVideo.h"
 
+#include "core/uFileDialogFolder.h"
 #include "core/uGlobal_Variables.h"
 #include "core/uSectorTable.h"
 #include "core/uSnapToMonitor.h"
@@ -115,6 +116,7 @@ void TGraphMenu::buildMenus()
     })->setEnabled(false);
     m_popup->addSeparator();
     buildSplitMenu();
+    if (m_globals.Constants.Edition == 1) buildSectorMenu();
     m_popup->addSeparator();
     add("Measure_Item", "IDS_MEASURE", [this] { ArmMeasure(); });
     buildPrintMenu();
@@ -124,7 +126,7 @@ void TGraphMenu::buildMenus()
     add("ExportCircuit_Item", "IDS_EXPORTMAP", [this] { Export(Window::Map); });
     add("MapBackground_Load", "IDS_LOADBACKGROUND", [this] {
         const QString path = dialogs().openFileName(
-            m_map.get(), Translations::tr("IDS_MAPBACKGROUND"), QString(),
+            m_map.get(), Translations::tr("IDS_MAPBACKGROUND"), FileDialogFolder(m_globals),
             Translations::tr("IDS_PICTUREFILES") + QStringLiteral(" (*.png *.jpg *.jpeg *.bmp *.gif)"));
         if (!path.isEmpty()) LoadMapBackground(path);
     });

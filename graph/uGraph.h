@@ -156,6 +156,10 @@ public:
     void RedrawGateMarkers();
     /// The map's sector markers, from the sector table as it is now (after a sector file was loaded).
     void RedrawSectorMarkers();
+    /// The Sectors submenu's Load and Save (edition 1): a sector file read into, or written from, the sector
+    /// table; a file that exists is replaced only after Yes.
+    void LoadSectorsClick();
+    void SaveSectorsClick();
     /// "Show Split Info on Graph Chart": the crossing lines shown or not, the choice stored.
     void SetSplitInfoOnChart(bool on);
     /// Which graph window a print or export is for.
@@ -238,6 +242,7 @@ private:
     void createWindows();
     void buildMenus();
     void buildSplitMenu();
+    void buildSectorMenu();
     void buildPrintMenu();
     QAction* buildGateWidthItem();
     int execDialog(QDialog& dialog);

@@ -6,6 +6,7 @@
 #include "uGraphGrid.h"
 #include "uGraphView.h"
 
+#include "core/uFileDialogFolder.h"
 #include "core/uSafeSave.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
@@ -117,7 +118,7 @@ void TGraphMenu::Export(Window window)
                             Translations::tr("IDS_PDFDOCUMENTS") + QStringLiteral(" (*.pdf)");
     const QString path = dialogs().saveFileName(
         m_chart.get(), Translations::tr(window == Window::Map ? "IDS_EXPORTMAP" : "IDS_EXPORTCHART"),
-        QString(), filters);
+        FileDialogFolder(m_globals), filters);
     if (path.isEmpty()) return;
     QString error;
     if (!ExportTo(window, path, error))

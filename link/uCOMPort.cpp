@@ -18,6 +18,9 @@
 namespace
 {
 const QString OptionsSection = QStringLiteral("\\Options");
+// How often a device that hung up is looked for. Pseudo-terminals and devices without device events come
+// back unannounced; a slow look keeps the program asleep meanwhile.
+constexpr int DeviceLookIntervalMs = 1000;
 
 bool contains(const SerialPortDescription& port, const QString& text, Qt::CaseSensitivity cs = Qt::CaseSensitive)
 {
@@ -99,9 +102,27 @@ TCOMPort::TCOMPort(QObject* parent) : QObject(parent), m_comm1(new SerialPort(th
     DevicePresent = [](const QString& path) { return QFileInfo::exists(path); };
     PortInUse = serialPortInUse;
     connect(m_comm1, &SerialPort::openChanged, this, [this](bool open) {
+        if (open)
+            m_deviceWait.stop();
         sendAppMessage(m_stateReceiver, WM_COMPORTSTATE, 0, 0);
         emit portStateChanged(open);
     });
+    m_deviceWait.setInterval(DeviceLookIntervalMs);
+    connect(&m_deviceWait, &QTimer::timeout, this, [this] {
+        // Opening a device that is not there yet would only fail; the next look tries again.
+        if (!m_selected.isEmpty() && DevicePresent(m_selected))
+            (void)OpenSelected();
+    });
+    connect(m_comm1, &SerialPort::deviceLost, this, [this] {
+        if (!m_selected.isEmpty())
+            m_deviceWait.start();
+    });
+}
+
+void TCOMPort::Close()
+{
+    m_deviceWait.stop();
+    m_comm1->close();
 }
 
 TCOMPort::~TCOMPort() = default;
@@ -120,11 +141,11 @@ void TCOMPort::ReadSettings()
 QList<TPortEntry> TCOMPort::RefreshPortMenu() const
 {
     // A port in use can still be chosen when it is this program that has it open.
-    const auto usable = [this](const QString& path) {
-        return (path == m_selected && m_comm1->isOpen()) || !PortInUse(path);
+    const auto heldElsewhere = [this](const QString& path) {
+        return !(path == m_selected && m_comm1->isOpen()) && PortInUse(path);
     };
     QList<TPortEntry> entries;
-    bool selectedListed = false;
+    QStringList listed;
     for (const SerialPortDescription& port : SerialPort::availablePorts()) {
         TPortEntry entry;
         entry.DevicePath = port.devicePath;
@@ -132,18 +153,28 @@ QList<TPortEntry> TCOMPort::RefreshPortMenu() const
         entry.MakerDevice = isMakerDevice(port);
         entry.Caption = port.description.isEmpty() ? port.devicePath
                                                    : port.devicePath + QStringLiteral(" - ") + port.description;
-        entry.Enabled = usable(port.devicePath);
-        selectedListed = selectedListed || port.devicePath == m_selected;
+        entry.HeldElsewhere = heldElsewhere(port.devicePath);
+        entry.Enabled = !entry.HeldElsewhere;
+        listed << port.devicePath;
         entries << entry;
     }
-    if (!m_selected.isEmpty() && !selectedListed) {
+    const auto addUnlisted = [&](const QString& path, PortKind kind) {
+        if (path.isEmpty() || listed.contains(path))
+            return;
         TPortEntry entry;
-        entry.DevicePath = m_selected;
-        entry.Caption = m_selected;
-        entry.Kind = m_selectedKind;
-        entry.Enabled = DevicePresent(m_selected) && usable(m_selected);
+        entry.DevicePath = path;
+        entry.Caption = path;
+        entry.Kind = kind;
+        entry.HeldElsewhere = heldElsewhere(path);
+        entry.Enabled = DevicePresent(path) && !entry.HeldElsewhere;
+        listed << path;
         entries << entry;
-    }
+    };
+    addUnlisted(m_selected, m_selectedKind);
+    QString stored;
+    TRegistryRoutines().StringValue(OptionsSection, QStringLiteral("CommPortPath"), stored, RegistryRead, false);
+    if (DevicePresent(stored))
+        addUnlisted(stored, PortKind::Plain);
     return entries;
 }
 
@@ -151,7 +182,7 @@ bool TCOMPort::SelectPort(const QString& devicePath, PortKind kind, bool realTim
 {
     if (busy || devicePath == m_selected)
         return true;
-    m_comm1->close();
+    Close();
     QCoreApplication::processEvents();
     m_comm1->setPortName(devicePath);
     m_selected = devicePath;
@@ -172,7 +203,7 @@ bool TCOMPort::SelectPort(const QString& devicePath, PortKind kind, bool realTim
 
 void TCOMPort::ClearSelection()
 {
-    m_comm1->close();
+    Close();
     m_selected.clear();
     m_comm1->setPortName(QString());
 }

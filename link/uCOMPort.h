@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 
@@ -23,6 +24,7 @@ struct TPortEntry {
     QString Caption;     ///< menu text
     PortKind Kind = PortKind::Plain;
     bool MakerDevice = false; ///< one of the maker's USB serial devices
+    bool HeldElsewhere = false; ///< another program holds the device open
     bool Enabled = true;
 };
 
@@ -61,9 +63,10 @@ public:
     /// Forgets the chosen port for this run (the stored choice stays): the port could not be opened.
     void ClearSelection();
 
-    /// The port list: every serial device of the system, and the chosen port when it is not among them
-    /// (a pseudo-terminal, say). A port another program holds is disabled; the chosen port while this
-    /// program has it open is not.
+    /// The port list, read anew at every call: every serial device of the system, the chosen port when it
+    /// is not among them (a pseudo-terminal, say), and the port the settings name now when that differs and
+    /// is present (a simulated logger started since stores its device there). A port another program holds
+    /// is disabled; the chosen port while this program has it open is not.
     [[nodiscard]] QList<TPortEntry> RefreshPortMenu() const;
     /// Chooses a port. Nothing happens while busy or when it is the chosen port already. Closes the port,
     /// takes the new one and opens it only in real-time mode; then stores the choice. False, with the
@@ -72,7 +75,10 @@ public:
 
     /// Opens the chosen port when it is closed; false with the reason when it cannot.
     SerialOpenResult OpenSelected();
-    void Close() { m_comm1->close(); }
+    /// Closes the port and stops waiting for a lost device to come back.
+    void Close();
+    /// True while a device that hung up is looked for, to reopen its port when it is back.
+    [[nodiscard]] bool WaitingForDevice() const { return m_deviceWait.isActive(); }
 
     /// The only write path to the logger: discards waiting input, writes, and runs the event loop until the
     /// output has left, the abort flag is set, the port fails or timeoutMs has passed.
@@ -99,4 +105,5 @@ private:
     QString m_selected;
     PortKind m_selectedKind = PortKind::Plain;
     QPointer<QObject> m_stateReceiver;
+    QTimer m_deviceWait;
 };

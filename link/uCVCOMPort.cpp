@@ -1,5 +1,8 @@
 #include "uCVCOMPort.h"
 
+#include "uCOMPort.h"
+#include "uPortMenuItems.h"
+
 #include "core/uRegistryRoutines.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialPort.h"
@@ -98,11 +101,13 @@ void TCVCOMPort::RefreshPortMenu()
     // A chosen device the system does not list (a pseudo-terminal) is offered too.
     if (!COMM1->portName().isEmpty() && !paths.contains(COMM1->portName()))
         paths << COMM1->portName();
+    m_portMenu->setToolTipsVisible(true);
     for (const QString& path : paths) {
         QAction* item = m_portMenu->addAction(path);
         item->setObjectName(path);
-        item->setCheckable(true);
-        item->setChecked(path == COMM1->portName() && COMM1->isOpen());
+        const bool chosen = path == COMM1->portName();
+        const bool open = chosen && COMM1->isOpen();
+        ShowPortItemState(*item, {chosen, open, !open && serialPortInUse(path)});
         group->addAction(item);
         connect(item, &QAction::triggered, this, [this, path] { (void)SelectPort(path); });
     }

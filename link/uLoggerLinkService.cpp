@@ -1,6 +1,7 @@
 #include "uLoggerLinkService.h"
 
 #include "uLinkConstants.h"
+#include "uPortMenuItems.h"
 
 #include "core/uGlobal_Variables.h"
 #include "core/uMain.h"
@@ -273,13 +274,14 @@ QMenu* TLoggerLinkService::CreateComPortMenu(QWidget* parent)
 void TLoggerLinkService::fillPortMenu(QMenu& menu)
 {
     menu.clear();
+    menu.setToolTipsVisible(true);
     auto* group = new QActionGroup(&menu);
     for (const TPortEntry& entry : m_port.RefreshPortMenu()) {
         QAction* item = menu.addAction(entry.Caption);
         item->setObjectName(entry.DevicePath);
-        item->setCheckable(true);
-        item->setChecked(entry.DevicePath == m_port.SelectedPort());
         item->setEnabled(entry.Enabled);
+        const bool chosen = entry.DevicePath == m_port.SelectedPort();
+        ShowPortItemState(*item, {chosen, chosen && m_port.Comm1().isOpen(), entry.HeldElsewhere});
         group->addAction(item);
         connect(item, &QAction::triggered, this, [this, entry] { (void)ChoosePort(entry); });
     }

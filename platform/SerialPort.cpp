@@ -59,6 +59,7 @@ void SerialPort::setReadBufferSize(qint64 size)
 SerialOpenResult SerialPort::open()
 {
     if (m_port->isOpen()) close();
+    m_lossPending = false;
     const QString path = devicePath();
     if (path.isEmpty()) return {false, QStringLiteral("No serial device is known as %1").arg(m_portName)};
     if (m_baudRate <= 0) return {false, QStringLiteral("Invalid baud rate %1").arg(m_baudRate)};
@@ -93,6 +94,7 @@ void SerialPort::applyModemLines()
 
 void SerialPort::close()
 {
+    m_lossPending = false;
     if (!m_port->isOpen()) return;
     m_port->close();
     qCDebug(lcSerialPort) << "closed" << m_port->portName();
@@ -146,12 +148,27 @@ bool SerialPort::purge(QSerialPort::Directions directions)
 
 void SerialPort::handleError(QSerialPort::SerialPortError error)
 {
-    // A device that goes away (USB unplugged) reports a resource error; the port is then useless.
-    if (error == QSerialPort::ResourceError && m_port->isOpen()) {
-        qCInfo(lcSerialPort) << "device lost:" << m_port->portName() << m_port->errorString();
-        m_port->clearError();
-        close();
-    }
+    // A device that goes away (USB unplugged, the far end of a pseudo-terminal ended) hangs up: reads then
+    // fail or return nothing at once, and a port left open would wake the event loop without end. The close
+    // waits for this notification to return, as the notifier that reported it must not be deleted under it.
+    if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || !m_port->isOpen())
+        return;
+    qCInfo(lcSerialPort) << "device lost:" << m_port->portName() << m_port->errorString();
+    m_port->clearError();
+    if (m_lossPending)
+        return;
+    m_lossPending = true;
+    QMetaObject::invokeMethod(this, &SerialPort::dropLostDevice, Qt::QueuedConnection);
+}
+
+void SerialPort::dropLostDevice()
+{
+    // A close or reopen meanwhile has dealt with the loss.
+    if (!m_lossPending || !m_port->isOpen())
+        return;
+    m_lossPending = false;
+    close();
+    emit deviceLost();
 }
 
 QList<SerialPortDescription> SerialPort::availablePorts()

@@ -97,10 +97,14 @@ signals:
     void rxChar(qint64 count);
     /// The port was opened (true) or closed (false), also when the device went away.
     void openChanged(bool open);
+    /// The device hung up or failed a read while open; the port has been closed (openChanged(false) came
+    /// first). Whoever wants it back must reopen it once the device is there again.
+    void deviceLost();
 
 private:
     void applyModemLines();
     void handleError(QSerialPort::SerialPortError error);
+    void dropLostDevice();
 
     QSerialPort* m_port = nullptr; // owned as a child
     QString m_portName;
@@ -109,4 +113,5 @@ private:
     bool m_rts = false;
     QSerialPort::FlowControl m_flowControl = QSerialPort::NoFlowControl;
     qint64 m_readBufferSize = 0;
+    bool m_lossPending = false;
 };

@@ -2225,5 +2225,33 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Please enter a skip count from 0 to 100</source>
         <translation>Bitte eine Anzahl übersprungener Werte von 0 bis 100 eingeben</translation>
     </message>
+    <message id="IDS_PORTOPEN">
+        <source>Port open</source>
+        <translation>Anschluss geöffnet</translation>
+    </message>
+    <message id="IDS_PORTCLOSED">
+        <source>Port closed</source>
+        <translation>Anschluss geschlossen</translation>
+    </message>
+    <message id="IDS_PORTINUSE">
+        <source>in use by another program</source>
+        <translation>von einem anderen Programm belegt</translation>
+    </message>
+    <message id="IDS_EXPORTOVERRUN">
+        <source>A run is loaded from this file: the export would replace the recording. Please choose another name.</source>
+        <translation>Aus dieser Datei ist ein Lauf geladen: der Export würde die Aufzeichnung ersetzen. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message id="IDS_SECTORS">
+        <source>Sectors</source>
+        <translation>Sektoren</translation>
+    </message>
+    <message id="IDS_SECTORFILES">
+        <source>Sector files</source>
+        <translation>Sektordateien</translation>
+    </message>
+    <message id="IDS_KESTRANEBINARYFILES">
+        <source>Kestrane Binary Files</source>
+        <translation>Kestrane-Binärdateien</translation>
+    </message>
 </context>
 </TS>

@@ -2225,5 +2225,33 @@ any live data windows and all other applications</translation>
         <source>Please enter a skip count from 0 to 100</source>
         <translation>Please enter a skip count from 0 to 100</translation>
     </message>
+    <message id="IDS_PORTOPEN">
+        <source>Port open</source>
+        <translation>Port open</translation>
+    </message>
+    <message id="IDS_PORTCLOSED">
+        <source>Port closed</source>
+        <translation>Port closed</translation>
+    </message>
+    <message id="IDS_PORTINUSE">
+        <source>in use by another program</source>
+        <translation>in use by another program</translation>
+    </message>
+    <message id="IDS_EXPORTOVERRUN">
+        <source>A run is loaded from this file: the export would replace the recording. Please choose another name.</source>
+        <translation>A run is loaded from this file: the export would replace the recording. Please choose another name.</translation>
+    </message>
+    <message id="IDS_SECTORS">
+        <source>Sectors</source>
+        <translation>Sectors</translation>
+    </message>
+    <message id="IDS_SECTORFILES">
+        <source>Sector files</source>
+        <translation>Sector files</translation>
+    </message>
+    <message id="IDS_KESTRANEBINARYFILES">
+        <source>Kestrane Binary Files</source>
+        <translation>Kestrane Binary Files</translation>
+    </message>
 </context>
 </TS>

@@ -2225,5 +2225,33 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Please enter a skip count from 0 to 100</source>
         <translation>Veuillez saisir un nombre d'échantillons sautés de 0 à 100</translation>
     </message>
+    <message id="IDS_PORTOPEN">
+        <source>Port open</source>
+        <translation>Port ouvert</translation>
+    </message>
+    <message id="IDS_PORTCLOSED">
+        <source>Port closed</source>
+        <translation>Port fermé</translation>
+    </message>
+    <message id="IDS_PORTINUSE">
+        <source>in use by another program</source>
+        <translation>utilisé par un autre programme</translation>
+    </message>
+    <message id="IDS_EXPORTOVERRUN">
+        <source>A run is loaded from this file: the export would replace the recording. Please choose another name.</source>
+        <translation>Une course est chargée depuis ce fichier : l'exportation remplacerait l'enregistrement. Veuillez choisir un autre nom.</translation>
+    </message>
+    <message id="IDS_SECTORS">
+        <source>Sectors</source>
+        <translation>Secteurs</translation>
+    </message>
+    <message id="IDS_SECTORFILES">
+        <source>Sector files</source>
+        <translation>Fichiers de secteurs</translation>
+    </message>
+    <message id="IDS_KESTRANEBINARYFILES">
+        <source>Kestrane Binary Files</source>
+        <translation>Fichiers binaires Kestrane</translation>
+    </message>
 </context>
 </TS>

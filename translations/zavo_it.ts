@@ -2225,5 +2225,33 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Please enter a skip count from 0 to 100</source>
         <translation>Inserire un numero di campioni saltati da 0 a 100</translation>
     </message>
+    <message id="IDS_PORTOPEN">
+        <source>Port open</source>
+        <translation>Porta aperta</translation>
+    </message>
+    <message id="IDS_PORTCLOSED">
+        <source>Port closed</source>
+        <translation>Porta chiusa</translation>
+    </message>
+    <message id="IDS_PORTINUSE">
+        <source>in use by another program</source>
+        <translation>in uso da un altro programma</translation>
+    </message>
+    <message id="IDS_EXPORTOVERRUN">
+        <source>A run is loaded from this file: the export would replace the recording. Please choose another name.</source>
+        <translation>Da questo file è caricata una corsa: l'esportazione sostituirebbe la registrazione. Scegliere un altro nome.</translation>
+    </message>
+    <message id="IDS_SECTORS">
+        <source>Sectors</source>
+        <translation>Settori</translation>
+    </message>
+    <message id="IDS_SECTORFILES">
+        <source>Sector files</source>
+        <translation>File dei settori</translation>
+    </message>
+    <message id="IDS_KESTRANEBINARYFILES">
+        <source>Kestrane Binary Files</source>
+        <translation>File binari Kestrane</translation>
+    </message>
 </context>
 </TS>

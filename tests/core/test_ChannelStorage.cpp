@@ -222,3 +222,22 @@ TEST(ChannelStorage, EachMemberHasItsIdAndKind)
         EXPECT_NE(dynamic_cast<const TStandardChannelInfo_Double*>(x.member) != nullptr, x.kind != D) << x.name;
     }
 }
+
+// Maths channels and repairs write any double; a whole-number channel must not take one it cannot hold.
+TEST(ChannelStorage, ADoubleOutOfAChannelsRangeIsClampedAndNaNIsDefined)
+{
+    TStandardChannelInfo_Byte bytes(100);
+    ASSERT_TRUE(bytes.SetLength(1, 5));
+    const double written[] = {300.0, -5.0, std::nan(""), 7.9, -std::numeric_limits<double>::infinity()};
+    const std::uint8_t stored[] = {255, 0, 0, 7, 0};
+    for (int i = 0; i < 5; ++i) {
+        bytes.SetValueFromDouble(1, i, written[i]);
+        EXPECT_EQ(bytes.GetValue(1, i), stored[i]) << written[i];
+    }
+    TChannelData<float> floats(101);
+    ASSERT_TRUE(floats.SetLength(1, 2));
+    floats.SetValueFromDouble(1, 0, 1e300);
+    EXPECT_EQ(floats.GetValue(1, 0), double(std::numeric_limits<float>::max()));
+    floats.SetValueFromDouble(1, 1, std::nan(""));
+    EXPECT_TRUE(std::isnan(floats.GetValue(1, 1)));
+}

@@ -341,7 +341,6 @@ TEST_F(MainWindowTest, CommandLineFilesOpenByKindOrTellWhyNot)
         {TCommandLineFileKind::SplitFile, true, QStringLiteral("LoadSplitFile /data/run 1.zav")},
         {TCommandLineFileKind::DataFile, false, {}},
         {TCommandLineFileKind::SplitFile, false, {}},
-        {TCommandLineFileKind::Other, true, {}},
     };
     start({});
     for (const Case& c : cases) {
@@ -358,6 +357,12 @@ TEST_F(MainWindowTest, CommandLineFilesOpenByKindOrTellWhyNot)
             EXPECT_TRUE(dialogs.calls().isEmpty());
         }
     }
+    // Any other kind: nothing more than the switch to files, and no box.
+    log.calls.clear();
+    dialogs.clearCalls();
+    main->OpenCommandLineFile(TCommandLineFileKind::Other, QStringLiteral("/data/picture.png"));
+    EXPECT_TRUE(log.calls.isEmpty());
+    EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
 // The file named when the program is first started is opened once the window is up, and only once.
@@ -385,9 +390,8 @@ TEST_F(MainWindowTest, AFileGivenAtTheFirstStartOpensOnceAfterTheFirstShow)
     main->SetCheckPrevInst(nullptr);
 }
 
-// A hand-over that is not a data file leaves a running live source alone; a data file needs the file source
-// and is not loaded while the source stays live.
-TEST_F(MainWindowTest, OnlyADataFileHandOverTouchesALiveSource)
+// Every hand-over switches a live source to files; a data file is not loaded while the source stays live.
+TEST_F(MainWindowTest, EveryHandOverSwitchesALiveSourceToFiles)
 {
     QTemporaryDir folder;
     const QString text = folder.filePath(QStringLiteral("notes.txt"));
@@ -403,7 +407,10 @@ TEST_F(MainWindowTest, OnlyADataFileHandOverTouchesALiveSource)
 
     main->OpenCommandLineFile(TCommandLineFileKind::TextFile, text);
     main->OpenCommandLineFile(TCommandLineFileKind::SplitFile, QStringLiteral("/data/track.spl"));
-    EXPECT_EQ(log.calls, QStringList{QStringLiteral("LoadSplitFile /data/track.spl")});
+    main->OpenCommandLineFile(TCommandLineFileKind::Other, QStringLiteral("/data/picture.png"));
+    EXPECT_EQ(log.calls, QStringList({QStringLiteral("SourceItemClick 1"), QStringLiteral("SourceItemClick 1"),
+                                      QStringLiteral("LoadSplitFile /data/track.spl"),
+                                      QStringLiteral("SourceItemClick 1")}));
     EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(text)});
     EXPECT_TRUE(dialogs.calls().isEmpty());
 
@@ -438,3 +445,46 @@ TEST_F(MainWindowTest, AKeyPressedInAChildWidgetActsOnce)
 }
 
 #include "test_MainWindow.moc"
+
+TEST_F(MainWindowTest, ALongFileNameNeverMovesTheToolbarsAndIsShownWholeInItsToolTip)
+{
+    start(allServices());
+    QWidget* modules = main->findChild<QToolBar*>(QStringLiteral("TBToolbar2"));
+    ASSERT_NE(modules, nullptr);
+    main->SetSourceLabels(QStringLiteral("Current File: a.zav"), QStringLiteral("Run Time (secs): 1.00"), QColor());
+    QCoreApplication::processEvents();
+    const int left = modules->mapTo(main.get(), QPoint(0, 0)).x();
+    const QString longName = QStringLiteral("Current File: ") + QString(120, QLatin1Char('x')) + QStringLiteral(".zav");
+    main->SetSourceLabels(longName, QStringLiteral("Run Time (secs): 1.00"), QColor());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modules->mapTo(main.get(), QPoint(0, 0)).x(), left);
+    EXPECT_NE(main->SourceLabel()->text(), longName);
+    EXPECT_EQ(main->SourceLabel()->toolTip(), longName);
+    // What the label shows, handed back with a new state, still stands for the whole name.
+    main->SetSourceLabels(main->SourceLabel()->text(), QStringLiteral("No serial data"), Qt::red);
+    EXPECT_EQ(main->SourceText(), longName);
+    EXPECT_EQ(main->SourceLabel()->toolTip(), longName);
+}
+
+TEST_F(MainWindowTest, StaffModesShowOnTheBetaItem)
+{
+    struct Case {
+        bool production, design;
+        bool visible;
+        QString text;
+    };
+    const Case cases[] = {
+        {false, false, false, QString()},
+        {true, false, true, QStringLiteral(" - Production Dept.")},
+        {false, true, true, QStringLiteral(" - Design Dept.")},
+    };
+    start({});
+    for (const Case& c : cases) {
+        GlobalVariables->VersionInfo.ProductionMode = c.production;
+        GlobalVariables->VersionInfo.DesignMode = c.design;
+        main->ShowStaffMode();
+        const QAction* beta = main->Item(QStringLiteral("BetaRelease_Item"));
+        EXPECT_EQ(beta->isVisible(), c.visible);
+        EXPECT_EQ(beta->text(), c.text);
+    }
+}

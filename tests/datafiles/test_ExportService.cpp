@@ -276,3 +276,14 @@ TEST_F(ExportServiceTest, ExportsNeedALoadedFile)
     EXPECT_EQ(messages(MessageKind::Information)[0], Translations::tr("IDS_NOFILELOADED"));
 }
 } // namespace
+
+TEST_F(ExportServiceTest, BinarySaveOffersTheBinaryKindByItsOwnCaptionFirst)
+{
+    env.globals.FileData.SetFileName(1, QStringLiteral("logger.ksn"));
+    dialogs.pushPath(QString()); // cancelled
+    service.SaveRun(1);
+    ASSERT_FALSE(dialogs.calls().isEmpty());
+    const ScriptedDialogs::Call& save = dialogs.calls().back();
+    ASSERT_EQ(save.callKind, ScriptedDialogs::CallKind::SaveFile);
+    EXPECT_TRUE(save.filters.startsWith(QStringLiteral("Kestrane Binary Files (*.ksn)"))) << save.filters.toStdString();
+}

@@ -101,23 +101,37 @@ TEST(SectorFiles, WrittenTableReadsBackAndAnEmptySectorStaysEmpty)
     EXPECT_FALSE(IsSectorLineSet(read.Sectors[2].StartLine) || IsSectorLineSet(read.Sectors[2].EndLine));
 }
 
-TEST(SectorFiles, DamagedFileChangesNoSector)
+TEST(SectorFiles, ADamagedFileKeepsTheSectorsReadAndSaysItIsInvalid)
 {
-    TSectorTable table;
-    table.Sectors[0].StartLine = {1, 2, 3, 4};
-    const TSectorTable before = table;
+    struct Case {
+        const char* why;
+        QByteArray content;
+        std::array<bool, 2> changed; // sectors 1 and 2
+    };
+    const Case cases[] = {
+        {"no block for sector 2: sector 1 is read, the walk stops",
+         "[Sector 1]\r\n100000 200000 300000 400000 \r\n0 0 0 0 \r\n\r\n", {true, false}},
+        {"a number that does not convert skips its sector only",
+         "[Sector 1]\r\n1x 2 3 4 \r\n0 0 0 0 \r\n\r\n[Sector 2]\r\n100000 200000 300000 400000 \r\n0 0 0 0 \r\n",
+         {false, true}},
+    };
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bad.sct"));
-    const QByteArray cases[] = {
-        "[Sector 1]\r\n100000 200000 300000 400000 \r\n0 0 0 0 \r\n\r\n", // sectors 2..6 missing
-        "[Sector 1]\r\n1x 2 3 4 \r\n0 0 0 0 \r\n\r\n",                    // a number that does not convert
-    };
-    for (const QByteArray& content : cases) {
-        ASSERT_TRUE(WriterTest::writeAll(path, content));
-        const TSectorFileResult result = LoadSectorFile(path, table);
-        EXPECT_FALSE(result.Ok);
-        EXPECT_EQ(result.Message, Translations::tr("IDS_INVALIDFILE"));
-        EXPECT_EQ(table.Sectors[0].StartLine, before.Sectors[0].StartLine);
+    for (const Case& c : cases) {
+        TSectorTable table;
+        table.Sectors[0].StartLine = {1, 2, 3, 4};
+        table.Sectors[1].StartLine = {5, 6, 7, 8};
+        const TSectorTable before = table;
+        ASSERT_TRUE(WriterTest::writeAll(path, c.content));
+        int redraws = 0;
+        const TSectorFileResult result = LoadSectorFile(path, table, [&redraws] { ++redraws; });
+        EXPECT_FALSE(result.Ok) << c.why;
+        EXPECT_EQ(result.Message, Translations::tr("IDS_INVALIDFILE")) << c.why;
+        for (int n = 0; n < 2; ++n)
+            EXPECT_EQ(table.Sectors[size_t(n)].StartLine != before.Sectors[size_t(n)].StartLine, c.changed[size_t(n)])
+                << c.why << " sector " << n + 1;
+        EXPECT_EQ(table.Sectors[2].StartLine, before.Sectors[2].StartLine) << c.why;
+        EXPECT_EQ(redraws, 1) << c.why;
     }
 }
 } // namespace

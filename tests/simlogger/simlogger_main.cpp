@@ -6,6 +6,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cmath>
@@ -51,6 +53,7 @@ int main(int argc, char** argv)
         {QStringLiteral("corrupt-every"), QStringLiteral("Corrupt one packet in every n samples."), QStringLiteral("n"), QStringLiteral("0")},
         {QStringLiteral("reply-delay"), QStringLiteral("Answer commands this many ms late."), QStringLiteral("ms"), QStringLiteral("0")},
         {QStringLiteral("zavotools"), QStringLiteral("Store this device as ZavoTools' chosen port (start ZavoTools afterwards).")},
+        {QStringLiteral("link"), QStringLiteral("Make path a link to this device, replacing an old link there, so that a restarted simulator is found at the same path."), QStringLiteral("path")},
     });
     parser.process(app);
 
@@ -81,12 +84,23 @@ int main(int argc, char** argv)
         logger.sendSample();
     });
     ticker.start(1000 / rate);
+    QString devicePath = logger.devicePath();
+    if (parser.isSet(QStringLiteral("link"))) {
+        const QString link = QFileInfo(parser.value(QStringLiteral("link"))).absoluteFilePath();
+        if (QFileInfo(link).isSymLink())
+            QFile::remove(link);
+        if (!QFile::link(logger.devicePath(), link)) {
+            QTextStream(stderr) << "Cannot make the link " << link << '\n';
+            return 1;
+        }
+        devicePath = link;
+    }
     if (parser.isSet(QStringLiteral("zavotools"))) {
         TRegistryRoutines settings;
         settings.setTitle(QStringLiteral("ZAVO Tools"));
-        QString path = logger.devicePath();
+        QString path = devicePath;
         settings.StringValue(QStringLiteral("\\Options"), QStringLiteral("CommPortPath"), path, RegistryWrite, true);
     }
-    QTextStream(stdout) << "Simulated logger on " << logger.devicePath() << '\n' << Qt::flush;
+    QTextStream(stdout) << "Simulated logger on " << devicePath << '\n' << Qt::flush;
     return QCoreApplication::exec();
 }

@@ -1,0 +1,121 @@
+#include "uZavoToolsAssembly.h"
+
+#include "core/uGlobal_Variables.h"
+#include "core/uInternet.h"
+#include "core/uMain.h"
+#include "core/uMathsFunctions.h"
+#include "core/uProgress.h"
+#include "core/uSplitFiles.h"
+#include "datafiles/uZAV_DataFileService.h"
+#include "datafiles/uZAV_ExportService.h"
+#include "datafiles/uZAV_File_Routines.h"
+#include "datafiles/uZAV_RunSlots.h"
+#include "graph/uGraphColours.h"
+#include "graph/uGraphPostItems.h"
+#include "graph/uGraphService.h"
+#include "graph/uPostProcessingWiring.h"
+#include "link/uLoggerLinkService.h"
+#include "platform/ProgramFolders.h"
+#include "platform/Translations.h"
+
+#include <QAction>
+
+namespace
+{
+// What the KML export and import need of the graph: whether it is open, each run's trace colour, and a
+// graph that lets go of its runs before an import and shows the imported one after it.
+void ConnectExportToGraph(TExportHooks& hooks, TGraphService& graph)
+{
+    hooks.GraphOpen = [&graph] { return graph.Exists(); };
+    hooks.RunColour = [&graph](int slot) -> std::optional<QRgb> {
+        const TGraphMenu* menu = graph.Menu();
+        if (menu == nullptr || slot < 1 || slot > RunCount || !menu->Model().RunData[size_t(slot)])
+            return std::nullopt;
+        return RunDrawColour(menu->Model(), slot);
+    };
+    auto reopen = std::make_shared<bool>(false);
+    hooks.BeforeImport = [&graph, reopen] {
+        *reopen = graph.Exists();
+        if (*reopen)
+            graph.Close();
+    };
+    hooks.AfterImport = [&graph, reopen] {
+        if (!*reopen)
+            return;
+        *reopen = false;
+        Progress().Show(Translations::tr("IDS_LOADINGGRAPHMODULE"), QString(), 100);
+        Progress().SetCountText(Translations::tr("IDS_PLEASEWAIT"));
+        graph.Create();
+        Progress().SetPosition(50);
+        graph.ShowGraph();
+        Progress().Hide();
+    };
+}
+} // namespace
+
+TZavoToolsSubsystems::TZavoToolsSubsystems() = default;
+
+TZavoToolsSubsystems::~TZavoToolsSubsystems()
+{
+    Free();
+}
+
+TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEventSource> devices)
+{
+    FileRoutines = std::make_unique<TZAV_File_Routines>(*GlobalVariables, *MathsFunctions);
+    ConnectFileRoutines(*FileRoutines, main);
+    DataFiles = std::make_unique<TDataFileService>(*FileRoutines);
+    DataExport = std::make_unique<TZAV_ExportService>(*GlobalVariables, *MathsFunctions, *FileRoutines);
+    TExportHooks& exportHooks = DataExport->Hooks;
+    exportHooks.DialogParent = &main;
+    exportHooks.LockWindows = FileRoutines->Hooks.LockWindows;
+    exportHooks.IconFolder = ProgramFolders().path(ProgramFolders::Folder::DefaultSettings);
+    exportHooks.RunRenamed = [&main](int) { ShowCurrentFile(main); };
+    SplitFiles = std::make_unique<TSplitFileService>(*GlobalVariables, &main);
+    LoggerLink = std::make_unique<TLoggerLinkService>(main, *GlobalVariables, MathsFunctions, std::move(devices));
+    LoggerLink->Hooks.ClearRunSlots = [](bool) { RunSlots::ClearAllRunSlots(*GlobalVariables); };
+
+    TGraphHooks graphHooks;
+    graphHooks.MainWindow = &main;
+    graphHooks.SplitFiles = SplitFiles.get();
+    graphHooks.LinkNavigator = [&main](const QList<QAction*>& actions) { main.LinkNavigator(actions); };
+    graphHooks.TriggerMainItem = [&main](const QString& name) {
+        if (QAction* item = main.Item(name); item && item->isEnabled())
+            item->trigger();
+    };
+    graphHooks.LoadFile = [this](int tag) {
+        DataFiles->LoadWithDialog(tag);
+        return DataFiles->LastLoaded();
+    };
+    Graph = std::make_unique<TGraphService>(*GlobalVariables, std::move(graphHooks));
+    ConnectExportToGraph(exportHooks, *Graph);
+
+    PostProcessing = std::make_unique<TPostProcessingService>(
+        *GlobalVariables, MathsFunctions->Express(),
+        MainWindowPostHooks(main, *FileRoutines, *DataExport, Graph.get()));
+    GraphWithPostItems = std::make_unique<TGraphWithPostItems>(*Graph, *PostProcessing);
+
+    TMainServices services;
+    services.DataFiles = DataFiles.get();
+    services.DataExport = DataExport.get();
+    services.SplitFiles = SplitFiles.get();
+    services.LoggerLink = LoggerLink.get();
+    services.Graph = GraphWithPostItems.get();
+    InstallPostProcessing(main, *PostProcessing, *FileRoutines, *DataExport, services);
+    InstallInternetForm(main, services);
+    return services;
+}
+
+void TZavoToolsSubsystems::Free()
+{
+    PostProcessing.reset();
+    GraphWithPostItems.reset();
+    if (Graph)
+        Graph->Close();
+    Graph.reset();
+    LoggerLink.reset();
+    SplitFiles.reset();
+    DataExport.reset();
+    DataFiles.reset();
+    FileRoutines.reset();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The subsystems of ZavoTools as the program assembles them: each service built, its hooks set and
+// installed into the main window. main() and the tests that go through the assembled program use this one
+// assembly, so a hook left unset shows in both.
+#include "core/uMainServices.h"
+#include "platform/UsbMonitor.h"
+
+#include <memory>
+
+class TMain;
+class TZAV_File_Routines;
+class TDataFileService;
+class TZAV_ExportService;
+class TSplitFileService;
+class TLoggerLinkService;
+class TGraphService;
+class TPostProcessingService;
+class TGraphWithPostItems;
+
+/// The subsystems' services. They are freed before the main window, which owns the global state they use.
+struct TZavoToolsSubsystems {
+    TZavoToolsSubsystems();
+    ~TZavoToolsSubsystems();
+    TZavoToolsSubsystems(const TZavoToolsSubsystems&) = delete;
+    TZavoToolsSubsystems& operator=(const TZavoToolsSubsystems&) = delete;
+
+    std::unique_ptr<TZAV_File_Routines> FileRoutines;
+    std::unique_ptr<TDataFileService> DataFiles;
+    std::unique_ptr<TZAV_ExportService> DataExport;
+    std::unique_ptr<TSplitFileService> SplitFiles;
+    std::unique_ptr<TLoggerLinkService> LoggerLink;
+    std::unique_ptr<TGraphService> Graph;
+    std::unique_ptr<TPostProcessingService> PostProcessing;
+    std::unique_ptr<TGraphWithPostItems> GraphWithPostItems;
+
+    /// Builds every service for \a main and returns them for TMain::SetServices. \a devices replaces the
+    /// system's device events (tests); nullptr uses the system's.
+    TMainServices Make(TMain& main, std::unique_ptr<DeviceEventSource> devices = nullptr);
+    /// Frees the services; the main window must have been given empty services first.
+    void Free();
+};

@@ -1,0 +1,81 @@
+#pragma once
+// ZavoTools as main() assembles it, for tests that go through the program as built: the main window with
+// every service of the assembly installed. Device events come from the test.
+#include "link/FakeDeviceEvents.h"
+#include "support/ScriptedDialogs.h"
+
+#include "uZavoToolsAssembly.h"
+
+#include "core/uGlobal_Variables.h"
+#include "core/uMain.h"
+#include "core/uProgress.h"
+#include "core/uRegistryRoutines.h"
+#include "link/uLoggerLinkService.h"
+#include "platform/Translations.h"
+#include "platform/Waiting.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class AssembledProgram : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Corvantis")).removeRecursively();
+        (void)Translations::load(Translations::English);
+        SourceSwitching = false;
+        Progress().ClearAbort();
+    }
+    void TearDown() override
+    {
+        if (main)
+            main->SetServices({});
+        subsystems.Free();
+        main.reset();
+        SourceSwitching = false;
+    }
+
+    /// Starts the program, the logger's port stored as \a storedPort beforehand (empty: none).
+    void start(const QString& storedPort = QString())
+    {
+        if (!storedPort.isEmpty())
+            storeSetting(QStringLiteral("CommPortPath"), storedPort);
+        main = std::make_unique<TMain>();
+        events = new FakeDeviceEvents;
+        main->SetServices(subsystems.Make(*main, std::unique_ptr<DeviceEventSource>(events)));
+        QCoreApplication::sendPostedEvents();
+        main->show();
+        QCoreApplication::processEvents();
+    }
+    static void storeSetting(const QString& name, QString value)
+    {
+        TRegistryRoutines().StringValue(QStringLiteral("\\Options"), name, value, RegistryWrite, true);
+    }
+    TLoggerLinkService& link() { return *subsystems.LoggerLink; }
+    QString state() const { return main->SourceLabel2()->text(); }
+    static bool waitFor(const std::function<bool()>& condition, int ms = 3000)
+    {
+        return Waiting::waitUntil(condition, ms) == Waiting::WaitResult::Done;
+    }
+    /// The main window's "COM Port" submenu after it has been opened.
+    QMenu* openedPortMenu() const
+    {
+        for (QMenu* menu : main->findChildren<QMenu*>())
+            if (menu->menuAction()->objectName() == QStringLiteral("COMPort_Menu")) {
+                emit menu->aboutToShow();
+                return menu;
+            }
+        return nullptr;
+    }
+
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TMain> main;
+    TZavoToolsSubsystems subsystems;
+    FakeDeviceEvents* events = nullptr; // owned by the link's device monitor
+};

@@ -1,0 +1,176 @@
+// Files in ZavoTools as assembled: where the file dialogs start, exports that must not replace the
+// recording, Save As naming the new current file, and the KML export and import beside an open graph.
+#include "AssembledProgram.h"
+
+#include "support/TestSupport.h"
+
+#include "datafiles/uZAV_DataFileService.h"
+#include "datafiles/uZAV_File_Routines.h"
+#include "graph/uGraph.h"
+#include "graph/uGraphService.h"
+#include "platform/ProgramFolders.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace
+{
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Accepts every modal dialog as it opens (the KML choice list, the offset boxes), as a user pressing OK.
+class AcceptModals
+{
+public:
+    AcceptModals()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->accept();
+        });
+        m_timer.start(20);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+class AssembledFiles : public AssembledProgram
+{
+protected:
+    void SetUp() override
+    {
+        AssembledProgram::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        run = folder.filePath(QStringLiteral("drive.zav"));
+        compare = folder.filePath(QStringLiteral("other.zav"));
+        ASSERT_TRUE(QFile::copy(TestSupport::fixture(QStringLiteral("steady_10hz.zav")), run));
+        ASSERT_TRUE(QFile::copy(TestSupport::fixture(QStringLiteral("steady_10hz.zav")), compare));
+        start();
+        subsystems.FileRoutines->ShowReportWindow = false;
+    }
+    void click(const char* name)
+    {
+        QAction* item = main->Item(QLatin1String(name));
+        ASSERT_NE(item, nullptr) << name;
+        ASSERT_TRUE(item->isEnabled()) << name;
+        item->trigger();
+        QCoreApplication::processEvents();
+    }
+    void load(const char* item, const QString& path)
+    {
+        dialogs.pushPath(path);
+        click(item);
+    }
+    QList<ScriptedDialogs::Call> calls(ScriptedDialogs::CallKind kind) const
+    {
+        QList<ScriptedDialogs::Call> found;
+        for (const ScriptedDialogs::Call& call : dialogs.calls())
+            if (call.callKind == kind)
+                found << call;
+        return found;
+    }
+
+    QTemporaryDir folder;
+    QString run;
+    QString compare;
+};
+} // namespace
+
+TEST_F(AssembledFiles, FileDialogsStartInLogFilesAndThenBesideTheLoadedRun)
+{
+    load("LoadAll_Item", QString()); // cancelled
+    ASSERT_EQ(calls(ScriptedDialogs::CallKind::OpenFile).size(), 1);
+    EXPECT_EQ(calls(ScriptedDialogs::CallKind::OpenFile)[0].text,
+              ProgramFolders().path(ProgramFolders::Folder::LogFiles));
+
+    load("LoadAll_Item", run);
+    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(1), 30);
+    dialogs.clearCalls();
+    click("LoadSplit_Item");
+    ASSERT_EQ(calls(ScriptedDialogs::CallKind::OpenFile).size(), 1);
+    EXPECT_EQ(calls(ScriptedDialogs::CallKind::OpenFile)[0].text, folder.path());
+}
+
+TEST_F(AssembledFiles, AnExportProposesItsOwnNameAndNeverReplacesALoadedRun)
+{
+    load("LoadAll_Item", run);
+    load("LoadCompare1_Item", compare);
+    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(2), 30);
+    const QByteArray recording = contents(compare);
+    dialogs.clearCalls();
+
+    // Enter on a loaded file's name, then Yes: refused with a word, and asked again.
+    dialogs.pushPath(compare);
+    dialogs.pushPath(QString());
+    click("TrackVisionExport");
+    const QList<ScriptedDialogs::Call> saves = calls(ScriptedDialogs::CallKind::SaveFile);
+    ASSERT_EQ(saves.size(), 2);
+    EXPECT_EQ(saves[0].text, folder.filePath(QStringLiteral("drive.csv")));
+    const QList<ScriptedDialogs::Call> boxes = calls(ScriptedDialogs::CallKind::Message);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].text.contains(Translations::tr("IDS_EXPORTOVERRUN")));
+    EXPECT_EQ(contents(compare), recording);
+
+    // The KML export proposes a ".kml" name.
+    AcceptModals ok;
+    dialogs.clearCalls();
+    const QString kml = folder.filePath(QStringLiteral("drive.kml"));
+    dialogs.pushPath(kml);
+    click("KML_Export_Item");
+    ASSERT_EQ(calls(ScriptedDialogs::CallKind::SaveFile).size(), 1);
+    EXPECT_EQ(calls(ScriptedDialogs::CallKind::SaveFile)[0].text, kml);
+    EXPECT_TRUE(QFile::exists(kml));
+}
+
+TEST_F(AssembledFiles, SaveAsShowsTheNewCurrentFile)
+{
+    load("LoadAll_Item", run);
+    const QString copy = folder.filePath(QStringLiteral("copy.zav"));
+    dialogs.pushPath(copy);
+    click("SaveMain_Item");
+    QWidget* panel = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->objectName() == QStringLiteral("TZAV_SavePanel"))
+            panel = widget;
+    ASSERT_NE(panel, nullptr);
+    QAction* save = panel->findChild<QAction*>(QStringLiteral("Save_Item"));
+    ASSERT_NE(save, nullptr);
+    save->trigger();
+    ASSERT_TRUE(QFile::exists(copy));
+    EXPECT_EQ(main->SourceLabel()->text(), Translations::tr("IDS_CURRENTFILE") + QStringLiteral(" copy.zav"));
+}
+
+TEST_F(AssembledFiles, KmlExportBesideTheGraphOffersCompareRunsInTheirColoursAndAnImportReplacesTheGraphsRuns)
+{
+    load("LoadAll_Item", run);
+    load("LoadCompare1_Item", compare);
+    click("Graph_Item");
+    TGraphService& graph = *subsystems.Graph;
+    ASSERT_TRUE(graph.Exists());
+    ASSERT_TRUE(graph.Menu()->Model().RunData[2]);
+
+    AcceptModals ok;
+    const QString kml = folder.filePath(QStringLiteral("both.kml"));
+    dialogs.pushPath(kml);
+    click("KML_Export_Item");
+    const QString text = QString::fromUtf8(contents(kml));
+    EXPECT_EQ(text.count(QStringLiteral("<LineString>")), 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("<color>FFFF0000</color>"))) << "compare run 1 drawn blue";
+
+    dialogs.pushPath(kml);
+    click("Import_Item");
+    ASSERT_TRUE(graph.Exists()) << "the graph shows the imported run";
+    EXPECT_FALSE(graph.Menu()->Model().RunData[2]) << "the old compare run is gone";
+    ASSERT_TRUE(graph.Menu()->Model().RunData[1]);
+    EXPECT_EQ(graph.Menu()->Model().RunData[1]->FileName, QStringLiteral("both.kml"));
+}

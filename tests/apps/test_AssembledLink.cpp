@@ -1,0 +1,118 @@
+// The logger link in ZavoTools as assembled: a logger that dies mid-stream and comes back on the same path,
+// and the COM Port submenu as devices come, go and are held by other programs.
+#include "AssembledProgram.h"
+
+#include "support/SimulatedLogger.h"
+
+#include "link/uCOMPort.h"
+#include "platform/SerialPort.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace
+{
+// A simulated logger streaming at 20 Hz, found through a link that outlives it, as a restarted device
+// keeps its name.
+class StreamingLogger
+{
+public:
+    explicit StreamingLogger(const QString& linkPath)
+    {
+        QFile::remove(linkPath);
+        linked = sim.isOpen() && QFile::link(sim.devicePath(), linkPath);
+        sim.ExtraMask = 0x1;
+        sim.Current.Velocity = 2000;
+        QObject::connect(&ticker, &QTimer::timeout, &sim, [this] { sim.sendSample(); });
+        ticker.start(50);
+    }
+    SimulatedLogger sim;
+    QTimer ticker;
+    bool linked = false;
+};
+
+// How often the event loop wakes in \a ms while nothing but the program runs.
+int wakeUpsDuring(int ms)
+{
+    int wakeUps = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] { ++wakeUps; });
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(counting);
+    return wakeUps;
+}
+} // namespace
+
+TEST_F(AssembledProgram, ALoggerThatDiesClosesThePortQuietlyAndItsReturnOnTheSamePathResumesTheStream)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ttyZAVO"));
+    auto logger = std::make_unique<StreamingLogger>(path);
+    ASSERT_TRUE(logger->linked);
+    start(path);
+    main->Item(QStringLiteral("Source_Item"))->trigger();
+    link().Comms().ChannelNamesRead = true;
+    ASSERT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }));
+
+    logger.reset(); // killed mid-stream: its end of the pseudo-terminal hangs up
+    ASSERT_TRUE(waitFor([&] { return !link().Port().Comm1().isOpen(); }));
+    EXPECT_TRUE(link().Port().WaitingForDevice());
+    // Asleep while it waits: the no-comms timer and a look for the device each second, not a spin.
+    EXPECT_LT(wakeUpsDuring(1000), 40);
+    ASSERT_TRUE(waitFor([&] { return state() == QStringLiteral("No serial data"); }));
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+
+    logger = std::make_unique<StreamingLogger>(path);
+    ASSERT_TRUE(logger->linked);
+    ASSERT_TRUE(waitFor([&] { return link().Port().Comm1().isOpen(); }));
+    EXPECT_FALSE(link().Port().WaitingForDevice());
+    EXPECT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }));
+
+    // Back to files: a device that dies then is not waited for.
+    main->Item(QStringLiteral("Source_Item"))->trigger();
+    logger.reset();
+    EXPECT_FALSE(link().Port().WaitingForDevice());
+    EXPECT_LT(wakeUpsDuring(300), 20);
+}
+
+TEST_F(AssembledProgram, ComPortMenuOffersALoggerStartedLaterAndShowsWhetherThePortIsOpen)
+{
+    start();
+    QMenu* ports = openedPortMenu();
+    ASSERT_NE(ports, nullptr);
+    SimulatedLogger later; // started after the program, storing its device as the chosen port
+    storeSetting(QStringLiteral("CommPortPath"), later.devicePath());
+    ports = openedPortMenu();
+    QAction* item = ports->findChild<QAction*>(later.devicePath());
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_FALSE(item->isChecked());
+
+    main->Item(QStringLiteral("Source_Item"))->trigger(); // the logger source, no port chosen yet
+    dialogs.clearCalls();
+    item->trigger();
+    ASSERT_TRUE(link().Port().Comm1().isOpen());
+    item = openedPortMenu()->findChild<QAction*>(later.devicePath());
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_EQ(item->toolTip(), Translations::tr("IDS_PORTOPEN"));
+    EXPECT_FALSE(item->icon().isNull());
+
+    link().Port().Close();
+    item = openedPortMenu()->findChild<QAction*>(later.devicePath());
+    EXPECT_EQ(item->toolTip(), Translations::tr("IDS_PORTCLOSED"));
+
+    // Another program holds it: it cannot be chosen, and the menu says why.
+    SerialPort other;
+    other.setPortName(later.devicePath());
+    ASSERT_TRUE(other.open().ok);
+    item = openedPortMenu()->findChild<QAction*>(later.devicePath());
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_TRUE(item->text().contains(Translations::tr("IDS_PORTINUSE")));
+}
