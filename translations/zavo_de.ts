@@ -2225,5 +2225,273 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Please enter a skip count from 0 to 100</source>
         <translation>Bitte eine Anzahl übersprungener Werte von 0 bis 100 eingeben</translation>
     </message>
+    <message id="IDS_NUMERICAL">
+        <source>Numerical</source>
+        <translation>Numerisch</translation>
+    </message>
+    <message id="IDS_LEVELBAR">
+        <source>Level Bar</source>
+        <translation>Pegelbalken</translation>
+    </message>
+    <message id="IDS_METER">
+        <source>Angular Meter</source>
+        <translation>Zeigerinstrument</translation>
+    </message>
+    <message id="IDS_COMPASS">
+        <source>Compass</source>
+        <translation>Kompass</translation>
+    </message>
+    <message id="IDS_TEXT">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="IDS_DRIFT">
+        <source>Drift</source>
+        <translation>Drift</translation>
+    </message>
+    <message id="IDS_YAW">
+        <source>Yaw</source>
+        <translation>Gieren</translation>
+    </message>
+    <message id="IDS_GPSLONGACC">
+        <source>GPS LongAcc</source>
+        <translation>GPS Längsbeschl.</translation>
+    </message>
+    <message id="IDS_GPSLATACC">
+        <source>GPS LatAcc</source>
+        <translation>GPS Querbeschl.</translation>
+    </message>
+    <message id="IDS_LW_SATELLITES">
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message id="IDS_LW_LATITUDE">
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message id="IDS_LW_LONGITUDE">
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message id="IDS_LW_HEIGHT">
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message id="IDS_LW_VERTVEL">
+        <source>Vertical Velocity</source>
+        <translation>Vertikalgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_LW_SPEEDQUALITY">
+        <source>Speed Quality</source>
+        <translation>Geschwindigkeitsqualität</translation>
+    </message>
+    <message id="IDS_LW_MEMORYUSED">
+        <source>Memory Used</source>
+        <translation>Speicher belegt</translation>
+    </message>
+    <message id="IDS_LW_TRIGGERTIME">
+        <source>Trigger Event Time</source>
+        <translation>Triggerzeit</translation>
+    </message>
+    <message id="IDS_LW_DGPS">
+        <source>DGPS</source>
+        <translation>DGPS</translation>
+    </message>
+    <message id="IDS_LW_SPEEDSF">
+        <source>Speed at start / finish</source>
+        <translation>Geschwindigkeit an Start / Ziel</translation>
+    </message>
+    <message id="IDS_LW_SPEEDFINISH">
+        <source>Speed at finish</source>
+        <translation>Geschwindigkeit im Ziel</translation>
+    </message>
+    <message id="IDS_LW_SPEEDSPLIT">
+        <source>Speed at split</source>
+        <translation>Geschwindigkeit an Zwischenzeit</translation>
+    </message>
+    <message id="IDS_LW_CRCERRORS">
+        <source>CRC Errors</source>
+        <translation>CRC-Fehler</translation>
+    </message>
+    <message id="IDS_LW_CANCRCERRORS">
+        <source>CAN CRC Errors</source>
+        <translation>CAN-CRC-Fehler</translation>
+    </message>
+    <message id="IDS_LW_LONGACC">
+        <source>Longacc (g)</source>
+        <translation>Längsbeschl. (g)</translation>
+    </message>
+    <message id="IDS_LW_LATACC">
+        <source>Latacc (g)</source>
+        <translation>Querbeschl. (g)</translation>
+    </message>
+    <message id="IDS_LW_CLDEVIATION">
+        <source>Center Line Deviation</source>
+        <translation>Abweichung von der Mittellinie</translation>
+    </message>
+    <message id="IDS_LW_RXCOUNT">
+        <source>Rx Count</source>
+        <translation>Empfangene Bytes</translation>
+    </message>
+    <message id="IDS_LW_DATA">
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message id="IDS_LW_STANDARD">
+        <source>Standard Channels</source>
+        <translation>Standardkanäle</translation>
+    </message>
+    <message id="IDS_LW_CAN">
+        <source>CAN Channels</source>
+        <translation>CAN-Kanäle</translation>
+    </message>
+    <message id="IDS_LW_CALCULATED">
+        <source>Calculated Channels</source>
+        <translation>Berechnete Kanäle</translation>
+    </message>
+    <message id="IDS_LW_LAPTIMING">
+        <source>Lap Timing</source>
+        <translation>Rundenzeiten</translation>
+    </message>
+    <message id="IDS_LW_MEMORYSTORES">
+        <source>Memory Stores</source>
+        <translation>Speicher</translation>
+    </message>
+    <message id="IDS_LW_SERIALSTATUS">
+        <source>Serial Status</source>
+        <translation>Status der seriellen Verbindung</translation>
+    </message>
+    <message id="IDS_LW_DISPLAYTYPE">
+        <source>Display Type</source>
+        <translation>Anzeigeart</translation>
+    </message>
+    <message id="IDS_LW_SETUP">
+        <source>Set-Up</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="IDS_LW_ONLYMOVING">
+        <source>Update Only When Moving</source>
+        <translation>Nur in Bewegung aktualisieren</translation>
+    </message>
+    <message id="IDS_LW_UPDATERATE">
+        <source>Update Rate (Hz)</source>
+        <translation>Aktualisierungsrate (Hz)</translation>
+    </message>
+    <message id="IDS_LW_SMOOTH">
+        <source>Smooth Level</source>
+        <translation>Glättung</translation>
+    </message>
+    <message id="IDS_LW_LEVELALERTS">
+        <source>Level Alerts</source>
+        <translation>Pegelalarme</translation>
+    </message>
+    <message id="IDS_LW_DISPLAYALERTS">
+        <source>Display / Level Alerts</source>
+        <translation>Anzeige / Pegelalarme</translation>
+    </message>
+    <message id="IDS_LW_RESETDISTANCE">
+        <source>Reset Distance (F7)</source>
+        <translation>Distanz zurücksetzen (F7)</translation>
+    </message>
+    <message id="IDS_LW_CLOSE">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="IDS_LW_ADDCHANNEL">
+        <source>Add Channel</source>
+        <translation>Kanal hinzufügen</translation>
+    </message>
+    <message id="IDS_LW_DIGITS">
+        <source>Digits</source>
+        <translation>Stellen</translation>
+    </message>
+    <message id="IDS_LW_DECIMALS">
+        <source>Decimals</source>
+        <translation>Dezimalstellen</translation>
+    </message>
+    <message id="IDS_LW_FONTCOLOUR">
+        <source>Font Colour</source>
+        <translation>Ziffernfarbe</translation>
+    </message>
+    <message id="IDS_LW_BACKCOLOUR">
+        <source>Background Colour</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message id="IDS_LW_ELEMENTS">
+        <source>Number of elements</source>
+        <translation>Anzahl der Elemente</translation>
+    </message>
+    <message id="IDS_LW_AUTOSCALE">
+        <source>Automatic axis scaling</source>
+        <translation>Automatische Achsenskalierung</translation>
+    </message>
+    <message id="IDS_LW_MAXSAMPLES">
+        <source>Max Samples</source>
+        <translation>Max. Messpunkte</translation>
+    </message>
+    <message id="IDS_LW_RESETAXIS">
+        <source>Reset Axis</source>
+        <translation>Achse zurücksetzen</translation>
+    </message>
+    <message id="IDS_LW_RANGE">
+        <source>Range</source>
+        <translation>Bereich</translation>
+    </message>
+    <message id="IDS_LW_MAXIMUM">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="IDS_LW_MINIMUM">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="IDS_LW_BEEPBETWEEN">
+        <source>Beep Between</source>
+        <translation>Signal zwischen den Pegeln</translation>
+    </message>
+    <message id="IDS_LW_HIGHLEVEL">
+        <source>High Level</source>
+        <translation>Oberer Pegel</translation>
+    </message>
+    <message id="IDS_LW_LOWLEVEL">
+        <source>Low Level</source>
+        <translation>Unterer Pegel</translation>
+    </message>
+    <message id="IDS_LW_ENABLED">
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message id="IDS_LW_BEEPABOVE">
+        <source>Beep Above</source>
+        <translation>Signal darüber</translation>
+    </message>
+    <message id="IDS_LW_BEEPBELOW">
+        <source>Beep Below</source>
+        <translation>Signal darunter</translation>
+    </message>
+    <message id="IDS_LW_VALUE">
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message id="IDS_LW_COLOUR">
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message id="IDS_LW_DEFAULTCOLOUR">
+        <source>Default Colour</source>
+        <translation>Standardfarbe</translation>
+    </message>
+    <message id="IDS_LW_CANCEL">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="IDS_LW_NOTANUMBER">
+        <source>Please enter a number in every box.</source>
+        <translation>Bitte in jedes Feld eine Zahl eingeben.</translation>
+    </message>
+    <message id="IDS_LW_SPEED">
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
 </context>
 </TS>

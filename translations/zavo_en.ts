@@ -2225,5 +2225,273 @@ any live data windows and all other applications</translation>
         <source>Please enter a skip count from 0 to 100</source>
         <translation>Please enter a skip count from 0 to 100</translation>
     </message>
+    <message id="IDS_NUMERICAL">
+        <source>Numerical</source>
+        <translation>Numerical</translation>
+    </message>
+    <message id="IDS_LEVELBAR">
+        <source>Level Bar</source>
+        <translation>Level Bar</translation>
+    </message>
+    <message id="IDS_METER">
+        <source>Angular Meter</source>
+        <translation>Angular Meter</translation>
+    </message>
+    <message id="IDS_COMPASS">
+        <source>Compass</source>
+        <translation>Compass</translation>
+    </message>
+    <message id="IDS_TEXT">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="IDS_DRIFT">
+        <source>Drift</source>
+        <translation>Drift</translation>
+    </message>
+    <message id="IDS_YAW">
+        <source>Yaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message id="IDS_GPSLONGACC">
+        <source>GPS LongAcc</source>
+        <translation>GPS LongAcc</translation>
+    </message>
+    <message id="IDS_GPSLATACC">
+        <source>GPS LatAcc</source>
+        <translation>GPS LatAcc</translation>
+    </message>
+    <message id="IDS_LW_SATELLITES">
+        <source>Satellites</source>
+        <translation>Satellites</translation>
+    </message>
+    <message id="IDS_LW_LATITUDE">
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message id="IDS_LW_LONGITUDE">
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message id="IDS_LW_HEIGHT">
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message id="IDS_LW_VERTVEL">
+        <source>Vertical Velocity</source>
+        <translation>Vertical Velocity</translation>
+    </message>
+    <message id="IDS_LW_SPEEDQUALITY">
+        <source>Speed Quality</source>
+        <translation>Speed Quality</translation>
+    </message>
+    <message id="IDS_LW_MEMORYUSED">
+        <source>Memory Used</source>
+        <translation>Memory Used</translation>
+    </message>
+    <message id="IDS_LW_TRIGGERTIME">
+        <source>Trigger Event Time</source>
+        <translation>Trigger Event Time</translation>
+    </message>
+    <message id="IDS_LW_DGPS">
+        <source>DGPS</source>
+        <translation>DGPS</translation>
+    </message>
+    <message id="IDS_LW_SPEEDSF">
+        <source>Speed at start / finish</source>
+        <translation>Speed at start / finish</translation>
+    </message>
+    <message id="IDS_LW_SPEEDFINISH">
+        <source>Speed at finish</source>
+        <translation>Speed at finish</translation>
+    </message>
+    <message id="IDS_LW_SPEEDSPLIT">
+        <source>Speed at split</source>
+        <translation>Speed at split</translation>
+    </message>
+    <message id="IDS_LW_CRCERRORS">
+        <source>CRC Errors</source>
+        <translation>CRC Errors</translation>
+    </message>
+    <message id="IDS_LW_CANCRCERRORS">
+        <source>CAN CRC Errors</source>
+        <translation>CAN CRC Errors</translation>
+    </message>
+    <message id="IDS_LW_LONGACC">
+        <source>Longacc (g)</source>
+        <translation>Longacc (g)</translation>
+    </message>
+    <message id="IDS_LW_LATACC">
+        <source>Latacc (g)</source>
+        <translation>Latacc (g)</translation>
+    </message>
+    <message id="IDS_LW_CLDEVIATION">
+        <source>Center Line Deviation</source>
+        <translation>Center Line Deviation</translation>
+    </message>
+    <message id="IDS_LW_RXCOUNT">
+        <source>Rx Count</source>
+        <translation>Rx Count</translation>
+    </message>
+    <message id="IDS_LW_DATA">
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message id="IDS_LW_STANDARD">
+        <source>Standard Channels</source>
+        <translation>Standard Channels</translation>
+    </message>
+    <message id="IDS_LW_CAN">
+        <source>CAN Channels</source>
+        <translation>CAN Channels</translation>
+    </message>
+    <message id="IDS_LW_CALCULATED">
+        <source>Calculated Channels</source>
+        <translation>Calculated Channels</translation>
+    </message>
+    <message id="IDS_LW_LAPTIMING">
+        <source>Lap Timing</source>
+        <translation>Lap Timing</translation>
+    </message>
+    <message id="IDS_LW_MEMORYSTORES">
+        <source>Memory Stores</source>
+        <translation>Memory Stores</translation>
+    </message>
+    <message id="IDS_LW_SERIALSTATUS">
+        <source>Serial Status</source>
+        <translation>Serial Status</translation>
+    </message>
+    <message id="IDS_LW_DISPLAYTYPE">
+        <source>Display Type</source>
+        <translation>Display Type</translation>
+    </message>
+    <message id="IDS_LW_SETUP">
+        <source>Set-Up</source>
+        <translation>Set-Up</translation>
+    </message>
+    <message id="IDS_LW_ONLYMOVING">
+        <source>Update Only When Moving</source>
+        <translation>Update Only When Moving</translation>
+    </message>
+    <message id="IDS_LW_UPDATERATE">
+        <source>Update Rate (Hz)</source>
+        <translation>Update Rate (Hz)</translation>
+    </message>
+    <message id="IDS_LW_SMOOTH">
+        <source>Smooth Level</source>
+        <translation>Smooth Level</translation>
+    </message>
+    <message id="IDS_LW_LEVELALERTS">
+        <source>Level Alerts</source>
+        <translation>Level Alerts</translation>
+    </message>
+    <message id="IDS_LW_DISPLAYALERTS">
+        <source>Display / Level Alerts</source>
+        <translation>Display / Level Alerts</translation>
+    </message>
+    <message id="IDS_LW_RESETDISTANCE">
+        <source>Reset Distance (F7)</source>
+        <translation>Reset Distance (F7)</translation>
+    </message>
+    <message id="IDS_LW_CLOSE">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="IDS_LW_ADDCHANNEL">
+        <source>Add Channel</source>
+        <translation>Add Channel</translation>
+    </message>
+    <message id="IDS_LW_DIGITS">
+        <source>Digits</source>
+        <translation>Digits</translation>
+    </message>
+    <message id="IDS_LW_DECIMALS">
+        <source>Decimals</source>
+        <translation>Decimals</translation>
+    </message>
+    <message id="IDS_LW_FONTCOLOUR">
+        <source>Font Colour</source>
+        <translation>Font Colour</translation>
+    </message>
+    <message id="IDS_LW_BACKCOLOUR">
+        <source>Background Colour</source>
+        <translation>Background Colour</translation>
+    </message>
+    <message id="IDS_LW_ELEMENTS">
+        <source>Number of elements</source>
+        <translation>Number of elements</translation>
+    </message>
+    <message id="IDS_LW_AUTOSCALE">
+        <source>Automatic axis scaling</source>
+        <translation>Automatic axis scaling</translation>
+    </message>
+    <message id="IDS_LW_MAXSAMPLES">
+        <source>Max Samples</source>
+        <translation>Max Samples</translation>
+    </message>
+    <message id="IDS_LW_RESETAXIS">
+        <source>Reset Axis</source>
+        <translation>Reset Axis</translation>
+    </message>
+    <message id="IDS_LW_RANGE">
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
+    <message id="IDS_LW_MAXIMUM">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="IDS_LW_MINIMUM">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="IDS_LW_BEEPBETWEEN">
+        <source>Beep Between</source>
+        <translation>Beep Between</translation>
+    </message>
+    <message id="IDS_LW_HIGHLEVEL">
+        <source>High Level</source>
+        <translation>High Level</translation>
+    </message>
+    <message id="IDS_LW_LOWLEVEL">
+        <source>Low Level</source>
+        <translation>Low Level</translation>
+    </message>
+    <message id="IDS_LW_ENABLED">
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message id="IDS_LW_BEEPABOVE">
+        <source>Beep Above</source>
+        <translation>Beep Above</translation>
+    </message>
+    <message id="IDS_LW_BEEPBELOW">
+        <source>Beep Below</source>
+        <translation>Beep Below</translation>
+    </message>
+    <message id="IDS_LW_VALUE">
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message id="IDS_LW_COLOUR">
+        <source>Colour</source>
+        <translation>Colour</translation>
+    </message>
+    <message id="IDS_LW_DEFAULTCOLOUR">
+        <source>Default Colour</source>
+        <translation>Default Colour</translation>
+    </message>
+    <message id="IDS_LW_CANCEL">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="IDS_LW_NOTANUMBER">
+        <source>Please enter a number in every box.</source>
+        <translation>Please enter a number in every box.</translation>
+    </message>
+    <message id="IDS_LW_SPEED">
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
 </context>
 </TS>

@@ -2225,5 +2225,273 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Please enter a skip count from 0 to 100</source>
         <translation>Veuillez saisir un nombre d'échantillons sautés de 0 à 100</translation>
     </message>
+    <message id="IDS_NUMERICAL">
+        <source>Numerical</source>
+        <translation>Numérique</translation>
+    </message>
+    <message id="IDS_LEVELBAR">
+        <source>Level Bar</source>
+        <translation>Barre de niveau</translation>
+    </message>
+    <message id="IDS_METER">
+        <source>Angular Meter</source>
+        <translation>Cadran</translation>
+    </message>
+    <message id="IDS_COMPASS">
+        <source>Compass</source>
+        <translation>Boussole</translation>
+    </message>
+    <message id="IDS_TEXT">
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message id="IDS_DRIFT">
+        <source>Drift</source>
+        <translation>Dérive</translation>
+    </message>
+    <message id="IDS_YAW">
+        <source>Yaw</source>
+        <translation>Lacet</translation>
+    </message>
+    <message id="IDS_GPSLONGACC">
+        <source>GPS LongAcc</source>
+        <translation>GPS Acc. long.</translation>
+    </message>
+    <message id="IDS_GPSLATACC">
+        <source>GPS LatAcc</source>
+        <translation>GPS Acc. lat.</translation>
+    </message>
+    <message id="IDS_LW_SATELLITES">
+        <source>Satellites</source>
+        <translation>Satellites</translation>
+    </message>
+    <message id="IDS_LW_LATITUDE">
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message id="IDS_LW_LONGITUDE">
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message id="IDS_LW_HEIGHT">
+        <source>Height</source>
+        <translation>Altitude</translation>
+    </message>
+    <message id="IDS_LW_VERTVEL">
+        <source>Vertical Velocity</source>
+        <translation>Vitesse verticale</translation>
+    </message>
+    <message id="IDS_LW_SPEEDQUALITY">
+        <source>Speed Quality</source>
+        <translation>Qualité de vitesse</translation>
+    </message>
+    <message id="IDS_LW_MEMORYUSED">
+        <source>Memory Used</source>
+        <translation>Mémoire utilisée</translation>
+    </message>
+    <message id="IDS_LW_TRIGGERTIME">
+        <source>Trigger Event Time</source>
+        <translation>Heure du déclenchement</translation>
+    </message>
+    <message id="IDS_LW_DGPS">
+        <source>DGPS</source>
+        <translation>DGPS</translation>
+    </message>
+    <message id="IDS_LW_SPEEDSF">
+        <source>Speed at start / finish</source>
+        <translation>Vitesse au départ / arrivée</translation>
+    </message>
+    <message id="IDS_LW_SPEEDFINISH">
+        <source>Speed at finish</source>
+        <translation>Vitesse à l'arrivée</translation>
+    </message>
+    <message id="IDS_LW_SPEEDSPLIT">
+        <source>Speed at split</source>
+        <translation>Vitesse au temps intermédiaire</translation>
+    </message>
+    <message id="IDS_LW_CRCERRORS">
+        <source>CRC Errors</source>
+        <translation>Erreurs CRC</translation>
+    </message>
+    <message id="IDS_LW_CANCRCERRORS">
+        <source>CAN CRC Errors</source>
+        <translation>Erreurs CRC CAN</translation>
+    </message>
+    <message id="IDS_LW_LONGACC">
+        <source>Longacc (g)</source>
+        <translation>Acc. long. (g)</translation>
+    </message>
+    <message id="IDS_LW_LATACC">
+        <source>Latacc (g)</source>
+        <translation>Acc. lat. (g)</translation>
+    </message>
+    <message id="IDS_LW_CLDEVIATION">
+        <source>Center Line Deviation</source>
+        <translation>Écart à l'axe</translation>
+    </message>
+    <message id="IDS_LW_RXCOUNT">
+        <source>Rx Count</source>
+        <translation>Octets reçus</translation>
+    </message>
+    <message id="IDS_LW_DATA">
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message id="IDS_LW_STANDARD">
+        <source>Standard Channels</source>
+        <translation>Voies standard</translation>
+    </message>
+    <message id="IDS_LW_CAN">
+        <source>CAN Channels</source>
+        <translation>Voies CAN</translation>
+    </message>
+    <message id="IDS_LW_CALCULATED">
+        <source>Calculated Channels</source>
+        <translation>Voies calculées</translation>
+    </message>
+    <message id="IDS_LW_LAPTIMING">
+        <source>Lap Timing</source>
+        <translation>Chronométrage</translation>
+    </message>
+    <message id="IDS_LW_MEMORYSTORES">
+        <source>Memory Stores</source>
+        <translation>Mémoires</translation>
+    </message>
+    <message id="IDS_LW_SERIALSTATUS">
+        <source>Serial Status</source>
+        <translation>État de la liaison série</translation>
+    </message>
+    <message id="IDS_LW_DISPLAYTYPE">
+        <source>Display Type</source>
+        <translation>Type d'affichage</translation>
+    </message>
+    <message id="IDS_LW_SETUP">
+        <source>Set-Up</source>
+        <translation>Réglages</translation>
+    </message>
+    <message id="IDS_LW_ONLYMOVING">
+        <source>Update Only When Moving</source>
+        <translation>Mettre à jour seulement en mouvement</translation>
+    </message>
+    <message id="IDS_LW_UPDATERATE">
+        <source>Update Rate (Hz)</source>
+        <translation>Fréquence d'affichage (Hz)</translation>
+    </message>
+    <message id="IDS_LW_SMOOTH">
+        <source>Smooth Level</source>
+        <translation>Niveau de lissage</translation>
+    </message>
+    <message id="IDS_LW_LEVELALERTS">
+        <source>Level Alerts</source>
+        <translation>Alarmes de niveau</translation>
+    </message>
+    <message id="IDS_LW_DISPLAYALERTS">
+        <source>Display / Level Alerts</source>
+        <translation>Affichage / alarmes de niveau</translation>
+    </message>
+    <message id="IDS_LW_RESETDISTANCE">
+        <source>Reset Distance (F7)</source>
+        <translation>Remettre la distance à zéro (F7)</translation>
+    </message>
+    <message id="IDS_LW_CLOSE">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="IDS_LW_ADDCHANNEL">
+        <source>Add Channel</source>
+        <translation>Ajouter une voie</translation>
+    </message>
+    <message id="IDS_LW_DIGITS">
+        <source>Digits</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message id="IDS_LW_DECIMALS">
+        <source>Decimals</source>
+        <translation>Décimales</translation>
+    </message>
+    <message id="IDS_LW_FONTCOLOUR">
+        <source>Font Colour</source>
+        <translation>Couleur des chiffres</translation>
+    </message>
+    <message id="IDS_LW_BACKCOLOUR">
+        <source>Background Colour</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message id="IDS_LW_ELEMENTS">
+        <source>Number of elements</source>
+        <translation>Nombre d'éléments</translation>
+    </message>
+    <message id="IDS_LW_AUTOSCALE">
+        <source>Automatic axis scaling</source>
+        <translation>Échelle automatique</translation>
+    </message>
+    <message id="IDS_LW_MAXSAMPLES">
+        <source>Max Samples</source>
+        <translation>Échantillons max.</translation>
+    </message>
+    <message id="IDS_LW_RESETAXIS">
+        <source>Reset Axis</source>
+        <translation>Réinitialiser l'axe</translation>
+    </message>
+    <message id="IDS_LW_RANGE">
+        <source>Range</source>
+        <translation>Plage</translation>
+    </message>
+    <message id="IDS_LW_MAXIMUM">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="IDS_LW_MINIMUM">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="IDS_LW_BEEPBETWEEN">
+        <source>Beep Between</source>
+        <translation>Bip entre les niveaux</translation>
+    </message>
+    <message id="IDS_LW_HIGHLEVEL">
+        <source>High Level</source>
+        <translation>Niveau haut</translation>
+    </message>
+    <message id="IDS_LW_LOWLEVEL">
+        <source>Low Level</source>
+        <translation>Niveau bas</translation>
+    </message>
+    <message id="IDS_LW_ENABLED">
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message id="IDS_LW_BEEPABOVE">
+        <source>Beep Above</source>
+        <translation>Bip au-dessus</translation>
+    </message>
+    <message id="IDS_LW_BEEPBELOW">
+        <source>Beep Below</source>
+        <translation>Bip au-dessous</translation>
+    </message>
+    <message id="IDS_LW_VALUE">
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message id="IDS_LW_COLOUR">
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message id="IDS_LW_DEFAULTCOLOUR">
+        <source>Default Colour</source>
+        <translation>Couleur par défaut</translation>
+    </message>
+    <message id="IDS_LW_CANCEL">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="IDS_LW_NOTANUMBER">
+        <source>Please enter a number in every box.</source>
+        <translation>Veuillez saisir un nombre dans chaque case.</translation>
+    </message>
+    <message id="IDS_LW_SPEED">
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
 </context>
 </TS>

@@ -2225,5 +2225,273 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Please enter a skip count from 0 to 100</source>
         <translation>Inserire un numero di campioni saltati da 0 a 100</translation>
     </message>
+    <message id="IDS_NUMERICAL">
+        <source>Numerical</source>
+        <translation>Numerico</translation>
+    </message>
+    <message id="IDS_LEVELBAR">
+        <source>Level Bar</source>
+        <translation>Barra di livello</translation>
+    </message>
+    <message id="IDS_METER">
+        <source>Angular Meter</source>
+        <translation>Strumento a lancetta</translation>
+    </message>
+    <message id="IDS_COMPASS">
+        <source>Compass</source>
+        <translation>Bussola</translation>
+    </message>
+    <message id="IDS_TEXT">
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message id="IDS_DRIFT">
+        <source>Drift</source>
+        <translation>Deriva</translation>
+    </message>
+    <message id="IDS_YAW">
+        <source>Yaw</source>
+        <translation>Imbardata</translation>
+    </message>
+    <message id="IDS_GPSLONGACC">
+        <source>GPS LongAcc</source>
+        <translation>GPS Acc. long.</translation>
+    </message>
+    <message id="IDS_GPSLATACC">
+        <source>GPS LatAcc</source>
+        <translation>GPS Acc. lat.</translation>
+    </message>
+    <message id="IDS_LW_SATELLITES">
+        <source>Satellites</source>
+        <translation>Satelliti</translation>
+    </message>
+    <message id="IDS_LW_LATITUDE">
+        <source>Latitude</source>
+        <translation>Latitudine</translation>
+    </message>
+    <message id="IDS_LW_LONGITUDE">
+        <source>Longitude</source>
+        <translation>Longitudine</translation>
+    </message>
+    <message id="IDS_LW_HEIGHT">
+        <source>Height</source>
+        <translation>Altezza</translation>
+    </message>
+    <message id="IDS_LW_VERTVEL">
+        <source>Vertical Velocity</source>
+        <translation>Velocità verticale</translation>
+    </message>
+    <message id="IDS_LW_SPEEDQUALITY">
+        <source>Speed Quality</source>
+        <translation>Qualità velocità</translation>
+    </message>
+    <message id="IDS_LW_MEMORYUSED">
+        <source>Memory Used</source>
+        <translation>Memoria usata</translation>
+    </message>
+    <message id="IDS_LW_TRIGGERTIME">
+        <source>Trigger Event Time</source>
+        <translation>Ora del trigger</translation>
+    </message>
+    <message id="IDS_LW_DGPS">
+        <source>DGPS</source>
+        <translation>DGPS</translation>
+    </message>
+    <message id="IDS_LW_SPEEDSF">
+        <source>Speed at start / finish</source>
+        <translation>Velocità a partenza / arrivo</translation>
+    </message>
+    <message id="IDS_LW_SPEEDFINISH">
+        <source>Speed at finish</source>
+        <translation>Velocità all'arrivo</translation>
+    </message>
+    <message id="IDS_LW_SPEEDSPLIT">
+        <source>Speed at split</source>
+        <translation>Velocità all'intermedio</translation>
+    </message>
+    <message id="IDS_LW_CRCERRORS">
+        <source>CRC Errors</source>
+        <translation>Errori CRC</translation>
+    </message>
+    <message id="IDS_LW_CANCRCERRORS">
+        <source>CAN CRC Errors</source>
+        <translation>Errori CRC CAN</translation>
+    </message>
+    <message id="IDS_LW_LONGACC">
+        <source>Longacc (g)</source>
+        <translation>Acc. long. (g)</translation>
+    </message>
+    <message id="IDS_LW_LATACC">
+        <source>Latacc (g)</source>
+        <translation>Acc. lat. (g)</translation>
+    </message>
+    <message id="IDS_LW_CLDEVIATION">
+        <source>Center Line Deviation</source>
+        <translation>Deviazione dalla linea centrale</translation>
+    </message>
+    <message id="IDS_LW_RXCOUNT">
+        <source>Rx Count</source>
+        <translation>Byte ricevuti</translation>
+    </message>
+    <message id="IDS_LW_DATA">
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
+    <message id="IDS_LW_STANDARD">
+        <source>Standard Channels</source>
+        <translation>Canali standard</translation>
+    </message>
+    <message id="IDS_LW_CAN">
+        <source>CAN Channels</source>
+        <translation>Canali CAN</translation>
+    </message>
+    <message id="IDS_LW_CALCULATED">
+        <source>Calculated Channels</source>
+        <translation>Canali calcolati</translation>
+    </message>
+    <message id="IDS_LW_LAPTIMING">
+        <source>Lap Timing</source>
+        <translation>Cronometraggio</translation>
+    </message>
+    <message id="IDS_LW_MEMORYSTORES">
+        <source>Memory Stores</source>
+        <translation>Memorie</translation>
+    </message>
+    <message id="IDS_LW_SERIALSTATUS">
+        <source>Serial Status</source>
+        <translation>Stato seriale</translation>
+    </message>
+    <message id="IDS_LW_DISPLAYTYPE">
+        <source>Display Type</source>
+        <translation>Tipo di visualizzazione</translation>
+    </message>
+    <message id="IDS_LW_SETUP">
+        <source>Set-Up</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="IDS_LW_ONLYMOVING">
+        <source>Update Only When Moving</source>
+        <translation>Aggiorna solo in movimento</translation>
+    </message>
+    <message id="IDS_LW_UPDATERATE">
+        <source>Update Rate (Hz)</source>
+        <translation>Frequenza di aggiornamento (Hz)</translation>
+    </message>
+    <message id="IDS_LW_SMOOTH">
+        <source>Smooth Level</source>
+        <translation>Livello di livellamento</translation>
+    </message>
+    <message id="IDS_LW_LEVELALERTS">
+        <source>Level Alerts</source>
+        <translation>Allarmi di livello</translation>
+    </message>
+    <message id="IDS_LW_DISPLAYALERTS">
+        <source>Display / Level Alerts</source>
+        <translation>Visualizzazione / allarmi di livello</translation>
+    </message>
+    <message id="IDS_LW_RESETDISTANCE">
+        <source>Reset Distance (F7)</source>
+        <translation>Azzera distanza (F7)</translation>
+    </message>
+    <message id="IDS_LW_CLOSE">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="IDS_LW_ADDCHANNEL">
+        <source>Add Channel</source>
+        <translation>Aggiungi canale</translation>
+    </message>
+    <message id="IDS_LW_DIGITS">
+        <source>Digits</source>
+        <translation>Cifre</translation>
+    </message>
+    <message id="IDS_LW_DECIMALS">
+        <source>Decimals</source>
+        <translation>Decimali</translation>
+    </message>
+    <message id="IDS_LW_FONTCOLOUR">
+        <source>Font Colour</source>
+        <translation>Colore delle cifre</translation>
+    </message>
+    <message id="IDS_LW_BACKCOLOUR">
+        <source>Background Colour</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message id="IDS_LW_ELEMENTS">
+        <source>Number of elements</source>
+        <translation>Numero di elementi</translation>
+    </message>
+    <message id="IDS_LW_AUTOSCALE">
+        <source>Automatic axis scaling</source>
+        <translation>Scala automatica</translation>
+    </message>
+    <message id="IDS_LW_MAXSAMPLES">
+        <source>Max Samples</source>
+        <translation>Campioni max.</translation>
+    </message>
+    <message id="IDS_LW_RESETAXIS">
+        <source>Reset Axis</source>
+        <translation>Reimposta asse</translation>
+    </message>
+    <message id="IDS_LW_RANGE">
+        <source>Range</source>
+        <translation>Intervallo</translation>
+    </message>
+    <message id="IDS_LW_MAXIMUM">
+        <source>Maximum</source>
+        <translation>Massimo</translation>
+    </message>
+    <message id="IDS_LW_MINIMUM">
+        <source>Minimum</source>
+        <translation>Minimo</translation>
+    </message>
+    <message id="IDS_LW_BEEPBETWEEN">
+        <source>Beep Between</source>
+        <translation>Bip tra i livelli</translation>
+    </message>
+    <message id="IDS_LW_HIGHLEVEL">
+        <source>High Level</source>
+        <translation>Livello alto</translation>
+    </message>
+    <message id="IDS_LW_LOWLEVEL">
+        <source>Low Level</source>
+        <translation>Livello basso</translation>
+    </message>
+    <message id="IDS_LW_ENABLED">
+        <source>Enabled</source>
+        <translation>Attivato</translation>
+    </message>
+    <message id="IDS_LW_BEEPABOVE">
+        <source>Beep Above</source>
+        <translation>Bip sopra</translation>
+    </message>
+    <message id="IDS_LW_BEEPBELOW">
+        <source>Beep Below</source>
+        <translation>Bip sotto</translation>
+    </message>
+    <message id="IDS_LW_VALUE">
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message id="IDS_LW_COLOUR">
+        <source>Colour</source>
+        <translation>Colore</translation>
+    </message>
+    <message id="IDS_LW_DEFAULTCOLOUR">
+        <source>Default Colour</source>
+        <translation>Colore predefinito</translation>
+    </message>
+    <message id="IDS_LW_CANCEL">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="IDS_LW_NOTANUMBER">
+        <source>Please enter a number in every box.</source>
+        <translation>Inserire un numero in ogni casella.</translation>
+    </message>
+    <message id="IDS_LW_SPEED">
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "datafiles/uZAV_File_Routines.h"
 #include "datafiles/uZAV_RunSlots.h"
 #include "link/uLoggerLinkService.h"
+#include "live/uLiveDisplayService.h"
 #include "graph/uGraphPostItems.h"
 #include "graph/uGraphService.h"
 #include "graph/uPostProcessingWiring.h"
@@ -45,6 +46,7 @@ struct TSubsystems {
     std::unique_ptr<TZAV_ExportService> DataExport;
     std::unique_ptr<TSplitFileService> SplitFiles;
     std::unique_ptr<TLoggerLinkService> LoggerLink;
+    std::unique_ptr<TLiveDisplayService> LiveDisplays;
     std::unique_ptr<TGraphService> Graph;
     std::unique_ptr<TPostProcessingService> PostProcessing;
     std::unique_ptr<TGraphWithPostItems> GraphWithPostItems;
@@ -62,6 +64,7 @@ struct TSubsystems {
         SplitFiles = std::make_unique<TSplitFileService>(*GlobalVariables, &main);
         LoggerLink = std::make_unique<TLoggerLinkService>(main, *GlobalVariables, MathsFunctions);
         LoggerLink->Hooks.ClearRunSlots = [](bool) { RunSlots::ClearAllRunSlots(*GlobalVariables); };
+        LiveDisplays = MakeLiveDisplays(main, LoggerLink->Comms(), *GlobalVariables, MathsFunctions);
 
         TGraphHooks graphHooks;
         graphHooks.MainWindow = &main;
@@ -87,6 +90,7 @@ struct TSubsystems {
         services.DataExport = DataExport.get();
         services.SplitFiles = SplitFiles.get();
         services.LoggerLink = LoggerLink.get();
+        services.LiveDisplays = LiveDisplays.get();
         services.Graph = GraphWithPostItems.get();
         InstallPostProcessing(main, *PostProcessing, *FileRoutines, *DataExport, services);
         InstallInternetForm(main, services);
@@ -100,6 +104,11 @@ struct TSubsystems {
         if (Graph)
             Graph->Close();
         Graph.reset();
+        if (LiveDisplays)
+            LiveDisplays->CloseAll();
+        if (MathsFunctions != nullptr)
+            MathsFunctions->OpenLiveWindows = nullptr;
+        LiveDisplays.reset();
         LoggerLink.reset();
         SplitFiles.reset();
         DataExport.reset();
