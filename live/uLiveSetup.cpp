@@ -223,7 +223,7 @@ void TLiveSetup::chooseColour(int tag)
 
 bool TLiveSetup::AcceptsKey(const QString& text, int caret, QChar key, QChar decimalSeparator)
 {
-    if (key.isDigit() || key == QChar(Qt::Key_Backspace) || key == QLatin1Char('\b'))
+    if (key.isDigit() || key == QLatin1Char('\b'))
         return true;
     if (key == decimalSeparator)
         return !text.contains(decimalSeparator);

@@ -29,6 +29,22 @@
 
 namespace
 {
+// Counts the live-stream messages any window is sent.
+class NewDataCounter : public QObject
+{
+public:
+    NewDataCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == WM_NEWLIVEDATA)
+            ++count;
+        return false;
+    }
+};
+
 class LiveFromMainWindow : public ::testing::Test
 {
 protected:
@@ -79,18 +95,18 @@ protected:
         item->trigger();
         return live->Manager()->Windows().last();
     }
-    // Sends one sample and waits until the program has decoded it.
+    // Sends one sample and waits until the live windows were told of it.
     bool send()
     {
-        const int before = link->Comms().PacketsDecoded;
+        const int before = newData.count;
         sim.sendSample();
-        return Waiting::waitUntil([&] { return link->Comms().PacketsDecoded > before; }, 3000) ==
-               Waiting::WaitResult::Done;
+        return Waiting::waitUntil([&] { return newData.count > before; }, 3000) == Waiting::WaitResult::Done;
     }
     static QString text(TLiveWindow* window) { return dynamic_cast<TLiveMatrix&>(*window).Matrix().text(); }
 
     ScriptedDialogs dialogs;
     CountingAlerter alerter;
+    NewDataCounter newData;
     SimulatedLogger sim;
     std::unique_ptr<TMain> main;
     std::unique_ptr<TLoggerLinkService> link;
