@@ -1,5 +1,6 @@
 // zavo-simlogger: a simulated logger on a pseudo-terminal. It prints the device path to give ZavoTools as
 // its port, then streams a vehicle driving a slow circle and answers commands until stopped with Ctrl+C.
+#include "support/SimulatedDrives.h"
 #include "support/SimulatedLogger.h"
 
 #include "core/uRegistryRoutines.h"
@@ -32,6 +33,17 @@ void advance(SimulatedLogger& logger, int step)
     s.Height = 12000;
     s.Extra[0] = std::bit_cast<std::uint32_t>(static_cast<float>(20 + 5 * std::sin(angle)));
 }
+// The live windows' drives over the circle: stopping and going, or a heading swinging across north.
+void applyDrive(SimulatedLogger& logger, const QString& drive, int step)
+{
+    if (drive == QStringLiteral("stop-and-go")) {
+        const QList<double> knots = SimulatedDrives::StopAndGoKnots();
+        SimulatedDrives::SetSpeedKnots(logger, knots.at((step / 20) % knots.size()));
+    } else if (drive == QStringLiteral("north")) {
+        const QList<double> headings = SimulatedDrives::HeadingsPastNorth();
+        SimulatedDrives::SetHeading(logger, headings.at(step % headings.size()));
+    }
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -50,6 +62,8 @@ int main(int argc, char** argv)
         {QStringLiteral("locked"), QStringLiteral("Start with the settings memory locked.")},
         {QStringLiteral("corrupt-every"), QStringLiteral("Corrupt one packet in every n samples."), QStringLiteral("n"), QStringLiteral("0")},
         {QStringLiteral("reply-delay"), QStringLiteral("Answer commands this many ms late."), QStringLiteral("ms"), QStringLiteral("0")},
+        {QStringLiteral("drive"), QStringLiteral("circle (default), stop-and-go or north: the drive streamed."),
+         QStringLiteral("name"), QStringLiteral("circle")},
         {QStringLiteral("zavotools"), QStringLiteral("Store this device as ZavoTools' chosen port (start ZavoTools afterwards).")},
     });
     parser.process(app);
@@ -69,6 +83,7 @@ int main(int argc, char** argv)
     logger.TimeStep = static_cast<std::uint32_t>(100 / rate);
     const int corruptEvery = parser.value(QStringLiteral("corrupt-every")).toInt();
 
+    const QString drive = parser.value(QStringLiteral("drive"));
     int step = 0;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
@@ -76,6 +91,7 @@ int main(int argc, char** argv)
         if (!logger.serialOutputOn())
             return;
         advance(logger, ++step);
+        applyDrive(logger, drive, step);
         if (corruptEvery > 0 && step % corruptEvery == 0)
             logger.corruptNextPacket();
         logger.sendSample();
