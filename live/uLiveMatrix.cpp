@@ -42,13 +42,7 @@ void TLiveMatrix::fitToTag()
     m_lastTag = Tag();
     m_matrix->setLeds(MatrixLedsForTag(Tag()));
     setFixedSize(m_matrix->size());
-    if (TZAVOLiveData* record = Record()) {
-        const QRect frame = frameGeometry();
-        record->Left = frame.left();
-        record->Top = frame.top();
-        record->Right = frame.left() + frame.width();
-        record->Bottom = frame.top() + frame.height();
-    }
+    WriteRectangle();
 }
 
 void TLiveMatrix::NewLiveData()

@@ -400,7 +400,7 @@ void TLiveWindow::restorePosition(qintptr handle)
     for (const TZAVOLiveData& record : m_manager->Records())
         if (record.Handle == reinterpret_cast<const void*>(handle)) {
             move(record.Left, record.Top);
-            writeRectangle();
+            WriteRectangle();
             return;
         }
 }
@@ -467,7 +467,7 @@ void TLiveWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void TLiveWindow::writeRectangle()
+void TLiveWindow::WriteRectangle()
 {
     if (TZAVOLiveData* record = Record()) {
         const QRect frame = frameGeometry();
@@ -482,10 +482,10 @@ void TLiveWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     if (m_manager != nullptr && isVisible() && !event->spontaneous())
-        writeRectangle();
+        WriteRectangle();
     else if (m_manager != nullptr && isVisible()) {
         m_manager->SnapLiveWindow(*this);
-        writeRectangle();
+        WriteRectangle();
     }
 }
 
@@ -493,7 +493,7 @@ void TLiveWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (isVisible())
-        writeRectangle();
+        WriteRectangle();
 }
 
 void TLiveWindow::showEvent(QShowEvent* event)

@@ -53,6 +53,8 @@ public:
     void Retranslate();
     /// Makes this the active tool window and puts its menu in the main toolbar.
     void ActivateMenus();
+    /// Writes the window's outer rectangle into its record.
+    void WriteRectangle();
 
 protected:
     bool event(QEvent* event) override;
@@ -117,7 +119,6 @@ private:
     void channelItemTriggered(QAction* item, bool addChannel);
     void columnMoved(qintptr oldIndex, qintptr newIndex);
     void restorePosition(qintptr handle);
-    void writeRectangle();
     void acceptSmoothLevel(const QString& text);
     void acceptUpdateRate(const QString& text);
 

@@ -145,13 +145,7 @@ TLiveWindow* TZAVODataMenu::NewLiveWindow(int channelTag, const QString& caption
     window->SetCaptionItem();
     window->move(place);
     window->show();
-    if (TZAVOLiveData* stored = RecordOf(*window)) {
-        const QRect frame = window->frameGeometry();
-        stored->Left = frame.left();
-        stored->Top = frame.top();
-        stored->Right = frame.left() + frame.width();
-        stored->Bottom = frame.top() + frame.height();
-    }
+    window->WriteRectangle();
     return window;
 }
 
@@ -176,14 +170,7 @@ TLiveWindow* TZAVODataMenu::Convert(int index, TLiveKind kind)
     window->SetCaptionItem();
     m_globals.ActiveToolWindow = window;
     window->show();
-    if (TZAVOLiveData* stored = RecordOf(*window)) {
-        const QRect frame = window->frameGeometry();
-        stored->Left = frame.left();
-        stored->Top = frame.top();
-        stored->Right = frame.left() + frame.width();
-        stored->Bottom = frame.top() + frame.height();
-        stored->Caption = window->windowTitle();
-    }
+    window->WriteRectangle();
     return window;
 }
 
