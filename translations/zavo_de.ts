@@ -2225,5 +2225,9 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Please enter a skip count from 0 to 100</source>
         <translation>Bitte eine Anzahl übersprungener Werte von 0 bis 100 eingeben</translation>
     </message>
+    <message id="IDS_ABORTSETUP">
+        <source>Aborting Set-up</source>
+        <translation>Einrichtung wird abgebrochen</translation>
+    </message>
 </context>
 </TS>

@@ -2225,5 +2225,9 @@ any live data windows and all other applications</translation>
         <source>Please enter a skip count from 0 to 100</source>
         <translation>Please enter a skip count from 0 to 100</translation>
     </message>
+    <message id="IDS_ABORTSETUP">
+        <source>Aborting Set-up</source>
+        <translation>Aborting Set-up</translation>
+    </message>
 </context>
 </TS>

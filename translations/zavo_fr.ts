@@ -2225,5 +2225,9 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Please enter a skip count from 0 to 100</source>
         <translation>Veuillez saisir un nombre d'échantillons sautés de 0 à 100</translation>
     </message>
+    <message id="IDS_ABORTSETUP">
+        <source>Aborting Set-up</source>
+        <translation>Abandon de la configuration</translation>
+    </message>
 </context>
 </TS>

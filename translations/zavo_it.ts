@@ -2225,5 +2225,9 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Please enter a skip count from 0 to 100</source>
         <translation>Inserire un numero di campioni saltati da 0 a 100</translation>
     </message>
+    <message id="IDS_ABORTSETUP">
+        <source>Aborting Set-up</source>
+        <translation>Interruzione della configurazione</translation>
+    </message>
 </context>
 </TS>
