@@ -81,6 +81,17 @@ TLinkStatus aborted()
 {
     return {LinkVerdict::Aborted, {}};
 }
+
+// A command that did not succeed: its status, failed even when the logger answered, with the command's own
+// message after the frame layer's unless the user aborted.
+TLinkStatus failedWith(TLinkStatus status, const char* key)
+{
+    if (status.Verdict == LinkVerdict::Done)
+        status.Verdict = LinkVerdict::Failed;
+    if (status.Verdict != LinkVerdict::Aborted && status.Verdict != LinkVerdict::Refused)
+        status.Messages << TLinkMessage::error(key);
+    return status;
+}
 } // namespace
 
 QByteArray TLoggerCommands::AddressBytes(std::uint32_t value, int count)
@@ -542,12 +553,7 @@ TLinkStatus TLoggerCommands::ScanCAN()
         m_layer.SendCommand(ZAVOCommands.ScanCAN, BareFrameLength, {}, ScanCanWaits, AckLength);
     if (!reply.Value.isEmpty())
         return {};
-    TLinkStatus status = reply.Status;
-    if (status.Verdict == LinkVerdict::Done)
-        status.Verdict = LinkVerdict::Failed;
-    if (status.Verdict != LinkVerdict::Aborted && status.Verdict != LinkVerdict::Refused)
-        status.Messages << TLinkMessage::error("IDS_SCANCAN_FAIL");
-    return status;
+    return failedWith(reply.Status, "IDS_SCANCAN_FAIL");
 }
 
 TLinkStatus TLoggerCommands::ReinitCAN()
@@ -556,12 +562,7 @@ TLinkStatus TLoggerCommands::ReinitCAN()
         m_layer.SendRequest(ZAVOCommands.ReinitCAN, BareFrameLength, {}, false, true, ReinitCanWaits, AckLength);
     if (!reply.Value.isEmpty() && Wire::readU8(reply.Value, 0) == 0x01)
         return {};
-    TLinkStatus status = reply.Status;
-    if (status.Verdict == LinkVerdict::Done)
-        status.Verdict = LinkVerdict::Failed;
-    if (status.Verdict != LinkVerdict::Aborted && status.Verdict != LinkVerdict::Refused)
-        status.Messages << TLinkMessage::error("IDS_REINITCAN_ERR");
-    return status;
+    return failedWith(reply.Status, "IDS_REINITCAN_ERR");
 }
 
 TLinkStatus TLoggerCommands::SendColdStart()
