@@ -2492,6 +2492,7 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_LW_SPEED">
         <source>Speed</source>
         <translation>Geschwindigkeit</translation>
+    </message>
     <message id="IDS_ABORTSETUP">
         <source>Aborting Set-up</source>
         <translation>Einrichtung wird abgebrochen</translation>

@@ -2492,6 +2492,7 @@ any live data windows and all other applications</translation>
     <message id="IDS_LW_SPEED">
         <source>Speed</source>
         <translation>Speed</translation>
+    </message>
     <message id="IDS_ABORTSETUP">
         <source>Aborting Set-up</source>
         <translation>Aborting Set-up</translation>

@@ -2492,6 +2492,7 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_LW_SPEED">
         <source>Speed</source>
         <translation>Vitesse</translation>
+    </message>
     <message id="IDS_ABORTSETUP">
         <source>Aborting Set-up</source>
         <translation>Abandon de la configuration</translation>

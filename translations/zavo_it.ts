@@ -2492,6 +2492,7 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_LW_SPEED">
         <source>Speed</source>
         <translation>Velocità</translation>
+    </message>
     <message id="IDS_ABORTSETUP">
         <source>Aborting Set-up</source>
         <translation>Interruzione della configurazione</translation>
