@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -25,7 +26,7 @@ namespace Ostrelle
 {
 namespace
 {
-constexpr int PanelWidths[] = {160, 220, 50};
+constexpr int PanelWidths[] = {120, 160, 50};
 }
 
 TForm1::TForm1(const TForm1Parts& parts, const QStringList& arguments, QWidget* parent)
@@ -51,6 +52,10 @@ void TForm1::buildToolbar()
     QToolBar* bar = addToolBar(QStringLiteral("Main"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Every item fits the fixed width of the window without an overflow button.
+    bar->setStyleSheet(QStringLiteral("QToolButton { padding: 1px 0px; }"));
+    bar->layout()->setSpacing(0);
+    bar->setContentsMargins(0, 0, 0, 0);
     const auto item = [this](const char* name, const char* key) {
         auto* action = new QAction(qtTrId(key), this);
         action->setObjectName(QLatin1String(name));
@@ -78,10 +83,7 @@ void TForm1::buildToolbar()
     QAction* write = item("Write_Item", "IDS_WRITEEEPROM");
     QAction* about = item("About_Item", "IDS_ABOUT_MODULE");
     QAction* exit = item("Exit_Item", "IDS_EXIT");
-    bar->addSeparator();
-    bar->addActions({read, write});
-    bar->addSeparator();
-    bar->addActions({about, exit});
+    bar->addActions({read, write, about, exit});
     showCalibrationItems(false);
 
     connect(load, &QAction::triggered, this, &TForm1::Load_ItemClick);

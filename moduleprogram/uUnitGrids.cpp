@@ -20,7 +20,9 @@ constexpr int DefaultRowHeight = 21;
 
 QString centredBold(const QString& text)
 {
-    return QStringLiteral("<p align=\"center\"><b>") + text.toHtmlEscaped() + QStringLiteral("</b></p>");
+    // Blanks in a row stay blanks.
+    return QStringLiteral("<p align=\"center\"><b>") +
+           text.toHtmlEscaped().replace(QStringLiteral("  "), QStringLiteral("&nbsp; ")) + QStringLiteral("</b></p>");
 }
 
 QString addressText(qint32 address)
