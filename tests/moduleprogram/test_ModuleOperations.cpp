@@ -5,6 +5,8 @@
 #include "moduleprogram/uUnitData.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -245,4 +247,35 @@ TEST(ModuleOperations, FastTransferErrorRepliesAreShown)
     rig.Module.FastIdentityBlank = true;
     EXPECT_FALSE(rig.Fast.FastTransfer(TFastTransfer::Read, true));
     EXPECT_EQ(rig.messages(), QStringList{QStringLiteral("Unable to read serial number")});
+}
+
+TEST(ModuleOperations, CalibrationDataIsCheckedWholeThenWritten)
+{
+    ModuleRig rig;
+    rig.Module.UnitType = 25;
+    QTemporaryDir folder;
+    const QString good = folder.filePath(QStringLiteral("good.txt"));
+    const QString bad = folder.filePath(QStringLiteral("bad.txt"));
+    for (const auto& [path, text] : {std::pair{good, QByteArray("\"int offsets\"\n[465]\n{1,-2}\n")},
+                                     std::pair{bad, QByteArray("[465]\n{7,8}\n[470]\n{9,12a}\n")}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    rig.Dialogs.pushPath(bad);
+    rig.Setup.Connect(TLoggerSetup::OperationCalibrate);
+    EXPECT_EQ(rig.framesWithCommand(0x03), 0); // nothing of a bad file is written
+    EXPECT_TRUE(rig.messages().join('|').contains(QStringLiteral("Data is not a valid integer :- 12aaddress = 474")));
+
+    rig.Dialogs.clearCalls();
+    rig.Dialogs.pushPath(good);
+    rig.Setup.Connect(TLoggerSetup::OperationCalibrate);
+    EXPECT_TRUE(rig.messages().contains(QStringLiteral("Calibration Data Loaded successfully")));
+    EXPECT_EQ(rig.Module.Memory.mid(465, 2), QByteArray::fromHex("0100"));
+    EXPECT_EQ(rig.Module.Memory.mid(467, 2), QByteArray::fromHex("feff"));
+
+    rig.Module.UnitType = 4;
+    rig.Dialogs.clearCalls();
+    rig.Setup.Connect(TLoggerSetup::OperationCalibrate);
+    EXPECT_TRUE(rig.messages().contains(QStringLiteral("Unit is not an IMU or YAW42 - Calibration is NOT allowed!!!")));
 }

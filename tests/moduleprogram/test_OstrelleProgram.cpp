@@ -5,6 +5,7 @@
 #include "support/SimulatedModule.h"
 
 #include "core/uRegistryRoutines.h"
+#include "core/uSingleInstance.h"
 #include "moduleprogram/About.h"
 #include "moduleprogram/uCmsFile.h"
 #include "moduleprogram/uOstrelleProgram.h"
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -60,14 +63,17 @@ TEST(OstrelleProgram, ReadEditSaveAndLoadThroughTheMenus)
 
     // the items are disabled while the operation runs, and the window keeps being served
     bool disabledMeanwhile = false;
+    QSet<int> progressSeen;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] {
         disabledMeanwhile = disabledMeanwhile || !form.Item("Read_Item")->isEnabled();
+        progressSeen.insert(form.findChild<QProgressBar*>(QStringLiteral("ProgressBar"))->value());
     });
-    probe.start(100);
+    probe.start(20);
     form.Item("Read_Item")->trigger();
     probe.stop();
     EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_GE(progressSeen.size(), 3); // the bar moves while the operation waits
     EXPECT_TRUE(form.Item("Read_Item")->isEnabled());
     ASSERT_EQ(form.Pages().count(), 11) << messageTexts(dialogs).join('|').toStdString();
     EXPECT_EQ(form.Pages().tabText(10), QStringLiteral("Channel 10"));
@@ -189,4 +195,22 @@ TEST(OstrelleProgram, AboutAndPortMenuAreReachable)
     });
     program.Form().Item("About_Item")->trigger();
     EXPECT_TRUE(shown);
+}
+
+TEST(OstrelleProgram, ASecondStartHandsItsFileOver)
+{
+    ScriptedDialogs dialogs;
+    storePort(QString());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("handed over.cms"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(CmsFile("ADC43", 15, "000009", QByteArray(4096, '\0')));
+    }
+    TSingleInstance instance(QStringLiteral("Corvantis - Ostrelle hand-over test"));
+    TOstrelleProgram program({}, &instance);
+    emit instance.handOver(path.split(QLatin1Char(' ')));
+    EXPECT_EQ(program.Form().Pages().count(), 9);
+    EXPECT_EQ(program.Form().LastFileName(), QStringLiteral("handed over.cms"));
 }
