@@ -3,6 +3,7 @@
 //  - the fast read of the 128 KB image (128 requests of 12 bytes, replies of 1030 bytes);
 //  - the normal read of the 4096-byte settings memory (16 requests of 8 bytes, replies of 261 bytes).
 // The peer is what the pty itself costs; ours adds the serial port, the event loop, the framing and checks.
+#include "BenchPty.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SimulatedModule.h"
 
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -29,29 +31,8 @@ namespace
 {
 constexpr int Runs = 5;
 
-// A raw pty pair; the request goes in at the slave, is read at the master, the reply goes back.
-struct RawPty {
-    int master = -1;
-    int slave = -1;
-    RawPty()
-    {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
-            return;
-        slave = ::open(ptsname(master), O_RDWR | O_NOCTTY);
-        termios raw{};
-        for (int fd : {master, slave}) {
-            tcgetattr(fd, &raw);
-            cfmakeraw(&raw);
-            tcsetattr(fd, TCSANOW, &raw);
-        }
-    }
-    ~RawPty()
-    {
-        for (int fd : {master, slave})
-            if (fd >= 0)
-                ::close(fd);
-    }
+// Bare round trips: the request goes in at the slave, is read at the master, the reply goes back.
+struct RawPty : Pty {
     static void readExactly(int fd, char* buffer, int count)
     {
         int got = 0;
@@ -90,9 +71,24 @@ struct RawPty {
     }
 };
 
-double best(const std::vector<double>& times)
+struct Figures {
+    bool Ok = true;
+    double Ours = 1e300; ///< best of the runs, ms
+    double Peer = 1e300;
+};
+
+// Best of Runs for ours (which also says whether its bytes were right) and the peer, taken in turns.
+Figures measure(const std::function<bool()>& ours, const std::function<double()>& peer)
 {
-    return *std::min_element(times.begin(), times.end());
+    Figures figures;
+    for (int run = 0; run < Runs && figures.Ok; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        figures.Ok = ours();
+        figures.Ours = std::min(figures.Ours, clock.nsecsElapsed() / 1e6);
+        figures.Peer = std::min(figures.Peer, peer());
+    }
+    return figures;
 }
 } // namespace
 
@@ -123,20 +119,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "fast transfer set-up failed\n");
         return 1;
     }
-    std::vector<double> ours, theirs;
-    for (int run = 0; run < Runs; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        const bool ok = fast.ReadImageFast();
-        ours.push_back(clock.nsecsElapsed() / 1e6);
-        if (!ok || state.Unit.Image.left(0x20000) != module.FastMemory) {
-            std::fprintf(stderr, "fast read gave other bytes\n");
-            return 1;
-        }
-        theirs.push_back(peer.roundTrips(128, 12, 1030));
+    const Figures fastRead = measure([&] { return fast.ReadImageFast() && state.Unit.Image.left(0x20000) == module.FastMemory; },
+                                     [&] { return peer.roundTrips(128, 12, 1030); });
+    if (!fastRead.Ok) {
+        std::fprintf(stderr, "fast read gave other bytes\n");
+        return 1;
     }
-    std::printf("BENCH module_fast_read_128k_ms ours=%.1f peer=%.1f ratio=%.2f goal=0.5\n", best(ours), best(theirs),
-                best(theirs) / best(ours));
+    std::printf("BENCH module_fast_read_128k_ms ours=%.1f peer=%.1f ratio=%.2f goal=0.5\n", fastRead.Ours, fastRead.Peer,
+                fastRead.Peer / fastRead.Ours);
 
     // The normal read at 115200 after the settings protocol's unlock.
     module.UsbUnit = false;
@@ -147,20 +137,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "seed failed\n");
         return 1;
     }
-    ours.clear();
-    theirs.clear();
-    for (int run = 0; run < Runs; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        const bool ok = setup.Download();
-        ours.push_back(clock.nsecsElapsed() / 1e6);
-        if (!ok || state.Unit.Image.left(4096) != module.Memory) {
-            std::fprintf(stderr, "normal read gave other bytes\n");
-            return 1;
-        }
-        theirs.push_back(peer.roundTrips(16, 8, 261));
+    const Figures normalRead = measure([&] { return setup.Download() && state.Unit.Image.left(4096) == module.Memory; },
+                                       [&] { return peer.roundTrips(16, 8, 261); });
+    if (!normalRead.Ok) {
+        std::fprintf(stderr, "normal read gave other bytes\n");
+        return 1;
     }
-    std::printf("BENCH module_normal_read_4k_ms ours=%.2f peer=%.2f ratio=%.2f goal=0.5\n", best(ours), best(theirs),
-                best(theirs) / best(ours));
+    std::printf("BENCH module_normal_read_4k_ms ours=%.2f peer=%.2f ratio=%.2f goal=0.5\n", normalRead.Ours,
+                normalRead.Peer, normalRead.Peer / normalRead.Ours);
     return 0;
 }

@@ -40,7 +40,10 @@ bool TForm1::LoadFile(const QString& path)
     state.Unit.Clear(TUnitImage::SettingsSize + 1);
     state.Unit.FastImageSerial.clear();
     if (!content.Ok) {
-        // Nothing is built from a file that could not be read: no sheets that could be written to a unit.
+        // Nothing is built from a file that could not be read: no sheets that could be written to a unit, and
+        // no image of 0xFF that a save would store under the previous unit's name.
+        state.Unit.UnitType = 0;
+        state.Unit.LoadedType = 0;
         dialogs().message(this, MessageKind::Information, windowTitle(), content.Error, QMessageBox::Ok);
         m_lastFileName = QFileInfo(path).fileName();
         return false;

@@ -16,6 +16,7 @@ namespace Ostrelle
 namespace
 {
 constexpr int ClosePauseMs = 100;
+constexpr int Blocks = int((STR71x::EndAddress - STR71x::FirstAddress) / STR71x::BlockSize);
 } // namespace
 
 TFastTransfer::TFastTransfer(TModuleState& state, TZAVO_Comms& link, TCOMPortForm& ports)
@@ -79,6 +80,8 @@ QString TFastTransfer::GetUnitSerial(bool showErrors)
 bool TFastTransfer::ReadImageFast()
 {
     m_state.SetStatus(qtTrId("IDS_DOWNLOADING"));
+    m_state.SetProgressMax(Blocks);
+    m_state.SetProgress(0);
     m_state.Unit.FastImageSerial.clear();
     m_state.Unit.Clear(TUnitImage::ImageSize);
     bool ok = true;
@@ -98,6 +101,7 @@ bool TFastTransfer::ReadImageFast()
                               QMessageBox::Ok);
     }
     m_state.ShowUnitStatus();
+    m_state.SetProgressMax(100);
     m_state.Unit.LoadedType = m_state.Unit.UnitType;
     return ok;
 }
@@ -111,6 +115,8 @@ bool TFastTransfer::WriteImageFast()
         return false;
     }
     m_state.SetStatus(qtTrId("IDS_UPLOADING"));
+    m_state.SetProgressMax(Blocks);
+    m_state.SetProgress(0);
     bool ok = true;
     for (std::uint32_t address = STR71x::FirstAddress; ok && address < STR71x::EndAddress;
          address += STR71x::BlockSize) {
@@ -120,6 +126,7 @@ bool TFastTransfer::WriteImageFast()
         ok = CommandTransaction(STR71x::WriteBlock, STR71x::writeRequest(address, block), reply, true);
     }
     m_state.ShowUnitStatus();
+    m_state.SetProgressMax(100);
     return ok;
 }
 

@@ -30,7 +30,7 @@ struct ModuleRig {
         setUsbUnit(false);
         // Chatter races the first serial-number request of the search by design; the tests that are about
         // chatter switch it on.
-        Module.setNoisy(false);
+        Module.Chatters = false;
     }
     ~ModuleRig() { Ports.Comm1().close(); }
 

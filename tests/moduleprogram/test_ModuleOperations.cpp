@@ -154,7 +154,7 @@ TEST(ModuleOperations, ABadValueStopsTheWriteBeforeAnyByteIsSent)
 TEST(ModuleOperations, AChatteringUnitIsQuietedAndTalksAgain)
 {
     ModuleRig rig;
-    rig.Module.setNoisy(true);
+    rig.Module.Chatters = true;
     ASSERT_TRUE(rig.Ports.Comm1().open().ok);
     EXPECT_TRUE(rig.Link.QuietNoiseTest(true).Ok);
     EXPECT_FALSE(rig.Module.noisy());
@@ -278,4 +278,22 @@ TEST(ModuleOperations, CalibrationDataIsCheckedWholeThenWritten)
     rig.Dialogs.clearCalls();
     rig.Setup.Connect(TLoggerSetup::OperationCalibrate);
     EXPECT_TRUE(rig.messages().contains(QStringLiteral("Unit is not an IMU or YAW42 - Calibration is NOT allowed!!!")));
+}
+
+TEST(ModuleOperations, ASlipSensorSetUpAsMasterRefusesEveryOperation)
+{
+    ModuleRig rig;
+    rig.Module.UnitType = 36;
+    rig.Module.Memory[1344] = 0x01; // neither bit 1 nor bit 2
+    rig.Setup.Connect(TLoggerSetup::OperationRead);
+    EXPECT_TRUE(rig.messages().contains(QStringLiteral(
+        "Unit is configured as a Stand Alone (Master)\r\nPlease change to ZAVO Module (Slave) and retry")));
+    EXPECT_EQ(rig.State.Model(), nullptr);
+    EXPECT_FALSE(rig.Module.noisy()); // not told to talk again
+
+    rig.Module.Memory[1344] = 0x02;
+    rig.Dialogs.clearCalls();
+    rig.Setup.Connect(TLoggerSetup::OperationRead);
+    ASSERT_NE(rig.State.Model(), nullptr) << rig.messages().join('|').toStdString();
+    EXPECT_EQ(rig.State.Model()->SheetCount(), 16);
 }

@@ -53,7 +53,7 @@ TEST(OstrelleProgram, ReadEditSaveAndLoadThroughTheMenus)
 {
     ScriptedDialogs dialogs;
     SimulatedModule module;
-    module.setNoisy(false); // chatter races the search's first request
+    module.Chatters = false; // chatter races the search's first request
     module.Memory.replace(512, 5, "Speed");
     storePort(module.devicePath());
     TOstrelleProgram program({});
@@ -131,6 +131,9 @@ TEST(OstrelleProgram, AFailedLoadBuildsNothing)
     EXPECT_FALSE(program.Form().LoadFile(bad));
     EXPECT_EQ(program.Form().Pages().count(), 0);
     EXPECT_TRUE(messageTexts(dialogs).contains(QStringLiteral("Failed to read unit type in file")));
+    // nothing of the earlier file is saved under its name either
+    program.Form().Item("Save_Item")->trigger();
+    EXPECT_EQ(messageTexts(dialogs).last(), QStringLiteral("No unit data is available to save"));
 }
 
 TEST(OstrelleProgram, CommandLineOpensAFileOrTheCalibrationMode)

@@ -66,7 +66,7 @@ void SimulatedModule::setNoisy(bool noisy)
 void SimulatedModule::sendNoise()
 {
     receive(); // a request already on its way silences this round
-    if (m_noisy && (!m_lastFrame.isValid() || m_lastFrame.elapsed() > NoiseHoldMs))
+    if (Chatters && m_noisy && (!m_lastFrame.isValid() || m_lastFrame.elapsed() > NoiseHoldMs))
         m_pty.write(QByteArray("\x55\xAA\x31", 3));
 }
 

@@ -65,6 +65,9 @@ public:
     int Reloads = 0;                    ///< reload commands obeyed
 
     // ---- talking ----
+    /// False: the module never actually chatters, whatever the quiet and noise commands say (chatter races the
+    /// first serial-number request of a search, which tests about other things keep out of their way).
+    bool Chatters = true;
     /// True while the module sends its noise; the quiet command stops it, the noise command starts it.
     [[nodiscard]] bool noisy() const { return m_noisy; }
     void setNoisy(bool noisy);
