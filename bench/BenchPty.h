@@ -19,3 +19,16 @@ struct Pty {
         slavePath = QString::fromLocal8Bit(ptsname(master));
         slave = ::open(ptsname(master), O_RDWR | O_NOCTTY);
         termios raw{};
+        for (int fd : {master, slave}) {
+            tcgetattr(fd, &raw);
+            cfmakeraw(&raw);
+            tcsetattr(fd, TCSANOW, &raw);
+        }
+    }
+    ~Pty()
+    {
+        for (int fd : {master, slave})
+            if (fd >= 0)
+                ::close(fd);
+    }
+};

@@ -36,20 +36,6 @@ constexpr int RecordedSamples = 30000; // five minutes at 100 Hz
 constexpr int DecodeRuns = 5;
 constexpr int LatencyRounds = 300;
 
-        for (int fd : {master, slave}) {
-            tcgetattr(fd, &raw);
-            cfmakeraw(&raw);
-            tcsetattr(fd, TCSANOW, &raw);
-        }
-    }
-    ~Pty()
-    {
-        for (int fd : {master, slave})
-            if (fd >= 0)
-                ::close(fd);
-    }
-};
-
 bool writeAll(int fd, const QByteArray& bytes)
 {
     qsizetype done = 0;
