@@ -1,6 +1,6 @@
 #include "uModuleFrames.h"
 
-#include "link/uWireBytes.h"
+#include "platform/WireBytes.h"
 
 namespace Ostrelle::ModuleFrames
 {

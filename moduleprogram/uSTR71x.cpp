@@ -7,7 +7,7 @@
 #include "uUnlockKeys.h"
 #include "uZAVO_Comms.h"
 
-#include "link/uWireBytes.h"
+#include "platform/WireBytes.h"
 #include "platform/Dialogs.h"
 #include "platform/Waiting.h"
 

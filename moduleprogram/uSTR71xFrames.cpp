@@ -2,7 +2,7 @@
 
 #include "uModuleFrames.h"
 
-#include "link/uWireBytes.h"
+#include "platform/WireBytes.h"
 
 namespace Ostrelle::STR71x
 {

@@ -2509,5 +2509,9 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Please change to ZAVO Module (Slave) and retry</source>
         <translation>Bitte auf ZAVO-Modul (Slave) umstellen und erneut versuchen</translation>
     </message>
+    <message id="IDS_ABORTSETUP">
+        <source>Aborting Set-up</source>
+        <translation>Einrichtung wird abgebrochen</translation>
+    </message>
 </context>
 </TS>

@@ -2509,5 +2509,9 @@ any live data windows and all other applications</translation>
         <source>Please change to ZAVO Module (Slave) and retry</source>
         <translation>Please change to ZAVO Module (Slave) and retry</translation>
     </message>
+    <message id="IDS_ABORTSETUP">
+        <source>Aborting Set-up</source>
+        <translation>Aborting Set-up</translation>
+    </message>
 </context>
 </TS>

@@ -2509,5 +2509,9 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Please change to ZAVO Module (Slave) and retry</source>
         <translation>Veuillez passer en module ZAVO (esclave) et réessayer</translation>
     </message>
+    <message id="IDS_ABORTSETUP">
+        <source>Aborting Set-up</source>
+        <translation>Abandon de la configuration</translation>
+    </message>
 </context>
 </TS>

@@ -2509,5 +2509,9 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Please change to ZAVO Module (Slave) and retry</source>
         <translation>Passare a modulo ZAVO (slave) e riprovare</translation>
     </message>
+    <message id="IDS_ABORTSETUP">
+        <source>Aborting Set-up</source>
+        <translation>Interruzione della configurazione</translation>
+    </message>
 </context>
 </TS>
