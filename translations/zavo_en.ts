@@ -2497,5 +2497,289 @@ any live data windows and all other applications</translation>
         <source>Aborting Set-up</source>
         <translation>Aborting Set-up</translation>
     </message>
+    <message id="IDS_ABOUT_MODULE">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="IDS_BADUNITTYPE">
+        <source>Failed to read unit type in file</source>
+        <translation>Failed to read unit type in file</translation>
+    </message>
+    <message id="IDS_BUILD">
+        <source>Build</source>
+        <translation>Build</translation>
+    </message>
+    <message id="IDS_CALIBRATIONMODE">
+        <source>Calibration Mode Enabled</source>
+        <translation>Calibration Mode Enabled</translation>
+    </message>
+    <message id="IDS_CALIBRATION_OK">
+        <source>Calibration Data Loaded successfully</source>
+        <translation>Calibration Data Loaded successfully</translation>
+    </message>
+    <message id="IDS_CANTCREATE_MODULE">
+        <source>Can't create</source>
+        <translation>Can't create</translation>
+    </message>
+    <message id="IDS_CANTWRITE">
+        <source>Unable to write the file; the file already there is unchanged:</source>
+        <translation>Unable to write the file; the file already there is unchanged:</translation>
+    </message>
+    <message id="IDS_CHECKCOMMPORT">
+        <source>Check unit has power and correct COM port has been selected</source>
+        <translation>Check unit has power and correct COM port has been selected</translation>
+    </message>
+    <message id="IDS_DATATYPE">
+        <source>Data Type</source>
+        <translation>Data Type</translation>
+    </message>
+    <message id="IDS_DESCRIPTION">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="IDS_DOWNLOADING">
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message id="IDS_DOWNLOAD_ERR">
+        <source>An error occurred whilst downloading data from the module</source>
+        <translation>An error occurred whilst downloading data from the module</translation>
+    </message>
+    <message id="IDS_EEPROMADDRESS">
+        <source>EEPROM Address</source>
+        <translation>EEPROM Address</translation>
+    </message>
+    <message id="IDS_EEPROM_RELOAD_FAIL">
+        <source>An error occurred whilst reloading EEPROM variables</source>
+        <translation>An error occurred whilst reloading EEPROM variables</translation>
+    </message>
+    <message id="IDS_EXIT">
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="IDS_FASTBAUDFAIL">
+        <source>The port does not accept 1,000,000 baud</source>
+        <translation>The port does not accept 1,000,000 baud</translation>
+    </message>
+    <message id="IDS_FASTERR_ADDRESS">
+        <source>An attempt was made to read or write to an invalid memory location</source>
+        <translation>An attempt was made to read or write to an invalid memory location</translation>
+    </message>
+    <message id="IDS_FASTERR_CHECKSUM">
+        <source>The message checksum was incorrect</source>
+        <translation>The message checksum was incorrect</translation>
+    </message>
+    <message id="IDS_FASTERR_INCORRECT">
+        <source>The unit returned an invalid response</source>
+        <translation>The unit returned an invalid response</translation>
+    </message>
+    <message id="IDS_FASTERR_LENGTH">
+        <source>The requested upload size was too large (greater than 1kB)</source>
+        <translation>The requested upload size was too large (greater than 1kB)</translation>
+    </message>
+    <message id="IDS_FASTERR_LOCKED">
+        <source>An attempt was made to read or write to memory whilst its locked</source>
+        <translation>An attempt was made to read or write to memory whilst its locked</translation>
+    </message>
+    <message id="IDS_FASTERR_NORESPONSE">
+        <source>The unit did not respond</source>
+        <translation>The unit did not respond</translation>
+    </message>
+    <message id="IDS_FASTERR_REPLYLENGTH">
+        <source>Error Unknown response length of command - </source>
+        <translation>Error Unknown response length of command - </translation>
+    </message>
+    <message id="IDS_FASTERR_SECTORS">
+        <source>A request was sent to erase invalid sectors(i.e bootloader or undefined)</source>
+        <translation>A request was sent to erase invalid sectors(i.e bootloader or undefined)</translation>
+    </message>
+    <message id="IDS_FASTERR_SECURITY">
+        <source>A request for a security level change contained an invalid value.</source>
+        <translation>A request for a security level change contained an invalid value.</translation>
+    </message>
+    <message id="IDS_FASTERR_SERIAL">
+        <source>An attempt was made to overwrite an existing serial number in flash</source>
+        <translation>An attempt was made to overwrite an existing serial number in flash</translation>
+    </message>
+    <message id="IDS_FASTERR_UNKNOWNCMD">
+        <source>The unit received a valid but unrecognised command</source>
+        <translation>The unit received a valid but unrecognised command</translation>
+    </message>
+    <message id="IDS_FASTERR_UNLOCK">
+        <source>The sent key in UNLOCKED was incorrect</source>
+        <translation>The sent key in UNLOCKED was incorrect</translation>
+    </message>
+    <message id="IDS_FASTUNKNOWNTYPE">
+        <source>The unit's memory was read, but its unit type is not known, so no settings can be shown. Read the unit's settings with "Read EEPROM Data" on its serial port first.</source>
+        <translation>The unit's memory was read, but its unit type is not known, so no settings can be shown. Read the unit's settings with "Read EEPROM Data" on its serial port first.</translation>
+    </message>
+    <message id="IDS_FASTWRITE_NOIMAGE">
+        <source>Nothing was written: read this unit's whole memory first, so that it is not overwritten with other data.</source>
+        <translation>Nothing was written: read this unit's whole memory first, so that it is not overwritten with other data.</translation>
+    </message>
+    <message id="IDS_FILEEXISTS_MODULE">
+        <source>File already exists, do you want to overwrite it?</source>
+        <translation>File already exists, do you want to overwrite it?</translation>
+    </message>
+    <message id="IDS_FILEOPEN_LOSECHANGES">
+        <source>File already open, opening a new file will cause any changes made to be lost.   Continue?</source>
+        <translation>File already open, opening a new file will cause any changes made to be lost.   Continue?</translation>
+    </message>
+    <message id="IDS_FLASHERROR">
+        <source>Flash Error - </source>
+        <translation>Flash Error - </translation>
+    </message>
+    <message id="IDS_FREEMEMORY">
+        <source> available physical memory in kilobytes</source>
+        <translation> available physical memory in kilobytes</translation>
+    </message>
+    <message id="IDS_INCORRECT_UNIT">
+        <source>Incorrect Unit</source>
+        <translation>Incorrect Unit</translation>
+    </message>
+    <message id="IDS_INOCRRECT_RESPONSE">
+        <source>Incorrect response from module</source>
+        <translation>Incorrect response from module</translation>
+    </message>
+    <message id="IDS_INVALIDADDRESS">
+        <source>Address is not valid</source>
+        <translation>Address is not valid</translation>
+    </message>
+    <message id="IDS_INVALIDDATA">
+        <source>Data is not a valid integer</source>
+        <translation>Data is not a valid integer</translation>
+    </message>
+    <message id="IDS_LOADCALIBRATION">
+        <source>Load Calibration Data</source>
+        <translation>Load Calibration Data</translation>
+    </message>
+    <message id="IDS_MOTORSPORT">
+        <source>Pro 6 Motorsport</source>
+        <translation>Pro 6 Motorsport</translation>
+    </message>
+    <message id="IDS_NEWTRACTION">
+        <source>New Traction Control</source>
+        <translation>New Traction Control</translation>
+    </message>
+    <message id="IDS_NOCALIBRATION">
+        <source>Unit is not an IMU or YAW42 - Calibration is NOT allowed!!!</source>
+        <translation>Unit is not an IMU or YAW42 - Calibration is NOT allowed!!!</translation>
+    </message>
+    <message id="IDS_NODATA">
+        <source>No data to download</source>
+        <translation>No data to download</translation>
+    </message>
+    <message id="IDS_NORESPONSE_MODULE">
+        <source>No response from module</source>
+        <translation>No response from module</translation>
+    </message>
+    <message id="IDS_NOTCONNECTED_MODULE">
+        <source>Not Connected</source>
+        <translation>Not Connected</translation>
+    </message>
+    <message id="IDS_NOTFLOAT">
+        <source>'%1' is not a valid floating point value</source>
+        <translation>'%1' is not a valid floating point value</translation>
+    </message>
+    <message id="IDS_NOTINTEGER">
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' is not a valid integer value</translation>
+    </message>
+    <message id="IDS_NOUNIT">
+        <source>No unit found</source>
+        <translation>No unit found</translation>
+    </message>
+    <message id="IDS_NOUNITDATA">
+        <source>No unit data is available to save</source>
+        <translation>No unit data is available to save</translation>
+    </message>
+    <message id="IDS_READEEPROM">
+        <source>Read EEPROM Data</source>
+        <translation>Read EEPROM Data</translation>
+    </message>
+    <message id="IDS_SCALE">
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message id="IDS_SEARCHING1000000">
+        <source>Searching for module (br1000000)</source>
+        <translation>Searching for module (br1000000)</translation>
+    </message>
+    <message id="IDS_SEARCHING115200">
+        <source>Searching for module (br115200)</source>
+        <translation>Searching for module (br115200)</translation>
+    </message>
+    <message id="IDS_SEARCHING38400">
+        <source>Searching for module (br38400)</source>
+        <translation>Searching for module (br38400)</translation>
+    </message>
+    <message id="IDS_SERIALDATA">
+        <source>Data is for unit serial number :- </source>
+        <translation>Data is for unit serial number :- </translation>
+    </message>
+    <message id="IDS_SERIALFOUND">
+        <source>Serial number of unit found is :- </source>
+        <translation>Serial number of unit found is :- </translation>
+    </message>
+    <message id="IDS_SERIALNUMBER">
+        <source>Serial Number</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message id="IDS_TOTALMEMORY">
+        <source> total physical memory in kilobytes</source>
+        <translation> total physical memory in kilobytes</translation>
+    </message>
+    <message id="IDS_UNITDATA">
+        <source>Data is for unit type :- </source>
+        <translation>Data is for unit type :- </translation>
+    </message>
+    <message id="IDS_UNITFOUND">
+        <source>Unit found is type :- </source>
+        <translation>Unit found is type :- </translation>
+    </message>
+    <message id="IDS_UNITTYPE">
+        <source>Unit Type</source>
+        <translation>Unit Type</translation>
+    </message>
+    <message id="IDS_UNKNOWN">
+        <source>Unknown unit found!</source>
+        <translation>Unknown unit found!</translation>
+    </message>
+    <message id="IDS_UPLOADABORT">
+        <source>Aborting EEPROM Upload</source>
+        <translation>Aborting EEPROM Upload</translation>
+    </message>
+    <message id="IDS_UPLOADING">
+        <source>Uploading EEPROM</source>
+        <translation>Uploading EEPROM</translation>
+    </message>
+    <message id="IDS_UPLOAD_ERR">
+        <source>An error occurred whilst uploading the EEPROM data to the module</source>
+        <translation>An error occurred whilst uploading the EEPROM data to the module</translation>
+    </message>
+    <message id="IDS_UPLOAD_OK">
+        <source>Upload Complete</source>
+        <translation>Upload Complete</translation>
+    </message>
+    <message id="IDS_VALUE">
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message id="IDS_VALUETOOLARGE">
+        <source>'%1' does not fit in %2</source>
+        <translation>'%1' does not fit in %2</translation>
+    </message>
+    <message id="IDS_WRITEEEPROM">
+        <source>Write EEPROM Data</source>
+        <translation>Write EEPROM Data</translation>
+    </message>
+    <message id="IDS_ZVS_RNCONFIGERR">
+        <source>Unit is configured as a Stand Alone (Master)</source>
+        <translation>Unit is configured as a Stand Alone (Master)</translation>
+    </message>
+    <message id="IDS_ZVS_RNCONFIGERR2">
+        <source>Please change to ZAVO Module (Slave) and retry</source>
+        <translation>Please change to ZAVO Module (Slave) and retry</translation>
+    </message>
 </context>
 </TS>
