@@ -240,7 +240,7 @@ bool CopySlotArrays(TChannelSet from, int fromSlot, TChannelSet to, int toSlot)
             auto* dst = dynamic_cast<Channel*>(target[i]);
             if (!dst || !IsRunSlot(fromSlot) || !IsRunSlot(toSlot))
                 return false;
-            return copyArray(src.Data[size_t(fromSlot)], dst->Data[size_t(toSlot)]);
+            return copyArray(std::as_const(src.Data)[size_t(fromSlot)], dst->Data[size_t(toSlot)]);
         });
         if (!copied)
             return false;
@@ -257,7 +257,21 @@ void SwapSlotArrays(TChannelSet first, int a, TChannelSet second, int b)
             using Channel = std::remove_reference_t<decltype(channel)>;
             auto* other = dynamic_cast<Channel*>(right[i]);
             if (other && IsRunSlot(a) && IsRunSlot(b))
-                std::swap(channel.Data[size_t(a)], other->Data[size_t(b)]);
+                channel.Data.Swap(size_t(a), other->Data, size_t(b));
+            return true;
+        });
+}
+
+void ShareSlotArrays(TChannelSet from, int fromSlot, TChannelSet to, int toSlot)
+{
+    const std::vector<TChannelBase*> source = from.All();
+    const std::vector<TChannelBase*> target = to.All();
+    for (size_t i = 0; i < source.size() && i < target.size(); ++i)
+        (void)VisitChannel(source[i], [&](auto& channel) {
+            using Channel = std::remove_reference_t<decltype(channel)>;
+            auto* other = dynamic_cast<Channel*>(target[i]);
+            if (other && IsRunSlot(fromSlot) && IsRunSlot(toSlot))
+                other->Data.Share(size_t(toSlot), channel.Data, size_t(fromSlot));
             return true;
         });
 }
@@ -268,8 +282,7 @@ void EmptySlotArrays(TChannelSet set, int slot)
         return;
     for (TChannelBase* channel : set.All())
         (void)VisitChannel(channel, [slot](auto& c) {
-            // Swapping with an empty vector gives the memory back, which clear() would not.
-            std::remove_reference_t<decltype(c.Data[0])>().swap(c.Data[size_t(slot)]);
+            c.Data.Release(size_t(slot));
             return true;
         });
 }

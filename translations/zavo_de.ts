@@ -2225,5 +2225,13 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Please enter a skip count from 0 to 100</source>
         <translation>Bitte eine Anzahl übersprungener Werte von 0 bis 100 eingeben</translation>
     </message>
+    <message id="IDS_FILEISEMPTY">
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message id="IDS_FILENOTTEXT">
+        <source>The file holds binary data, not the text lines of a data file.</source>
+        <translation>Die Datei enthält Binärdaten, nicht die Textzeilen einer Datendatei.</translation>
+    </message>
 </context>
 </TS>

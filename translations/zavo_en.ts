@@ -2225,5 +2225,13 @@ any live data windows and all other applications</translation>
         <source>Please enter a skip count from 0 to 100</source>
         <translation>Please enter a skip count from 0 to 100</translation>
     </message>
+    <message id="IDS_FILEISEMPTY">
+        <source>The file is empty.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message id="IDS_FILENOTTEXT">
+        <source>The file holds binary data, not the text lines of a data file.</source>
+        <translation>The file holds binary data, not the text lines of a data file.</translation>
+    </message>
 </context>
 </TS>

@@ -2225,5 +2225,13 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Please enter a skip count from 0 to 100</source>
         <translation>Veuillez saisir un nombre d'échantillons sautés de 0 à 100</translation>
     </message>
+    <message id="IDS_FILEISEMPTY">
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message id="IDS_FILENOTTEXT">
+        <source>The file holds binary data, not the text lines of a data file.</source>
+        <translation>Le fichier contient des données binaires, pas les lignes de texte d'un fichier de données.</translation>
+    </message>
 </context>
 </TS>

@@ -2225,5 +2225,13 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Please enter a skip count from 0 to 100</source>
         <translation>Inserire un numero di campioni saltati da 0 a 100</translation>
     </message>
+    <message id="IDS_FILEISEMPTY">
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message id="IDS_FILENOTTEXT">
+        <source>The file holds binary data, not the text lines of a data file.</source>
+        <translation>Il file contiene dati binari, non le righe di testo di un file di dati.</translation>
+    </message>
 </context>
 </TS>
