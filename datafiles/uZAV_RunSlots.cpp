@@ -1,34 +1,16 @@
 #include "uZAV_RunSlots.h"
 
+#include "platform/LargeArrays.h"
+
 #include <QCoreApplication>
 
 #include <cstdint>
 #include <new>
 #include <vector>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
 namespace {
 
 bool has(int column) { return column >= 0; }
-
-// A run of an hour holds arrays of megabytes; touching them page by page costs more than reading the file,
-// so they are backed by huge pages where the system offers them.
-void adviseHugePages(void* data, size_t bytes)
-{
-#ifdef __linux__
-    constexpr size_t Huge = size_t(2) << 20;
-    const auto first = (reinterpret_cast<std::uintptr_t>(data) + Huge - 1) & ~(Huge - 1);
-    const auto last = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(Huge - 1);
-    if (last > first)
-        (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#else
-    (void)data;
-    (void)bytes;
-#endif
-}
 
 // Sizes an array to count elements, new ones 0, keeping what it held; false when memory fails.
 template <typename T>
@@ -38,7 +20,7 @@ bool sizeArray(std::vector<T>& data, qint64 count)
         if (size_t(count) > data.capacity()) {
             std::vector<T> fresh;
             fresh.reserve(size_t(count));
-            adviseHugePages(fresh.data(), size_t(count) * sizeof(T));
+            LargeArrays::AdviseHugePages(fresh.data(), size_t(count) * sizeof(T));
             fresh.assign(data.begin(), data.end());
             fresh.resize(size_t(count));
             data.swap(fresh);
@@ -53,14 +35,14 @@ bool sizeArray(std::vector<T>& data, qint64 count)
     return true;
 }
 
-// A copy of an array on fresh memory advised as above.
+// A copy of an array on fresh memory advised for huge pages.
 template <typename T>
 bool copyArray(const std::vector<T>& source, std::vector<T>& target)
 {
     try {
         std::vector<T> fresh;
         fresh.reserve(source.size());
-        adviseHugePages(fresh.data(), source.size() * sizeof(T));
+        LargeArrays::AdviseHugePages(fresh.data(), source.size() * sizeof(T));
         fresh.assign(source.begin(), source.end());
         target.swap(fresh);
     } catch (const std::bad_alloc&) {

@@ -5,6 +5,7 @@
 #include "uGraphGates.h"
 
 #include "core/uGlobal_Variables.h"
+#include "platform/LargeArrays.h"
 #include "core/uSectorTable.h"
 #include "core/uUnitConversion.h"
 #include "platform/Translations.h"
@@ -118,6 +119,7 @@ void TGraphCircuit::PlotRunTrack(int run)
     // list, which takes it without a copy (a day's run has millions of them).
     QVector<QCPCurveData> curve;
     curve.reserve(qsizetype(t->Points.size()));
+    LargeArrays::AdviseHugePages(curve.data(), t->Points.size() * sizeof(QCPCurveData));
     for (size_t i = 0; i < t->Points.size(); ++i)
         curve.append(QCPCurveData(double(i), t->Points[i].x(), t->Points[i].y()));
     t->Curve->data()->set(curve, true);

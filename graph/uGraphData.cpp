@@ -3,6 +3,7 @@
 #include "core/uGlobal_Variables.h"
 #include "core/uMathsFunctions.h"
 #include "core/uUnitConversion.h"
+#include "platform/LargeArrays.h"
 #include "platform/Translations.h"
 
 #include <QFileInfo>
@@ -307,7 +308,7 @@ std::vector<double> TGraphModel::smoothed(int channelId, int slot, int count, in
     TChannelBase* channel = m_globals.ChannelById(channelId);
     const qint64 held = channel ? std::min<qint64>(channel->GetLength(slot), count) : 0;
     if (held <= 0 || count <= 0) return {};
-    std::vector<double> out(size_t(count), NaN);
+    std::vector<double> out = LargeArrays::Filled(size_t(count), NaN);
     const bool smooth = halfWidth > 0 && MathsFunctions && TMathsFunctions::Smoothable(channelId);
     // Read from the typed array where it lies, smoothed as the maths helper smooths: a day's run holds
     // millions of samples per channel.
