@@ -39,6 +39,13 @@ bool TZAV_FileReader::AtEnd() const
 
 bool TZAV_FileReader::Seek(qint64 offset)
 {
+    // Back to a byte still in the buffer (the start of the file after a look at it): nothing is read again.
+    const qint64 bufferStart = m_position - qint64(m_begin);
+    if (offset >= bufferStart && offset <= m_position + qint64(available()) && !m_failed) {
+        m_begin = std::size_t(offset - bufferStart);
+        m_position = offset;
+        return true;
+    }
     m_begin = m_end = 0;
     m_deviceAtEnd = false;
     m_position = std::clamp<qint64>(offset, 0, m_size);

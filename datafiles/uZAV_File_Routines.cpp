@@ -191,6 +191,7 @@ struct TZAV_File_Routines::Run {
     TRunStage Stage;
     std::unique_ptr<TSamplePass> Pass;
     bool Warned = false;   ///< the buffer-overflow warning was shown
+    bool NotText = false;  ///< the file starts with bytes no text file holds
 };
 
 TZAV_File_Routines::TZAV_File_Routines(TGlobalVariables& globals, TMathsFunctions& maths)
@@ -323,6 +324,15 @@ TZAV_File_Routines::Step TZAV_File_Routines::openFile(Run& run)
     }
     run.Reader = std::make_unique<TZAV_FileReader>(*device);
     run.Reader->OnPiece = [this] { processEvents(); };
+    if (!run.Binary) {
+        // A look at the start, to tell the user why a file that is no data file fails; the bytes stay in the
+        // reader's buffer for the sections.
+        std::array<std::uint8_t, TextProbeLength> start{};
+        const qint64 got = run.Reader->ReadBytes(start.data(), qint64(start.size()));
+        run.NotText = !LooksLikeText(std::span<const std::uint8_t>(start.data(), size_t(std::max<qint64>(got, 0))));
+        if (!run.Reader->Seek(0))
+            return failure(run.CantOpen);
+    }
     progress.SetCaption(caption("IDS_PREPARING", run.Name));
     return {};
 }
@@ -523,7 +533,7 @@ bool TZAV_File_Routines::passLines(Run& run)
             processEvents();
     };
     // Data that fits one batch is read here: starting the reading threads would cost more than they save.
-    if (reader.Size() - run.Sections.DataOffset <= TZAV_LineBatches::BatchBytes) {
+    if (reader.Size() - run.Sections.DataOffset <= qint64(TZAV_LineBatches::BatchBytes)) {
         std::string_view line;
         bool overlong = false;
         while (!progress.AbortRequested() && reader.ReadLine(line, overlong)) {
@@ -692,14 +702,9 @@ QString TZAV_File_Routines::invalidFile(Run& run)
 {
     const QString invalid = tr("IDS_INVALID_FILE");
     const QString name = QDir::toNativeSeparators(run.Request.Path);
-    TZAV_FileReader& reader = *run.Reader;
-    if (reader.Size() == 0)
+    if (run.Reader->Size() == 0)
         return invalid + QStringLiteral("\r\n") + name + QStringLiteral("\r\n") + tr("IDS_FILEISEMPTY");
-    if (run.Binary || !reader.Seek(0))
-        return invalid;
-    std::array<std::uint8_t, TextProbeLength> start{};
-    const qint64 got = reader.ReadBytes(start.data(), qint64(start.size()));
-    if (!LooksLikeText(std::span<const std::uint8_t>(start.data(), size_t(std::max<qint64>(got, 0)))))
+    if (run.NotText)
         return invalid + QStringLiteral("\r\n") + name + QStringLiteral("\r\n") + tr("IDS_FILENOTTEXT");
     return invalid;
 }
