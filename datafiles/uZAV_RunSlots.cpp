@@ -230,31 +230,34 @@ bool CopySlotArrays(TChannelSet from, int fromSlot, TChannelSet to, int toSlot)
     return true;
 }
 
-void SwapSlotArrays(TChannelSet first, int a, TChannelSet second, int b)
+namespace {
+// Calls f(channel of first, the same channel of second) for every channel, each as its element type.
+template <typename F>
+void forEachPair(TChannelSet first, TChannelSet second, F&& f)
 {
     const std::vector<TChannelBase*> left = first.All();
     const std::vector<TChannelBase*> right = second.All();
     for (size_t i = 0; i < left.size() && i < right.size(); ++i)
         (void)VisitChannel(left[i], [&](auto& channel) {
-            using Channel = std::remove_reference_t<decltype(channel)>;
-            auto* other = dynamic_cast<Channel*>(right[i]);
-            if (other && IsRunSlot(a) && IsRunSlot(b))
-                channel.Data.Swap(size_t(a), other->Data, size_t(b));
+            if (auto* other = dynamic_cast<std::remove_reference_t<decltype(channel)>*>(right[i]))
+                f(channel, *other);
             return true;
         });
+}
+} // namespace
+
+void SwapSlotArrays(TChannelSet first, int a, TChannelSet second, int b)
+{
+    if (IsRunSlot(a) && IsRunSlot(b))
+        forEachPair(first, second,
+                    [&](auto& channel, auto& other) { channel.Data.Swap(size_t(a), other.Data, size_t(b)); });
 }
 
 void ShareSlotArrays(TChannelSet from, int fromSlot, TChannelSet to, int toSlot)
 {
-    const std::vector<TChannelBase*> source = from.All();
-    const std::vector<TChannelBase*> target = to.All();
-    for (size_t i = 0; i < source.size() && i < target.size(); ++i)
-        (void)VisitChannel(source[i], [&](auto& channel) {
-            using Channel = std::remove_reference_t<decltype(channel)>;
-            auto* other = dynamic_cast<Channel*>(target[i]);
-            if (other && IsRunSlot(fromSlot) && IsRunSlot(toSlot))
-                other->Data.Share(size_t(toSlot), channel.Data, size_t(fromSlot));
-            return true;
+    if (IsRunSlot(fromSlot) && IsRunSlot(toSlot))
+        forEachPair(from, to, [&](auto& channel, auto& other) {
+            other.Data.Share(size_t(toSlot), channel.Data, size_t(fromSlot));
         });
 }
 
