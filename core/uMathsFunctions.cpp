@@ -9,6 +9,7 @@
 #include "platform/AppMessages.h"
 #include "platform/Translations.h"
 #include "platform/VectorState.h"
+#include "platform/WireBytes.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -111,8 +112,7 @@ bool TMathsFunctions::CheckCRC(QByteArrayView data, qsizetype length) const
 {
     if (length < 2 || length > data.size())
         return false;
-    const std::uint16_t stored =
-        std::uint16_t(std::uint8_t(data[length - 2]) << 8 | std::uint8_t(data[length - 1]));
+    const std::uint16_t stored = Wire::readBe16(data, length - 2);
     return CRC16(data, length - 2, m_globals.Constants.CRCPolynomial) == stored;
 }
 

@@ -2233,5 +2233,9 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>The file holds binary data, not the text lines of a data file.</source>
         <translation>Die Datei enthält Binärdaten, nicht die Textzeilen einer Datendatei.</translation>
     </message>
+    <message id="IDS_ABORTSETUP">
+        <source>Aborting Set-up</source>
+        <translation>Einrichtung wird abgebrochen</translation>
+    </message>
 </context>
 </TS>

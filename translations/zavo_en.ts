@@ -2233,5 +2233,9 @@ any live data windows and all other applications</translation>
         <source>The file holds binary data, not the text lines of a data file.</source>
         <translation>The file holds binary data, not the text lines of a data file.</translation>
     </message>
+    <message id="IDS_ABORTSETUP">
+        <source>Aborting Set-up</source>
+        <translation>Aborting Set-up</translation>
+    </message>
 </context>
 </TS>

@@ -2233,5 +2233,9 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>The file holds binary data, not the text lines of a data file.</source>
         <translation>Le fichier contient des données binaires, pas les lignes de texte d'un fichier de données.</translation>
     </message>
+    <message id="IDS_ABORTSETUP">
+        <source>Aborting Set-up</source>
+        <translation>Abandon de la configuration</translation>
+    </message>
 </context>
 </TS>

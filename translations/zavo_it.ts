@@ -2233,5 +2233,9 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>The file holds binary data, not the text lines of a data file.</source>
         <translation>Il file contiene dati binari, non le righe di testo di un file di dati.</translation>
     </message>
+    <message id="IDS_ABORTSETUP">
+        <source>Aborting Set-up</source>
+        <translation>Interruzione della configurazione</translation>
+    </message>
 </context>
 </TS>
