@@ -2781,5 +2781,13 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Please change to ZAVO Module (Slave) and retry</source>
         <translation>Bitte auf ZAVO-Modul (Slave) umstellen und erneut versuchen</translation>
     </message>
+    <message id="IDS_FILEISEMPTY">
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message id="IDS_FILENOTTEXT">
+        <source>The file holds binary data, not the text lines of a data file.</source>
+        <translation>Die Datei enthält Binärdaten, nicht die Textzeilen einer Datendatei.</translation>
+    </message>
 </context>
 </TS>

@@ -2781,5 +2781,13 @@ any live data windows and all other applications</translation>
         <source>Please change to ZAVO Module (Slave) and retry</source>
         <translation>Please change to ZAVO Module (Slave) and retry</translation>
     </message>
+    <message id="IDS_FILEISEMPTY">
+        <source>The file is empty.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message id="IDS_FILENOTTEXT">
+        <source>The file holds binary data, not the text lines of a data file.</source>
+        <translation>The file holds binary data, not the text lines of a data file.</translation>
+    </message>
 </context>
 </TS>

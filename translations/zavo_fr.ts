@@ -2781,5 +2781,13 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Please change to ZAVO Module (Slave) and retry</source>
         <translation>Veuillez passer en module ZAVO (esclave) et réessayer</translation>
     </message>
+    <message id="IDS_FILEISEMPTY">
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message id="IDS_FILENOTTEXT">
+        <source>The file holds binary data, not the text lines of a data file.</source>
+        <translation>Le fichier contient des données binaires, pas les lignes de texte d'un fichier de données.</translation>
+    </message>
 </context>
 </TS>

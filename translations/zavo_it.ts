@@ -2781,5 +2781,13 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Please change to ZAVO Module (Slave) and retry</source>
         <translation>Passare a modulo ZAVO (slave) e riprovare</translation>
     </message>
+    <message id="IDS_FILEISEMPTY">
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message id="IDS_FILENOTTEXT">
+        <source>The file holds binary data, not the text lines of a data file.</source>
+        <translation>Il file contiene dati binari, non le righe di testo di un file di dati.</translation>
+    </message>
 </context>
 </TS>
