@@ -26,7 +26,7 @@ constexpr double LastTimeOfDay = 236000.0; ///< hhmmss.ss; later times are not a
 // Below one hundredth, so a missing sample is still seen at 100 Hz.
 constexpr double StepTolerance = 0.0095;
 constexpr double SeparateRunSpeed = 2.5; ///< display units: a gap at a standstill is a stop between runs
-constexpr double SpeedSpike = 20.0;      ///< km/h per sample; more is a glitch, not an acceleration
+constexpr double SpeedSpike = 20.0;      ///< km/h rise per sample; more is a glitch, not an acceleration
 constexpr double AccelerationSpike = 30.0; ///< g
 constexpr qint64 ReportedTimeErrorsFrom = 25;
 
@@ -514,10 +514,10 @@ bool TSamplePass::Impl::readVelocity(qint64 i, std::optional<double> stored)
     const double speed = SpeedToKmh(out.Velocity.Get(i), s.VelocityUnit);
     const double previous = derived.PreviousSpeed;
     speedKmh = speed;
-    // A jump of more than 20 km/h in one sample, either way, is a glitch: keep the previous acceleration.
+    // A rise of more than 20 km/h in one sample is a glitch: keep the previous acceleration. A drop that size
+    // is kept as it is: at a low log rate hard braking loses that much between two samples.
     double acceleration = (speed - previous) / KmhPerMetrePerSecond / MetresPerSecondSquaredPerG;
-    if (std::fabs(speed - previous) > SpeedSpike)
-        acceleration = derived.PreviousAcceleration;
+    if (speed - previous > SpeedSpike) acceleration = derived.PreviousAcceleration;
     derived.PreviousAcceleration = acceleration;
     derived.PreviousSpeed = speed;
     if (i == 0) {

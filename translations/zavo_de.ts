@@ -2789,5 +2789,25 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>The file holds binary data, not the text lines of a data file.</source>
         <translation>Die Datei enthält Binärdaten, nicht die Textzeilen einer Datendatei.</translation>
     </message>
+    <message id="IDS_SMOOTHDATA">
+        <source>Smoothing Data</source>
+        <translation>Daten werden geglättet</translation>
+    </message>
+    <message id="IDS_POSTSMOOTHING">
+        <source>Post smoothing...</source>
+        <translation>Nachglättung...</translation>
+    </message>
+    <message id="IDS_CALCSLIP">
+        <source>Calculating slip</source>
+        <translation>Schwimmwinkel wird berechnet</translation>
+    </message>
+    <message id="IDS_KALMAN_DONE">
+        <source>The Kalman filter has finished: the run in memory is now the filtered run.</source>
+        <translation>Der Kalman-Filter ist fertig: Die Fahrt im Speicher ist jetzt die gefilterte Fahrt.</translation>
+    </message>
+    <message id="IDS_KALMAN_WINDOWSHIDDEN">
+        <source>The graph and report windows are hidden while this window is open; they come back when it closes.</source>
+        <translation>Die Grafik- und Berichtsfenster sind ausgeblendet, solange dieses Fenster offen ist; sie erscheinen wieder, wenn es geschlossen wird.</translation>
+    </message>
 </context>
 </TS>

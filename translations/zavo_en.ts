@@ -2789,5 +2789,25 @@ any live data windows and all other applications</translation>
         <source>The file holds binary data, not the text lines of a data file.</source>
         <translation>The file holds binary data, not the text lines of a data file.</translation>
     </message>
+    <message id="IDS_SMOOTHDATA">
+        <source>Smoothing Data</source>
+        <translation>Smoothing Data</translation>
+    </message>
+    <message id="IDS_POSTSMOOTHING">
+        <source>Post smoothing...</source>
+        <translation>Post smoothing...</translation>
+    </message>
+    <message id="IDS_CALCSLIP">
+        <source>Calculating slip</source>
+        <translation>Calculating slip</translation>
+    </message>
+    <message id="IDS_KALMAN_DONE">
+        <source>The Kalman filter has finished: the run in memory is now the filtered run.</source>
+        <translation>The Kalman filter has finished: the run in memory is now the filtered run.</translation>
+    </message>
+    <message id="IDS_KALMAN_WINDOWSHIDDEN">
+        <source>The graph and report windows are hidden while this window is open; they come back when it closes.</source>
+        <translation>The graph and report windows are hidden while this window is open; they come back when it closes.</translation>
+    </message>
 </context>
 </TS>

@@ -2789,5 +2789,25 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>The file holds binary data, not the text lines of a data file.</source>
         <translation>Le fichier contient des données binaires, pas les lignes de texte d'un fichier de données.</translation>
     </message>
+    <message id="IDS_SMOOTHDATA">
+        <source>Smoothing Data</source>
+        <translation>Lissage des données</translation>
+    </message>
+    <message id="IDS_POSTSMOOTHING">
+        <source>Post smoothing...</source>
+        <translation>Lissage final...</translation>
+    </message>
+    <message id="IDS_CALCSLIP">
+        <source>Calculating slip</source>
+        <translation>Calcul de la dérive</translation>
+    </message>
+    <message id="IDS_KALMAN_DONE">
+        <source>The Kalman filter has finished: the run in memory is now the filtered run.</source>
+        <translation>Le filtre de Kalman est terminé : le parcours en mémoire est maintenant le parcours filtré.</translation>
+    </message>
+    <message id="IDS_KALMAN_WINDOWSHIDDEN">
+        <source>The graph and report windows are hidden while this window is open; they come back when it closes.</source>
+        <translation>Les fenêtres du graphique et des rapports sont masquées tant que cette fenêtre est ouverte ; elles reviennent à sa fermeture.</translation>
+    </message>
 </context>
 </TS>

@@ -2789,5 +2789,25 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>The file holds binary data, not the text lines of a data file.</source>
         <translation>Il file contiene dati binari, non le righe di testo di un file di dati.</translation>
     </message>
+    <message id="IDS_SMOOTHDATA">
+        <source>Smoothing Data</source>
+        <translation>Livellamento dei dati</translation>
+    </message>
+    <message id="IDS_POSTSMOOTHING">
+        <source>Post smoothing...</source>
+        <translation>Livellamento finale...</translation>
+    </message>
+    <message id="IDS_CALCSLIP">
+        <source>Calculating slip</source>
+        <translation>Calcolo della deriva</translation>
+    </message>
+    <message id="IDS_KALMAN_DONE">
+        <source>The Kalman filter has finished: the run in memory is now the filtered run.</source>
+        <translation>Il filtro di Kalman ha finito: la corsa in memoria è ora la corsa filtrata.</translation>
+    </message>
+    <message id="IDS_KALMAN_WINDOWSHIDDEN">
+        <source>The graph and report windows are hidden while this window is open; they come back when it closes.</source>
+        <translation>Le finestre del grafico e dei rapporti sono nascoste finché questa finestra è aperta; ricompaiono alla sua chiusura.</translation>
+    </message>
 </context>
 </TS>
