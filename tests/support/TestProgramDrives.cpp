@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cmath>
+#include <numbers>
 
 namespace Drives
 {
@@ -107,7 +108,8 @@ AquaplaningDrive Aquaplaning(const AquaplaningOptions& o)
         s.Velocity = quarterKnots(kmh / KmhPerKnot);
         const double gps = s.Velocity / 100.0 * KmhPerKnot;
         s.Latitude = OriginLatitude + north / MetresPerMinute;
-        s.Longitude = OriginLongitude + east / MetresPerMinute;
+        // a minute of longitude is shorter than one of latitude by the cosine of the latitude
+        s.Longitude = OriginLongitude + east / (MetresPerMinute * std::cos(OriginLatitude / 60 * std::numbers::pi / 180));
         for (size_t w = 0; w < 4; ++w)
             s.Wheels[w] = float(gps * WheelRatios[w] * (w < 2 ? 1.0 + slip : 1.0));
         d.Samples.push_back(s);
