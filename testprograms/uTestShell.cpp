@@ -1,6 +1,9 @@
 #include "uTestShell.h"
 
 #include "core/uGlobal_Variables.h"
+#include "core/uRegistryRoutines.h"
+#include "core/uSingleInstance.h"
+#include "platform/ProgramFolders.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
@@ -125,6 +128,18 @@ bool ChoosePort(TCOMPort& port, const TPortEntry& entry, QWidget* parent)
         dialogs().message(parent, MessageKind::Warning, QCoreApplication::applicationName(),
                           Translations::tr("IDS_UNABLETOOPENCOMPORT"), QMessageBox::Ok);
     return result.ok;
+}
+
+bool StartTestProgram(const QString& title, TSingleInstance& instance)
+{
+    QApplication::setApplicationName(title);
+    if (instance.Check(QCoreApplication::arguments().mid(1)) == TSingleInstance::Outcome::HandedOver)
+        return false;
+    const int language =
+        RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), 1, RegistryRead, true);
+    (void)Translations::load(language >= 1 && language <= 4 ? language - 1 : 0);
+    (void)ProgramFolders().ensureFolders();
+    return true;
 }
 
 void Beep()

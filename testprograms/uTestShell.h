@@ -10,6 +10,7 @@
 
 class QMenu;
 class QWidget;
+class TSingleInstance;
 
 namespace TestPrograms
 {
@@ -45,6 +46,11 @@ QMenu* CreateComPortMenu(TCOMPort& port, QWidget* parent, std::function<void(con
 /// Switches to a chosen port when it differs from the current one or the current one is closed; an open
 /// failure shows "Unable to open COM port". Returns whether the port is open afterwards.
 bool ChoosePort(TCOMPort& port, const TPortEntry& entry, QWidget* parent);
+
+/// The start both programs share: the application title (which names the settings and data folder), the
+/// single-instance check on instance, the language from the settings and the data folders. False when a
+/// running instance took over and this start should end.
+[[nodiscard]] bool StartTestProgram(const QString& title, TSingleInstance& instance);
 
 /// Sounds one beep; counted for tests.
 void Beep();

@@ -1,8 +1,5 @@
 // Ravurazez: the coastdown test program. Its settings, data folder and single-instance name are its own.
-#include "core/uRegistryRoutines.h"
 #include "core/uSingleInstance.h"
-#include "platform/ProgramFolders.h"
-#include "platform/Translations.h"
 #include "testprograms/uRavurazezForm.h"
 #include "testprograms/uTestShell.h"
 
@@ -11,18 +8,11 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QString title = QStringLiteral("Ravurazez");
-    QApplication::setApplicationName(title);
     TSingleInstance instance(QStringLiteral("Ravurazez test"));
-    if (instance.Check(QCoreApplication::arguments().mid(1)) == TSingleInstance::Outcome::HandedOver)
+    if (!TestPrograms::StartTestProgram(QStringLiteral("Ravurazez"), instance))
         return 0;
-    const int language =
-        RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), 1, RegistryRead, true);
-    (void)Translations::load(language >= 1 && language <= 4 ? language - 1 : 0);
-    (void)ProgramFolders().ensureFolders();
-
     TestPrograms::TForm1 form;
-    TestPrograms::TTestSplash::ShowOnce(title, &form);
+    TestPrograms::TTestSplash::ShowOnce(QStringLiteral("Ravurazez"), &form);
     form.StartUp();
     form.show();
     return QApplication::exec();

@@ -219,3 +219,24 @@ TEST(RavurazezWindow, APortThatCannotOpenAtStartIsReported)
     ASSERT_EQ(env.dialogs.calls().size(), 1);
     EXPECT_EQ(env.dialogs.calls()[0].text, "Comm /dev/no-such-port not available");
 }
+
+TEST(RavurazezWindow, ResetStopsAReplayAndChoosingAPortEndsIt)
+{
+    Ravurazez r(true, false);
+    const QString file = r.env.home.filePath("drive.zav");
+    ASSERT_TRUE(Drives::WriteDriveFile(file, drive(), 20));
+    r.form->AskSampleRate = [] { return std::optional<int>(20); };
+    r.env.dialogs.pushPath(file);
+    r.item("ReplaySpeed0_Item")->trigger(); // slow: on the timer
+    r.item("Load_Item")->trigger();
+    ASSERT_TRUE(r.form->ReplayRunning());
+    EXPECT_TRUE(r.form->Test().Started());
+    waitFor([&] { return r.form->ReplayPosition() > 20; });
+    QTest::keyClick(r.form.get(), Qt::Key_F7);
+    EXPECT_FALSE(r.form->ReplayRunning());
+    const int position = r.form->ReplayPosition();
+    waitFor([] { return false; }, 200);
+    EXPECT_EQ(r.form->ReplayPosition(), position);
+    EXPECT_LT(position, r.form->ReplayCount());
+    EXPECT_TRUE(r.form->ReplayLoaded());
+}
