@@ -4,6 +4,7 @@
 #include "core/uRegistryRoutines.h"
 #include "core/uSingleInstance.h"
 #include "platform/ProgramFolders.h"
+#include "platform/Shell.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
@@ -140,6 +141,22 @@ bool StartTestProgram(const QString& title, TSingleInstance& instance)
     (void)Translations::load(language >= 1 && language <= 4 ? language - 1 : 0);
     (void)ProgramFolders().ensureFolders();
     return true;
+}
+
+void ShowManual(QWidget* parent)
+{
+    QString path = ProgramFolders().filePath(ProgramFolders::Folder::Documents,
+                                             QStringLiteral("Zoreredar Software Manual.pdf"));
+    RegistryRoutines.StringValue(QStringLiteral("\\Manual"), QStringLiteral("Location"), path, RegistryRead, true);
+    if (!QFileInfo::exists(path)) {
+        path = dialogs().openFileName(parent, Translations::tr("IDS_RZ_OPENMANUAL"), ProgramFolders().root(),
+                                      QStringLiteral("Acrobat Reader (.pdf) (*.pdf)"));
+        if (path.isEmpty())
+            return;
+        RegistryRoutines.StringValue(QStringLiteral("\\Manual"), QStringLiteral("Location"), path, RegistryWrite,
+                                     true);
+    }
+    (void)Shell::openFile(path);
 }
 
 void Beep()

@@ -52,6 +52,10 @@ bool ChoosePort(TCOMPort& port, const TPortEntry& entry, QWidget* parent);
 /// running instance took over and this start should end.
 [[nodiscard]] bool StartTestProgram(const QString& title, TSingleInstance& instance);
 
+/// "Manual": opens the manual named under "\Manual" "Location" (the program's "Documents" folder by
+/// default); when it is missing the user may pick it, and the choice is stored.
+void ShowManual(QWidget* parent);
+
 /// Sounds one beep; counted for tests.
 void Beep();
 [[nodiscard]] int BeepsSounded();

@@ -403,17 +403,7 @@ void TZoreredarForm::chooseAutosaveFile()
 
 void TZoreredarForm::showManual()
 {
-    QString path = ProgramFolders().filePath(ProgramFolders::Folder::Documents,
-                                             QStringLiteral("Zoreredar Software Manual.pdf"));
-    RegistryRoutines.StringValue(QStringLiteral("\\Manual"), QStringLiteral("Location"), path, RegistryRead, true);
-    if (!QFileInfo::exists(path)) {
-        path = dialogs().openFileName(this, ids("IDS_RZ_OPENMANUAL"), ProgramFolders().root(),
-                                      QStringLiteral("Acrobat Reader (.pdf) (*.pdf)"));
-        if (path.isEmpty())
-            return;
-        RegistryRoutines.StringValue(QStringLiteral("\\Manual"), QStringLiteral("Location"), path, RegistryWrite, true);
-    }
-    (void)Shell::openFile(path);
+    ShowManual(this);
 }
 
 void TZoreredarForm::ApplyUnitsAndWheels()
