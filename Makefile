@@ -28,6 +28,15 @@ run-ostrelle: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target Ostrelle
 	build/release/apps/Ostrelle/Ostrelle $(ARGS)
 
+.PHONY: run-ravurazez run-zoreredar
+run-ravurazez: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target Ravurazez
+	build/release/apps/Ravurazez/Ravurazez $(ARGS)
+
+run-zoreredar: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target ZoreRedar
+	build/release/apps/ZoreRedar/ZoreRedar $(ARGS)
+
 build/test/build.ninja: | deps
 	cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DZAVO_SANITIZE=ON -DZAVO_TESTS=ON
 

@@ -2809,5 +2809,565 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>The graph and report windows are hidden while this window is open; they come back when it closes.</source>
         <translation>Les fenêtres du graphique et des rapports sont masquées tant que cette fenêtre est ouverte ; elles reviennent à sa fermeture.</translation>
     </message>
+    <message id="IDS_Test">
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message id="IDS_Direction">
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message id="IDS_TestAverage">
+        <source>Test Average</source>
+        <translation>Moyenne du test</translation>
+    </message>
+    <message id="IDS_RunningMean">
+        <source>Running Mean</source>
+        <translation>Moyenne courante</translation>
+    </message>
+    <message id="IDS_Runningstdev">
+        <source>Running stdev</source>
+        <translation>Écart-type courant</translation>
+    </message>
+    <message id="IDS_Accuracy">
+        <source>Accuracy</source>
+        <translation>Précision</translation>
+    </message>
+    <message id="IDS_Dir">
+        <source>Dir</source>
+        <translation>Dir</translation>
+    </message>
+    <message id="IDS_Avg">
+        <source>Avg</source>
+        <translation>Moy</translation>
+    </message>
+    <message id="IDS_MEAN">
+        <source>MEAN</source>
+        <translation>MOYENNE</translation>
+    </message>
+    <message id="IDS_StdDev">
+        <source>StdDev</source>
+        <translation>EcartT</translation>
+    </message>
+    <message id="IDS_StatAcc">
+        <source>StatAcc</source>
+        <translation>PrécSt</translation>
+    </message>
+    <message id="IDS_STOPPED">
+        <source>STOPPED</source>
+        <translation>ARRÊTÉ</translation>
+    </message>
+    <message id="IDS_StartF2">
+        <source>Start F2</source>
+        <translation>Démarrer F2</translation>
+    </message>
+    <message id="IDS_StopF2">
+        <source>Stop F2</source>
+        <translation>Arrêter F2</translation>
+    </message>
+    <message id="IDS_TEST_ARMED">
+        <source>TEST ARMED</source>
+        <translation>TEST ARMÉ</translation>
+    </message>
+    <message id="IDS_WAITING_FOR_START_SPEED">
+        <source>WAITING FOR START SPEED</source>
+        <translation>ATTENTE DE LA VITESSE DE DÉPART</translation>
+    </message>
+    <message id="IDS_RUNNING">
+        <source>RUNNING</source>
+        <translation>EN COURS</translation>
+    </message>
+    <message id="IDS_TEST_OK">
+        <source>TEST OK</source>
+        <translation>TEST OK</translation>
+    </message>
+    <message id="IDS_Simulating">
+        <source>Simulating</source>
+        <translation>Simulation</translation>
+    </message>
+    <message id="IDS_Decelerating">
+        <source>Decelerating</source>
+        <translation>Décélération</translation>
+    </message>
+    <message id="IDS_Accel">
+        <source>Accelerating</source>
+        <translation>Accélération</translation>
+    </message>
+    <message id="IDS_Speed">
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message id="IDS_RZ_KMH">
+        <source>(km/h)</source>
+        <translation>(km/h)</translation>
+    </message>
+    <message id="IDS_RZ_MPH">
+        <source>(mph)</source>
+        <translation>(mph)</translation>
+    </message>
+    <message id="IDS_RZ_RANGEINVALID">
+        <source>The range cannot be tested: the start speed must be above the end speed by at least the increment, and the increment above 0</source>
+        <translation>La plage ne peut pas être testée : la vitesse de départ doit dépasser la vitesse de fin d'au moins l'incrément, et l'incrément doit être supérieur à 0</translation>
+    </message>
+    <message id="IDS_RZ_TOOMANYBANDS">
+        <source>The range has more than 40 speed bands</source>
+        <translation>La plage a plus de 40 bandes de vitesse</translation>
+    </message>
+    <message id="IDS_RZ_CUSTOMRANGE">
+        <source>Custom Test Range ...</source>
+        <translation>Plage de test personnalisée ...</translation>
+    </message>
+    <message id="IDS_RZ_STARTSPEED">
+        <source>Start speed</source>
+        <translation>Vitesse de départ</translation>
+    </message>
+    <message id="IDS_RZ_ENDSPEED">
+        <source>End speed</source>
+        <translation>Vitesse de fin</translation>
+    </message>
+    <message id="IDS_RZ_INCREMENT">
+        <source>Increment</source>
+        <translation>Incrément</translation>
+    </message>
+    <message id="IDS_RZ_ALIGNMENTAID">
+        <source>Alignment Aid ...</source>
+        <translation>Aide à l'alignement ...</translation>
+    </message>
+    <message id="IDS_RZ_ALIGNMENTERROR">
+        <source>Alignment error</source>
+        <translation>Erreur d'alignement</translation>
+    </message>
+    <message id="IDS_RZ_SAMPLERATE">
+        <source>Sample Rate</source>
+        <translation>Fréquence d'échantillonnage</translation>
+    </message>
+    <message id="IDS_RZ_SAMPLERATEOFFILE">
+        <source>Sample Rate of file</source>
+        <translation>Fréquence du fichier</translation>
+    </message>
+    <message id="IDS_RZ_TIMES">
+        <source>Time (s)</source>
+        <translation>Temps (s)</translation>
+    </message>
+    <message id="IDS_RZ_RAWSPEED">
+        <source>Raw Speed (GPS Only)</source>
+        <translation>Vitesse brute (GPS seul)</translation>
+    </message>
+    <message id="IDS_RZ_CORRECTEDSPEED">
+        <source>Corrected Speed (GPS &amp; IMU)</source>
+        <translation>Vitesse corrigée (GPS et IMU)</translation>
+    </message>
+    <message id="IDS_RZ_XACCEL">
+        <source>X Acceleration (G)</source>
+        <translation>Accélération X (G)</translation>
+    </message>
+    <message id="IDS_RZ_FILE">
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message id="IDS_RZ_LOADZAV">
+        <source>Load .ZAV File ...</source>
+        <translation>Charger un fichier .ZAV ...</translation>
+    </message>
+    <message id="IDS_RZ_LOGFILELOCATION">
+        <source>Log File Location ...</source>
+        <translation>Emplacement des journaux ...</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYSPEED">
+        <source>Replay Speed</source>
+        <translation>Vitesse de relecture</translation>
+    </message>
+    <message id="IDS_RZ_SLOW">
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message id="IDS_RZ_MEDIUM">
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message id="IDS_RZ_FAST">
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message id="IDS_RZ_VIEW">
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message id="IDS_RZ_SHOWIMUGRAPH">
+        <source>Show IMU Graph</source>
+        <translation>Afficher le graphique IMU</translation>
+    </message>
+    <message id="IDS_RZ_GRAPHTIMESCALE">
+        <source>Graph Timescale (s)</source>
+        <translation>Échelle de temps (s)</translation>
+    </message>
+    <message id="IDS_RZ_OPTIONS">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="IDS_RZ_USEIMU">
+        <source>Use IMU</source>
+        <translation>Utiliser l'IMU</translation>
+    </message>
+    <message id="IDS_RZ_SPEEDUNITS">
+        <source>Speed Units</source>
+        <translation>Unités de vitesse</translation>
+    </message>
+    <message id="IDS_RZ_HELP">
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message id="IDS_RZ_MANUAL">
+        <source>Manual ...</source>
+        <translation>Manuel ...</translation>
+    </message>
+    <message id="IDS_RZ_ABOUT">
+        <source>About ...</source>
+        <translation>À propos ...</translation>
+    </message>
+    <message id="IDS_RZ_OPENMANUAL">
+        <source>Open Manual</source>
+        <translation>Ouvrir le manuel</translation>
+    </message>
+    <message id="IDS_RZ_COMMNOTAVAILABLE">
+        <source>Comm %1 not available</source>
+        <translation>Comm %1 non disponible</translation>
+    </message>
+    <message id="IDS_RZ_LOADINGFILE">
+        <source>Loading file</source>
+        <translation>Chargement du fichier</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYCOLUMNS">
+        <source>The file has no time, velocity or satellites column, or no data section: it cannot be replayed</source>
+        <translation>Le fichier n'a pas de colonne temps, vitesse ou satellites, ou pas de section de données : il ne peut pas être rejoué</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYSHORTLINE">
+        <source>Line %1 of the file has too few values: nothing was replayed</source>
+        <translation>La ligne %1 du fichier a trop peu de valeurs : rien n'a été rejoué</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYNOTNUMBER">
+        <source>Line %1 of the file holds a value that is not a number: nothing was replayed</source>
+        <translation>La ligne %1 du fichier contient une valeur qui n'est pas un nombre : rien n'a été rejoué</translation>
+    </message>
+    <message id="IDS_ZR_MOVETOSETLINE">
+        <source>The vehicle must be moving before a test line can be set - please drive over the line and try again</source>
+        <translation>Le véhicule doit rouler pour définir une ligne de test - veuillez passer sur la ligne et réessayer</translation>
+    </message>
+    <message id="IDS_ZR_STARTLINESET">
+        <source>START LINE Set</source>
+        <translation>LIGNE DE DÉPART définie</translation>
+    </message>
+    <message id="IDS_ZR_BATHSET">
+        <source>START OF BATH Set</source>
+        <translation>DÉBUT DU BAIN défini</translation>
+    </message>
+    <message id="IDS_ZR_ENDLINESET">
+        <source>END LINE Set</source>
+        <translation>LIGNE D'ARRIVÉE définie</translation>
+    </message>
+    <message id="IDS_ZR_WAITSTARTLINE">
+        <source>Waiting to set: START LINE</source>
+        <translation>En attente : LIGNE DE DÉPART</translation>
+    </message>
+    <message id="IDS_ZR_WAITBATH">
+        <source>Waiting to set: START OF BATH</source>
+        <translation>En attente : DÉBUT DU BAIN</translation>
+    </message>
+    <message id="IDS_ZR_WAITENDLINE">
+        <source>Waiting to set: END LINE</source>
+        <translation>En attente : LIGNE D'ARRIVÉE</translation>
+    </message>
+    <message id="IDS_ZR_LINESSET">
+        <source>Test Lines Successfully Set</source>
+        <translation>Lignes de test définies</translation>
+    </message>
+    <message id="IDS_ZR_SATSFORLINES">
+        <source>Satellites needed before test lines can be set - please wait for satellite reception then try again</source>
+        <translation>Satellites nécessaires avant de définir les lignes de test - attendez la réception des satellites puis réessayez</translation>
+    </message>
+    <message id="IDS_ZR_SATSFORRATIOS">
+        <source>Satellites needed before ratios can be calibrated - please wait for satellite reception then try again</source>
+        <translation>Satellites nécessaires avant d'étalonner les rapports - attendez la réception des satellites puis réessayez</translation>
+    </message>
+    <message id="IDS_ZR_SATSFORTEST">
+        <source>Satellites needed before test starts - please wait for satellite reception then try again</source>
+        <translation>Satellites nécessaires avant le début du test - attendez la réception des satellites puis réessayez</translation>
+    </message>
+    <message id="IDS_ZR_LINESNOTSET">
+        <source>Test lines not set - please set before testing</source>
+        <translation>Lignes de test non définies - veuillez les définir avant le test</translation>
+    </message>
+    <message id="IDS_ZR_NOTCALIBRATED">
+        <source>Wheelspeed ratios not calibrated - please calibrate before testing</source>
+        <translation>Rapports de vitesse de roue non étalonnés - veuillez étalonner avant le test</translation>
+    </message>
+    <message id="IDS_ZR_AUTOSAVENOFILE">
+        <source>Autosave enabled but no filename set - please set an autosave directory or disable autosave before testing</source>
+        <translation>Sauvegarde automatique active sans nom de fichier - choisissez un fichier ou désactivez la sauvegarde automatique avant le test</translation>
+    </message>
+    <message id="IDS_ZR_NOAUTOSAVEFILE">
+        <source>No autosave filename specified - please specify a filename before conducting tests or disable autosave feature</source>
+        <translation>Aucun fichier de sauvegarde automatique - indiquez un fichier avant les tests ou désactivez la sauvegarde automatique</translation>
+    </message>
+    <message id="IDS_ZR_DRIVETOSTART">
+        <source>Drive to: START LINE</source>
+        <translation>Rouler vers : LIGNE DE DÉPART</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATINGTOEND">
+        <source>Calibrating - Drive to: END LINE</source>
+        <translation>Étalonnage - Rouler vers : LIGNE D'ARRIVÉE</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONFAILED">
+        <source>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</source>
+        <translation>Aucune vitesse de roue mesurée entre les lignes - étalonnage non fait, les valeurs précédentes restent</translation>
+    </message>
+    <message id="IDS_ZR_RATIOSCALIBRATED">
+        <source>Ratios Successfully Calibrated</source>
+        <translation>Rapports étalonnés</translation>
+    </message>
+    <message id="IDS_ZR_READYFORTEST">
+        <source>Ready For Test - Drive To Start Line</source>
+        <translation>Prêt pour le test - rouler vers la ligne de départ</translation>
+    </message>
+    <message id="IDS_ZR_TESTSTARTED">
+        <source>Test Started</source>
+        <translation>Test commencé</translation>
+    </message>
+    <message id="IDS_ZR_ABORTEDSTART">
+        <source>Test Aborted - Start Of Test Not Reached</source>
+        <translation>Test interrompu - départ non atteint</translation>
+    </message>
+    <message id="IDS_ZR_ABORTEDBATH">
+        <source>Test Aborted - Start of Bath Not Reached</source>
+        <translation>Test interrompu - début du bain non atteint</translation>
+    </message>
+    <message id="IDS_ZR_MONITORING">
+        <source>Monitoring Wheelslip</source>
+        <translation>Surveillance du glissement</translation>
+    </message>
+    <message id="IDS_ZR_WAITENDLINE_TEST">
+        <source>Waiting for END LINE</source>
+        <translation>Attente de la LIGNE D'ARRIVÉE</translation>
+    </message>
+    <message id="IDS_ZR_ENDEDYES">
+        <source>Test Ended - Aquaplaning Occurred</source>
+        <translation>Test terminé - aquaplaning</translation>
+    </message>
+    <message id="IDS_ZR_ENDEDNO">
+        <source>Test Ended - Aquaplaning Did Not Occur</source>
+        <translation>Test terminé - pas d'aquaplaning</translation>
+    </message>
+    <message id="IDS_ZR_SETLINEBUTTON">
+        <source>Set Line (Spacebar)</source>
+        <translation>Définir la ligne (Espace)</translation>
+    </message>
+    <message id="IDS_ZR_CANCELBUTTON">
+        <source>Cancel (Esc)</source>
+        <translation>Annuler (Échap)</translation>
+    </message>
+    <message id="IDS_ZR_NOSERIALCOMMS">
+        <source>No Serial Comms</source>
+        <translation>Pas de liaison série</translation>
+    </message>
+    <message id="IDS_ZR_TIMESAMPLES">
+        <source>Time (samples)</source>
+        <translation>Temps (échantillons)</translation>
+    </message>
+    <message id="IDS_ZR_GPSSPEED">
+        <source>GPS Speed</source>
+        <translation>Vitesse GPS</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL1">
+        <source>Wheel Speed (1)</source>
+        <translation>Vitesse de roue (1)</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL2">
+        <source>Wheel Speed (2)</source>
+        <translation>Vitesse de roue (2)</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL3">
+        <source>Wheel Speed (3)</source>
+        <translation>Vitesse de roue (3)</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL4">
+        <source>Wheel Speed (4)</source>
+        <translation>Vitesse de roue (4)</translation>
+    </message>
+    <message id="IDS_ZR_GPSSPEEDLABEL">
+        <source>GPS Speed:</source>
+        <translation>Vitesse GPS :</translation>
+    </message>
+    <message id="IDS_ZR_NOTSET">
+        <source>Not Set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message id="IDS_ZR_FOOTNOTE">
+        <source>*In runs where wheel slip threshold has not been reached, these columns show speed and distance at maximum wheel slip.</source>
+        <translation>*Dans les essais où le seuil de glissement n'a pas été atteint, ces colonnes montrent la vitesse et la distance au glissement maximal.</translation>
+    </message>
+    <message id="IDS_ZR_SETTESTLINES">
+        <source>Set Test Lines</source>
+        <translation>Définir les lignes</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATE">
+        <source>Calibrate Wheel Speeds</source>
+        <translation>Étalonner les roues</translation>
+    </message>
+    <message id="IDS_ZR_RUNTEST">
+        <source>Run Test</source>
+        <translation>Lancer le test</translation>
+    </message>
+    <message id="IDS_ZR_CANCELTEST">
+        <source>Cancel Test</source>
+        <translation>Annuler le test</translation>
+    </message>
+    <message id="IDS_ZR_SAVERESULTS">
+        <source>Save Results</source>
+        <translation>Enregistrer les résultats</translation>
+    </message>
+    <message id="IDS_ZR_CLEARRESULTS">
+        <source>Clear Results</source>
+        <translation>Effacer les résultats</translation>
+    </message>
+    <message id="IDS_ZR_CLEARGRAPH">
+        <source>Clear Graph</source>
+        <translation>Effacer le graphique</translation>
+    </message>
+    <message id="IDS_ZR_UNITS">
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message id="IDS_ZR_DISTANCE">
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message id="IDS_ZR_METRES">
+        <source>metres</source>
+        <translation>mètres</translation>
+    </message>
+    <message id="IDS_ZR_FEET">
+        <source>feet</source>
+        <translation>pieds</translation>
+    </message>
+    <message id="IDS_ZR_THRESHOLDMENU">
+        <source>Wheel Slip Threshold</source>
+        <translation>Seuil de glissement</translation>
+    </message>
+    <message id="IDS_ZR_THRESHOLDITEM">
+        <source>Wheel Slip Threshold (%)</source>
+        <translation>Seuil de glissement (%)</translation>
+    </message>
+    <message id="IDS_ZR_AUTOSAVERESULTS">
+        <source>Autosave Results</source>
+        <translation>Sauvegarde automatique</translation>
+    </message>
+    <message id="IDS_ZR_AUTOSAVE">
+        <source>Autosave</source>
+        <translation>Sauvegarde automatique</translation>
+    </message>
+    <message id="IDS_ZR_SETAUTOSAVEFILE">
+        <source>Set Autosave File</source>
+        <translation>Fichier de sauvegarde automatique</translation>
+    </message>
+    <message id="IDS_ZR_AUTORETEST">
+        <source>Auto Retest</source>
+        <translation>Nouveau test automatique</translation>
+    </message>
+    <message id="IDS_ZR_WHEELDRIVE">
+        <source>2 / 4 Wheel Drive</source>
+        <translation>Traction 2 / 4 roues</translation>
+    </message>
+    <message id="IDS_ZR_2WD">
+        <source>2 Wheel Drive</source>
+        <translation>2 roues motrices</translation>
+    </message>
+    <message id="IDS_ZR_4WD">
+        <source>4 Wheel Drive</source>
+        <translation>4 roues motrices</translation>
+    </message>
+    <message id="IDS_ZR_MANUAL">
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message id="IDS_ZR_ABOUT">
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATINGRATIO">
+        <source>Calibrating Ratio</source>
+        <translation>Étalonnage du rapport</translation>
+    </message>
+    <message id="IDS_ZR_LINESCANCELLED">
+        <source>Setting of test lines cancelled.
+
+If any test lines were set by accident, please set them again.</source>
+        <translation>Définition des lignes annulée.
+
+Si une ligne a été définie par erreur, veuillez les définir à nouveau.</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONCANCELLED">
+        <source>Calibration cancelled.
+
+Previous calibration values still in use.</source>
+        <translation>Étalonnage annulé.
+
+Les valeurs précédentes restent en usage.</translation>
+    </message>
+    <message id="IDS_ZR_READY">
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message id="IDS_ZR_LOWSATS">
+        <source>Low Sats</source>
+        <translation>Peu de satellites</translation>
+    </message>
+    <message id="IDS_ZR_SAVERESULTSFILE">
+        <source>Save Results File</source>
+        <translation>Enregistrer le fichier de résultats</translation>
+    </message>
+    <message id="IDS_ZR_SELECTAUTOSAVE">
+        <source>Select Autosave Results File</source>
+        <translation>Choisir le fichier de sauvegarde automatique</translation>
+    </message>
+    <message id="IDS_ZR_CONFIGDAMAGED">
+        <source>The settings file %1 cannot be read (line %2); it is left as it is and the program goes on with its current settings</source>
+        <translation>Le fichier de réglages %1 est illisible (ligne %2) ; il est laissé tel quel et le programme garde ses réglages actuels</translation>
+    </message>
+    <message id="IDS_ZR_ENTRANCESPEED">
+        <source>Entrance Speed</source>
+        <translation>Vitesse d'entrée</translation>
+    </message>
+    <message id="IDS_ZR_WHEELSLIP">
+        <source>Wheel Slip</source>
+        <translation>Glissement</translation>
+    </message>
+    <message id="IDS_ZR_APSPEED">
+        <source>Zoreredar Speed*</source>
+        <translation>Vitesse Zoreredar*</translation>
+    </message>
+    <message id="IDS_ZR_APDISTANCE">
+        <source>Zoreredar Distance*</source>
+        <translation>Distance Zoreredar*</translation>
+    </message>
+    <message id="IDS_ZR_APOCCURED">
+        <source>Aquaplaning Occured</source>
+        <translation>Aquaplaning</translation>
+    </message>
+    <message id="IDS_ZR_VELOCITY">
+        <source>Velocity</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message id="IDS_ZR_WHEELSPEEDLABEL">
+        <source>Wheel Speed:</source>
+        <translation>Vitesse de roue :</translation>
+    </message>
+    <message id="IDS_ZR_RATIOLABEL">
+        <source>Ratio:</source>
+        <translation>Rapport :</translation>
+    </message>
+    <message id="IDS_ZR_WHEELSPEED">
+        <source>Wheel Speed</source>
+        <translation>Vitesse de roue</translation>
+    </message>
 </context>
 </TS>
