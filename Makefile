@@ -10,7 +10,7 @@ export CCACHE_NOHASHDIR := 1
 
 CMAKE_COMMON := -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 
-.PHONY: run test bench fuzz deps build clean
+.PHONY: run run-ostrelle test bench fuzz deps build clean
 
 deps:
 	@scripts/install-deps
@@ -23,6 +23,19 @@ build: deps build/release/build.ninja
 
 run: build
 	build/release/apps/ZavoTools/ZavoTools $(ARGS)
+
+run-ostrelle: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target Ostrelle
+	build/release/apps/Ostrelle/Ostrelle $(ARGS)
+
+.PHONY: run-ravurazez run-zoreredar
+run-ravurazez: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target Ravurazez
+	build/release/apps/Ravurazez/Ravurazez $(ARGS)
+
+run-zoreredar: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target ZoreRedar
+	build/release/apps/ZoreRedar/ZoreRedar $(ARGS)
 
 build/test/build.ninja: | deps
 	cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DZAVO_SANITIZE=ON -DZAVO_TESTS=ON

@@ -1,7 +1,8 @@
 // The graph with four runs of one hour at 100 Hz (360 000 samples each, 8 visible channels of 16 held)
 // beside the same graph with four runs of one minute, both measured in this run: building the runs and
 // showing the chart, one full redraw, and one cursor move with the grid and map refresh. The ratio short/long
-// shows how the cost grows with the run's length. Also the memory the graph adds for the long runs.
+// shows how the cost grows with the run's length. Also the memory the graph adds for the long runs, and one
+// run of a day (seven columns) beside one run of an hour.
 #include "core/uGlobal_Variables.h"
 #include "core/uMathsFunctions.h"
 #include "graph/uGraph.h"
@@ -54,6 +55,34 @@ void setChannel(TGlobalVariables& globals, TChannelBase* channel, int slot, int 
     (void)globals;
 }
 
+// One run of a file with seven columns (satellites, time, position, speed, heading, height) and what the
+// load derives from them; heading and height shown beside the speed.
+void fillDay(TGlobalVariables& globals, int count)
+{
+    const int slot = 1;
+    globals.FileData.SetFileName(slot, QStringLiteral("day.zav"));
+    globals.FileData.SetSampleCount(slot, count);
+    globals.FileData.SetLogRate(slot, Rate);
+    setChannel(globals, globals.ChannelById(107), slot, count, [](int i, int) { return i / Rate; });
+    setChannel(globals, globals.ChannelById(1), slot, count, [](int i, int) { return 120000.0 + i / Rate; });
+    setChannel(globals, globals.ChannelById(4), slot, count,
+               [](int i, int) { return 60.0 + 30.0 * std::sin(i / 300.0); });
+    setChannel(globals, globals.ChannelById(106), slot, count, [](int i, int) { return i * 0.17; });
+    setChannel(globals, globals.ChannelById(2), slot, count,
+               [](int i, int) { return 3112.0 + 0.03 * std::sin(i / 3000.0); });
+    setChannel(globals, globals.ChannelById(3), slot, count,
+               [](int i, int) { return 7.0 + 0.1 * std::cos(i / 3000.0); });
+    for (int id : {5, 6})
+        setChannel(globals, globals.ChannelById(id), slot, count,
+                   [](int i, int) { return std::sin(i / 50.0) + 0.1 * ((i * 7) % 13); });
+    for (int id : {0, 100, 101, 113, 114, 103, 104, 105, 108, 109, 111, 112}) {
+        setChannel(globals, globals.ChannelById(id), slot, count, [](int i, int) { return double(i % 7); });
+        globals.ChannelById(id)->SetShown(false);
+    }
+    globals.SplitInfo.OriginLatitude = 3112.0;
+    globals.SplitInfo.OriginLongitude = 7.0;
+}
+
 void fillRuns(TGlobalVariables& globals, int count)
 {
     for (int slot = 1; slot <= 4; ++slot) {
@@ -91,13 +120,13 @@ struct Figures {
     double Megabytes = 0.0;
 };
 
-Figures measure(int count)
+Figures measure(int count, void (*fill)(TGlobalVariables&, int) = fillRuns)
 {
     TGlobalVariables globals(QStringLiteral("ZAVO Tools"));
     TMathsFunctions maths(globals);
     GlobalVariables = &globals;
     MathsFunctions = &maths;
-    fillRuns(globals, count);
+    fill(globals, count);
     Figures f;
     const double before = residentMegabytes();
     const double start = now();
@@ -132,9 +161,12 @@ Figures measure(int count)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // "day" measures only the run of a day beside the hour.
+    const bool onlyDay = app.arguments().contains(QStringLiteral("day"));
+    if (!onlyDay) {
     const Figures shortRuns = measure(int(60 * Rate));
     const Figures longRuns = measure(int(3600 * Rate));
-    std::printf("BENCH graph_build_and_show_ms ours=%.1f peer=%.1f ratio=%.3f goal=none\n", longRuns.Build,
+    std::printf("BENCH graph_build_and_show_ms ours=%.1f peer=%.1f ratio=%.3f goal=0.333\n", longRuns.Build,
                 shortRuns.Build, shortRuns.Build / longRuns.Build);
     std::printf("BENCH graph_redraw_ms ours=%.2f peer=%.2f ratio=%.3f goal=0.333\n", longRuns.Redraw,
                 shortRuns.Redraw, shortRuns.Redraw / longRuns.Redraw);
@@ -142,5 +174,17 @@ int main(int argc, char** argv)
                 shortRuns.CursorMove, shortRuns.CursorMove / longRuns.CursorMove);
     std::printf("BENCH graph_memory_4x1h_mb ours=%.0f peer=400 ratio=%.3f goal=1\n", longRuns.Megabytes,
                 400.0 / std::max(1.0, longRuns.Megabytes));
+    std::fflush(stdout);
+    }
+
+    // One run of a day beside one run of an hour, seven columns each: 24 times the data.
+    const Figures hour = measure(int(3600 * Rate), fillDay);
+    const Figures day = measure(int(86400 * Rate), fillDay);
+    std::printf("BENCH graph_24h_7ch_build_and_show_ms ours=%.1f peer=%.1f ratio=%.3f goal=0.125\n", day.Build,
+                hour.Build, hour.Build / day.Build);
+    std::printf("BENCH graph_24h_7ch_redraw_ms ours=%.2f peer=%.2f ratio=%.3f goal=none\n", day.Redraw,
+                hour.Redraw, hour.Redraw / day.Redraw);
+    std::printf("BENCH graph_24h_7ch_cursor_move_ms ours=%.3f peer=%.3f ratio=%.3f goal=none\n", day.CursorMove,
+                hour.CursorMove, hour.CursorMove / day.CursorMove);
     return 0;
 }

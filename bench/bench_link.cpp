@@ -6,6 +6,7 @@
 //  - Latency: from the last byte of a sample written on a pseudo-terminal to the live reader's sample event
 //    in the program (serial port, event loop, framing, decoding), beside a bare echo round trip of the same
 //    bytes over a raw pseudo-terminal (read on one side, written back, read again) in the same run.
+#include "BenchPty.h"
 #include "support/SimulatedLogger.h"
 
 #include "core/uGlobal_Variables.h"
@@ -34,32 +35,6 @@ namespace
 constexpr int RecordedSamples = 30000; // five minutes at 100 Hz
 constexpr int DecodeRuns = 5;
 constexpr int LatencyRounds = 300;
-
-struct Pty {
-    int master = -1;
-    int slave = -1;
-    QString slavePath;
-    Pty()
-    {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
-            return;
-        slavePath = QString::fromLocal8Bit(ptsname(master));
-        slave = ::open(ptsname(master), O_RDWR | O_NOCTTY);
-        termios raw{};
-        for (int fd : {master, slave}) {
-            tcgetattr(fd, &raw);
-            cfmakeraw(&raw);
-            tcsetattr(fd, TCSANOW, &raw);
-        }
-    }
-    ~Pty()
-    {
-        for (int fd : {master, slave})
-            if (fd >= 0)
-                ::close(fd);
-    }
-};
 
 bool writeAll(int fd, const QByteArray& bytes)
 {

@@ -5,6 +5,7 @@
 #include "core/CalcExpress.h"
 
 #include <QHash>
+#include <QLocale>
 
 #include <array>
 #include <charconv>
@@ -171,7 +172,8 @@ bool isLargeLiteral(const NumberText& parts)
 class Lexer
 {
 public:
-    explicit Lexer(const QString& text) : m_text(reinterpret_cast<const char16_t*>(text.utf16()), text.size())
+    Lexer(const QString& text, char16_t decimalSeparator)
+        : m_text(reinterpret_cast<const char16_t*>(text.utf16()), text.size()), m_decimal(decimalSeparator)
     {
     }
 
@@ -188,6 +190,7 @@ private:
     char16_t at(std::size_t i) const { return i < m_text.size() ? m_text[i] : u'\0'; }
 
     std::u16string_view m_text;
+    char16_t m_decimal;
     std::size_t m_pos = 0;
     TFormulaStatus m_error;
 };
@@ -235,7 +238,12 @@ bool Lexer::next(Tok current, Token& out)
             return true;
         }
     }
-    return fail(TFormulaError::InvalidCharacter, m_pos);
+    // A character that starts no token is consumed and reads as the token before it once more, with no
+    // text: only after a parenthesis can that stand in the formula (it counts as another one); anywhere
+    // else it is a token where none of its kind may be, and ".5" cannot read as 5.
+    ++m_pos;
+    out.kind = current;
+    return true;
 }
 
 /// Skips a run of digits; false when there is none.
@@ -262,7 +270,7 @@ bool Lexer::readNumber(std::size_t start, bool negative, Token& out)
     std::size_t i = start;
     readDigits(i);
     parts.integer = m_text.substr(start, i - start);
-    if (at(i) == u'.') {
+    if (at(i) == m_decimal) {
         const std::size_t fractionStart = i + 1;
         if (!isDigit(at(fractionStart))) return fail(TFormulaError::WrongNumber, i);
         i = fractionStart;
@@ -286,10 +294,11 @@ bool Lexer::readNumber(std::size_t start, bool negative, Token& out)
 
 bool Lexer::convert(std::size_t start, std::size_t end, const NumberText& parts, Token& out)
 {
-    // The literal holds only ASCII digits, ".", "e" and a sign, so narrowing each character is exact.
+    // The literal holds only ASCII digits, the decimal separator, "e" and a sign; the separator becomes
+    // "." and every other character narrows exactly.
     std::string ascii(end - start, '\0');
     for (std::size_t k = start; k < end; ++k)
-        ascii[k - start] = static_cast<char>(m_text[k]);
+        ascii[k - start] = m_text[k] == m_decimal ? '.' : static_cast<char>(m_text[k]);
     long double value = 0;
     const auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
     if (ec == std::errc::result_out_of_range) {
@@ -325,8 +334,9 @@ struct Tree {
 class Parser
 {
 public:
-    Parser(const QString& text, const QHash<QString, int>& variables, bool variablesBound)
-        : m_lexer(text), m_variables(variables), m_variablesBound(variablesBound)
+    Parser(const QString& text, char16_t decimalSeparator, const QHash<QString, int>& variables,
+           bool variablesBound)
+        : m_lexer(text, decimalSeparator), m_variables(variables), m_variablesBound(variablesBound)
     {
     }
 
@@ -889,7 +899,10 @@ bool TCalcExpress::parse(const QString& text)
     index.reserve(m_variables.size());
     for (int i = static_cast<int>(m_variables.size()) - 1; i >= 0; --i)
         index.insert(m_variables[i].toCaseFolded(), i); // the first of equal names wins
-    Parser parser(text, index, !m_variables.isEmpty());
+    // Numbers are typed with the user's own decimal separator.
+    const QString point = QLocale().decimalPoint();
+    const char16_t separator = point.size() == 1 ? point.front().unicode() : u'.';
+    Parser parser(text, separator, index, !m_variables.isEmpty());
     Tree tree;
     if (!parser.run(tree)) {
         m_lastError = parser.error();

@@ -3,9 +3,10 @@
 // a flat list of operations and then evaluated per sample with a fresh set of variable values. A variable is
 // only a position in the caller's list of names; the caller hands the values over in the same order.
 //
-// Formula language: numbers ("." as decimal separator, optional exponent), names, + - * / ^, parentheses and
-// the one-argument functions sin cos tg|tan ctg arcsin arccos arctg|arctan arcctg abs sgn|sign sqrt ln exp
-// sh|sinh ch|cosh th|tanh cth|coth heaviside|h. Letter case does not matter.
+// Formula language: numbers (the user's locale's decimal separator, optional exponent), names, + - * / ^,
+// parentheses and the one-argument functions sin cos tg|tan ctg arcsin arccos arctg|arctan arcctg abs
+// sgn|sign sqrt ln exp sh|sinh ch|cosh th|tanh cth|coth heaviside|h. Letter case does not matter; blanks
+// are passed over, and any other character that starts no token reads as the token before it once more.
 #include <QString>
 #include <QStringList>
 
@@ -41,7 +42,6 @@ enum class TFormulaError : std::uint8_t {
     None,
     Empty,                 ///< no expression at all
     UnexpectedToken,       ///< a token where the grammar allows none of its kind
-    InvalidCharacter,      ///< a character that belongs to no token
     WrongNumber,           ///< "2.", "1e", or a literal too large to represent
     UnbalancedParentheses, ///< a "(" without its ")" or the other way round
     UnknownName,           ///< a name that is neither a function nor one of the bound variables

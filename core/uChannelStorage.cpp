@@ -8,14 +8,19 @@ bool TChannelData<T>::SetLength(int slot, qint64 count)
     if (!IsRunSlot(slot) || count < 0)
         return false;
     try {
-        Data[slot].resize(size_t(count));
+        if (count == 0) {
+            // Nothing to keep: a shared array is not copied only to be emptied.
+            Data.Release(size_t(slot));
+            return true;
+        }
+        Data[size_t(slot)].resize(size_t(count));
     } catch (const std::bad_alloc&) {
         // A file that asks for more samples than memory holds must not end the program.
         return false;
     } catch (const std::length_error&) {
         return false;
     }
-    return qint64(Data[slot].size()) == count;
+    return qint64(std::as_const(Data)[size_t(slot)].size()) == count;
 }
 
 template class TChannelData<double>;

@@ -12,8 +12,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 inline constexpr int RunSlotCount = 5;
@@ -81,6 +83,41 @@ T ChannelValueFromDouble(double value)
     }
 }
 
+/// The arrays of one channel, one per run slot. Slot 0 usually holds the same run as the main run, so two
+/// slots may share one array: reading either reads it, and the first write through a slot (any access
+/// without const) gives that slot its own copy first. Read through a const reference where nothing is written.
+template <typename T>
+class TSlotArrays {
+public:
+    TSlotArrays()
+    {
+        for (auto& slot : m_slots)
+            slot = std::make_shared<std::vector<T>>();
+    }
+    TSlotArrays(const TSlotArrays&) = delete;
+    TSlotArrays& operator=(const TSlotArrays&) = delete;
+
+    const std::vector<T>& operator[](size_t slot) const { return *m_slots[slot]; }
+    /// The slot's own array, copied first when another slot shares it.
+    std::vector<T>& operator[](size_t slot)
+    {
+        if (m_slots[slot].use_count() > 1)
+            m_slots[slot] = std::make_shared<std::vector<T>>(std::as_const(*m_slots[slot]));
+        return *m_slots[slot];
+    }
+    /// Slot \a to shares slot \a from's array, in \a from's arrays (of the same or another channel).
+    void Share(size_t to, const TSlotArrays& from, size_t fromSlot) { m_slots[to] = from.m_slots[fromSlot]; }
+    /// Exchanges slot \a a's array with slot \a b's of \a other without copying either.
+    void Swap(size_t a, TSlotArrays& other, size_t b) { std::swap(m_slots[a], other.m_slots[b]); }
+    /// Gives the slot an empty array; the memory goes back once no slot shares it.
+    void Release(size_t slot) { m_slots[slot] = std::make_shared<std::vector<T>>(); }
+    /// True when slots \a a and \a b hold one array.
+    bool Shared(size_t a, size_t b) const { return m_slots[a] == m_slots[b]; }
+
+private:
+    std::array<std::shared_ptr<std::vector<T>>, RunSlotCount> m_slots;
+};
+
 /// One channel with elements of type T (double, float or unsigned byte).
 template <typename T>
 class TChannelData : public TChannelBase {
@@ -93,27 +130,30 @@ public:
     /// The element, or 0 for a slot or index outside the arrays.
     ValueType GetValue(int slot, qint64 index) const
     {
-        if (!IsRunSlot(slot) || index < 0 || index >= qint64(Data[slot].size()))
+        if (!IsRunSlot(slot))
             return ValueType(0);
-        return ValueType(Data[slot][size_t(index)]);
+        const std::vector<T>& data = Data[size_t(slot)];
+        if (index < 0 || index >= qint64(data.size()))
+            return ValueType(0);
+        return ValueType(data[size_t(index)]);
     }
 
     /// Stores the element when slot and index are inside the arrays. A missing sample (NaN) may be written and
     /// overwritten, so gaps can be marked and repaired.
     void SetValue(int slot, qint64 index, T value)
     {
-        if (IsRunSlot(slot) && index >= 0 && index < qint64(Data[slot].size()))
-            Data[slot][size_t(index)] = value;
+        if (IsRunSlot(slot) && index >= 0 && index < qint64(std::as_const(Data)[size_t(slot)].size()))
+            Data[size_t(slot)][size_t(index)] = value;
     }
 
     /// The slot's whole array for bulk reading and writing; an empty span for a slot outside 0..4.
     std::span<T> GetData(int slot)
     {
-        return IsRunSlot(slot) ? std::span<T>(Data[slot]) : std::span<T>();
+        return IsRunSlot(slot) ? std::span<T>(Data[size_t(slot)]) : std::span<T>();
     }
     std::span<const T> GetData(int slot) const
     {
-        return IsRunSlot(slot) ? std::span<const T>(Data[slot]) : std::span<const T>();
+        return IsRunSlot(slot) ? std::span<const T>(Data[size_t(slot)]) : std::span<const T>();
     }
 
     double ValueAsDouble(int slot, qint64 index) const override { return double(GetValue(slot, index)); }
@@ -121,10 +161,10 @@ public:
     {
         SetValue(slot, index, ChannelValueFromDouble<T>(value));
     }
-    qint64 GetLength(int slot) const override { return IsRunSlot(slot) ? qint64(Data[slot].size()) : 0; }
+    qint64 GetLength(int slot) const override { return IsRunSlot(slot) ? qint64(Data[size_t(slot)].size()) : 0; }
     bool SetLength(int slot, qint64 count) override;
 
-    std::array<std::vector<T>, RunSlotCount> Data;
+    TSlotArrays<T> Data;
 };
 
 /// Calls \a f with \a channel as its element type (a double, float or byte channel). False when the channel is

@@ -2,6 +2,7 @@
 
 #include "uMain.h"
 #include "uMainServices.h"
+#include "uNumericalEdit.h"
 #include "uRegistryRoutines.h"
 
 #include "platform/Dialogs.h"
@@ -112,6 +113,16 @@ QLineEdit* lineEdit(const char* name, QWidget* parent)
     return edit;
 }
 
+// Ports and the skip count are whole numbers that cannot be negative: nothing else can be typed.
+QLineEdit* wholeNumberEdit(const char* name, QWidget* parent)
+{
+    auto* edit = new TNumericalEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->SetAllowDecimalSeparator(false);
+    edit->SetAllowNegative(false);
+    return edit;
+}
+
 QWidget* panel(const char* name, QWidget* parent)
 {
     auto* widget = new QWidget(parent);
@@ -146,13 +157,13 @@ TInternetForm::TInternetForm(TGlobalVariables& globals, ILoggerLinkService* link
     }
 
     m_serverPanel = panel("Server_Panel", m_panel1);
-    m_serverPort = lineEdit("ServerPort_Edit", m_serverPanel);
+    m_serverPort = wholeNumberEdit("ServerPort_Edit", m_serverPanel);
     auto* serverLayout = new QFormLayout(m_serverPanel);
     serverLayout->addRow(Translations::tr("IDS_PORT"), m_serverPort);
 
     m_clientPanel = panel("client_Panel", m_panel1);
     m_address = lineEdit("Address_Edit", m_clientPanel);
-    m_clientPort = lineEdit("clientPort_Edit", m_clientPanel);
+    m_clientPort = wholeNumberEdit("clientPort_Edit", m_clientPanel);
     auto* clientLayout = new QFormLayout(m_clientPanel);
     clientLayout->addRow(Translations::tr("IDS_SERVERIPADDRESS"), m_address);
     clientLayout->addRow(Translations::tr("IDS_PORT"), m_clientPort);
@@ -163,7 +174,7 @@ TInternetForm::TInternetForm(TGlobalVariables& globals, ILoggerLinkService* link
     panel1Layout->addWidget(m_clientPanel);
 
     m_advancedPanel = panel("Advanced_Panel", this);
-    m_skipCount = lineEdit("SkipCount_Edit", m_advancedPanel);
+    m_skipCount = wholeNumberEdit("SkipCount_Edit", m_advancedPanel);
     auto* up = new QToolButton(m_advancedPanel);
     up->setObjectName(QStringLiteral("SpinButton1Up"));
     up->setArrowType(Qt::UpArrow);

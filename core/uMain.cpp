@@ -274,6 +274,8 @@ QWidget* TMain::buildBottomPanel()
     abort->setObjectName(QStringLiteral("Abort_Item"));
     abort->setText(Translations::tr("IDS_ABORT"));
     connect(abort, &QToolButton::clicked, this, [] { Progress().RequestAbort(); });
+    m_abortItem = abort;
+    connect(&Progress(), &TProgress::started, abort, [abort] { abort->setEnabled(true); });
     progress->addWidget(m_progressLabel);
     progress->addWidget(m_progressLabel1);
     progress->addWidget(m_progressLabel2);
@@ -295,6 +297,30 @@ void TMain::showProgress()
     m_progressLabel2->setText(state.CountText());
     m_progressBar->setMaximum(std::max(1, state.Maximum()));
     m_progressBar->setValue(std::clamp(state.Position(), 0, std::max(1, state.Maximum())));
+}
+
+void TMain::ShowLinkBusy(bool busy)
+{
+    if (m_linkBusy == busy)
+        return;
+    m_linkBusy = busy;
+    m_toolbar1->setEnabled(!busy);
+    m_toolbar2->setEnabled(!busy);
+    if (QAction* options = Item(QStringLiteral("Options_Menu")))
+        options->setEnabled(!busy);
+    // Minimised mid-conversation, the Abort item would be out of the user's reach.
+    Qt::WindowFlags flags = windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    flags.setFlag(Qt::WindowMinimizeButtonHint, !busy);
+    const bool visible = isVisible();
+    setWindowFlags(flags); // hides a shown window
+    if (visible)
+        show();
+}
+
+void TMain::DisableAbortItem()
+{
+    m_abortItem->setEnabled(false);
 }
 
 void TMain::SetSourceLabels(const QString& source, const QString& state, const QColor& stateColour)

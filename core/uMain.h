@@ -90,6 +90,13 @@ public:
     bool FunctionKey(int qtKey, qintptr parameter);
     void PostFunctionKey(int qtKey, qintptr parameter);
 
+    /// While a logger conversation runs: the frame loses its minimise box and the first and second toolbars
+    /// and the Options menu are disabled; false restores them. Setting the same state again changes nothing.
+    void ShowLinkBusy(bool busy);
+    [[nodiscard]] bool LinkBusyShown() const { return m_linkBusy; }
+    /// Disables the progress toolbar's Abort item until the next operation shows the toolbar.
+    void DisableAbortItem();
+
     /// The source labels of the source group; a text too long for the box is elided, whole in its tool tip.
     void SetSourceLabels(const QString& source, const QString& state, const QColor& stateColour);
     /// The whole texts last given to SetSourceLabels.
@@ -176,6 +183,7 @@ private:
     TMainServices m_services;
     TCheckPrevInst* m_checkPrevInst = nullptr;
     bool m_shown = false;
+    bool m_linkBusy = false;
     QHash<QString, QAction*> m_items;
     QActionGroup* m_speedGroup = nullptr;
     QActionGroup* m_distanceGroup = nullptr;
@@ -199,6 +207,7 @@ private:
     QLabel* m_progressLabel1 = nullptr;
     QLabel* m_progressLabel2 = nullptr;
     QProgressBar* m_progressBar = nullptr;
+    QToolButton* m_abortItem = nullptr;
 };
 
 /// The program's main window while it exists.

@@ -9,6 +9,7 @@
 #include "uGlobal_Variables.h"
 #include "uProgress.h"
 #include "uRegistryRoutines.h"
+#include "uSectorTable.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -423,6 +424,7 @@ void TMain::SetupEditionMainMenu()
     m_label1->setText(Translations::tr("IDS_SOURCE"));
     m_label1->hide();
     Item(QStringLiteral("Load_Item"))->setToolTip(Translations::tr("IDS_KSLOAD_HINT"));
+    SetSectorMarkerColours(SectorTable);
 }
 
 // ---- commands ---------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "platform/AppMessages.h"
 #include "platform/Translations.h"
 #include "platform/VectorState.h"
+#include "platform/WireBytes.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -42,6 +43,8 @@ bool isSmoothable(int channelId)
 }
 } // namespace
 
+bool TMathsFunctions::Smoothable(int channelId) { return isSmoothable(channelId); }
+
 bool TMathsFunctions::SmoothChannel(int channelId, int first, int slot, int halfWidth, int last)
 {
     TChannelBase* channel = isSmoothable(channelId) ? m_globals.ChannelById(channelId) : nullptr;
@@ -57,18 +60,12 @@ bool TMathsFunctions::SmoothChannel(int channelId, int first, int slot, int half
         std::fill(buffer.begin(), buffer.begin() + (last - first + 1), m_globals.Constants.NoValue);
         return false;
     }
-    halfWidth = std::max(0, halfWidth);
-    std::vector<double> samples(static_cast<size_t>(held));
-    for (qint64 i = 0; i < held; ++i)
-        samples[size_t(i)] = channel->ValueAsDouble(slot, i);
-    const double width = 2.0 * halfWidth + 1.0;
-    for (int b = first; b <= last; ++b) {
-        double sum = 0.0;
-        for (qint64 j = qint64(b) - halfWidth; j <= qint64(b) + halfWidth; ++j)
-            sum += samples[size_t(std::clamp<qint64>(j, 0, held - 1))];
-        buffer[size_t(b - first)] = sum / width;
-    }
-    return true;
+    // The channel's own array is read where it lies (a day's run holds millions of samples).
+    return VisitChannel(channel, [&](const auto& typed) {
+        const TMovingAverage average(std::as_const(typed).GetData(slot), held, halfWidth);
+        for (int b = first; b <= last; ++b)
+            buffer[size_t(b - first)] = average.At(b);
+    });
 }
 
 namespace
@@ -115,8 +112,7 @@ bool TMathsFunctions::CheckCRC(QByteArrayView data, qsizetype length) const
 {
     if (length < 2 || length > data.size())
         return false;
-    const std::uint16_t stored =
-        std::uint16_t(std::uint8_t(data[length - 2]) << 8 | std::uint8_t(data[length - 1]));
+    const std::uint16_t stored = Wire::readBe16(data, length - 2);
     return CRC16(data, length - 2, m_globals.Constants.CRCPolynomial) == stored;
 }
 
@@ -334,7 +330,8 @@ bool TMathsFunctions::CalcCentreLineDeviation(quint8 mode, int slot)
     const std::span<const double> heading = std::as_const(channels.Heading).GetData(slot);
     const std::span<const double> velocity = std::as_const(channels.Velocity).GetData(slot);
     const auto at = [](auto values, int i) { return size_t(i) < values.size() ? values[size_t(i)] : 0; };
-    const double kmhPerSpeedUnit = SpeedToKmh(1.0); // the unit does not change during the pass
+    // The unit does not change during the pass.
+    const double kmhPerSpeedUnit = SpeedToKmh(1.0, m_globals.UnitsOfMeasurement.VelocityUnit);
     double deviation = 0.0; // metres
     if (count > 0)
         store(0, deviation);

@@ -12,6 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <span>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +22,41 @@
 
 class TCalcExpress;
 class TGlobalVariables;
+
+/// The centred moving average SmoothChannel gives, read sample by sample where the channel's array lies
+/// instead of filled into a second array of the run's length: the same terms summed in the same order.
+template <typename T>
+class TMovingAverage {
+public:
+    /// Over \a samples, of which the first \a held count (indices are clamped to them).
+    TMovingAverage(std::span<const T> samples, qint64 held, int halfWidth)
+        : m_samples(samples), m_held(std::min<qint64>(held, qint64(samples.size()))),
+          m_halfWidth(std::max(0, halfWidth)), m_width(2.0 * m_halfWidth + 1.0)
+    {
+    }
+    /// False when no sample is held (SmoothChannel fails then).
+    bool Usable() const { return m_held > 0; }
+    /// The average around sample \a index.
+    double At(qint64 index) const
+    {
+        const qint64 from = index - m_halfWidth, to = index + m_halfWidth;
+        double sum = 0.0;
+        if (from >= 0 && to < m_held) {
+            for (qint64 j = from; j <= to; ++j)
+                sum += double(m_samples[size_t(j)]);
+        } else {
+            for (qint64 j = from; j <= to; ++j)
+                sum += double(m_samples[size_t(std::clamp<qint64>(j, 0, m_held - 1))]);
+        }
+        return sum / m_width;
+    }
+
+private:
+    std::span<const T> m_samples;
+    qint64 m_held;
+    int m_halfWidth;
+    double m_width;
+};
 
 class TMathsFunctions {
 public:
@@ -34,6 +72,8 @@ public:
     /// False for an id that names no smoothable channel (buffer untouched), for First other than 0, and for a
     /// channel without data in the slot (the elements are then NoValue).
     bool SmoothChannel(int channelId, int first, int slot, int halfWidth, int last);
+    /// False for the channels SmoothChannel refuses (states and file indices).
+    static bool Smoothable(int channelId);
 
     /// MSB-first CRC-16, initial value 0, no reflection, no final XOR, over the first \a length bytes (never
     /// more than \a data holds). Length 0 or less gives 0.

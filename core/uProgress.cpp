@@ -12,6 +12,7 @@ void TProgress::Show(const QString& caption, const QString& detail, int maximum)
     m_position = 0;
     m_abortRequested = false;
     emit changed();
+    emit started();
 }
 
 void TProgress::Hide()
@@ -55,6 +56,7 @@ void TProgress::RequestAbort()
 {
     m_abortRequested = true;
     emit changed();
+    emit abortRequested();
 }
 
 TProgress& Progress()

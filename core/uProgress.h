@@ -33,6 +33,10 @@ public:
 
 signals:
     void changed();
+    /// Show() began a new operation: its Abort item is offered again.
+    void started();
+    /// The user asked to abort (after the flag is set).
+    void abortRequested();
 
 private:
     bool m_visible = false;

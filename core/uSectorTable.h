@@ -53,3 +53,7 @@ public:
 
 /// The program's sector table; all zero at program start.
 extern TSectorTable SectorTable;
+
+/// Gives each sector its two map marker colours, a dark shade for the start line and the full colour for the
+/// end line, one hue per sector, so that the six sectors tell apart on the map.
+void SetSectorMarkerColours(TSectorTable& table);

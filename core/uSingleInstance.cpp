@@ -1,5 +1,7 @@
 #include "uSingleInstance.h"
 
+#include "platform/WireBytes.h"
+
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -22,28 +24,17 @@ constexpr char Acknowledge = 'K';
 constexpr int ConnectTimeoutMs = 1000;
 constexpr int LockTimeoutMs = 5000;
 
-quint32 readBe32(const QByteArray& bytes, qsizetype at)
-{
-    return (quint32(quint8(bytes[at])) << 24) | (quint32(quint8(bytes[at + 1])) << 16) |
-           (quint32(quint8(bytes[at + 2])) << 8) | quint32(quint8(bytes[at + 3]));
-}
-
-void appendBe32(QByteArray& bytes, quint32 value)
-{
-    bytes.append(char(value >> 24)).append(char(value >> 16)).append(char(value >> 8)).append(char(value));
-}
-
 QByteArray encode(const QStringList& arguments)
 {
     QByteArray payload;
-    appendBe32(payload, quint32(arguments.size()));
+    Wire::appendBe32(payload, quint32(arguments.size()));
     for (const QString& argument : arguments) {
         const QByteArray utf8 = argument.toUtf8();
-        appendBe32(payload, quint32(utf8.size()));
+        Wire::appendBe32(payload, quint32(utf8.size()));
         payload.append(utf8);
     }
     QByteArray frame(Magic, 4);
-    appendBe32(frame, quint32(payload.size()));
+    Wire::appendBe32(frame, quint32(payload.size()));
     return frame + payload;
 }
 
@@ -53,13 +44,13 @@ std::optional<QStringList> decode(const QByteArray& payload)
 {
     if (payload.size() < 4)
         return std::nullopt;
-    const quint32 count = readBe32(payload, 0);
+    const quint32 count = Wire::readBe32(payload, 0);
     qsizetype at = 4;
     QStringList arguments;
     for (quint32 n = 0; n < count; ++n) {
         if (payload.size() - at < 4)
             return std::nullopt;
-        const quint32 length = readBe32(payload, int(at));
+        const quint32 length = Wire::readBe32(payload, int(at));
         at += 4;
         if (quint64(payload.size() - at) < length)
             return std::nullopt;
@@ -164,7 +155,7 @@ void TSingleInstance::readFrom(QLocalSocket* socket)
     if (socket->bytesAvailable() < HeaderSize)
         return;
     const QByteArray header = socket->peek(HeaderSize);
-    const quint32 size = readBe32(header, 4);
+    const quint32 size = Wire::readBe32(header, 4);
     if (!header.startsWith(Magic) || qint64(size) > MaxHandOverSize) {
         qCWarning(lcSingleInstance) << "hand-over refused: not ours or too large";
         socket->abort();

@@ -307,12 +307,14 @@ void TSplitFileService::SaveSplitsWithDialog()
     const QString spl = fileFilter(Translations::tr("IDS_STARTFINISHFILES"), {QStringLiteral("spl")});
     const QString ksf = fileFilter(Translations::tr("IDS_STARTFINISHFILES"), {QStringLiteral("ksf")});
     const bool ksfFirst = editionKsf() && m_fromKsf;
-    QString path = dialogs().saveFileName(m_parent, QString(), FileDialogFolder(m_globals),
-                                          ksfFirst ? ksf + QStringLiteral(";;") + spl : spl + QStringLiteral(";;") + ksf);
+    const SaveChoice choice = dialogs().saveFile(m_parent, QString(), FileDialogFolder(m_globals),
+                                                 spl + QStringLiteral(";;") + ksf, ksfFirst ? 1 : 0);
+    QString path = choice.path;
     if (path.isEmpty())
         return;
+    // A name typed without extension takes the kind of the filter entry picked.
     if (QFileInfo(path).suffix().isEmpty())
-        path += ksfFirst ? QStringLiteral(".ksf") : QStringLiteral(".spl");
+        path += choice.filterIndex == 1 ? QStringLiteral(".ksf") : QStringLiteral(".spl");
     const std::optional<TSplitFileKind> kind = SplitFiles::KindOf(path);
     if (!kind) {
         dialogs().message(m_parent, MessageKind::Information, QString(), Translations::tr("IDS_UNKNOWNFILETYPE"),

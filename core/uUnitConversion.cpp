@@ -10,10 +10,11 @@ constexpr int LanguageCount = 4;
 quint8 velocityUnit() { return GlobalVariables ? GlobalVariables->UnitsOfMeasurement.VelocityUnit : 1; }
 quint8 distanceUnit() { return GlobalVariables ? GlobalVariables->UnitsOfMeasurement.DistanceUnit : 0; }
 quint8 language() { return GlobalVariables ? GlobalVariables->Options.Language : 0; }
+// The conversion factors are fixed; every state object holds the same.
 const TConstants& constants()
 {
     static const TConstants defaults;
-    return GlobalVariables ? GlobalVariables->Constants : defaults;
+    return defaults;
 }
 
 using NameRow = std::array<const char*, LanguageCount>;
@@ -29,9 +30,8 @@ constexpr std::array<NameRow, 2> DistanceNames{{
 }};
 
 template <size_t N>
-QString unitName(const std::array<NameRow, N>& table, quint8 unit)
+QString unitName(const std::array<NameRow, N>& table, quint8 unit, quint8 lang)
 {
-    const quint8 lang = language();
     if (unit >= N || lang >= LanguageCount)
         return {};
     return QString::fromUtf8(table[unit][lang]);
@@ -43,9 +43,15 @@ int LanguageToSiLangIndex(quint8 language)
     return language >= 1 && language <= 3 ? language + 1 : 1;
 }
 
-double SpeedToKmh(double value)
+double SpeedToKmh(double value) { return SpeedToKmh(value, velocityUnit()); }
+
+double KmhToSpeed(double value) { return KmhToSpeed(value, velocityUnit()); }
+
+double DistanceToMetres(double value) { return DistanceToMetres(value, distanceUnit()); }
+
+double SpeedToKmh(double value, quint8 velocityUnit)
 {
-    switch (velocityUnit()) {
+    switch (velocityUnit) {
     case TUnitsOfMeasurement::Mph:
         return value * constants().KmPerMile;
     case TUnitsOfMeasurement::Knots:
@@ -55,9 +61,9 @@ double SpeedToKmh(double value)
     }
 }
 
-double KmhToSpeed(double value)
+double KmhToSpeed(double value, quint8 velocityUnit)
 {
-    switch (velocityUnit()) {
+    switch (velocityUnit) {
     case TUnitsOfMeasurement::Mph:
         return value / constants().KmPerMile;
     case TUnitsOfMeasurement::Knots:
@@ -67,11 +73,16 @@ double KmhToSpeed(double value)
     }
 }
 
-double DistanceToMetres(double value)
+double DistanceToMetres(double value, quint8 distanceUnit)
 {
-    return distanceUnit() == TUnitsOfMeasurement::Feet ? value * constants().MetresPerFoot : value;
+    return distanceUnit == TUnitsOfMeasurement::Feet ? value * constants().MetresPerFoot : value;
 }
 
-QString SpeedUnitName() { return unitName(SpeedNames, velocityUnit()); }
+QString SpeedUnitName() { return unitName(SpeedNames, velocityUnit(), language()); }
 
-QString DistanceUnitName() { return unitName(DistanceNames, distanceUnit()); }
+QString DistanceUnitName() { return unitName(DistanceNames, distanceUnit(), language()); }
+
+QString DistanceUnitName(quint8 distanceUnit, quint8 language)
+{
+    return unitName(DistanceNames, distanceUnit, language);
+}

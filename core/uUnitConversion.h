@@ -16,3 +16,10 @@ double DistanceToMetres(double value);
 QString SpeedUnitName();
 /// Name of the display distance unit in the user's language; empty for an unknown unit or language.
 QString DistanceUnitName();
+
+// The same for the units and language of a given state rather than the program's (code that is handed its
+// state by reference converts with that state's units).
+double SpeedToKmh(double value, quint8 velocityUnit);
+double KmhToSpeed(double value, quint8 velocityUnit);
+double DistanceToMetres(double value, quint8 distanceUnit);
+QString DistanceUnitName(quint8 distanceUnit, quint8 language);

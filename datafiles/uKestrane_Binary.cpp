@@ -1,6 +1,7 @@
 #include "uKestrane_Binary.h"
 
 #include "core/uMathsFunctions.h"
+#include "platform/WireBytes.h"
 #include "uZAV_FileReader.h"
 
 #include <QByteArrayView>
@@ -241,8 +242,8 @@ std::span<const std::uint8_t> TKestrane_RecordReader::Next()
         if (!framed())
             return {};
         const std::span<const std::uint8_t> fields(buffer + 1, size_t(L - 1));
-        const std::uint16_t stored = std::uint16_t(fields[fields.size() - 2] << 8 | fields[fields.size() - 1]);
-        const QByteArrayView bytes(reinterpret_cast<const char*>(fields.data()), qsizetype(fields.size()));
+        const QByteArrayView bytes(fields.data(), qsizetype(fields.size()));
+        const std::uint16_t stored = Wire::readBe16(bytes, bytes.size() - 2);
         if (TMathsFunctions::CRC16(bytes, bytes.size() - 2, m_polynomial) == stored)
             return fields;
     }
@@ -254,10 +255,8 @@ std::uint64_t BinaryFieldValue(std::span<const std::uint8_t> fields, const TBina
     const size_t first = size_t(std::max(field.Offset, 1) - 1);
     if (field.Width == 0 || first + field.Width > fields.size())
         return 0;
-    std::uint64_t value = 0;
-    for (size_t i = 0; i < field.Width; ++i)
-        value = value << 8 | fields[first + i];
-    return value;
+    return Wire::readBeWide(QByteArrayView(fields.data(), qsizetype(fields.size())), qsizetype(first),
+                            int(field.Width));
 }
 
 void TKestrane_RateDetector::Record(std::span<const std::uint8_t> fields)

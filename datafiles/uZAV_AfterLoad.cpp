@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 constexpr double MetresPerFoot = 0.3048;
@@ -58,13 +59,14 @@ void addFolder(QStringList& report, const QString& folder)
 
 qint64 CalculationProgressStep(qint64 lineCount) { return std::max<qint64>(512, lineCount / 200); }
 
-bool CalculateTurnRadius(TGlobalVariables& globals, TMathsFunctions& maths, int slot, bool hasSatellites,
+bool CalculateTurnRadius(TGlobalVariables& globals, int slot, bool hasSatellites,
                          qint64 progressStep, const TProgressStep& progress)
 {
     TStandardChannel& channels = globals.StandardChannel;
+    const quint8 unit = globals.UnitsOfMeasurement.VelocityUnit;
     const qint64 n = globals.FileData.GetSampleCount(slot);
     std::span<double> sum = channels.HeadingSum.GetData(slot);
-    const std::span<const double> heading = channels.Heading.GetData(slot);
+    const std::span<const double> heading = std::as_const(channels.Heading).GetData(slot);
     const auto due = [progressStep](qint64 i) { return progressStep > 0 && i % progressStep == 0; };
     if (!sum.empty())
         sum[0] = 0.0;
@@ -74,23 +76,28 @@ bool CalculateTurnRadius(TGlobalVariables& globals, TMathsFunctions& maths, int 
             d -= 360.0;
         if (d < -180.0)
             d += 360.0;
-        if (SpeedToKmh(channels.Velocity.GetValue(slot, i)) < MinimumHeadingSpeed)
+        if (SpeedToKmh(channels.Velocity.GetValue(slot, i), unit) < MinimumHeadingSpeed)
             d = 0.0;
         sum[size_t(i)] = sum[size_t(i - 1)] + d;
         if (progress && due(i))
             progress(i);
     }
-    if (!maths.SmoothChannel(channels.HeadingSum.Id, 0, slot, globals.SmoothBy, int(std::min<qint64>(n, INT_MAX))))
+    // Smoothed as the maths helper smooths, without a second array of the run's length.
+    const TMovingAverage smoothed(std::as_const(channels.HeadingSum).GetData(slot),
+                                  std::min<qint64>(n, qint64(sum.size())), globals.SmoothBy);
+    if (!smoothed.Usable())
         return false;
-    const std::vector<double>& smoothed = channels.SmoothBuffer;
     const double logRate = globals.FileData.GetLogRate(slot);
     const bool feet = globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet;
     channels.TurnRadius.SetValue(slot, 0, 0.0);
-    for (qint64 i = 1; i < n && size_t(i) < smoothed.size(); ++i) {
-        double rate = std::fabs(smoothed[size_t(i - 1)] - smoothed[size_t(i)]) * logRate;
+    double before = smoothed.At(0);
+    for (qint64 i = 1; i < n; ++i) {
+        const double here = smoothed.At(i);
+        double rate = std::fabs(before - here) * logRate;
+        before = here;
         if (rate == 0.0)
             rate = StillRate;
-        const double speed = SpeedToKmh(channels.Velocity.GetValue(slot, i)) / 3.6;
+        const double speed = SpeedToKmh(channels.Velocity.GetValue(slot, i), unit) / 3.6;
         double radius = 360.0 / rate * speed / 2.0 / std::numbers::pi;
         if (hasSatellites && radius > globals.MaxTurnRadius)
             radius = globals.MaxTurnRadius;
@@ -101,22 +108,21 @@ bool CalculateTurnRadius(TGlobalVariables& globals, TMathsFunctions& maths, int 
     return true;
 }
 
-bool CalculateRelativeHeight(TGlobalVariables& globals, TMathsFunctions& maths, int slot)
+bool CalculateRelativeHeight(TGlobalVariables& globals, int slot)
 {
     TStandardChannel& channels = globals.StandardChannel;
     const qint64 n = globals.FileData.GetSampleCount(slot);
     const double rate = globals.FileData.GetLogRate(slot);
-    if (!(rate > 0.0) ||
-        !maths.SmoothChannel(channels.VerticalVelocity.Id, 0, slot, RelativeHeightHalfWidth,
-                             int(std::min<qint64>(n, INT_MAX))))
+    const std::span<const float> vertical = std::as_const(channels.VerticalVelocity).GetData(slot);
+    const TMovingAverage smoothed(vertical, std::min<qint64>(n, qint64(vertical.size())), RelativeHeightHalfWidth);
+    if (!(rate > 0.0) || !smoothed.Usable())
         return false;
-    const std::vector<double>& smoothed = channels.SmoothBuffer;
     const double period = 1.0 / rate;
     const bool feet = globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet;
     double previous = 0.0;
     double sum = 0.0;
-    for (qint64 i = 0; i < n && size_t(i) < smoothed.size(); ++i) {
-        const double w = SpeedToKmh(smoothed[size_t(i)]) / 3.6;
+    for (qint64 i = 0; i < n; ++i) {
+        const double w = SpeedToKmh(smoothed.At(i), globals.UnitsOfMeasurement.VelocityUnit) / 3.6;
         const double a = (w - previous) / period;
         double h = 0.0;
         if (i > 0) {

@@ -25,11 +25,11 @@ qint64 CalculationProgressStep(qint64 lineCount);
 /// Cumulative heading (unwrapped, 0 at the first sample), smoothed by "Smooth By", then the radius of turn
 /// from its rate and the speed, limited to "Max Turn Radius" when the file has satellites. Works on the
 /// program's \a slot; false when the smoothing failed (the radius is then left as it was).
-bool CalculateTurnRadius(TGlobalVariables& globals, TMathsFunctions& maths, int slot, bool hasSatellites,
+bool CalculateTurnRadius(TGlobalVariables& globals, int slot, bool hasSatellites,
                          qint64 progressStep, const TProgressStep& progress);
 
 /// Relative height integrated from the vertical velocity smoothed over 9 samples.
-bool CalculateRelativeHeight(TGlobalVariables& globals, TMathsFunctions& maths, int slot);
+bool CalculateRelativeHeight(TGlobalVariables& globals, int slot);
 
 /// What the load report tells.
 struct TReportData {

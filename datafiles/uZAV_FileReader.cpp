@@ -24,7 +24,9 @@ std::size_t findLineEnd(const char* data, std::size_t size)
 }
 } // namespace
 
-TZAV_FileReader::TZAV_FileReader(QIODevice& device) : m_device(device), m_buffer(Capacity)
+// The buffer is left uninitialised: only the bytes read are ever looked at, and zeroing two megabytes cost a
+// small file most of its load.
+TZAV_FileReader::TZAV_FileReader(QIODevice& device) : m_device(device), m_buffer(new char[Capacity])
 {
     m_size = std::max<qint64>(0, device.size());
     (void)Seek(0);
@@ -37,6 +39,13 @@ bool TZAV_FileReader::AtEnd() const
 
 bool TZAV_FileReader::Seek(qint64 offset)
 {
+    // Back to a byte still in the buffer (the start of the file after a look at it): nothing is read again.
+    const qint64 bufferStart = m_position - qint64(m_begin);
+    if (offset >= bufferStart && offset <= m_position + qint64(available()) && !m_failed) {
+        m_begin = std::size_t(offset - bufferStart);
+        m_position = offset;
+        return true;
+    }
     m_begin = m_end = 0;
     m_deviceAtEnd = false;
     m_position = std::clamp<qint64>(offset, 0, m_size);
@@ -59,14 +68,14 @@ bool TZAV_FileReader::fill()
     if (m_deviceAtEnd)
         return false;
     if (m_begin > 0) {
-        std::memmove(m_buffer.data(), m_buffer.data() + m_begin, available());
+        std::memmove(m_buffer.get(), m_buffer.get() + m_begin, available());
         m_end -= m_begin;
         m_begin = 0;
     }
-    const std::size_t room = std::min(m_buffer.size() - m_end, ReadPiece);
+    const std::size_t room = std::min(Capacity - m_end, ReadPiece);
     if (room == 0)
         return false;
-    const qint64 got = m_device.read(m_buffer.data() + m_end, qint64(room));
+    const qint64 got = m_device.read(m_buffer.get() + m_end, qint64(room));
     if (got < 0)
         m_failed = true;
     if (got <= 0) {
@@ -83,7 +92,7 @@ bool TZAV_FileReader::ReadLine(std::string_view& line, bool& overlong)
 {
     overlong = false;
     for (;;) {
-        const char* data = m_buffer.data() + m_begin;
+        const char* data = m_buffer.get() + m_begin;
         const std::size_t size = available();
         const std::size_t end = findLineEnd(data, size);
         if (end != NotFound && end <= std::size_t(MaxLineLength)) {
@@ -120,7 +129,7 @@ bool TZAV_FileReader::ReadLine(std::string_view& line, bool& overlong)
 void TZAV_FileReader::skipRestOfLine()
 {
     for (;;) {
-        const char* data = m_buffer.data() + m_begin;
+        const char* data = m_buffer.get() + m_begin;
         const std::size_t end = findLineEnd(data, available());
         if (end != NotFound) {
             const bool cr = data[end] == '\r';
@@ -144,7 +153,7 @@ qint64 TZAV_FileReader::ReadBytes(std::uint8_t* target, qint64 count)
         if (available() == 0 && !fill())
             break;
         const std::size_t piece = std::min<std::size_t>(available(), std::size_t(count - copied));
-        std::memcpy(target + copied, m_buffer.data() + m_begin, piece);
+        std::memcpy(target + copied, m_buffer.get() + m_begin, piece);
         consume(piece);
         copied += qint64(piece);
     }

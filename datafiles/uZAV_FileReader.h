@@ -56,7 +56,7 @@ private:
     void skipRestOfLine();
 
     QIODevice& m_device;
-    std::vector<char> m_buffer;
+    std::unique_ptr<char[]> m_buffer;
     std::vector<char> m_longLine; ///< the kept start of an over-long line
     std::size_t m_begin = 0; ///< first unread byte in the buffer
     std::size_t m_end = 0;   ///< one past the last byte in the buffer

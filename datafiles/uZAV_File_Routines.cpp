@@ -20,7 +20,10 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
+#include <array>
 #include <climits>
+#include <span>
 
 namespace {
 
@@ -132,6 +135,25 @@ TLoadOutcome cancelled(const QString& message = QString())
 
 QString lowerSuffix(const QString& path) { return QFileInfo(path).suffix().toLower(); }
 
+// True when the file does not end with a line end; leaves the reader anywhere.
+bool lastLineCut(TZAV_FileReader& reader)
+{
+    std::uint8_t last = '\n';
+    return reader.Size() > 0 && reader.Seek(reader.Size() - 1) && reader.ReadBytes(&last, 1) == 1 && last != '\n' &&
+           last != '\r';
+}
+
+// How much of a file's start tells text from binary data.
+constexpr size_t TextProbeLength = 4096;
+
+// A data file is text: control characters other than tab, line ends and form feeds mean something else.
+bool LooksLikeText(std::span<const std::uint8_t> bytes)
+{
+    return std::none_of(bytes.begin(), bytes.end(), [](std::uint8_t c) {
+        return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') || c == 0x7f;
+    });
+}
+
 // The pre-filter and module columns of a run already in memory: a column is there when its channel is.
 TVar_To_Load columnsOfSlot(TChannelSet set, int slot)
 {
@@ -152,20 +174,25 @@ TVar_To_Load columnsOfSlot(TChannelSet set, int slot)
 
 } // namespace
 
-/// The state of one load from a file.
+/// The state of one load from a file, handed from step to step.
 struct TZAV_File_Routines::Run {
     TLoadRequest Request;
     QString Name;
     QString Folder; ///< with a trailing separator
+    QString CantOpen; ///< the message of a file that cannot be read
     bool Binary = false;
     std::unique_ptr<QFile> File;
     std::unique_ptr<TZAV_FileReader> Reader;
     TSectionResult Sections;
     double Rate = 0.0;
     char Separator = '.';
-    qint64 Count = 0;
+    qint64 Count = 0;      ///< the file's samples
+    qint64 StartIndex = 0; ///< the slot's samples before them (appending)
+    qint64 Total = 0;      ///< samples after the load
     TRunStage Stage;
     std::unique_ptr<TSamplePass> Pass;
+    bool Warned = false;   ///< the buffer-overflow warning was shown
+    bool NotText = false;  ///< the file starts with bytes no text file holds
 };
 
 TZAV_File_Routines::TZAV_File_Routines(TGlobalVariables& globals, TMathsFunctions& maths)
@@ -246,16 +273,12 @@ TLoadOutcome TZAV_File_Routines::Load(const TLoadRequest& request)
     if (m_loading || !IsRunSlot(request.Slot))
         return failure(QString());
     m_loading = true;
-    // The unit conversions read the program's state object; a load works on this one.
-    TGlobalVariables* const previousGlobals = GlobalVariables;
-    GlobalVariables = &m_globals;
     if (Hooks.LockWindows)
         Hooks.LockWindows(true);
-    ScopeExit restore{[this, previousGlobals] {
+    ScopeExit restore{[this] {
         Progress().Hide();
         if (Hooks.LockWindows)
             Hooks.LockWindows(false);
-        GlobalVariables = previousGlobals;
         m_loading = false;
     }};
     m_progressClock.start();
@@ -269,84 +292,114 @@ TLoadOutcome TZAV_File_Routines::Load(const TLoadRequest& request)
 
 TLoadOutcome TZAV_File_Routines::loadFile(Run& run)
 {
-    const TLoadRequest& request = run.Request;
-    const int slot = request.Slot;
-    const QFileInfo info(request.Path);
+    const QFileInfo info(run.Request.Path);
     run.Name = info.fileName();
     run.Folder = QDir::toNativeSeparators(info.absolutePath()) + QDir::separator();
-    run.Binary = lowerSuffix(request.Path) == QLatin1String("ksn");
-    const QString cantOpen = tr("IDS_CANT_OPEN") + QLatin1Char(' ') + request.Path;
-    const QString invalid = tr("IDS_INVALID_FILE");
+    run.Binary = lowerSuffix(run.Request.Path) == QLatin1String("ksn");
+    run.CantOpen = tr("IDS_CANT_OPEN") + QLatin1Char(' ') + run.Request.Path;
+    if (Step stop = openFile(run))
+        return *stop;
+    if (Step stop = readSections(run))
+        return *stop;
+    if (Step stop = settleRate(run))
+        return *stop;
+    if (Step stop = sizeStage(run))
+        return *stop;
+    if (Step stop = passSamples(run))
+        return *stop;
+    return commit(run);
+}
+
+TZAV_File_Routines::Step TZAV_File_Routines::openFile(Run& run)
+{
     TProgress& progress = Progress();
     progress.Show(caption("IDS_LOADING_INTO_MEMORY", run.Name), tr("IDS_PLEASEWAIT"), PreparingMaximum);
     processEvents();
-
     // Read only: a load never changes the user's file, not even its permissions.
-    QIODevice* device = request.Source;
+    QIODevice* device = run.Request.Source;
     if (!device) {
-        run.File = std::make_unique<QFile>(request.Path);
+        run.File = std::make_unique<QFile>(run.Request.Path);
         if (!run.File->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            return failure(cantOpen);
+            return failure(run.CantOpen);
         device = run.File.get();
     }
     run.Reader = std::make_unique<TZAV_FileReader>(*device);
     run.Reader->OnPiece = [this] { processEvents(); };
-    TZAV_FileReader& reader = *run.Reader;
+    if (!run.Binary) {
+        // A look at the start, to tell the user why a file that is no data file fails; the bytes stay in the
+        // reader's buffer for the sections.
+        std::array<std::uint8_t, TextProbeLength> start{};
+        const qint64 got = run.Reader->ReadBytes(start.data(), qint64(start.size()));
+        run.NotText = !LooksLikeText(std::span<const std::uint8_t>(start.data(), size_t(std::max<qint64>(got, 0))));
+        if (!run.Reader->Seek(0))
+            return failure(run.CantOpen);
+    }
     progress.SetCaption(caption("IDS_PREPARING", run.Name));
+    return {};
+}
 
+TZAV_File_Routines::Step TZAV_File_Routines::readSections(Run& run)
+{
+    const TLoadRequest& request = run.Request;
+    TZAV_FileReader& reader = *run.Reader;
+    TProgress& progress = Progress();
     TSectionContext context;
-    context.Slot = slot;
+    context.Slot = request.Slot;
     context.Binary = run.Binary;
-    context.ResetLoggerModel = (request.AlsoSlot0 || slot == 1) && !request.Append;
+    context.ResetLoggerModel = (request.AlsoSlot0 || request.Slot == 1) && !request.Append;
     context.Logger = m_globals.ZAVOType;
     context.VelocityFactor = m_globals.UnitsOfMeasurement.FileVelocityFactor;
     context.VerticalVelocityFactor = m_globals.UnitsOfMeasurement.FileVerticalVelocityFactor;
     context.DistanceFactor = m_globals.UnitsOfMeasurement.FileDistanceFactor;
     context.DistanceUnit = m_globals.UnitsOfMeasurement.DistanceUnit;
-    context.DistanceUnitName = DistanceUnitName();
+    context.DistanceUnitName = DistanceUnitName(m_globals.UnitsOfMeasurement.DistanceUnit, m_globals.Options.Language);
     context.ProgramVersion = m_globals.VersionInfo.ProgramVersion;
     context.OnSection = [&progress] { progress.SetPosition(progress.Position() + SectionStep); };
     run.Sections = ParseSections(reader, context);
     if (reader.Failed())
-        return failure(cantOpen);
+        return failure(run.CantOpen);
     if (run.Sections.ColumnCount == 0)
-        return failure(invalid);
+        return failure(invalidFile(run));
     progress.SetPosition(30);
     if (!run.Sections.DataFound)
-        return failure(invalid);
+        return failure(invalidFile(run));
     if (progress.AbortRequested())
         return cancelled();
-    const TSectionResult& sections = run.Sections;
-    const TVar_To_Load& vars = sections.Vars;
+    return {};
+}
 
-    // The data lines: how many could be samples, and the log rate they were logged at.
-    qint64 lines = 0;
+TZAV_File_Routines::Step TZAV_File_Routines::settleRate(Run& run)
+{
+    const TSectionResult& sections = run.Sections;
+    TZAV_FileReader& reader = *run.Reader;
     run.Rate = sections.LogRate;
     if (run.Binary) {
         const int length = sections.BinaryLayout.RecordLength();
         TKestrane_RecordReader records(reader, sections.DataOffset, length, m_globals.Constants.RecordCRCPolynomial);
         TKestrane_RateDetector detector(sections.BinaryLayout);
+        qint64 recordCount = 0;
         for (std::span<const std::uint8_t> record = records.Next(); !record.empty(); record = records.Next()) {
             detector.Record(record);
-            ++lines;
+            ++recordCount;
         }
-        run.Count = lines;
+        run.Count = recordCount;
         run.Rate = RoundCommentsRate(run.Rate);
         if (detector.Result() != 0.0)
             run.Rate = detector.Result();
     } else {
         if (!reader.Seek(sections.DataOffset))
-            return failure(cantOpen);
+            return failure(run.CantOpen);
         // A line shorter than one character per field and a blank between can hold no sample.
         const qint64 shortest = std::max<qint64>(1, 2 * qint64(sections.ColumnCount) - 1);
+        qint64 lines = 0;
         reader.CountLines(shortest, lines, run.Count);
         if (lines < 2)
-            return failure(invalid);
+            return failure(tr("IDS_INVALID_FILE"));
         if (!reader.Seek(sections.DataOffset))
-            return failure(cantOpen);
-        if (vars.TimeCol >= 0) {
+            return failure(run.CantOpen);
+        if (sections.Vars.TimeCol >= 0) {
             run.Rate = RoundCommentsRate(run.Rate);
-            const TDetectedRate detected = DetectLogRate(reader, vars, '.');
+            const TDetectedRate detected = DetectLogRate(reader, sections.Vars, '.');
             run.Separator = detected.Separator;
             if (detected.Rate != 0.0)
                 run.Rate = detected.Rate;
@@ -358,47 +411,59 @@ TLoadOutcome TZAV_File_Routines::loadFile(Run& run)
         }
     }
     if (reader.Failed())
-        return failure(cantOpen);
-    progress.SetPosition(PreparingMaximum);
+        return failure(run.CantOpen);
+    Progress().SetPosition(PreparingMaximum);
     if (!UsableLogRate(run.Rate)) {
         const std::optional<double> asked = AskUntilUsable(Hooks.AskLogRate);
         if (!asked)
             return cancelled(tr("IDS_FILELOADABORT"));
         run.Rate = *asked;
     }
-    const qint64 startIndex = request.Append ? m_globals.FileData.GetSampleCount(slot) : 0;
-    if (request.Append && m_globals.FileData.GetLogRate(slot) != run.Rate &&
+    const TLoadRequest& request = run.Request;
+    run.StartIndex = request.Append ? m_globals.FileData.GetSampleCount(request.Slot) : 0;
+    if (request.Append && m_globals.FileData.GetLogRate(request.Slot) != run.Rate &&
         !(Hooks.ConfirmDifferentLogRate && Hooks.ConfirmDifferentLogRate()))
         return cancelled();
+    return {};
+}
 
+TZAV_File_Routines::Step TZAV_File_Routines::sizeStage(Run& run)
+{
+    const TLoadRequest& request = run.Request;
     if (run.Count == 0)
-        return failure(invalid + QStringLiteral("\r\n") + tr("IDS_NODATAINFILE"));
-    const qint64 total = run.Count + startIndex;
-    if (total > LargestSampleCount)
-        return failure(cantOpen);
+        return failure(tr("IDS_INVALID_FILE") + QStringLiteral("\r\n") + tr("IDS_NODATAINFILE"));
+    run.Total = run.Count + run.StartIndex;
+    if (run.Total > LargestSampleCount)
+        return failure(run.CantOpen);
+    TProgress& progress = Progress();
     const TChannelSet stage = run.Stage.Channels();
-    if (request.Append && !CopySlotArrays(TChannelSet::Of(m_globals), slot, stage, slot))
-        return failure(cantOpen);
+    if (request.Append && !CopySlotArrays(TChannelSet::Of(m_globals), request.Slot, stage, request.Slot))
+        return failure(run.CantOpen);
     const auto abort = [&progress] { return progress.AbortRequested(); };
-    if (!SizeRunSlotArrays(stage, slot, vars, total, request.Append, abort))
-        return progress.AbortRequested() ? cancelled() : failure(cantOpen);
+    if (!SizeRunSlotArrays(stage, request.Slot, run.Sections.Vars, run.Total, request.Append, abort))
+        return progress.AbortRequested() ? cancelled() : failure(run.CantOpen);
     if (progress.AbortRequested())
         return cancelled();
+    return {};
+}
 
-    // The sample pass, into the staging store.
-    progress.Show(caption("IDS_LOADING", run.Name), QString(), int(std::min<qint64>(total, INT_MAX)));
+TPassSettings TZAV_File_Routines::passSettings(const Run& run) const
+{
+    const TLoadRequest& request = run.Request;
+    const TSectionResult& sections = run.Sections;
+    const int slot = request.Slot;
     TPassSettings settings;
     settings.Slot = slot;
     settings.ColumnCount = sections.ColumnCount;
     settings.LogRate = run.Rate;
     settings.Separator = run.Separator;
-    settings.Vars = vars;
+    settings.Vars = sections.Vars;
     settings.VelocityFactor = sections.VelocityFactor;
     settings.VerticalVelocityFactor = sections.VerticalVelocityFactor;
     settings.DistanceFactor = sections.DistanceFactor;
     settings.VelocityUnit = m_globals.UnitsOfMeasurement.VelocityUnit;
     settings.DistanceUnit = m_globals.UnitsOfMeasurement.DistanceUnit;
-    settings.StartIndex = startIndex;
+    settings.StartIndex = run.StartIndex;
     settings.Append = request.Append;
     settings.VideoFolder = run.Folder;
     settings.VideoFileName = request.Append ? m_globals.FileData.VideoFileName[size_t(slot)] : QString();
@@ -407,50 +472,103 @@ TLoadOutcome TZAV_File_Routines::loadFile(Run& run)
     settings.FirstVideoIndex = request.Append ? m_globals.FileData.FirstVideoIndex[size_t(slot)] : -1;
     settings.VideoFiles = request.Append ? m_globals.FileData.VideoFiles[size_t(slot)] : QStringList();
     settings.BinaryLayout = run.Binary ? &sections.BinaryLayout : nullptr;
-    run.Pass = std::make_unique<TSamplePass>(stage, settings);
+    return settings;
+}
+
+TZAV_File_Routines::Step TZAV_File_Routines::passSamples(Run& run)
+{
+    TProgress& progress = Progress();
+    progress.Show(caption("IDS_LOADING", run.Name), QString(), int(std::min<qint64>(run.Total, INT_MAX)));
+    run.Pass = std::make_unique<TSamplePass>(run.Stage.Channels(), passSettings(run));
     TSamplePass& pass = *run.Pass;
-    bool warned = false;
-    pass.OnBufferOverflow = [this, &warned] {
-        warned = true;
+    pass.OnBufferOverflow = [this, &run] {
+        run.Warned = true;
         if (Hooks.BufferOverflowWarning)
             Hooks.BufferOverflowWarning();
     };
+    const qint64 total = run.Total;
     pass.OnAccepted = [this, total](qint64 index) { showProgress(index, total); };
-    qint64 read = 0;
-    if (run.Binary) {
-        TKestrane_RecordReader records(reader, sections.DataOffset, sections.BinaryLayout.RecordLength(),
-                                       m_globals.Constants.RecordCRCPolynomial);
-        for (std::span<const std::uint8_t> record = records.Next(); !record.empty() && !progress.AbortRequested();
-             record = records.Next()) {
-            pass.BinaryRecord(record);
-            if (++read % ProgressEvery == 0)
-                processEvents();
-        }
-    } else {
-        if (!reader.Seek(sections.DataOffset))
-            return failure(cantOpen);
-        TZAV_LineBatches batches(reader, pass.WantedColumns(), run.Separator, TZAV_LineBatches::DefaultWorkers());
-        batches.WhileWaiting = [this, &progress] {
-            processEvents();
-            return !progress.AbortRequested();
-        };
-        TZAV_LineBatches::Line line;
-        while (!progress.AbortRequested() && batches.Next(line)) {
-            if (!pass.ReadLine(line.Split, line.Values, line.Ok, line.Overlong, line.IsLast))
-                break;
-            // Lines that are not samples still let the window breathe.
-            if (++read % ProgressEvery == 0 && pass.SampleIndex() % ProgressEvery != 0)
-                processEvents();
-        }
-    }
+    TZAV_FileReader& reader = *run.Reader;
+    if (run.Binary)
+        passRecords(run);
+    else if (!passLines(run))
+        return failure(run.CantOpen);
     if (progress.AbortRequested())
         return cancelled();
     if (reader.Failed())
-        return failure(pass.SampleIndex() == 0 ? cantOpen
+        return failure(pass.SampleIndex() == 0 ? run.CantOpen
                                                : tr("IDS_LINE_ERROR") + QLatin1Char(' ') +
                                                      QString::number(pass.SampleIndex()));
+    return {};
+}
 
-    // Commit: the staged run goes into the slot; until the report, a cancel still puts everything back.
+void TZAV_File_Routines::passRecords(Run& run)
+{
+    const TSectionResult& sections = run.Sections;
+    TKestrane_RecordReader records(*run.Reader, sections.DataOffset, sections.BinaryLayout.RecordLength(),
+                                   m_globals.Constants.RecordCRCPolynomial);
+    TProgress& progress = Progress();
+    qint64 read = 0;
+    for (std::span<const std::uint8_t> record = records.Next(); !record.empty() && !progress.AbortRequested();
+         record = records.Next()) {
+        run.Pass->BinaryRecord(record);
+        if (++read % ProgressEvery == 0)
+            processEvents();
+    }
+}
+
+bool TZAV_File_Routines::passLines(Run& run)
+{
+    TZAV_FileReader& reader = *run.Reader;
+    TSamplePass& pass = *run.Pass;
+    TProgress& progress = Progress();
+    // A logger ends every line: a last line without its line end was cut off, and is counted as a line with
+    // the wrong field count instead of being taken as a sample with a cut value.
+    const bool cut = lastLineCut(reader);
+    if (!reader.Seek(run.Sections.DataOffset))
+        return false;
+    qint64 read = 0;
+    // Lines that are not samples still let the window breathe.
+    const auto breathe = [&] {
+        if (++read % ProgressEvery == 0 && pass.SampleIndex() % ProgressEvery != 0)
+            processEvents();
+    };
+    // Data that fits one batch is read here: starting the reading threads would cost more than they save.
+    if (reader.Size() - run.Sections.DataOffset <= qint64(TZAV_LineBatches::BatchBytes)) {
+        std::string_view line;
+        bool overlong = false;
+        while (!progress.AbortRequested() && reader.ReadLine(line, overlong)) {
+            const bool last = reader.AtEnd();
+            if (!pass.TextLine(line, overlong || (cut && last), last))
+                break;
+            breathe();
+        }
+        return true;
+    }
+    TZAV_LineBatches batches(reader, pass.WantedColumns(), run.Separator, TZAV_LineBatches::DefaultWorkers());
+    batches.WhileWaiting = [this, &progress] {
+        processEvents();
+        return !progress.AbortRequested();
+    };
+    TZAV_LineBatches::Line line;
+    while (!progress.AbortRequested() && batches.Next(line)) {
+        const bool bad = line.Overlong || (cut && line.IsLast);
+        if (!pass.ReadLine(line.Split, line.Values, line.Ok, bad, line.IsLast))
+            break;
+        breathe();
+    }
+    return true;
+}
+
+TLoadOutcome TZAV_File_Routines::commit(Run& run)
+{
+    const TLoadRequest& request = run.Request;
+    const int slot = request.Slot;
+    const TSectionResult& sections = run.Sections;
+    const TVar_To_Load& vars = sections.Vars;
+    TSamplePass& pass = *run.Pass;
+    TProgress& progress = Progress();
+    // The staged run goes into the slot; until the report, a cancel still puts everything back.
     const SlotMeta oldSlot = SlotMeta::Of(m_globals.FileData, slot);
     const SharedMeta oldShared = SharedMeta::Of(m_globals);
     const qint64 samples = pass.SampleIndex();
@@ -459,7 +577,9 @@ TLoadOutcome TZAV_File_Routines::loadFile(Run& run)
         meta.FileName = run.Name;
         meta.FilePath = request.Path;
     }
-    meta.VideoFileName = settings.VideoFileName;
+    meta.VideoFileName = sections.VideoFileName.isEmpty()
+                             ? (request.Append ? m_globals.FileData.VideoFileName[size_t(slot)] : QString())
+                             : sections.VideoFileName;
     meta.VideoFiles = pass.VideoFiles();
     meta.FirstVideoIndex = pass.FirstVideoIndex();
     meta.FileDate = sections.FileDate;
@@ -468,31 +588,18 @@ TLoadOutcome TZAV_File_Routines::loadFile(Run& run)
     meta.TrackOffsetY = sections.TrackOffsetY;
     meta.Comments = sections.Comments;
     if (sections.CommentsBox.isEmpty()) {
-        meta.Comments = MakeDefaultComments(run.Rate, meta.TrackOffsetX, meta.TrackOffsetY, DistanceUnitName(),
+        meta.Comments = MakeDefaultComments(run.Rate, meta.TrackOffsetX, meta.TrackOffsetY,
+                                            DistanceUnitName(m_globals.UnitsOfMeasurement.DistanceUnit,
+                                                             m_globals.Options.Language),
                                             m_globals.VersionInfo.ProgramVersion, QLocale().decimalPoint().front());
     }
     meta.LogRate = run.Rate;
     meta.SampleCount = int(samples);
 
+    const TChannelSet stage = run.Stage.Channels();
     SwapSlotArrays(stage, slot, TChannelSet::Of(m_globals), slot);
     meta.Store(m_globals.FileData, slot);
-    if (sections.OwnsModuleNames) {
-        for (int n = 0; n < CANChannelCount; ++n) {
-            m_globals.CANChannels[size_t(n)]->SetName(sections.ModuleNames[size_t(n)]);
-            m_globals.CANChannels[size_t(n)]->SetUnits(sections.ModuleUnits[size_t(n)]);
-            m_globals.GraphModuleData.ExtraAxes[size_t(33 + n)].Title.clear();
-        }
-    }
-    if (sections.OwnsLogger) {
-        m_globals.ZAVOType = sections.Logger;
-        if (request.AlsoSlot0 && !request.Append)
-            m_globals.ZAVOType.SetLogRate(run.Rate);
-    }
-    m_globals.UnitsOfMeasurement.SetFileVelocityFactor(sections.VelocityFactor);
-    m_globals.UnitsOfMeasurement.SetFileVerticalVelocityFactor(sections.VerticalVelocityFactor);
-    m_globals.UnitsOfMeasurement.SetFileDistanceFactor(sections.DistanceFactor);
-    m_globals.FileData.SetStandardChannelCount(quint8(std::min(sections.ColumnCount, 255)));
-    m_globals.FileData.SetCANChannelCount(quint8(std::min(sections.ModuleCount, 255)));
+    storeSharedMeta(run);
     const auto rollback = [&] {
         SwapSlotArrays(stage, slot, TChannelSet::Of(m_globals), slot);
         oldSlot.Store(m_globals.FileData, slot);
@@ -501,19 +608,15 @@ TLoadOutcome TZAV_File_Routines::loadFile(Run& run)
 
     runCalculations(slot, vars, samples);
 
-    // Slot 0 gets the finished run, calculated channels included.
-    auto copy = std::make_unique<TRunStage>();
-    const bool slot0 = request.AlsoSlot0 && slot != 0;
-    if (slot0 && !CopySlotArrays(TChannelSet::Of(m_globals), slot, copy->Channels(), 0)) {
-        rollback();
-        return failure(cantOpen);
-    }
     if (progress.AbortRequested()) {
         rollback();
         return cancelled();
     }
+    // Slot 0 gets the finished run, calculated channels included: the same arrays, until either slot is
+    // written.
+    const bool slot0 = request.AlsoSlot0 && slot != 0;
     if (slot0) {
-        SwapSlotArrays(copy->Channels(), 0, TChannelSet::Of(m_globals), 0);
+        ShareSlotArrays(TChannelSet::Of(m_globals), slot, TChannelSet::Of(m_globals), 0);
         TFileData& files = m_globals.FileData;
         files.FileName[0] = files.FileName[size_t(slot)];
         files.FilePath[0] = files.FilePath[size_t(slot)];
@@ -525,7 +628,6 @@ TLoadOutcome TZAV_File_Routines::loadFile(Run& run)
         files.FileDate[0] = files.FileDate[size_t(slot)];
         files.FileTime[0] = files.FileTime[size_t(slot)];
     }
-    copy.reset();
     if (slot0 || slot == 0)
         m_binaryLayouts[0] = sections.BinaryLayout;
     m_binaryLayouts[size_t(slot)] = sections.BinaryLayout;
@@ -534,23 +636,53 @@ TLoadOutcome TZAV_File_Routines::loadFile(Run& run)
     VarToLoad.LatAccYawFromModule = vars.LatAccYawCol < 0 && vars.ModuleLatAccCol >= 0;
     if (slot == 0 || request.AlsoSlot0)
         announceAndSetOrigin(request);
+    return report(run);
+}
 
+void TZAV_File_Routines::storeSharedMeta(const Run& run)
+{
+    const TSectionResult& sections = run.Sections;
+    if (sections.OwnsModuleNames) {
+        for (int n = 0; n < CANChannelCount; ++n) {
+            m_globals.CANChannels[size_t(n)]->SetName(sections.ModuleNames[size_t(n)]);
+            m_globals.CANChannels[size_t(n)]->SetUnits(sections.ModuleUnits[size_t(n)]);
+            m_globals.GraphModuleData.ExtraAxes[size_t(33 + n)].Title.clear();
+        }
+    }
+    if (sections.OwnsLogger) {
+        m_globals.ZAVOType = sections.Logger;
+        if (run.Request.AlsoSlot0 && !run.Request.Append)
+            m_globals.ZAVOType.SetLogRate(run.Rate);
+    }
+    m_globals.UnitsOfMeasurement.SetFileVelocityFactor(sections.VelocityFactor);
+    m_globals.UnitsOfMeasurement.SetFileVerticalVelocityFactor(sections.VerticalVelocityFactor);
+    m_globals.UnitsOfMeasurement.SetFileDistanceFactor(sections.DistanceFactor);
+    m_globals.FileData.SetStandardChannelCount(quint8(std::min(sections.ColumnCount, 255)));
+    m_globals.FileData.SetCANChannelCount(quint8(std::min(sections.ModuleCount, 255)));
+}
+
+TLoadOutcome TZAV_File_Routines::report(const Run& run)
+{
+    const TLoadRequest& request = run.Request;
+    const int slot = request.Slot;
+    const TSamplePass& pass = *run.Pass;
+    const qint64 samples = pass.SampleIndex();
     TLoadOutcome outcome;
     outcome.Status = TLoadStatus::Loaded;
     outcome.Counters = pass.Counters;
     outcome.Hints = pass.Hints;
-    outcome.BufferOverflowWarned = warned;
+    outcome.BufferOverflowWarned = run.Warned;
     outcome.DropoutWarning = pass.Counters.TimeErrors != 0 && lowerSuffix(request.Path) != QLatin1String("cir");
     TReportData report;
     report.Slot = slot;
     report.FileName = run.Name;
-    report.Folder = QDir::toNativeSeparators(info.absolutePath());
-    report.FileSize = reader.Size();
+    report.Folder = QDir::toNativeSeparators(QFileInfo(request.Path).absolutePath());
+    report.FileSize = run.Reader->Size();
     report.LogRate = m_globals.FileData.GetLogRate(slot);
-    report.HasTimeColumn = vars.TimeCol >= 0;
+    report.HasTimeColumn = run.Sections.Vars.TimeCol >= 0;
     report.RunTime = samples > 0 ? m_globals.StandardChannel.ElapsedTime.GetValue(slot, samples - 1) : 0.0;
-    report.ColumnCount = sections.ColumnCount;
-    report.ModuleCount = sections.ModuleCount;
+    report.ColumnCount = run.Sections.ColumnCount;
+    report.ModuleCount = run.Sections.ModuleCount;
     report.SampleCount = samples;
     report.Counters = pass.Counters;
     report.Errors = pass.Errors;
@@ -562,9 +694,20 @@ TLoadOutcome TZAV_File_Routines::loadFile(Run& run)
     FileInfo.FileChosen = true;
     FileInfo.FileName = request.Path;
     FileInfo.Folder = run.Folder;
-    FileInfo.FileSize = reader.Size();
+    FileInfo.FileSize = run.Reader->Size();
     FileInfo.Counters = pass.Counters;
     return outcome;
+}
+
+QString TZAV_File_Routines::invalidFile(Run& run)
+{
+    const QString invalid = tr("IDS_INVALID_FILE");
+    const QString name = QDir::toNativeSeparators(run.Request.Path);
+    if (run.Reader->Size() == 0)
+        return invalid + QStringLiteral("\r\n") + name + QStringLiteral("\r\n") + tr("IDS_FILEISEMPTY");
+    if (run.NotText)
+        return invalid + QStringLiteral("\r\n") + name + QStringLiteral("\r\n") + tr("IDS_FILENOTTEXT");
+    return invalid;
 }
 
 void TZAV_File_Routines::runCalculations(int slot, const TVar_To_Load& vars, qint64 lineCount)
@@ -583,7 +726,7 @@ void TZAV_File_Routines::runCalculations(int slot, const TVar_To_Load& vars, qin
     if (vars.TurnRadiusCol < 0 && hasHeading) {
         progress.SetPosition(0);
         progress.SetCaption(tr("IDS_CALC_TURNRADIUS"));
-        (void)CalculateTurnRadius(m_globals, m_maths, slot, vars.SatsCol >= 0, step, [this, &progress, lineCount](qint64 i) {
+        (void)CalculateTurnRadius(m_globals, slot, vars.SatsCol >= 0, step, [this, &progress, lineCount](qint64 i) {
             progress.SetPosition(int(std::min<qint64>(i, INT_MAX)));
             progress.SetCountText(tr("IDS_LINES_LOADED") + QLatin1Char(' ') + QString::number(i) + QStringLiteral(" / ") +
                                   QString::number(lineCount));
@@ -593,7 +736,7 @@ void TZAV_File_Routines::runCalculations(int slot, const TVar_To_Load& vars, qin
     if (vars.VertVelocityCol >= 0) {
         progress.SetCaption(tr("IDS_CALC_RELHEIGHT"));
         processEvents();
-        (void)CalculateRelativeHeight(m_globals, m_maths, slot);
+        (void)CalculateRelativeHeight(m_globals, slot);
     }
 }
 
@@ -663,11 +806,8 @@ TLoadOutcome TZAV_File_Routines::loadFromMemory(const TLoadRequest& request)
     // The calculated channels of the file are calculated again.
     runCalculations(slot, vars, count);
     if (request.AlsoSlot0 && slot != 0) {
-        TRunStage copy;
-        if (CopySlotArrays(program, slot, copy.Channels(), 0)) {
-            SwapSlotArrays(copy.Channels(), 0, program, 0);
-            m_globals.FileData.SampleCount[0] = m_globals.FileData.SampleCount[size_t(slot)];
-        }
+        ShareSlotArrays(program, slot, program, 0);
+        m_globals.FileData.SampleCount[0] = m_globals.FileData.SampleCount[size_t(slot)];
     }
     TLoadOutcome outcome;
     outcome.Status = TLoadStatus::Loaded;

@@ -127,7 +127,21 @@ public:
 
 private:
     struct Run;
+    /// What a step of a load gives: the outcome that ends the load, or nothing to go on to the next step.
+    using Step = std::optional<TLoadOutcome>;
     TLoadOutcome loadFile(Run& run);
+    Step openFile(Run& run);
+    Step readSections(Run& run);
+    Step settleRate(Run& run);
+    Step sizeStage(Run& run);
+    Step passSamples(Run& run);
+    TPassSettings passSettings(const Run& run) const;
+    void passRecords(Run& run);
+    [[nodiscard]] bool passLines(Run& run);
+    TLoadOutcome commit(Run& run);
+    void storeSharedMeta(const Run& run);
+    TLoadOutcome report(const Run& run);
+    QString invalidFile(Run& run);
     TLoadOutcome loadFromMemory(const TLoadRequest& request);
     void runCalculations(int slot, const TVar_To_Load& vars, qint64 lineCount);
     void announceAndSetOrigin(const TLoadRequest& request);

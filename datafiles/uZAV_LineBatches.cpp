@@ -9,8 +9,6 @@
 
 namespace
 {
-// A batch stays small enough to be in a cache when its worker reads it just after it was filled.
-constexpr size_t BatchBytes = size_t(256) << 10;
 constexpr size_t BatchLines = 2048;
 constexpr int MostWorkers = 3;
 constexpr std::uint8_t Overlong = 1;

@@ -46,6 +46,9 @@ public:
 
     /// The workers a load uses on this machine.
     static int DefaultWorkers();
+    /// Bytes of lines a batch holds at most: small enough to be in a cache when its worker reads it just
+    /// after it was filled.
+    static constexpr size_t BatchBytes = size_t(256) << 10;
 
 private:
     struct Batch;

@@ -1,34 +1,16 @@
 #include "uZAV_RunSlots.h"
 
+#include "platform/LargeArrays.h"
+
 #include <QCoreApplication>
 
 #include <cstdint>
 #include <new>
 #include <vector>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
 namespace {
 
 bool has(int column) { return column >= 0; }
-
-// A run of an hour holds arrays of megabytes; touching them page by page costs more than reading the file,
-// so they are backed by huge pages where the system offers them.
-void adviseHugePages(void* data, size_t bytes)
-{
-#ifdef __linux__
-    constexpr size_t Huge = size_t(2) << 20;
-    const auto first = (reinterpret_cast<std::uintptr_t>(data) + Huge - 1) & ~(Huge - 1);
-    const auto last = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(Huge - 1);
-    if (last > first)
-        (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#else
-    (void)data;
-    (void)bytes;
-#endif
-}
 
 // Sizes an array to count elements, new ones 0, keeping what it held; false when memory fails.
 template <typename T>
@@ -38,7 +20,7 @@ bool sizeArray(std::vector<T>& data, qint64 count)
         if (size_t(count) > data.capacity()) {
             std::vector<T> fresh;
             fresh.reserve(size_t(count));
-            adviseHugePages(fresh.data(), size_t(count) * sizeof(T));
+            LargeArrays::AdviseHugePages(fresh.data(), size_t(count) * sizeof(T));
             fresh.assign(data.begin(), data.end());
             fresh.resize(size_t(count));
             data.swap(fresh);
@@ -53,14 +35,14 @@ bool sizeArray(std::vector<T>& data, qint64 count)
     return true;
 }
 
-// A copy of an array on fresh memory advised as above.
+// A copy of an array on fresh memory advised for huge pages.
 template <typename T>
 bool copyArray(const std::vector<T>& source, std::vector<T>& target)
 {
     try {
         std::vector<T> fresh;
         fresh.reserve(source.size());
-        adviseHugePages(fresh.data(), source.size() * sizeof(T));
+        LargeArrays::AdviseHugePages(fresh.data(), source.size() * sizeof(T));
         fresh.assign(source.begin(), source.end());
         target.swap(fresh);
     } catch (const std::bad_alloc&) {
@@ -240,7 +222,7 @@ bool CopySlotArrays(TChannelSet from, int fromSlot, TChannelSet to, int toSlot)
             auto* dst = dynamic_cast<Channel*>(target[i]);
             if (!dst || !IsRunSlot(fromSlot) || !IsRunSlot(toSlot))
                 return false;
-            return copyArray(src.Data[size_t(fromSlot)], dst->Data[size_t(toSlot)]);
+            return copyArray(std::as_const(src.Data)[size_t(fromSlot)], dst->Data[size_t(toSlot)]);
         });
         if (!copied)
             return false;
@@ -248,17 +230,34 @@ bool CopySlotArrays(TChannelSet from, int fromSlot, TChannelSet to, int toSlot)
     return true;
 }
 
-void SwapSlotArrays(TChannelSet first, int a, TChannelSet second, int b)
+namespace {
+// Calls f(channel of first, the same channel of second) for every channel, each as its element type.
+template <typename F>
+void forEachPair(TChannelSet first, TChannelSet second, F&& f)
 {
     const std::vector<TChannelBase*> left = first.All();
     const std::vector<TChannelBase*> right = second.All();
     for (size_t i = 0; i < left.size() && i < right.size(); ++i)
         (void)VisitChannel(left[i], [&](auto& channel) {
-            using Channel = std::remove_reference_t<decltype(channel)>;
-            auto* other = dynamic_cast<Channel*>(right[i]);
-            if (other && IsRunSlot(a) && IsRunSlot(b))
-                std::swap(channel.Data[size_t(a)], other->Data[size_t(b)]);
+            if (auto* other = dynamic_cast<std::remove_reference_t<decltype(channel)>*>(right[i]))
+                f(channel, *other);
             return true;
+        });
+}
+} // namespace
+
+void SwapSlotArrays(TChannelSet first, int a, TChannelSet second, int b)
+{
+    if (IsRunSlot(a) && IsRunSlot(b))
+        forEachPair(first, second,
+                    [&](auto& channel, auto& other) { channel.Data.Swap(size_t(a), other.Data, size_t(b)); });
+}
+
+void ShareSlotArrays(TChannelSet from, int fromSlot, TChannelSet to, int toSlot)
+{
+    if (IsRunSlot(fromSlot) && IsRunSlot(toSlot))
+        forEachPair(from, to, [&](auto& channel, auto& other) {
+            other.Data.Share(size_t(toSlot), channel.Data, size_t(fromSlot));
         });
 }
 
@@ -268,8 +267,7 @@ void EmptySlotArrays(TChannelSet set, int slot)
         return;
     for (TChannelBase* channel : set.All())
         (void)VisitChannel(channel, [slot](auto& c) {
-            // Swapping with an empty vector gives the memory back, which clear() would not.
-            std::remove_reference_t<decltype(c.Data[0])>().swap(c.Data[size_t(slot)]);
+            c.Data.Release(size_t(slot));
             return true;
         });
 }

@@ -65,6 +65,9 @@ std::span<const TSizingRule> SizingRules();
 [[nodiscard]] bool CopySlotArrays(TChannelSet from, int fromSlot, TChannelSet to, int toSlot);
 /// Exchanges the arrays of slot \a a of \a first with slot \a b of \a second.
 void SwapSlotArrays(TChannelSet first, int a, TChannelSet second, int b);
+/// Slot \a toSlot of \a to holds the same arrays as slot \a fromSlot of \a from, without a copy; the first
+/// write to either slot gives it its own copy of the array written.
+void ShareSlotArrays(TChannelSet from, int fromSlot, TChannelSet to, int toSlot);
 /// Empties every array of \a slot.
 void EmptySlotArrays(TChannelSet set, int slot);
 

@@ -26,7 +26,7 @@ constexpr double LastTimeOfDay = 236000.0; ///< hhmmss.ss; later times are not a
 // Below one hundredth, so a missing sample is still seen at 100 Hz.
 constexpr double StepTolerance = 0.0095;
 constexpr double SeparateRunSpeed = 2.5; ///< display units: a gap at a standstill is a stop between runs
-constexpr double SpeedSpike = 20.0;      ///< km/h per sample; more is a glitch, not an acceleration
+constexpr double SpeedSpike = 20.0;      ///< km/h rise per sample; more is a glitch, not an acceleration
 constexpr double AccelerationSpike = 30.0; ///< g
 constexpr qint64 ReportedTimeErrorsFrom = 25;
 
@@ -336,6 +336,9 @@ struct TSamplePass::Impl {
     bool unreliable = false;
     double speedKmh = 0.0; ///< this sample's speed, for the lateral acceleration
     bool mph = false;
+    // Most files have neither: their 41 columns need not be looked for on every line.
+    bool hasPreKalman = false;
+    bool hasModules = false;
 
     Impl(TSamplePass& owner, TChannelSet stage) : pass(owner), s(owner.m_settings)
     {
@@ -349,6 +352,10 @@ struct TSamplePass::Impl {
             for (const int column : plan.Columns)
                 binaryColumns.push_back(FindBinaryColumn(*s.BinaryLayout, column));
         out.Bind(stage, s.Slot);
+        for (int k = 0; k < PreKalmanCount; ++k)
+            hasPreKalman = hasPreKalman || plan.Rank[size_t(int(LoadInput::PreKalman1) + k)] >= 0;
+        for (int m = 0; m < ModuleColumnCount; ++m)
+            hasModules = hasModules || plan.Rank[size_t(int(LoadInput::Module1) + m)] >= 0;
         period = 1.0 / s.LogRate;
         mph = s.VelocityUnit == TUnitsOfMeasurement::Mph;
         if (s.Append)
@@ -358,9 +365,9 @@ struct TSamplePass::Impl {
     void seedFromSlot()
     {
         const qint64 last = s.StartIndex - 1;
-        derived.PreviousSpeed = SpeedToKmh(out.Velocity.Get(last));
+        derived.PreviousSpeed = SpeedToKmh(out.Velocity.Get(last), s.VelocityUnit);
         derived.PreviousAcceleration = 0.0;
-        const double metres = DistanceToMetres(out.Distance.Get(last));
+        const double metres = DistanceToMetres(out.Distance.Get(last), s.DistanceUnit);
         derived.Distance = mph ? metres / MetresPerFoot : metres;
     }
 
@@ -502,15 +509,15 @@ bool TSamplePass::Impl::readVelocity(qint64 i, std::optional<double> stored)
         if (!f.Ok)
             return false;
         const double v = f.Value * s.VelocityFactor;
-        out.Velocity.Set(i, v > MaxLoadedVelocity ? out.Velocity.Get(i - 1) : KmhToSpeed(v));
+        out.Velocity.Set(i, v > MaxLoadedVelocity ? out.Velocity.Get(i - 1) : KmhToSpeed(v, s.VelocityUnit));
     }
-    const double speed = SpeedToKmh(out.Velocity.Get(i));
+    const double speed = SpeedToKmh(out.Velocity.Get(i), s.VelocityUnit);
     const double previous = derived.PreviousSpeed;
     speedKmh = speed;
-    // A jump of more than 20 km/h in one sample, either way, is a glitch: keep the previous acceleration.
+    // A rise of more than 20 km/h in one sample is a glitch: keep the previous acceleration. A drop that size
+    // is kept as it is: at a low log rate hard braking loses that much between two samples.
     double acceleration = (speed - previous) / KmhPerMetrePerSecond / MetresPerSecondSquaredPerG;
-    if (std::fabs(speed - previous) > SpeedSpike)
-        acceleration = derived.PreviousAcceleration;
+    if (speed - previous > SpeedSpike) acceleration = derived.PreviousAcceleration;
     derived.PreviousAcceleration = acceleration;
     derived.PreviousSpeed = speed;
     if (i == 0) {
@@ -519,10 +526,12 @@ bool TSamplePass::Impl::readVelocity(qint64 i, std::optional<double> stored)
         derived.Distance = 0.0;
         return true;
     }
-    const double speedAcc = mph ? (KmhToSpeed(speed) - KmhToSpeed(previous)) * FeetPerSecondPerMph / period
+    const quint8 unit = s.VelocityUnit;
+    const double speedAcc = mph ? (KmhToSpeed(speed, unit) - KmhToSpeed(previous, unit)) * FeetPerSecondPerMph / period
                                 : (speed - previous) / KmhPerMetrePerSecond / period;
     out.SpeedAcc.Set(i, toFloat(speedAcc));
-    const double previousPerSecond = mph ? KmhToSpeed(previous) * FeetPerSecondPerMph : previous / KmhPerMetrePerSecond;
+    const double previousPerSecond =
+        mph ? KmhToSpeed(previous, unit) * FeetPerSecondPerMph : previous / KmhPerMetrePerSecond;
     derived.Distance = period * period * (speedAcc * 0.5) + previousPerSecond * period + derived.Distance;
     double storedDistance = derived.Distance;
     if (!mph && s.DistanceUnit == TUnitsOfMeasurement::Feet)
@@ -613,7 +622,9 @@ bool TSamplePass::Impl::readColumns(qint64 i)
     const bool read =
         each(LoadInput::Height, [&](double v) { out.Height.Set(i, feet ? v / MetresPerFoot : v); }) &&
         each(LoadInput::VertVelocity,
-             [&](double v) { out.VerticalVelocity.Set(i, toFloat(KmhToSpeed(v * s.VerticalVelocityFactor))); }) &&
+             [&](double v) {
+                 out.VerticalVelocity.Set(i, toFloat(KmhToSpeed(v * s.VerticalVelocityFactor, s.VelocityUnit)));
+             }) &&
         each(LoadInput::LongAccel, [&](double v) {
             out.LongAcc.Set(i, toFloat(v));
             if (noVelocity)
@@ -628,7 +639,7 @@ bool TSamplePass::Impl::readColumns(qint64 i)
         each(LoadInput::GpsSats, [&](double v) { out.GPSSats.Set(i, toByte(v)); }) &&
         each(LoadInput::SolutionType, [&](double v) { out.SolutionType.Set(i, toByte(v)); }) &&
         each(LoadInput::VelQuality,
-             [&](double v) { out.VelocityQuality.Set(i, KmhToSpeed(v * s.VelocityFactor)); }) &&
+             [&](double v) { out.VelocityQuality.Set(i, KmhToSpeed(v * s.VelocityFactor, s.VelocityUnit)); }) &&
         each(LoadInput::CentreLineDev, [&](double v) { out.CentreLineDeviation.Set(i, v); }) &&
         each(LoadInput::EventTime, [&](double v) { out.Event1Time.Set(i, v); }) &&
         each(LoadInput::YawRate, [&](double v) { out.YawRate.Set(i, toFloat(v)); }) &&
@@ -663,14 +674,14 @@ bool TSamplePass::Impl::readColumns(qint64 i)
         out.AviFileIndex.Set(i, toByte(video.Value));
     }
     bool more = each(LoadInput::AviSyncTime, [&](double v) { out.AviSyncTime.Set(i, v / 1000.0); });
-    for (int k = 0; more && k < PreKalmanCount; ++k)
+    for (int k = 0; more && hasPreKalman && k < PreKalmanCount; ++k)
         more = each(LoadInput(int(LoadInput::PreKalman1) + k), [&](double v) {
             if (k == 4)
                 out.PreKalmanVerticalVelocity.Set(i, toFloat(v));
             else
                 out.PreKalman[size_t(k)].Set(i, v);
         });
-    for (int m = 0; more && m < ModuleColumnCount; ++m)
+    for (int m = 0; more && hasModules && m < ModuleColumnCount; ++m)
         more = each(LoadInput(int(LoadInput::Module1) + m),
                     [&](double v) { out.Module[size_t(m)].Set(i, toFloat(v)); });
     if (!more || !readYawSensor(i))

@@ -5,7 +5,7 @@
 #include "core/uMathsFunctions.h"
 #include "link/uCommandReplies.h"
 #include "link/uGPSCommands.h"
-#include "link/uWireBytes.h"
+#include "platform/WireBytes.h"
 
 #include <cstdlib>
 

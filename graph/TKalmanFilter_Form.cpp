@@ -111,6 +111,12 @@ void TKalmanFilter_Form::buildWindow()
     layout->addWidget(statistics);
 
     auto* status = new QStatusBar(this);
+    // The graph and report windows vanish while this window is open: say so where the user looks.
+    m_windowsHidden = new QLabel(ids("IDS_KALMAN_WINDOWSHIDDEN"), status);
+    m_windowsHidden->setObjectName(QStringLiteral("WindowsHidden_Label"));
+    m_windowsHidden->setWordWrap(true);
+    m_windowsHidden->setVisible(bool(m_service.Hooks().LockWindows));
+    status->addWidget(m_windowsHidden, 1);
     status->addPermanentWidget(new QLabel(QString::fromLatin1(Version), status));
     layout->addWidget(status);
 
@@ -167,7 +173,7 @@ void TKalmanFilter_Form::AnalyseFile()
         if (analysis.MissingSatellites) text += u'\n' + ids("IDS_SATS");
         if (analysis.MissingVelocity) text += u'\n' + ids("IDS_VELOCITY");
         if (analysis.MissingHeading) text += u'\n' + ids("IDS_HEADING");
-        message(int(MessageKind::Information), text);
+        if (!m_automatic) message(int(MessageKind::Information), text);
         return;
     }
     QString name;
@@ -249,9 +255,11 @@ void TKalmanFilter_Form::finishRun(const TKalmanRunResult& result)
     updateRunFilterItem();
     switch (result.Status) {
     case TKalmanStatus::Done:
-        if (result.SingularSamples > 0 && !m_automatic)
+        if (m_automatic) break;
+        if (result.SingularSamples > 0)
             message(int(MessageKind::Warning),
                     ids("IDS_INVERTERROR") + u'\n' + ids("IDS_SINGULARSAMPLES").arg(result.SingularSamples));
+        message(int(MessageKind::Information), ids("IDS_KALMAN_DONE"));
         break;
     case TKalmanStatus::Aborted:
         if (!closing && !m_automatic) message(int(MessageKind::Information), ids("IDS_KALMANSTOPPED"));

@@ -49,6 +49,8 @@ public:
     QCheckBox* BackwardsCheckBox() const { return m_backwards; }
     QLabel* DropoutsLabel() const { return m_dropouts; }
     QLabel* FileSizeLabel() const { return m_fileSize; }
+    /// Tells the user why the graph and report windows are gone while this window is open.
+    QLabel* WindowsHiddenLabel() const { return m_windowsHidden; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -74,6 +76,7 @@ private:
     QLabel* m_fileSize = nullptr;
     QLabel* m_dropouts = nullptr;
     QLabel* m_sampleRate = nullptr;
+    QLabel* m_windowsHidden = nullptr;
     QAction* m_repair = nullptr;
     QAction* m_runFilter = nullptr;
     QAction* m_close = nullptr;

@@ -398,7 +398,7 @@ bool TMathsChannel_Form::generate()
     const QString entry = NameMathsChannel(m_globals, result.Channel, *name, *units);
     for (FormulaBox& box : m_boxes)
         box.Channels->addItem(entry);
-    if (m_service.Hooks().RefreshGraph) m_service.Hooks().RefreshGraph();
+    if (m_service.Hooks().MathsChannelMade) m_service.Hooks().MathsChannelMade();
     return true;
 }
 

@@ -160,9 +160,13 @@ TInertialChannels FindInertialChannels(const TGlobalVariables& globals)
 }
 
 TBodyAngleResult CreateBodyAngleChannels(TGlobalVariables& globals,
-                                         const std::function<void(int, int)>& progress)
+                                         const std::function<void(int, int)>& progress,
+                                         const std::function<void(const char*)>& stage)
 {
     TBodyAngleResult result;
+    const auto step = [&stage](const char* key) {
+        if (stage) stage(key);
+    };
     const TInertialChannels inertial = FindInertialChannels(globals);
     if (!inertial.Any()) {
         result.Status = TBodyAngleStatus::NoInertialData;
@@ -177,18 +181,18 @@ TBodyAngleResult CreateBodyAngleChannels(TGlobalVariables& globals,
     }
     const TRunView run{TChannelSet::Of(globals), 0, globals.FileData.GetSampleCount(0)};
     const double period = 1.0 / rate;
+    step("IDS_SMOOTHDATA");
     const std::vector<double> smoothedLat =
         SmoothSeries(channelValues(run, 104), BodyAngle::SmoothingWindow, period);
     if (inertial.XAccel || inertial.YAccel) {
-        int pitch = moduleChannelNamed(globals, BodyAngle::PitchName);
-        int roll = moduleChannelNamed(globals, BodyAngle::RollName);
-        const int used = globals.FileData.CANChannelCount;
-        if (used + (pitch ? 0 : 1) + (roll ? 0 : 1) > CANChannelCount) {
+        // Every run appends a new pair, as a channel made by hand would be: an earlier pair stays as it was.
+        if (globals.FileData.CANChannelCount + 2 > CANChannelCount) {
             result.Status = TBodyAngleStatus::NoSpareChannels;
             result.MessageKey = QStringLiteral("IDS_NOCHANNELSAVAILABLE");
         } else {
             const std::vector<double> smoothedLong =
                 SmoothSeries(channelValues(run, 103), BodyAngle::SmoothingWindow, period);
+            step("IDS_CALCROLLPITCH");
             const TChannelRef speed(run, 4);
             const std::vector<double> x =
                 inertial.XAccel ? channelValues(run, 300 + inertial.XAccel) : std::vector<double>();
@@ -201,10 +205,11 @@ TBodyAngleResult CreateBodyAngleChannels(TGlobalVariables& globals,
                 if (!x.empty()) pitches[size_t(i)] = -AngleFromAccel(x[size_t(i)], smoothedLong[size_t(i)]);
                 if (!y.empty()) rolls[size_t(i)] = -AngleFromAccel(y[size_t(i)], smoothedLat[size_t(i)]);
             }
-            if (!pitch) pitch = ++globals.FileData.CANChannelCount;
+            const int pitch = ++globals.FileData.CANChannelCount;
             prepareModuleChannel(globals, pitch, BodyAngle::PitchName, run.Count);
-            if (!roll) roll = ++globals.FileData.CANChannelCount;
+            const int roll = ++globals.FileData.CANChannelCount;
             prepareModuleChannel(globals, roll, BodyAngle::RollName, run.Count);
+            step("IDS_POSTSMOOTHING");
             writeBoth(globals, 300 + pitch, SmoothSeries(pitches, BodyAngle::SmoothingWindow, period));
             writeBoth(globals, 300 + roll, SmoothSeries(rolls, BodyAngle::SmoothingWindow, period));
             result.PitchChannel = pitch;
@@ -212,6 +217,7 @@ TBodyAngleResult CreateBodyAngleChannels(TGlobalVariables& globals,
         }
     }
     if (inertial.YawRate) {
+        step("IDS_CALCSLIP");
         const std::vector<double> slip = slipAngles(run, rate, channelValues(run, 300 + inertial.YawRate),
                                                     smoothedLat, KmhPerStoredSpeed(globals), progress);
         for (int slot : {0, 1})

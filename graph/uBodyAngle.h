@@ -51,7 +51,9 @@ struct TBodyAngleResult {
     bool Slip = false;
 };
 
-/// Creates or recomputes PitchAngle and RollAngle (overwriting channels of those names, appending only the
-/// missing ones) and the slip angle. \a progress, when set, is told the sample reached every 512 samples.
+/// Appends a PitchAngle and a RollAngle channel (another pair on every run) and recomputes the slip angle.
+/// \a progress, when set, is told the sample reached every 512 samples; \a stage the translation key of
+/// each step as it starts ("IDS_SMOOTHDATA", "IDS_CALCROLLPITCH", "IDS_POSTSMOOTHING", "IDS_CALCSLIP").
 [[nodiscard]] TBodyAngleResult CreateBodyAngleChannels(TGlobalVariables& globals,
-                                                       const std::function<void(int, int)>& progress = {});
+                                                       const std::function<void(int, int)>& progress = {},
+                                                       const std::function<void(const char*)>& stage = {});

@@ -1,6 +1,7 @@
 #include "uChannelSetup.h"
 
 #include "uGraph.h"
+#include "uQuickSearch.h"
 
 #include "core/uSnapToMonitor.h"
 #include "platform/Dialogs.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -74,12 +76,15 @@ TChannelSetup::TChannelSetup(TGraphMenu& menu, QWidget* parent)
     connect(m_channels, &QTableWidget::cellChanged, this, &TChannelSetup::channelChanged);
     connect(m_axes, &QTableWidget::cellChanged, this, &TChannelSetup::axisChanged);
     connect(m_channels, &QTableWidget::cellDoubleClicked, this, &TChannelSetup::chooseColour);
+    connect(m_channels, &QTableWidget::cellClicked, this, [this](int row, int) { m_lastClickedRow = row; });
+    m_channels->installEventFilter(this);
     // A channel picked in the data grid opens at the top of the page.
     const QString wanted = menu.Model().SelectedChannelName;
     for (int row = 0; !wanted.isEmpty() && row < m_channels->rowCount(); ++row) {
         if (text(m_channels, row, CName) == wanted) {
             m_channels->selectRow(row);
             m_channels->scrollToItem(m_channels->item(row, CName), QAbstractItemView::PositionAtTop);
+            m_lastClickedRow = row;
             break;
         }
     }
@@ -191,6 +196,14 @@ void TChannelSetup::channelChanged(int row, int column)
 void TChannelSetup::axisChanged(int row, int column)
 {
     if (m_filling) return;
+    if (column == ATitle) {
+        // Each channel's axis list names the axes as the axis page now titles them; the item keeps its axis.
+        const QString title = text(m_axes, row, ATitle);
+        for (int r = 0; r < m_channels->rowCount(); ++r)
+            if (auto* axis = qobject_cast<QComboBox*>(m_channels->cellWidget(r, CAxis)))
+                axis->setItemText(row, title);
+        return;
+    }
     TAxisRowEdit edit;
     edit.AutoScale = checked(m_axes, row, AAutoScale);
     edit.Symmetric = checked(m_axes, row, ASymmetric);
@@ -217,6 +230,32 @@ void TChannelSetup::chooseColour(int row, int column)
     QTableWidgetItem* item = m_channels->item(row, column);
     const QColor chosen = QColorDialog::getColor(item->background().color(), this);
     if (chosen.isValid()) item->setBackground(chosen);
+}
+
+void TChannelSetup::quickSearch(QChar letter)
+{
+    const int found = QuickSearchRow(letter, 0, m_channels->rowCount() - 1, m_lastClickedRow,
+                                     [this](int row) { return text(m_channels, row, CName); });
+    if (found < 0) {
+        m_channels->clearSelection();
+        return;
+    }
+    m_lastClickedRow = found;
+    m_channels->selectRow(found);
+    m_channels->scrollToItem(m_channels->item(found, CName));
+}
+
+bool TChannelSetup::eventFilter(QObject* watched, QEvent* event)
+{
+    // A letter typed on the channel page (not into a cell being edited) jumps to the next channel with it.
+    if (watched == m_channels && event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (typed.size() == 1 && typed.at(0).unicode() < 128 && typed.at(0).isLetter()) {
+            quickSearch(typed.at(0));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 TChannelSetupEdit TChannelSetup::Collect() const

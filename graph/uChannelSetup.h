@@ -30,6 +30,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillChannels();
@@ -37,6 +38,7 @@ private:
     void channelChanged(int row, int column);
     void axisChanged(int row, int column);
     void chooseColour(int row, int column);
+    void quickSearch(QChar letter);
 
     TGraphMenu& m_menu;
     TChannelSetupEdit m_edit;
@@ -45,4 +47,5 @@ private:
     QTableWidget* m_axes = nullptr;
     std::vector<int> m_runColumns; ///< the run shown in each colour column
     bool m_filling = false;
+    int m_lastClickedRow = 0; ///< where the next letter search starts
 };

@@ -272,6 +272,8 @@ void TCustomGraph::UpdateGraph()
     m_plot->yAxis->setLabel(QString());
     for (int i = 1; i <= YAxisCount; ++i)
         drawAxis(i);
+    m_axisLayout = CustomAxisLayout(m_series[2] != nullptr, m_series[3] != nullptr, m_series[4] != nullptr);
+    placeExtraAxes();
     m_cursorIndex = 0;
     placeCursor();
     m_plot->rescaleAxes();
@@ -303,15 +305,39 @@ void TCustomGraph::drawAxis(int axis)
     series->setData(t, QVector<double>(points.X.begin(), points.X.end()),
                     QVector<double>(points.Y.begin(), points.Y.end()));
     // Each Y axis, the left one too, is drawn in its series' colour.
-    if (axis > 1) {
-        valueAxis->setVisible(true);
-        valueAxis->setLabel(y.Name);
-    }
+    if (axis > 1) valueAxis->setLabel(y.Name);
     valueAxis->setBasePen(QPen(colour));
     valueAxis->setTickPen(QPen(colour));
     valueAxis->setSubTickPen(QPen(colour));
     valueAxis->setTickLabelColor(colour);
     valueAxis->setLabelColor(colour);
+}
+
+void TCustomGraph::placeExtraAxes()
+{
+    // Only the extra axes drawn are shown, each beside the one before it, and the left margin grows by the
+    // layout's share of the width for each. The axes are stacked outward in Y2..Y4 order, so one not drawn
+    // leaves no gap.
+    for (int i = 2; i <= YAxisCount; ++i)
+        m_valueAxes[size_t(i)]->setVisible(m_axisLayout.Position[size_t(i - 2)].has_value());
+    const int margin = m_plot->width() * m_axisLayout.LeftMargin / 100;
+    m_plot->axisRect()->setMinimumMargins(QMargins(margin, 0, 0, 0));
+}
+
+void TCustomGraph::SetKeepSquare(bool on)
+{
+    m_keepSquare = on;
+    if (on) resize(KeepSquare(size()));
+}
+
+void TCustomGraph::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_keepSquare && KeepSquare(size()) != size()) {
+        resize(KeepSquare(size()));
+        return;
+    }
+    placeExtraAxes();
 }
 
 int TCustomGraph::CursorIndex() const

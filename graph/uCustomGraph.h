@@ -75,10 +75,15 @@ public:
 
     /// The window's menu, which the graph links into the main toolbar while the window lives.
     QList<QAction*> MenuActions() const;
+    /// Keeps the window square on every resize (the G circle): the longer side takes the shorter one's
+    /// length.
+    void SetKeepSquare(bool on);
+    bool KeepsSquare() const { return m_keepSquare; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QMenuBar* m_bar = nullptr;
@@ -87,6 +92,7 @@ private:
     void fillChannelMenus();
     void drawAxis(int axis);
     void placeCursor();
+    void placeExtraAxes();
     void exportChart();
     void print();
 
@@ -101,5 +107,7 @@ private:
     QCPItemTracer* m_cursor = nullptr;
     int m_cursorIndex = 0;
     bool m_points = false;
+    bool m_keepSquare = false;
+    TCustomAxisLayout m_axisLayout;
     QPointer<TCustomRange> m_range;
 };

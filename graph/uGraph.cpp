@@ -30,6 +30,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -53,6 +55,9 @@ TGraphMenu::TGraphMenu(TGlobalVariables& globals, TGraphHooks hooks)
     : m_globals(globals), m_hooks(std::move(hooks)), m_model(globals)
 {
     buildMenus();
+    constexpr int VideoRefreshInterval = 100; // ms; a resize shows in the picture within this
+    m_videoRefresh.setInterval(VideoRefreshInterval);
+    connect(&m_videoRefresh, &QTimer::timeout, this, &TGraphMenu::RefreshVideoWindows);
 }
 
 TGraphMenu::~TGraphMenu()
@@ -568,14 +573,26 @@ void TGraphMenu::openVideo(int run)
                          files.FirstVideoIndex[size_t(run)]);
     video->show();
     m_videos[size_t(run)] = std::move(video);
+    m_videoRefresh.start();
 }
 
 void TGraphMenu::closeVideo(int run)
 {
     if (TVideo* video = Video(run)) {
-        WriteGraphWindowPlace(QStringLiteral("\\Window Positions\\Video\\%1").arg(run), video->geometry());
+        // A window the user closed stored its place then.
+        if (video->Player())
+            WriteGraphWindowPlace(QStringLiteral("\\Window Positions\\Video\\%1").arg(run),
+                                  video->geometry());
         m_videos[size_t(run)].reset();
     }
+    if (std::none_of(m_videos.begin(), m_videos.end(), [](const auto& video) { return bool(video); }))
+        m_videoRefresh.stop();
+}
+
+void TGraphMenu::RefreshVideoWindows()
+{
+    for (const auto& video : m_videos)
+        if (video) video->RefreshAfterResize();
 }
 
 void TGraphMenu::MirrorVideoState(int run, IVideoPlayer::State state)
@@ -631,6 +648,8 @@ void TGraphMenu::MathsChannelUpdated()
         // A new channel gets its row among the rows shown.
         if (Item(QStringLiteral("ShowSelected_Item"))->isChecked()) m_grid->ApplyShowSelected(true);
         RefreshAtCursor(false);
+        // Among a hundred rows the new channel is found for the user.
+        m_grid->SelectRow(info.GridRow);
     }
 }
 

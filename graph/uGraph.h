@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -39,7 +40,8 @@ struct TGraphHooks {
     /// Loads a file as the main window's Load item with this tag does (1 main run, 0 append to it, 2..4
     /// compare runs, 5 the circuit map into slot 4); true when a file was loaded.
     std::function<bool(int tag)> LoadFile;
-    /// Loads the stored graph defaults into the graph module data and channel table before the graph opens.
+    /// Loads the stored graph defaults (not the advanced ones) into the graph module data and channel table:
+    /// before the graph opens, and before the channel set-up stores the layout.
     std::function<void()> LoadGraphDefaults;
     /// Asks the user for a line of text (split numbers); nothing when cancelled. Unset: an input dialog.
     std::function<std::optional<QString>(const QString& caption, const QString& prompt)> AskText;
@@ -215,6 +217,8 @@ public:
     TVideo* Video(int run) const;
     /// Passes a video's play, pause or stop to the other runs' videos.
     void MirrorVideoState(int run, IVideoPlayer::State state);
+    /// Lets every video window finish a pending resize; runs on a timer while any video window exists.
+    void RefreshVideoWindows();
     /// A graph window became active: it is the active tool window and the navigator shows the graph's
     /// commands.
     void WindowActivated(QWidget* window);
@@ -282,6 +286,7 @@ private:
     std::unique_ptr<TGraphGrid> m_grid;
     std::unique_ptr<TGraphCircuit> m_map;
     std::array<std::unique_ptr<TVideo>, RunCount + 1> m_videos; ///< index 1..4
+    QTimer m_videoRefresh;
     std::unique_ptr<ISoundPlayer> m_sound;
     bool m_graphOpen = false;
     bool m_opening = false;

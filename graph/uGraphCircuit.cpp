@@ -5,6 +5,7 @@
 #include "uGraphGates.h"
 
 #include "core/uGlobal_Variables.h"
+#include "platform/LargeArrays.h"
 #include "core/uSectorTable.h"
 #include "core/uUnitConversion.h"
 #include "platform/Translations.h"
@@ -114,17 +115,14 @@ void TGraphCircuit::PlotRunTrack(int run)
     const QColor colour = run == OverlayRun ? QColor(Qt::black) : QColor::fromRgba(RunDrawColour(model, run));
     t->Curve->setPen(QPen(colour, m_lineWidth));
     ApplyCursorStyles();
-    QVector<double> keys, xs, ys;
-    keys.reserve(qsizetype(t->Points.size()));
-    xs.reserve(keys.capacity());
-    ys.reserve(keys.capacity());
-    for (size_t i = 0; i < t->Points.size(); ++i) {
-        keys.push_back(double(i));
-        xs.push_back(t->Points[i].x());
-        ys.push_back(t->Points[i].y());
-    }
-    // In sample order: a track is a curve, not a function of x.
-    t->Curve->setData(keys, xs, ys, true);
+    // In sample order: a track is a curve, not a function of x. The points go straight into the curve's own
+    // list, which takes it without a copy (a day's run has millions of them).
+    QVector<QCPCurveData> curve;
+    curve.reserve(qsizetype(t->Points.size()));
+    LargeArrays::AdviseHugePages(curve.data(), t->Points.size() * sizeof(QCPCurveData));
+    for (size_t i = 0; i < t->Points.size(); ++i)
+        curve.append(QCPCurveData(double(i), t->Points[i].x(), t->Points[i].y()));
+    t->Curve->data()->set(curve, true);
     t->Curve->setVisible(run == OverlayRun || model.MainTraceShown);
     FitAllTracks();
 }

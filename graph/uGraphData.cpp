@@ -3,6 +3,7 @@
 #include "core/uGlobal_Variables.h"
 #include "core/uMathsFunctions.h"
 #include "core/uUnitConversion.h"
+#include "platform/LargeArrays.h"
 #include "platform/Translations.h"
 
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -306,16 +308,21 @@ std::vector<double> TGraphModel::smoothed(int channelId, int slot, int count, in
     TChannelBase* channel = m_globals.ChannelById(channelId);
     const qint64 held = channel ? std::min<qint64>(channel->GetLength(slot), count) : 0;
     if (held <= 0 || count <= 0) return {};
-    std::vector<double> out(size_t(count), NaN);
-    if (halfWidth > 0 && MathsFunctions &&
-        MathsFunctions->SmoothChannel(channelId, 0, slot, halfWidth, count - 1)) {
-        const std::vector<double>& buffer = m_globals.StandardChannel.SmoothBuffer;
-        const size_t n = std::min(out.size(), buffer.size());
-        std::copy_n(buffer.begin(), n, out.begin());
-        return out;
-    }
-    for (qint64 i = 0; i < held; ++i)
-        out[size_t(i)] = channel->ValueAsDouble(slot, i);
+    std::vector<double> out = LargeArrays::Filled(size_t(count), NaN);
+    const bool smooth = halfWidth > 0 && MathsFunctions && TMathsFunctions::Smoothable(channelId);
+    // Read from the typed array where it lies, smoothed as the maths helper smooths: a day's run holds
+    // millions of samples per channel.
+    (void)VisitChannel(channel, [&](const auto& typed) {
+        const auto samples = std::as_const(typed).GetData(slot);
+        if (smooth) {
+            const TMovingAverage average(samples, held, halfWidth);
+            for (size_t i = 0; i < out.size(); ++i)
+                out[i] = average.At(qint64(i));
+        } else {
+            for (qint64 i = 0; i < held; ++i)
+                out[size_t(i)] = double(samples[size_t(i)]);
+        }
+    });
     return out;
 }
 

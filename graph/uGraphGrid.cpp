@@ -5,6 +5,7 @@
 #include "uGraphCircuit.h"
 #include "uGraphColours.h"
 #include "uGraphGridValues.h"
+#include "uQuickSearch.h"
 #include "uVideo.h"
 
 #include "core/uGlobal_Variables.h"
@@ -272,24 +273,21 @@ void TGraphGrid::checkBoxChanged(QTableWidgetItem* item)
 
 void TGraphGrid::quickSearch(QChar key)
 {
-    const QChar wanted = key.toUpper();
-    const int start = std::max(m_lastSelectedRow, SpeedRow);
-    auto matches = [&](int row) {
-        const QString label = CellText(row, LabelColumn);
-        return !m_table->isRowHidden(row) && !label.isEmpty() && label.at(0).toUpper() == wanted;
-    };
-    int found = -1;
-    for (int row = start + 1; row < RowCount && found < 0; ++row)
-        if (matches(row)) found = row;
-    for (int row = SpeedRow; row <= start && found < 0; ++row)
-        if (matches(row)) found = row;
-    if (found < 0) {
+    const int found = QuickSearchRow(key, SpeedRow, RowCount - 1, m_lastSelectedRow, [this](int row) {
+        return m_table->isRowHidden(row) ? QString() : CellText(row, LabelColumn);
+    });
+    if (found < 0)
         m_table->clearSelection();
-        return;
-    }
-    m_lastSelectedRow = found;
-    m_table->setCurrentCell(found, LabelColumn);
-    m_table->scrollToItem(cell(found, LabelColumn));
+    else
+        SelectRow(found);
+}
+
+void TGraphGrid::SelectRow(int row)
+{
+    if (row < SpeedRow || row >= RowCount || m_table->isRowHidden(row)) return;
+    m_lastSelectedRow = row;
+    m_table->setCurrentCell(row, LabelColumn);
+    m_table->scrollToItem(cell(row, LabelColumn));
 }
 
 bool TGraphGrid::eventFilter(QObject* watched, QEvent* event)

@@ -40,6 +40,8 @@ public:
     void ApplyShowSelected(bool on);
     /// Column widths for the loaded runs.
     void ResizeColumns();
+    /// Selects a row and scrolls it into view; the next letter search starts from it.
+    void SelectRow(int row);
 
 protected:
     bool event(QEvent* event) override;

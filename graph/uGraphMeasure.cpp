@@ -186,9 +186,13 @@ void TGraphMeasure::Save()
     if (!m_grids[1]) return;
     const QString filters = Translations::tr("IDS_CSVFILTER") + QStringLiteral(" (*.csv);;") +
                             Translations::tr("IDS_TXTFILTER") + QStringLiteral(" (*.txt)");
-    QString path = dialogs().saveFileName(this, Translations::tr("IDS_SAVETOFILE"), QString(), filters);
+    const SaveChoice choice =
+        dialogs().saveFile(this, Translations::tr("IDS_SAVETOFILE"), QString(), filters, 0);
+    QString path = choice.path;
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
+    // The filter picked decides the ending of a name given without one, and so the format.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += choice.filterIndex == 1 ? QStringLiteral(".txt") : QStringLiteral(".csv");
     QString error;
     if (!SaveTo(path, error))
         dialogs().message(this, MessageKind::Error, windowTitle(), error, QMessageBox::Ok);

@@ -3,6 +3,7 @@
 #include "uGraphData.h"
 
 #include "core/uGlobal_Variables.h"
+#include "platform/LargeArrays.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,7 @@ std::vector<QPointF> BuildTrack(const TGlobalVariables& globals, int slot, int c
     const double k = globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet ? FeetPerMinute
                                                                                           : MetresPerMinute;
     points.reserve(size_t(count));
+    LargeArrays::AdviseHugePages(points.data(), size_t(count) * sizeof(QPointF));
     double previousLat = origin.OriginLatitude, previousLon = origin.OriginLongitude;
     double previousDx = 0.0, previousDy = 0.0;
     for (int i = 0; i < count; ++i) {

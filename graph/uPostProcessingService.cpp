@@ -47,6 +47,17 @@ bool TPostProcessingService::AnalyseWithKalman()
     return true;
 }
 
+bool TPostProcessingService::FilterAutomatically()
+{
+    if (m_kalman) return false;
+    TKalmanFilter_Form window(m_globals, *this, m_hooks.MainWindow);
+    window.SetAutoRun(true);
+    window.AnalyseFile();
+    if (!window.Item(QStringLiteral("RunFilter_Item2"))->isEnabled()) return false;
+    window.RunFilter_Item2Click();
+    return window.Filtered();
+}
+
 bool TPostProcessingService::SaveThroughKalman(int tag)
 {
     // The window saves the main run; a compare run chosen in the Save menu is saved as chosen.
@@ -60,11 +71,18 @@ void TPostProcessingService::CreateBodyChannels(QAction* item)
     if (item != nullptr) item->setEnabled(false);
     SetBusy(true);
     Progress().Show(Translations::tr("IDS_CALCROLLPITCH"), QString(), m_globals.FileData.GetSampleCount(0));
-    const TBodyAngleResult result = CreateBodyAngleChannels(m_globals, [this](int position, int maximum) {
-        Progress().SetMaximum(maximum);
-        Progress().SetPosition(position);
+    const auto step = [this](const char* key) {
+        Progress().SetCaption(Translations::tr(key));
         if (m_hooks.ProcessEvents) m_hooks.ProcessEvents();
-    });
+    };
+    const TBodyAngleResult result = CreateBodyAngleChannels(
+        m_globals,
+        [this](int position, int maximum) {
+            Progress().SetMaximum(maximum);
+            Progress().SetPosition(position);
+            if (m_hooks.ProcessEvents) m_hooks.ProcessEvents();
+        },
+        step);
     Progress().Hide();
     SetBusy(false);
     if (item != nullptr) item->setEnabled(true);

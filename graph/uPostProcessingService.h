@@ -23,6 +23,8 @@ struct TPostProcessingHooks {
     std::function<void(bool locked)> LockWindows;
     /// The graph is open: it rebuilds its main run from run slot 1 (nothing when it is closed).
     std::function<void()> RefreshGraph;
+    /// A maths channel was added as the newest module channel: the open graph shows it (nothing when closed).
+    std::function<void()> MathsChannelMade;
     /// Sets the main window's run-time label.
     std::function<void(const QString& text)> SetRunTimeLabel;
     /// Reloads run slot 1 from memory so its derived channels are recalculated; true when it loaded.
@@ -59,6 +61,10 @@ public:
     TKalmanFilter_Form* KalmanWindow() const;
     /// Called after every load: the open filter window analyses the new run. False when it is not open.
     bool AnalyseWithKalman();
+    /// Filters the main run without a window or a question (trimmed and padded ends, the stored slider and
+    /// direction settings), as the disk-logging filter-and-rescan does before its scan. False when the run
+    /// cannot be filtered (a required channel is missing) or the filter window is open.
+    bool FilterAutomatically();
     /// A Save item while the filter window is open: the main run (\a tag 1) is saved by the window (offering
     /// a rate change). False when the window is not open or a compare run is saved: the save goes on as
     /// usual.

@@ -3,6 +3,7 @@
 #include "core/uMain.h"
 #include "datafiles/uZAV_ExportService.h"
 #include "datafiles/uZAV_File_Routines.h"
+#include "platform/AppMessages.h"
 #include "uGraphService.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,11 @@ TPostProcessingHooks MainWindowPostHooks(TMain& main, TZAV_File_Routines& routin
     hooks.RefreshGraph = [graph] {
         if (graph != nullptr && graph->Menu() != nullptr && graph->Menu()->Model().RunExists(1))
             graph->Menu()->BuildRun(1);
+    };
+    // The graph takes the new channel into its next free module slot, keeping its zoom and cursor.
+    hooks.MathsChannelMade = [graph] {
+        if (graph != nullptr && graph->Menu() != nullptr)
+            (void)sendAppMessage(graph->Menu(), WM_MATHSCHANNELUPDATED);
     };
     hooks.SetRunTimeLabel = [window](const QString& text) {
         if (window) window->SourceLabel2()->setText(text);

@@ -1,6 +1,7 @@
 #include "uVideo.h"
 
 #include "uGraph.h"
+#include "uGraphSettings.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
@@ -51,14 +52,46 @@ TVideo::TVideo(TGraphMenu& menu, int run, std::unique_ptr<IVideoPlayer> player)
 
 TVideo::~TVideo()
 {
+    releasePlayer();
+}
+
+void TVideo::releasePlayer()
+{
     m_timer.stop();
+    m_ready = false;
+    m_mirrored = false;
+    if (!m_player) return;
     m_player->Loaded = nullptr;
     m_player->StateChanged = nullptr;
     m_player->Ended = nullptr;
+    m_player->Stop();
+    m_items.clear();
+    m_player.reset();
+}
+
+void TVideo::closeEvent(QCloseEvent* event)
+{
+    releasePlayer();
+    WriteGraphWindowPlace(QStringLiteral("\\Window Positions\\Video\\%1").arg(m_run), geometry());
+    QWidget::closeEvent(event);
+}
+
+void TVideo::resizeEvent(QResizeEvent* event)
+{
+    m_resized = true;
+    QWidget::resizeEvent(event);
+}
+
+void TVideo::RefreshAfterResize()
+{
+    if (!m_resized) return;
+    m_resized = false;
+    if (m_player) m_player->RefreshView();
 }
 
 void TVideo::SetupPlaylist(const QString& folder, const QStringList& names, int firstFileNumber)
 {
+    if (!m_player) return;
     m_ready = false;
     m_items.clear();
     m_currentNumber = firstFileNumber;
@@ -89,6 +122,7 @@ void TVideo::load(size_t index, double position, bool playAfter)
 
 void TVideo::loaded()
 {
+    if (!m_player) return;
     // Loading is a program step, not a user's play: position, then stand still or play on.
     m_player->SetPosition(m_pending);
     if (m_playAfterLoad) {
@@ -102,7 +136,7 @@ void TVideo::loaded()
 
 void TVideo::SeekTo(int fileNumber, double position)
 {
-    if (!m_ready || Playing() || m_items.empty()) return;
+    if (!m_player || !m_ready || Playing() || m_items.empty()) return;
     if (fileNumber == m_currentNumber) {
         m_player->SetPosition(position);
         return;
@@ -117,7 +151,7 @@ void TVideo::SeekTo(int fileNumber, double position)
 
 void TVideo::MirrorPlayState(IVideoPlayer::State state)
 {
-    if (!m_ready) return;
+    if (!m_player || !m_ready) return;
     m_mirrored = state == IVideoPlayer::State::Playing;
     switch (state) {
     case IVideoPlayer::State::Playing:
@@ -134,7 +168,7 @@ void TVideo::MirrorPlayState(IVideoPlayer::State state)
 
 void TVideo::stateChanged(IVideoPlayer::State state)
 {
-    if (!m_ready) return;
+    if (!m_player || !m_ready) return;
     if (state == IVideoPlayer::State::Playing)
         m_timer.start();
     else
@@ -146,6 +180,7 @@ void TVideo::stateChanged(IVideoPlayer::State state)
 
 void TVideo::ended()
 {
+    if (!m_player) return;
     m_mirrored = false;
     if (m_index + 1 < m_items.size()) {
         load(m_index + 1, 0.0, true);
@@ -157,5 +192,5 @@ void TVideo::ended()
 
 void TVideo::Tick()
 {
-    if (!m_mirrored) m_menu.SyncCursorFromVideo(m_run, m_currentNumber, m_player->Position());
+    if (m_player && !m_mirrored) m_menu.SyncCursorFromVideo(m_run, m_currentNumber, m_player->Position());
 }

@@ -26,7 +26,8 @@ public:
     ~TVideo() override;
 
     int Run() const { return m_run; }
-    IVideoPlayer& Player() { return *m_player; }
+    /// The player; nullptr once the window was closed.
+    IVideoPlayer* Player() { return m_player.get(); }
     const std::vector<Item>& Playlist() const { return m_items; }
     bool Ready() const { return m_ready; }
     bool Playing() const { return m_timer.isActive(); }
@@ -42,8 +43,17 @@ public:
     void MirrorPlayState(IVideoPlayer::State state);
     /// One tick of the 40 ms timer: a video the user started moves the cursor.
     void Tick();
+    /// Lets the picture take a size the window was given since the last call.
+    void RefreshAfterResize();
+
+protected:
+    /// Closing stops and releases the player and stores the window's place; the window is only hidden and
+    /// stays with its run, but cursor moves, seeks and refreshes no longer reach a player.
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void releasePlayer();
     void load(size_t index, double position, bool playAfter);
     void loaded();
     void stateChanged(IVideoPlayer::State state);
@@ -59,5 +69,6 @@ private:
     bool m_ready = false;
     bool m_mirrored = false;
     bool m_playAfterLoad = false;
+    bool m_resized = false;
     QTimer m_timer;
 };

@@ -2,11 +2,10 @@
 // The player behind a run's video window: the multimedia player in the program, a stand-in in tests. It
 // reports when a loaded file can be positioned, every change of its play state, and the end of a file.
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
-
-class QWidget;
 
 class IVideoPlayer
 {
@@ -24,6 +23,11 @@ public:
     /// Seconds into the file.
     virtual void SetPosition(double seconds) = 0;
     virtual double Position() const = 0;
+    /// Lets the picture take the window's new size.
+    virtual void RefreshView()
+    {
+        if (QWidget* view = View()) view->updateGeometry();
+    }
 
     std::function<void()> Loaded;
     std::function<void(State)> StateChanged;

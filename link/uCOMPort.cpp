@@ -183,7 +183,6 @@ bool TCOMPort::SelectPort(const QString& devicePath, PortKind kind, bool realTim
     if (busy || devicePath == m_selected)
         return true;
     Close();
-    QCoreApplication::processEvents();
     m_comm1->setPortName(devicePath);
     m_selected = devicePath;
     if (realTimeMode) {

@@ -121,7 +121,6 @@ bool TCVCOMPort::SelectPort(const QString& devicePath)
     COMM1->close();
     if (same)
         Waiting::delay(ReopenDelayMs); // lets the device settle before it is opened again
-    QCoreApplication::processEvents();
     COMM1->setPortName(devicePath);
     const SerialOpenResult opened = COMM1->open();
     if (!opened.ok) {

@@ -2,21 +2,21 @@
 
 #include "uCOMPort.h"
 #include "uLinkConstants.h"
-#include "uWireBytes.h"
 
 #include "core/uMathsFunctions.h"
 #include "core/uProgress.h"
-#include "platform/Dialogs.h"
-#include "platform/Translations.h"
 #include "platform/Waiting.h"
+#include "platform/WireBytes.h"
 
-#include <QCoreApplication>
 #include <QTextStream>
 
 namespace
 {
 constexpr quint8 Start = 0x07;
-constexpr int Attempts = 3;
+// A frame the logger answered badly is sent again up to this many times in all.
+constexpr int FrameAttempts = 3;
+// An acknowledgement is awaited this many reply time-outs per attempt before the logger counts as silent.
+constexpr int WaitsPerAckAttempt = 3;
 
 QByteArray withCrc(QByteArray frame, int polynomial)
 {
@@ -129,25 +129,25 @@ void TCommandLayer::LogReply(const QString& text)
     Log(UnitLabel() + QStringLiteral(" - ") + text);
 }
 
-QString TCommandLayer::EditionText(const char* key, const char* edition3Key) const
+const char* TCommandLayer::EditionKey(const char* key, const char* edition3Key) const
 {
-    return Translations::tr(m_edition == 3 ? edition3Key : key);
+    return m_edition == 3 ? edition3Key : key;
 }
 
-void TCommandLayer::ErrorBox(const char* key, int command, QByteArrayView reply)
+TLinkMessage TCommandLayer::FrameError(const char* key, int command, QByteArrayView reply)
 {
-    ErrorText(Translations::tr(key) + QStringLiteral(" cmd = ") + QString::number(command) + QStringLiteral("\r\n") +
-              Wire::hexDump(reply));
+    return TLinkMessage::error(key, QStringLiteral(" cmd = ") + QString::number(command) + QStringLiteral("\r\n") +
+                                        Wire::hexDump(reply));
 }
 
-void TCommandLayer::InfoBox(const QString& text)
+TLinkMessage TCommandLayer::NoResponseMessage() const
 {
-    dialogs().message(nullptr, MessageKind::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    return TLinkMessage::information(EditionKey("IDS_NORESPONSE", "IDS_TDLNORESPONSE"));
 }
 
-void TCommandLayer::ErrorText(const QString& text)
+TLinkStatus TCommandLayer::refused() const
 {
-    dialogs().message(nullptr, MessageKind::Error, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    return {LinkVerdict::Refused, {}};
 }
 
 void TCommandLayer::StepProgress()
@@ -201,17 +201,24 @@ void TCommandLayer::Delay(int ms)
 bool TCommandLayer::DrainInput(int limitMs)
 {
     SerialPort& port = m_port.Comm1();
+    // Done once the output has left and a whole round of events brought no input.
+    bool quietRound = false;
     m_waiting = true;
     const Waiting::WaitResult result = Waiting::waitUntil(
         [&] {
             if (!port.isOpen())
                 return true;
+            const bool active = port.bytesToWrite() != 0 || port.bytesAvailable() != 0;
             port.purge(QSerialPort::Input);
             (void)port.readAll();
-            if (port.bytesToWrite() != 0)
+            if (active) {
+                quietRound = false;
                 return false;
-            QCoreApplication::processEvents();
-            return port.bytesAvailable() == 0;
+            }
+            if (quietRound)
+                return true;
+            quietRound = true;
+            return false;
         },
         limitMs, Progress().AbortFlag());
     m_waiting = false;
@@ -231,63 +238,74 @@ QByteArray TCommandLayer::awaitReply(int& budget, int replyLength, bool& timedOu
     return reply;
 }
 
-QByteArray TCommandLayer::SendCommand(quint8 command, quint8 length, QByteArrayView data, int waits, int replyLength)
+TCommandResult TCommandLayer::SendCommand(quint8 command, quint8 length, QByteArrayView data, int waits,
+                                          int replyLength)
 {
     const Conversation conversation(*this);
     if (conversation.Refused())
-        return {};
+        return {{}, refused()};
+    TCommandResult result;
     int budget = waits;
-    for (int attempt = 1; attempt <= Attempts && !AbortRequested(); ++attempt) {
-        const bool last = attempt == Attempts;
+    for (int attempt = 1; attempt <= FrameAttempts && !AbortRequested(); ++attempt) {
+        const bool last = attempt == FrameAttempts;
         const QByteArray frame = BuildCommandFrame(command, length, data, m_polynomial);
         Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
         WriteFrame(frame);
-        QCoreApplication::processEvents();
         bool timedOut = false;
         const QByteArray reply = awaitReply(budget, replyLength, timedOut);
         if (AbortRequested())
-            return {};
+            break;
         if (reply.isEmpty()) {
             if (timedOut) {
-                InfoBox(EditionText("IDS_NORESPONSE", "IDS_TDLNORESPONSE"));
                 LogReply(QStringLiteral("No response"));
-                return {};
+                result.Status.fail(LinkVerdict::NoResponse, NoResponseMessage());
+                return result;
             }
             LogReply(QStringLiteral("Invalid Response "));
+            result.Status.Verdict = LinkVerdict::Incorrect;
             continue;
         }
         const TReplyOutcome outcome = CommandReplies::commandReply(reply, replyLength, m_polynomial);
         if (outcome.Verdict == ReplyVerdict::ChecksumError) {
             LogReply(QStringLiteral("Checksum Error ") + Wire::hexDump(reply));
+            result.Status.Verdict = LinkVerdict::ChecksumError;
             if (last)
-                ErrorBox("IDS_CHECKSUM_ERROR", command, reply);
+                result.Status.Messages << FrameError("IDS_CHECKSUM_ERROR", command, reply);
             continue;
         }
         if (outcome.Verdict == ReplyVerdict::Good) {
             LogReply(Wire::hexDump(reply));
-            return outcome.Data;
+            return {outcome.Data, {}};
         }
         LogReply(QStringLiteral("Incorrect Response ") + Wire::hexDump(reply));
+        result.Status.Verdict = LinkVerdict::Incorrect;
         if (last)
-            ErrorBox("IDS_ERROR", command, reply);
+            result.Status.Messages << FrameError("IDS_ERROR", command, reply);
     }
-    return {};
+    if (AbortRequested())
+        return {{}, {LinkVerdict::Aborted, {}}};
+    return result;
 }
 
-QByteArray TCommandLayer::SendRequest(quint8 command, quint8 length, QByteArrayView data, bool showErrors,
-                                      bool withStart, int waits, int replyLength)
+TCommandResult TCommandLayer::SendRequest(quint8 command, quint8 length, QByteArrayView data, bool showErrors,
+                                          bool withStart, int waits, int replyLength)
 {
     const Conversation conversation(*this);
     if (conversation.Refused())
-        return {};
+        return {{}, refused()};
+    TCommandResult result;
+    const auto failure = [&](LinkVerdict verdict, bool tell, const TLinkMessage& message) {
+        result.Status.Verdict = verdict;
+        if (tell && showErrors)
+            result.Status.Messages << message;
+    };
     int budget = waits;
-    for (int attempt = 1; attempt <= Attempts && !AbortRequested(); ++attempt) {
-        const bool last = attempt == Attempts;
+    for (int attempt = 1; attempt <= FrameAttempts && !AbortRequested(); ++attempt) {
+        const bool last = attempt == FrameAttempts;
         const QByteArray frame = withStart ? BuildCommandFrame(command, length, data, m_polynomial)
                                            : BuildRequestFrame(command, length, data, m_polynomial);
         Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
         WriteFrame(frame);
-        QCoreApplication::processEvents();
         if (replyLength == 0) {
             for (; budget > 0; --budget)
                 StepProgress();
@@ -296,70 +314,100 @@ QByteArray TCommandLayer::SendRequest(quint8 command, quint8 length, QByteArrayV
         bool timedOut = false;
         const QByteArray reply = awaitReply(budget, replyLength, timedOut);
         if (AbortRequested())
-            return {};
+            break;
         if (reply.isEmpty()) {
             if (timedOut) {
-                if (showErrors)
-                    InfoBox(EditionText("IDS_NORESPONSE", "IDS_TDLNORESPONSE"));
                 LogReply(QStringLiteral("No Response"));
-                return {};
+                failure(LinkVerdict::NoResponse, true, NoResponseMessage());
+                return result;
             }
             LogReply(QStringLiteral("Incorrect Response"));
-            if (last && showErrors)
-                ErrorBox("IDS_RESPONSE_LENGTH_ERR", command, reply);
+            failure(LinkVerdict::Incorrect, last, FrameError("IDS_RESPONSE_LENGTH_ERR", command, reply));
             continue;
         }
         const TReplyOutcome outcome = CommandReplies::requestReply(reply, m_polynomial);
         if (outcome.Verdict == ReplyVerdict::ChecksumError) {
             LogReply(QStringLiteral("Checksum Error") + Wire::hexDump(reply));
-            if (last && showErrors)
-                ErrorBox("IDS_CHECKSUM_ERROR", command, reply);
+            failure(LinkVerdict::ChecksumError, last, FrameError("IDS_CHECKSUM_ERROR", command, reply));
             continue;
         }
         if (outcome.Verdict == ReplyVerdict::Incorrect) {
             LogReply(QStringLiteral("Incorrect response") + Wire::hexDump(reply));
-            if (last && showErrors)
-                ErrorBox(m_edition == 3 ? "IDS_TDLINCORRECT_RESPONSE" : "IDS_INCORRECT_RESPONSE", command, reply);
+            failure(LinkVerdict::Incorrect, last,
+                    FrameError(EditionKey("IDS_INCORRECT_RESPONSE", "IDS_TDLINCORRECT_RESPONSE"), command, reply));
             continue;
         }
         LogReply(Wire::hexDump(reply));
-        return outcome.Data;
+        return {outcome.Data, {}};
     }
-    return {};
+    if (AbortRequested())
+        return {{}, {LinkVerdict::Aborted, {}}};
+    return result;
 }
 
-AckResult TCommandLayer::WaitAck(int replyLength, bool showLocked)
+namespace
 {
-    const Conversation conversation(*this);
-    if (conversation.Refused())
-        return AckResult::None;
-    int budget = Attempts;
-    bool timedOut = false;
-    const QByteArray reply = awaitReply(budget, replyLength, timedOut);
-    if (reply.isEmpty() || AbortRequested())
-        return AckResult::None;
-    const QString bytes = QStringLiteral("\r\n") + QString::fromLatin1(reply);
-    const AckResult result = CommandReplies::ack(reply, m_polynomial);
-    switch (result) {
+LinkVerdict verdictOf(AckResult ack)
+{
+    switch (ack) {
+    case AckResult::Accepted: return LinkVerdict::Done;
+    case AckResult::Locked: return LinkVerdict::Locked;
+    case AckResult::Invalid: return LinkVerdict::Incorrect;
+    case AckResult::ChecksumError: return LinkVerdict::ChecksumError;
+    case AckResult::None: break;
+    }
+    return LinkVerdict::NoResponse;
+}
+} // namespace
+
+std::optional<TLinkMessage> TCommandLayer::ackMessage(AckResult ack, QByteArrayView reply, bool showLocked) const
+{
+    const QString asReceived = QStringLiteral("\r\n") + QString::fromLatin1(reply);
+    switch (ack) {
     case AckResult::ChecksumError:
-        LogReply(QStringLiteral("Checksum Error") + Wire::hexDump(reply));
-        ErrorText(Translations::tr("IDS_CHECKSUM_ERROR") + QStringLiteral(" Download ") + bytes);
-        break;
-    case AckResult::Accepted:
-        LogReply(Wire::hexDump(reply));
-        break;
+        return TLinkMessage::error("IDS_CHECKSUM_ERROR", QStringLiteral(" Download ") + asReceived);
     case AckResult::Locked:
         if (showLocked)
-            ErrorText(Translations::tr("IDS_LOCKED") + QStringLiteral(" Download"));
-        LogReply(QStringLiteral("Locked") + Wire::hexDump(reply));
-        break;
+            return TLinkMessage::error("IDS_LOCKED", QStringLiteral(" Download"));
+        return std::nullopt;
     case AckResult::Invalid:
-        ErrorText(EditionText("IDS_INCORRECT_RESPONSE", "IDS_TDLINCORRECT_RESPONSE") + QStringLiteral(" Download ") +
-                  bytes);
-        LogReply(QStringLiteral("Invalid Response") + Wire::hexDump(reply));
-        break;
+        return TLinkMessage::error(EditionKey("IDS_INCORRECT_RESPONSE", "IDS_TDLINCORRECT_RESPONSE"),
+                                   QStringLiteral(" Download ") + asReceived);
+    case AckResult::Accepted:
     case AckResult::None:
         break;
     }
+    return std::nullopt;
+}
+
+TLinkResult<AckResult> TCommandLayer::WaitAck(int replyLength, bool showLocked)
+{
+    const Conversation conversation(*this);
+    if (conversation.Refused())
+        return {AckResult::None, refused()};
+    AckResult answer = AckResult::None;
+    QByteArray answerBytes;
+    for (int attempt = 1; attempt <= FrameAttempts && !AbortRequested(); ++attempt) {
+        int budget = WaitsPerAckAttempt;
+        bool timedOut = false;
+        const QByteArray reply = awaitReply(budget, replyLength, timedOut);
+        if (reply.isEmpty() || AbortRequested())
+            break;
+        answer = CommandReplies::ack(reply, m_polynomial);
+        answerBytes = reply;
+        switch (answer) {
+        case AckResult::ChecksumError: LogReply(QStringLiteral("Checksum Error") + Wire::hexDump(reply)); break;
+        case AckResult::Accepted: LogReply(Wire::hexDump(reply)); return {AckResult::Accepted, {}};
+        case AckResult::Locked: LogReply(QStringLiteral("Locked") + Wire::hexDump(reply)); break;
+        case AckResult::Invalid: LogReply(QStringLiteral("Invalid Response") + Wire::hexDump(reply)); break;
+        case AckResult::None: break;
+        }
+    }
+    if (AbortRequested())
+        return {AckResult::None, {LinkVerdict::Aborted, {}}};
+    // Silence after a refused or bad answer: that answer decides, as it would have on the last attempt.
+    TLinkResult<AckResult> result{answer, {verdictOf(answer), {}}};
+    if (const std::optional<TLinkMessage> message = ackMessage(answer, answerBytes, showLocked))
+        result.Status.Messages << *message;
     return result;
 }

@@ -1,19 +1,24 @@
 #pragma once
 // The command frame layer of the logger link: framed commands with their CRC, waits for replies of a known
-// length while the event loop runs, checks of the reply, retries, translated message boxes and the protocol
-// transcript. One conversation at a time: a request made while another one waits is refused.
+// length while the event loop runs, checks of the reply, retries and the protocol transcript. Every wait goes
+// through the platform's waiting service. Failures come back as a verdict with the messages for the user
+// (uLinkVerdict.h); the window that asked shows them. One conversation at a time: a request made while
+// another one waits is refused.
 //
 // Frame with start byte: 07, length (the whole frame), command, data, CRC-16 high byte first.
 // Frame without start byte: command, length, data, CRC. Pass-through frame: start (06 or 08), text length,
 // text, CRC. Replies: FF, status (01 accepted, 00 locked), [data], CRC.
 #include "uCommandReplies.h"
 #include "uComms.h"
+#include "uLinkVerdict.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class TCOMPort;
 
@@ -75,15 +80,17 @@ public:
 
     // ---- operations ----
     /// Sends a frame with start byte and waits for its reply; up to three attempts sharing one budget of
-    /// waits. Returns the reply's data, the single byte 01 for an accepted acknowledgement, or empty.
-    QByteArray SendCommand(quint8 command, quint8 length, QByteArrayView data, int waits, int replyLength);
-    /// As SendCommand with or without start byte; returns the reply from its second byte to its third-last
-    /// (status and data), or empty. Reply length 0: nothing is awaited.
-    QByteArray SendRequest(quint8 command, quint8 length, QByteArrayView data, bool showErrors, bool withStart,
-                           int waits, int replyLength);
-    /// Reads the answer to a frame already written. A locked, bad or invalid answer decides at once: the
-    /// logger answers a frame once, so reading again would only wait out the time-outs.
-    AckResult WaitAck(int replyLength, bool showLocked);
+    /// waits. Value: the reply's data, the single byte 01 for an accepted acknowledgement, or empty.
+    TCommandResult SendCommand(quint8 command, quint8 length, QByteArrayView data, int waits, int replyLength);
+    /// As SendCommand with or without start byte; Value is the reply from its second byte to its third-last
+    /// (status and data), or empty. Reply length 0: nothing is awaited. Without showErrors the failure
+    /// carries no message.
+    TCommandResult SendRequest(quint8 command, quint8 length, QByteArrayView data, bool showErrors,
+                               bool withStart, int waits, int replyLength);
+    /// Reads the answer to a frame already written: up to three attempts of up to three waits, nothing
+    /// sent. A locked, bad or invalid answer is read again until the last attempt; when the logger stays
+    /// silent after such an answer (it answers a frame once), that answer decides.
+    TLinkResult<AckResult> WaitAck(int replyLength, bool showLocked);
     /// Exactly count bytes, or empty after the reply time-out (the bytes then stay queued).
     QByteArray ReadReply(int count);
     /// Lets the event loop run for ms milliseconds (ends early on Abort).
@@ -107,13 +114,12 @@ public:
     void Log(const QString& line);
     /// "<unit label> - " + text.
     void LogReply(const QString& text);
-    /// An error box: the translated key, " cmd = ", the command, a line break and the reply's dump.
-    void ErrorBox(const char* key, int command, QByteArrayView reply);
-    /// A box with a translated text and a suffix.
-    void InfoBox(const QString& text);
-    void ErrorText(const QString& text);
-    /// Translated text of key, or of its edition-3 twin in edition 3.
-    [[nodiscard]] QString EditionText(const char* key, const char* edition3Key) const;
+    /// The frame layer's error message: the key, " cmd = ", the command, a line break and the reply's dump.
+    [[nodiscard]] static TLinkMessage FrameError(const char* key, int command, QByteArrayView reply);
+    /// Key, or its edition-3 twin in edition 3.
+    [[nodiscard]] const char* EditionKey(const char* key, const char* edition3Key) const;
+    /// "No response from ZAVO" in the edition's words.
+    [[nodiscard]] TLinkMessage NoResponseMessage() const;
     /// Advances the progress bar by one.
     void StepProgress();
 
@@ -141,6 +147,9 @@ public:
 
 private:
     QByteArray awaitReply(int& budget, int replyLength, bool& timedOut);
+    [[nodiscard]] TLinkStatus refused() const;
+    /// The message of an acknowledgement that decided a write, if the user is told of it.
+    [[nodiscard]] std::optional<TLinkMessage> ackMessage(AckResult ack, QByteArrayView reply, bool showLocked) const;
 
     TCOMPort& m_port;
     TComms& m_comms;

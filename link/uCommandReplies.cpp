@@ -1,8 +1,7 @@
 #include "uCommandReplies.h"
 
-#include "uWireBytes.h"
-
 #include "core/uMathsFunctions.h"
+#include "platform/WireBytes.h"
 
 namespace CommandReplies
 {

@@ -42,11 +42,10 @@ void TComms::SetPaused(bool value)
         PausedChanged();
 }
 
-void TComms::SetStatusBit5(bool value)
+void TComms::SetStatusBit5(bool value, TZAVOType& type)
 {
     StatusBit5 = value;
-    if (GlobalVariables != nullptr)
-        GlobalVariables->ZAVOType.SetGPSMode(value ? 1 : 0);
+    type.SetGPSMode(value ? 1 : 0);
 }
 
 void TComms::SetYawRate(int index, double value)

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 
+class TZAVOType;
+
 /// One named extra channel of the connected logger.
 struct TAvailableCAN {
     QString Name;
@@ -49,7 +51,7 @@ public:
     void SetBusy(bool value);
     /// Paused: the live stream is ignored. PausedChanged drains the input (installed by the link).
     void SetPaused(bool value);
-    void SetStatusBit5(bool value); ///< also hands the value to TZAVOType.SetGPSMode when the globals exist
+    void SetStatusBit5(bool value, TZAVOType& type); ///< also hands the value to type.SetGPSMode
     void SetYawRate(int index, double value);
     void SetYawLatAcc(int index, double value);
     void SetExtraChannel(int index, float value);

@@ -1,14 +1,12 @@
 #include "uGPSCommands.h"
 
 #include "uCommandLayer.h"
-#include "uWireBytes.h"
 
 #include "core/uGlobal_Variables.h"
 #include "core/uProgress.h"
 #include "core/uZAVOCommands.h"
-#include "platform/Translations.h"
+#include "platform/WireBytes.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
 namespace
@@ -21,7 +19,34 @@ constexpr std::uint8_t UbxConfig = 0x06;
 constexpr std::uint8_t UbxConfigSave = 0x09;
 constexpr std::uint8_t UbxConfigSbas = 0x16;
 constexpr std::uint8_t UbxConfigMessage = 0x01; // what the NMEA command is acknowledged as
+// The receiver's answer to most commands has come after this long.
 constexpr int ShortWaitMs = 250;
+// NMEA on/off: a pause before, then looks for the first answer byte, then a little more for the rest.
+constexpr int NmeaPauseMs = 100;
+constexpr int NmeaLooks = 51;
+constexpr int NmeaLookMs = 50;
+constexpr int NmeaRestMs = 100;
+constexpr int NmeaTries = 2;
+constexpr int NmeaSecondTryMs = 1500; // the second try gives a slow receiver longer
+constexpr int NmeaLateAnswerMs = 750; // an answer split over the looks gets one more chance
+constexpr int DynamicsTries = 2;
+// The percent family's lock command is slow to be acknowledged.
+constexpr int PercentLockMs = 2500;
+// PASHS DGPS off: the acknowledgement is looked for this many times, ShortWaitMs apart.
+constexpr int PashsDgpsOffLooks = 10;
+// J receivers answer terminal texts this much later than the others.
+constexpr int JExtraAnswerMs = 1250;
+// J receivers: after switching application, the time it takes to start and the looks for it running.
+constexpr int JSwitchMs = 1000;
+constexpr int JSwitchLooks = 40;
+constexpr int JSwitchLookMs = 100;
+constexpr int JDiffQueryMs = 50;
+// Kalman filter on: the receiver settles for this many ShortWaitMs before its error detection is set.
+constexpr int KalmanSettleWaits = 4;
+// Progress positions of the differential-correction commands.
+constexpr int ProgressStarted = 25;
+constexpr int ProgressHalfWay = 50;
+constexpr int ProgressDone = 100;
 
 const QByteArray Ack = ",ACK";
 const QByteArray Re = "RE";
@@ -254,37 +279,32 @@ QByteArray TGPSCommands::lockText(bool on) const
 
 int TGPSCommands::model() const
 {
-    return GlobalVariables != nullptr ? GlobalVariables->ZAVOType.Model : 0;
+    return m_type.Model;
 }
 
 int TGPSCommands::engineKind() const
 {
-    return GlobalVariables != nullptr ? GlobalVariables->ZAVOType.GPSEngine : 0;
+    return m_type.GPSEngine;
 }
 
 int TGPSCommands::unitType() const
 {
-    return GlobalVariables != nullptr ? GlobalVariables->ZAVOType.GPSRevision : 0;
+    return m_type.GPSRevision;
 }
 
-void TGPSCommands::information(const char* key)
+TLinkStatus TGPSCommands::outcome(bool ok, const char* okKey, const char* failKey, bool tell) const
 {
-    m_layer.InfoBox(Translations::tr(key));
-}
-
-void TGPSCommands::error(const char* key)
-{
-    m_layer.ErrorText(Translations::tr(key));
-}
-
-void TGPSCommands::tellResult(bool ok, const char* okKey, const char* failKey)
-{
-    if (m_layer.AbortRequested())
-        return;
-    if (ok)
-        information(okKey);
-    else
-        error(failKey);
+    TLinkStatus status{ok ? LinkVerdict::Done : LinkVerdict::Failed, {}};
+    if (m_layer.AbortRequested()) {
+        if (!ok)
+            status.Verdict = LinkVerdict::Aborted;
+        return status;
+    }
+    if (tell && okKey != nullptr && ok)
+        status.Messages << TLinkMessage::information(okKey);
+    if (tell && failKey != nullptr && !ok)
+        status.Messages << TLinkMessage::error(failKey);
+    return status;
 }
 
 QByteArray TGPSCommands::send(QByteArrayView text, int waitMs, bool transcript)
@@ -296,7 +316,6 @@ QByteArray TGPSCommands::send(QByteArrayView text, int waitMs, bool transcript)
         m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
     m_layer.WriteFrame(frame);
     m_layer.Delay(waitMs);
-    QCoreApplication::processEvents();
     return m_layer.ReadAllInput();
 }
 
@@ -312,8 +331,8 @@ bool TGPSCommands::ClassifyEngineReply(QByteArrayView answer, int mode)
 {
     const std::optional<std::uint8_t> kind =
         GPSTexts::classifyEngineReply(answer, mode, unitType(), std::uint8_t(engineKind()));
-    if (kind && GlobalVariables != nullptr)
-        GlobalVariables->ZAVOType.SetGPSEngine(*kind);
+    if (kind)
+        m_type.SetGPSEngine(*kind);
     return kind.has_value();
 }
 
@@ -323,24 +342,24 @@ bool TGPSCommands::SetGPSNmeaOutput(int mode)
     if (conversation.Refused())
         return false;
     const QByteArray text = mode == 0 ? "$PASHS,NME,POS,A,ON" : "$PASHS,NME,POS,A,OFF";
-    m_layer.Delay(100);
+    m_layer.Delay(NmeaPauseMs);
     QByteArray answer;
     bool recognised = false;
-    for (int attempt = 1; attempt <= 2 && !recognised && !m_layer.AbortRequested(); ++attempt) {
+    for (int attempt = 1; attempt <= NmeaTries && !recognised && !m_layer.AbortRequested(); ++attempt) {
         (void)send(text, 0, true);
-        for (int wait = 0; wait < 51 && !m_layer.AbortRequested(); ++wait) {
-            m_layer.Delay(50);
+        for (int look = 0; look < NmeaLooks && !m_layer.AbortRequested(); ++look) {
+            m_layer.Delay(NmeaLookMs);
             if (m_layer.BytesQueued() > 0) {
-                m_layer.Delay(100);
+                m_layer.Delay(NmeaRestMs);
                 break;
             }
         }
-        if (attempt == 2)
-            m_layer.Delay(1500);
+        if (attempt == NmeaTries)
+            m_layer.Delay(NmeaSecondTryMs);
         answer += m_layer.ReadAllInput();
         recognised = ClassifyEngineReply(answer, mode);
         if (!recognised) {
-            m_layer.Delay(750);
+            m_layer.Delay(NmeaLateAnswerMs);
             answer += m_layer.ReadAllInput();
             recognised = ClassifyEngineReply(answer, mode);
         }
@@ -357,7 +376,7 @@ void TGPSCommands::SetGPSDynamics()
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
         return;
-    for (int attempt = 0; attempt < 2 && !m_layer.AbortRequested(); ++attempt) {
+    for (int attempt = 0; attempt < DynamicsTries && !m_layer.AbortRequested(); ++attempt) {
         const QByteArray answer = send("$PASHS,DYN,6", ShortWaitMs, true);
         m_layer.LogReply(QString::fromLatin1(answer));
         if (answer.contains(Ack))
@@ -398,8 +417,7 @@ QByteArray TGPSCommands::SendTerminalText(const QString& text, bool direct, bool
         return {};
     const quint8 start = direct ? ZAVOCommands.Direct : ZAVOCommands.PassThrough;
     m_layer.WriteFrame(TCommandLayer::BuildPassThroughFrame(start, expanded, m_layer.Polynomial()));
-    m_layer.Delay(ShortWaitMs + (isJKind(engineKind()) ? 1250 : 0));
-    QCoreApplication::processEvents();
+    m_layer.Delay(ShortWaitMs + (isJKind(engineKind()) ? JExtraAnswerMs : 0));
     const QByteArray answer = m_layer.ReadAllInput();
     return answer.size() > 2 ? answer.first(answer.size() - 2) : QByteArray();
 }
@@ -412,13 +430,13 @@ bool TGPSCommands::SendEngineCommand(const QString& text)
     return send(text.toLatin1(), ShortWaitMs).contains(Re);
 }
 
-bool TGPSCommands::DisableDGPS(bool showResult)
+TLinkStatus TGPSCommands::DisableDGPS(bool showResult)
 {
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
-        return false;
+        return refused();
     bool ok = false;
-    Progress().SetPosition(25);
+    Progress().SetPosition(ProgressStarted);
     switch (GPSTexts::familyFor(model(), engineKind())) {
     case ReceiverFamily::Ubx: {
         const QByteArray payload = QByteArray::fromHex("0000010000000000");
@@ -431,15 +449,15 @@ bool TGPSCommands::DisableDGPS(bool showResult)
             (void)send(namedEngine() ? "%set port B to COMMAND%set,/par/dev/ser/b/imode,cmd"
                                      : "%set port C to COMMAND%set,/par/dev/ser/c/imode,cmd",
                        ShortWaitMs);
-        Progress().SetPosition(50);
-        ok = send(lockText(false), 2500).contains(Re);
+        Progress().SetPosition(ProgressHalfWay);
+        ok = send(lockText(false), PercentLockMs).contains(Re);
         break;
     case ReceiverFamily::J:
         ok = ConfigureJReceiver(0);
         break;
     case ReceiverFamily::Pashs: {
         QByteArray answer = send("$PASHS,RTC,REM,OFF", ShortWaitMs);
-        for (int wait = 1; wait < 10 && !answer.contains(Ack) && !m_layer.AbortRequested(); ++wait) {
+        for (int look = 1; look < PashsDgpsOffLooks && !answer.contains(Ack) && !m_layer.AbortRequested(); ++look) {
             m_layer.Delay(ShortWaitMs);
             answer += m_layer.ReadAllInput();
         }
@@ -447,19 +465,17 @@ bool TGPSCommands::DisableDGPS(bool showResult)
         break;
     }
     }
-    Progress().SetPosition(100);
-    if (showResult)
-        tellResult(ok, "IDS_DGPSDISABLEOK", "IDS_DGPSDISABLEERR");
-    return ok;
+    Progress().SetPosition(ProgressDone);
+    return outcome(ok, "IDS_DGPSDISABLEOK", "IDS_DGPSDISABLEERR", showResult);
 }
 
-void TGPSCommands::EnableDGPS()
+TLinkStatus TGPSCommands::EnableDGPS()
 {
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
-        return;
+        return refused();
     bool ok = false;
-    Progress().SetPosition(25);
+    Progress().SetPosition(ProgressStarted);
     switch (GPSTexts::familyFor(model(), engineKind())) {
     case ReceiverFamily::Ubx: {
         const QByteArray payload = QByteArray::fromHex("0302010000000000");
@@ -472,7 +488,7 @@ void TGPSCommands::EnableDGPS()
         const TGPSBoard b = board();
         if (b.FormOpen && (b.BoardText.contains(QLatin1String("TR_G2")) || b.BoardText.contains(QLatin1String("TR_G3"))))
             texts << "%%set DGPS on%set,/par/pos/mode/cur,wd";
-        ok = DisableDGPS(false) && sendAll(texts, Re);
+        ok = DisableDGPS(false).ok() && sendAll(texts, Re);
         break;
     }
     case ReceiverFamily::J:
@@ -482,15 +498,15 @@ void TGPSCommands::EnableDGPS()
         ok = sendAll({"$PASHS,RTC,SLC,SBA", "$PASHS,RTC,REM,ON", "$PASHS,RTC,AUT,Y", "$PASHS,SBA,SAM"}, Ack);
         break;
     }
-    Progress().SetPosition(100);
-    tellResult(ok, "IDS_DGPSENABLEOK", "IDS_DGPSENABLEERR");
+    Progress().SetPosition(ProgressDone);
+    return outcome(ok, "IDS_DGPSENABLEOK", "IDS_DGPSENABLEERR");
 }
 
-void TGPSCommands::SetBaseStationMode(int mode)
+TLinkStatus TGPSCommands::SetBaseStationMode(int mode)
 {
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
-        return;
+        return refused();
     bool ok = false;
     const int m = model();
     if (m == 1 || m == 2 || m == 6) {
@@ -507,91 +523,85 @@ void TGPSCommands::SetBaseStationMode(int mode)
     } else {
         ok = sendAll({"$PASHS,RTC,REM,B", "$PASHS,RTC,AUT,Y", "$PASHS,SPD,B,9", "$PASHS,SAV,Y"}, Ack);
     }
-    if (m_layer.AbortRequested())
-        return;
-    if (ok)
-        information("IDS_BASESTATIONENABLEOK");
-    else if (mode == 1)
-        error(m_layer.Edition() == 3 ? "IDS_TDLBASESTATIONMODEERR" : "IDS_BASESTATIONMODEERR");
-    else
-        error("IDS_BASESTATIONENABLEERR");
+    const char* failKey = mode == 1 ? m_layer.EditionKey("IDS_BASESTATIONMODEERR", "IDS_TDLBASESTATIONMODEERR")
+                                    : "IDS_BASESTATIONENABLEERR";
+    return outcome(ok, "IDS_BASESTATIONENABLEOK", failKey);
 }
 
-bool TGPSCommands::DisableSBAS(bool showResult)
+TLinkStatus TGPSCommands::DisableSBAS(bool showResult)
 {
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
-        return false;
+        return refused();
     const bool ok = SendEngineCommand(QStringLiteral("%set port B to COMMAND%set,/par/dev/ser/b/imode,cmd")) &&
                     SendEngineCommand(QString::fromLatin1(lockText(false))) &&
                     SendEngineCommand(QStringLiteral("%%set,/par/pos/mode/cur,cd"));
-    if (showResult)
-        tellResult(ok, "IDS_DGPSDISABLEOK", "IDS_DGPSDISABLEERR");
-    return ok;
+    return outcome(ok, "IDS_DGPSDISABLEOK", "IDS_DGPSDISABLEERR", showResult);
 }
 
-void TGPSCommands::EnableSBAS()
+TLinkStatus TGPSCommands::EnableSBAS()
 {
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
-        return;
-    const bool ok = DisableSBAS(false) && SendEngineCommand(QString::fromLatin1(lockText(true))) &&
+        return refused();
+    const bool ok = DisableSBAS(false).ok() && SendEngineCommand(QString::fromLatin1(lockText(true))) &&
                     SendEngineCommand(QStringLiteral("%%set,/par/pos/mode/cur,cd"));
-    tellResult(ok, "IDS_DGPSENABLEOK", "IDS_DGPSENABLEERR");
+    return outcome(ok, "IDS_DGPSENABLEOK", "IDS_DGPSENABLEERR");
 }
 
-bool TGPSCommands::SetRTKMode(int mode)
+TLinkStatus TGPSCommands::SetRTKMode(int mode)
 {
     if (mode != 2 && mode != 3)
-        return false;
+        return {LinkVerdict::Failed, {}};
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
-        return false;
+        return refused();
     const bool ok =
-        DisableSBAS(false) && SendEngineCommand(QStringLiteral("%Set to extrapolate data%set,/par/pos/pd/mode,extrap")) &&
+        DisableSBAS(false).ok() && SendEngineCommand(QStringLiteral("%Set to extrapolate data%set,/par/pos/pd/mode,extrap")) &&
         (mode == 2 ? SendEngineCommand(QStringLiteral("%Set Port B to RTCM%set,/par/dev/ser/b/imode,rtcm")) &&
                          SendEngineCommand(QStringLiteral("%Set GPS to RTK Fixed%set,/par/pos/mode/cur,cd"))
                    : SendEngineCommand(QStringLiteral("%Set Port B to RTK%set,/par/dev/ser/b/imode,jps")) &&
                          SendEngineCommand(QStringLiteral("%Set GPS to RTK Fixed%set,/par/pos/mode/cur,pd")));
-    if (!m_layer.AbortRequested()) {
-        if (ok)
-            information("IDS_BASESTATIONENABLEOK");
-        else
-            error("IDS_BASESTATIONENABLEERR");
-    }
-    return ok;
+    return outcome(ok, "IDS_BASESTATIONENABLEOK", "IDS_BASESTATIONENABLEERR");
 }
 
-void TGPSCommands::DisableKalman()
+TLinkStatus TGPSCommands::kalmanOutcome(bool ok, const char* okKey, const char* failKey) const
+{
+    // Both outcomes of the Kalman commands are told in information boxes.
+    TLinkStatus status = outcome(ok, okKey, nullptr);
+    if (!ok && status.Verdict != LinkVerdict::Aborted)
+        status.Messages << TLinkMessage::information(failKey);
+    return status;
+}
+
+TLinkStatus TGPSCommands::DisableKalman()
 {
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
-        return;
+        return refused();
     const bool ok = send("$PASHS,KFP,OFF", ShortWaitMs).contains(Ack);
-    if (!m_layer.AbortRequested())
-        information(ok ? "IDS_DISABLEKALMANOK" : "IDS_DISABLEKALMANERR");
+    return kalmanOutcome(ok, "IDS_DISABLEKALMANOK", "IDS_DISABLEKALMANERR");
 }
 
-void TGPSCommands::EnableKalman()
+TLinkStatus TGPSCommands::EnableKalman()
 {
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
-        return;
+        return refused();
     bool ok = send("$PASHS,KFP,ON", ShortWaitMs).contains(Ack);
     if (ok) {
-        for (int wait = 0; wait < 4; ++wait)
+        for (int wait = 0; wait < KalmanSettleWaits; ++wait)
             m_layer.Delay(ShortWaitMs);
         ok = send("$PASHS,KFP,FDE,95", ShortWaitMs).contains(Ack);
     }
-    if (!m_layer.AbortRequested())
-        information(ok ? "IDS_ENABLEKALMANOK" : "IDS_ENABLEKALMANERR");
+    return kalmanOutcome(ok, "IDS_ENABLEKALMANOK", "IDS_ENABLEKALMANERR");
 }
 
 TDopplerResult TGPSCommands::SetDopplerSmoothing(int mode, int value)
 {
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
-        return {};
+        return {false, 0, refused()};
     const bool percent = model() == 1 || model() == 2;
     QByteArray text;
     if (mode == 0)
@@ -605,16 +615,14 @@ TDopplerResult TGPSCommands::SetDopplerSmoothing(int mode, int value)
     TDopplerResult result;
     if (mode == 0) {
         result.Ok = answer.contains(Re);
-        if (!result.Ok && !m_layer.AbortRequested())
-            error("IDS_SMIWRITEERR");
+        result.Status = outcome(result.Ok, nullptr, "IDS_SMIWRITEERR");
         return result;
     }
     if (const std::optional<double> read = GPSTexts::dopplerValue(answer)) {
         result.Ok = true;
         result.Value = *read;
-    } else if (!m_layer.AbortRequested()) {
-        error("IDS_SMIREADERR");
     }
+    result.Status = outcome(result.Ok, nullptr, "IDS_SMIREADERR");
     return result;
 }
 
@@ -636,7 +644,7 @@ QStringList TGPSCommands::ReadJApplications()
 bool TGPSCommands::SetJDiffSource(const QString& source)
 {
     (void)jSend(QStringLiteral("$JDIFF,") + source);
-    m_layer.Delay(50);
+    m_layer.Delay(JDiffQueryMs);
     return jSend(QStringLiteral("$JDIFF")).contains((QStringLiteral("$>JDIFF,") + source).toLatin1());
 }
 
@@ -673,11 +681,12 @@ bool TGPSCommands::ConfigureJReceiver(int mode)
     if (at == 1) {
         // The wanted application is the other one loaded: switch to it and wait until it runs.
         (void)jSend(QStringLiteral("$JAPP,OTHER"));
-        m_layer.Delay(1000);
+        m_layer.Delay(JSwitchMs);
         (void)SetGPSNmeaOutput(1);
         (void)jSend(QStringLiteral("$JDIFF"));
-        for (int read = 0; read < 40 && applications.value(0) != wanted && !m_layer.AbortRequested(); ++read) {
-            m_layer.Delay(100);
+        for (int look = 0; look < JSwitchLooks && applications.value(0) != wanted && !m_layer.AbortRequested();
+             ++look) {
+            m_layer.Delay(JSwitchLookMs);
             applications = ReadJApplications();
         }
     }

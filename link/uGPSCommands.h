@@ -8,6 +8,8 @@
 //   PASHS family (engine kind 0): "$PASHS..." / "$PASHQ..." texts, acknowledged by ",ACK".
 // Pass-through frame: 06, text length, text, CRC-16 high byte first; the terminal's direct frame starts 08.
 // Answers are bytes: a receiver's text may be mixed with binary, so nothing here treats it as a C string.
+#include "uLinkVerdict.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -18,6 +20,7 @@
 #include <optional>
 
 class TCommandLayer;
+class TZAVOType;
 
 /// What the third-generation set-up form knows of the receiver, while that form is open.
 struct TGPSBoard {
@@ -63,12 +66,15 @@ namespace GPSTexts
 struct TDopplerResult {
     bool Ok = false;
     double Value = 0; ///< the value read (mode 1)
+    TLinkStatus Status;
 };
 
 class TGPSCommands
 {
 public:
-    explicit TGPSCommands(TCommandLayer& layer) : m_layer(layer) {}
+    /// type is the connected logger: its model, unit type and engine kind choose the receiver family, and
+    /// the engine kind is set from the receiver's answers.
+    TGPSCommands(TCommandLayer& layer, TZAVOType& type) : m_layer(layer), m_type(type) {}
 
     /// The set-up form's receiver facts; empty: the form is not open.
     std::function<TGPSBoard()> Board;
@@ -88,16 +94,18 @@ public:
     QByteArray SendTerminalText(const QString& text, bool direct, bool* tooLong = nullptr);
     /// A percent-family text; true when the answer holds "RE".
     bool SendEngineCommand(const QString& text);
-    bool DisableDGPS(bool showResult);
-    void EnableDGPS();
+    // The receiver settings: Done on success; the status carries the outcome message for the window that
+    // asked (showResult false: none).
+    TLinkStatus DisableDGPS(bool showResult);
+    TLinkStatus EnableDGPS();
     /// Mode 0 base-station corrections, 1 RTK.
-    void SetBaseStationMode(int mode);
-    bool DisableSBAS(bool showResult);
-    void EnableSBAS();
+    TLinkStatus SetBaseStationMode(int mode);
+    TLinkStatus DisableSBAS(bool showResult);
+    TLinkStatus EnableSBAS();
     /// Mode 2 or 3.
-    bool SetRTKMode(int mode);
-    void DisableKalman();
-    void EnableKalman();
+    TLinkStatus SetRTKMode(int mode);
+    TLinkStatus DisableKalman();
+    TLinkStatus EnableKalman();
     /// Mode 0 writes value, mode 1 reads it.
     TDopplerResult SetDopplerSmoothing(int mode, int value);
     /// J family: the application and differential source for mode 0..3.
@@ -115,11 +123,13 @@ private:
     [[nodiscard]] int model() const;
     [[nodiscard]] int engineKind() const;
     [[nodiscard]] int unitType() const;
-    void information(const char* key);
-    void error(const char* key);
-    /// The outcome box of a command, unless the user aborted it.
-    void tellResult(bool ok, const char* okKey, const char* failKey);
+    /// The outcome of a command: its information (ok) or error message, none when aborted or not told;
+    /// a null key tells nothing for that outcome.
+    [[nodiscard]] TLinkStatus outcome(bool ok, const char* okKey, const char* failKey, bool tell = true) const;
+    [[nodiscard]] TLinkStatus kalmanOutcome(bool ok, const char* okKey, const char* failKey) const;
+    [[nodiscard]] static TLinkStatus refused() { return {LinkVerdict::Refused, {}}; }
     bool chooseApplication(int mode, const QStringList& applications, QString& wanted, QString& source);
 
     TCommandLayer& m_layer;
+    TZAVOType& m_type;
 };

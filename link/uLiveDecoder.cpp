@@ -1,11 +1,11 @@
 #include "uLiveDecoder.h"
 
 #include "uTelemetry.h"
-#include "uWireBytes.h"
 
 #include "core/uGlobal_Variables.h"
 #include "core/uMathsFunctions.h"
 #include "core/uUnitConversion.h"
+#include "platform/WireBytes.h"
 
 #include <cfenv>
 #include <cmath>
@@ -125,7 +125,7 @@ void TLiveDecoder::applyGood(const MainPacketFields& f)
     c.StatusBit7 = f.Status & 0x80;
     c.PreviousTrigger = c.Trigger;
     c.Trigger = f.Status & 0x40;
-    c.SetStatusBit5(f.Status & 0x20);
+    c.SetStatusBit5(f.Status & 0x20, m_globals.ZAVOType);
     c.Satellites = f.Status & 0x1F;
     updateLogRate(f.RawTime);
     if (model == 1) {

@@ -1,8 +1,7 @@
 #include "uLivePackets.h"
 
-#include "uWireBytes.h"
-
 #include "core/uMathsFunctions.h"
+#include "platform/WireBytes.h"
 
 #include <algorithm>
 #include <bit>

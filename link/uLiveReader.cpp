@@ -19,7 +19,8 @@ QObject* call(const std::function<QObject*()>& f)
 
 TLiveReader::TLiveReader(TCOMPort& port, TComms& comms, TGlobalVariables& globals, TMathsFunctions* maths,
                          QObject* parent)
-    : QObject(parent), m_port(port), m_comms(comms), m_globals(globals), m_decoder(comms, globals, maths),
+    : QObject(parent), m_port(port), m_comms(comms), m_globals(globals), m_maths(maths),
+      m_decoder(comms, globals, maths),
       m_framer(globals.Constants.CRCPolynomial)
 {
     m_noComms.setInterval(LinkConstants::NoCommsIntervalMs);
@@ -185,7 +186,7 @@ void TLiveReader::ReceiveTelemetry(const TelemetryRecord& record)
     c.StatusBit7 = record.Status & 0x80;
     c.PreviousTrigger = c.Trigger;
     c.Trigger = record.Status & 0x40;
-    c.SetStatusBit5(record.Status & 0x20);
+    c.SetStatusBit5(record.Status & 0x20, m_globals.ZAVOType);
     c.Satellites = record.Status & 0x1F;
     c.RawTime = record.Time;
     c.Time = record.Time / 100.0;
@@ -194,8 +195,8 @@ void TLiveReader::ReceiveTelemetry(const TelemetryRecord& record)
     c.PreviousSpeedKnots = c.SpeedKnots;
     c.SpeedKnots = record.Speed / 100.0;
     c.Speed = KmhToSpeed(c.SpeedKnots * 1.852);
-    if (!m_globals.SplitInfo.OriginSet && c.Latitude != 0 && c.Longitude != 0 && MathsFunctions != nullptr)
-        MathsFunctions->SetTrackOrigin(c.Latitude, c.Longitude);
+    if (!m_globals.SplitInfo.OriginSet && c.Latitude != 0 && c.Longitude != 0 && m_maths != nullptr)
+        m_maths->SetTrackOrigin(c.Latitude, c.Longitude);
     notifyConsumers(false);
     showState("IDS_COMMSOK", SourceGreen);
 }

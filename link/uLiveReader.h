@@ -95,6 +95,7 @@ private:
     TCOMPort& m_port;
     TComms& m_comms;
     TGlobalVariables& m_globals;
+    TMathsFunctions* m_maths;
     TLiveDecoder m_decoder;
     LiveStreamFramer m_framer;
     QTimer m_noComms;

@@ -4,34 +4,93 @@
 #include "uCommandLayer.h"
 #include "uLinkConstants.h"
 #include "uModuleData.h"
-#include "uWireBytes.h"
 
 #include "core/uGlobal_Variables.h"
 #include "core/uMathsFunctions.h"
 #include "core/uProgress.h"
 #include "core/uZAVOCommands.h"
 #include "platform/Translations.h"
+#include "platform/WireBytes.h"
 
-#include <QCoreApplication>
+#include <algorithm>
+#include <array>
 
 namespace
 {
+// A frame the logger answered badly, or a read that brought nothing, is tried this many times.
 constexpr int Attempts = 3;
+// Switching the stream on or off is tried this many times: a logger busy with its card may miss a frame.
+constexpr int SerialOutputTries = 5;
+// Looks for the stream of a slowly restarting unit (family 1) coming back, and the time between them.
+constexpr int SlowRestartLooks = 25;
+constexpr int SlowRestartLookMs = 300;
+// A logger switching its stream on may take this long more to send its first packet.
+constexpr int StreamRestartMs = 1000;
+// The unit type ("<") whose module bus holds the stream longer: it settles twice.
+constexpr int ModuleBusUnitType = 60;
+// Loggers whose stream is not watched coming back on: these models, and the unit type "2".
+constexpr std::array<quint8, 4> UnwatchedStreamModels{2, 5, 6, 9};
+constexpr int UnwatchedStreamUnitType = 50;
+
+// After a serial-output frame: the stream's last bytes arrive, are discarded, and the logger falls silent
+// (or starts sending) before the input is judged.
+enum class SettleAction { Wait, Drain };
+struct SettleStep {
+    SettleAction Action;
+    int Ms;
+};
+constexpr std::array<SettleStep, 3> StreamSettleSteps{{
+    {SettleAction::Wait, 50},  // the bytes already on their way arrive
+    {SettleAction::Drain, 0},  // and are thrown away
+    {SettleAction::Wait, 300}, // the logger has acted on the frame
+}};
+
+// Reply lengths and wait budgets of the commands.
+constexpr int AckLength = 4;
+constexpr int MemoryReplyOverhead = 5; // FF, 01, count, CRC
+constexpr int SeedReplyLength = 6;
+constexpr int SeedWaits = 3;
+constexpr int SerialReplyLength = 12;
+constexpr int SerialSendGapMs = 10; // lets the logger take the frame before its answer is awaited
+constexpr int RamTestWaits = 22;    // the test runs for several reply time-outs
+constexpr int RamTestAfterMs = 100;
+constexpr int CardReplyLength = 5;
+constexpr int CardWaits = 2;
+constexpr int CardSwapMs = 1500; // the user's time to take out or put in the card
+constexpr int ClockSetMs = 500;
+constexpr int ScanCanWaits = 5; // the scan runs over the whole module bus
+constexpr int ReinitCanWaits = 3;
+constexpr int PortSettleMs = 500; // a port opened or closed for the cold start settles this long
+
+// Frame length bytes: the whole frame, CRC included.
+constexpr quint8 BareFrameLength = 5;
+constexpr quint8 OneByteFrameLength = 6;
+constexpr quint8 ClockFrameLength = 10;
+constexpr quint8 ReadFrameLength = 8;
+constexpr quint8 SeedFrameLength = 4;
+constexpr quint8 UnlockFrameLength = 6;
+
 const QString LineBreak = QStringLiteral("\r\n");
-
-quint8 model()
-{
-    return GlobalVariables != nullptr ? GlobalVariables->ZAVOType.Model : 0;
-}
-
-int unitType()
-{
-    return GlobalVariables != nullptr ? GlobalVariables->ZAVOType.GPSRevision : 0;
-}
 
 QString asReceived(QByteArrayView reply)
 {
     return LineBreak + QString::fromLatin1(reply);
+}
+
+TLinkStatus aborted()
+{
+    return {LinkVerdict::Aborted, {}};
+}
+
+// A command that did not succeed: its status, failed even when the logger answered, with the command's own
+// message after the frame layer's unless the user aborted.
+TLinkStatus failedWith(TLinkStatus status, const char* key)
+{
+    if (status.Verdict == LinkVerdict::Done)
+        status.Verdict = LinkVerdict::Failed;
+    if (status.Verdict != LinkVerdict::Aborted && status.Verdict != LinkVerdict::Refused)
+        status.Messages << TLinkMessage::error(key);
+    return status;
 }
 } // namespace
 
@@ -61,169 +120,242 @@ QByteArray TLoggerCommands::ReadMemoryFrame(QByteArrayView address, int count) c
 {
     QByteArray body = address.first(std::min<qsizetype>(3, address.size())).toByteArray();
     Wire::appendU8(body, static_cast<std::uint32_t>(count)); // 256 goes out as 00
-    return TCommandLayer::BuildRequestFrame(ZAVOCommands.MemoryRead, 8, body, m_layer.Polynomial());
+    return TCommandLayer::BuildRequestFrame(ZAVOCommands.MemoryRead, ReadFrameLength, body, m_layer.Polynomial());
 }
 
-bool TLoggerCommands::WriteMemory(QByteArrayView address, QByteArrayView data)
-{
-    const TCommandLayer::Conversation conversation(m_layer);
-    if (conversation.Refused() || address.size() != 3 || data.size() > 255)
-        return false;
-    const QByteArray frame = WriteMemoryFrame(address, data);
-    m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
-    m_layer.WriteFrame(frame);
-    const AckResult result = m_layer.WaitAck(4, false);
-    if (result == AckResult::Accepted)
-        return true;
-    if (result != AckResult::Locked || m_layer.AbortRequested())
-        return false;
-    return unlockAndRetry(frame);
-}
-
-bool TLoggerCommands::unlockAndRetry(const QByteArray& frame)
-{
-    if (!SetSerialOutput(1))
-        return false;
-    const std::optional<std::uint16_t> seed = GetUnlockSeed();
-    if (!seed || !Unlock(*seed))
-        return false;
-    m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
-    m_layer.WriteFrame(frame);
-    return m_layer.WaitAck(4, false) == AckResult::Accepted;
-}
-
-QByteArray TLoggerCommands::ReadMemory(QByteArrayView address, int count)
-{
-    const TCommandLayer::Conversation conversation(m_layer);
-    if (conversation.Refused() || address.size() != 3 || count < 1 || count > 256)
-        return {};
-    const QByteArray frame = ReadMemoryFrame(address, count);
-    m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
-    m_layer.WriteFrame(frame);
-    QByteArray data;
-    ReadStatus status = ReadMemoryReply(count, data);
-    if (status == ReadStatus::Locked && !m_layer.AbortRequested() && SetSerialOutput(1)) {
-        const std::optional<std::uint16_t> seed = GetUnlockSeed();
-        if (seed && Unlock(*seed)) {
-            m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
-            m_layer.WriteFrame(frame);
-            status = ReadMemoryReply(count, data);
-        }
-    }
-    return status == ReadStatus::Read ? data : QByteArray();
-}
-
-ReadStatus TLoggerCommands::ReadMemoryReply(int count, QByteArray& data)
-{
-    data.clear();
-    QByteArray reply;
-    for (int wait = 0; wait < Attempts && reply.isEmpty() && !m_layer.AbortRequested(); ++wait) {
-        reply = m_layer.ReadReply(count + 5);
-        if (!reply.isEmpty())
-            break;
-        m_layer.StepProgress();
-        // A locked logger answers a read with a 4-byte acknowledgement instead of the data.
-        if (m_layer.BytesQueued() == 4) {
-            const QByteArray ack = m_layer.ReadAllInput();
-            if (CommandReplies::lockedAck(ack, m_layer.Polynomial())) {
-                m_layer.LogReply(QStringLiteral("Locked") + Wire::hexDump(ack));
-                return ReadStatus::Locked;
-            }
-        }
-    }
-    if (reply.isEmpty()) {
-        if (!m_layer.AbortRequested())
-            m_layer.InfoBox(m_layer.EditionText("IDS_NORESPONSE", "IDS_TDLNORESPONSE"));
-        return ReadStatus::NoResponse;
-    }
-    const ReadStatus status = CommandReplies::memoryReply(reply, count, m_layer.Polynomial(), data);
-    if (status == ReadStatus::ChecksumError) {
-        m_layer.LogReply(QStringLiteral("Checksum Error") + Wire::hexDump(reply));
-        m_layer.ErrorText(Translations::tr("IDS_CHECKSUM_ERROR") + QStringLiteral(" Upload ") + asReceived(reply));
-        return ReadStatus::ChecksumError;
-    }
-    if (status != ReadStatus::Read) {
-        m_layer.LogReply(QStringLiteral("Invalid Response") + Wire::hexDump(reply));
-        m_layer.ErrorText(m_layer.EditionText("IDS_INCORRECT_RESPONSE", "IDS_TDLINCORRECT_RESPONSE") +
-                          QStringLiteral(" Upload ") + asReceived(reply));
-        return ReadStatus::Invalid;
-    }
-    m_layer.LogReply(Wire::hexDump(reply));
-    return ReadStatus::Read;
-}
-
-std::optional<std::uint16_t> TLoggerCommands::GetUnlockSeed()
-{
-    const QByteArray reply = m_layer.SendRequest(ZAVOCommands.SeedRequest, 4, {}, true, false, 3, 6);
-    return CommandReplies::seed(reply);
-}
-
-bool TLoggerCommands::Unlock(std::uint16_t seed)
+TLinkStatus TLoggerCommands::WriteMemory(QByteArrayView address, QByteArrayView data)
 {
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
-        return false;
+        return {LinkVerdict::Refused, {}};
+    if (address.size() != 3 || data.size() > 255)
+        return {LinkVerdict::Failed, {}};
+    const QByteArray frame = WriteMemoryFrame(address, data);
+    m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
+    m_layer.WriteFrame(frame);
+    const TLinkResult<AckResult> ack = m_layer.WaitAck(AckLength, false);
+    if (ack.Value != AckResult::Locked || m_layer.AbortRequested())
+        return ack.Status;
+    return unlockAndRetry(frame, ack.Status);
+}
+
+TLinkStatus TLoggerCommands::unlock()
+{
+    TLinkStatus status = SetSerialOutput(1);
+    if (!status.ok())
+        return status;
+    const TLinkResult<std::optional<std::uint16_t>> seed = GetUnlockSeed();
+    status.add(seed.Status);
+    if (!seed.Value) {
+        status.Verdict = seed.Status.ok() ? LinkVerdict::Failed : seed.Status.Verdict;
+        return status;
+    }
+    const TLinkStatus unlocked = Unlock(*seed.Value);
+    status.add(unlocked);
+    status.Verdict = unlocked.Verdict;
+    return status;
+}
+
+TLinkStatus TLoggerCommands::unlockAndRetry(const QByteArray& frame, TLinkStatus status)
+{
+    const TLinkStatus unlocked = unlock();
+    status.add(unlocked);
+    status.Verdict = unlocked.Verdict;
+    if (!unlocked.ok())
+        return status;
+    m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
+    m_layer.WriteFrame(frame);
+    const TLinkResult<AckResult> ack = m_layer.WaitAck(AckLength, false);
+    status.add(ack.Status);
+    status.Verdict = ack.Status.Verdict;
+    return status;
+}
+
+TLinkResult<QByteArray> TLoggerCommands::ReadMemory(QByteArrayView address, int count)
+{
+    const TCommandLayer::Conversation conversation(m_layer);
+    if (conversation.Refused())
+        return {{}, {LinkVerdict::Refused, {}}};
+    if (address.size() != 3 || count < 1 || count > 256)
+        return {{}, {LinkVerdict::Failed, {}}};
+    const QByteArray frame = ReadMemoryFrame(address, count);
+    m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
+    m_layer.WriteFrame(frame);
+    TLinkResult<QByteArray> result;
+    TLinkResult<ReadStatus> read = ReadMemoryReply(count, result.Value);
+    result.Status = read.Status;
+    if (read.Value == ReadStatus::Locked && !m_layer.AbortRequested()) {
+        const TLinkStatus unlocked = unlock();
+        result.Status.add(unlocked);
+        result.Status.Verdict = unlocked.Verdict;
+        if (unlocked.ok()) {
+            m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
+            m_layer.WriteFrame(frame);
+            read = ReadMemoryReply(count, result.Value);
+            result.Status.add(read.Status);
+            result.Status.Verdict = read.Status.Verdict;
+        }
+    }
+    if (!result.ok())
+        result.Value.clear();
+    return result;
+}
+
+namespace
+{
+LinkVerdict verdictOf(ReadStatus status)
+{
+    switch (status) {
+    case ReadStatus::Read: return LinkVerdict::Done;
+    case ReadStatus::Locked: return LinkVerdict::Locked;
+    case ReadStatus::Invalid: return LinkVerdict::Incorrect;
+    case ReadStatus::ChecksumError: return LinkVerdict::ChecksumError;
+    case ReadStatus::NoResponse: break;
+    }
+    return LinkVerdict::NoResponse;
+}
+} // namespace
+
+TLinkResult<ReadStatus> TLoggerCommands::ReadMemoryReply(int count, QByteArray& data)
+{
+    data.clear();
+    ReadStatus status = ReadStatus::NoResponse;
+    QByteArray reply;
+    for (int attempt = 1; attempt <= Attempts && !m_layer.AbortRequested(); ++attempt) {
+        QByteArray answer;
+        for (int wait = 0; wait < Attempts && answer.isEmpty() && !m_layer.AbortRequested(); ++wait) {
+            answer = m_layer.ReadReply(count + MemoryReplyOverhead);
+            if (!answer.isEmpty())
+                break;
+            m_layer.StepProgress();
+            // A locked logger answers a read with a 4-byte acknowledgement instead of the data.
+            if (m_layer.BytesQueued() == AckLength) {
+                const QByteArray ack = m_layer.ReadAllInput();
+                if (CommandReplies::lockedAck(ack, m_layer.Polynomial())) {
+                    m_layer.LogReply(QStringLiteral("Locked") + Wire::hexDump(ack));
+                    return {ReadStatus::Locked, {LinkVerdict::Locked, {}}};
+                }
+            }
+        }
+        if (answer.isEmpty())
+            break; // silence; an answer read before decides
+        reply = answer;
+        status = CommandReplies::memoryReply(reply, count, m_layer.Polynomial(), data);
+        if (status == ReadStatus::Read) {
+            m_layer.LogReply(Wire::hexDump(reply));
+            return {ReadStatus::Read, {}};
+        }
+        m_layer.LogReply((status == ReadStatus::ChecksumError ? QStringLiteral("Checksum Error")
+                                                               : QStringLiteral("Invalid Response")) +
+                         Wire::hexDump(reply));
+    }
+    data.clear();
+    if (m_layer.AbortRequested())
+        return {status, aborted()};
+    TLinkResult<ReadStatus> result{status, {verdictOf(status), {}}};
+    if (status == ReadStatus::NoResponse)
+        result.Status.Messages << m_layer.NoResponseMessage();
+    else if (status == ReadStatus::ChecksumError)
+        result.Status.Messages << TLinkMessage::error("IDS_CHECKSUM_ERROR", QStringLiteral(" Upload ") + asReceived(reply));
+    else
+        result.Status.Messages << TLinkMessage::error(
+            m_layer.EditionKey("IDS_INCORRECT_RESPONSE", "IDS_TDLINCORRECT_RESPONSE"),
+            QStringLiteral(" Upload ") + asReceived(reply));
+    return result;
+}
+
+TLinkResult<std::optional<std::uint16_t>> TLoggerCommands::GetUnlockSeed()
+{
+    const TCommandResult reply =
+        m_layer.SendRequest(ZAVOCommands.SeedRequest, SeedFrameLength, {}, true, false, SeedWaits, SeedReplyLength);
+    TLinkResult<std::optional<std::uint16_t>> result{CommandReplies::seed(reply.Value), reply.Status};
+    if (reply.ok() && !result.Value)
+        result.Status.Verdict = LinkVerdict::Failed;
+    return result;
+}
+
+TLinkStatus TLoggerCommands::Unlock(std::uint16_t seed)
+{
+    const TCommandLayer::Conversation conversation(m_layer);
+    if (conversation.Refused())
+        return {LinkVerdict::Refused, {}};
     QByteArray key;
     Wire::appendBe16(key, UnlockKey(seed));
+    TLinkStatus status{LinkVerdict::NoResponse, {}};
     for (int attempt = 1; attempt <= Attempts && !m_layer.AbortRequested(); ++attempt) {
         const bool last = attempt == Attempts;
         QByteArray reply;
         for (int send = 0; send < Attempts && reply.isEmpty() && !m_layer.AbortRequested(); ++send) {
-            const QByteArray frame = TCommandLayer::BuildRequestFrame(ZAVOCommands.Unlock, 6, key, m_layer.Polynomial());
+            const QByteArray frame =
+                TCommandLayer::BuildRequestFrame(ZAVOCommands.Unlock, UnlockFrameLength, key, m_layer.Polynomial());
             m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
             m_layer.WriteFrame(frame);
-            reply = m_layer.ReadReply(4);
+            reply = m_layer.ReadReply(AckLength);
             m_layer.StepProgress();
         }
         if (m_layer.AbortRequested())
-            return false;
+            break;
         if (reply.isEmpty()) {
-            m_layer.InfoBox(m_layer.EditionText("IDS_NORESPONSE", "IDS_TDLNORESPONSE"));
             m_layer.LogReply(QStringLiteral("No Response"));
-            return false;
+            status.fail(LinkVerdict::NoResponse, m_layer.NoResponseMessage());
+            return status;
         }
         if (!m_layer.CrcGood(reply)) {
             m_layer.LogReply(QStringLiteral("Checksum Error ") + Wire::hexDump(reply));
+            status.Verdict = LinkVerdict::ChecksumError;
             if (last)
-                m_layer.ErrorText(Translations::tr("IDS_CHECKSUM_ERROR") + QStringLiteral(" Unlock") + asReceived(reply));
+                status.Messages << TLinkMessage::error("IDS_CHECKSUM_ERROR", QStringLiteral(" Unlock") + asReceived(reply));
             continue;
         }
         if (Wire::readU8(reply, 1) != 0x01) {
             m_layer.LogReply(QStringLiteral("Unlock Fail ") + Wire::hexDump(reply));
+            status.Verdict = LinkVerdict::Failed;
             if (last)
-                m_layer.ErrorText(Translations::tr("IDS_UNLOCKFAIL"));
+                status.Messages << TLinkMessage::error("IDS_UNLOCKFAIL");
             continue;
         }
         m_layer.LogReply(Wire::hexDump(reply));
-        return true;
+        return {};
     }
-    return false;
+    return m_layer.AbortRequested() ? aborted() : status;
 }
 
-bool TLoggerCommands::SetSerialOutput(int mode)
+void TLoggerCommands::settleStream()
+{
+    const int rounds = m_type.GPSRevision == ModuleBusUnitType ? 2 : 1;
+    for (int round = 0; round < rounds; ++round)
+        for (const SettleStep& step : StreamSettleSteps) {
+            if (step.Action == SettleAction::Wait)
+                m_layer.Delay(step.Ms);
+            else
+                (void)m_layer.DrainInput(); // a logger still sending is judged below
+        }
+}
+
+bool TLoggerCommands::streamNotWatched() const
+{
+    return std::find(UnwatchedStreamModels.begin(), UnwatchedStreamModels.end(), m_type.Model) !=
+               UnwatchedStreamModels.end() ||
+           m_type.GPSRevision == UnwatchedStreamUnitType;
+}
+
+TLinkStatus TLoggerCommands::SetSerialOutput(int mode)
 {
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
-        return false;
+        return {LinkVerdict::Refused, {}};
     const char data = mode == 1 ? '\xFF' : '\x00';
     bool done = false;
-    for (int attempt = 0; attempt < 5 && !done && !m_layer.AbortRequested(); ++attempt) {
-        const QByteArray frame =
-            TCommandLayer::BuildCommandFrame(ZAVOCommands.SerialOutput, 6, QByteArrayView(&data, 1), m_layer.Polynomial());
+    for (int attempt = 0; attempt < SerialOutputTries && !done && !m_layer.AbortRequested(); ++attempt) {
+        const QByteArray frame = TCommandLayer::BuildCommandFrame(ZAVOCommands.SerialOutput, OneByteFrameLength,
+                                                                  QByteArrayView(&data, 1), m_layer.Polynomial());
         m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
         m_layer.WriteFrame(frame);
-        const int rounds = unitType() == 60 ? 2 : 1;
-        for (int round = 0; round < rounds; ++round) {
-            m_layer.Delay(50);
-            QCoreApplication::processEvents();
-            m_layer.DrainInput();
-            QCoreApplication::processEvents();
-            m_layer.Delay(300);
-        }
+        settleStream();
         if (mode == 0) {
             done = m_layer.BytesQueued() > 0;
             if (!done) {
-                m_layer.Delay(1000);
+                m_layer.Delay(StreamRestartMs);
                 done = m_layer.BytesQueued() > 0;
             }
         } else {
@@ -233,99 +365,106 @@ bool TLoggerCommands::SetSerialOutput(int mode)
     }
     if (done) {
         m_layer.LogReply(QStringLiteral("OK"));
-        return true;
+        return {};
     }
-    if (!m_layer.AbortRequested()) {
-        if (mode == 1) {
-            m_layer.ErrorText(Translations::tr("IDS_QUIET_FAIL") + LineBreak + Translations::tr("IDS_REMOVE_CF"));
-        } else {
-            const quint8 m = model();
-            if (m == 2 || m == 5 || m == 6 || m == 9 || unitType() == 50) {
-                m_layer.LogReply(QStringLiteral("OK"));
-                return true;
-            }
-            if (isFamilyOne(unitType()))
-                for (int wait = 0; wait < 25 && !m_layer.AbortRequested(); ++wait) {
-                    m_layer.Delay(300);
-                    if (m_layer.BytesQueued() > 0)
-                        return true;
-                }
-            m_layer.ErrorText(Translations::tr("IDS_NOISE_FAIL") + LineBreak + Translations::tr("IDS_POWERCYCLE"));
+    TLinkStatus status{LinkVerdict::Failed, {}};
+    if (m_layer.AbortRequested()) {
+        status.Verdict = LinkVerdict::Aborted;
+    } else if (mode == 1) {
+        status.Messages << TLinkMessage::error("IDS_QUIET_FAIL", {}, "IDS_REMOVE_CF");
+    } else {
+        if (streamNotWatched()) {
+            m_layer.LogReply(QStringLiteral("OK"));
+            return {};
         }
+        if (isFamilyOne(m_type.GPSRevision))
+            for (int look = 0; look < SlowRestartLooks && !m_layer.AbortRequested(); ++look) {
+                m_layer.Delay(SlowRestartLookMs);
+                if (m_layer.BytesQueued() > 0)
+                    return {};
+            }
+        status.Messages << TLinkMessage::error("IDS_NOISE_FAIL", {}, "IDS_POWERCYCLE");
     }
     m_layer.LogReply(QStringLiteral("FAIL"));
-    return false;
+    return status;
 }
 
-QString TLoggerCommands::GetSerialNumber()
+TLinkResult<QString> TLoggerCommands::GetSerialNumber()
 {
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
-        return {};
-    const QByteArray frame = TCommandLayer::BuildCommandFrame(ZAVOCommands.GetSerialNumber, 5, {}, m_layer.Polynomial());
-    QString serial;
-    for (int attempt = 1; attempt <= Attempts && serial.isEmpty() && !m_layer.AbortRequested(); ++attempt) {
+        return {{}, {LinkVerdict::Refused, {}}};
+    const QByteArray frame =
+        TCommandLayer::BuildCommandFrame(ZAVOCommands.GetSerialNumber, BareFrameLength, {}, m_layer.Polynomial());
+    TLinkResult<QString> result{{}, {LinkVerdict::NoResponse, {}}};
+    TLinkStatus& status = result.Status;
+    for (int attempt = 1; attempt <= Attempts && result.Value.isEmpty() && !m_layer.AbortRequested(); ++attempt) {
         const bool last = attempt == Attempts;
         QByteArray reply;
         for (int send = 0; send < Attempts && reply.isEmpty() && !m_layer.AbortRequested(); ++send) {
             m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
             m_layer.WriteFrame(frame);
-            m_layer.Delay(10);
-            reply = m_layer.ReadReply(12);
+            m_layer.Delay(SerialSendGapMs);
+            reply = m_layer.ReadReply(SerialReplyLength);
         }
         if (m_layer.AbortRequested())
             break;
         if (reply.isEmpty()) {
-            m_layer.InfoBox(m_layer.EditionText("IDS_NORESPONSE", "IDS_TDLNORESPONSE"));
+            status.fail(LinkVerdict::NoResponse, m_layer.NoResponseMessage());
             m_layer.LogReply(QStringLiteral("No response"));
             break;
         }
         const bool good = m_layer.CrcGood(reply);
         if (const std::optional<QString> number = CommandReplies::serialNumber(reply, m_layer.Polynomial())) {
             m_layer.LogReply(Wire::hexDump(reply));
-            serial = *number;
+            result.Value = *number;
+            status.Verdict = LinkVerdict::Done;
             break;
         }
         if (!good) {
             m_layer.LogReply(QStringLiteral("Checksum Error ") + Wire::hexDump(reply));
+            status.Verdict = LinkVerdict::ChecksumError;
             if (last)
-                m_layer.ErrorText(Translations::tr("IDS_CHECKSUM_ERROR") + QStringLiteral(" Get Serial = ") +
-                                  asReceived(reply));
+                status.Messages << TLinkMessage::error("IDS_CHECKSUM_ERROR",
+                                                       QStringLiteral(" Get Serial = ") + asReceived(reply));
         } else {
             m_layer.LogReply(QStringLiteral("Error ") + Wire::hexDump(reply));
+            status.Verdict = LinkVerdict::Incorrect;
             if (last)
-                m_layer.ErrorText(Translations::tr("IDS_ERROR") + QStringLiteral(" Get Serial = ") + asReceived(reply));
+                status.Messages << TLinkMessage::error("IDS_ERROR", QStringLiteral(" Get Serial = ") + asReceived(reply));
         }
     }
-    if (serial.isEmpty() && !m_layer.AbortRequested())
-        m_layer.ErrorText(Translations::tr("IDS_NOSERIAL"));
-    return serial;
+    if (m_layer.AbortRequested() && result.Value.isEmpty())
+        status.Verdict = LinkVerdict::Aborted;
+    else if (result.Value.isEmpty())
+        status.Messages << TLinkMessage::error("IDS_NOSERIAL");
+    return result;
 }
 
-bool TLoggerCommands::CloseCard(bool close)
+TLinkStatus TLoggerCommands::CloseCard(bool close)
 {
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
-        return false;
+        return {LinkVerdict::Refused, {}};
     const char data = close ? '\xFF' : '\x00';
-    const QByteArray frame =
-        TCommandLayer::BuildCommandFrame(ZAVOCommands.CloseCard, 6, QByteArrayView(&data, 1), m_layer.Polynomial());
+    const QByteArray frame = TCommandLayer::BuildCommandFrame(ZAVOCommands.CloseCard, OneByteFrameLength,
+                                                              QByteArrayView(&data, 1), m_layer.Polynomial());
     m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
     m_layer.WriteFrame(frame);
-    const QByteArray first = m_layer.ReadReply(4);
+    const QByteArray first = m_layer.ReadReply(AckLength);
     m_layer.StepProgress();
     if (first.isEmpty()) {
         m_layer.LogReply(QStringLiteral("No reply to close CF"));
-        return false;
+        return {LinkVerdict::NoResponse, {}};
     }
     QByteArray second;
     if (Wire::readU8(first, 0) == 0xFF && Wire::readU8(first, 1) == 0x01) {
-        second = m_layer.ReadReply(4);
+        second = m_layer.ReadReply(AckLength);
         if (second.isEmpty())
-            second = m_layer.ReadReply(4);
+            second = m_layer.ReadReply(AckLength);
         if (second.isEmpty()) {
             m_layer.LogReply(QStringLiteral("No reply") + Wire::hexDump(first));
-            return false;
+            return {LinkVerdict::NoResponse, {}};
         }
     }
     const QByteArray& decisive = second.isEmpty() ? first : second;
@@ -340,92 +479,109 @@ bool TLoggerCommands::CloseCard(bool close)
         }
     }
     m_layer.LogReply(Wire::hexDump(first) + Wire::hexDump(second));
-    return result;
+    if (result)
+        return {};
+    return {m_layer.CrcGood(decisive) ? LinkVerdict::Failed : LinkVerdict::ChecksumError, {}};
 }
 
-QByteArray TLoggerCommands::RamTest()
+TCommandResult TLoggerCommands::RamTest()
 {
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
-        return {};
-    Progress().Show(Translations::tr("IDS_RAMTEST"), QString(), 22);
-    const QByteArray reply = m_layer.SendRequest(ZAVOCommands.RamTest, 5, {}, true, true, 22, 4);
-    m_layer.WriteFrame(TCommandLayer::BuildCommandFrame(ZAVOCommands.RamTestResult, 5, {}, m_layer.Polynomial()));
-    m_layer.Delay(100);
-    QCoreApplication::processEvents();
+        return {{}, {LinkVerdict::Refused, {}}};
+    Progress().Show(Translations::tr("IDS_RAMTEST"), QString(), RamTestWaits);
+    const TCommandResult reply = m_layer.SendRequest(ZAVOCommands.RamTest, BareFrameLength, {}, true, true,
+                                                     RamTestWaits, AckLength);
+    m_layer.WriteFrame(
+        TCommandLayer::BuildCommandFrame(ZAVOCommands.RamTestResult, BareFrameLength, {}, m_layer.Polynomial()));
+    m_layer.Delay(RamTestAfterMs);
     Progress().Hide();
     return reply;
 }
 
-bool TLoggerCommands::CheckCardFitted(QString& text)
+TLinkResult<bool> TLoggerCommands::CheckCardFitted(QString& text,
+                                                   const std::function<void(const TLinkMessage&)>& prompt)
 {
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
-        return false;
-    const auto fitted = [this] {
-        const QByteArray reply = m_layer.SendRequest(ZAVOCommands.CardDetect, 5, {}, true, true, 2, 5);
-        return reply.size() >= 2 && (Wire::readU8(reply, 1) & 0x01);
+        return {false, {LinkVerdict::Refused, {}}};
+    TLinkResult<bool> result;
+    const auto fitted = [&] {
+        const TCommandResult reply = m_layer.SendRequest(ZAVOCommands.CardDetect, BareFrameLength, {}, true, true,
+                                                         CardWaits, CardReplyLength);
+        result.Status.add(reply.Status); // an unanswered question counts as no card
+        return reply.Value.size() >= 2 && (Wire::readU8(reply.Value, 1) & 0x01);
+    };
+    const auto tell = [&](const char* key) {
+        if (prompt)
+            prompt(TLinkMessage::information(key));
     };
     if (fitted()) {
-        m_layer.InfoBox(Translations::tr("IDS_REMOVECF"));
-        m_layer.Delay(1500);
+        tell("IDS_REMOVECF");
+        m_layer.Delay(CardSwapMs);
         if (fitted()) {
             text = QStringLiteral("Error, unable to detect card removal");
-            return true;
+            result.Value = true;
+            return result;
         }
     }
-    m_layer.InfoBox(Translations::tr("IDS_INSERTCF"));
-    m_layer.Delay(1500);
-    if (fitted()) {
-        text = QStringLiteral("Card fitted");
-        return true;
-    }
-    text = QStringLiteral("Error, unable to detect card");
-    return false;
+    tell("IDS_INSERTCF");
+    m_layer.Delay(CardSwapMs);
+    result.Value = fitted();
+    text = result.Value ? QStringLiteral("Card fitted") : QStringLiteral("Error, unable to detect card");
+    if (!result.Value)
+        result.Status.Verdict = m_layer.AbortRequested() ? LinkVerdict::Aborted : LinkVerdict::Failed;
+    return result;
 }
 
-void TLoggerCommands::SetClock(QByteArrayView data)
-{
-    const TCommandLayer::Conversation conversation(m_layer);
-    if (conversation.Refused() || data.size() != 5)
-        return;
-    m_layer.WriteFrame(TCommandLayer::BuildCommandFrame(ZAVOCommands.SetClock, 0x0A, data, m_layer.Polynomial()));
-    m_layer.Delay(500);
-    QCoreApplication::processEvents();
-    m_layer.InfoBox(m_layer.EditionText("IDS_RTCSET", "IDS_TDLBOX_RTCSET"));
-}
-
-bool TLoggerCommands::ScanCAN()
-{
-    if (!m_layer.SendCommand(ZAVOCommands.ScanCAN, 5, {}, 5, 4).isEmpty())
-        return true;
-    if (!m_layer.AbortRequested() && !m_layer.Waiting())
-        m_layer.ErrorText(Translations::tr("IDS_SCANCAN_FAIL"));
-    return false;
-}
-
-void TLoggerCommands::ReinitCAN()
-{
-    const QByteArray reply = m_layer.SendRequest(ZAVOCommands.ReinitCAN, 5, {}, false, true, 3, 4);
-    if ((reply.isEmpty() || Wire::readU8(reply, 0) != 0x01) && !m_layer.Waiting())
-        m_layer.ErrorText(Translations::tr("IDS_REINITCAN_ERR"));
-}
-
-void TLoggerCommands::SendColdStart()
+TLinkStatus TLoggerCommands::SetClock(QByteArrayView data)
 {
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
-        return;
+        return {LinkVerdict::Refused, {}};
+    if (data.size() != 5)
+        return {LinkVerdict::Failed, {}};
+    m_layer.WriteFrame(
+        TCommandLayer::BuildCommandFrame(ZAVOCommands.SetClock, ClockFrameLength, data, m_layer.Polynomial()));
+    m_layer.Delay(ClockSetMs);
+    return {LinkVerdict::Done, {TLinkMessage::information(m_layer.EditionKey("IDS_RTCSET", "IDS_TDLBOX_RTCSET"))}};
+}
+
+TLinkStatus TLoggerCommands::ScanCAN()
+{
+    const TCommandResult reply =
+        m_layer.SendCommand(ZAVOCommands.ScanCAN, BareFrameLength, {}, ScanCanWaits, AckLength);
+    if (!reply.Value.isEmpty())
+        return {};
+    return failedWith(reply.Status, "IDS_SCANCAN_FAIL");
+}
+
+TLinkStatus TLoggerCommands::ReinitCAN()
+{
+    const TCommandResult reply =
+        m_layer.SendRequest(ZAVOCommands.ReinitCAN, BareFrameLength, {}, false, true, ReinitCanWaits, AckLength);
+    if (!reply.Value.isEmpty() && Wire::readU8(reply.Value, 0) == 0x01)
+        return {};
+    return failedWith(reply.Status, "IDS_REINITCAN_ERR");
+}
+
+TLinkStatus TLoggerCommands::SendColdStart()
+{
+    const TCommandLayer::Conversation conversation(m_layer);
+    if (conversation.Refused())
+        return {LinkVerdict::Refused, {}};
     TCOMPort& port = m_layer.Port();
     const bool wasOpen = port.Comm1().isOpen();
     if (!wasOpen) {
         if (!port.OpenSelected().ok)
-            return;
-        m_layer.Delay(500);
+            return {LinkVerdict::Failed, {}};
+        m_layer.Delay(PortSettleMs);
     }
-    m_layer.WriteFrame(TCommandLayer::BuildCommandFrame(ZAVOCommands.ColdStart, 5, {}, m_layer.Polynomial()));
+    m_layer.WriteFrame(
+        TCommandLayer::BuildCommandFrame(ZAVOCommands.ColdStart, BareFrameLength, {}, m_layer.Polynomial()));
     if (!wasOpen) {
         port.Close();
-        m_layer.Delay(500);
+        m_layer.Delay(PortSettleMs);
     }
+    return {};
 }

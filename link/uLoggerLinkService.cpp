@@ -5,6 +5,7 @@
 
 #include "core/uGlobal_Variables.h"
 #include "core/uMain.h"
+#include "core/uProgress.h"
 #include "core/uRegistryRoutines.h"
 #include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -32,7 +34,7 @@ QString loggerCaption(int edition)
 TLoggerLinkService::TLoggerLinkService(TMain& main, TGlobalVariables& globals, TMathsFunctions* maths,
                                        std::unique_ptr<DeviceEventSource> devices)
     : m_main(main), m_globals(globals), m_reader(m_port, m_comms, globals, maths), m_layer(m_port, m_comms),
-      m_commands(m_layer), m_devices(devices ? std::move(devices) : makeUdevEventSource()),
+      m_commands(m_layer, globals.ZAVOType), m_gps(m_layer, globals.ZAVOType), m_devices(devices ? std::move(devices) : makeUdevEventSource()),
       m_mainCaption(main.windowTitle())
 {
     m_layer.SetEdition(globals.Constants.Edition);
@@ -41,8 +43,13 @@ TLoggerLinkService::TLoggerLinkService(TMain& main, TGlobalVariables& globals, T
     m_port.ReadSettings();
     m_comms.USBPortSetting = static_cast<std::uint8_t>(m_port.SelectedKind());
     m_comms.QueueThreshold = LinkConstants::queueThresholdFor(m_comms.USBPortSetting);
-    m_comms.BusyChanged = [this](bool busy) { setItemEnabled("Source_Item", !busy); };
+    m_comms.BusyChanged = [this](bool busy) {
+        setItemEnabled("Source_Item", !busy);
+        m_main.ShowLinkBusy(busy);
+    };
+    connect(&Progress(), &TProgress::abortRequested, this, &TLoggerLinkService::conversationAborted);
     m_comms.PausedChanged = [this] { (void)m_layer.DrainInput(); };
+    m_gps.Beep = [] { QApplication::beep(); };
     m_reader.SetTelemetry(&m_telemetry);
     installConsumers();
 
@@ -302,14 +309,25 @@ bool TLoggerLinkService::ChoosePort(const TPortEntry& entry)
 
 void TLoggerLinkService::SendColdStart()
 {
-    m_commands.SendColdStart();
+    (void)m_commands.SendColdStart(); // tells the user nothing, whatever came of it
 }
 
 void TLoggerLinkService::ClosePort()
 {
     m_reader.StopNoCommsTimer();
     m_port.Close();
-    QCoreApplication::processEvents();
+}
+
+void TLoggerLinkService::conversationAborted()
+{
+    // The Abort item also ends loads and filters; only a logger conversation leaves the logger to reset.
+    if (!m_comms.Busy)
+        return;
+    const QString aborting = Translations::tr("IDS_ABORTSETUP");
+    Progress().SetCaption(aborting);
+    m_main.DisableAbortItem();
+    dialogs().message(&m_main, MessageKind::Information, QCoreApplication::applicationName(),
+                      aborting + QStringLiteral("\r\n") + Translations::tr("IDS_POWERCYCLE"), QMessageBox::Ok);
 }
 
 // ---- telemetry ----------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 // report themselves unavailable, and the main window shows them disabled.
 #include "uCOMPort.h"
 #include "uCommandLayer.h"
+#include "uGPSCommands.h"
 #include "uComms.h"
 #include "uLiveReader.h"
 #include "uLoggerCommands.h"
@@ -79,6 +80,8 @@ public:
     [[nodiscard]] TLiveReader& Reader() { return m_reader; }
     [[nodiscard]] TCommandLayer& Layer() { return m_layer; }
     [[nodiscard]] TLoggerCommands& Commands() { return m_commands; }
+    /// The receiver commands, for the set-up forms (which also set its Board hook while they are open).
+    [[nodiscard]] TGPSCommands& GPS() { return m_gps; }
     [[nodiscard]] TTelemetryLink& Telemetry() { return m_telemetry; }
     [[nodiscard]] UsbMonitor& Devices() { return m_devices; }
 
@@ -94,6 +97,7 @@ private:
     void telemetryReceived(const TelemetryRecord& record);
     void telemetryConnected(bool connected);
     void telemetryFailed(bool clientSide);
+    void conversationAborted();
     [[nodiscard]] QString portLabel() const;
 
     TMain& m_main;
@@ -103,6 +107,7 @@ private:
     TLiveReader m_reader;
     TCommandLayer m_layer;
     TLoggerCommands m_commands;
+    TGPSCommands m_gps;
     TTelemetryLink m_telemetry;
     UsbMonitor m_devices;
     QString m_mainCaption;

@@ -1,6 +1,6 @@
 #include "uTelemetry.h"
 
-#include "uWireBytes.h"
+#include "platform/WireBytes.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

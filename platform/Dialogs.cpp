@@ -54,9 +54,29 @@ QString WidgetDialogService::saveFileName(QWidget* parent, const QString& captio
     return QFileDialog::getSaveFileName(parent, caption, folder, filters);
 }
 
+SaveChoice WidgetDialogService::saveFile(QWidget* parent, const QString& caption, const QString& folder,
+                                         const QString& filters, int filterIndex)
+{
+    const QStringList entries = filters.split(QStringLiteral(";;"));
+    QString selected = entries.value(filterIndex);
+    SaveChoice choice;
+    choice.path = QFileDialog::getSaveFileName(parent, caption, folder, filters, &selected);
+    if (!choice.path.isEmpty()) choice.filterIndex = int(entries.indexOf(selected));
+    return choice;
+}
+
 QString WidgetDialogService::existingFolder(QWidget* parent, const QString& caption, const QString& folder)
 {
     return QFileDialog::getExistingDirectory(parent, caption, folder);
+}
+
+SaveChoice DialogService::saveFile(QWidget* parent, const QString& caption, const QString& folder,
+                                   const QString& filters, int filterIndex)
+{
+    SaveChoice choice;
+    choice.path = saveFileName(parent, caption, folder, filters);
+    if (!choice.path.isEmpty()) choice.filterIndex = filterIndex;
+    return choice;
 }
 
 DialogService& dialogs()

@@ -10,6 +10,12 @@ class QWidget;
 /// The look of a message box.
 enum class MessageKind { Information, Warning, Error, Question };
 
+/// A file chosen to save to, with the filter entry that was picked when the user confirmed it.
+struct SaveChoice {
+    QString path;         ///< empty when cancelled
+    int filterIndex = -1; ///< 0-based entry of the filters; -1 when cancelled
+};
+
 /// Shows message boxes and file dialogs.
 class DialogService
 {
@@ -29,6 +35,11 @@ public:
                                  const QString& filters) = 0;
     /// Asks for an existing folder; empty when cancelled.
     virtual QString existingFolder(QWidget* parent, const QString& caption, const QString& folder) = 0;
+    /// Asks for a file to save to with the entry \a filterIndex of \a filters picked at first, and says which
+    /// entry was picked in the end, so that a name typed without extension can take that entry's kind.
+    /// Without its own dialog a service answers with saveFileName() and the first picked entry.
+    virtual SaveChoice saveFile(QWidget* parent, const QString& caption, const QString& folder,
+                                const QString& filters, int filterIndex);
 };
 
 /// The service with real QMessageBox and QFileDialog windows.
@@ -42,6 +53,8 @@ public:
     QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filters) override;
     QString existingFolder(QWidget* parent, const QString& caption, const QString& folder) override;
+    SaveChoice saveFile(QWidget* parent, const QString& caption, const QString& folder,
+                        const QString& filters, int filterIndex) override;
 };
 
 /// The service in use: the one installed with setDialogService(), otherwise a WidgetDialogService.

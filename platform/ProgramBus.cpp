@@ -1,7 +1,8 @@
 #include "ProgramBus.h"
 
+#include "WireBytes.h"
+
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
@@ -26,17 +27,9 @@ QByteArray encodeFrame(const QString& message, const QString& text)
 {
     const QByteArray payload = message.toUtf8() + '\n' + text.toUtf8();
     QByteArray frame;
-    QDataStream out(&frame, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::BigEndian);
-    out << quint32(payload.size());
+    Wire::appendBe32(frame, quint32(payload.size()));
     frame.append(payload);
     return frame;
-}
-
-quint32 readBe32(const QByteArray& bytes)
-{
-    return (quint32(quint8(bytes[0])) << 24) | (quint32(quint8(bytes[1])) << 16) |
-           (quint32(quint8(bytes[2])) << 8) | quint32(quint8(bytes[3]));
 }
 } // namespace
 
@@ -152,7 +145,7 @@ void ProgramBus::acceptConnections()
 void ProgramBus::readFrom(QLocalSocket* socket)
 {
     while (socket->bytesAvailable() >= FrameHeaderSize) {
-        const quint32 size = readBe32(socket->peek(FrameHeaderSize));
+        const quint32 size = Wire::readBe32(socket->peek(FrameHeaderSize), 0);
         if (size > quint32(MaxFrameSize)) {
             qCWarning(lcProgramBus) << "oversized notice refused";
             socket->abort();

@@ -2253,5 +2253,1149 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Kestrane Binary Files</source>
         <translation>Kestrane-Binärdateien</translation>
     </message>
+    <message id="IDS_NUMERICAL">
+        <source>Numerical</source>
+        <translation>Numerisch</translation>
+    </message>
+    <message id="IDS_LEVELBAR">
+        <source>Level Bar</source>
+        <translation>Pegelbalken</translation>
+    </message>
+    <message id="IDS_METER">
+        <source>Angular Meter</source>
+        <translation>Zeigerinstrument</translation>
+    </message>
+    <message id="IDS_COMPASS">
+        <source>Compass</source>
+        <translation>Kompass</translation>
+    </message>
+    <message id="IDS_TEXT">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="IDS_DRIFT">
+        <source>Drift</source>
+        <translation>Drift</translation>
+    </message>
+    <message id="IDS_YAW">
+        <source>Yaw</source>
+        <translation>Gieren</translation>
+    </message>
+    <message id="IDS_GPSLONGACC">
+        <source>GPS LongAcc</source>
+        <translation>GPS Längsbeschl.</translation>
+    </message>
+    <message id="IDS_GPSLATACC">
+        <source>GPS LatAcc</source>
+        <translation>GPS Querbeschl.</translation>
+    </message>
+    <message id="IDS_LW_SATELLITES">
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message id="IDS_LW_LATITUDE">
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message id="IDS_LW_LONGITUDE">
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message id="IDS_LW_HEIGHT">
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message id="IDS_LW_VERTVEL">
+        <source>Vertical Velocity</source>
+        <translation>Vertikalgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_LW_SPEEDQUALITY">
+        <source>Speed Quality</source>
+        <translation>Geschwindigkeitsqualität</translation>
+    </message>
+    <message id="IDS_LW_MEMORYUSED">
+        <source>Memory Used</source>
+        <translation>Speicher belegt</translation>
+    </message>
+    <message id="IDS_LW_TRIGGERTIME">
+        <source>Trigger Event Time</source>
+        <translation>Triggerzeit</translation>
+    </message>
+    <message id="IDS_LW_DGPS">
+        <source>DGPS</source>
+        <translation>DGPS</translation>
+    </message>
+    <message id="IDS_LW_SPEEDSF">
+        <source>Speed at start / finish</source>
+        <translation>Geschwindigkeit an Start / Ziel</translation>
+    </message>
+    <message id="IDS_LW_SPEEDFINISH">
+        <source>Speed at finish</source>
+        <translation>Geschwindigkeit im Ziel</translation>
+    </message>
+    <message id="IDS_LW_SPEEDSPLIT">
+        <source>Speed at split</source>
+        <translation>Geschwindigkeit an Zwischenzeit</translation>
+    </message>
+    <message id="IDS_LW_CRCERRORS">
+        <source>CRC Errors</source>
+        <translation>CRC-Fehler</translation>
+    </message>
+    <message id="IDS_LW_CANCRCERRORS">
+        <source>CAN CRC Errors</source>
+        <translation>CAN-CRC-Fehler</translation>
+    </message>
+    <message id="IDS_LW_LONGACC">
+        <source>Longacc (g)</source>
+        <translation>Längsbeschl. (g)</translation>
+    </message>
+    <message id="IDS_LW_LATACC">
+        <source>Latacc (g)</source>
+        <translation>Querbeschl. (g)</translation>
+    </message>
+    <message id="IDS_LW_CLDEVIATION">
+        <source>Center Line Deviation</source>
+        <translation>Abweichung von der Mittellinie</translation>
+    </message>
+    <message id="IDS_LW_RXCOUNT">
+        <source>Rx Count</source>
+        <translation>Empfangene Bytes</translation>
+    </message>
+    <message id="IDS_LW_DATA">
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message id="IDS_LW_STANDARD">
+        <source>Standard Channels</source>
+        <translation>Standardkanäle</translation>
+    </message>
+    <message id="IDS_LW_CAN">
+        <source>CAN Channels</source>
+        <translation>CAN-Kanäle</translation>
+    </message>
+    <message id="IDS_LW_CALCULATED">
+        <source>Calculated Channels</source>
+        <translation>Berechnete Kanäle</translation>
+    </message>
+    <message id="IDS_LW_LAPTIMING">
+        <source>Lap Timing</source>
+        <translation>Rundenzeiten</translation>
+    </message>
+    <message id="IDS_LW_MEMORYSTORES">
+        <source>Memory Stores</source>
+        <translation>Speicher</translation>
+    </message>
+    <message id="IDS_LW_SERIALSTATUS">
+        <source>Serial Status</source>
+        <translation>Status der seriellen Verbindung</translation>
+    </message>
+    <message id="IDS_LW_DISPLAYTYPE">
+        <source>Display Type</source>
+        <translation>Anzeigeart</translation>
+    </message>
+    <message id="IDS_LW_SETUP">
+        <source>Set-Up</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="IDS_LW_ONLYMOVING">
+        <source>Update Only When Moving</source>
+        <translation>Nur in Bewegung aktualisieren</translation>
+    </message>
+    <message id="IDS_LW_UPDATERATE">
+        <source>Update Rate (Hz)</source>
+        <translation>Aktualisierungsrate (Hz)</translation>
+    </message>
+    <message id="IDS_LW_SMOOTH">
+        <source>Smooth Level</source>
+        <translation>Glättung</translation>
+    </message>
+    <message id="IDS_LW_LEVELALERTS">
+        <source>Level Alerts</source>
+        <translation>Pegelalarme</translation>
+    </message>
+    <message id="IDS_LW_DISPLAYALERTS">
+        <source>Display / Level Alerts</source>
+        <translation>Anzeige / Pegelalarme</translation>
+    </message>
+    <message id="IDS_LW_RESETDISTANCE">
+        <source>Reset Distance (F7)</source>
+        <translation>Distanz zurücksetzen (F7)</translation>
+    </message>
+    <message id="IDS_LW_CLOSE">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="IDS_LW_ADDCHANNEL">
+        <source>Add Channel</source>
+        <translation>Kanal hinzufügen</translation>
+    </message>
+    <message id="IDS_LW_DIGITS">
+        <source>Digits</source>
+        <translation>Stellen</translation>
+    </message>
+    <message id="IDS_LW_DECIMALS">
+        <source>Decimals</source>
+        <translation>Dezimalstellen</translation>
+    </message>
+    <message id="IDS_LW_FONTCOLOUR">
+        <source>Font Colour</source>
+        <translation>Ziffernfarbe</translation>
+    </message>
+    <message id="IDS_LW_BACKCOLOUR">
+        <source>Background Colour</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message id="IDS_LW_ELEMENTS">
+        <source>Number of elements</source>
+        <translation>Anzahl der Elemente</translation>
+    </message>
+    <message id="IDS_LW_AUTOSCALE">
+        <source>Automatic axis scaling</source>
+        <translation>Automatische Achsenskalierung</translation>
+    </message>
+    <message id="IDS_LW_MAXSAMPLES">
+        <source>Max Samples</source>
+        <translation>Max. Messpunkte</translation>
+    </message>
+    <message id="IDS_LW_RESETAXIS">
+        <source>Reset Axis</source>
+        <translation>Achse zurücksetzen</translation>
+    </message>
+    <message id="IDS_LW_RANGE">
+        <source>Range</source>
+        <translation>Bereich</translation>
+    </message>
+    <message id="IDS_LW_MAXIMUM">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="IDS_LW_MINIMUM">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="IDS_LW_BEEPBETWEEN">
+        <source>Beep Between</source>
+        <translation>Signal zwischen den Pegeln</translation>
+    </message>
+    <message id="IDS_LW_HIGHLEVEL">
+        <source>High Level</source>
+        <translation>Oberer Pegel</translation>
+    </message>
+    <message id="IDS_LW_LOWLEVEL">
+        <source>Low Level</source>
+        <translation>Unterer Pegel</translation>
+    </message>
+    <message id="IDS_LW_ENABLED">
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message id="IDS_LW_BEEPABOVE">
+        <source>Beep Above</source>
+        <translation>Signal darüber</translation>
+    </message>
+    <message id="IDS_LW_BEEPBELOW">
+        <source>Beep Below</source>
+        <translation>Signal darunter</translation>
+    </message>
+    <message id="IDS_LW_VALUE">
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message id="IDS_LW_COLOUR">
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message id="IDS_LW_DEFAULTCOLOUR">
+        <source>Default Colour</source>
+        <translation>Standardfarbe</translation>
+    </message>
+    <message id="IDS_LW_CANCEL">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="IDS_LW_NOTANUMBER">
+        <source>Please enter a number in every box.</source>
+        <translation>Bitte in jedes Feld eine Zahl eingeben.</translation>
+    </message>
+    <message id="IDS_LW_SPEED">
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message id="IDS_ABORTSETUP">
+        <source>Aborting Set-up</source>
+        <translation>Einrichtung wird abgebrochen</translation>
+    </message>
+    <message id="IDS_ABOUT_MODULE">
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message id="IDS_BADUNITTYPE">
+        <source>Failed to read unit type in file</source>
+        <translation>Gerätetyp in der Datei nicht lesbar</translation>
+    </message>
+    <message id="IDS_BUILD">
+        <source>Build</source>
+        <translation>Build</translation>
+    </message>
+    <message id="IDS_CALIBRATIONMODE">
+        <source>Calibration Mode Enabled</source>
+        <translation>Kalibriermodus aktiviert</translation>
+    </message>
+    <message id="IDS_CALIBRATION_OK">
+        <source>Calibration Data Loaded successfully</source>
+        <translation>Kalibrierdaten erfolgreich geladen</translation>
+    </message>
+    <message id="IDS_CANTCREATE_MODULE">
+        <source>Can't create</source>
+        <translation>Erstellen nicht möglich:</translation>
+    </message>
+    <message id="IDS_CANTWRITE">
+        <source>Unable to write the file; the file already there is unchanged:</source>
+        <translation>Datei kann nicht geschrieben werden; die vorhandene Datei bleibt unverändert:</translation>
+    </message>
+    <message id="IDS_CHECKCOMMPORT">
+        <source>Check unit has power and correct COM port has been selected</source>
+        <translation>Prüfen Sie, ob das Gerät Strom hat und der richtige COM-Port gewählt ist</translation>
+    </message>
+    <message id="IDS_DATATYPE">
+        <source>Data Type</source>
+        <translation>Datentyp</translation>
+    </message>
+    <message id="IDS_DESCRIPTION">
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message id="IDS_DOWNLOADING">
+        <source>Downloading</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message id="IDS_DOWNLOAD_ERR">
+        <source>An error occurred whilst downloading data from the module</source>
+        <translation>Beim Herunterladen der Daten vom Modul ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_EEPROMADDRESS">
+        <source>EEPROM Address</source>
+        <translation>EEPROM-Adresse</translation>
+    </message>
+    <message id="IDS_EEPROM_RELOAD_FAIL">
+        <source>An error occurred whilst reloading EEPROM variables</source>
+        <translation>Beim Neuladen der EEPROM-Variablen ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_EXIT">
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message id="IDS_FASTBAUDFAIL">
+        <source>The port does not accept 1,000,000 baud</source>
+        <translation>Der Port akzeptiert keine 1.000.000 Baud</translation>
+    </message>
+    <message id="IDS_FASTERR_ADDRESS">
+        <source>An attempt was made to read or write to an invalid memory location</source>
+        <translation>Es wurde versucht, eine ungültige Speicherstelle zu lesen oder zu schreiben</translation>
+    </message>
+    <message id="IDS_FASTERR_CHECKSUM">
+        <source>The message checksum was incorrect</source>
+        <translation>Die Prüfsumme der Nachricht war falsch</translation>
+    </message>
+    <message id="IDS_FASTERR_INCORRECT">
+        <source>The unit returned an invalid response</source>
+        <translation>Das Gerät hat eine ungültige Antwort geliefert</translation>
+    </message>
+    <message id="IDS_FASTERR_LENGTH">
+        <source>The requested upload size was too large (greater than 1kB)</source>
+        <translation>Die angeforderte Übertragungsgröße war zu groß (über 1 kB)</translation>
+    </message>
+    <message id="IDS_FASTERR_LOCKED">
+        <source>An attempt was made to read or write to memory whilst its locked</source>
+        <translation>Es wurde versucht, gesperrten Speicher zu lesen oder zu schreiben</translation>
+    </message>
+    <message id="IDS_FASTERR_NORESPONSE">
+        <source>The unit did not respond</source>
+        <translation>Das Gerät hat nicht geantwortet</translation>
+    </message>
+    <message id="IDS_FASTERR_REPLYLENGTH">
+        <source>Error Unknown response length of command - </source>
+        <translation>Fehler: unbekannte Antwortlänge des Befehls - </translation>
+    </message>
+    <message id="IDS_FASTERR_SECTORS">
+        <source>A request was sent to erase invalid sectors(i.e bootloader or undefined)</source>
+        <translation>Es wurde das Löschen ungültiger Sektoren angefordert (Bootloader oder undefiniert)</translation>
+    </message>
+    <message id="IDS_FASTERR_SECURITY">
+        <source>A request for a security level change contained an invalid value.</source>
+        <translation>Eine Anforderung zur Änderung der Sicherheitsstufe enthielt einen ungültigen Wert.</translation>
+    </message>
+    <message id="IDS_FASTERR_SERIAL">
+        <source>An attempt was made to overwrite an existing serial number in flash</source>
+        <translation>Es wurde versucht, eine vorhandene Seriennummer im Flash zu überschreiben</translation>
+    </message>
+    <message id="IDS_FASTERR_UNKNOWNCMD">
+        <source>The unit received a valid but unrecognised command</source>
+        <translation>Das Gerät hat einen gültigen, aber unbekannten Befehl erhalten</translation>
+    </message>
+    <message id="IDS_FASTERR_UNLOCK">
+        <source>The sent key in UNLOCKED was incorrect</source>
+        <translation>Der zum Entsperren gesendete Schlüssel war falsch</translation>
+    </message>
+    <message id="IDS_FASTUNKNOWNTYPE">
+        <source>The unit's memory was read, but its unit type is not known, so no settings can be shown. Read the unit's settings with "Read EEPROM Data" on its serial port first.</source>
+        <translation>Der Speicher des Geräts wurde gelesen, aber sein Typ ist unbekannt, daher können keine Einstellungen angezeigt werden. Lesen Sie zuerst die Einstellungen mit „EEPROM-Daten lesen“ über die serielle Schnittstelle.</translation>
+    </message>
+    <message id="IDS_FASTWRITE_NOIMAGE">
+        <source>Nothing was written: read this unit's whole memory first, so that it is not overwritten with other data.</source>
+        <translation>Es wurde nichts geschrieben: Lesen Sie zuerst den gesamten Speicher dieses Geräts, damit er nicht mit anderen Daten überschrieben wird.</translation>
+    </message>
+    <message id="IDS_FILEEXISTS_MODULE">
+        <source>File already exists, do you want to overwrite it?</source>
+        <translation>Die Datei existiert bereits. Möchten Sie sie überschreiben?</translation>
+    </message>
+    <message id="IDS_FILEOPEN_LOSECHANGES">
+        <source>File already open, opening a new file will cause any changes made to be lost.   Continue?</source>
+        <translation>Es ist bereits eine Datei geöffnet; beim Öffnen einer neuen Datei gehen Änderungen verloren.   Fortfahren?</translation>
+    </message>
+    <message id="IDS_FLASHERROR">
+        <source>Flash Error - </source>
+        <translation>Flash-Fehler - </translation>
+    </message>
+    <message id="IDS_FREEMEMORY">
+        <source> available physical memory in kilobytes</source>
+        <translation> KB verfügbarer physischer Speicher</translation>
+    </message>
+    <message id="IDS_INCORRECT_UNIT">
+        <source>Incorrect Unit</source>
+        <translation>Falsches Gerät</translation>
+    </message>
+    <message id="IDS_INOCRRECT_RESPONSE">
+        <source>Incorrect response from module</source>
+        <translation>Falsche Antwort vom Modul</translation>
+    </message>
+    <message id="IDS_INVALIDADDRESS">
+        <source>Address is not valid</source>
+        <translation>Die Adresse ist ungültig</translation>
+    </message>
+    <message id="IDS_INVALIDDATA">
+        <source>Data is not a valid integer</source>
+        <translation>Der Wert ist keine gültige Ganzzahl</translation>
+    </message>
+    <message id="IDS_LOADCALIBRATION">
+        <source>Load Calibration Data</source>
+        <translation>Kalibrierdaten laden</translation>
+    </message>
+    <message id="IDS_MOTORSPORT">
+        <source>Pro 6 Motorsport</source>
+        <translation>Pro 6 Motorsport</translation>
+    </message>
+    <message id="IDS_NEWTRACTION">
+        <source>New Traction Control</source>
+        <translation>Neue Traktionskontrolle</translation>
+    </message>
+    <message id="IDS_NOCALIBRATION">
+        <source>Unit is not an IMU or YAW42 - Calibration is NOT allowed!!!</source>
+        <translation>Das Gerät ist keine IMU und kein YAW42 - Kalibrierung NICHT erlaubt!!!</translation>
+    </message>
+    <message id="IDS_NODATA">
+        <source>No data to download</source>
+        <translation>Keine Daten zum Übertragen</translation>
+    </message>
+    <message id="IDS_NORESPONSE_MODULE">
+        <source>No response from module</source>
+        <translation>Keine Antwort vom Modul</translation>
+    </message>
+    <message id="IDS_NOTCONNECTED_MODULE">
+        <source>Not Connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message id="IDS_NOTFLOAT">
+        <source>'%1' is not a valid floating point value</source>
+        <translation>'%1' ist keine gültige Gleitkommazahl</translation>
+    </message>
+    <message id="IDS_NOTINTEGER">
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' ist keine gültige Ganzzahl</translation>
+    </message>
+    <message id="IDS_NOUNIT">
+        <source>No unit found</source>
+        <translation>Kein Gerät gefunden</translation>
+    </message>
+    <message id="IDS_NOUNITDATA">
+        <source>No unit data is available to save</source>
+        <translation>Keine Gerätedaten zum Speichern vorhanden</translation>
+    </message>
+    <message id="IDS_READEEPROM">
+        <source>Read EEPROM Data</source>
+        <translation>EEPROM-Daten lesen</translation>
+    </message>
+    <message id="IDS_SCALE">
+        <source>Scale</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message id="IDS_SEARCHING1000000">
+        <source>Searching for module (br1000000)</source>
+        <translation>Modul wird gesucht (br1000000)</translation>
+    </message>
+    <message id="IDS_SEARCHING115200">
+        <source>Searching for module (br115200)</source>
+        <translation>Modul wird gesucht (br115200)</translation>
+    </message>
+    <message id="IDS_SEARCHING38400">
+        <source>Searching for module (br38400)</source>
+        <translation>Modul wird gesucht (br38400)</translation>
+    </message>
+    <message id="IDS_SERIALDATA">
+        <source>Data is for unit serial number :- </source>
+        <translation>Die Daten gehören zum Gerät mit der Seriennummer :- </translation>
+    </message>
+    <message id="IDS_SERIALFOUND">
+        <source>Serial number of unit found is :- </source>
+        <translation>Seriennummer des gefundenen Geräts :- </translation>
+    </message>
+    <message id="IDS_SERIALNUMBER">
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message id="IDS_TOTALMEMORY">
+        <source> total physical memory in kilobytes</source>
+        <translation> KB physischer Speicher insgesamt</translation>
+    </message>
+    <message id="IDS_UNITDATA">
+        <source>Data is for unit type :- </source>
+        <translation>Die Daten gehören zum Gerätetyp :- </translation>
+    </message>
+    <message id="IDS_UNITFOUND">
+        <source>Unit found is type :- </source>
+        <translation>Das gefundene Gerät ist vom Typ :- </translation>
+    </message>
+    <message id="IDS_UNITTYPE">
+        <source>Unit Type</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message id="IDS_UNKNOWN">
+        <source>Unknown unit found!</source>
+        <translation>Unbekanntes Gerät gefunden!</translation>
+    </message>
+    <message id="IDS_UPLOADABORT">
+        <source>Aborting EEPROM Upload</source>
+        <translation>EEPROM-Übertragung abgebrochen</translation>
+    </message>
+    <message id="IDS_UPLOADING">
+        <source>Uploading EEPROM</source>
+        <translation>EEPROM wird übertragen</translation>
+    </message>
+    <message id="IDS_UPLOAD_ERR">
+        <source>An error occurred whilst uploading the EEPROM data to the module</source>
+        <translation>Beim Übertragen der EEPROM-Daten zum Modul ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_UPLOAD_OK">
+        <source>Upload Complete</source>
+        <translation>Übertragung abgeschlossen</translation>
+    </message>
+    <message id="IDS_VALUE">
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message id="IDS_VALUETOOLARGE">
+        <source>'%1' does not fit in %2</source>
+        <translation>'%1' passt nicht in %2</translation>
+    </message>
+    <message id="IDS_WRITEEEPROM">
+        <source>Write EEPROM Data</source>
+        <translation>EEPROM-Daten schreiben</translation>
+    </message>
+    <message id="IDS_ZVS_RNCONFIGERR">
+        <source>Unit is configured as a Stand Alone (Master)</source>
+        <translation>Das Gerät ist als eigenständig (Master) konfiguriert</translation>
+    </message>
+    <message id="IDS_ZVS_RNCONFIGERR2">
+        <source>Please change to ZAVO Module (Slave) and retry</source>
+        <translation>Bitte auf ZAVO-Modul (Slave) umstellen und erneut versuchen</translation>
+    </message>
+    <message id="IDS_FILEISEMPTY">
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message id="IDS_FILENOTTEXT">
+        <source>The file holds binary data, not the text lines of a data file.</source>
+        <translation>Die Datei enthält Binärdaten, nicht die Textzeilen einer Datendatei.</translation>
+    </message>
+    <message id="IDS_SMOOTHDATA">
+        <source>Smoothing Data</source>
+        <translation>Daten werden geglättet</translation>
+    </message>
+    <message id="IDS_POSTSMOOTHING">
+        <source>Post smoothing...</source>
+        <translation>Nachglättung...</translation>
+    </message>
+    <message id="IDS_CALCSLIP">
+        <source>Calculating slip</source>
+        <translation>Schwimmwinkel wird berechnet</translation>
+    </message>
+    <message id="IDS_KALMAN_DONE">
+        <source>The Kalman filter has finished: the run in memory is now the filtered run.</source>
+        <translation>Der Kalman-Filter ist fertig: Die Fahrt im Speicher ist jetzt die gefilterte Fahrt.</translation>
+    </message>
+    <message id="IDS_KALMAN_WINDOWSHIDDEN">
+        <source>The graph and report windows are hidden while this window is open; they come back when it closes.</source>
+        <translation>Die Grafik- und Berichtsfenster sind ausgeblendet, solange dieses Fenster offen ist; sie erscheinen wieder, wenn es geschlossen wird.</translation>
+    </message>
+    <message id="IDS_Test">
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message id="IDS_Direction">
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message id="IDS_TestAverage">
+        <source>Test Average</source>
+        <translation>Testmittel</translation>
+    </message>
+    <message id="IDS_RunningMean">
+        <source>Running Mean</source>
+        <translation>Laufender Mittelwert</translation>
+    </message>
+    <message id="IDS_Runningstdev">
+        <source>Running stdev</source>
+        <translation>Laufende Std.-Abw.</translation>
+    </message>
+    <message id="IDS_Accuracy">
+        <source>Accuracy</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message id="IDS_Dir">
+        <source>Dir</source>
+        <translation>Ri</translation>
+    </message>
+    <message id="IDS_Avg">
+        <source>Avg</source>
+        <translation>Mit</translation>
+    </message>
+    <message id="IDS_MEAN">
+        <source>MEAN</source>
+        <translation>MITTEL</translation>
+    </message>
+    <message id="IDS_StdDev">
+        <source>StdDev</source>
+        <translation>StdAbw</translation>
+    </message>
+    <message id="IDS_StatAcc">
+        <source>StatAcc</source>
+        <translation>StatGen</translation>
+    </message>
+    <message id="IDS_STOPPED">
+        <source>STOPPED</source>
+        <translation>GESTOPPT</translation>
+    </message>
+    <message id="IDS_StartF2">
+        <source>Start F2</source>
+        <translation>Start F2</translation>
+    </message>
+    <message id="IDS_StopF2">
+        <source>Stop F2</source>
+        <translation>Stopp F2</translation>
+    </message>
+    <message id="IDS_TEST_ARMED">
+        <source>TEST ARMED</source>
+        <translation>TEST BEREIT</translation>
+    </message>
+    <message id="IDS_WAITING_FOR_START_SPEED">
+        <source>WAITING FOR START SPEED</source>
+        <translation>WARTEN AUF STARTGESCHWINDIGKEIT</translation>
+    </message>
+    <message id="IDS_RUNNING">
+        <source>RUNNING</source>
+        <translation>LÄUFT</translation>
+    </message>
+    <message id="IDS_TEST_OK">
+        <source>TEST OK</source>
+        <translation>TEST OK</translation>
+    </message>
+    <message id="IDS_Simulating">
+        <source>Simulating</source>
+        <translation>Simulation</translation>
+    </message>
+    <message id="IDS_Decelerating">
+        <source>Decelerating</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message id="IDS_Accel">
+        <source>Accelerating</source>
+        <translation>Beschleunigung</translation>
+    </message>
+    <message id="IDS_Speed">
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message id="IDS_RZ_KMH">
+        <source>(km/h)</source>
+        <translation>(km/h)</translation>
+    </message>
+    <message id="IDS_RZ_MPH">
+        <source>(mph)</source>
+        <translation>(mph)</translation>
+    </message>
+    <message id="IDS_RZ_RANGEINVALID">
+        <source>The range cannot be tested: the start speed must be above the end speed by at least the increment, and the increment above 0</source>
+        <translation>Der Bereich kann nicht getestet werden: Die Startgeschwindigkeit muss mindestens um die Schrittweite über der Endgeschwindigkeit liegen, und die Schrittweite muss größer als 0 sein</translation>
+    </message>
+    <message id="IDS_RZ_TOOMANYBANDS">
+        <source>The range has more than 40 speed bands</source>
+        <translation>Der Bereich hat mehr als 40 Geschwindigkeitsbänder</translation>
+    </message>
+    <message id="IDS_RZ_CUSTOMRANGE">
+        <source>Custom Test Range ...</source>
+        <translation>Eigener Testbereich ...</translation>
+    </message>
+    <message id="IDS_RZ_STARTSPEED">
+        <source>Start speed</source>
+        <translation>Startgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_RZ_ENDSPEED">
+        <source>End speed</source>
+        <translation>Endgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_RZ_INCREMENT">
+        <source>Increment</source>
+        <translation>Schrittweite</translation>
+    </message>
+    <message id="IDS_RZ_ALIGNMENTAID">
+        <source>Alignment Aid ...</source>
+        <translation>Ausrichthilfe ...</translation>
+    </message>
+    <message id="IDS_RZ_ALIGNMENTERROR">
+        <source>Alignment error</source>
+        <translation>Ausrichtfehler</translation>
+    </message>
+    <message id="IDS_RZ_SAMPLERATE">
+        <source>Sample Rate</source>
+        <translation>Abtastrate</translation>
+    </message>
+    <message id="IDS_RZ_SAMPLERATEOFFILE">
+        <source>Sample Rate of file</source>
+        <translation>Abtastrate der Datei</translation>
+    </message>
+    <message id="IDS_RZ_TIMES">
+        <source>Time (s)</source>
+        <translation>Zeit (s)</translation>
+    </message>
+    <message id="IDS_RZ_RAWSPEED">
+        <source>Raw Speed (GPS Only)</source>
+        <translation>Rohgeschwindigkeit (nur GPS)</translation>
+    </message>
+    <message id="IDS_RZ_CORRECTEDSPEED">
+        <source>Corrected Speed (GPS &amp; IMU)</source>
+        <translation>Korrigierte Geschwindigkeit (GPS und IMU)</translation>
+    </message>
+    <message id="IDS_RZ_XACCEL">
+        <source>X Acceleration (G)</source>
+        <translation>X-Beschleunigung (G)</translation>
+    </message>
+    <message id="IDS_RZ_FILE">
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message id="IDS_RZ_LOADZAV">
+        <source>Load .ZAV File ...</source>
+        <translation>.ZAV-Datei laden ...</translation>
+    </message>
+    <message id="IDS_RZ_LOGFILELOCATION">
+        <source>Log File Location ...</source>
+        <translation>Speicherort der Protokolle ...</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYSPEED">
+        <source>Replay Speed</source>
+        <translation>Wiedergabegeschwindigkeit</translation>
+    </message>
+    <message id="IDS_RZ_SLOW">
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message id="IDS_RZ_MEDIUM">
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message id="IDS_RZ_FAST">
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message id="IDS_RZ_VIEW">
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message id="IDS_RZ_SHOWIMUGRAPH">
+        <source>Show IMU Graph</source>
+        <translation>IMU-Diagramm anzeigen</translation>
+    </message>
+    <message id="IDS_RZ_GRAPHTIMESCALE">
+        <source>Graph Timescale (s)</source>
+        <translation>Zeitskala (s)</translation>
+    </message>
+    <message id="IDS_RZ_OPTIONS">
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message id="IDS_RZ_USEIMU">
+        <source>Use IMU</source>
+        <translation>IMU verwenden</translation>
+    </message>
+    <message id="IDS_RZ_SPEEDUNITS">
+        <source>Speed Units</source>
+        <translation>Geschwindigkeitseinheit</translation>
+    </message>
+    <message id="IDS_RZ_HELP">
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="IDS_RZ_MANUAL">
+        <source>Manual ...</source>
+        <translation>Handbuch ...</translation>
+    </message>
+    <message id="IDS_RZ_ABOUT">
+        <source>About ...</source>
+        <translation>Info ...</translation>
+    </message>
+    <message id="IDS_RZ_OPENMANUAL">
+        <source>Open Manual</source>
+        <translation>Handbuch öffnen</translation>
+    </message>
+    <message id="IDS_RZ_COMMNOTAVAILABLE">
+        <source>Comm %1 not available</source>
+        <translation>Comm %1 nicht verfügbar</translation>
+    </message>
+    <message id="IDS_RZ_LOADINGFILE">
+        <source>Loading file</source>
+        <translation>Datei wird geladen</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYCOLUMNS">
+        <source>The file has no time, velocity or satellites column, or no data section: it cannot be replayed</source>
+        <translation>Die Datei hat keine Spalte für Zeit, Geschwindigkeit oder Satelliten oder keinen Datenabschnitt: Sie kann nicht wiedergegeben werden</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYSHORTLINE">
+        <source>Line %1 of the file has too few values: nothing was replayed</source>
+        <translation>Zeile %1 der Datei hat zu wenige Werte: Es wurde nichts wiedergegeben</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYNOTNUMBER">
+        <source>Line %1 of the file holds a value that is not a number: nothing was replayed</source>
+        <translation>Zeile %1 der Datei enthält einen Wert, der keine Zahl ist: Es wurde nichts wiedergegeben</translation>
+    </message>
+    <message id="IDS_ZR_MOVETOSETLINE">
+        <source>The vehicle must be moving before a test line can be set - please drive over the line and try again</source>
+        <translation>Das Fahrzeug muss fahren, bevor eine Testlinie gesetzt werden kann - bitte über die Linie fahren und erneut versuchen</translation>
+    </message>
+    <message id="IDS_ZR_STARTLINESET">
+        <source>START LINE Set</source>
+        <translation>STARTLINIE gesetzt</translation>
+    </message>
+    <message id="IDS_ZR_BATHSET">
+        <source>START OF BATH Set</source>
+        <translation>BECKENANFANG gesetzt</translation>
+    </message>
+    <message id="IDS_ZR_ENDLINESET">
+        <source>END LINE Set</source>
+        <translation>ZIELLINIE gesetzt</translation>
+    </message>
+    <message id="IDS_ZR_WAITSTARTLINE">
+        <source>Waiting to set: START LINE</source>
+        <translation>Warten auf: STARTLINIE</translation>
+    </message>
+    <message id="IDS_ZR_WAITBATH">
+        <source>Waiting to set: START OF BATH</source>
+        <translation>Warten auf: BECKENANFANG</translation>
+    </message>
+    <message id="IDS_ZR_WAITENDLINE">
+        <source>Waiting to set: END LINE</source>
+        <translation>Warten auf: ZIELLINIE</translation>
+    </message>
+    <message id="IDS_ZR_LINESSET">
+        <source>Test Lines Successfully Set</source>
+        <translation>Testlinien erfolgreich gesetzt</translation>
+    </message>
+    <message id="IDS_ZR_SATSFORLINES">
+        <source>Satellites needed before test lines can be set - please wait for satellite reception then try again</source>
+        <translation>Satelliten nötig, bevor Testlinien gesetzt werden können - bitte auf Satellitenempfang warten und erneut versuchen</translation>
+    </message>
+    <message id="IDS_ZR_SATSFORRATIOS">
+        <source>Satellites needed before ratios can be calibrated - please wait for satellite reception then try again</source>
+        <translation>Satelliten nötig, bevor die Verhältnisse kalibriert werden können - bitte auf Satellitenempfang warten und erneut versuchen</translation>
+    </message>
+    <message id="IDS_ZR_SATSFORTEST">
+        <source>Satellites needed before test starts - please wait for satellite reception then try again</source>
+        <translation>Satelliten nötig, bevor der Test beginnt - bitte auf Satellitenempfang warten und erneut versuchen</translation>
+    </message>
+    <message id="IDS_ZR_LINESNOTSET">
+        <source>Test lines not set - please set before testing</source>
+        <translation>Testlinien nicht gesetzt - bitte vor dem Test setzen</translation>
+    </message>
+    <message id="IDS_ZR_NOTCALIBRATED">
+        <source>Wheelspeed ratios not calibrated - please calibrate before testing</source>
+        <translation>Raddrehzahlverhältnisse nicht kalibriert - bitte vor dem Test kalibrieren</translation>
+    </message>
+    <message id="IDS_ZR_AUTOSAVENOFILE">
+        <source>Autosave enabled but no filename set - please set an autosave directory or disable autosave before testing</source>
+        <translation>Automatisches Speichern aktiv, aber kein Dateiname gesetzt - bitte vor dem Test eine Datei wählen oder automatisches Speichern ausschalten</translation>
+    </message>
+    <message id="IDS_ZR_NOAUTOSAVEFILE">
+        <source>No autosave filename specified - please specify a filename before conducting tests or disable autosave feature</source>
+        <translation>Keine Datei für automatisches Speichern angegeben - bitte vor den Tests eine Datei angeben oder die Funktion ausschalten</translation>
+    </message>
+    <message id="IDS_ZR_DRIVETOSTART">
+        <source>Drive to: START LINE</source>
+        <translation>Fahren zu: STARTLINIE</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATINGTOEND">
+        <source>Calibrating - Drive to: END LINE</source>
+        <translation>Kalibrierung - Fahren zu: ZIELLINIE</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONFAILED">
+        <source>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</source>
+        <translation>Zwischen den Linien wurden keine Raddrehzahlen gemessen - keine Kalibrierung, die bisherigen Werte bleiben</translation>
+    </message>
+    <message id="IDS_ZR_RATIOSCALIBRATED">
+        <source>Ratios Successfully Calibrated</source>
+        <translation>Verhältnisse erfolgreich kalibriert</translation>
+    </message>
+    <message id="IDS_ZR_READYFORTEST">
+        <source>Ready For Test - Drive To Start Line</source>
+        <translation>Testbereit - zur Startlinie fahren</translation>
+    </message>
+    <message id="IDS_ZR_TESTSTARTED">
+        <source>Test Started</source>
+        <translation>Test gestartet</translation>
+    </message>
+    <message id="IDS_ZR_ABORTEDSTART">
+        <source>Test Aborted - Start Of Test Not Reached</source>
+        <translation>Test abgebrochen - Teststart nicht erreicht</translation>
+    </message>
+    <message id="IDS_ZR_ABORTEDBATH">
+        <source>Test Aborted - Start of Bath Not Reached</source>
+        <translation>Test abgebrochen - Beckenanfang nicht erreicht</translation>
+    </message>
+    <message id="IDS_ZR_MONITORING">
+        <source>Monitoring Wheelslip</source>
+        <translation>Radschlupf wird überwacht</translation>
+    </message>
+    <message id="IDS_ZR_WAITENDLINE_TEST">
+        <source>Waiting for END LINE</source>
+        <translation>Warten auf ZIELLINIE</translation>
+    </message>
+    <message id="IDS_ZR_ENDEDYES">
+        <source>Test Ended - Aquaplaning Occurred</source>
+        <translation>Test beendet - Aquaplaning aufgetreten</translation>
+    </message>
+    <message id="IDS_ZR_ENDEDNO">
+        <source>Test Ended - Aquaplaning Did Not Occur</source>
+        <translation>Test beendet - kein Aquaplaning</translation>
+    </message>
+    <message id="IDS_ZR_SETLINEBUTTON">
+        <source>Set Line (Spacebar)</source>
+        <translation>Linie setzen (Leertaste)</translation>
+    </message>
+    <message id="IDS_ZR_CANCELBUTTON">
+        <source>Cancel (Esc)</source>
+        <translation>Abbrechen (Esc)</translation>
+    </message>
+    <message id="IDS_ZR_NOSERIALCOMMS">
+        <source>No Serial Comms</source>
+        <translation>Keine serielle Verbindung</translation>
+    </message>
+    <message id="IDS_ZR_TIMESAMPLES">
+        <source>Time (samples)</source>
+        <translation>Zeit (Messpunkte)</translation>
+    </message>
+    <message id="IDS_ZR_GPSSPEED">
+        <source>GPS Speed</source>
+        <translation>GPS-Geschwindigkeit</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL1">
+        <source>Wheel Speed (1)</source>
+        <translation>Raddrehzahl (1)</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL2">
+        <source>Wheel Speed (2)</source>
+        <translation>Raddrehzahl (2)</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL3">
+        <source>Wheel Speed (3)</source>
+        <translation>Raddrehzahl (3)</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL4">
+        <source>Wheel Speed (4)</source>
+        <translation>Raddrehzahl (4)</translation>
+    </message>
+    <message id="IDS_ZR_GPSSPEEDLABEL">
+        <source>GPS Speed:</source>
+        <translation>GPS-Geschwindigkeit:</translation>
+    </message>
+    <message id="IDS_ZR_NOTSET">
+        <source>Not Set</source>
+        <translation>Nicht gesetzt</translation>
+    </message>
+    <message id="IDS_ZR_FOOTNOTE">
+        <source>*In runs where wheel slip threshold has not been reached, these columns show speed and distance at maximum wheel slip.</source>
+        <translation>*Bei Läufen, in denen die Schlupfschwelle nicht erreicht wurde, zeigen diese Spalten Geschwindigkeit und Strecke beim größten Radschlupf.</translation>
+    </message>
+    <message id="IDS_ZR_SETTESTLINES">
+        <source>Set Test Lines</source>
+        <translation>Testlinien setzen</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATE">
+        <source>Calibrate Wheel Speeds</source>
+        <translation>Raddrehzahlen kalibrieren</translation>
+    </message>
+    <message id="IDS_ZR_RUNTEST">
+        <source>Run Test</source>
+        <translation>Test starten</translation>
+    </message>
+    <message id="IDS_ZR_CANCELTEST">
+        <source>Cancel Test</source>
+        <translation>Test abbrechen</translation>
+    </message>
+    <message id="IDS_ZR_SAVERESULTS">
+        <source>Save Results</source>
+        <translation>Ergebnisse speichern</translation>
+    </message>
+    <message id="IDS_ZR_CLEARRESULTS">
+        <source>Clear Results</source>
+        <translation>Ergebnisse löschen</translation>
+    </message>
+    <message id="IDS_ZR_CLEARGRAPH">
+        <source>Clear Graph</source>
+        <translation>Diagramm löschen</translation>
+    </message>
+    <message id="IDS_ZR_UNITS">
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message id="IDS_ZR_DISTANCE">
+        <source>Distance</source>
+        <translation>Strecke</translation>
+    </message>
+    <message id="IDS_ZR_METRES">
+        <source>metres</source>
+        <translation>Meter</translation>
+    </message>
+    <message id="IDS_ZR_FEET">
+        <source>feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message id="IDS_ZR_THRESHOLDMENU">
+        <source>Wheel Slip Threshold</source>
+        <translation>Schlupfschwelle</translation>
+    </message>
+    <message id="IDS_ZR_THRESHOLDITEM">
+        <source>Wheel Slip Threshold (%)</source>
+        <translation>Schlupfschwelle (%)</translation>
+    </message>
+    <message id="IDS_ZR_AUTOSAVERESULTS">
+        <source>Autosave Results</source>
+        <translation>Ergebnisse automatisch speichern</translation>
+    </message>
+    <message id="IDS_ZR_AUTOSAVE">
+        <source>Autosave</source>
+        <translation>Automatisch speichern</translation>
+    </message>
+    <message id="IDS_ZR_SETAUTOSAVEFILE">
+        <source>Set Autosave File</source>
+        <translation>Datei für automatisches Speichern</translation>
+    </message>
+    <message id="IDS_ZR_AUTORETEST">
+        <source>Auto Retest</source>
+        <translation>Automatisch erneut testen</translation>
+    </message>
+    <message id="IDS_ZR_WHEELDRIVE">
+        <source>2 / 4 Wheel Drive</source>
+        <translation>2- / 4-Radantrieb</translation>
+    </message>
+    <message id="IDS_ZR_2WD">
+        <source>2 Wheel Drive</source>
+        <translation>2-Radantrieb</translation>
+    </message>
+    <message id="IDS_ZR_4WD">
+        <source>4 Wheel Drive</source>
+        <translation>4-Radantrieb</translation>
+    </message>
+    <message id="IDS_ZR_MANUAL">
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message id="IDS_ZR_ABOUT">
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATINGRATIO">
+        <source>Calibrating Ratio</source>
+        <translation>Kalibriere Verhältnis</translation>
+    </message>
+    <message id="IDS_ZR_LINESCANCELLED">
+        <source>Setting of test lines cancelled.
+
+If any test lines were set by accident, please set them again.</source>
+        <translation>Setzen der Testlinien abgebrochen.
+
+Falls eine Linie versehentlich gesetzt wurde, bitte erneut setzen.</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONCANCELLED">
+        <source>Calibration cancelled.
+
+Previous calibration values still in use.</source>
+        <translation>Kalibrierung abgebrochen.
+
+Die bisherigen Werte bleiben in Gebrauch.</translation>
+    </message>
+    <message id="IDS_ZR_READY">
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message id="IDS_ZR_LOWSATS">
+        <source>Low Sats</source>
+        <translation>Wenig Satelliten</translation>
+    </message>
+    <message id="IDS_ZR_SAVERESULTSFILE">
+        <source>Save Results File</source>
+        <translation>Ergebnisdatei speichern</translation>
+    </message>
+    <message id="IDS_ZR_SELECTAUTOSAVE">
+        <source>Select Autosave Results File</source>
+        <translation>Datei für automatisches Speichern wählen</translation>
+    </message>
+    <message id="IDS_ZR_CONFIGDAMAGED">
+        <source>The settings file %1 cannot be read (line %2); it is left as it is and the program goes on with its current settings</source>
+        <translation>Die Einstellungsdatei %1 ist nicht lesbar (Zeile %2); sie bleibt unverändert, und das Programm arbeitet mit den aktuellen Einstellungen weiter</translation>
+    </message>
+    <message id="IDS_ZR_ENTRANCESPEED">
+        <source>Entrance Speed</source>
+        <translation>Einfahrgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_ZR_WHEELSLIP">
+        <source>Wheel Slip</source>
+        <translation>Radschlupf</translation>
+    </message>
+    <message id="IDS_ZR_APSPEED">
+        <source>Zoreredar Speed*</source>
+        <translation>Zoreredar-Geschwindigkeit*</translation>
+    </message>
+    <message id="IDS_ZR_APDISTANCE">
+        <source>Zoreredar Distance*</source>
+        <translation>Zoreredar-Strecke*</translation>
+    </message>
+    <message id="IDS_ZR_APOCCURED">
+        <source>Aquaplaning Occured</source>
+        <translation>Aquaplaning aufgetreten</translation>
+    </message>
+    <message id="IDS_ZR_VELOCITY">
+        <source>Velocity</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message id="IDS_ZR_WHEELSPEEDLABEL">
+        <source>Wheel Speed:</source>
+        <translation>Raddrehzahl:</translation>
+    </message>
+    <message id="IDS_ZR_RATIOLABEL">
+        <source>Ratio:</source>
+        <translation>Verhältnis:</translation>
+    </message>
+    <message id="IDS_ZR_WHEELSPEED">
+        <source>Wheel Speed</source>
+        <translation>Raddrehzahl</translation>
+    </message>
 </context>
 </TS>

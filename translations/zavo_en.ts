@@ -2253,5 +2253,1149 @@ any live data windows and all other applications</translation>
         <source>Kestrane Binary Files</source>
         <translation>Kestrane Binary Files</translation>
     </message>
+    <message id="IDS_NUMERICAL">
+        <source>Numerical</source>
+        <translation>Numerical</translation>
+    </message>
+    <message id="IDS_LEVELBAR">
+        <source>Level Bar</source>
+        <translation>Level Bar</translation>
+    </message>
+    <message id="IDS_METER">
+        <source>Angular Meter</source>
+        <translation>Angular Meter</translation>
+    </message>
+    <message id="IDS_COMPASS">
+        <source>Compass</source>
+        <translation>Compass</translation>
+    </message>
+    <message id="IDS_TEXT">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="IDS_DRIFT">
+        <source>Drift</source>
+        <translation>Drift</translation>
+    </message>
+    <message id="IDS_YAW">
+        <source>Yaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message id="IDS_GPSLONGACC">
+        <source>GPS LongAcc</source>
+        <translation>GPS LongAcc</translation>
+    </message>
+    <message id="IDS_GPSLATACC">
+        <source>GPS LatAcc</source>
+        <translation>GPS LatAcc</translation>
+    </message>
+    <message id="IDS_LW_SATELLITES">
+        <source>Satellites</source>
+        <translation>Satellites</translation>
+    </message>
+    <message id="IDS_LW_LATITUDE">
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message id="IDS_LW_LONGITUDE">
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message id="IDS_LW_HEIGHT">
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message id="IDS_LW_VERTVEL">
+        <source>Vertical Velocity</source>
+        <translation>Vertical Velocity</translation>
+    </message>
+    <message id="IDS_LW_SPEEDQUALITY">
+        <source>Speed Quality</source>
+        <translation>Speed Quality</translation>
+    </message>
+    <message id="IDS_LW_MEMORYUSED">
+        <source>Memory Used</source>
+        <translation>Memory Used</translation>
+    </message>
+    <message id="IDS_LW_TRIGGERTIME">
+        <source>Trigger Event Time</source>
+        <translation>Trigger Event Time</translation>
+    </message>
+    <message id="IDS_LW_DGPS">
+        <source>DGPS</source>
+        <translation>DGPS</translation>
+    </message>
+    <message id="IDS_LW_SPEEDSF">
+        <source>Speed at start / finish</source>
+        <translation>Speed at start / finish</translation>
+    </message>
+    <message id="IDS_LW_SPEEDFINISH">
+        <source>Speed at finish</source>
+        <translation>Speed at finish</translation>
+    </message>
+    <message id="IDS_LW_SPEEDSPLIT">
+        <source>Speed at split</source>
+        <translation>Speed at split</translation>
+    </message>
+    <message id="IDS_LW_CRCERRORS">
+        <source>CRC Errors</source>
+        <translation>CRC Errors</translation>
+    </message>
+    <message id="IDS_LW_CANCRCERRORS">
+        <source>CAN CRC Errors</source>
+        <translation>CAN CRC Errors</translation>
+    </message>
+    <message id="IDS_LW_LONGACC">
+        <source>Longacc (g)</source>
+        <translation>Longacc (g)</translation>
+    </message>
+    <message id="IDS_LW_LATACC">
+        <source>Latacc (g)</source>
+        <translation>Latacc (g)</translation>
+    </message>
+    <message id="IDS_LW_CLDEVIATION">
+        <source>Center Line Deviation</source>
+        <translation>Center Line Deviation</translation>
+    </message>
+    <message id="IDS_LW_RXCOUNT">
+        <source>Rx Count</source>
+        <translation>Rx Count</translation>
+    </message>
+    <message id="IDS_LW_DATA">
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message id="IDS_LW_STANDARD">
+        <source>Standard Channels</source>
+        <translation>Standard Channels</translation>
+    </message>
+    <message id="IDS_LW_CAN">
+        <source>CAN Channels</source>
+        <translation>CAN Channels</translation>
+    </message>
+    <message id="IDS_LW_CALCULATED">
+        <source>Calculated Channels</source>
+        <translation>Calculated Channels</translation>
+    </message>
+    <message id="IDS_LW_LAPTIMING">
+        <source>Lap Timing</source>
+        <translation>Lap Timing</translation>
+    </message>
+    <message id="IDS_LW_MEMORYSTORES">
+        <source>Memory Stores</source>
+        <translation>Memory Stores</translation>
+    </message>
+    <message id="IDS_LW_SERIALSTATUS">
+        <source>Serial Status</source>
+        <translation>Serial Status</translation>
+    </message>
+    <message id="IDS_LW_DISPLAYTYPE">
+        <source>Display Type</source>
+        <translation>Display Type</translation>
+    </message>
+    <message id="IDS_LW_SETUP">
+        <source>Set-Up</source>
+        <translation>Set-Up</translation>
+    </message>
+    <message id="IDS_LW_ONLYMOVING">
+        <source>Update Only When Moving</source>
+        <translation>Update Only When Moving</translation>
+    </message>
+    <message id="IDS_LW_UPDATERATE">
+        <source>Update Rate (Hz)</source>
+        <translation>Update Rate (Hz)</translation>
+    </message>
+    <message id="IDS_LW_SMOOTH">
+        <source>Smooth Level</source>
+        <translation>Smooth Level</translation>
+    </message>
+    <message id="IDS_LW_LEVELALERTS">
+        <source>Level Alerts</source>
+        <translation>Level Alerts</translation>
+    </message>
+    <message id="IDS_LW_DISPLAYALERTS">
+        <source>Display / Level Alerts</source>
+        <translation>Display / Level Alerts</translation>
+    </message>
+    <message id="IDS_LW_RESETDISTANCE">
+        <source>Reset Distance (F7)</source>
+        <translation>Reset Distance (F7)</translation>
+    </message>
+    <message id="IDS_LW_CLOSE">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="IDS_LW_ADDCHANNEL">
+        <source>Add Channel</source>
+        <translation>Add Channel</translation>
+    </message>
+    <message id="IDS_LW_DIGITS">
+        <source>Digits</source>
+        <translation>Digits</translation>
+    </message>
+    <message id="IDS_LW_DECIMALS">
+        <source>Decimals</source>
+        <translation>Decimals</translation>
+    </message>
+    <message id="IDS_LW_FONTCOLOUR">
+        <source>Font Colour</source>
+        <translation>Font Colour</translation>
+    </message>
+    <message id="IDS_LW_BACKCOLOUR">
+        <source>Background Colour</source>
+        <translation>Background Colour</translation>
+    </message>
+    <message id="IDS_LW_ELEMENTS">
+        <source>Number of elements</source>
+        <translation>Number of elements</translation>
+    </message>
+    <message id="IDS_LW_AUTOSCALE">
+        <source>Automatic axis scaling</source>
+        <translation>Automatic axis scaling</translation>
+    </message>
+    <message id="IDS_LW_MAXSAMPLES">
+        <source>Max Samples</source>
+        <translation>Max Samples</translation>
+    </message>
+    <message id="IDS_LW_RESETAXIS">
+        <source>Reset Axis</source>
+        <translation>Reset Axis</translation>
+    </message>
+    <message id="IDS_LW_RANGE">
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
+    <message id="IDS_LW_MAXIMUM">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="IDS_LW_MINIMUM">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="IDS_LW_BEEPBETWEEN">
+        <source>Beep Between</source>
+        <translation>Beep Between</translation>
+    </message>
+    <message id="IDS_LW_HIGHLEVEL">
+        <source>High Level</source>
+        <translation>High Level</translation>
+    </message>
+    <message id="IDS_LW_LOWLEVEL">
+        <source>Low Level</source>
+        <translation>Low Level</translation>
+    </message>
+    <message id="IDS_LW_ENABLED">
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message id="IDS_LW_BEEPABOVE">
+        <source>Beep Above</source>
+        <translation>Beep Above</translation>
+    </message>
+    <message id="IDS_LW_BEEPBELOW">
+        <source>Beep Below</source>
+        <translation>Beep Below</translation>
+    </message>
+    <message id="IDS_LW_VALUE">
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message id="IDS_LW_COLOUR">
+        <source>Colour</source>
+        <translation>Colour</translation>
+    </message>
+    <message id="IDS_LW_DEFAULTCOLOUR">
+        <source>Default Colour</source>
+        <translation>Default Colour</translation>
+    </message>
+    <message id="IDS_LW_CANCEL">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="IDS_LW_NOTANUMBER">
+        <source>Please enter a number in every box.</source>
+        <translation>Please enter a number in every box.</translation>
+    </message>
+    <message id="IDS_LW_SPEED">
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message id="IDS_ABORTSETUP">
+        <source>Aborting Set-up</source>
+        <translation>Aborting Set-up</translation>
+    </message>
+    <message id="IDS_ABOUT_MODULE">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="IDS_BADUNITTYPE">
+        <source>Failed to read unit type in file</source>
+        <translation>Failed to read unit type in file</translation>
+    </message>
+    <message id="IDS_BUILD">
+        <source>Build</source>
+        <translation>Build</translation>
+    </message>
+    <message id="IDS_CALIBRATIONMODE">
+        <source>Calibration Mode Enabled</source>
+        <translation>Calibration Mode Enabled</translation>
+    </message>
+    <message id="IDS_CALIBRATION_OK">
+        <source>Calibration Data Loaded successfully</source>
+        <translation>Calibration Data Loaded successfully</translation>
+    </message>
+    <message id="IDS_CANTCREATE_MODULE">
+        <source>Can't create</source>
+        <translation>Can't create</translation>
+    </message>
+    <message id="IDS_CANTWRITE">
+        <source>Unable to write the file; the file already there is unchanged:</source>
+        <translation>Unable to write the file; the file already there is unchanged:</translation>
+    </message>
+    <message id="IDS_CHECKCOMMPORT">
+        <source>Check unit has power and correct COM port has been selected</source>
+        <translation>Check unit has power and correct COM port has been selected</translation>
+    </message>
+    <message id="IDS_DATATYPE">
+        <source>Data Type</source>
+        <translation>Data Type</translation>
+    </message>
+    <message id="IDS_DESCRIPTION">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="IDS_DOWNLOADING">
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message id="IDS_DOWNLOAD_ERR">
+        <source>An error occurred whilst downloading data from the module</source>
+        <translation>An error occurred whilst downloading data from the module</translation>
+    </message>
+    <message id="IDS_EEPROMADDRESS">
+        <source>EEPROM Address</source>
+        <translation>EEPROM Address</translation>
+    </message>
+    <message id="IDS_EEPROM_RELOAD_FAIL">
+        <source>An error occurred whilst reloading EEPROM variables</source>
+        <translation>An error occurred whilst reloading EEPROM variables</translation>
+    </message>
+    <message id="IDS_EXIT">
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="IDS_FASTBAUDFAIL">
+        <source>The port does not accept 1,000,000 baud</source>
+        <translation>The port does not accept 1,000,000 baud</translation>
+    </message>
+    <message id="IDS_FASTERR_ADDRESS">
+        <source>An attempt was made to read or write to an invalid memory location</source>
+        <translation>An attempt was made to read or write to an invalid memory location</translation>
+    </message>
+    <message id="IDS_FASTERR_CHECKSUM">
+        <source>The message checksum was incorrect</source>
+        <translation>The message checksum was incorrect</translation>
+    </message>
+    <message id="IDS_FASTERR_INCORRECT">
+        <source>The unit returned an invalid response</source>
+        <translation>The unit returned an invalid response</translation>
+    </message>
+    <message id="IDS_FASTERR_LENGTH">
+        <source>The requested upload size was too large (greater than 1kB)</source>
+        <translation>The requested upload size was too large (greater than 1kB)</translation>
+    </message>
+    <message id="IDS_FASTERR_LOCKED">
+        <source>An attempt was made to read or write to memory whilst its locked</source>
+        <translation>An attempt was made to read or write to memory whilst its locked</translation>
+    </message>
+    <message id="IDS_FASTERR_NORESPONSE">
+        <source>The unit did not respond</source>
+        <translation>The unit did not respond</translation>
+    </message>
+    <message id="IDS_FASTERR_REPLYLENGTH">
+        <source>Error Unknown response length of command - </source>
+        <translation>Error Unknown response length of command - </translation>
+    </message>
+    <message id="IDS_FASTERR_SECTORS">
+        <source>A request was sent to erase invalid sectors(i.e bootloader or undefined)</source>
+        <translation>A request was sent to erase invalid sectors(i.e bootloader or undefined)</translation>
+    </message>
+    <message id="IDS_FASTERR_SECURITY">
+        <source>A request for a security level change contained an invalid value.</source>
+        <translation>A request for a security level change contained an invalid value.</translation>
+    </message>
+    <message id="IDS_FASTERR_SERIAL">
+        <source>An attempt was made to overwrite an existing serial number in flash</source>
+        <translation>An attempt was made to overwrite an existing serial number in flash</translation>
+    </message>
+    <message id="IDS_FASTERR_UNKNOWNCMD">
+        <source>The unit received a valid but unrecognised command</source>
+        <translation>The unit received a valid but unrecognised command</translation>
+    </message>
+    <message id="IDS_FASTERR_UNLOCK">
+        <source>The sent key in UNLOCKED was incorrect</source>
+        <translation>The sent key in UNLOCKED was incorrect</translation>
+    </message>
+    <message id="IDS_FASTUNKNOWNTYPE">
+        <source>The unit's memory was read, but its unit type is not known, so no settings can be shown. Read the unit's settings with "Read EEPROM Data" on its serial port first.</source>
+        <translation>The unit's memory was read, but its unit type is not known, so no settings can be shown. Read the unit's settings with "Read EEPROM Data" on its serial port first.</translation>
+    </message>
+    <message id="IDS_FASTWRITE_NOIMAGE">
+        <source>Nothing was written: read this unit's whole memory first, so that it is not overwritten with other data.</source>
+        <translation>Nothing was written: read this unit's whole memory first, so that it is not overwritten with other data.</translation>
+    </message>
+    <message id="IDS_FILEEXISTS_MODULE">
+        <source>File already exists, do you want to overwrite it?</source>
+        <translation>File already exists, do you want to overwrite it?</translation>
+    </message>
+    <message id="IDS_FILEOPEN_LOSECHANGES">
+        <source>File already open, opening a new file will cause any changes made to be lost.   Continue?</source>
+        <translation>File already open, opening a new file will cause any changes made to be lost.   Continue?</translation>
+    </message>
+    <message id="IDS_FLASHERROR">
+        <source>Flash Error - </source>
+        <translation>Flash Error - </translation>
+    </message>
+    <message id="IDS_FREEMEMORY">
+        <source> available physical memory in kilobytes</source>
+        <translation> available physical memory in kilobytes</translation>
+    </message>
+    <message id="IDS_INCORRECT_UNIT">
+        <source>Incorrect Unit</source>
+        <translation>Incorrect Unit</translation>
+    </message>
+    <message id="IDS_INOCRRECT_RESPONSE">
+        <source>Incorrect response from module</source>
+        <translation>Incorrect response from module</translation>
+    </message>
+    <message id="IDS_INVALIDADDRESS">
+        <source>Address is not valid</source>
+        <translation>Address is not valid</translation>
+    </message>
+    <message id="IDS_INVALIDDATA">
+        <source>Data is not a valid integer</source>
+        <translation>Data is not a valid integer</translation>
+    </message>
+    <message id="IDS_LOADCALIBRATION">
+        <source>Load Calibration Data</source>
+        <translation>Load Calibration Data</translation>
+    </message>
+    <message id="IDS_MOTORSPORT">
+        <source>Pro 6 Motorsport</source>
+        <translation>Pro 6 Motorsport</translation>
+    </message>
+    <message id="IDS_NEWTRACTION">
+        <source>New Traction Control</source>
+        <translation>New Traction Control</translation>
+    </message>
+    <message id="IDS_NOCALIBRATION">
+        <source>Unit is not an IMU or YAW42 - Calibration is NOT allowed!!!</source>
+        <translation>Unit is not an IMU or YAW42 - Calibration is NOT allowed!!!</translation>
+    </message>
+    <message id="IDS_NODATA">
+        <source>No data to download</source>
+        <translation>No data to download</translation>
+    </message>
+    <message id="IDS_NORESPONSE_MODULE">
+        <source>No response from module</source>
+        <translation>No response from module</translation>
+    </message>
+    <message id="IDS_NOTCONNECTED_MODULE">
+        <source>Not Connected</source>
+        <translation>Not Connected</translation>
+    </message>
+    <message id="IDS_NOTFLOAT">
+        <source>'%1' is not a valid floating point value</source>
+        <translation>'%1' is not a valid floating point value</translation>
+    </message>
+    <message id="IDS_NOTINTEGER">
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' is not a valid integer value</translation>
+    </message>
+    <message id="IDS_NOUNIT">
+        <source>No unit found</source>
+        <translation>No unit found</translation>
+    </message>
+    <message id="IDS_NOUNITDATA">
+        <source>No unit data is available to save</source>
+        <translation>No unit data is available to save</translation>
+    </message>
+    <message id="IDS_READEEPROM">
+        <source>Read EEPROM Data</source>
+        <translation>Read EEPROM Data</translation>
+    </message>
+    <message id="IDS_SCALE">
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message id="IDS_SEARCHING1000000">
+        <source>Searching for module (br1000000)</source>
+        <translation>Searching for module (br1000000)</translation>
+    </message>
+    <message id="IDS_SEARCHING115200">
+        <source>Searching for module (br115200)</source>
+        <translation>Searching for module (br115200)</translation>
+    </message>
+    <message id="IDS_SEARCHING38400">
+        <source>Searching for module (br38400)</source>
+        <translation>Searching for module (br38400)</translation>
+    </message>
+    <message id="IDS_SERIALDATA">
+        <source>Data is for unit serial number :- </source>
+        <translation>Data is for unit serial number :- </translation>
+    </message>
+    <message id="IDS_SERIALFOUND">
+        <source>Serial number of unit found is :- </source>
+        <translation>Serial number of unit found is :- </translation>
+    </message>
+    <message id="IDS_SERIALNUMBER">
+        <source>Serial Number</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message id="IDS_TOTALMEMORY">
+        <source> total physical memory in kilobytes</source>
+        <translation> total physical memory in kilobytes</translation>
+    </message>
+    <message id="IDS_UNITDATA">
+        <source>Data is for unit type :- </source>
+        <translation>Data is for unit type :- </translation>
+    </message>
+    <message id="IDS_UNITFOUND">
+        <source>Unit found is type :- </source>
+        <translation>Unit found is type :- </translation>
+    </message>
+    <message id="IDS_UNITTYPE">
+        <source>Unit Type</source>
+        <translation>Unit Type</translation>
+    </message>
+    <message id="IDS_UNKNOWN">
+        <source>Unknown unit found!</source>
+        <translation>Unknown unit found!</translation>
+    </message>
+    <message id="IDS_UPLOADABORT">
+        <source>Aborting EEPROM Upload</source>
+        <translation>Aborting EEPROM Upload</translation>
+    </message>
+    <message id="IDS_UPLOADING">
+        <source>Uploading EEPROM</source>
+        <translation>Uploading EEPROM</translation>
+    </message>
+    <message id="IDS_UPLOAD_ERR">
+        <source>An error occurred whilst uploading the EEPROM data to the module</source>
+        <translation>An error occurred whilst uploading the EEPROM data to the module</translation>
+    </message>
+    <message id="IDS_UPLOAD_OK">
+        <source>Upload Complete</source>
+        <translation>Upload Complete</translation>
+    </message>
+    <message id="IDS_VALUE">
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message id="IDS_VALUETOOLARGE">
+        <source>'%1' does not fit in %2</source>
+        <translation>'%1' does not fit in %2</translation>
+    </message>
+    <message id="IDS_WRITEEEPROM">
+        <source>Write EEPROM Data</source>
+        <translation>Write EEPROM Data</translation>
+    </message>
+    <message id="IDS_ZVS_RNCONFIGERR">
+        <source>Unit is configured as a Stand Alone (Master)</source>
+        <translation>Unit is configured as a Stand Alone (Master)</translation>
+    </message>
+    <message id="IDS_ZVS_RNCONFIGERR2">
+        <source>Please change to ZAVO Module (Slave) and retry</source>
+        <translation>Please change to ZAVO Module (Slave) and retry</translation>
+    </message>
+    <message id="IDS_FILEISEMPTY">
+        <source>The file is empty.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message id="IDS_FILENOTTEXT">
+        <source>The file holds binary data, not the text lines of a data file.</source>
+        <translation>The file holds binary data, not the text lines of a data file.</translation>
+    </message>
+    <message id="IDS_SMOOTHDATA">
+        <source>Smoothing Data</source>
+        <translation>Smoothing Data</translation>
+    </message>
+    <message id="IDS_POSTSMOOTHING">
+        <source>Post smoothing...</source>
+        <translation>Post smoothing...</translation>
+    </message>
+    <message id="IDS_CALCSLIP">
+        <source>Calculating slip</source>
+        <translation>Calculating slip</translation>
+    </message>
+    <message id="IDS_KALMAN_DONE">
+        <source>The Kalman filter has finished: the run in memory is now the filtered run.</source>
+        <translation>The Kalman filter has finished: the run in memory is now the filtered run.</translation>
+    </message>
+    <message id="IDS_KALMAN_WINDOWSHIDDEN">
+        <source>The graph and report windows are hidden while this window is open; they come back when it closes.</source>
+        <translation>The graph and report windows are hidden while this window is open; they come back when it closes.</translation>
+    </message>
+    <message id="IDS_Test">
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message id="IDS_Direction">
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message id="IDS_TestAverage">
+        <source>Test Average</source>
+        <translation>Test Average</translation>
+    </message>
+    <message id="IDS_RunningMean">
+        <source>Running Mean</source>
+        <translation>Running Mean</translation>
+    </message>
+    <message id="IDS_Runningstdev">
+        <source>Running stdev</source>
+        <translation>Running stdev</translation>
+    </message>
+    <message id="IDS_Accuracy">
+        <source>Accuracy</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message id="IDS_Dir">
+        <source>Dir</source>
+        <translation>Dir</translation>
+    </message>
+    <message id="IDS_Avg">
+        <source>Avg</source>
+        <translation>Avg</translation>
+    </message>
+    <message id="IDS_MEAN">
+        <source>MEAN</source>
+        <translation>MEAN</translation>
+    </message>
+    <message id="IDS_StdDev">
+        <source>StdDev</source>
+        <translation>StdDev</translation>
+    </message>
+    <message id="IDS_StatAcc">
+        <source>StatAcc</source>
+        <translation>StatAcc</translation>
+    </message>
+    <message id="IDS_STOPPED">
+        <source>STOPPED</source>
+        <translation>STOPPED</translation>
+    </message>
+    <message id="IDS_StartF2">
+        <source>Start F2</source>
+        <translation>Start F2</translation>
+    </message>
+    <message id="IDS_StopF2">
+        <source>Stop F2</source>
+        <translation>Stop F2</translation>
+    </message>
+    <message id="IDS_TEST_ARMED">
+        <source>TEST ARMED</source>
+        <translation>TEST ARMED</translation>
+    </message>
+    <message id="IDS_WAITING_FOR_START_SPEED">
+        <source>WAITING FOR START SPEED</source>
+        <translation>WAITING FOR START SPEED</translation>
+    </message>
+    <message id="IDS_RUNNING">
+        <source>RUNNING</source>
+        <translation>RUNNING</translation>
+    </message>
+    <message id="IDS_TEST_OK">
+        <source>TEST OK</source>
+        <translation>TEST OK</translation>
+    </message>
+    <message id="IDS_Simulating">
+        <source>Simulating</source>
+        <translation>Simulating</translation>
+    </message>
+    <message id="IDS_Decelerating">
+        <source>Decelerating</source>
+        <translation>Decelerating</translation>
+    </message>
+    <message id="IDS_Accel">
+        <source>Accelerating</source>
+        <translation>Accelerating</translation>
+    </message>
+    <message id="IDS_Speed">
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message id="IDS_RZ_KMH">
+        <source>(km/h)</source>
+        <translation>(km/h)</translation>
+    </message>
+    <message id="IDS_RZ_MPH">
+        <source>(mph)</source>
+        <translation>(mph)</translation>
+    </message>
+    <message id="IDS_RZ_RANGEINVALID">
+        <source>The range cannot be tested: the start speed must be above the end speed by at least the increment, and the increment above 0</source>
+        <translation>The range cannot be tested: the start speed must be above the end speed by at least the increment, and the increment above 0</translation>
+    </message>
+    <message id="IDS_RZ_TOOMANYBANDS">
+        <source>The range has more than 40 speed bands</source>
+        <translation>The range has more than 40 speed bands</translation>
+    </message>
+    <message id="IDS_RZ_CUSTOMRANGE">
+        <source>Custom Test Range ...</source>
+        <translation>Custom Test Range ...</translation>
+    </message>
+    <message id="IDS_RZ_STARTSPEED">
+        <source>Start speed</source>
+        <translation>Start speed</translation>
+    </message>
+    <message id="IDS_RZ_ENDSPEED">
+        <source>End speed</source>
+        <translation>End speed</translation>
+    </message>
+    <message id="IDS_RZ_INCREMENT">
+        <source>Increment</source>
+        <translation>Increment</translation>
+    </message>
+    <message id="IDS_RZ_ALIGNMENTAID">
+        <source>Alignment Aid ...</source>
+        <translation>Alignment Aid ...</translation>
+    </message>
+    <message id="IDS_RZ_ALIGNMENTERROR">
+        <source>Alignment error</source>
+        <translation>Alignment error</translation>
+    </message>
+    <message id="IDS_RZ_SAMPLERATE">
+        <source>Sample Rate</source>
+        <translation>Sample Rate</translation>
+    </message>
+    <message id="IDS_RZ_SAMPLERATEOFFILE">
+        <source>Sample Rate of file</source>
+        <translation>Sample Rate of file</translation>
+    </message>
+    <message id="IDS_RZ_TIMES">
+        <source>Time (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message id="IDS_RZ_RAWSPEED">
+        <source>Raw Speed (GPS Only)</source>
+        <translation>Raw Speed (GPS Only)</translation>
+    </message>
+    <message id="IDS_RZ_CORRECTEDSPEED">
+        <source>Corrected Speed (GPS &amp; IMU)</source>
+        <translation>Corrected Speed (GPS &amp; IMU)</translation>
+    </message>
+    <message id="IDS_RZ_XACCEL">
+        <source>X Acceleration (G)</source>
+        <translation>X Acceleration (G)</translation>
+    </message>
+    <message id="IDS_RZ_FILE">
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message id="IDS_RZ_LOADZAV">
+        <source>Load .ZAV File ...</source>
+        <translation>Load .ZAV File ...</translation>
+    </message>
+    <message id="IDS_RZ_LOGFILELOCATION">
+        <source>Log File Location ...</source>
+        <translation>Log File Location ...</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYSPEED">
+        <source>Replay Speed</source>
+        <translation>Replay Speed</translation>
+    </message>
+    <message id="IDS_RZ_SLOW">
+        <source>Slow</source>
+        <translation>Slow</translation>
+    </message>
+    <message id="IDS_RZ_MEDIUM">
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message id="IDS_RZ_FAST">
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message id="IDS_RZ_VIEW">
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message id="IDS_RZ_SHOWIMUGRAPH">
+        <source>Show IMU Graph</source>
+        <translation>Show IMU Graph</translation>
+    </message>
+    <message id="IDS_RZ_GRAPHTIMESCALE">
+        <source>Graph Timescale (s)</source>
+        <translation>Graph Timescale (s)</translation>
+    </message>
+    <message id="IDS_RZ_OPTIONS">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="IDS_RZ_USEIMU">
+        <source>Use IMU</source>
+        <translation>Use IMU</translation>
+    </message>
+    <message id="IDS_RZ_SPEEDUNITS">
+        <source>Speed Units</source>
+        <translation>Speed Units</translation>
+    </message>
+    <message id="IDS_RZ_HELP">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="IDS_RZ_MANUAL">
+        <source>Manual ...</source>
+        <translation>Manual ...</translation>
+    </message>
+    <message id="IDS_RZ_ABOUT">
+        <source>About ...</source>
+        <translation>About ...</translation>
+    </message>
+    <message id="IDS_RZ_OPENMANUAL">
+        <source>Open Manual</source>
+        <translation>Open Manual</translation>
+    </message>
+    <message id="IDS_RZ_COMMNOTAVAILABLE">
+        <source>Comm %1 not available</source>
+        <translation>Comm %1 not available</translation>
+    </message>
+    <message id="IDS_RZ_LOADINGFILE">
+        <source>Loading file</source>
+        <translation>Loading file</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYCOLUMNS">
+        <source>The file has no time, velocity or satellites column, or no data section: it cannot be replayed</source>
+        <translation>The file has no time, velocity or satellites column, or no data section: it cannot be replayed</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYSHORTLINE">
+        <source>Line %1 of the file has too few values: nothing was replayed</source>
+        <translation>Line %1 of the file has too few values: nothing was replayed</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYNOTNUMBER">
+        <source>Line %1 of the file holds a value that is not a number: nothing was replayed</source>
+        <translation>Line %1 of the file holds a value that is not a number: nothing was replayed</translation>
+    </message>
+    <message id="IDS_ZR_MOVETOSETLINE">
+        <source>The vehicle must be moving before a test line can be set - please drive over the line and try again</source>
+        <translation>The vehicle must be moving before a test line can be set - please drive over the line and try again</translation>
+    </message>
+    <message id="IDS_ZR_STARTLINESET">
+        <source>START LINE Set</source>
+        <translation>START LINE Set</translation>
+    </message>
+    <message id="IDS_ZR_BATHSET">
+        <source>START OF BATH Set</source>
+        <translation>START OF BATH Set</translation>
+    </message>
+    <message id="IDS_ZR_ENDLINESET">
+        <source>END LINE Set</source>
+        <translation>END LINE Set</translation>
+    </message>
+    <message id="IDS_ZR_WAITSTARTLINE">
+        <source>Waiting to set: START LINE</source>
+        <translation>Waiting to set: START LINE</translation>
+    </message>
+    <message id="IDS_ZR_WAITBATH">
+        <source>Waiting to set: START OF BATH</source>
+        <translation>Waiting to set: START OF BATH</translation>
+    </message>
+    <message id="IDS_ZR_WAITENDLINE">
+        <source>Waiting to set: END LINE</source>
+        <translation>Waiting to set: END LINE</translation>
+    </message>
+    <message id="IDS_ZR_LINESSET">
+        <source>Test Lines Successfully Set</source>
+        <translation>Test Lines Successfully Set</translation>
+    </message>
+    <message id="IDS_ZR_SATSFORLINES">
+        <source>Satellites needed before test lines can be set - please wait for satellite reception then try again</source>
+        <translation>Satellites needed before test lines can be set - please wait for satellite reception then try again</translation>
+    </message>
+    <message id="IDS_ZR_SATSFORRATIOS">
+        <source>Satellites needed before ratios can be calibrated - please wait for satellite reception then try again</source>
+        <translation>Satellites needed before ratios can be calibrated - please wait for satellite reception then try again</translation>
+    </message>
+    <message id="IDS_ZR_SATSFORTEST">
+        <source>Satellites needed before test starts - please wait for satellite reception then try again</source>
+        <translation>Satellites needed before test starts - please wait for satellite reception then try again</translation>
+    </message>
+    <message id="IDS_ZR_LINESNOTSET">
+        <source>Test lines not set - please set before testing</source>
+        <translation>Test lines not set - please set before testing</translation>
+    </message>
+    <message id="IDS_ZR_NOTCALIBRATED">
+        <source>Wheelspeed ratios not calibrated - please calibrate before testing</source>
+        <translation>Wheelspeed ratios not calibrated - please calibrate before testing</translation>
+    </message>
+    <message id="IDS_ZR_AUTOSAVENOFILE">
+        <source>Autosave enabled but no filename set - please set an autosave directory or disable autosave before testing</source>
+        <translation>Autosave enabled but no filename set - please set an autosave directory or disable autosave before testing</translation>
+    </message>
+    <message id="IDS_ZR_NOAUTOSAVEFILE">
+        <source>No autosave filename specified - please specify a filename before conducting tests or disable autosave feature</source>
+        <translation>No autosave filename specified - please specify a filename before conducting tests or disable autosave feature</translation>
+    </message>
+    <message id="IDS_ZR_DRIVETOSTART">
+        <source>Drive to: START LINE</source>
+        <translation>Drive to: START LINE</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATINGTOEND">
+        <source>Calibrating - Drive to: END LINE</source>
+        <translation>Calibrating - Drive to: END LINE</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONFAILED">
+        <source>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</source>
+        <translation>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</translation>
+    </message>
+    <message id="IDS_ZR_RATIOSCALIBRATED">
+        <source>Ratios Successfully Calibrated</source>
+        <translation>Ratios Successfully Calibrated</translation>
+    </message>
+    <message id="IDS_ZR_READYFORTEST">
+        <source>Ready For Test - Drive To Start Line</source>
+        <translation>Ready For Test - Drive To Start Line</translation>
+    </message>
+    <message id="IDS_ZR_TESTSTARTED">
+        <source>Test Started</source>
+        <translation>Test Started</translation>
+    </message>
+    <message id="IDS_ZR_ABORTEDSTART">
+        <source>Test Aborted - Start Of Test Not Reached</source>
+        <translation>Test Aborted - Start Of Test Not Reached</translation>
+    </message>
+    <message id="IDS_ZR_ABORTEDBATH">
+        <source>Test Aborted - Start of Bath Not Reached</source>
+        <translation>Test Aborted - Start of Bath Not Reached</translation>
+    </message>
+    <message id="IDS_ZR_MONITORING">
+        <source>Monitoring Wheelslip</source>
+        <translation>Monitoring Wheelslip</translation>
+    </message>
+    <message id="IDS_ZR_WAITENDLINE_TEST">
+        <source>Waiting for END LINE</source>
+        <translation>Waiting for END LINE</translation>
+    </message>
+    <message id="IDS_ZR_ENDEDYES">
+        <source>Test Ended - Aquaplaning Occurred</source>
+        <translation>Test Ended - Aquaplaning Occurred</translation>
+    </message>
+    <message id="IDS_ZR_ENDEDNO">
+        <source>Test Ended - Aquaplaning Did Not Occur</source>
+        <translation>Test Ended - Aquaplaning Did Not Occur</translation>
+    </message>
+    <message id="IDS_ZR_SETLINEBUTTON">
+        <source>Set Line (Spacebar)</source>
+        <translation>Set Line (Spacebar)</translation>
+    </message>
+    <message id="IDS_ZR_CANCELBUTTON">
+        <source>Cancel (Esc)</source>
+        <translation>Cancel (Esc)</translation>
+    </message>
+    <message id="IDS_ZR_NOSERIALCOMMS">
+        <source>No Serial Comms</source>
+        <translation>No Serial Comms</translation>
+    </message>
+    <message id="IDS_ZR_TIMESAMPLES">
+        <source>Time (samples)</source>
+        <translation>Time (samples)</translation>
+    </message>
+    <message id="IDS_ZR_GPSSPEED">
+        <source>GPS Speed</source>
+        <translation>GPS Speed</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL1">
+        <source>Wheel Speed (1)</source>
+        <translation>Wheel Speed (1)</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL2">
+        <source>Wheel Speed (2)</source>
+        <translation>Wheel Speed (2)</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL3">
+        <source>Wheel Speed (3)</source>
+        <translation>Wheel Speed (3)</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL4">
+        <source>Wheel Speed (4)</source>
+        <translation>Wheel Speed (4)</translation>
+    </message>
+    <message id="IDS_ZR_GPSSPEEDLABEL">
+        <source>GPS Speed:</source>
+        <translation>GPS Speed:</translation>
+    </message>
+    <message id="IDS_ZR_NOTSET">
+        <source>Not Set</source>
+        <translation>Not Set</translation>
+    </message>
+    <message id="IDS_ZR_FOOTNOTE">
+        <source>*In runs where wheel slip threshold has not been reached, these columns show speed and distance at maximum wheel slip.</source>
+        <translation>*In runs where wheel slip threshold has not been reached, these columns show speed and distance at maximum wheel slip.</translation>
+    </message>
+    <message id="IDS_ZR_SETTESTLINES">
+        <source>Set Test Lines</source>
+        <translation>Set Test Lines</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATE">
+        <source>Calibrate Wheel Speeds</source>
+        <translation>Calibrate Wheel Speeds</translation>
+    </message>
+    <message id="IDS_ZR_RUNTEST">
+        <source>Run Test</source>
+        <translation>Run Test</translation>
+    </message>
+    <message id="IDS_ZR_CANCELTEST">
+        <source>Cancel Test</source>
+        <translation>Cancel Test</translation>
+    </message>
+    <message id="IDS_ZR_SAVERESULTS">
+        <source>Save Results</source>
+        <translation>Save Results</translation>
+    </message>
+    <message id="IDS_ZR_CLEARRESULTS">
+        <source>Clear Results</source>
+        <translation>Clear Results</translation>
+    </message>
+    <message id="IDS_ZR_CLEARGRAPH">
+        <source>Clear Graph</source>
+        <translation>Clear Graph</translation>
+    </message>
+    <message id="IDS_ZR_UNITS">
+        <source>Units</source>
+        <translation>Units</translation>
+    </message>
+    <message id="IDS_ZR_DISTANCE">
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message id="IDS_ZR_METRES">
+        <source>metres</source>
+        <translation>metres</translation>
+    </message>
+    <message id="IDS_ZR_FEET">
+        <source>feet</source>
+        <translation>feet</translation>
+    </message>
+    <message id="IDS_ZR_THRESHOLDMENU">
+        <source>Wheel Slip Threshold</source>
+        <translation>Wheel Slip Threshold</translation>
+    </message>
+    <message id="IDS_ZR_THRESHOLDITEM">
+        <source>Wheel Slip Threshold (%)</source>
+        <translation>Wheel Slip Threshold (%)</translation>
+    </message>
+    <message id="IDS_ZR_AUTOSAVERESULTS">
+        <source>Autosave Results</source>
+        <translation>Autosave Results</translation>
+    </message>
+    <message id="IDS_ZR_AUTOSAVE">
+        <source>Autosave</source>
+        <translation>Autosave</translation>
+    </message>
+    <message id="IDS_ZR_SETAUTOSAVEFILE">
+        <source>Set Autosave File</source>
+        <translation>Set Autosave File</translation>
+    </message>
+    <message id="IDS_ZR_AUTORETEST">
+        <source>Auto Retest</source>
+        <translation>Auto Retest</translation>
+    </message>
+    <message id="IDS_ZR_WHEELDRIVE">
+        <source>2 / 4 Wheel Drive</source>
+        <translation>2 / 4 Wheel Drive</translation>
+    </message>
+    <message id="IDS_ZR_2WD">
+        <source>2 Wheel Drive</source>
+        <translation>2 Wheel Drive</translation>
+    </message>
+    <message id="IDS_ZR_4WD">
+        <source>4 Wheel Drive</source>
+        <translation>4 Wheel Drive</translation>
+    </message>
+    <message id="IDS_ZR_MANUAL">
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="IDS_ZR_ABOUT">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATINGRATIO">
+        <source>Calibrating Ratio</source>
+        <translation>Calibrating Ratio</translation>
+    </message>
+    <message id="IDS_ZR_LINESCANCELLED">
+        <source>Setting of test lines cancelled.
+
+If any test lines were set by accident, please set them again.</source>
+        <translation>Setting of test lines cancelled.
+
+If any test lines were set by accident, please set them again.</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONCANCELLED">
+        <source>Calibration cancelled.
+
+Previous calibration values still in use.</source>
+        <translation>Calibration cancelled.
+
+Previous calibration values still in use.</translation>
+    </message>
+    <message id="IDS_ZR_READY">
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message id="IDS_ZR_LOWSATS">
+        <source>Low Sats</source>
+        <translation>Low Sats</translation>
+    </message>
+    <message id="IDS_ZR_SAVERESULTSFILE">
+        <source>Save Results File</source>
+        <translation>Save Results File</translation>
+    </message>
+    <message id="IDS_ZR_SELECTAUTOSAVE">
+        <source>Select Autosave Results File</source>
+        <translation>Select Autosave Results File</translation>
+    </message>
+    <message id="IDS_ZR_CONFIGDAMAGED">
+        <source>The settings file %1 cannot be read (line %2); it is left as it is and the program goes on with its current settings</source>
+        <translation>The settings file %1 cannot be read (line %2); it is left as it is and the program goes on with its current settings</translation>
+    </message>
+    <message id="IDS_ZR_ENTRANCESPEED">
+        <source>Entrance Speed</source>
+        <translation>Entrance Speed</translation>
+    </message>
+    <message id="IDS_ZR_WHEELSLIP">
+        <source>Wheel Slip</source>
+        <translation>Wheel Slip</translation>
+    </message>
+    <message id="IDS_ZR_APSPEED">
+        <source>Zoreredar Speed*</source>
+        <translation>Zoreredar Speed*</translation>
+    </message>
+    <message id="IDS_ZR_APDISTANCE">
+        <source>Zoreredar Distance*</source>
+        <translation>Zoreredar Distance*</translation>
+    </message>
+    <message id="IDS_ZR_APOCCURED">
+        <source>Aquaplaning Occured</source>
+        <translation>Aquaplaning Occured</translation>
+    </message>
+    <message id="IDS_ZR_VELOCITY">
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+    <message id="IDS_ZR_WHEELSPEEDLABEL">
+        <source>Wheel Speed:</source>
+        <translation>Wheel Speed:</translation>
+    </message>
+    <message id="IDS_ZR_RATIOLABEL">
+        <source>Ratio:</source>
+        <translation>Ratio:</translation>
+    </message>
+    <message id="IDS_ZR_WHEELSPEED">
+        <source>Wheel Speed</source>
+        <translation>Wheel Speed</translation>
+    </message>
 </context>
 </TS>

@@ -2253,5 +2253,1149 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Kestrane Binary Files</source>
         <translation>Fichiers binaires Kestrane</translation>
     </message>
+    <message id="IDS_NUMERICAL">
+        <source>Numerical</source>
+        <translation>Numérique</translation>
+    </message>
+    <message id="IDS_LEVELBAR">
+        <source>Level Bar</source>
+        <translation>Barre de niveau</translation>
+    </message>
+    <message id="IDS_METER">
+        <source>Angular Meter</source>
+        <translation>Cadran</translation>
+    </message>
+    <message id="IDS_COMPASS">
+        <source>Compass</source>
+        <translation>Boussole</translation>
+    </message>
+    <message id="IDS_TEXT">
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message id="IDS_DRIFT">
+        <source>Drift</source>
+        <translation>Dérive</translation>
+    </message>
+    <message id="IDS_YAW">
+        <source>Yaw</source>
+        <translation>Lacet</translation>
+    </message>
+    <message id="IDS_GPSLONGACC">
+        <source>GPS LongAcc</source>
+        <translation>GPS Acc. long.</translation>
+    </message>
+    <message id="IDS_GPSLATACC">
+        <source>GPS LatAcc</source>
+        <translation>GPS Acc. lat.</translation>
+    </message>
+    <message id="IDS_LW_SATELLITES">
+        <source>Satellites</source>
+        <translation>Satellites</translation>
+    </message>
+    <message id="IDS_LW_LATITUDE">
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message id="IDS_LW_LONGITUDE">
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message id="IDS_LW_HEIGHT">
+        <source>Height</source>
+        <translation>Altitude</translation>
+    </message>
+    <message id="IDS_LW_VERTVEL">
+        <source>Vertical Velocity</source>
+        <translation>Vitesse verticale</translation>
+    </message>
+    <message id="IDS_LW_SPEEDQUALITY">
+        <source>Speed Quality</source>
+        <translation>Qualité de vitesse</translation>
+    </message>
+    <message id="IDS_LW_MEMORYUSED">
+        <source>Memory Used</source>
+        <translation>Mémoire utilisée</translation>
+    </message>
+    <message id="IDS_LW_TRIGGERTIME">
+        <source>Trigger Event Time</source>
+        <translation>Heure du déclenchement</translation>
+    </message>
+    <message id="IDS_LW_DGPS">
+        <source>DGPS</source>
+        <translation>DGPS</translation>
+    </message>
+    <message id="IDS_LW_SPEEDSF">
+        <source>Speed at start / finish</source>
+        <translation>Vitesse au départ / arrivée</translation>
+    </message>
+    <message id="IDS_LW_SPEEDFINISH">
+        <source>Speed at finish</source>
+        <translation>Vitesse à l'arrivée</translation>
+    </message>
+    <message id="IDS_LW_SPEEDSPLIT">
+        <source>Speed at split</source>
+        <translation>Vitesse au temps intermédiaire</translation>
+    </message>
+    <message id="IDS_LW_CRCERRORS">
+        <source>CRC Errors</source>
+        <translation>Erreurs CRC</translation>
+    </message>
+    <message id="IDS_LW_CANCRCERRORS">
+        <source>CAN CRC Errors</source>
+        <translation>Erreurs CRC CAN</translation>
+    </message>
+    <message id="IDS_LW_LONGACC">
+        <source>Longacc (g)</source>
+        <translation>Acc. long. (g)</translation>
+    </message>
+    <message id="IDS_LW_LATACC">
+        <source>Latacc (g)</source>
+        <translation>Acc. lat. (g)</translation>
+    </message>
+    <message id="IDS_LW_CLDEVIATION">
+        <source>Center Line Deviation</source>
+        <translation>Écart à l'axe</translation>
+    </message>
+    <message id="IDS_LW_RXCOUNT">
+        <source>Rx Count</source>
+        <translation>Octets reçus</translation>
+    </message>
+    <message id="IDS_LW_DATA">
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message id="IDS_LW_STANDARD">
+        <source>Standard Channels</source>
+        <translation>Voies standard</translation>
+    </message>
+    <message id="IDS_LW_CAN">
+        <source>CAN Channels</source>
+        <translation>Voies CAN</translation>
+    </message>
+    <message id="IDS_LW_CALCULATED">
+        <source>Calculated Channels</source>
+        <translation>Voies calculées</translation>
+    </message>
+    <message id="IDS_LW_LAPTIMING">
+        <source>Lap Timing</source>
+        <translation>Chronométrage</translation>
+    </message>
+    <message id="IDS_LW_MEMORYSTORES">
+        <source>Memory Stores</source>
+        <translation>Mémoires</translation>
+    </message>
+    <message id="IDS_LW_SERIALSTATUS">
+        <source>Serial Status</source>
+        <translation>État de la liaison série</translation>
+    </message>
+    <message id="IDS_LW_DISPLAYTYPE">
+        <source>Display Type</source>
+        <translation>Type d'affichage</translation>
+    </message>
+    <message id="IDS_LW_SETUP">
+        <source>Set-Up</source>
+        <translation>Réglages</translation>
+    </message>
+    <message id="IDS_LW_ONLYMOVING">
+        <source>Update Only When Moving</source>
+        <translation>Mettre à jour seulement en mouvement</translation>
+    </message>
+    <message id="IDS_LW_UPDATERATE">
+        <source>Update Rate (Hz)</source>
+        <translation>Fréquence d'affichage (Hz)</translation>
+    </message>
+    <message id="IDS_LW_SMOOTH">
+        <source>Smooth Level</source>
+        <translation>Niveau de lissage</translation>
+    </message>
+    <message id="IDS_LW_LEVELALERTS">
+        <source>Level Alerts</source>
+        <translation>Alarmes de niveau</translation>
+    </message>
+    <message id="IDS_LW_DISPLAYALERTS">
+        <source>Display / Level Alerts</source>
+        <translation>Affichage / alarmes de niveau</translation>
+    </message>
+    <message id="IDS_LW_RESETDISTANCE">
+        <source>Reset Distance (F7)</source>
+        <translation>Remettre la distance à zéro (F7)</translation>
+    </message>
+    <message id="IDS_LW_CLOSE">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="IDS_LW_ADDCHANNEL">
+        <source>Add Channel</source>
+        <translation>Ajouter une voie</translation>
+    </message>
+    <message id="IDS_LW_DIGITS">
+        <source>Digits</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message id="IDS_LW_DECIMALS">
+        <source>Decimals</source>
+        <translation>Décimales</translation>
+    </message>
+    <message id="IDS_LW_FONTCOLOUR">
+        <source>Font Colour</source>
+        <translation>Couleur des chiffres</translation>
+    </message>
+    <message id="IDS_LW_BACKCOLOUR">
+        <source>Background Colour</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message id="IDS_LW_ELEMENTS">
+        <source>Number of elements</source>
+        <translation>Nombre d'éléments</translation>
+    </message>
+    <message id="IDS_LW_AUTOSCALE">
+        <source>Automatic axis scaling</source>
+        <translation>Échelle automatique</translation>
+    </message>
+    <message id="IDS_LW_MAXSAMPLES">
+        <source>Max Samples</source>
+        <translation>Échantillons max.</translation>
+    </message>
+    <message id="IDS_LW_RESETAXIS">
+        <source>Reset Axis</source>
+        <translation>Réinitialiser l'axe</translation>
+    </message>
+    <message id="IDS_LW_RANGE">
+        <source>Range</source>
+        <translation>Plage</translation>
+    </message>
+    <message id="IDS_LW_MAXIMUM">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="IDS_LW_MINIMUM">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="IDS_LW_BEEPBETWEEN">
+        <source>Beep Between</source>
+        <translation>Bip entre les niveaux</translation>
+    </message>
+    <message id="IDS_LW_HIGHLEVEL">
+        <source>High Level</source>
+        <translation>Niveau haut</translation>
+    </message>
+    <message id="IDS_LW_LOWLEVEL">
+        <source>Low Level</source>
+        <translation>Niveau bas</translation>
+    </message>
+    <message id="IDS_LW_ENABLED">
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message id="IDS_LW_BEEPABOVE">
+        <source>Beep Above</source>
+        <translation>Bip au-dessus</translation>
+    </message>
+    <message id="IDS_LW_BEEPBELOW">
+        <source>Beep Below</source>
+        <translation>Bip au-dessous</translation>
+    </message>
+    <message id="IDS_LW_VALUE">
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message id="IDS_LW_COLOUR">
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message id="IDS_LW_DEFAULTCOLOUR">
+        <source>Default Colour</source>
+        <translation>Couleur par défaut</translation>
+    </message>
+    <message id="IDS_LW_CANCEL">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="IDS_LW_NOTANUMBER">
+        <source>Please enter a number in every box.</source>
+        <translation>Veuillez saisir un nombre dans chaque case.</translation>
+    </message>
+    <message id="IDS_LW_SPEED">
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message id="IDS_ABORTSETUP">
+        <source>Aborting Set-up</source>
+        <translation>Abandon de la configuration</translation>
+    </message>
+    <message id="IDS_ABOUT_MODULE">
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message id="IDS_BADUNITTYPE">
+        <source>Failed to read unit type in file</source>
+        <translation>Impossible de lire le type d'unité dans le fichier</translation>
+    </message>
+    <message id="IDS_BUILD">
+        <source>Build</source>
+        <translation>Build</translation>
+    </message>
+    <message id="IDS_CALIBRATIONMODE">
+        <source>Calibration Mode Enabled</source>
+        <translation>Mode étalonnage activé</translation>
+    </message>
+    <message id="IDS_CALIBRATION_OK">
+        <source>Calibration Data Loaded successfully</source>
+        <translation>Données d'étalonnage chargées avec succès</translation>
+    </message>
+    <message id="IDS_CANTCREATE_MODULE">
+        <source>Can't create</source>
+        <translation>Impossible de créer</translation>
+    </message>
+    <message id="IDS_CANTWRITE">
+        <source>Unable to write the file; the file already there is unchanged:</source>
+        <translation>Impossible d'écrire le fichier ; le fichier existant est inchangé :</translation>
+    </message>
+    <message id="IDS_CHECKCOMMPORT">
+        <source>Check unit has power and correct COM port has been selected</source>
+        <translation>Vérifiez que l'unité est alimentée et que le bon port COM est sélectionné</translation>
+    </message>
+    <message id="IDS_DATATYPE">
+        <source>Data Type</source>
+        <translation>Type de données</translation>
+    </message>
+    <message id="IDS_DESCRIPTION">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="IDS_DOWNLOADING">
+        <source>Downloading</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message id="IDS_DOWNLOAD_ERR">
+        <source>An error occurred whilst downloading data from the module</source>
+        <translation>Une erreur s'est produite lors du téléchargement des données du module</translation>
+    </message>
+    <message id="IDS_EEPROMADDRESS">
+        <source>EEPROM Address</source>
+        <translation>Adresse EEPROM</translation>
+    </message>
+    <message id="IDS_EEPROM_RELOAD_FAIL">
+        <source>An error occurred whilst reloading EEPROM variables</source>
+        <translation>Une erreur s'est produite lors du rechargement des variables EEPROM</translation>
+    </message>
+    <message id="IDS_EXIT">
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message id="IDS_FASTBAUDFAIL">
+        <source>The port does not accept 1,000,000 baud</source>
+        <translation>Le port n'accepte pas 1 000 000 bauds</translation>
+    </message>
+    <message id="IDS_FASTERR_ADDRESS">
+        <source>An attempt was made to read or write to an invalid memory location</source>
+        <translation>Tentative de lecture ou d'écriture à un emplacement mémoire invalide</translation>
+    </message>
+    <message id="IDS_FASTERR_CHECKSUM">
+        <source>The message checksum was incorrect</source>
+        <translation>La somme de contrôle du message était incorrecte</translation>
+    </message>
+    <message id="IDS_FASTERR_INCORRECT">
+        <source>The unit returned an invalid response</source>
+        <translation>L'unité a renvoyé une réponse invalide</translation>
+    </message>
+    <message id="IDS_FASTERR_LENGTH">
+        <source>The requested upload size was too large (greater than 1kB)</source>
+        <translation>La taille de transfert demandée était trop grande (plus de 1 ko)</translation>
+    </message>
+    <message id="IDS_FASTERR_LOCKED">
+        <source>An attempt was made to read or write to memory whilst its locked</source>
+        <translation>Tentative de lecture ou d'écriture en mémoire alors qu'elle est verrouillée</translation>
+    </message>
+    <message id="IDS_FASTERR_NORESPONSE">
+        <source>The unit did not respond</source>
+        <translation>L'unité n'a pas répondu</translation>
+    </message>
+    <message id="IDS_FASTERR_REPLYLENGTH">
+        <source>Error Unknown response length of command - </source>
+        <translation>Erreur : longueur de réponse inconnue pour la commande - </translation>
+    </message>
+    <message id="IDS_FASTERR_SECTORS">
+        <source>A request was sent to erase invalid sectors(i.e bootloader or undefined)</source>
+        <translation>Une demande d'effacement de secteurs invalides a été envoyée (chargeur d'amorçage ou non définis)</translation>
+    </message>
+    <message id="IDS_FASTERR_SECURITY">
+        <source>A request for a security level change contained an invalid value.</source>
+        <translation>Une demande de changement de niveau de sécurité contenait une valeur invalide.</translation>
+    </message>
+    <message id="IDS_FASTERR_SERIAL">
+        <source>An attempt was made to overwrite an existing serial number in flash</source>
+        <translation>Tentative d'écraser un numéro de série existant en mémoire flash</translation>
+    </message>
+    <message id="IDS_FASTERR_UNKNOWNCMD">
+        <source>The unit received a valid but unrecognised command</source>
+        <translation>L'unité a reçu une commande valide mais non reconnue</translation>
+    </message>
+    <message id="IDS_FASTERR_UNLOCK">
+        <source>The sent key in UNLOCKED was incorrect</source>
+        <translation>La clé envoyée pour le déverrouillage était incorrecte</translation>
+    </message>
+    <message id="IDS_FASTUNKNOWNTYPE">
+        <source>The unit's memory was read, but its unit type is not known, so no settings can be shown. Read the unit's settings with "Read EEPROM Data" on its serial port first.</source>
+        <translation>La mémoire de l'unité a été lue, mais son type est inconnu : aucun réglage ne peut être affiché. Lisez d'abord les réglages de l'unité avec « Lire les données EEPROM » sur son port série.</translation>
+    </message>
+    <message id="IDS_FASTWRITE_NOIMAGE">
+        <source>Nothing was written: read this unit's whole memory first, so that it is not overwritten with other data.</source>
+        <translation>Rien n'a été écrit : lisez d'abord toute la mémoire de cette unité, afin qu'elle ne soit pas écrasée par d'autres données.</translation>
+    </message>
+    <message id="IDS_FILEEXISTS_MODULE">
+        <source>File already exists, do you want to overwrite it?</source>
+        <translation>Le fichier existe déjà, voulez-vous l'écraser ?</translation>
+    </message>
+    <message id="IDS_FILEOPEN_LOSECHANGES">
+        <source>File already open, opening a new file will cause any changes made to be lost.   Continue?</source>
+        <translation>Un fichier est déjà ouvert, ouvrir un nouveau fichier fera perdre les modifications.   Continuer ?</translation>
+    </message>
+    <message id="IDS_FLASHERROR">
+        <source>Flash Error - </source>
+        <translation>Erreur flash - </translation>
+    </message>
+    <message id="IDS_FREEMEMORY">
+        <source> available physical memory in kilobytes</source>
+        <translation> Ko de mémoire physique disponible</translation>
+    </message>
+    <message id="IDS_INCORRECT_UNIT">
+        <source>Incorrect Unit</source>
+        <translation>Unité incorrecte</translation>
+    </message>
+    <message id="IDS_INOCRRECT_RESPONSE">
+        <source>Incorrect response from module</source>
+        <translation>Réponse incorrecte du module</translation>
+    </message>
+    <message id="IDS_INVALIDADDRESS">
+        <source>Address is not valid</source>
+        <translation>L'adresse n'est pas valide</translation>
+    </message>
+    <message id="IDS_INVALIDDATA">
+        <source>Data is not a valid integer</source>
+        <translation>La donnée n'est pas un entier valide</translation>
+    </message>
+    <message id="IDS_LOADCALIBRATION">
+        <source>Load Calibration Data</source>
+        <translation>Charger les données d'étalonnage</translation>
+    </message>
+    <message id="IDS_MOTORSPORT">
+        <source>Pro 6 Motorsport</source>
+        <translation>Pro 6 Motorsport</translation>
+    </message>
+    <message id="IDS_NEWTRACTION">
+        <source>New Traction Control</source>
+        <translation>Nouveau contrôle de traction</translation>
+    </message>
+    <message id="IDS_NOCALIBRATION">
+        <source>Unit is not an IMU or YAW42 - Calibration is NOT allowed!!!</source>
+        <translation>L'unité n'est ni une IMU ni un YAW42 - étalonnage NON autorisé !!!</translation>
+    </message>
+    <message id="IDS_NODATA">
+        <source>No data to download</source>
+        <translation>Aucune donnée à transférer</translation>
+    </message>
+    <message id="IDS_NORESPONSE_MODULE">
+        <source>No response from module</source>
+        <translation>Pas de réponse du module</translation>
+    </message>
+    <message id="IDS_NOTCONNECTED_MODULE">
+        <source>Not Connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message id="IDS_NOTFLOAT">
+        <source>'%1' is not a valid floating point value</source>
+        <translation>'%1' n'est pas un nombre réel valide</translation>
+    </message>
+    <message id="IDS_NOTINTEGER">
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' n'est pas un entier valide</translation>
+    </message>
+    <message id="IDS_NOUNIT">
+        <source>No unit found</source>
+        <translation>Aucune unité trouvée</translation>
+    </message>
+    <message id="IDS_NOUNITDATA">
+        <source>No unit data is available to save</source>
+        <translation>Aucune donnée d'unité à enregistrer</translation>
+    </message>
+    <message id="IDS_READEEPROM">
+        <source>Read EEPROM Data</source>
+        <translation>Lire les données EEPROM</translation>
+    </message>
+    <message id="IDS_SCALE">
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message id="IDS_SEARCHING1000000">
+        <source>Searching for module (br1000000)</source>
+        <translation>Recherche du module (br1000000)</translation>
+    </message>
+    <message id="IDS_SEARCHING115200">
+        <source>Searching for module (br115200)</source>
+        <translation>Recherche du module (br115200)</translation>
+    </message>
+    <message id="IDS_SEARCHING38400">
+        <source>Searching for module (br38400)</source>
+        <translation>Recherche du module (br38400)</translation>
+    </message>
+    <message id="IDS_SERIALDATA">
+        <source>Data is for unit serial number :- </source>
+        <translation>Les données sont pour l'unité de numéro de série :- </translation>
+    </message>
+    <message id="IDS_SERIALFOUND">
+        <source>Serial number of unit found is :- </source>
+        <translation>Numéro de série de l'unité trouvée :- </translation>
+    </message>
+    <message id="IDS_SERIALNUMBER">
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message id="IDS_TOTALMEMORY">
+        <source> total physical memory in kilobytes</source>
+        <translation> Ko de mémoire physique au total</translation>
+    </message>
+    <message id="IDS_UNITDATA">
+        <source>Data is for unit type :- </source>
+        <translation>Les données sont pour le type d'unité :- </translation>
+    </message>
+    <message id="IDS_UNITFOUND">
+        <source>Unit found is type :- </source>
+        <translation>L'unité trouvée est du type :- </translation>
+    </message>
+    <message id="IDS_UNITTYPE">
+        <source>Unit Type</source>
+        <translation>Type d'unité</translation>
+    </message>
+    <message id="IDS_UNKNOWN">
+        <source>Unknown unit found!</source>
+        <translation>Unité inconnue trouvée !</translation>
+    </message>
+    <message id="IDS_UPLOADABORT">
+        <source>Aborting EEPROM Upload</source>
+        <translation>Transfert EEPROM abandonné</translation>
+    </message>
+    <message id="IDS_UPLOADING">
+        <source>Uploading EEPROM</source>
+        <translation>Transfert de l'EEPROM</translation>
+    </message>
+    <message id="IDS_UPLOAD_ERR">
+        <source>An error occurred whilst uploading the EEPROM data to the module</source>
+        <translation>Une erreur s'est produite lors du transfert des données EEPROM vers le module</translation>
+    </message>
+    <message id="IDS_UPLOAD_OK">
+        <source>Upload Complete</source>
+        <translation>Transfert terminé</translation>
+    </message>
+    <message id="IDS_VALUE">
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message id="IDS_VALUETOOLARGE">
+        <source>'%1' does not fit in %2</source>
+        <translation>'%1' ne tient pas dans %2</translation>
+    </message>
+    <message id="IDS_WRITEEEPROM">
+        <source>Write EEPROM Data</source>
+        <translation>Écrire les données EEPROM</translation>
+    </message>
+    <message id="IDS_ZVS_RNCONFIGERR">
+        <source>Unit is configured as a Stand Alone (Master)</source>
+        <translation>L'unité est configurée en autonome (maître)</translation>
+    </message>
+    <message id="IDS_ZVS_RNCONFIGERR2">
+        <source>Please change to ZAVO Module (Slave) and retry</source>
+        <translation>Veuillez passer en module ZAVO (esclave) et réessayer</translation>
+    </message>
+    <message id="IDS_FILEISEMPTY">
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message id="IDS_FILENOTTEXT">
+        <source>The file holds binary data, not the text lines of a data file.</source>
+        <translation>Le fichier contient des données binaires, pas les lignes de texte d'un fichier de données.</translation>
+    </message>
+    <message id="IDS_SMOOTHDATA">
+        <source>Smoothing Data</source>
+        <translation>Lissage des données</translation>
+    </message>
+    <message id="IDS_POSTSMOOTHING">
+        <source>Post smoothing...</source>
+        <translation>Lissage final...</translation>
+    </message>
+    <message id="IDS_CALCSLIP">
+        <source>Calculating slip</source>
+        <translation>Calcul de la dérive</translation>
+    </message>
+    <message id="IDS_KALMAN_DONE">
+        <source>The Kalman filter has finished: the run in memory is now the filtered run.</source>
+        <translation>Le filtre de Kalman est terminé : le parcours en mémoire est maintenant le parcours filtré.</translation>
+    </message>
+    <message id="IDS_KALMAN_WINDOWSHIDDEN">
+        <source>The graph and report windows are hidden while this window is open; they come back when it closes.</source>
+        <translation>Les fenêtres du graphique et des rapports sont masquées tant que cette fenêtre est ouverte ; elles reviennent à sa fermeture.</translation>
+    </message>
+    <message id="IDS_Test">
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message id="IDS_Direction">
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message id="IDS_TestAverage">
+        <source>Test Average</source>
+        <translation>Moyenne du test</translation>
+    </message>
+    <message id="IDS_RunningMean">
+        <source>Running Mean</source>
+        <translation>Moyenne courante</translation>
+    </message>
+    <message id="IDS_Runningstdev">
+        <source>Running stdev</source>
+        <translation>Écart-type courant</translation>
+    </message>
+    <message id="IDS_Accuracy">
+        <source>Accuracy</source>
+        <translation>Précision</translation>
+    </message>
+    <message id="IDS_Dir">
+        <source>Dir</source>
+        <translation>Dir</translation>
+    </message>
+    <message id="IDS_Avg">
+        <source>Avg</source>
+        <translation>Moy</translation>
+    </message>
+    <message id="IDS_MEAN">
+        <source>MEAN</source>
+        <translation>MOYENNE</translation>
+    </message>
+    <message id="IDS_StdDev">
+        <source>StdDev</source>
+        <translation>EcartT</translation>
+    </message>
+    <message id="IDS_StatAcc">
+        <source>StatAcc</source>
+        <translation>PrécSt</translation>
+    </message>
+    <message id="IDS_STOPPED">
+        <source>STOPPED</source>
+        <translation>ARRÊTÉ</translation>
+    </message>
+    <message id="IDS_StartF2">
+        <source>Start F2</source>
+        <translation>Démarrer F2</translation>
+    </message>
+    <message id="IDS_StopF2">
+        <source>Stop F2</source>
+        <translation>Arrêter F2</translation>
+    </message>
+    <message id="IDS_TEST_ARMED">
+        <source>TEST ARMED</source>
+        <translation>TEST ARMÉ</translation>
+    </message>
+    <message id="IDS_WAITING_FOR_START_SPEED">
+        <source>WAITING FOR START SPEED</source>
+        <translation>ATTENTE DE LA VITESSE DE DÉPART</translation>
+    </message>
+    <message id="IDS_RUNNING">
+        <source>RUNNING</source>
+        <translation>EN COURS</translation>
+    </message>
+    <message id="IDS_TEST_OK">
+        <source>TEST OK</source>
+        <translation>TEST OK</translation>
+    </message>
+    <message id="IDS_Simulating">
+        <source>Simulating</source>
+        <translation>Simulation</translation>
+    </message>
+    <message id="IDS_Decelerating">
+        <source>Decelerating</source>
+        <translation>Décélération</translation>
+    </message>
+    <message id="IDS_Accel">
+        <source>Accelerating</source>
+        <translation>Accélération</translation>
+    </message>
+    <message id="IDS_Speed">
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message id="IDS_RZ_KMH">
+        <source>(km/h)</source>
+        <translation>(km/h)</translation>
+    </message>
+    <message id="IDS_RZ_MPH">
+        <source>(mph)</source>
+        <translation>(mph)</translation>
+    </message>
+    <message id="IDS_RZ_RANGEINVALID">
+        <source>The range cannot be tested: the start speed must be above the end speed by at least the increment, and the increment above 0</source>
+        <translation>La plage ne peut pas être testée : la vitesse de départ doit dépasser la vitesse de fin d'au moins l'incrément, et l'incrément doit être supérieur à 0</translation>
+    </message>
+    <message id="IDS_RZ_TOOMANYBANDS">
+        <source>The range has more than 40 speed bands</source>
+        <translation>La plage a plus de 40 bandes de vitesse</translation>
+    </message>
+    <message id="IDS_RZ_CUSTOMRANGE">
+        <source>Custom Test Range ...</source>
+        <translation>Plage de test personnalisée ...</translation>
+    </message>
+    <message id="IDS_RZ_STARTSPEED">
+        <source>Start speed</source>
+        <translation>Vitesse de départ</translation>
+    </message>
+    <message id="IDS_RZ_ENDSPEED">
+        <source>End speed</source>
+        <translation>Vitesse de fin</translation>
+    </message>
+    <message id="IDS_RZ_INCREMENT">
+        <source>Increment</source>
+        <translation>Incrément</translation>
+    </message>
+    <message id="IDS_RZ_ALIGNMENTAID">
+        <source>Alignment Aid ...</source>
+        <translation>Aide à l'alignement ...</translation>
+    </message>
+    <message id="IDS_RZ_ALIGNMENTERROR">
+        <source>Alignment error</source>
+        <translation>Erreur d'alignement</translation>
+    </message>
+    <message id="IDS_RZ_SAMPLERATE">
+        <source>Sample Rate</source>
+        <translation>Fréquence d'échantillonnage</translation>
+    </message>
+    <message id="IDS_RZ_SAMPLERATEOFFILE">
+        <source>Sample Rate of file</source>
+        <translation>Fréquence du fichier</translation>
+    </message>
+    <message id="IDS_RZ_TIMES">
+        <source>Time (s)</source>
+        <translation>Temps (s)</translation>
+    </message>
+    <message id="IDS_RZ_RAWSPEED">
+        <source>Raw Speed (GPS Only)</source>
+        <translation>Vitesse brute (GPS seul)</translation>
+    </message>
+    <message id="IDS_RZ_CORRECTEDSPEED">
+        <source>Corrected Speed (GPS &amp; IMU)</source>
+        <translation>Vitesse corrigée (GPS et IMU)</translation>
+    </message>
+    <message id="IDS_RZ_XACCEL">
+        <source>X Acceleration (G)</source>
+        <translation>Accélération X (G)</translation>
+    </message>
+    <message id="IDS_RZ_FILE">
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message id="IDS_RZ_LOADZAV">
+        <source>Load .ZAV File ...</source>
+        <translation>Charger un fichier .ZAV ...</translation>
+    </message>
+    <message id="IDS_RZ_LOGFILELOCATION">
+        <source>Log File Location ...</source>
+        <translation>Emplacement des journaux ...</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYSPEED">
+        <source>Replay Speed</source>
+        <translation>Vitesse de relecture</translation>
+    </message>
+    <message id="IDS_RZ_SLOW">
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message id="IDS_RZ_MEDIUM">
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message id="IDS_RZ_FAST">
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message id="IDS_RZ_VIEW">
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message id="IDS_RZ_SHOWIMUGRAPH">
+        <source>Show IMU Graph</source>
+        <translation>Afficher le graphique IMU</translation>
+    </message>
+    <message id="IDS_RZ_GRAPHTIMESCALE">
+        <source>Graph Timescale (s)</source>
+        <translation>Échelle de temps (s)</translation>
+    </message>
+    <message id="IDS_RZ_OPTIONS">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="IDS_RZ_USEIMU">
+        <source>Use IMU</source>
+        <translation>Utiliser l'IMU</translation>
+    </message>
+    <message id="IDS_RZ_SPEEDUNITS">
+        <source>Speed Units</source>
+        <translation>Unités de vitesse</translation>
+    </message>
+    <message id="IDS_RZ_HELP">
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message id="IDS_RZ_MANUAL">
+        <source>Manual ...</source>
+        <translation>Manuel ...</translation>
+    </message>
+    <message id="IDS_RZ_ABOUT">
+        <source>About ...</source>
+        <translation>À propos ...</translation>
+    </message>
+    <message id="IDS_RZ_OPENMANUAL">
+        <source>Open Manual</source>
+        <translation>Ouvrir le manuel</translation>
+    </message>
+    <message id="IDS_RZ_COMMNOTAVAILABLE">
+        <source>Comm %1 not available</source>
+        <translation>Comm %1 non disponible</translation>
+    </message>
+    <message id="IDS_RZ_LOADINGFILE">
+        <source>Loading file</source>
+        <translation>Chargement du fichier</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYCOLUMNS">
+        <source>The file has no time, velocity or satellites column, or no data section: it cannot be replayed</source>
+        <translation>Le fichier n'a pas de colonne temps, vitesse ou satellites, ou pas de section de données : il ne peut pas être rejoué</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYSHORTLINE">
+        <source>Line %1 of the file has too few values: nothing was replayed</source>
+        <translation>La ligne %1 du fichier a trop peu de valeurs : rien n'a été rejoué</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYNOTNUMBER">
+        <source>Line %1 of the file holds a value that is not a number: nothing was replayed</source>
+        <translation>La ligne %1 du fichier contient une valeur qui n'est pas un nombre : rien n'a été rejoué</translation>
+    </message>
+    <message id="IDS_ZR_MOVETOSETLINE">
+        <source>The vehicle must be moving before a test line can be set - please drive over the line and try again</source>
+        <translation>Le véhicule doit rouler pour définir une ligne de test - veuillez passer sur la ligne et réessayer</translation>
+    </message>
+    <message id="IDS_ZR_STARTLINESET">
+        <source>START LINE Set</source>
+        <translation>LIGNE DE DÉPART définie</translation>
+    </message>
+    <message id="IDS_ZR_BATHSET">
+        <source>START OF BATH Set</source>
+        <translation>DÉBUT DU BAIN défini</translation>
+    </message>
+    <message id="IDS_ZR_ENDLINESET">
+        <source>END LINE Set</source>
+        <translation>LIGNE D'ARRIVÉE définie</translation>
+    </message>
+    <message id="IDS_ZR_WAITSTARTLINE">
+        <source>Waiting to set: START LINE</source>
+        <translation>En attente : LIGNE DE DÉPART</translation>
+    </message>
+    <message id="IDS_ZR_WAITBATH">
+        <source>Waiting to set: START OF BATH</source>
+        <translation>En attente : DÉBUT DU BAIN</translation>
+    </message>
+    <message id="IDS_ZR_WAITENDLINE">
+        <source>Waiting to set: END LINE</source>
+        <translation>En attente : LIGNE D'ARRIVÉE</translation>
+    </message>
+    <message id="IDS_ZR_LINESSET">
+        <source>Test Lines Successfully Set</source>
+        <translation>Lignes de test définies</translation>
+    </message>
+    <message id="IDS_ZR_SATSFORLINES">
+        <source>Satellites needed before test lines can be set - please wait for satellite reception then try again</source>
+        <translation>Satellites nécessaires avant de définir les lignes de test - attendez la réception des satellites puis réessayez</translation>
+    </message>
+    <message id="IDS_ZR_SATSFORRATIOS">
+        <source>Satellites needed before ratios can be calibrated - please wait for satellite reception then try again</source>
+        <translation>Satellites nécessaires avant d'étalonner les rapports - attendez la réception des satellites puis réessayez</translation>
+    </message>
+    <message id="IDS_ZR_SATSFORTEST">
+        <source>Satellites needed before test starts - please wait for satellite reception then try again</source>
+        <translation>Satellites nécessaires avant le début du test - attendez la réception des satellites puis réessayez</translation>
+    </message>
+    <message id="IDS_ZR_LINESNOTSET">
+        <source>Test lines not set - please set before testing</source>
+        <translation>Lignes de test non définies - veuillez les définir avant le test</translation>
+    </message>
+    <message id="IDS_ZR_NOTCALIBRATED">
+        <source>Wheelspeed ratios not calibrated - please calibrate before testing</source>
+        <translation>Rapports de vitesse de roue non étalonnés - veuillez étalonner avant le test</translation>
+    </message>
+    <message id="IDS_ZR_AUTOSAVENOFILE">
+        <source>Autosave enabled but no filename set - please set an autosave directory or disable autosave before testing</source>
+        <translation>Sauvegarde automatique active sans nom de fichier - choisissez un fichier ou désactivez la sauvegarde automatique avant le test</translation>
+    </message>
+    <message id="IDS_ZR_NOAUTOSAVEFILE">
+        <source>No autosave filename specified - please specify a filename before conducting tests or disable autosave feature</source>
+        <translation>Aucun fichier de sauvegarde automatique - indiquez un fichier avant les tests ou désactivez la sauvegarde automatique</translation>
+    </message>
+    <message id="IDS_ZR_DRIVETOSTART">
+        <source>Drive to: START LINE</source>
+        <translation>Rouler vers : LIGNE DE DÉPART</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATINGTOEND">
+        <source>Calibrating - Drive to: END LINE</source>
+        <translation>Étalonnage - Rouler vers : LIGNE D'ARRIVÉE</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONFAILED">
+        <source>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</source>
+        <translation>Aucune vitesse de roue mesurée entre les lignes - étalonnage non fait, les valeurs précédentes restent</translation>
+    </message>
+    <message id="IDS_ZR_RATIOSCALIBRATED">
+        <source>Ratios Successfully Calibrated</source>
+        <translation>Rapports étalonnés</translation>
+    </message>
+    <message id="IDS_ZR_READYFORTEST">
+        <source>Ready For Test - Drive To Start Line</source>
+        <translation>Prêt pour le test - rouler vers la ligne de départ</translation>
+    </message>
+    <message id="IDS_ZR_TESTSTARTED">
+        <source>Test Started</source>
+        <translation>Test commencé</translation>
+    </message>
+    <message id="IDS_ZR_ABORTEDSTART">
+        <source>Test Aborted - Start Of Test Not Reached</source>
+        <translation>Test interrompu - départ non atteint</translation>
+    </message>
+    <message id="IDS_ZR_ABORTEDBATH">
+        <source>Test Aborted - Start of Bath Not Reached</source>
+        <translation>Test interrompu - début du bain non atteint</translation>
+    </message>
+    <message id="IDS_ZR_MONITORING">
+        <source>Monitoring Wheelslip</source>
+        <translation>Surveillance du glissement</translation>
+    </message>
+    <message id="IDS_ZR_WAITENDLINE_TEST">
+        <source>Waiting for END LINE</source>
+        <translation>Attente de la LIGNE D'ARRIVÉE</translation>
+    </message>
+    <message id="IDS_ZR_ENDEDYES">
+        <source>Test Ended - Aquaplaning Occurred</source>
+        <translation>Test terminé - aquaplaning</translation>
+    </message>
+    <message id="IDS_ZR_ENDEDNO">
+        <source>Test Ended - Aquaplaning Did Not Occur</source>
+        <translation>Test terminé - pas d'aquaplaning</translation>
+    </message>
+    <message id="IDS_ZR_SETLINEBUTTON">
+        <source>Set Line (Spacebar)</source>
+        <translation>Définir la ligne (Espace)</translation>
+    </message>
+    <message id="IDS_ZR_CANCELBUTTON">
+        <source>Cancel (Esc)</source>
+        <translation>Annuler (Échap)</translation>
+    </message>
+    <message id="IDS_ZR_NOSERIALCOMMS">
+        <source>No Serial Comms</source>
+        <translation>Pas de liaison série</translation>
+    </message>
+    <message id="IDS_ZR_TIMESAMPLES">
+        <source>Time (samples)</source>
+        <translation>Temps (échantillons)</translation>
+    </message>
+    <message id="IDS_ZR_GPSSPEED">
+        <source>GPS Speed</source>
+        <translation>Vitesse GPS</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL1">
+        <source>Wheel Speed (1)</source>
+        <translation>Vitesse de roue (1)</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL2">
+        <source>Wheel Speed (2)</source>
+        <translation>Vitesse de roue (2)</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL3">
+        <source>Wheel Speed (3)</source>
+        <translation>Vitesse de roue (3)</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL4">
+        <source>Wheel Speed (4)</source>
+        <translation>Vitesse de roue (4)</translation>
+    </message>
+    <message id="IDS_ZR_GPSSPEEDLABEL">
+        <source>GPS Speed:</source>
+        <translation>Vitesse GPS :</translation>
+    </message>
+    <message id="IDS_ZR_NOTSET">
+        <source>Not Set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message id="IDS_ZR_FOOTNOTE">
+        <source>*In runs where wheel slip threshold has not been reached, these columns show speed and distance at maximum wheel slip.</source>
+        <translation>*Dans les essais où le seuil de glissement n'a pas été atteint, ces colonnes montrent la vitesse et la distance au glissement maximal.</translation>
+    </message>
+    <message id="IDS_ZR_SETTESTLINES">
+        <source>Set Test Lines</source>
+        <translation>Définir les lignes</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATE">
+        <source>Calibrate Wheel Speeds</source>
+        <translation>Étalonner les roues</translation>
+    </message>
+    <message id="IDS_ZR_RUNTEST">
+        <source>Run Test</source>
+        <translation>Lancer le test</translation>
+    </message>
+    <message id="IDS_ZR_CANCELTEST">
+        <source>Cancel Test</source>
+        <translation>Annuler le test</translation>
+    </message>
+    <message id="IDS_ZR_SAVERESULTS">
+        <source>Save Results</source>
+        <translation>Enregistrer les résultats</translation>
+    </message>
+    <message id="IDS_ZR_CLEARRESULTS">
+        <source>Clear Results</source>
+        <translation>Effacer les résultats</translation>
+    </message>
+    <message id="IDS_ZR_CLEARGRAPH">
+        <source>Clear Graph</source>
+        <translation>Effacer le graphique</translation>
+    </message>
+    <message id="IDS_ZR_UNITS">
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message id="IDS_ZR_DISTANCE">
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message id="IDS_ZR_METRES">
+        <source>metres</source>
+        <translation>mètres</translation>
+    </message>
+    <message id="IDS_ZR_FEET">
+        <source>feet</source>
+        <translation>pieds</translation>
+    </message>
+    <message id="IDS_ZR_THRESHOLDMENU">
+        <source>Wheel Slip Threshold</source>
+        <translation>Seuil de glissement</translation>
+    </message>
+    <message id="IDS_ZR_THRESHOLDITEM">
+        <source>Wheel Slip Threshold (%)</source>
+        <translation>Seuil de glissement (%)</translation>
+    </message>
+    <message id="IDS_ZR_AUTOSAVERESULTS">
+        <source>Autosave Results</source>
+        <translation>Sauvegarde automatique</translation>
+    </message>
+    <message id="IDS_ZR_AUTOSAVE">
+        <source>Autosave</source>
+        <translation>Sauvegarde automatique</translation>
+    </message>
+    <message id="IDS_ZR_SETAUTOSAVEFILE">
+        <source>Set Autosave File</source>
+        <translation>Fichier de sauvegarde automatique</translation>
+    </message>
+    <message id="IDS_ZR_AUTORETEST">
+        <source>Auto Retest</source>
+        <translation>Nouveau test automatique</translation>
+    </message>
+    <message id="IDS_ZR_WHEELDRIVE">
+        <source>2 / 4 Wheel Drive</source>
+        <translation>Traction 2 / 4 roues</translation>
+    </message>
+    <message id="IDS_ZR_2WD">
+        <source>2 Wheel Drive</source>
+        <translation>2 roues motrices</translation>
+    </message>
+    <message id="IDS_ZR_4WD">
+        <source>4 Wheel Drive</source>
+        <translation>4 roues motrices</translation>
+    </message>
+    <message id="IDS_ZR_MANUAL">
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message id="IDS_ZR_ABOUT">
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATINGRATIO">
+        <source>Calibrating Ratio</source>
+        <translation>Étalonnage du rapport</translation>
+    </message>
+    <message id="IDS_ZR_LINESCANCELLED">
+        <source>Setting of test lines cancelled.
+
+If any test lines were set by accident, please set them again.</source>
+        <translation>Définition des lignes annulée.
+
+Si une ligne a été définie par erreur, veuillez les définir à nouveau.</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONCANCELLED">
+        <source>Calibration cancelled.
+
+Previous calibration values still in use.</source>
+        <translation>Étalonnage annulé.
+
+Les valeurs précédentes restent en usage.</translation>
+    </message>
+    <message id="IDS_ZR_READY">
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message id="IDS_ZR_LOWSATS">
+        <source>Low Sats</source>
+        <translation>Peu de satellites</translation>
+    </message>
+    <message id="IDS_ZR_SAVERESULTSFILE">
+        <source>Save Results File</source>
+        <translation>Enregistrer le fichier de résultats</translation>
+    </message>
+    <message id="IDS_ZR_SELECTAUTOSAVE">
+        <source>Select Autosave Results File</source>
+        <translation>Choisir le fichier de sauvegarde automatique</translation>
+    </message>
+    <message id="IDS_ZR_CONFIGDAMAGED">
+        <source>The settings file %1 cannot be read (line %2); it is left as it is and the program goes on with its current settings</source>
+        <translation>Le fichier de réglages %1 est illisible (ligne %2) ; il est laissé tel quel et le programme garde ses réglages actuels</translation>
+    </message>
+    <message id="IDS_ZR_ENTRANCESPEED">
+        <source>Entrance Speed</source>
+        <translation>Vitesse d'entrée</translation>
+    </message>
+    <message id="IDS_ZR_WHEELSLIP">
+        <source>Wheel Slip</source>
+        <translation>Glissement</translation>
+    </message>
+    <message id="IDS_ZR_APSPEED">
+        <source>Zoreredar Speed*</source>
+        <translation>Vitesse Zoreredar*</translation>
+    </message>
+    <message id="IDS_ZR_APDISTANCE">
+        <source>Zoreredar Distance*</source>
+        <translation>Distance Zoreredar*</translation>
+    </message>
+    <message id="IDS_ZR_APOCCURED">
+        <source>Aquaplaning Occured</source>
+        <translation>Aquaplaning</translation>
+    </message>
+    <message id="IDS_ZR_VELOCITY">
+        <source>Velocity</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message id="IDS_ZR_WHEELSPEEDLABEL">
+        <source>Wheel Speed:</source>
+        <translation>Vitesse de roue :</translation>
+    </message>
+    <message id="IDS_ZR_RATIOLABEL">
+        <source>Ratio:</source>
+        <translation>Rapport :</translation>
+    </message>
+    <message id="IDS_ZR_WHEELSPEED">
+        <source>Wheel Speed</source>
+        <translation>Vitesse de roue</translation>
+    </message>
 </context>
 </TS>

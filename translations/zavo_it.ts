@@ -2253,5 +2253,1149 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Kestrane Binary Files</source>
         <translation>File binari Kestrane</translation>
     </message>
+    <message id="IDS_NUMERICAL">
+        <source>Numerical</source>
+        <translation>Numerico</translation>
+    </message>
+    <message id="IDS_LEVELBAR">
+        <source>Level Bar</source>
+        <translation>Barra di livello</translation>
+    </message>
+    <message id="IDS_METER">
+        <source>Angular Meter</source>
+        <translation>Strumento a lancetta</translation>
+    </message>
+    <message id="IDS_COMPASS">
+        <source>Compass</source>
+        <translation>Bussola</translation>
+    </message>
+    <message id="IDS_TEXT">
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message id="IDS_DRIFT">
+        <source>Drift</source>
+        <translation>Deriva</translation>
+    </message>
+    <message id="IDS_YAW">
+        <source>Yaw</source>
+        <translation>Imbardata</translation>
+    </message>
+    <message id="IDS_GPSLONGACC">
+        <source>GPS LongAcc</source>
+        <translation>GPS Acc. long.</translation>
+    </message>
+    <message id="IDS_GPSLATACC">
+        <source>GPS LatAcc</source>
+        <translation>GPS Acc. lat.</translation>
+    </message>
+    <message id="IDS_LW_SATELLITES">
+        <source>Satellites</source>
+        <translation>Satelliti</translation>
+    </message>
+    <message id="IDS_LW_LATITUDE">
+        <source>Latitude</source>
+        <translation>Latitudine</translation>
+    </message>
+    <message id="IDS_LW_LONGITUDE">
+        <source>Longitude</source>
+        <translation>Longitudine</translation>
+    </message>
+    <message id="IDS_LW_HEIGHT">
+        <source>Height</source>
+        <translation>Altezza</translation>
+    </message>
+    <message id="IDS_LW_VERTVEL">
+        <source>Vertical Velocity</source>
+        <translation>Velocità verticale</translation>
+    </message>
+    <message id="IDS_LW_SPEEDQUALITY">
+        <source>Speed Quality</source>
+        <translation>Qualità velocità</translation>
+    </message>
+    <message id="IDS_LW_MEMORYUSED">
+        <source>Memory Used</source>
+        <translation>Memoria usata</translation>
+    </message>
+    <message id="IDS_LW_TRIGGERTIME">
+        <source>Trigger Event Time</source>
+        <translation>Ora del trigger</translation>
+    </message>
+    <message id="IDS_LW_DGPS">
+        <source>DGPS</source>
+        <translation>DGPS</translation>
+    </message>
+    <message id="IDS_LW_SPEEDSF">
+        <source>Speed at start / finish</source>
+        <translation>Velocità a partenza / arrivo</translation>
+    </message>
+    <message id="IDS_LW_SPEEDFINISH">
+        <source>Speed at finish</source>
+        <translation>Velocità all'arrivo</translation>
+    </message>
+    <message id="IDS_LW_SPEEDSPLIT">
+        <source>Speed at split</source>
+        <translation>Velocità all'intermedio</translation>
+    </message>
+    <message id="IDS_LW_CRCERRORS">
+        <source>CRC Errors</source>
+        <translation>Errori CRC</translation>
+    </message>
+    <message id="IDS_LW_CANCRCERRORS">
+        <source>CAN CRC Errors</source>
+        <translation>Errori CRC CAN</translation>
+    </message>
+    <message id="IDS_LW_LONGACC">
+        <source>Longacc (g)</source>
+        <translation>Acc. long. (g)</translation>
+    </message>
+    <message id="IDS_LW_LATACC">
+        <source>Latacc (g)</source>
+        <translation>Acc. lat. (g)</translation>
+    </message>
+    <message id="IDS_LW_CLDEVIATION">
+        <source>Center Line Deviation</source>
+        <translation>Deviazione dalla linea centrale</translation>
+    </message>
+    <message id="IDS_LW_RXCOUNT">
+        <source>Rx Count</source>
+        <translation>Byte ricevuti</translation>
+    </message>
+    <message id="IDS_LW_DATA">
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
+    <message id="IDS_LW_STANDARD">
+        <source>Standard Channels</source>
+        <translation>Canali standard</translation>
+    </message>
+    <message id="IDS_LW_CAN">
+        <source>CAN Channels</source>
+        <translation>Canali CAN</translation>
+    </message>
+    <message id="IDS_LW_CALCULATED">
+        <source>Calculated Channels</source>
+        <translation>Canali calcolati</translation>
+    </message>
+    <message id="IDS_LW_LAPTIMING">
+        <source>Lap Timing</source>
+        <translation>Cronometraggio</translation>
+    </message>
+    <message id="IDS_LW_MEMORYSTORES">
+        <source>Memory Stores</source>
+        <translation>Memorie</translation>
+    </message>
+    <message id="IDS_LW_SERIALSTATUS">
+        <source>Serial Status</source>
+        <translation>Stato seriale</translation>
+    </message>
+    <message id="IDS_LW_DISPLAYTYPE">
+        <source>Display Type</source>
+        <translation>Tipo di visualizzazione</translation>
+    </message>
+    <message id="IDS_LW_SETUP">
+        <source>Set-Up</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="IDS_LW_ONLYMOVING">
+        <source>Update Only When Moving</source>
+        <translation>Aggiorna solo in movimento</translation>
+    </message>
+    <message id="IDS_LW_UPDATERATE">
+        <source>Update Rate (Hz)</source>
+        <translation>Frequenza di aggiornamento (Hz)</translation>
+    </message>
+    <message id="IDS_LW_SMOOTH">
+        <source>Smooth Level</source>
+        <translation>Livello di livellamento</translation>
+    </message>
+    <message id="IDS_LW_LEVELALERTS">
+        <source>Level Alerts</source>
+        <translation>Allarmi di livello</translation>
+    </message>
+    <message id="IDS_LW_DISPLAYALERTS">
+        <source>Display / Level Alerts</source>
+        <translation>Visualizzazione / allarmi di livello</translation>
+    </message>
+    <message id="IDS_LW_RESETDISTANCE">
+        <source>Reset Distance (F7)</source>
+        <translation>Azzera distanza (F7)</translation>
+    </message>
+    <message id="IDS_LW_CLOSE">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="IDS_LW_ADDCHANNEL">
+        <source>Add Channel</source>
+        <translation>Aggiungi canale</translation>
+    </message>
+    <message id="IDS_LW_DIGITS">
+        <source>Digits</source>
+        <translation>Cifre</translation>
+    </message>
+    <message id="IDS_LW_DECIMALS">
+        <source>Decimals</source>
+        <translation>Decimali</translation>
+    </message>
+    <message id="IDS_LW_FONTCOLOUR">
+        <source>Font Colour</source>
+        <translation>Colore delle cifre</translation>
+    </message>
+    <message id="IDS_LW_BACKCOLOUR">
+        <source>Background Colour</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message id="IDS_LW_ELEMENTS">
+        <source>Number of elements</source>
+        <translation>Numero di elementi</translation>
+    </message>
+    <message id="IDS_LW_AUTOSCALE">
+        <source>Automatic axis scaling</source>
+        <translation>Scala automatica</translation>
+    </message>
+    <message id="IDS_LW_MAXSAMPLES">
+        <source>Max Samples</source>
+        <translation>Campioni max.</translation>
+    </message>
+    <message id="IDS_LW_RESETAXIS">
+        <source>Reset Axis</source>
+        <translation>Reimposta asse</translation>
+    </message>
+    <message id="IDS_LW_RANGE">
+        <source>Range</source>
+        <translation>Intervallo</translation>
+    </message>
+    <message id="IDS_LW_MAXIMUM">
+        <source>Maximum</source>
+        <translation>Massimo</translation>
+    </message>
+    <message id="IDS_LW_MINIMUM">
+        <source>Minimum</source>
+        <translation>Minimo</translation>
+    </message>
+    <message id="IDS_LW_BEEPBETWEEN">
+        <source>Beep Between</source>
+        <translation>Bip tra i livelli</translation>
+    </message>
+    <message id="IDS_LW_HIGHLEVEL">
+        <source>High Level</source>
+        <translation>Livello alto</translation>
+    </message>
+    <message id="IDS_LW_LOWLEVEL">
+        <source>Low Level</source>
+        <translation>Livello basso</translation>
+    </message>
+    <message id="IDS_LW_ENABLED">
+        <source>Enabled</source>
+        <translation>Attivato</translation>
+    </message>
+    <message id="IDS_LW_BEEPABOVE">
+        <source>Beep Above</source>
+        <translation>Bip sopra</translation>
+    </message>
+    <message id="IDS_LW_BEEPBELOW">
+        <source>Beep Below</source>
+        <translation>Bip sotto</translation>
+    </message>
+    <message id="IDS_LW_VALUE">
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message id="IDS_LW_COLOUR">
+        <source>Colour</source>
+        <translation>Colore</translation>
+    </message>
+    <message id="IDS_LW_DEFAULTCOLOUR">
+        <source>Default Colour</source>
+        <translation>Colore predefinito</translation>
+    </message>
+    <message id="IDS_LW_CANCEL">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="IDS_LW_NOTANUMBER">
+        <source>Please enter a number in every box.</source>
+        <translation>Inserire un numero in ogni casella.</translation>
+    </message>
+    <message id="IDS_LW_SPEED">
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message id="IDS_ABORTSETUP">
+        <source>Aborting Set-up</source>
+        <translation>Interruzione della configurazione</translation>
+    </message>
+    <message id="IDS_ABOUT_MODULE">
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message id="IDS_BADUNITTYPE">
+        <source>Failed to read unit type in file</source>
+        <translation>Impossibile leggere il tipo di unità nel file</translation>
+    </message>
+    <message id="IDS_BUILD">
+        <source>Build</source>
+        <translation>Build</translation>
+    </message>
+    <message id="IDS_CALIBRATIONMODE">
+        <source>Calibration Mode Enabled</source>
+        <translation>Modalità di calibrazione attivata</translation>
+    </message>
+    <message id="IDS_CALIBRATION_OK">
+        <source>Calibration Data Loaded successfully</source>
+        <translation>Dati di calibrazione caricati correttamente</translation>
+    </message>
+    <message id="IDS_CANTCREATE_MODULE">
+        <source>Can't create</source>
+        <translation>Impossibile creare</translation>
+    </message>
+    <message id="IDS_CANTWRITE">
+        <source>Unable to write the file; the file already there is unchanged:</source>
+        <translation>Impossibile scrivere il file; il file esistente non è stato modificato:</translation>
+    </message>
+    <message id="IDS_CHECKCOMMPORT">
+        <source>Check unit has power and correct COM port has been selected</source>
+        <translation>Verificare che l'unità sia alimentata e che sia selezionata la porta COM corretta</translation>
+    </message>
+    <message id="IDS_DATATYPE">
+        <source>Data Type</source>
+        <translation>Tipo di dati</translation>
+    </message>
+    <message id="IDS_DESCRIPTION">
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message id="IDS_DOWNLOADING">
+        <source>Downloading</source>
+        <translation>Scaricamento</translation>
+    </message>
+    <message id="IDS_DOWNLOAD_ERR">
+        <source>An error occurred whilst downloading data from the module</source>
+        <translation>Si è verificato un errore durante lo scaricamento dei dati dal modulo</translation>
+    </message>
+    <message id="IDS_EEPROMADDRESS">
+        <source>EEPROM Address</source>
+        <translation>Indirizzo EEPROM</translation>
+    </message>
+    <message id="IDS_EEPROM_RELOAD_FAIL">
+        <source>An error occurred whilst reloading EEPROM variables</source>
+        <translation>Si è verificato un errore durante il ricaricamento delle variabili EEPROM</translation>
+    </message>
+    <message id="IDS_EXIT">
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message id="IDS_FASTBAUDFAIL">
+        <source>The port does not accept 1,000,000 baud</source>
+        <translation>La porta non accetta 1.000.000 baud</translation>
+    </message>
+    <message id="IDS_FASTERR_ADDRESS">
+        <source>An attempt was made to read or write to an invalid memory location</source>
+        <translation>Tentativo di leggere o scrivere in una posizione di memoria non valida</translation>
+    </message>
+    <message id="IDS_FASTERR_CHECKSUM">
+        <source>The message checksum was incorrect</source>
+        <translation>Il checksum del messaggio non era corretto</translation>
+    </message>
+    <message id="IDS_FASTERR_INCORRECT">
+        <source>The unit returned an invalid response</source>
+        <translation>L'unità ha restituito una risposta non valida</translation>
+    </message>
+    <message id="IDS_FASTERR_LENGTH">
+        <source>The requested upload size was too large (greater than 1kB)</source>
+        <translation>La dimensione di trasferimento richiesta era troppo grande (oltre 1 kB)</translation>
+    </message>
+    <message id="IDS_FASTERR_LOCKED">
+        <source>An attempt was made to read or write to memory whilst its locked</source>
+        <translation>Tentativo di leggere o scrivere la memoria mentre è bloccata</translation>
+    </message>
+    <message id="IDS_FASTERR_NORESPONSE">
+        <source>The unit did not respond</source>
+        <translation>L'unità non ha risposto</translation>
+    </message>
+    <message id="IDS_FASTERR_REPLYLENGTH">
+        <source>Error Unknown response length of command - </source>
+        <translation>Errore: lunghezza di risposta sconosciuta del comando - </translation>
+    </message>
+    <message id="IDS_FASTERR_SECTORS">
+        <source>A request was sent to erase invalid sectors(i.e bootloader or undefined)</source>
+        <translation>È stata inviata una richiesta di cancellare settori non validi (bootloader o non definiti)</translation>
+    </message>
+    <message id="IDS_FASTERR_SECURITY">
+        <source>A request for a security level change contained an invalid value.</source>
+        <translation>Una richiesta di modifica del livello di sicurezza conteneva un valore non valido.</translation>
+    </message>
+    <message id="IDS_FASTERR_SERIAL">
+        <source>An attempt was made to overwrite an existing serial number in flash</source>
+        <translation>Tentativo di sovrascrivere un numero di serie esistente nella flash</translation>
+    </message>
+    <message id="IDS_FASTERR_UNKNOWNCMD">
+        <source>The unit received a valid but unrecognised command</source>
+        <translation>L'unità ha ricevuto un comando valido ma non riconosciuto</translation>
+    </message>
+    <message id="IDS_FASTERR_UNLOCK">
+        <source>The sent key in UNLOCKED was incorrect</source>
+        <translation>La chiave inviata per lo sblocco non era corretta</translation>
+    </message>
+    <message id="IDS_FASTUNKNOWNTYPE">
+        <source>The unit's memory was read, but its unit type is not known, so no settings can be shown. Read the unit's settings with "Read EEPROM Data" on its serial port first.</source>
+        <translation>La memoria dell'unità è stata letta, ma il tipo di unità non è noto e non è possibile mostrare le impostazioni. Leggere prima le impostazioni con "Leggi dati EEPROM" sulla porta seriale.</translation>
+    </message>
+    <message id="IDS_FASTWRITE_NOIMAGE">
+        <source>Nothing was written: read this unit's whole memory first, so that it is not overwritten with other data.</source>
+        <translation>Non è stato scritto nulla: leggere prima l'intera memoria di questa unità, in modo che non venga sovrascritta con altri dati.</translation>
+    </message>
+    <message id="IDS_FILEEXISTS_MODULE">
+        <source>File already exists, do you want to overwrite it?</source>
+        <translation>Il file esiste già, sovrascriverlo?</translation>
+    </message>
+    <message id="IDS_FILEOPEN_LOSECHANGES">
+        <source>File already open, opening a new file will cause any changes made to be lost.   Continue?</source>
+        <translation>Un file è già aperto, aprendone uno nuovo le modifiche andranno perse.   Continuare?</translation>
+    </message>
+    <message id="IDS_FLASHERROR">
+        <source>Flash Error - </source>
+        <translation>Errore flash - </translation>
+    </message>
+    <message id="IDS_FREEMEMORY">
+        <source> available physical memory in kilobytes</source>
+        <translation> KB di memoria fisica disponibile</translation>
+    </message>
+    <message id="IDS_INCORRECT_UNIT">
+        <source>Incorrect Unit</source>
+        <translation>Unità errata</translation>
+    </message>
+    <message id="IDS_INOCRRECT_RESPONSE">
+        <source>Incorrect response from module</source>
+        <translation>Risposta errata dal modulo</translation>
+    </message>
+    <message id="IDS_INVALIDADDRESS">
+        <source>Address is not valid</source>
+        <translation>L'indirizzo non è valido</translation>
+    </message>
+    <message id="IDS_INVALIDDATA">
+        <source>Data is not a valid integer</source>
+        <translation>Il dato non è un intero valido</translation>
+    </message>
+    <message id="IDS_LOADCALIBRATION">
+        <source>Load Calibration Data</source>
+        <translation>Carica dati di calibrazione</translation>
+    </message>
+    <message id="IDS_MOTORSPORT">
+        <source>Pro 6 Motorsport</source>
+        <translation>Pro 6 Motorsport</translation>
+    </message>
+    <message id="IDS_NEWTRACTION">
+        <source>New Traction Control</source>
+        <translation>Nuovo controllo di trazione</translation>
+    </message>
+    <message id="IDS_NOCALIBRATION">
+        <source>Unit is not an IMU or YAW42 - Calibration is NOT allowed!!!</source>
+        <translation>L'unità non è una IMU o un YAW42 - calibrazione NON consentita!!!</translation>
+    </message>
+    <message id="IDS_NODATA">
+        <source>No data to download</source>
+        <translation>Nessun dato da trasferire</translation>
+    </message>
+    <message id="IDS_NORESPONSE_MODULE">
+        <source>No response from module</source>
+        <translation>Nessuna risposta dal modulo</translation>
+    </message>
+    <message id="IDS_NOTCONNECTED_MODULE">
+        <source>Not Connected</source>
+        <translation>Non connesso</translation>
+    </message>
+    <message id="IDS_NOTFLOAT">
+        <source>'%1' is not a valid floating point value</source>
+        <translation>'%1' non è un numero reale valido</translation>
+    </message>
+    <message id="IDS_NOTINTEGER">
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' non è un intero valido</translation>
+    </message>
+    <message id="IDS_NOUNIT">
+        <source>No unit found</source>
+        <translation>Nessuna unità trovata</translation>
+    </message>
+    <message id="IDS_NOUNITDATA">
+        <source>No unit data is available to save</source>
+        <translation>Nessun dato dell'unità da salvare</translation>
+    </message>
+    <message id="IDS_READEEPROM">
+        <source>Read EEPROM Data</source>
+        <translation>Leggi dati EEPROM</translation>
+    </message>
+    <message id="IDS_SCALE">
+        <source>Scale</source>
+        <translation>Scala</translation>
+    </message>
+    <message id="IDS_SEARCHING1000000">
+        <source>Searching for module (br1000000)</source>
+        <translation>Ricerca del modulo (br1000000)</translation>
+    </message>
+    <message id="IDS_SEARCHING115200">
+        <source>Searching for module (br115200)</source>
+        <translation>Ricerca del modulo (br115200)</translation>
+    </message>
+    <message id="IDS_SEARCHING38400">
+        <source>Searching for module (br38400)</source>
+        <translation>Ricerca del modulo (br38400)</translation>
+    </message>
+    <message id="IDS_SERIALDATA">
+        <source>Data is for unit serial number :- </source>
+        <translation>I dati sono per l'unità con numero di serie :- </translation>
+    </message>
+    <message id="IDS_SERIALFOUND">
+        <source>Serial number of unit found is :- </source>
+        <translation>Numero di serie dell'unità trovata :- </translation>
+    </message>
+    <message id="IDS_SERIALNUMBER">
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message id="IDS_TOTALMEMORY">
+        <source> total physical memory in kilobytes</source>
+        <translation> KB di memoria fisica totale</translation>
+    </message>
+    <message id="IDS_UNITDATA">
+        <source>Data is for unit type :- </source>
+        <translation>I dati sono per il tipo di unità :- </translation>
+    </message>
+    <message id="IDS_UNITFOUND">
+        <source>Unit found is type :- </source>
+        <translation>L'unità trovata è del tipo :- </translation>
+    </message>
+    <message id="IDS_UNITTYPE">
+        <source>Unit Type</source>
+        <translation>Tipo di unità</translation>
+    </message>
+    <message id="IDS_UNKNOWN">
+        <source>Unknown unit found!</source>
+        <translation>Trovata unità sconosciuta!</translation>
+    </message>
+    <message id="IDS_UPLOADABORT">
+        <source>Aborting EEPROM Upload</source>
+        <translation>Trasferimento EEPROM interrotto</translation>
+    </message>
+    <message id="IDS_UPLOADING">
+        <source>Uploading EEPROM</source>
+        <translation>Trasferimento EEPROM</translation>
+    </message>
+    <message id="IDS_UPLOAD_ERR">
+        <source>An error occurred whilst uploading the EEPROM data to the module</source>
+        <translation>Si è verificato un errore durante il trasferimento dei dati EEPROM al modulo</translation>
+    </message>
+    <message id="IDS_UPLOAD_OK">
+        <source>Upload Complete</source>
+        <translation>Trasferimento completato</translation>
+    </message>
+    <message id="IDS_VALUE">
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message id="IDS_VALUETOOLARGE">
+        <source>'%1' does not fit in %2</source>
+        <translation>'%1' non entra in %2</translation>
+    </message>
+    <message id="IDS_WRITEEEPROM">
+        <source>Write EEPROM Data</source>
+        <translation>Scrivi dati EEPROM</translation>
+    </message>
+    <message id="IDS_ZVS_RNCONFIGERR">
+        <source>Unit is configured as a Stand Alone (Master)</source>
+        <translation>L'unità è configurata come autonoma (master)</translation>
+    </message>
+    <message id="IDS_ZVS_RNCONFIGERR2">
+        <source>Please change to ZAVO Module (Slave) and retry</source>
+        <translation>Passare a modulo ZAVO (slave) e riprovare</translation>
+    </message>
+    <message id="IDS_FILEISEMPTY">
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message id="IDS_FILENOTTEXT">
+        <source>The file holds binary data, not the text lines of a data file.</source>
+        <translation>Il file contiene dati binari, non le righe di testo di un file di dati.</translation>
+    </message>
+    <message id="IDS_SMOOTHDATA">
+        <source>Smoothing Data</source>
+        <translation>Livellamento dei dati</translation>
+    </message>
+    <message id="IDS_POSTSMOOTHING">
+        <source>Post smoothing...</source>
+        <translation>Livellamento finale...</translation>
+    </message>
+    <message id="IDS_CALCSLIP">
+        <source>Calculating slip</source>
+        <translation>Calcolo della deriva</translation>
+    </message>
+    <message id="IDS_KALMAN_DONE">
+        <source>The Kalman filter has finished: the run in memory is now the filtered run.</source>
+        <translation>Il filtro di Kalman ha finito: la corsa in memoria è ora la corsa filtrata.</translation>
+    </message>
+    <message id="IDS_KALMAN_WINDOWSHIDDEN">
+        <source>The graph and report windows are hidden while this window is open; they come back when it closes.</source>
+        <translation>Le finestre del grafico e dei rapporti sono nascoste finché questa finestra è aperta; ricompaiono alla sua chiusura.</translation>
+    </message>
+    <message id="IDS_Test">
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message id="IDS_Direction">
+        <source>Direction</source>
+        <translation>Direzione</translation>
+    </message>
+    <message id="IDS_TestAverage">
+        <source>Test Average</source>
+        <translation>Media del test</translation>
+    </message>
+    <message id="IDS_RunningMean">
+        <source>Running Mean</source>
+        <translation>Media corrente</translation>
+    </message>
+    <message id="IDS_Runningstdev">
+        <source>Running stdev</source>
+        <translation>Dev. std. corrente</translation>
+    </message>
+    <message id="IDS_Accuracy">
+        <source>Accuracy</source>
+        <translation>Precisione</translation>
+    </message>
+    <message id="IDS_Dir">
+        <source>Dir</source>
+        <translation>Dir</translation>
+    </message>
+    <message id="IDS_Avg">
+        <source>Avg</source>
+        <translation>Med</translation>
+    </message>
+    <message id="IDS_MEAN">
+        <source>MEAN</source>
+        <translation>MEDIA</translation>
+    </message>
+    <message id="IDS_StdDev">
+        <source>StdDev</source>
+        <translation>DevStd</translation>
+    </message>
+    <message id="IDS_StatAcc">
+        <source>StatAcc</source>
+        <translation>PrecSt</translation>
+    </message>
+    <message id="IDS_STOPPED">
+        <source>STOPPED</source>
+        <translation>FERMATO</translation>
+    </message>
+    <message id="IDS_StartF2">
+        <source>Start F2</source>
+        <translation>Avvia F2</translation>
+    </message>
+    <message id="IDS_StopF2">
+        <source>Stop F2</source>
+        <translation>Ferma F2</translation>
+    </message>
+    <message id="IDS_TEST_ARMED">
+        <source>TEST ARMED</source>
+        <translation>TEST ARMATO</translation>
+    </message>
+    <message id="IDS_WAITING_FOR_START_SPEED">
+        <source>WAITING FOR START SPEED</source>
+        <translation>IN ATTESA DELLA VELOCITÀ INIZIALE</translation>
+    </message>
+    <message id="IDS_RUNNING">
+        <source>RUNNING</source>
+        <translation>IN CORSO</translation>
+    </message>
+    <message id="IDS_TEST_OK">
+        <source>TEST OK</source>
+        <translation>TEST OK</translation>
+    </message>
+    <message id="IDS_Simulating">
+        <source>Simulating</source>
+        <translation>Simulazione</translation>
+    </message>
+    <message id="IDS_Decelerating">
+        <source>Decelerating</source>
+        <translation>Decelerazione</translation>
+    </message>
+    <message id="IDS_Accel">
+        <source>Accelerating</source>
+        <translation>Accelerazione</translation>
+    </message>
+    <message id="IDS_Speed">
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message id="IDS_RZ_KMH">
+        <source>(km/h)</source>
+        <translation>(km/h)</translation>
+    </message>
+    <message id="IDS_RZ_MPH">
+        <source>(mph)</source>
+        <translation>(mph)</translation>
+    </message>
+    <message id="IDS_RZ_RANGEINVALID">
+        <source>The range cannot be tested: the start speed must be above the end speed by at least the increment, and the increment above 0</source>
+        <translation>L'intervallo non può essere provato: la velocità iniziale deve superare quella finale almeno dell'incremento e l'incremento deve essere maggiore di 0</translation>
+    </message>
+    <message id="IDS_RZ_TOOMANYBANDS">
+        <source>The range has more than 40 speed bands</source>
+        <translation>L'intervallo ha più di 40 fasce di velocità</translation>
+    </message>
+    <message id="IDS_RZ_CUSTOMRANGE">
+        <source>Custom Test Range ...</source>
+        <translation>Intervallo di prova personalizzato ...</translation>
+    </message>
+    <message id="IDS_RZ_STARTSPEED">
+        <source>Start speed</source>
+        <translation>Velocità iniziale</translation>
+    </message>
+    <message id="IDS_RZ_ENDSPEED">
+        <source>End speed</source>
+        <translation>Velocità finale</translation>
+    </message>
+    <message id="IDS_RZ_INCREMENT">
+        <source>Increment</source>
+        <translation>Incremento</translation>
+    </message>
+    <message id="IDS_RZ_ALIGNMENTAID">
+        <source>Alignment Aid ...</source>
+        <translation>Aiuto allineamento ...</translation>
+    </message>
+    <message id="IDS_RZ_ALIGNMENTERROR">
+        <source>Alignment error</source>
+        <translation>Errore di allineamento</translation>
+    </message>
+    <message id="IDS_RZ_SAMPLERATE">
+        <source>Sample Rate</source>
+        <translation>Frequenza di campionamento</translation>
+    </message>
+    <message id="IDS_RZ_SAMPLERATEOFFILE">
+        <source>Sample Rate of file</source>
+        <translation>Frequenza del file</translation>
+    </message>
+    <message id="IDS_RZ_TIMES">
+        <source>Time (s)</source>
+        <translation>Tempo (s)</translation>
+    </message>
+    <message id="IDS_RZ_RAWSPEED">
+        <source>Raw Speed (GPS Only)</source>
+        <translation>Velocità grezza (solo GPS)</translation>
+    </message>
+    <message id="IDS_RZ_CORRECTEDSPEED">
+        <source>Corrected Speed (GPS &amp; IMU)</source>
+        <translation>Velocità corretta (GPS e IMU)</translation>
+    </message>
+    <message id="IDS_RZ_XACCEL">
+        <source>X Acceleration (G)</source>
+        <translation>Accelerazione X (G)</translation>
+    </message>
+    <message id="IDS_RZ_FILE">
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message id="IDS_RZ_LOADZAV">
+        <source>Load .ZAV File ...</source>
+        <translation>Carica file .ZAV ...</translation>
+    </message>
+    <message id="IDS_RZ_LOGFILELOCATION">
+        <source>Log File Location ...</source>
+        <translation>Posizione dei file di registro ...</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYSPEED">
+        <source>Replay Speed</source>
+        <translation>Velocità di riproduzione</translation>
+    </message>
+    <message id="IDS_RZ_SLOW">
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message id="IDS_RZ_MEDIUM">
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message id="IDS_RZ_FAST">
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message id="IDS_RZ_VIEW">
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message id="IDS_RZ_SHOWIMUGRAPH">
+        <source>Show IMU Graph</source>
+        <translation>Mostra grafico IMU</translation>
+    </message>
+    <message id="IDS_RZ_GRAPHTIMESCALE">
+        <source>Graph Timescale (s)</source>
+        <translation>Scala dei tempi (s)</translation>
+    </message>
+    <message id="IDS_RZ_OPTIONS">
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message id="IDS_RZ_USEIMU">
+        <source>Use IMU</source>
+        <translation>Usa IMU</translation>
+    </message>
+    <message id="IDS_RZ_SPEEDUNITS">
+        <source>Speed Units</source>
+        <translation>Unità di velocità</translation>
+    </message>
+    <message id="IDS_RZ_HELP">
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message id="IDS_RZ_MANUAL">
+        <source>Manual ...</source>
+        <translation>Manuale ...</translation>
+    </message>
+    <message id="IDS_RZ_ABOUT">
+        <source>About ...</source>
+        <translation>Informazioni ...</translation>
+    </message>
+    <message id="IDS_RZ_OPENMANUAL">
+        <source>Open Manual</source>
+        <translation>Apri manuale</translation>
+    </message>
+    <message id="IDS_RZ_COMMNOTAVAILABLE">
+        <source>Comm %1 not available</source>
+        <translation>Comm %1 non disponibile</translation>
+    </message>
+    <message id="IDS_RZ_LOADINGFILE">
+        <source>Loading file</source>
+        <translation>Caricamento file</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYCOLUMNS">
+        <source>The file has no time, velocity or satellites column, or no data section: it cannot be replayed</source>
+        <translation>Il file non ha la colonna tempo, velocità o satelliti, o la sezione dati: non può essere riprodotto</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYSHORTLINE">
+        <source>Line %1 of the file has too few values: nothing was replayed</source>
+        <translation>La riga %1 del file ha troppo pochi valori: non è stato riprodotto nulla</translation>
+    </message>
+    <message id="IDS_RZ_REPLAYNOTNUMBER">
+        <source>Line %1 of the file holds a value that is not a number: nothing was replayed</source>
+        <translation>La riga %1 del file contiene un valore non numerico: non è stato riprodotto nulla</translation>
+    </message>
+    <message id="IDS_ZR_MOVETOSETLINE">
+        <source>The vehicle must be moving before a test line can be set - please drive over the line and try again</source>
+        <translation>Il veicolo deve essere in movimento per impostare una linea di prova - attraversare la linea e riprovare</translation>
+    </message>
+    <message id="IDS_ZR_STARTLINESET">
+        <source>START LINE Set</source>
+        <translation>LINEA DI PARTENZA impostata</translation>
+    </message>
+    <message id="IDS_ZR_BATHSET">
+        <source>START OF BATH Set</source>
+        <translation>INIZIO VASCA impostato</translation>
+    </message>
+    <message id="IDS_ZR_ENDLINESET">
+        <source>END LINE Set</source>
+        <translation>LINEA DI ARRIVO impostata</translation>
+    </message>
+    <message id="IDS_ZR_WAITSTARTLINE">
+        <source>Waiting to set: START LINE</source>
+        <translation>In attesa di: LINEA DI PARTENZA</translation>
+    </message>
+    <message id="IDS_ZR_WAITBATH">
+        <source>Waiting to set: START OF BATH</source>
+        <translation>In attesa di: INIZIO VASCA</translation>
+    </message>
+    <message id="IDS_ZR_WAITENDLINE">
+        <source>Waiting to set: END LINE</source>
+        <translation>In attesa di: LINEA DI ARRIVO</translation>
+    </message>
+    <message id="IDS_ZR_LINESSET">
+        <source>Test Lines Successfully Set</source>
+        <translation>Linee di prova impostate</translation>
+    </message>
+    <message id="IDS_ZR_SATSFORLINES">
+        <source>Satellites needed before test lines can be set - please wait for satellite reception then try again</source>
+        <translation>Servono i satelliti per impostare le linee di prova - attendere la ricezione dei satelliti e riprovare</translation>
+    </message>
+    <message id="IDS_ZR_SATSFORRATIOS">
+        <source>Satellites needed before ratios can be calibrated - please wait for satellite reception then try again</source>
+        <translation>Servono i satelliti per calibrare i rapporti - attendere la ricezione dei satelliti e riprovare</translation>
+    </message>
+    <message id="IDS_ZR_SATSFORTEST">
+        <source>Satellites needed before test starts - please wait for satellite reception then try again</source>
+        <translation>Servono i satelliti prima di iniziare la prova - attendere la ricezione dei satelliti e riprovare</translation>
+    </message>
+    <message id="IDS_ZR_LINESNOTSET">
+        <source>Test lines not set - please set before testing</source>
+        <translation>Linee di prova non impostate - impostarle prima della prova</translation>
+    </message>
+    <message id="IDS_ZR_NOTCALIBRATED">
+        <source>Wheelspeed ratios not calibrated - please calibrate before testing</source>
+        <translation>Rapporti velocità ruote non calibrati - calibrare prima della prova</translation>
+    </message>
+    <message id="IDS_ZR_AUTOSAVENOFILE">
+        <source>Autosave enabled but no filename set - please set an autosave directory or disable autosave before testing</source>
+        <translation>Salvataggio automatico attivo senza nome file - impostare un file o disattivare il salvataggio automatico prima della prova</translation>
+    </message>
+    <message id="IDS_ZR_NOAUTOSAVEFILE">
+        <source>No autosave filename specified - please specify a filename before conducting tests or disable autosave feature</source>
+        <translation>Nessun file di salvataggio automatico - indicarne uno prima delle prove o disattivare la funzione</translation>
+    </message>
+    <message id="IDS_ZR_DRIVETOSTART">
+        <source>Drive to: START LINE</source>
+        <translation>Guidare verso: LINEA DI PARTENZA</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATINGTOEND">
+        <source>Calibrating - Drive to: END LINE</source>
+        <translation>Calibrazione - Guidare verso: LINEA DI ARRIVO</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONFAILED">
+        <source>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</source>
+        <translation>Nessuna velocità ruota misurata tra le linee - calibrazione non eseguita, restano i valori precedenti</translation>
+    </message>
+    <message id="IDS_ZR_RATIOSCALIBRATED">
+        <source>Ratios Successfully Calibrated</source>
+        <translation>Rapporti calibrati</translation>
+    </message>
+    <message id="IDS_ZR_READYFORTEST">
+        <source>Ready For Test - Drive To Start Line</source>
+        <translation>Pronto per la prova - guidare verso la linea di partenza</translation>
+    </message>
+    <message id="IDS_ZR_TESTSTARTED">
+        <source>Test Started</source>
+        <translation>Prova iniziata</translation>
+    </message>
+    <message id="IDS_ZR_ABORTEDSTART">
+        <source>Test Aborted - Start Of Test Not Reached</source>
+        <translation>Prova interrotta - inizio non raggiunto</translation>
+    </message>
+    <message id="IDS_ZR_ABORTEDBATH">
+        <source>Test Aborted - Start of Bath Not Reached</source>
+        <translation>Prova interrotta - inizio vasca non raggiunto</translation>
+    </message>
+    <message id="IDS_ZR_MONITORING">
+        <source>Monitoring Wheelslip</source>
+        <translation>Controllo slittamento</translation>
+    </message>
+    <message id="IDS_ZR_WAITENDLINE_TEST">
+        <source>Waiting for END LINE</source>
+        <translation>In attesa della LINEA DI ARRIVO</translation>
+    </message>
+    <message id="IDS_ZR_ENDEDYES">
+        <source>Test Ended - Aquaplaning Occurred</source>
+        <translation>Prova terminata - aquaplaning avvenuto</translation>
+    </message>
+    <message id="IDS_ZR_ENDEDNO">
+        <source>Test Ended - Aquaplaning Did Not Occur</source>
+        <translation>Prova terminata - nessun aquaplaning</translation>
+    </message>
+    <message id="IDS_ZR_SETLINEBUTTON">
+        <source>Set Line (Spacebar)</source>
+        <translation>Imposta linea (Spazio)</translation>
+    </message>
+    <message id="IDS_ZR_CANCELBUTTON">
+        <source>Cancel (Esc)</source>
+        <translation>Annulla (Esc)</translation>
+    </message>
+    <message id="IDS_ZR_NOSERIALCOMMS">
+        <source>No Serial Comms</source>
+        <translation>Nessuna comunicazione seriale</translation>
+    </message>
+    <message id="IDS_ZR_TIMESAMPLES">
+        <source>Time (samples)</source>
+        <translation>Tempo (campioni)</translation>
+    </message>
+    <message id="IDS_ZR_GPSSPEED">
+        <source>GPS Speed</source>
+        <translation>Velocità GPS</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL1">
+        <source>Wheel Speed (1)</source>
+        <translation>Velocità ruota (1)</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL2">
+        <source>Wheel Speed (2)</source>
+        <translation>Velocità ruota (2)</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL3">
+        <source>Wheel Speed (3)</source>
+        <translation>Velocità ruota (3)</translation>
+    </message>
+    <message id="IDS_ZR_WHEEL4">
+        <source>Wheel Speed (4)</source>
+        <translation>Velocità ruota (4)</translation>
+    </message>
+    <message id="IDS_ZR_GPSSPEEDLABEL">
+        <source>GPS Speed:</source>
+        <translation>Velocità GPS:</translation>
+    </message>
+    <message id="IDS_ZR_NOTSET">
+        <source>Not Set</source>
+        <translation>Non impostato</translation>
+    </message>
+    <message id="IDS_ZR_FOOTNOTE">
+        <source>*In runs where wheel slip threshold has not been reached, these columns show speed and distance at maximum wheel slip.</source>
+        <translation>*Nelle prove in cui la soglia di slittamento non è stata raggiunta, queste colonne mostrano velocità e distanza allo slittamento massimo.</translation>
+    </message>
+    <message id="IDS_ZR_SETTESTLINES">
+        <source>Set Test Lines</source>
+        <translation>Imposta linee</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATE">
+        <source>Calibrate Wheel Speeds</source>
+        <translation>Calibra ruote</translation>
+    </message>
+    <message id="IDS_ZR_RUNTEST">
+        <source>Run Test</source>
+        <translation>Esegui prova</translation>
+    </message>
+    <message id="IDS_ZR_CANCELTEST">
+        <source>Cancel Test</source>
+        <translation>Annulla prova</translation>
+    </message>
+    <message id="IDS_ZR_SAVERESULTS">
+        <source>Save Results</source>
+        <translation>Salva risultati</translation>
+    </message>
+    <message id="IDS_ZR_CLEARRESULTS">
+        <source>Clear Results</source>
+        <translation>Cancella risultati</translation>
+    </message>
+    <message id="IDS_ZR_CLEARGRAPH">
+        <source>Clear Graph</source>
+        <translation>Cancella grafico</translation>
+    </message>
+    <message id="IDS_ZR_UNITS">
+        <source>Units</source>
+        <translation>Unità</translation>
+    </message>
+    <message id="IDS_ZR_DISTANCE">
+        <source>Distance</source>
+        <translation>Distanza</translation>
+    </message>
+    <message id="IDS_ZR_METRES">
+        <source>metres</source>
+        <translation>metri</translation>
+    </message>
+    <message id="IDS_ZR_FEET">
+        <source>feet</source>
+        <translation>piedi</translation>
+    </message>
+    <message id="IDS_ZR_THRESHOLDMENU">
+        <source>Wheel Slip Threshold</source>
+        <translation>Soglia di slittamento</translation>
+    </message>
+    <message id="IDS_ZR_THRESHOLDITEM">
+        <source>Wheel Slip Threshold (%)</source>
+        <translation>Soglia di slittamento (%)</translation>
+    </message>
+    <message id="IDS_ZR_AUTOSAVERESULTS">
+        <source>Autosave Results</source>
+        <translation>Salvataggio automatico</translation>
+    </message>
+    <message id="IDS_ZR_AUTOSAVE">
+        <source>Autosave</source>
+        <translation>Salvataggio automatico</translation>
+    </message>
+    <message id="IDS_ZR_SETAUTOSAVEFILE">
+        <source>Set Autosave File</source>
+        <translation>Imposta file di salvataggio</translation>
+    </message>
+    <message id="IDS_ZR_AUTORETEST">
+        <source>Auto Retest</source>
+        <translation>Ripeti prova automaticamente</translation>
+    </message>
+    <message id="IDS_ZR_WHEELDRIVE">
+        <source>2 / 4 Wheel Drive</source>
+        <translation>Trazione 2 / 4 ruote</translation>
+    </message>
+    <message id="IDS_ZR_2WD">
+        <source>2 Wheel Drive</source>
+        <translation>2 ruote motrici</translation>
+    </message>
+    <message id="IDS_ZR_4WD">
+        <source>4 Wheel Drive</source>
+        <translation>4 ruote motrici</translation>
+    </message>
+    <message id="IDS_ZR_MANUAL">
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message id="IDS_ZR_ABOUT">
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATINGRATIO">
+        <source>Calibrating Ratio</source>
+        <translation>Calibrazione rapporto</translation>
+    </message>
+    <message id="IDS_ZR_LINESCANCELLED">
+        <source>Setting of test lines cancelled.
+
+If any test lines were set by accident, please set them again.</source>
+        <translation>Impostazione delle linee annullata.
+
+Se una linea è stata impostata per errore, impostarle di nuovo.</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONCANCELLED">
+        <source>Calibration cancelled.
+
+Previous calibration values still in use.</source>
+        <translation>Calibrazione annullata.
+
+Restano in uso i valori precedenti.</translation>
+    </message>
+    <message id="IDS_ZR_READY">
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message id="IDS_ZR_LOWSATS">
+        <source>Low Sats</source>
+        <translation>Pochi satelliti</translation>
+    </message>
+    <message id="IDS_ZR_SAVERESULTSFILE">
+        <source>Save Results File</source>
+        <translation>Salva file risultati</translation>
+    </message>
+    <message id="IDS_ZR_SELECTAUTOSAVE">
+        <source>Select Autosave Results File</source>
+        <translation>Scegli il file di salvataggio automatico</translation>
+    </message>
+    <message id="IDS_ZR_CONFIGDAMAGED">
+        <source>The settings file %1 cannot be read (line %2); it is left as it is and the program goes on with its current settings</source>
+        <translation>Il file di impostazioni %1 non è leggibile (riga %2); resta com'è e il programma continua con le impostazioni attuali</translation>
+    </message>
+    <message id="IDS_ZR_ENTRANCESPEED">
+        <source>Entrance Speed</source>
+        <translation>Velocità d'ingresso</translation>
+    </message>
+    <message id="IDS_ZR_WHEELSLIP">
+        <source>Wheel Slip</source>
+        <translation>Slittamento</translation>
+    </message>
+    <message id="IDS_ZR_APSPEED">
+        <source>Zoreredar Speed*</source>
+        <translation>Velocità Zoreredar*</translation>
+    </message>
+    <message id="IDS_ZR_APDISTANCE">
+        <source>Zoreredar Distance*</source>
+        <translation>Distanza Zoreredar*</translation>
+    </message>
+    <message id="IDS_ZR_APOCCURED">
+        <source>Aquaplaning Occured</source>
+        <translation>Aquaplaning avvenuto</translation>
+    </message>
+    <message id="IDS_ZR_VELOCITY">
+        <source>Velocity</source>
+        <translation>Velocità</translation>
+    </message>
+    <message id="IDS_ZR_WHEELSPEEDLABEL">
+        <source>Wheel Speed:</source>
+        <translation>Velocità ruota:</translation>
+    </message>
+    <message id="IDS_ZR_RATIOLABEL">
+        <source>Ratio:</source>
+        <translation>Rapporto:</translation>
+    </message>
+    <message id="IDS_ZR_WHEELSPEED">
+        <source>Wheel Speed</source>
+        <translation>Velocità ruota</translation>
+    </message>
 </context>
 </TS>

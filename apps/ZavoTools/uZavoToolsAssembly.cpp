@@ -15,6 +15,7 @@
 #include "graph/uGraphService.h"
 #include "graph/uPostProcessingWiring.h"
 #include "link/uLoggerLinkService.h"
+#include "live/uLiveDisplayService.h"
 #include "platform/ProgramFolders.h"
 #include "platform/Translations.h"
 
@@ -74,6 +75,7 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     SplitFiles = std::make_unique<TSplitFileService>(*GlobalVariables, &main);
     LoggerLink = std::make_unique<TLoggerLinkService>(main, *GlobalVariables, MathsFunctions, std::move(devices));
     LoggerLink->Hooks.ClearRunSlots = [](bool) { RunSlots::ClearAllRunSlots(*GlobalVariables); };
+    LiveDisplays = MakeLiveDisplays(main, LoggerLink->Comms(), *GlobalVariables, MathsFunctions);
 
     TGraphHooks graphHooks;
     graphHooks.MainWindow = &main;
@@ -100,6 +102,7 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     services.DataExport = DataExport.get();
     services.SplitFiles = SplitFiles.get();
     services.LoggerLink = LoggerLink.get();
+    services.LiveDisplays = LiveDisplays.get();
     services.Graph = GraphWithPostItems.get();
     InstallPostProcessing(main, *PostProcessing, *FileRoutines, *DataExport, services);
     InstallInternetForm(main, services);
@@ -113,6 +116,11 @@ void TZavoToolsSubsystems::Free()
     if (Graph)
         Graph->Close();
     Graph.reset();
+    if (LiveDisplays)
+        LiveDisplays->CloseAll();
+    if (MathsFunctions != nullptr)
+        MathsFunctions->OpenLiveWindows = nullptr;
+    LiveDisplays.reset();
     LoggerLink.reset();
     SplitFiles.reset();
     DataExport.reset();

@@ -13,6 +13,7 @@ class TDataFileService;
 class TZAV_ExportService;
 class TSplitFileService;
 class TLoggerLinkService;
+class TLiveDisplayService;
 class TGraphService;
 class TPostProcessingService;
 class TGraphWithPostItems;
@@ -29,6 +30,7 @@ struct TZavoToolsSubsystems {
     std::unique_ptr<TZAV_ExportService> DataExport;
     std::unique_ptr<TSplitFileService> SplitFiles;
     std::unique_ptr<TLoggerLinkService> LoggerLink;
+    std::unique_ptr<TLiveDisplayService> LiveDisplays;
     std::unique_ptr<TGraphService> Graph;
     std::unique_ptr<TPostProcessingService> PostProcessing;
     std::unique_ptr<TGraphWithPostItems> GraphWithPostItems;

@@ -1,6 +1,7 @@
 // Tests of the formula evaluator: values, syntax errors, evaluation failures and hostile input.
 #include "core/CalcExpress.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -370,15 +371,43 @@ TEST(CalcExpress, NonFiniteValuesPropagate)
 TEST(CalcExpress, SyntaxErrorsFallBackToZero)
 {
     const char* formulas[] = {
-        "((x)", "x)",    "2.",         "1e",    ".5",    "x^-2",      "x^(y+1)", "x^sin(y)", "sin x",
-        "",     "   ",   "(-8)^(1/3)", "2 $ 3", "x#",    "2;3",       "2\t+3",   "2*-3",     "a+-b",
-        "sin",  "sin()", "()",         "2 3",   "x y",   "+",         "-",       "2+",       "*2",
-        "1e+",  "1.e5",  "--x",        "+-x",   "1.5.3", "x^",        "x^(2",    "(",        ")",
-        "h",    "sh+1",  "1e5000",     "x(2)",  "2x",    "sin(x)(y)", "x^-y",    "x^(-y)",   "x^((2))",
-        "a++b", "a**b",  "2^^3",       "a-(-b", "é",     "x1é",       "(x))+1",  "1,5",      "x^(2)3",
+        "((x)",  "x)",     "2.",         "1e",    ".5",        "x^-2",   "x^(y+1)", "x^sin(y)", "sin x",
+        "",      "   ",    "(-8)^(1/3)", "2 $ 3", "x#y",       "2;3",    "2*-3",    "a+-b",     "sin",
+        "sin()", "()",     "2 3",        "x y",   "+",         "-",      "2+",      "*2",       "1e+",
+        "1.e5",  "--x",    "+-x",        "1.5.3", "x^",        "x^(2",   "(",       ")",        "h",
+        "sh+1",  "1e5000", "x(2)",       "2x",    "sin(x)(y)", "x^-y",   "x^(-y)",  "x^((2))",  "a++b",
+        "a**b",  "2^^3",   "a-(-b",      "é",     "x1é",       "(x))+1", "1,5",     "x^(2)3",
     };
     for (const char* formula : formulas)
         expectRefused(QString::fromUtf8(formula));
+}
+
+TEST(CalcExpress, AStrayCharacterReadsAsTheTokenBeforeIt)
+{
+    // Consumed without a token of its own, it repeats the one before: after a parenthesis it is another.
+    expectValues({
+        {"($2))", 2},
+        {"((2)$", 2},
+        {"($-2))^2", 4},
+        {"($x))+1", 5, true, {0, 0, 0, 0, 4}},
+    });
+    // Anywhere else the formula is refused; a number never loses a separator it begins with.
+    for (const char* formula : {".5", "x*.5", "2*,5", "$2", "2\t+3", "x#", "(x)$", "sin(30)\u00b0", "2 $* 3"})
+        expectRefused(QString::fromUtf8(formula));
+}
+
+TEST(CalcExpress, NumbersUseTheLocalesDecimalSeparator)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    expectValues({{"0,5", 0.5L}, {"1,5e2", 150}, {"-2,25", -2.25L}});
+    // The other separator is a stray character here: "0.5" reads as 0 followed by 5.
+    const TFormulaStatus status = expectRefused(QStringLiteral("0.5"));
+    EXPECT_EQ(status.kind, TFormulaError::UnexpectedToken);
+    expectRefused(QStringLiteral("2,"));
+    QLocale::setDefault(before);
+    expectValues({{"0.5", 0.5L}});
+    expectRefused(QStringLiteral("0,5"));
 }
 
 TEST(CalcExpress, ErrorsSayWhatAndWhere)
@@ -390,7 +419,7 @@ TEST(CalcExpress, ErrorsSayWhatAndWhere)
     };
     const Case cases[] = {
         {"", TFormulaError::Empty, 1},
-        {"2 $ 3", TFormulaError::InvalidCharacter, 3},
+        {"2 $ 3", TFormulaError::UnexpectedToken, 3},
         {"((x)", TFormulaError::UnbalancedParentheses, 1},
         {"x)", TFormulaError::UnbalancedParentheses, 2},
         {"2.", TFormulaError::WrongNumber, 2},

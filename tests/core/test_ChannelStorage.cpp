@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <set>
+#include <utility>
 
 TEST(ChannelStorage, ReadsOutsideASlotOrArrayGiveZero)
 {
@@ -240,4 +242,43 @@ TEST(ChannelStorage, ADoubleOutOfAChannelsRangeIsClampedAndNaNIsDefined)
     EXPECT_EQ(floats.GetValue(1, 0), double(std::numeric_limits<float>::max()));
     floats.SetValueFromDouble(1, 1, std::nan(""));
     EXPECT_TRUE(std::isnan(floats.GetValue(1, 1)));
+}
+
+// Slot 0 holds the main run without a copy of its own; whichever slot is written first gets its own array,
+// and the other keeps what it held.
+TEST(ChannelStorage, SharedSlotsCopyOnTheFirstWrite)
+{
+    const auto shared = [] {
+        auto channel = std::make_unique<TStandardChannelInfo_Double>(4);
+        EXPECT_TRUE(channel->SetLength(1, 3));
+        channel->SetValue(1, 2, 5.0);
+        channel->Data.Share(0, channel->Data, 1);
+        return channel;
+    };
+    auto channel = shared();
+    EXPECT_TRUE(channel->Data.Shared(0, 1));
+    EXPECT_EQ(channel->GetValue(0, 2), 5.0);
+    EXPECT_EQ(std::as_const(*channel).GetData(0).data(), std::as_const(*channel).GetData(1).data());
+    channel->SetValue(1, 2, 6.0);
+    EXPECT_FALSE(channel->Data.Shared(0, 1));
+    EXPECT_EQ(channel->GetValue(0, 2), 5.0);
+    EXPECT_EQ(channel->GetValue(1, 2), 6.0);
+
+    channel = shared();
+    channel->GetData(0)[0] = 1.0; // a writable view is a write
+    EXPECT_EQ(channel->GetValue(1, 0), 0.0);
+    EXPECT_EQ(channel->GetValue(0, 0), 1.0);
+
+    channel = shared();
+    EXPECT_TRUE(channel->SetLength(0, 0)); // emptying one slot leaves the other
+    EXPECT_EQ(channel->GetLength(1), 3);
+    EXPECT_EQ(channel->GetValue(1, 2), 5.0);
+
+    channel = shared();
+    TStandardChannelInfo_Double other(4);
+    channel->Data.Swap(1, other.Data, 1); // the array moves, slot 0 keeps its own view of it
+    EXPECT_EQ(channel->GetLength(1), 0);
+    other.SetValue(1, 2, 7.0);
+    EXPECT_EQ(channel->GetValue(0, 2), 5.0);
+    EXPECT_EQ(other.GetValue(1, 2), 7.0);
 }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -276,6 +277,27 @@ TEST_F(InternetFormTest, BadValuesAreRefusedWithTheirMessageAndChangeNothing)
         EXPECT_EQ(readInt("Type"), 2);
         EXPECT_EQ(readAddress(), QStringLiteral("192.168.4.20"));
     }
+}
+
+TEST_F(InternetFormTest, PortAndSkipCountBoxesTakeOnlyWholeNumbers)
+{
+    open();
+    click("Server_Radio");
+    for (const char* box : {"ServerPort_Edit", "clientPort_Edit", "SkipCount_Edit"}) {
+        SCOPED_TRACE(box);
+        QLineEdit* field = edit(box);
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("-5x0.0,2"));
+        EXPECT_EQ(field->text(), QStringLiteral("5002")); // sign, letter and separators refused as typed
+    }
+    edit("ServerPort_Edit")->clear();
+    QTest::keyClicks(edit("ServerPort_Edit"), QStringLiteral("5o00"));
+    edit("SkipCount_Edit")->clear();
+    QTest::keyClicks(edit("SkipCount_Edit"), QStringLiteral("2"));
+    click("BitBtn1");
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+    EXPECT_EQ(globals->InternetDetails.Port, 500);
+    EXPECT_EQ(globals->InternetDetails.SkipCount, 2);
 }
 
 TEST_F(InternetFormTest, OnlyOkClosesTheDialog)

@@ -1,7 +1,6 @@
 // The main window as a user meets it: started offscreen, driven through its function keys and toolbar,
 // closed with and without work running.
 #include "FakeMainServices.h"
-#include "support/ScriptedDialogs.h"
 #include "core/uCheckPrevInst.h"
 #include "core/uGlobal_Variables.h"
 #include "core/uMain.h"
@@ -9,16 +8,19 @@
 #include "core/uMemoryStore.h"
 #include "core/uProgress.h"
 #include "core/uRegistryRoutines.h"
+#include "core/uSectorTable.h"
 #include "core/uWindowPositions.h"
 #include "platform/Translations.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -442,6 +444,24 @@ TEST_F(MainWindowTest, AKeyPressedInAChildWidgetActsOnce)
             EXPECT_EQ(calls, log.calls) << QTest::toString(key) << " windows open " << windowsOpen;
         }
     }
+}
+
+TEST_F(MainWindowTest, TheDriftEditionsGiveEverySectorItsOwnMarkerColours)
+{
+    SectorTable = TSectorTable();
+    TMainOptions options;
+    options.Title = QStringLiteral("Kestrane Tools");
+    start(allServices(), options);
+    QSet<QRgb> colours;
+    for (int n = 1; n <= SectorCount; ++n) {
+        colours.insert(SectorTable.Sector(n)->StartColour);
+        colours.insert(SectorTable.Sector(n)->EndColour);
+    }
+    EXPECT_EQ(colours.size(), 2 * SectorCount);
+    EXPECT_FALSE(colours.contains(0));
+    EXPECT_EQ(QColor::fromRgba(SectorTable.Sector(1)->StartColour), QColor(0x80, 0, 0)); // dark red
+    EXPECT_EQ(QColor::fromRgba(SectorTable.Sector(2)->EndColour), QColor(0, 0, 0xFF));   // blue
+    SectorTable = TSectorTable();
 }
 
 #include "test_MainWindow.moc"

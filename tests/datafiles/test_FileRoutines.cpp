@@ -305,6 +305,107 @@ INSTANTIATE_TEST_SUITE_P(FileRoutines, LoadFailures,
                                                        TLoadStatus::Failed},
                                            FailureCase{"no_log_rate.zav", "File load aborted", TLoadStatus::Cancelled}));
 
+// An empty file and one of binary bytes used to say only "Invalid file type"; the user is told which file
+// and why.
+TEST(FileRoutines, EmptyAndBinaryFilesNameTheFileAndTheReason)
+{
+    QByteArray binary(3000, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char((i * 131 + 7) % 256);
+    struct Case {
+        QByteArray bytes;
+        QString path;
+        QString reason;
+    };
+    const QString empty = QStringLiteral("The file is empty.");
+    const QString notText = QStringLiteral("The file holds binary data, not the text lines of a data file.");
+    const Case cases[] = {
+        {QByteArray(), QStringLiteral("/data/empty.zav"), empty},
+        {QByteArray(), QStringLiteral("/data/empty.ksn"), empty},
+        {binary, QStringLiteral("/data/photo.zav"), notText},
+        {QByteArray("[header]\r\nsatellites\r\n\r\n") + binary, QStringLiteral("/data/cut.cir"), notText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        Environment env;
+        ASSERT_TRUE(env.load(fixture("steady_10hz.zav"), QStringLiteral("/data/main.zav")).Loaded());
+        const TLoadOutcome outcome = env.load(c.bytes, c.path);
+        EXPECT_EQ(outcome.Status, TLoadStatus::Failed);
+        EXPECT_EQ(outcome.Message, QStringLiteral("Invalid file type\r\n") + QDir::toNativeSeparators(c.path) +
+                                       QStringLiteral("\r\n") + c.reason);
+        EXPECT_EQ(env.globals.FileData.FileName[1], QStringLiteral("main.zav"));
+        EXPECT_EQ(env.count(1), 30);
+    }
+}
+
+// The load used to make its state the program-wide one for the time of the load, so that the unit
+// conversions deep inside saw it; it now hands its state down.
+TEST(FileRoutines, LoadConvertsWithItsOwnStateAndLeavesTheProgramWideOneAlone)
+{
+    Environment env;
+    TGlobalVariables program(QStringLiteral("ZAVO Tools"));
+    GlobalVariables = &program; // km/h
+    env.globals.UnitsOfMeasurement.SetVelocityUnit(TUnitsOfMeasurement::Mph);
+    int seenOther = 0;
+    env.routines.Hooks.ProcessEvents = [&] { seenOther += GlobalVariables != &program ? 1 : 0; };
+    const TLoadOutcome outcome = env.load(fixture("steady_10hz.zav"));
+    ASSERT_TRUE(outcome.Loaded()) << outcome.Message.toStdString();
+    EXPECT_EQ(seenOther, 0);
+    EXPECT_EQ(GlobalVariables, &program);
+    // 36 km/h in the file, held in the loaded state's unit.
+    EXPECT_DOUBLE_EQ(env.value(4, 1, 29), 36.0 / 1.609344);
+    EXPECT_DOUBLE_EQ(env.value(4, 0, 29), 36.0 / 1.609344);
+    GlobalVariables = &env.globals;
+}
+
+// Slot 0 used to get a copy of every array of the main run, which doubled a long run's memory; it now holds
+// the same arrays until one of the two slots is written.
+TEST(FileRoutines, SlotZeroHoldsTheMainRunWithoutASecondCopy)
+{
+    Environment env;
+    ASSERT_TRUE(env.load(fixture("steady_10hz.zav"), QStringLiteral("/data/main.zav")).Loaded());
+    int held = 0;
+    for (TChannelBase* channel : TChannelSet::Of(env.globals).All())
+        (void)VisitChannel(channel, [&](auto& typed) {
+            if (!typed.HasData(1))
+                return;
+            ++held;
+            EXPECT_TRUE(typed.Data.Shared(0, 1)) << typed.Id;
+        });
+    EXPECT_GE(held, 10);
+    env.globals.StandardChannel.Velocity.SetValue(1, 29, 99.0);
+    EXPECT_EQ(env.value(4, 1, 29), 99.0);
+    EXPECT_EQ(env.value(4, 0, 29), 36.0);
+    // A compare run loaded later leaves both alone.
+    ASSERT_TRUE(env.load(fixture("steady_10hz.zav"), QStringLiteral("/data/compare.zav"), 2, false).Loaded());
+    EXPECT_EQ(env.value(4, 0, 29), 36.0);
+    EXPECT_EQ(env.value(6, 0, 29), 100.25);
+}
+
+// A file cut in its last line took what was left of the line as a sample whenever the cut fell inside the
+// last field, without a word. A logger ends every line: a last line without its line end is an error line.
+TEST(FileRoutines, CutLastLineIsAnErrorLineOfTheReport)
+{
+    const QByteArray whole = fixture("steady_10hz.zav", "\r\n");
+    const qsizetype lastLine = whole.lastIndexOf("\r\n", whole.size() - 3) + 2;
+    for (qsizetype size = lastLine + 1; size <= whole.size() - 2; ++size) {
+        SCOPED_TRACE(size);
+        Environment env;
+        const TLoadOutcome outcome = env.load(whole.left(size));
+        ASSERT_TRUE(outcome.Loaded()) << outcome.Message.toStdString();
+        EXPECT_EQ(env.count(1), 29);
+        EXPECT_EQ(outcome.Counters.BadLines, 1);
+        const QStringList errors = errorEntries(outcome);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].contains(QStringLiteral("Error Channel Count"))) << errors[0].toStdString();
+    }
+    // Ended by its CR, the last line is whole.
+    Environment env;
+    const TLoadOutcome outcome = env.load(whole.left(whole.size() - 1));
+    EXPECT_EQ(env.count(1), 30);
+    EXPECT_EQ(outcome.Counters.BadLines, 0);
+}
+
 TEST(FileRoutines, FileThatCannotBeOpenedLeavesTheSlot)
 {
     Environment env;

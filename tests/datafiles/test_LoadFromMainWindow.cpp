@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QAction>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace LoadTest;
@@ -130,6 +131,22 @@ TEST_F(LoadFromMainWindow, InvalidFileShowsItsMessage)
     EXPECT_EQ(dialogs.calls()[1].text, QStringLiteral("Invalid file type"));
     EXPECT_EQ(GlobalVariables->FileData.GetSampleCount(3), 0);
     EXPECT_TRUE(GlobalVariables->FileData.FileName[3].isEmpty());
+}
+
+TEST_F(LoadFromMainWindow, EmptyFileIsNamedWithTheReason)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/empty.zav");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    dialogs.pushPath(path);
+    click("LoadCompare2_Item");
+    ASSERT_EQ(dialogs.calls().size(), 2);
+    EXPECT_EQ(dialogs.calls()[1].kind, MessageKind::Error);
+    EXPECT_EQ(dialogs.calls()[1].text, QStringLiteral("Invalid file type\r\n") + QDir::toNativeSeparators(path) +
+                                           QStringLiteral("\r\nThe file is empty."));
+    EXPECT_EQ(GlobalVariables->FileData.GetSampleCount(3), 0);
 }
 
 TEST_F(LoadFromMainWindow, FileOnTheCommandLineLoadsWithoutDialog)

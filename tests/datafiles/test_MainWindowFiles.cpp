@@ -118,4 +118,26 @@ TEST_F(MainWindowFilesTest, SplitFilesThroughTheMenus)
     EXPECT_DOUBLE_EQ(gates.StartFinish.Longitude1, 7.5);
     EXPECT_EQ(gates.Splits[1].Name, QStringLiteral("Hairpin"));
 }
+TEST_F(MainWindowFilesTest, AGateFileNamedWithoutExtensionTakesThePickedFiltersKind)
+{
+    GlobalVariables->SplitInfo.StartFinish = {7.5, 3112.5, 7.6, 3112.6, QString()};
+    const struct {
+        int filter;
+        const char* written;
+        const char* absent;
+        const char* header;
+    } cases[] = {{1, "track.ksf", "track.spl", "[Start Finish]"},
+                 {0, "lap.spl", "lap.ksf", "Start finish line and splits datafile"}};
+    for (const auto& c : cases) {
+        const QString base = QString::fromLatin1(c.written).section(QLatin1Char('.'), 0, 0);
+        dialogs.pushPath(file(base));
+        dialogs.pushFilter(c.filter);
+        click("SaveSplit_Item");
+        EXPECT_FALSE(QFileInfo::exists(file(QString::fromLatin1(c.absent)))) << c.written;
+        ASSERT_TRUE(QFileInfo::exists(file(QString::fromLatin1(c.written)))) << c.written;
+        EXPECT_TRUE(WriterTest::readAll(file(QString::fromLatin1(c.written))).startsWith(c.header))
+            << c.written;
+    }
+}
+
 } // namespace

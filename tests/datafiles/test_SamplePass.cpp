@@ -177,6 +177,25 @@ TEST(SamplePass, SpeedGlitchesAreFiltered)
     EXPECT_NEAR(run.value(103, 4), g, 1e-9);
 }
 
+TEST(SamplePass, ASpeedDropIsBrakingNotAGlitch)
+{
+    // Logged once a second, hard braking loses 25 km/h between samples: that deceleration is kept, while
+    // a rise of the same size still repeats the acceleration before it.
+    TVar_To_Load vars = satsAndTime();
+    vars.VelocityCol = 2;
+    PassRun run(vars, 3, 1, 5);
+    const char* speeds[] = {"080.000", "079.000", "054.000", "053.000", "078.000"};
+    QStringList lines = timedLines(34200, 1, 5);
+    for (int i = 0; i < 5; ++i)
+        lines[i] += QLatin1Char(' ') + QLatin1String(speeds[i]);
+    run.feed(lines);
+    ASSERT_EQ(run.pass->SampleIndex(), 5);
+    const double perKmh = 1.0 / 3.6 / 9.8065;
+    EXPECT_NEAR(run.value(103, 2), -25.0 * perKmh, 1e-9);
+    EXPECT_NEAR(run.value(103, 3), -1.0 * perKmh, 1e-9);
+    EXPECT_NEAR(run.value(103, 4), -1.0 * perKmh, 1e-9); // the 25 km/h rise
+}
+
 TEST(SamplePass, HeadingAcrossNorthTurnsTwoDegrees)
 {
     TVar_To_Load vars = satsAndTime();

@@ -140,13 +140,22 @@ TEST_F(BodyAngles, PitchRollAndSlipFromASteadyRun)
     }
 }
 
-TEST_F(BodyAngles, RunningAgainOverwritesInsteadOfAddingChannels)
+TEST_F(BodyAngles, RunningAgainAppendsAnotherPairAndSaysEachStep)
 {
     ASSERT_EQ(CreateBodyAngleChannels(globals).Status, TBodyAngleStatus::Done);
-    const TBodyAngleResult again = CreateBodyAngleChannels(globals);
-    EXPECT_EQ(again.PitchChannel, 4);
-    EXPECT_EQ(again.RollChannel, 5);
-    EXPECT_EQ(globals.FileData.CANChannelCount, 5);
+    const float firstRoll = globals.CANChannel(5)->GetValue(1, 100);
+    QStringList steps;
+    const TBodyAngleResult again = CreateBodyAngleChannels(
+        globals, {}, [&steps](const char* key) { steps << QString::fromLatin1(key); });
+    EXPECT_EQ(again.PitchChannel, 6);
+    EXPECT_EQ(again.RollChannel, 7);
+    EXPECT_EQ(globals.FileData.CANChannelCount, 7);
+    EXPECT_EQ(globals.CANChannel(6)->Name, QStringLiteral("PitchAngle"));
+    EXPECT_EQ(globals.CANChannel(7)->Name, QStringLiteral("RollAngle"));
+    EXPECT_EQ(globals.CANChannel(7)->GetValue(1, 100), firstRoll);
+    EXPECT_EQ(globals.CANChannel(5)->GetValue(1, 100), firstRoll); // the first pair stays
+    EXPECT_EQ(steps,
+              (QStringList{"IDS_SMOOTHDATA", "IDS_CALCROLLPITCH", "IDS_POSTSMOOTHING", "IDS_CALCSLIP"}));
 }
 
 TEST_F(BodyAngles, MissingAccelerometerGivesZeroAngle)

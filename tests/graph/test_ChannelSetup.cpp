@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
 
@@ -135,6 +136,66 @@ TEST_F(ChannelSetup, ModuleChannelNamesAreTypedInCapitalsWithoutBlanks)
     EXPECT_EQ(menu->Model().Slot(33).Name, QStringLiteral("TURBO_BOOST"));
     EXPECT_EQ(env.globals.CANChannel(1)->Name,
               QStringLiteral("TURBO_BOOS")); // descriptors hold 10 characters
+}
+
+TEST_F(ChannelSetup, ALetterJumpsToTheNextChannelWithItAndWrapsRound)
+{
+    // The rows whose names begin with a given letter, in order: the search must visit them in turn.
+    QList<int> rows;
+    for (int row = 0; row < channels()->rowCount(); ++row)
+        if (channels()->item(row, TChannelSetup::CName)->text().startsWith(u'L', Qt::CaseInsensitive))
+            rows << row;
+    ASSERT_GE(rows.size(), 2);
+    channels()->setFocus();
+    for (int i = 0; i <= int(rows.size()); ++i) {
+        QTest::keyClick(channels(), Qt::Key_L, Qt::NoModifier);
+        const QList<QTableWidgetItem*> selected = channels()->selectedItems();
+        ASSERT_FALSE(selected.isEmpty());
+        EXPECT_EQ(selected.front()->row(), rows[i % rows.size()]) << i;
+    }
+    // A letter that starts no name clears the selection.
+    QTest::keyClick(channels(), Qt::Key_Q, Qt::NoModifier);
+    EXPECT_TRUE(channels()->selectedItems().isEmpty());
+}
+
+TEST_F(ChannelSetup, ARenamedAxisIsOfferedUnderItsNewTitle)
+{
+    axes()->item(1 + 9, TChannelSetup::ATitle)->setText(QStringLiteral("Boost pressure"));
+    auto* box = qobject_cast<QComboBox*>(channels()->cellWidget(1 + 2, TChannelSetup::CAxis));
+    ASSERT_NE(box, nullptr);
+    const int item = box->findData(9);
+    EXPECT_EQ(box->itemText(item), QStringLiteral("Boost pressure"));
+    box->setCurrentIndex(item);
+    dialog->Apply();
+    EXPECT_EQ(menu->Model().Slot(2).AxisIndex, 9);
+    EXPECT_EQ(menu->Model().Slot(9).Axis.Title, QStringLiteral("Boost pressure"));
+}
+
+TEST(ChannelSetupStore, TheDefaultsAreLoadedBeforeTheLayoutIsStored)
+{
+    (void)Translations::load(Translations::English);
+    ScriptedDialogs dialogs;
+    GraphTest::Environment env;
+    env.fillRun(1, 100, 10.0, [](int) { return 50.0; });
+    int loads = 0;
+    TGraphHooks hooks;
+    hooks.LoadGraphDefaults = [&env, &loads] {
+        ++loads;
+        // A field the store writes and one it does not.
+        env.globals.GraphModuleData.MainAxis.Title = QStringLiteral("from the defaults");
+        env.globals.GraphModuleData.ExtraAxes[65].Title = QStringLiteral("spare default");
+    };
+    TGraphMenu menu(env.globals, hooks);
+    menu.ShowGraph();
+    const int opening = loads;
+    menu.Model().MainAxis.Title = QStringLiteral("Speed on the chart");
+    TChannelSetup(menu).Apply();
+    EXPECT_EQ(loads, opening + 1);
+    EXPECT_EQ(env.globals.GraphModuleData.MainAxis.Title, QStringLiteral("Speed on the chart"));
+    EXPECT_EQ(env.globals.GraphModuleData.ExtraAxes[65].Title, QStringLiteral("spare default"));
+    // A save stores the layout as it is.
+    menu.StoreBeforeSave(1);
+    EXPECT_EQ(loads, opening + 1);
 }
 
 } // namespace

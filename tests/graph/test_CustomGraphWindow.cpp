@@ -98,6 +98,47 @@ TEST_F(CustomGraphWindow, PlotsAChannelAgainstAnotherInSampleOrder)
     EXPECT_FALSE(graph->ValueAxis(2)->visible());
 }
 
+TEST_F(CustomGraphWindow, OnlyTheExtraAxesDrawnAreShownBesideEachOtherWithRoomForThem)
+{
+    ASSERT_NE(graph, nullptr);
+    graph->resize(1000, 500);
+    QCoreApplication::processEvents();
+    graph->XAxis_ListClick(1, entry(4));
+    graph->XAxis_ListClick(2, entry(4));
+    graph->XAxis_ListClick(4, entry(1));
+    graph->findChild<QAction*>(QStringLiteral("UpdateGraph_Item"))->trigger();
+    graph->Plot()->replot();
+    EXPECT_TRUE(graph->ValueAxis(2)->visible());
+    EXPECT_FALSE(graph->ValueAxis(3)->visible());
+    EXPECT_TRUE(graph->ValueAxis(4)->visible());
+    // Y4 takes the place next to Y2, and the left margin grows by two axes' share: 3 + 12 per cent.
+    EXPECT_GT(graph->ValueAxis(4)->offset(), graph->ValueAxis(2)->offset());
+    EXPECT_EQ(graph->Plot()->axisRect()->minimumMargins().left(), graph->Plot()->width() * 15 / 100);
+    EXPECT_GE(graph->Plot()->axisRect()->margins().left(), graph->Plot()->width() * 15 / 100);
+    // Clearing Y2 hides its axis and gives the room back.
+    graph->XAxis_ListClick(2, entry(0));
+    graph->findChild<QAction*>(QStringLiteral("UpdateGraph_Item"))->trigger();
+    EXPECT_FALSE(graph->ValueAxis(2)->visible());
+    EXPECT_EQ(graph->Plot()->axisRect()->minimumMargins().left(), graph->Plot()->width() * 9 / 100);
+}
+
+TEST_F(CustomGraphWindow, KeepingSquareMakesTheLongerSideTheShorterOne)
+{
+    ASSERT_NE(graph, nullptr);
+    graph->resize(600, 400);
+    QCoreApplication::processEvents();
+    graph->SetKeepSquare(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(graph->size(), QSize(400, 400));
+    graph->resize(700, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(graph->size(), QSize(300, 300));
+    graph->SetKeepSquare(false);
+    graph->resize(700, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(graph->size(), QSize(700, 300));
+}
+
 TEST_F(CustomGraphWindow, SmoothingCursorKeysAndPointGraph)
 {
     graph->XAxis_ListClick(1, entry(4));

@@ -111,6 +111,15 @@ TEST_F(GraphMeasureWindow, SavesCsvOrTextSafelyAndPrintsToPdf)
     EXPECT_EQ(lines[1].trimmed(), QByteArray("Channel,Start Value,End Value,Difference,Max,Min,Average"));
     EXPECT_TRUE(lines[2].startsWith("Time (secs),10.000,20.000,10.000,"));
 
+    // The TXT filter entry gives a name without ending ".txt" and the text layout.
+    dialogs.pushPath(dir.filePath(QStringLiteral("text")));
+    dialogs.pushFilter(1);
+    window->findChild<QAction*>(QStringLiteral("Save_Item"))->trigger();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("text.csv"))));
+    QFile typed(dir.filePath(QStringLiteral("text.txt")));
+    ASSERT_TRUE(typed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(typed.readAll().contains("Time (secs)\t10.000\t20.000"));
+
     QString error;
     ASSERT_TRUE(window->SaveTo(dir.filePath(QStringLiteral("figures.txt")), error));
     QFile txt(dir.filePath(QStringLiteral("figures.txt")));

@@ -15,6 +15,9 @@
 #include "datafiles/uZAV_File_Routines.h"
 #include "graph/TKalmanFilter_Form.h"
 #include "graph/TMathsChannel_Form.h"
+#include "graph/uGraph.h"
+#include "graph/uGraphChart.h"
+#include "graph/uGraphGrid.h"
 #include "graph/uGraphPostItems.h"
 #include "graph/uGraphService.h"
 #include "graph/uPostProcessingWiring.h"
@@ -30,6 +33,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -220,6 +224,41 @@ TEST_F(PostProcessingFromMainWindow, KalmanFilterChangesTheRunOnlyWhenItComplete
     EXPECT_TRUE(main->SourceLabel2()->text().startsWith(Translations::tr("IDS_RUNTIME")));
 }
 
+TEST_F(PostProcessingFromMainWindow, TheFilterWindowSaysWhyTheGraphIsGoneAndWhenItHasFinished)
+{
+    load(driveFile(600, 10));
+    main->Item(QStringLiteral("Graph_Item"))->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(graph->Menu(), nullptr);
+    QWidget* chart = graph->Menu()->Chart();
+    ASSERT_TRUE(chart->isVisible());
+    TKalmanFilter_Form* window = openKalman();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(chart->isVisible());
+    ASSERT_NE(window->WindowsHiddenLabel(), nullptr);
+    EXPECT_TRUE(window->WindowsHiddenLabel()->isVisible());
+    EXPECT_EQ(window->WindowsHiddenLabel()->text(), Translations::tr("IDS_KALMAN_WINDOWSHIDDEN"));
+    dialogs.clearCalls();
+    window->Item(QStringLiteral("RunFilter_Item2"))->trigger();
+    ASSERT_TRUE(window->Filtered());
+    EXPECT_TRUE(messageShown("IDS_KALMAN_DONE"));
+    window->Item(QStringLiteral("Close_Item2"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(chart->isVisible());
+}
+
+TEST_F(PostProcessingFromMainWindow, TheAutomaticFilterRunsWithoutAWindowOrAQuestion)
+{
+    load(driveFile(2000, 10));
+    const std::vector<double> speedBefore = PostRun::Read(*GlobalVariables, 4, 1);
+    dialogs.clearCalls();
+    EXPECT_TRUE(post->FilterAutomatically());
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+    EXPECT_EQ(post->KalmanWindow(), nullptr);
+    EXPECT_NE(PostRun::Read(*GlobalVariables, 4, 1), speedBefore);
+    EXPECT_FALSE(Progress().IsVisible());
+}
+
 TEST_F(PostProcessingFromMainWindow, AbortOnTheProgressToolbarLeavesTheRunAsItWas)
 {
     load(driveFile(2000, 10));
@@ -324,6 +363,38 @@ TEST_F(PostProcessingFromMainWindow, AFormulaErrorKeepsTheMathsDialogOpenWithThe
     EXPECT_EQ(post->MathsWindow(), nullptr);
 }
 
+TEST_F(PostProcessingFromMainWindow, ANewMathsChannelIsPickedOutInTheDataListAndTheZoomStays)
+{
+    load(driveFile(300, 10));
+    main->Item(QStringLiteral("Graph_Item"))->trigger();
+    ASSERT_TRUE(graph->Exists());
+    TGraphMenu* menu = graph->Menu();
+    menu->Chart()->ZoomIn(true);
+    menu->Chart()->ZoomIn(true);
+    const TAxisRange zoomed = menu->Chart()->BottomRange();
+    menu->Item(QStringLiteral("GenerateChannel_Item"))->trigger();
+    TMathsChannel_Form* dialog = post->MathsWindow();
+    ASSERT_NE(dialog, nullptr);
+    const int channels = GlobalVariables->FileData.CANChannelCount;
+    dialog->ExpressionEdit(1)->setText(QStringLiteral("c*2"));
+    answers << QStringLiteral("TWICE") << QStringLiteral("km/h");
+    dialog->Item(QStringLiteral("Calc_Item"))->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(GlobalVariables->FileData.CANChannelCount, channels + 1);
+
+    EXPECT_EQ(menu->Chart()->BottomRange(), zoomed);
+    const int slot = FixedSlotCount + channels;
+    const int row = menu->Model().Slot(slot).GridRow;
+    ASSERT_GE(row, TGraphGrid::SpeedRow);
+    QTableWidget* table = menu->Grid()->Table();
+    EXPECT_FALSE(table->isRowHidden(row));
+    EXPECT_EQ(table->currentRow(), row);
+    EXPECT_TRUE(menu->Grid()->CellText(row, TGraphGrid::LabelColumn).startsWith(QStringLiteral("TWICE")));
+    // Scrolled into view.
+    const QRect place = table->visualItemRect(table->item(row, TGraphGrid::LabelColumn));
+    EXPECT_TRUE(table->viewport()->rect().intersects(place));
+}
+
 TEST_F(PostProcessingFromMainWindow, TheMathsDialogNeedsALoadedFile)
 {
     post->ShowMathsChannel(TMathsOwner::Graph);
@@ -349,7 +420,13 @@ TEST_F(PostProcessingFromMainWindow, CreateChannelsAddsPitchRollAndSlip)
     PostRun::Fill(globals, 5, std::vector<double>(Count, 90.0));
     PostRun::Fill(globals, 302, std::vector<double>(Count, 0.05));
 
+    QStringList captions;
+    progressWatch = QObject::connect(&Progress(), &TProgress::changed, [&] {
+        if (Progress().IsVisible() && (captions.isEmpty() || captions.back() != Progress().Caption()))
+            captions << Progress().Caption();
+    });
     main->Item(QStringLiteral("BodyChannel_Item"))->trigger();
+    QObject::disconnect(progressWatch);
     ASSERT_EQ(globals.FileData.CANChannelCount, 5);
     EXPECT_EQ(globals.CANChannel(4)->Name, QStringLiteral("PitchAngle"));
     EXPECT_EQ(globals.CANChannel(5)->Name, QStringLiteral("RollAngle"));
@@ -357,6 +434,12 @@ TEST_F(PostProcessingFromMainWindow, CreateChannelsAddsPitchRollAndSlip)
     EXPECT_TRUE(globals.ChannelById(110)->HasData(1));
     EXPECT_TRUE(main->Item(QStringLiteral("BodyChannel_Item"))->isEnabled());
     EXPECT_FALSE(Progress().IsVisible());
+    for (const char* key : {"IDS_SMOOTHDATA", "IDS_CALCROLLPITCH", "IDS_POSTSMOOTHING", "IDS_CALCSLIP"})
+        EXPECT_TRUE(captions.contains(Translations::tr(key))) << key;
+    // Running it again adds a second pair.
+    main->Item(QStringLiteral("BodyChannel_Item"))->trigger();
+    EXPECT_EQ(globals.FileData.CANChannelCount, 7);
+    EXPECT_EQ(globals.CANChannel(7)->Name, QStringLiteral("RollAngle"));
 }
 
 TEST_F(PostProcessingFromMainWindow, RunOnFileLoadCreatesTheChannelsAfterALoad)

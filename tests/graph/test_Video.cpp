@@ -3,12 +3,14 @@
 
 #include "graph/uGraph.h"
 #include "graph/uGraphChart.h"
+#include "graph/uGraphSettings.h"
 #include "graph/uVideo.h"
 #include "platform/Translations.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace
@@ -18,7 +20,10 @@ namespace
 class FakePlayer : public IVideoPlayer
 {
 public:
+    explicit FakePlayer(int& alive) : m_alive(alive) { ++m_alive; }
+    ~FakePlayer() override { --m_alive; }
     QWidget* View() override { return nullptr; }
+    void RefreshView() override { ++refreshes; }
     void SetSource(const QString& path) override
     {
         source = path;
@@ -46,8 +51,10 @@ public:
         if (Ended) Ended();
     }
 
+    int& m_alive;
     QString source;
     int loads = 0;
+    int refreshes = 0;
     double position = 0.0;
     State state = State::Stopped;
 };
@@ -76,7 +83,7 @@ protected:
         }
         TGraphHooks hooks;
         hooks.MakeVideoPlayer = [this] {
-            auto player = std::make_unique<FakePlayer>();
+            auto player = std::make_unique<FakePlayer>(alivePlayers);
             players.push_back(player.get());
             return player;
         };
@@ -93,6 +100,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
 
+    int alivePlayers = 0;
     QTemporaryDir folder;
     GraphTest::Environment env;
     ScriptedDialogs dialogs;
@@ -192,6 +200,48 @@ TEST_F(VideoWindows, RemovingARunClosesItsVideo)
     players.pop_back();
     menu->Chart()->MoveCursor(3.0, true);
     EXPECT_NEAR(players[0]->position, 3.5, 1e-9);
+}
+
+TEST_F(VideoWindows, ClosingAPlayingVideoStopsItsPlayerAndTheCursorStaysPut)
+{
+    TVideo* video = menu->Video(1);
+    video->setGeometry(40, 50, 320, 240);
+    players[0]->setState(IVideoPlayer::State::Playing); // the user presses play
+    ASSERT_TRUE(video->Playing());
+    players[0]->position = 4.0;
+    video->Tick();
+    const double cursor = menu->Chart()->CursorX();
+
+    video->close();
+    EXPECT_EQ(alivePlayers, 1); // run 1's player is released, run 2's is still there
+    EXPECT_EQ(video->Player(), nullptr);
+    EXPECT_FALSE(video->Playing());
+    EXPECT_FALSE(video->isVisible());
+    EXPECT_EQ(menu->Video(1), video); // the run keeps its window
+    QTest::qWait(120);                // no timer tick moves the cursor any more
+    video->Tick();
+    EXPECT_DOUBLE_EQ(menu->Chart()->CursorX(), cursor);
+    // Cursor moves reach only the other run's player (paused now: a playing one ignores them).
+    players[1]->setState(IVideoPlayer::State::Paused);
+    menu->Chart()->MoveCursor(3.0, true);
+    EXPECT_NEAR(players[1]->position, 3.5, 1e-9);
+    video->RefreshAfterResize();
+    // The place is stored for the next opening.
+    EXPECT_EQ(ReadGraphWindowPlace(QStringLiteral("\\Window Positions\\Video\\1"), QRect()),
+              QRect(40, 50, 320, 240));
+}
+
+TEST_F(VideoWindows, AResizedVideoRefreshesItsPictureOnTheGraphTimer)
+{
+    QTest::qWait(300); // the sizes the windows took when they were shown
+    const int first = players[0]->refreshes;
+    menu->Video(1)->resize(600, 400);
+    EXPECT_EQ(players[0]->refreshes, first); // it waits for the timer
+    QTest::qWait(300);
+    const int after = players[0]->refreshes;
+    EXPECT_GT(after, first);
+    QTest::qWait(250); // once done, nothing more until the next resize
+    EXPECT_EQ(players[0]->refreshes, after);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "link/uCOMPort.h"
 #include "link/uCommandLayer.h"
 #include "link/uComms.h"
+#include "link/uLinkMessages.h"
 #include "link/uLoggerCommands.h"
 
 class LinkOverPty : public LinkTest
@@ -44,6 +45,6 @@ protected:
     TCOMPort port;
     TComms comms;
     TCommandLayer layer{port, comms};
-    TLoggerCommands commands{layer};
+    TLoggerCommands commands{layer, globals().ZAVOType};
     TMemoryTranscript transcript;
 };

@@ -3,6 +3,7 @@
 #include "LinkOverPty.h"
 
 #include "link/uLinkConstants.h"
+#include "platform/Waiting.h"
 
 #include <QElapsedTimer>
 
@@ -62,7 +63,7 @@ TEST_F(LinkOverPty, FramesAsWrittenOutByHand)
 
 TEST_F(LinkOverPty, SendCommandAcknowledgedGivesOneByte)
 {
-    const QByteArray reply = layer.SendCommand(0x0A, 5, {}, 3, 4);
+    const QByteArray reply = layer.SendCommand(0x0A, 5, {}, 3, 4).Value;
     EXPECT_EQ(reply, QByteArray(1, '\x01'));
     ASSERT_EQ(sim.Frames.size(), 1);
     EXPECT_EQ(sim.Frames[0], hex("07 05 0A DB 2F"));
@@ -74,7 +75,10 @@ TEST_F(LinkOverPty, SilentLoggerSendsOnceAndSaysNoResponse)
     sim.setSilent(true);
     QElapsedTimer clock;
     clock.start();
-    EXPECT_TRUE(layer.SendCommand(0x0A, 5, {}, 3, 4).isEmpty());
+    const TCommandResult result = layer.SendCommand(0x0A, 5, {}, 3, 4);
+    EXPECT_TRUE(result.Value.isEmpty());
+    EXPECT_EQ(result.Status.Verdict, LinkVerdict::NoResponse);
+    ShowLinkMessages(result.Status); // as the window that asked
     EXPECT_GE(clock.elapsed(), 3 * 150 - 20);
     EXPECT_EQ(sim.Frames.size(), 1);
     EXPECT_EQ(transcript.Lines.last(), QStringLiteral("ZAVO - No response"));
@@ -89,7 +93,11 @@ TEST_F(LinkOverPty, BadChecksumWithOneWaitResendsWithoutReading)
         if (sim.Frames.size() == 1)
             sim.terminal().write(hex("FF 01 00 00"));
     });
-    EXPECT_TRUE(layer.SendCommand(0x0A, 5, {}, 1, 4).isEmpty());
+    const TCommandResult result = layer.SendCommand(0x0A, 5, {}, 1, 4);
+    ShowLinkMessages(result.Status);
+    EXPECT_TRUE(result.Value.isEmpty());
+    // The last frames leave without a wait for their answer: give the logger the time to read them.
+    (void)Waiting::waitUntil([&] { return sim.Frames.size() >= 3; }, 1000);
     EXPECT_EQ(sim.Frames.size(), 3);
     EXPECT_EQ(transcript.Lines.filter("Checksum Error").size(), 1);
     EXPECT_EQ(transcript.Lines.filter("Invalid Response").size(), 2);
@@ -98,7 +106,7 @@ TEST_F(LinkOverPty, BadChecksumWithOneWaitResendsWithoutReading)
 
 TEST_F(LinkOverPty, SendRequestReturnsStatusAndData)
 {
-    const QByteArray reply = layer.SendRequest(0x12, 4, {}, true, false, 3, 6);
+    const QByteArray reply = layer.SendRequest(0x12, 4, {}, true, false, 3, 6).Value;
     EXPECT_EQ(reply, hex("01 12 34"));
     EXPECT_EQ(sim.Frames.value(0), hex("12 04 25 95"));
 }
@@ -106,7 +114,9 @@ TEST_F(LinkOverPty, SendRequestReturnsStatusAndData)
 TEST_F(LinkOverPty, LockedWriteGoesThroughSeedUnlockAndRewrite)
 {
     sim.Locked = true;
-    EXPECT_TRUE(commands.WriteMemory(TLoggerCommands::AddressBytes(691), hex("AA 55")));
+    const TLinkStatus status = commands.WriteMemory(TLoggerCommands::AddressBytes(691), hex("AA 55"));
+    ShowLinkMessages(status);
+    EXPECT_TRUE(status.ok());
     EXPECT_FALSE(sim.Locked);
     EXPECT_EQ(sim.memory(691), 0xAA);
     EXPECT_EQ(sim.memory(692), 0x55);
@@ -131,7 +141,9 @@ TEST_F(LinkOverPty, WrongKeyFailsWithUnlockFailure)
 {
     sim.Locked = true;
     sim.KeyPolynomial = LinkConstants::UnlockKeyPolynomial ^ 0x0100;
-    EXPECT_FALSE(commands.WriteMemory(TLoggerCommands::AddressBytes(691), hex("AA 55")));
+    const TLinkStatus status = commands.WriteMemory(TLoggerCommands::AddressBytes(691), hex("AA 55"));
+    ShowLinkMessages(status);
+    EXPECT_FALSE(status.ok());
     EXPECT_TRUE(sim.Locked);
     EXPECT_EQ(sim.memory(691), 0);
     EXPECT_EQ(transcript.Lines.filter("ZAVO - Unlock Fail $FF $00 $03 $FF ").size(), 3);
@@ -144,7 +156,7 @@ TEST_F(LinkOverPty, ReadMemoryOf256Bytes)
     for (int i = 0; i < 256; ++i)
         block.append(static_cast<char>(i));
     sim.setMemory(0x010000, block);
-    EXPECT_EQ(commands.ReadMemory(TLoggerCommands::AddressBytes(0x010000), 256), block);
+    EXPECT_EQ(commands.ReadMemory(TLoggerCommands::AddressBytes(0x010000), 256).Value, block);
     EXPECT_EQ(sim.Frames.value(0), hex("04 08 01 00 00 00 72 38"));
 }
 
@@ -153,13 +165,13 @@ TEST_F(LinkOverPty, LockedReadIsUnlockedAndRead)
     sim.Locked = true;
     sim.LockReads = true;
     sim.setMemory(100, hex("01 02 03"));
-    EXPECT_EQ(commands.ReadMemory(TLoggerCommands::AddressBytes(100), 3), hex("01 02 03"));
+    EXPECT_EQ(commands.ReadMemory(TLoggerCommands::AddressBytes(100), 3).Value, hex("01 02 03"));
 }
 
 TEST_F(LinkOverPty, SerialNumberWithoutItsZeroBytes)
 {
     sim.SerialNumber = QByteArray("D1\0" "23456", 8);
-    EXPECT_EQ(commands.GetSerialNumber(), QStringLiteral("D123456"));
+    EXPECT_EQ(commands.GetSerialNumber().Value, QStringLiteral("D123456"));
     EXPECT_TRUE(transcript.Lines.contains("ZAVO - $FF $08 $44 $31 $00 $32 $33 $34 $35 $36 $16 $62 "));
 }
 
@@ -168,7 +180,9 @@ TEST_F(LinkOverPty, QuietCommandAgainstAChattyLoggerFails)
     sim.startStream(50);
     QObject::connect(&sim, &SimulatedLogger::frameReceived, &sim, [this] { sim.setSerialOutputOn(true); },
                      Qt::QueuedConnection);
-    EXPECT_FALSE(commands.SetSerialOutput(1));
+    const TLinkStatus status = commands.SetSerialOutput(1);
+    ShowLinkMessages(status);
+    EXPECT_FALSE(status.ok());
     EXPECT_EQ(sim.Frames.size(), 5);
     EXPECT_EQ(boxes(), QStringList({"Quiet command failed\r\nIf using Compact Flash please remove and try again"}));
     EXPECT_EQ(transcript.Lines.last(), QStringLiteral("ZAVO - FAIL"));
@@ -181,7 +195,10 @@ TEST_F(LinkOverPty, AbortEndsAWaitAtOnce)
     QTimer::singleShot(50, [] { Progress().RequestAbort(); });
     QElapsedTimer clock;
     clock.start();
-    EXPECT_TRUE(layer.SendCommand(0x0A, 5, {}, 3, 4).isEmpty());
+    const TCommandResult result = layer.SendCommand(0x0A, 5, {}, 3, 4);
+    ShowLinkMessages(result.Status);
+    EXPECT_TRUE(result.Value.isEmpty());
+    EXPECT_EQ(result.Status.Verdict, LinkVerdict::Aborted);
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_TRUE(boxes().isEmpty());
 }
@@ -189,7 +206,7 @@ TEST_F(LinkOverPty, AbortEndsAWaitAtOnce)
 TEST_F(LinkOverPty, AnAbortOfAnEarlierConversationDoesNotFailTheNext)
 {
     Progress().RequestAbort();
-    EXPECT_EQ(layer.SendCommand(0x0A, 5, {}, 3, 4), QByteArray(1, '\x01'));
+    EXPECT_EQ(layer.SendCommand(0x0A, 5, {}, 3, 4).Value, QByteArray(1, '\x01'));
     EXPECT_FALSE(Progress().AbortRequested());
 }
 
@@ -197,8 +214,8 @@ TEST_F(LinkOverPty, NoSecondConversationDuringAWait)
 {
     sim.setReplyDelay(100);
     QByteArray nested = "untouched";
-    QTimer::singleShot(20, [&] { nested = layer.SendCommand(0x16, 5, {}, 3, 4); });
-    EXPECT_EQ(layer.SendCommand(0x0A, 5, {}, 3, 4), QByteArray(1, '\x01'));
+    QTimer::singleShot(20, [&] { nested = layer.SendCommand(0x16, 5, {}, 3, 4).Value; });
+    EXPECT_EQ(layer.SendCommand(0x0A, 5, {}, 3, 4).Value, QByteArray(1, '\x01'));
     EXPECT_TRUE(nested.isEmpty());
     EXPECT_EQ(sim.Frames.size(), 1);
 }

@@ -29,7 +29,7 @@ protected:
                 out << frame.mid(2, frame.size() - 4);
         return out;
     }
-    TGPSCommands gps{layer};
+    TGPSCommands gps{layer, globals().ZAVOType};
 };
 } // namespace
 
@@ -142,7 +142,9 @@ TEST_F(GPSCommandsTest, UbxDgpsOffIsAcknowledgedInBinary)
 {
     logger(3, 3, '$');
     sim.PassThroughAnswers = {{hex("B5 62 06 16"), hex("B5 62 05 01 02 00 06 16 24 4D")}};
-    EXPECT_TRUE(gps.DisableDGPS(true));
+    const TLinkStatus status = gps.DisableDGPS(true);
+    EXPECT_TRUE(status.ok());
+    ShowLinkMessages(status); // as the window that asked
     EXPECT_EQ(boxes(), QStringList({"DGPS disabled sucessfully"}));
 }
 
@@ -150,12 +152,12 @@ TEST_F(GPSCommandsTest, PercentFamilyLockTextsFollowTheBoard)
 {
     logger(1, 1, '$');
     sim.PassThroughAnswers = {{"%", "RE000%"}};
-    EXPECT_TRUE(gps.DisableDGPS(false));
+    EXPECT_TRUE(gps.DisableDGPS(false).ok());
     EXPECT_EQ(texts(), QList<QByteArray>({"%set port C to COMMAND%set,/par/dev/ser/c/imode,cmd",
                                           "%set,lock/waas/sat,off%set,lock/sbas/sat,off"}));
     sim.Frames.clear();
     gps.Board = [] { return TGPSBoard{true, QStringLiteral("TR_G2 board"), true}; };
-    EXPECT_TRUE(gps.DisableDGPS(false));
+    EXPECT_TRUE(gps.DisableDGPS(false).ok());
     EXPECT_EQ(texts(), QList<QByteArray>({"%set port B to COMMAND%set,/par/dev/ser/b/imode,cmd",
                                           "%set,lock/waas/sat,off%set,lock/waas/sat,off"}));
 }

@@ -29,6 +29,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -280,11 +281,68 @@ TEST_F(LoggerLinkServiceTest, TheAbortItemEndsAWaitWhileTheWindowStaysAlive)
         clicked = true;
         abort->click();
     });
-    EXPECT_TRUE(service->Layer().SendCommand(0x0A, 5, {}, 3, 4).isEmpty());
+    EXPECT_TRUE(service->Layer().SendCommand(0x0A, 5, {}, 3, 4).Value.isEmpty());
     EXPECT_TRUE(clicked);
-    EXPECT_TRUE(boxes().isEmpty());
+    // The click tells the user once, in the progress label and a box, and the conversation adds nothing.
+    EXPECT_EQ(boxes(), QStringList({"Aborting Set-up\r\nPlease power cycle unit after leaving set-up"}));
+    EXPECT_EQ(Progress().Caption(), QStringLiteral("Aborting Set-up"));
+    EXPECT_FALSE(abort->isEnabled());
     EXPECT_FALSE(service->TransactionRunning());
     EXPECT_TRUE(main->Item(QStringLiteral("Source_Item"))->isEnabled());
+    // The next operation that shows the progress toolbar offers Abort again.
+    Progress().Show(QStringLiteral("next"), QString(), 1);
+    EXPECT_TRUE(abort->isEnabled());
+    Progress().Hide();
+}
+
+TEST_F(LoggerLinkServiceTest, AbortOfALoadSaysNothingOfTheLogger)
+{
+    start(sim.devicePath());
+    auto* abort = main->findChild<QToolButton*>(QStringLiteral("Abort_Item"));
+    ASSERT_NE(abort, nullptr);
+    abort->click(); // no logger conversation runs
+    EXPECT_TRUE(Progress().AbortRequested());
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_TRUE(abort->isEnabled());
+    Progress().ClearAbort();
+}
+
+TEST_F(LoggerLinkServiceTest, TheMainWindowIsLockedWhileTheLoggerTalks)
+{
+    start(sim.devicePath());
+    clickSource();
+    sim.setReplyDelay(100);
+    const auto toolbar = [&](const char* item) -> QWidget* {
+        for (QToolBar* bar : main->findChildren<QToolBar*>())
+            if (bar->actions().contains(main->Item(QString::fromLatin1(item))))
+                return bar;
+        return nullptr;
+    };
+    QWidget* first = toolbar("Source_Item");
+    QWidget* second = toolbar("Load_Item");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    QAction* options = main->Item(QStringLiteral("Options_Menu"));
+    bool firstEnabled = true, secondEnabled = true, optionsEnabled = true, minimise = true, sourceEnabled = true;
+    QTimer::singleShot(30, main.get(), [&] {
+        firstEnabled = first->isEnabled();
+        secondEnabled = second->isEnabled();
+        optionsEnabled = options->isEnabled();
+        sourceEnabled = main->Item(QStringLiteral("Source_Item"))->isEnabled();
+        minimise = main->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
+    });
+    EXPECT_EQ(service->Commands().ScanCAN().Verdict, LinkVerdict::Done);
+    EXPECT_FALSE(firstEnabled);
+    EXPECT_FALSE(secondEnabled);
+    EXPECT_FALSE(optionsEnabled);
+    EXPECT_FALSE(sourceEnabled);
+    EXPECT_FALSE(minimise);
+    // Restored afterwards, and the window still shown.
+    EXPECT_TRUE(first->isEnabled());
+    EXPECT_TRUE(second->isEnabled());
+    EXPECT_TRUE(options->isEnabled());
+    EXPECT_TRUE(main->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(main->isVisible());
 }
 
 TEST_F(LoggerLinkServiceTest, CommandsOfSubsystemsNotBuiltAreDisabled)
@@ -587,4 +645,14 @@ TEST_F(LoggerLinkServiceTest, OpeningAMenuKeepsTheSourceRulesOfTheItems)
     ASSERT_FALSE(GlobalVariables->RealTimeMode);
     emit tools->menu()->aboutToShow();
     EXPECT_FALSE(main->Item(QStringLiteral("rtColdStart_Item"))->isEnabled());
+}
+
+TEST_F(LoggerLinkServiceTest, TheReceiverCommandsReachTheLoggerThroughTheProgramsLink)
+{
+    start(sim.devicePath());
+    clickSource();
+    GlobalVariables->ZAVOType.GPSEngine = 0;
+    service->GPS().SaveGPSSettings(0);
+    ASSERT_TRUE(waitFor([&] { return !sim.Frames.isEmpty(); }));
+    EXPECT_EQ(sim.Frames.last(), QByteArray::fromHex("060C2450415348532C5341562C592835"));
 }

@@ -206,7 +206,7 @@ TEST(Translations, EveryKeyTheProgramsUseIsInTheCatalogues)
     const QDir root(QDir::cleanPath(path + "/.."));
     const QRegularExpression key(QStringLiteral("\"(IDS_[A-Za-z0-9_]+)\""));
     int used = 0;
-    for (const QString folder : {"platform", "core", "apps"}) {
+    for (const QString folder : {"platform", "core", "apps", "testprograms"}) {
         QDirIterator files(root.filePath(folder), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile file(files.next());

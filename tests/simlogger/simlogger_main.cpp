@@ -1,6 +1,8 @@
 // zavo-simlogger: a simulated logger on a pseudo-terminal. It prints the device path to give ZavoTools as
 // its port, then streams a vehicle driving a slow circle and answers commands until stopped with Ctrl+C.
+#include "support/SimulatedDrives.h"
 #include "support/SimulatedLogger.h"
+#include "support/TestProgramDrives.h"
 
 #include "core/uRegistryRoutines.h"
 
@@ -34,6 +36,17 @@ void advance(SimulatedLogger& logger, int step)
     s.Height = 12000;
     s.Extra[0] = std::bit_cast<std::uint32_t>(static_cast<float>(20 + 5 * std::sin(angle)));
 }
+// The live windows' drives over the circle: stopping and going, or a heading swinging across north.
+void applyDrive(SimulatedLogger& logger, const QString& drive, int step)
+{
+    if (drive == QStringLiteral("stop-and-go")) {
+        const QList<double> knots = SimulatedDrives::StopAndGoKnots();
+        SimulatedDrives::SetSpeedKnots(logger, knots.at((step / 20) % knots.size()));
+    } else if (drive == QStringLiteral("north")) {
+        const QList<double> headings = SimulatedDrives::HeadingsPastNorth();
+        SimulatedDrives::SetHeading(logger, headings.at(step % headings.size()));
+    }
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,11 +65,30 @@ int main(int argc, char** argv)
         {QStringLiteral("locked"), QStringLiteral("Start with the settings memory locked.")},
         {QStringLiteral("corrupt-every"), QStringLiteral("Corrupt one packet in every n samples."), QStringLiteral("n"), QStringLiteral("0")},
         {QStringLiteral("reply-delay"), QStringLiteral("Answer commands this many ms late."), QStringLiteral("ms"), QStringLiteral("0")},
+        {QStringLiteral("drive"),
+         QStringLiteral("circle (default), stop-and-go, north, coastdown or aquaplaning: the drive streamed (repeated)."),
+         QStringLiteral("name"), QStringLiteral("circle")},
         {QStringLiteral("zavotools"), QStringLiteral("Store this device as ZavoTools' chosen port (start ZavoTools afterwards).")},
         {QStringLiteral("link"), QStringLiteral("Make path a link to this device, replacing an old link there, so that a restarted simulator is found at the same path."), QStringLiteral("path")},
+        {QStringLiteral("ravurazez"), QStringLiteral("Store this device as Ravurazez's port (start Ravurazez afterwards).")},
+        {QStringLiteral("zoreredar"), QStringLiteral("Store this device as ZoreRedar's port (start ZoreRedar afterwards).")},
+        {QStringLiteral("write-file"), QStringLiteral("Write the coastdown drive as a logged-data file and end."), QStringLiteral("path")},
+        {QStringLiteral("file-rate"), QStringLiteral("Sample rate of the written file, 20 or 100 (default 20)."), QStringLiteral("hz"), QStringLiteral("20")},
     });
     parser.process(app);
 
+    if (parser.isSet(QStringLiteral("write-file"))) {
+        const int fileRate = parser.value(QStringLiteral("file-rate")).toInt() == 100 ? 100 : 20;
+        Drives::CoastdownOptions options;
+        options.RateHz = fileRate;
+        const QString path = parser.value(QStringLiteral("write-file"));
+        if (!Drives::WriteDriveFile(path, Drives::Coastdown(options), fileRate)) {
+            QTextStream(stderr) << "Cannot write " << path << '\n';
+            return 1;
+        }
+        QTextStream(stdout) << "Coastdown drive written to " << path << '\n';
+        return 0;
+    }
     SimulatedLogger logger;
     if (!logger.isOpen()) {
         QTextStream(stderr) << "Cannot open a pseudo-terminal: " << logger.terminal().errorString() << '\n';
@@ -72,13 +104,26 @@ int main(int argc, char** argv)
     logger.TimeStep = static_cast<std::uint32_t>(100 / rate);
     const int corruptEvery = parser.value(QStringLiteral("corrupt-every")).toInt();
 
+    const QString driveName = parser.value(QStringLiteral("drive"));
+    std::vector<Drives::Sample> drive;
+    if (driveName == QLatin1String("coastdown"))
+        drive = Drives::Coastdown();
+    else if (driveName == QLatin1String("aquaplaning"))
+        drive = Drives::Aquaplaning().Samples;
+    const bool wheels = driveName == QLatin1String("aquaplaning");
     int step = 0;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticker, &QTimer::timeout, &logger, [&] {
         if (!logger.serialOutputOn())
             return;
-        advance(logger, ++step);
+        if (drive.empty()) {
+            advance(logger, ++step);
+            applyDrive(logger, driveName, step);
+        } else {
+            const size_t at = size_t(step++) % drive.size();
+            Drives::Apply(logger, drive[at], 3, wheels, &drive[(at + 1) % drive.size()]);
+        }
         if (corruptEvery > 0 && step % corruptEvery == 0)
             logger.corruptNextPacket();
         logger.sendSample();
@@ -98,6 +143,15 @@ int main(int argc, char** argv)
     if (parser.isSet(QStringLiteral("zavotools"))) {
         TRegistryRoutines settings;
         settings.setTitle(QStringLiteral("ZAVO Tools"));
+        QString path = devicePath;
+        settings.StringValue(QStringLiteral("\\Options"), QStringLiteral("CommPortPath"), path, RegistryWrite, true);
+    }
+    for (const char* program : {"ravurazez", "zoreredar"}) {
+        if (!parser.isSet(QString::fromLatin1(program)))
+            continue;
+        TRegistryRoutines settings;
+        settings.setTitle(QString::fromLatin1(program) == QLatin1String("ravurazez") ? QStringLiteral("Ravurazez")
+                                                                                      : QStringLiteral("ZoreRedar"));
         QString path = devicePath;
         settings.StringValue(QStringLiteral("\\Options"), QStringLiteral("CommPortPath"), path, RegistryWrite, true);
     }

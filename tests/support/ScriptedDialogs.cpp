@@ -49,6 +49,21 @@ QString ScriptedDialogs::saveFileName(QWidget*, const QString& caption, const QS
     return nextPath(CallKind::SaveFile, caption, folder, filters);
 }
 
+void ScriptedDialogs::pushFilter(int index)
+{
+    m_filters.enqueue(index);
+}
+
+SaveChoice ScriptedDialogs::saveFile(QWidget*, const QString& caption, const QString& folder,
+                                     const QString& filters, int filterIndex)
+{
+    SaveChoice choice;
+    choice.path = nextPath(CallKind::SaveFile, caption, folder, filters);
+    const int picked = m_filters.isEmpty() ? filterIndex : m_filters.dequeue();
+    if (!choice.path.isEmpty()) choice.filterIndex = picked;
+    return choice;
+}
+
 QString ScriptedDialogs::existingFolder(QWidget*, const QString& caption, const QString& folder)
 {
     return nextPath(CallKind::Folder, caption, folder, {});

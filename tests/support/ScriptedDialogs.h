@@ -38,6 +38,10 @@ public:
     [[nodiscard]] const QList<Call>& calls() const { return m_calls; }
     /// Forgets the recorded calls.
     void clearCalls() { m_calls.clear(); }
+    /// Queues the filter entry (0-based) picked in the next save dialog answered through saveFile(); without
+    /// one the entry the program picked at first stays.
+    void pushFilter(int index);
+
     /// Answers still queued.
     [[nodiscard]] qsizetype pendingButtons() const { return m_buttons.size(); }
     [[nodiscard]] qsizetype pendingPaths() const { return m_paths.size(); }
@@ -49,6 +53,8 @@ public:
     QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filters) override;
     QString existingFolder(QWidget* parent, const QString& caption, const QString& folder) override;
+    SaveChoice saveFile(QWidget* parent, const QString& caption, const QString& folder,
+                        const QString& filters, int filterIndex) override;
 
 private:
     QString nextPath(CallKind kind, const QString& caption, const QString& folder, const QString& filters);
@@ -57,4 +63,5 @@ private:
     QList<Call> m_calls;
     QQueue<QMessageBox::StandardButton> m_buttons;
     QQueue<QString> m_paths;
+    QQueue<int> m_filters;
 };

@@ -320,7 +320,7 @@ void SimulatedLogger::handleCommand(std::uint8_t command, QByteArrayView data)
     }
     case 0x08: // close card: acknowledgement, then the outcome
         reply(accepted);
-        reply(withCrc(QByteArray("\xFF\x02", 2)));
+        reply(withCrc(QByteArray("\xFF", 1) + static_cast<char>(CardCloseOutcome)));
         break;
     case 0x01: case 0x03: case 0x07: // cold start, clock, RAM test result: no answer
         break;

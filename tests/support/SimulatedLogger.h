@@ -95,6 +95,8 @@ public:
     int KeyPolynomial;
     QByteArray SerialNumber = "D123456";
     std::uint8_t CardByte = 0x01;
+    /// Second byte of the status that follows the acknowledgement of a card close or open.
+    std::uint8_t CardCloseOutcome = 0x02;
     /// Answers to pass-through texts: the first key that the text starts with gives the answer.
     QList<QPair<QByteArray, QByteArray>> PassThroughAnswers;
     /// Every whole frame received, in order.

@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing numbers in byte strings with the width and byte order named in the call. Every byte
-// layout of the logger link goes through these helpers; callers check the length before reading.
+// layout of the program (logger frames, program messages, binary records) goes through these helpers;
+// callers check the length before reading.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -35,6 +36,14 @@ namespace Wire
 [[nodiscard]] inline std::uint32_t readBeN(QByteArrayView bytes, qsizetype offset, int width)
 {
     std::uint32_t value = 0;
+    for (int i = 0; i < width; ++i)
+        value = (value << 8) | readU8(bytes, offset + i);
+    return value;
+}
+/// Big-endian unsigned number of 1 to 8 bytes.
+[[nodiscard]] inline std::uint64_t readBeWide(QByteArrayView bytes, qsizetype offset, int width)
+{
+    std::uint64_t value = 0;
     for (int i = 0; i < width; ++i)
         value = (value << 8) | readU8(bytes, offset + i);
     return value;

@@ -1,0 +1,19 @@
+// Ravurazez: the coastdown test program. Its settings, data folder and single-instance name are its own.
+#include "core/uSingleInstance.h"
+#include "testprograms/uRavurazezForm.h"
+#include "testprograms/uTestShell.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TSingleInstance instance(QStringLiteral("Ravurazez test"));
+    if (!TestPrograms::StartTestProgram(QStringLiteral("Ravurazez"), instance))
+        return 0;
+    TestPrograms::TForm1 form;
+    TestPrograms::TTestSplash::ShowOnce(QStringLiteral("Ravurazez"), &form);
+    form.StartUp();
+    form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,22 @@
+// ZoreRedar: the aquaplaning test program. Its settings, data folder and single-instance name are its own.
+#include "core/uRegistryRoutines.h"
+#include "core/uSingleInstance.h"
+#include "testprograms/uTestShell.h"
+#include "testprograms/uZoreredarForm.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TSingleInstance instance(QStringLiteral("ZoreRedar aquaplaning"));
+    if (!TestPrograms::StartTestProgram(QStringLiteral("ZoreRedar"), instance))
+        return 0;
+    // The program counts as connected to a logger from its start.
+    RegistryRoutines.BoolValue(QStringLiteral("\\Options"), QStringLiteral("Real Time Mode"), true, RegistryWrite, true);
+    TestPrograms::TZoreredarForm form;
+    TestPrograms::TTestSplash::ShowOnce(QStringLiteral("ZoreRedar"), &form);
+    form.StartUp();
+    form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,70 @@
+#include "uLiveDisplayService.h"
+
+#include "uLiveWindow.h"
+
+#include "core/uMain.h"
+#include "core/uMathsFunctions.h"
+#include "platform/AppMessages.h"
+
+TLiveDisplayService::TLiveDisplayService(TComms& comms, TGlobalVariables& globals, TLiveManagerHooks hooks)
+    : m_comms(comms), m_globals(globals), m_hooks(std::move(hooks))
+{
+}
+
+TLiveDisplayService::~TLiveDisplayService() = default;
+
+void TLiveDisplayService::CreateManager()
+{
+    if (!m_manager)
+        m_manager = std::make_unique<TZAVODataMenu>(m_comms, m_globals, m_hooks);
+}
+
+void TLiveDisplayService::SuspendLiveWindows(bool suspend, bool hide)
+{
+    if (m_manager)
+        m_manager->SuspendLiveWindows(suspend, hide);
+}
+
+void TLiveDisplayService::NewDefaultWindow()
+{
+    CreateManager();
+    (void)m_manager->NewDefaultWindow();
+}
+
+void TLiveDisplayService::CloseAll()
+{
+    m_manager.reset();
+}
+
+bool TLiveDisplayService::ActivateLiveWindow(void* activeToolWindow)
+{
+    if (!m_manager || m_manager->Windows().isEmpty())
+        return false;
+    TLiveWindow* target = m_manager->Windows().last();
+    for (TLiveWindow* window : m_manager->Windows())
+        if (window == activeToolWindow)
+            target = window;
+    return sendAppMessage(target, WM_TOOLWINDOWACTIVATED, 0, 0).handled;
+}
+
+QList<QObject*> TLiveDisplayService::LiveWindows() const
+{
+    QList<QObject*> windows;
+    if (m_manager)
+        for (TLiveWindow* window : m_manager->Windows())
+            windows << window;
+    return windows;
+}
+
+std::unique_ptr<TLiveDisplayService> MakeLiveDisplays(TMain& main, TComms& comms, TGlobalVariables& globals,
+                                                      TMathsFunctions* maths)
+{
+    TLiveManagerHooks hooks;
+    hooks.MainWindow = &main;
+    hooks.LinkNavigator = [&main](const QList<QAction*>& actions) { main.LinkNavigator(actions); };
+    hooks.LinkToolbarToActiveWindow = [&main] { main.LinkToolbarToActiveWindow(); };
+    auto service = std::make_unique<TLiveDisplayService>(comms, globals, std::move(hooks));
+    if (maths != nullptr)
+        maths->OpenLiveWindows = [live = service.get()] { return live->LiveWindows(); };
+    return service;
+}

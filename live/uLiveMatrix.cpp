@@ -1,0 +1,81 @@
+#include "uLiveMatrix.h"
+
+#include "uZAVODataMenu.h"
+
+#include "live/controls/CvMatrix.h"
+
+namespace
+{
+void styleMatrix(TCvMatrix& matrix)
+{
+    matrix.setLedStyle(TCvMatrix::LedStyle::ls19x27);
+    matrix.setSpacing(3);
+    matrix.setPalette(QColor(0, 64, 0), QColor(0, 255, 0));
+    matrix.setAlignment(TCvMatrix::Alignment::RightJustify);
+    matrix.setBackground(Qt::black);
+    matrix.setBevel(TCvMatrix::Bevel{1, 8, 4, Qt::black});
+}
+} // namespace
+
+TLiveMatrix::TLiveMatrix(TZAVODataMenu& manager) : TLiveWindow(manager, TLiveKind::Numerical)
+{
+    setWindowTitle(QStringLiteral("Time"));
+    m_matrix = new TCvMatrix(this);
+    styleMatrix(*m_matrix);
+    m_matrix->setLeds(11);
+    m_matrix->move(0, 0);
+    setFixedSize(m_matrix->size());
+}
+
+QSize TLiveMatrix::FrameSizeFor(int leds)
+{
+    TCvMatrix matrix;
+    styleMatrix(matrix);
+    matrix.setLeds(leds > 1 ? leds : 11);
+    return matrix.size();
+}
+
+void TLiveMatrix::fitToTag()
+{
+    if (Tag() == m_lastTag)
+        return;
+    m_lastTag = Tag();
+    m_matrix->setLeds(MatrixLedsForTag(Tag()));
+    setFixedSize(m_matrix->size());
+    WriteRectangle();
+}
+
+void TLiveMatrix::NewLiveData()
+{
+    fitToTag();
+    if (StandingStill())
+        return;
+    const std::optional<TNumericalReading> reading = NumericalReading(Manager().Sources(), Tag(), locale());
+    if (!reading)
+        return;
+    m_pendingText = reading->Text;
+    DisplayStep(reading->Value);
+}
+
+void TLiveMatrix::ExtraChannelData()
+{
+    if (!IsReportColumnTag(Tag()) || StandingStill())
+        return;
+    const TLiveManagerHooks& hooks = Manager().Hooks();
+    const double value = hooks.ReportColumn ? hooks.ReportColumn(Tag() - ReportColumnTagFirst) : 0.0;
+    const QChar separator = locale().decimalPoint().at(0);
+    m_pendingText = PaddedNumber(value, 1, 5, separator);
+    DisplayStep(std::round(value * 1e5) / 1e5);
+}
+
+void TLiveMatrix::ShowValue(double value)
+{
+    if (NumericalTextFollowsSmoothing(Tag()))
+        m_pendingText = NumericalSmoothedText(Tag(), value, locale());
+    m_matrix->setText(m_pendingText);
+}
+
+void TLiveMatrix::ClearDisplay()
+{
+    m_matrix->setText(QString());
+}

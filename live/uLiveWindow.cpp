@@ -1,0 +1,515 @@
+#include "uLiveWindow.h"
+
+#include "uLiveAlerter.h"
+#include "uLiveChannels.h"
+#include "uZAVODataMenu.h"
+
+#include "core/uGlobal_Variables.h"
+#include "link/uComms.h"
+#include "platform/AppMessages.h"
+#include "platform/Translations.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QWidgetAction>
+
+namespace
+{
+constexpr const char* TagProperty = "liveChannelTag";
+
+
+struct KindInfo {
+    TLiveKind Kind;
+    const char* Key;
+};
+constexpr KindInfo Kinds[] = {{TLiveKind::Numerical, "IDS_NUMERICAL"}, {TLiveKind::LineGraph, "IDS_LINEGRAPH"},
+                              {TLiveKind::LevelBar, "IDS_LEVELBAR"},   {TLiveKind::Meter, "IDS_METER"},
+                              {TLiveKind::Compass, "IDS_COMPASS"},     {TLiveKind::Text, "IDS_TEXT"}};
+} // namespace
+
+TLiveWindow::TLiveWindow(TZAVODataMenu& manager, TLiveKind kind)
+    : QWidget(nullptr, Qt::Tool), m_manager(&manager), m_kind(kind)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+TLiveWindow::~TLiveWindow()
+{
+    if (m_manager == nullptr)
+        return;
+    TGlobalVariables& globals = m_manager->Globals();
+    if (globals.ActiveToolWindow == this)
+        globals.ActiveToolWindow = nullptr;
+    m_manager->WindowDestroyed(*this);
+}
+
+QString TLiveWindow::KindName(TLiveKind kind)
+{
+    for (const KindInfo& info : Kinds)
+        if (info.Kind == kind)
+            return Translations::tr(info.Key);
+    return QString();
+}
+
+TZAVOLiveData* TLiveWindow::Record() const
+{
+    return m_manager != nullptr ? m_manager->RecordOf(*this) : nullptr;
+}
+
+double TLiveWindow::SampleRate() const
+{
+    return m_manager != nullptr ? m_manager->Globals().ZAVOType.LogRate : 20.0;
+}
+
+bool TLiveWindow::StandingStill() const
+{
+    return m_onlyWhenMoving && m_manager != nullptr && !VehicleMoving(m_manager->Sources());
+}
+
+// ---- menus ------------------------------------------------------------------------------------------------
+
+QLineEdit* TLiveWindow::AddEditItem(QMenu& menu, const QString& name, const char* key, int maxLength)
+{
+    auto* holder = new QWidget(&menu);
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(24, 2, 6, 2);
+    auto* label = new QLabel(Translations::tr(key), holder);
+    auto* edit = new QLineEdit(holder);
+    edit->setObjectName(name);
+    edit->setProperty("translationKey", QByteArray(key));
+    label->setObjectName(name + QStringLiteral("_Label"));
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    edit->setFixedWidth(60);
+    layout->addWidget(label);
+    layout->addStretch();
+    layout->addWidget(edit);
+    auto* action = new QWidgetAction(&menu);
+    action->setDefaultWidget(holder);
+    menu.addAction(action);
+    return edit;
+}
+
+void TLiveWindow::fillChannelGroup(QMenu& group, const QList<int>& tags)
+{
+    for (int tag : tags) {
+        QAction* item = group.addAction(ChannelItemCaption(tag));
+        item->setProperty(TagProperty, tag);
+        if (tag == 22)
+            item->setVisible(false);
+    }
+}
+
+void TLiveWindow::BuildChannelMenu(QMenu& menu)
+{
+    QMenu* standard = menu.addMenu(Translations::tr("IDS_LW_STANDARD"));
+    standard->setObjectName(QStringLiteral("Standard_Menu"));
+    fillChannelGroup(*standard, StandardChannelTags());
+    connect(standard, &QMenu::aboutToShow, this, [this, standard] {
+        if (m_manager)
+            m_manager->FillStandardChannelsMenu(*standard);
+    });
+    QMenu* can = menu.addMenu(Translations::tr("IDS_LW_CAN"));
+    can->setObjectName(QStringLiteral("CAN_Menu"));
+    connect(can, &QMenu::aboutToShow, this, [this, can] {
+        if (m_manager)
+            m_manager->FillCANChannelsMenu(*can);
+    });
+    QMenu* calculated = menu.addMenu(Translations::tr("IDS_LW_CALCULATED"));
+    calculated->setObjectName(QStringLiteral("Calculated_Menu"));
+    fillChannelGroup(*calculated, CalculatedChannelTags());
+    connect(calculated, &QMenu::aboutToShow, this, [this, calculated] {
+        if (m_manager)
+            m_manager->FillCalculatedChannelsMenu(*calculated);
+    });
+    QMenu* lap = menu.addMenu(Translations::tr("IDS_LW_LAPTIMING"));
+    lap->setObjectName(QStringLiteral("LapTiming_Menu"));
+    fillChannelGroup(*lap, LapTimingChannelTags());
+    QMenu* stores = menu.addMenu(Translations::tr("IDS_LW_MEMORYSTORES"));
+    stores->setObjectName(QStringLiteral("MemoryStores_Menu"));
+    connect(stores, &QMenu::aboutToShow, this, [this, stores] {
+        if (m_manager)
+            m_manager->FillMemoryStoresMenu(*stores);
+    });
+    QMenu* serial = menu.addMenu(Translations::tr("IDS_LW_SERIALSTATUS"));
+    serial->setObjectName(QStringLiteral("SerialStatus_Menu"));
+    fillChannelGroup(*serial, SerialStatusTags());
+}
+
+void TLiveWindow::buildMenus()
+{
+    delete m_popup;
+    m_popup = new QMenu(this);
+    m_captionItem = m_popup->addAction(CaptionItemText());
+    m_captionItem->setObjectName(QStringLiteral("Caption_Item"));
+    m_captionItem->setEnabled(false);
+
+    m_dataMenu = m_popup->addMenu(Translations::tr("IDS_LW_DATA"));
+    m_dataMenu->setObjectName(QStringLiteral("Data_Menu"));
+    BuildChannelMenu(*m_dataMenu);
+    connect(m_dataMenu, &QMenu::triggered, this, [this](QAction* item) { channelItemTriggered(item, false); });
+    m_addChannelMenu = nullptr;
+    if (m_kind == TLiveKind::LineGraph) {
+        m_addChannelMenu = m_popup->addMenu(Translations::tr("IDS_LW_ADDCHANNEL"));
+        m_addChannelMenu->setObjectName(QStringLiteral("AddChannel_Menu"));
+        BuildChannelMenu(*m_addChannelMenu);
+        connect(m_addChannelMenu, &QMenu::triggered, this,
+                [this](QAction* item) { channelItemTriggered(item, true); });
+    }
+
+    m_displayTypeMenu = m_popup->addMenu(Translations::tr("IDS_LW_DISPLAYTYPE"));
+    m_displayTypeMenu->setObjectName(QStringLiteral("DisplayType_Menu"));
+    for (const KindInfo& info : Kinds) {
+        if (info.Kind == m_kind)
+            continue;
+        QAction* item = m_displayTypeMenu->addAction(Translations::tr(info.Key));
+        item->setObjectName(QStringLiteral("DisplayType_%1").arg(int(DisplayItemOfKind(info.Kind))));
+        const TLiveKind target = info.Kind;
+        connect(item, &QAction::triggered, this, [this, target] {
+            if (m_manager == nullptr)
+                return;
+            const int index = m_manager->IndexOf(*this);
+            if (index >= 0 && m_manager->Convert(index, target) != nullptr)
+                close();
+        });
+    }
+
+    m_setupMenu = m_popup->addMenu(Translations::tr("IDS_LW_SETUP"));
+    m_setupMenu->setObjectName(QStringLiteral("Setup_Menu"));
+    QAction* moving = m_setupMenu->addAction(Translations::tr("IDS_LW_ONLYMOVING"));
+    moving->setObjectName(QStringLiteral("OnlyWhenMoving_Item"));
+    moving->setCheckable(true);
+    moving->setChecked(m_onlyWhenMoving);
+    connect(moving, &QAction::toggled, this, [this](bool on) {
+        m_onlyWhenMoving = on;
+        if (TZAVOLiveData* record = Record())
+            record->OnlyWhenMoving = on;
+    });
+    QLineEdit* rate = AddEditItem(*m_setupMenu, QStringLiteral("UpdateRate_Edit"), "IDS_LW_UPDATERATE");
+    connect(rate, &QLineEdit::returnPressed, this, [this, rate] { acceptUpdateRate(rate->text()); });
+    QLineEdit* smooth = AddEditItem(*m_setupMenu, QStringLiteral("SmoothLevel_Edit"), "IDS_LW_SMOOTH");
+    connect(smooth, &QLineEdit::returnPressed, this, [this, smooth] { acceptSmoothLevel(smooth->text()); });
+    AddSetupItems(*m_setupMenu);
+    QAction* alerts = m_setupMenu->addAction(Translations::tr(AlertDialogShowsRange() ? "IDS_LW_DISPLAYALERTS" : "IDS_LW_LEVELALERTS"));
+    alerts->setObjectName(QStringLiteral("LevelAlerts_Item"));
+    connect(alerts, &QAction::triggered, this, [this] {
+        if (m_manager != nullptr && m_manager->EditLevelAlerts(*this, !AlertDialogShowsRange()))
+            AlertsEdited();
+    });
+    connect(m_setupMenu, &QMenu::aboutToShow, this, [this] {
+        if (QLineEdit* e = EditItem(QStringLiteral("UpdateRate_Edit")))
+            e->setText(QString::number(m_updateRate));
+        if (QLineEdit* e = EditItem(QStringLiteral("SmoothLevel_Edit")))
+            e->setText(QString::number(m_smoothLevel));
+        ShowSetupValues();
+    });
+
+    m_resetDistance = m_popup->addAction(Translations::tr("IDS_LW_RESETDISTANCE"));
+    m_resetDistance->setObjectName(QStringLiteral("ResetDistance_Item"));
+    connect(m_resetDistance, &QAction::triggered, this, [this] {
+        if (m_manager)
+            m_manager->ResetDistance();
+    });
+    m_closeItem = m_popup->addAction(Translations::tr("IDS_LW_CLOSE"));
+    m_closeItem->setObjectName(QStringLiteral("Close_Item"));
+    connect(m_closeItem, &QAction::triggered, this, &QWidget::close);
+}
+
+QList<QAction*> TLiveWindow::NavigatorActions() const
+{
+    QList<QAction*> actions{m_captionItem, m_dataMenu->menuAction()};
+    if (m_addChannelMenu != nullptr)
+        actions << m_addChannelMenu->menuAction();
+    actions << m_displayTypeMenu->menuAction() << m_setupMenu->menuAction() << m_resetDistance;
+    AddNavigatorItems(actions);
+    actions << m_closeItem;
+    return actions;
+}
+
+QAction* TLiveWindow::Item(const QString& name) const
+{
+    if (m_popup == nullptr)
+        return nullptr;
+    for (QAction* action : m_popup->findChildren<QAction*>())
+        if (action->objectName() == name)
+            return action;
+    for (QMenu* menu : m_popup->findChildren<QMenu*>())
+        if (menu->objectName() == name)
+            return menu->menuAction();
+    return nullptr;
+}
+
+QLineEdit* TLiveWindow::EditItem(const QString& name) const
+{
+    return m_popup != nullptr ? m_popup->findChild<QLineEdit*>(name) : nullptr;
+}
+
+QString TLiveWindow::CaptionItemText() const
+{
+    return windowTitle() + QStringLiteral(" - ") + KindName(m_kind);
+}
+
+void TLiveWindow::SetCaptionItem()
+{
+    if (m_popup == nullptr)
+        buildMenus();
+    m_captionItem->setText(CaptionItemText());
+}
+
+void TLiveWindow::Retranslate()
+{
+    buildMenus();
+    SetCaptionItem();
+    if (m_manager && m_manager->Globals().ActiveToolWindow == this)
+        ActivateMenus();
+}
+
+void TLiveWindow::channelItemTriggered(QAction* item, bool addChannel)
+{
+    const QVariant tag = item->property(TagProperty);
+    if (!tag.isValid() || m_manager == nullptr)
+        return;
+    if (addChannel)
+        AddChannel(tag.toInt(), item->text());
+    else
+        m_manager->SelectChannel(*this, *item);
+}
+
+void TLiveWindow::AddChannel(int, const QString&) {}
+
+void TLiveWindow::acceptSmoothLevel(const QString& text)
+{
+    const std::optional<int> level = WholeNumberIn(text, 0, 100000);
+    if (!level)
+        return;
+    m_smoothLevel = *level;
+    m_step.ResetSmoothing();
+    if (TZAVOLiveData* record = Record())
+        record->SmoothLevel = *level;
+    SmoothingChanged();
+}
+
+void TLiveWindow::acceptUpdateRate(const QString& text)
+{
+    const std::optional<int> rate = WholeNumberIn(text, 1, 100000);
+    if (!rate)
+        return;
+    m_updateRate = *rate;
+    if (TZAVOLiveData* record = Record())
+        record->UpdateRate = *rate;
+}
+
+// ---- settings -------------------------------------------------------------------------------------------
+
+void TLiveWindow::TakeSettings(const TZAVOLiveData& record)
+{
+    m_alerts = TAlertSettings{record.LowAlert, record.HighAlert, record.BeepFlags};
+    m_smoothLevel = std::max(0, record.SmoothLevel);
+    m_onlyWhenMoving = record.OnlyWhenMoving;
+    m_updateRate = record.UpdateRate;
+    m_tag = record.ChannelTag;
+    m_step.ResetSmoothing();
+    if (m_popup == nullptr)
+        buildMenus();
+    if (QAction* moving = Item(QStringLiteral("OnlyWhenMoving_Item"))) {
+        const QSignalBlocker blocker(moving);
+        moving->setChecked(m_onlyWhenMoving);
+    }
+}
+
+void TLiveWindow::LoadAlerts()
+{
+    if (const TZAVOLiveData* record = Record())
+        m_alerts = TAlertSettings{record->LowAlert, record->HighAlert, record->BeepFlags};
+}
+
+// ---- display step -------------------------------------------------------------------------------------
+
+void TLiveWindow::AlertStep(double value)
+{
+    const TAlertAction action = m_step.Alert(AlertOn(value, m_alerts), SampleRate());
+    if (action.Beep) {
+        LiveAlerter().Beep();
+        LiveAlerter().Flash(*this);
+    }
+}
+
+void TLiveWindow::DisplayStep(double value)
+{
+    if (!m_step.Due())
+        return;
+    const double shown = m_step.Smooth(value, m_smoothLevel, m_tag == 5);
+    ShowValue(shown);
+    AlertStep(shown);
+    m_step.Reload(SampleRate(), m_updateRate);
+}
+
+void TLiveWindow::NewLiveData()
+{
+    if (StandingStill() || m_manager == nullptr)
+        return;
+    const std::optional<double> value = LiveChannelValue(m_manager->Sources(), m_tag, Style());
+    if (value)
+        DisplayStep(*value);
+}
+
+void TLiveWindow::ExtraChannelData()
+{
+    if (StandingStill() || m_manager == nullptr || !IsReportColumnTag(m_tag))
+        return;
+    const TLiveManagerHooks& hooks = m_manager->Hooks();
+    DisplayStep(hooks.ReportColumn ? hooks.ReportColumn(m_tag - ReportColumnTagFirst) : 0.0);
+}
+
+void TLiveWindow::ChannelsChanged(qintptr)
+{
+    ClearDisplay();
+    if (m_manager)
+        m_manager->RetitleChannelWindow(*this);
+    m_step.ResetSmoothing();
+    SetCaptionItem();
+}
+
+// ---- messages and events ----------------------------------------------------------------------------------
+
+void TLiveWindow::columnMoved(qintptr oldIndex, qintptr newIndex)
+{
+    const TColumnMove move = ApplyColumnMove(m_tag, oldIndex, newIndex);
+    if (move.Close) {
+        close();
+        return;
+    }
+    if (move.Tag == m_tag)
+        return;
+    m_tag = move.Tag;
+    // The record follows, so that a saved layout shows the same column again.
+    if (TZAVOLiveData* record = Record())
+        record->ChannelTag = move.Tag;
+}
+
+void TLiveWindow::restorePosition(qintptr handle)
+{
+    if (m_manager == nullptr || handle < 0)
+        return;
+    for (const TZAVOLiveData& record : m_manager->Records())
+        if (record.Handle == reinterpret_cast<const void*>(handle)) {
+            move(record.Left, record.Top);
+            WriteRectangle();
+            return;
+        }
+}
+
+bool TLiveWindow::event(QEvent* event)
+{
+    const AppMessageEvent* message = AppMessageEvent::cast(event);
+    if (message == nullptr)
+        return QWidget::event(event);
+    const QEvent::Type type = event->type();
+    if (type == WM_NEWLIVEDATA)
+        NewLiveData();
+    else if (type == WM_EXTRACHANNELDATA)
+        ExtraChannelData();
+    else if (type == WM_NOCOMMS)
+        ClearDisplay();
+    else if (type == WM_CHANNELSCHANGED)
+        ChannelsChanged(message->wParam());
+    else if (type == WM_TOOLWINDOWACTIVATED)
+        ActivateMenus();
+    else if (type == WM_LANGUAGECHANGED)
+        Retranslate();
+    else if (type == WM_REPGENCOLUMNMOVED)
+        columnMoved(message->wParam(), message->lParam());
+    else if (type == WM_RESTOREPOSITION)
+        restorePosition(message->lParam());
+    else
+        return QWidget::event(event);
+    return true;
+}
+
+void TLiveWindow::ActivateMenus()
+{
+    if (m_manager == nullptr)
+        return;
+    m_manager->Globals().ActiveToolWindow = this;
+    const bool reportColumn = m_tag >= ReportColumnTagFirst && m_tag < ReportColumnTagLast;
+    m_dataMenu->menuAction()->setEnabled(!reportColumn);
+    if (m_addChannelMenu != nullptr)
+        m_addChannelMenu->menuAction()->setEnabled(!reportColumn);
+    if (m_manager->Hooks().LinkNavigator)
+        m_manager->Hooks().LinkNavigator(NavigatorActions());
+}
+
+void TLiveWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ActivateMenus();
+}
+
+void TLiveWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (m_popup != nullptr)
+        m_popup->popup(event->globalPos());
+}
+
+void TLiveWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::ControlModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TLiveWindow::WriteRectangle()
+{
+    if (TZAVOLiveData* record = Record()) {
+        const QRect frame = frameGeometry();
+        record->Left = frame.left();
+        record->Top = frame.top();
+        record->Right = frame.left() + frame.width();
+        record->Bottom = frame.top() + frame.height();
+    }
+}
+
+void TLiveWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (m_manager != nullptr && isVisible() && !event->spontaneous())
+        WriteRectangle();
+    else if (m_manager != nullptr && isVisible()) {
+        m_manager->SnapLiveWindow(*this);
+        WriteRectangle();
+    }
+}
+
+void TLiveWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible())
+        WriteRectangle();
+}
+
+void TLiveWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    LoadAlerts();
+}
+
+void TLiveWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_manager != nullptr) {
+        TGlobalVariables& globals = m_manager->Globals();
+        if (globals.ActiveToolWindow == this)
+            globals.ActiveToolWindow = nullptr;
+        if (m_manager->Hooks().LinkNavigator)
+            m_manager->Hooks().LinkNavigator({});
+    }
+    event->accept();
+}

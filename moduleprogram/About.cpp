@@ -1,0 +1,134 @@
+#include "About.h"
+
+#include "uGlobal_Variables.h"
+
+#include "platform/Waiting.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <sys/sysinfo.h>
+
+namespace Ostrelle
+{
+namespace
+{
+constexpr int Width = 378;
+constexpr int Height = 364;
+constexpr int CreditsStepMs = 5;
+} // namespace
+
+TMemoryStatus MemoryStatus()
+{
+    struct sysinfo info {};
+    if (sysinfo(&info) != 0)
+        return {};
+    const quint64 unit = info.mem_unit ? info.mem_unit : 1;
+    return {quint64(info.totalram) * unit / 1024, quint64(info.freeram + info.bufferram) * unit / 1024};
+}
+
+QString VersionLabelText(const QString& programVersion)
+{
+    const QString prefix = QStringLiteral("Software Version :- ");
+    const int third = [&] {
+        int position = -1;
+        for (int i = 0; i < 3; ++i) {
+            position = programVersion.indexOf(QLatin1Char('.'), position + 1);
+            if (position < 0)
+                return -1;
+        }
+        return position;
+    }();
+    if (third < 0)
+        return prefix + programVersion;
+    return prefix + programVersion.left(third) + QStringLiteral(" (") + qtTrId("IDS_BUILD") + QLatin1Char(' ') +
+           programVersion.mid(third + 1) + QLatin1Char(')');
+}
+
+TAboutForm::TAboutForm(const TGlobalVariables& globals, QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("AboutForm"));
+    setWindowTitle(QStringLiteral("About ") + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    setFixedSize(Width, Height);
+    m_panel = new QFrame(this);
+    m_panel->setFrameShape(QFrame::Panel);
+    m_panel->setFrameShadow(QFrame::Raised);
+    m_panel->setGeometry(rect());
+    m_panel->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(m_panel);
+    const auto label = [&](const QString& text) {
+        auto* l = new QLabel(text, m_panel);
+        l->setAlignment(Qt::AlignHCenter);
+        l->installEventFilter(this);
+        layout->addWidget(l);
+        return l;
+    };
+    QLabel* picture = label(QStringLiteral("<h1>Ostrelle</h1>"));
+    picture->setMinimumHeight(145);
+    m_version = label(VersionLabelText(globals.VersionInfo.ProgramVersion));
+    auto* line = new QFrame(m_panel);
+    line->setFrameShape(QFrame::HLine);
+    layout->addWidget(line);
+    label(globals.VersionInfo.OSText);
+    const TMemoryStatus memory = MemoryStatus();
+    m_total = label(QLocale().toString(memory.TotalKb) + qtTrId("IDS_TOTALMEMORY"));
+    label(QLocale().toString(memory.AvailableKb) + qtTrId("IDS_FREEMEMORY"));
+    label(QStringLiteral("Corvantis Ltd - support@corvantis.example"));
+    m_panel->installEventFilter(this);
+}
+
+bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && !m_rolling) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            accept();
+            return true;
+        }
+        if (mouse->button() == Qt::RightButton && (mouse->modifiers() & Qt::ShiftModifier)) {
+            rollCredits();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TAboutForm::rollCredits()
+{
+    m_rolling = true;
+    m_panel->hide();
+    const int line = fontMetrics().height();
+    for (m_creditsOffset = 0; m_creditsOffset <= 10 * line + 225 && isVisible(); ++m_creditsOffset) {
+        update();
+        (void)Waiting::delay(CreditsStepMs);
+    }
+    m_panel->show();
+    m_rolling = false;
+}
+
+void TAboutForm::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (!m_rolling)
+        return;
+    QPainter painter(this);
+    const int line = fontMetrics().height();
+    const int y = 300 - m_creditsOffset;
+    painter.drawText(40, y, QStringLiteral("CREDITS"));
+    painter.drawText(40, y + 2 * line, QStringLiteral("Corvantis ") + windowTitle().mid(6));
+    painter.drawText(40, y + 4 * line, QStringLiteral("The Corvantis engineering team"));
+}
+
+void ShowAbout(const TGlobalVariables& globals, QWidget* parent)
+{
+    TAboutForm about(globals, parent);
+    about.exec();
+}
+
+} // namespace Ostrelle

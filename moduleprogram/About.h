@@ -1,0 +1,51 @@
+#pragma once
+// The About window: program version, system, memory and the maker's contact details; a click closes it,
+// Shift with the right button rolls the credits.
+#include <QDialog>
+
+class QLabel;
+class QFrame;
+
+namespace Ostrelle
+{
+class TGlobalVariables;
+
+/// Total and available physical memory in kilobytes; zeros when unknown.
+struct TMemoryStatus {
+    quint64 TotalKb = 0;
+    quint64 AvailableKb = 0;
+};
+[[nodiscard]] TMemoryStatus MemoryStatus();
+/// "Software Version :- a.b.c (Build d)" from "a.b.c.d"; the whole text before " (Build" when it has fewer
+/// than three dots.
+[[nodiscard]] QString VersionLabelText(const QString& programVersion);
+
+class TAboutForm : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TAboutForm(const TGlobalVariables& globals, QWidget* parent = nullptr);
+
+    [[nodiscard]] QLabel* VersionLabel() const { return m_version; }
+    [[nodiscard]] QLabel* TotalMemoryLabel() const { return m_total; }
+    /// True while the credits roll.
+    [[nodiscard]] bool RollingCredits() const { return m_rolling; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rollCredits();
+
+    QFrame* m_panel = nullptr;
+    QLabel* m_version = nullptr;
+    QLabel* m_total = nullptr;
+    bool m_rolling = false;
+    int m_creditsOffset = 0;
+};
+
+/// Shows the About window modally.
+void ShowAbout(const TGlobalVariables& globals, QWidget* parent);
+
+} // namespace Ostrelle

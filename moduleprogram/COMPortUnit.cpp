@@ -1,0 +1,153 @@
+#include "COMPortUnit.h"
+
+#include "core/uRegistryRoutines.h"
+#include "platform/Waiting.h"
+
+#include <QFileInfo>
+#include <QMenu>
+#include <QSerialPort>
+
+namespace Ostrelle
+{
+namespace
+{
+constexpr int SendTimeoutMs = 2000;
+}
+
+TCOMPortForm::TCOMPortForm(QObject* parent) : QObject(parent)
+{
+    m_port.setBaudRate(NormalBaud);
+    m_port.setDtr(true);
+    m_port.setRts(false);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    m_port.setReadBufferSize(ReadBufferSize);
+    QString path;
+    RegistryRoutines.StringValue(QLatin1String(OptionsSection), QLatin1String(PortPathName), path, RegistryRead,
+                                 false);
+    m_port.setPortName(path);
+    connect(&m_port, &SerialPort::openChanged, this, [this](bool open) {
+        emit portTextChanged(open ? QStringLiteral("COM ") + m_port.devicePath() : QString());
+    });
+}
+
+TCOMPortForm::~TCOMPortForm()
+{
+    m_port.close();
+    delete m_portMenu;
+}
+
+void TCOMPortForm::SelectPort(const QString& devicePath)
+{
+    m_port.close();
+    m_port.setPortName(devicePath);
+    QString path = devicePath;
+    RegistryRoutines.StringValue(QLatin1String(OptionsSection), QLatin1String(PortPathName), path, RegistryWrite,
+                                 true);
+}
+
+bool TCOMPortForm::FindUsbUnitPort(QString* unitName)
+{
+    QString named;
+    RegistryRoutines.StringValue(QLatin1String(OptionsSection), QLatin1String(UsbUnitPortName), named, RegistryRead,
+                                 false);
+    QString found;
+    if (!named.isEmpty() && QFileInfo::exists(named))
+        found = named;
+    for (const SerialPortDescription& port : SerialPort::availablePorts()) {
+        if (!found.isEmpty() && found == named)
+            break;
+        if (!port.hasUsbIds || port.vendorId != UsbVendorId || port.productId != UsbProductId)
+            continue;
+        if ((port.description + port.serialNumber).toUpper().contains(QLatin1String("KESTRANE"))) {
+            if (unitName)
+                *unitName = QStringLiteral("Kestrane");
+            found = port.devicePath;
+            break;
+        }
+        if ((port.description + port.manufacturer).toLower().contains(QLatin1String("corvantis")))
+            found = port.devicePath; // the last one named after the maker wins
+    }
+    if (found.isEmpty())
+        return false;
+    m_port.close();
+    m_port.setPortName(found);
+    return true;
+}
+
+bool TCOMPortForm::CheckFastBaud()
+{
+    m_port.close();
+    const qint32 before = m_port.baudRate();
+    m_port.setBaudRate(FastBaud);
+    const bool ok = m_port.open().ok;
+    m_port.close();
+    m_port.setBaudRate(before);
+    return ok;
+}
+
+void TCOMPortForm::BuildMenus(QMenu* parent)
+{
+    m_port.close();
+    delete m_portMenu;
+    if (!parent)
+        return;
+    m_portMenu = new QMenu(qtTrId("IDS_COMPORT"), parent);
+    m_portMenu->setObjectName(QStringLiteral("ComPort_Menu"));
+    connect(m_portMenu, &QMenu::aboutToShow, this, &TCOMPortForm::RefreshPortMenu);
+    const QList<QAction*> existing = parent->actions();
+    parent->insertMenu(existing.isEmpty() ? nullptr : existing.first(), m_portMenu);
+    const QString chosen = m_port.portName();
+    const bool usb = FindUsbUnitPort();
+    m_port.setPortName(chosen);
+    m_portMenu->menuAction()->setVisible(!usb);
+    RefreshPortMenu();
+}
+
+int TCOMPortForm::PortBusy(const QString& devicePath) const
+{
+    QSerialPort probe(devicePath);
+    if (!probe.open(QIODevice::ReadWrite))
+        return static_cast<int>(probe.error());
+    probe.close();
+    return 0;
+}
+
+void TCOMPortForm::RefreshPortMenu()
+{
+    if (!m_portMenu)
+        return;
+    m_portMenu->clear();
+    QStringList paths;
+    for (const SerialPortDescription& port : SerialPort::availablePorts())
+        paths << port.devicePath;
+    const QString selected = m_port.devicePath();
+    if (!selected.isEmpty() && !paths.contains(selected))
+        paths.prepend(selected);
+    for (const QString& path : paths) {
+        QAction* item = m_portMenu->addAction(QStringLiteral("COM ") + path);
+        item->setCheckable(true);
+        item->setChecked(path == selected);
+        const bool ours = path == selected && m_port.isOpen();
+        item->setEnabled(ours || PortBusy(path) == 0);
+        connect(item, &QAction::triggered, this, [this, path] { portItemClick(path); });
+    }
+}
+
+void TCOMPortForm::portItemClick(const QString& devicePath)
+{
+    if (devicePath == m_port.devicePath())
+        return;
+    SelectPort(devicePath);
+    (void)m_port.open();
+}
+
+bool TCOMPortForm::SendText(const QByteArray& bytes)
+{
+    m_port.purge(QSerialPort::Input);
+    if (m_port.write(bytes) != bytes.size())
+        return false;
+    return Waiting::waitUntil([this] { return m_port.bytesToWrite() == 0; }, SendTimeoutMs) ==
+           Waiting::WaitResult::Done;
+}
+
+} // namespace Ostrelle

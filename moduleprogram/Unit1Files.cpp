@@ -1,0 +1,113 @@
+// The main window's module settings files: load and save.
+#include "Unit1.h"
+
+#include "uCmsFile.h"
+#include "uModuleState.h"
+
+#include "core/uSafeSave.h"
+#include "platform/Dialogs.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace Ostrelle
+{
+namespace
+{
+const QString CmsFilter = QStringLiteral("Corvantis Module Settings(*.cms)");
+// Far more than a header line and the image; anything bigger is not a settings file.
+constexpr qint64 MaxFileSize = 1024 * 1024;
+} // namespace
+
+void TForm1::Load_ItemClick()
+{
+    const QString path = dialogs().openFileName(this, QString(), QString(), CmsFilter);
+    if (!path.isEmpty())
+        (void)LoadFile(path);
+}
+
+bool TForm1::LoadFile(const QString& path)
+{
+    TModuleState& state = m_parts.State;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize) {
+        dialogs().message(this, MessageKind::Error, windowTitle(), qtTrId("IDS_CANT_OPEN") + path, QMessageBox::Ok);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    const TCmsContent content = ParseCms(bytes);
+    state.ClearUnitGrids();
+    state.Unit.Clear(TUnitImage::SettingsSize + 1);
+    state.Unit.FastImageSerial.clear();
+    if (!content.Ok) {
+        // Nothing is built from a file that could not be read: no sheets that could be written to a unit, and
+        // no image of 0xFF that a save would store under the previous unit's name.
+        state.Unit.UnitType = 0;
+        state.Unit.LoadedType = 0;
+        dialogs().message(this, MessageKind::Information, windowTitle(), content.Error, QMessageBox::Ok);
+        m_lastFileName = QFileInfo(path).fileName();
+        return false;
+    }
+    state.Unit.UnitType = content.UnitType;
+    state.Unit.LoadedType = content.UnitType;
+    state.Unit.Serial = content.Serial;
+    state.Unit.UnitName = content.UnitName;
+    if (content.Image)
+        state.Unit.Image.replace(0, CmsImageSize, *content.Image);
+    state.ShowUnitStatus();
+    for (const QString& message : state.BuildUnitGrids())
+        dialogs().message(this, MessageKind::Information, windowTitle(), message, QMessageBox::Ok);
+    m_lastFileName = QFileInfo(path).fileName();
+    state.SetStatus(m_lastFileName);
+    return true;
+}
+
+void TForm1::Save_ItemClick()
+{
+    TModuleState& state = m_parts.State;
+    if (state.Unit.UnitType == 0) {
+        dialogs().message(this, MessageKind::Information, windowTitle(), qtTrId("IDS_NOUNITDATA"), QMessageBox::Ok);
+        return;
+    }
+    if (const TUnitModel* model = state.Model()) {
+        const QString error = model->WriteToImage(state.Unit.Image);
+        if (!error.isEmpty()) {
+            dialogs().message(this, MessageKind::Error, windowTitle(), error, QMessageBox::Ok);
+            return;
+        }
+    }
+    QString path = dialogs().saveFileName(this, QString(), QString(), CmsFilter);
+    if (path.isEmpty())
+        return;
+    // The extension is added before the existence test, so an existing ".cms" file is never replaced unasked.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".cms");
+    if (QFileInfo::exists(path) &&
+        dialogs().message(this, MessageKind::Warning, windowTitle(), qtTrId("IDS_FILEEXISTS_MODULE"),
+                          QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    (void)saveTo(path);
+}
+
+bool TForm1::saveTo(const QString& path)
+{
+    TModuleState& state = m_parts.State;
+    const TUnitModel* model = state.Model();
+    const QString name = model ? model->TitleUnitName() : state.Unit.UnitName;
+    const QString serial = model ? model->TitleSerial() : state.Unit.Serial;
+    TSafeSave save(path);
+    if (!save.Open()) {
+        dialogs().message(this, MessageKind::Error, windowTitle(),
+                          qtTrId("IDS_CANTCREATE_MODULE") + QLatin1Char(' ') + path, QMessageBox::Ok);
+        return false;
+    }
+    save.Write(CmsFile(name, state.Unit.UnitType, serial, state.Unit.Image));
+    if (!save.Commit()) {
+        dialogs().message(this, MessageKind::Error, windowTitle(), qtTrId("IDS_CANTWRITE") + QLatin1Char(' ') + path,
+                          QMessageBox::Ok);
+        return false;
+    }
+    return true;
+}
+
+} // namespace Ostrelle

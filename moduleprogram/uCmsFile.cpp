@@ -1,0 +1,63 @@
+#include "uCmsFile.h"
+
+namespace Ostrelle
+{
+namespace
+{
+constexpr int HeaderBlock = 16;
+constexpr int TypeFromEnd = 12; // "$04 - 123456"
+constexpr int IdentityLength = 15; // " - $04 - 123456"
+constexpr int SerialLength = 6;
+
+TCmsContent refused()
+{
+    TCmsContent content;
+    content.Error = qtTrId("IDS_BADUNITTYPE");
+    return content;
+}
+} // namespace
+
+QByteArray CmsHeader(const QString& unitName, std::uint8_t unitType, const QString& serial)
+{
+    QByteArray header = (unitName + QStringLiteral(" - $") +
+                         QStringLiteral("%1").arg(unitType, 2, 16, QLatin1Char('0')).toUpper() +
+                         QStringLiteral(" - ") + serial)
+                            .toLatin1();
+    const qsizetype whole = header.size() + 2;
+    if (whole % HeaderBlock != 0)
+        header.append(QByteArray(HeaderBlock - whole % HeaderBlock, ' '));
+    return header + "\r\n";
+}
+
+QByteArray CmsFile(const QString& unitName, std::uint8_t unitType, const QString& serial, const QByteArray& image)
+{
+    return CmsHeader(unitName, unitType, serial) + image.left(CmsImageSize);
+}
+
+TCmsContent ParseCms(const QByteArray& bytes)
+{
+    const qsizetype lineFeed = bytes.indexOf('\n');
+    if (lineFeed < 0)
+        return refused();
+    QByteArray line = bytes.left(lineFeed + 1);
+    while (!line.isEmpty() && static_cast<std::uint8_t>(line.back()) <= ' ')
+        line.chop(1);
+    const QString header = QString::fromLatin1(line);
+    if (header.size() < TypeFromEnd)
+        return refused();
+    const QString typeText = header.mid(header.size() - TypeFromEnd, 3);
+    const auto isHexDigit = [](QChar c) { return c.isDigit() || (c.toUpper() >= u'A' && c.toUpper() <= u'F'); };
+    if (!typeText.startsWith(QLatin1Char('$')) || !isHexDigit(typeText[1]) || !isHexDigit(typeText[2]))
+        return refused();
+    const int type = typeText.mid(1).toInt(nullptr, 16);
+    TCmsContent content;
+    content.Ok = true;
+    content.UnitType = static_cast<std::uint8_t>(type);
+    content.Serial = header.right(SerialLength);
+    content.UnitName = header.left(std::max<qsizetype>(0, header.size() - IdentityLength));
+    if (bytes.size() - (lineFeed + 1) == CmsImageSize)
+        content.Image = bytes.mid(lineFeed + 1, CmsImageSize);
+    return content;
+}
+
+} // namespace Ostrelle

@@ -1,0 +1,78 @@
+#include "uModuleState.h"
+
+#include "uModuleDefinitions.h"
+
+namespace Ostrelle
+{
+
+TModuleState::TModuleState(QObject* parent) : QObject(parent) {}
+
+TModuleState::~TModuleState() = default;
+
+void TModuleState::SetCalibrationMode(bool on)
+{
+    if (m_calibrationMode == on)
+        return;
+    m_calibrationMode = on;
+    emit calibrationModeChanged(on);
+    if (m_model)
+        emit gridsChanged();
+}
+
+void TModuleState::SetStatus(const QString& text)
+{
+    m_status = text;
+    emit statusChanged(text);
+}
+
+void TModuleState::ShowUnitStatus()
+{
+    SetStatus(Unit.UnitName + QStringLiteral(" - ") + Unit.Serial);
+}
+
+void TModuleState::SetProgress(int position)
+{
+    m_progress = std::clamp(position, 0, m_progressMax);
+    emit progressChanged(m_progress, m_progressMax);
+}
+
+void TModuleState::SetProgressMax(int maximum)
+{
+    m_progressMax = std::max(maximum, 1);
+    m_progress = std::min(m_progress, m_progressMax);
+    emit progressChanged(m_progress, m_progressMax);
+}
+
+void TModuleState::StepProgress()
+{
+    SetProgress(m_progress + 1);
+}
+
+QStringList TModuleState::BuildUnitGrids()
+{
+    m_model.reset();
+    std::optional<TUnitData> definition = BuildDefinition(Unit.UnitType);
+    if (definition)
+        m_model = std::make_unique<TUnitModel>(std::move(*definition), Unit.Image, Unit.UnitType, Unit.UnitName,
+                                               Unit.Serial);
+    emit gridsChanged();
+    return m_model ? m_model->BuildMessages() : QStringList();
+}
+
+void TModuleState::ClearUnitGrids()
+{
+    if (!m_model)
+        return;
+    m_model.reset();
+    emit gridsChanged();
+}
+
+bool TModuleState::ServiceSheetShown() const
+{
+    if (!m_model)
+        return false;
+    const bool hideable = m_model->UnitType() == 23 || m_model->UnitType() == 25;
+    return !hideable || (m_calibrationMode && m_model->Definition().ServiceSheet);
+}
+
+} // namespace Ostrelle

@@ -1,0 +1,66 @@
+#pragma once
+// What the module program holds while it runs, apart from its windows: the settings image with the identity of
+// its unit, the settings model the grids show, the status text and the progress. The operations change it;
+// the main window shows it through the signals.
+#include "uUnitData.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace Ostrelle
+{
+
+class TModuleState : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TModuleState(QObject* parent = nullptr);
+    ~TModuleState() override;
+
+    TUnitImage Unit;
+
+    /// The hidden calibration mode: the calibration loader and the service sheets are offered.
+    [[nodiscard]] bool CalibrationMode() const { return m_calibrationMode; }
+    void SetCalibrationMode(bool on);
+
+    [[nodiscard]] const QString& Status() const { return m_status; }
+    void SetStatus(const QString& text);
+    /// "UnitName - Serial".
+    void ShowUnitStatus();
+
+    [[nodiscard]] int Progress() const { return m_progress; }
+    [[nodiscard]] int ProgressMax() const { return m_progressMax; }
+    void SetProgress(int position);
+    void SetProgressMax(int maximum);
+    /// One step, never past the maximum.
+    void StepProgress();
+
+    /// Builds the settings model for Unit.UnitType from the image (nothing for a type without a definition);
+    /// returns the messages of items that could not be shown.
+    QStringList BuildUnitGrids();
+    /// Drops the settings model.
+    void ClearUnitGrids();
+    /// The settings shown; nullptr when there are none.
+    [[nodiscard]] TUnitModel* Model() { return m_model.get(); }
+    [[nodiscard]] const TUnitModel* Model() const { return m_model.get(); }
+    /// True when the service sheet (the last) of the model is to be shown.
+    [[nodiscard]] bool ServiceSheetShown() const;
+
+signals:
+    void statusChanged(const QString& text);
+    void progressChanged(int position, int maximum);
+    void gridsChanged();
+    void calibrationModeChanged(bool on);
+
+private:
+    std::unique_ptr<TUnitModel> m_model;
+    QString m_status;
+    int m_progress = 0;
+    int m_progressMax = 100;
+    bool m_calibrationMode = false;
+};
+
+} // namespace Ostrelle

@@ -1,0 +1,35 @@
+#include "uOstrelleProgram.h"
+
+#include "core/uSingleInstance.h"
+
+#include <QCoreApplication>
+
+namespace Ostrelle
+{
+
+TOstrelleProgram::TOstrelleProgram(const QStringList& arguments, TSingleInstance* instance)
+    : m_link(m_ports.Comm1()), m_fast(m_state, m_link, m_ports)
+{
+    m_link.StepMainProgress = [this] { m_state.StepProgress(); };
+    m_form = std::make_unique<TForm1>(TForm1Parts{m_state, m_ports, m_link, m_fast, m_globals}, arguments);
+    if (instance) {
+        QObject::connect(instance, &TSingleInstance::handOver, m_form.get(), &TForm1::HandOver);
+        for (const QStringList& pending : instance->TakePending())
+            m_form->HandOver(pending);
+    }
+    if (m_bus.join()) {
+        QObject::connect(&m_bus, &ProgramBus::received, m_form.get(), [this](const QString& message, const QString&) {
+            if (message == QLatin1String(ProgramBus::IsAnyoneThere))
+                m_bus.broadcast(QLatin1String(ProgramBus::YesIAm), QLatin1String(Title));
+        });
+    }
+}
+
+TOstrelleProgram::~TOstrelleProgram()
+{
+    if (m_bus.joined())
+        m_bus.broadcast(QLatin1String(ProgramBus::Closing), QLatin1String(Title));
+    m_form.reset();
+}
+
+} // namespace Ostrelle

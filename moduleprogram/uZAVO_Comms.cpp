@@ -1,0 +1,252 @@
+#include "uZAVO_Comms.h"
+
+#include "uModuleFrames.h"
+#include "uUnlockKeys.h"
+
+#include "platform/SerialPort.h"
+#include "platform/Waiting.h"
+
+namespace Ostrelle
+{
+namespace
+{
+const QString LineEnd = QStringLiteral("\r\n");
+
+TLinkResult failure(const QString& message, MessageKind kind = MessageKind::Error)
+{
+    return {false, {}, message, kind};
+}
+
+TLinkResult noResponse()
+{
+    return failure(qtTrId("IDS_NORESPONSE_MODULE"), MessageKind::Information);
+}
+
+TLinkResult success(const QByteArray& data = {})
+{
+    return {true, data, {}, MessageKind::Information};
+}
+
+// A locked unit answers a block read with the four bytes FF 00 CRC, which never make up the awaited length.
+bool isLockedRefusal(QByteArrayView queued)
+{
+    return queued.size() >= ModuleFrames::WriteReplyLength &&
+           ModuleFrames::checkWriteReply(queued.first(ModuleFrames::WriteReplyLength)).Check ==
+               ModuleFrames::ReplyCheck::Locked;
+}
+} // namespace
+
+TZAVO_Comms::TZAVO_Comms(SerialPort& port, QObject* parent) : QObject(parent), m_port(port)
+{
+    connect(&m_port, &SerialPort::rxChar, this, [this](qint64 count) { m_comms.RxCount = count + m_rx.size(); });
+}
+
+void TZAVO_Comms::stepMain()
+{
+    if (StepMainProgress)
+        StepMainProgress();
+}
+
+void TZAVO_Comms::Delay(int ms)
+{
+    m_comms.TimerFired = false;
+    (void)Waiting::delay(ms);
+    m_comms.TimerFired = true;
+}
+
+QByteArrayView TZAVO_Comms::Queued()
+{
+    m_rx += m_port.readAll();
+    m_comms.RxCount = m_rx.size();
+    return m_rx;
+}
+
+QByteArray TZAVO_Comms::ReadReply(qsizetype count, const std::function<bool(QByteArrayView)>& earlyEnd)
+{
+    m_comms.TimerFired = false;
+    bool ended = false;
+    const Waiting::WaitResult result = Waiting::waitUntil(
+        [&] {
+            const QByteArrayView queued = Queued();
+            if (queued.size() >= count)
+                return true;
+            ended = earlyEnd && earlyEnd(queued);
+            return ended;
+        },
+        m_replyTimeout);
+    if (result != Waiting::WaitResult::Done || ended || m_rx.size() < count) {
+        m_comms.TimerFired = true;
+        return {};
+    }
+    QByteArray reply = m_rx.left(count);
+    m_rx.remove(0, count);
+    m_comms.RxCount = m_rx.size();
+    return reply;
+}
+
+void TZAVO_Comms::DrainInput()
+{
+    do {
+        m_rx.clear();
+        m_port.purge(QSerialPort::Input);
+        (void)m_port.readAll();
+        QCoreApplication::processEvents();
+        m_comms.RxCount = m_port.bytesAvailable();
+    } while (m_comms.RxCount != 0);
+}
+
+bool TZAVO_Comms::Send(const QByteArray& frame)
+{
+    return m_port.write(frame) == frame.size();
+}
+
+QByteArray TZAVO_Comms::waitReply(qsizetype count, int waits, bool stepMainEachWait,
+                                  const std::function<bool(QByteArrayView)>& earlyEnd)
+{
+    for (int wait = 0; wait < waits; ++wait) {
+        const QByteArray reply = ReadReply(count, earlyEnd);
+        if (stepMainEachWait)
+            stepMain();
+        if (!reply.isEmpty() || (earlyEnd && earlyEnd(Queued())))
+            return reply;
+    }
+    return {};
+}
+
+TLinkResult TZAVO_Comms::QuietNoiseTest(bool quiet)
+{
+    const QByteArray frame = ModuleFrames::quietFrame(quiet);
+    for (int attempt = 0; attempt < (quiet ? QuietAttempts : 1); ++attempt) {
+        (void)Send(frame);
+        Delay(QuietSettleMs);
+        DrainInput();
+        m_comms.RxCount = 0;
+        Delay(QuietSilenceMs);
+        stepMain();
+        if (!quiet || Queued().isEmpty())
+            return success();
+    }
+    return failure(qtTrId("IDS_QUIET_FAIL") + LineEnd + qtTrId("IDS_REMOVE_CF"));
+}
+
+TLinkResult TZAVO_Comms::GetSerial()
+{
+    DrainInput();
+    for (int send = 0; send < SerialSends; ++send) {
+        (void)Send(ModuleFrames::serialFrame());
+        Delay(SerialReplyPauseMs);
+        const QByteArray reply = ReadReply(ModuleFrames::SerialReplyLength);
+        stepMain();
+        if (reply.isEmpty())
+            continue;
+        const ModuleFrames::Reply checked = ModuleFrames::checkSerialReply(reply);
+        const QString raw = LineEnd + QString::fromLatin1(reply);
+        if (checked.Check == ModuleFrames::ReplyCheck::BadHead)
+            return failure(qtTrId("IDS_ERROR") + QStringLiteral(" Get Serial = ") + raw);
+        if (checked.Check == ModuleFrames::ReplyCheck::Checksum)
+            return failure(qtTrId("IDS_CHECKSUM_ERROR") + QStringLiteral(" Get Serial = ") + raw);
+        return success(checked.Data);
+    }
+    return noResponse();
+}
+
+TLinkResult TZAVO_Comms::GetSeed()
+{
+    DrainInput();
+    (void)Send(ModuleFrames::seedFrame());
+    const QByteArray reply = waitReply(ModuleFrames::SeedReplyLength, SeedWaits, true);
+    if (reply.isEmpty())
+        return noResponse();
+    const ModuleFrames::Reply checked = ModuleFrames::checkSeedReply(reply);
+    const QString where = QStringLiteral(" cmd = %1").arg(ModuleFrames::SeedCommand) + LineEnd +
+                          ModuleFrames::hexDump(reply);
+    if (checked.Check == ModuleFrames::ReplyCheck::Checksum)
+        return failure(qtTrId("IDS_CHECKSUM_ERROR") + where);
+    if (checked.Check != ModuleFrames::ReplyCheck::Good)
+        return failure(qtTrId("IDS_INOCRRECT_RESPONSE") + where);
+    return success(checked.Data);
+}
+
+TLinkResult TZAVO_Comms::UnlockUnit(std::uint16_t seed)
+{
+    const QByteArray frame = ModuleFrames::unlockFrame(ModuleFrames::unlockKey(seed, ModuleUnlockKey));
+    for (int send = 0; send < UnlockSends; ++send) {
+        DrainInput();
+        (void)Send(frame);
+        const QByteArray reply = ReadReply(ModuleFrames::UnlockReplyLength);
+        stepMain();
+        if (reply.isEmpty())
+            continue;
+        const ModuleFrames::Reply checked = ModuleFrames::checkUnlockReply(reply);
+        if (checked.Check == ModuleFrames::ReplyCheck::Checksum)
+            return failure(qtTrId("IDS_CHECKSUM_ERROR") + QStringLiteral(" Unlock") + LineEnd +
+                           QString::fromLatin1(reply));
+        if (checked.Check != ModuleFrames::ReplyCheck::Good)
+            return failure(qtTrId("IDS_UNLOCKFAIL"));
+        return success();
+    }
+    return noResponse();
+}
+
+TLinkResult TZAVO_Comms::Reload()
+{
+    DrainInput();
+    (void)Send(ModuleFrames::reloadFrame());
+    const QByteArray reply = waitReply(ModuleFrames::ReloadReplyLength, ReloadWaits, true);
+    if (reply.isEmpty())
+        return noResponse();
+    const ModuleFrames::Reply checked = ModuleFrames::checkReloadReply(reply, ModuleFrames::ReloadReplyLength);
+    const QString where = QStringLiteral(" cmd = %1").arg(ModuleFrames::ReloadCommand) + LineEnd +
+                          ModuleFrames::hexDump(reply);
+    if (checked.Check == ModuleFrames::ReplyCheck::Checksum)
+        return failure(qtTrId("IDS_CHECKSUM_ERROR") + where);
+    if (checked.Check != ModuleFrames::ReplyCheck::Good)
+        return failure(qtTrId("IDS_ERROR") + where);
+    return success(checked.Data);
+}
+
+TLinkResult TZAVO_Comms::UploadBlock(std::uint32_t address, int count)
+{
+    if (count < 1 || count > ModuleFrames::MaxBlock)
+        return failure(qtTrId("IDS_INOCRRECT_RESPONSE") + QStringLiteral(" Upload "));
+    DrainInput();
+    (void)Send(ModuleFrames::readFrame(address, count));
+    const QByteArray reply = waitReply(ModuleFrames::readReplyLength(count), BlockWaits, false, isLockedRefusal);
+    if (reply.isEmpty()) {
+        if (isLockedRefusal(Queued()))
+            return failure(qtTrId("IDS_LOCKED") + QStringLiteral(" Upload"));
+        return noResponse();
+    }
+    const ModuleFrames::Reply checked = ModuleFrames::checkReadReply(reply, count);
+    const QString raw = LineEnd + QString::fromLatin1(reply);
+    if (checked.Check == ModuleFrames::ReplyCheck::Checksum)
+        return failure(qtTrId("IDS_CHECKSUM_ERROR") + QStringLiteral(" Upload ") + raw);
+    if (checked.Check != ModuleFrames::ReplyCheck::Good)
+        return failure(qtTrId("IDS_INOCRRECT_RESPONSE") + QStringLiteral(" Upload ") + raw);
+    return success(checked.Data);
+}
+
+TLinkResult TZAVO_Comms::DownloadBlock(std::uint32_t address, const QByteArray& data)
+{
+    if (data.isEmpty() || data.size() > ModuleFrames::MaxWrite)
+        return failure(qtTrId("IDS_INOCRRECT_RESPONSE") + QStringLiteral(" Download "));
+    DrainInput();
+    (void)Send(ModuleFrames::writeFrame(address, data));
+    const QByteArray reply = waitReply(ModuleFrames::WriteReplyLength, BlockWaits, false);
+    if (reply.isEmpty())
+        return failure({});
+    const ModuleFrames::Reply checked = ModuleFrames::checkWriteReply(reply);
+    const QString raw = LineEnd + QString::fromLatin1(reply);
+    switch (checked.Check) {
+    case ModuleFrames::ReplyCheck::Good:
+        return success();
+    case ModuleFrames::ReplyCheck::Checksum:
+        return failure(qtTrId("IDS_CHECKSUM_ERROR") + QStringLiteral(" Download ") + raw);
+    case ModuleFrames::ReplyCheck::Locked:
+        return failure(qtTrId("IDS_LOCKED") + QStringLiteral(" Download"));
+    default:
+        return failure(qtTrId("IDS_INOCRRECT_RESPONSE") + QStringLiteral(" Download ") + raw);
+    }
+}
+
+} // namespace Ostrelle

@@ -1,0 +1,132 @@
+#pragma once
+// The aquaplaning test: the driver marks three test lines by driving over them, calibrates each wheel-speed
+// channel against the GPS speed between the start and end lines, then runs tests: from the start of the
+// bath on, a wheel whose corrected speed differs from the GPS speed by more than the threshold marks
+// aquaplaning. One call of Process per live sample; what the windows must do comes out through Hooks.
+#include <QColor>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+/// A test line: the position where it was set (point 1) and ten samples earlier (point 2), in minutes.
+struct TTestLine {
+    double Lon1 = 0, Lat1 = 0, Lon2 = 0, Lat2 = 0;
+    [[nodiscard]] bool IsSet() const { return Lon1 != 0 && Lat1 != 0 && Lon2 != 0 && Lat2 != 0; }
+};
+
+/// One live sample as the test takes it.
+struct TAquaplaningSample {
+    int Satellites = 0;
+    double GpsKmh = 0;
+    double DistanceMetres = 0;
+    double Latitude = 0, Longitude = 0; ///< minutes
+    std::array<double, 4> Wheels{};
+};
+
+/// The program's settings that the test uses and the configuration file keeps.
+struct TAquaplaningSettings {
+    std::uint8_t VelocityUnit = 0; ///< 0 km/h, 1 mph, 2 knots
+    std::uint8_t DistanceUnit = 0; ///< 0 metres, 1 feet
+    double SlipThreshold = 0.2;    ///< fraction
+    bool AutoRetest = true;
+    int WheelCount = 2;
+    QString ManualSaveFile;  ///< folder and name
+    QString AutosaveFile;    ///< folder and name; empty when none
+    bool Autosave = true;
+    bool operator==(const TAquaplaningSettings&) const = default;
+};
+
+class TAquaplaning
+{
+public:
+    enum class Mode { Idle = 0, SetLines = 1, Calibrate = 2, Test = 3 };
+    enum class Marker { StartLine, Bath, Aquaplaning, EndLine };
+    static constexpr int GateWidth = 25;
+    static constexpr int HistoryLength = 11;
+    static constexpr int ResultColumns = 6;
+
+    /// What the windows do for the test.
+    struct Hooks {
+        std::function<void(const QString& text, const QColor& colour)> StatusWindowText;
+        /// The main window's status and its copy (the copy is what stays after "Low Sats").
+        std::function<void(const QString& text, const QColor& colour)> MainStatus;
+        /// Show the status window instead of the main window, with the set-line button or the calibration
+        /// labels.
+        std::function<void(bool setLineButton, bool calibrationLabels)> ShowStatusWindow;
+        std::function<void()> HideSetLineButton;
+        /// Back to the normal configuration (the window hides the status window and shows itself).
+        std::function<void()> NormalConfiguration;
+        std::function<void(int ms)> StartDelay;
+        std::function<void()> StopDelay;
+        std::function<void()> Beep;
+        std::function<void(Marker marker)> MarkerLine;
+        std::function<void()> AutoSave;
+        /// A refusal to tell the user (translated).
+        std::function<void(const QString& text)> Message;
+        std::function<void(const std::array<double, 4>& ratios, bool means)> CalibrationLabels;
+        std::function<void(const std::array<double, 4>& ratios)> RatiosCalibrated;
+    };
+
+    TAquaplaningSettings Settings;
+    Hooks Do;
+
+    /// Starts a sequence at its first step (the buttons).
+    void SetMode(Mode mode);
+    [[nodiscard]] Mode CurrentMode() const { return m_mode; }
+    [[nodiscard]] int Step() const { return m_step; }
+    /// One sample.
+    void Process(const TAquaplaningSample& sample);
+    /// The gate test of a line against the last two positions.
+    [[nodiscard]] bool VirtualGate(const TTestLine& line) const;
+
+    // requests from the status window and the delay timer
+    bool SetLineRequest = false;
+    bool DelayElapsed = false;
+
+    // results: row n is run n (row 0 unused); grows as runs are made
+    [[nodiscard]] QString Cell(int column, int row) const;
+    void ClearRow(int row, int fromColumn = 0, int toColumn = ResultColumns - 1);
+    /// Clears rows 1 to the run number; the run number becomes 1.
+    void ClearResults();
+    int RunNumber = 1;
+    [[nodiscard]] int Rows() const { return int(m_cells.size()); }
+
+    // readouts in the chosen units
+    double GpsSpeed = 0;
+    std::array<double, 4> WheelSpeeds{};
+    std::array<double, 4> CurrentRatios{};
+    std::array<double, 4> CalibratedRatios{};
+    std::array<TTestLine, 3> Lines{};
+    bool LinesSet = false;
+    bool Calibrated = false;
+    int Satellites = 0;
+    int SampleCounter = 0;
+    bool TrackOriginSet = false;
+
+private:
+    void setCell(int column, int row, const QString& text);
+    void status(const QString& text, const QColor& colour);
+    void stepSetLines();
+    void stepCalibrate();
+    void stepTest();
+    void testCrossings();
+    bool setLine(TTestLine& line);
+    void refuse(const QString& text);
+    [[nodiscard]] double speedUnits(double kmh) const;
+    [[nodiscard]] double distanceUnits(double metres) const;
+
+    Mode m_mode = Mode::Idle;
+    int m_step = 0;
+    std::array<double, HistoryLength> m_lat{}, m_lon{};
+    int m_historyFilled = 0;
+    double m_gpsKmh = 0, m_distanceMetres = 0;
+    std::array<double, 4> m_corrected{}, m_slip{}, m_maxSlip{}, m_means{};
+    int m_count = 0;
+    double m_entranceDistance = 0, m_highestSlip = 0, m_speedAtMax = 0, m_distanceAtMax = 0;
+    bool m_aquaplaning = false;
+    double m_originLatitude = 0, m_longitudeScale = 1;
+    std::vector<std::array<QString, ResultColumns>> m_cells{1};
+};

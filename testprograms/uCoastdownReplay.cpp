@@ -1,0 +1,204 @@
+#include "uCoastdownReplay.h"
+
+#include "platform/Translations.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <optional>
+
+namespace
+{
+constexpr double KmhPerKnot = 1.852;
+constexpr double KmPerMile = 1.609344;
+constexpr double StoppedKmh = 0.27;
+constexpr int SteadyComparisons = 100;
+constexpr double SecondsPerDay = 86400;
+
+enum class Section { None, Header, Other, Data };
+
+struct Columns {
+    int Time = -1, Velocity = -1, Satellites = -1, X = -1, Y = -1;
+    double VelocityToKmh = 1;
+    int Count = 0;
+};
+
+std::optional<double> number(QStringView text)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text, &ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+// The unit word of a velocity column: "kmh" or none km/h, "mph", "knots".
+double velocityFactor(const QString& name)
+{
+    if (name.contains(QLatin1String("mph")))
+        return KmPerMile;
+    if (name.contains(QLatin1String("knot")))
+        return KmhPerKnot;
+    return 1.0;
+}
+
+Section sectionOf(const QString& line)
+{
+    if (!line.startsWith(QLatin1Char('[')) || !line.endsWith(QLatin1Char(']')))
+        return Section::None;
+    const QString name = line.mid(1, line.size() - 2).trimmed();
+    if (name == QLatin1String("header"))
+        return Section::Header;
+    return name == QLatin1String("data") ? Section::Data : Section::Other;
+}
+
+void nameColumn(Columns& c, const QString& name)
+{
+    const int index = c.Count++;
+    if (c.Time < 0 && name.contains(QLatin1String("time")))
+        c.Time = index;
+    else if (c.Velocity < 0 && name.contains(QLatin1String("velocity"))) {
+        c.Velocity = index;
+        c.VelocityToKmh = velocityFactor(name);
+    } else if (c.Satellites < 0 && name.contains(QLatin1String("satellites")))
+        c.Satellites = index;
+    else if (c.X < 0 && name.contains(QLatin1String("x_accel")))
+        c.X = index;
+    else if (c.Y < 0 && name.contains(QLatin1String("y_accel")))
+        c.Y = index;
+}
+
+QString lineMessage(const char* key, int line)
+{
+    return Translations::tr(key).arg(line);
+}
+
+// Period of the thinned samples: a time step that repeats 100 times in a row.
+struct PeriodFinder {
+    double Previous = 0, PreviousStep = 0;
+    int Same = 0;
+    bool First = true, Found = false;
+    double PeriodMs = 100;
+    void Add(double time)
+    {
+        if (Found)
+            return;
+        const double step = First ? 0 : std::round(std::fabs(time - Previous) * 1000) / 1000;
+        First = false;
+        Previous = time;
+        Same = step == PreviousStep ? Same + 1 : 0;
+        PreviousStep = step;
+        if (Same >= SteadyComparisons && step > 0) {
+            Found = true;
+            PeriodMs = step * 1000;
+        }
+    }
+};
+} // namespace
+
+std::optional<double> TimeTextToSeconds(QStringView text)
+{
+    double hours = 0, minutes = 0;
+    if (text.size() > 7) {
+        const auto h = number(text.first(text.size() - 7));
+        if (!h)
+            return std::nullopt;
+        hours = *h;
+        text = text.last(7);
+    }
+    if (text.size() > 5) {
+        const auto m = number(text.first(text.size() - 5));
+        if (!m)
+            return std::nullopt;
+        minutes = *m;
+        text = text.last(5);
+    }
+    const auto s = number(text);
+    if (!s)
+        return std::nullopt;
+    return hours * 3600 + minutes * 60 + *s;
+}
+
+TReplayLoad LoadReplayFile(QIODevice& file, const TReplayOptions& options)
+{
+    TReplayLoad result;
+    Columns columns;
+    Section section = Section::None;
+    int lineNumber = 0;
+    const qint64 size = std::max<qint64>(1, file.size());
+    // header
+    while (section != Section::Data && !file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine()).trimmed().toLower();
+        ++lineNumber;
+        if (line.isEmpty())
+            continue;
+        if (const Section s = sectionOf(line); s != Section::None)
+            section = s;
+        else if (section == Section::Header)
+            nameColumn(columns, line);
+    }
+    if (section != Section::Data || columns.Time < 0 || columns.Velocity < 0 || columns.Satellites < 0) {
+        result.Message = Translations::tr("IDS_RZ_REPLAYCOLUMNS");
+        return result;
+    }
+    const int needed = std::max({columns.Time, columns.Velocity, columns.Satellites, columns.X, columns.Y}) + 1;
+    const int step = options.FileRate == 100 ? 5 : 1;
+    const double toUnit = options.Mph ? 1 / KmPerMile : 1.0;
+    PeriodFinder period;
+    bool started = false;
+    int sinceTaken = 0;
+    double dayOffset = 0, lastTime = -1;
+    while (!file.atEnd()) {
+        const QByteArray raw = file.readLine();
+        ++lineNumber;
+        const QString line = QString::fromLatin1(raw).trimmed();
+        if (line.isEmpty())
+            continue;
+        if (options.Progress && lineNumber % 4096 == 0 && !options.Progress(int(file.pos() * 100 / size)))
+            return result;
+        const QList<QStringView> fields = QStringView(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() < needed) {
+            result.Line = lineNumber;
+            result.Message = lineMessage("IDS_RZ_REPLAYSHORTLINE", lineNumber);
+            return result;
+        }
+        const std::optional<double> time = TimeTextToSeconds(fields[columns.Time]);
+        if (!time) {
+            result.Line = lineNumber;
+            result.Message = lineMessage("IDS_RZ_REPLAYNOTNUMBER", lineNumber);
+            return result;
+        }
+        // The replay begins at the first line on a whole second.
+        if (!started) {
+            if (std::fabs(*time - std::round(*time)) > 1e-6)
+                continue;
+            started = true;
+            sinceTaken = 0;
+        } else if (++sinceTaken < step) {
+            continue;
+        }
+        sinceTaken = 0;
+        const auto value = [&](int column) -> std::optional<double> {
+            return column < 0 ? std::optional<double>(0.0) : number(fields[column]);
+        };
+        const std::optional<double> velocity = value(columns.Velocity), x = value(columns.X), y = value(columns.Y);
+        if (!velocity || !x || !y || !value(columns.Satellites)) {
+            result.Line = lineNumber;
+            result.Message = lineMessage("IDS_RZ_REPLAYNOTNUMBER", lineNumber);
+            return result;
+        }
+        // Past midnight the clock starts again at 0.
+        double seconds = *time + dayOffset;
+        if (lastTime >= 0 && seconds < lastTime - SecondsPerDay / 2) {
+            dayOffset += SecondsPerDay;
+            seconds += SecondsPerDay;
+        }
+        lastTime = seconds;
+        double kmh = *velocity * columns.VelocityToKmh;
+        if (kmh < StoppedKmh)
+            kmh = 0;
+        result.Entries.push_back({seconds, kmh * toUnit, *x, *y});
+        period.Add(seconds);
+    }
+    result.PeriodMs = period.PeriodMs;
+    result.Ok = true;
+    return result;
+}

@@ -1,0 +1,173 @@
+#include "uTestShell.h"
+
+#include "core/uGlobal_Variables.h"
+#include "core/uRegistryRoutines.h"
+#include "core/uSingleInstance.h"
+#include "platform/ProgramFolders.h"
+#include "platform/Shell.h"
+#include "platform/Dialogs.h"
+#include "platform/Translations.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QSysInfo>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace TestPrograms
+{
+namespace
+{
+int g_beeps = 0;
+
+// Total and available memory in kilobytes from the kernel's table.
+std::pair<qint64, qint64> memoryKilobytes()
+{
+    QFile file(QStringLiteral("/proc/meminfo"));
+    qint64 total = 0, available = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return {0, 0};
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() < 2)
+            continue;
+        if (parts[0] == "MemTotal:")
+            total = parts[1].toLongLong();
+        else if (parts[0] == "MemAvailable:")
+            available = parts[1].toLongLong();
+    }
+    return {total, available};
+}
+} // namespace
+
+TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("TAboutForm"));
+    setWindowTitle(QStringLiteral("About ") + QFileInfo(QCoreApplication::applicationFilePath()).baseName());
+    setFixedSize(416, 402);
+    auto* layout = new QVBoxLayout(this);
+    const auto [total, available] = memoryKilobytes();
+    const QStringList lines{
+        QCoreApplication::applicationName(),
+        QStringLiteral("Software Version: ") + TVersionInfo::GetProgramVersion(),
+        QSysInfo::prettyProductName(),
+        QStringLiteral("Processor Speed (Approx): ") + TVersionInfo::GetCPUSpeed(),
+        QString::number(double(total)) + QStringLiteral(" total physical memory in kilobytes"),
+        QString::number(double(available)) + QStringLiteral(" available physical memory in kilobytes"),
+    };
+    for (const QString& line : lines) {
+        auto* label = new QLabel(line, this);
+        label->setAlignment(Qt::AlignHCenter);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        layout->addWidget(label);
+    }
+}
+
+void TAboutForm::mousePressEvent(QMouseEvent*)
+{
+    accept();
+}
+
+TTestSplash::TTestSplash(const QString& title, QWidget* parent)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("TSplashScreen"));
+    setFixedSize(620, 274);
+    setStyleSheet(QStringLiteral("background: white; font-size: 28pt;"));
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(title, this);
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+    QTimer::singleShot(5000, this, &QDialog::accept);
+}
+
+void TTestSplash::ShowOnce(const QString& title, QWidget* parent)
+{
+    if (qgetenv("ZAVO_NO_SPLASH") == "1")
+        return;
+    TTestSplash splash(title, parent);
+    splash.exec();
+}
+
+void TTestSplash::mousePressEvent(QMouseEvent*)
+{
+    accept();
+}
+
+QMenu* CreateComPortMenu(TCOMPort& port, QWidget* parent, std::function<void(const TPortEntry&)> choose)
+{
+    auto* menu = new QMenu(Translations::tr("IDS_COMPORT"), parent);
+    menu->menuAction()->setObjectName(QStringLiteral("COMPort_Menu"));
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [&port, menu, choose] {
+        menu->clear();
+        auto* group = new QActionGroup(menu);
+        for (const TPortEntry& entry : port.RefreshPortMenu()) {
+            QAction* item = menu->addAction(entry.DevicePath);
+            item->setObjectName(entry.DevicePath);
+            item->setCheckable(true);
+            item->setChecked(entry.DevicePath == port.SelectedPort() && port.Comm1().isOpen());
+            item->setEnabled(entry.Enabled);
+            group->addAction(item);
+            QObject::connect(item, &QAction::triggered, menu, [entry, choose] { choose(entry); });
+        }
+    });
+    return menu;
+}
+
+bool ChoosePort(TCOMPort& port, const TPortEntry& entry, QWidget* parent)
+{
+    if (entry.DevicePath != port.SelectedPort())
+        return port.SelectPort(entry.DevicePath, entry.Kind, true, false) && port.Comm1().isOpen();
+    if (port.Comm1().isOpen())
+        return true;
+    const SerialOpenResult result = port.OpenSelected();
+    if (!result.ok)
+        dialogs().message(parent, MessageKind::Warning, QCoreApplication::applicationName(),
+                          Translations::tr("IDS_UNABLETOOPENCOMPORT"), QMessageBox::Ok);
+    return result.ok;
+}
+
+bool StartTestProgram(const QString& title, TSingleInstance& instance)
+{
+    QApplication::setApplicationName(title);
+    if (instance.Check(QCoreApplication::arguments().mid(1)) == TSingleInstance::Outcome::HandedOver)
+        return false;
+    const int language =
+        RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), 1, RegistryRead, true);
+    (void)Translations::load(language >= 1 && language <= 4 ? language - 1 : 0);
+    (void)ProgramFolders().ensureFolders();
+    return true;
+}
+
+void ShowManual(QWidget* parent)
+{
+    QString path = ProgramFolders().filePath(ProgramFolders::Folder::Documents,
+                                             QStringLiteral("Zoreredar Software Manual.pdf"));
+    RegistryRoutines.StringValue(QStringLiteral("\\Manual"), QStringLiteral("Location"), path, RegistryRead, true);
+    if (!QFileInfo::exists(path)) {
+        path = dialogs().openFileName(parent, Translations::tr("IDS_RZ_OPENMANUAL"), ProgramFolders().root(),
+                                      QStringLiteral("Acrobat Reader (.pdf) (*.pdf)"));
+        if (path.isEmpty())
+            return;
+        RegistryRoutines.StringValue(QStringLiteral("\\Manual"), QStringLiteral("Location"), path, RegistryWrite,
+                                     true);
+    }
+    (void)Shell::openFile(path);
+}
+
+void Beep()
+{
+    ++g_beeps;
+    QApplication::beep();
+}
+
+int BeepsSounded()
+{
+    return g_beeps;
+}
+
+} // namespace TestPrograms

@@ -1,0 +1,63 @@
+#pragma once
+// The frame the two test programs share: the About and splash windows, the "COM Port" submenu over the
+// link's port, and the beep.
+#include "link/uCOMPort.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QMenu;
+class QWidget;
+class TSingleInstance;
+
+namespace TestPrograms
+{
+
+/// The About window: program, version, system, processor and memory; any click closes it.
+class TAboutForm : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TAboutForm(QWidget* parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+/// The splash window: closes itself after 5 s or on a click.
+class TTestSplash : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TTestSplash(const QString& title, QWidget* parent = nullptr);
+    /// Shows it modally unless ZAVO_NO_SPLASH is "1" (tests).
+    static void ShowOnce(const QString& title, QWidget* parent);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+/// Fills a "COM Port" submenu from the port list each time it opens (device paths, ptys included) and
+/// hands a chosen entry to choose.
+QMenu* CreateComPortMenu(TCOMPort& port, QWidget* parent, std::function<void(const TPortEntry&)> choose);
+
+/// Switches to a chosen port when it differs from the current one or the current one is closed; an open
+/// failure shows "Unable to open COM port". Returns whether the port is open afterwards.
+bool ChoosePort(TCOMPort& port, const TPortEntry& entry, QWidget* parent);
+
+/// The start both programs share: the application title (which names the settings and data folder), the
+/// single-instance check on instance, the language from the settings and the data folders. False when a
+/// running instance took over and this start should end.
+[[nodiscard]] bool StartTestProgram(const QString& title, TSingleInstance& instance);
+
+/// "Manual": opens the manual named under "\Manual" "Location" (the program's "Documents" folder by
+/// default); when it is missing the user may pick it, and the choice is stored.
+void ShowManual(QWidget* parent);
+
+/// Sounds one beep; counted for tests.
+void Beep();
+[[nodiscard]] int BeepsSounded();
+
+} // namespace TestPrograms

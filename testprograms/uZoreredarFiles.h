@@ -1,0 +1,33 @@
+#pragma once
+// The aquaplaning program's files. "config.ini": ten lines, one setting each, in a fixed order. Results
+// files: tab-separated text, a header line, then one line per run with each of its six cells followed by a
+// TAB. Lines end with CR LF, as the files have always been written.
+#include "uAquaplaning.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace ZoreredarFiles
+{
+
+inline constexpr char ConfigFileName[] = "config.ini";
+inline constexpr char ConfigFirstLine[] = "Zoreredar Software Configuration File V1.0";
+
+/// The ten lines of the settings.
+[[nodiscard]] QByteArray ConfigText(const TAquaplaningSettings& settings);
+
+struct ConfigRead {
+    bool Ok = false;
+    TAquaplaningSettings Settings; ///< the values read; the defaults given when !Ok
+    int Line = 0;                  ///< 1-based line at fault
+};
+/// Reads the whole text into a copy of defaults; a damaged text gives !Ok and the defaults unchanged.
+[[nodiscard]] ConfigRead ReadConfig(const QByteArray& text, const TAquaplaningSettings& defaults);
+
+/// "Run:" TAB "Ent Speed (km/h):" ... "AP Occurred:" for the units.
+[[nodiscard]] QByteArray ResultsHeader(const TAquaplaningSettings& settings);
+/// One run's line: its six cells, each followed by a TAB.
+[[nodiscard]] QByteArray ResultsLine(const TAquaplaning& test, int row);
+
+} // namespace ZoreredarFiles

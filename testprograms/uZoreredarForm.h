@@ -1,0 +1,126 @@
+#pragma once
+// The aquaplaning program's windows: the main window with the live graph, the speed and ratio displays,
+// the results grid, the buttons of the three sequences and the menus; and the status window that guides
+// the driver while the test lines are set and the wheels calibrated. The settings are kept in "config.ini"
+// in the program's folder; results go to tab-separated files.
+#include "uAquaplaning.h"
+#include "uTestComms.h"
+
+#include "link/uCOMPort.h"
+
+#include <QDialog>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+
+class QCPGraph;
+class QCustomPlot;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace TestPrograms
+{
+
+class TStatusForm : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TStatusForm(QWidget* parent = nullptr);
+    QLabel* Panel;
+    QPushButton* SetLineButton;
+    QPushButton* CancelButton;
+    std::array<QLabel*, 4> CalibrationLabels{};
+    std::function<void()> OnSetLine;
+    std::function<void()> OnCancel;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+};
+
+class TZoreredarForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TZoreredarForm(QWidget* parent = nullptr);
+    ~TZoreredarForm() override;
+
+    /// Start-up: settings from "config.ini", the port; run once before the window is first shown.
+    void StartUp();
+
+    void SetTestLinesButtonClick();
+    void CalibrateButtonClick();
+    void RunTestButtonClick();
+    void Cancel();
+    void SaveResultsButtonClick();
+    void ClearResultsButtonClick();
+    void ClearGraphButtonClick();
+    void SetNormalConfiguration();
+    void AutoSaveResults();
+    void process_LiveTest();
+
+    /// Writes "config.ini"; false with a message when it cannot be written.
+    bool WriteConfigFile();
+    /// Reads "config.ini" when it exists; a damaged file is kept and reported, the values stay.
+    void ReadConfigFile();
+    void ApplyUnitsAndWheels();
+    [[nodiscard]] QString ConfigPath() const;
+
+    [[nodiscard]] TAquaplaning& Test() { return m_test; }
+    [[nodiscard]] TComms& Comms() { return m_comms; }
+    [[nodiscard]] TCOMPort& Port() { return *m_port; }
+    [[nodiscard]] TStatusForm& StatusWindow() { return *m_statusForm; }
+    [[nodiscard]] QTimer& DelayTimer() { return m_delayTimer; }
+    [[nodiscard]] QTimer& CommsTimer() { return m_commsTimer; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildWidgets();
+    void buildMenus();
+    void wireTest();
+    void updateDisplays();
+    void statusText(const QString& text, const QColor& colour);
+    void setThresholdFromText(const QString& text);
+    void chooseAutosaveFile();
+    void showManual();
+    [[nodiscard]] bool saveResults(const QString& path, bool append, int firstRow, int lastRow);
+
+    TTestGlobals m_globals;
+    TComms m_comms;
+    TZAVO_Comms* m_link;
+    TCOMPort* m_port;
+    TAquaplaning m_test;
+    TStatusForm* m_statusForm;
+    QTimer m_delayTimer;
+    QTimer m_commsTimer;
+    bool m_firstSample = true;
+    bool m_startedUp = false;
+    QString m_copyText;
+    QColor m_copyColour;
+
+    QCustomPlot* m_graph = nullptr;
+    std::array<QCPGraph*, 5> m_series{};
+    QTableWidget* m_grid = nullptr;
+    QLabel* m_status = nullptr;
+    QLabel* m_gpsDisplay = nullptr;
+    std::array<QLabel*, 4> m_wheelDisplays{};
+    std::array<QLabel*, 4> m_wheelLabels{};
+    std::array<QLabel*, 4> m_ratioLabels{};
+    std::array<QLabel*, 4> m_ratioValues{};
+    QLabel* m_unitLabel = nullptr;
+    QPushButton* m_setLines = nullptr;
+    QPushButton* m_calibrate = nullptr;
+    QPushButton* m_runTest = nullptr;
+    QPushButton* m_cancelTest = nullptr;
+    QPushButton* m_saveResults = nullptr;
+    QPushButton* m_clearResults = nullptr;
+    QPushButton* m_clearGraph = nullptr;
+    QLineEdit* m_thresholdEdit = nullptr;
+};
+
+} // namespace TestPrograms

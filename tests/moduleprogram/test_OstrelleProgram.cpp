@@ -1,0 +1,219 @@
+// Ostrelle as assembled: its menu items read a simulated module into tabs, save and load settings files, and the
+// command line opens a file or switches the calibration mode on.
+#include "ModuleFixtures.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SimulatedModule.h"
+
+#include "core/uRegistryRoutines.h"
+#include "core/uSingleInstance.h"
+#include "moduleprogram/About.h"
+#include "moduleprogram/uCmsFile.h"
+#include "moduleprogram/uOstrelleProgram.h"
+#include "moduleprogram/uUnitGrids.h"
+#include "platform/Waiting.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QSet>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Ostrelle;
+
+namespace
+{
+void storePort(const QString& path)
+{
+    QString value = path;
+    RegistryRoutines.StringValue(QStringLiteral("\\Options"), QStringLiteral("CommPortPath"), value, RegistryWrite, true);
+    QString none;
+    RegistryRoutines.StringValue(QStringLiteral("\\Options"), QStringLiteral("USBUnitPort"), none, RegistryWrite, true);
+}
+
+QStringList messageTexts(const ScriptedDialogs& dialogs)
+{
+    QStringList texts;
+    for (const ScriptedDialogs::Call& call : dialogs.calls())
+        if (call.callKind == ScriptedDialogs::CallKind::Message)
+            texts << call.text;
+    return texts;
+}
+} // namespace
+
+TEST(OstrelleProgram, ReadEditSaveAndLoadThroughTheMenus)
+{
+    ScriptedDialogs dialogs;
+    SimulatedModule module;
+    module.Chatters = false; // chatter races the search's first request
+    module.Memory.replace(512, 5, "Speed");
+    storePort(module.devicePath());
+    TOstrelleProgram program({});
+    TForm1& form = program.Form();
+    form.show();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Corvantis - Ostrelle"));
+
+    // the items are disabled while the operation runs, and the window keeps being served
+    bool disabledMeanwhile = false;
+    QSet<int> progressSeen;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        disabledMeanwhile = disabledMeanwhile || !form.Item("Read_Item")->isEnabled();
+        progressSeen.insert(form.findChild<QProgressBar*>(QStringLiteral("ProgressBar"))->value());
+    });
+    probe.start(20);
+    form.Item("Read_Item")->trigger();
+    probe.stop();
+    EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_GE(progressSeen.size(), 3); // the bar moves while the operation waits
+    EXPECT_TRUE(form.Item("Read_Item")->isEnabled());
+    ASSERT_EQ(form.Pages().count(), 11) << messageTexts(dialogs).join('|').toStdString();
+    EXPECT_EQ(form.Pages().tabText(10), QStringLiteral("Channel 10"));
+    QTableWidget* grid = form.Grids().Grid(1);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->item(TUnitGrids::FirstItemRow, TUnitGrids::Value)->text(), QStringLiteral("Speed"));
+    EXPECT_EQ(grid->columnWidth(TUnitGrids::Address), 0);
+    EXPECT_EQ(form.StatusText(), QStringLiteral("ADC42 - 123456"));
+
+    // an edit in the grid reaches the saved file
+    grid->item(TUnitGrids::FirstItemRow, TUnitGrids::Value)->setText(QStringLiteral("Brake"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("unit"));
+    dialogs.pushPath(path);
+    form.Item("Save_Item")->trigger();
+    QFile saved(path + QStringLiteral(".cms"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_EQ(bytes.size(), 32 + 4096);
+    EXPECT_EQ(bytes.left(32), QByteArray("ADC42 - $04 - 123456          \r\n"));
+    EXPECT_EQ(bytes.mid(32 + 512, 10), QByteArray("Brake     "));
+
+    // saving under the same name asks before replacing the ".cms" file; Cancel keeps it
+    dialogs.pushPath(path);
+    dialogs.pushButton(QMessageBox::Cancel);
+    form.Item("Save_Item")->trigger();
+    EXPECT_TRUE(messageTexts(dialogs).contains(QStringLiteral("File already exists, do you want to overwrite it?")));
+
+    // loading it again shows the same tabs
+    form.Pages().clear();
+    dialogs.pushPath(path + QStringLiteral(".cms"));
+    form.Item("Load_Item")->trigger();
+    EXPECT_EQ(form.Pages().count(), 11);
+    EXPECT_EQ(form.LastFileName(), QStringLiteral("unit.cms"));
+}
+
+TEST(OstrelleProgram, AFailedLoadBuildsNothing)
+{
+    ScriptedDialogs dialogs;
+    storePort(QString());
+    TOstrelleProgram program({});
+    QTemporaryDir folder;
+    const QString good = folder.filePath(QStringLiteral("good.cms"));
+    const QString bad = folder.filePath(QStringLiteral("bad.cms"));
+    {
+        QFile file(good);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(CmsFile("TCQ8", 5, "000042", QByteArray(4096, '\0')));
+        QFile other(bad);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("\r\n");
+    }
+    EXPECT_TRUE(program.Form().LoadFile(good));
+    EXPECT_EQ(program.Form().Pages().count(), 9);
+    EXPECT_FALSE(program.Form().LoadFile(bad));
+    EXPECT_EQ(program.Form().Pages().count(), 0);
+    EXPECT_TRUE(messageTexts(dialogs).contains(QStringLiteral("Failed to read unit type in file")));
+    // nothing of the earlier file is saved under its name either
+    program.Form().Item("Save_Item")->trigger();
+    EXPECT_EQ(messageTexts(dialogs).last(), QStringLiteral("No unit data is available to save"));
+}
+
+TEST(OstrelleProgram, CommandLineOpensAFileOrTheCalibrationMode)
+{
+    ScriptedDialogs dialogs;
+    storePort(QString());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("yaw.cms"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(CmsFile("YAW42", 25, "000007", QByteArray(4096, '\0')));
+    }
+    TOstrelleProgram program({path});
+    program.Form().show();
+    QApplication::setActiveWindow(&program.Form());
+    ASSERT_TRUE(Waiting::waitUntil([&] { return program.Form().Pages().count() > 0; }, 3000) ==
+                Waiting::WaitResult::Done);
+    EXPECT_EQ(program.Form().Pages().count(), 3); // the service sheet is hidden
+    EXPECT_FALSE(program.Form().Item("LoadCalibration_Item")->isVisible());
+
+    // a second start hands over the phrase in four words
+    program.Form().HandOver({"Service", "Mode", "Key", "Xqvwtzj"});
+    EXPECT_TRUE(messageTexts(dialogs).contains(QStringLiteral("Calibration Mode Enabled")));
+    EXPECT_TRUE(program.State().CalibrationMode());
+    EXPECT_EQ(program.Form().Pages().count(), 4);
+    EXPECT_EQ(program.Form().Pages().tabText(3), QStringLiteral("!Corvantis Only Settings!"));
+
+    // a handed-over file asks first when one was loaded before
+    dialogs.pushButton(QMessageBox::No);
+    program.Form().HandOver({path});
+    EXPECT_TRUE(messageTexts(dialogs).last().startsWith(QStringLiteral("File already open")));
+    EXPECT_FALSE(program.State().CalibrationMode());
+}
+
+TEST(OstrelleProgram, AboutAndPortMenuAreReachable)
+{
+    ScriptedDialogs dialogs;
+    SimulatedModule module;
+    storePort(module.devicePath());
+    TOstrelleProgram program({});
+    program.Form().show();
+    QApplication::setActiveWindow(&program.Form());
+    QApplication::processEvents();
+    QMenu* options = program.Form().OptionsMenu();
+    ASSERT_FALSE(options->actions().isEmpty());
+    QMenu* ports = program.Ports().PortMenu();
+    ASSERT_NE(ports, nullptr);
+    EXPECT_EQ(options->actions().first(), ports->menuAction());
+    program.Ports().RefreshPortMenu();
+    bool listed = false;
+    for (QAction* item : ports->actions())
+        listed = listed || (item->text() == QStringLiteral("COM ") + module.devicePath() && item->isChecked());
+    EXPECT_TRUE(listed);
+
+    bool shown = false;
+    QTimer::singleShot(200, [&] {
+        if (auto* about = qobject_cast<TAboutForm*>(QApplication::activeModalWidget())) {
+            shown = about->VersionLabel()->text().startsWith(QStringLiteral("Software Version :- 1.0.0 (Build 1)"));
+            about->accept();
+        }
+    });
+    program.Form().Item("About_Item")->trigger();
+    EXPECT_TRUE(shown);
+}
+
+TEST(OstrelleProgram, ASecondStartHandsItsFileOver)
+{
+    ScriptedDialogs dialogs;
+    storePort(QString());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("handed over.cms"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(CmsFile("ADC43", 15, "000009", QByteArray(4096, '\0')));
+    }
+    TSingleInstance instance(QStringLiteral("Corvantis - Ostrelle hand-over test"));
+    TOstrelleProgram program({}, &instance);
+    emit instance.handOver(path.split(QLatin1Char(' ')));
+    EXPECT_EQ(program.Form().Pages().count(), 9);
+    EXPECT_EQ(program.Form().LastFileName(), QStringLiteral("handed over.cms"));
+}

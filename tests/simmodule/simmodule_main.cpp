@@ -1,0 +1,50 @@
+// ostrelle-simmodule: a simulated add-on module on a pseudo-terminal. It prints the device it acts on, stores
+// it as Ostrelle's port and answers Ostrelle until stopped with Ctrl+C.
+#include "support/SimulatedModule.h"
+
+#include "core/uRegistryRoutines.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ostrelle-simmodule"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated add-on module on a pseudo-terminal."));
+    parser.addHelpOption();
+    parser.addOptions({
+        {QStringLiteral("type"), QStringLiteral("Unit type code (default 4, ADC42)."), QStringLiteral("code"), QStringLiteral("4")},
+        {QStringLiteral("serial"), QStringLiteral("Six-character serial number (default 123456)."), QStringLiteral("serial"), QStringLiteral("123456")},
+        {QStringLiteral("baud"), QStringLiteral("Speed it answers at: 115200 or 38400 (default 115200)."), QStringLiteral("baud"), QStringLiteral("115200")},
+        {QStringLiteral("usb"), QStringLiteral("Act as the maker's USB unit (fast transfer at 1,000,000 baud).")},
+        {QStringLiteral("no-store"), QStringLiteral("Do not store the device as Ostrelle's port.")},
+    });
+    parser.process(app);
+
+    SimulatedModule module;
+    if (!module.isOpen()) {
+        QTextStream(stderr) << "Cannot open a pseudo-terminal: " << module.terminal().errorString() << '\n';
+        return 1;
+    }
+    module.UnitType = static_cast<std::uint8_t>(parser.value(QStringLiteral("type")).toUInt());
+    module.Serial = parser.value(QStringLiteral("serial")).toLatin1().leftJustified(6, '0', true);
+    module.Baud = parser.value(QStringLiteral("baud")).toInt();
+    module.UsbUnit = parser.isSet(QStringLiteral("usb"));
+    // A plausible settings memory: every channel named.
+    for (int k = 0; k < 10; ++k)
+        module.Memory.replace(512 + 11 * k, 10, QStringLiteral("Chan %1").arg(k + 1).toLatin1().leftJustified(10, '\0'));
+
+    if (!parser.isSet(QStringLiteral("no-store"))) {
+        TRegistryRoutines settings;
+        settings.setTitle(QStringLiteral("Ostrelle"));
+        QString path = module.devicePath();
+        QString usb = module.UsbUnit ? path : QString();
+        settings.StringValue(QStringLiteral("\\Options"), QStringLiteral("CommPortPath"), path, RegistryWrite, true);
+        settings.StringValue(QStringLiteral("\\Options"), QStringLiteral("USBUnitPort"), usb, RegistryWrite, true);
+    }
+    QTextStream(stdout) << "Simulated module on " << module.devicePath() << '\n' << Qt::flush;
+    return QCoreApplication::exec();
+}

@@ -1,0 +1,242 @@
+// The coastdown program as it is assembled, over the simulated logger: a scripted drive streamed live gives
+// the test log that an independent numpy computation gives for the same samples; the same drive replayed
+// from its file (20 Hz, and 100 Hz thinned) gives the same log; damaged files are refused with the line;
+// keys, port menu and options work.
+#include "TestProgramFixture.h"
+
+#include "testprograms/uRavurazezForm.h"
+#include "testprograms/uTestShell.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace TestProgramTest;
+using TestPrograms::TForm1;
+
+namespace
+{
+struct Ravurazez {
+    Environment env{QStringLiteral("Ravurazez")};
+    SimulatedLogger logger;
+    std::unique_ptr<TForm1> form;
+
+    explicit Ravurazez(bool useImu = true, bool withPort = true)
+    {
+        env.setOption(QStringLiteral("UseIMU"), useImu ? 1 : 0);
+        if (withPort)
+            env.setPort(logger.devicePath());
+        form = std::make_unique<TForm1>();
+        form->StartUp();
+        form->show();
+    }
+    QPushButton* button(const char* name) { return form->findChild<QPushButton*>(name); }
+    QString status() { return form->findChild<QLabel*>("StatusPanel")->text(); }
+    QAction* item(const char* name) { return form->findChild<QAction*>(name); }
+    bool drive(const std::vector<Drives::Sample>& samples)
+    {
+        return stream(logger, samples, [this] { return form->Comms().GoodPackets; });
+    }
+    // Streams the drive with Start pressed first and Reset after; the log's lines.
+    QStringList liveLog(const std::vector<Drives::Sample>& samples)
+    {
+        QTest::mouseClick(button("StartButton"), Qt::LeftButton);
+        EXPECT_TRUE(drive(samples));
+        const QString path = form->Log().FileName();
+        QTest::mouseClick(button("ResetButton"), Qt::LeftButton);
+        return fileLines(path);
+    }
+    QStringList replayLog(const QString& file, int rate)
+    {
+        form->AskSampleRate = [rate] { return std::optional<int>(rate); };
+        env.dialogs.pushPath(file);
+        item("ReplaySpeed2_Item")->trigger();
+        item("Load_Item")->trigger();
+        EXPECT_TRUE(waitFor([this] { return !form->ReplayRunning(); }, 60000));
+        const QString path = form->Log().FileName();
+        QTest::mouseClick(button("ResetButton"), Qt::LeftButton);
+        return fileLines(path);
+    }
+};
+
+std::vector<Drives::Sample> drive(int rate = 20)
+{
+    Drives::CoastdownOptions options;
+    options.Runs = 8;
+    options.RateHz = rate;
+    return Drives::Coastdown(options);
+}
+} // namespace
+
+TEST(RavurazezWindow, LiveLogMatchesTheIndependentComputation)
+{
+    Ravurazez r(false);
+    ASSERT_TRUE(r.form->Port().Comm1().isOpen());
+    const QStringList log = r.liveLog(drive());
+    ASSERT_GT(log.size(), 10) << log.join('\n').toStdString();
+    EXPECT_EQ(log[1], "Live data");
+    EXPECT_EQ(log[3], "Ranges : 045-035 035-025 025-015 ");
+
+    const QString file = r.env.home.filePath("drive.zav");
+    ASSERT_TRUE(Drives::WriteDriveFile(file, drive(), 20));
+    const std::optional<QString> expected =
+        python({sourceDir() + "/tests/testprograms/coastdown_check.py", file, "45", "15", "10", "20"});
+    ASSERT_TRUE(expected);
+    const QStringList body = log.mid(5);
+    EXPECT_EQ(body.join('\n').trimmed().toStdString(), expected->trimmed().toStdString());
+    EXPECT_TRUE(body.join('\n').contains("StatAcc:"));
+}
+
+TEST(RavurazezWindow, ReplayEqualsLive)
+{
+    Ravurazez r(true);
+    const QStringList live = r.liveLog(drive());
+    const QString file20 = r.env.home.filePath("drive20.zav");
+    const QString file100 = r.env.home.filePath("drive100.zav");
+    ASSERT_TRUE(Drives::WriteDriveFile(file20, drive(20), 20));
+    ASSERT_TRUE(Drives::WriteDriveFile(file100, drive(100), 100));
+    const QStringList replay20 = r.replayLog(file20, 20);
+    const QStringList replay100 = r.replayLog(file100, 100);
+    ASSERT_GT(live.size(), 10);
+    EXPECT_EQ(replay20[1], "Simulation: drive20.zav");
+    EXPECT_EQ(replay100[1], "Simulation: drive100.zav");
+    const auto withoutSource = [](QStringList lines) {
+        lines.removeAt(1);
+        return lines.join('\n').toStdString();
+    };
+    EXPECT_EQ(withoutSource(replay20), withoutSource(live));
+    EXPECT_EQ(withoutSource(replay100), withoutSource(live));
+    // Live samples do not reach the test while a replay is loaded.
+    const int runs = r.form->Test().RunCount();
+    ASSERT_TRUE(r.drive(drive()));
+    EXPECT_EQ(r.form->Test().RunCount(), runs);
+}
+
+TEST(RavurazezWindow, DamagedFilesNameTheLineAndStartNothing)
+{
+    Ravurazez r(true, false);
+    const QString head = "[header]\ntime\nsatellites\nvelocity kmh\nx_accel\ny_accel\n\n[data]\n"
+                         "100000.00 9 050.000 0 0\n100000.05 9 050.000 0 0\n";
+    const struct {
+        const char* Name;
+        QString Content;
+        QString Expect;
+    } cases[] = {
+        {"not a number", head + "100000.10 9 05x.000 0 0\n", "Line 11"},
+        {"short line", head + "100000.10 9 050.000\n", "Line 11"},
+        {"missing column", "[header]\ntime\nsatellites\n[data]\n100000.00 9\n", "velocity"},
+    };
+    for (const auto& c : cases) {
+        const QString path = r.env.home.filePath("bad.zav");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.Content.toLatin1());
+        file.close();
+        r.env.dialogs.clearCalls();
+        r.form->AskSampleRate = [] { return std::optional<int>(20); };
+        r.env.dialogs.pushPath(path);
+        r.item("Load_Item")->trigger();
+        ASSERT_FALSE(r.env.dialogs.calls().isEmpty()) << c.Name;
+        EXPECT_TRUE(r.env.dialogs.calls().last().text.contains(c.Expect)) << c.Name << ": "
+                                                                          << r.env.dialogs.calls().last().text.toStdString();
+        EXPECT_FALSE(r.form->Test().Started()) << c.Name;
+        EXPECT_FALSE(r.form->ReplayLoaded()) << c.Name;
+    }
+}
+
+TEST(RavurazezWindow, KeysButtonsAndMenus)
+{
+    Ravurazez r(true, false);
+    QTest::keyClick(r.form.get(), Qt::Key_F2);
+    EXPECT_EQ(r.status(), "TEST ARMED");
+    EXPECT_EQ(r.button("StartButton")->text(), "Stop F2");
+    QTest::keyClick(r.form.get(), Qt::Key_F8); // no test yet: nothing
+    EXPECT_EQ(r.status(), "TEST ARMED");
+    QTest::keyClick(r.form.get(), Qt::Key_F2); // stops
+    EXPECT_EQ(r.status(), "STOPPED");
+    EXPECT_FALSE(r.form->Test().Started());
+    QTest::keyClick(r.form.get(), Qt::Key_F2);
+    QTest::keyClick(r.form.get(), Qt::Key_F7);
+    EXPECT_FALSE(r.form->Test().Started());
+    EXPECT_EQ(r.button("StartButton")->text(), "Start F2");
+
+    r.item("MPH_Item")->trigger();
+    EXPECT_EQ(r.form->findChild<QLabel*>("UnitLabel")->text(), "Speed (mph)");
+    EXPECT_EQ(RegistryRoutines.IntegerValue("\\Options", "VelocityUnits", 9, RegistryRead, false), 0);
+    r.item("UseIMU_Item")->trigger();
+    EXPECT_FALSE(r.form->Test().UseIMU);
+    r.item("ReplaySpeed1_Item")->trigger();
+    EXPECT_EQ(r.form->ReplaySpeed(), 1);
+
+    // An unwritable log folder: Start tells why and starts nothing.
+    r.env.dialogs.pushPath("/proc/1");
+    r.item("LogFileLocation_Item")->trigger();
+    r.env.dialogs.clearCalls();
+    QTest::keyClick(r.form.get(), Qt::Key_F2);
+    ASSERT_EQ(r.env.dialogs.calls().size(), 1);
+    EXPECT_FALSE(r.form->Test().Started());
+}
+
+TEST(RavurazezWindow, PortMenuShowsDevicePathsAndRefusesABadPort)
+{
+    SimulatedLogger other;
+    Ravurazez r(true, false);
+    r.env.setPort(other.devicePath());
+    r.form->Port().ReadSettings(); // the pty is listed as the chosen port
+    QMenu* menu = nullptr;
+    for (QMenu* m : r.form->findChildren<QMenu*>())
+        if (m->menuAction()->objectName() == "COMPort_Menu")
+            menu = m;
+    ASSERT_TRUE(menu);
+    emit menu->aboutToShow();
+    QAction* pty = menu->findChild<QAction*>(other.devicePath());
+    ASSERT_TRUE(pty);
+    pty->trigger();
+    EXPECT_TRUE(r.form->Port().Comm1().isOpen());
+
+    r.env.dialogs.clearCalls();
+    TPortEntry missing;
+    missing.DevicePath = "/dev/no-such-port";
+    r.form->Port().Close();
+    EXPECT_FALSE(TestPrograms::ChoosePort(r.form->Port(), missing, r.form.get()));
+    ASSERT_FALSE(r.env.dialogs.calls().isEmpty());
+    EXPECT_EQ(r.env.dialogs.calls().last().text, "Unable to open COM port");
+}
+
+TEST(RavurazezWindow, APortThatCannotOpenAtStartIsReported)
+{
+    Environment env("Ravurazez");
+    env.setPort("/dev/no-such-port");
+    TForm1 form;
+    form.StartUp();
+    ASSERT_EQ(env.dialogs.calls().size(), 1);
+    EXPECT_EQ(env.dialogs.calls()[0].text, "Comm /dev/no-such-port not available");
+}
+
+TEST(RavurazezWindow, ResetStopsAReplayAndChoosingAPortEndsIt)
+{
+    Ravurazez r(true, false);
+    const QString file = r.env.home.filePath("drive.zav");
+    ASSERT_TRUE(Drives::WriteDriveFile(file, drive(), 20));
+    r.form->AskSampleRate = [] { return std::optional<int>(20); };
+    r.env.dialogs.pushPath(file);
+    r.item("ReplaySpeed0_Item")->trigger(); // slow: on the timer
+    r.item("Load_Item")->trigger();
+    ASSERT_TRUE(r.form->ReplayRunning());
+    EXPECT_TRUE(r.form->Test().Started());
+    waitFor([&] { return r.form->ReplayPosition() > 20; });
+    QTest::keyClick(r.form.get(), Qt::Key_F7);
+    EXPECT_FALSE(r.form->ReplayRunning());
+    const int position = r.form->ReplayPosition();
+    waitFor([] { return false; }, 200);
+    EXPECT_EQ(r.form->ReplayPosition(), position);
+    EXPECT_LT(position, r.form->ReplayCount());
+    EXPECT_TRUE(r.form->ReplayLoaded());
+}

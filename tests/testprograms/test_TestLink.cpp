@@ -1,0 +1,196 @@
+// The test programs' listening link: packets written out byte by byte are decoded field by field, the
+// per-sample routine runs once per CRC-good main packet and for nothing else, and a stream cut anywhere
+// with junk between the packets loses no good sample.
+#include "testprograms/uTestComms.h"
+
+#include "support/SimulatedLogger.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace TestPrograms;
+
+namespace
+{
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+QByteArray withCrc(QByteArray bytes)
+{
+    const std::uint16_t crc = SimulatedLogger::crc16(bytes, 0x1021);
+    bytes.append(char(crc >> 8));
+    bytes.append(char(crc & 0xFF));
+    return bytes;
+}
+
+struct Link {
+    TTestGlobals globals;
+    TComms comms;
+    TZAVO_Comms link{LinkVariant::Coastdown, comms, globals};
+    int calls = 0;
+    std::vector<double> speeds;
+    std::uint32_t imuMask = 0;
+    Link()
+    {
+        link.ProcessLiveTest = [this] {
+            ++calls;
+            speeds.push_back(comms.Speed);
+        };
+        link.ImuMaskChanged = [this](std::uint32_t mask) { imuMask = mask; };
+    }
+};
+
+// "$ZAVOL$", one byte, mask 1 = status|time|lat|long|speed, mask 2 = bit 1 (one byte), one byte, fields.
+const QByteArray ThirdGenerationPacket = withCrc(hex("24 5A 41 56 4F 4C 24 00"
+                                                     "00 00 00 1F  00 00 00 02  00"
+                                                     "49"         // status: 9 satellites, bit 6 trigger
+                                                     "37 EE 6C"   // 3665516 hundredths: 10:10:55.16
+                                                     "12 6A 0D 20" // latitude 308940064 / 1e5 minutes
+                                                     "FF FF 9C 40" // longitude -25536 / 1e5 minutes
+                                                     "0B B8"      // 30.00 knots
+                                                     "07"));      // mask-2 bit 1: 7
+} // namespace
+
+TEST(TestLink, DecodesAThirdGenerationMainPacketFieldByField)
+{
+    Link l;
+    l.link.ReceiveData(ThirdGenerationPacket);
+    ASSERT_EQ(l.calls, 1);
+    EXPECT_EQ(l.comms.Satellites, 9);
+    EXPECT_TRUE(l.comms.Trigger);
+    EXPECT_EQ(l.comms.RawTime, 3665516u);
+    EXPECT_DOUBLE_EQ(l.comms.TimeOfDay, 36655.16);
+    EXPECT_DOUBLE_EQ(l.comms.Latitude, 3089.40064);
+    EXPECT_DOUBLE_EQ(l.comms.Longitude, -0.25536);
+    EXPECT_DOUBLE_EQ(l.comms.SpeedKnots, 30.0);
+    EXPECT_DOUBLE_EQ(l.comms.Speed, 30.0 * 1.852);
+    EXPECT_DOUBLE_EQ(l.comms.GetChannel(1), 7.0);
+    EXPECT_EQ(l.comms.ExpectedPacketLength, int(ThirdGenerationPacket.size()));
+    EXPECT_EQ(l.globals.ZAVOType.Model, 1);
+    EXPECT_EQ(l.globals.ZAVOType.GPSEngine, 1);
+    EXPECT_EQ(l.globals.ZAVOType.GPSRevision, 22);
+}
+
+TEST(TestLink, SecondGenerationPositionIsDegreesAndMinutes)
+{
+    // "$ZAVOKA": latitude 51 degrees 30.12345 minutes south (sign bit), longitude 0 degrees 7.5 minutes.
+    Link l;
+    l.link.ReceiveData(withCrc(hex("24 5A 41 56 4F 4B 41 00  00 00 00 0C  00 00 00 00  00"
+                                   "9E 93 F2 79"   // 0x80000000 | 513012345
+                                   "00 0B 71 B0"))); // 750000: 0 degrees 7.5 minutes
+    ASSERT_EQ(l.calls, 1);
+    EXPECT_NEAR(l.comms.Latitude, -(51 * 60 + 30.12345), 1e-9);
+    EXPECT_NEAR(l.comms.Longitude, 7.5, 1e-9);
+    EXPECT_EQ(l.globals.ZAVOType.Model, 0);
+}
+
+TEST(TestLink, ExtraChannelPacketGivesSinglesAndTheImuMask)
+{
+    Link l;
+    l.link.ReceiveData(ThirdGenerationPacket); // the unit type must be known first
+    // mask bits 2 and 3: channels 3 and 4 = -0.03125 and 0.5
+    l.link.ReceiveData(withCrc(hex("24 4E 45 57 43 41 4E 00  00 00 00 0C  00  BD 00 00 00  3F 00 00 00")));
+    EXPECT_EQ(l.imuMask, 0x0Cu);
+    EXPECT_DOUBLE_EQ(l.comms.GetChannel(3), -0.03125);
+    EXPECT_DOUBLE_EQ(l.comms.GetChannel(4), 0.5);
+    EXPECT_DOUBLE_EQ(l.comms.GetChannel(0), 0.0);
+    EXPECT_DOUBLE_EQ(l.comms.GetChannel(33), 0.0);
+    EXPECT_EQ(l.calls, 1); // no call for an extra-channel packet
+}
+
+TEST(TestLink, BadPacketsAreCountedAndNeverReachTheTest)
+{
+    Link l;
+    QByteArray bad = ThirdGenerationPacket;
+    bad[20] = char(bad[20] ^ 0x40);
+    l.link.ReceiveData(bad);
+    l.link.ReceiveData(hex("24 4E 45 57 50 4F 53 00 01 00 00")); // position with a bad CRC
+    EXPECT_EQ(l.calls, 0);
+    EXPECT_EQ(l.comms.PacketErrors, 2);
+}
+
+TEST(TestLink, TheEleventhPacketIsDecodedToo)
+{
+    Link l;
+    for (int i = 0; i < 12; ++i)
+        l.link.ReceiveData(ThirdGenerationPacket);
+    EXPECT_EQ(l.calls, 12);
+    EXPECT_TRUE(l.comms.Identified);
+}
+
+TEST(TestLink, SampleRateFromTheTimeSteps)
+{
+    const struct {
+        std::uint32_t Step;
+        double Rate;
+    } cases[] = {{0, 20}, {5, 20}, {10, 10}, {3, 33}, {101, 0}};
+    for (const auto& c : cases) {
+        Link l;
+        SimulatedLogger sim;
+        sim.Mask1 = 0x12;
+        sim.Current.Velocity = 1000;
+        sim.TimeStep = c.Step;
+        l.link.ReceiveData(sim.mainPacket());
+        sim.Current.Time += c.Step;
+        l.link.ReceiveData(sim.mainPacket());
+        EXPECT_EQ(l.comms.SampleRate, c.Rate) << c.Step;
+    }
+}
+
+// The bytes of many samples with junk between them, cut at random places: every good main packet arrives.
+TEST(TestLink, StreamCutAnywhereWithJunkLosesNoGoodSample)
+{
+    SimulatedLogger sim;
+    sim.Mask1 = 0x1F;
+    sim.ExtraMask = 0x0C;
+    QByteArray stream;
+    std::vector<double> expected;
+    std::mt19937 random(7);
+    for (int i = 0; i < 300; ++i) {
+        sim.Current.Velocity = std::uint16_t(100 + i);
+        sim.Current.Time += 5;
+        stream += sim.mainPacket() + sim.extraPacket();
+        expected.push_back((100 + i) / 100.0 * 1.852);
+        const int junk = int(random() % 9);
+        for (int j = 0; j < junk; ++j)
+            stream += char(j % 3 == 0 ? '$' : random() % 256);
+    }
+    for (int trial = 0; trial < 20; ++trial) {
+        Link l;
+        for (qsizetype at = 0; at < stream.size();) {
+            const qsizetype piece = 1 + qsizetype(random() % 97);
+            l.link.ReceiveData(QByteArrayView(stream).sliced(at, std::min(piece, stream.size() - at)));
+            at += piece;
+        }
+        ASSERT_EQ(l.speeds.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            ASSERT_DOUBLE_EQ(l.speeds[i], expected[i]) << i;
+    }
+}
+
+TEST(TestLink, AquaplaningLinkDoesNotKnowTheLastTag)
+{
+    TTestGlobals globals;
+    TComms comms;
+    TZAVO_Comms link(LinkVariant::Aquaplaning, comms, globals);
+    int calls = 0;
+    link.ProcessLiveTest = [&] { ++calls; };
+    SimulatedLogger sim;
+    sim.Tag = "$ZVLTR3";
+    link.ReceiveData(sim.mainPacket());
+    sim.Tag = "$ZVLTR2";
+    link.ReceiveData(sim.mainPacket());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(globals.ZAVOType.GPSEngine, 7);
+}
+
+TEST(TestLink, ConvertDegMin)
+{
+    EXPECT_DOUBLE_EQ(TZAVO_Comms::ConvertDegMin(0), 0);
+    EXPECT_DOUBLE_EQ(TZAVO_Comms::ConvertDegMin(std::nan("")), 0);
+    EXPECT_NEAR(TZAVO_Comms::ConvertDegMin(5130.5), 51 * 60 + 30.5, 1e-9);
+    EXPECT_NEAR(TZAVO_Comms::ConvertDegMin(-12.25), -12.25, 1e-9);
+}

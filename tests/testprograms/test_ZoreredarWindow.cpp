@@ -1,0 +1,188 @@
+// The aquaplaning program as it is assembled, over the simulated logger: test lines set with the status
+// window, wheel ratios calibrated, a "Yes" run and a "No" run into the autosave file, a pass beside the
+// lines, results saved and read back by Python's csv module; keys, menus and config.ini.
+#include "TestProgramFixture.h"
+
+#include "testprograms/uZoreredarFiles.h"
+#include "testprograms/uZoreredarForm.h"
+
+#include "platform/ProgramFolders.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace TestProgramTest;
+using TestPrograms::TZoreredarForm;
+
+namespace
+{
+void waitMs(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+struct ZoreRedar {
+    Environment env{QStringLiteral("ZoreRedar")};
+    SimulatedLogger logger;
+    Drives::AquaplaningDrive drive = Drives::Aquaplaning();
+    std::unique_ptr<TZoreredarForm> form;
+
+    ZoreRedar()
+    {
+        env.setPort(logger.devicePath());
+        form = std::make_unique<TZoreredarForm>();
+        form->StartUp();
+        form->show();
+    }
+    QPushButton* button(const char* name) { return form->findChild<QPushButton*>(name); }
+    QAction* item(const char* name) { return form->findChild<QAction*>(name); }
+    bool feed(int from, int to, const std::function<void(size_t)>& before = {})
+    {
+        const std::vector<Drives::Sample> part(drive.Samples.begin() + from, drive.Samples.begin() + to);
+        return stream(logger, part, [this] { return form->Comms().GoodPackets; }, true, before);
+    }
+};
+} // namespace
+
+TEST(ZoreredarWindow, LinesCalibrationYesAndNoRunsOverTheSimulatedLogger)
+{
+    ZoreRedar z;
+    ASSERT_TRUE(z.form->Port().Comm1().isOpen());
+    const TAquaplaningSettings& settings = z.form->Test().Settings;
+    EXPECT_EQ(settings.SlipThreshold, 0.2);
+    EXPECT_EQ(settings.WheelCount, 2);
+    EXPECT_TRUE(settings.AutoRetest && settings.Autosave);
+    ASSERT_TRUE(z.feed(0, z.drive.SetPass));
+
+    QTest::keyClick(z.form.get(), Qt::Key_F1);
+    QPushButton* setLine = z.form->StatusWindow().SetLineButton;
+    ASSERT_TRUE(z.feed(z.drive.SetPass, z.drive.CalibrationPass, [&](size_t k) {
+        const int i = z.drive.SetPass + int(k);
+        for (int line : z.drive.LineSamples) {
+            if (i == line)
+                QTest::keyClick(&z.form->StatusWindow(), Qt::Key_Space);
+            if (i == line + 1)
+                waitMs(900); // the delay before the next line
+        }
+        if (z.form->Test().Step() == 4 && z.form->Test().DelayElapsed == false)
+            waitMs(2100);
+    }));
+    EXPECT_FALSE(setLine->isVisible());
+    ASSERT_TRUE(z.form->Test().LinesSet);
+
+    QTest::mouseClick(z.button("CalibrateButton"), Qt::LeftButton);
+    ASSERT_TRUE(z.feed(z.drive.CalibrationPass, z.drive.YesRun, [&](size_t) {
+        if (z.form->Test().Step() == 3 && !z.form->Test().DelayElapsed)
+            waitMs(2100);
+    }));
+    ASSERT_TRUE(z.form->Test().Calibrated);
+    EXPECT_EQ(z.form->findChild<QLabel*>("RatioValue1")->text(), "1.0");
+
+    // Autosave is on without a file: Run Test refuses.
+    z.env.dialogs.clearCalls();
+    QTest::keyClick(z.form.get(), Qt::Key_F3);
+    ASSERT_EQ(z.env.dialogs.calls().size(), 1);
+    EXPECT_TRUE(z.env.dialogs.calls()[0].text.startsWith("Autosave enabled but no filename set"));
+    const QString autosave = z.env.home.filePath("auto.txt");
+    z.env.dialogs.pushPath(autosave);
+    z.item("SetAutosaveFile_Item")->trigger();
+    QTest::keyClick(z.form.get(), Qt::Key_F3);
+    EXPECT_TRUE(z.button("CancelTestButton")->isVisible());
+
+    ASSERT_TRUE(z.feed(z.drive.YesRun, z.drive.NoRun));
+    EXPECT_EQ(z.form->Test().Cell(5, 1), "Yes");
+    ASSERT_TRUE(z.feed(z.drive.NoRun, z.drive.SidePass)); // auto-retest started run 2
+    EXPECT_EQ(z.form->Test().Cell(5, 2), "No");
+    ASSERT_TRUE(z.feed(z.drive.SidePass, int(z.drive.Samples.size())));
+    EXPECT_EQ(z.form->Test().RunNumber, 3);
+    EXPECT_EQ(z.form->Test().Step(), 1); // the pass beside the lines crossed nothing
+
+    const QStringList autoLines = fileLines(autosave);
+    ASSERT_GE(autoLines.size(), 3);
+    EXPECT_TRUE(autoLines[1].startsWith("Run 1\t"));
+    EXPECT_TRUE(autoLines[2].startsWith("Run 2\t"));
+
+    // Esc cancels the waiting run; the row is cleared, no retest follows.
+    QTest::keyClick(z.form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(z.button("CancelTestButton")->isVisible());
+    const QString saved = z.env.home.filePath("saved.txt");
+    z.env.dialogs.pushPath(saved);
+    QTest::keyClick(z.form.get(), Qt::Key_F4);
+    const std::optional<QString> rows = python(
+        {"-c", "import csv,sys\nfor row in csv.reader(open(sys.argv[1], newline=''), delimiter='\\t'):\n"
+               "    print(row[0] + ':' + row[5])",
+         saved});
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->trimmed().toStdString(), "Run::AP Occurred:\nRun 1:Yes\nRun 2:No\n:");
+}
+
+TEST(ZoreredarWindow, ThresholdMenuAndConfigFile)
+{
+    ZoreRedar z;
+    auto* edit = z.form->findChild<QLineEdit*>("WheelSlipEdit");
+    ASSERT_TRUE(edit);
+    for (const char* text : {"35", "5"}) {
+        edit->setText(text);
+        emit edit->returnPressed();
+        QFile file(z.form->ConfigPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains(QByteArray("Wheel Slip Threshold(%): ") + text + "\r\n"));
+        z.form->Test().Settings.SlipThreshold = 0.2;
+        z.form->ReadConfigFile();
+        EXPECT_DOUBLE_EQ(z.form->Test().Settings.SlipThreshold, QByteArray(text).toDouble() / 100);
+    }
+    edit->setText("120");
+    emit edit->returnPressed();
+    EXPECT_DOUBLE_EQ(z.form->Test().Settings.SlipThreshold, 0.05);
+
+    z.item("Speed_2")->trigger();
+    z.item("WD4_Item")->trigger();
+    z.item("Distance_1")->trigger();
+    const QByteArray written = [&] {
+        QFile file(z.form->ConfigPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    EXPECT_TRUE(written.contains("Velocity Units: knt\r\nDistance Units: f\r\n"));
+    EXPECT_TRUE(written.contains("Wheel Inputs: 4\r\n"));
+
+    // A damaged file is reported and kept; the settings stay.
+    QFile file(z.form->ConfigPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("Zoreredar Software Configuration File V1.0\r\n\r\nVelocity Units: kph\r\n");
+    file.close();
+    z.env.dialogs.clearCalls();
+    z.form->ReadConfigFile();
+    EXPECT_EQ(z.env.dialogs.calls().size(), 1);
+    EXPECT_TRUE(QFile::exists(z.form->ConfigPath()));
+    EXPECT_EQ(z.form->Test().Settings.VelocityUnit, 2);
+}
+
+TEST(ZoreredarWindow, RefusalsKeysAndABadPort)
+{
+    Environment env("ZoreRedar");
+    env.setPort("/dev/no-such-port");
+    TZoreredarForm form;
+    form.StartUp();
+    ASSERT_EQ(env.dialogs.calls().size(), 1);
+    EXPECT_EQ(env.dialogs.calls()[0].text, "Comm /dev/no-such-port not available");
+    form.show();
+    env.dialogs.clearCalls();
+    QTest::keyClick(&form, Qt::Key_Escape); // no test: nothing
+    EXPECT_TRUE(env.dialogs.calls().isEmpty());
+    QTest::keyClick(&form, Qt::Key_F1);
+    QTest::keyClick(&form, Qt::Key_F2);
+    QTest::keyClick(&form, Qt::Key_F3);
+    ASSERT_EQ(env.dialogs.calls().size(), 3);
+    EXPECT_TRUE(env.dialogs.calls()[0].text.startsWith("Satellites needed before test lines can be set"));
+    EXPECT_EQ(env.dialogs.calls()[1].text, "Test lines not set - please set before testing");
+    EXPECT_EQ(env.dialogs.calls()[2].text, "Wheelspeed ratios not calibrated - please calibrate before testing");
+    EXPECT_EQ(form.findChild<QPushButton*>("RunTestButton")->text(), "Run Test\r\n\r\n(F3)");
+}
