@@ -285,5 +285,5 @@ TEST_F(ExportServiceTest, BinarySaveOffersTheBinaryKindByItsOwnCaptionFirst)
     ASSERT_FALSE(dialogs.calls().isEmpty());
     const ScriptedDialogs::Call& save = dialogs.calls().back();
     ASSERT_EQ(save.callKind, ScriptedDialogs::CallKind::SaveFile);
-    EXPECT_TRUE(save.filters.startsWith(QStringLiteral("Kestrane Binary Files (*.ksn)"))) << save.filters.toStdString();
+    EXPECT_TRUE(save.filters.startsWith(QStringLiteral("Kestrane Binary Files (*.ksn *.KSN)"))) << save.filters.toStdString();
 }

@@ -46,7 +46,12 @@ protected:
         Progress().Hide();
     }
 
-    QString label(const char* name) const { return main->findChild<QLabel*>(QLatin1String(name))->text(); }
+    // A long name is elided on the label and shown whole in its tool tip.
+    QString label(const char* name) const
+    {
+        const QLabel* shown = main->findChild<QLabel*>(QLatin1String(name));
+        return shown->toolTip().isEmpty() ? shown->text() : shown->toolTip();
+    }
     QString report() const { return routines->ReportWindow() ? routines->ReportWindow()->Text() : QString(); }
     void click(const char* item)
     {

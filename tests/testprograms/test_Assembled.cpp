@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
 struct Program {
@@ -34,11 +36,13 @@ TEST_P(Assembled, StartsUnderItsOwnTitleAndRunsOnce)
     first.start(QString::fromUtf8(program.Path));
     ASSERT_TRUE(first.waitForStarted(10000));
     const QString settings = home.filePath(QStringLiteral("config/Corvantis/%1.ini").arg(program.Title));
-    for (int i = 0; i < 200 && !QFile::exists(settings); ++i)
+    const QDir testLogs(home.filePath(QStringLiteral("data/%1/TestLogs").arg(program.Title)));
+    // The settings file may appear before the data folders are made: wait for both.
+    for (int i = 0; i < 200 && !(QFile::exists(settings) && testLogs.exists()); ++i)
         first.waitForFinished(100);
     EXPECT_EQ(first.state(), QProcess::Running) << first.readAllStandardError().toStdString();
     EXPECT_TRUE(QFile::exists(settings));
-    EXPECT_TRUE(QDir(home.filePath(QStringLiteral("data/%1/TestLogs").arg(program.Title))).exists());
+    EXPECT_TRUE(testLogs.exists());
 
     QProcess second;
     second.setProcessEnvironment(environment);
@@ -52,4 +56,5 @@ TEST_P(Assembled, StartsUnderItsOwnTitleAndRunsOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(TestPrograms, Assembled,
-                         ::testing::Values(Program{RAVURAZEZ_PATH, "Ravurazez"}, Program{ZOREREDAR_PATH, "ZoreRedar"}));
+                         ::testing::Values(Program{RAVURAZEZ_PATH, "Ravurazez"}, Program{ZOREREDAR_PATH, "ZoreRedar"}),
+                         [](const ::testing::TestParamInfo<Program>& info) { return std::string(info.param.Title); });
