@@ -16,13 +16,16 @@
 class LinkOverPty : public LinkTest
 {
 protected:
+    // Short enough for quick silence tests, long enough for the simulator under sanitizers and a loaded machine.
+    static constexpr int ReplyTimeoutMs = 300;
+
     void SetUp() override
     {
         LinkTest::SetUp();
         ASSERT_TRUE(sim.isOpen()) << sim.terminal().errorString().toStdString();
         port.Comm1().setPortName(sim.devicePath());
         ASSERT_TRUE(port.Comm1().open().ok);
-        layer.SetReplyTimeout(150);
+        layer.SetReplyTimeout(ReplyTimeoutMs);
         layer.SetTranscript(&transcript);
         Progress().ClearAbort();
     }

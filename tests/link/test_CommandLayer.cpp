@@ -79,7 +79,7 @@ TEST_F(LinkOverPty, SilentLoggerSendsOnceAndSaysNoResponse)
     EXPECT_TRUE(result.Value.isEmpty());
     EXPECT_EQ(result.Status.Verdict, LinkVerdict::NoResponse);
     ShowLinkMessages(result.Status); // as the window that asked
-    EXPECT_GE(clock.elapsed(), 3 * 150 - 20);
+    EXPECT_GE(clock.elapsed(), 3 * ReplyTimeoutMs - 20);
     EXPECT_EQ(sim.Frames.size(), 1);
     EXPECT_EQ(transcript.Lines.last(), QStringLiteral("ZAVO - No response"));
     EXPECT_EQ(boxes(), QStringList({"No response from ZAVO"}));
