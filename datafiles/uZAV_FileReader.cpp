@@ -160,15 +160,19 @@ qint64 TZAV_FileReader::ReadBytes(std::uint8_t* target, qint64 count)
     return copied;
 }
 
-void TZAV_FileReader::CountLines(qint64 minimumLength, qint64& total, qint64& longEnough)
+bool TZAV_FileReader::CountLines(qint64 minimumLength, qint64& total, qint64& longEnough, const bool* stop)
 {
     total = 0;
     longEnough = 0;
     std::string_view line;
     bool overlong = false;
     while (ReadLine(line, overlong)) {
+        // The flag changes only when a new piece is read (the piece lets events run), so a look per line is cheap.
+        if (stop && *stop)
+            return false;
         ++total;
         if (overlong || qint64(line.size()) >= minimumLength)
             ++longEnough;
     }
+    return !(stop && *stop);
 }

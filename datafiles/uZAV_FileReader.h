@@ -46,8 +46,9 @@ public:
     qint64 ReadBytes(std::uint8_t* target, qint64 count);
 
     /// Counts the lines from here to the end as ReadLine would give them: \a total is every line, \a longEnough
-    /// those of at least \a minimumLength bytes. Leaves the position at the end of the file.
-    void CountLines(qint64 minimumLength, qint64& total, qint64& longEnough);
+    /// those of at least \a minimumLength bytes. Leaves the position at the end of the file. Stops early, returning
+    /// false, once \a stop (when given) turns true: a day's file takes seconds to count.
+    bool CountLines(qint64 minimumLength, qint64& total, qint64& longEnough, const bool* stop = nullptr);
 
 private:
     bool fill();

@@ -378,10 +378,14 @@ TZAV_File_Routines::Step TZAV_File_Routines::settleRate(Run& run)
         TKestrane_RecordReader records(reader, sections.DataOffset, length, m_globals.Constants.RecordCRCPolynomial);
         TKestrane_RateDetector detector(sections.BinaryLayout);
         qint64 recordCount = 0;
-        for (std::span<const std::uint8_t> record = records.Next(); !record.empty(); record = records.Next()) {
+        const bool* abort = Progress().AbortFlag();
+        for (std::span<const std::uint8_t> record = records.Next(); !record.empty() && !*abort;
+             record = records.Next()) {
             detector.Record(record);
             ++recordCount;
         }
+        if (*abort)
+            return cancelled();
         run.Count = recordCount;
         run.Rate = RoundCommentsRate(run.Rate);
         if (detector.Result() != 0.0)
@@ -392,7 +396,8 @@ TZAV_File_Routines::Step TZAV_File_Routines::settleRate(Run& run)
         // A line shorter than one character per field and a blank between can hold no sample.
         const qint64 shortest = std::max<qint64>(1, 2 * qint64(sections.ColumnCount) - 1);
         qint64 lines = 0;
-        reader.CountLines(shortest, lines, run.Count);
+        if (!reader.CountLines(shortest, lines, run.Count, Progress().AbortFlag()))
+            return reader.Failed() ? failure(run.CantOpen) : cancelled();
         if (lines < 2)
             return failure(tr("IDS_INVALID_FILE"));
         if (!reader.Seek(sections.DataOffset))

@@ -339,7 +339,7 @@ std::optional<TAxisRange> TGraphChart::SeriesValueRange(int run, int slot) const
     const TRunData* data = model.Run(run);
     if (!data) return std::nullopt;
     if (slot < 0) {
-        const std::vector<double>& ys =
+        const TSampleArray& ys =
             model.GraphType == TGraphType::DistanceTime ? data->Distance : data->Speed;
         return ValueRange(ys);
     }

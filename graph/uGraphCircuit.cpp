@@ -5,7 +5,6 @@
 #include "uGraphGates.h"
 
 #include "core/uGlobal_Variables.h"
-#include "platform/LargeArrays.h"
 #include "core/uSectorTable.h"
 #include "core/uUnitConversion.h"
 #include "platform/Translations.h"
@@ -42,6 +41,8 @@ TGraphCircuit::TGraphCircuit(TGraphMenu& menu) : m_menu(menu)
     });
     connect(m_plot, &QCustomPlot::mousePress, this, [this] { setFocus(); });
     connect(m_plot, &QCustomPlot::mouseWheel, this, &TGraphCircuit::plotWheel);
+    // Zoom, pan and resizing all end in a replot, whose layout knows the new size before anything is drawn.
+    connect(m_plot, &QCustomPlot::afterLayout, this, [this] { redrawTracksForView(); });
     const QColor gateColours[] = {QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255)};
     for (size_t i = 0; i < m_gateMarkers.size(); ++i) {
         m_gateMarkers[i] = m_plot->addGraph();
@@ -115,16 +116,39 @@ void TGraphCircuit::PlotRunTrack(int run)
     const QColor colour = run == OverlayRun ? QColor(Qt::black) : QColor::fromRgba(RunDrawColour(model, run));
     t->Curve->setPen(QPen(colour, m_lineWidth));
     ApplyCursorStyles();
-    // In sample order: a track is a curve, not a function of x. The points go straight into the curve's own
-    // list, which takes it without a copy (a day's run has millions of them).
-    QVector<QCPCurveData> curve;
-    curve.reserve(qsizetype(t->Points.size()));
-    LargeArrays::AdviseHugePages(curve.data(), t->Points.size() * sizeof(QCPCurveData));
-    for (size_t i = 0; i < t->Points.size(); ++i)
-        curve.append(QCPCurveData(double(i), t->Points[i].x(), t->Points[i].y()));
-    t->Curve->data()->set(curve, true);
+    // The curve is made for the fitted view, by the replot that shows it.
+    t->Curve->data()->clear();
+    m_drawnSize = QSize();
     t->Curve->setVisible(run == OverlayRun || model.MainTraceShown);
     FitAllTracks();
+}
+
+void TGraphCircuit::drawTrack(RunTrack& t)
+{
+    if (!t.Curve) return;
+    // In sample order: a track is a curve, not a function of x. A day's run has millions of samples that
+    // fall on a few hundred thousand pixels at most; the curve gets one sample per pixel stretch, kept by its
+    // sample number, and is made again when the view changes.
+    const std::vector<size_t> drawn =
+        TrackSamplesToDraw(t.Points, m_drawnView, m_drawnSize.width(), m_drawnSize.height());
+    QVector<QCPCurveData> curve;
+    curve.reserve(qsizetype(drawn.size()));
+    for (const size_t i : drawn)
+        curve.append(QCPCurveData(double(i), t.Points[i].x(), t.Points[i].y()));
+    t.Curve->data()->set(curve, true);
+}
+
+void TGraphCircuit::redrawTracksForView()
+{
+    const TMapView view = View();
+    const QSize size = m_plot->axisRect()->size();
+    if (size == m_drawnSize && view.X.Lower == m_drawnView.X.Lower && view.X.Upper == m_drawnView.X.Upper &&
+        view.Y.Lower == m_drawnView.Y.Lower && view.Y.Upper == m_drawnView.Y.Upper)
+        return;
+    m_drawnView = view;
+    m_drawnSize = size;
+    for (RunTrack& t : m_tracks)
+        if (t.Curve) drawTrack(t);
 }
 
 void TGraphCircuit::RemoveRunTrack(int run)

@@ -18,6 +18,8 @@ namespace
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
+bool isNaN(double v) { return std::isnan(v); }
+
 enum class UnitKind { Text, Key, Distance, Speed, None };
 
 struct TSlotType {
@@ -152,6 +154,25 @@ void TChannelInfo::SetChannelType(int slot, int run, const TGlobalVariables& glo
     SourceChannel = 300 + k;
 }
 
+TSampleArray::TSampleArray(std::vector<double> own)
+{
+    auto array = std::make_shared<const std::vector<double>>(std::move(own));
+    m_data = array->data();
+    m_count = array->size();
+    m_hold = std::move(array);
+}
+
+TSampleArray::TSampleArray(const TSlotArrays<double>& arrays, int slot, size_t count)
+{
+    // The share counts as a user of the slot's array: the slot copies it before its next write.
+    auto share = std::make_shared<TSlotArrays<double>>();
+    share->Share(0, arrays, size_t(slot));
+    const std::vector<double>& array = std::as_const(*share)[0];
+    m_data = array.data();
+    m_count = std::min(count, array.size());
+    m_hold = std::move(share);
+}
+
 double TRunData::XAt(int i, TGraphType type) const
 {
     const std::span<const double> xs = XArray(type);
@@ -160,7 +181,7 @@ double TRunData::XAt(int i, TGraphType type) const
 
 double TRunData::MainYAt(int i, TGraphType type) const
 {
-    const std::vector<double>& ys = type == TGraphType::DistanceTime ? Distance : Speed;
+    const TSampleArray& ys = type == TGraphType::DistanceTime ? Distance : Speed;
     return i >= 0 && i < int(ys.size()) ? ys[size_t(i)] : NaN;
 }
 
@@ -326,6 +347,17 @@ std::vector<double> TGraphModel::smoothed(int channelId, int slot, int count, in
     return out;
 }
 
+TSampleArray TGraphModel::values(int channelId, int slot, int count, int halfWidth) const
+{
+    const auto* typed = dynamic_cast<const TChannelData<double>*>(m_globals.ChannelById(channelId));
+    const bool smooth = halfWidth > 0 && MathsFunctions && TMathsFunctions::Smoothable(channelId);
+    // A run of a day holds millions of samples per channel: an array the graph shows as it stands is the
+    // slot's own, not a copy.
+    if (typed && !smooth && count > 0 && typed->GetLength(slot) >= count)
+        return TSampleArray(typed->Data, slot, size_t(count));
+    return TSampleArray(smoothed(channelId, slot, count, halfWidth));
+}
+
 void TGraphModel::Smooth(int slot, int run)
 {
     TRunData* data = Run(run);
@@ -344,23 +376,20 @@ void TGraphModel::Smooth(int slot, int run)
             channels.Present = !std::isnan(source->ValueAsDouble(run, i));
         return;
     }
-    std::vector<double> values = smoothed(info.SourceChannel, run, data->SampleCount, info.Smoothing);
-    channels.Present = std::any_of(values.begin(), values.end(), [](double v) { return !std::isnan(v); });
-    if (channels.Present) channels.Values = std::move(values);
+    TSampleArray array = values(info.SourceChannel, run, data->SampleCount, info.Smoothing);
+    channels.Present = std::any_of(array.begin(), array.end(), [](double v) { return !std::isnan(v); });
+    if (channels.Present) channels.Values = std::move(array);
 }
 
-const std::vector<double>& TGraphModel::SlotValues(int slot, int run)
+const TSampleArray& TGraphModel::SlotValues(int slot, int run)
 {
-    static const std::vector<double> none;
+    static const TSampleArray none;
     TRunData* data = Run(run);
     if (!data || slot < 0 || slot >= SlotCount) return none;
     TChannels& channels = data->Channels[size_t(slot)];
     // A slot read from the run slot gets its own values once something draws it.
-    if (channels.Present && channels.Values.empty()) {
-        std::vector<double> values =
-            smoothed(Slot(slot).SourceChannel, run, data->SampleCount, Slot(slot).Smoothing);
-        channels.Values = std::move(values);
-    }
+    if (channels.Present && channels.Values.empty())
+        channels.Values = values(Slot(slot).SourceChannel, run, data->SampleCount, Slot(slot).Smoothing);
     return channels.Values;
 }
 
@@ -377,18 +406,19 @@ TRunData& TGraphModel::BuildRun(int run)
     data.TrackOffsetX = files.GetTrackOffsetX(run);
     data.TrackOffsetY = files.GetTrackOffsetY(run);
     const int count = data.SampleCount;
-    auto raw = [&](int id) {
-        std::vector<double> v = smoothed(id, run, count, 0);
-        v.resize(size_t(count), NaN);
-        return v;
-    };
-    SmoothSpeed(run);
-    data.Distance = raw(GraphChannel::Distance);
-    data.Time = raw(GraphChannel::Time);
     // Missing times and distances repeat the one before, so the x arrays stay ordered for the sample search
     // instead of dropping to 0 in the middle of a run.
-    FillGapsForward(data.Distance);
-    FillGapsForward(data.Time);
+    auto x = [&](int id) {
+        TSampleArray shared = values(id, run, count, 0);
+        if (shared.size() == size_t(count) && std::none_of(shared.begin(), shared.end(), isNaN)) return shared;
+        std::vector<double> v = smoothed(id, run, count, 0);
+        v.resize(size_t(count), NaN);
+        FillGapsForward(v);
+        return TSampleArray(std::move(v));
+    };
+    SmoothSpeed(run);
+    data.Distance = x(GraphChannel::Distance);
+    data.Time = x(GraphChannel::Time);
     data.DistanceOrdered = std::is_sorted(data.Distance.begin(), data.Distance.end());
     data.TimeOrdered = std::is_sorted(data.Time.begin(), data.Time.end());
     for (int n = 0; n < SlotCount; ++n) {
@@ -403,11 +433,16 @@ void TGraphModel::SmoothSpeed(int run)
 {
     TRunData* data = Run(run);
     if (!data) return;
-    data->Speed = smoothed(GraphChannel::Speed, run, data->SampleCount, SpeedSmoothing);
-    data->Speed.resize(size_t(data->SampleCount), NaN);
-    // Missing speed is drawn as 0.
-    std::replace_if(
-        data->Speed.begin(), data->Speed.end(), [](double v) { return std::isnan(v); }, 0.0);
+    const size_t count = size_t(data->SampleCount);
+    TSampleArray speed = values(GraphChannel::Speed, run, data->SampleCount, SpeedSmoothing);
+    if (speed.size() != count || std::any_of(speed.begin(), speed.end(), isNaN)) {
+        // Missing speed is drawn as 0.
+        std::vector<double> v = smoothed(GraphChannel::Speed, run, data->SampleCount, SpeedSmoothing);
+        v.resize(count, NaN);
+        std::replace_if(v.begin(), v.end(), isNaN, 0.0);
+        speed = TSampleArray(std::move(v));
+    }
+    data->Speed = std::move(speed);
     SpeedSmoothingApplied[size_t(run)] = SpeedSmoothing;
 }
 

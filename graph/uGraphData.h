@@ -16,6 +16,8 @@
 
 class TChannelBase;
 class TGlobalVariables;
+template <typename T>
+class TSlotArrays;
 
 inline constexpr int SlotCount = 65;      ///< channel slots 0..64
 inline constexpr int FixedSlotCount = 33; ///< slots 0..32 show standard channels
@@ -94,11 +96,41 @@ public:
     TCustomAxis Axis;
 };
 
+/// A run's values as the graph reads them: the run slot's own array, shared read-only, when the graph shows it
+/// as it stands, else an array of the graph's own (smoothed, widened, gaps filled). A write to the run slot copies
+/// the slot's array first, so what the graph holds never changes under it, and a day's run is not held twice.
+class TSampleArray
+{
+public:
+    TSampleArray() = default;
+    /// The graph's own values.
+    TSampleArray(std::vector<double> own);
+    /// The first \a count values of run slot \a slot's array of \a arrays (all of them when it holds fewer).
+    TSampleArray(const TSlotArrays<double>& arrays, int slot, size_t count);
+
+    size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    const double* data() const { return m_data; }
+    const double* begin() const { return m_data; }
+    const double* end() const { return m_data + m_count; }
+    const double& operator[](size_t i) const { return m_data[i]; }
+    const double& back() const { return m_data[m_count - 1]; }
+    void clear() { *this = TSampleArray(); }
+    /// True when the values are \a array's own, not a copy.
+    bool Views(const std::vector<double>& array) const { return m_count > 0 && m_data == array.data(); }
+
+private:
+    std::shared_ptr<const void> m_hold; ///< keeps the values: the graph's own array, or a share of the slot's
+
+    const double* m_data = nullptr;
+    size_t m_count = 0;
+};
+
 /// One slot of one run: the slot's source channel in this run. A visible or smoothed slot holds its values;
 /// a hidden unsmoothed one reads them from the run slot when asked, so long runs with many channels do not
 /// hold a second copy of every channel.
 struct TChannels {
-    std::vector<double> Values;           ///< the (smoothed) values; empty while read from the run slot
+    TSampleArray Values;                  ///< the (smoothed) values; empty while read from the run slot
     const TChannelBase* Source = nullptr; ///< the run slot's channel, read while Values is empty
     int RunSlot = 0;
     qint64 Held = 0;      ///< samples of the source that belong to the run
@@ -109,7 +141,7 @@ struct TChannels {
     double At(qint64 i) const;
 };
 
-/// The samples of one shown run, copied from its run slot.
+/// The samples of one shown run, read from its run slot.
 class TRunData
 {
 public:
@@ -121,9 +153,9 @@ public:
     std::array<TChannels, SlotCount> Channels;
     double TrackOffsetX = 0.0;
     double TrackOffsetY = 0.0;
-    std::vector<double> Speed; ///< smoothed speed, NaN where the sample is missing
-    std::vector<double> Distance;
-    std::vector<double> Time;
+    TSampleArray Speed; ///< smoothed speed, 0 where the sample is missing
+    TSampleArray Distance;
+    TSampleArray Time;
     bool DistanceOrdered = true; ///< false when the distances go back somewhere (the chart then sorts)
     bool TimeOrdered = true;
     std::vector<int> VoiceSamples; ///< sample index of each voice marker
@@ -214,7 +246,7 @@ public:
     /// Fills the slots' names, units, sources, visibility, axes, smoothing and colours from the channel
     /// table and the stored axis records (first open, configuration restore).
     void SetupChannelSlots(bool initNames);
-    /// Makes run \a run from its run slot: copies the arrays, smooths speed and every slot. A slot without
+    /// Makes run \a run from its run slot: takes the arrays, smooths speed and every slot. A slot without
     /// samples builds an empty run. Returns the new run.
     TRunData& BuildRun(int run);
     /// Forgets the run.
@@ -223,7 +255,7 @@ public:
     void SmoothSpeed(int run);
     /// The slot's values in the run as an array (made from the run slot the first time they are needed);
     /// empty for an absent channel.
-    const std::vector<double>& SlotValues(int slot, int run);
+    const TSampleArray& SlotValues(int slot, int run);
     /// Recomputes the slot's values for the run from the run slot (a hidden unsmoothed slot only notes
     /// whether the run has it, and reads it when asked).
     void Smooth(int slot, int run);
@@ -249,6 +281,9 @@ public:
 
 private:
     std::vector<double> smoothed(int channelId, int slot, int count, int halfWidth) const;
+    /// The channel's values in the run slot as smoothed() gives them, sharing the slot's array where that is
+    /// the same.
+    TSampleArray values(int channelId, int slot, int count, int halfWidth) const;
     void readVoiceMarkers(TRunData& data, int run) const;
 
     TGlobalVariables& m_globals;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <utility>
 
 namespace
 {
@@ -31,24 +33,68 @@ std::vector<QPointF> BuildTrack(const TGlobalVariables& globals, int slot, int c
     LargeArrays::AdviseHugePages(points.data(), size_t(count) * sizeof(QPointF));
     double previousLat = origin.OriginLatitude, previousLon = origin.OriginLongitude;
     double previousDx = 0.0, previousDy = 0.0;
-    for (int i = 0; i < count; ++i) {
-        double lat = latitude->ValueAsDouble(slot, i);
-        double lon = longitude->ValueAsDouble(slot, i);
-        if (lat == 0.0 || lon == 0.0 || std::isnan(lat) || std::isnan(lon)) {
-            lat = previousLat;
-            lon = previousLon;
+    const auto fill = [&](auto latitudeAt, auto longitudeAt) {
+        for (int i = 0; i < count; ++i) {
+            double lat = latitudeAt(i);
+            double lon = longitudeAt(i);
+            if (lat == 0.0 || lon == 0.0 || std::isnan(lat) || std::isnan(lon)) {
+                lat = previousLat;
+                lon = previousLon;
+            }
+            double dx = (origin.OriginLongitude - lon) * origin.LongitudeScale;
+            double dy = origin.OriginLatitude - lat;
+            if (!(std::abs(dx) <= GlitchMinutes)) dx = previousDx;
+            if (!(std::abs(dy) <= GlitchMinutes)) dy = previousDy;
+            points.emplace_back(dx * k + offsetX, -k * dy + offsetY);
+            previousDx = dx;
+            previousDy = dy;
+            previousLat = lat;
+            previousLon = lon;
         }
-        double dx = (origin.OriginLongitude - lon) * origin.LongitudeScale;
-        double dy = origin.OriginLatitude - lat;
-        if (!(std::abs(dx) <= GlitchMinutes)) dx = previousDx;
-        if (!(std::abs(dy) <= GlitchMinutes)) dy = previousDy;
-        points.emplace_back(dx * k + offsetX, -k * dy + offsetY);
-        previousDx = dx;
-        previousDy = dy;
-        previousLat = lat;
-        previousLon = lon;
+    };
+    // Read from the typed arrays where they are: a day's run has millions of positions.
+    const auto* typedLatitude = dynamic_cast<const TChannelData<double>*>(latitude);
+    const auto* typedLongitude = dynamic_cast<const TChannelData<double>*>(longitude);
+    if (typedLatitude && typedLongitude) {
+        const std::span<const double> lats = typedLatitude->GetData(slot), lons = typedLongitude->GetData(slot);
+        fill([lats](int i) { return size_t(i) < lats.size() ? lats[size_t(i)] : 0.0; },
+             [lons](int i) { return size_t(i) < lons.size() ? lons[size_t(i)] : 0.0; });
+    } else {
+        fill([&](int i) { return latitude->ValueAsDouble(slot, i); },
+             [&](int i) { return longitude->ValueAsDouble(slot, i); });
     }
     return points;
+}
+
+std::vector<size_t> TrackSamplesToDraw(const std::vector<QPointF>& track, TMapView view, int width, int height)
+{
+    std::vector<size_t> kept;
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (track.size() <= size_t(width) * size_t(height) || !(view.X.Span() > 0.0) || !(view.Y.Span() > 0.0)) {
+        kept.resize(track.size());
+        for (size_t i = 0; i < kept.size(); ++i)
+            kept[i] = i;
+        return kept;
+    }
+    // The pixel a sample falls in; outside the view, the band beside the view (one of eight around it).
+    const double sx = width / view.X.Span(), sy = height / view.Y.Span();
+    const auto cellOf = [&](const QPointF& p) {
+        const auto clamped = [](double v, int size) {
+            return std::isnan(v) ? -1 : int(std::clamp(std::floor(v), -1.0, double(size)));
+        };
+        return std::pair{clamped((p.x() - view.X.Lower) * sx, width), clamped((p.y() - view.Y.Lower) * sy, height)};
+    };
+    // The first and last sample of every stretch in one pixel or band: the line between them stays inside
+    // it (both are convex), and the line from one stretch to the next is the track's own.
+    std::pair<int, int> previous = cellOf(track[0]), current = previous;
+    for (size_t i = 0; i < track.size(); ++i) {
+        const std::pair<int, int> next = i + 1 < track.size() ? cellOf(track[i + 1]) : current;
+        if (i == 0 || i + 1 == track.size() || current != previous || current != next) kept.push_back(i);
+        previous = current;
+        current = next;
+    }
+    return kept;
 }
 
 TMapView SquareView(TMapView view)

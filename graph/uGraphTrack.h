@@ -25,6 +25,12 @@ struct TMapView {
 /// \a view with the shorter span widened on both sides to the longer one; padded when both are empty.
 TMapView SquareView(TMapView view);
 
+/// The samples of \a track a map showing \a view on \a width x \a height pixels draws: every sample when the
+/// track has no more samples than the map has pixels, else the first and the last sample of each stretch that
+/// stays in one pixel (outside the view: in one of the eight bands around it). The line through them lies
+/// within a pixel of the whole track's line inside the view.
+std::vector<size_t> TrackSamplesToDraw(const std::vector<QPointF>& track, TMapView view, int width, int height);
+
 /// The bounding view of \a tracks (empty tracks skipped), squared.
 TMapView FitTracks(const std::vector<const std::vector<QPointF>*>& tracks);
 

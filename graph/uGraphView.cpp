@@ -81,7 +81,7 @@ TResetRanges ResetAxisRanges(const TGraphModel& model, double storedMainMaximum)
         const std::span<const double> xs = run->XArray(model.GraphType);
         if (const auto xr = ValueRange(xs.first(std::min(xs.size(), size_t(run->SampleCount)))))
             largestX = std::max(largestX, xr->Upper);
-        const std::vector<double>& ys =
+        const TSampleArray& ys =
             model.GraphType == TGraphType::DistanceTime ? run->Distance : run->Speed;
         if (const auto yr = ValueRange(ys)) high = std::max(high, yr->Upper);
     }
@@ -135,11 +135,22 @@ TDecimated DecimateSeries(std::span<const double> xs, std::span<const double> ys
         const double bucketEnd =
             width > 0.0 ? visible.Lower + width * (std::floor((xs[i] - visible.Lower) / width) + 1.0)
                         : visible.Upper;
+        // The bucket ends at the first later sample at or beyond its end: found by halving, as x never
+        // decreases, so only the values are read one by one (a day's run puts thousands in a bucket).
+        const size_t j = size_t(std::lower_bound(begin + ptrdiff_t(i + 1), begin + ptrdiff_t(innerLast), bucketEnd) -
+                                begin);
         size_t lowest = i, highest = i;
-        size_t j = i;
-        for (; j < innerLast && (xs[j] < bucketEnd || j == i); ++j) {
-            if (drawn(ys[j]) < drawn(ys[lowest])) lowest = j;
-            if (drawn(ys[j]) > drawn(ys[highest])) highest = j;
+        double low = drawn(ys[i]), high = low;
+        for (size_t k = i + 1; k < j; ++k) {
+            const double v = drawn(ys[k]);
+            if (v < low) {
+                low = v;
+                lowest = k;
+            }
+            if (v > high) {
+                high = v;
+                highest = k;
+            }
         }
         keep(out, xs, ys, std::min(lowest, highest));
         if (lowest != highest) keep(out, xs, ys, std::max(lowest, highest));

@@ -327,6 +327,31 @@ bool TGPSCommands::sendAll(const QList<QByteArray>& texts, const char* acknowled
     return true;
 }
 
+TLinkStep TGPSCommands::textStep(const QByteArray& text, const char* acknowledgement, const char* failKey, bool tell)
+{
+    return {QString::fromLatin1(text), [this, text, acknowledgement, failKey, tell] {
+                // Run again from a window's Retry, the step is a conversation of its own.
+                const TCommandLayer::Conversation conversation(m_layer);
+                if (conversation.Refused())
+                    return refused();
+                const bool ok = !m_layer.AbortRequested() && send(text, ShortWaitMs).contains(acknowledgement);
+                return outcome(ok, nullptr, failKey, tell);
+            }};
+}
+
+TLinkStep TGPSCommands::commandStep(const QString& name, std::function<bool()> command, const char* failKey)
+{
+    return {name, [this, command = std::move(command), failKey] { return outcome(command(), nullptr, failKey); }};
+}
+
+TLinkStatus TGPSCommands::runSteps(const QList<TLinkStep>& steps, const char* okKey, bool tell)
+{
+    const TLinkStepsOutcome done = RunLinkSteps(steps);
+    if (!done.ok())
+        return done.Status;
+    return outcome(true, okKey, nullptr, tell);
+}
+
 bool TGPSCommands::ClassifyEngineReply(QByteArrayView answer, int mode)
 {
     const std::optional<std::uint8_t> kind =
@@ -474,32 +499,44 @@ TLinkStatus TGPSCommands::EnableDGPS()
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
         return refused();
-    bool ok = false;
     Progress().SetPosition(ProgressStarted);
+    const TLinkStatus status = runSteps(EnableDGPSSteps(), "IDS_DGPSENABLEOK");
+    Progress().SetPosition(ProgressDone);
+    return status;
+}
+
+QList<TLinkStep> TGPSCommands::EnableDGPSSteps()
+{
+    const char* failKey = "IDS_DGPSENABLEERR";
     switch (GPSTexts::familyFor(model(), engineKind())) {
     case ReceiverFamily::Ubx: {
         const QByteArray payload = QByteArray::fromHex("0302010000000000");
-        ok = GPSTexts::containsUbxAck(send(GPSTexts::ubxMessage(UbxConfig, UbxConfigSbas, payload), ShortWaitMs),
-                                      UbxConfig, UbxConfigSbas);
-        break;
+        return {commandStep(QStringLiteral("SBAS on"),
+                            [this, payload] {
+                                return GPSTexts::containsUbxAck(
+                                    send(GPSTexts::ubxMessage(UbxConfig, UbxConfigSbas, payload), ShortWaitMs),
+                                    UbxConfig, UbxConfigSbas);
+                            },
+                            failKey)};
     }
     case ReceiverFamily::Percent: {
-        QList<QByteArray> texts{lockText(true)};
+        QList<TLinkStep> steps{
+            commandStep(QStringLiteral("DGPS off"), [this] { return DisableDGPS(false).ok(); }, failKey),
+            textStep(lockText(true), Re, failKey)};
         const TGPSBoard b = board();
         if (b.FormOpen && (b.BoardText.contains(QLatin1String("TR_G2")) || b.BoardText.contains(QLatin1String("TR_G3"))))
-            texts << "%%set DGPS on%set,/par/pos/mode/cur,wd";
-        ok = DisableDGPS(false).ok() && sendAll(texts, Re);
-        break;
+            steps << textStep("%%set DGPS on%set,/par/pos/mode/cur,wd", Re, failKey);
+        return steps;
     }
     case ReceiverFamily::J:
-        ok = ConfigureJReceiver(1);
-        break;
+        return {commandStep(QStringLiteral("J receiver"), [this] { return ConfigureJReceiver(1); }, failKey)};
     case ReceiverFamily::Pashs:
-        ok = sendAll({"$PASHS,RTC,SLC,SBA", "$PASHS,RTC,REM,ON", "$PASHS,RTC,AUT,Y", "$PASHS,SBA,SAM"}, Ack);
         break;
     }
-    Progress().SetPosition(ProgressDone);
-    return outcome(ok, "IDS_DGPSENABLEOK", "IDS_DGPSENABLEERR");
+    QList<TLinkStep> steps;
+    for (const char* text : {"$PASHS,RTC,SLC,SBA", "$PASHS,RTC,REM,ON", "$PASHS,RTC,AUT,Y", "$PASHS,SBA,SAM"})
+        steps << textStep(text, Ack, failKey);
+    return steps;
 }
 
 TLinkStatus TGPSCommands::SetBaseStationMode(int mode)
@@ -533,10 +570,15 @@ TLinkStatus TGPSCommands::DisableSBAS(bool showResult)
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
         return refused();
-    const bool ok = SendEngineCommand(QStringLiteral("%set port B to COMMAND%set,/par/dev/ser/b/imode,cmd")) &&
-                    SendEngineCommand(QString::fromLatin1(lockText(false))) &&
-                    SendEngineCommand(QStringLiteral("%%set,/par/pos/mode/cur,cd"));
-    return outcome(ok, "IDS_DGPSDISABLEOK", "IDS_DGPSDISABLEERR", showResult);
+    return runSteps(DisableSBASSteps(showResult), "IDS_DGPSDISABLEOK", showResult);
+}
+
+QList<TLinkStep> TGPSCommands::DisableSBASSteps(bool showResult)
+{
+    const char* failKey = "IDS_DGPSDISABLEERR";
+    return {textStep("%set port B to COMMAND%set,/par/dev/ser/b/imode,cmd", Re, failKey, showResult),
+            textStep(lockText(false), Re, failKey, showResult),
+            textStep("%%set,/par/pos/mode/cur,cd", Re, failKey, showResult)};
 }
 
 TLinkStatus TGPSCommands::EnableSBAS()
@@ -556,13 +598,30 @@ TLinkStatus TGPSCommands::SetRTKMode(int mode)
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
         return refused();
-    const bool ok =
-        DisableSBAS(false).ok() && SendEngineCommand(QStringLiteral("%Set to extrapolate data%set,/par/pos/pd/mode,extrap")) &&
-        (mode == 2 ? SendEngineCommand(QStringLiteral("%Set Port B to RTCM%set,/par/dev/ser/b/imode,rtcm")) &&
-                         SendEngineCommand(QStringLiteral("%Set GPS to RTK Fixed%set,/par/pos/mode/cur,cd"))
-                   : SendEngineCommand(QStringLiteral("%Set Port B to RTK%set,/par/dev/ser/b/imode,jps")) &&
-                         SendEngineCommand(QStringLiteral("%Set GPS to RTK Fixed%set,/par/pos/mode/cur,pd")));
-    return outcome(ok, "IDS_BASESTATIONENABLEOK", "IDS_BASESTATIONENABLEERR");
+    return runSteps(SetRTKModeSteps(mode), "IDS_BASESTATIONENABLEOK");
+}
+
+QList<TLinkStep> TGPSCommands::SetRTKModeSteps(int mode)
+{
+    if (mode != 2 && mode != 3)
+        return {};
+    const char* failKey = "IDS_BASESTATIONENABLEERR";
+    QList<TLinkStep> steps = DisableSBASSteps(false);
+    // The SBAS steps tell this sequence's error, not their own.
+    for (TLinkStep& step : steps)
+        step.Run = [this, run = step.Run, failKey] {
+            TLinkStatus status = run();
+            return status.ok() || status.Verdict == LinkVerdict::Refused ? status
+                                                                           : outcome(false, nullptr, failKey);
+        };
+    steps << textStep("%Set to extrapolate data%set,/par/pos/pd/mode,extrap", Re, failKey);
+    if (mode == 2)
+        steps << textStep("%Set Port B to RTCM%set,/par/dev/ser/b/imode,rtcm", Re, failKey)
+              << textStep("%Set GPS to RTK Fixed%set,/par/pos/mode/cur,cd", Re, failKey);
+    else
+        steps << textStep("%Set Port B to RTK%set,/par/dev/ser/b/imode,jps", Re, failKey)
+              << textStep("%Set GPS to RTK Fixed%set,/par/pos/mode/cur,pd", Re, failKey);
+    return steps;
 }
 
 TLinkStatus TGPSCommands::kalmanOutcome(bool ok, const char* okKey, const char* failKey) const

@@ -8,6 +8,7 @@
 //   PASHS family (engine kind 0): "$PASHS..." / "$PASHQ..." texts, acknowledged by ",ACK".
 // Pass-through frame: 06, text length, text, CRC-16 high byte first; the terminal's direct frame starts 08.
 // Answers are bytes: a receiver's text may be mixed with binary, so nothing here treats it as a C string.
+#include "uLinkSteps.h"
 #include "uLinkVerdict.h"
 
 #include <QByteArray>
@@ -104,6 +105,12 @@ public:
     TLinkStatus EnableSBAS();
     /// Mode 2 or 3.
     TLinkStatus SetRTKMode(int mode);
+    // The same sequences as tables of steps, one receiver command each: a failed step carries the sequence's
+    // error message, and a window may run the table again from that step (RunLinkStepsOfferingRetry).
+    QList<TLinkStep> EnableDGPSSteps();
+    QList<TLinkStep> DisableSBASSteps(bool showResult);
+    /// Mode 2 or 3; no steps for any other mode.
+    QList<TLinkStep> SetRTKModeSteps(int mode);
     TLinkStatus DisableKalman();
     TLinkStatus EnableKalman();
     /// Mode 0 writes value, mode 1 reads it.
@@ -117,6 +124,13 @@ private:
     QByteArray send(QByteArrayView text, int waitMs, bool transcript = false);
     QByteArray jSend(const QString& text);
     bool sendAll(const QList<QByteArray>& texts, const char* acknowledgement);
+    /// A step sending \a text and looking for \a acknowledgement in the answer; \a failKey is told when it is
+    /// missing (not when \a tell is false, nor after Abort, which sends nothing more).
+    TLinkStep textStep(const QByteArray& text, const char* acknowledgement, const char* failKey, bool tell = true);
+    /// A step running \a command, told as \a failKey when it fails.
+    TLinkStep commandStep(const QString& name, std::function<bool()> command, const char* failKey);
+    /// Runs \a steps and adds \a okKey when every step was done (and \a tell).
+    TLinkStatus runSteps(const QList<TLinkStep>& steps, const char* okKey, bool tell = true);
     [[nodiscard]] TGPSBoard board() const;
     [[nodiscard]] bool namedEngine() const;
     [[nodiscard]] QByteArray lockText(bool on) const;

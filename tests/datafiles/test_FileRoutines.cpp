@@ -506,6 +506,24 @@ TEST_F(CancelDuringPass, AppendKeepsTheEarlierSamples)
     expectSlotsAsBefore();
 }
 
+TEST_F(CancelDuringPass, WhileTheLinesOfALongFileAreCountedTheCountStops)
+{
+    // Some three megabytes: the reader lets events run after every piece it reads, a dozen pieces here.
+    const QByteArray big =
+        zavFile(BasicNames, {QStringLiteral("Log Rate (Hz) : 100")}, steadyLines(60000, 100.0, 80.0));
+    int counting = 0;
+    env.routines.Hooks.ProcessEvents = [&counting] {
+        if (Progress().Caption().startsWith(QStringLiteral("Preparing")) && ++counting == 2)
+            Progress().RequestAbort();
+    };
+    const TLoadOutcome outcome = env.load(big, QStringLiteral("/data/day.zav"), 1, true);
+    EXPECT_EQ(outcome.Status, TLoadStatus::Cancelled);
+    // The count ends at the line after Cancel, not at the end of the file.
+    EXPECT_EQ(counting, 2);
+    expectSlotsAsBefore();
+    EXPECT_EQ(env.globals.FileData.GetLogRate(1), 10.0);
+}
+
 TEST(FileRoutines, AppendAddsTheSamplesAfterTheSlots)
 {
     Environment env;

@@ -176,3 +176,83 @@ TEST(GraphData, HiddenSlotsReadTheRunSlotAndHoldNoCopy)
 }
 
 } // namespace
+
+namespace
+{
+
+const std::vector<double>& slotArray(TGlobalVariables& globals, int id, int slot)
+{
+    return std::as_const(dynamic_cast<TChannelData<double>&>(*globals.ChannelById(id)).Data)[size_t(slot)];
+}
+
+TEST(GraphData, ARunReadsTheSlotsArraysAndAWriteAfterwardsLeavesWhatTheGraphShows)
+{
+    GraphTest::Environment env;
+    env.fillRun(1, 50, 10.0, [](int i) { return 40.0 + i; });
+    TGraphModel model(env.globals);
+    model.SetupChannelSlots(true);
+    const TRunData& run = model.BuildRun(1);
+    // Speed, time, distance and the shown heading are the slot's own arrays, not copies.
+    EXPECT_TRUE(run.Speed.Views(slotArray(env.globals, GraphChannel::Speed, 1)));
+    EXPECT_TRUE(run.Time.Views(slotArray(env.globals, GraphChannel::Time, 1)));
+    EXPECT_TRUE(run.Distance.Views(slotArray(env.globals, GraphChannel::Distance, 1)));
+    EXPECT_TRUE(run.Channels[2].Values.Views(slotArray(env.globals, 5, 1)));
+
+    // Writes after the graph took its view: by value, through the bulk array, by a new length.
+    env.globals.ChannelById(GraphChannel::Speed)->SetValueFromDouble(1, 3, 99.0);
+    dynamic_cast<TChannelData<double>&>(*env.globals.ChannelById(5)).GetData(1)[3] = 200.0;
+    (void)env.globals.ChannelById(GraphChannel::Time)->SetLength(1, 10);
+    EXPECT_EQ(run.Speed[3], 43.0);
+    EXPECT_EQ(run.SlotValue(2, 3), 3.0);
+    EXPECT_EQ(run.Time.size(), 50u);
+    EXPECT_DOUBLE_EQ(run.Time[49], 4.9);
+    EXPECT_EQ(env.globals.ChannelById(GraphChannel::Speed)->ValueAsDouble(1, 3), 99.0);
+    EXPECT_EQ(env.globals.ChannelById(5)->ValueAsDouble(1, 3), 200.0);
+
+    // Building the run again shows what the slot holds now.
+    (void)env.globals.ChannelById(GraphChannel::Time)->SetLength(1, 50);
+    const TRunData& again = model.BuildRun(1);
+    EXPECT_EQ(again.Speed[3], 99.0);
+    EXPECT_EQ(again.SlotValue(2, 3), 200.0);
+}
+
+TEST(GraphData, ARunSharingSlotZerosArrayKeepsItsValuesWhenEitherSlotIsWritten)
+{
+    GraphTest::Environment env;
+    env.fillRun(1, 20, 10.0, [](int i) { return 40.0 + i; });
+    auto& speed = dynamic_cast<TChannelData<double>&>(*env.globals.ChannelById(GraphChannel::Speed));
+    speed.Data.Share(0, speed.Data, 1);
+    TGraphModel model(env.globals);
+    model.SetupChannelSlots(true);
+    const TRunData& run = model.BuildRun(1);
+    speed.SetValue(0, 5, 1.0);
+    speed.SetValue(1, 6, 2.0);
+    EXPECT_EQ(run.Speed[5], 45.0);
+    EXPECT_EQ(run.Speed[6], 46.0);
+    EXPECT_EQ(speed.GetValue(0, 5), 1.0);
+    EXPECT_EQ(speed.GetValue(0, 6), 46.0);
+    EXPECT_EQ(speed.GetValue(1, 5), 45.0);
+}
+
+TEST(GraphData, GapsSmoothingAndNarrowChannelsGetTheGraphsOwnValues)
+{
+    GraphTest::Environment env;
+    env.fillRun(1, 30, 10.0, [](int i) { return i == 4 ? NaN : 40.0 + i; });
+    env.setChannel(GraphChannel::Time, 1, 30, [](int i) { return i == 10 ? NaN : i / 10.0; });
+    TGraphModel model(env.globals);
+    model.SetupChannelSlots(true);
+    model.Slot(2).SetSmoothing(2);
+    const TRunData& run = model.BuildRun(1);
+    EXPECT_FALSE(run.Speed.Views(slotArray(env.globals, GraphChannel::Speed, 1)));
+    EXPECT_EQ(run.Speed[4], 0.0);
+    EXPECT_FALSE(run.Time.Views(slotArray(env.globals, GraphChannel::Time, 1)));
+    EXPECT_DOUBLE_EQ(run.Time[10], 0.9);
+    EXPECT_FALSE(run.Channels[2].Values.Views(slotArray(env.globals, 5, 1)));
+    EXPECT_DOUBLE_EQ(run.SlotValue(2, 10), 10.0); // mean of 8..12
+    EXPECT_DOUBLE_EQ(run.SlotValue(0, 0), 0.0);    // lateral acceleration, a single-precision channel
+    // The slot keeps its gaps.
+    EXPECT_TRUE(std::isnan(env.globals.ChannelById(GraphChannel::Time)->ValueAsDouble(1, 10)));
+    EXPECT_TRUE(std::isnan(env.globals.ChannelById(GraphChannel::Speed)->ValueAsDouble(1, 4)));
+}
+
+} // namespace

@@ -180,3 +180,78 @@ TEST_F(GPSCommandsTest, JReceiverSwitchesToTheOtherApplicationBeforeSettingRtk)
     EXPECT_GT(source, other);
     EXPECT_EQ(sent.last(), QByteArray("$JAGE,30\r"));
 }
+
+TEST_F(GPSCommandsTest, ReceiverSequencesSendTheirCommandsInOrderAndTellTheOutcome)
+{
+    struct Case {
+        const char* name;
+        int model, engine;
+        std::function<TLinkStatus(TGPSCommands&)> run;
+        QList<QByteArray> texts;
+        const char* box;
+    };
+    const QList<Case> cases{
+        {"DGPS on, PASHS", 0, 0, [](TGPSCommands& g) { return g.EnableDGPS(); },
+         {"$PASHS,RTC,SLC,SBA", "$PASHS,RTC,REM,ON", "$PASHS,RTC,AUT,Y", "$PASHS,SBA,SAM"}, "DGPS enabled sucessfully"},
+        {"DGPS on, percent", 1, 1, [](TGPSCommands& g) { return g.EnableDGPS(); },
+         {"%set port C to COMMAND%set,/par/dev/ser/c/imode,cmd", "%set,lock/waas/sat,off%set,lock/sbas/sat,off",
+          "%set,lock/waas/sat,on%set,lock/sbas/sat,on"},
+         "DGPS enabled sucessfully"},
+        {"SBAS off", 1, 1, [](TGPSCommands& g) { return g.DisableSBAS(true); },
+         {"%set port B to COMMAND%set,/par/dev/ser/b/imode,cmd", "%set,lock/waas/sat,off%set,lock/sbas/sat,off",
+          "%%set,/par/pos/mode/cur,cd"},
+         "DGPS disabled sucessfully"},
+        {"RTK mode 3", 1, 1, [](TGPSCommands& g) { return g.SetRTKMode(3); },
+         {"%set port B to COMMAND%set,/par/dev/ser/b/imode,cmd", "%set,lock/waas/sat,off%set,lock/sbas/sat,off",
+          "%%set,/par/pos/mode/cur,cd", "%Set to extrapolate data%set,/par/pos/pd/mode,extrap",
+          "%Set Port B to RTK%set,/par/dev/ser/b/imode,jps", "%Set GPS to RTK Fixed%set,/par/pos/mode/cur,pd"},
+         "Basestation corrections enabled correctly"},
+    };
+    sim.PassThroughAnswers = {{"$PASHS", "$PASHR,ACK*3D\r\n"}, {"%", "RE000%"}};
+    for (const Case& c : cases) {
+        sim.Frames.clear();
+        dialogs.clearCalls();
+        logger(c.model, c.engine, '$');
+        const TLinkStatus status = c.run(gps);
+        EXPECT_TRUE(status.ok()) << c.name;
+        EXPECT_EQ(texts(), c.texts) << c.name;
+        ShowLinkMessages(status);
+        EXPECT_EQ(boxes(), QStringList({QString::fromLatin1(c.box)})) << c.name;
+    }
+}
+
+TEST_F(GPSCommandsTest, RtkModeStopsAtTheCommandTheReceiverRefusedAndGoesOnFromItOnRetry)
+{
+    logger(1, 1, '$');
+    // The receiver refuses the port change the first time.
+    sim.PassThroughAnswers = {{"%Set Port B to RTCM", "ER"}, {"%", "RE000%"}};
+    int portChanges = 0;
+    QObject::connect(&sim, &SimulatedLogger::frameReceived, &sim, [&](const QByteArray& frame) {
+        // Taken before the simulator answers: the second change is accepted.
+        if (frame.contains("%Set Port B to RTCM") && ++portChanges == 2)
+            sim.PassThroughAnswers[0].second = "RE000%";
+    });
+    const QList<TLinkStep> steps = gps.SetRTKModeSteps(2);
+    ASSERT_EQ(steps.size(), 6);
+    dialogs.pushButton(QMessageBox::Retry);
+    const TLinkStepsOutcome outcome = RunLinkStepsOfferingRetry(steps);
+    EXPECT_TRUE(outcome.ok());
+    EXPECT_EQ(boxes(), QStringList({"An error occurred whilst trying to enable Basestation corrections"}));
+    // Nothing before the refused command is sent again.
+    EXPECT_EQ(texts(), QList<QByteArray>({"%set port B to COMMAND%set,/par/dev/ser/b/imode,cmd",
+                                          "%set,lock/waas/sat,off%set,lock/sbas/sat,off", "%%set,/par/pos/mode/cur,cd",
+                                          "%Set to extrapolate data%set,/par/pos/pd/mode,extrap",
+                                          "%Set Port B to RTCM%set,/par/dev/ser/b/imode,rtcm",
+                                          "%Set Port B to RTCM%set,/par/dev/ser/b/imode,rtcm",
+                                          "%Set GPS to RTK Fixed%set,/par/pos/mode/cur,cd"}));
+
+    // Without the retry the sequence says where it stopped.
+    sim.Frames.clear();
+    portChanges = 0;
+    sim.PassThroughAnswers[0].second = "ER";
+    const TLinkStepsOutcome stopped = RunLinkSteps(steps);
+    EXPECT_EQ(stopped.Stopped, 4);
+    EXPECT_EQ(stopped.Status.Verdict, LinkVerdict::Failed);
+    EXPECT_EQ(texts().size(), 5);
+    EXPECT_TRUE(gps.SetRTKModeSteps(1).isEmpty());
+}
