@@ -53,7 +53,7 @@ TGraphCircuit::TGraphCircuit(TGraphMenu& menu) : m_menu(menu)
     m_lineStartMarker = m_plot->addGraph();
     m_lineStartMarker->setLineStyle(QCPGraph::lsNone);
     m_lineStartMarker->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssStar, Qt::black, 10));
-    SetView(FitTracks({}));
+    SetView(FitTrackPositions({}));
     resize(300, 300);
 }
 
@@ -64,9 +64,9 @@ TGraphCircuit::RunTrack* TGraphCircuit::track(int run)
     return run >= 1 && run <= OverlayRun ? &m_tracks[size_t(run)] : nullptr;
 }
 
-const std::vector<QPointF>& TGraphCircuit::Track(int run) const
+const TTrackPositions& TGraphCircuit::Track(int run) const
 {
-    static const std::vector<QPointF> none;
+    static const TTrackPositions none;
     return run >= 1 && run <= OverlayRun ? m_tracks[size_t(run)].Points : none;
 }
 
@@ -106,7 +106,7 @@ void TGraphCircuit::PlotRunTrack(int run)
         offsetX = data->TrackOffsetX;
         offsetY = data->TrackOffsetY;
     }
-    t->Points = BuildTrack(globals, slot, count, offsetX, offsetY);
+    t->Points = TTrackPositions(globals, slot, count, offsetX, offsetY);
     if (!t->Curve) {
         t->Curve = new QCPCurve(m_plot->xAxis, m_plot->yAxis);
         t->Cursor = m_plot->addGraph();
@@ -163,10 +163,10 @@ void TGraphCircuit::RemoveRunTrack(int run)
 
 void TGraphCircuit::FitAllTracks()
 {
-    std::vector<const std::vector<QPointF>*> tracks;
+    std::vector<const TTrackPositions*> tracks;
     for (int r = 1; r <= RunCount; ++r)
         tracks.push_back(&m_tracks[size_t(r)].Points);
-    SetView(FitTracks(tracks));
+    SetView(FitTrackPositions(tracks));
 }
 
 void TGraphCircuit::UndoZoom()
@@ -211,11 +211,12 @@ void TGraphCircuit::SetTracksVisible(bool visible)
 
 void TGraphCircuit::stepCursor(bool left, bool coarse)
 {
-    const std::vector<QPointF>& points = m_tracks[1].Points;
+    const TTrackPositions& points = m_tracks[1].Points;
     if (points.empty()) return;
     // The map cursor's own sample, or the end of the run when it lies on no track point.
-    const auto it = std::find(points.begin(), points.end(), m_mapCursor);
-    int i = it == points.end() ? int(points.size()) : int(it - points.begin());
+    int i = 0;
+    while (size_t(i) < points.size() && points[size_t(i)] != m_mapCursor)
+        ++i;
     const int step = coarse ? 100 : 10;
     i = std::clamp(i + (left ? -step : step), 0, int(points.size()) - 1);
     m_mapCursor = points[size_t(i)];
@@ -231,7 +232,7 @@ void TGraphCircuit::keyPressEvent(QKeyEvent* event)
         m_menu.Close();
         return;
     }
-    const std::vector<QPointF>& run1 = m_tracks[1].Points;
+    const TTrackPositions& run1 = m_tracks[1].Points;
     if (!m_menu.Model().RunExists(1) || run1.empty()) return;
     if (Aligning()) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
@@ -464,8 +465,7 @@ void TGraphCircuit::MoveAlignedTrack(int key, bool coarse)
     default:
         return;
     }
-    for (QPointF& p : t->Points)
-        p += QPointF(dx, dy);
+    t->Points.Shift(QPointF(dx, dy));
     for (auto it = t->Curve->data()->begin(); it != t->Curve->data()->end(); ++it) {
         it->key += dx;
         it->value += dy;

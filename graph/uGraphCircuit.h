@@ -41,7 +41,7 @@ public:
     /// The map cursor: run 1's position at the graph cursor, or where the keys stepped it.
     QPointF MapCursor() const { return m_mapCursor; }
     /// The drawn points of run 1..4 or the overlay (empty when none).
-    const std::vector<QPointF>& Track(int run) const;
+    const TTrackPositions& Track(int run) const;
     /// The position cursor's point of a run, when it has one.
     std::optional<QPointF> PositionCursor(int run) const;
     TMapView View() const;
@@ -82,7 +82,7 @@ protected:
 
 private:
     struct RunTrack {
-        std::vector<QPointF> Points;
+        TTrackPositions Points;
         QCPCurve* Curve = nullptr;
         QCPGraph* Cursor = nullptr;
     };

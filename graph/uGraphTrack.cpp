@@ -66,7 +66,91 @@ std::vector<QPointF> BuildTrack(const TGlobalVariables& globals, int slot, int c
     return points;
 }
 
-std::vector<size_t> TrackSamplesToDraw(const std::vector<QPointF>& track, TMapView view, int width, int height)
+TTrackPositions::TTrackPositions(const TGlobalVariables& globals, int slot, int count, double offsetX,
+                                 double offsetY)
+{
+    const TChannelBase* latitude = globals.ChannelById(GraphChannel::Latitude);
+    const TChannelBase* longitude = globals.ChannelById(GraphChannel::Longitude);
+    if (!latitude || !longitude || count <= 0) return;
+    m_count = size_t(count);
+    const auto* typedLatitude = dynamic_cast<const TChannelData<double>*>(latitude);
+    const auto* typedLongitude = dynamic_cast<const TChannelData<double>*>(longitude);
+    const auto everyPoint = [&] {
+        m_all = BuildTrack(globals, slot, count, offsetX, offsetY);
+        m_kept.clear();
+    };
+    if (!typedLatitude || !typedLongitude) {
+        everyPoint();
+        return;
+    }
+    const TTrackOrigin& origin = globals.SplitInfo;
+    m_originLatitude = origin.OriginLatitude;
+    m_originLongitude = origin.OriginLongitude;
+    m_longitudeScale = origin.LongitudeScale;
+    m_unit = globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet ? FeetPerMinute : MetresPerMinute;
+    m_offsetX = offsetX;
+    m_offsetY = offsetY;
+    m_latitude = TSampleArray(typedLatitude->Data, slot, m_count);
+    m_longitude = TSampleArray(typedLongitude->Data, slot, m_count);
+    // One pass keeps the points that depend on the samples before them, as BuildTrack works them out.
+    double previousLat = origin.OriginLatitude, previousLon = origin.OriginLongitude;
+    double previousDx = 0.0, previousDy = 0.0;
+    for (size_t i = 0; i < m_count; ++i) {
+        double lat = i < m_latitude.size() ? m_latitude[i] : 0.0;
+        double lon = i < m_longitude.size() ? m_longitude[i] : 0.0;
+        bool own = true;
+        if (lat == 0.0 || lon == 0.0 || std::isnan(lat) || std::isnan(lon)) {
+            lat = previousLat;
+            lon = previousLon;
+            own = false;
+        }
+        double dx = (m_originLongitude - lon) * m_longitudeScale;
+        double dy = m_originLatitude - lat;
+        if (!(std::abs(dx) <= GlitchMinutes)) {
+            dx = previousDx;
+            own = false;
+        }
+        if (!(std::abs(dy) <= GlitchMinutes)) {
+            dy = previousDy;
+            own = false;
+        }
+        if (!own) {
+            // A run without positions would keep nearly every point here: it holds them all instead.
+            if (m_kept.size() > m_count / 4) {
+                everyPoint();
+                return;
+            }
+            m_kept.emplace_back(i, QPointF(dx * m_unit + offsetX, -m_unit * dy + offsetY));
+        }
+        previousDx = dx;
+        previousDy = dy;
+        previousLat = lat;
+        previousLon = lon;
+    }
+}
+
+QPointF TTrackPositions::direct(size_t i) const
+{
+    const double dx = (m_originLongitude - m_longitude[i]) * m_longitudeScale;
+    const double dy = m_originLatitude - m_latitude[i];
+    return QPointF(dx * m_unit + m_offsetX, -m_unit * dy + m_offsetY);
+}
+
+QPointF TTrackPositions::operator[](size_t i) const
+{
+    QPointF p;
+    if (!m_all.empty()) {
+        p = m_all[i];
+    } else {
+        const auto kept = m_kept.empty() ? m_kept.end()
+                                         : std::lower_bound(m_kept.begin(), m_kept.end(), i,
+                                                            [](const auto& k, size_t at) { return k.first < at; });
+        p = kept != m_kept.end() && kept->first == i ? kept->second : direct(i);
+    }
+    return m_shift.isNull() ? p : p + m_shift;
+}
+
+std::vector<size_t> TrackSamplesToDraw(const TTrackPositions& track, TMapView view, int width, int height)
 {
     std::vector<size_t> kept;
     width = std::max(width, 1);
@@ -110,6 +194,25 @@ TMapView SquareView(TMapView view)
         view.X = {view.X.Lower - half, view.X.Upper + half};
     }
     return view;
+}
+
+TMapView FitTrackPositions(const std::vector<const TTrackPositions*>& tracks)
+{
+    bool any = false;
+    TMapView view;
+    for (const TTrackPositions* track : tracks) {
+        if (!track) continue;
+        for (size_t i = 0; i < track->size(); ++i) {
+            const QPointF p = (*track)[i];
+            if (!any) {
+                view = {{p.x(), p.x()}, {p.y(), p.y()}};
+                any = true;
+            }
+            view.X = {std::min(view.X.Lower, p.x()), std::max(view.X.Upper, p.x())};
+            view.Y = {std::min(view.Y.Lower, p.y()), std::max(view.Y.Upper, p.y())};
+        }
+    }
+    return SquareView(view);
 }
 
 TMapView FitTracks(const std::vector<const std::vector<QPointF>*>& tracks)

@@ -2,10 +2,12 @@
 // The map's flat coordinates: each run's track around the track origin, in sample order, and the square
 // views of the map. Reads the run slots and never writes them: a sample without a position is drawn at the
 // position before it only in the drawing.
+#include "uGraphData.h"
 #include "uGraphView.h"
 
 #include <QPointF>
 
+#include <utility>
 #include <vector>
 
 class TGlobalVariables;
@@ -22,6 +24,33 @@ struct TMapView {
     TAxisRange Y;
 };
 
+/// A run's track as BuildTrack gives it, worked out from the run slot's positions when a point is asked for:
+/// a day's run is not held a second time. Only the samples whose position is missing or a glitch keep their
+/// point (or every point, when the positions are not double-precision channels or most are such samples).
+class TTrackPositions
+{
+public:
+    TTrackPositions() = default;
+    TTrackPositions(const TGlobalVariables& globals, int slot, int count, double offsetX, double offsetY);
+
+    size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    QPointF operator[](size_t i) const;
+    /// Moves every point by \a by (aligning the track by hand).
+    void Shift(QPointF by) { m_shift += by; }
+
+private:
+    QPointF direct(size_t i) const;
+
+    size_t m_count = 0;
+    TSampleArray m_latitude, m_longitude;
+    std::vector<std::pair<size_t, QPointF>> m_kept; ///< by sample, before the shift
+    std::vector<QPointF> m_all;                     ///< every point, when they are not worked out
+    double m_originLatitude = 0.0, m_originLongitude = 0.0, m_longitudeScale = 1.0, m_unit = 1.0;
+    double m_offsetX = 0.0, m_offsetY = 0.0;
+    QPointF m_shift;
+};
+
 /// \a view with the shorter span widened on both sides to the longer one; padded when both are empty.
 TMapView SquareView(TMapView view);
 
@@ -29,10 +58,11 @@ TMapView SquareView(TMapView view);
 /// track has no more samples than the map has pixels, else the first and the last sample of each stretch that
 /// stays in one pixel (outside the view: in one of the eight bands around it). The line through them lies
 /// within a pixel of the whole track's line inside the view.
-std::vector<size_t> TrackSamplesToDraw(const std::vector<QPointF>& track, TMapView view, int width, int height);
+std::vector<size_t> TrackSamplesToDraw(const TTrackPositions& track, TMapView view, int width, int height);
 
 /// The bounding view of \a tracks (empty tracks skipped), squared.
 TMapView FitTracks(const std::vector<const std::vector<QPointF>*>& tracks);
+TMapView FitTrackPositions(const std::vector<const TTrackPositions*>& tracks);
 
 /// One zoom-in step centred on \a centre: the square half-width is (span - 2 x span/100) / 2 (\a coarse:
 /// span / 20). Stops at MinimumZoomSpan like the chart.

@@ -56,7 +56,7 @@ protected:
 
 TEST_F(GraphMap, TracksAreCurvesInSampleOrderAndTheViewIsSquare)
 {
-    const std::vector<QPointF>& track = map()->Track(1);
+    const auto& track = map()->Track(1);
     ASSERT_EQ(track.size(), 400u);
     const TMapView view = map()->View();
     EXPECT_NEAR(view.X.Span(), view.Y.Span(), 1e-9);
