@@ -181,6 +181,10 @@ public:
     void ShowMeasureResults();
     /// Opens the custom X-Y graph of the main run (uCustomGraph).
     void ShowCustomGraph();
+    /// The custom graph as the G circle (editions 1 and 2): lateral against longitudinal g as points on a
+    /// square -1.5..1.5 chart at the chart window's corner; \a caption is the clicked item's. An open custom
+    /// graph is taken over.
+    void GCircleClick(const QString& caption);
     /// Cuts every run at the chart cursor's sample of run 1: the samples before it, or it and all after it.
     void CutBefore();
     void CutAfter();

@@ -3397,5 +3397,13 @@ Die bisherigen Werte bleiben in Gebrauch.</translation>
         <source>Wheel Speed</source>
         <translation>Raddrehzahl</translation>
     </message>
+    <message id="IDS_GCIRCLE">
+        <source>G-circle</source>
+        <translation>G-Kreis</translation>
+    </message>
+    <message id="IDS_CLOSEGCIRCLE">
+        <source>Close G-circle</source>
+        <translation>G-Kreis schließen</translation>
+    </message>
 </context>
 </TS>

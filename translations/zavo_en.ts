@@ -3397,5 +3397,13 @@ Previous calibration values still in use.</translation>
         <source>Wheel Speed</source>
         <translation>Wheel Speed</translation>
     </message>
+    <message id="IDS_GCIRCLE">
+        <source>G-circle</source>
+        <translation>G-circle</translation>
+    </message>
+    <message id="IDS_CLOSEGCIRCLE">
+        <source>Close G-circle</source>
+        <translation>Close G-circle</translation>
+    </message>
 </context>
 </TS>

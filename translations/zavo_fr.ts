@@ -3397,5 +3397,13 @@ Les valeurs précédentes restent en usage.</translation>
         <source>Wheel Speed</source>
         <translation>Vitesse de roue</translation>
     </message>
+    <message id="IDS_GCIRCLE">
+        <source>G-circle</source>
+        <translation>Cercle G</translation>
+    </message>
+    <message id="IDS_CLOSEGCIRCLE">
+        <source>Close G-circle</source>
+        <translation>Fermer le cercle G</translation>
+    </message>
 </context>
 </TS>

@@ -3397,5 +3397,13 @@ Restano in uso i valori precedenti.</translation>
         <source>Wheel Speed</source>
         <translation>Velocità ruota</translation>
     </message>
+    <message id="IDS_GCIRCLE">
+        <source>G-circle</source>
+        <translation>Cerchio G</translation>
+    </message>
+    <message id="IDS_CLOSEGCIRCLE">
+        <source>Close G-circle</source>
+        <translation>Chiudi cerchio G</translation>
+    </message>
 </context>
 </TS>
