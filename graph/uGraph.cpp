@@ -14,6 +14,7 @@
 
 #include "core/uFileDialogFolder.h"
 #include "core/uGlobal_Variables.h"
+#include "core/uMathsFunctions.h"
 #include "core/uSectorTable.h"
 #include "core/uSnapToMonitor.h"
 #include "core/uUnitConversion.h"
@@ -348,6 +349,15 @@ void TGraphMenu::LoadRunFromSlot(int run, bool clearCompares)
     }
     BuildRun(run);
     if (selected) SetShowSelected(true);
+}
+
+void TGraphMenu::ReloadAllRuns()
+{
+    for (int run = 1; run <= RunCount; ++run) {
+        if (!m_model.RunExists(run)) continue;
+        if (MathsFunctions != nullptr) (void)MathsFunctions->CalcCentreLineDeviation(0, run);
+        BuildRun(run);
+    }
 }
 
 void TGraphMenu::BuildRun(int run)

@@ -101,6 +101,8 @@ public:
     void OpenAsDialog(int first, int last, int number);
     /// Builds a run from its run slot and updates every window.
     void BuildRun(int run);
+    /// Recomputes the centre-line deviation of every run shown and rebuilds it (after a new deviation heading).
+    void ReloadAllRuns();
     /// Removes a run from the model and every window.
     void RemoveRun(int run);
     /// Removes compare run \a run (2..4) and empties its run slot.
