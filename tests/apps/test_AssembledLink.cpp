@@ -58,10 +58,7 @@ TEST_F(AssembledProgram, ALoggerThatDiesClosesThePortQuietlyAndItsReturnOnTheSam
     const QString path = folder.filePath(QStringLiteral("ttyZAVO"));
     auto logger = std::make_unique<StreamingLogger>(path);
     ASSERT_TRUE(logger->linked);
-    start(path);
-    main->Item(QStringLiteral("Source_Item"))->trigger();
-    link().Comms().ChannelNamesRead = true;
-    ASSERT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }));
+    ASSERT_TRUE(startOnStreamingLogger(path));
 
     logger.reset(); // killed mid-stream: its end of the pseudo-terminal hangs up
     ASSERT_TRUE(waitFor([&] { return !link().Port().Comm1().isOpen(); }));
@@ -126,10 +123,7 @@ TEST_F(AssembledProgram, DeviationSetupAveragesTheLoggersHeadingBetweenTwoTrigge
     const QString path = folder.filePath(QStringLiteral("ttyZAVO"));
     auto logger = std::make_unique<StreamingLogger>(path);
     ASSERT_TRUE(logger->linked);
-    start(path);
-    main->Item(QStringLiteral("Source_Item"))->trigger();
-    link().Comms().ChannelNamesRead = true;
-    ASSERT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }));
+    ASSERT_TRUE(startOnStreamingLogger(path));
 
     main->Item(QStringLiteral("DeviationSetup_Item"))->trigger();
     auto* window = qobject_cast<TDeviationSetup*>(main->Services().Graph->DeviationWindow());
