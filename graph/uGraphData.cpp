@@ -173,6 +173,21 @@ TSampleArray::TSampleArray(const TSlotArrays<double>& arrays, int slot, size_t c
     m_hold = std::move(share);
 }
 
+std::optional<std::pair<double, double>> TSampleArray::Extent() const
+{
+    if (!m_extent) {
+        std::optional<std::pair<double, double>> extent;
+        for (const double v : *this) {
+            if (std::isnan(v)) continue;
+            if (!extent) extent = std::pair{v, v};
+            extent->first = std::min(extent->first, v);
+            extent->second = std::max(extent->second, v);
+        }
+        m_extent = extent;
+    }
+    return *m_extent;
+}
+
 double TRunData::XAt(int i, TGraphType type) const
 {
     const std::span<const double> xs = XArray(type);

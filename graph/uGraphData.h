@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 class TChannelBase;
@@ -104,7 +105,7 @@ class TSampleArray
 public:
     TSampleArray() = default;
     /// The graph's own values.
-    TSampleArray(std::vector<double> own);
+    explicit TSampleArray(std::vector<double> own);
     /// The first \a count values of run slot \a slot's array of \a arrays (all of them when it holds fewer).
     TSampleArray(const TSlotArrays<double>& arrays, int slot, size_t count);
 
@@ -118,12 +119,16 @@ public:
     void clear() { *this = TSampleArray(); }
     /// True when the values are \a array's own, not a copy.
     bool Views(const std::vector<double>& array) const { return m_count > 0 && m_data == array.data(); }
+    /// The lowest and highest number (NaN left out), worked out once: the values never change, and the axes
+    /// ask for them on every rescale.
+    std::optional<std::pair<double, double>> Extent() const;
 
 private:
     std::shared_ptr<const void> m_hold; ///< keeps the values: the graph's own array, or a share of the slot's
 
     const double* m_data = nullptr;
     size_t m_count = 0;
+    mutable std::optional<std::optional<std::pair<double, double>>> m_extent;
 };
 
 /// One slot of one run: the slot's source channel in this run. A visible or smoothed slot holds its values;

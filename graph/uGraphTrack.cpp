@@ -196,41 +196,44 @@ TMapView SquareView(TMapView view)
     return view;
 }
 
-TMapView FitTrackPositions(const std::vector<const TTrackPositions*>& tracks)
+namespace
+{
+
+// The bounding view of the points each track hands to \a visit, squared.
+template <typename Track, typename Visit>
+TMapView fit(const std::vector<const Track*>& tracks, Visit visit)
 {
     bool any = false;
     TMapView view;
-    for (const TTrackPositions* track : tracks) {
-        if (!track) continue;
-        for (size_t i = 0; i < track->size(); ++i) {
-            const QPointF p = (*track)[i];
-            if (!any) {
-                view = {{p.x(), p.x()}, {p.y(), p.y()}};
-                any = true;
-            }
-            view.X = {std::min(view.X.Lower, p.x()), std::max(view.X.Upper, p.x())};
-            view.Y = {std::min(view.Y.Lower, p.y()), std::max(view.Y.Upper, p.y())};
+    const auto widen = [&](const QPointF& p) {
+        if (!any) {
+            view = {{p.x(), p.x()}, {p.y(), p.y()}};
+            any = true;
         }
-    }
+        view.X = {std::min(view.X.Lower, p.x()), std::max(view.X.Upper, p.x())};
+        view.Y = {std::min(view.Y.Lower, p.y()), std::max(view.Y.Upper, p.y())};
+    };
+    for (const Track* track : tracks)
+        if (track) visit(*track, widen);
     return SquareView(view);
+}
+
+} // namespace
+
+TMapView FitTrackPositions(const std::vector<const TTrackPositions*>& tracks)
+{
+    return fit(tracks, [](const TTrackPositions& track, const auto& widen) {
+        for (size_t i = 0; i < track.size(); ++i)
+            widen(track[i]);
+    });
 }
 
 TMapView FitTracks(const std::vector<const std::vector<QPointF>*>& tracks)
 {
-    bool any = false;
-    TMapView view;
-    for (const std::vector<QPointF>* track : tracks) {
-        if (!track) continue;
-        for (const QPointF& p : *track) {
-            if (!any) {
-                view = {{p.x(), p.x()}, {p.y(), p.y()}};
-                any = true;
-            }
-            view.X = {std::min(view.X.Lower, p.x()), std::max(view.X.Upper, p.x())};
-            view.Y = {std::min(view.Y.Lower, p.y()), std::max(view.Y.Upper, p.y())};
-        }
-    }
-    return SquareView(view);
+    return fit(tracks, [](const std::vector<QPointF>& track, const auto& widen) {
+        for (const QPointF& p : track)
+            widen(p);
+    });
 }
 
 TMapView ZoomMapIn(TMapView view, QPointF centre, bool coarse)

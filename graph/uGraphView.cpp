@@ -55,6 +55,13 @@ std::optional<TAxisRange> ValueRange(std::span<const double> ys)
     return out;
 }
 
+std::optional<TAxisRange> ValueRange(const TSampleArray& ys)
+{
+    const std::optional<std::pair<double, double>> extent = ys.Extent();
+    if (!extent) return std::nullopt;
+    return TAxisRange{extent->first, extent->second};
+}
+
 TAxisRange AutoAxisRange(TAxisRange data, bool symmetric)
 {
     if (symmetric) {
@@ -78,8 +85,10 @@ TResetRanges ResetAxisRanges(const TGraphModel& model, double storedMainMaximum)
     for (int r = 1; r <= RunCount; ++r) {
         const TRunData* run = model.Run(r);
         if (!run || run->SampleCount <= 0) continue;
-        const std::span<const double> xs = run->XArray(model.GraphType);
-        if (const auto xr = ValueRange(xs.first(std::min(xs.size(), size_t(run->SampleCount)))))
+        const TSampleArray& xs = model.GraphType == TGraphType::SpeedDistance ? run->Distance : run->Time;
+        if (const auto xr = xs.size() <= size_t(run->SampleCount)
+                                ? ValueRange(xs)
+                                : ValueRange(std::span<const double>(xs).first(size_t(run->SampleCount))))
             largestX = std::max(largestX, xr->Upper);
         const TSampleArray& ys =
             model.GraphType == TGraphType::DistanceTime ? run->Distance : run->Speed;

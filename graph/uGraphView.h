@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+class TSampleArray;
+
 class TGraphModel;
 
 /// A closed axis range.
@@ -51,6 +53,8 @@ TResetRanges ResetAxisRanges(const TGraphModel& model, double storedMainMaximum)
 
 /// Smallest and largest number in \a ys (NaN skipped); nothing when there is none.
 std::optional<TAxisRange> ValueRange(std::span<const double> ys);
+/// The same for a run's array, worked out once per array.
+std::optional<TAxisRange> ValueRange(const TSampleArray& ys);
 
 /// The automatic range of a slot's axis: symmetric around 0 from the larger magnitude, or the data range;
 /// padded.

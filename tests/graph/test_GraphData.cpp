@@ -1,6 +1,8 @@
 // The run model: sample lookups, runs built from the run slots, absent channels, NaN and empty runs.
 #include "GraphTestSupport.h"
 
+#include "graph/uGraphView.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -253,6 +255,22 @@ TEST(GraphData, GapsSmoothingAndNarrowChannelsGetTheGraphsOwnValues)
     // The slot keeps its gaps.
     EXPECT_TRUE(std::isnan(env.globals.ChannelById(GraphChannel::Time)->ValueAsDouble(1, 10)));
     EXPECT_TRUE(std::isnan(env.globals.ChannelById(GraphChannel::Speed)->ValueAsDouble(1, 4)));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(GraphData, ARunArraysRangeLeavesNaNOutLikeAnyOther)
+{
+    const std::vector<double> values{NaN, 3.0, -2.0, NaN, 1.0};
+    const TSampleArray array(values);
+    EXPECT_EQ(ValueRange(array), ValueRange(std::span<const double>(values)));
+    EXPECT_EQ(ValueRange(array), (TAxisRange{-2.0, 3.0}));
+    EXPECT_EQ(ValueRange(array), (TAxisRange{-2.0, 3.0})); // the kept answer
+    EXPECT_FALSE(ValueRange(TSampleArray(std::vector<double>{NaN})).has_value());
+    EXPECT_FALSE(ValueRange(TSampleArray()).has_value());
 }
 
 } // namespace

@@ -61,3 +61,93 @@ TEST(GraphTrack, ZoomInIsCentredOnTheCursor)
 }
 
 } // namespace
+
+namespace
+{
+
+// Positions with gaps, zeros, a glitch and a short longitude array, in metres and in feet.
+void awkwardPositions(GraphTest::Environment& env, int count)
+{
+    env.fillRun(1, count, 10.0, [](int) { return 30.0; });
+    env.globals.SplitInfo.OriginLatitude = 3112.0;
+    env.globals.SplitInfo.OriginLongitude = 7.0;
+    env.globals.SplitInfo.LongitudeScale = 0.86;
+    env.setChannel(GraphChannel::Latitude, 1, count, [](int i) {
+        return i == 0 ? 0.0 : i % 97 == 5 ? GraphTest::NaN : i == 40 ? 9999.0 : 3112.0 + 0.001 * std::sin(i / 9.0);
+    });
+    env.setChannel(GraphChannel::Longitude, 1, count - 7, [](int i) { return i % 61 == 3 ? 0.0 : 7.0 + i * 1e-5; });
+}
+
+TEST(GraphTrack, PositionsWorkedOutOnRequestAreTheBuiltTrackExactly)
+{
+    for (const auto unit : {TUnitsOfMeasurement::Metres, TUnitsOfMeasurement::Feet}) {
+        GraphTest::Environment env;
+        env.globals.UnitsOfMeasurement.DistanceUnit = unit;
+        awkwardPositions(env, 1000);
+        const std::vector<QPointF> built = BuildTrack(env.globals, 1, 1000, 3.5, -1.25);
+        TTrackPositions positions(env.globals, 1, 1000, 3.5, -1.25);
+        ASSERT_EQ(positions.size(), built.size());
+        for (size_t i = 0; i < built.size(); ++i) {
+            ASSERT_EQ(positions[i].x(), built[i].x()) << i;
+            ASSERT_EQ(positions[i].y(), built[i].y()) << i;
+        }
+        // A write to the run slot afterwards leaves the track as it was drawn.
+        env.globals.ChannelById(GraphChannel::Latitude)->SetValueFromDouble(1, 500, 3113.0);
+        EXPECT_EQ(positions[500], built[500]);
+        positions.Shift(QPointF(2.0, -3.0));
+        EXPECT_EQ(positions[700], built[700] + QPointF(2.0, -3.0));
+        EXPECT_EQ(FitTrackPositions({&positions}).X.Span(), FitTracks({&built}).X.Span());
+    }
+}
+
+TEST(GraphTrack, ARunWithoutPositionsHoldsItsPointsAndStillMatches)
+{
+    GraphTest::Environment env;
+    awkwardPositions(env, 200);
+    env.setChannel(GraphChannel::Latitude, 1, 200, [](int i) { return i % 3 == 0 ? 3112.0005 : 0.0; });
+    const std::vector<QPointF> built = BuildTrack(env.globals, 1, 200, 0.0, 0.0);
+    const TTrackPositions positions(env.globals, 1, 200, 0.0, 0.0);
+    for (size_t i = 0; i < built.size(); ++i)
+        ASSERT_EQ(positions[i], built[i]) << i;
+    EXPECT_TRUE(TTrackPositions(env.globals, 1, 0, 0.0, 0.0).empty());
+}
+
+TEST(GraphTrack, ALongTrackIsDrawnByTheEndsOfEachStretchInOnePixel)
+{
+    // Fifty laps of 2000 samples on a map of 100 x 100 pixels.
+    GraphTest::Environment env;
+    const int count = 100000;
+    env.fillRun(1, count, 100.0, [](int) { return 30.0; });
+    env.globals.SplitInfo.OriginLatitude = 3112.0;
+    env.globals.SplitInfo.OriginLongitude = 7.0;
+    env.setChannel(GraphChannel::Latitude, 1, count, [](int i) { return 3112.0 + 0.01 * std::sin(i * 6.2832 / 2000); });
+    env.setChannel(GraphChannel::Longitude, 1, count, [](int i) { return 7.0 + 0.01 * std::cos(i * 6.2832 / 2000); });
+    const TTrackPositions track(env.globals, 1, count, 0.0, 0.0);
+    // Half the track's width: the rest of it lies outside the view.
+    const TMapView full = FitTrackPositions({&track});
+    const TMapView view{{full.X.Lower, full.X.Lower + full.X.Span() / 2}, full.Y};
+    const std::vector<size_t> drawn = TrackSamplesToDraw(track, view, 100, 100);
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_LT(drawn.size(), size_t(count) / 2);
+    EXPECT_EQ(drawn.front(), 0u);
+    EXPECT_EQ(drawn.back(), size_t(count - 1));
+    const auto cell = [&](size_t i) {
+        const auto at = [](double v, double lower, double span) {
+            return std::clamp(std::floor((v - lower) * (100 / span)), -1.0, 100.0);
+        };
+        return std::pair{at(track[i].x(), view.X.Lower, view.X.Span()), at(track[i].y(), view.Y.Lower, view.Y.Span())};
+    };
+    // Every sample left out lies in the pixel (or the band beside the view) of the drawn samples around it,
+    // and a stretch never ends without its last sample drawn.
+    for (size_t k = 0; k + 1 < drawn.size(); ++k) {
+        ASSERT_LT(drawn[k], drawn[k + 1]);
+        for (size_t i = drawn[k] + 1; i < drawn[k + 1]; ++i) {
+            ASSERT_EQ(cell(i), cell(drawn[k])) << i;
+            ASSERT_EQ(cell(i), cell(drawn[k + 1])) << i;
+        }
+    }
+    // A track with no more samples than pixels is drawn whole.
+    EXPECT_EQ(TrackSamplesToDraw(track, view, 400, 300).size(), size_t(count));
+}
+
+} // namespace
