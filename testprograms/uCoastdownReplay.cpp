@@ -14,6 +14,8 @@ constexpr double KmPerMile = 1.609344;
 constexpr double StoppedKmh = 0.27;
 constexpr int SteadyComparisons = 100;
 constexpr double SecondsPerDay = 86400;
+// A longer steady step is not a sample period (and would overflow the replay timer).
+constexpr double LongestPeriodSeconds = 60;
 
 enum class Section { None, Header, Other, Data };
 
@@ -86,7 +88,7 @@ struct PeriodFinder {
         Previous = time;
         Same = step == PreviousStep ? Same + 1 : 0;
         PreviousStep = step;
-        if (Same >= SteadyComparisons && step > 0) {
+        if (Same >= SteadyComparisons && step > 0 && step <= LongestPeriodSeconds) {
             Found = true;
             PeriodMs = step * 1000;
         }
@@ -114,7 +116,8 @@ std::optional<double> TimeTextToSeconds(QStringView text)
     const auto s = number(text);
     if (!s)
         return std::nullopt;
-    return hours * 3600 + minutes * 60 + *s;
+    const double seconds = hours * 3600 + minutes * 60 + *s;
+    return std::isfinite(seconds) ? std::optional<double>(seconds) : std::nullopt; // 1e308 hours is a number
 }
 
 TReplayLoad LoadReplayFile(QIODevice& file, const TReplayOptions& options)
@@ -193,6 +196,11 @@ TReplayLoad LoadReplayFile(QIODevice& file, const TReplayOptions& options)
         }
         lastTime = seconds;
         double kmh = *velocity * columns.VelocityToKmh;
+        if (!std::isfinite(seconds) || !std::isfinite(kmh)) { // finite in the file, too large once converted
+            result.Line = lineNumber;
+            result.Message = lineMessage("IDS_RZ_REPLAYNOTNUMBER", lineNumber);
+            return result;
+        }
         if (kmh < StoppedKmh)
             kmh = 0;
         result.Entries.push_back({seconds, kmh * toUnit, *x, *y});
