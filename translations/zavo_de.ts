@@ -3397,5 +3397,109 @@ Die bisherigen Werte bleiben in Gebrauch.</translation>
         <source>Wheel Speed</source>
         <translation>Raddrehzahl</translation>
     </message>
+    <message id="IDS_GCIRCLE">
+        <source>G-circle</source>
+        <translation>G-Kreis</translation>
+    </message>
+    <message id="IDS_CLOSEGCIRCLE">
+        <source>Close G-circle</source>
+        <translation>G-Kreis schließen</translation>
+    </message>
+    <message id="IDS_NOZAVOCONNECTED">
+        <source>No ZAVO connected</source>
+        <translation>Kein ZAVO verbunden</translation>
+    </message>
+    <message id="IDS_NOCOMMS_TDLBOX">
+        <source>No Tindrel connected</source>
+        <translation>Kein Tindrel verbunden</translation>
+    </message>
+    <message id="IDS_AVERAGEIS">
+        <source>Average heading</source>
+        <translation>Mittlerer Kurs</translation>
+    </message>
+    <message id="IDS_ENTERAVERAGE">
+        <source>Enter average heading of straight ahead</source>
+        <translation>Mittleren Kurs der Geradeausfahrt eingeben</translation>
+    </message>
+    <message id="IDS_STOPAUTO">
+        <source>Press brake trigger to stop sampling</source>
+        <translation>Bremsauslöser drücken, um die Messung zu beenden</translation>
+    </message>
+    <message id="IDS_STARTAUTO">
+        <source>Press brake trigger to start sampling</source>
+        <translation>Bremsauslöser drücken, um die Messung zu starten</translation>
+    </message>
+    <message id="IDS_AUTOSAMPLE">
+        <source>Auto sample</source>
+        <translation>Automatisch messen</translation>
+    </message>
+    <message id="IDS_CLEARAVERAGE">
+        <source>Clear Average Heading</source>
+        <translation>Mittleren Kurs löschen</translation>
+    </message>
+    <message id="IDS_KS_CUSTOMTEST">
+        <source>Custom Test</source>
+        <translation>Benutzerdefinierter Test</translation>
+    </message>
+    <message id="IDS_KS_STARTSPEED">
+        <source>Start speed</source>
+        <translation>Startgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_KS_ENDSPEED">
+        <source>End speed</source>
+        <translation>Endgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_KS_ENDDISTANCE">
+        <source>End distance</source>
+        <translation>Enddistanz</translation>
+    </message>
+    <message id="IDS_KS_USEENDSPEED">
+        <source>Use end speed</source>
+        <translation>Endgeschwindigkeit verwenden</translation>
+    </message>
+    <message id="IDS_KS_USEENDDISTANCE">
+        <source>Use end distance</source>
+        <translation>Enddistanz verwenden</translation>
+    </message>
+    <message id="IDS_KS_SCAN">
+        <source>Scan</source>
+        <translation>Auswerten</translation>
+    </message>
+    <message id="IDS_VMAX">
+        <source>Vmax</source>
+        <translation>Vmax</translation>
+    </message>
+    <message id="IDS_QTRMILE">
+        <source>Qtr. mile</source>
+        <translation>1/4 Meile</translation>
+    </message>
+    <message id="IDS_CUSTOM">
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message id="IDS_STARTINVALID">
+        <source>Start speed is not a valid number</source>
+        <translation>Startgeschwindigkeit ist keine gültige Zahl</translation>
+    </message>
+    <message id="IDS_ENDINVALID">
+        <source>End speed is not a valid number</source>
+        <translation>Endgeschwindigkeit ist keine gültige Zahl</translation>
+    </message>
+    <message id="IDS_DISTINVALID">
+        <source>End distance is not a valid number</source>
+        <translation>Enddistanz ist keine gültige Zahl</translation>
+    </message>
+    <message id="IDS_STARTMUSTBEGREATER">
+        <source>Start speed must be greater than end speed</source>
+        <translation>Startgeschwindigkeit muss größer als Endgeschwindigkeit sein</translation>
+    </message>
+    <message id="IDS_DISTANCEZERO">
+        <source>Distance must be greater than zero</source>
+        <translation>Distanz muss größer als null sein</translation>
+    </message>
+    <message id="IDS_STARTMUSTBELESS">
+        <source>Start speed must be less than end speed</source>
+        <translation>Startgeschwindigkeit muss kleiner als Endgeschwindigkeit sein</translation>
+    </message>
 </context>
 </TS>
