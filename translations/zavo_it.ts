@@ -3397,5 +3397,21 @@ Restano in uso i valori precedenti.</translation>
         <source>Wheel Speed</source>
         <translation>Velocità ruota</translation>
     </message>
+    <message id="IDS_LW_CHART">
+        <source>Chart</source>
+        <translation>Grafico</translation>
+    </message>
+    <message id="IDS_LW_AXIS">
+        <source>Axis</source>
+        <translation>Asse</translation>
+    </message>
+    <message id="IDS_LW_SERIES">
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message id="IDS_LW_LINEWIDTH">
+        <source>Line width</source>
+        <translation>Spessore della linea</translation>
+    </message>
 </context>
 </TS>
