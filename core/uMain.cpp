@@ -4,6 +4,7 @@
 #include "platform/Translations.h"
 #include "uGlobal_Variables.h"
 #include "uMainClose.h"
+#include "uMathsFunctions.h"
 #include "uMemoryStore.h"
 #include "uProgress.h"
 #include "uRegistryRoutines.h"
@@ -581,6 +582,22 @@ void TMain::LinkToolbarToActiveWindow()
     LinkNavigator({});
     if (isVisible())
         activateWindow();
+}
+
+void TMain::RecalcCentreLineDeviation()
+{
+    if (GlobalVariables == nullptr || MathsFunctions == nullptr)
+        return;
+    const auto holdsFile = [](int slot) {
+        QString name;
+        return GlobalVariables->FileData.GetFileName(slot, name) && !name.isEmpty();
+    };
+    if (holdsFile(0))
+        (void)MathsFunctions->CalcCentreLineDeviation(0, 0);
+    if (m_services.Graph != nullptr && m_services.Graph->Exists() && m_services.Graph->ReloadAllRuns())
+        return;
+    if (holdsFile(1))
+        (void)MathsFunctions->CalcCentreLineDeviation(0, 1);
 }
 
 void TMain::createModule(bool graph)

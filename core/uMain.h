@@ -79,6 +79,9 @@ public:
     void RefreshSplits();
     /// Links the menu of the tool window that should be active into the navigator toolbar, else the empty one.
     void LinkToolbarToActiveWindow();
+    /// After a new deviation heading: recomputes the centre-line deviation of run slot 0 when it holds a file;
+    /// then the graph's runs when it is open, otherwise run slot 1 when it holds a file.
+    void RecalcCentreLineDeviation();
     /// Creates the graph module on first use and opens its "open as" dialog.
     void ShowGraphMenu(int a, int b, int c);
     /// Puts a tool window's actions into the navigator toolbar (empty: the empty navigator).

@@ -230,6 +230,9 @@ public:
     virtual bool LinkDeviationNavigator() = 0;
     /// The deviation set-up window, which receives WM_SOURCECHANGED; nullptr when it does not exist.
     [[nodiscard]] virtual QObject* DeviationWindow() = 0;
+    /// While the graph is open: recomputes the centre-line deviation of each run it shows and redraws it;
+    /// false when the graph is closed.
+    virtual bool ReloadAllRuns() = 0;
 };
 
 /// Tool windows that a menu item only opens (creating them on first use).

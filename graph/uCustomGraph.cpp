@@ -191,6 +191,8 @@ void TCustomGraph::buildMenus()
     axisMenu(0, xMenu, Translations::tr("IDS_XAXIS"));
     bar->addMenu(xMenu)->setText(Translations::tr("IDS_XAXIS"));
     QMenu* yMenu = bar->addMenu(Translations::tr("IDS_YAXIS"));
+    xMenu->menuAction()->setObjectName(QStringLiteral("XAxis_SubMenu"));
+    yMenu->menuAction()->setObjectName(QStringLiteral("YAxis_SubMenu"));
     for (int i = 1; i <= YAxisCount; ++i)
         m_yMenus[size_t(i)] = axisMenu(i, yMenu, QStringLiteral("%1 - ").arg(i));
     auto add = [this](QMenu* menu, const char* name, const char* key, auto slot) {
@@ -202,6 +204,7 @@ void TCustomGraph::buildMenus()
     QMenu* actions = bar->addMenu(Translations::tr("IDS_CUSTOMGRAPH"));
     add(actions, "UpdateGraph_Item", "IDS_UPDATEGRAPH", [this] { UpdateGraph(); });
     QMenu* type = actions->addMenu(Translations::tr("IDS_GRAPHTYPE"));
+    type->menuAction()->setObjectName(QStringLiteral("Type_SubMenu"));
     auto* group = new QActionGroup(type);
     QAction* line = add(type, "LineGraph_Item", "IDS_LINEGRAPH", [this] { SetPointGraph(false); });
     QAction* points = add(type, "PointGraph_Item", "IDS_POINTGRAPH", [this] { SetPointGraph(true); });
@@ -497,6 +500,44 @@ void TGraphMenu::ShowCustomGraph()
     LinkWindowMenu(*window, window->MenuActions());
     showWindow(window);
     window->UpdateGraph();
+}
+
+void TGraphMenu::GCircleClick(const QString& caption)
+{
+    if (!m_chart) createWindows();
+    auto* window = m_chart->findChild<TCustomGraph*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        window = new TCustomGraph(m_globals, m_chart.get());
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->ChoosePrinter = m_hooks.ChoosePrinter;
+        LinkWindowMenu(*window, window->MenuActions());
+    }
+    window->BecomeGCircle(caption);
+    window->showNormal();
+    const QRect chart = m_chart->geometry();
+    window->setGeometry(QRect(chart.topLeft(), QSize(chart.height(), chart.height())));
+    window->SetKeepSquare(true);
+    showWindow(window);
+}
+
+void TCustomGraph::BecomeGCircle(const QString& caption)
+{
+    setWindowTitle(caption);
+    const auto item = [this](const char* name) {
+        return findChild<QAction*>(QString::fromLatin1(name));
+    };
+    if (QAction* close = item("Close_Item")) close->setText(Translations::tr("IDS_CLOSEGCIRCLE"));
+    for (const char* name : {"Type_SubMenu", "UpdateGraph_Item", "XAxis_SubMenu", "YAxis_SubMenu", "AxisRange_Item"})
+        if (QAction* hidden = item(name)) hidden->setVisible(false);
+    if (QAction* points = item("PointGraph_Item")) points->setChecked(true);
+    m_points = true;
+    XAxis_ListClick(0, Translations::tr("IDS_LATACC") + QStringLiteral(" (g)"));
+    XAxis_ListClick(1, Translations::tr("IDS_LONGACC") + QStringLiteral(" (g)"));
+    UpdateGraph();
+    // Fixed after the drawing, which fits the axes to the data.
+    m_plot->xAxis->setRange(-1.5, 1.5);
+    m_plot->yAxis->setRange(-1.5, 1.5);
+    m_plot->replot();
 }
 
 QList<QAction*> TCustomGraph::MenuActions() const

@@ -78,6 +78,9 @@ public:
     /// Keeps the window square on every resize (the G circle): the longer side takes the shorter one's
     /// length.
     void SetKeepSquare(bool on);
+    /// Turns the window into the G circle: \a caption as title, "Close G-circle", points only, the type,
+    /// update, axis and range items hidden, lateral g across and longitudinal g up on fixed -1.5..1.5 axes.
+    void BecomeGCircle(const QString& caption);
     bool KeepsSquare() const { return m_keepSquare; }
 
 protected:

@@ -14,6 +14,7 @@
 
 #include "core/uFileDialogFolder.h"
 #include "core/uGlobal_Variables.h"
+#include "core/uMathsFunctions.h"
 #include "core/uSectorTable.h"
 #include "core/uSnapToMonitor.h"
 #include "core/uUnitConversion.h"
@@ -224,21 +225,22 @@ void TGraphMenu::createWindows()
 
 void TGraphMenu::placeWindows()
 {
-    // By default the chart fills two thirds of the space below the main window, the map and the grid the
-    // rest.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-    int top = area.top();
-    if (m_hooks.MainWindow)
-        top = std::min(area.bottom() - 300, m_hooks.MainWindow->frameGeometry().bottom() + 1);
-    const int chartHeight = std::max(200, (area.bottom() - top) * 66 / 100);
-    const int rest = std::max(200, area.bottom() - top - chartHeight);
-    m_chart->setGeometry(
-        ReadGraphWindowPlace(QStringLiteral("Chart"), {area.left(), top, area.width(), chartHeight}));
-    m_map->setGeometry(ReadGraphWindowPlace(QStringLiteral("Circuit"),
-                                            {area.right() - rest, top + chartHeight, rest, rest}));
-    m_grid->setGeometry(ReadGraphWindowPlace(
-        QStringLiteral("Grid"), {area.left(), top + chartHeight, std::max(300, area.width() - rest), rest}));
+    int mainBottom = area.top() - 1;
+    // Our windows get the same frame as the main window, so its frame tells how much the title bar adds.
+    QMargins frame;
+    if (const QWidget* main = m_hooks.MainWindow) {
+        mainBottom = main->frameGeometry().bottom();
+        const QRect outer = main->frameGeometry();
+        const QRect inner = main->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    }
+    const TGraphWindowPlaces places = DefaultGraphWindowPlaces(area, mainBottom, frame);
+    m_chart->setGeometry(ReadGraphWindowPlace(QStringLiteral("Chart"), places.Chart));
+    m_map->setGeometry(ReadGraphWindowPlace(QStringLiteral("Circuit"), places.Circuit));
+    m_grid->setGeometry(ReadGraphWindowPlace(QStringLiteral("Grid"), places.Grid));
 }
 
 void TGraphMenu::StoreOnClose()
@@ -347,6 +349,15 @@ void TGraphMenu::LoadRunFromSlot(int run, bool clearCompares)
     }
     BuildRun(run);
     if (selected) SetShowSelected(true);
+}
+
+void TGraphMenu::ReloadAllRuns()
+{
+    for (int run = 1; run <= RunCount; ++run) {
+        if (!m_model.RunExists(run)) continue;
+        if (MathsFunctions != nullptr) (void)MathsFunctions->CalcCentreLineDeviation(0, run);
+        BuildRun(run);
+    }
 }
 
 void TGraphMenu::BuildRun(int run)

@@ -101,6 +101,8 @@ public:
     void OpenAsDialog(int first, int last, int number);
     /// Builds a run from its run slot and updates every window.
     void BuildRun(int run);
+    /// Recomputes the centre-line deviation of every run shown and rebuilds it (after a new deviation heading).
+    void ReloadAllRuns();
     /// Removes a run from the model and every window.
     void RemoveRun(int run);
     /// Removes compare run \a run (2..4) and empties its run slot.
@@ -181,6 +183,10 @@ public:
     void ShowMeasureResults();
     /// Opens the custom X-Y graph of the main run (uCustomGraph).
     void ShowCustomGraph();
+    /// The custom graph as the G circle (editions 1 and 2): lateral against longitudinal g as points on a
+    /// square -1.5..1.5 chart at the chart window's corner; \a caption is the clicked item's. An open custom
+    /// graph is taken over.
+    void GCircleClick(const QString& caption);
     /// Cuts every run at the chart cursor's sample of run 1: the samples before it, or it and all after it.
     void CutBefore();
     void CutAfter();

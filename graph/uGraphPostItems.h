@@ -25,6 +25,7 @@ public:
     bool ActivateNavigator() override { return m_graph.ActivateNavigator(); }
     bool LinkDeviationNavigator() override { return m_graph.LinkDeviationNavigator(); }
     QObject* DeviationWindow() override { return m_graph.DeviationWindow(); }
+    bool ReloadAllRuns() override { return m_graph.ReloadAllRuns(); }
 
 private:
     void addItems();

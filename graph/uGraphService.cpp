@@ -77,3 +77,30 @@ void TGraphService::Close()
     m_menu->StoreOnClose();
     m_menu.reset();
 }
+
+bool TGraphService::ReloadAllRuns()
+{
+    if (!m_menu) return false;
+    m_menu->ReloadAllRuns();
+    return true;
+}
+
+void TGraphService::ShowDeviationSetup(TDeviationHooks hooks)
+{
+    if (!m_deviation) {
+        if (!hooks.LinkNavigator) hooks.LinkNavigator = m_hooks.LinkNavigator;
+        if (!hooks.MainWindow) hooks.MainWindow = m_hooks.MainWindow;
+        m_deviation = new TDeviationSetup(m_globals, std::move(hooks));
+    }
+    m_deviation->show();
+    m_deviation->raise();
+    m_deviation->activateWindow();
+}
+
+bool TGraphService::LinkDeviationNavigator()
+{
+    if (!m_deviation) return false;
+    if (m_hooks.LinkNavigator) m_hooks.LinkNavigator(m_deviation->MenuActions());
+    m_deviation->activateWindow();
+    return true;
+}

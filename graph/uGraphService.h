@@ -1,6 +1,7 @@
 #pragma once
 // The main window's graph commands, served by one graph controller created on first use and freed when the
 // module closes.
+#include "uDeviationSetup.h"
 #include "uGraph.h"
 
 #include "core/uMainServices.h"
@@ -26,8 +27,13 @@ public:
     void StoreBeforeSave(int run) override;
     void Close() override;
     bool ActivateNavigator() override { return m_menu && m_menu->ActivateNavigator(); }
-    bool LinkDeviationNavigator() override { return false; }
-    QObject* DeviationWindow() override { return nullptr; }
+    bool LinkDeviationNavigator() override;
+    QObject* DeviationWindow() override { return m_deviation; }
+    bool ReloadAllRuns() override;
+
+    /// Opens "Centre line deviation set-up", one window at most; its navigator link is the graph's unless
+    /// \a hooks bring one.
+    void ShowDeviationSetup(TDeviationHooks hooks);
 
     /// The controller while the module is open.
     TGraphMenu* Menu() const { return m_menu.get(); }
@@ -36,5 +42,6 @@ private:
     TGlobalVariables& m_globals;
     TGraphHooks m_hooks;
     std::unique_ptr<TGraphMenu> m_menu;
+    QPointer<TDeviationSetup> m_deviation;
     bool m_defaultsApplied = false;
 };

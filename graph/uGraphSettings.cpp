@@ -5,6 +5,8 @@
 #include "core/uGlobal_Variables.h"
 #include "core/uRegistryRoutines.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -99,4 +101,17 @@ void WriteGraphWindowPlace(const QString& window, const QRect& place)
     RegistryRoutines.IntegerValue(section, QStringLiteral("Left"), place.left(), RegistryWrite, false);
     RegistryRoutines.IntegerValue(section, QStringLiteral("Height"), place.height(), RegistryWrite, false);
     RegistryRoutines.IntegerValue(section, QStringLiteral("Width"), place.width(), RegistryWrite, false);
+}
+
+TGraphWindowPlaces DefaultGraphWindowPlaces(const QRect& area, int mainFrameBottom, const QMargins& frame)
+{
+    const int top = std::min(area.bottom() - 300, std::max(area.top(), mainFrameBottom + 1));
+    const int chartHeight = std::max(200, (area.bottom() + 1 - top) * 66 / 100);
+    const int rest = std::max(200, area.bottom() + 1 - top - chartHeight);
+    const auto client = [&frame](const QRect& outer) { return outer.marginsRemoved(frame); };
+    TGraphWindowPlaces places;
+    places.Chart = client({area.left(), top, area.width(), chartHeight});
+    places.Circuit = client({area.right() + 1 - rest, top + chartHeight, rest, rest});
+    places.Grid = client({area.left(), top + chartHeight, std::max(300, area.width() - rest), rest});
+    return places;
 }

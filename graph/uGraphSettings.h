@@ -2,6 +2,7 @@
 // The graph's lasting settings: what the open graph copies into the graph module data and the channel table
 // (which the configuration files write), the defaults used before any configuration was read, and the
 // positions of the three graph windows.
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -23,3 +24,14 @@ void ApplyGraphDefaults(TGlobalVariables& globals);
 QRect ReadGraphWindowPlace(const QString& window, const QRect& fallback);
 /// Writes a window's place ("Top", "Left", "Height", "Width").
 void WriteGraphWindowPlace(const QString& window, const QRect& place);
+
+/// Where the chart, map and grid open when no place is stored: the chart over two thirds of the space below the
+/// main window, the grid and the map side by side under it. The rects are client areas; \a frame is the window
+/// frame (title bar and borders) the window manager adds, so no frame reaches above \a mainFrameBottom.
+struct TGraphWindowPlaces
+{
+    QRect Chart;
+    QRect Circuit;
+    QRect Grid;
+};
+TGraphWindowPlaces DefaultGraphWindowPlaces(const QRect& area, int mainFrameBottom, const QMargins& frame);

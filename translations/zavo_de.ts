@@ -3413,5 +3413,45 @@ Die bisherigen Werte bleiben in Gebrauch.</translation>
         <source>Line width</source>
         <translation>Linienstärke</translation>
     </message>
+    <message id="IDS_GCIRCLE">
+        <source>G-circle</source>
+        <translation>G-Kreis</translation>
+    </message>
+    <message id="IDS_CLOSEGCIRCLE">
+        <source>Close G-circle</source>
+        <translation>G-Kreis schließen</translation>
+    </message>
+    <message id="IDS_NOZAVOCONNECTED">
+        <source>No ZAVO connected</source>
+        <translation>Kein ZAVO verbunden</translation>
+    </message>
+    <message id="IDS_NOCOMMS_TDLBOX">
+        <source>No Tindrel connected</source>
+        <translation>Kein Tindrel verbunden</translation>
+    </message>
+    <message id="IDS_AVERAGEIS">
+        <source>Average heading</source>
+        <translation>Mittlerer Kurs</translation>
+    </message>
+    <message id="IDS_ENTERAVERAGE">
+        <source>Enter average heading of straight ahead</source>
+        <translation>Mittleren Kurs der Geradeausfahrt eingeben</translation>
+    </message>
+    <message id="IDS_STOPAUTO">
+        <source>Press brake trigger to stop sampling</source>
+        <translation>Bremsauslöser drücken, um die Messung zu beenden</translation>
+    </message>
+    <message id="IDS_STARTAUTO">
+        <source>Press brake trigger to start sampling</source>
+        <translation>Bremsauslöser drücken, um die Messung zu starten</translation>
+    </message>
+    <message id="IDS_AUTOSAMPLE">
+        <source>Auto sample</source>
+        <translation>Automatisch messen</translation>
+    </message>
+    <message id="IDS_CLEARAVERAGE">
+        <source>Clear Average Heading</source>
+        <translation>Mittleren Kurs löschen</translation>
+    </message>
 </context>
 </TS>

@@ -3413,5 +3413,45 @@ Previous calibration values still in use.</translation>
         <source>Line width</source>
         <translation>Line width</translation>
     </message>
+    <message id="IDS_GCIRCLE">
+        <source>G-circle</source>
+        <translation>G-circle</translation>
+    </message>
+    <message id="IDS_CLOSEGCIRCLE">
+        <source>Close G-circle</source>
+        <translation>Close G-circle</translation>
+    </message>
+    <message id="IDS_NOZAVOCONNECTED">
+        <source>No ZAVO connected</source>
+        <translation>No ZAVO connected</translation>
+    </message>
+    <message id="IDS_NOCOMMS_TDLBOX">
+        <source>No Tindrel connected</source>
+        <translation>No Tindrel connected</translation>
+    </message>
+    <message id="IDS_AVERAGEIS">
+        <source>Average heading</source>
+        <translation>Average heading</translation>
+    </message>
+    <message id="IDS_ENTERAVERAGE">
+        <source>Enter average heading of straight ahead</source>
+        <translation>Enter average heading of straight ahead</translation>
+    </message>
+    <message id="IDS_STOPAUTO">
+        <source>Press brake trigger to stop sampling</source>
+        <translation>Press brake trigger to stop sampling</translation>
+    </message>
+    <message id="IDS_STARTAUTO">
+        <source>Press brake trigger to start sampling</source>
+        <translation>Press brake trigger to start sampling</translation>
+    </message>
+    <message id="IDS_AUTOSAMPLE">
+        <source>Auto sample</source>
+        <translation>Auto sample</translation>
+    </message>
+    <message id="IDS_CLEARAVERAGE">
+        <source>Clear Average Heading</source>
+        <translation>Clear Average Heading</translation>
+    </message>
 </context>
 </TS>

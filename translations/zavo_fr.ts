@@ -3413,5 +3413,45 @@ Les valeurs précédentes restent en usage.</translation>
         <source>Line width</source>
         <translation>Épaisseur du trait</translation>
     </message>
+    <message id="IDS_GCIRCLE">
+        <source>G-circle</source>
+        <translation>Cercle G</translation>
+    </message>
+    <message id="IDS_CLOSEGCIRCLE">
+        <source>Close G-circle</source>
+        <translation>Fermer le cercle G</translation>
+    </message>
+    <message id="IDS_NOZAVOCONNECTED">
+        <source>No ZAVO connected</source>
+        <translation>Aucun ZAVO connecté</translation>
+    </message>
+    <message id="IDS_NOCOMMS_TDLBOX">
+        <source>No Tindrel connected</source>
+        <translation>Aucun Tindrel connecté</translation>
+    </message>
+    <message id="IDS_AVERAGEIS">
+        <source>Average heading</source>
+        <translation>Cap moyen</translation>
+    </message>
+    <message id="IDS_ENTERAVERAGE">
+        <source>Enter average heading of straight ahead</source>
+        <translation>Entrez le cap moyen de la ligne droite</translation>
+    </message>
+    <message id="IDS_STOPAUTO">
+        <source>Press brake trigger to stop sampling</source>
+        <translation>Appuyez sur le déclencheur de frein pour arrêter l'échantillonnage</translation>
+    </message>
+    <message id="IDS_STARTAUTO">
+        <source>Press brake trigger to start sampling</source>
+        <translation>Appuyez sur le déclencheur de frein pour démarrer l'échantillonnage</translation>
+    </message>
+    <message id="IDS_AUTOSAMPLE">
+        <source>Auto sample</source>
+        <translation>Échantillonnage auto</translation>
+    </message>
+    <message id="IDS_CLEARAVERAGE">
+        <source>Clear Average Heading</source>
+        <translation>Effacer le cap moyen</translation>
+    </message>
 </context>
 </TS>

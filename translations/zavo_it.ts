@@ -3413,5 +3413,45 @@ Restano in uso i valori precedenti.</translation>
         <source>Line width</source>
         <translation>Spessore della linea</translation>
     </message>
+    <message id="IDS_GCIRCLE">
+        <source>G-circle</source>
+        <translation>Cerchio G</translation>
+    </message>
+    <message id="IDS_CLOSEGCIRCLE">
+        <source>Close G-circle</source>
+        <translation>Chiudi cerchio G</translation>
+    </message>
+    <message id="IDS_NOZAVOCONNECTED">
+        <source>No ZAVO connected</source>
+        <translation>Nessun ZAVO collegato</translation>
+    </message>
+    <message id="IDS_NOCOMMS_TDLBOX">
+        <source>No Tindrel connected</source>
+        <translation>Nessun Tindrel collegato</translation>
+    </message>
+    <message id="IDS_AVERAGEIS">
+        <source>Average heading</source>
+        <translation>Direzione media</translation>
+    </message>
+    <message id="IDS_ENTERAVERAGE">
+        <source>Enter average heading of straight ahead</source>
+        <translation>Inserire la direzione media del rettilineo</translation>
+    </message>
+    <message id="IDS_STOPAUTO">
+        <source>Press brake trigger to stop sampling</source>
+        <translation>Premere il trigger del freno per fermare il campionamento</translation>
+    </message>
+    <message id="IDS_STARTAUTO">
+        <source>Press brake trigger to start sampling</source>
+        <translation>Premere il trigger del freno per avviare il campionamento</translation>
+    </message>
+    <message id="IDS_AUTOSAMPLE">
+        <source>Auto sample</source>
+        <translation>Campionamento automatico</translation>
+    </message>
+    <message id="IDS_CLEARAVERAGE">
+        <source>Clear Average Heading</source>
+        <translation>Cancella direzione media</translation>
+    </message>
 </context>
 </TS>

@@ -105,6 +105,14 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     services.LiveDisplays = LiveDisplays.get();
     services.Graph = GraphWithPostItems.get();
     InstallPostProcessing(main, *PostProcessing, *FileRoutines, *DataExport, services);
+    services.ToolWindows[TToolWindow::DeviationSetup] = [this, &main] {
+        TComms& comms = LoggerLink->Comms();
+        TDeviationHooks hooks;
+        hooks.LiveSample = [&comms] { return TDeviationLiveSample{comms.Trigger, comms.SpeedKnots, comms.Heading}; };
+        hooks.ResetTriggerDistance = [&comms] { comms.SetCentreLineDeviation(0); };
+        hooks.RecalcCentreLineDeviation = [&main] { main.RecalcCentreLineDeviation(); };
+        Graph->ShowDeviationSetup(std::move(hooks));
+    };
     InstallInternetForm(main, services);
     return services;
 }

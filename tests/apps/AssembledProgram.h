@@ -53,6 +53,14 @@ protected:
         main->show();
         QCoreApplication::processEvents();
     }
+    /// Starts the program on a logger streaming at \a port and switches to it; true once its data flows.
+    bool startOnStreamingLogger(const QString& port)
+    {
+        start(port);
+        main->Item(QStringLiteral("Source_Item"))->trigger();
+        link().Comms().ChannelNamesRead = true;
+        return waitFor([&] { return state() == QStringLiteral("Serial data OK"); });
+    }
     static void storeSetting(const QString& name, QString value)
     {
         TRegistryRoutines().StringValue(QStringLiteral("\\Options"), name, value, RegistryWrite, true);

@@ -4,6 +4,8 @@
 
 #include "support/SimulatedLogger.h"
 
+#include "core/uNumericalEdit.h"
+#include "graph/uDeviationSetup.h"
 #include "link/uCOMPort.h"
 #include "platform/SerialPort.h"
 
@@ -11,6 +13,7 @@
 #include <QAction>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -55,10 +58,7 @@ TEST_F(AssembledProgram, ALoggerThatDiesClosesThePortQuietlyAndItsReturnOnTheSam
     const QString path = folder.filePath(QStringLiteral("ttyZAVO"));
     auto logger = std::make_unique<StreamingLogger>(path);
     ASSERT_TRUE(logger->linked);
-    start(path);
-    main->Item(QStringLiteral("Source_Item"))->trigger();
-    link().Comms().ChannelNamesRead = true;
-    ASSERT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }));
+    ASSERT_TRUE(startOnStreamingLogger(path));
 
     logger.reset(); // killed mid-stream: its end of the pseudo-terminal hangs up
     ASSERT_TRUE(waitFor([&] { return !link().Port().Comm1().isOpen(); }));
@@ -115,4 +115,44 @@ TEST_F(AssembledProgram, ComPortMenuOffersALoggerStartedLaterAndShowsWhetherTheP
     item = openedPortMenu()->findChild<QAction*>(later.devicePath());
     EXPECT_FALSE(item->isEnabled());
     EXPECT_TRUE(item->text().contains(Translations::tr("IDS_PORTINUSE")));
+}
+
+TEST_F(AssembledProgram, DeviationSetupAveragesTheLoggersHeadingBetweenTwoTriggerPresses)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ttyZAVO"));
+    auto logger = std::make_unique<StreamingLogger>(path);
+    ASSERT_TRUE(logger->linked);
+    ASSERT_TRUE(startOnStreamingLogger(path));
+
+    main->Item(QStringLiteral("DeviationSetup_Item"))->trigger();
+    auto* window = qobject_cast<TDeviationSetup*>(main->Services().Graph->DeviationWindow());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    ASSERT_TRUE(waitFor(
+        [&] { return window->InfoLabel()->text() == QStringLiteral("Press brake trigger to start sampling"); }));
+
+    // Trigger pressed (status bit 6) while heading 359, then 1 degree; released; pressed again to stop.
+    SimulatedLogger& sim = logger->sim;
+    sim.Current.Heading = 35900;
+    sim.Current.Status = 0x08 | 0x40;
+    ASSERT_TRUE(waitFor([&] { return window->AutoSampleItem()->isChecked() && window->Sampler().Count() > 0; }));
+    sim.Current.Heading = 100;
+    sim.Current.Status = 0x08;
+    const int before = window->Sampler().Count();
+    ASSERT_TRUE(waitFor([&] { return window->Sampler().Count() > before + 2; }));
+    sim.Current.Status = 0x08 | 0x40;
+    ASSERT_TRUE(waitFor([&] { return !window->AutoSampleItem()->isChecked(); }));
+    const std::optional<double> mean = ParseDeviationHeading(window->HeadingBox()->text());
+    ASSERT_TRUE(mean.has_value());
+    EXPECT_TRUE(*mean < 1.0 || *mean > 359.0) << window->HeadingBox()->text().toStdString();
+
+    // A silent logger is told in the window.
+    logger->ticker.stop();
+    ASSERT_TRUE(waitFor([&] { return window->InfoLabel()->text() == QStringLiteral("No ZAVO connected"); }));
+
+    window->HeadingBox()->setText(QStringLiteral("45.5"));
+    window->ApplyItem()->trigger();
+    EXPECT_DOUBLE_EQ(GlobalVariables->DeviationHeading, 45.5);
+    EXPECT_TRUE(waitFor([&] { return main->Services().Graph->DeviationWindow() == nullptr; }));
 }

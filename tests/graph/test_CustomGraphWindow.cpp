@@ -3,6 +3,7 @@
 #include "GraphTestSupport.h"
 
 #include "graph/uCustomGraph.h"
+#include "graph/uCustomGraph_Model.h"
 #include "graph/uCustomRange.h"
 #include "graph/uGraph.h"
 #include "graph/uGraphChart.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
+
+#include <cmath>
 
 namespace
 {
@@ -241,6 +244,38 @@ TEST_F(CustomGraphWindow, ClosingFreesTheWindowAndTheNextOpeningStartsAgain)
     graph = menu->Chart()->findChild<TCustomGraph*>();
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->Axis(1).ChannelId, -1);
+}
+
+TEST_F(CustomGraphWindow, TheGCircleTakesOverTheOpenGraphAsASquareOfLateralAgainstLongitudinalG)
+{
+    ASSERT_NE(graph, nullptr);
+    env.setChannel(CustomGraphEntryChannel(2), 1, 300, [](int i) { return 0.5 * std::sin(i / 20.0); });
+    env.setChannel(CustomGraphEntryChannel(3), 1, 300, [](int i) { return 0.3 * std::cos(i / 20.0); });
+    menu->Chart()->setGeometry(100, 80, 900, 420);
+
+    menu->GCircleClick(QStringLiteral("G-circle"));
+    ASSERT_EQ(menu->Chart()->findChildren<TCustomGraph*>().size(), 1);
+    EXPECT_EQ(menu->Chart()->findChild<TCustomGraph*>(), graph);
+    EXPECT_EQ(graph->windowTitle(), QStringLiteral("G-circle"));
+    EXPECT_EQ(graph->findChild<QAction*>(QStringLiteral("Close_Item"))->text(), QStringLiteral("Close G-circle"));
+    for (const char* name : {"Type_SubMenu", "UpdateGraph_Item", "XAxis_SubMenu", "YAxis_SubMenu", "AxisRange_Item"})
+        EXPECT_FALSE(graph->findChild<QAction*>(QString::fromLatin1(name))->isVisible()) << name;
+    EXPECT_TRUE(graph->PointGraph());
+    EXPECT_EQ(graph->Axis(0).Name, QStringLiteral("Lateral Acceleration (g)"));
+    EXPECT_EQ(graph->Axis(1).Name, QStringLiteral("Longitudinal Acceleration (g)"));
+    const QCPCurve* series = graph->Series(1);
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->dataCount(), 300);
+    EXPECT_DOUBLE_EQ((series->data()->constBegin() + 40)->key, 0.5 * std::sin(2.0));
+    EXPECT_DOUBLE_EQ((series->data()->constBegin() + 40)->value, 0.3 * std::cos(2.0));
+    for (const QCPAxis* axis : {graph->Plot()->xAxis, graph->Plot()->yAxis}) {
+        EXPECT_DOUBLE_EQ(axis->range().lower, -1.5);
+        EXPECT_DOUBLE_EQ(axis->range().upper, 1.5);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(graph->geometry(), QRect(100, 80, 420, 420));
+    EXPECT_TRUE(graph->KeepsSquare());
+    EXPECT_TRUE(graph->isVisible());
 }
 
 } // namespace

@@ -106,4 +106,35 @@ TEST_F(GraphSettings, WindowPlacesRoundTrip)
     EXPECT_EQ(ReadGraphWindowPlace(QStringLiteral("Test"), QRect(0, 0, 640, 480)), QRect(10, 20, 300, 200));
 }
 
+TEST(GraphWindowPlaces, NoFrameReachesAboveTheMainWindowsLowerEdge)
+{
+    // A title bar counted inside the client rect made the chart cover the main window's second toolbar row.
+    struct Case
+    {
+        QRect Area;
+        int MainBottom;
+        QMargins Frame;
+    };
+    const Case cases[] = {
+        {QRect(0, 0, 1280, 1024), 180, QMargins(4, 30, 4, 4)},
+        {QRect(0, 0, 1280, 1024), 180, QMargins()},
+        {QRect(0, 40, 1920, 1040), 260, QMargins(1, 24, 1, 1)},
+        {QRect(0, 0, 800, 600), 500, QMargins(4, 30, 4, 4)}, // a tall main window: the graph keeps its least size
+    };
+    for (const Case& c : cases) {
+        const TGraphWindowPlaces places = DefaultGraphWindowPlaces(c.Area, c.MainBottom, c.Frame);
+        const QRect chart = places.Chart.marginsAdded(c.Frame);
+        const QRect grid = places.Grid.marginsAdded(c.Frame);
+        const QRect map = places.Circuit.marginsAdded(c.Frame);
+        if (c.MainBottom + 300 < c.Area.bottom()) EXPECT_GT(chart.top(), c.MainBottom);
+        EXPECT_GE(chart.top(), c.Area.top());
+        EXPECT_FALSE(chart.intersects(grid));
+        EXPECT_FALSE(chart.intersects(map));
+        EXPECT_FALSE(grid.intersects(map));
+        EXPECT_EQ(chart.left(), c.Area.left());
+        EXPECT_EQ(map.right(), c.Area.right());
+        EXPECT_EQ(grid.bottom(), map.bottom());
+    }
+}
+
 } // namespace
