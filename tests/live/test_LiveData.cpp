@@ -5,8 +5,9 @@
 #include "live/uLiveWindowModel.h"
 #include "platform/Translations.h"
 
+#include "RenderedImage.h"
+
 #include <QAction>
-#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -17,24 +18,6 @@
 
 namespace
 {
-QImage render(QWidget& widget)
-{
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    widget.render(&image);
-    return image;
-}
-
-int countColour(const QImage& image, const QRect& area, const QColor& colour)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y) == colour)
-                ++count;
-    return count;
-}
-
 // The area of one cell (1-based) of the readout's matrix, in the readout's coordinates.
 QRect cellArea(const TLiveData& readout, int cell)
 {
