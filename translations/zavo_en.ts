@@ -3397,6 +3397,22 @@ Previous calibration values still in use.</translation>
         <source>Wheel Speed</source>
         <translation>Wheel Speed</translation>
     </message>
+    <message id="IDS_LW_CHART">
+        <source>Chart</source>
+        <translation>Chart</translation>
+    </message>
+    <message id="IDS_LW_AXIS">
+        <source>Axis</source>
+        <translation>Axis</translation>
+    </message>
+    <message id="IDS_LW_SERIES">
+        <source>Series</source>
+        <translation>Series</translation>
+    </message>
+    <message id="IDS_LW_LINEWIDTH">
+        <source>Line width</source>
+        <translation>Line width</translation>
+    </message>
     <message id="IDS_GCIRCLE">
         <source>G-circle</source>
         <translation>G-circle</translation>
