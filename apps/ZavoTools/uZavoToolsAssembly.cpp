@@ -3,6 +3,7 @@
 #include "core/uGlobal_Variables.h"
 #include "core/uInternet.h"
 #include "core/uMain.h"
+#include "core/uMainWindows.h"
 #include "core/uMathsFunctions.h"
 #include "core/uProgress.h"
 #include "core/uSplitFiles.h"
@@ -106,6 +107,7 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     services.Graph = GraphWithPostItems.get();
     InstallPostProcessing(main, *PostProcessing, *FileRoutines, *DataExport, services);
     InstallInternetForm(main, services);
+    InstallMainWindowDialogs(main, services);
     return services;
 }
 
