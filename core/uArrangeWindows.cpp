@@ -191,9 +191,6 @@ void OpenArrangeWindows(TMain& main)
                           QMessageBox::Ok);
         return;
     }
-    Progress().Show(Translations::tr("IDS_LOADINGARRANGEWINDOWS"), QString(), 100);
-    Progress().SetCountText(Translations::tr("IDS_PLEASEWAIT"));
-    QCoreApplication::processEvents();
     // The pictures are taken before the tool windows are hidden.
     QList<QWidget*> windows{&main};
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -204,6 +201,9 @@ void OpenArrangeWindows(TMain& main)
     for (const QScreen* screen : QGuiApplication::screens())
         monitors.push_back(screen->availableGeometry());
     OpenDialog = new TArrangeWindows(main, windows, monitors);
+    Progress().Show(Translations::tr("IDS_LOADINGARRANGEWINDOWS"), QString(), 100);
+    Progress().SetCountText(Translations::tr("IDS_PLEASEWAIT"));
+    QCoreApplication::processEvents();
     main.LockReportGeneratorWindows(true, true);
     main.LockLiveWindowsEx(true, true);
     main.LockDiskLoggingWindow(true, true);

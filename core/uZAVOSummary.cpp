@@ -144,6 +144,7 @@ void TZAVOSummaryForm::FillLoggerSummary(const TZAVOSummarySettings& settings)
     m_sections1->setCurrentIndex(0);
     m_richEdit1->hide();
     m_panel1->show();
+    resize(567, 402);
     show();
     raise();
 }

@@ -250,8 +250,11 @@ TEST_F(AssembledMainWindow, PicturesOfTheNewWindows)
     const QString folder = QString::fromLocal8Bit(qgetenv("ZAVO_SCREENSHOT_DIR"));
     if (folder.isEmpty())
         GTEST_SKIP() << "no ZAVO_SCREENSHOT_DIR";
-    (void)Translations::load(qEnvironmentVariableIntValue("ZAVO_SCREENSHOT_LANGUAGE"));
+    const int language = qEnvironmentVariableIntValue("ZAVO_SCREENSHOT_LANGUAGE");
+    RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), language + 1, RegistryWrite,
+                                  true);
     start();
+    (void)Translations::load(language);
     loadRun();
     const auto shoot = [&folder](QWidget* window, const char* name) {
         ASSERT_NE(window, nullptr) << name;
