@@ -120,7 +120,7 @@ void TRadiusOfTurn::BitBtn1Click()
     if (newSmoothing && slotZeroHasFile(m_globals))
         dialogs().message(this, MessageKind::Information, windowTitle(), Translations::tr("IDS_RELOAD_FILE"),
                           QMessageBox::Ok);
-    close();
+    accept();
 }
 
 void OpenRadiusOfTurn(TMain& main)

@@ -35,7 +35,7 @@ public:
 
     /// OK: stores both values and closes, or tells what is wrong and keeps the dialog open.
     void BitBtn1Click();
-    void BitBtn2Click() { close(); }
+    void BitBtn2Click() { QDialog::reject(); }
 
     /// Only OK and Cancel close the dialog.
     void reject() override {}

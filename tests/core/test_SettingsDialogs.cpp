@@ -253,6 +253,18 @@ TEST_F(RadiusOfTurnDialogTest, ANewRadiusAloneIsKeptForTheNextStart)
     EXPECT_TRUE(dialogs.calls().isEmpty());
     EXPECT_EQ(storedRadius(), 500.0);
     EXPECT_EQ(TGlobalVariables(QStringLiteral("ZAVO Tools")).MaxTurnRadius, 500.0);
+    EXPECT_FALSE(dialog->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull()); // freed on close
+}
+
+TEST_F(RadiusOfTurnDialogTest, CancelClosesWithoutAChange)
+{
+    open();
+    edit("MaxRadius_Edit")->setText(QStringLiteral("300"));
+    dialog->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(globals->MaxTurnRadius, 1000.0);
 }
 
 TEST_F(RadiusOfTurnDialogTest, ANoughtSmoothingIsRefusedAndChangesNothing)
