@@ -22,8 +22,9 @@ namespace
 {
 constexpr double Rate = 100.0;
 constexpr int Windows = 20;
-constexpr int Samples = 2000;
-constexpr int Repetitions = 5;
+// Many short runs, the best kept: on a shared machine a short run is more often left alone.
+constexpr int Samples = 500;
+constexpr int Repetitions = 20;
 constexpr int Points = 1000;
 constexpr int Series = 5;
 

@@ -135,6 +135,7 @@ void TMain::readOptions()
         height = int(BarHeight * 1.2);
         minimumWidth = int(BarMinimumWidth * 1.2);
     }
+    m_barHeight = height;
     setFixedHeight(height);
     setMinimumWidth(minimumWidth);
     Item(QStringLiteral("AutoSaveLayout_Option"))->setChecked(true);
@@ -186,6 +187,7 @@ void TMain::AfterCreate(qintptr wParam)
     const quint8 edition = GlobalVariables->Constants.Edition;
     if (edition == 1 || edition == 2)
         SetupEditionMainMenu();
+    InitLargeButtonLayout();
 }
 
 // ---- window -----------------------------------------------------------------------------------------------
@@ -245,6 +247,22 @@ QWidget* TMain::buildSourceGroup()
                                detail->contentsMargins().bottom());
     m_groupBox1->setFixedWidth(SourceDetailWidth);
     layout->addWidget(m_groupBox1);
+    m_teSourceLabel = boldLabel(QString(), m_panel2);
+    m_teSourceLabel->setObjectName(QStringLiteral("TE_SourceLabel"));
+    m_teSourceLabel->setFixedWidth(SourceDetailWidth);
+    m_teSourceLabel->hide();
+    layout->addWidget(m_teSourceLabel);
+    m_kestranePanel = new QWidget(m_panel2);
+    m_kestranePanel->setObjectName(QStringLiteral("Kestrane_Panel"));
+    auto* pictures = new QVBoxLayout(m_kestranePanel);
+    for (const auto& [name, product] : {std::pair{"Image1", "Kestrane"}, std::pair{"Pellarmont_Image", "Pellarmont"}}) {
+        auto* picture = new QLabel(QString::fromLatin1(product), m_kestranePanel);
+        picture->setObjectName(QString::fromLatin1(name));
+        picture->setStyleSheet(QStringLiteral("font: bold 20px; color: #1c3f8c;"));
+        pictures->addWidget(picture);
+    }
+    m_kestranePanel->hide();
+    layout->addWidget(m_kestranePanel);
     return m_panel2;
 }
 
@@ -334,6 +352,12 @@ void TMain::SetSourceLabels(const QString& source, const QString& state, const Q
     QPalette palette = m_sourceLabel2->palette();
     palette.setColor(QPalette::WindowText, stateColour.isValid() ? stateColour : this->palette().windowText().color());
     m_sourceLabel2->setPalette(palette);
+    // Elided to the detail box's width like the labels it stands in for, so the toolbars never move.
+    const QFontMetrics metrics = m_teSourceLabel->fontMetrics();
+    const int width = SourceDetailWidth - 2 * SourceDetailMargin;
+    m_teSourceLabel->setText(metrics.elidedText(m_sourceText, Qt::ElideMiddle, width) + QLatin1Char('\n') +
+                             metrics.elidedText(m_stateText, Qt::ElideMiddle, width));
+    m_teSourceLabel->setPalette(palette);
 }
 
 void TMain::showElided(QLabel& label, const QString& text)
@@ -557,6 +581,7 @@ void TMain::LinkNavigator(const QList<QAction*>& actions)
         return;
     }
     m_navigator->addActions(actions);
+    applyNavigatorCaptions();
 }
 
 void TMain::LinkToolbarToActiveWindow()

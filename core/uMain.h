@@ -84,6 +84,12 @@ public:
     void RecalcCentreLineDeviation();
     /// Creates the graph module on first use and opens its "open as" dialog.
     void ShowGraphMenu(int a, int b, int c);
+    // The report generator's settings files, through the configuration service; nothing without it.
+    /// Saves the report settings under a name the user picks and returns it (empty when cancelled).
+    QString SaveReportGeneratorConfig();
+    void SaveDefaultReportGeneratorSettings();
+    void LoadConfiguration();
+    void LoadDefaultReportGeneratorSettings(bool flag);
     /// Puts a tool window's actions into the navigator toolbar (empty: the empty navigator).
     void LinkNavigator(const QList<QAction*>& actions);
 
@@ -116,6 +122,17 @@ public:
     /// Marks the staff modes on the BETA item, as the start-up does once the splash has gone: the item takes
     /// the splash's (empty) BETA text and shows " - Production Dept." or " - Design Dept." in those modes.
     void ShowStaffMode();
+
+    // Large-button layout (uTabletEdition.cpp): captions of the module buttons can be switched off to leave
+    // icons only; the small toolbar then folds into the Tools menu.
+    /// Reads the "Large Buttons" option, shows its item and, with captions off, switches them off.
+    void InitLargeButtonLayout();
+    /// Lays the window out for the current option (captions on or off).
+    void ToggleLargeButtonLayout();
+    /// "Show Button Text": turns the captions on or off.
+    void LargeButtons_ItemClick();
+    /// Whether the captions are off now.
+    [[nodiscard]] bool CaptionsOff() const { return m_captionsOff; }
 
     /// True when nothing keeps the window open.
     [[nodiscard]] bool MayClose() const;
@@ -172,10 +189,15 @@ private:
     void ZAVOSetup_ItemClick();
     void Terminal_ItemClick();
     void BodyChannel_ItemClick();
+    void Summary_ItemClick();
+    void Notepad_ItemClick();
     void openToolWindow(TToolWindow window);
     bool switchToFile();
     bool switchToRealTime();
     void information(const QString& text);
+
+    // uTabletEdition.cpp
+    void applyNavigatorCaptions();
 
     // uMainMessages.cpp
     bool handleAppMessage(QEvent* event);
@@ -187,6 +209,12 @@ private:
     TCheckPrevInst* m_checkPrevInst = nullptr;
     bool m_shown = false;
     bool m_linkBusy = false;
+    bool m_largeButtonLayout = false; ///< set once InitLargeButtonLayout ran
+    bool m_captionsOff = false;
+    int m_movedItemCount = 0; ///< small-toolbar items moved into the Tools menu
+    int m_barHeight = BarHeight;
+    QLabel* m_teSourceLabel = nullptr;
+    QWidget* m_kestranePanel = nullptr; ///< the edition's product picture (editions 1 and 2)
     QHash<QString, QAction*> m_items;
     QActionGroup* m_speedGroup = nullptr;
     QActionGroup* m_distanceGroup = nullptr;

@@ -13,7 +13,10 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QStyle>
 #include <QToolBar>
@@ -65,7 +68,7 @@ void TMain::buildMenus()
     m_toolbar4->setObjectName(QStringLiteral("TBToolbar4"));
     m_toolbar4->setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(addItem(QStringLiteral("Summary_Item"), "IDS_SUMMARY", this), &QAction::triggered, this,
-            [this] { openToolWindow(TToolWindow::Summary); });
+            &TMain::Summary_ItemClick);
     m_toolbar4->addAction(Item(QStringLiteral("Summary_Item")));
     const std::pair<QString, QMenu*> menus[] = {{QStringLiteral("Options_Menu"), buildOptionsMenu()},
                                                {QStringLiteral("Config_Item"), buildConfigMenu()},
@@ -84,6 +87,7 @@ void TMain::buildMenus()
     beta->setVisible(false);
     m_toolbar4->addAction(addItem(QStringLiteral("LargeButtons_Item"), "IDS_SHOWBUTTONTEXT", this));
     Item(QStringLiteral("LargeButtons_Item"))->setVisible(false);
+    connect(Item(QStringLiteral("LargeButtons_Item")), &QAction::triggered, this, &TMain::LargeButtons_ItemClick);
 
     m_toolbar2 = new QToolBar(this);
     m_toolbar2->setObjectName(QStringLiteral("TBToolbar2"));
@@ -261,6 +265,8 @@ QMenu* TMain::buildToolsMenu()
     };
     menu->addAction(tool("ArrangeWindows_Item", "IDS_ARRANGEWINDOWS", TToolWindow::ArrangeWindows));
     QMenu* body = menu->addMenu(Translations::tr("IDS_BODYANGLECHANNELS"));
+    body->menuAction()->setObjectName(QStringLiteral("TBSubmenuItem3"));
+    m_items.insert(QStringLiteral("TBSubmenuItem3"), body->menuAction());
     QAction* create = addItem(QStringLiteral("BodyChannel_Item"), "IDS_CREATECHANNELS", body);
     connect(create, &QAction::triggered, this, &TMain::BodyChannel_ItemClick);
     QAction* autoRun = addItem(QStringLiteral("AutoGenerateBodyAngleChannels"), "IDS_RUNONFILELOAD", body);
@@ -317,8 +323,13 @@ QMenu* TMain::buildToolsMenu()
     });
     menu->addAction(files);
     menu->addAction(tool("RadiusOfTurn_Item", "IDS_RADIUSOFTURN", TToolWindow::RadiusOfTurn));
+    QAction* notepad = addItem(QStringLiteral("Notepad_Item"), "IDS_NOTEPAD", menu);
+    connect(notepad, &QAction::triggered, this, &TMain::Notepad_ItemClick);
+    menu->addAction(notepad);
 
     QMenu* plot = menu->addMenu(Translations::tr("IDS_REALTIMEPLOT"));
+    plot->menuAction()->setObjectName(QStringLiteral("TBSubmenuItem2"));
+    m_items.insert(QStringLiteral("TBSubmenuItem2"), plot->menuAction());
     QAction* realTimePlot = addItem(QStringLiteral("RealTimePlot"), "IDS_REALTIMEPLOT", plot);
     connect(realTimePlot, &QAction::triggered, this, &TMain::RealTimePlotClick);
     QAction* lapTiming = addItem(QStringLiteral("LapTiming_Item"), "IDS_LAPTIMING", plot);
@@ -329,6 +340,8 @@ QMenu* TMain::buildToolsMenu()
     plot->addActions({realTimePlot, lapTiming});
 
     QMenu* splits = menu->addMenu(Translations::tr("IDS_STARTFINISHSPLITS"));
+    splits->menuAction()->setObjectName(QStringLiteral("TBSubmenuItem1"));
+    m_items.insert(QStringLiteral("TBSubmenuItem1"), splits->menuAction());
     const std::pair<const char*, const char*> splitItems[] = {
         {"LoadSplit_Item", "IDS_LOAD"}, {"SaveSplit_Item", "IDS_SAVE"}, {"Clear_Splits", "IDS_CLEAR"}};
     for (const auto& [name, key] : splitItems) {
@@ -359,14 +372,15 @@ void TMain::updateEnabledItems()
     auto enable = [this](const char* name, bool enabled) {
         if (QAction* item = Item(QString::fromLatin1(name))) {
             item->setEnabled(enabled);
-            item->setToolTip(enabled ? QString() : Translations::tr("IDS_NOTAVAILABLE"));
+            item->setToolTip(enabled ? item->property("zavoHint").toString() : Translations::tr("IDS_NOTAVAILABLE"));
         }
     };
     auto opener = [&s](TToolWindow window) { return s.ToolWindows.count(window) != 0; };
     const bool link = s.LoggerLink != nullptr;
     const bool editionFour = GlobalVariables != nullptr && GlobalVariables->Constants.Edition == 4;
     enable("Source_Item", link);
-    enable("Summary_Item", opener(TToolWindow::Summary));
+    // The logger summary reads the logger through the set-up service.
+    enable("Summary_Item", opener(TToolWindow::Summary) && (!realTime() || s.LoggerSetup != nullptr));
     enable("About_Item", opener(TToolWindow::About));
     enable("Units_Menu", !link || !s.LoggerLink->PCLogging());
     enable("TelemetryMode_Item", link);
@@ -418,12 +432,28 @@ void TMain::SetupEditionMainMenu()
          {"ppRepGen_Item", "ZAVOSetup_Item", "NewWindow_Item", "Terminal_Item", "PCFileManager_Item",
           "rtColdStart_Item", "Config_Item", "Internet_Item", "TelemetryMode_Item", "Source_Item", "RealTimePlot",
           "LapTiming_Item", "DeviationSetup_Item", "BodyChannel_Item", "AutoGenerateBodyAngleChannels",
-          "MemStore_Item", "LoadSplit_Item", "SaveSplit_Item", "Clear_Splits", "Italian_Item"})
+          "MemStore_Item", "LoadSplit_Item", "SaveSplit_Item", "Clear_Splits", "Italian_Item", "TBSubmenuItem1",
+          "TBSubmenuItem2", "TBSubmenuItem3"})
         Item(QString::fromLatin1(name))->setVisible(false);
     Item(QStringLiteral("ppKalman_Item"))->setText(Translations::tr("IDS_FILEREPAIR"));
     m_label1->setText(Translations::tr("IDS_SOURCE"));
     m_label1->hide();
-    Item(QStringLiteral("Load_Item"))->setToolTip(Translations::tr("IDS_KSLOAD_HINT"));
+    // Without the source item the source toolbar is empty.
+    m_toolbar1->hide();
+    m_kestranePanel->show();
+    const bool drift = GlobalVariables->Constants.Edition == 1;
+    m_kestranePanel->findChild<QLabel*>(QStringLiteral("Image1"))->setVisible(drift);
+    m_kestranePanel->findChild<QLabel*>(QStringLiteral("Pellarmont_Image"))->setVisible(!drift);
+    for (const char* name : {"Load_Item", "LoadAll_Item"}) {
+        QAction* item = Item(QString::fromLatin1(name));
+        item->setProperty("zavoHint", Translations::tr("IDS_KSLOAD_HINT"));
+        item->setToolTip(Translations::tr("IDS_KSLOAD_HINT"));
+    }
+    if (GlobalVariables->Options.Language == 2) {
+        // The German product names of these two items are fixed.
+        Item(QStringLiteral("Tools_Item"))->setText(QStringLiteral("Tools"));
+        Item(QStringLiteral("ppKalman_Item"))->setText(QStringLiteral("File Repair"));
+    }
     SetSectorMarkerColours(SectorTable);
 }
 
@@ -660,6 +690,37 @@ void TMain::Terminal_ItemClick()
     m_services.LoggerLink->ShowTerminal();
 }
 
+void TMain::Summary_ItemClick()
+{
+    QAction* item = Item(QStringLiteral("Summary_Item"));
+    ILoggerLinkService* link = m_services.LoggerLink;
+    if ((link != nullptr && link->TransactionRunning()) || item->property(TagProperty).toInt() == 1)
+        return;
+    if (realTime() && (link == nullptr || !link->PortChosen())) {
+        information(Translations::tr("IDS_SELECTCOMPORT"));
+        return;
+    }
+    item->setProperty(TagProperty, 1);
+    openToolWindow(TToolWindow::Summary);
+    item->setProperty(TagProperty, 0);
+}
+
+// The desktop's text editor on the user's notes, kept in the data folder.
+void TMain::Notepad_ItemClick()
+{
+    const QString root = ProgramFolders().root();
+    const QString path = QDir(root).filePath(QStringLiteral("Notes.txt"));
+    if (!QFileInfo::exists(path) && QDir().mkpath(root)) {
+        QFile file(path);
+        // A new, empty notes file; an existing one is never written here.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            qWarning("cannot create the notes file %s", qPrintable(path));
+    }
+    if (!Shell::openFile(path))
+        dialogs().message(this, MessageKind::Warning, windowTitle(), Translations::tr("IDS_CANNOTOPENFILE").arg(path),
+                          QMessageBox::Ok);
+}
+
 void TMain::BodyChannel_ItemClick()
 {
     if (!slotHasFile(0)) {
@@ -667,4 +728,29 @@ void TMain::BodyChannel_ItemClick()
         return;
     }
     openToolWindow(TToolWindow::BodyAngleChannels);
+}
+
+// ---- configuration services for the report generator -------------------------------------------------------
+
+QString TMain::SaveReportGeneratorConfig()
+{
+    return m_services.Configuration != nullptr ? m_services.Configuration->SaveReportSettingsAs() : QString();
+}
+
+void TMain::SaveDefaultReportGeneratorSettings()
+{
+    if (m_services.Configuration != nullptr)
+        m_services.Configuration->SaveReportDefaults();
+}
+
+void TMain::LoadConfiguration()
+{
+    if (m_services.Configuration != nullptr)
+        m_services.Configuration->LoadConfiguration();
+}
+
+void TMain::LoadDefaultReportGeneratorSettings(bool flag)
+{
+    if (m_services.Configuration != nullptr)
+        m_services.Configuration->LoadReportDefaults(flag);
 }

@@ -5,11 +5,15 @@
 //
 // "Tags" are the Load/Save item tags: 0 append to the main run, 1 main run, 2..4 compare runs 1..3,
 // 5 circuit map, 100 the report generator's slot 0 only.
+#include "uLoggerSummary.h"
+
 #include <QList>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
 #include <map>
+#include <optional>
 
 class QMenu;
 class QObject;
@@ -52,6 +56,10 @@ public:
     virtual void StartTelemetry() = 0;
     /// Ends the telemetry link: both sockets closed, the connected flag cleared, the main caption restored.
     virtual void StopTelemetry() = 0;
+    /// Starts the live radius-of-turn calculation afresh with the next sample (after a new smoothing).
+    virtual void ResetRadiusOfTurn() {}
+    /// The memory-used count of the last live sample that carried one, else 0.
+    [[nodiscard]] virtual double MemoryUsed() const { return 0.0; }
 
     /// PC logging and its disk-logging window are built into this program (their commands are disabled
     /// otherwise).
@@ -150,6 +158,8 @@ public:
     virtual void ScanFile() = 0;
     /// When the window is visible: gives it the focus.
     virtual void FocusIfVisible() = 0;
+    /// The names of the report columns in the order of the column set-up's parameter list.
+    [[nodiscard]] virtual QStringList ColumnNames() const { return {}; }
 };
 
 /// Reading and setting up the connected logger.
@@ -157,9 +167,13 @@ class ILoggerSetupService
 {
 public:
     virtual ~ILoggerSetupService() = default;
-    /// Mode 0: the set-up read sequence, then the set-up form.
+    /// Mode 0: the set-up read sequence, then the set-up form; mode 1: the summary read, which fills the
+    /// logger record and the settings SummarySettings() returns.
     virtual void ReadSetup(int mode) = 0;
+    /// The settings of the last summary read; nullopt when it was aborted or failed.
+    [[nodiscard]] virtual std::optional<TZAVOSummarySettings> SummarySettings() const = 0;
 };
+
 
 /// Configuration files.
 class IConfigurationService
@@ -172,6 +186,16 @@ public:
     virtual bool SaveSourceDefaults() = 0;
     /// The configuration dialog, modal: tag 0 load, 1 save.
     virtual void ShowConfigDialog(int tag) = 0;
+    // The report generator's settings files, through the configuration dialog (created when needed).
+    /// Save mode: asks for a file name and saves the report settings in it; the name chosen, empty when
+    /// cancelled.
+    virtual QString SaveReportSettingsAs() = 0;
+    /// Saves the report settings as the defaults.
+    virtual void SaveReportDefaults() = 0;
+    /// Report load mode (tag 2): clicks the dialog's "Load File" item.
+    virtual void LoadConfiguration() = 0;
+    /// Loads the default report settings with the report generator's flag.
+    virtual void LoadReportDefaults(bool flag) = 0;
 };
 
 /// Loading logged-data files into run slots.

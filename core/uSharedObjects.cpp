@@ -2,14 +2,13 @@
 
 #include "uGlobal_Variables.h"
 #include "uMathsFunctions.h"
-
-#include <QSysInfo>
+#include "uWindowsVersion.h"
 
 namespace
 {
 void fillSystemInformation(TGlobalVariables& globals)
 {
-    globals.VersionInfo.WinVer.Text = QSysInfo::prettyProductName();
+    globals.VersionInfo.WinVer.Text = TOSInfo::FillVersionInfo();
     globals.VersionInfo.CPUSpeed = TVersionInfo::GetCPUSpeed();
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QLoggingCategory>
+#include <QStringDecoder>
 
 #include <optional>
 
@@ -54,7 +55,12 @@ std::optional<QStringList> decode(const QByteArray& payload)
         at += 4;
         if (quint64(payload.size() - at) < length)
             return std::nullopt;
-        arguments.append(QString::fromUtf8(payload.mid(at, length)));
+        // A later start always sends UTF-8: other bytes mean a damaged frame, not a path to guess at.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString argument = utf8.decode(QByteArrayView(payload).sliced(at, length));
+        if (utf8.hasError())
+            return std::nullopt;
+        arguments.append(std::move(argument));
         at += length;
     }
     if (at != payload.size())

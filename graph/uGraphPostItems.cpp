@@ -1,6 +1,8 @@
 #include "uGraphPostItems.h"
 
+#include "core/uGlobal_Variables.h"
 #include "platform/Translations.h"
+#include "uDriftGraphMenu.h"
 #include "uPostProcessingService.h"
 
 #include <QMenu>
@@ -15,6 +17,8 @@ void TGraphWithPostItems::ShowGraph()
 {
     m_graph.ShowGraph();
     addItems();
+    if (m_graph.Menu() != nullptr && GlobalVariables != nullptr)
+        BuildDriftGraphMenu(*m_graph.Menu(), *GlobalVariables);
 }
 
 void TGraphWithPostItems::OpenAsDialog(int a, int b, int c)

@@ -379,3 +379,10 @@ void TLoggerLinkService::telemetryFailed(bool clientSide)
     dialogs().message(&m_main, MessageKind::Error, QCoreApplication::applicationName(),
                       Translations::tr(clientSide ? "IDS_CLIENTERROR" : "IDS_SERVERERROR"), QMessageBox::Ok);
 }
+
+void TLoggerLinkService::ResetRadiusOfTurn()
+{
+    // The two running sums of the smoothed heading; the next sample starts them again.
+    m_comms.HeadingSum = 0;
+    m_comms.SmoothedAccumulatedHeading = 0;
+}

@@ -74,6 +74,8 @@ public:
 
     void StartTelemetry() override;
     void StopTelemetry() override;
+    void ResetRadiusOfTurn() override;
+    [[nodiscard]] double MemoryUsed() const override { return m_comms.MemoryAddress; }
 
     [[nodiscard]] TCOMPort& Port() { return m_port; }
     [[nodiscard]] TComms& Comms() { return m_comms; }

@@ -1,5 +1,6 @@
 #include "uLiveLineGraph.h"
 
+#include "uLiveChartEditor.h"
 #include "uZAVODataMenu.h"
 
 #include "platform/Translations.h"
@@ -255,6 +256,9 @@ void TLiveLineGraph::AddChannel(int tag, const QString& caption)
 
 void TLiveLineGraph::AddSetupItems(QMenu& setup)
 {
+    QAction* chart = setup.addAction(Translations::tr("IDS_LW_CHART"));
+    chart->setObjectName(QStringLiteral("Chart_Item"));
+    connect(chart, &QAction::triggered, this, &TLiveLineGraph::EditChart);
     QAction* autoScale = setup.addAction(Translations::tr("IDS_LW_AUTOSCALE"));
     autoScale->setObjectName(QStringLiteral("AutoScale_Item"));
     autoScale->setCheckable(true);
@@ -280,4 +284,38 @@ void TLiveLineGraph::ShowSetupValues()
 void TLiveLineGraph::AddNavigatorItems(QList<QAction*>& actions) const
 {
     actions << m_resetAxis;
+}
+
+TChartFormat TLiveLineGraph::ChartFormat() const
+{
+    TChartFormat format;
+    format.LeftAxis = m_axis;
+    for (const Line& line : m_series)
+        format.Series.push_back({line.Title, ToWinColour(line.Graph->pen().color()), line.Graph->pen().width()});
+    return format;
+}
+
+void TLiveLineGraph::ApplyChartFormat(const TChartFormat& format)
+{
+    m_axis = format.LeftAxis;
+    // The range the user set holds; with automatic scaling it only widens from there.
+    m_firstPoint = false;
+    applyLeftAxis();
+    for (std::size_t i = 0; i < std::min(format.Series.size(), m_series.size()); ++i) {
+        const TSeriesFormat& series = format.Series[i];
+        m_series[i].Graph->setPen(QPen(WinColour(series.Colour), std::clamp(series.Width, 1, TLiveChartEditor::MaxLineWidth)));
+    }
+}
+
+void TLiveLineGraph::EditChart()
+{
+    TLiveChartEditor editor(this);
+    if (const std::optional<TChartFormat> edited = editor.Run(ChartFormat()))
+        ApplyChartFormat(*edited);
+    emptyAll();
+    if (!m_autoScale)
+        if (TZAVOLiveData* record = Record()) {
+            record->RangeMin = m_axis.Minimum;
+            record->RangeMax = m_axis.Maximum;
+        }
 }

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+struct TChartFormat;
 class QCPGraph;
 class QCustomPlot;
 
@@ -30,6 +31,12 @@ public:
     [[nodiscard]] TAxisRange LeftAxis() const { return m_axis; }
     /// "Reset Axis": the next point sets the axis again.
     void ResetAxis();
+    /// "Chart": the chart editor on the left axis and the lines; afterwards the lines start again and a
+    /// fixed axis is written into the record.
+    void EditChart();
+    /// The left axis and the lines' colours and widths, as the chart editor edits them.
+    [[nodiscard]] TChartFormat ChartFormat() const;
+    void ApplyChartFormat(const TChartFormat& format);
 
 protected:
     void NewLiveData() override;

@@ -18,11 +18,6 @@ constexpr double LowSpeedWithFix = 0.29;  // above this it shows with enough sat
 constexpr int LowSpeedSatellites = 6;
 constexpr int CascadeStep = 40;
 
-double sampleRate(const TLiveSources& sources)
-{
-    return sources.Globals != nullptr ? sources.Globals->ZAVOType.LogRate : 20.0;
-}
-
 // Vertical velocity in m/s to the display velocity unit.
 double verticalInDisplayUnits(const TLiveSources& sources, double metresPerSecond)
 {

@@ -146,6 +146,8 @@ bool TCOMPortForm::SendText(const QByteArray& bytes)
     m_port.purge(QSerialPort::Input);
     if (m_port.write(bytes) != bytes.size())
         return false;
+    // A frame mostly goes out at once; the wait below then needs no round of the event loop.
+    (void)m_port.flush();
     return Waiting::waitUntil([this] { return m_port.bytesToWrite() == 0; }, SendTimeoutMs) ==
            Waiting::WaitResult::Done;
 }

@@ -123,6 +123,11 @@ qint64 SerialPort::bytesToWrite() const
     return m_port->isOpen() ? m_port->bytesToWrite() : 0;
 }
 
+bool SerialPort::flush()
+{
+    return m_port->isOpen() && m_port->flush();
+}
+
 QByteArray SerialPort::read(qint64 maxBytes)
 {
     if (!m_port->isOpen() || maxBytes <= 0) return {};

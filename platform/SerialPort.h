@@ -78,6 +78,9 @@ public:
     [[nodiscard]] qint64 bytesAvailable() const;
     /// Bytes queued but not yet handed to the device (the output queue count); 0 when closed.
     [[nodiscard]] qint64 bytesToWrite() const;
+    /// Hands as much of the output queue to the device as it takes now, without waiting for the event loop;
+    /// false when nothing could be written or the port is closed.
+    bool flush();
     /// Takes up to maxBytes received bytes; empty when none are waiting, maxBytes <= 0 or closed.
     [[nodiscard]] QByteArray read(qint64 maxBytes);
     /// Takes every received byte.

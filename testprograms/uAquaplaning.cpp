@@ -3,6 +3,7 @@
 #include "platform/Translations.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace
@@ -30,6 +31,11 @@ QString fixed1(double value)
 {
     return QString::number(value, 'f', 1);
 }
+
+bool isSpeedColumn(int column)
+{
+    return column == 1 || column == 3;
+}
 } // namespace
 
 void TAquaplaning::SetMode(Mode mode)
@@ -49,9 +55,39 @@ void TAquaplaning::setCell(int column, int row, const QString& text)
 {
     if (row < 0 || column < 0 || column >= ResultColumns)
         return;
-    if (row >= Rows())
-        m_cells.resize(size_t(row + 1)); // the grid grows with the runs
+    if (row >= Rows()) { // the grid grows with the runs
+        m_cells.resize(size_t(row + 1));
+        std::array<double, ResultColumns> none;
+        none.fill(std::numeric_limits<double>::quiet_NaN());
+        m_measures.resize(size_t(row + 1), none);
+    }
     m_cells[size_t(row)][size_t(column)] = text;
+    m_measures[size_t(row)][size_t(column)] = std::numeric_limits<double>::quiet_NaN();
+}
+
+QString TAquaplaning::measureText(int column, double value) const
+{
+    return fixed1(isSpeedColumn(column) ? speedUnits(value) : distanceUnits(value));
+}
+
+void TAquaplaning::setMeasure(int column, int row, double value)
+{
+    setCell(column, row, measureText(column, value));
+    if (row >= 0 && row < Rows() && column >= 0 && column < ResultColumns)
+        m_measures[size_t(row)][size_t(column)] = value;
+}
+
+void TAquaplaning::SetUnits(std::uint8_t velocityUnit, std::uint8_t distanceUnit)
+{
+    Settings.VelocityUnit = velocityUnit;
+    Settings.DistanceUnit = distanceUnit;
+    for (size_t row = 1; row < m_cells.size(); ++row) // row 0 is never a run
+        for (int column = 0; column < ResultColumns; ++column)
+            if (const double value = m_measures[row][size_t(column)]; !std::isnan(value))
+                m_cells[row][size_t(column)] = measureText(column, value);
+    GpsSpeed = speedUnits(m_gpsKmh);
+    for (size_t w = 0; w < 4; ++w)
+        WheelSpeeds[w] = speedUnits(m_corrected[w]);
 }
 
 void TAquaplaning::ClearRow(int row, int fromColumn, int toColumn)
@@ -347,7 +383,7 @@ void TAquaplaning::stepTest()
     case 1:
         if (VirtualGate(Lines[0])) {
             beep();
-            m_entranceDistance = distanceUnits(m_distanceMetres);
+            m_entranceDistance = m_distanceMetres;
             marker(Marker::StartLine);
             status(ids("IDS_ZR_TESTSTARTED"), Green);
             m_step = 2;
@@ -362,7 +398,7 @@ void TAquaplaning::stepTest()
     case 2:
         if (VirtualGate(Lines[1])) {
             beep();
-            setCell(1, RunNumber, fixed1(GpsSpeed));
+            setMeasure(1, RunNumber, m_gpsKmh);
             marker(Marker::Bath);
             status(ids("IDS_ZR_MONITORING"), Green);
             m_step = 3;
@@ -407,16 +443,16 @@ void TAquaplaning::testCrossings()
             m_maxSlip[size_t(w)] = slip;
         if (slip > m_highestSlip) {
             m_highestSlip = slip;
-            m_speedAtMax = GpsSpeed;
-            m_distanceAtMax = distanceUnits(m_distanceMetres);
+            m_speedAtMax = m_gpsKmh;
+            m_distanceAtMax = m_distanceMetres;
         }
         if (slip > Settings.SlipThreshold) {
             if (Do.MarkerLine)
                 Do.MarkerLine(Marker::Aquaplaning);
             m_aquaplaning = true;
             setCell(2, RunNumber, joined([this](int) { return Settings.SlipThreshold * 100; }));
-            setCell(3, RunNumber, fixed1(GpsSpeed));
-            setCell(4, RunNumber, fixed1(distanceUnits(m_distanceMetres) - m_entranceDistance));
+            setMeasure(3, RunNumber, m_gpsKmh);
+            setMeasure(4, RunNumber, m_distanceMetres - m_entranceDistance);
             setCell(5, RunNumber, QStringLiteral("Yes"));
             status(ids("IDS_ZR_WAITENDLINE_TEST"), Green);
             m_step = 4;
@@ -428,8 +464,8 @@ void TAquaplaning::testCrossings()
         Do.MarkerLine(Marker::EndLine);
     status(ids("IDS_ZR_ENDEDNO"), Green);
     setCell(2, RunNumber, joined([this](int w) { return m_maxSlip[size_t(w)] * 100; }));
-    setCell(3, RunNumber, fixed1(m_speedAtMax));
-    setCell(4, RunNumber, fixed1(m_distanceAtMax - m_entranceDistance));
+    setMeasure(3, RunNumber, m_speedAtMax);
+    setMeasure(4, RunNumber, m_distanceAtMax - m_entranceDistance);
     setCell(5, RunNumber, QStringLiteral("No"));
     if (Do.AutoSave)
         Do.AutoSave();

@@ -93,6 +93,9 @@ public:
     void ClearResults();
     int RunNumber = 1;
     [[nodiscard]] int Rows() const { return int(m_cells.size()); }
+    /// Takes new speed and distance units (codes as in the settings); the speeds and distances already in
+    /// the results are shown again in the new units.
+    void SetUnits(std::uint8_t velocityUnit, std::uint8_t distanceUnit);
 
     // readouts in the chosen units
     double GpsSpeed = 0;
@@ -108,6 +111,9 @@ public:
 
 private:
     void setCell(int column, int row, const QString& text);
+    /// A speed (km/h) or distance (metres) cell, kept so that a change of units can show it again.
+    void setMeasure(int column, int row, double value);
+    [[nodiscard]] QString measureText(int column, double value) const;
     void status(const QString& text, const QColor& colour);
     void stepSetLines();
     void stepCalibrate();
@@ -129,4 +135,5 @@ private:
     bool m_aquaplaning = false;
     double m_originLatitude = 0, m_longitudeScale = 1;
     std::vector<std::array<QString, ResultColumns>> m_cells{1};
+    std::vector<std::array<double, ResultColumns>> m_measures{1}; ///< NaN where a cell holds no measure
 };

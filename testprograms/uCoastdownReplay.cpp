@@ -2,10 +2,10 @@
 
 #include "platform/Translations.h"
 
-#include <QLocale>
-
+#include <charconv>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -14,6 +14,8 @@ constexpr double KmPerMile = 1.609344;
 constexpr double StoppedKmh = 0.27;
 constexpr int SteadyComparisons = 100;
 constexpr double SecondsPerDay = 86400;
+// A longer steady step is not a sample period (and would overflow the replay timer).
+constexpr double LongestPeriodSeconds = 60;
 
 enum class Section { None, Header, Other, Data };
 
@@ -23,11 +25,54 @@ struct Columns {
     int Count = 0;
 };
 
-std::optional<double> number(QStringView text)
+// A field as a number, '.' the decimal point whatever the locale; read straight from the file's bytes, as an
+// hour of samples has some two million fields.
+std::optional<double> number(QByteArrayView text)
 {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    if (text.startsWith('+'))
+        text = text.sliced(1);
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && at == end && !text.isEmpty() && std::isfinite(value) ? std::optional<double>(value)
+                                                                                          : std::nullopt;
+}
+
+std::optional<double> timeSeconds(QByteArrayView text)
+{
+    double hours = 0, minutes = 0;
+    if (text.size() > 7) {
+        const auto h = number(text.first(text.size() - 7));
+        if (!h)
+            return std::nullopt;
+        hours = *h;
+        text = text.last(7);
+    }
+    if (text.size() > 5) {
+        const auto m = number(text.first(text.size() - 5));
+        if (!m)
+            return std::nullopt;
+        minutes = *m;
+        text = text.last(5);
+    }
+    const auto s = number(text);
+    if (!s)
+        return std::nullopt;
+    const double seconds = hours * 3600 + minutes * 60 + *s;
+    return std::isfinite(seconds) ? std::optional<double>(seconds) : std::nullopt; // 1e308 hours is a number
+}
+
+// The line's fields between blanks, into fields (kept from line to line so that it allocates once).
+void splitFields(QByteArrayView line, std::vector<QByteArrayView>& fields)
+{
+    fields.clear();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= line.size(); ++i)
+        if (i == line.size() || line[i] == ' ') {
+            if (i > start)
+                fields.push_back(line.sliced(start, i - start));
+            start = i + 1;
+        }
 }
 
 // The unit word of a velocity column: "kmh" or none km/h, "mph", "knots".
@@ -86,7 +131,7 @@ struct PeriodFinder {
         Previous = time;
         Same = step == PreviousStep ? Same + 1 : 0;
         PreviousStep = step;
-        if (Same >= SteadyComparisons && step > 0) {
+        if (Same >= SteadyComparisons && step > 0 && step <= LongestPeriodSeconds) {
             Found = true;
             PeriodMs = step * 1000;
         }
@@ -96,25 +141,7 @@ struct PeriodFinder {
 
 std::optional<double> TimeTextToSeconds(QStringView text)
 {
-    double hours = 0, minutes = 0;
-    if (text.size() > 7) {
-        const auto h = number(text.first(text.size() - 7));
-        if (!h)
-            return std::nullopt;
-        hours = *h;
-        text = text.last(7);
-    }
-    if (text.size() > 5) {
-        const auto m = number(text.first(text.size() - 5));
-        if (!m)
-            return std::nullopt;
-        minutes = *m;
-        text = text.last(5);
-    }
-    const auto s = number(text);
-    if (!s)
-        return std::nullopt;
-    return hours * 3600 + minutes * 60 + *s;
+    return timeSeconds(text.toLatin1());
 }
 
 TReplayLoad LoadReplayFile(QIODevice& file, const TReplayOptions& options)
@@ -143,24 +170,25 @@ TReplayLoad LoadReplayFile(QIODevice& file, const TReplayOptions& options)
     const int step = options.FileRate == 100 ? 5 : 1;
     const double toUnit = options.Mph ? 1 / KmPerMile : 1.0;
     PeriodFinder period;
+    std::vector<QByteArrayView> fields;
     bool started = false;
     int sinceTaken = 0;
     double dayOffset = 0, lastTime = -1;
     while (!file.atEnd()) {
         const QByteArray raw = file.readLine();
         ++lineNumber;
-        const QString line = QString::fromLatin1(raw).trimmed();
+        const QByteArrayView line = QByteArrayView(raw).trimmed();
         if (line.isEmpty())
             continue;
         if (options.Progress && lineNumber % 4096 == 0 && !options.Progress(int(file.pos() * 100 / size)))
             return result;
-        const QList<QStringView> fields = QStringView(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (fields.size() < needed) {
+        splitFields(line, fields);
+        if (qsizetype(fields.size()) < needed) {
             result.Line = lineNumber;
             result.Message = lineMessage("IDS_RZ_REPLAYSHORTLINE", lineNumber);
             return result;
         }
-        const std::optional<double> time = TimeTextToSeconds(fields[columns.Time]);
+        const std::optional<double> time = timeSeconds(fields[size_t(columns.Time)]);
         if (!time) {
             result.Line = lineNumber;
             result.Message = lineMessage("IDS_RZ_REPLAYNOTNUMBER", lineNumber);
@@ -177,7 +205,7 @@ TReplayLoad LoadReplayFile(QIODevice& file, const TReplayOptions& options)
         }
         sinceTaken = 0;
         const auto value = [&](int column) -> std::optional<double> {
-            return column < 0 ? std::optional<double>(0.0) : number(fields[column]);
+            return column < 0 ? std::optional<double>(0.0) : number(fields[size_t(column)]);
         };
         const std::optional<double> velocity = value(columns.Velocity), x = value(columns.X), y = value(columns.Y);
         if (!velocity || !x || !y || !value(columns.Satellites)) {
@@ -193,6 +221,11 @@ TReplayLoad LoadReplayFile(QIODevice& file, const TReplayOptions& options)
         }
         lastTime = seconds;
         double kmh = *velocity * columns.VelocityToKmh;
+        if (!std::isfinite(seconds) || !std::isfinite(kmh)) { // finite in the file, too large once converted
+            result.Line = lineNumber;
+            result.Message = lineMessage("IDS_RZ_REPLAYNOTNUMBER", lineNumber);
+            return result;
+        }
         if (kmh < StoppedKmh)
             kmh = 0;
         result.Entries.push_back({seconds, kmh * toUnit, *x, *y});

@@ -108,13 +108,17 @@ void TForm1::StartUp()
     (void)QDir().mkpath(folder);
     m_log.SetFolder(folder);
 
-    m_ranges[0] = {45, 15, 10};
-    for (int r = 2; r <= 5; ++r) {
-        const QString n = QString::number(r);
+    // Range 1 is read back too, so that its edits outlive a restart.
+    for (int r = 1; r <= 5; ++r) {
+        const QString n = r == 1 ? QString() : QString::number(r);
+        const TTestRange defaults = r == 1 ? TTestRange{45, 15, 10} : TTestRange{125, 85, 10};
         TTestRange& range = m_ranges[size_t(r - 1)];
-        range.StartSpeed = RegistryRoutines.IntegerValue(CustomTest, QStringLiteral("StartSpeed") + n, 125, RegistryRead, true);
-        range.EndSpeed = RegistryRoutines.IntegerValue(CustomTest, QStringLiteral("EndSpeed") + n, 85, RegistryRead, true);
-        range.Increment = RegistryRoutines.IntegerValue(CustomTest, QStringLiteral("Increments") + n, 10, RegistryRead, true);
+        range.StartSpeed =
+            RegistryRoutines.IntegerValue(CustomTest, QStringLiteral("StartSpeed") + n, defaults.StartSpeed, RegistryRead, true);
+        range.EndSpeed =
+            RegistryRoutines.IntegerValue(CustomTest, QStringLiteral("EndSpeed") + n, defaults.EndSpeed, RegistryRead, true);
+        range.Increment =
+            RegistryRoutines.IntegerValue(CustomTest, QStringLiteral("Increments") + n, defaults.Increment, RegistryRead, true);
     }
     setTestRangeTitles();
     setUnits(unit == 1);

@@ -29,6 +29,9 @@ namespace TestPrograms
 {
 namespace
 {
+constexpr int ImuChartShare = 336;
+constexpr int SpeedChartShare = 657;
+
 QString ids(const char* key)
 {
     return Translations::tr(key);
@@ -126,9 +129,14 @@ void TForm1::buildWidgets()
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     buildCharts();
+    // Beside the IMU chart the speed chart keeps its 657 : 336 share of the width, 8 px apart; alone it
+    // takes the whole width between the same 8 px margins.
     auto* charts = new QHBoxLayout;
-    charts->addWidget(m_chart2, 1);
-    charts->addWidget(m_chart1, 2);
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(8, margins.top(), 8, margins.bottom());
+    charts->setSpacing(8);
+    charts->addWidget(m_chart2, ImuChartShare);
+    charts->addWidget(m_chart1, SpeedChartShare);
     layout->addLayout(charts, 3);
 
     auto* readouts = new QGridLayout;

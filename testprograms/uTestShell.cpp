@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QSysInfo>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,54 +22,7 @@ namespace TestPrograms
 namespace
 {
 int g_beeps = 0;
-
-// Total and available memory in kilobytes from the kernel's table.
-std::pair<qint64, qint64> memoryKilobytes()
-{
-    QFile file(QStringLiteral("/proc/meminfo"));
-    qint64 total = 0, available = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return {0, 0};
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QList<QByteArray> parts = line.simplified().split(' ');
-        if (parts.size() < 2)
-            continue;
-        if (parts[0] == "MemTotal:")
-            total = parts[1].toLongLong();
-        else if (parts[0] == "MemAvailable:")
-            available = parts[1].toLongLong();
-    }
-    return {total, available};
-}
 } // namespace
-
-TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-{
-    setObjectName(QStringLiteral("TAboutForm"));
-    setWindowTitle(QStringLiteral("About ") + QFileInfo(QCoreApplication::applicationFilePath()).baseName());
-    setFixedSize(416, 402);
-    auto* layout = new QVBoxLayout(this);
-    const auto [total, available] = memoryKilobytes();
-    const QStringList lines{
-        QCoreApplication::applicationName(),
-        QStringLiteral("Software Version: ") + TVersionInfo::GetProgramVersion(),
-        QSysInfo::prettyProductName(),
-        QStringLiteral("Processor Speed (Approx): ") + TVersionInfo::GetCPUSpeed(),
-        QString::number(double(total)) + QStringLiteral(" total physical memory in kilobytes"),
-        QString::number(double(available)) + QStringLiteral(" available physical memory in kilobytes"),
-    };
-    for (const QString& line : lines) {
-        auto* label = new QLabel(line, this);
-        label->setAlignment(Qt::AlignHCenter);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        layout->addWidget(label);
-    }
-}
-
-void TAboutForm::mousePressEvent(QMouseEvent*)
-{
-    accept();
-}
 
 TTestSplash::TTestSplash(const QString& title, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)

@@ -2,6 +2,7 @@
 // The frame the two test programs share: the About and splash windows, the "COM Port" submenu over the
 // link's port, and the beep.
 #include "link/uCOMPort.h"
+#include "uTestAbout.h"
 
 #include <QDialog>
 #include <QString>
@@ -14,17 +15,6 @@ class TSingleInstance;
 
 namespace TestPrograms
 {
-
-/// The About window: program, version, system, processor and memory; any click closes it.
-class TAboutForm : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TAboutForm(QWidget* parent = nullptr);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-};
 
 /// The splash window: closes itself after 5 s or on a click.
 class TTestSplash : public QDialog

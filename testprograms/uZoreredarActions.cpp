@@ -322,6 +322,11 @@ void TZoreredarForm::updateDisplays()
     m_graph->xAxis->setRange(counter - GraphSamples, counter);
     m_graph->yAxis->rescale();
     m_graph->replot(QCustomPlot::rpQueuedReplot);
+    refreshGrid();
+}
+
+void TZoreredarForm::refreshGrid()
+{
     if (m_grid->rowCount() < m_test.Rows())
         m_grid->setRowCount(m_test.Rows());
     for (int row = 1; row < m_test.Rows(); ++row)
@@ -377,7 +382,12 @@ void TZoreredarForm::ReadConfigFile()
         m_test.Do.Message(ids("IDS_ZR_CONFIGDAMAGED").arg(ConfigPath()).arg(read.Line));
         return;
     }
+    const std::uint8_t velocity = m_test.Settings.VelocityUnit, distance = m_test.Settings.DistanceUnit;
     m_test.Settings = read.Settings;
+    // results already in the grid follow the units read
+    m_test.Settings.VelocityUnit = velocity;
+    m_test.Settings.DistanceUnit = distance;
+    m_test.SetUnits(read.Settings.VelocityUnit, read.Settings.DistanceUnit);
 }
 
 void TZoreredarForm::setThresholdFromText(const QString& text)
@@ -423,6 +433,7 @@ void TZoreredarForm::ApplyUnitsAndWheels()
          ids("IDS_ZR_APDISTANCE") + QStringLiteral(" (") + distance + QLatin1Char(')'), ids("IDS_ZR_APOCCURED")});
     m_graph->yAxis->setLabel(ids("IDS_ZR_VELOCITY") + QStringLiteral(" (") + unit + QLatin1Char(')'));
     m_unitLabel->setText(QStringLiteral("(") + unit + QLatin1Char(')'));
+    refreshGrid();
     for (int i = 0; i < 4; ++i) {
         const bool shown = i < (four ? 4 : 2);
         const QString name = shown ? names[i] : QString();

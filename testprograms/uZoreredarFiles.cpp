@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace ZoreredarFiles
 {
 namespace
@@ -79,7 +81,7 @@ ConfigRead ReadConfig(const QByteArray& text, const TAquaplaningSettings& defaul
     const auto t = valueOf(lines[4], ThresholdLine);
     bool ok = false;
     const double percent = t ? QLocale::c().toDouble(QString::fromLatin1(t->trimmed()), &ok) : 0;
-    if (!ok || percent <= 0 || percent >= 100)
+    if (!ok || !std::isfinite(percent) || percent <= 0 || percent >= 100) // "nan" reads as a number
         return fail(5);
     s.SlipThreshold = percent / 100;
     const auto r = valueOf(lines[5], RetestLine);

@@ -221,7 +221,7 @@ void TZoreredarForm::buildMenus()
         item->setCheckable(true);
         speedGroup->addAction(item);
         connect(item, &QAction::triggered, this, [this, unit = unit] {
-            m_test.Settings.VelocityUnit = std::uint8_t(unit);
+            m_test.SetUnits(std::uint8_t(unit), m_test.Settings.DistanceUnit);
             ApplyUnitsAndWheels();
             (void)WriteConfigFile();
         });
@@ -238,7 +238,7 @@ void TZoreredarForm::buildMenus()
         item->setCheckable(true);
         distanceGroup->addAction(item);
         connect(item, &QAction::triggered, this, [this, unit = unit] {
-            m_test.Settings.DistanceUnit = std::uint8_t(unit);
+            m_test.SetUnits(m_test.Settings.VelocityUnit, std::uint8_t(unit));
             ApplyUnitsAndWheels();
             (void)WriteConfigFile();
         });

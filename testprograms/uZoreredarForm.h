@@ -84,6 +84,7 @@ private:
     void buildMenus();
     void wireTest();
     void updateDisplays();
+    void refreshGrid();
     void statusText(const QString& text, const QColor& colour);
     void setThresholdFromText(const QString& text);
     void chooseAutosaveFile();

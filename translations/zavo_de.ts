@@ -3397,6 +3397,22 @@ Die bisherigen Werte bleiben in Gebrauch.</translation>
         <source>Wheel Speed</source>
         <translation>Raddrehzahl</translation>
     </message>
+    <message id="IDS_LW_CHART">
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message id="IDS_LW_AXIS">
+        <source>Axis</source>
+        <translation>Achse</translation>
+    </message>
+    <message id="IDS_LW_SERIES">
+        <source>Series</source>
+        <translation>Reihen</translation>
+    </message>
+    <message id="IDS_LW_LINEWIDTH">
+        <source>Line width</source>
+        <translation>Linienstärke</translation>
+    </message>
     <message id="IDS_GCIRCLE">
         <source>G-circle</source>
         <translation>G-Kreis</translation>
@@ -3500,6 +3516,198 @@ Die bisherigen Werte bleiben in Gebrauch.</translation>
     <message id="IDS_STARTMUSTBELESS">
         <source>Start speed must be less than end speed</source>
         <translation>Startgeschwindigkeit muss kleiner als Endgeschwindigkeit sein</translation>
+    </message>
+    <message id="IDS_VALUEERROR">
+        <source>Invalid data entered for Value parameter in M</source>
+        <translation>Ungültige Eingabe für den Parameter Wert in M</translation>
+    </message>
+    <message id="IDS_REPORTGENERATORSETTINGS">
+        <source>Report Generator Settings</source>
+        <translation>Einstellungen des Berichtsgenerators</translation>
+    </message>
+    <message id="IDS_STARTOFTEST">
+        <source>Start of Test</source>
+        <translation>Testbeginn</translation>
+    </message>
+    <message id="IDS_ENDOFTEST">
+        <source>End of Test</source>
+        <translation>Testende</translation>
+    </message>
+    <message id="IDS_TESTLINE">
+        <source>Test Line</source>
+        <translation>Testzeile</translation>
+    </message>
+    <message id="IDS_COLUMNAVERAGE">
+        <source>Column Average</source>
+        <translation>Spaltenmittelwert</translation>
+    </message>
+    <message id="IDS_COLUMN">
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message id="IDS_NAME_LABEL">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="IDS_SMOOTH_LEVEL_WARNING">
+        <source>Please enter a smooth level of 1 or more</source>
+        <translation>Bitte eine Glättungsstufe von 1 oder mehr eingeben</translation>
+    </message>
+    <message id="IDS_RADIUS_WARNING">
+        <source>Please enter a maximum radius above 0</source>
+        <translation>Bitte einen maximalen Radius über 0 eingeben</translation>
+    </message>
+    <message id="IDS_ENTERMAXRADIUS">
+        <source>Enter maximum radius</source>
+        <translation>Maximalen Radius eingeben</translation>
+    </message>
+    <message id="IDS_ENTERSMOOTHLEVEL">
+        <source>Enter GPS heading smooth level</source>
+        <translation>Glättungsstufe des GPS-Kurses eingeben</translation>
+    </message>
+    <message id="IDS_NOTEPAD">
+        <source>Notepad</source>
+        <translation>Notizblock</translation>
+    </message>
+    <message id="IDS_TDLBOX_SUMMARAY">
+        <source>Tindrel Summary</source>
+        <translation>Tindrel-Übersicht</translation>
+    </message>
+    <message id="IDS_TDLBOXSETTINGS">
+        <source>Tindrel Settings</source>
+        <translation>Tindrel-Einstellungen</translation>
+    </message>
+    <message id="IDS_UNDQMODULES">
+        <source>UNDQ Modules</source>
+        <translation>UNDQ-Module</translation>
+    </message>
+    <message id="IDS_EMAIL">
+        <source>email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message id="IDS_CLOSESUMMARY">
+        <source>Close Summary</source>
+        <translation>Übersicht schließen</translation>
+    </message>
+    <message id="IDS_EXPANDSECTION">
+        <source>Click on section heading to expand</source>
+        <translation>Zum Aufklappen auf die Abschnittsüberschrift klicken</translation>
+    </message>
+    <message id="IDS_VERSION">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="IDS_REVISION">
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message id="IDS_HARDWARE_REVISION">
+        <source>Hardware Revision</source>
+        <translation>Hardware-Revision</translation>
+    </message>
+    <message id="IDS_LOGRATE">
+        <source>Log Rate</source>
+        <translation>Aufzeichnungsrate</translation>
+    </message>
+    <message id="IDS_LOGCONDITIONS">
+        <source>Log Conditions</source>
+        <translation>Aufzeichnungsbedingungen</translation>
+    </message>
+    <message id="IDS_LOGCONTINUOUS">
+        <source>Log continuously</source>
+        <translation>Ständig aufzeichnen</translation>
+    </message>
+    <message id="IDS_LOGADVANCED">
+        <source>Advanced log options</source>
+        <translation>Erweiterte Aufzeichnungsoptionen</translation>
+    </message>
+    <message id="IDS_LOGWHENMOVING">
+        <source>Log only when moving</source>
+        <translation>Nur bei Bewegung aufzeichnen</translation>
+    </message>
+    <message id="ISD_MEMFREE">
+        <source>Memory Free</source>
+        <translation>Freier Speicher</translation>
+    </message>
+    <message id="IDS_GPSVERSION">
+        <source>GPS Version</source>
+        <translation>GPS-Version</translation>
+    </message>
+    <message id="IDS_GPSOPTIMISATION">
+        <source>GPS Optimisation</source>
+        <translation>GPS-Optimierung</translation>
+    </message>
+    <message id="IDS_LOWDYNAMICS">
+        <source>Low Dynamics</source>
+        <translation>Niedrige Dynamik</translation>
+    </message>
+    <message id="IDS_HIGHDYNAMICS">
+        <source>High Dynamics</source>
+        <translation>Hohe Dynamik</translation>
+    </message>
+    <message id="IDS_NORMAL">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="IDS_SERIALOUTPUT">
+        <source>Serial Output</source>
+        <translation>Serieller Ausgang</translation>
+    </message>
+    <message id="IDS_NONEFOUND">
+        <source>None Found</source>
+        <translation>Keine gefunden</translation>
+    </message>
+    <message id="IDS_ARRANGEHINT">
+        <source>Click and drag any of the windows to a desired position within the available screen area, shown with a black background</source>
+        <translation>Fenster anklicken und an die gewünschte Stelle im verfügbaren Bildschirmbereich (schwarz dargestellt) ziehen</translation>
+    </message>
+    <message id="IDS_WAYLANDPLACES">
+        <source>The window system places the windows itself: they cannot be arranged here.</source>
+        <translation>Das Fenstersystem platziert die Fenster selbst: Sie können hier nicht angeordnet werden.</translation>
+    </message>
+    <message id="IDS_LOADINGARRANGEWINDOWS">
+        <source>Calculating window positions</source>
+        <translation>Fensterpositionen werden berechnet</translation>
+    </message>
+    <message id="IDS_SETSECTORSTART">
+        <source>Set Sector Start (1-6)</source>
+        <translation>Sektoranfang setzen (1-6)</translation>
+    </message>
+    <message id="IDS_SETSECTOREND">
+        <source>Set Sector End (Shift + 1-6)</source>
+        <translation>Sektorende setzen (Umschalt + 1-6)</translation>
+    </message>
+    <message id="IDS_CLEARSECTORSITEM">
+        <source>Clear All (Shift + C)</source>
+        <translation>Alle löschen (Umschalt + C)</translation>
+    </message>
+    <message id="IDS_DRIFTMODE">
+        <source>Drift Mode</source>
+        <translation>Drift-Modus</translation>
+    </message>
+    <message id="IDS_ACCUMULATIVESPLIT">
+        <source>Split Line</source>
+        <translation>Zwischenzeitlinie</translation>
+    </message>
+    <message id="IDS_REPLAY">
+        <source>Replay</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message id="IDS_CLEARRESULTS">
+        <source>Clear Results</source>
+        <translation>Ergebnisse löschen</translation>
+    </message>
+    <message id="IDS_EXPORTRESULTS">
+        <source>Export Results</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+    <message id="IDS_ACCEL">
+        <source>Accel results</source>
+        <translation>Beschleunigungsergebnisse</translation>
+    </message>
+    <message id="IDS_DECEL">
+        <source>Decel results</source>
+        <translation>Bremsergebnisse</translation>
     </message>
 </context>
 </TS>

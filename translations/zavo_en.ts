@@ -3397,6 +3397,22 @@ Previous calibration values still in use.</translation>
         <source>Wheel Speed</source>
         <translation>Wheel Speed</translation>
     </message>
+    <message id="IDS_LW_CHART">
+        <source>Chart</source>
+        <translation>Chart</translation>
+    </message>
+    <message id="IDS_LW_AXIS">
+        <source>Axis</source>
+        <translation>Axis</translation>
+    </message>
+    <message id="IDS_LW_SERIES">
+        <source>Series</source>
+        <translation>Series</translation>
+    </message>
+    <message id="IDS_LW_LINEWIDTH">
+        <source>Line width</source>
+        <translation>Line width</translation>
+    </message>
     <message id="IDS_GCIRCLE">
         <source>G-circle</source>
         <translation>G-circle</translation>
@@ -3500,6 +3516,198 @@ Previous calibration values still in use.</translation>
     <message id="IDS_STARTMUSTBELESS">
         <source>Start speed must be less than end speed</source>
         <translation>Start speed must be less than end speed</translation>
+    </message>
+    <message id="IDS_VALUEERROR">
+        <source>Invalid data entered for Value parameter in M</source>
+        <translation>Invalid data entered for Value parameter in M</translation>
+    </message>
+    <message id="IDS_REPORTGENERATORSETTINGS">
+        <source>Report Generator Settings</source>
+        <translation>Report Generator Settings</translation>
+    </message>
+    <message id="IDS_STARTOFTEST">
+        <source>Start of Test</source>
+        <translation>Start of Test</translation>
+    </message>
+    <message id="IDS_ENDOFTEST">
+        <source>End of Test</source>
+        <translation>End of Test</translation>
+    </message>
+    <message id="IDS_TESTLINE">
+        <source>Test Line</source>
+        <translation>Test Line</translation>
+    </message>
+    <message id="IDS_COLUMNAVERAGE">
+        <source>Column Average</source>
+        <translation>Column Average</translation>
+    </message>
+    <message id="IDS_COLUMN">
+        <source>Column</source>
+        <translation>Column</translation>
+    </message>
+    <message id="IDS_NAME_LABEL">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="IDS_SMOOTH_LEVEL_WARNING">
+        <source>Please enter a smooth level of 1 or more</source>
+        <translation>Please enter a smooth level of 1 or more</translation>
+    </message>
+    <message id="IDS_RADIUS_WARNING">
+        <source>Please enter a maximum radius above 0</source>
+        <translation>Please enter a maximum radius above 0</translation>
+    </message>
+    <message id="IDS_ENTERMAXRADIUS">
+        <source>Enter maximum radius</source>
+        <translation>Enter maximum radius</translation>
+    </message>
+    <message id="IDS_ENTERSMOOTHLEVEL">
+        <source>Enter GPS heading smooth level</source>
+        <translation>Enter GPS heading smooth level</translation>
+    </message>
+    <message id="IDS_NOTEPAD">
+        <source>Notepad</source>
+        <translation>Notepad</translation>
+    </message>
+    <message id="IDS_TDLBOX_SUMMARAY">
+        <source>Tindrel Summary</source>
+        <translation>Tindrel Summary</translation>
+    </message>
+    <message id="IDS_TDLBOXSETTINGS">
+        <source>Tindrel Settings</source>
+        <translation>Tindrel Settings</translation>
+    </message>
+    <message id="IDS_UNDQMODULES">
+        <source>UNDQ Modules</source>
+        <translation>UNDQ Modules</translation>
+    </message>
+    <message id="IDS_EMAIL">
+        <source>email</source>
+        <translation>email</translation>
+    </message>
+    <message id="IDS_CLOSESUMMARY">
+        <source>Close Summary</source>
+        <translation>Close Summary</translation>
+    </message>
+    <message id="IDS_EXPANDSECTION">
+        <source>Click on section heading to expand</source>
+        <translation>Click on section heading to expand</translation>
+    </message>
+    <message id="IDS_VERSION">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="IDS_REVISION">
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message id="IDS_HARDWARE_REVISION">
+        <source>Hardware Revision</source>
+        <translation>Hardware Revision</translation>
+    </message>
+    <message id="IDS_LOGRATE">
+        <source>Log Rate</source>
+        <translation>Log Rate</translation>
+    </message>
+    <message id="IDS_LOGCONDITIONS">
+        <source>Log Conditions</source>
+        <translation>Log Conditions</translation>
+    </message>
+    <message id="IDS_LOGCONTINUOUS">
+        <source>Log continuously</source>
+        <translation>Log continuously</translation>
+    </message>
+    <message id="IDS_LOGADVANCED">
+        <source>Advanced log options</source>
+        <translation>Advanced log options</translation>
+    </message>
+    <message id="IDS_LOGWHENMOVING">
+        <source>Log only when moving</source>
+        <translation>Log only when moving</translation>
+    </message>
+    <message id="ISD_MEMFREE">
+        <source>Memory Free</source>
+        <translation>Memory Free</translation>
+    </message>
+    <message id="IDS_GPSVERSION">
+        <source>GPS Version</source>
+        <translation>GPS Version</translation>
+    </message>
+    <message id="IDS_GPSOPTIMISATION">
+        <source>GPS Optimisation</source>
+        <translation>GPS Optimisation</translation>
+    </message>
+    <message id="IDS_LOWDYNAMICS">
+        <source>Low Dynamics</source>
+        <translation>Low Dynamics</translation>
+    </message>
+    <message id="IDS_HIGHDYNAMICS">
+        <source>High Dynamics</source>
+        <translation>High Dynamics</translation>
+    </message>
+    <message id="IDS_NORMAL">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="IDS_SERIALOUTPUT">
+        <source>Serial Output</source>
+        <translation>Serial Output</translation>
+    </message>
+    <message id="IDS_NONEFOUND">
+        <source>None Found</source>
+        <translation>None Found</translation>
+    </message>
+    <message id="IDS_ARRANGEHINT">
+        <source>Click and drag any of the windows to a desired position within the available screen area, shown with a black background</source>
+        <translation>Click and drag any of the windows to a desired position within the available screen area, shown with a black background</translation>
+    </message>
+    <message id="IDS_WAYLANDPLACES">
+        <source>The window system places the windows itself: they cannot be arranged here.</source>
+        <translation>The window system places the windows itself: they cannot be arranged here.</translation>
+    </message>
+    <message id="IDS_LOADINGARRANGEWINDOWS">
+        <source>Calculating window positions</source>
+        <translation>Calculating window positions</translation>
+    </message>
+    <message id="IDS_SETSECTORSTART">
+        <source>Set Sector Start (1-6)</source>
+        <translation>Set Sector Start (1-6)</translation>
+    </message>
+    <message id="IDS_SETSECTOREND">
+        <source>Set Sector End (Shift + 1-6)</source>
+        <translation>Set Sector End (Shift + 1-6)</translation>
+    </message>
+    <message id="IDS_CLEARSECTORSITEM">
+        <source>Clear All (Shift + C)</source>
+        <translation>Clear All (Shift + C)</translation>
+    </message>
+    <message id="IDS_DRIFTMODE">
+        <source>Drift Mode</source>
+        <translation>Drift Mode</translation>
+    </message>
+    <message id="IDS_ACCUMULATIVESPLIT">
+        <source>Split Line</source>
+        <translation>Split Line</translation>
+    </message>
+    <message id="IDS_REPLAY">
+        <source>Replay</source>
+        <translation>Replay</translation>
+    </message>
+    <message id="IDS_CLEARRESULTS">
+        <source>Clear Results</source>
+        <translation>Clear Results</translation>
+    </message>
+    <message id="IDS_EXPORTRESULTS">
+        <source>Export Results</source>
+        <translation>Export Results</translation>
+    </message>
+    <message id="IDS_ACCEL">
+        <source>Accel results</source>
+        <translation>Accel results</translation>
+    </message>
+    <message id="IDS_DECEL">
+        <source>Decel results</source>
+        <translation>Decel results</translation>
     </message>
 </context>
 </TS>

@@ -3397,6 +3397,22 @@ Les valeurs précédentes restent en usage.</translation>
         <source>Wheel Speed</source>
         <translation>Vitesse de roue</translation>
     </message>
+    <message id="IDS_LW_CHART">
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message id="IDS_LW_AXIS">
+        <source>Axis</source>
+        <translation>Axe</translation>
+    </message>
+    <message id="IDS_LW_SERIES">
+        <source>Series</source>
+        <translation>Séries</translation>
+    </message>
+    <message id="IDS_LW_LINEWIDTH">
+        <source>Line width</source>
+        <translation>Épaisseur du trait</translation>
+    </message>
     <message id="IDS_GCIRCLE">
         <source>G-circle</source>
         <translation>Cercle G</translation>
@@ -3500,6 +3516,198 @@ Les valeurs précédentes restent en usage.</translation>
     <message id="IDS_STARTMUSTBELESS">
         <source>Start speed must be less than end speed</source>
         <translation>La vitesse de départ doit être inférieure à la vitesse de fin</translation>
+    </message>
+    <message id="IDS_VALUEERROR">
+        <source>Invalid data entered for Value parameter in M</source>
+        <translation>Donnée invalide saisie pour le paramètre Valeur de M</translation>
+    </message>
+    <message id="IDS_REPORTGENERATORSETTINGS">
+        <source>Report Generator Settings</source>
+        <translation>Paramètres du générateur de rapports</translation>
+    </message>
+    <message id="IDS_STARTOFTEST">
+        <source>Start of Test</source>
+        <translation>Début du test</translation>
+    </message>
+    <message id="IDS_ENDOFTEST">
+        <source>End of Test</source>
+        <translation>Fin du test</translation>
+    </message>
+    <message id="IDS_TESTLINE">
+        <source>Test Line</source>
+        <translation>Ligne de test</translation>
+    </message>
+    <message id="IDS_COLUMNAVERAGE">
+        <source>Column Average</source>
+        <translation>Moyenne de la colonne</translation>
+    </message>
+    <message id="IDS_COLUMN">
+        <source>Column</source>
+        <translation>Colonne</translation>
+    </message>
+    <message id="IDS_NAME_LABEL">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="IDS_SMOOTH_LEVEL_WARNING">
+        <source>Please enter a smooth level of 1 or more</source>
+        <translation>Veuillez saisir un niveau de lissage de 1 ou plus</translation>
+    </message>
+    <message id="IDS_RADIUS_WARNING">
+        <source>Please enter a maximum radius above 0</source>
+        <translation>Veuillez saisir un rayon maximal supérieur à 0</translation>
+    </message>
+    <message id="IDS_ENTERMAXRADIUS">
+        <source>Enter maximum radius</source>
+        <translation>Saisir le rayon maximal</translation>
+    </message>
+    <message id="IDS_ENTERSMOOTHLEVEL">
+        <source>Enter GPS heading smooth level</source>
+        <translation>Saisir le niveau de lissage du cap GPS</translation>
+    </message>
+    <message id="IDS_NOTEPAD">
+        <source>Notepad</source>
+        <translation>Bloc-notes</translation>
+    </message>
+    <message id="IDS_TDLBOX_SUMMARAY">
+        <source>Tindrel Summary</source>
+        <translation>Résumé Tindrel</translation>
+    </message>
+    <message id="IDS_TDLBOXSETTINGS">
+        <source>Tindrel Settings</source>
+        <translation>Paramètres Tindrel</translation>
+    </message>
+    <message id="IDS_UNDQMODULES">
+        <source>UNDQ Modules</source>
+        <translation>Modules UNDQ</translation>
+    </message>
+    <message id="IDS_EMAIL">
+        <source>email</source>
+        <translation>e-mail</translation>
+    </message>
+    <message id="IDS_CLOSESUMMARY">
+        <source>Close Summary</source>
+        <translation>Fermer le résumé</translation>
+    </message>
+    <message id="IDS_EXPANDSECTION">
+        <source>Click on section heading to expand</source>
+        <translation>Cliquez sur le titre d'une section pour la développer</translation>
+    </message>
+    <message id="IDS_VERSION">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="IDS_REVISION">
+        <source>Revision</source>
+        <translation>Révision</translation>
+    </message>
+    <message id="IDS_HARDWARE_REVISION">
+        <source>Hardware Revision</source>
+        <translation>Révision matérielle</translation>
+    </message>
+    <message id="IDS_LOGRATE">
+        <source>Log Rate</source>
+        <translation>Fréquence d'enregistrement</translation>
+    </message>
+    <message id="IDS_LOGCONDITIONS">
+        <source>Log Conditions</source>
+        <translation>Conditions d'enregistrement</translation>
+    </message>
+    <message id="IDS_LOGCONTINUOUS">
+        <source>Log continuously</source>
+        <translation>Enregistrement continu</translation>
+    </message>
+    <message id="IDS_LOGADVANCED">
+        <source>Advanced log options</source>
+        <translation>Options d'enregistrement avancées</translation>
+    </message>
+    <message id="IDS_LOGWHENMOVING">
+        <source>Log only when moving</source>
+        <translation>Enregistrer uniquement en mouvement</translation>
+    </message>
+    <message id="ISD_MEMFREE">
+        <source>Memory Free</source>
+        <translation>Mémoire libre</translation>
+    </message>
+    <message id="IDS_GPSVERSION">
+        <source>GPS Version</source>
+        <translation>Version GPS</translation>
+    </message>
+    <message id="IDS_GPSOPTIMISATION">
+        <source>GPS Optimisation</source>
+        <translation>Optimisation GPS</translation>
+    </message>
+    <message id="IDS_LOWDYNAMICS">
+        <source>Low Dynamics</source>
+        <translation>Faible dynamique</translation>
+    </message>
+    <message id="IDS_HIGHDYNAMICS">
+        <source>High Dynamics</source>
+        <translation>Haute dynamique</translation>
+    </message>
+    <message id="IDS_NORMAL">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="IDS_SERIALOUTPUT">
+        <source>Serial Output</source>
+        <translation>Sortie série</translation>
+    </message>
+    <message id="IDS_NONEFOUND">
+        <source>None Found</source>
+        <translation>Aucun trouvé</translation>
+    </message>
+    <message id="IDS_ARRANGEHINT">
+        <source>Click and drag any of the windows to a desired position within the available screen area, shown with a black background</source>
+        <translation>Cliquez sur une fenêtre et faites-la glisser à la position voulue dans la zone d'écran disponible, affichée sur fond noir</translation>
+    </message>
+    <message id="IDS_WAYLANDPLACES">
+        <source>The window system places the windows itself: they cannot be arranged here.</source>
+        <translation>Le système de fenêtrage place lui-même les fenêtres : elles ne peuvent pas être disposées ici.</translation>
+    </message>
+    <message id="IDS_LOADINGARRANGEWINDOWS">
+        <source>Calculating window positions</source>
+        <translation>Calcul des positions des fenêtres</translation>
+    </message>
+    <message id="IDS_SETSECTORSTART">
+        <source>Set Sector Start (1-6)</source>
+        <translation>Définir le début du secteur (1-6)</translation>
+    </message>
+    <message id="IDS_SETSECTOREND">
+        <source>Set Sector End (Shift + 1-6)</source>
+        <translation>Définir la fin du secteur (Maj + 1-6)</translation>
+    </message>
+    <message id="IDS_CLEARSECTORSITEM">
+        <source>Clear All (Shift + C)</source>
+        <translation>Tout effacer (Maj + C)</translation>
+    </message>
+    <message id="IDS_DRIFTMODE">
+        <source>Drift Mode</source>
+        <translation>Mode drift</translation>
+    </message>
+    <message id="IDS_ACCUMULATIVESPLIT">
+        <source>Split Line</source>
+        <translation>Ligne intermédiaire</translation>
+    </message>
+    <message id="IDS_REPLAY">
+        <source>Replay</source>
+        <translation>Relecture</translation>
+    </message>
+    <message id="IDS_CLEARRESULTS">
+        <source>Clear Results</source>
+        <translation>Effacer les résultats</translation>
+    </message>
+    <message id="IDS_EXPORTRESULTS">
+        <source>Export Results</source>
+        <translation>Exporter les résultats</translation>
+    </message>
+    <message id="IDS_ACCEL">
+        <source>Accel results</source>
+        <translation>Résultats d'accélération</translation>
+    </message>
+    <message id="IDS_DECEL">
+        <source>Decel results</source>
+        <translation>Résultats de freinage</translation>
     </message>
 </context>
 </TS>

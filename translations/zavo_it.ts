@@ -3397,6 +3397,22 @@ Restano in uso i valori precedenti.</translation>
         <source>Wheel Speed</source>
         <translation>Velocità ruota</translation>
     </message>
+    <message id="IDS_LW_CHART">
+        <source>Chart</source>
+        <translation>Grafico</translation>
+    </message>
+    <message id="IDS_LW_AXIS">
+        <source>Axis</source>
+        <translation>Asse</translation>
+    </message>
+    <message id="IDS_LW_SERIES">
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message id="IDS_LW_LINEWIDTH">
+        <source>Line width</source>
+        <translation>Spessore della linea</translation>
+    </message>
     <message id="IDS_GCIRCLE">
         <source>G-circle</source>
         <translation>Cerchio G</translation>
@@ -3500,6 +3516,198 @@ Restano in uso i valori precedenti.</translation>
     <message id="IDS_STARTMUSTBELESS">
         <source>Start speed must be less than end speed</source>
         <translation>La velocità iniziale deve essere minore della velocità finale</translation>
+    </message>
+    <message id="IDS_VALUEERROR">
+        <source>Invalid data entered for Value parameter in M</source>
+        <translation>Dato non valido inserito per il parametro Valore in M</translation>
+    </message>
+    <message id="IDS_REPORTGENERATORSETTINGS">
+        <source>Report Generator Settings</source>
+        <translation>Impostazioni del generatore di report</translation>
+    </message>
+    <message id="IDS_STARTOFTEST">
+        <source>Start of Test</source>
+        <translation>Inizio del test</translation>
+    </message>
+    <message id="IDS_ENDOFTEST">
+        <source>End of Test</source>
+        <translation>Fine del test</translation>
+    </message>
+    <message id="IDS_TESTLINE">
+        <source>Test Line</source>
+        <translation>Riga del test</translation>
+    </message>
+    <message id="IDS_COLUMNAVERAGE">
+        <source>Column Average</source>
+        <translation>Media della colonna</translation>
+    </message>
+    <message id="IDS_COLUMN">
+        <source>Column</source>
+        <translation>Colonna</translation>
+    </message>
+    <message id="IDS_NAME_LABEL">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="IDS_SMOOTH_LEVEL_WARNING">
+        <source>Please enter a smooth level of 1 or more</source>
+        <translation>Inserire un livello di livellamento pari a 1 o superiore</translation>
+    </message>
+    <message id="IDS_RADIUS_WARNING">
+        <source>Please enter a maximum radius above 0</source>
+        <translation>Inserire un raggio massimo maggiore di 0</translation>
+    </message>
+    <message id="IDS_ENTERMAXRADIUS">
+        <source>Enter maximum radius</source>
+        <translation>Inserire il raggio massimo</translation>
+    </message>
+    <message id="IDS_ENTERSMOOTHLEVEL">
+        <source>Enter GPS heading smooth level</source>
+        <translation>Inserire il livello di livellamento della rotta GPS</translation>
+    </message>
+    <message id="IDS_NOTEPAD">
+        <source>Notepad</source>
+        <translation>Blocco note</translation>
+    </message>
+    <message id="IDS_TDLBOX_SUMMARAY">
+        <source>Tindrel Summary</source>
+        <translation>Riepilogo Tindrel</translation>
+    </message>
+    <message id="IDS_TDLBOXSETTINGS">
+        <source>Tindrel Settings</source>
+        <translation>Impostazioni Tindrel</translation>
+    </message>
+    <message id="IDS_UNDQMODULES">
+        <source>UNDQ Modules</source>
+        <translation>Moduli UNDQ</translation>
+    </message>
+    <message id="IDS_EMAIL">
+        <source>email</source>
+        <translation>e-mail</translation>
+    </message>
+    <message id="IDS_CLOSESUMMARY">
+        <source>Close Summary</source>
+        <translation>Chiudi riepilogo</translation>
+    </message>
+    <message id="IDS_EXPANDSECTION">
+        <source>Click on section heading to expand</source>
+        <translation>Fare clic sul titolo della sezione per espanderla</translation>
+    </message>
+    <message id="IDS_VERSION">
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message id="IDS_REVISION">
+        <source>Revision</source>
+        <translation>Revisione</translation>
+    </message>
+    <message id="IDS_HARDWARE_REVISION">
+        <source>Hardware Revision</source>
+        <translation>Revisione hardware</translation>
+    </message>
+    <message id="IDS_LOGRATE">
+        <source>Log Rate</source>
+        <translation>Frequenza di registrazione</translation>
+    </message>
+    <message id="IDS_LOGCONDITIONS">
+        <source>Log Conditions</source>
+        <translation>Condizioni di registrazione</translation>
+    </message>
+    <message id="IDS_LOGCONTINUOUS">
+        <source>Log continuously</source>
+        <translation>Registrazione continua</translation>
+    </message>
+    <message id="IDS_LOGADVANCED">
+        <source>Advanced log options</source>
+        <translation>Opzioni di registrazione avanzate</translation>
+    </message>
+    <message id="IDS_LOGWHENMOVING">
+        <source>Log only when moving</source>
+        <translation>Registra solo in movimento</translation>
+    </message>
+    <message id="ISD_MEMFREE">
+        <source>Memory Free</source>
+        <translation>Memoria libera</translation>
+    </message>
+    <message id="IDS_GPSVERSION">
+        <source>GPS Version</source>
+        <translation>Versione GPS</translation>
+    </message>
+    <message id="IDS_GPSOPTIMISATION">
+        <source>GPS Optimisation</source>
+        <translation>Ottimizzazione GPS</translation>
+    </message>
+    <message id="IDS_LOWDYNAMICS">
+        <source>Low Dynamics</source>
+        <translation>Dinamica bassa</translation>
+    </message>
+    <message id="IDS_HIGHDYNAMICS">
+        <source>High Dynamics</source>
+        <translation>Dinamica alta</translation>
+    </message>
+    <message id="IDS_NORMAL">
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message id="IDS_SERIALOUTPUT">
+        <source>Serial Output</source>
+        <translation>Uscita seriale</translation>
+    </message>
+    <message id="IDS_NONEFOUND">
+        <source>None Found</source>
+        <translation>Nessuno trovato</translation>
+    </message>
+    <message id="IDS_ARRANGEHINT">
+        <source>Click and drag any of the windows to a desired position within the available screen area, shown with a black background</source>
+        <translation>Fare clic su una finestra e trascinarla nella posizione desiderata all'interno dell'area dello schermo disponibile, mostrata su sfondo nero</translation>
+    </message>
+    <message id="IDS_WAYLANDPLACES">
+        <source>The window system places the windows itself: they cannot be arranged here.</source>
+        <translation>Il sistema di finestre posiziona da sé le finestre: non possono essere disposte qui.</translation>
+    </message>
+    <message id="IDS_LOADINGARRANGEWINDOWS">
+        <source>Calculating window positions</source>
+        <translation>Calcolo delle posizioni delle finestre</translation>
+    </message>
+    <message id="IDS_SETSECTORSTART">
+        <source>Set Sector Start (1-6)</source>
+        <translation>Imposta inizio settore (1-6)</translation>
+    </message>
+    <message id="IDS_SETSECTOREND">
+        <source>Set Sector End (Shift + 1-6)</source>
+        <translation>Imposta fine settore (Maiusc + 1-6)</translation>
+    </message>
+    <message id="IDS_CLEARSECTORSITEM">
+        <source>Clear All (Shift + C)</source>
+        <translation>Cancella tutto (Maiusc + C)</translation>
+    </message>
+    <message id="IDS_DRIFTMODE">
+        <source>Drift Mode</source>
+        <translation>Modalità drift</translation>
+    </message>
+    <message id="IDS_ACCUMULATIVESPLIT">
+        <source>Split Line</source>
+        <translation>Linea intermedia</translation>
+    </message>
+    <message id="IDS_REPLAY">
+        <source>Replay</source>
+        <translation>Riproduzione</translation>
+    </message>
+    <message id="IDS_CLEARRESULTS">
+        <source>Clear Results</source>
+        <translation>Cancella risultati</translation>
+    </message>
+    <message id="IDS_EXPORTRESULTS">
+        <source>Export Results</source>
+        <translation>Esporta risultati</translation>
+    </message>
+    <message id="IDS_ACCEL">
+        <source>Accel results</source>
+        <translation>Risultati accelerazione</translation>
+    </message>
+    <message id="IDS_DECEL">
+        <source>Decel results</source>
+        <translation>Risultati frenata</translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QLatin1String(Ostrelle::TOstrelleProgram::Title));
     const QStringList arguments = QCoreApplication::arguments().mid(1);
 
-    TSingleInstance instance(QLatin1String(Ostrelle::TForm1::Caption));
+    TSingleInstance instance{QLatin1String(Ostrelle::TForm1::Caption)};
     QStringList handOver;
     const QString joined = JoinCommandLine(arguments);
     if (joined == QLatin1String(Ostrelle::TForm1::CalibrationPhrase)) {

@@ -3,6 +3,7 @@
 #include "core/uGlobal_Variables.h"
 #include "core/uInternet.h"
 #include "core/uMain.h"
+#include "core/uMainWindows.h"
 #include "core/uMathsFunctions.h"
 #include "core/uProgress.h"
 #include "core/uSplitFiles.h"
@@ -115,6 +116,7 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
         Graph->ShowDeviationSetup(std::move(hooks));
     };
     InstallInternetForm(main, services);
+    InstallMainWindowDialogs(main, services);
     return services;
 }
 

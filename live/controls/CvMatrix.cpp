@@ -143,6 +143,7 @@ void TCvMatrix::setLedStyle(LedStyle style)
     if (style == m_style)
         return;
     m_style = style;
+    m_cells.clear();
     adjustSize();
 }
 
@@ -150,6 +151,7 @@ void TCvMatrix::setLedsVisible(bool visible)
 {
     if (visible != m_ledsVisible) {
         m_ledsVisible = visible;
+        m_cells.clear();
         update();
     }
 }
@@ -192,12 +194,14 @@ void TCvMatrix::setPalette(const QColor& low, const QColor& high)
 {
     m_low = low;
     m_high = high;
+    m_cells.clear();
     update();
 }
 
 void TCvMatrix::setBackground(const QColor& colour)
 {
     m_background = colour;
+    m_cells.clear();
     update();
 }
 
@@ -236,15 +240,22 @@ void TCvMatrix::scrollStep()
     update();
 }
 
-void TCvMatrix::drawCell(QPainter& painter, int x, int y, int index) const
+const QPixmap& TCvMatrix::cellPixmap(int code, QColor colour) const
 {
+    // A handful of characters and colours make up every text, so each cell is painted dot by dot once.
+    const quint64 key = (quint64(quint32(code + 1)) << 32) | colour.rgba();
+    if (const auto found = m_cells.constFind(key); found != m_cells.constEnd())
+        return *found;
     const QSize cell = cellSize(m_style);
+    QPixmap pixmap(cell);
+    pixmap.fill(m_background);
+    QPainter painter(&pixmap);
     const int d = dotSize(m_style);
-    const auto dotLeft = [&](int column) { return x + cell.width() - d - column * (d + 1); };
+    const auto dotLeft = [&](int column) { return cell.width() - d - column * (d + 1); };
     if (m_ledsVisible) {
         for (int row = 0; row < 7; ++row)
             for (int column = 0; column < 5; ++column) {
-                const int left = dotLeft(column), top = y + row * (d + 1);
+                const int left = dotLeft(column), top = row * (d + 1);
                 if (d == 1) {
                     painter.fillRect(left, top, 1, 1, m_low);
                 } else if (d == 2) {
@@ -256,17 +267,26 @@ void TCvMatrix::drawCell(QPainter& painter, int x, int y, int index) const
                 }
             }
     }
-    if (index < 1 || index > m_shown.size())
-        return;
-    const QChar c = m_shown.at(index - 1);
-    if (c == QLatin1Char(' '))
-        return;
-    const TMatrixGlyph& glyph = MatrixGlyph(MatrixCode(c));
-    const QColor colour = codeColour(m_codes.at(index - 1));
-    for (int row = 0; row < 7; ++row)
-        for (int column = 0; column < 5; ++column)
-            if ((glyph[std::size_t(row)] >> column) & 1)
-                painter.fillRect(dotLeft(column), y + row * (d + 1), d, d, colour);
+    if (code >= 0) {
+        const TMatrixGlyph& glyph = MatrixGlyph(quint8(code));
+        for (int row = 0; row < 7; ++row)
+            for (int column = 0; column < 5; ++column)
+                if ((glyph[std::size_t(row)] >> column) & 1)
+                    painter.fillRect(dotLeft(column), row * (d + 1), d, d, colour);
+    }
+    painter.end();
+    return *m_cells.insert(key, pixmap);
+}
+
+void TCvMatrix::drawCell(QPainter& painter, int x, int y, int index) const
+{
+    int code = -1;
+    QColor colour;
+    if (index >= 1 && index <= m_shown.size() && m_shown.at(index - 1) != QLatin1Char(' ')) {
+        code = MatrixCode(m_shown.at(index - 1));
+        colour = codeColour(m_codes.at(index - 1));
+    }
+    painter.drawPixmap(x, y, cellPixmap(code, colour));
 }
 
 void TCvMatrix::paintEvent(QPaintEvent*)

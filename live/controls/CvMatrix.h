@@ -4,6 +4,8 @@
 // switches the colour, '%%' is a per cent sign, '%' + anything else returns to the default colour. The
 // control takes the size of its cells and bevel whatever size it is given.
 #include <QColor>
+#include <QHash>
+#include <QPixmap>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -77,6 +79,8 @@ private:
     void applyAlignment();
     void adjustSize();
     void drawCell(QPainter& painter, int x, int y, int index) const;
+    /// One cell with its unlit dots and, for a code of 0..255, that character lit in colour.
+    [[nodiscard]] const QPixmap& cellPixmap(int code, QColor colour) const;
 
     QString m_text, m_shown, m_codes;
     int m_first = 1;
@@ -94,4 +98,5 @@ private:
     Orientation m_orientation = Orientation::Horizontal;
     Bevel m_bevel;
     QTimer m_timer;
+    mutable QHash<quint64, QPixmap> m_cells;
 };

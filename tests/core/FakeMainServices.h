@@ -30,7 +30,8 @@ public:
     void SourceItemClick(bool fromItem) override { m_log.add(QStringLiteral("SourceItemClick %1").arg(fromItem)); }
     void ComPortStateChanged(qintptr, qintptr) override { m_log.add(QStringLiteral("ComPortStateChanged")); }
     QMenu* CreateComPortMenu(QWidget*) override { return nullptr; }
-    bool PortChosen() const override { return true; }
+    bool portChosen = true;
+    bool PortChosen() const override { return portChosen; }
     bool TerminalOpen() const override { return false; }
     void ShowTerminal() override { m_log.add(QStringLiteral("ShowTerminal")); }
     void SendColdStart() override { m_log.add(QStringLiteral("SendColdStart")); }
@@ -135,6 +136,14 @@ public:
         return saveSucceeds;
     }
     void ShowConfigDialog(int tag) override { m_log.add(QStringLiteral("ShowConfigDialog %1").arg(tag)); }
+    QString SaveReportSettingsAs() override
+    {
+        m_log.add(QStringLiteral("SaveReportSettingsAs"));
+        return QStringLiteral("/tmp/report.cfg");
+    }
+    void SaveReportDefaults() override { m_log.add(QStringLiteral("SaveReportDefaults")); }
+    void LoadConfiguration() override { m_log.add(QStringLiteral("LoadConfiguration")); }
+    void LoadReportDefaults(bool flag) override { m_log.add(QStringLiteral("LoadReportDefaults %1").arg(flag)); }
 
 private:
     CallLog& m_log;

@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, WithoutItsSubsystemsACommandIsShownDisabled)
 {
     start({});
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Corvantis - ZAVO Tools"));
-    EXPECT_EQ(main->height(), TMain::BarHeight);
+    EXPECT_EQ(main->height(), TMain::BarHeight - 64); // a first start shows icons only
     EXPECT_EQ(main->SourceLabel()->text(), QStringLiteral("Current File:"));
     EXPECT_EQ(main->SourceLabel2()->text(), QStringLiteral("Run Time (secs):"));
     const std::pair<const char*, bool> items[] = {
@@ -464,6 +464,42 @@ TEST_F(MainWindowTest, TheDriftEditionsGiveEverySectorItsOwnMarkerColours)
     SectorTable = TSectorTable();
 }
 
+TEST_F(MainWindowTest, EditionsOneAndTwoShowTheReducedMainWindow)
+{
+    struct Case {
+        const char* title;
+        bool reduced;
+        const char* picture; // shown in the edition's panel
+    };
+    const Case cases[] = {{"Kestrane Tools", true, "Image1"},
+                          {"Pellarmont Tools", true, "Pellarmont_Image"},
+                          {"ZAVO Tools", false, nullptr},
+                          {"ZAVO Tools Pro", false, nullptr}};
+    for (const Case& c : cases) {
+        TMainOptions options;
+        options.Title = QString::fromLatin1(c.title);
+        start(allServices(), options);
+        for (const char* name : {"ppRepGen_Item", "MemStore_Item", "TBSubmenuItem1", "TBSubmenuItem2", "TBSubmenuItem3",
+                                 "Source_Item", "Internet_Item", "DeviationSetup_Item"})
+            EXPECT_EQ(main->Item(QLatin1String(name))->isVisible(), !c.reduced) << c.title << " " << name;
+        auto* panel = main->findChild<QWidget*>(QStringLiteral("Kestrane_Panel"));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->isVisibleTo(main.get()), c.reduced) << c.title;
+        if (c.picture != nullptr) {
+            EXPECT_TRUE(panel->findChild<QLabel*>(QLatin1String(c.picture))->isVisibleTo(main.get())) << c.title;
+        }
+        EXPECT_EQ(main->Item(QStringLiteral("ppKalman_Item"))->text(),
+                  Translations::tr(c.reduced ? "IDS_FILEREPAIR" : "IDS_KALMANFILTER"))
+            << c.title;
+        EXPECT_EQ(main->Item(QStringLiteral("Load_Item"))->toolTip().isEmpty() ||
+                      main->Item(QStringLiteral("Load_Item"))->toolTip() != Translations::tr("IDS_KSLOAD_HINT"),
+                  !c.reduced)
+            << c.title;
+        main->SetServices({});
+        main.reset();
+    }
+}
+
 #include "test_MainWindow.moc"
 
 TEST_F(MainWindowTest, ALongFileNameNeverMovesTheToolbarsAndIsShownWholeInItsToolTip)
@@ -507,4 +543,115 @@ TEST_F(MainWindowTest, StaffModesShowOnTheBetaItem)
         EXPECT_EQ(beta->isVisible(), c.visible);
         EXPECT_EQ(beta->text(), c.text);
     }
+}
+
+namespace
+{
+QStringList texts(const QList<QAction*>& actions)
+{
+    QStringList names;
+    for (const QAction* action : actions)
+        names << action->objectName();
+    return names;
+}
+} // namespace
+
+TEST_F(MainWindowTest, AFirstStartShowsIconsOnlyWithTheSmallToolbarInTools)
+{
+    start({});
+    EXPECT_FALSE(RegistryRoutines.BoolValue(QStringLiteral("\\Options"), QStringLiteral("Large Buttons"), true,
+                                            RegistryRead, false));
+    EXPECT_TRUE(main->CaptionsOff());
+    EXPECT_EQ(button("TBToolbar2", "Graph_Item")->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_FALSE(main->findChild<QToolBar*>(QStringLiteral("TBToolbar4"))->isVisibleTo(main.get()));
+    const QStringList tools = texts(main->Item(QStringLiteral("Tools_Item"))->menu()->actions());
+    EXPECT_TRUE(tools.contains(QStringLiteral("Summary_Item")));
+    EXPECT_TRUE(tools.contains(QStringLiteral("Help_Item")));
+    EXPECT_FALSE(tools.contains(QStringLiteral("LargeButtons_Item")));
+    QAction* item = main->Item(QStringLiteral("LargeButtons_Item"));
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_EQ(item->text(), Translations::tr("IDS_BUTTONTEXTON"));
+    EXPECT_NE(button("TBToolbar2", "LargeButtons_Item"), nullptr);
+}
+
+TEST_F(MainWindowTest, ButtonTextComesBackInTheEarlierOrderWithTheNewTexts)
+{
+    start({});
+    auto* small = main->findChild<QToolBar*>(QStringLiteral("TBToolbar4"));
+    main->Item(QStringLiteral("LargeButtons_Item"))->trigger(); // captions on
+    const QStringList order = texts(small->actions());
+    EXPECT_FALSE(main->CaptionsOff());
+    EXPECT_EQ(main->height(), TMain::BarHeight);
+    EXPECT_TRUE(RegistryRoutines.BoolValue(QStringLiteral("\\Options"), QStringLiteral("Large Buttons"), false,
+                                           RegistryRead, false));
+
+    main->Item(QStringLiteral("LargeButtons_Item"))->trigger(); // off
+    // A language change while the captions are off renames the items.
+    main->Item(QStringLiteral("Graph_Item"))->setText(QStringLiteral("Grafik"));
+    main->Item(QStringLiteral("LargeButtons_Item"))->trigger(); // on again
+    EXPECT_EQ(texts(small->actions()), order);
+    EXPECT_TRUE(small->isVisibleTo(main.get()));
+    EXPECT_EQ(button("TBToolbar2", "Graph_Item")->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_EQ(button("TBToolbar2", "Graph_Item")->text(), QStringLiteral("Grafik"));
+    EXPECT_EQ(main->Item(QStringLiteral("LargeButtons_Item"))->text(), Translations::tr("IDS_BUTTONTEXTOFF"));
+}
+
+TEST_F(MainWindowTest, WithoutCaptionsAToolWindowMenuKeepsOnlyItsFirstCaption)
+{
+    start({});
+    QAction first(QStringLiteral("Graph"));
+    QAction second(QStringLiteral("Print"));
+    main->LinkNavigator({&first, &second});
+    auto style = [this](QAction* action) {
+        return qobject_cast<QToolButton*>(main->NavigatorToolbar()->widgetForAction(action))->toolButtonStyle();
+    };
+    EXPECT_EQ(style(&first), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(style(&second), Qt::ToolButtonIconOnly);
+    main->Item(QStringLiteral("LargeButtons_Item"))->trigger();
+    main->LinkNavigator({&first, &second});
+    EXPECT_EQ(style(&second), Qt::ToolButtonTextBesideIcon);
+    main->LinkNavigator({});
+}
+
+TEST_F(MainWindowTest, ReportSettingsGoThroughTheConfigurationService)
+{
+    start({});
+    EXPECT_TRUE(main->SaveReportGeneratorConfig().isEmpty()); // no service: nothing happens
+    main.reset();
+    start(allServices());
+    EXPECT_EQ(main->SaveReportGeneratorConfig(), QStringLiteral("/tmp/report.cfg"));
+    main->SaveDefaultReportGeneratorSettings();
+    main->LoadConfiguration();
+    main->LoadDefaultReportGeneratorSettings(true);
+    const QStringList expected = {QStringLiteral("SaveReportSettingsAs"), QStringLiteral("SaveReportDefaults"),
+                                  QStringLiteral("LoadConfiguration"), QStringLiteral("LoadReportDefaults 1")};
+    for (const QString& call : expected)
+        EXPECT_TRUE(log.calls.contains(call)) << call.toStdString();
+}
+
+TEST_F(MainWindowTest, SummaryWaitsForTheLinkAndNeedsAPortWithTheLogger)
+{
+    start(allServices());
+    int opened = 0;
+    TMainServices services = main->Services();
+    services.ToolWindows[TToolWindow::Summary] = [&opened, this] {
+        EXPECT_EQ(main->Item(QStringLiteral("Summary_Item"))->property("zavoTag").toInt(), 1);
+        ++opened;
+    };
+    main->SetServices(services);
+    link.transactionRunning = true;
+    main->Item(QStringLiteral("Summary_Item"))->trigger();
+    EXPECT_EQ(opened, 0);
+    link.transactionRunning = false;
+    main->Item(QStringLiteral("Summary_Item"))->trigger();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(main->Item(QStringLiteral("Summary_Item"))->property("zavoTag").toInt(), 0);
+    GlobalVariables->RealTimeMode = true;
+    link.portChosen = false;
+    main->Item(QStringLiteral("Summary_Item"))->trigger();
+    EXPECT_EQ(opened, 1);
+    ASSERT_FALSE(dialogs.calls().isEmpty());
+    EXPECT_EQ(dialogs.calls().last().text, Translations::tr("IDS_SELECTCOMPORT"));
+    GlobalVariables->RealTimeMode = false;
 }

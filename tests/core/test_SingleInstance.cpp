@@ -2,9 +2,12 @@
 // that a crashed instance left behind.
 #include "core/uSingleInstance.h"
 
+#include "support/TestSupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -42,6 +45,12 @@ void waitFor(const std::function<bool()>& done)
     timer.start();
     while (!done() && timer.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+QByteArray fixtureBytes(const QString& name)
+{
+    QFile file(TestSupport::fixture(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Leaves a socket file that nobody listens on, as a killed process does.
@@ -123,7 +132,9 @@ TEST(SingleInstance, GarbageOnTheSocketIsRefusedAndServiceGoesOn)
 
     const QByteArray junk[] = {QByteArray("hello there, not a hand-over"),
                                QByteArray("ZVHO\xff\xff\xff\xff", 8),                        // absurd size
-                               QByteArray("ZVHO\x00\x00\x00\x08\x7f\xff\xff\xff\x00\x00\x00\x01", 16)}; // bad count
+                               QByteArray("ZVHO\x00\x00\x00\x08\x7f\xff\xff\xff\x00\x00\x00\x01", 16), // bad count
+                               // found by fuzzing: an argument that is not UTF-8 was taken with stand-in characters
+                               fixtureBytes(QStringLiteral("handover_bad_utf8.bin"))};
     for (const QByteArray& bytes : junk) {
         QLocalSocket socket;
         socket.connectToServer(TSingleInstance::ServerName(caption));

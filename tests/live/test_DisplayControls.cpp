@@ -7,31 +7,11 @@
 #include "live/controls/TAngularMeter.h"
 #include "live/controls/TLevelIndicator.h"
 
+#include "RenderedImage.h"
+
 #include <QImage>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
-
-namespace
-{
-QImage render(QWidget& widget)
-{
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    widget.render(&image);
-    return image;
-}
-
-// Lit dots of one cell of a horizontal matrix in colour, counted.
-int countColour(const QImage& image, const QRect& area, const QColor& colour)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y) == colour)
-                ++count;
-    return count;
-}
-} // namespace
 
 TEST(LedMatrix, ColourCodesAndCase)
 {

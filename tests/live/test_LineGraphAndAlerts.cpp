@@ -2,12 +2,16 @@
 // and the level-alert dialog (filling, the enabling rule, the key filter, OK with a non-number, Cancel).
 #include "LiveTestSupport.h"
 
+#include "live/uLiveChartEditor.h"
 #include "live/uLiveLineGraph.h"
 #include "live/uLiveSetup.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QMenu>
 #include <QPushButton>
 #include <qcustomplot.h>
@@ -221,4 +225,62 @@ TEST_F(LiveWindowsTest, LevelAlertsCancelChangesNothingAndResumesTheStream)
     EXPECT_FALSE(comms.Paused);
     EXPECT_EQ(manager->Records().front(), before);
     EXPECT_TRUE(scripted.calls().empty());
+}
+
+TEST(LiveChartEditor, EditsOnlyWithNumbersAndCancelTakesNothing)
+{
+    (void)Translations::load(Translations::English);
+    TChartFormat format;
+    format.LeftAxis = {5, 25};
+    format.Series = {{QStringLiteral("Speed"), 0x00FF00, 1}, {QStringLiteral("Heading"), 0xFF00FF, 2}};
+    TLiveChartEditor editor;
+    editor.Fill(format);
+    EXPECT_EQ(editor.SeriesList->count(), 2);
+    EXPECT_EQ(editor.AxisMaximum->text(), QStringLiteral("25"));
+    editor.SeriesList->setCurrentRow(1);
+    EXPECT_EQ(editor.WidthBox->value(), 2);
+    editor.WidthBox->setValue(4);
+    editor.AxisMinimum->setText(QStringLiteral("30")); // above the maximum: put in order
+    std::optional<TChartFormat> edited = editor.Edited();
+    ASSERT_TRUE(edited);
+    EXPECT_DOUBLE_EQ(edited->LeftAxis.Minimum, 25);
+    EXPECT_DOUBLE_EQ(edited->LeftAxis.Maximum, 30);
+    EXPECT_EQ(edited->Series[1].Width, 4);
+    EXPECT_EQ(edited->Series[0], format.Series[0]);
+    for (const char* bad : {"", "-", "1e", "inf"}) {
+        editor.AxisMinimum->setText(QString::fromLatin1(bad));
+        EXPECT_FALSE(editor.Edited()) << bad;
+    }
+
+    QTimer::singleShot(50, [&] { editor.CancelButton->click(); });
+    EXPECT_FALSE(editor.Run(format));
+}
+
+TEST_F(LineGraphTest, ChartEditorAfterwardsWithAutomaticScaling)
+{
+    TZAVOLiveData record;
+    record.ChannelTag = 0;
+    record.AutoScale = true;
+    record.RangeMin = 1;
+    record.RangeMax = 2;
+    TLiveLineGraph* window = graph(record);
+    comms.Satellites = 50;
+    sample();
+    TChartFormat format = window->ChartFormat();
+    ASSERT_EQ(format.Series.size(), 1U);
+    EXPECT_EQ(format.Series[0].Colour, 0x00FF00U);
+    format.LeftAxis = {0, 100};
+    window->ApplyChartFormat(format);
+    comms.Satellites = 120;
+    sample();
+    EXPECT_DOUBLE_EQ(window->LeftAxis().Minimum, 0) << "the edited axis only widens";
+    EXPECT_DOUBLE_EQ(window->LeftAxis().Maximum, 121.2);
+
+    QTimer::singleShot(50, [] {
+        if (auto* editor = qobject_cast<TLiveChartEditor*>(QApplication::activeModalWidget()))
+            editor->CancelButton->click();
+    });
+    window->EditChart();
+    EXPECT_TRUE(window->Series(0)->data()->isEmpty());
+    EXPECT_DOUBLE_EQ(manager->Records().front().RangeMax, 2) << "a self-scaling axis is not stored";
 }

@@ -16,7 +16,9 @@
 #include "link/uLoggerLinkService.h"
 #include "live/controls/CvCompass.h"
 #include "live/controls/CvMatrix.h"
+#include "live/uLiveChartEditor.h"
 #include "live/uLiveCompass.h"
+#include "live/uLiveLineGraph.h"
 #include "live/uLiveDisplayService.h"
 #include "live/uLiveMatrix.h"
 #include "live/uLiveSetup.h"
@@ -24,8 +26,12 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
+#include <qcustomplot.h>
 
 namespace
 {
@@ -249,4 +255,54 @@ TEST_F(LiveFromMainWindow, LevelAlertDialogFromTheMenuKeepsTheStreamRunning)
     SimulatedDrives::SetSpeedKnots(sim, 20);
     ASSERT_TRUE(send());
     EXPECT_EQ(alerter.beeps, 1) << "37 km/h is above the new high level";
+}
+
+TEST_F(LiveFromMainWindow, ChartEditorOfALineGraphSetsTheAxisAndTheLines)
+{
+    newWindow()->Item(QStringLiteral("DisplayType_1"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* graph = dynamic_cast<TLiveLineGraph*>(live->Manager()->Windows().last());
+    ASSERT_NE(graph, nullptr);
+    graph->Item(QStringLiteral("AutoScale_Item"))->trigger(); // a fixed axis
+    ASSERT_FALSE(graph->AutoScale());
+    ASSERT_TRUE(send());
+
+    int step = 0;
+    alerter.colours.enqueue(QColor(0, 0, 255));
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* editor = qobject_cast<TLiveChartEditor*>(QApplication::activeModalWidget());
+        if (editor == nullptr)
+            return;
+        if (step == 0) {
+            editor->AxisMaximum->setText(QStringLiteral("lots"));
+            editor->OkButton->click(); // refused: the dialog stays
+            step = 1;
+        } else if (step == 1) {
+            editor->AxisMaximum->setText(QStringLiteral("10"));
+            editor->AxisMinimum->setText(QStringLiteral("150"));
+            editor->SeriesList->setCurrentRow(0);
+            editor->ColourButton->click();
+            editor->WidthBox->setValue(3);
+            editor->OkButton->click();
+            step = 2;
+        }
+    });
+    driver.start();
+    graph->Item(QStringLiteral("Chart_Item"))->trigger();
+    driver.stop();
+    ASSERT_EQ(step, 2);
+    EXPECT_EQ(dialogs.calls().size(), 1U) << "the non-number was told";
+
+    EXPECT_TRUE(graph->Series(0)->data()->isEmpty()) << "the lines start again";
+    EXPECT_EQ(graph->Series(0)->pen().color(), QColor(0, 0, 255));
+    EXPECT_EQ(graph->Series(0)->pen().width(), 3);
+    const TZAVOLiveData& record = *live->Manager()->RecordOf(*graph);
+    EXPECT_DOUBLE_EQ(record.RangeMin, 10);
+    EXPECT_DOUBLE_EQ(record.RangeMax, 150);
+    SimulatedDrives::SetSpeedKnots(sim, 200);
+    ASSERT_TRUE(send());
+    EXPECT_DOUBLE_EQ(graph->Plot().yAxis->range().lower, 10);
+    EXPECT_DOUBLE_EQ(graph->Plot().yAxis->range().upper, 150) << "a fixed axis stays where the editor put it";
 }

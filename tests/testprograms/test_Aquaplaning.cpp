@@ -101,6 +101,46 @@ TEST(Aquaplaning, SetLinesCalibrateAndRunYesAndNo)
 }
 
 // A line set standing still has both points together and was never crossed: the sequence hung.
+// Changing units with runs in the grid used to leave the old numbers under the new headings.
+TEST(Aquaplaning, ResultsFollowAChangeOfUnits)
+{
+    Engine e;
+    e.setLines();
+    e.test.SetMode(TAquaplaning::Mode::Calibrate);
+    e.feed(e.drive.CalibrationPass, e.drive.YesRun);
+    e.test.SetMode(TAquaplaning::Mode::Test);
+    e.feed(e.drive.YesRun, e.drive.NoRun);
+    e.test.SetMode(TAquaplaning::Mode::Test);
+    e.feed(e.drive.NoRun, e.drive.SidePass);
+    ASSERT_EQ(e.test.RunNumber, 3);
+    std::vector<std::array<QString, TAquaplaning::ResultColumns>> kmh(3);
+    for (int row = 1; row <= 2; ++row)
+        for (int column = 0; column < TAquaplaning::ResultColumns; ++column)
+            kmh[size_t(row)][size_t(column)] = e.test.Cell(column, row);
+
+    struct Case {
+        std::uint8_t Velocity, Distance;
+        double SpeedFactor, DistanceFactor;
+    };
+    for (const Case& c : {Case{1, 1, 0.621371192, 3.2808399}, Case{2, 0, 0.539956803, 1}, Case{0, 0, 1, 1}}) {
+        e.test.SetUnits(c.Velocity, c.Distance);
+        for (int row = 1; row <= 2; ++row) {
+            const auto& before = kmh[size_t(row)];
+            for (int column : {1, 3})
+                EXPECT_NEAR(e.test.Cell(column, row).toDouble(), before[size_t(column)].toDouble() * c.SpeedFactor, 0.06)
+                    << row << " " << column;
+            EXPECT_NEAR(e.test.Cell(4, row).toDouble(), before[4].toDouble() * c.DistanceFactor, 0.06 * c.DistanceFactor);
+            for (int column : {0, 2, 5}) // run name, slips and outcome do not change
+                EXPECT_EQ(e.test.Cell(column, row), before[size_t(column)]);
+        }
+    }
+    // Back in km/h and metres the cells read exactly as they were made.
+    for (int row = 1; row <= 2; ++row)
+        for (int column = 0; column < TAquaplaning::ResultColumns; ++column)
+            EXPECT_EQ(e.test.Cell(column, row), kmh[size_t(row)][size_t(column)]);
+    EXPECT_TRUE(e.test.Cell(1, 3).isEmpty()); // the next run's row stays empty
+}
+
 TEST(Aquaplaning, ALineIsNotSetStandingStill)
 {
     Engine e;

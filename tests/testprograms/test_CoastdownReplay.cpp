@@ -102,3 +102,21 @@ TEST(CoastdownReplay, OnlyBracketedSectionNamesCount)
     ASSERT_TRUE(r.Ok) << r.Message.toStdString();
     EXPECT_EQ(r.Entries.size(), 1u);
 }
+
+// Numbers that are finite in the file but not once converted (hours to seconds, mph to km/h) used to reach
+// the test as infinities; a steady step of days gave a replay period the timer could not hold.
+TEST(CoastdownReplay, OverflowingNumbersAreRefusedAndLongStepsAreNoPeriod)
+{
+    EXPECT_FALSE(TimeTextToSeconds(u"1e3070000.00")); // 1e307 hours
+    for (const QByteArray& line : {QByteArray("1e3070000.00 9 10 0 0\n"), QByteArray("100000.00 9 1.7e308 0 0\n")}) {
+        const TReplayLoad r = load(file("velocity mph", line));
+        EXPECT_FALSE(r.Ok) << line.constData();
+        EXPECT_EQ(r.Line, 12) << line.constData();
+    }
+    QByteArray days;
+    for (int i = 0; i < 300; ++i)
+        days += QByteArray::number(1000 * i) + "0000.00 9 10 0 0\n"; // every 1000 hours
+    const TReplayLoad r = load(file("velocity", days));
+    ASSERT_TRUE(r.Ok) << r.Message.toStdString();
+    EXPECT_DOUBLE_EQ(r.PeriodMs, 100.0);
+}

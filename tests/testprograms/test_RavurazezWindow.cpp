@@ -8,13 +8,17 @@
 #include "testprograms/uTestShell.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFrame>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -239,4 +243,68 @@ TEST(RavurazezWindow, ResetStopsAReplayAndChoosingAPortEndsIt)
     EXPECT_EQ(r.form->ReplayPosition(), position);
     EXPECT_LT(position, r.form->ReplayCount());
     EXPECT_TRUE(r.form->ReplayLoaded());
+}
+
+// Range 1's edits were stored but never read back: a restart silently gave 45-15 again.
+TEST(RavurazezWindow, RangeOneIsReadBackAtStart)
+{
+    Environment env(QStringLiteral("Ravurazez"));
+    const std::pair<const char*, int> stored[] = {{"StartSpeed", 60}, {"EndSpeed", 20}, {"Increments", 20}};
+    for (const auto& [name, value] : stored)
+        RegistryRoutines.IntegerValue(QStringLiteral("\\Options\\CustomTest"), QLatin1String(name), value, RegistryWrite,
+                                      true);
+    TForm1 form;
+    form.StartUp();
+    EXPECT_EQ(form.findChild<QRadioButton*>("TestRange1")->text(), "60-20");
+    EXPECT_EQ(form.findChild<QRadioButton*>("TestRange2")->text(), "125-85");
+    EXPECT_EQ(form.Test().Range.StartSpeed, 60);
+    EXPECT_EQ(form.Test().Range.Increment, 20);
+}
+
+TEST(RavurazezWindow, ShowImuGraphGivesTheSpeedChartItsWidth)
+{
+    Ravurazez r(true, false);
+    auto* speed = r.form->findChild<QWidget*>("Chart1");
+    auto* imu = r.form->findChild<QWidget*>("Chart2");
+    const int area = speed->parentWidget()->width();
+    ASSERT_TRUE(waitFor([&] { return imu->isVisible() && imu->width() > 0; }));
+    EXPECT_EQ(imu->x(), 8);
+    EXPECT_EQ(speed->x(), imu->x() + imu->width() + 8);
+    EXPECT_EQ(speed->x() + speed->width(), area - 8);
+    EXPECT_NEAR(double(speed->width()) / imu->width(), 657.0 / 336.0, 0.02);
+
+    r.item("ShowIMUGraph_Item")->trigger();
+    ASSERT_TRUE(waitFor([&] { return speed->x() == 8; }));
+    EXPECT_FALSE(imu->isVisible());
+    EXPECT_EQ(speed->width(), area - 16);
+    r.item("ShowIMUGraph_Item")->trigger();
+    ASSERT_TRUE(waitFor([&] { return speed->x() > 8; }));
+    EXPECT_TRUE(imu->isVisible());
+}
+
+// The About window from the menu: Shift and the right button on the picture roll the credits over the
+// hidden panel, which comes back; a click then collapses the window and closes it.
+TEST(RavurazezWindow, AboutRollsTheCreditsAndClosesOnAClick)
+{
+    Ravurazez r(true, false);
+    bool rolled = false, panelHidden = false, panelBack = false, closing = false;
+    QTimer::singleShot(0, [&] {
+        auto* about = qobject_cast<TestPrograms::TAboutForm*>(QApplication::activeModalWidget());
+        if (!about)
+            return;
+        QTest::mouseClick(about->Picture(), Qt::RightButton, Qt::ShiftModifier);
+        rolled = about->RollingCredits();
+        panelHidden = !about->Panel()->isVisible();
+        const int steps = about->CreditsSteps();
+        panelBack = waitFor([&] { return !about->RollingCredits(); }, 20000) && about->Panel()->isVisible() &&
+                    about->CreditsOffset() == steps;
+        QTest::mouseClick(about->Picture(), Qt::LeftButton);
+        closing = about->Closing();
+    });
+    r.item("About_Item")->trigger(); // returns when the window has closed
+    EXPECT_TRUE(rolled);
+    EXPECT_TRUE(panelHidden);
+    EXPECT_TRUE(panelBack);
+    EXPECT_TRUE(closing);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

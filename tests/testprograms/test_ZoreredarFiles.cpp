@@ -62,6 +62,8 @@ TEST(ZoreredarFiles, DamagedConfigAppliesNothing)
         {"something else\r\n", 1},
         {QByteArray(text).replace("Wheel Slip Threshold(%): 20", "Wheel Slip Threshold(%): lots"), 5},
         {QByteArray(text).replace("Wheel Slip Threshold(%): 20", "Wheel Slip Threshold(%): 100"), 5},
+        // "nan" passed as a number and switched the slip test off
+        {QByteArray(text).replace("Wheel Slip Threshold(%): 20", "Wheel Slip Threshold(%): nan"), 5},
         {QByteArray(text).replace("Auto Retest: On", "Retest: On"), 6},
         {text.left(text.size() - 20), 1},
     };

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -122,6 +123,13 @@ TEST(ZoreredarWindow, LinesCalibrationYesAndNoRunsOverTheSimulatedLogger)
          saved});
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->trimmed().toStdString(), "Run::AP Occurred:\nRun 1:Yes\nRun 2:No\n:");
+
+    // The runs in the grid follow a change to mph.
+    const double kmh = z.form->Test().Cell(1, 1).toDouble();
+    z.item("Speed_1")->trigger();
+    auto* grid = z.form->findChild<QTableWidget*>("ResultsGrid");
+    EXPECT_NEAR(grid->item(0, 1)->text().toDouble(), kmh * 0.621371192, 0.06);
+    EXPECT_TRUE(grid->horizontalHeaderItem(1)->text().endsWith("(mph)"));
 }
 
 TEST(ZoreredarWindow, ThresholdMenuAndConfigFile)

@@ -1,0 +1,35 @@
+#pragma once
+// What the About window computes: its caption, where it goes, the contact texts of each edition and the
+// support mail. No widgets.
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class TGlobalVariables;
+
+/// The contact texts of one edition.
+struct TAboutContacts {
+    QString MailAddress;    ///< shown after "email : "
+    QString SupportAddress; ///< the address the support mail goes to
+    QString WebAddress;     ///< shown after "website : "
+    QString WebTarget;      ///< what a click on the web link opens
+};
+
+namespace AboutLogic
+{
+/// "About " + the program file's name without folder and without its extension; a name without an extension
+/// stays whole.
+[[nodiscard]] QString Caption(const QString& programFile);
+/// The index of the monitor that shows most of window (the nearest one when none does); 0 without monitors.
+[[nodiscard]] int NearestMonitor(const std::vector<QRect>& monitors, const QRect& window);
+/// The top-left corner that centres a window of size on monitor, halves cut toward zero.
+[[nodiscard]] QPoint CentreOn(const QRect& monitor, const QSize& size);
+/// The contact texts of an edition (0..4).
+[[nodiscard]] TAboutContacts Contacts(int edition);
+/// The model word of the support mail ("ZAVOKA " ...); empty for an unknown model.
+[[nodiscard]] QString ModelWord(int model);
+/// The support mail's body as the mail program shows it (lines joined by CR LF): one line break in
+/// editions 1 and 2, else the logger's and the computer's details.
+[[nodiscard]] QString SupportMailBody(const TGlobalVariables& globals);
+} // namespace AboutLogic

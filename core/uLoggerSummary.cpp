@@ -1,0 +1,214 @@
+#include "uLoggerSummary.h"
+
+#include "uGlobal_Variables.h"
+#include "platform/Translations.h"
+
+#include <algorithm>
+
+namespace
+{
+QString blanks(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
+
+QString withSeparator(QString text, QChar separator)
+{
+    return text.replace(QLatin1Char('.'), separator);
+}
+
+QString generalNumber(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+bool isUnitTypeGroup(int revision)
+{
+    return revision == '$' || revision == '\'' || revision == ')' || revision == '2' || revision == ':';
+}
+
+QString logConditionText(int condition)
+{
+    if (condition == 1)
+        return Translations::tr("IDS_LOGCONTINUOUS");
+    if (condition == 2)
+        return Translations::tr("IDS_LOGADVANCED");
+    return Translations::tr("IDS_LOGWHENMOVING");
+}
+
+QString dynamicsText(int dynamics)
+{
+    if (dynamics == 4)
+        return Translations::tr("IDS_LOWDYNAMICS");
+    if (dynamics == 10)
+        return Translations::tr("IDS_HIGHDYNAMICS");
+    return Translations::tr("IDS_NORMAL");
+}
+
+TSummarySection settingsSection(const TGlobalVariables& globals, const TSummaryInputs& in,
+                                const std::function<int(const QString&)>& width)
+{
+    const TZAVOType& logger = globals.ZAVOType;
+    const int language = globals.Options.Language;
+    const QString templateText =
+        Translations::tr(language == 1 || language == 2 ? "IDS_LOGCONDITIONS" : "IDS_HARDWARE_REVISION") + blanks(10);
+    const bool modelOne = logger.Model == 1;
+    const bool rateRows = !(logger.Model == 5 || logger.Model == 6 || logger.Model == 9 ||
+                            logger.GPSRevision == ':' || logger.GPSRevision == '2');
+    const TZAVOSummarySettings& s = in.Settings;
+    std::vector<std::pair<QString, QString>> rows = {
+        {Translations::tr("IDS_VERSION"), logger.FirmwareVersion},
+        {Translations::tr("IDS_REVISION"), QString::number(logger.FirmwareRevision)},
+        {Translations::tr("IDS_SERIALNUMBER"), logger.SerialNumber},
+        {Translations::tr("IDS_HARDWARE_REVISION"), QString::number(logger.HardwareRevision)}};
+    if (rateRows) {
+        const double rate = LoggerSummary::LogRate(logger.Model, s.LogRateCode);
+        rows.push_back({Translations::tr("IDS_LOGRATE"),
+                        withSeparator(QString::number(rate, 'f', 1), in.DecimalSeparator) + QStringLiteral(" Hz")});
+        rows.push_back({Translations::tr("IDS_LOGCONDITIONS"), logConditionText(s.LogCondition)});
+    }
+    rows.push_back({Translations::tr("ISD_MEMFREE"),
+                    withSeparator(QString::number(LoggerSummary::MemoryFree(in.MemoryUsed), 'f', 2),
+                                  in.DecimalSeparator) +
+                        QStringLiteral(" %")});
+    if (modelOne)
+        rows.push_back({Translations::tr("IDS_KALMANFILTER"),
+                        QStringLiteral("Pf - %1 Vf - %2").arg(s.Pf).arg(s.Vf)});
+    rows.push_back({Translations::tr("IDS_GPSVERSION"), logger.GPSVersion});
+    if (modelOne)
+        rows.push_back({Translations::tr("IDS_GPSOPTIMISATION"), dynamicsText(s.Dynamics)});
+    rows.push_back({Translations::tr("IDS_SERIALOUTPUT"),
+                    QString::number(LoggerSummary::SerialOutputRate(logger.Model, logger.GPSRevision,
+                                                                    s.SerialOutputCode)) +
+                        QStringLiteral(" Hz")});
+    TSummarySection section;
+    section.Caption = globals.Constants.Edition == 3 ? Translations::tr("IDS_TDLBOXSETTINGS")
+                                                     : QStringLiteral("ZAVO Settings");
+    section.Colour = QColor(201, 222, 245);
+    for (const auto& [label, value] : rows)
+        if (!label.isEmpty())
+            section.Items << LoggerSummary::Item(label, value, templateText, width);
+    return section;
+}
+
+TSummarySection modulesSection(const TGlobalVariables& globals)
+{
+    TSummarySection section;
+    section.Caption = globals.Constants.Edition == 3 ? Translations::tr("IDS_UNDQMODULES")
+                                                     : QStringLiteral("Corvantis Modules");
+    section.Colour = QColor(245, 201, 222);
+    for (const TModules& module : globals.ZAVOType.Modules)
+        if (!module.SerialNumber.isEmpty())
+            section.Items << module.Name + QLatin1Char(' ') + Translations::tr("IDS_SERIALNUMBER") +
+                                 QStringLiteral(" - ") + module.SerialNumber + QStringLiteral(" Firmware Revision - ") +
+                                 module.Firmware;
+    if (section.Items.isEmpty())
+        section.Items << Translations::tr("IDS_NONEFOUND");
+    return section;
+}
+
+TSummarySection softwareSection(const TGlobalVariables& globals, const std::function<int(const QString&)>& width)
+{
+    const TVersionInfo& v = globals.VersionInfo;
+    const QString templateText = QStringLiteral("Report Generator") + blanks(10);
+    const std::pair<QString, QString> rows[] = {
+        {QStringLiteral("Software Version"), v.ProgramVersion},
+        {globals.Constants.Edition == 3 ? QStringLiteral("Tindrel Set-Up") : QStringLiteral("ZAVO Set-Up"),
+         v.ZAVOSetUpVersion},
+        {QStringLiteral("Summary"), v.SummaryVersion},
+        {QStringLiteral("Live Data"), v.LiveDataVersion},
+        {QStringLiteral("Real Time Plot"), v.RealTimePlotVersion},
+        {QStringLiteral("Terminal"), v.TerminalVersion},
+        {QStringLiteral("Report Generator"), v.ReportGeneratorVersion},
+        {QStringLiteral("Graph Module"), v.GraphModuleVersion},
+        {QStringLiteral("Kalman Filter"), v.KalmanFilterVersion},
+        {QStringLiteral("Config"), v.ConfigVersion},
+        {QStringLiteral("Disk Logging"), v.DiskLoggingVersion}};
+    TSummarySection section{QStringLiteral("Software Version"), QColor(231, 214, 180), {}};
+    for (const auto& [label, value] : rows)
+        section.Items << LoggerSummary::Item(label, value, templateText, width);
+    return section;
+}
+
+TSummarySection computerSection(const TGlobalVariables& globals, const TSummaryInputs& in,
+                                const std::function<int(const QString&)>& width)
+{
+    const QString templateText = QStringLiteral("Processor Speed (Approx)") + blanks(5);
+    const std::pair<QString, QString> rows[] = {
+        {QStringLiteral("Operating System"), globals.VersionInfo.WinVer.Text},
+        {QStringLiteral("Processor Type"), TVersionInfo::GetCPUText()},
+        {QStringLiteral("Processor Speed (Approx)"), globals.VersionInfo.CPUSpeed},
+        {QStringLiteral("Available Memory"), generalNumber(double(in.AvailableMemory) / 1024) + QStringLiteral(" KB")},
+        {QStringLiteral("Total Memory"), generalNumber(double(in.TotalMemory) / 1024) + QStringLiteral(" KB")}};
+    TSummarySection section{QStringLiteral("Computer Details"), QColor(177, 205, 179), {}};
+    for (const auto& [label, value] : rows)
+        section.Items << LoggerSummary::Item(label, value, templateText, width);
+    return section;
+}
+} // namespace
+
+namespace LoggerSummary
+{
+double LogRate(int model, int code)
+{
+    static constexpr double modelOne[] = {100, 50, 33.3, 25, 20, 10, 5, 2, 1};
+    static constexpr double others[] = {20, 10, 5, 2, 1, 0.5};
+    if (model == 8)
+        return 10;
+    if (model == 1)
+        return code >= 0 && code < 9 ? modelOne[code] : 100;
+    return code >= 0 && code < 6 ? others[code] : 20;
+}
+
+int SerialOutputRate(int model, int gpsRevision, int code)
+{
+    static constexpr int modelOne[] = {5, 20, 50, 100, 20};
+    static constexpr int group[] = {20, 10, 5, 2, 1};
+    static constexpr int zero[] = {10, 10, 5, 2, 1};
+    static constexpr int greater[] = {5, 5, 5, 2, 1};
+    static constexpr int other[] = {5, 20, 20, 20, 20};
+    const bool known = code >= 0 && code < 5;
+    if (model == 8)
+        return 10;
+    if (model == 1)
+        return known ? modelOne[code] : 20;
+    if (isUnitTypeGroup(gpsRevision))
+        return known ? group[code] : 20;
+    if (gpsRevision == '0')
+        return known ? zero[code] : 10;
+    if (gpsRevision == '>')
+        return known ? greater[code] : 5;
+    return known ? other[code] : 20;
+}
+
+double MemoryFree(double memoryUsed)
+{
+    // A count beyond the memory's size would show below 0 per cent.
+    return std::clamp(100.0 - memoryUsed / 980991.0 * 100.0, 0.0, 100.0);
+}
+
+QString Item(const QString& label, const QString& value, const QString& templateText,
+             const std::function<int(const QString&)>& width)
+{
+    if (label.isEmpty())
+        return {};
+    QString text = label;
+    const int wanted = width(templateText);
+    // Each blank widens the label; the guard ends a width function that never grows.
+    for (int guard = 0; width(text) < wanted && guard < 1000; ++guard)
+        text += QLatin1Char(' ');
+    return text + value;
+}
+} // namespace LoggerSummary
+
+std::vector<TSummarySection> FillLoggerSummary(const TGlobalVariables& globals, const TSummaryInputs& inputs,
+                                               const std::function<int(const QString&)>& width)
+{
+    std::vector<TSummarySection> sections;
+    sections.push_back(settingsSection(globals, inputs, width));
+    if (globals.ZAVOType.Model != 8)
+        sections.push_back(modulesSection(globals));
+    sections.push_back(softwareSection(globals, width));
+    sections.push_back(computerSection(globals, inputs, width));
+    return sections;
+}

@@ -1,0 +1,140 @@
+#include "uDriftGraphMenu.h"
+
+#include "uGraph.h"
+
+#include "core/uGlobal_Variables.h"
+#include "platform/Translations.h"
+
+#include <QActionGroup>
+#include <QMenu>
+
+namespace
+{
+constexpr char BuiltProperty[] = "driftMenuBuilt";
+
+QAction* newItem(QMenu& popup, const char* name, const QString& text, int tag = 0)
+{
+    auto* item = new QAction(text, &popup);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setProperty("zavoTag", tag);
+    return item;
+}
+
+// An item of a tool not built yet: there, but it cannot be used.
+QAction* waiting(QAction* item)
+{
+    item->setEnabled(false);
+    return item;
+}
+
+QMenu* subMenu(QMenu& popup, const char* name, const QString& text)
+{
+    auto* menu = new QMenu(text, &popup);
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+// The start/finish caption up to the blank before "(", or whole when it has no "(".
+QString withoutKey(const QString& caption)
+{
+    const qsizetype bracket = caption.indexOf(QStringLiteral(" ("));
+    return (bracket < 0 ? caption : caption.left(bracket)).trimmed();
+}
+} // namespace
+
+void BuildDriftGraphMenu(TGraphMenu& graph, const TGlobalVariables& globals)
+{
+    const int edition = globals.Constants.Edition;
+    QMenu* popup = graph.PopupMenu();
+    if ((edition != 1 && edition != 2) || popup == nullptr || popup->property(BuiltProperty).toBool())
+        return;
+    popup->setProperty(BuiltProperty, true);
+    const bool german = globals.Options.Language == 2;
+    for (const char* name : {"GenerateChannel_Item", "StraightLineMeasure_Item", "StraightLineMeasure_Item2"})
+        if (QAction* item = graph.Item(QString::fromLatin1(name)))
+            item->setVisible(false);
+    if (QAction* custom = graph.Item(QStringLiteral("CustomGraph_Item"))) {
+        custom->setText(Translations::tr("IDS_GCIRCLE"));
+        QObject::disconnect(custom, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(custom, &QAction::triggered, popup,
+                         [&graph, custom] { graph.GCircleClick(custom->text()); });
+    }
+
+    QList<QAction*> front;
+    QAction* setStart = graph.Item(QStringLiteral("SetStart_Item"));
+    QAction* startFinish = newItem(*popup, "DriftStartFinish_Item", withoutKey(setStart ? setStart->text() : QString()));
+    if (setStart != nullptr)
+        QObject::connect(startFinish, &QAction::triggered, setStart, &QAction::trigger);
+    front << startFinish;
+
+    if (edition == 1) {
+        QMenu* sectors = subMenu(*popup, "DriftSectors_Menu", Translations::tr("IDS_SECTORS"));
+        for (const char* name : {"LoadSectors_Item", "SaveSectors_Item"})
+            if (QAction* item = graph.Item(QString::fromLatin1(name)))
+                sectors->addAction(item);
+        sectors->addAction(waiting(newItem(*popup, "SetSectorStart_Item", Translations::tr("IDS_SETSECTORSTART"), 0)));
+        sectors->addAction(waiting(newItem(*popup, "SetSectorEnd_Item", Translations::tr("IDS_SETSECTOREND"), 1)));
+        sectors->addAction(waiting(newItem(*popup, "ClearSectors_Item", Translations::tr("IDS_CLEARSECTORSITEM"))));
+        front << sectors->menuAction();
+        // The sector file items now live in the edition's Sectors submenu.
+        if (QAction* old = graph.Item(QStringLiteral("Sectors_Menu")))
+            old->setVisible(false);
+        front << waiting(newItem(*popup, "DriftMode_Item", Translations::tr("IDS_DRIFTMODE")));
+    }
+
+    const QString lapTiming = Translations::tr("IDS_LAPTIMING");
+    QMenu* splitMode = subMenu(*popup, "SplitMode_Menu", lapTiming);
+    splitMode->addAction(newItem(*popup, "SplitMode0_Item", lapTiming, 0));
+    splitMode->addAction(newItem(*popup, "SplitMode1_Item",
+                                 lapTiming + (german ? QStringLiteral(" ") : QStringLiteral(" - ")) +
+                                     Translations::tr("IDS_ACCUMULATIVESPLIT"),
+                                 1));
+    front << waiting(splitMode->menuAction());
+
+    QMenu* accel = subMenu(*popup, "AccelResults_Menu", german ? QStringLiteral("Beschl.-Test") : Translations::tr("IDS_ACCEL"));
+    for (int tag = 0; tag < 8; ++tag)
+        accel->addAction(newItem(*popup, "KSAccel_Item", QString(), tag));
+    accel->addAction(newItem(*popup, "KSAccelCustom_Item", QString(), 0));
+    QMenu* decel = subMenu(*popup, "DecelResults_Menu", german ? QStringLiteral("Brems-Test") : Translations::tr("IDS_DECEL"));
+    for (int tag = 0; tag < 2; ++tag)
+        decel->addAction(newItem(*popup, "KSDecel_Item", QString(), tag));
+    decel->addAction(newItem(*popup, "KSDecelCustom_Item", QString(), 1));
+    front << waiting(accel->menuAction()) << waiting(decel->menuAction());
+    auto* separator = new QAction(popup);
+    separator->setSeparator(true);
+    front << separator;
+
+    if (edition == 1) {
+        QMenu* replay = subMenu(*popup, "Replay_Menu", Translations::tr("IDS_REPLAY"));
+        replay->addAction(newItem(*popup, "Replay_Item", Translations::tr("IDS_REPLAY")));
+        auto* speeds = new QActionGroup(replay);
+        for (int speed : {1, 2, 5}) {
+            QAction* item = newItem(*popup, "ReplaySpeed_Item", QStringLiteral("%1x").arg(speed), speed);
+            item->setCheckable(true);
+            item->setChecked(speed == 1);
+            speeds->addAction(item);
+            replay->addAction(item);
+        }
+        front << waiting(replay->menuAction());
+    }
+    front << waiting(newItem(*popup, "ClearResults_Item",
+                             german ? QStringLiteral("Ergebn. löschen") : Translations::tr("IDS_CLEARRESULTS")));
+    front << waiting(newItem(*popup, "ExportResults_Item",
+                             german ? QStringLiteral("Ergebnisexport") : Translations::tr("IDS_EXPORTRESULTS")));
+    auto* after = new QAction(popup);
+    after->setSeparator(true);
+    front << after;
+
+    if (german) {
+        const std::pair<const char*, const char*> captions[] = {
+            {"TBSubmenuItem5", "Start / Finish && Splits"},
+            {"SetSplit_Item", "Zwischenzeit festlegen (S)"},
+            {"SplitNames_Item", "Zwischenzeiten-Messpunkt benennen"},
+            {"MoveSplit_Item", "Zwischenzeit verschieben (M)"},
+            {"Print_SubMenu", "Druck"}};
+        for (const auto& [name, caption] : captions)
+            if (QAction* item = graph.Item(QString::fromLatin1(name)))
+                item->setText(QString::fromUtf8(caption));
+    }
+    popup->insertActions(popup->actions().value(0), front);
+}

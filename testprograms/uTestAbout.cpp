@@ -1,0 +1,166 @@
+#include "uTestAbout.h"
+
+#include "core/uGlobal_Variables.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSysInfo>
+#include <QVariantAnimation>
+
+namespace TestPrograms
+{
+namespace
+{
+constexpr int Width = 416;
+constexpr int Height = 402;
+constexpr int PictureHeight = 145;
+constexpr int CreditsX = 40;
+constexpr int CreditsTop = 300;
+constexpr int CreditsStepMs = 5;
+constexpr int CollapseMs = 200;
+
+// Total and available memory in kilobytes from the kernel's table.
+std::pair<qint64, qint64> memoryKilobytes()
+{
+    QFile file(QStringLiteral("/proc/meminfo"));
+    qint64 total = 0, available = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return {0, 0};
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() < 2)
+            continue;
+        if (parts[0] == "MemTotal:")
+            total = parts[1].toLongLong();
+        else if (parts[0] == "MemAvailable:")
+            available = parts[1].toLongLong();
+    }
+    return {total, available};
+}
+} // namespace
+
+TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("TAboutForm"));
+    setWindowTitle(QStringLiteral("About ") + QFileInfo(QCoreApplication::applicationFilePath()).baseName());
+    setFixedSize(Width, Height);
+    m_panel = new QFrame(this);
+    m_panel->setObjectName(QStringLiteral("Panel"));
+    m_panel->setFrameShape(QFrame::Panel);
+    m_panel->setFrameShadow(QFrame::Raised);
+    m_panel->setGeometry(rect());
+    m_panel->setAutoFillBackground(true);
+    m_panel->installEventFilter(this);
+
+    m_picture = new QLabel(QStringLiteral("<h1>") + QCoreApplication::applicationName() + QStringLiteral("</h1>"), m_panel);
+    m_picture->setObjectName(QStringLiteral("Picture"));
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->setGeometry(0, 8, Width, PictureHeight);
+    m_picture->installEventFilter(this);
+
+    const auto [total, available] = memoryKilobytes();
+    const QStringList lines{
+        QStringLiteral("Software Version: ") + TVersionInfo::GetProgramVersion(),
+        QSysInfo::prettyProductName(),
+        QStringLiteral("Processor Speed (Approx): ") + TVersionInfo::GetCPUSpeed(),
+        QString::number(double(total)) + QStringLiteral(" total physical memory in kilobytes"),
+        QString::number(double(available)) + QStringLiteral(" available physical memory in kilobytes"),
+    };
+    int top = PictureHeight + 24;
+    for (const QString& line : lines) {
+        auto* label = new QLabel(line, m_panel);
+        label->adjustSize();
+        // centred on the panel, the half difference truncated
+        label->move((Width - label->width()) / 2, top);
+        label->installEventFilter(this);
+        top += label->height() + 12;
+    }
+
+    m_creditsTimer.setInterval(CreditsStepMs);
+    connect(&m_creditsTimer, &QTimer::timeout, this, &TAboutForm::creditsStep);
+}
+
+int TAboutForm::CreditsSteps() const
+{
+    return 10 * fontMetrics().height() + 226;
+}
+
+bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        press(*static_cast<QMouseEvent*>(event), watched == m_picture);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TAboutForm::mousePressEvent(QMouseEvent* event)
+{
+    press(*event, false);
+}
+
+void TAboutForm::press(const QMouseEvent& event, bool onPicture)
+{
+    if (RollingCredits() || m_closing)
+        return;
+    if (onPicture && event.button() == Qt::RightButton && (event.modifiers() & Qt::ShiftModifier))
+        startCredits();
+    else
+        collapse();
+}
+
+void TAboutForm::startCredits()
+{
+    m_panel->hide();
+    m_creditsOffset = 0;
+    m_creditsTimer.start();
+    update();
+}
+
+void TAboutForm::creditsStep()
+{
+    if (++m_creditsOffset < CreditsSteps()) {
+        update();
+        return;
+    }
+    m_creditsTimer.stop();
+    m_panel->show();
+}
+
+void TAboutForm::collapse()
+{
+    m_closing = true;
+    const QRect from = geometry();
+    auto* animation = new QVariantAnimation(this);
+    animation->setDuration(CollapseMs);
+    animation->setStartValue(from);
+    animation->setEndValue(QRect(from.center(), QSize(0, 0)));
+    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        // a fixed-size window is shrunk by lifting its limits for the animation
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setGeometry(value.toRect());
+    });
+    connect(animation, &QVariantAnimation::finished, this, &QDialog::accept);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void TAboutForm::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (!RollingCredits())
+        return;
+    QPainter painter(this);
+    const int h = fontMetrics().height();
+    const int y = CreditsTop - m_creditsOffset;
+    painter.drawText(CreditsX, y, QStringLiteral("CREDITS"));
+    painter.drawText(CreditsX, y + 2 * h, QStringLiteral("Corvantis ") + windowTitle().mid(6));
+    painter.drawText(CreditsX, y + 4 * h, QStringLiteral("The Corvantis engineering team"));
+}
+
+} // namespace TestPrograms

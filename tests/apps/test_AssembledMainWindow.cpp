@@ -1,0 +1,345 @@
+// The main window's own small windows in ZavoTools as assembled: each item opens its window and what it
+// changes lands where the rest of the program reads it.
+#include "AssembledProgram.h"
+
+#include "support/TestSupport.h"
+
+#include "core/About.h"
+#include "core/uAboutLogic.h"
+#include "core/uArrangeWindows.h"
+#include "core/uMemoryStoreForm.h"
+#include "core/uRadiusOfTurn.h"
+#include "core/uZAVOSummary.h"
+#include "datafiles/uZAV_File_Routines.h"
+#include "graph/uGraph.h"
+#include "graph/uGraphService.h"
+#include "link/uComms.h"
+#include "platform/Printing.h"
+#include "platform/ProgramFolders.h"
+#include "platform/Shell.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+
+namespace
+{
+// Receives the URLs the program hands to the desktop.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UrlCatcher(const QString& scheme) : m_scheme(scheme) { QDesktopServices::setUrlHandler(scheme, this, "take"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(m_scheme); }
+    QList<QUrl> urls;
+public slots:
+    void take(const QUrl& url) { urls << url; }
+
+private:
+    QString m_scheme;
+};
+
+QString pdfText(const QString& pdf)
+{
+    const Shell::CommandResult result =
+        Shell::runCommand(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(result.succeeded()) << result.error.toStdString();
+    return QString::fromUtf8(result.output);
+}
+
+class AssembledMainWindow : public AssembledProgram
+{
+protected:
+    void TearDown() override
+    {
+        for (QWidget* window : {static_cast<QWidget*>(AboutForm()), static_cast<QWidget*>(ZAVOSummaryForm())})
+            delete window;
+        AssembledProgram::TearDown();
+    }
+    void click(const char* name)
+    {
+        QAction* item = main->Item(QLatin1String(name));
+        ASSERT_NE(item, nullptr) << name;
+        for (QMenu* menu : main->findChildren<QMenu*>())
+            emit menu->aboutToShow(); // menus enable their items as they open
+        ASSERT_TRUE(item->isEnabled()) << name;
+        item->trigger();
+        QCoreApplication::processEvents();
+    }
+    void loadRun()
+    {
+        subsystems.FileRoutines->ShowReportWindow = false;
+        dialogs.pushPath(TestSupport::fixture(QStringLiteral("steady_10hz.zav")));
+        click("LoadAll_Item");
+    }
+};
+} // namespace
+
+TEST_F(AssembledMainWindow, MemoryStoresSurviveARestart)
+{
+    start();
+    click("MemStore_Item");
+    TMemStore* dialog = MemStore();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->findChild<QLineEdit*>(QStringLiteral("NameEdit2"))->setText(QStringLiteral("Mass"));
+    dialog->findChild<QLineEdit*>(QStringLiteral("ValueEdit2"))->setText(QStringLiteral("1250"));
+    dialog->findChild<QPushButton*>(QStringLiteral("Apply_Item"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(MemStore(), nullptr);
+    main->close();
+    main->SetServices({});
+    subsystems.Free();
+    main.reset();
+    MemoryStores[1] = {};
+    start();
+    EXPECT_EQ(MemoryStores[1].Name, QStringLiteral("Mass"));
+    EXPECT_EQ(MemoryStores[1].Value, 1250.0);
+}
+
+TEST_F(AssembledMainWindow, ANewSmoothingStartsTheLiveRadiusAfresh)
+{
+    start();
+    link().Comms().HeadingSum = 77;
+    link().Comms().SmoothedAccumulatedHeading = 12;
+    click("RadiusOfTurn_Item");
+    TRadiusOfTurn* dialog = RadiusOfTurn();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>(QStringLiteral("Smooth_Edit"))->setText(QStringLiteral("5"));
+    dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    EXPECT_EQ(GlobalVariables->SmoothBy, 5);
+    EXPECT_EQ(link().Comms().HeadingSum, 0);
+    EXPECT_EQ(link().Comms().SmoothedAccumulatedHeading, 0);
+}
+
+TEST_F(AssembledMainWindow, AboutShowsTheSystemAndMailsSupport)
+{
+    start();
+    GlobalVariables->ZAVOType.SerialNumber = QStringLiteral("S&N 1");
+    click("About_Item");
+    TAboutForm* about = AboutForm();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->size(), QSize(416, 392));
+    EXPECT_FALSE(about->windowTitle().endsWith(QLatin1Char('.')));
+    auto* winVer = about->findChild<QLabel*>(QStringLiteral("WinVer_Label"));
+    ASSERT_NE(winVer, nullptr);
+    EXPECT_EQ(winVer->text(), GlobalVariables->VersionInfo.WinVer.Text);
+
+    UrlCatcher mail(QStringLiteral("mailto"));
+    QLabel* link = about->findChild<QLabel*>(QStringLiteral("MailLink"));
+    ASSERT_NE(link, nullptr);
+    QTest::mouseClick(link, Qt::LeftButton);
+    ASSERT_EQ(mail.urls.size(), 1);
+    const QString body = QUrlQuery(mail.urls[0]).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded);
+    EXPECT_EQ(body, AboutLogic::SupportMailBody(*GlobalVariables));
+    EXPECT_TRUE(body.contains(QStringLiteral("Serial Number - S&N 1\r\n")));
+
+    about->Image1MouseDown(Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_TRUE(about->CreditsRunning());
+    about->close();
+    EXPECT_FALSE(about->CreditsRunning());
+}
+
+TEST_F(AssembledMainWindow, FileSummaryShowsPrintsAndMailsTheLoadReport)
+{
+    start();
+    loadRun();
+    QString loaded;
+    ASSERT_TRUE(GlobalVariables->FileData.GetFileName(0, loaded) && !loaded.isEmpty());
+    click("Summary_Item");
+    TZAVOSummaryForm* summary = ZAVOSummaryForm();
+    ASSERT_NE(summary, nullptr);
+    ASSERT_TRUE(summary->isVisible());
+    EXPECT_EQ(summary->Text(), GlobalVariables->FileData.LoadReport.join(QLatin1Char('\n')));
+    ASSERT_FALSE(summary->Text().isEmpty());
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("summary.pdf"));
+    const Printing::Chooser previous = Printing::setChooser([&pdf](QPrinter& printer, QWidget*, bool askUser) {
+        EXPECT_FALSE(askUser); // the file summary prints at once
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    summary->Print_ItemClick();
+    Printing::setChooser(previous);
+    const QString printed = pdfText(pdf).simplified();
+    int found = 0;
+    for (const QString& line : GlobalVariables->FileData.LoadReport)
+        if (!line.trimmed().isEmpty() && line.size() < 40) {
+            EXPECT_TRUE(printed.contains(line.simplified())) << line.toStdString() << "\n" << printed.toStdString();
+            ++found;
+        }
+    EXPECT_GT(found, 0);
+
+    UrlCatcher mail(QStringLiteral("mailto"));
+    summary->Email_ItemClick();
+    ASSERT_EQ(mail.urls.size(), 1);
+    const QUrlQuery query(mail.urls[0]);
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("ZAVO File Summary"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
+              GlobalVariables->FileData.LoadReport.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+TEST_F(AssembledMainWindow, SummaryWithoutAFileOrAPortShowsNothing)
+{
+    start();
+    click("Summary_Item");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ZAVOSummaryForm(), nullptr);
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+TEST_F(AssembledMainWindow, NotepadOpensTheNotesOfTheDataFolder)
+{
+    start();
+    UrlCatcher files(QStringLiteral("file"));
+    click("Notepad_Item");
+    ASSERT_EQ(files.urls.size(), 1);
+    const QString path = files.urls[0].toLocalFile();
+    EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(ProgramFolders().root()).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+TEST_F(AssembledMainWindow, ArrangeWindowsMovesOnlyTheWindowsMoved)
+{
+    start();
+    QWidget tool;
+    tool.setWindowTitle(QStringLiteral("Tool"));
+    tool.setGeometry(300, 400, 200, 150);
+    tool.show();
+    QCoreApplication::processEvents();
+    const QPoint mainPlace = main->pos();
+    const QSize toolSize = tool.size();
+    click("ArrangeWindows_Item");
+    TArrangeWindows* dialog = ArrangeWindows();
+    ASSERT_NE(dialog, nullptr);
+    qsizetype index = -1;
+    for (qsizetype i = 0; i < dialog->Pictures().size(); ++i)
+        if (dialog->Pictures()[i].Window == &tool)
+            index = i;
+    ASSERT_GE(index, 1);
+    EXPECT_EQ(dialog->Pictures()[0].Window, main.get());
+    EXPECT_FALSE(main->findChild<QToolBar*>(QStringLiteral("TBToolbar2"))->isEnabled());
+    const QRect picture = dialog->Pictures()[index].Image->geometry();
+    dialog->SelectImage(picture.center());
+    dialog->DragMove(picture.center() + QPoint(60, 40));
+    dialog->DropImage();
+    const QPoint dropped = dialog->Pictures()[index].Image->pos();
+    ASSERT_NE(dropped, picture.topLeft());
+    const QPoint expected = ArrangeLogic::ToScreen(dropped, dialog->Extent(), dialog->size());
+    dialog->Apply_ItemClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ArrangeWindows(), nullptr);
+    EXPECT_EQ(tool.frameGeometry().topLeft(), expected);
+    EXPECT_EQ(tool.size(), toolSize);
+    EXPECT_EQ(main->pos(), mainPlace);
+    EXPECT_TRUE(main->findChild<QToolBar*>(QStringLiteral("TBToolbar2"))->isEnabled());
+}
+
+// Pictures of the new windows for a person to look at (ZAVO_SCREENSHOT_DIR; ZAVO_SCREENSHOT_LANGUAGE 0..3).
+TEST_F(AssembledMainWindow, PicturesOfTheNewWindows)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("ZAVO_SCREENSHOT_DIR"));
+    if (folder.isEmpty())
+        GTEST_SKIP() << "no ZAVO_SCREENSHOT_DIR";
+    const int language = qEnvironmentVariableIntValue("ZAVO_SCREENSHOT_LANGUAGE");
+    RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), language + 1, RegistryWrite,
+                                  true);
+    start();
+    (void)Translations::load(language);
+    loadRun();
+    const auto shoot = [&folder](QWidget* window, const char* name) {
+        ASSERT_NE(window, nullptr) << name;
+        window->show();
+        window->raise();
+        QTest::qWait(300);
+        window->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    };
+    shoot(main.get(), "main_window");
+    click("MemStore_Item");
+    shoot(MemStore(), "memory_stores");
+    MemStore()->close();
+    click("RadiusOfTurn_Item");
+    shoot(RadiusOfTurn(), "radius_of_turn");
+    RadiusOfTurn()->close();
+    click("About_Item");
+    shoot(AboutForm(), "about");
+    AboutForm()->close();
+    click("Summary_Item");
+    shoot(ZAVOSummaryForm(), "file_summary");
+    TZAVOSummarySettings settings;
+    settings.LogRateCode = 1;
+    GlobalVariables->ZAVOType.Model = 1;
+    GlobalVariables->ZAVOType.SerialNumber = QStringLiteral("1234");
+    ZAVOSummaryForm()->FillLoggerSummary(settings);
+    shoot(ZAVOSummaryForm(), "logger_summary");
+    ZAVOSummaryForm()->close();
+    click("ArrangeWindows_Item");
+    shoot(ArrangeWindows(), "arrange_windows");
+    ArrangeWindows()->close();
+    (void)Translations::load(Translations::English);
+}
+
+namespace
+{
+QStringList menuNames(const QMenu& menu)
+{
+    QStringList names;
+    for (const QAction* action : menu.actions())
+        if (action->isVisible() && !action->isSeparator())
+            names << action->objectName();
+    return names;
+}
+} // namespace
+
+TEST_F(AssembledMainWindow, TheEditionGraphMenusAreBuiltOncePerGraphWindow)
+{
+    struct Case {
+        const char* title;
+        QStringList front; // the visible items in front of the graph's menu
+    };
+    const Case cases[] = {
+        {"Kestrane Tools",
+         {"DriftStartFinish_Item", "DriftSectors_Menu", "DriftMode_Item", "SplitMode_Menu", "AccelResults_Menu",
+          "DecelResults_Menu", "Replay_Menu", "ClearResults_Item", "ExportResults_Item"}},
+        {"Pellarmont Tools",
+         {"DriftStartFinish_Item", "SplitMode_Menu", "AccelResults_Menu", "DecelResults_Menu", "ClearResults_Item",
+          "ExportResults_Item"}},
+        {"ZAVO Tools", {}}};
+    for (const Case& c : cases) {
+        TMainOptions options;
+        options.Title = QString::fromLatin1(c.title);
+        main = std::make_unique<TMain>(options);
+        main->SetServices(subsystems.Make(*main, std::make_unique<FakeDeviceEvents>()));
+        QCoreApplication::sendPostedEvents();
+        main->show();
+        for (int open = 0; open < 2; ++open) {
+            click("Graph_Item");
+            QMenu* popup = subsystems.Graph->Menu()->PopupMenu();
+            const QStringList names = menuNames(*popup);
+            EXPECT_EQ(names.mid(0, c.front.size()), c.front) << c.title;
+            EXPECT_EQ(names.count(QStringLiteral("DriftStartFinish_Item")), c.front.isEmpty() ? 0 : 1) << c.title;
+            if (!c.front.isEmpty()) {
+                EXPECT_FALSE(subsystems.Graph->Menu()->Item(QStringLiteral("GenerateChannel_Item"))->isVisible());
+                QAction* circle = subsystems.Graph->Menu()->Item(QStringLiteral("CustomGraph_Item"));
+                EXPECT_EQ(circle->text(), Translations::tr("IDS_GCIRCLE"));
+                EXPECT_TRUE(circle->isEnabled());
+                EXPECT_FALSE(subsystems.Graph->Menu()->Item(QStringLiteral("DriftMode_Item")) != nullptr &&
+                             subsystems.Graph->Menu()->Item(QStringLiteral("DriftMode_Item"))->isEnabled());
+            }
+        }
+        main->SetServices({});
+        subsystems.Free();
+        main.reset();
+    }
+}
+
+#include "test_AssembledMainWindow.moc"
