@@ -29,7 +29,7 @@ constexpr double MovingThreshold = 0.27; // knots
 constexpr int HeightWithVoiceTags = 385;
 constexpr int HeightWithoutVoiceTags = 215;
 
-QString tr(const char* key)
+QString ids(const char* key)
 {
     return Translations::tr(key);
 }
@@ -42,7 +42,7 @@ TDiskLogging::TDiskLogging(TPCLogger& logger, TComms& comms, TDiskLoggingHooks h
 {
     setObjectName(QStringLiteral("DiskLogging"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("IDS_DL_CAPTION"));
+    setWindowTitle(ids("IDS_DL_CAPTION"));
     buildWindow();
     readSettings();
     if (m_comms.PCLogging) {
@@ -73,7 +73,7 @@ void TDiskLogging::buildWindow()
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const char* labels[] = {"IDS_DL_FILENAME", "IDS_SIZE", "IDS_LOCATION"};
     for (int row = 0; row < 3; ++row) {
-        auto* label = new QTableWidgetItem(tr(labels[row]));
+        auto* label = new QTableWidgetItem(ids(labels[row]));
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
@@ -87,13 +87,13 @@ void TDiskLogging::buildWindow()
     m_grid->setCellWidget(0, 2, m_prefix);
     m_grid->setColumnWidth(2, 35);
     m_grid->setColumnWidth(1, 220);
-    m_grid->setToolTip(tr("IDS_DL_FILENAME") + QStringLiteral(": "));
+    m_grid->setToolTip(ids("IDS_DL_FILENAME") + QStringLiteral(": "));
     m_grid->setFixedHeight(m_grid->rowHeight(0) * 3 + 4);
     layout->addWidget(m_grid);
     connect(m_prefix, &QPushButton::clicked, this, &TDiskLogging::GridButtonClick);
 
     const auto button = [this](const char* name, const char* key) {
-        auto* b = new QPushButton(tr(key), this);
+        auto* b = new QPushButton(ids(key), this);
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
@@ -119,11 +119,11 @@ void TDiskLogging::buildWindow()
     connect(m_newFile, &QPushButton::clicked, this, post(Qt::Key_F7, 0));
     connect(m_filter, &QPushButton::clicked, this, post(Qt::Key_F8, 0));
 
-    m_autoFilter = new QCheckBox(tr("IDS_DL_AUTOFILTER"), this);
+    m_autoFilter = new QCheckBox(ids("IDS_DL_AUTOFILTER"), this);
     m_autoFilter->setObjectName(QStringLiteral("AutoFilter_CheckBox"));
-    m_logContinuous = new QCheckBox(tr("IDS_DL_LOGCONTINUOUS"), this);
+    m_logContinuous = new QCheckBox(ids("IDS_DL_LOGCONTINUOUS"), this);
     m_logContinuous->setObjectName(QStringLiteral("LogContinuous_CheckBox"));
-    m_voiceTagging = new QCheckBox(tr("IDS_DL_ENABLEVOICE"), this);
+    m_voiceTagging = new QCheckBox(ids("IDS_DL_ENABLEVOICE"), this);
     m_voiceTagging->setObjectName(QStringLiteral("VoiceTagging_CheckBox"));
     for (QCheckBox* box : {m_autoFilter, m_logContinuous, m_voiceTagging})
         layout->addWidget(box);
@@ -137,12 +137,12 @@ void TDiskLogging::buildWindow()
         showVoiceTagGroup(on);
     });
 
-    m_voiceGroup = new QGroupBox(tr("IDS_DL_VOICETAGGING"), this);
+    m_voiceGroup = new QGroupBox(ids("IDS_DL_VOICETAGGING"), this);
     auto* voice = new QHBoxLayout(m_voiceGroup);
-    m_record = new QPushButton(tr("IDS_DL_RECORD"), m_voiceGroup);
+    m_record = new QPushButton(ids("IDS_DL_RECORD"), m_voiceGroup);
     m_record->setObjectName(QStringLiteral("Record_VoiceTag"));
     m_record->setEnabled(false);
-    m_stopRecord = new QPushButton(tr("IDS_DL_STOPRECORD"), m_voiceGroup);
+    m_stopRecord = new QPushButton(ids("IDS_DL_STOPRECORD"), m_voiceGroup);
     m_stopRecord->setObjectName(QStringLiteral("Stop_VoiceTag"));
     m_stopRecord->setVisible(false);
     voice->addWidget(m_record);
@@ -152,7 +152,7 @@ void TDiskLogging::buildWindow()
     connect(m_stopRecord, &QPushButton::clicked, this, post(Qt::Key_F12, -1));
 
     m_status = new QStatusBar(this);
-    m_statusLabel = new QLabel(tr("IDS_DL_WAITINGCOMMS"), m_status);
+    m_statusLabel = new QLabel(ids("IDS_DL_WAITINGCOMMS"), m_status);
     m_statusLabel->setMinimumWidth(175);
     m_status->addWidget(m_statusLabel);
     m_status->setSizeGripEnabled(false);
@@ -200,7 +200,7 @@ void TDiskLogging::ShowFile(const QString& name, const QString& size, const QStr
     m_grid->item(0, 1)->setText(name);
     m_grid->item(1, 1)->setText(size);
     m_grid->item(2, 1)->setText(folder);
-    m_grid->setToolTip(tr("IDS_DL_FILENAME") + QStringLiteral(": ") + name);
+    m_grid->setToolTip(ids("IDS_DL_FILENAME") + QStringLiteral(": ") + name);
 }
 
 void TDiskLogging::ShowSize(const QString& size)
@@ -253,7 +253,7 @@ void TDiskLogging::StartVoiceTag(const QString& fileName)
     if (!m_recorder)
         return;
     if (!m_recorder->Start(fileName)) {
-        ShowError(tr("IDS_DL_VOICEFAILED") + QLatin1Char(' ') + fileName + QStringLiteral("\r\n") +
+        ShowError(ids("IDS_DL_VOICEFAILED") + QLatin1Char(' ') + fileName + QStringLiteral("\r\n") +
                   m_recorder->Error());
         m_record->setVisible(true);
         m_stopRecord->setVisible(false);
@@ -361,8 +361,8 @@ void TDiskLogging::GridButtonClick()
 {
     if (m_comms.PCLogging)
         return;
-    const QString caption = tr("IDS_DL_ENTERNAME");
-    const QString prompt = tr("IDS_FILEEXTAUTOMATIC");
+    const QString caption = ids("IDS_DL_ENTERNAME");
+    const QString prompt = ids("IDS_FILEEXTAUTOMATIC");
     std::optional<QString> text;
     if (m_hooks.AskText) {
         text = m_hooks.AskText(caption, prompt);
@@ -377,12 +377,12 @@ void TDiskLogging::GridButtonClick()
     const QString name = *text;
     if (!PCLogFormat::ValidPrefix(name)) {
         dialogs().message(this, MessageKind::Information, QCoreApplication::applicationName(),
-                          name + QLatin1Char(' ') + tr("IDS_INVALIDNAME"), QMessageBox::Ok);
+                          name + QLatin1Char(' ') + ids("IDS_INVALIDNAME"), QMessageBox::Ok);
         return;
     }
     m_logger.SetLogFilePrefix(name);
     dialogs().message(this, MessageKind::Information, QCoreApplication::applicationName(),
-                      name + QLatin1Char(' ') + tr("IDS_NAMESET"), QMessageBox::Ok);
+                      name + QLatin1Char(' ') + ids("IDS_NAMESET"), QMessageBox::Ok);
 }
 
 // ---- window -----------------------------------------------------------------------------------------------
@@ -390,7 +390,7 @@ void TDiskLogging::GridButtonClick()
 bool TDiskLogging::event(QEvent* event)
 {
     if (event->type() == WM_NOCOMMS) {
-        ShowStatus(tr("IDS_DL_WAITINGCOMMS"));
+        ShowStatus(ids("IDS_DL_WAITINGCOMMS"));
         return true;
     }
     return QWidget::event(event);
@@ -414,8 +414,8 @@ void TDiskLogging::closeEvent(QCloseEvent* event)
         return;
     }
     if (m_hooks.AskBeforeClosing && m_hooks.AskBeforeClosing()) {
-        const QString text = tr("IDS_CLOSEWARNING");
-        if (dialogs().message(this, MessageKind::Question, tr("IDS_CONFIRMATION"), text,
+        const QString text = ids("IDS_CLOSEWARNING");
+        if (dialogs().message(this, MessageKind::Question, ids("IDS_CONFIRMATION"), text,
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
             event->ignore();
             return;

@@ -171,7 +171,7 @@ bool TPCLogger::makeFolder(const QString& path)
     const QFileInfo info(path);
     if (info.isDir())
         return true;
-    if (!info.exists() && QDir().mkdir(path))
+    if (!info.exists() && QDir().mkpath(path))
         return true;
     fail(translated("IDS_CANTCREATEDIR") + QStringLiteral("\r\n") + QDir::toNativeSeparators(path));
     return false;

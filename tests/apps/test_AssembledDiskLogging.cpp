@@ -60,6 +60,7 @@ protected:
     // Opens the window through its item on a streaming logger and logs a standing-moving-standing drive.
     void logADrive(bool withVoiceTag)
     {
+        QDir(ProgramFolders().path(ProgramFolders::Folder::LogFiles)).removeRecursively(); // numbering from 001
         startStreaming();
         start(sim.devicePath());
         link().Hooks.MakeVoiceRecorder = [this] {
@@ -78,6 +79,11 @@ protected:
         EXPECT_TRUE(button("Stop_Btn")->isEnabled());
         EXPECT_TRUE(window()->CellText(0, 1).isEmpty()); // no file while standing
 
+        if (!withVoiceTag) {
+            // Record F12 and Stop F12 before any line is logged: the tag must not start with a later line.
+            EXPECT_TRUE(main->FunctionKey(Qt::Key_F12, 0));
+            EXPECT_TRUE(main->FunctionKey(Qt::Key_F12, 0));
+        }
         SimulatedDrives::SetSpeedKnots(sim, 20.0);
         ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Logging"); }));
         if (withVoiceTag) {
@@ -166,6 +172,8 @@ TEST_F(DiskLoggingProgram, AFileLoggedUnderACommaLocaleLoadsBackTheSame)
     QFile file(link().Comms().PCLogFileName);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains(",00 "));
+    ASSERT_NE(tone, nullptr);
+    EXPECT_TRUE(tone->Started.isEmpty());
     graphLastFileShowsWhatWasSent();
 }
 
