@@ -104,6 +104,9 @@ public:
 };
 
 /// The report generator.
+/// The report generator's test items: "Accel Test", "Brake Test", "0 - 0 Test".
+enum class TRepGenTestItem { AccelTest, BrakeTest, ZeroToZeroTest };
+
 class IReportGeneratorService
 {
 public:
@@ -134,6 +137,19 @@ public:
     /// When it is visible and enabled and activeToolWindow is nullptr or its own identity: focuses it (it
     /// then links its own menu) and returns true.
     virtual bool FocusIfActive(void* activeToolWindow) = 0;
+
+    // What the graph's performance tests ask of it.
+    /// Clicks one of its test items, which loads that kind's default test.
+    virtual void ClickTestItem(TRepGenTestItem item) = 0;
+    /// Overrides the loaded test's start speed and its end speed or, with \a endIsDistance, end distance
+    /// (display units).
+    virtual void SetGraphTestConditions(bool endIsDistance, double endValue, double startSpeed) = 0;
+    /// The "Speed >=" start value of the loaded test's conditions.
+    virtual void SetStartSpeedAtLeast(double speed) = 0;
+    /// Clicks "Scan File F2": scans the file of run slot 0 with the conditions in force.
+    virtual void ScanFile() = 0;
+    /// When the window is visible: gives it the focus.
+    virtual void FocusIfVisible() = 0;
 };
 
 /// Reading and setting up the connected logger.

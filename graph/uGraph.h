@@ -5,6 +5,7 @@
 #include "uChannelSetupEdit.h"
 #include "uChartSetup.h"
 #include "uGraphData.h"
+#include "uKSCustomTest.h"
 
 #include "uVideoPlayer.h"
 
@@ -23,6 +24,7 @@
 #include <memory>
 #include <optional>
 
+class IReportGeneratorService;
 class QAction;
 class QDialog;
 class QPrinter;
@@ -63,6 +65,10 @@ struct TGraphHooks {
     TSplitFileService* SplitFiles = nullptr;
     /// Shows a modal dialog and returns its result. Unset: QDialog::exec.
     std::function<int(QDialog& dialog)> ExecDialog;
+    /// The main window's report generator, which runs the graph's performance tests; may give null.
+    std::function<IReportGeneratorService*()> ReportGenerator;
+    /// The folder of "Custom Accel.txt" and "Custom Decel.txt". Unset: the data folder's "Saved Tests".
+    QString SavedTestsFolder;
 };
 
 class TGraphMenu : public QObject
@@ -187,6 +193,18 @@ public:
     /// square -1.5..1.5 chart at the chart window's corner; \a caption is the clicked item's. An open custom
     /// graph is taken over.
     void GCircleClick(const QString& caption);
+
+    // The performance tests of the "Accel results" and "Decel results" submenus, run by the report generator.
+    /// Rebuilds the submenu's captions for the display units, the custom item's from its file; \a items are
+    /// the submenu's actions by tag in menu order, the custom item last.
+    void KSAccelMenu_Click(const QList<QAction*>& items);
+    void KSDecelMenu_Click(const QList<QAction*>& items);
+    void KSAccelTest(int tag);
+    void KSDecelTest(int tag);
+    /// Tag 0 acceleration, 1 deceleration: the "Custom Test" dialog, then the test.
+    void KSCustomTest_Click(int tag);
+    /// Stops the replay, closes the drift windows; false with "No file loaded" when run slot 0 is empty.
+    bool CheckTestFileLoaded();
     /// Cuts every run at the chart cursor's sample of run 1: the samples before it, or it and all after it.
     void CutBefore();
     void CutAfter();
@@ -297,4 +315,6 @@ private:
     bool m_graphOpen = false;
     bool m_opening = false;
     bool m_building = false;
+    TCustomTestSettings m_customAccel = DefaultCustomTest(true);
+    TCustomTestSettings m_customDecel = DefaultCustomTest(false);
 };

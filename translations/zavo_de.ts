@@ -3565,5 +3565,69 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>The file could not be filtered</source>
         <translation>Die Datei konnte nicht gefiltert werden</translation>
     </message>
+    <message id="IDS_KS_CUSTOMTEST">
+        <source>Custom Test</source>
+        <translation>Benutzerdefinierter Test</translation>
+    </message>
+    <message id="IDS_KS_STARTSPEED">
+        <source>Start speed</source>
+        <translation>Startgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_KS_ENDSPEED">
+        <source>End speed</source>
+        <translation>Endgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_KS_ENDDISTANCE">
+        <source>End distance</source>
+        <translation>Enddistanz</translation>
+    </message>
+    <message id="IDS_KS_USEENDSPEED">
+        <source>Use end speed</source>
+        <translation>Endgeschwindigkeit verwenden</translation>
+    </message>
+    <message id="IDS_KS_USEENDDISTANCE">
+        <source>Use end distance</source>
+        <translation>Enddistanz verwenden</translation>
+    </message>
+    <message id="IDS_KS_SCAN">
+        <source>Scan</source>
+        <translation>Auswerten</translation>
+    </message>
+    <message id="IDS_VMAX">
+        <source>Vmax</source>
+        <translation>Vmax</translation>
+    </message>
+    <message id="IDS_QTRMILE">
+        <source>Qtr. mile</source>
+        <translation>1/4 Meile</translation>
+    </message>
+    <message id="IDS_CUSTOM">
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message id="IDS_STARTINVALID">
+        <source>Start speed is not a valid number</source>
+        <translation>Startgeschwindigkeit ist keine gültige Zahl</translation>
+    </message>
+    <message id="IDS_ENDINVALID">
+        <source>End speed is not a valid number</source>
+        <translation>Endgeschwindigkeit ist keine gültige Zahl</translation>
+    </message>
+    <message id="IDS_DISTINVALID">
+        <source>End distance is not a valid number</source>
+        <translation>Enddistanz ist keine gültige Zahl</translation>
+    </message>
+    <message id="IDS_STARTMUSTBEGREATER">
+        <source>Start speed must be greater than end speed</source>
+        <translation>Startgeschwindigkeit muss größer als Endgeschwindigkeit sein</translation>
+    </message>
+    <message id="IDS_DISTANCEZERO">
+        <source>Distance must be greater than zero</source>
+        <translation>Distanz muss größer als null sein</translation>
+    </message>
+    <message id="IDS_STARTMUSTBELESS">
+        <source>Start speed must be less than end speed</source>
+        <translation>Startgeschwindigkeit muss kleiner als Endgeschwindigkeit sein</translation>
+    </message>
 </context>
 </TS>

@@ -3565,5 +3565,69 @@ Are you sure you want to close PC file manager?</translation>
         <source>The file could not be filtered</source>
         <translation>The file could not be filtered</translation>
     </message>
+    <message id="IDS_KS_CUSTOMTEST">
+        <source>Custom Test</source>
+        <translation>Custom Test</translation>
+    </message>
+    <message id="IDS_KS_STARTSPEED">
+        <source>Start speed</source>
+        <translation>Start speed</translation>
+    </message>
+    <message id="IDS_KS_ENDSPEED">
+        <source>End speed</source>
+        <translation>End speed</translation>
+    </message>
+    <message id="IDS_KS_ENDDISTANCE">
+        <source>End distance</source>
+        <translation>End distance</translation>
+    </message>
+    <message id="IDS_KS_USEENDSPEED">
+        <source>Use end speed</source>
+        <translation>Use end speed</translation>
+    </message>
+    <message id="IDS_KS_USEENDDISTANCE">
+        <source>Use end distance</source>
+        <translation>Use end distance</translation>
+    </message>
+    <message id="IDS_KS_SCAN">
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message id="IDS_VMAX">
+        <source>Vmax</source>
+        <translation>Vmax</translation>
+    </message>
+    <message id="IDS_QTRMILE">
+        <source>Qtr. mile</source>
+        <translation>Qtr. mile</translation>
+    </message>
+    <message id="IDS_CUSTOM">
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message id="IDS_STARTINVALID">
+        <source>Start speed is not a valid number</source>
+        <translation>Start speed is not a valid number</translation>
+    </message>
+    <message id="IDS_ENDINVALID">
+        <source>End speed is not a valid number</source>
+        <translation>End speed is not a valid number</translation>
+    </message>
+    <message id="IDS_DISTINVALID">
+        <source>End distance is not a valid number</source>
+        <translation>End distance is not a valid number</translation>
+    </message>
+    <message id="IDS_STARTMUSTBEGREATER">
+        <source>Start speed must be greater than end speed</source>
+        <translation>Start speed must be greater than end speed</translation>
+    </message>
+    <message id="IDS_DISTANCEZERO">
+        <source>Distance must be greater than zero</source>
+        <translation>Distance must be greater than zero</translation>
+    </message>
+    <message id="IDS_STARTMUSTBELESS">
+        <source>Start speed must be less than end speed</source>
+        <translation>Start speed must be less than end speed</translation>
+    </message>
 </context>
 </TS>

@@ -3565,5 +3565,69 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>The file could not be filtered</source>
         <translation>Le fichier n'a pas pu être filtré</translation>
     </message>
+    <message id="IDS_KS_CUSTOMTEST">
+        <source>Custom Test</source>
+        <translation>Test personnalisé</translation>
+    </message>
+    <message id="IDS_KS_STARTSPEED">
+        <source>Start speed</source>
+        <translation>Vitesse de départ</translation>
+    </message>
+    <message id="IDS_KS_ENDSPEED">
+        <source>End speed</source>
+        <translation>Vitesse de fin</translation>
+    </message>
+    <message id="IDS_KS_ENDDISTANCE">
+        <source>End distance</source>
+        <translation>Distance de fin</translation>
+    </message>
+    <message id="IDS_KS_USEENDSPEED">
+        <source>Use end speed</source>
+        <translation>Utiliser la vitesse de fin</translation>
+    </message>
+    <message id="IDS_KS_USEENDDISTANCE">
+        <source>Use end distance</source>
+        <translation>Utiliser la distance de fin</translation>
+    </message>
+    <message id="IDS_KS_SCAN">
+        <source>Scan</source>
+        <translation>Analyser</translation>
+    </message>
+    <message id="IDS_VMAX">
+        <source>Vmax</source>
+        <translation>Vmax</translation>
+    </message>
+    <message id="IDS_QTRMILE">
+        <source>Qtr. mile</source>
+        <translation>1/4 de mile</translation>
+    </message>
+    <message id="IDS_CUSTOM">
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message id="IDS_STARTINVALID">
+        <source>Start speed is not a valid number</source>
+        <translation>La vitesse de départ n'est pas un nombre valide</translation>
+    </message>
+    <message id="IDS_ENDINVALID">
+        <source>End speed is not a valid number</source>
+        <translation>La vitesse de fin n'est pas un nombre valide</translation>
+    </message>
+    <message id="IDS_DISTINVALID">
+        <source>End distance is not a valid number</source>
+        <translation>La distance de fin n'est pas un nombre valide</translation>
+    </message>
+    <message id="IDS_STARTMUSTBEGREATER">
+        <source>Start speed must be greater than end speed</source>
+        <translation>La vitesse de départ doit être supérieure à la vitesse de fin</translation>
+    </message>
+    <message id="IDS_DISTANCEZERO">
+        <source>Distance must be greater than zero</source>
+        <translation>La distance doit être supérieure à zéro</translation>
+    </message>
+    <message id="IDS_STARTMUSTBELESS">
+        <source>Start speed must be less than end speed</source>
+        <translation>La vitesse de départ doit être inférieure à la vitesse de fin</translation>
+    </message>
 </context>
 </TS>

@@ -3565,5 +3565,69 @@ Chiudere davvero il gestore file PC?</translation>
         <source>The file could not be filtered</source>
         <translation>Impossibile filtrare il file</translation>
     </message>
+    <message id="IDS_KS_CUSTOMTEST">
+        <source>Custom Test</source>
+        <translation>Test personalizzato</translation>
+    </message>
+    <message id="IDS_KS_STARTSPEED">
+        <source>Start speed</source>
+        <translation>Velocità iniziale</translation>
+    </message>
+    <message id="IDS_KS_ENDSPEED">
+        <source>End speed</source>
+        <translation>Velocità finale</translation>
+    </message>
+    <message id="IDS_KS_ENDDISTANCE">
+        <source>End distance</source>
+        <translation>Distanza finale</translation>
+    </message>
+    <message id="IDS_KS_USEENDSPEED">
+        <source>Use end speed</source>
+        <translation>Usa velocità finale</translation>
+    </message>
+    <message id="IDS_KS_USEENDDISTANCE">
+        <source>Use end distance</source>
+        <translation>Usa distanza finale</translation>
+    </message>
+    <message id="IDS_KS_SCAN">
+        <source>Scan</source>
+        <translation>Analizza</translation>
+    </message>
+    <message id="IDS_VMAX">
+        <source>Vmax</source>
+        <translation>Vmax</translation>
+    </message>
+    <message id="IDS_QTRMILE">
+        <source>Qtr. mile</source>
+        <translation>1/4 di miglio</translation>
+    </message>
+    <message id="IDS_CUSTOM">
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message id="IDS_STARTINVALID">
+        <source>Start speed is not a valid number</source>
+        <translation>La velocità iniziale non è un numero valido</translation>
+    </message>
+    <message id="IDS_ENDINVALID">
+        <source>End speed is not a valid number</source>
+        <translation>La velocità finale non è un numero valido</translation>
+    </message>
+    <message id="IDS_DISTINVALID">
+        <source>End distance is not a valid number</source>
+        <translation>La distanza finale non è un numero valido</translation>
+    </message>
+    <message id="IDS_STARTMUSTBEGREATER">
+        <source>Start speed must be greater than end speed</source>
+        <translation>La velocità iniziale deve essere maggiore della velocità finale</translation>
+    </message>
+    <message id="IDS_DISTANCEZERO">
+        <source>Distance must be greater than zero</source>
+        <translation>La distanza deve essere maggiore di zero</translation>
+    </message>
+    <message id="IDS_STARTMUSTBELESS">
+        <source>Start speed must be less than end speed</source>
+        <translation>La velocità iniziale deve essere minore della velocità finale</translation>
+    </message>
 </context>
 </TS>

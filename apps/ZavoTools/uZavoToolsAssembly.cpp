@@ -90,6 +90,7 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
         DataFiles->LoadWithDialog(tag);
         return DataFiles->LastLoaded();
     };
+    graphHooks.ReportGenerator = [&main] { return main.Services().ReportGenerator; };
     Graph = std::make_unique<TGraphService>(*GlobalVariables, std::move(graphHooks));
     ConnectExportToGraph(exportHooks, *Graph);
 

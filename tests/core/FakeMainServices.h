@@ -110,6 +110,14 @@ public:
     }
     QObject* Window() override { return &window; }
     bool FocusIfActive(void*) override { return false; }
+    void ClickTestItem(TRepGenTestItem item) override { m_log.add(QStringLiteral("ClickTestItem %1").arg(int(item))); }
+    void SetGraphTestConditions(bool endIsDistance, double endValue, double startSpeed) override
+    {
+        m_log.add(QStringLiteral("SetGraphTestConditions %1 %2 %3").arg(endIsDistance).arg(endValue).arg(startSpeed));
+    }
+    void SetStartSpeedAtLeast(double speed) override { m_log.add(QStringLiteral("SetStartSpeedAtLeast %1").arg(speed)); }
+    void ScanFile() override { m_log.add(QStringLiteral("ScanFile")); }
+    void FocusIfVisible() override { m_log.add(QStringLiteral("FocusIfVisible")); }
 
 private:
     CallLog& m_log;
