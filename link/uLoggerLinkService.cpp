@@ -1,5 +1,6 @@
 #include "uLoggerLinkService.h"
 
+#include "uDiskLogging.h"
 #include "uLinkConstants.h"
 #include "uPortMenuItems.h"
 
@@ -7,6 +8,7 @@
 #include "core/uMain.h"
 #include "core/uProgress.h"
 #include "core/uRegistryRoutines.h"
+#include "datafiles/uZAV_DataFileService.h"
 #include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolders.h"
@@ -35,8 +37,10 @@ TLoggerLinkService::TLoggerLinkService(TMain& main, TGlobalVariables& globals, T
                                        std::unique_ptr<DeviceEventSource> devices)
     : m_main(main), m_globals(globals), m_reader(m_port, m_comms, globals, maths), m_layer(m_port, m_comms),
       m_commands(m_layer, globals.ZAVOType), m_gps(m_layer, globals.ZAVOType), m_devices(devices ? std::move(devices) : makeUdevEventSource()),
+      m_pcLogger(m_comms, globals, ProgramFolders().path(ProgramFolders::Folder::LogFiles)),
       m_mainCaption(main.windowTitle())
 {
+    m_pcLogger.ReadSettings();
     m_layer.SetEdition(globals.Constants.Edition);
     m_layer.SetPolynomial(globals.Constants.CRCPolynomial);
     m_port.SetStateReceiver(&main);
@@ -72,6 +76,7 @@ TLoggerLinkService::TLoggerLinkService(TMain& main, TGlobalVariables& globals, T
 
 TLoggerLinkService::~TLoggerLinkService()
 {
+    delete m_diskLogging.data();
     m_reader.Detach();
     m_telemetry.Stop();
     m_port.SetStateReceiver(nullptr);
@@ -118,6 +123,8 @@ void TLoggerLinkService::installConsumers()
     c.ShowSourceState = [this](const QString& text, const QColor& colour) {
         m_main.SetSourceLabels(m_main.SourceLabel()->text(), text, colour);
     };
+    c.DiskLogging = [this]() -> QObject* { return m_diskLogging.data(); };
+    c.LogLiveSample = [this] { m_pcLogger.LogLiveSample(); };
     c.ReadChannelNames = [this] {
         if (ILoggerSetupService* setup = m_main.Services().LoggerSetup)
             setup->ReadSetup(2);
@@ -190,6 +197,8 @@ void TLoggerLinkService::switchToRealTime()
         services.Configuration->LoadSourceDefaults();
     openChosenPort();
     m_comms.PacketsDecoded = 0;
+    if (m_globals.Options.DiskLogging)
+        ShowDiskLogging();
 }
 
 void TLoggerLinkService::openChosenPort()
@@ -223,7 +232,8 @@ void TLoggerLinkService::switchToFile(bool fromItem)
     setItemEnabled("ExportData_Menu", services.DataExport != nullptr);
     setItemEnabled("Import_Item", services.DataExport != nullptr);
     setItemEnabled("BodyChannel_Item", opener(TToolWindow::BodyAngleChannels));
-    m_comms.PCLogging = false;
+    m_pcLogger.StopPCLog();
+    CloseDiskLogging();
     showSourceItem(false);
 
     m_reader.StopNoCommsTimer();
@@ -385,4 +395,93 @@ void TLoggerLinkService::ResetRadiusOfTurn()
     // The two running sums of the smoothed heading; the next sample starts them again.
     m_comms.HeadingSum = 0;
     m_comms.SmoothedAccumulatedHeading = 0;
+}
+
+// ---- PC logging ---------------------------------------------------------------------------------------------
+
+TDiskLogging* TLoggerLinkService::DiskLogging() const
+{
+    return m_diskLogging.data();
+}
+
+bool TLoggerLinkService::DiskLoggingExists() const
+{
+    return !m_diskLogging.isNull();
+}
+
+void TLoggerLinkService::ShowDiskLogging()
+{
+    if (m_diskLogging.isNull()) {
+        TDiskLoggingHooks hooks;
+        hooks.PostKey = [this](int key, qintptr parameter) { m_main.PostFunctionKey(key, parameter); };
+        hooks.ReportGeneratorScanning = [this] {
+            const IReportGeneratorService* report = m_main.Services().ReportGenerator;
+            return report != nullptr && report->Exists() && report->Scanning();
+        };
+        hooks.TransactionRunning = [this] { return m_comms.Busy; };
+        hooks.AskBeforeClosing = [this] { return m_globals.RealTimeMode && !m_main.Closing; };
+        hooks.DiskLoggingOff = [this] { m_globals.Options.SetDiskLogging(false); };
+        hooks.HandOver = [this](const QString& path, bool filter) { return handOverLastFile(path, filter); };
+        hooks.AskText = Hooks.AskText;
+        std::unique_ptr<IVoiceTagRecorder> recorder =
+            Hooks.MakeVoiceRecorder ? Hooks.MakeVoiceRecorder() : MakeMicrophoneRecorder();
+        m_diskLogging = new TDiskLogging(m_pcLogger, m_comms, std::move(hooks), std::move(recorder), &m_main);
+        m_globals.Options.SetDiskLogging(true);
+        connect(m_diskLogging.data(), &QObject::destroyed, &m_main, [this] { m_main.LinkToolbarToActiveWindow(); });
+    }
+    m_diskLogging->show();
+    m_diskLogging->raise();
+}
+
+bool TLoggerLinkService::DiskLoggingKey(int qtKey)
+{
+    return !m_diskLogging.isNull() && m_diskLogging->FunctionKey(qtKey);
+}
+
+void TLoggerLinkService::LockDiskLogging(bool lock, bool hide)
+{
+    if (m_diskLogging.isNull())
+        return;
+    if (hide)
+        m_diskLogging->setVisible(!lock);
+    else
+        m_diskLogging->setEnabled(!lock);
+}
+
+void TLoggerLinkService::CloseDiskLogging()
+{
+    if (!m_diskLogging.isNull())
+        m_diskLogging->close();
+}
+
+bool TLoggerLinkService::handOverLastFile(const QString& path, bool filter)
+{
+    // To the file source first, so the run loaded next is not emptied by the switch.
+    const TMainServices& services = m_main.Services();
+    if (services.Configuration != nullptr)
+        (void)services.Configuration->SaveSourceDefaults();
+    m_globals.SetRealTimeMode(false);
+    SourceItemClick(false);
+    if (services.DataFiles != nullptr)
+        services.DataFiles->LoadPresetFile(path, 1);
+    const TFileData& files = m_globals.FileData;
+    if (files.FileName[0].isEmpty() || files.GetSampleCount(0) <= 0)
+        return false;
+    ShowCurrentFile(m_main);
+    if (filter) {
+        if (Hooks.FilterAutomatically && !Hooks.FilterAutomatically())
+            dialogs().message(&m_main, MessageKind::Warning, QCoreApplication::applicationName(),
+                              Translations::tr("IDS_DL_FILTERFAILED"), QMessageBox::Ok);
+        IReportGeneratorService* report = services.ReportGenerator;
+        if (report != nullptr) {
+            if (!report->Exists())
+                report->Create();
+            report->ShowReportGenerator();
+            report->Reset();
+            report->StartRun(0);
+        }
+    } else if (QAction* graph = m_main.Item(QStringLiteral("Graph_Item")); graph != nullptr && graph->isEnabled()) {
+        graph->trigger();
+    }
+    return true;
 }

@@ -5,14 +5,16 @@
 // of the program. Owns the port, the live sample, the live-stream reader, the command layer and the
 // telemetry link; the main window reaches it through ILoggerLinkService.
 //
-// The terminal, PC logging and its disk-logging window are not part of this service yet: their commands
-// report themselves unavailable, and the main window shows them disabled.
+// Also owns PC logging and its disk-logging window. The terminal is not part of this service yet: its
+// commands report themselves unavailable, and the main window shows them disabled.
 #include "uCOMPort.h"
 #include "uCommandLayer.h"
 #include "uGPSCommands.h"
 #include "uComms.h"
 #include "uLiveReader.h"
 #include "uLoggerCommands.h"
+#include "uPCLogger.h"
+#include "uVoiceTagRecorder.h"
 #include "uTelemetry.h"
 
 #include "core/uMainServices.h"
@@ -24,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TGlobalVariables;
 class TMain;
@@ -34,7 +37,16 @@ struct TLoggerLinkHooks {
     /// Empties the run slots on the switch to the live source: graphOpen tells whether the graph was
     /// closed for it (slots 2 to 4 are then emptied by the graph's closing).
     std::function<void(bool graphOpen)> ClearRunSlots;
+    /// Filters the main run without a window (the disk-logging window's filter and rescan); false when it
+    /// could not be filtered.
+    std::function<bool()> FilterAutomatically;
+    /// The voice-tag recorder of a new disk-logging window; empty: the default microphone.
+    std::function<std::unique_ptr<IVoiceTagRecorder>()> MakeVoiceRecorder;
+    /// Asks for a text (the disk-logging prefix); empty: an input dialog.
+    std::function<std::optional<QString>(const QString& caption, const QString& prompt)> AskText;
 };
+
+class TDiskLogging;
 
 class TLoggerLinkService : public QObject, public ILoggerLinkService
 {
@@ -60,12 +72,14 @@ public:
     void ShowTerminal() override {}
     void SendColdStart() override;
     void ClosePort() override;
-    [[nodiscard]] bool DiskLoggingAvailable() const override { return false; }
-    [[nodiscard]] bool DiskLoggingExists() const override { return false; }
-    void ShowDiskLogging() override {}
-    bool DiskLoggingKey(int) override { return false; }
-    void LockDiskLogging(bool, bool) override {}
-    void CloseDiskLogging() override {}
+    [[nodiscard]] bool DiskLoggingExists() const override;
+    void ShowDiskLogging() override;
+    bool DiskLoggingKey(int qtKey) override;
+    void LockDiskLogging(bool lock, bool hide) override;
+    void CloseDiskLogging() override;
+    /// The disk-logging window while it exists.
+    [[nodiscard]] TDiskLogging* DiskLogging() const;
+    [[nodiscard]] TPCLogger& PCLogger() { return m_pcLogger; }
 
     /// Chooses a port from the COM Port submenu: closes the old one, opens the new one in real-time mode and
     /// stores the choice; the port's kind sets the backlog the live windows tolerate. False when it could not
@@ -100,6 +114,7 @@ private:
     void telemetryConnected(bool connected);
     void telemetryFailed(bool clientSide);
     void conversationAborted();
+    bool handOverLastFile(const QString& path, bool filter);
     [[nodiscard]] QString portLabel() const;
 
     TMain& m_main;
@@ -112,6 +127,8 @@ private:
     TGPSCommands m_gps;
     TTelemetryLink m_telemetry;
     UsbMonitor m_devices;
+    TPCLogger m_pcLogger;
+    QPointer<TDiskLogging> m_diskLogging;
     QString m_mainCaption;
     QFile m_usbLog;
 };

@@ -3453,6 +3453,134 @@ Die bisherigen Werte bleiben in Gebrauch.</translation>
         <source>Clear Average Heading</source>
         <translation>Mittleren Kurs löschen</translation>
     </message>
+    <message id="IDS_DL_CAPTION">
+        <source>Disk Logging</source>
+        <translation>Festplattenaufzeichnung</translation>
+    </message>
+    <message id="IDS_DL_FILENAME">
+        <source>Filename</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message id="IDS_SIZE">
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message id="IDS_LOCATION">
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message id="IDS_DL_START">
+        <source>Start F2</source>
+        <translation>Start F2</translation>
+    </message>
+    <message id="IDS_DL_STOP">
+        <source>Stop F3</source>
+        <translation>Stopp F3</translation>
+    </message>
+    <message id="IDS_DL_GRAPH">
+        <source>Graph Last File F5</source>
+        <translation>Letzte Datei grafisch F5</translation>
+    </message>
+    <message id="IDS_DL_NEWFILE">
+        <source>New File F7</source>
+        <translation>Neue Datei F7</translation>
+    </message>
+    <message id="IDS_DL_FILTER">
+        <source>Filter &amp;&amp;
+Rescan F8</source>
+        <translation>Filtern &amp;&amp;
+Neu auswerten F8</translation>
+    </message>
+    <message id="IDS_DL_AUTOFILTER">
+        <source>Auto Filter and scan</source>
+        <translation>Automatisch filtern und auswerten</translation>
+    </message>
+    <message id="IDS_DL_LOGCONTINUOUS">
+        <source>Log Continuously</source>
+        <translation>Ständig aufzeichnen</translation>
+    </message>
+    <message id="IDS_DL_ENABLEVOICE">
+        <source>Enable Voice Tagging</source>
+        <translation>Sprachmarken einschalten</translation>
+    </message>
+    <message id="IDS_DL_VOICETAGGING">
+        <source>Voice Tagging</source>
+        <translation>Sprachmarken</translation>
+    </message>
+    <message id="IDS_DL_RECORD">
+        <source>Record F12</source>
+        <translation>Aufnehmen F12</translation>
+    </message>
+    <message id="IDS_DL_STOPRECORD">
+        <source>Stop F12</source>
+        <translation>Stopp F12</translation>
+    </message>
+    <message id="IDS_DL_WAITINGCOMMS">
+        <source>Waiting for comms</source>
+        <translation>Warte auf Daten</translation>
+    </message>
+    <message id="IDS_DL_STOPPED">
+        <source>Stopped</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message id="IDS_LOGGING">
+        <source>Logging</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message id="IDS_WAITINGMOVE">
+        <source>Waiting for movement</source>
+        <translation>Warte auf Bewegung</translation>
+    </message>
+    <message id="IDS_CANTCREATEDIR">
+        <source>Unable to create directory</source>
+        <translation>Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message id="IDS_BYTES">
+        <source>bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message id="IDS_CANTAPPEND">
+        <source>Unable to append to file</source>
+        <translation>An die Datei kann nicht angehängt werden</translation>
+    </message>
+    <message id="IDS_CLOSEWARNING">
+        <source>Closing PC file manager will disable the logging of serial comms
+Are you sure you want to close PC file manager?</source>
+        <translation>Das Schließen der PC-Dateiverwaltung beendet die Aufzeichnung der seriellen Daten
+PC-Dateiverwaltung wirklich schließen?</translation>
+    </message>
+    <message id="IDS_CONFIRMATION">
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message id="IDS_INVALIDNAME">
+        <source>is not a valid filename</source>
+        <translation>ist kein gültiger Dateiname</translation>
+    </message>
+    <message id="IDS_NAMESET">
+        <source>Filename set</source>
+        <translation>Dateiname festgelegt</translation>
+    </message>
+    <message id="IDS_DL_ENTERNAME">
+        <source>Enter new file name</source>
+        <translation>Neuen Dateinamen eingeben</translation>
+    </message>
+    <message id="IDS_FILEEXTAUTOMATIC">
+        <source>File extension will be added automatically</source>
+        <translation>Die Dateiendung wird automatisch angefügt</translation>
+    </message>
+    <message id="IDS_DL_WRITEFAILED">
+        <source>Logging stopped; the lines written so far are kept. Unable to write to</source>
+        <translation>Aufzeichnung angehalten; die bisher geschriebenen Zeilen bleiben erhalten. Schreiben nicht möglich in</translation>
+    </message>
+    <message id="IDS_DL_VOICEFAILED">
+        <source>Unable to record the voice tag</source>
+        <translation>Die Sprachmarke kann nicht aufgenommen werden</translation>
+    </message>
+    <message id="IDS_DL_FILTERFAILED">
+        <source>The file could not be filtered</source>
+        <translation>Die Datei konnte nicht gefiltert werden</translation>
+    </message>
     <message id="IDS_KS_CUSTOMTEST">
         <source>Custom Test</source>
         <translation>Benutzerdefinierter Test</translation>

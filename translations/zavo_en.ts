@@ -3453,6 +3453,134 @@ Previous calibration values still in use.</translation>
         <source>Clear Average Heading</source>
         <translation>Clear Average Heading</translation>
     </message>
+    <message id="IDS_DL_CAPTION">
+        <source>Disk Logging</source>
+        <translation>Disk Logging</translation>
+    </message>
+    <message id="IDS_DL_FILENAME">
+        <source>Filename</source>
+        <translation>Filename</translation>
+    </message>
+    <message id="IDS_SIZE">
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message id="IDS_LOCATION">
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message id="IDS_DL_START">
+        <source>Start F2</source>
+        <translation>Start F2</translation>
+    </message>
+    <message id="IDS_DL_STOP">
+        <source>Stop F3</source>
+        <translation>Stop F3</translation>
+    </message>
+    <message id="IDS_DL_GRAPH">
+        <source>Graph Last File F5</source>
+        <translation>Graph Last File F5</translation>
+    </message>
+    <message id="IDS_DL_NEWFILE">
+        <source>New File F7</source>
+        <translation>New File F7</translation>
+    </message>
+    <message id="IDS_DL_FILTER">
+        <source>Filter &amp;&amp;
+Rescan F8</source>
+        <translation>Filter &amp;&amp;
+Rescan F8</translation>
+    </message>
+    <message id="IDS_DL_AUTOFILTER">
+        <source>Auto Filter and scan</source>
+        <translation>Auto Filter and scan</translation>
+    </message>
+    <message id="IDS_DL_LOGCONTINUOUS">
+        <source>Log Continuously</source>
+        <translation>Log Continuously</translation>
+    </message>
+    <message id="IDS_DL_ENABLEVOICE">
+        <source>Enable Voice Tagging</source>
+        <translation>Enable Voice Tagging</translation>
+    </message>
+    <message id="IDS_DL_VOICETAGGING">
+        <source>Voice Tagging</source>
+        <translation>Voice Tagging</translation>
+    </message>
+    <message id="IDS_DL_RECORD">
+        <source>Record F12</source>
+        <translation>Record F12</translation>
+    </message>
+    <message id="IDS_DL_STOPRECORD">
+        <source>Stop F12</source>
+        <translation>Stop F12</translation>
+    </message>
+    <message id="IDS_DL_WAITINGCOMMS">
+        <source>Waiting for comms</source>
+        <translation>Waiting for comms</translation>
+    </message>
+    <message id="IDS_DL_STOPPED">
+        <source>Stopped</source>
+        <translation>Stopped</translation>
+    </message>
+    <message id="IDS_LOGGING">
+        <source>Logging</source>
+        <translation>Logging</translation>
+    </message>
+    <message id="IDS_WAITINGMOVE">
+        <source>Waiting for movement</source>
+        <translation>Waiting for movement</translation>
+    </message>
+    <message id="IDS_CANTCREATEDIR">
+        <source>Unable to create directory</source>
+        <translation>Unable to create directory</translation>
+    </message>
+    <message id="IDS_BYTES">
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message id="IDS_CANTAPPEND">
+        <source>Unable to append to file</source>
+        <translation>Unable to append to file</translation>
+    </message>
+    <message id="IDS_CLOSEWARNING">
+        <source>Closing PC file manager will disable the logging of serial comms
+Are you sure you want to close PC file manager?</source>
+        <translation>Closing PC file manager will disable the logging of serial comms
+Are you sure you want to close PC file manager?</translation>
+    </message>
+    <message id="IDS_CONFIRMATION">
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message id="IDS_INVALIDNAME">
+        <source>is not a valid filename</source>
+        <translation>is not a valid filename</translation>
+    </message>
+    <message id="IDS_NAMESET">
+        <source>Filename set</source>
+        <translation>Filename set</translation>
+    </message>
+    <message id="IDS_DL_ENTERNAME">
+        <source>Enter new file name</source>
+        <translation>Enter new file name</translation>
+    </message>
+    <message id="IDS_FILEEXTAUTOMATIC">
+        <source>File extension will be added automatically</source>
+        <translation>File extension will be added automatically</translation>
+    </message>
+    <message id="IDS_DL_WRITEFAILED">
+        <source>Logging stopped; the lines written so far are kept. Unable to write to</source>
+        <translation>Logging stopped; the lines written so far are kept. Unable to write to</translation>
+    </message>
+    <message id="IDS_DL_VOICEFAILED">
+        <source>Unable to record the voice tag</source>
+        <translation>Unable to record the voice tag</translation>
+    </message>
+    <message id="IDS_DL_FILTERFAILED">
+        <source>The file could not be filtered</source>
+        <translation>The file could not be filtered</translation>
+    </message>
     <message id="IDS_KS_CUSTOMTEST">
         <source>Custom Test</source>
         <translation>Custom Test</translation>

@@ -3453,6 +3453,134 @@ Les valeurs précédentes restent en usage.</translation>
         <source>Clear Average Heading</source>
         <translation>Effacer le cap moyen</translation>
     </message>
+    <message id="IDS_DL_CAPTION">
+        <source>Disk Logging</source>
+        <translation>Enregistrement sur disque</translation>
+    </message>
+    <message id="IDS_DL_FILENAME">
+        <source>Filename</source>
+        <translation>Nom de fichier</translation>
+    </message>
+    <message id="IDS_SIZE">
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message id="IDS_LOCATION">
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message id="IDS_DL_START">
+        <source>Start F2</source>
+        <translation>Démarrer F2</translation>
+    </message>
+    <message id="IDS_DL_STOP">
+        <source>Stop F3</source>
+        <translation>Arrêter F3</translation>
+    </message>
+    <message id="IDS_DL_GRAPH">
+        <source>Graph Last File F5</source>
+        <translation>Graphique du dernier fichier F5</translation>
+    </message>
+    <message id="IDS_DL_NEWFILE">
+        <source>New File F7</source>
+        <translation>Nouveau fichier F7</translation>
+    </message>
+    <message id="IDS_DL_FILTER">
+        <source>Filter &amp;&amp;
+Rescan F8</source>
+        <translation>Filtrer &amp;&amp;
+Réanalyser F8</translation>
+    </message>
+    <message id="IDS_DL_AUTOFILTER">
+        <source>Auto Filter and scan</source>
+        <translation>Filtrage et analyse automatiques</translation>
+    </message>
+    <message id="IDS_DL_LOGCONTINUOUS">
+        <source>Log Continuously</source>
+        <translation>Enregistrer en continu</translation>
+    </message>
+    <message id="IDS_DL_ENABLEVOICE">
+        <source>Enable Voice Tagging</source>
+        <translation>Activer les repères vocaux</translation>
+    </message>
+    <message id="IDS_DL_VOICETAGGING">
+        <source>Voice Tagging</source>
+        <translation>Repères vocaux</translation>
+    </message>
+    <message id="IDS_DL_RECORD">
+        <source>Record F12</source>
+        <translation>Enregistrer F12</translation>
+    </message>
+    <message id="IDS_DL_STOPRECORD">
+        <source>Stop F12</source>
+        <translation>Arrêter F12</translation>
+    </message>
+    <message id="IDS_DL_WAITINGCOMMS">
+        <source>Waiting for comms</source>
+        <translation>En attente de communication</translation>
+    </message>
+    <message id="IDS_DL_STOPPED">
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message id="IDS_LOGGING">
+        <source>Logging</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message id="IDS_WAITINGMOVE">
+        <source>Waiting for movement</source>
+        <translation>En attente de mouvement</translation>
+    </message>
+    <message id="IDS_CANTCREATEDIR">
+        <source>Unable to create directory</source>
+        <translation>Impossible de créer le dossier</translation>
+    </message>
+    <message id="IDS_BYTES">
+        <source>bytes</source>
+        <translation>octets</translation>
+    </message>
+    <message id="IDS_CANTAPPEND">
+        <source>Unable to append to file</source>
+        <translation>Impossible d'ajouter au fichier</translation>
+    </message>
+    <message id="IDS_CLOSEWARNING">
+        <source>Closing PC file manager will disable the logging of serial comms
+Are you sure you want to close PC file manager?</source>
+        <translation>La fermeture du gestionnaire de fichiers PC désactivera l'enregistrement des données série
+Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
+    </message>
+    <message id="IDS_CONFIRMATION">
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message id="IDS_INVALIDNAME">
+        <source>is not a valid filename</source>
+        <translation>n'est pas un nom de fichier valide</translation>
+    </message>
+    <message id="IDS_NAMESET">
+        <source>Filename set</source>
+        <translation>Nom de fichier défini</translation>
+    </message>
+    <message id="IDS_DL_ENTERNAME">
+        <source>Enter new file name</source>
+        <translation>Entrez le nouveau nom de fichier</translation>
+    </message>
+    <message id="IDS_FILEEXTAUTOMATIC">
+        <source>File extension will be added automatically</source>
+        <translation>L'extension sera ajoutée automatiquement</translation>
+    </message>
+    <message id="IDS_DL_WRITEFAILED">
+        <source>Logging stopped; the lines written so far are kept. Unable to write to</source>
+        <translation>Enregistrement arrêté ; les lignes déjà écrites sont conservées. Impossible d'écrire dans</translation>
+    </message>
+    <message id="IDS_DL_VOICEFAILED">
+        <source>Unable to record the voice tag</source>
+        <translation>Impossible d'enregistrer le repère vocal</translation>
+    </message>
+    <message id="IDS_DL_FILTERFAILED">
+        <source>The file could not be filtered</source>
+        <translation>Le fichier n'a pas pu être filtré</translation>
+    </message>
     <message id="IDS_KS_CUSTOMTEST">
         <source>Custom Test</source>
         <translation>Test personnalisé</translation>

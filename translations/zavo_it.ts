@@ -3453,6 +3453,134 @@ Restano in uso i valori precedenti.</translation>
         <source>Clear Average Heading</source>
         <translation>Cancella direzione media</translation>
     </message>
+    <message id="IDS_DL_CAPTION">
+        <source>Disk Logging</source>
+        <translation>Registrazione su disco</translation>
+    </message>
+    <message id="IDS_DL_FILENAME">
+        <source>Filename</source>
+        <translation>Nome file</translation>
+    </message>
+    <message id="IDS_SIZE">
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message id="IDS_LOCATION">
+        <source>Location</source>
+        <translation>Percorso</translation>
+    </message>
+    <message id="IDS_DL_START">
+        <source>Start F2</source>
+        <translation>Avvia F2</translation>
+    </message>
+    <message id="IDS_DL_STOP">
+        <source>Stop F3</source>
+        <translation>Ferma F3</translation>
+    </message>
+    <message id="IDS_DL_GRAPH">
+        <source>Graph Last File F5</source>
+        <translation>Grafico ultimo file F5</translation>
+    </message>
+    <message id="IDS_DL_NEWFILE">
+        <source>New File F7</source>
+        <translation>Nuovo file F7</translation>
+    </message>
+    <message id="IDS_DL_FILTER">
+        <source>Filter &amp;&amp;
+Rescan F8</source>
+        <translation>Filtra &amp;&amp;
+Rianalizza F8</translation>
+    </message>
+    <message id="IDS_DL_AUTOFILTER">
+        <source>Auto Filter and scan</source>
+        <translation>Filtro e analisi automatici</translation>
+    </message>
+    <message id="IDS_DL_LOGCONTINUOUS">
+        <source>Log Continuously</source>
+        <translation>Registra in continuo</translation>
+    </message>
+    <message id="IDS_DL_ENABLEVOICE">
+        <source>Enable Voice Tagging</source>
+        <translation>Attiva i marcatori vocali</translation>
+    </message>
+    <message id="IDS_DL_VOICETAGGING">
+        <source>Voice Tagging</source>
+        <translation>Marcatori vocali</translation>
+    </message>
+    <message id="IDS_DL_RECORD">
+        <source>Record F12</source>
+        <translation>Registra F12</translation>
+    </message>
+    <message id="IDS_DL_STOPRECORD">
+        <source>Stop F12</source>
+        <translation>Ferma F12</translation>
+    </message>
+    <message id="IDS_DL_WAITINGCOMMS">
+        <source>Waiting for comms</source>
+        <translation>In attesa di comunicazione</translation>
+    </message>
+    <message id="IDS_DL_STOPPED">
+        <source>Stopped</source>
+        <translation>Fermato</translation>
+    </message>
+    <message id="IDS_LOGGING">
+        <source>Logging</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message id="IDS_WAITINGMOVE">
+        <source>Waiting for movement</source>
+        <translation>In attesa di movimento</translation>
+    </message>
+    <message id="IDS_CANTCREATEDIR">
+        <source>Unable to create directory</source>
+        <translation>Impossibile creare la cartella</translation>
+    </message>
+    <message id="IDS_BYTES">
+        <source>bytes</source>
+        <translation>byte</translation>
+    </message>
+    <message id="IDS_CANTAPPEND">
+        <source>Unable to append to file</source>
+        <translation>Impossibile aggiungere al file</translation>
+    </message>
+    <message id="IDS_CLOSEWARNING">
+        <source>Closing PC file manager will disable the logging of serial comms
+Are you sure you want to close PC file manager?</source>
+        <translation>Chiudendo il gestore file PC si disattiva la registrazione dei dati seriali
+Chiudere davvero il gestore file PC?</translation>
+    </message>
+    <message id="IDS_CONFIRMATION">
+        <source>Confirmation</source>
+        <translation>Conferma</translation>
+    </message>
+    <message id="IDS_INVALIDNAME">
+        <source>is not a valid filename</source>
+        <translation>non è un nome file valido</translation>
+    </message>
+    <message id="IDS_NAMESET">
+        <source>Filename set</source>
+        <translation>Nome file impostato</translation>
+    </message>
+    <message id="IDS_DL_ENTERNAME">
+        <source>Enter new file name</source>
+        <translation>Inserire il nuovo nome file</translation>
+    </message>
+    <message id="IDS_FILEEXTAUTOMATIC">
+        <source>File extension will be added automatically</source>
+        <translation>L'estensione verrà aggiunta automaticamente</translation>
+    </message>
+    <message id="IDS_DL_WRITEFAILED">
+        <source>Logging stopped; the lines written so far are kept. Unable to write to</source>
+        <translation>Registrazione fermata; le righe già scritte sono conservate. Impossibile scrivere in</translation>
+    </message>
+    <message id="IDS_DL_VOICEFAILED">
+        <source>Unable to record the voice tag</source>
+        <translation>Impossibile registrare il marcatore vocale</translation>
+    </message>
+    <message id="IDS_DL_FILTERFAILED">
+        <source>The file could not be filtered</source>
+        <translation>Impossibile filtrare il file</translation>
+    </message>
     <message id="IDS_KS_CUSTOMTEST">
         <source>Custom Test</source>
         <translation>Test personalizzato</translation>

@@ -76,6 +76,7 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     SplitFiles = std::make_unique<TSplitFileService>(*GlobalVariables, &main);
     LoggerLink = std::make_unique<TLoggerLinkService>(main, *GlobalVariables, MathsFunctions, std::move(devices));
     LoggerLink->Hooks.ClearRunSlots = [](bool) { RunSlots::ClearAllRunSlots(*GlobalVariables); };
+    LoggerLink->Hooks.FilterAutomatically = [this] { return PostProcessing && PostProcessing->FilterAutomatically(); };
     LiveDisplays = MakeLiveDisplays(main, LoggerLink->Comms(), *GlobalVariables, MathsFunctions);
 
     TGraphHooks graphHooks;

@@ -352,7 +352,7 @@ TEST_F(LoggerLinkServiceTest, CommandsOfSubsystemsNotBuiltAreDisabled)
     EXPECT_FALSE(main->Item(QStringLiteral("Terminal_Item"))->isEnabled());
     EXPECT_FALSE(main->Item(QStringLiteral("PCFileManager_Item"))->isEnabled());
     clickSource();
-    EXPECT_FALSE(main->Item(QStringLiteral("PCFileManager_Item"))->isEnabled());
+    EXPECT_TRUE(main->Item(QStringLiteral("PCFileManager_Item"))->isEnabled());
     EXPECT_FALSE(main->Item(QStringLiteral("Internet_Item"))->isEnabled());
     EXPECT_TRUE(main->Item(QStringLiteral("rtColdStart_Item"))->isEnabled());
 }

@@ -1,5 +1,6 @@
 // zavo-simlogger: a simulated logger on a pseudo-terminal. It prints the device path to give ZavoTools as
 // its port, then streams a vehicle driving a slow circle and answers commands until stopped with Ctrl+C.
+#include "support/SimulatedCircuit.h"
 #include "support/SimulatedDrives.h"
 #include "support/SimulatedLogger.h"
 #include "support/TestProgramDrives.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
         {QStringLiteral("link"), QStringLiteral("Make path a link to this device, replacing an old link there, so that a restarted simulator is found at the same path."), QStringLiteral("path")},
         {QStringLiteral("ravurazez"), QStringLiteral("Store this device as Ravurazez's port (start Ravurazez afterwards).")},
         {QStringLiteral("zoreredar"), QStringLiteral("Store this device as ZoreRedar's port (start ZoreRedar afterwards).")},
+        {QStringLiteral("track"), QStringLiteral("Drive the circuit: a circle lap after lap, standing before and after, across midnight, with satellite drop-outs; prints the laps it drove.")},
         {QStringLiteral("write-file"), QStringLiteral("Write the coastdown drive as a logged-data file and end."), QStringLiteral("path")},
         {QStringLiteral("file-rate"), QStringLiteral("Sample rate of the written file, 20 or 100 (default 20)."), QStringLiteral("hz"), QStringLiteral("20")},
     });
@@ -111,13 +113,27 @@ int main(int argc, char** argv)
     else if (driveName == QLatin1String("aquaplaning"))
         drive = Drives::Aquaplaning().Samples;
     const bool wheels = driveName == QLatin1String("aquaplaning");
+    const bool track = parser.isSet(QStringLiteral("track"));
+    SimulatedCircuit::TOptions circuit;
+    circuit.RateHz = rate;
+    const QList<SimulatedCircuit::TSample> laps = track ? SimulatedCircuit::Drive(circuit) : QList<SimulatedCircuit::TSample>();
+    if (track) {
+        logger.Mask1 |= 1U << 26; // the memory address advances with every sample
+        QTextStream out(stdout);
+        out << "Circuit of " << circuit.Laps << " laps; the start line is passed at (seconds of the day):";
+        for (const double t : SimulatedCircuit::PassTimes(circuit, circuit.StandingSamples + 3))
+            out << ' ' << QString::number(t, 'f', 3);
+        out << '\n' << Qt::flush;
+    }
     int step = 0;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticker, &QTimer::timeout, &logger, [&] {
         if (!logger.serialOutputOn())
             return;
-        if (drive.empty()) {
+        if (track) {
+            SimulatedCircuit::Apply(logger, laps[step++ % laps.size()]);
+        } else if (drive.empty()) {
             advance(logger, ++step);
             applyDrive(logger, driveName, step);
         } else {

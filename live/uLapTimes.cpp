@@ -1,0 +1,144 @@
+#include "uLapTimes.h"
+
+#include "core/uGateCrossing.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr double SecondsPerDay = 86400.0;
+} // namespace
+
+void TLapTimes::Reset()
+{
+    m_lap = 0;
+    m_waiting = true;
+    m_lapStart = 0;
+    m_lastSplitTime = 0;
+    m_endStamps.clear();
+    ClearColumns();
+}
+
+void TLapTimes::ClearColumns()
+{
+    m_columns.clear();
+    m_columnCount = 1;
+}
+
+double TLapTimes::since(double time, double start) const
+{
+    double elapsed = time - start;
+    if (elapsed < 0 && start - time > SecondsPerDay / 2)
+        elapsed += SecondsPerDay; // the lap runs through midnight
+    return elapsed;
+}
+
+bool TLapTimes::crossed(const TSplitRecord& gate, const TLapSample& s) const
+{
+    if (!gate.IsSet() || !m_gates.OriginSet)
+        return false;
+    const double lat0 = m_gates.OriginLatitude, long0 = m_gates.OriginLongitude;
+    const GateGeometry minutes{{gate.Longitude1 - long0, gate.Latitude1 - lat0},
+                               {gate.Longitude2 - long0, gate.Latitude2 - lat0},
+                               {s.PreviousLongitude - long0, s.PreviousLatitude - lat0},
+                               {s.Longitude - long0, s.Latitude - lat0}};
+    return crossGate(minutes, m_gates.LongitudeScale, m_gates.GateWidth).crossed;
+}
+
+void TLapTimes::closeLap(double elapsed, bool accumulative)
+{
+    TLapColumn& column = m_columns[m_lap];
+    if (accumulative) {
+        column.LastSectorNotApplicable = true;
+        column.LastSector.reset();
+    } else {
+        column.LastSector = elapsed - m_lastSplitTime;
+    }
+}
+
+TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool accumulative, double sampleRate,
+                                const QDateTime& now)
+{
+    TLapCrossings crossings;
+    const double t = sample.Time;
+    const double elapsed = since(t, m_lapStart);
+    if (!m_waiting && elapsed > 0)
+        m_columns[m_lap].LapTime = elapsed;
+
+    if (crossed(m_gates.StartFinish, sample)) {
+        crossings.StartFinish = true;
+        if (m_lap > 0 && !m_waiting) {
+            closeLap(elapsed, accumulative);
+            m_endStamps[m_lap] = now;
+        }
+        m_lapStart = t;
+        m_lastSplitTime = 0;
+        ++m_lap;
+        m_columnCount = std::max(m_columnCount, m_lap);
+        m_waiting = false;
+    }
+    if (crossed(m_gates.Finish, sample)) {
+        crossings.Finish = true;
+        if (m_lap > 0 && !m_waiting) {
+            closeLap(elapsed, accumulative);
+            m_waiting = true;
+            m_endStamps[m_lap] = now;
+        }
+    }
+    if (m_waiting)
+        return crossings;
+    for (int s = 1; s <= splitCount && s < int(m_gates.Splits.size()); ++s) {
+        if (!crossed(m_gates.Splits[std::size_t(s)], sample))
+            continue;
+        crossings.Splits.push_back(s);
+        const double previous = m_lastSplitTime;
+        m_lastSplitTime = since(t, m_lapStart);
+        double cell = m_lastSplitTime;
+        if (accumulative)
+            cell -= sampleRate > 0 ? 1.0 / sampleRate : 0.0;
+        else if (s != 1)
+            cell -= previous;
+        m_columns[m_lap].Splits[s] = cell;
+    }
+    return crossings;
+}
+
+TLapColumn TLapTimes::Column(int lap) const
+{
+    const auto it = m_columns.find(lap);
+    return it != m_columns.end() ? it->second : TLapColumn();
+}
+
+QDateTime TLapTimes::EndStamp(int lap) const
+{
+    const auto it = m_endStamps.find(lap);
+    return it != m_endStamps.end() ? it->second : QDateTime();
+}
+
+QString TLapTimes::CellText(int row, int lap, int splitCount) const
+{
+    const TLapColumn column = Column(lap);
+    if (row == 1)
+        return column.LapTime ? LapTimeText(*column.LapTime) : QString();
+    if (row >= 2 && row <= splitCount + 1) {
+        const auto it = column.Splits.find(row - 1);
+        return it != column.Splits.end() ? LapTimeText(it->second) : QString();
+    }
+    if (row == splitCount + 2) {
+        if (column.LastSectorNotApplicable)
+            return QStringLiteral("N/A");
+        return column.LastSector ? LapTimeText(*column.LastSector) : QString();
+    }
+    return QString();
+}
+
+QString LapTimeText(double seconds)
+{
+    if (!std::isfinite(seconds) || seconds < 0)
+        seconds = 0;
+    const long long hundredths = std::llround(seconds * 100.0);
+    return QStringLiteral("%1:%2.%3")
+        .arg(hundredths / 6000, 2, 10, QLatin1Char('0'))
+        .arg(hundredths / 100 % 60, 2, 10, QLatin1Char('0'))
+        .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+}

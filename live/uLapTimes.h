@@ -1,0 +1,89 @@
+#pragma once
+// The lap and split state machine of real-time lap timing: every sample's step is tested against the
+// start/finish gate, the finish gate and the split gates of the shared split information, and turns the
+// crossings into lap, split and last-sector times, one column per lap. Lap and split times are differences
+// of the sample times (seconds since midnight), so a lap ends at the elapsed time of the sample on which the
+// next crossing is detected. Plain logic: the split-times window shows what it holds.
+//
+// Against a plain reading of the rules, this state machine resets the last split time at every start/finish
+// crossing (a lap without splits would otherwise be measured against an earlier lap), ignores a finish
+// crossed again while waiting (it would rewrite the last lap with a longer time), counts a lap through
+// midnight, and makes no sample-period correction for a sample rate of 0.
+#include "core/uGlobal_Variables.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+/// One sample as the state machine reads it: positions in minutes (longitude in the live sample's sign).
+struct TLapSample {
+    double Time = 0;        ///< seconds since midnight
+    double Latitude = 0, Longitude = 0;
+    double PreviousLatitude = 0, PreviousLongitude = 0;
+    double SpeedKnots = 0;
+};
+
+/// The times of one lap column.
+struct TLapColumn {
+    std::optional<double> LapTime;
+    std::map<int, double> Splits;         ///< by split number 1..N
+    std::optional<double> LastSector;
+    bool LastSectorNotApplicable = false; ///< accumulative split times: "N/A"
+};
+
+/// Which gates one sample crossed.
+struct TLapCrossings {
+    bool StartFinish = false;
+    bool Finish = false;
+    std::vector<int> Splits;
+};
+
+class TLapTimes
+{
+public:
+    /// \a gates must outlive the state machine.
+    explicit TLapTimes(const TSplitInfo& gates) : m_gates(gates) {}
+
+    /// Waiting for the first start/finish crossing, no laps, every column emptied ("Reset Data").
+    void Reset();
+    /// The gates or the number of splits changed: the columns are emptied and cut back to one; the lap count
+    /// stays, so the next start/finish crossing opens column lap count + 1.
+    void ClearColumns();
+
+    /// One sample. \a now is the wall-clock moment that stamps a lap's end; \a sampleRate in Hz (0: unknown).
+    TLapCrossings Update(const TLapSample& sample, int splitCount, bool accumulative, double sampleRate,
+                         const QDateTime& now);
+
+    [[nodiscard]] int LapCount() const { return m_lap; }
+    [[nodiscard]] bool Waiting() const { return m_waiting; }
+    /// Lap columns shown: at least one.
+    [[nodiscard]] int ColumnCount() const { return m_columnCount; }
+    /// The column of lap \a lap (1-based); an empty column when it holds nothing.
+    [[nodiscard]] TLapColumn Column(int lap) const;
+    /// When lap \a lap ended; invalid when it has not.
+    [[nodiscard]] QDateTime EndStamp(int lap) const;
+    /// The text of a grid cell: row 1 the lap time, rows 2..N+1 the splits, row N+2 the last sector; empty
+    /// when there is no time.
+    [[nodiscard]] QString CellText(int row, int lap, int splitCount) const;
+
+private:
+    [[nodiscard]] bool crossed(const TSplitRecord& gate, const TLapSample& sample) const;
+    [[nodiscard]] double since(double time, double start) const;
+    void closeLap(double elapsed, bool accumulative);
+
+    const TSplitInfo& m_gates;
+    std::map<int, TLapColumn> m_columns;
+    std::map<int, QDateTime> m_endStamps;
+    int m_columnCount = 1;
+    int m_lap = 0;
+    bool m_waiting = true;
+    double m_lapStart = 0;
+    double m_lastSplitTime = 0;
+};
+
+/// "mm:ss.ss", rounded to the hundredth before the minutes are taken (59.996 s is "01:00.00"); a negative
+/// time is shown as 0.
+QString LapTimeText(double seconds);

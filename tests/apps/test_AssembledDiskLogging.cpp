@@ -1,0 +1,244 @@
+// PC logging in ZavoTools as assembled: the Disk Logging window opened by its main-window item logs a
+// simulated logger's drive into "Log Files", its buttons go through the main window's function keys, a voice
+// tag is recorded beside the file, and Graph Last File loads the file back with the values that were sent,
+// also under a locale that writes ',' as the decimal separator.
+#include "AssembledProgram.h"
+
+#include "support/SimulatedDrives.h"
+#include "support/SimulatedLogger.h"
+#include "support/ToneRecorder.h"
+
+#include "core/uChannelStorage.h"
+#include "link/uDiskLogging.h"
+#include "platform/ProgramFolders.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QDirIterator>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace
+{
+constexpr double StartOfDay = 14 * 3600 + 25 * 60; // 14:25:00
+
+class DiskLoggingProgram : public AssembledProgram
+{
+protected:
+    void TearDown() override
+    {
+        ticker.stop();
+        QLocale::setDefault(QLocale::c());
+        AssembledProgram::TearDown();
+    }
+    // A logger at 20 Hz whose speed the test sets; it moves north while its speed is above 0.
+    void startStreaming()
+    {
+        sim.Mask1 = 0x3F;
+        SimulatedDrives::SetTimeOfDay(sim, StartOfDay);
+        SimulatedDrives::SetSpeedKnots(sim, 0);
+        sim.Current.Latitude = 3120 * 100000;
+        sim.Current.Longitude = 61 * 100000;
+        QObject::connect(&ticker, &QTimer::timeout, &sim, [this] {
+            sent << qMakePair(sim.Current.Time, sim.Current.Velocity);
+            sim.sendSample();
+            sim.Current.Latitude += sim.Current.Velocity / 10;
+        });
+        ticker.start(50);
+    }
+    TDiskLogging* window() const { return subsystems.LoggerLink ? subsystems.LoggerLink->DiskLogging() : nullptr; }
+    QPushButton* button(const char* name) const
+    {
+        return window()->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    QString status() const { return window() ? window()->StatusText() : QString(); }
+
+    // Opens the window through its item on a streaming logger and logs a standing-moving-standing drive.
+    void logADrive(bool withVoiceTag)
+    {
+        QDir(ProgramFolders().path(ProgramFolders::Folder::LogFiles)).removeRecursively(); // numbering from 001
+        startStreaming();
+        start(sim.devicePath());
+        link().Hooks.MakeVoiceRecorder = [this] {
+            auto recorder = std::make_unique<ToneRecorder>();
+            tone = recorder.get();
+            return std::unique_ptr<IVoiceTagRecorder>(std::move(recorder));
+        };
+        // The source switch opens the window (the disk-logging option is on by default); it arms a log only
+        // once the logger's channels are known, so Start F2 arms it here.
+        main->Item(QStringLiteral("Source_Item"))->trigger();
+        ASSERT_NE(window(), nullptr);
+        ASSERT_TRUE(waitFor([&] { return link().Comms().ChannelNamesRead; }));
+        button("Start_Btn")->click();
+        ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Waiting for movement"); }));
+        EXPECT_FALSE(button("Start_Btn")->isEnabled());
+        EXPECT_TRUE(button("Stop_Btn")->isEnabled());
+        EXPECT_TRUE(window()->CellText(0, 1).isEmpty()); // no file while standing
+
+        if (!withVoiceTag) {
+            // Record F12 and Stop F12 before any line is logged: the tag must not start with a later line.
+            EXPECT_TRUE(main->FunctionKey(Qt::Key_F12, 0));
+            EXPECT_TRUE(main->FunctionKey(Qt::Key_F12, 0));
+        }
+        SimulatedDrives::SetSpeedKnots(sim, 20.0);
+        ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Logging"); }));
+        if (withVoiceTag) {
+            window()->findChild<QCheckBox*>(QStringLiteral("VoiceTagging_CheckBox"))->click();
+            button("Record_VoiceTag")->click();
+            ASSERT_TRUE(waitFor([&] { return tone != nullptr && !tone->Started.isEmpty(); }));
+            ASSERT_TRUE(waitFor([&] { return button("Stop_VoiceTag")->isVisible(); }));
+            button("Stop_VoiceTag")->click();
+            ASSERT_TRUE(waitFor([&] { return !tone->Recording(); }));
+        }
+        ASSERT_TRUE(waitFor([&] { return sent.size() > 60; }));
+        SimulatedDrives::SetSpeedKnots(sim, 0.0);
+        ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Waiting for movement"); }));
+        button("Stop_Btn")->click();
+        ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Stopped"); }));
+        ticker.stop();
+    }
+
+    // Hands the file over with Graph Last File and compares what was loaded with what was sent.
+    void graphLastFileShowsWhatWasSent()
+    {
+        const QString logged = link().Comms().PCLogFileName;
+        ASSERT_TRUE(QFileInfo::exists(logged));
+        const QString day = QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd"));
+        EXPECT_EQ(logged, ProgramFolders().path(ProgramFolders::Folder::LogFiles) + QLatin1Char('/') + day +
+                              QStringLiteral("/zvlog_001.zav"));
+        button("Graph_Btn")->click();
+        ASSERT_TRUE(waitFor([&] { return window() == nullptr; }, 10000));
+        EXPECT_FALSE(GlobalVariables->RealTimeMode);
+        const TGlobalVariables& g = *GlobalVariables;
+        const int count = g.FileData.GetSampleCount(0);
+        ASSERT_GT(count, 40);
+        int matched = 0;
+        for (int i = 0; i < count; ++i) {
+            const double utc = g.StandardChannel.UTCTime.GetValue(0, i);
+            const int h = int(utc / 10000), m = int((utc - h * 10000) / 100);
+            const std::uint32_t hundredths = std::uint32_t(std::lround((h * 3600 + m * 60 + (utc - h * 10000 - m * 100)) * 100));
+            for (const auto& [time, velocity] : sent)
+                if (time == hundredths) {
+                    EXPECT_NEAR(g.StandardChannel.Velocity.GetValue(0, i), velocity / 100.0 * 1.852, 0.0015) << i;
+                    ++matched;
+                }
+        }
+        EXPECT_EQ(matched, count);
+        // The first line is the last standing sample.
+        EXPECT_EQ(g.StandardChannel.Velocity.GetValue(0, 0), 0.0);
+        EXPECT_GT(g.StandardChannel.Velocity.GetValue(0, 1), 30.0);
+    }
+
+    SimulatedLogger sim;
+    QTimer ticker;
+    QList<QPair<std::uint32_t, std::uint16_t>> sent;
+    ToneRecorder* tone = nullptr;
+};
+} // namespace
+
+TEST_F(DiskLoggingProgram, ADriveIsLoggedWithAVoiceTagAndGraphedBackWithTheValuesSent)
+{
+    logADrive(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(tone->Started.size(), 1);
+    const QString tag = tone->Started[0];
+    const QString base = QFileInfo(link().Comms().PCLogFileName).completeBaseName();
+    EXPECT_TRUE(QFileInfo(tag).fileName().startsWith(base + QStringLiteral("_1425"))) << tag.toStdString();
+    EXPECT_TRUE(tag.endsWith(QStringLiteral(".WAV")));
+    // The tag's line carries 256 in its satellites field, and Python's wave module opens the tag.
+    QFile file(link().Comms().PCLogFileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString stamp = QFileInfo(tag).fileName().mid(base.size() + 1).chopped(4);
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("\r\n264 ") + stamp + QLatin1Char(' ')));
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"), QStringLiteral("import sys, wave; w = wave.open(sys.argv[1]); "
+                                                       "print(w.getnchannels(), w.getframerate(), w.getnframes() > 0)"),
+                  tag});
+    ASSERT_TRUE(python.waitForFinished(10000));
+    EXPECT_EQ(python.readAllStandardOutput().trimmed(), QByteArray("1 8000 True"));
+    graphLastFileShowsWhatWasSent();
+}
+
+TEST_F(DiskLoggingProgram, AFileLoggedUnderACommaLocaleLoadsBackTheSame)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    logADrive(false);
+    ASSERT_FALSE(HasFatalFailure());
+    QFile file(link().Comms().PCLogFileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(",00 "));
+    ASSERT_NE(tone, nullptr);
+    EXPECT_TRUE(tone->Started.isEmpty());
+    graphLastFileShowsWhatWasSent();
+}
+
+TEST_F(DiskLoggingProgram, ThePrefixIsCheckedAndClosingInRealTimeAsksFirst)
+{
+    start();
+    QStringList answers{QStringLiteral("run.1"), QStringLiteral("run1")};
+    link().Hooks.AskText = [&answers](const QString&, const QString&) -> std::optional<QString> {
+        return answers.isEmpty() ? std::nullopt : std::optional<QString>(answers.takeFirst());
+    };
+    GlobalVariables->Options.SetDiskLogging(false);
+    main->Item(QStringLiteral("Source_Item"))->trigger(); // no port chosen: the user is told, the source switches
+    EXPECT_EQ(window(), nullptr);
+    main->Item(QStringLiteral("PCFileManager_Item"))->trigger();
+    ASSERT_NE(window(), nullptr);
+    EXPECT_TRUE(GlobalVariables->Options.DiskLogging);
+    dialogs.clearCalls();
+    window()->findChild<QPushButton*>(QStringLiteral("Prefix_Btn"))->click();
+    window()->findChild<QPushButton*>(QStringLiteral("Prefix_Btn"))->click();
+    ASSERT_EQ(dialogs.calls().size(), 2);
+    EXPECT_EQ(dialogs.calls()[0].text, QStringLiteral("run.1 is not a valid filename"));
+    EXPECT_EQ(dialogs.calls()[1].text, QStringLiteral("run1 Filename set"));
+    EXPECT_EQ(link().Comms().PCLogPrefix, QStringLiteral("run1"));
+    EXPECT_EQ(link().Comms().PCLogFileIndex, 0);
+
+    dialogs.pushButton(QMessageBox::No);
+    window()->close();
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(dialogs.calls().last().text, QStringLiteral("Closing PC file manager will disable the logging of serial "
+                                                          "comms\nAre you sure you want to close PC file manager?"));
+    dialogs.pushButton(QMessageBox::Yes);
+    QTest::keyClick(window(), Qt::Key_F4, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor([&] { return window() == nullptr; }));
+    EXPECT_FALSE(GlobalVariables->Options.DiskLogging);
+}
+
+TEST_F(DiskLoggingProgram, FilterAndRescanHandsTheLastFileToTheFilter)
+{
+    logADrive(false);
+    ASSERT_FALSE(HasFatalFailure());
+    dialogs.clearCalls();
+    EXPECT_TRUE(main->FunctionKey(Qt::Key_F8, 0));
+    ASSERT_TRUE(waitFor([&] { return window() == nullptr; }, 10000));
+    EXPECT_FALSE(GlobalVariables->RealTimeMode);
+    EXPECT_EQ(GlobalVariables->FileData.FileName[0], QStringLiteral("zvlog_001.zav"));
+    for (const auto& call : dialogs.calls())
+        ADD_FAILURE() << call.text.toStdString();
+}
+
+TEST_F(DiskLoggingProgram, ALastFileThatFailsToLoadIsToldAndTheWindowStays)
+{
+    start();
+    main->Item(QStringLiteral("Source_Item"))->trigger();
+    ASSERT_NE(window(), nullptr);
+    const QString junk = ProgramFolders().filePath(ProgramFolders::Folder::LogFiles, QStringLiteral("junk.zav"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(junk).absolutePath()));
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(300, '\x01'));
+    file.close();
+    link().Comms().PCLogFileName = junk;
+    dialogs.clearCalls();
+    button("Graph_Btn")->click();
+    ASSERT_TRUE(waitFor([&] { return !dialogs.calls().isEmpty(); }));
+    EXPECT_TRUE(dialogs.calls().last().text.contains(QStringLiteral("junk.zav"))) << dialogs.calls().last().text.toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_NE(window(), nullptr);
+}

@@ -1,0 +1,203 @@
+// PC logging of the live sample into numbered files per day: when files open, which numbers they take,
+// which lines they get, and what a folder or disk that fails does.
+#include "LinkFixture.h"
+
+#include "link/uPCLogger.h"
+#include "platform/Translations.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace
+{
+class RecordingView : public IPCLogView
+{
+public:
+    void ShowFile(const QString& name, const QString&, const QString&) override { file = name; }
+    void ShowSize(const QString&) override {}
+    void ShowArmed(bool value) override { armed = value; }
+    void ShowStatus(const QString& text) override { status = text; }
+    void EnableVoiceTag(bool) override {}
+    double MovementThreshold() const override { return threshold; }
+    bool AutoFilter() const override { return autoFilter; }
+    bool VoiceTagRequested() const override { return false; }
+    void StartVoiceTag(const QString&) override {}
+    void ShowError(const QString& text) override { errors << text; }
+    void AutoFilterDue() override { ++filtersDue; }
+
+    QString file, status;
+    QStringList errors;
+    bool armed = false, autoFilter = false;
+    double threshold = 0.27;
+    int filtersDue = 0;
+};
+
+class PCLogger : public LinkTest
+{
+protected:
+    PCLogger()
+    {
+        comms.ChannelNamesRead = true;
+        comms.Mask1 = 0x3F;
+        logger.SetView(&view);
+    }
+    // One decoded sample: the time steps by 0.05 s.
+    void sample(double knots)
+    {
+        comms.CopyPreviousSample();
+        time += 0.05;
+        comms.Time = time;
+        comms.SpeedKnots = knots;
+        comms.Speed = knots * 1.852;
+        comms.Satellites = 8;
+        logger.LogLiveSample();
+    }
+    void samples(int count, double knots)
+    {
+        for (int i = 0; i < count; ++i)
+            sample(knots);
+    }
+    QString dayFolder() const
+    {
+        return folder.filePath(QStringLiteral("Log Files/") + QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd")));
+    }
+    QStringList dataLines(const QString& name) const
+    {
+        QFile file(dayFolder() + QLatin1Char('/') + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QString text = QString::fromUtf8(file.readAll());
+        return text.mid(text.indexOf(QStringLiteral("[data]\r\n")) + 8).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir folder;
+    TComms comms;
+    TPCLogger logger{comms, globals(), folder.filePath(QStringLiteral("Log Files"))};
+    RecordingView view;
+    double time = 36000;
+};
+} // namespace
+
+TEST_F(PCLogger, NothingIsWrittenWhileStandingAndTheLastStandingLineComesFirst)
+{
+    logger.StartPCLog();
+    ASSERT_TRUE(comms.PCLogging);
+    samples(10, 0.1);
+    EXPECT_FALSE(QDir(dayFolder()).exists());
+    samples(3, 5.0);
+    sample(0.0); // the first sample at rest is written too
+    sample(0.0);
+    const QStringList lines = dataLines(QStringLiteral("zvlog_001.zav"));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("008 100000.50 "))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("008 100000.55 ")));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("008 100000.70 ")));
+    EXPECT_EQ(view.file, QStringLiteral("zvlog_001.zav"));
+    EXPECT_EQ(view.status, Translations::tr("IDS_WAITINGMOVE"));
+}
+
+TEST_F(PCLogger, AShortFileGivesItsNumberBackAndNoOtherFileIsReplaced)
+{
+    logger.StartPCLog();
+    samples(18, 5.0); // 1 line of the sample before + 18: fewer than 20 current lines
+    logger.StopPCLog();
+    EXPECT_EQ(view.status, Translations::tr("IDS_DL_STOPPED"));
+    EXPECT_EQ(comms.PCLogFileIndex, 0);
+    logger.StartPCLog();
+    samples(25, 5.0);
+    logger.StopPCLog();
+    EXPECT_EQ(dataLines(QStringLiteral("zvlog_001.zav")).size(), 26); // the short file was replaced
+    EXPECT_EQ(comms.PCLogFileIndex, 1);
+
+    // A new prefix restarts at 0; a later prefix change back must not replace file 001.
+    logger.SetLogFilePrefix(QStringLiteral("run"));
+    logger.SetLogFilePrefix(QStringLiteral("zvlog_"));
+    logger.StartPCLog();
+    samples(25, 5.0);
+    logger.StopPCLog();
+    EXPECT_EQ(dataLines(QStringLiteral("zvlog_001.zav")).size(), 26);
+    EXPECT_EQ(dataLines(QStringLiteral("zvlog_002.zav")).size(), 26);
+
+    // Continuing keeps the number even when stopped early; the line already written is not repeated.
+    logger.ContinuePCLog();
+    samples(3, 5.0);
+    logger.StopPCLog();
+    EXPECT_EQ(dataLines(QStringLiteral("zvlog_002.zav")).size(), 29);
+    EXPECT_EQ(comms.PCLogFileIndex, 2);
+}
+
+TEST_F(PCLogger, LogContinuouslyWritesFromTheFirstStandingSample)
+{
+    view.threshold = 0;
+    sample(0.0);
+    logger.StartPCLog();
+    samples(4, 0.0);
+    const QStringList lines = dataLines(QStringLiteral("zvlog_001.zav"));
+    ASSERT_EQ(lines.size(), 5); // the sample before the first one counts as its standing line
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("008 100000.05 ")));
+}
+
+TEST_F(PCLogger, APlainFileInPlaceOfTheFolderIsToldOnceAndStopsLogging)
+{
+    QFile plain(folder.filePath(QStringLiteral("Log Files")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("not a folder");
+    plain.close();
+    logger.StartPCLog();
+    samples(30, 5.0);
+    ASSERT_EQ(view.errors.size(), 1);
+    EXPECT_TRUE(view.errors[0].startsWith(Translations::tr("IDS_CANTCREATEDIR")));
+    EXPECT_FALSE(comms.PCLogging);
+    EXPECT_FALSE(view.armed);
+    EXPECT_EQ(view.status, Translations::tr("IDS_DL_STOPPED"));
+    EXPECT_EQ(comms.PCLogFileIndex, 0); // no number was used up
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plain.readAll(), QByteArray("not a folder"));
+}
+
+TEST_F(PCLogger, AFullDiskIsToldOnceStopsLoggingAndKeepsWhatWasWritten)
+{
+    logger.StartPCLog();
+    samples(25, 5.0);
+    logger.StopPCLog();
+    const QString written = dayFolder() + QStringLiteral("/zvlog_001.zav");
+    QFile file(written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    // The file continued is a link to a device that is always full.
+    const QString full = dayFolder() + QStringLiteral("/zvlog_full.zav");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), full));
+    comms.PCLogFileName = full;
+    logger.ContinuePCLog();
+    ASSERT_TRUE(comms.PCLogging);
+    samples(30, 5.0);
+    ASSERT_EQ(view.errors.size(), 1);
+    EXPECT_TRUE(view.errors[0].contains(QStringLiteral("zvlog_full.zav")));
+    EXPECT_FALSE(comms.PCLogging);
+    EXPECT_EQ(view.status, Translations::tr("IDS_DL_STOPPED"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+TEST_F(PCLogger, AutoFilterIsAskedForOnceWhenACompleteFileComesToRest)
+{
+    view.autoFilter = true;
+    logger.StartPCLog();
+    samples(25, 5.0);
+    samples(10, 0.0);
+    EXPECT_EQ(view.filtersDue, 1); // once, not at every sample at rest
+    EXPECT_TRUE(comms.PCLogging);  // the stop comes through the F3 routing
+
+    // A short file at rest is dropped and logging armed again.
+    logger.StopPCLog();
+    logger.StartPCLog();
+    samples(5, 5.0);
+    samples(2, 0.0);
+    EXPECT_EQ(view.filtersDue, 1);
+    EXPECT_TRUE(comms.PCLogging);
+    EXPECT_FALSE(comms.PCLogFileOpen);
+}

@@ -1,0 +1,223 @@
+// The lap and split state machine on a straight track running north: gates are east-west lines, and each
+// sample is a step across one of them at a chosen time.
+#include "live/uLapTimes.h"
+
+#include "core/uGateCrossing.h"
+#include "support/SimulatedCircuit.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr double Latitude0 = 3120.0, Longitude0 = 61.0;
+constexpr double Step = 0.001; // minutes of latitude per sample, about 1.9 m
+
+class LapTimesTest : public ::testing::Test
+{
+protected:
+    LapTimesTest()
+    {
+        static_cast<TTrackOrigin&>(gates) = trackOriginAt(Latitude0, Longitude0);
+        gates.Splits.resize(26);
+    }
+    // A gate across the track at \a minutesNorth of the origin, set by a vehicle driving north.
+    static TSplitRecord gateAt(double minutesNorth)
+    {
+        TSplitRecord gate;
+        gate.Latitude1 = Latitude0 + minutesNorth;
+        gate.Longitude1 = Longitude0;
+        gate.Latitude2 = Latitude0 + minutesNorth - 10 * Step;
+        gate.Longitude2 = Longitude0;
+        return gate;
+    }
+    // One sample at \a time crossing the gate at \a minutesNorth (or, with crossing false, well short of it).
+    TLapCrossings at(double time, double minutesNorth, bool crossing = true)
+    {
+        TLapSample s;
+        s.Time = time;
+        s.Latitude = Latitude0 + minutesNorth + (crossing ? Step / 2 : -5 * Step);
+        s.PreviousLatitude = s.Latitude - Step;
+        s.Longitude = s.PreviousLongitude = Longitude0;
+        return times.Update(s, splits, accumulative, rate, QDateTime(QDate(2024, 5, 1), QTime(12, 0)));
+    }
+    QString cell(int row, int lap) const { return times.CellText(row, lap, splits); }
+
+    TSplitInfo gates;
+    TLapTimes times{gates};
+    int splits = 3;
+    bool accumulative = false;
+    double rate = 20;
+};
+} // namespace
+
+TEST(LapTimeText, RoundsBeforeTakingTheMinutes)
+{
+    const struct {
+        double seconds;
+        const char* text;
+    } cases[] = {{65.25, "01:05.25"}, {59.996, "01:00.00"}, {20.0, "00:20.00"}, {-3.0, "00:00.00"}, {3600.0, "60:00.00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LapTimeText(c.seconds), QString::fromLatin1(c.text)) << c.seconds;
+}
+
+TEST_F(LapTimesTest, SplitsAreSectorTimesOrTimesFromTheStartLessOneSamplePeriod)
+{
+    gates.StartFinish = gateAt(0.01);
+    for (int s = 1; s <= 3; ++s)
+        gates.Splits[std::size_t(s)] = gateAt(0.01 + 0.01 * s);
+    for (const bool acc : {false, true}) {
+        accumulative = acc;
+        times.Reset();
+        EXPECT_TRUE(at(1000.0, 0.01).StartFinish);
+        EXPECT_EQ(times.LapCount(), 1);
+        EXPECT_EQ(at(1020.0, 0.02).Splits, std::vector<int>{1});
+        at(1045.5, 0.03);
+        at(1070.0, 0.04);
+        at(1080.0, 0.04, false);
+        if (!acc)
+            EXPECT_EQ(QStringList({cell(2, 1), cell(3, 1), cell(4, 1)}), QStringList({"00:20.00", "00:25.50", "00:24.50"}));
+        else
+            EXPECT_EQ(QStringList({cell(2, 1), cell(3, 1), cell(4, 1)}), QStringList({"00:19.95", "00:45.45", "01:09.95"}));
+        EXPECT_EQ(cell(1, 1), QStringLiteral("01:20.00"));
+        EXPECT_EQ(cell(5, 1), QString()); // the lap has not ended
+
+        at(1085.25, 0.01); // the second start/finish crossing ends lap 1
+        EXPECT_EQ(cell(1, 1), QStringLiteral("01:25.25"));
+        EXPECT_EQ(cell(5, 1), acc ? QStringLiteral("N/A") : QStringLiteral("00:15.25"));
+        EXPECT_EQ(times.LapCount(), 2);
+        EXPECT_EQ(times.ColumnCount(), 2);
+        EXPECT_TRUE(times.EndStamp(1).isValid());
+    }
+}
+
+TEST_F(LapTimesTest, ALapWithoutSplitsIsNotMeasuredAgainstAnEarlierLap)
+{
+    splits = 1;
+    gates.StartFinish = gateAt(0.01);
+    gates.Splits[1] = gateAt(0.02);
+    at(100.0, 0.01);
+    at(130.0, 0.02);
+    at(160.0, 0.01);
+    at(165.0, 0.01); // a lap of 5 s without its split
+    EXPECT_EQ(cell(3, 1), QStringLiteral("00:30.00"));
+    EXPECT_EQ(cell(3, 2), QStringLiteral("00:05.00")); // once 5 s less the 30 s of lap 1's split
+}
+
+TEST_F(LapTimesTest, AFinishEndsTheLapOnceAndTheNextStartOpensANewColumn)
+{
+    splits = 0;
+    gates.StartFinish = gateAt(0.01);
+    gates.Finish = gateAt(0.05);
+    at(10.0, 0.01);
+    at(40.0, 0.05);
+    EXPECT_TRUE(times.Waiting());
+    EXPECT_EQ(cell(2, 1), QStringLiteral("00:30.00")); // last sector = lap time without splits
+    at(50.0, 0.05); // crossed again while waiting: lap 1 keeps its times
+    EXPECT_EQ(cell(2, 1), QStringLiteral("00:30.00"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("00:30.00"));
+    at(60.0, 0.01);
+    EXPECT_EQ(times.LapCount(), 2);
+    EXPECT_EQ(cell(2, 1), QStringLiteral("00:30.00"));
+    EXPECT_EQ(cell(2, 2), QString());
+}
+
+TEST_F(LapTimesTest, ALapThroughMidnightKeepsCounting)
+{
+    splits = 0;
+    gates.StartFinish = gateAt(0.01);
+    at(86390.0, 0.01);
+    at(5.5, 0.02, false);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("00:15.50"));
+    at(20.0, 0.01);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("00:30.00"));
+    EXPECT_EQ(cell(2, 1), QStringLiteral("00:30.00"));
+}
+
+TEST_F(LapTimesTest, ARateOfZeroMakesNoSamplePeriodCorrection)
+{
+    accumulative = true;
+    rate = 0;
+    gates.StartFinish = gateAt(0.01);
+    gates.Splits[1] = gateAt(0.02);
+    at(0.5, 0.01);
+    at(20.5, 0.02);
+    EXPECT_EQ(cell(2, 1), QStringLiteral("00:20.00"));
+}
+
+TEST_F(LapTimesTest, ClearingTheColumnsKeepsTheLapCount)
+{
+    splits = 0;
+    gates.StartFinish = gateAt(0.01);
+    at(10.0, 0.01);
+    at(40.0, 0.01);
+    at(70.0, 0.01);
+    times.ClearColumns();
+    EXPECT_EQ(times.ColumnCount(), 1);
+    EXPECT_EQ(cell(1, 1), QString());
+    at(100.0, 0.01);
+    EXPECT_EQ(times.LapCount(), 4);
+    EXPECT_EQ(times.ColumnCount(), 4);
+}
+
+// The simulated circuit's laps through lap timing's state machine, beside the independent check in
+// tests/live/lap_check.py and the laps the simulator drove.
+TEST(LapTimesOnACircuit, LapsAgreeWithAnIndependentCheckAndWithTheLapsDriven)
+{
+    const SimulatedCircuit::TOptions options; // across midnight, with satellite drop-outs
+    const QList<SimulatedCircuit::TSample> drive = SimulatedCircuit::Drive(options);
+    TSplitInfo gates;
+    static_cast<TTrackOrigin&>(gates) = trackOriginAt(drive[0].Latitude, drive[0].Longitude);
+    const int k = options.StandingSamples + 60;
+    // Between two samples, so no sample lies on the line and both readings see the same steps cross it.
+    gates.StartFinish.Latitude1 = (drive[k].Latitude + drive[k + 1].Latitude) / 2;
+    gates.StartFinish.Longitude1 = (drive[k].Longitude + drive[k + 1].Longitude) / 2;
+    gates.StartFinish.Latitude2 = drive[k - 10].Latitude;
+    gates.StartFinish.Longitude2 = drive[k - 10].Longitude;
+    TLapTimes times(gates);
+    QList<double> detected;
+    for (qsizetype i = 1; i < drive.size(); ++i) {
+        TLapSample s;
+        s.Time = drive[i].Time / 100.0;
+        s.Latitude = drive[i].Latitude;
+        s.Longitude = drive[i].Longitude;
+        s.PreviousLatitude = drive[i - 1].Latitude;
+        s.PreviousLongitude = drive[i - 1].Longitude;
+        if (times.Update(s, 0, false, options.RateHz, QDateTime::currentDateTime()).StartFinish)
+            detected << s.Time;
+    }
+    ASSERT_GE(detected.size(), 3);
+    ASSERT_EQ(times.LapCount(), detected.size());
+
+    QTemporaryDir folder;
+    const QString csv = folder.filePath(QStringLiteral("drive.csv"));
+    ASSERT_TRUE(SimulatedCircuit::WriteCsv(csv, drive));
+    QProcess python;
+    const QString script = QString::fromLocal8Bit(qgetenv("ZAVO_FIXTURES")) + QStringLiteral("/../live/lap_check.py");
+    QStringList arguments{script, csv};
+    for (const double v : {gates.StartFinish.Latitude1, gates.StartFinish.Longitude1, gates.StartFinish.Latitude2,
+                           gates.StartFinish.Longitude2, gates.OriginLatitude, gates.OriginLongitude, gates.GateWidth})
+        arguments << QString::number(v, 'f', 8);
+    python.start(QStringLiteral("python3"), arguments);
+    ASSERT_TRUE(python.waitForFinished(20000));
+    const QStringList lines = QString::fromLatin1(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), detected.size()) << python.readAllStandardError().toStdString();
+    const QList<double> driven = SimulatedCircuit::PassTimes(options, k);
+    ASSERT_EQ(driven.size(), detected.size() - 1);
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QStringList fields = lines[n].split(' ');
+        EXPECT_NEAR(fields[0].toDouble(), detected[n], 0.001) << n;
+        if (n > 0) {
+            // The grid shows the differences of the detecting samples' times.
+            double lap = detected[n] - detected[n - 1];
+            if (lap < 0)
+                lap += 86400.0;
+            EXPECT_EQ(times.CellText(1, int(n), 0), LapTimeText(lap)) << n;
+            double off = std::fabs(fields[1].toDouble() - driven[n - 1]);
+            off = std::min(off, 86400.0 - off);
+            EXPECT_LT(off, 1.0 / options.RateHz) << n;
+        }
+    }
+}

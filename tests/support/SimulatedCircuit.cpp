@@ -1,0 +1,100 @@
+#include "SimulatedCircuit.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numbers>
+
+namespace SimulatedCircuit
+{
+namespace
+{
+constexpr double MetresPerMinute = 1853.3404;
+constexpr double MetresPerSecondPerKnot = 1852.0 / 3600.0;
+
+double lapSeconds(const TOptions& o)
+{
+    return 2 * std::numbers::pi * o.RadiusMetres / (o.SpeedKnots * MetresPerSecondPerKnot);
+}
+
+// Position and heading at angle a (radians from the southern point, anticlockwise).
+TSample placed(const TOptions& o, double a)
+{
+    TSample s;
+    const double east = o.RadiusMetres * std::sin(a);
+    const double north = -o.RadiusMetres * std::cos(a);
+    const double scale = std::cos(o.CentreLatitude / 60.0 * std::numbers::pi / 180.0);
+    s.Latitude = o.CentreLatitude + north / MetresPerMinute;
+    s.Longitude = o.CentreLongitude - east / (MetresPerMinute * scale);
+    s.Heading = std::fmod(90.0 - a * 180.0 / std::numbers::pi + 3600.0, 360.0);
+    return s;
+}
+} // namespace
+
+QList<TSample> Drive(const TOptions& o)
+{
+    QList<TSample> samples;
+    const double period = 1.0 / o.RateHz;
+    const int moving = int(std::ceil(o.Laps * lapSeconds(o) / period));
+    const double angleStep = o.SpeedKnots * MetresPerSecondPerKnot * period / o.RadiusMetres;
+    // The vehicle stands a little before the line, so its first moving steps cross it.
+    const double startAngle = -3 * angleStep;
+    const int total = o.StandingSamples + moving + o.StandingSamples;
+    for (int i = 0; i < total; ++i) {
+        const int m = std::clamp(i - o.StandingSamples, 0, moving);
+        TSample s = placed(o, startAngle + m * angleStep);
+        const bool isMoving = i >= o.StandingSamples && i < o.StandingSamples + moving;
+        s.SpeedKnots = isMoving ? o.SpeedKnots : 0.0;
+        const long long hundredths = std::llround((o.StartOfDay + i * period) * 100.0);
+        s.Time = std::uint32_t(hundredths % 8640000);
+        s.MemoryAddress = std::uint32_t(0x1000 + 64 * i);
+        if (isMoving && o.DropOutEvery > 0 && (i - o.StandingSamples) % o.DropOutEvery >= o.DropOutEvery - o.DropOutLength)
+            s.Satellites = 2;
+        samples << s;
+    }
+    return samples;
+}
+
+QList<double> PassTimes(const TOptions& o, int sampleIndex)
+{
+    const double period = 1.0 / o.RateHz;
+    const int moving = int(std::ceil(o.Laps * lapSeconds(o) / period));
+    const double first = o.StartOfDay + sampleIndex * period;
+    const double end = o.StartOfDay + (o.StandingSamples + moving) * period;
+    QList<double> times;
+    for (double t = first + lapSeconds(o); t <= end; t += lapSeconds(o))
+        times << std::fmod(t, 86400.0);
+    return times;
+}
+
+void Apply(SimulatedLogger& logger, const TSample& s)
+{
+    SimulatedLogger::Sample& c = logger.Current;
+    c.Time = s.Time;
+    c.Latitude = std::uint32_t(std::int32_t(std::llround(s.Latitude * 100000)));
+    c.Longitude = std::uint32_t(std::int32_t(std::llround(s.Longitude * 100000)));
+    c.Velocity = std::uint16_t(std::lround(s.SpeedKnots * 100));
+    c.Heading = std::uint16_t(std::lround(s.Heading * 100) % 36000);
+    c.Status = std::uint8_t((c.Status & 0xE0) | (s.Satellites & 0x1F));
+    c.RamAddress = s.MemoryAddress;
+    c.CardBufferSize = std::uint16_t(s.MemoryAddress & 0xFFFF);
+    logger.TimeStep = 0; // the drive gives every time itself
+}
+
+bool WriteCsv(const QString& path, const QList<TSample>& samples)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    for (const TSample& s : samples)
+        file.write(QStringLiteral("%1,%2,%3,%4\n")
+                       .arg(s.Time / 100.0, 0, 'f', 2)
+                       .arg(s.Latitude, 0, 'f', 6)
+                       .arg(s.Longitude, 0, 'f', 6)
+                       .arg(s.Satellites)
+                       .toLatin1());
+    return true;
+}
+} // namespace SimulatedCircuit
