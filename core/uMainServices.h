@@ -8,6 +8,7 @@
 #include "uLoggerSummary.h"
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -111,6 +112,19 @@ public:
     [[nodiscard]] virtual QList<QObject*> LiveWindows() const { return {}; }
 };
 
+/// The test conditions of lap timing from the graph: the circuit test ends at the finish line, times read
+/// "mm:ss", and with split lines each split is a line of its own named in column 4.
+struct TLapTimingConditions {
+    bool CrossFinishLine = true;
+    QString TimeFormat = QStringLiteral("mm:ss");
+    bool CrossSplitLine = false;
+    bool HideStartLine = true;           ///< "Hide Start condition line (1st line of run)"
+    bool NoLineBetweenTests = true;      ///< "Don't leave a line between tests"
+    int Column4Parameter = 0;            ///< 5 the split's description
+    QString Column4Label;                ///< title of column 4
+    bool FitColumn4ToLabel = false;      ///< width the label's text + 12, at least 72; else 72
+};
+
 /// The report generator.
 /// The report generator's test items: "Accel Test", "Brake Test", "0 - 0 Test".
 enum class TRepGenTestItem { AccelTest, BrakeTest, ZeroToZeroTest };
@@ -160,6 +174,16 @@ public:
     virtual void FocusIfVisible() = 0;
     /// The names of the report columns in the order of the column set-up's parameter list.
     [[nodiscard]] virtual QStringList ColumnNames() const { return {}; }
+
+    // What the graph's lap timing and sector results click on it.
+    /// "Circuit Test": loads the default circuit test into the test conditions and titles the window.
+    virtual void CircuitTest() {}
+    /// Applies lap-timing conditions to the loaded test and the results grid's column 4.
+    virtual void SetLapTimingConditions(const TLapTimingConditions& conditions) { (void)conditions; }
+    /// "Save Results": asks for a format and saves the results; nothing while a scan runs.
+    virtual void SaveResults() {}
+    /// Marks the fastest lap's row light green.
+    virtual void HighlightBestLap() {}
 };
 
 /// Reading and setting up the connected logger.

@@ -16,6 +16,7 @@
 #include "core/uGlobal_Variables.h"
 #include "core/uMathsFunctions.h"
 #include "core/uSectorTable.h"
+#include "uSectorScoring.h"
 #include "core/uSnapToMonitor.h"
 #include "core/uUnitConversion.h"
 #include "platform/AppMessages.h"
@@ -59,11 +60,16 @@ TGraphMenu::TGraphMenu(TGlobalVariables& globals, TGraphHooks hooks)
     constexpr int VideoRefreshInterval = 100; // ms; a resize shows in the picture within this
     m_videoRefresh.setInterval(VideoRefreshInterval);
     connect(&m_videoRefresh, &QTimer::timeout, this, &TGraphMenu::RefreshVideoWindows);
+    m_scoring = std::make_unique<TSectorScoring>(SectorTable);
+    m_replayTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_replayTimer, &QTimer::timeout, this, &TGraphMenu::Timer1HighPrecisionTimer);
 }
 
 TGraphMenu::~TGraphMenu()
 {
     m_closing = true;
+    m_replayTimer.stop();
+    closeDriftWindows();
     // The navigator and the active tool window must not point at windows that are going.
     void* active = m_globals.ActiveToolWindow;
     if (active && (active == m_chart.get() || active == m_grid.get() || active == m_map.get()))

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
@@ -36,6 +37,10 @@ class TGraphChart;
 class TGraphCircuit;
 class TGraphGrid;
 class TVideo;
+class TDriftCar;
+class TDriftG;
+class TDriftResults;
+class TSectorScoring;
 
 /// What the controller needs from the rest of the program.
 struct TGraphHooks {
@@ -215,8 +220,43 @@ public:
     void MarkCutPoint();
     /// The chart's X key: Shift cuts before the cursor, Ctrl after it, neither arms the cut between points.
     void CutKey(bool shift, bool ctrl);
-    /// Moves the chart cursor to run 1's sample (clamped into the run) and refreshes.
+    /// Moves the chart cursor to run 1's sample (clamped into the run) and refreshes. In edition 1, while
+    /// the drift results window exists, the sample is scored and the drift G point and dial follow.
     void MoveCursorToSample(int sample);
+
+    // Sector mode of the drift editions.
+    /// Processes sample \a sampleIndex of run slot 1 for all six sectors.
+    void ComputeSectors(int sampleIndex);
+    /// "Drift Mode": scores the whole of run slot 1 at once into the drift results.
+    void DriftModeClick();
+    /// "Replay": starts or stops the replay of the main run at its log rate times the chosen speed.
+    void ReplayClick();
+    /// "1x", "2x", "5x": the replay speed (\a speed 1, 2 or 5); a running replay goes on from its sample.
+    void ReplaySpeedClick(int speed);
+    /// The replay's timer tick: every sample due by the time elapsed is scored, the cursor moves once.
+    void Timer1HighPrecisionTimer();
+    /// "Clear Results": the drift results emptied and the report generator reset.
+    void ClearResultsClick();
+    /// "Export Results": the report generator saves its results.
+    void ExportResultsClick();
+    /// The two hints on setting sector lines: \a tag 0 start, 1 end.
+    void SectorInfoClick(int tag);
+    /// "Clear All (Shift + C)": after Yes every sector line becomes 0 (needs a track origin).
+    void ClearSectorsClick();
+    /// Lap timing of the loaded file through the report generator: \a tag 0 laps, 1 laps with split lines.
+    void SplitModeClick(int tag);
+    /// The replay is running.
+    bool Replaying() const { return m_replayTimer.isActive(); }
+    /// The caption "Replay" or "Stop Replay" the replay item shows.
+    QString ReplayCaption() const;
+    int ReplaySpeed() const { return m_replaySpeed; }
+    /// The next sample of the replay.
+    int ReplayIndex = 0;
+    /// The drift windows while they are open, else nullptr.
+    TDriftResults* DriftResults() const;
+    TDriftCar* DriftCar() const;
+    TDriftG* DriftG() const;
+    TSectorScoring& SectorScoring() { return *m_scoring; }
     /// Shows the report generator's span of run 1's samples; (0, 0) hides it.
     void ShowRepGenSpan(int startSample, int endSample);
     /// Moves the cursor to the sample of \a run that the video shows at \a time in its file \a fileIndex.
@@ -268,6 +308,14 @@ protected:
 
 private:
     void createWindows();
+    void showDriftWindows();
+    void closeDriftWindows();
+    /// Before a test from the graph: the replay stops and the drift windows close.
+    void stopSectorMode();
+    void sectorModeStep(int sample, bool showPoint);
+    void startReplayTimer();
+    void updateReplayItem();
+    IReportGeneratorService* reportGenerator() const;
     void buildMenus();
     void buildSplitMenu();
     void buildSectorMenu();
@@ -313,6 +361,15 @@ private:
     QTimer m_videoRefresh;
     std::unique_ptr<ISoundPlayer> m_sound;
     bool m_graphOpen = false;
+    QPointer<TDriftResults> m_driftResults;
+    QPointer<TDriftCar> m_driftCar;
+    QPointer<TDriftG> m_driftG;
+    std::unique_ptr<TSectorScoring> m_scoring;
+    QTimer m_replayTimer;
+    QElapsedTimer m_replayClock;
+    int m_replayFrom = 0;       ///< ReplayIndex when the clock started
+    int m_lastScored = -2;      ///< the sample scored last, to tell a step from a jump
+    int m_replaySpeed = 1;
     bool m_opening = false;
     bool m_building = false;
     TCustomTestSettings m_customAccel = DefaultCustomTest(true);

@@ -141,11 +141,13 @@ void TGraphMenu::ArmMeasure()
 void TGraphMenu::MoveCursorToSample(int sample)
 {
     const TRunData* main = m_model.Run(1);
-    if (!main || !m_chart || main->SampleCount <= 0) return;
-    // Sample numbers from other windows may belong to a longer run: they are kept inside run 1.
-    const int i = std::clamp(sample, 0, main->SampleCount - 1);
-    m_chart->SetCursorX(ClampToRange(main->XAt(i, m_model.GraphType), m_chart->BottomRange()));
-    RefreshAtCursor(false);
+    if (main && m_chart && main->SampleCount > 0) {
+        // Sample numbers from other windows may belong to a longer run: they are kept inside run 1.
+        const int i = std::clamp(sample, 0, main->SampleCount - 1);
+        m_chart->SetCursorX(ClampToRange(main->XAt(i, m_model.GraphType), m_chart->BottomRange()));
+        RefreshAtCursor(false);
+    }
+    sectorModeStep(sample, true);
 }
 
 void TGraphMenu::ShowRepGenSpan(int startSample, int endSample)

@@ -58,6 +58,7 @@ void run(IReportGeneratorService& generator, const TGraphTestRequest& request)
 
 bool TGraphMenu::CheckTestFileLoaded()
 {
+    stopSectorMode();
     QString name;
     if (m_globals.FileData.GetFileName(0, name) && !name.isEmpty()) return true;
     dialogs().message(MainWindow(), MessageKind::Information, QString(), Translations::tr("IDS_NOFILELOADED"),

@@ -3837,5 +3837,69 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Decel results</source>
         <translation>Bremsergebnisse</translation>
     </message>
+    <message id="IDS_SETSECTORS">
+        <source>Please set a sector start/end point</source>
+        <translation>Bitte einen Sektorstart-/-endpunkt setzen</translation>
+    </message>
+    <message id="IDS_PEAKANGLE">
+        <source>Peak Drift</source>
+        <translation>Maximaler Drift</translation>
+    </message>
+    <message id="IDS_AVGG">
+        <source>Average G</source>
+        <translation>Mittleres G</translation>
+    </message>
+    <message id="IDS_AVGSPEED">
+        <source>Average Speed</source>
+        <translation>Durchschnittsgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_SCORE">
+        <source>Score</source>
+        <translation>Punktzahl</translation>
+    </message>
+    <message id="IDS_STOPREPLAY">
+        <source>Stop Replay</source>
+        <translation>Wiedergabe stoppen</translation>
+    </message>
+    <message id="IDS_SETSECTORSTARTINFO">
+        <source>To set sector start point, position cursor on main graph and press sector number key</source>
+        <translation>Zum Setzen des Sektorstarts den Cursor im Hauptdiagramm positionieren und die Taste der Sektornummer drücken</translation>
+    </message>
+    <message id="IDS_SETSECTORENDINFO">
+        <source>To set sector end point, position cursor on main graph and press shift + sector number key</source>
+        <translation>Zum Setzen des Sektorendes den Cursor im Hauptdiagramm positionieren und Umschalt + Taste der Sektornummer drücken</translation>
+    </message>
+    <message id="IDS_CLEARSECTORS">
+        <source>Clear all sector information?</source>
+        <translation>Alle Sektorinformationen löschen?</translation>
+    </message>
+    <message id="IDS_SECTORSCLEARED">
+        <source>Sector information has been cleared</source>
+        <translation>Die Sektorinformationen wurden gelöscht</translation>
+    </message>
+    <message id="IDS_NOSTARTSET">
+        <source>No Start/finish line set.</source>
+        <translation>Keine Start-/Ziellinie gesetzt.</translation>
+    </message>
+    <message id="IDS_SETSTARTORLOADFILE">
+        <source>Either move the cursor in the graph window to the desired point and press the spacebar, or load in a split file.</source>
+        <translation>Entweder den Cursor im Diagrammfenster an die gewünschte Stelle bewegen und die Leertaste drücken oder eine Split-Datei laden.</translation>
+    </message>
+    <message id="IDS_DRIFTGCAPTION">
+        <source>Drift G</source>
+        <translation>Drift G</translation>
+    </message>
+    <message id="IDS_DRIFTMETERCAPTION">
+        <source>Drift Meter</source>
+        <translation>Driftanzeige</translation>
+    </message>
+    <message id="IDS_DRIFTRESULTSCAPTION">
+        <source>Drift Results</source>
+        <translation>Driftergebnisse</translation>
+    </message>
+    <message id="IDS_DRIFTANGLECAPTION">
+        <source>Drift Angle °</source>
+        <translation>Driftwinkel °</translation>
+    </message>
 </context>
 </TS>

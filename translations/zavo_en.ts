@@ -3837,5 +3837,69 @@ Are you sure you want to close PC file manager?</translation>
         <source>Decel results</source>
         <translation>Decel results</translation>
     </message>
+    <message id="IDS_SETSECTORS">
+        <source>Please set a sector start/end point</source>
+        <translation>Please set a sector start/end point</translation>
+    </message>
+    <message id="IDS_PEAKANGLE">
+        <source>Peak Drift</source>
+        <translation>Peak Drift</translation>
+    </message>
+    <message id="IDS_AVGG">
+        <source>Average G</source>
+        <translation>Average G</translation>
+    </message>
+    <message id="IDS_AVGSPEED">
+        <source>Average Speed</source>
+        <translation>Average Speed</translation>
+    </message>
+    <message id="IDS_SCORE">
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message id="IDS_STOPREPLAY">
+        <source>Stop Replay</source>
+        <translation>Stop Replay</translation>
+    </message>
+    <message id="IDS_SETSECTORSTARTINFO">
+        <source>To set sector start point, position cursor on main graph and press sector number key</source>
+        <translation>To set sector start point, position cursor on main graph and press sector number key</translation>
+    </message>
+    <message id="IDS_SETSECTORENDINFO">
+        <source>To set sector end point, position cursor on main graph and press shift + sector number key</source>
+        <translation>To set sector end point, position cursor on main graph and press shift + sector number key</translation>
+    </message>
+    <message id="IDS_CLEARSECTORS">
+        <source>Clear all sector information?</source>
+        <translation>Clear all sector information?</translation>
+    </message>
+    <message id="IDS_SECTORSCLEARED">
+        <source>Sector information has been cleared</source>
+        <translation>Sector information has been cleared</translation>
+    </message>
+    <message id="IDS_NOSTARTSET">
+        <source>No Start/finish line set.</source>
+        <translation>No Start/finish line set.</translation>
+    </message>
+    <message id="IDS_SETSTARTORLOADFILE">
+        <source>Either move the cursor in the graph window to the desired point and press the spacebar, or load in a split file.</source>
+        <translation>Either move the cursor in the graph window to the desired point and press the spacebar, or load in a split file.</translation>
+    </message>
+    <message id="IDS_DRIFTGCAPTION">
+        <source>Drift G</source>
+        <translation>Drift G</translation>
+    </message>
+    <message id="IDS_DRIFTMETERCAPTION">
+        <source>Drift Meter</source>
+        <translation>Drift Meter</translation>
+    </message>
+    <message id="IDS_DRIFTRESULTSCAPTION">
+        <source>Drift Results</source>
+        <translation>Drift Results</translation>
+    </message>
+    <message id="IDS_DRIFTANGLECAPTION">
+        <source>Drift Angle °</source>
+        <translation>Drift Angle °</translation>
+    </message>
 </context>
 </TS>

@@ -3837,5 +3837,69 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Decel results</source>
         <translation>Résultats de freinage</translation>
     </message>
+    <message id="IDS_SETSECTORS">
+        <source>Please set a sector start/end point</source>
+        <translation>Veuillez définir un point de début/fin de secteur</translation>
+    </message>
+    <message id="IDS_PEAKANGLE">
+        <source>Peak Drift</source>
+        <translation>Dérive maximale</translation>
+    </message>
+    <message id="IDS_AVGG">
+        <source>Average G</source>
+        <translation>G moyen</translation>
+    </message>
+    <message id="IDS_AVGSPEED">
+        <source>Average Speed</source>
+        <translation>Vitesse moyenne</translation>
+    </message>
+    <message id="IDS_SCORE">
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message id="IDS_STOPREPLAY">
+        <source>Stop Replay</source>
+        <translation>Arrêter la relecture</translation>
+    </message>
+    <message id="IDS_SETSECTORSTARTINFO">
+        <source>To set sector start point, position cursor on main graph and press sector number key</source>
+        <translation>Pour définir le début d'un secteur, placez le curseur sur le graphique principal et appuyez sur la touche du numéro de secteur</translation>
+    </message>
+    <message id="IDS_SETSECTORENDINFO">
+        <source>To set sector end point, position cursor on main graph and press shift + sector number key</source>
+        <translation>Pour définir la fin d'un secteur, placez le curseur sur le graphique principal et appuyez sur Maj + la touche du numéro de secteur</translation>
+    </message>
+    <message id="IDS_CLEARSECTORS">
+        <source>Clear all sector information?</source>
+        <translation>Effacer toutes les informations de secteur ?</translation>
+    </message>
+    <message id="IDS_SECTORSCLEARED">
+        <source>Sector information has been cleared</source>
+        <translation>Les informations de secteur ont été effacées</translation>
+    </message>
+    <message id="IDS_NOSTARTSET">
+        <source>No Start/finish line set.</source>
+        <translation>Aucune ligne de départ/arrivée définie.</translation>
+    </message>
+    <message id="IDS_SETSTARTORLOADFILE">
+        <source>Either move the cursor in the graph window to the desired point and press the spacebar, or load in a split file.</source>
+        <translation>Placez le curseur de la fenêtre graphique au point voulu et appuyez sur la barre d'espace, ou chargez un fichier de temps intermédiaires.</translation>
+    </message>
+    <message id="IDS_DRIFTGCAPTION">
+        <source>Drift G</source>
+        <translation>Drift G</translation>
+    </message>
+    <message id="IDS_DRIFTMETERCAPTION">
+        <source>Drift Meter</source>
+        <translation>Indicateur de dérive</translation>
+    </message>
+    <message id="IDS_DRIFTRESULTSCAPTION">
+        <source>Drift Results</source>
+        <translation>Résultats de dérive</translation>
+    </message>
+    <message id="IDS_DRIFTANGLECAPTION">
+        <source>Drift Angle °</source>
+        <translation>Angle de dérive °</translation>
+    </message>
 </context>
 </TS>

@@ -3837,5 +3837,69 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Decel results</source>
         <translation>Risultati frenata</translation>
     </message>
+    <message id="IDS_SETSECTORS">
+        <source>Please set a sector start/end point</source>
+        <translation>Impostare un punto di inizio/fine settore</translation>
+    </message>
+    <message id="IDS_PEAKANGLE">
+        <source>Peak Drift</source>
+        <translation>Drift massimo</translation>
+    </message>
+    <message id="IDS_AVGG">
+        <source>Average G</source>
+        <translation>G medio</translation>
+    </message>
+    <message id="IDS_AVGSPEED">
+        <source>Average Speed</source>
+        <translation>Velocità media</translation>
+    </message>
+    <message id="IDS_SCORE">
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message id="IDS_STOPREPLAY">
+        <source>Stop Replay</source>
+        <translation>Interrompi riproduzione</translation>
+    </message>
+    <message id="IDS_SETSECTORSTARTINFO">
+        <source>To set sector start point, position cursor on main graph and press sector number key</source>
+        <translation>Per impostare l'inizio del settore, posizionare il cursore sul grafico principale e premere il tasto del numero di settore</translation>
+    </message>
+    <message id="IDS_SETSECTORENDINFO">
+        <source>To set sector end point, position cursor on main graph and press shift + sector number key</source>
+        <translation>Per impostare la fine del settore, posizionare il cursore sul grafico principale e premere Maiusc + il tasto del numero di settore</translation>
+    </message>
+    <message id="IDS_CLEARSECTORS">
+        <source>Clear all sector information?</source>
+        <translation>Cancellare tutte le informazioni dei settori?</translation>
+    </message>
+    <message id="IDS_SECTORSCLEARED">
+        <source>Sector information has been cleared</source>
+        <translation>Le informazioni dei settori sono state cancellate</translation>
+    </message>
+    <message id="IDS_NOSTARTSET">
+        <source>No Start/finish line set.</source>
+        <translation>Nessuna linea di partenza/arrivo impostata.</translation>
+    </message>
+    <message id="IDS_SETSTARTORLOADFILE">
+        <source>Either move the cursor in the graph window to the desired point and press the spacebar, or load in a split file.</source>
+        <translation>Spostare il cursore nella finestra del grafico sul punto desiderato e premere la barra spaziatrice, oppure caricare un file di intermedi.</translation>
+    </message>
+    <message id="IDS_DRIFTGCAPTION">
+        <source>Drift G</source>
+        <translation>Drift G</translation>
+    </message>
+    <message id="IDS_DRIFTMETERCAPTION">
+        <source>Drift Meter</source>
+        <translation>Indicatore di drift</translation>
+    </message>
+    <message id="IDS_DRIFTRESULTSCAPTION">
+        <source>Drift Results</source>
+        <translation>Risultati drift</translation>
+    </message>
+    <message id="IDS_DRIFTANGLECAPTION">
+        <source>Drift Angle °</source>
+        <translation>Angolo di drift °</translation>
+    </message>
 </context>
 </TS>

@@ -41,6 +41,21 @@ void TAngularMeter::setZones(const QColor& zone1, const QColor& zone2, const QCo
     update();
 }
 
+void TAngularMeter::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    update();
+}
+
+void TAngularMeter::setScale(int majorTicks, int labels, int decimals, const QColor& textColour)
+{
+    m_majorTicks = std::max(2, majorTicks);
+    m_labels = std::max(0, labels);
+    m_decimals = std::clamp(decimals, 0, 6);
+    m_textColour = textColour;
+    update();
+}
+
 int TAngularMeter::zoneOf(double value) const
 {
     const double share = (value - m_minimum) / (m_maximum - m_minimum) * 100.0;
@@ -78,12 +93,26 @@ void TAngularMeter::paintEvent(QPaintEvent*)
         start += sweep;
     }
     p.setPen(QPen(palette().color(QPalette::WindowText), 1));
-    for (int tick = 0; tick <= 10; ++tick) {
-        const double a = (-SweepDegrees / 2 + tick * SweepDegrees / 10) * std::numbers::pi / 180.0;
+    for (int tick = 0; tick < m_majorTicks; ++tick) {
+        const double a =
+            (-SweepDegrees / 2 + tick * SweepDegrees / (m_majorTicks - 1)) * std::numbers::pi / 180.0;
         const QPointF c = dial.center();
         const double r = side / 2.0 - band;
         p.drawLine(c + QPointF(r * std::sin(a), -r * std::cos(a)), c + QPointF((r - 6) * std::sin(a), -(r - 6) * std::cos(a)));
     }
+    const QColor text = m_textColour.isValid() ? m_textColour : palette().color(QPalette::WindowText);
+    p.setPen(text);
+    for (int label = 0; label < m_labels && m_labels > 1; ++label) {
+        const double share = double(label) / (m_labels - 1);
+        const double a = (-SweepDegrees / 2 + share * SweepDegrees) * std::numbers::pi / 180.0;
+        const double r = side / 2.0 - band - 18;
+        const QPointF at = dial.center() + QPointF(r * std::sin(a), -r * std::cos(a));
+        const QString value = QString::number(m_minimum + share * (m_maximum - m_minimum), 'f', m_decimals);
+        p.drawText(QRectF(at.x() - 20, at.y() - 8, 40, 16), Qt::AlignCenter, value);
+    }
+    if (!m_caption.isEmpty())
+        p.drawText(QRectF(dial.left(), dial.center().y() + side / 6.0, dial.width(), 20), Qt::AlignCenter,
+                   m_caption);
     const double a = needleAngle() * std::numbers::pi / 180.0;
     const QPointF c = dial.center();
     const double r = side / 2.0 - band - 4;

@@ -27,6 +27,13 @@ public:
     [[nodiscard]] int zoneOf(double value) const;
     /// The needle's angle in degrees clockwise from straight up.
     [[nodiscard]] double needleAngle() const;
+    /// Text under the needle's hub; empty shows none.
+    void setCaption(const QString& caption);
+    [[nodiscard]] QString caption() const { return m_caption; }
+    /// Scale: \a majorTicks ticks over the sweep, \a labels values written along it (0 none) with
+    /// \a decimals decimals, in \a textColour (labels and caption).
+    void setScale(int majorTicks, int labels, int decimals, const QColor& textColour);
+    [[nodiscard]] int labelCount() const { return m_labels; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,4 +42,7 @@ private:
     double m_minimum = 0, m_maximum = 10, m_position = 0;
     QColor m_zones[3] = {Qt::red, Qt::yellow, Qt::green};
     int m_percent1 = 30, m_percent2 = 10;
+    QString m_caption;
+    int m_majorTicks = 11, m_labels = 0, m_decimals = 0;
+    QColor m_textColour;
 };
