@@ -20,10 +20,10 @@ QAction* newItem(QMenu& popup, const char* name, const QString& text, int tag = 
     return item;
 }
 
-// An item of a tool not built yet: there, but it cannot be used.
-QAction* waiting(QAction* item)
+template <typename Handler>
+QAction* on(QAction* item, Handler handler)
 {
-    item->setEnabled(false);
+    QObject::connect(item, &QAction::triggered, item, handler);
     return item;
 }
 
@@ -72,55 +72,74 @@ void BuildDriftGraphMenu(TGraphMenu& graph, const TGlobalVariables& globals)
         for (const char* name : {"LoadSectors_Item", "SaveSectors_Item"})
             if (QAction* item = graph.Item(QString::fromLatin1(name)))
                 sectors->addAction(item);
-        sectors->addAction(waiting(newItem(*popup, "SetSectorStart_Item", Translations::tr("IDS_SETSECTORSTART"), 0)));
-        sectors->addAction(waiting(newItem(*popup, "SetSectorEnd_Item", Translations::tr("IDS_SETSECTOREND"), 1)));
-        sectors->addAction(waiting(newItem(*popup, "ClearSectors_Item", Translations::tr("IDS_CLEARSECTORSITEM"))));
+        sectors->addAction(on(newItem(*popup, "SetSectorStart_Item", Translations::tr("IDS_SETSECTORSTART"), 0),
+                              [&graph] { graph.SectorInfoClick(0); }));
+        sectors->addAction(on(newItem(*popup, "SetSectorEnd_Item", Translations::tr("IDS_SETSECTOREND"), 1),
+                              [&graph] { graph.SectorInfoClick(1); }));
+        sectors->addAction(on(newItem(*popup, "ClearSectors_Item", Translations::tr("IDS_CLEARSECTORSITEM")),
+                              [&graph] { graph.ClearSectorsClick(); }));
         front << sectors->menuAction();
         // The sector file items now live in the edition's Sectors submenu.
         if (QAction* old = graph.Item(QStringLiteral("Sectors_Menu")))
             old->setVisible(false);
-        front << waiting(newItem(*popup, "DriftMode_Item", Translations::tr("IDS_DRIFTMODE")));
+        front << on(newItem(*popup, "DriftMode_Item", Translations::tr("IDS_DRIFTMODE")), [&graph] { graph.DriftModeClick(); });
     }
 
     const QString lapTiming = Translations::tr("IDS_LAPTIMING");
     QMenu* splitMode = subMenu(*popup, "SplitMode_Menu", lapTiming);
-    splitMode->addAction(newItem(*popup, "SplitMode0_Item", lapTiming, 0));
-    splitMode->addAction(newItem(*popup, "SplitMode1_Item",
-                                 lapTiming + (german ? QStringLiteral(" ") : QStringLiteral(" - ")) +
-                                     Translations::tr("IDS_ACCUMULATIVESPLIT"),
-                                 1));
-    front << waiting(splitMode->menuAction());
+    splitMode->addAction(on(newItem(*popup, "SplitMode0_Item", lapTiming, 0), [&graph] { graph.SplitModeClick(0); }));
+    splitMode->addAction(on(newItem(*popup, "SplitMode1_Item",
+                                    lapTiming + (german ? QStringLiteral(" ") : QStringLiteral(" - ")) +
+                                        Translations::tr("IDS_ACCUMULATIVESPLIT"),
+                                    1),
+                            [&graph] { graph.SplitModeClick(1); }));
+    front << splitMode->menuAction();
 
     QMenu* accel = subMenu(*popup, "AccelResults_Menu", german ? QStringLiteral("Beschl.-Test") : Translations::tr("IDS_ACCEL"));
-    for (int tag = 0; tag < 8; ++tag)
-        accel->addAction(newItem(*popup, "KSAccel_Item", QString(), tag));
-    accel->addAction(newItem(*popup, "KSAccelCustom_Item", QString(), 0));
+    for (int tag = 0; tag < 8; ++tag) {
+        QAction* item = newItem(*popup, "KSAccel_Item", QString(), tag);
+        accel->addAction(item);
+        QObject::connect(item, &QAction::triggered, popup, [&graph, tag] { graph.KSAccelTest(tag); });
+    }
+    QAction* accelCustom = newItem(*popup, "KSAccelCustom_Item", QString(), 0);
+    accel->addAction(accelCustom);
+    QObject::connect(accelCustom, &QAction::triggered, popup, [&graph] { graph.KSCustomTest_Click(0); });
     QMenu* decel = subMenu(*popup, "DecelResults_Menu", german ? QStringLiteral("Brems-Test") : Translations::tr("IDS_DECEL"));
-    for (int tag = 0; tag < 2; ++tag)
-        decel->addAction(newItem(*popup, "KSDecel_Item", QString(), tag));
-    decel->addAction(newItem(*popup, "KSDecelCustom_Item", QString(), 1));
-    front << waiting(accel->menuAction()) << waiting(decel->menuAction());
+    for (int tag = 0; tag < 2; ++tag) {
+        QAction* item = newItem(*popup, "KSDecel_Item", QString(), tag);
+        decel->addAction(item);
+        QObject::connect(item, &QAction::triggered, popup, [&graph, tag] { graph.KSDecelTest(tag); });
+    }
+    QAction* decelCustom = newItem(*popup, "KSDecelCustom_Item", QString(), 1);
+    decel->addAction(decelCustom);
+    QObject::connect(decelCustom, &QAction::triggered, popup, [&graph] { graph.KSCustomTest_Click(1); });
+    // Captions follow the display units and the custom tests' files each time a submenu opens.
+    QObject::connect(accel, &QMenu::aboutToShow, popup, [&graph, accel] { graph.KSAccelMenu_Click(accel->actions()); });
+    QObject::connect(decel, &QMenu::aboutToShow, popup, [&graph, decel] { graph.KSDecelMenu_Click(decel->actions()); });
+    front << accel->menuAction() << decel->menuAction();
     auto* separator = new QAction(popup);
     separator->setSeparator(true);
     front << separator;
 
     if (edition == 1) {
         QMenu* replay = subMenu(*popup, "Replay_Menu", Translations::tr("IDS_REPLAY"));
-        replay->addAction(newItem(*popup, "Replay_Item", Translations::tr("IDS_REPLAY")));
+        replay->addAction(on(newItem(*popup, "Replay_Item", Translations::tr("IDS_REPLAY")), [&graph] { graph.ReplayClick(); }));
         auto* speeds = new QActionGroup(replay);
         for (int speed : {1, 2, 5}) {
             QAction* item = newItem(*popup, "ReplaySpeed_Item", QStringLiteral("%1x").arg(speed), speed);
             item->setCheckable(true);
             item->setChecked(speed == 1);
             speeds->addAction(item);
-            replay->addAction(item);
+            replay->addAction(on(item, [&graph, speed] { graph.ReplaySpeedClick(speed); }));
         }
-        front << waiting(replay->menuAction());
+        front << replay->menuAction();
     }
-    front << waiting(newItem(*popup, "ClearResults_Item",
-                             german ? QStringLiteral("Ergebn. löschen") : Translations::tr("IDS_CLEARRESULTS")));
-    front << waiting(newItem(*popup, "ExportResults_Item",
-                             german ? QStringLiteral("Ergebnisexport") : Translations::tr("IDS_EXPORTRESULTS")));
+    front << on(newItem(*popup, "ClearResults_Item",
+                        german ? QStringLiteral("Ergebn. löschen") : Translations::tr("IDS_CLEARRESULTS")),
+                [&graph] { graph.ClearResultsClick(); });
+    front << on(newItem(*popup, "ExportResults_Item",
+                             german ? QStringLiteral("Ergebnisexport") : Translations::tr("IDS_EXPORTRESULTS")),
+                [&graph] { graph.ExportResultsClick(); });
     auto* after = new QAction(popup);
     after->setSeparator(true);
     front << after;

@@ -188,6 +188,7 @@ void TGraphMenu::updateReplayItem()
             item->setText(ReplayCaption());
         }
     }
+    if (QAction* dropDown = Item(QStringLiteral("Replay_Menu"))) dropDown->setText(ReplayCaption());
 }
 
 void TGraphMenu::startReplayTimer()

@@ -332,8 +332,10 @@ TEST_F(AssembledMainWindow, TheEditionGraphMenusAreBuiltOncePerGraphWindow)
                 QAction* circle = subsystems.Graph->Menu()->Item(QStringLiteral("CustomGraph_Item"));
                 EXPECT_EQ(circle->text(), Translations::tr("IDS_GCIRCLE"));
                 EXPECT_TRUE(circle->isEnabled());
-                EXPECT_FALSE(subsystems.Graph->Menu()->Item(QStringLiteral("DriftMode_Item")) != nullptr &&
-                             subsystems.Graph->Menu()->Item(QStringLiteral("DriftMode_Item"))->isEnabled());
+                for (const QString& name : c.front)
+                    EXPECT_TRUE(subsystems.Graph->Menu()->Item(name) == nullptr ||
+                                subsystems.Graph->Menu()->Item(name)->isEnabled())
+                        << name.toStdString();
             }
         }
         main->SetServices({});
@@ -343,3 +345,40 @@ TEST_F(AssembledMainWindow, TheEditionGraphMenusAreBuiltOncePerGraphWindow)
 }
 
 #include "test_AssembledMainWindow.moc"
+
+TEST_F(AssembledMainWindow, ThePerformanceEditionsGraphOffersTheAccelerationAndBrakingTests)
+{
+    TMainOptions options;
+    options.Title = QStringLiteral("Pellarmont Tools");
+    main = std::make_unique<TMain>(options);
+    main->SetServices(subsystems.Make(*main, std::make_unique<FakeDeviceEvents>()));
+    QCoreApplication::sendPostedEvents();
+    main->show();
+    click("Graph_Item");
+    QMenu* popup = subsystems.Graph->Menu()->PopupMenu();
+    QMenu* accel = nullptr;
+    QMenu* decel = nullptr;
+    for (QMenu* menu : popup->findChildren<QMenu*>()) {
+        if (menu->menuAction()->objectName() == QStringLiteral("AccelResults_Menu")) accel = menu;
+        if (menu->menuAction()->objectName() == QStringLiteral("DecelResults_Menu")) decel = menu;
+    }
+    ASSERT_NE(accel, nullptr);
+    ASSERT_NE(decel, nullptr);
+    EXPECT_TRUE(accel->menuAction()->isEnabled());
+    emit accel->aboutToShow();
+    emit decel->aboutToShow();
+    ASSERT_EQ(accel->actions().size(), 9);
+    EXPECT_EQ(accel->actions().first()->text(), QStringLiteral("0-Vmax"));
+    EXPECT_TRUE(accel->actions().last()->text().startsWith(QStringLiteral("Custom (")));
+    ASSERT_EQ(decel->actions().size(), 3);
+    EXPECT_TRUE(decel->actions().first()->text().startsWith(QStringLiteral("70-0")));
+
+    // Without a file the tests and lap timing say so and go no further.
+    for (QAction* item : {accel->actions().at(1), subsystems.Graph->Menu()->Item(QStringLiteral("SplitMode0_Item"))}) {
+        ASSERT_NE(item, nullptr);
+        const qsizetype before = dialogs.calls().size();
+        item->trigger();
+        ASSERT_EQ(dialogs.calls().size(), before + 1);
+        EXPECT_EQ(dialogs.calls().last().text, QStringLiteral("No file loaded"));
+    }
+}
