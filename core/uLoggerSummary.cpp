@@ -67,7 +67,7 @@ TSummarySection settingsSection(const TGlobalVariables& globals, const TSummaryI
                         withSeparator(QString::number(rate, 'f', 1), in.DecimalSeparator) + QStringLiteral(" Hz")});
         rows.push_back({Translations::tr("IDS_LOGCONDITIONS"), logConditionText(s.LogCondition)});
     }
-    rows.push_back({Translations::tr("ISD_MEMFREE"),
+    rows.push_back({Translations::tr("IDS_MEMFREE"),
                     withSeparator(QString::number(LoggerSummary::MemoryFree(in.MemoryUsed), 'f', 2),
                                   in.DecimalSeparator) +
                         QStringLiteral(" %")});

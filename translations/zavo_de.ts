@@ -3753,7 +3753,7 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Log only when moving</source>
         <translation>Nur bei Bewegung aufzeichnen</translation>
     </message>
-    <message id="ISD_MEMFREE">
+    <message id="IDS_MEMFREE">
         <source>Memory Free</source>
         <translation>Freier Speicher</translation>
     </message>

@@ -3753,7 +3753,7 @@ Are you sure you want to close PC file manager?</translation>
         <source>Log only when moving</source>
         <translation>Log only when moving</translation>
     </message>
-    <message id="ISD_MEMFREE">
+    <message id="IDS_MEMFREE">
         <source>Memory Free</source>
         <translation>Memory Free</translation>
     </message>

@@ -3753,7 +3753,7 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Log only when moving</source>
         <translation>Enregistrer uniquement en mouvement</translation>
     </message>
-    <message id="ISD_MEMFREE">
+    <message id="IDS_MEMFREE">
         <source>Memory Free</source>
         <translation>Mémoire libre</translation>
     </message>

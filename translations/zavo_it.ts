@@ -3753,7 +3753,7 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Log only when moving</source>
         <translation>Registra solo in movimento</translation>
     </message>
-    <message id="ISD_MEMFREE">
+    <message id="IDS_MEMFREE">
         <source>Memory Free</source>
         <translation>Memoria libera</translation>
     </message>

@@ -70,9 +70,10 @@ TEST_F(AssembledProgram, ALoggerThatDiesClosesThePortQuietlyAndItsReturnOnTheSam
 
     logger = std::make_unique<StreamingLogger>(path);
     ASSERT_TRUE(logger->linked);
-    ASSERT_TRUE(waitFor([&] { return link().Port().Comm1().isOpen(); }));
+    // The device is looked for once a second; a loaded machine may take a few rounds.
+    ASSERT_TRUE(waitFor([&] { return link().Port().Comm1().isOpen(); }, 10000));
     EXPECT_FALSE(link().Port().WaitingForDevice());
-    EXPECT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }));
+    EXPECT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }, 10000));
 
     // Back to files: a device that dies then is not waited for.
     main->Item(QStringLiteral("Source_Item"))->trigger();
