@@ -303,3 +303,23 @@ TEST(DriftResultsWindow, GermanTitlesWidenTheFirstColumnAndTheWindow)
     EXPECT_GT(german.Grid()->columnWidth(0), english.Grid()->columnWidth(0));
     EXPECT_GE(german.width(), 713 + german.Grid()->columnWidth(0) - 100);
 }
+
+TEST_F(SectorModeTest, PicturesOfTheDriftWindows)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("ZAVO_SCREENSHOT_DIR"));
+    if (folder.isEmpty())
+        GTEST_SKIP() << "no ZAVO_SCREENSHOT_DIR";
+    driftRun(0, 51);
+    driftRun(1, 51);
+    setSector1();
+    menu->ShowGraph(); // the point and the dial follow the graph's main run
+    menu->DriftModeClick();
+    menu->MoveCursorToSample(25);
+    for (const auto& [window, name] : {std::pair<QWidget*, const char*>{menu->DriftResults(), "drift_results"},
+                                       {menu->DriftCar(), "drift_meter"},
+                                       {menu->DriftG(), "drift_g"}}) {
+        ASSERT_NE(window, nullptr) << name;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
+    }
+}
