@@ -82,8 +82,8 @@ public:
     [[nodiscard]] QLabel* HeadingLabel() const { return m_headingLabel; }
     [[nodiscard]] const TDeviationSampler& Sampler() const { return m_sampler; }
 
-    /// The width the window is designed with, before the language's widening.
-    static constexpr int DesignWidth = 300;
+    /// The width the window is designed with, before the language's widening: room for its four commands.
+    static constexpr int DesignWidth = 400;
 
 protected:
     bool event(QEvent* event) override;

@@ -91,6 +91,9 @@ void TGraphService::ShowDeviationSetup(TDeviationHooks hooks)
         if (!hooks.LinkNavigator) hooks.LinkNavigator = m_hooks.LinkNavigator;
         if (!hooks.MainWindow) hooks.MainWindow = m_hooks.MainWindow;
         m_deviation = new TDeviationSetup(m_globals, std::move(hooks));
+        // Opens below the main window rather than over its toolbars.
+        if (const QWidget* main = m_hooks.MainWindow)
+            m_deviation->move(main->frameGeometry().left(), main->frameGeometry().bottom() + 1);
     }
     m_deviation->show();
     m_deviation->raise();
