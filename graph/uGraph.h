@@ -372,6 +372,8 @@ private:
     int m_replaySpeed = 1;
     bool m_opening = false;
     bool m_building = false;
+    /// Reloads a custom test's file and puts its caption on the last of \a items.
+    void showCustomCaption(const QList<QAction*>& items, bool accel);
     TCustomTestSettings m_customAccel = DefaultCustomTest(true);
     TCustomTestSettings m_customDecel = DefaultCustomTest(false);
 };

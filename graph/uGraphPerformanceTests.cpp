@@ -66,6 +66,17 @@ bool TGraphMenu::CheckTestFileLoaded()
     return false;
 }
 
+void TGraphMenu::showCustomCaption(const QList<QAction*>& items, bool accel)
+{
+    TCustomTestSettings& kept = accel ? m_customAccel : m_customDecel;
+    if (const auto settings = GetKSCustomAccelDecelSettings(savedTests(m_hooks.SavedTestsFolder), accel))
+        kept = *settings;
+    else
+        dialogs().message(MainWindow(), MessageKind::Error, QString(),
+                          QStringLiteral("GetKSCustomAccelDecelSettings: cannot create directory"), QMessageBox::Ok);
+    if (!items.isEmpty() && items.last()) items.last()->setText(CustomTestCaption(kept, accel));
+}
+
 void TGraphMenu::KSAccelMenu_Click(const QList<QAction*>& items)
 {
     const TUnitsOfMeasurement& units = m_globals.UnitsOfMeasurement;
@@ -73,13 +84,7 @@ void TGraphMenu::KSAccelMenu_Click(const QList<QAction*>& items)
         applyCaptions(items, *captions);
     else
         unknownUnits(MainWindow(), "KSAccelMenu_Click");
-    if (const auto settings = GetKSCustomAccelDecelSettings(savedTests(m_hooks.SavedTestsFolder), true)) {
-        m_customAccel = *settings;
-    } else {
-        dialogs().message(MainWindow(), MessageKind::Error, QString(),
-                          QStringLiteral("GetKSCustomAccelDecelSettings: cannot create directory"), QMessageBox::Ok);
-    }
-    if (!items.isEmpty() && items.last()) items.last()->setText(CustomTestCaption(m_customAccel, true));
+    showCustomCaption(items, true);
 }
 
 void TGraphMenu::KSDecelMenu_Click(const QList<QAction*>& items)
@@ -88,13 +93,7 @@ void TGraphMenu::KSDecelMenu_Click(const QList<QAction*>& items)
         applyCaptions(items, *captions);
     else
         unknownUnits(MainWindow(), "KSDecelMenu_Click");
-    if (const auto settings = GetKSCustomAccelDecelSettings(savedTests(m_hooks.SavedTestsFolder), false)) {
-        m_customDecel = *settings;
-    } else {
-        dialogs().message(MainWindow(), MessageKind::Error, QString(),
-                          QStringLiteral("GetKSCustomAccelDecelSettings: cannot create directory"), QMessageBox::Ok);
-    }
-    if (!items.isEmpty() && items.last()) items.last()->setText(CustomTestCaption(m_customDecel, false));
+    showCustomCaption(items, false);
 }
 
 void TGraphMenu::KSAccelTest(int tag)
