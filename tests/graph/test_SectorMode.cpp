@@ -8,10 +8,14 @@
 #include "core/uMainServices.h"
 #include "core/uRegistryRoutines.h"
 #include "core/uSectorTable.h"
+#include "graph/uCustomGraph.h"
+#include "graph/uCustomRange.h"
 #include "graph/uDriftCar.h"
 #include "graph/uDriftG.h"
 #include "graph/uDriftResults.h"
 #include "graph/uGraph.h"
+#include "graph/uGraphChart.h"
+#include "graph/uKSCustomTestSetup.h"
 #include "live/controls/TAngularMeter.h"
 #include "platform/Translations.h"
 
@@ -321,5 +325,18 @@ TEST_F(SectorModeTest, PicturesOfTheDriftWindows)
         ASSERT_NE(window, nullptr) << name;
         QCoreApplication::processEvents();
         EXPECT_TRUE(window->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
+    }
+    // The G circle and the custom test dialog of the same editions.
+    menu->GCircleClick(QStringLiteral("G-circle"));
+    auto* circle = menu->Chart()->findChild<TCustomGraph*>();
+    ASSERT_NE(circle, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(circle->grab().save(folder + QStringLiteral("/g_circle.png")));
+    for (int tag : {0, 1}) {
+        TKSCustomTestSetup dialog;
+        dialog.Initialise(tag, DefaultCustomTest(tag == 0));
+        dialog.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/custom_test_%1.png").arg(tag)));
     }
 }
