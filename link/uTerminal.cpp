@@ -452,6 +452,7 @@ void TTerminalForm::loadTransmitList()
 
 void TTerminalForm::saveTransmitList()
 {
+    (void)QDir().mkpath(m_hooks.DataFolder); // a failure is told by the save
     const QString failure =
         Terminal::writeTransmitFile(QDir(m_hooks.DataFolder).filePath(TransmitFileName), TransmitList());
     if (!failure.isEmpty())

@@ -6,6 +6,7 @@
 
 #include "support/SimulatedLogger.h"
 
+#include "link/uASCII.h"
 #include "link/uDiskLogging.h"
 #include "link/uTerminal.h"
 
@@ -97,13 +98,13 @@ TEST_F(AssembledTerminal, AFailedReopenStillPutsEverythingBack)
     terminal->findChild<QAction*>(QStringLiteral("Connect_Item"))->trigger();
     ASSERT_FALSE(link().Port().Comm1().isOpen());
     EXPECT_EQ(terminal->findChild<QAction*>(QStringLiteral("Connect_Item"))->text(), QStringLiteral("Connect"));
+    const QString simPath = sim->devicePath();
     sim.reset(); // the logger's device is gone
 
     dialogs.clearCalls();
     terminal->close();
-    ASSERT_FALSE(dialogs.calls().isEmpty());
-    EXPECT_TRUE(dialogs.calls().last().text.endsWith(QStringLiteral(" Not available yet")))
-        << dialogs.calls().last().text.toStdString();
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.calls()[0].text, simPath + QStringLiteral(" Not available yet"));
     EXPECT_EQ(link().Terminal(), nullptr);
     EXPECT_TRUE(link().Reader().Attached());
     EXPECT_TRUE(moduleButtonsEnabled());
