@@ -41,8 +41,11 @@ TASCII::TASCII(QWidget* terminal)
 
 void TASCII::fillGrid()
 {
+    // Three bold capitals must fit a 30-pixel cell.
     QFont bold = m_grid->font();
     bold.setBold(true);
+    bold.setPixelSize(10);
+    m_grid->setTextElideMode(Qt::ElideNone);
     for (int column = 0; column < ASCIIChart::Columns; ++column)
         m_grid->setColumnWidth(column, ASCIIChart::CellWidth);
     for (int row = 0; row < ASCIIChart::Rows; ++row) {

@@ -301,9 +301,11 @@ QString DisplayLines::convert(const QString& text)
         const QChar c = text.at(i);
         if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
             continue;
+        // Past the width a line breaks after a blank (so hex pairs stay whole), at the latest a little later.
+        const bool afterBlank = !shown.isEmpty() ? shown.back() == QLatin1Char(' ') : m_lastBlank;
         if (c == QLatin1Char('\n')) {
             m_column = 0;
-        } else if (m_column >= m_width) {
+        } else if (m_column >= m_width && (afterBlank || m_column >= m_width + Slack)) {
             shown.append(QLatin1Char('\n'));
             m_column = 0;
         }
@@ -311,6 +313,8 @@ QString DisplayLines::convert(const QString& text)
         if (c != QLatin1Char('\n'))
             ++m_column;
     }
+    if (!shown.isEmpty())
+        m_lastBlank = shown.back() == QLatin1Char(' ');
     return shown;
 }
 

@@ -118,20 +118,27 @@ private:
 };
 
 /// How a memo shows received text: CR LF as one line break, and a break after every Width characters of a
-/// line, so a stream without line ends (hex) does not become one line that the memo lays out whole at every
-/// change. Only the display is broken up; the text itself (and the log) stays as received.
+/// line (after a blank when one comes within Slack more characters), so a stream without line ends (hex) does
+/// not become one line that the memo lays out whole at every change. Only the display is broken up; the text
+/// itself (and the log) stays as received.
 class DisplayLines
 {
 public:
+    static constexpr int Slack = 16;
     explicit DisplayLines(int width) : m_width(width) {}
     /// The display text of text appended after what was converted before.
     [[nodiscard]] QString convert(const QString& text);
     /// The next text starts a line.
-    void reset() { m_column = 0; }
+    void reset()
+    {
+        m_column = 0;
+        m_lastBlank = false;
+    }
 
 private:
     int m_width;
     int m_column = 0;
+    bool m_lastBlank = false;
 };
 
 /// The transmit list with a file's lines merged in: each non-empty line not yet in it (letter case ignored).

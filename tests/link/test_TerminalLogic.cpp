@@ -183,11 +183,15 @@ TEST(TerminalLogic, BoundedTextKeepsTheNewestPart)
 TEST(TerminalLogic, DisplayLinesBreakLongLinesOnlyForTheEye)
 {
     DisplayLines lines(4);
-    EXPECT_EQ(lines.convert(QStringLiteral("ab\r\ncdefgh")), QStringLiteral("ab\ncdef\ngh"));
-    EXPECT_EQ(lines.convert(QStringLiteral("ij\nk")), QStringLiteral("ij\nk")); // the column runs on
-    EXPECT_EQ(lines.convert(QStringLiteral("lmnop")), QStringLiteral("lmn\nop"));
+    EXPECT_EQ(lines.convert(QStringLiteral("ab\r\ncd ef gh")), QStringLiteral("ab\ncd ef \ngh"));
     lines.reset();
-    EXPECT_EQ(lines.convert(QStringLiteral("qrst")), QStringLiteral("qrst"));
+    const QString run(30, QLatin1Char('z')); // no blank at all: broken a little past the width
+    EXPECT_EQ(lines.convert(run), QString(4 + DisplayLines::Slack, QLatin1Char('z')) + QLatin1Char('\n') +
+                                      QString(30 - 4 - DisplayLines::Slack, QLatin1Char('z')));
+
+    DisplayLines hexLines(6); // two hex pairs a line; a pair is never cut, even when a line starts mid-pair
+    EXPECT_EQ(hexLines.convert(QStringLiteral("x")), QStringLiteral("x"));
+    EXPECT_EQ(hexLines.convert(QStringLiteral("0A 0B 0C 0D ")), QStringLiteral("0A 0B \n0C 0D "));
 }
 
 TEST(TerminalLogic, TransmitListMergesWithoutRegardToCaseAndIsSavedSafely)
