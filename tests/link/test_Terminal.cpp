@@ -27,6 +27,9 @@
 #include <QCheckBox>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace
 {
 bool waitFor(const std::function<bool()>& condition, int ms = 3000)
@@ -269,6 +272,28 @@ TEST_F(TerminalTest, ALogThatCannotBeCreatedIsToldAndStaysOff)
     EXPECT_FALSE(form->Logging());
     EXPECT_TRUE(boxes().last().startsWith(QStringLiteral("Unable to create ")));
     EXPECT_FALSE(form->findChild<QAction*>(QStringLiteral("Log_Item"))->isChecked());
+}
+
+TEST_F(TerminalTest, AFailedLogWriteStopsTheLogWithAMessage)
+{
+    open();
+    dialogs.pushPath(folder.filePath(QStringLiteral("small.txt")));
+    form->findChild<QAction*>(QStringLiteral("Log_Item"))->trigger();
+    ASSERT_TRUE(form->Logging());
+    // A file-size limit makes the next writes fail as a full disk would.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 200;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool stopped = receive(QByteArray(4096, 'q'), [&] { return !form->Logging(); });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    ASSERT_TRUE(stopped);
+    EXPECT_TRUE(boxes().last().startsWith(QStringLiteral("The terminal log could not be written and has been stopped:")));
+    EXPECT_FALSE(form->findChild<QAction*>(QStringLiteral("Log_Item"))->isChecked());
+    EXPECT_TRUE(waitFor([&] { return form->ReceiveViewText().size() == 4096; })); // the view still shows it
 }
 
 TEST_F(TerminalTest, TheSpecialByteTakesOnlyWholeNumbersUpTo255)
