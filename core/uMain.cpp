@@ -337,6 +337,11 @@ void TMain::ShowLinkBusy(bool busy)
         show();
 }
 
+void TMain::SetModuleToolbarEnabled(bool enabled)
+{
+    m_toolbar2->setEnabled(enabled);
+}
+
 void TMain::DisableAbortItem()
 {
     m_abortItem->setEnabled(false);

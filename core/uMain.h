@@ -103,6 +103,9 @@ public:
     /// and the Options menu are disabled; false restores them. Setting the same state again changes nothing.
     void ShowLinkBusy(bool busy);
     [[nodiscard]] bool LinkBusyShown() const { return m_linkBusy; }
+    /// Enables or disables the module buttons (the second toolbar) while a tool window such as the terminal
+    /// holds the link.
+    void SetModuleToolbarEnabled(bool enabled);
     /// Disables the progress toolbar's Abort item until the next operation shows the toolbar.
     void DisableAbortItem();
 

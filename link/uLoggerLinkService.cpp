@@ -3,6 +3,7 @@
 #include "uDiskLogging.h"
 #include "uLinkConstants.h"
 #include "uPortMenuItems.h"
+#include "uTerminal.h"
 
 #include "core/uGlobal_Variables.h"
 #include "core/uMain.h"
@@ -76,6 +77,12 @@ TLoggerLinkService::TLoggerLinkService(TMain& main, TGlobalVariables& globals, T
 
 TLoggerLinkService::~TLoggerLinkService()
 {
+    if (!m_terminal.isNull()) {
+        // Saves its list and ends its log; there is no link left to give back.
+        disconnect(m_terminal.data(), &TTerminalForm::closing, this, nullptr);
+        m_terminal->close();
+        delete m_terminal.data();
+    }
     delete m_diskLogging.data();
     m_reader.Detach();
     m_telemetry.Stop();
@@ -232,6 +239,8 @@ void TLoggerLinkService::switchToFile(bool fromItem)
     setItemEnabled("ExportData_Menu", services.DataExport != nullptr);
     setItemEnabled("Import_Item", services.DataExport != nullptr);
     setItemEnabled("BodyChannel_Item", opener(TToolWindow::BodyAngleChannels));
+    if (!m_terminal.isNull())
+        m_terminal->close();
     m_pcLogger.StopPCLog();
     CloseDiskLogging();
     showSourceItem(false);
@@ -276,6 +285,8 @@ void TLoggerLinkService::ComPortStateChanged(qintptr, qintptr)
                                TerminalOpen() ? SourceGreen : SourceRed);
     else
         m_main.SetSourceLabels(m_main.SourceLabel()->text(), Translations::tr("IDS_NOTCONNECTED"), SourceRed);
+    if (!m_terminal.isNull())
+        m_terminal->ShowConnection(m_port.Comm1().isOpen());
 }
 
 QMenu* TLoggerLinkService::CreateComPortMenu(QWidget* parent)
@@ -285,6 +296,7 @@ QMenu* TLoggerLinkService::CreateComPortMenu(QWidget* parent)
     // The list is made each time it opens, so devices plugged in meanwhile appear; scanning the system's
     // serial devices is slow, so nothing is scanned before that.
     connect(menu, &QMenu::aboutToShow, menu, [this, menu] { fillPortMenu(*menu); });
+    addBaudRateMenu(*menu);
     return menu;
 }
 
@@ -302,6 +314,7 @@ void TLoggerLinkService::fillPortMenu(QMenu& menu)
         group->addAction(item);
         connect(item, &QAction::triggered, this, [this, entry] { (void)ChoosePort(entry); });
     }
+    addBaudRateMenu(menu);
 }
 
 bool TLoggerLinkService::ChoosePort(const TPortEntry& entry)

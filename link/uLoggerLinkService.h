@@ -5,8 +5,9 @@
 // of the program. Owns the port, the live sample, the live-stream reader, the command layer and the
 // telemetry link; the main window reaches it through ILoggerLinkService.
 //
-// Also owns PC logging and its disk-logging window. The terminal is not part of this service yet: its
-// commands report themselves unavailable, and the main window shows them disabled.
+// Also owns PC logging and its disk-logging window, and the serial terminal: while the terminal is open it
+// has the port's receive event, the "Baud Rate" items show in the "COM Port" submenu, and PC logging and the
+// live, report and disk-logging windows are put aside; closing it puts back what was found.
 #include "uCOMPort.h"
 #include "uCommandLayer.h"
 #include "uGPSCommands.h"
@@ -44,7 +45,11 @@ struct TLoggerLinkHooks {
     std::function<std::unique_ptr<IVoiceTagRecorder>()> MakeVoiceRecorder;
     /// Asks for a text (the disk-logging prefix); empty: an input dialog.
     std::function<std::optional<QString>(const QString& caption, const QString& prompt)> AskText;
+    /// Asks which of two receivers takes the terminal's receiver text: 1 or 2, 0 cancels; empty: the first.
+    std::function<int()> ChooseReceiver;
 };
+
+class TTerminalForm;
 
 class TDiskLogging;
 
@@ -67,9 +72,12 @@ public:
     void ComPortStateChanged(qintptr wParam, qintptr lParam) override;
     [[nodiscard]] QMenu* CreateComPortMenu(QWidget* parent) override;
     [[nodiscard]] bool PortChosen() const override { return m_port.PortChosen(); }
-    [[nodiscard]] bool TerminalAvailable() const override { return false; }
-    [[nodiscard]] bool TerminalOpen() const override { return false; }
-    void ShowTerminal() override {}
+    [[nodiscard]] bool TerminalOpen() const override { return !m_terminal.isNull(); }
+    void ShowTerminal() override;
+    /// The terminal while it is open.
+    [[nodiscard]] TTerminalForm* Terminal() const;
+    /// The baud-rate item of tag 0..6 (115200 .. 2400 baud) chosen: the port takes that speed.
+    void BaudRateItemClick(int tag);
     void SendColdStart() override;
     void ClosePort() override;
     [[nodiscard]] bool DiskLoggingExists() const override;
@@ -116,6 +124,17 @@ private:
     void conversationAborted();
     bool handOverLastFile(const QString& path, bool filter);
     [[nodiscard]] QString portLabel() const;
+    void openTerminal();
+    void terminalClosed();
+    void toggleTerminalConnection();
+    void addBaudRateMenu(QMenu& comPortMenu);
+    void checkBaudItem(qint32 rate);
+    /// What the terminal put aside, to be put back when it closes.
+    struct TerminalRestore {
+        bool PCLogArmed = false;
+        bool ReaderAttached = false;
+        qint32 BaudRate = 0;
+    };
 
     TMain& m_main;
     TGlobalVariables& m_globals;
@@ -129,6 +148,9 @@ private:
     UsbMonitor m_devices;
     TPCLogger m_pcLogger;
     QPointer<TDiskLogging> m_diskLogging;
+    QPointer<TTerminalForm> m_terminal;
+    TerminalRestore m_terminalRestore;
+    QPointer<QMenu> m_baudMenu;
     QString m_mainCaption;
     QFile m_usbLog;
 };

@@ -34,6 +34,8 @@ QString SerialPort::devicePath() const
 void SerialPort::setBaudRate(qint32 baudRate)
 {
     m_baudRate = baudRate;
+    if (m_port->isOpen() && !m_port->setBaudRate(baudRate))
+        qCInfo(lcSerialPort) << "baud rate" << baudRate << "refused:" << m_port->errorString();
 }
 
 void SerialPort::setDtr(bool on)

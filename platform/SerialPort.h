@@ -26,7 +26,7 @@ struct SerialOpenResult {
     QString message; ///< why the open failed; empty on success
 };
 
-/// A serial port. Settings may be changed at any time; they take effect at the next open.
+/// A serial port. Settings may be changed at any time; they take effect at the next open (the baud rate at once).
 class SerialPort : public QObject
 {
     Q_OBJECT
@@ -47,7 +47,7 @@ public:
     /// The device path the name stands for (see devicePathFor()); empty when "COMn" names no device.
     [[nodiscard]] QString devicePath() const;
 
-    /// Sets the baud rate (any positive rate the device supports).
+    /// Sets the baud rate (any positive rate the device supports); an open port takes it at once.
     void setBaudRate(qint32 baudRate);
     [[nodiscard]] qint32 baudRate() const { return m_baudRate; }
     /// Sets DTR raised (true) or dropped while open.

@@ -3901,5 +3901,113 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Drift Angle °</source>
         <translation>Driftwinkel °</translation>
     </message>
+    <message id="IDS_TERM_CONNECT">
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message id="IDS_TERM_DISCONNECT">
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message id="IDS_TERM_CLEARSCREEN">
+        <source>Clear Screen</source>
+        <translation>Bildschirm löschen</translation>
+    </message>
+    <message id="IDS_TERM_LOG">
+        <source>Log serial data</source>
+        <translation>Serielle Daten aufzeichnen</translation>
+    </message>
+    <message id="IDS_TERM_STOPLOG">
+        <source>Stop logging</source>
+        <translation>Aufzeichnung beenden</translation>
+    </message>
+    <message id="IDS_TERM_ASCIICHART">
+        <source>Ascii Chart</source>
+        <translation>ASCII-Tabelle</translation>
+    </message>
+    <message id="IDS_TERM_CLOSE">
+        <source>Close Terminal</source>
+        <translation>Terminal schließen</translation>
+    </message>
+    <message id="IDS_TERM_ASCII">
+        <source>Ascii</source>
+        <translation>Ascii</translation>
+    </message>
+    <message id="IDS_TERM_HEX">
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message id="IDS_TERM_NONE">
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message id="IDS_TERM_DEC">
+        <source>Dec</source>
+        <translation>Dez</translation>
+    </message>
+    <message id="IDS_TERM_BINARY">
+        <source>Binary</source>
+        <translation>Binär</translation>
+    </message>
+    <message id="IDS_TERM_TOTALCHARS">
+        <source>Total Chars Received :</source>
+        <translation>Empfangene Zeichen gesamt :</translation>
+    </message>
+    <message id="IDS_TERM_COUNTER">
+        <source>Counter :</source>
+        <translation>Zähler :</translation>
+    </message>
+    <message id="IDS_TERM_RESETCOUNTERS">
+        <source>Reset Counters</source>
+        <translation>Zähler zurücksetzen</translation>
+    </message>
+    <message id="IDS_TERM_ENABLECOUNTERS">
+        <source>Enable Counters</source>
+        <translation>Zähler aktivieren</translation>
+    </message>
+    <message id="IDS_TERM_SEND">
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message id="IDS_TERM_ADDTOLIST">
+        <source>Add to List</source>
+        <translation>Zur Liste hinzufügen</translation>
+    </message>
+    <message id="IDS_TERM_LINEEND_NONE">
+        <source>NONE</source>
+        <translation>KEINE</translation>
+    </message>
+    <message id="IDS_TERM_PERIODIC">
+        <source>Send periodically</source>
+        <translation>Periodisch senden</translation>
+    </message>
+    <message id="IDS_TERM_REPEATEDLY">
+        <source>Send Repeatedly</source>
+        <translation>Wiederholt senden</translation>
+    </message>
+    <message id="IDS_TERM_TRANSMITDELAY">
+        <source>Transmit Delay - </source>
+        <translation>Sendeverzögerung - </translation>
+    </message>
+    <message id="IDS_TERM_TXERROR">
+        <source>Error in text to transmit</source>
+        <translation>Fehler im zu sendenden Text</translation>
+    </message>
+    <message id="IDS_TERM_TEXTFILTER">
+        <source>Text Document</source>
+        <translation>Textdokument</translation>
+    </message>
+    <message id="IDS_TERM_OVERWRITE">
+        <source>Do you wish to overwrite it ?</source>
+        <translation>Möchten Sie sie überschreiben ?</translation>
+    </message>
+    <message id="IDS_TERM_LOGFAILED">
+        <source>The terminal log could not be written and has been stopped:</source>
+        <translation>Das Terminal-Protokoll konnte nicht geschrieben werden und wurde beendet:</translation>
+    </message>
+    <message id="IDS_BAUDRATE">
+        <source>Baud Rate</source>
+        <translation>Baudrate</translation>
+    </message>
 </context>
 </TS>

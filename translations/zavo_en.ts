@@ -3901,5 +3901,113 @@ Are you sure you want to close PC file manager?</translation>
         <source>Drift Angle °</source>
         <translation>Drift Angle °</translation>
     </message>
+    <message id="IDS_TERM_CONNECT">
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message id="IDS_TERM_DISCONNECT">
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message id="IDS_TERM_CLEARSCREEN">
+        <source>Clear Screen</source>
+        <translation>Clear Screen</translation>
+    </message>
+    <message id="IDS_TERM_LOG">
+        <source>Log serial data</source>
+        <translation>Log serial data</translation>
+    </message>
+    <message id="IDS_TERM_STOPLOG">
+        <source>Stop logging</source>
+        <translation>Stop logging</translation>
+    </message>
+    <message id="IDS_TERM_ASCIICHART">
+        <source>Ascii Chart</source>
+        <translation>Ascii Chart</translation>
+    </message>
+    <message id="IDS_TERM_CLOSE">
+        <source>Close Terminal</source>
+        <translation>Close Terminal</translation>
+    </message>
+    <message id="IDS_TERM_ASCII">
+        <source>Ascii</source>
+        <translation>Ascii</translation>
+    </message>
+    <message id="IDS_TERM_HEX">
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message id="IDS_TERM_NONE">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="IDS_TERM_DEC">
+        <source>Dec</source>
+        <translation>Dec</translation>
+    </message>
+    <message id="IDS_TERM_BINARY">
+        <source>Binary</source>
+        <translation>Binary</translation>
+    </message>
+    <message id="IDS_TERM_TOTALCHARS">
+        <source>Total Chars Received :</source>
+        <translation>Total Chars Received :</translation>
+    </message>
+    <message id="IDS_TERM_COUNTER">
+        <source>Counter :</source>
+        <translation>Counter :</translation>
+    </message>
+    <message id="IDS_TERM_RESETCOUNTERS">
+        <source>Reset Counters</source>
+        <translation>Reset Counters</translation>
+    </message>
+    <message id="IDS_TERM_ENABLECOUNTERS">
+        <source>Enable Counters</source>
+        <translation>Enable Counters</translation>
+    </message>
+    <message id="IDS_TERM_SEND">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="IDS_TERM_ADDTOLIST">
+        <source>Add to List</source>
+        <translation>Add to List</translation>
+    </message>
+    <message id="IDS_TERM_LINEEND_NONE">
+        <source>NONE</source>
+        <translation>NONE</translation>
+    </message>
+    <message id="IDS_TERM_PERIODIC">
+        <source>Send periodically</source>
+        <translation>Send periodically</translation>
+    </message>
+    <message id="IDS_TERM_REPEATEDLY">
+        <source>Send Repeatedly</source>
+        <translation>Send Repeatedly</translation>
+    </message>
+    <message id="IDS_TERM_TRANSMITDELAY">
+        <source>Transmit Delay - </source>
+        <translation>Transmit Delay - </translation>
+    </message>
+    <message id="IDS_TERM_TXERROR">
+        <source>Error in text to transmit</source>
+        <translation>Error in text to transmit</translation>
+    </message>
+    <message id="IDS_TERM_TEXTFILTER">
+        <source>Text Document</source>
+        <translation>Text Document</translation>
+    </message>
+    <message id="IDS_TERM_OVERWRITE">
+        <source>Do you wish to overwrite it ?</source>
+        <translation>Do you wish to overwrite it ?</translation>
+    </message>
+    <message id="IDS_TERM_LOGFAILED">
+        <source>The terminal log could not be written and has been stopped:</source>
+        <translation>The terminal log could not be written and has been stopped:</translation>
+    </message>
+    <message id="IDS_BAUDRATE">
+        <source>Baud Rate</source>
+        <translation>Baud Rate</translation>
+    </message>
 </context>
 </TS>

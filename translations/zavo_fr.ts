@@ -3901,5 +3901,113 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Drift Angle °</source>
         <translation>Angle de dérive °</translation>
     </message>
+    <message id="IDS_TERM_CONNECT">
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message id="IDS_TERM_DISCONNECT">
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message id="IDS_TERM_CLEARSCREEN">
+        <source>Clear Screen</source>
+        <translation>Effacer l'écran</translation>
+    </message>
+    <message id="IDS_TERM_LOG">
+        <source>Log serial data</source>
+        <translation>Enregistrer les données série</translation>
+    </message>
+    <message id="IDS_TERM_STOPLOG">
+        <source>Stop logging</source>
+        <translation>Arrêter l'enregistrement</translation>
+    </message>
+    <message id="IDS_TERM_ASCIICHART">
+        <source>Ascii Chart</source>
+        <translation>Table ASCII</translation>
+    </message>
+    <message id="IDS_TERM_CLOSE">
+        <source>Close Terminal</source>
+        <translation>Fermer le terminal</translation>
+    </message>
+    <message id="IDS_TERM_ASCII">
+        <source>Ascii</source>
+        <translation>Ascii</translation>
+    </message>
+    <message id="IDS_TERM_HEX">
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message id="IDS_TERM_NONE">
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message id="IDS_TERM_DEC">
+        <source>Dec</source>
+        <translation>Déc</translation>
+    </message>
+    <message id="IDS_TERM_BINARY">
+        <source>Binary</source>
+        <translation>Binaire</translation>
+    </message>
+    <message id="IDS_TERM_TOTALCHARS">
+        <source>Total Chars Received :</source>
+        <translation>Total caractères reçus :</translation>
+    </message>
+    <message id="IDS_TERM_COUNTER">
+        <source>Counter :</source>
+        <translation>Compteur :</translation>
+    </message>
+    <message id="IDS_TERM_RESETCOUNTERS">
+        <source>Reset Counters</source>
+        <translation>Remettre à zéro</translation>
+    </message>
+    <message id="IDS_TERM_ENABLECOUNTERS">
+        <source>Enable Counters</source>
+        <translation>Activer les compteurs</translation>
+    </message>
+    <message id="IDS_TERM_SEND">
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message id="IDS_TERM_ADDTOLIST">
+        <source>Add to List</source>
+        <translation>Ajouter à la liste</translation>
+    </message>
+    <message id="IDS_TERM_LINEEND_NONE">
+        <source>NONE</source>
+        <translation>AUCUN</translation>
+    </message>
+    <message id="IDS_TERM_PERIODIC">
+        <source>Send periodically</source>
+        <translation>Envoyer périodiquement</translation>
+    </message>
+    <message id="IDS_TERM_REPEATEDLY">
+        <source>Send Repeatedly</source>
+        <translation>Envoyer plusieurs fois</translation>
+    </message>
+    <message id="IDS_TERM_TRANSMITDELAY">
+        <source>Transmit Delay - </source>
+        <translation>Délai d'envoi - </translation>
+    </message>
+    <message id="IDS_TERM_TXERROR">
+        <source>Error in text to transmit</source>
+        <translation>Erreur dans le texte à envoyer</translation>
+    </message>
+    <message id="IDS_TERM_TEXTFILTER">
+        <source>Text Document</source>
+        <translation>Document texte</translation>
+    </message>
+    <message id="IDS_TERM_OVERWRITE">
+        <source>Do you wish to overwrite it ?</source>
+        <translation>Voulez-vous le remplacer ?</translation>
+    </message>
+    <message id="IDS_TERM_LOGFAILED">
+        <source>The terminal log could not be written and has been stopped:</source>
+        <translation>Le journal du terminal n'a pas pu être écrit et a été arrêté :</translation>
+    </message>
+    <message id="IDS_BAUDRATE">
+        <source>Baud Rate</source>
+        <translation>Débit en bauds</translation>
+    </message>
 </context>
 </TS>

@@ -3901,5 +3901,113 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Drift Angle °</source>
         <translation>Angolo di drift °</translation>
     </message>
+    <message id="IDS_TERM_CONNECT">
+        <source>Connect</source>
+        <translation>Connetti</translation>
+    </message>
+    <message id="IDS_TERM_DISCONNECT">
+        <source>Disconnect</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message id="IDS_TERM_CLEARSCREEN">
+        <source>Clear Screen</source>
+        <translation>Pulisci schermo</translation>
+    </message>
+    <message id="IDS_TERM_LOG">
+        <source>Log serial data</source>
+        <translation>Registra dati seriali</translation>
+    </message>
+    <message id="IDS_TERM_STOPLOG">
+        <source>Stop logging</source>
+        <translation>Ferma registrazione</translation>
+    </message>
+    <message id="IDS_TERM_ASCIICHART">
+        <source>Ascii Chart</source>
+        <translation>Tabella ASCII</translation>
+    </message>
+    <message id="IDS_TERM_CLOSE">
+        <source>Close Terminal</source>
+        <translation>Chiudi terminale</translation>
+    </message>
+    <message id="IDS_TERM_ASCII">
+        <source>Ascii</source>
+        <translation>Ascii</translation>
+    </message>
+    <message id="IDS_TERM_HEX">
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message id="IDS_TERM_NONE">
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message id="IDS_TERM_DEC">
+        <source>Dec</source>
+        <translation>Dec</translation>
+    </message>
+    <message id="IDS_TERM_BINARY">
+        <source>Binary</source>
+        <translation>Binario</translation>
+    </message>
+    <message id="IDS_TERM_TOTALCHARS">
+        <source>Total Chars Received :</source>
+        <translation>Totale caratteri ricevuti :</translation>
+    </message>
+    <message id="IDS_TERM_COUNTER">
+        <source>Counter :</source>
+        <translation>Contatore :</translation>
+    </message>
+    <message id="IDS_TERM_RESETCOUNTERS">
+        <source>Reset Counters</source>
+        <translation>Azzera contatori</translation>
+    </message>
+    <message id="IDS_TERM_ENABLECOUNTERS">
+        <source>Enable Counters</source>
+        <translation>Attiva contatori</translation>
+    </message>
+    <message id="IDS_TERM_SEND">
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message id="IDS_TERM_ADDTOLIST">
+        <source>Add to List</source>
+        <translation>Aggiungi alla lista</translation>
+    </message>
+    <message id="IDS_TERM_LINEEND_NONE">
+        <source>NONE</source>
+        <translation>NESSUNO</translation>
+    </message>
+    <message id="IDS_TERM_PERIODIC">
+        <source>Send periodically</source>
+        <translation>Invia periodicamente</translation>
+    </message>
+    <message id="IDS_TERM_REPEATEDLY">
+        <source>Send Repeatedly</source>
+        <translation>Invia ripetutamente</translation>
+    </message>
+    <message id="IDS_TERM_TRANSMITDELAY">
+        <source>Transmit Delay - </source>
+        <translation>Ritardo di invio - </translation>
+    </message>
+    <message id="IDS_TERM_TXERROR">
+        <source>Error in text to transmit</source>
+        <translation>Errore nel testo da inviare</translation>
+    </message>
+    <message id="IDS_TERM_TEXTFILTER">
+        <source>Text Document</source>
+        <translation>Documento di testo</translation>
+    </message>
+    <message id="IDS_TERM_OVERWRITE">
+        <source>Do you wish to overwrite it ?</source>
+        <translation>Vuoi sovrascriverlo ?</translation>
+    </message>
+    <message id="IDS_TERM_LOGFAILED">
+        <source>The terminal log could not be written and has been stopped:</source>
+        <translation>Il registro del terminale non è stato scritto ed è stato fermato:</translation>
+    </message>
+    <message id="IDS_BAUDRATE">
+        <source>Baud Rate</source>
+        <translation>Velocità in baud</translation>
+    </message>
 </context>
 </TS>

@@ -349,7 +349,7 @@ TEST_F(LoggerLinkServiceTest, CommandsOfSubsystemsNotBuiltAreDisabled)
 {
     start(sim.devicePath());
     EXPECT_TRUE(main->Item(QStringLiteral("Source_Item"))->isEnabled());
-    EXPECT_FALSE(main->Item(QStringLiteral("Terminal_Item"))->isEnabled());
+    EXPECT_TRUE(main->Item(QStringLiteral("Terminal_Item"))->isEnabled()); // the terminal is built in
     EXPECT_FALSE(main->Item(QStringLiteral("PCFileManager_Item"))->isEnabled());
     clickSource();
     EXPECT_TRUE(main->Item(QStringLiteral("PCFileManager_Item"))->isEnabled());

@@ -201,7 +201,9 @@ void SimulatedLogger::setMemory(std::uint32_t address, const QByteArray& bytes)
 
 void SimulatedLogger::receive()
 {
-    m_incoming.append(m_pty.readAll());
+    const QByteArray bytes = m_pty.readAll();
+    Received.append(bytes);
+    m_incoming.append(bytes);
     for (;;) {
         if (m_incoming.size() < 2)
             return;

@@ -101,6 +101,8 @@ public:
     QList<QPair<QByteArray, QByteArray>> PassThroughAnswers;
     /// Every whole frame received, in order.
     QList<QByteArray> Frames;
+    /// Every byte received, frames or not, in order.
+    QByteArray Received;
     [[nodiscard]] std::uint8_t memory(std::uint32_t address) const;
     void setMemory(std::uint32_t address, const QByteArray& bytes);
 

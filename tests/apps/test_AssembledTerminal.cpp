@@ -1,0 +1,138 @@
+// The terminal in ZavoTools as assembled: the main window's Terminal item opens it on a streaming simulated
+// logger, it takes the receive event and shows the stream, the "Baud Rate" items show and set the port's speed,
+// and closing puts back the live-stream reader, the baud rate, PC logging as it was, the module buttons, the
+// navigator and the hidden windows, also when the port cannot be opened again.
+#include "AssembledProgram.h"
+
+#include "support/SimulatedLogger.h"
+
+#include "link/uASCII.h"
+#include "link/uDiskLogging.h"
+#include "link/uTerminal.h"
+
+#include <QToolBar>
+
+namespace
+{
+class AssembledTerminal : public AssembledProgram
+{
+protected:
+    void TearDown() override
+    {
+        AssembledProgram::TearDown();
+        sim.reset();
+    }
+    QAction* baudMenu() const
+    {
+        QMenu* ports = openedPortMenu();
+        return ports != nullptr ? ports->findChild<QMenu*>()->menuAction() : nullptr;
+    }
+    QAction* baudItem(const char* name) const { return baudMenu()->menu()->findChild<QAction*>(QString::fromLatin1(name)); }
+    bool navigatorHoldsTerminal() const
+    {
+        for (QAction* action : main->NavigatorToolbar()->actions())
+            if (action->objectName() == QStringLiteral("Connect_Item"))
+                return true;
+        return false;
+    }
+    bool moduleButtonsEnabled() const { return main->findChild<QToolBar*>(QStringLiteral("TBToolbar2"))->isEnabled(); }
+    TTerminalForm* openTerminal()
+    {
+        QAction* item = main->Item(QStringLiteral("Terminal_Item"));
+        EXPECT_TRUE(item->isEnabled());
+        item->trigger();
+        return link().Terminal();
+    }
+
+    std::unique_ptr<SimulatedLogger> sim = std::make_unique<SimulatedLogger>();
+};
+} // namespace
+
+TEST_F(AssembledTerminal, TheTerminalItemOpensTheTerminalAndClosingPutsBackWhatItFound)
+{
+    sim->startStream(20);
+    ASSERT_TRUE(startOnStreamingLogger(sim->devicePath()));
+    ASSERT_NE(link().DiskLogging(), nullptr); // opened by the source switch
+    ASSERT_FALSE(link().Comms().PCLogging);
+    ASSERT_EQ(link().Port().Comm1().baudRate(), 115200);
+    EXPECT_FALSE(baudMenu()->isVisible());
+
+    TTerminalForm* terminal = openTerminal();
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_TRUE(terminal->isVisible());
+    EXPECT_FALSE(link().Reader().Attached());
+    EXPECT_FALSE(link().DiskLogging()->isVisible());
+    EXPECT_FALSE(moduleButtonsEnabled());
+    EXPECT_TRUE(navigatorHoldsTerminal());
+    EXPECT_TRUE(baudMenu()->isVisible());
+    EXPECT_EQ(state(), QStringLiteral("Connected"));
+    EXPECT_TRUE(waitFor([&] { return terminal->ReceiveViewText().contains(QStringLiteral("$ZAVOL$")); }));
+
+    baudItem("_9600_Item")->trigger();
+    EXPECT_EQ(link().Port().Comm1().baudRate(), 9600);
+    EXPECT_TRUE(baudItem("_9600_Item")->isChecked());
+
+    terminal->close();
+    EXPECT_EQ(link().Terminal(), nullptr);
+    EXPECT_TRUE(link().Reader().Attached());
+    EXPECT_EQ(link().Port().Comm1().baudRate(), 115200);
+    EXPECT_TRUE(baudItem("_115200_Item")->isChecked());
+    EXPECT_FALSE(baudMenu()->isVisible());
+    EXPECT_FALSE(link().Comms().PCLogging); // not armed before, not armed now
+    EXPECT_TRUE(link().DiskLogging()->isVisible());
+    EXPECT_TRUE(moduleButtonsEnabled());
+    EXPECT_FALSE(navigatorHoldsTerminal());
+    EXPECT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }));
+}
+
+TEST_F(AssembledTerminal, AFailedReopenStillPutsEverythingBack)
+{
+    sim->startStream(20);
+    ASSERT_TRUE(startOnStreamingLogger(sim->devicePath()));
+    link().PCLogger().StartPCLog();
+    ASSERT_TRUE(link().Comms().PCLogging);
+
+    TTerminalForm* terminal = openTerminal();
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_FALSE(link().Comms().PCLogging); // put aside while the terminal is open
+    terminal->findChild<QAction*>(QStringLiteral("Connect_Item"))->trigger();
+    ASSERT_FALSE(link().Port().Comm1().isOpen());
+    EXPECT_EQ(terminal->findChild<QAction*>(QStringLiteral("Connect_Item"))->text(), QStringLiteral("Connect"));
+    const QString simPath = sim->devicePath();
+    sim.reset(); // the logger's device is gone
+
+    dialogs.clearCalls();
+    terminal->close();
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.calls()[0].text, simPath + QStringLiteral(" Not available yet"));
+    EXPECT_EQ(link().Terminal(), nullptr);
+    EXPECT_TRUE(link().Reader().Attached());
+    EXPECT_TRUE(moduleButtonsEnabled());
+    EXPECT_FALSE(navigatorHoldsTerminal());
+    EXPECT_FALSE(baudMenu()->isVisible());
+    EXPECT_TRUE(link().DiskLogging()->isVisible());
+    EXPECT_TRUE(link().Comms().PCLogging); // armed before, armed again
+}
+
+// Pictures of the terminal and its chart for a person to look at (ZAVO_SCREENSHOT_DIR; on a real display
+// ZAVO_SCREENSHOT_HOLD_MS keeps them shown that long for a screen capture).
+TEST_F(AssembledTerminal, PicturesOfTheTerminalAndChart)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("ZAVO_SCREENSHOT_DIR"));
+    if (folder.isEmpty())
+        GTEST_SKIP() << "no ZAVO_SCREENSHOT_DIR";
+    sim->startStream(5);
+    ASSERT_TRUE(startOnStreamingLogger(sim->devicePath()));
+    TTerminalForm* terminal = openTerminal();
+    ASSERT_NE(terminal, nullptr);
+    terminal->findChild<QAbstractButton*>(QStringLiteral("RadioGroup11"))->click();
+    terminal->findChild<QAbstractButton*>(QStringLiteral("Counter_CheckBox"))->click();
+    waitFor([] { return false; }, 1500);
+    terminal->findChild<QAbstractButton*>(QStringLiteral("Output_RadioGroup1"))->click();
+    waitFor([] { return false; }, 1000);
+    terminal->findChild<QAction*>(QStringLiteral("Ascii_Item"))->trigger();
+    waitFor([] { return false; }, 500);
+    terminal->grab().save(folder + QStringLiteral("/terminal.png"));
+    terminal->Chart()->grab().save(folder + QStringLiteral("/ascii.png"));
+    waitFor([] { return false; }, qEnvironmentVariableIntValue("ZAVO_SCREENSHOT_HOLD_MS"));
+}
