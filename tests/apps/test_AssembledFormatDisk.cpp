@@ -22,10 +22,14 @@ TEST_F(AssembledFormatDisk, FormatItemOpensTheFormatWindowModally)
     QString caption;
     bool modal = false;
     int listed = -1;
-    QTimer::singleShot(0, [&] {
+    // The listing runs the event loop before the window shows: wait for the modal window itself.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (window == nullptr || window->objectName() != QStringLiteral("FormatDisk"))
             return;
+        poll.stop();
         caption = window->windowTitle();
         modal = window->isModal();
         // Filled from this machine's own listing.
@@ -33,6 +37,8 @@ TEST_F(AssembledFormatDisk, FormatItemOpensTheFormatWindowModally)
             listed = list->count();
         window->reject();
     });
+    poll.start();
+    // Should the window not open, the item returns at once and the checks below fail.
     item->trigger();
     EXPECT_EQ(caption, QStringLiteral("Format Disk"));
     EXPECT_TRUE(modal);
