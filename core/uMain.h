@@ -194,6 +194,8 @@ private:
     void BodyChannel_ItemClick();
     void Summary_ItemClick();
     void Notepad_ItemClick();
+    /// "Format Compact Flash" ("Format MMC" in editions 1 and 2): the card format tool.
+    void Format_ItemClick();
     void openToolWindow(TToolWindow window);
     bool switchToFile();
     bool switchToRealTime();

@@ -305,6 +305,9 @@ QMenu* TMain::buildToolsMenu()
                 m_services.DataExport->ExportTrackVision();
         });
     }
+    QAction* format = addItem(QStringLiteral("Format_Item"), "IDS_FORMATCF", menu);
+    connect(format, &QAction::triggered, this, &TMain::Format_ItemClick);
+    menu->addAction(format);
     QAction* import = addItem(QStringLiteral("Import_Item"), "IDS_IMPORTDATA", menu);
     connect(import, &QAction::triggered, this, [this] {
         if (m_services.DataExport != nullptr && !realTime())
@@ -414,6 +417,7 @@ void TMain::updateEnabledItems()
     enable("ppKalman_Item", opener(TToolWindow::KalmanFilter) && !realTime());
     enable("MemStore_Item", opener(TToolWindow::MemoryStores));
     enable("RadiusOfTurn_Item", opener(TToolWindow::RadiusOfTurn));
+    enable("Format_Item", opener(TToolWindow::FormatDisk));
     for (const char* name : {"LoadSplit_Item", "SaveSplit_Item", "Clear_Splits"})
         enable(name, s.SplitFiles != nullptr);
     if (GlobalVariables != nullptr && GlobalVariables->Constants.Edition == 4) {
@@ -436,6 +440,7 @@ void TMain::SetupEditionMainMenu()
           "TBSubmenuItem2", "TBSubmenuItem3"})
         Item(QString::fromLatin1(name))->setVisible(false);
     Item(QStringLiteral("ppKalman_Item"))->setText(Translations::tr("IDS_FILEREPAIR"));
+    Item(QStringLiteral("Format_Item"))->setText(Translations::tr("IDS_FORMATMMC"));
     m_label1->setText(Translations::tr("IDS_SOURCE"));
     m_label1->hide();
     // Without the source item the source toolbar is empty.
@@ -688,6 +693,11 @@ void TMain::Terminal_ItemClick()
     if (m_services.LoggerLink == nullptr || GlobalVariables->Constants.Edition == 4 || !switchToRealTime())
         return;
     m_services.LoggerLink->ShowTerminal();
+}
+
+void TMain::Format_ItemClick()
+{
+    openToolWindow(TToolWindow::FormatDisk);
 }
 
 void TMain::Summary_ItemClick()

@@ -310,6 +310,7 @@ enum class TToolWindow {
     KalmanFilter,     ///< Kalman filter window (file source only)
     BodyAngleChannels, ///< "Create Channels" (run slot 0 must hold a file)
     DeviationSetup,   ///< centre-line deviation set-up
+    FormatDisk,       ///< memory-card format tool, run modally
 };
 
 /// Every service of the main window; null members are not built yet.

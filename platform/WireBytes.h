@@ -32,6 +32,15 @@ namespace Wire
 {
     return (std::uint32_t{readU8(bytes, offset)} << 24) | readBe24(bytes, offset + 1);
 }
+/// Little-endian unsigned numbers of 2 and 4 bytes (disk structures).
+[[nodiscard]] inline std::uint16_t readLe16(QByteArrayView bytes, qsizetype offset)
+{
+    return static_cast<std::uint16_t>(readU8(bytes, offset) | (readU8(bytes, offset + 1) << 8));
+}
+[[nodiscard]] inline std::uint32_t readLe32(QByteArrayView bytes, qsizetype offset)
+{
+    return readLe16(bytes, offset) | (std::uint32_t{readLe16(bytes, offset + 2)} << 16);
+}
 /// Big-endian unsigned number of 1 to 4 bytes.
 [[nodiscard]] inline std::uint32_t readBeN(QByteArrayView bytes, qsizetype offset, int width)
 {

@@ -4009,5 +4009,85 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Baud Rate</source>
         <translation>Baudrate</translation>
     </message>
+    <message id="IDS_FORMATCF">
+        <source>Format Compact Flash</source>
+        <translation>Compact Flash formatieren</translation>
+    </message>
+    <message id="IDS_FORMATMMC">
+        <source>Format MMC</source>
+        <translation>MMC formatieren</translation>
+    </message>
+    <message id="IDS_KS_CAPTION">
+        <source>Format Disk</source>
+        <translation>Datenträger formatieren</translation>
+    </message>
+    <message id="IDS_KS_LABEL1">
+        <source>Select Compact Flash drive from list</source>
+        <translation>Compact-Flash-Laufwerk aus der Liste wählen</translation>
+    </message>
+    <message id="IDS_FORMATTING">
+        <source>Formatting please wait...</source>
+        <translation>Formatierung läuft, bitte warten...</translation>
+    </message>
+    <message id="IDS_BPS">
+        <source>bytes per sector</source>
+        <translation>Bytes pro Sektor</translation>
+    </message>
+    <message id="IDS_NODISK">
+        <source>No Disk</source>
+        <translation>Kein Datenträger</translation>
+    </message>
+    <message id="IDS_FORMATSURE">
+        <source>Format %1: Are you sure?</source>
+        <translation>%1 formatieren: Sind Sie sicher?</translation>
+    </message>
+    <message id="IDS_DISKSIZEFAILED">
+        <source>Unable to read disk size.  Format failed</source>
+        <translation>Datenträgergröße nicht lesbar.  Formatierung fehlgeschlagen</translation>
+    </message>
+    <message id="IDS_FORMATCOMPLETE">
+        <source>Format Complete</source>
+        <translation>Formatierung abgeschlossen</translation>
+    </message>
+    <message id="IDS_FORMATFAILED">
+        <source>Format Failed</source>
+        <translation>Formatierung fehlgeschlagen</translation>
+    </message>
+    <message id="IDS_FORMATAGAIN">
+        <source>The card must be formatted again before a logger can use it.</source>
+        <translation>Die Karte muss erneut formatiert werden, bevor ein Logger sie verwenden kann.</translation>
+    </message>
+    <message id="IDS_FORMATCANCELLED">
+        <source>Format cancelled.</source>
+        <translation>Formatierung abgebrochen.</translation>
+    </message>
+    <message id="IDS_FORMATSTOPPING">
+        <source>Stopping after the current attempt...</source>
+        <translation>Abbruch nach dem laufenden Versuch...</translation>
+    </message>
+    <message id="IDS_NOMKFS">
+        <source>The program mkfs.fat was not found. Install the package dosfstools to format cards.</source>
+        <translation>Das Programm mkfs.fat wurde nicht gefunden. Installieren Sie das Paket dosfstools, um Karten zu formatieren.</translation>
+    </message>
+    <message id="IDS_NORIGHTS">
+        <source>You may not write to %1 and pkexec is not installed. Install pkexec (package pkexec) or ask your administrator for write access to the card.</source>
+        <translation>Sie dürfen nicht auf %1 schreiben, und pkexec ist nicht installiert. Installieren Sie pkexec (Paket pkexec) oder bitten Sie Ihren Administrator um Schreibzugriff auf die Karte.</translation>
+    </message>
+    <message id="IDS_NOTAUTHORISED">
+        <source>Formatting %1 was not authorised.</source>
+        <translation>Die Formatierung von %1 wurde nicht erlaubt.</translation>
+    </message>
+    <message id="IDS_CARDBUSY">
+        <source>The card is in use at %1 and could not be unmounted. Close the programs and windows that use it, then try again.</source>
+        <translation>Die Karte wird unter %1 verwendet und konnte nicht ausgehängt werden. Schließen Sie die Programme und Fenster, die sie verwenden, und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="IDS_UNMOUNTFAILED">
+        <source>The card could not be unmounted: %1</source>
+        <translation>Die Karte konnte nicht ausgehängt werden: %1</translation>
+    </message>
+    <message id="IDS_CARDLISTFAILED">
+        <source>The list of drives could not be read (lsblk).</source>
+        <translation>Die Liste der Laufwerke konnte nicht gelesen werden (lsblk).</translation>
+    </message>
 </context>
 </TS>

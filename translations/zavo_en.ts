@@ -4009,5 +4009,85 @@ Are you sure you want to close PC file manager?</translation>
         <source>Baud Rate</source>
         <translation>Baud Rate</translation>
     </message>
+    <message id="IDS_FORMATCF">
+        <source>Format Compact Flash</source>
+        <translation>Format Compact Flash</translation>
+    </message>
+    <message id="IDS_FORMATMMC">
+        <source>Format MMC</source>
+        <translation>Format MMC</translation>
+    </message>
+    <message id="IDS_KS_CAPTION">
+        <source>Format Disk</source>
+        <translation>Format Disk</translation>
+    </message>
+    <message id="IDS_KS_LABEL1">
+        <source>Select Compact Flash drive from list</source>
+        <translation>Select Compact Flash drive from list</translation>
+    </message>
+    <message id="IDS_FORMATTING">
+        <source>Formatting please wait...</source>
+        <translation>Formatting please wait...</translation>
+    </message>
+    <message id="IDS_BPS">
+        <source>bytes per sector</source>
+        <translation>bytes per sector</translation>
+    </message>
+    <message id="IDS_NODISK">
+        <source>No Disk</source>
+        <translation>No Disk</translation>
+    </message>
+    <message id="IDS_FORMATSURE">
+        <source>Format %1: Are you sure?</source>
+        <translation>Format %1: Are you sure?</translation>
+    </message>
+    <message id="IDS_DISKSIZEFAILED">
+        <source>Unable to read disk size.  Format failed</source>
+        <translation>Unable to read disk size.  Format failed</translation>
+    </message>
+    <message id="IDS_FORMATCOMPLETE">
+        <source>Format Complete</source>
+        <translation>Format Complete</translation>
+    </message>
+    <message id="IDS_FORMATFAILED">
+        <source>Format Failed</source>
+        <translation>Format Failed</translation>
+    </message>
+    <message id="IDS_FORMATAGAIN">
+        <source>The card must be formatted again before a logger can use it.</source>
+        <translation>The card must be formatted again before a logger can use it.</translation>
+    </message>
+    <message id="IDS_FORMATCANCELLED">
+        <source>Format cancelled.</source>
+        <translation>Format cancelled.</translation>
+    </message>
+    <message id="IDS_FORMATSTOPPING">
+        <source>Stopping after the current attempt...</source>
+        <translation>Stopping after the current attempt...</translation>
+    </message>
+    <message id="IDS_NOMKFS">
+        <source>The program mkfs.fat was not found. Install the package dosfstools to format cards.</source>
+        <translation>The program mkfs.fat was not found. Install the package dosfstools to format cards.</translation>
+    </message>
+    <message id="IDS_NORIGHTS">
+        <source>You may not write to %1 and pkexec is not installed. Install pkexec (package pkexec) or ask your administrator for write access to the card.</source>
+        <translation>You may not write to %1 and pkexec is not installed. Install pkexec (package pkexec) or ask your administrator for write access to the card.</translation>
+    </message>
+    <message id="IDS_NOTAUTHORISED">
+        <source>Formatting %1 was not authorised.</source>
+        <translation>Formatting %1 was not authorised.</translation>
+    </message>
+    <message id="IDS_CARDBUSY">
+        <source>The card is in use at %1 and could not be unmounted. Close the programs and windows that use it, then try again.</source>
+        <translation>The card is in use at %1 and could not be unmounted. Close the programs and windows that use it, then try again.</translation>
+    </message>
+    <message id="IDS_UNMOUNTFAILED">
+        <source>The card could not be unmounted: %1</source>
+        <translation>The card could not be unmounted: %1</translation>
+    </message>
+    <message id="IDS_CARDLISTFAILED">
+        <source>The list of drives could not be read (lsblk).</source>
+        <translation>The list of drives could not be read (lsblk).</translation>
+    </message>
 </context>
 </TS>

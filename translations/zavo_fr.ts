@@ -4009,5 +4009,85 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Baud Rate</source>
         <translation>Débit en bauds</translation>
     </message>
+    <message id="IDS_FORMATCF">
+        <source>Format Compact Flash</source>
+        <translation>Formater la Compact Flash</translation>
+    </message>
+    <message id="IDS_FORMATMMC">
+        <source>Format MMC</source>
+        <translation>Formater la MMC</translation>
+    </message>
+    <message id="IDS_KS_CAPTION">
+        <source>Format Disk</source>
+        <translation>Formater le disque</translation>
+    </message>
+    <message id="IDS_KS_LABEL1">
+        <source>Select Compact Flash drive from list</source>
+        <translation>Choisissez le lecteur Compact Flash dans la liste</translation>
+    </message>
+    <message id="IDS_FORMATTING">
+        <source>Formatting please wait...</source>
+        <translation>Formatage, veuillez patienter...</translation>
+    </message>
+    <message id="IDS_BPS">
+        <source>bytes per sector</source>
+        <translation>octets par secteur</translation>
+    </message>
+    <message id="IDS_NODISK">
+        <source>No Disk</source>
+        <translation>Pas de disque</translation>
+    </message>
+    <message id="IDS_FORMATSURE">
+        <source>Format %1: Are you sure?</source>
+        <translation>Formater %1 : êtes-vous sûr ?</translation>
+    </message>
+    <message id="IDS_DISKSIZEFAILED">
+        <source>Unable to read disk size.  Format failed</source>
+        <translation>Impossible de lire la taille du disque.  Échec du formatage</translation>
+    </message>
+    <message id="IDS_FORMATCOMPLETE">
+        <source>Format Complete</source>
+        <translation>Formatage terminé</translation>
+    </message>
+    <message id="IDS_FORMATFAILED">
+        <source>Format Failed</source>
+        <translation>Échec du formatage</translation>
+    </message>
+    <message id="IDS_FORMATAGAIN">
+        <source>The card must be formatted again before a logger can use it.</source>
+        <translation>La carte doit être formatée à nouveau avant qu'un enregistreur puisse l'utiliser.</translation>
+    </message>
+    <message id="IDS_FORMATCANCELLED">
+        <source>Format cancelled.</source>
+        <translation>Formatage annulé.</translation>
+    </message>
+    <message id="IDS_FORMATSTOPPING">
+        <source>Stopping after the current attempt...</source>
+        <translation>Arrêt après l'essai en cours...</translation>
+    </message>
+    <message id="IDS_NOMKFS">
+        <source>The program mkfs.fat was not found. Install the package dosfstools to format cards.</source>
+        <translation>Le programme mkfs.fat est introuvable. Installez le paquet dosfstools pour formater les cartes.</translation>
+    </message>
+    <message id="IDS_NORIGHTS">
+        <source>You may not write to %1 and pkexec is not installed. Install pkexec (package pkexec) or ask your administrator for write access to the card.</source>
+        <translation>Vous ne pouvez pas écrire sur %1 et pkexec n'est pas installé. Installez pkexec (paquet pkexec) ou demandez à votre administrateur l'accès en écriture à la carte.</translation>
+    </message>
+    <message id="IDS_NOTAUTHORISED">
+        <source>Formatting %1 was not authorised.</source>
+        <translation>Le formatage de %1 n'a pas été autorisé.</translation>
+    </message>
+    <message id="IDS_CARDBUSY">
+        <source>The card is in use at %1 and could not be unmounted. Close the programs and windows that use it, then try again.</source>
+        <translation>La carte est utilisée sur %1 et n'a pas pu être démontée. Fermez les programmes et fenêtres qui l'utilisent, puis réessayez.</translation>
+    </message>
+    <message id="IDS_UNMOUNTFAILED">
+        <source>The card could not be unmounted: %1</source>
+        <translation>La carte n'a pas pu être démontée : %1</translation>
+    </message>
+    <message id="IDS_CARDLISTFAILED">
+        <source>The list of drives could not be read (lsblk).</source>
+        <translation>La liste des lecteurs n'a pas pu être lue (lsblk).</translation>
+    </message>
 </context>
 </TS>

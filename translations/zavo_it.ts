@@ -4009,5 +4009,85 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Baud Rate</source>
         <translation>Velocità in baud</translation>
     </message>
+    <message id="IDS_FORMATCF">
+        <source>Format Compact Flash</source>
+        <translation>Formatta Compact Flash</translation>
+    </message>
+    <message id="IDS_FORMATMMC">
+        <source>Format MMC</source>
+        <translation>Formatta MMC</translation>
+    </message>
+    <message id="IDS_KS_CAPTION">
+        <source>Format Disk</source>
+        <translation>Formatta disco</translation>
+    </message>
+    <message id="IDS_KS_LABEL1">
+        <source>Select Compact Flash drive from list</source>
+        <translation>Selezionare l'unità Compact Flash dall'elenco</translation>
+    </message>
+    <message id="IDS_FORMATTING">
+        <source>Formatting please wait...</source>
+        <translation>Formattazione in corso, attendere...</translation>
+    </message>
+    <message id="IDS_BPS">
+        <source>bytes per sector</source>
+        <translation>byte per settore</translation>
+    </message>
+    <message id="IDS_NODISK">
+        <source>No Disk</source>
+        <translation>Nessun disco</translation>
+    </message>
+    <message id="IDS_FORMATSURE">
+        <source>Format %1: Are you sure?</source>
+        <translation>Formattare %1: confermate?</translation>
+    </message>
+    <message id="IDS_DISKSIZEFAILED">
+        <source>Unable to read disk size.  Format failed</source>
+        <translation>Impossibile leggere la dimensione del disco.  Formattazione non riuscita</translation>
+    </message>
+    <message id="IDS_FORMATCOMPLETE">
+        <source>Format Complete</source>
+        <translation>Formattazione completata</translation>
+    </message>
+    <message id="IDS_FORMATFAILED">
+        <source>Format Failed</source>
+        <translation>Formattazione non riuscita</translation>
+    </message>
+    <message id="IDS_FORMATAGAIN">
+        <source>The card must be formatted again before a logger can use it.</source>
+        <translation>La scheda deve essere formattata di nuovo prima che un logger possa usarla.</translation>
+    </message>
+    <message id="IDS_FORMATCANCELLED">
+        <source>Format cancelled.</source>
+        <translation>Formattazione annullata.</translation>
+    </message>
+    <message id="IDS_FORMATSTOPPING">
+        <source>Stopping after the current attempt...</source>
+        <translation>Interruzione dopo il tentativo in corso...</translation>
+    </message>
+    <message id="IDS_NOMKFS">
+        <source>The program mkfs.fat was not found. Install the package dosfstools to format cards.</source>
+        <translation>Il programma mkfs.fat non è stato trovato. Installare il pacchetto dosfstools per formattare le schede.</translation>
+    </message>
+    <message id="IDS_NORIGHTS">
+        <source>You may not write to %1 and pkexec is not installed. Install pkexec (package pkexec) or ask your administrator for write access to the card.</source>
+        <translation>Non è possibile scrivere su %1 e pkexec non è installato. Installare pkexec (pacchetto pkexec) o chiedere all'amministratore l'accesso in scrittura alla scheda.</translation>
+    </message>
+    <message id="IDS_NOTAUTHORISED">
+        <source>Formatting %1 was not authorised.</source>
+        <translation>La formattazione di %1 non è stata autorizzata.</translation>
+    </message>
+    <message id="IDS_CARDBUSY">
+        <source>The card is in use at %1 and could not be unmounted. Close the programs and windows that use it, then try again.</source>
+        <translation>La scheda è in uso su %1 e non è stato possibile smontarla. Chiudere i programmi e le finestre che la usano, quindi riprovare.</translation>
+    </message>
+    <message id="IDS_UNMOUNTFAILED">
+        <source>The card could not be unmounted: %1</source>
+        <translation>Impossibile smontare la scheda: %1</translation>
+    </message>
+    <message id="IDS_CARDLISTFAILED">
+        <source>The list of drives could not be read (lsblk).</source>
+        <translation>Impossibile leggere l'elenco delle unità (lsblk).</translation>
+    </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "graph/uGraphService.h"
 #include "graph/uPostProcessingWiring.h"
 #include "link/uComms.h"
+#include "link/uFormatDisk.h"
 #include "link/uLoggerLinkService.h"
 #include "live/uLiveDisplayService.h"
 #include "platform/ProgramFolders.h"
@@ -131,6 +132,11 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
         hooks.ResetTriggerDistance = [&comms] { comms.SetCentreLineDeviation(0); };
         hooks.RecalcCentreLineDeviation = [&main] { main.RecalcCentreLineDeviation(); };
         Graph->ShowDeviationSetup(std::move(hooks));
+    };
+    services.ToolWindows[TToolWindow::FormatDisk] = [&main] {
+        TCardSystem system;
+        TFormatDisk window(system, ProgramFolders().root(), GlobalVariables->Options.Language, &main);
+        window.FormatSelected();
     };
     InstallInternetForm(main, services);
     InstallMainWindowDialogs(main, services);

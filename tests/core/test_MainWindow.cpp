@@ -491,6 +491,10 @@ TEST_F(MainWindowTest, EditionsOneAndTwoShowTheReducedMainWindow)
         EXPECT_EQ(main->Item(QStringLiteral("ppKalman_Item"))->text(),
                   Translations::tr(c.reduced ? "IDS_FILEREPAIR" : "IDS_KALMANFILTER"))
             << c.title;
+        // One card format item: renamed in these editions, the same handler.
+        EXPECT_EQ(main->Item(QStringLiteral("Format_Item"))->text(),
+                  QLatin1String(c.reduced ? "Format MMC" : "Format Compact Flash"))
+            << c.title;
         EXPECT_EQ(main->Item(QStringLiteral("Load_Item"))->toolTip().isEmpty() ||
                       main->Item(QStringLiteral("Load_Item"))->toolTip() != Translations::tr("IDS_KSLOAD_HINT"),
                   !c.reduced)
