@@ -14,6 +14,7 @@
 class QAction;
 class QCPCurve;
 class QCPGraph;
+class QCPItemLine;
 class QCustomPlot;
 class QMenu;
 class QPainter;
@@ -118,8 +119,14 @@ public:
     /// "Export Circuit Track": a save dialog, then the chart as PNG, JPEG, BMP or PDF. False when cancelled
     /// or failed (a failure is told).
     bool ExportChart();
-    /// The export itself, through a temporary file; an empty result means success, else the message key.
+    /// The export itself, through a temporary file; an empty result means success, else the system's text of
+    /// the failure.
     [[nodiscard]] QString ExportChartTo(const QString& fileName);
+
+    /// "Background Image" / "Load" without its dialog: the picture fills the axes area. A file that cannot be
+    /// read is told and keeps the picture there was.
+    bool LoadBackground(const QString& path);
+    [[nodiscard]] bool HasBackground() const;
 
     /// The chart and its parts, for the controller's print and for tests.
     [[nodiscard]] QCustomPlot& Plot() const { return *m_plot; }
@@ -128,6 +135,12 @@ public:
     [[nodiscard]] QCPGraph& GateSeries() const { return *m_gates; }
     [[nodiscard]] QCPCurve& OverlaySeries() const { return *m_overlay; }
     [[nodiscard]] const TTrackPoints& Points() const { return m_points; }
+    /// The axes as the track set them last (the chart shows a range of nothing one unit wide).
+    [[nodiscard]] TMapAxes Axes() const { return m_axes; }
+    /// The gate markers drawn.
+    [[nodiscard]] std::vector<TGateMarker> GateMarkersShown() const;
+    /// The heading arrow; visible only with a position and "Show Direction".
+    [[nodiscard]] QCPItemLine& HeadingArrow() const { return *m_arrow; }
     [[nodiscard]] QWidget& ZoomPanel() const { return *m_zoomPanel; }
     [[nodiscard]] QMenu& PopupMenu() const { return *m_popup; }
     [[nodiscard]] QAction& UpdateOnlyWhenMovingItem() const { return *m_onlyWhenMoving; }
@@ -169,6 +182,7 @@ private:
     QCPGraph* m_position = nullptr;
     QCPGraph* m_gates = nullptr;
     QCPCurve* m_overlay = nullptr;
+    QCPItemLine* m_arrow = nullptr;
     QWidget* m_zoomPanel = nullptr;
     QSlider* m_zoomBar = nullptr;
     QPushButton* m_zoomIn = nullptr;
@@ -181,6 +195,7 @@ private:
     QAction* m_onlyWhenMoving = nullptr;
     TTrackPoints m_points;
     std::optional<QPointF> m_shownPosition;
+    TMapAxes m_axes;
     double m_heading = 0;
     bool m_gap = false;
     bool m_creating = true;

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 /// Distance per minute of arc in the two distance units.
@@ -53,8 +54,14 @@ struct TMapAxes {
 };
 
 /// The rectangle spanned by the points: the smaller range is widened on both sides to the larger, so one
-/// scale serves both axes. Empty input: nullopt. A single point gets a range of 1 around it.
-std::optional<TMapAxes> FitSquare(double minEast, double maxEast, double minNorth, double maxNorth);
+/// scale serves both axes. A single point (both ranges 0) gets 1 on either side.
+TMapAxes FitSquare(double minEast, double maxEast, double minNorth, double maxNorth);
+
+/// The axes for zoom half-range \a halfRange. \a centreOnPosition: both axes centred on \a position, or
+/// -a..a without one. Otherwise, when \a barChanged, each axis keeps its centre and takes the half-range;
+/// else the axes stay.
+TMapAxes ZoomAxes(const TMapAxes& current, const std::optional<QPointF>& position, double halfRange,
+                  bool centreOnPosition, bool barChanged);
 
 /// The rolling number of track points. Shrinks by the backlog of the serial input beyond two samples'
 /// worth, grows back by one per sample, and its upper bound follows the logger rate or, in a replay, how
@@ -124,7 +131,7 @@ enum class TGateResult {
 
 /// Sets the start/finish gate (or the finish gate) from the history: point 1 the newest position, point 2
 /// the one ten samples earlier.
-TGateResult SetStartFinishGate(TSplitInfo& info, const TPositionHistory& history, bool finish, int splitCount);
+TGateResult SetStartFinishGate(TSplitInfo& info, const TPositionHistory& history, bool finish);
 /// Sets the first split gate 1..\a splitCount whose point 1 is (0, 0).
 TGateResult SetSplitGate(TSplitInfo& info, const TPositionHistory& history, int splitCount);
 /// Empties split gates 1..\a splitCount; the start/finish and finish gates stay.
@@ -141,5 +148,5 @@ std::vector<TGateMarker> GateMarkers(const TSplitInfo& info, int splitCount, qui
 
 /// The circuit overlay of run slot \a slot: every k-th sample (k = the slot's rate / 2 rounded half to even,
 /// at least 1) as a map point. A sample with a 0 longitude or latitude lies on the origin; an offset beyond
-/// 100 minutes on either axis becomes 0.
+/// 100 minutes (or not a number) on either axis becomes 0.
 std::vector<QPointF> CircuitOverlayPoints(const TGlobalVariables& globals, int slot);

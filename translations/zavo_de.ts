@@ -3901,5 +3901,25 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Drift Angle °</source>
         <translation>Driftwinkel °</translation>
     </message>
+    <message id="IDS_CIRCUITTRACK">
+        <source>Circuit Track</source>
+        <translation>Streckenverlauf</translation>
+    </message>
+    <message id="IDS_BACKGROUNDIMAGE">
+        <source>Background Image</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message id="IDS_BITMAPFILES">
+        <source>Bitmap pictures</source>
+        <translation>Bitmap-Bilder</translation>
+    </message>
+    <message id="IDS_GATEFEWPOSITIONS">
+        <source>Not enough positions yet to set a gate. Drive on and try again.</source>
+        <translation>Noch nicht genug Positionen, um ein Tor zu setzen. Fahren Sie weiter und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="IDS_GATENOTMOVING">
+        <source>The vehicle is not moving: a gate takes its direction from the last ten positions.</source>
+        <translation>Das Fahrzeug bewegt sich nicht: ein Tor nimmt seine Richtung aus den letzten zehn Positionen.</translation>
+    </message>
 </context>
 </TS>

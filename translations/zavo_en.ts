@@ -3901,5 +3901,25 @@ Are you sure you want to close PC file manager?</translation>
         <source>Drift Angle °</source>
         <translation>Drift Angle °</translation>
     </message>
+    <message id="IDS_CIRCUITTRACK">
+        <source>Circuit Track</source>
+        <translation>Circuit Track</translation>
+    </message>
+    <message id="IDS_BACKGROUNDIMAGE">
+        <source>Background Image</source>
+        <translation>Background Image</translation>
+    </message>
+    <message id="IDS_BITMAPFILES">
+        <source>Bitmap pictures</source>
+        <translation>Bitmap pictures</translation>
+    </message>
+    <message id="IDS_GATEFEWPOSITIONS">
+        <source>Not enough positions yet to set a gate. Drive on and try again.</source>
+        <translation>Not enough positions yet to set a gate. Drive on and try again.</translation>
+    </message>
+    <message id="IDS_GATENOTMOVING">
+        <source>The vehicle is not moving: a gate takes its direction from the last ten positions.</source>
+        <translation>The vehicle is not moving: a gate takes its direction from the last ten positions.</translation>
+    </message>
 </context>
 </TS>

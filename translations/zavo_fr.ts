@@ -3901,5 +3901,25 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Drift Angle °</source>
         <translation>Angle de dérive °</translation>
     </message>
+    <message id="IDS_CIRCUITTRACK">
+        <source>Circuit Track</source>
+        <translation>Tracé du circuit</translation>
+    </message>
+    <message id="IDS_BACKGROUNDIMAGE">
+        <source>Background Image</source>
+        <translation>Image de fond</translation>
+    </message>
+    <message id="IDS_BITMAPFILES">
+        <source>Bitmap pictures</source>
+        <translation>Images bitmap</translation>
+    </message>
+    <message id="IDS_GATEFEWPOSITIONS">
+        <source>Not enough positions yet to set a gate. Drive on and try again.</source>
+        <translation>Pas encore assez de positions pour placer une porte. Continuez à rouler et réessayez.</translation>
+    </message>
+    <message id="IDS_GATENOTMOVING">
+        <source>The vehicle is not moving: a gate takes its direction from the last ten positions.</source>
+        <translation>Le véhicule ne roule pas : une porte prend sa direction des dix dernières positions.</translation>
+    </message>
 </context>
 </TS>

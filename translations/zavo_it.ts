@@ -3901,5 +3901,25 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Drift Angle °</source>
         <translation>Angolo di drift °</translation>
     </message>
+    <message id="IDS_CIRCUITTRACK">
+        <source>Circuit Track</source>
+        <translation>Tracciato del circuito</translation>
+    </message>
+    <message id="IDS_BACKGROUNDIMAGE">
+        <source>Background Image</source>
+        <translation>Immagine di sfondo</translation>
+    </message>
+    <message id="IDS_BITMAPFILES">
+        <source>Bitmap pictures</source>
+        <translation>Immagini bitmap</translation>
+    </message>
+    <message id="IDS_GATEFEWPOSITIONS">
+        <source>Not enough positions yet to set a gate. Drive on and try again.</source>
+        <translation>Posizioni non ancora sufficienti per impostare un traguardo. Proseguire e riprovare.</translation>
+    </message>
+    <message id="IDS_GATENOTMOVING">
+        <source>The vehicle is not moving: a gate takes its direction from the last ten positions.</source>
+        <translation>Il veicolo è fermo: un traguardo prende la direzione dalle ultime dieci posizioni.</translation>
+    </message>
 </context>
 </TS>
