@@ -10,6 +10,7 @@
 #include "support/SimulatedCircuit.h"
 
 #include <QImage>
+#include <QScreen>
 #include <QMenu>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -417,6 +418,10 @@ TEST_F(CircuitTrackTest, TheSimulatedCircuitDrawsAClosedTrackWithBreaks)
     const QList<SimulatedCircuit::TSample> drive = SimulatedCircuit::Drive(options);
     TCircuitTrack::PointLimit().SetLimit(20000);
     TCircuitTrack::PointLimit().SetUpperBound(20000);
+    // Looking at it: CIRCUIT_TRACK_SHOW_MS keeps the window on screen with gates, overlay and heading.
+    const int showMs = qEnvironmentVariableIntValue("CIRCUIT_TRACK_SHOW_MS");
+    if (showMs > 0)
+        track->show();
     int breaks = 0;
     bool wasGap = false;
     for (const SimulatedCircuit::TSample& s : drive) {
@@ -440,8 +445,6 @@ TEST_F(CircuitTrackTest, TheSimulatedCircuitDrawsAClosedTrackWithBreaks)
     EXPECT_NEAR(track->Axes().East.Upper - track->Axes().East.Lower, 240, 5);
     EXPECT_NEAR(track->Axes().North.Upper - track->Axes().North.Lower, 240, 5);
 
-    // Looking at it: CIRCUIT_TRACK_SHOW_MS keeps the window on screen with gates, overlay and heading.
-    const int showMs = qEnvironmentVariableIntValue("CIRCUIT_TRACK_SHOW_MS");
     if (showMs > 0) {
         for (const SimulatedCircuit::TSample& s : drive.mid(60, 11))
             history.Push(s.Latitude, s.Longitude);
@@ -454,10 +457,37 @@ TEST_F(CircuitTrackTest, TheSimulatedCircuitDrawsAClosedTrackWithBreaks)
             overlay.emplace_back(128 * std::cos(i * M_PI / 36), 128 * std::sin(i * M_PI / 36));
         track->SetOverlay(overlay);
         track->SetShowDirection(true);
-        track->show();
-        track->AddTrackPoint(TTrackSample{8, 50, drive.at(400).Heading, drive.at(400).Latitude,
-                                          drive.at(400).Longitude},
-                             previousTickTime);
+        const SimulatedCircuit::TSample& last = drive.at(drive.size() - 60);
+        track->AddTrackPoint(TTrackSample{8, 50, last.Heading, last.Latitude, last.Longitude}, previousTickTime);
         QTest::qWait(showMs);
     }
+}
+
+TEST_F(CircuitTrackTest, OpensBelowTheMainWindowSquareAndWithinTheWorkArea)
+{
+    QWidget main;
+    main.setGeometry(0, 0, 800, 100);
+    main.show();
+    TCircuitTrackHooks hooks;
+    hooks.MainWindow = &main;
+    TCircuitTrack below(globals, hooks);
+    const QRect work = main.screen()->availableGeometry();
+    EXPECT_EQ(below.width(), below.height());
+    EXPECT_LE(below.width(), work.width() * 3 / 4);
+    EXPECT_LE(below.height(), work.height() * 3 / 4);
+    EXPECT_EQ(below.geometry().left(), work.left());
+    EXPECT_GE(below.geometry().top(), main.frameGeometry().bottom());
+    EXPECT_LE(below.geometry().bottom(), work.bottom());
+}
+
+TEST_F(CircuitTrackTest, TextsFollowTheLanguage)
+{
+    ASSERT_TRUE(Translations::load(Translations::French));
+    sendAppMessage(track.get(), WM_LANGUAGECHANGED, Translations::French);
+    EXPECT_EQ(track->windowTitle(), QStringLiteral("Tracé du circuit"));
+    EXPECT_EQ(track->Plot().xAxis->label(), QStringLiteral("metres")); // the unit name follows the option
+    globals.Options.SetLanguage(1);
+    sendAppMessage(track.get(), WM_LANGUAGECHANGED, Translations::French);
+    EXPECT_EQ(track->Plot().xAxis->label(), QStringLiteral("m\u00e8tres"));
+    (void)Translations::load(Translations::English);
 }
