@@ -185,7 +185,10 @@ bool TSplitTimes::forwardKey(QKeyEvent& event)
             m_hooks.CloseLapTiming();
         return true;
     }
-    return m_hooks.TrackKey && m_hooks.TrackKey(event.key(), event.modifiers());
+    const int key = event.key();
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta)
+        return false; // a modifier alone is no command
+    return m_hooks.TrackKey && m_hooks.TrackKey(key, event.modifiers());
 }
 
 void TSplitTimes::keyPressEvent(QKeyEvent* event)

@@ -34,7 +34,7 @@ SimulatedCircuit::TOptions circuit()
 {
     SimulatedCircuit::TOptions options;
     options.RadiusMetres = 60;
-    options.Laps = 3;
+    options.Laps = 4;
     options.DropOutEvery = 0;
     return options;
 }
@@ -158,7 +158,8 @@ TEST_F(LapTimingProgram, TimesTheLapsOfALiveCircuitFromAGateSetWithTheSpaceBar)
     ASSERT_TRUE(lapTiming()->SaveLapTimes());
     QFile text(folder.filePath(QStringLiteral("laps.txt")));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(text.readAll().startsWith("Last sector time = " + cell(2, 1).toUtf8() + "\r\nLap Time = "));
+    const int lastSectorRow = GlobalVariables->Constants.NumberOfSplits + 2;
+    EXPECT_TRUE(text.readAll().startsWith("Last sector time = " + cell(lastSectorRow, 1).toUtf8() + "\r\nLap Time = "));
     dialogs.pushPath(folder.filePath(QStringLiteral("laps")));
     dialogs.pushFilter(0);
     menuItem("SaveLapTimes")->trigger();
