@@ -3,6 +3,7 @@
 #include "core/uFileDialogFolder.h"
 #include "core/uSnapToMonitor.h"
 #include "core/uUnitConversion.h"
+#include "graph/uCustomGraph_Model.h"
 #include "graph/uPlotExport.h"
 #include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
@@ -661,10 +662,9 @@ void TCircuitTrack::keyPressEvent(QKeyEvent* event)
 void TCircuitTrack::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (!m_creating && !isMaximized() && width() != height()) {
-        const int side = std::min(width(), height());
-        resize(side, side);
-    }
+    // One scale on both axes needs a square window; not while the window is set up.
+    if (!m_creating && !isMaximized() && KeepSquare(size()) != size())
+        resize(KeepSquare(size()));
 }
 
 void TCircuitTrack::moveEvent(QMoveEvent* event)

@@ -9,6 +9,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/SimulatedCircuit.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <QMenu>
@@ -490,4 +491,24 @@ TEST_F(CircuitTrackTest, TextsFollowTheLanguage)
     sendAppMessage(track.get(), WM_LANGUAGECHANGED, Translations::French);
     EXPECT_EQ(track->Plot().xAxis->label(), QStringLiteral("m\u00e8tres"));
     (void)Translations::load(Translations::English);
+}
+
+TEST_F(CircuitTrackTest, SnapsToTheSplitTimesWindowFirst)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget splitTimes;
+    splitTimes.setGeometry(area.left() + 600, area.top() + 300, 200, 200);
+    splitTimes.show();
+    TCircuitTrackHooks hooks;
+    hooks.SplitTimesWindow = [&splitTimes] { return &splitTimes; };
+    TCircuitTrack beside(globals, hooks);
+    beside.show();
+    beside.resize(250, 250);
+    QCoreApplication::processEvents();
+    // Dropped 12 pixels short of the split times' left edge, tops 7 pixels apart: it sits right beside it.
+    const QRect other = splitTimes.frameGeometry();
+    beside.move(other.left() - beside.frameGeometry().width() - 12, other.top() + 7);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(beside.frameGeometry().right() + 1, other.left());
+    EXPECT_EQ(beside.frameGeometry().top(), other.top());
 }
