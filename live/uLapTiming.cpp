@@ -57,10 +57,6 @@ TLapTiming::~TLapTiming()
     delete m_splitTimes.data();
     if (m_started)
         lockMainWindow(false);
-    if (m_hooks.Main != nullptr) {
-        if (QAction* loadCircuit = m_hooks.Main->Item(QStringLiteral("LoadCircuit_Item")))
-            loadCircuit->setVisible(false);
-    }
     if (m_reopenReportGenerator && m_hooks.ReopenReportGenerator)
         m_hooks.ReopenReportGenerator();
     if (m_reopenGraph && m_hooks.ReopenGraph)
@@ -164,8 +160,7 @@ void TLapTiming::RefreshGates()
 
 void TLapTiming::sourceChanged()
 {
-    if (QAction* replay = MenuItem(QStringLiteral("ReplayFile")))
-        replay->setVisible(!m_globals.RealTimeMode);
+    m_replayItem->setVisible(!m_globals.RealTimeMode);
     if (m_globals.RealTimeMode) {
         m_samplesPerTick = std::max(1, int(m_globals.ZAVOType.LogRate / LiveTicksPerSecond));
         m_samplesLeft = m_samplesPerTick;
@@ -240,13 +235,11 @@ void TLapTiming::notifyCrossings(bool crossed)
 
 bool TLapTiming::Replaying() const
 {
-    const QAction* replay = MenuItem(QStringLiteral("ReplayFile"));
-    return replay != nullptr && replay->isChecked();
+    return m_replayItem->isChecked();
 }
 
 void TLapTiming::ReplayFileClick()
 {
-    QAction* replay = MenuItem(QStringLiteral("ReplayFile"));
     if (Replaying()) {
         stopReplay();
         return;
@@ -255,14 +248,13 @@ void TLapTiming::ReplayFileClick()
         information(Translations::tr("IDS_NOFILELOADED"));
         return;
     }
-    replay->setChecked(true);
+    m_replayItem->setChecked(true);
     startReplay();
 }
 
 void TLapTiming::startReplay()
 {
-    QAction* replay = MenuItem(QStringLiteral("ReplayFile"));
-    replay->setText(Translations::tr("IDS_STOPREPLAY"));
+    m_replayItem->setText(Translations::tr("IDS_STOPREPLAY"));
     m_speedMenu->menuAction()->setEnabled(false);
     const TLapReplaySource source(m_globals);
     Progress().Show(Translations::tr("IDS_REPLAYINGFILE"), QString(), source.Count());
@@ -283,10 +275,8 @@ void TLapTiming::stopReplay()
 {
     m_replayTimer.stop();
     m_scanTimer.stop();
-    if (QAction* replay = MenuItem(QStringLiteral("ReplayFile"))) {
-        replay->setChecked(false);
-        replay->setText(Translations::tr("IDS_REPLAYFILE"));
-    }
+    m_replayItem->setChecked(false);
+    m_replayItem->setText(Translations::tr("IDS_REPLAYFILE"));
     m_speedMenu->menuAction()->setEnabled(true);
     m_previousTickTime = 0;
     Progress().Hide();

@@ -152,6 +152,7 @@ private:
     bool m_started = false;
 
     QMenu* m_menu = nullptr;
+    QAction* m_replayItem = nullptr; ///< "Replay File", asked at every replayed sample
     QMenu* m_speedMenu = nullptr;
     QActionGroup* m_speedGroup = nullptr;
     QActionGroup* m_updateGroup = nullptr;

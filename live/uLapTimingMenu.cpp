@@ -64,6 +64,7 @@ void TLapTiming::buildMenu()
     m_menu->setObjectName(QStringLiteral("Navigator_Menu"));
     item(m_menu, name("RealTimePlot_Title"), "IDS_REALTIMEPLOT")->setEnabled(false);
     QAction* replay = item(m_menu, name("ReplayFile"), "IDS_REPLAYFILE");
+    m_replayItem = replay;
     replay->setCheckable(true);
     // The item is checked by the command itself, which may refuse.
     connect(replay, &QAction::triggered, this, [this, replay](bool checked) {

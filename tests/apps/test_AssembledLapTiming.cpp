@@ -20,6 +20,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,6 +152,15 @@ TEST_F(LapTimingProgram, TimesTheLapsOfALiveCircuitFromAGateSetWithTheSpaceBar)
     ASSERT_TRUE(waitFor([&] { return sent == drive.size() && lapTimingTook(drive.size() - 1); }, 20000));
     EXPECT_EQ(lapTiming()->SplitTimes()->Times().LapCount(), lapTiming()->SplitTimes()->Times().ColumnCount());
     expectDrivenLaps(gateSample, false);
+    // Pictures for a look by eye when ZAVO_SCREENSHOT_DIR is set.
+    if (const QByteArray out = qgetenv("ZAVO_SCREENSHOT_DIR"); !out.isEmpty()) {
+        const QString folder = QString::fromLocal8Bit(out);
+        (void)main->grab().save(folder + QStringLiteral("/laptiming-main.png"));
+        (void)track->grab().save(folder + QStringLiteral("/laptiming-track.png"));
+        (void)lapTiming()->SplitTimes()->grab().save(folder + QStringLiteral("/laptiming-splits.png"));
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            (void)screen->grabWindow(0).save(folder + QStringLiteral("/laptiming-screen.png"));
+    }
 
     // Saved as text although the name says csv (the second filter), then as CSV that Python reads.
     QTemporaryDir folder;
@@ -172,6 +183,15 @@ TEST_F(LapTimingProgram, TimesTheLapsOfALiveCircuitFromAGateSetWithTheSpaceBar)
     ASSERT_TRUE(python.waitForFinished(20000));
     EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
               QStringLiteral("Lap 1 %1 %2").arg(cell(1, 1)).arg(GlobalVariables->Constants.NumberOfSplits + 3));
+
+    // A folder that cannot take the file: told, and nothing claims success.
+    dialogs.clearCalls();
+    dialogs.pushPath(folder.filePath(QStringLiteral("missing/laps.csv")));
+    dialogs.pushFilter(0);
+    EXPECT_FALSE(lapTiming()->SaveLapTimes());
+    ASSERT_FALSE(dialogs.calls().isEmpty());
+    EXPECT_EQ(dialogs.calls().last().kind, MessageKind::Error);
+    EXPECT_TRUE(dialogs.calls().last().text.startsWith(QStringLiteral("Unable to create")));
 
     // "Print": the track on a landscape page, the times on a portrait one.
     const QString pdf = folder.filePath(QStringLiteral("laps.pdf"));
