@@ -147,20 +147,22 @@ TEST_F(LapTimingProgram, TimesTheLapsOfALiveCircuitFromAGateSetWithTheSpaceBar)
     QTest::keyClick(track, Qt::Key_Space);
     ASSERT_TRUE(GlobalVariables->SplitInfo.StartFinish.IsSet());
     EXPECT_NEAR(GlobalVariables->SplitInfo.StartFinish.Latitude1, drive[gateSample].Latitude, 1e-5);
+    feedUntil(gateSample + 200); // half way round the next lap
+    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample + 199); }, 10000));
+    // Pictures for a look by eye when ZAVO_SCREENSHOT_DIR is set.
+    if (const QByteArray out = qgetenv("ZAVO_SCREENSHOT_DIR"); !out.isEmpty()) {
+        const QString folder = QString::fromLocal8Bit(out);
+        (void)main->grab().save(folder + QStringLiteral("/laptiming-main.png"));
+        (void)lapTiming()->Track()->grab().save(folder + QStringLiteral("/laptiming-track.png"));
+        (void)lapTiming()->SplitTimes()->grab().save(folder + QStringLiteral("/laptiming-splits.png"));
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            (void)screen->grabWindow(0).save(folder + QStringLiteral("/laptiming-screen.png"));
+    }
 
     feedUntil(int(drive.size()));
     ASSERT_TRUE(waitFor([&] { return sent == drive.size() && lapTimingTook(drive.size() - 1); }, 20000));
     EXPECT_EQ(lapTiming()->SplitTimes()->Times().LapCount(), lapTiming()->SplitTimes()->Times().ColumnCount());
     expectDrivenLaps(gateSample, false);
-    // Pictures for a look by eye when ZAVO_SCREENSHOT_DIR is set.
-    if (const QByteArray out = qgetenv("ZAVO_SCREENSHOT_DIR"); !out.isEmpty()) {
-        const QString folder = QString::fromLocal8Bit(out);
-        (void)main->grab().save(folder + QStringLiteral("/laptiming-main.png"));
-        (void)track->grab().save(folder + QStringLiteral("/laptiming-track.png"));
-        (void)lapTiming()->SplitTimes()->grab().save(folder + QStringLiteral("/laptiming-splits.png"));
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            (void)screen->grabWindow(0).save(folder + QStringLiteral("/laptiming-screen.png"));
-    }
 
     // Saved as text although the name says csv (the second filter), then as CSV that Python reads.
     QTemporaryDir folder;
