@@ -23,6 +23,7 @@ namespace
 
 constexpr double Rate = 100.0;
 constexpr int Repetitions = 7;
+constexpr int BuildRepetitions = 3;
 // Channels shown besides the speed: lateral and longitudinal acceleration, heading, height, vertical speed,
 // yaw rate and two module channels.
 constexpr int Visible[] = {9, 8, 5, 6, 7, 18};
@@ -128,16 +129,19 @@ Figures measure(int count, void (*fill)(TGlobalVariables&, int) = fillRuns)
     MathsFunctions = &maths;
     fill(globals, count);
     Figures f;
-    const double before = residentMegabytes();
-    const double start = now();
-    {
+    f.Build = 1e300;
+    // The quickest of a few builds: a shared machine's noise only ever adds time.
+    for (int build = 0; build < BuildRepetitions; ++build) {
+        const double before = residentMegabytes();
+        const double start = now();
         TGraphMenu menu(globals, {});
         menu.ShowGraph();
         menu.Chart()->resize(1600, 600);
         QCoreApplication::processEvents();
         menu.Chart()->Redraw();
-        f.Build = now() - start;
-        f.Megabytes = residentMegabytes() - before;
+        f.Build = std::min(f.Build, now() - start);
+        if (build == 0) f.Megabytes = residentMegabytes() - before;
+        if (build + 1 < BuildRepetitions) continue;
         TGraphChart* chart = menu.Chart();
         for (int r = 0; r < Repetitions; ++r) {
             const double t0 = now();

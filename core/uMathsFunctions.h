@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TCalcExpress;
 class TGlobalVariables;
@@ -49,6 +50,33 @@ public:
                 sum += double(m_samples[size_t(std::clamp<qint64>(j, 0, m_held - 1))]);
         }
         return sum / m_width;
+    }
+    /// At(0) .. At(count - 1) appended to \a out. Where the window lies wholly within the held samples, a block
+    /// of samples is summed term by term side by side: each sum takes the same terms in the same order, so the
+    /// values are At's exactly, and the compiler can work on several samples at once.
+    template <typename Doubles>
+    void AppendTo(Doubles& out, qint64 count) const
+    {
+        const qint64 innerFirst = m_halfWidth, innerEnd = std::min<qint64>(count, m_held - m_halfWidth);
+        qint64 i = 0;
+        for (; i < std::min(innerFirst, count); ++i)
+            out.push_back(At(i));
+        constexpr qint64 Block = 256;
+        double sums[Block];
+        while (i < innerEnd) {
+            const qint64 n = std::min(Block, innerEnd - i);
+            std::fill_n(sums, n, 0.0);
+            for (qint64 j = -m_halfWidth; j <= m_halfWidth; ++j) {
+                const T* terms = m_samples.data() + (i + j);
+                for (qint64 k = 0; k < n; ++k)
+                    sums[k] += double(terms[k]);
+            }
+            for (qint64 k = 0; k < n; ++k)
+                out.push_back(sums[k] / m_width);
+            i += n;
+        }
+        for (; i < count; ++i)
+            out.push_back(At(i));
     }
 
 private:

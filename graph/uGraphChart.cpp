@@ -379,8 +379,14 @@ void TGraphChart::reduce(const Series& series)
         series.Graph->setData(toVector(std::vector<double>(xs.begin(), xs.end())), toVector(y), false);
         return;
     }
-    const TDecimated points = DecimateSeries(xs, ys, BottomRange(), pixels);
+    // Building the runs one by one sets the same range again and again; a day's run is read only when
+    // what it shows changes.
+    const TAxisRange visible = BottomRange();
+    const ReducedFor key{xs.data(), ys.data(), std::min(xs.size(), ys.size()), visible.Lower, visible.Upper, pixels};
+    if (*series.Reduced == key) return;
+    const TDecimated points = DecimateSeries(xs, ys, visible, pixels);
     series.Graph->setData(toVector(points.X), toVector(points.Y), true);
+    *series.Reduced = key;
 }
 
 void TGraphChart::reduceSeries()

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <memory>
 #include <vector>
 
 class QCPAxis;
@@ -114,10 +115,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// What a series was last reduced from and for: the same again gives the same points.
+    struct ReducedFor {
+        const double* X = nullptr;
+        const double* Y = nullptr;
+        size_t Count = 0;
+        double Lower = 0.0, Upper = 0.0;
+        int Pixels = -1;
+        bool operator==(const ReducedFor&) const = default;
+    };
     struct Series {
         QCPGraph* Graph = nullptr;
         int Run = 0;
         int Slot = -1; ///< -1: the run's main trace
+        std::shared_ptr<ReducedFor> Reduced = std::make_shared<ReducedFor>();
     };
 
     void plotMousePress(QMouseEvent* event);

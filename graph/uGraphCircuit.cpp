@@ -118,7 +118,7 @@ void TGraphCircuit::PlotRunTrack(int run)
     ApplyCursorStyles();
     // The curve is made for the fitted view, by the replot that shows it.
     t->Curve->data()->clear();
-    m_drawnSize = QSize();
+    t->DrawnSize = QSize();
     t->Curve->setVisible(run == OverlayRun || model.MainTraceShown);
     FitAllTracks();
 }
@@ -130,7 +130,7 @@ void TGraphCircuit::drawTrack(RunTrack& t)
     // fall on a few hundred thousand pixels at most; the curve gets one sample per pixel stretch, kept by its
     // sample number, and is made again when the view changes.
     const std::vector<size_t> drawn =
-        TrackSamplesToDraw(t.Points, m_drawnView, m_drawnSize.width(), m_drawnSize.height());
+        TrackSamplesToDraw(t.Points, t.DrawnView, t.DrawnSize.width(), t.DrawnSize.height());
     QVector<QCPCurveData> curve;
     curve.reserve(qsizetype(drawn.size()));
     for (const size_t i : drawn)
@@ -142,13 +142,16 @@ void TGraphCircuit::redrawTracksForView()
 {
     const TMapView view = View();
     const QSize size = m_plot->axisRect()->size();
-    if (size == m_drawnSize && view.X.Lower == m_drawnView.X.Lower && view.X.Upper == m_drawnView.X.Upper &&
-        view.Y.Lower == m_drawnView.Y.Lower && view.Y.Upper == m_drawnView.Y.Upper)
-        return;
-    m_drawnView = view;
-    m_drawnSize = size;
-    for (RunTrack& t : m_tracks)
-        if (t.Curve) drawTrack(t);
+    // Runs are plotted one by one: only the new one and those drawn for another view are made again.
+    for (RunTrack& t : m_tracks) {
+        if (!t.Curve || (size == t.DrawnSize && view.X.Lower == t.DrawnView.X.Lower &&
+                         view.X.Upper == t.DrawnView.X.Upper && view.Y.Lower == t.DrawnView.Y.Lower &&
+                         view.Y.Upper == t.DrawnView.Y.Upper))
+            continue;
+        t.DrawnView = view;
+        t.DrawnSize = size;
+        drawTrack(t);
+    }
 }
 
 void TGraphCircuit::RemoveRunTrack(int run)

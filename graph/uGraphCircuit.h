@@ -85,11 +85,13 @@ private:
         TTrackPositions Points;
         QCPCurve* Curve = nullptr;
         QCPGraph* Cursor = nullptr;
+        TMapView DrawnView; ///< the view the curve was made for
+        QSize DrawnSize;    ///< and the map's size in pixels; empty: to be made
     };
     RunTrack* track(int run);
     /// Gives the track's curve the samples the map draws in its present view and size.
     void drawTrack(RunTrack& t);
-    /// Draws every track again when the view or the map's size changed since they were drawn.
+    /// Draws each track again whose view or map size changed since it was drawn.
     void redrawTracksForView();
     void stepCursor(bool left, bool coarse);
     void plotWheel(QWheelEvent* event);
@@ -106,7 +108,5 @@ private:
     int m_alignedRun = 0;
     std::array<QCPGraph*, 3> m_gateMarkers{}; ///< start/finish, finish, splits
     std::vector<QCPGraph*> m_sectorMarkers;   ///< one per marker: each has its own colour
-    TMapView m_drawnView;  ///< the view the tracks' curves were made for
-    QSize m_drawnSize;     ///< and the map's size in pixels
     void clearSectorMarkers();
 };

@@ -154,12 +154,26 @@ void TChannelInfo::SetChannelType(int slot, int run, const TGlobalVariables& glo
     SourceChannel = 300 + k;
 }
 
+namespace
+{
+template <typename Array>
+std::shared_ptr<const void> holding(Array own, const double*& data, size_t& count)
+{
+    auto array = std::make_shared<const Array>(std::move(own));
+    data = array->data();
+    count = array->size();
+    return array;
+}
+} // namespace
+
+TSampleArray::TSampleArray(LargeArrays::Array<double> own)
+{
+    m_hold = holding(std::move(own), m_data, m_count);
+}
+
 TSampleArray::TSampleArray(std::vector<double> own)
 {
-    auto array = std::make_shared<const std::vector<double>>(std::move(own));
-    m_data = array->data();
-    m_count = array->size();
-    m_hold = std::move(array);
+    m_hold = holding(std::move(own), m_data, m_count);
 }
 
 TSampleArray::TSampleArray(const TSlotArrays<double>& arrays, int slot, size_t count)
@@ -176,14 +190,14 @@ TSampleArray::TSampleArray(const TSlotArrays<double>& arrays, int slot, size_t c
 std::optional<std::pair<double, double>> TSampleArray::Extent() const
 {
     if (!m_extent) {
-        std::optional<std::pair<double, double>> extent;
+        // A NaN fails both comparisons and is passed over; branch-free, so a day's array is read at memory
+        // speed.
+        double low = HUGE_VAL, high = -HUGE_VAL;
         for (const double v : *this) {
-            if (std::isnan(v)) continue;
-            if (!extent) extent = std::pair{v, v};
-            extent->first = std::min(extent->first, v);
-            extent->second = std::max(extent->second, v);
+            low = v < low ? v : low;
+            high = v > high ? v : high;
         }
-        m_extent = extent;
+        m_extent = low <= high ? std::optional(std::pair{low, high}) : std::nullopt;
     }
     return *m_extent;
 }
@@ -241,7 +255,7 @@ std::optional<TSampleAt> SampleIndexAtX(std::span<const double> xs, double x)
     return at;
 }
 
-void FillGapsForward(std::vector<double>& xs)
+void FillGapsForward(std::span<double> xs)
 {
     const auto first = std::find_if(xs.begin(), xs.end(), [](double v) { return !std::isnan(v); });
     double last = first == xs.end() ? 0.0 : *first;
@@ -339,26 +353,26 @@ void TGraphModel::SetupChannelSlots(bool initNames)
         RunColour[size_t(r)] = speed ? speed->GetColour(r) : 0;
 }
 
-std::vector<double> TGraphModel::smoothed(int channelId, int slot, int count, int halfWidth) const
+LargeArrays::Array<double> TGraphModel::smoothed(int channelId, int slot, int count, int halfWidth) const
 {
     TChannelBase* channel = m_globals.ChannelById(channelId);
     const qint64 held = channel ? std::min<qint64>(channel->GetLength(slot), count) : 0;
     if (held <= 0 || count <= 0) return {};
-    std::vector<double> out = LargeArrays::Filled(size_t(count), NaN);
+    // Each value is written once: a day's run holds millions of samples per channel.
+    LargeArrays::Array<double> out;
+    out.reserve(size_t(count));
     const bool smooth = halfWidth > 0 && MathsFunctions && TMathsFunctions::Smoothable(channelId);
-    // Read from the typed array where it lies, smoothed as the maths helper smooths: a day's run holds
-    // millions of samples per channel.
+    // Read from the typed array where it lies, smoothed as the maths helper smooths.
     (void)VisitChannel(channel, [&](const auto& typed) {
         const auto samples = std::as_const(typed).GetData(slot);
         if (smooth) {
-            const TMovingAverage average(samples, held, halfWidth);
-            for (size_t i = 0; i < out.size(); ++i)
-                out[i] = average.At(qint64(i));
+            TMovingAverage(samples, held, halfWidth).AppendTo(out, count);
         } else {
             for (qint64 i = 0; i < held; ++i)
-                out[size_t(i)] = double(samples[size_t(i)]);
+                out.push_back(double(samples[size_t(i)]));
         }
     });
+    out.resize(size_t(count), NaN);
     return out;
 }
 
@@ -426,7 +440,7 @@ TRunData& TGraphModel::BuildRun(int run)
     auto x = [&](int id) {
         TSampleArray shared = values(id, run, count, 0);
         if (shared.size() == size_t(count) && std::none_of(shared.begin(), shared.end(), isNaN)) return shared;
-        std::vector<double> v = smoothed(id, run, count, 0);
+        LargeArrays::Array<double> v = smoothed(id, run, count, 0);
         v.resize(size_t(count), NaN);
         FillGapsForward(v);
         return TSampleArray(std::move(v));
@@ -452,7 +466,7 @@ void TGraphModel::SmoothSpeed(int run)
     TSampleArray speed = values(GraphChannel::Speed, run, data->SampleCount, SpeedSmoothing);
     if (speed.size() != count || std::any_of(speed.begin(), speed.end(), isNaN)) {
         // Missing speed is drawn as 0.
-        std::vector<double> v = smoothed(GraphChannel::Speed, run, data->SampleCount, SpeedSmoothing);
+        LargeArrays::Array<double> v = smoothed(GraphChannel::Speed, run, data->SampleCount, SpeedSmoothing);
         v.resize(count, NaN);
         std::replace_if(v.begin(), v.end(), isNaN, 0.0);
         speed = TSampleArray(std::move(v));

@@ -3,6 +3,8 @@
 // runs from slots 2..4) over 65 shared channel slots, with the per-run speed, distance and time arrays and
 // the smoothed values of every slot. Plain data and arithmetic: the chart, map and grid windows draw from it
 // and never write into it, and it never writes into the run slots it copies from.
+#include "platform/LargeArrays.h"
+
 #include <QRgb>
 #include <QString>
 #include <QStringList>
@@ -105,6 +107,7 @@ class TSampleArray
 public:
     TSampleArray() = default;
     /// The graph's own values.
+    explicit TSampleArray(LargeArrays::Array<double> own);
     explicit TSampleArray(std::vector<double> own);
     /// The first \a count values of run slot \a slot's array of \a arrays (all of them when it holds fewer).
     TSampleArray(const TSlotArrays<double>& arrays, int slot, size_t count);
@@ -198,7 +201,7 @@ std::optional<TSampleAt> SampleIndexAtX(std::span<const double> xs, double x);
 
 /// Replaces NaN in an x array (time or distance) by the value before it (the first by the first number), so
 /// the array stays ordered for the binary search.
-void FillGapsForward(std::vector<double>& xs);
+void FillGapsForward(std::span<double> xs);
 
 /// Measurement between two cursor positions, per run.
 struct TMeasureRecord {
@@ -285,7 +288,7 @@ public:
     QString SelectedChannelName;
 
 private:
-    std::vector<double> smoothed(int channelId, int slot, int count, int halfWidth) const;
+    LargeArrays::Array<double> smoothed(int channelId, int slot, int count, int halfWidth) const;
     /// The channel's values in the run slot as smoothed() gives them, sharing the slot's array where that is
     /// the same.
     TSampleArray values(int channelId, int slot, int count, int halfWidth) const;

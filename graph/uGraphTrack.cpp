@@ -78,6 +78,12 @@ TTrackPositions::TTrackPositions(const TGlobalVariables& globals, int slot, int 
     const auto everyPoint = [&] {
         m_all = BuildTrack(globals, slot, count, offsetX, offsetY);
         m_kept.clear();
+        m_bounds.reset();
+        for (const QPointF& p : m_all) {
+            if (!m_bounds) m_bounds = TMapView{{p.x(), p.x()}, {p.y(), p.y()}};
+            m_bounds->X = {std::min(m_bounds->X.Lower, p.x()), std::max(m_bounds->X.Upper, p.x())};
+            m_bounds->Y = {std::min(m_bounds->Y.Lower, p.y()), std::max(m_bounds->Y.Upper, p.y())};
+        }
     };
     if (!typedLatitude || !typedLongitude) {
         everyPoint();
@@ -95,6 +101,8 @@ TTrackPositions::TTrackPositions(const TGlobalVariables& globals, int slot, int 
     // One pass keeps the points that depend on the samples before them, as BuildTrack works them out.
     double previousLat = origin.OriginLatitude, previousLon = origin.OriginLongitude;
     double previousDx = 0.0, previousDy = 0.0;
+    // Every point is (dx, dy) scaled and offset, so the extremes of dx and dy give the bounds exactly.
+    double dxMin = HUGE_VAL, dxMax = -HUGE_VAL, dyMin = HUGE_VAL, dyMax = -HUGE_VAL;
     for (size_t i = 0; i < m_count; ++i) {
         double lat = i < m_latitude.size() ? m_latitude[i] : 0.0;
         double lon = i < m_longitude.size() ? m_longitude[i] : 0.0;
@@ -122,11 +130,24 @@ TTrackPositions::TTrackPositions(const TGlobalVariables& globals, int slot, int 
             }
             m_kept.emplace_back(i, QPointF(dx * m_unit + offsetX, -m_unit * dy + offsetY));
         }
+        dxMin = std::min(dxMin, dx);
+        dxMax = std::max(dxMax, dx);
+        dyMin = std::min(dyMin, dy);
+        dyMax = std::max(dyMax, dy);
         previousDx = dx;
         previousDy = dy;
         previousLat = lat;
         previousLon = lon;
     }
+    m_bounds = TMapView{{dxMin * m_unit + offsetX, dxMax * m_unit + offsetX},
+                        {-m_unit * dyMax + offsetY, -m_unit * dyMin + offsetY}};
+}
+
+std::optional<TMapView> TTrackPositions::Bounds() const
+{
+    if (!m_bounds || m_shift.isNull()) return m_bounds;
+    return TMapView{{m_bounds->X.Lower + m_shift.x(), m_bounds->X.Upper + m_shift.x()},
+                    {m_bounds->Y.Lower + m_shift.y(), m_bounds->Y.Upper + m_shift.y()}};
 }
 
 QPointF TTrackPositions::direct(size_t i) const
@@ -170,14 +191,19 @@ std::vector<size_t> TrackSamplesToDraw(const TTrackPositions& track, TMapView vi
         return std::pair{clamped((p.x() - view.X.Lower) * sx, width), clamped((p.y() - view.Y.Lower) * sy, height)};
     };
     // The first and last sample of every stretch in one pixel or band: the line between them stays inside
-    // it (both are convex), and the line from one stretch to the next is the track's own.
-    std::pair<int, int> previous = cellOf(track[0]), current = previous;
-    for (size_t i = 0; i < track.size(); ++i) {
-        const std::pair<int, int> next = i + 1 < track.size() ? cellOf(track[i + 1]) : current;
-        if (i == 0 || i + 1 == track.size() || current != previous || current != next) kept.push_back(i);
-        previous = current;
+    // it (both are convex), and the line from one stretch to the next is the track's own. Sample i is
+    // decided once sample i + 1 is seen.
+    std::pair<int, int> previous, current;
+    track.ForEach([&](size_t j, const QPointF& p) {
+        const std::pair<int, int> next = cellOf(p);
+        if (j == 0)
+            kept.push_back(0);
+        else if (j >= 2 && (current != previous || current != next))
+            kept.push_back(j - 1);
+        previous = j == 0 ? next : current;
         current = next;
-    }
+    });
+    if (track.size() >= 2) kept.push_back(track.size() - 1);
     return kept;
 }
 
@@ -223,8 +249,10 @@ TMapView fit(const std::vector<const Track*>& tracks, Visit visit)
 TMapView FitTrackPositions(const std::vector<const TTrackPositions*>& tracks)
 {
     return fit(tracks, [](const TTrackPositions& track, const auto& widen) {
-        for (size_t i = 0; i < track.size(); ++i)
-            widen(track[i]);
+        if (const std::optional<TMapView> bounds = track.Bounds()) {
+            widen(QPointF(bounds->X.Lower, bounds->Y.Lower));
+            widen(QPointF(bounds->X.Upper, bounds->Y.Upper));
+        }
     });
 }
 

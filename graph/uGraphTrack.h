@@ -7,6 +7,7 @@
 
 #include <QPointF>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -38,9 +39,31 @@ public:
     QPointF operator[](size_t i) const;
     /// Moves every point by \a by (aligning the track by hand).
     void Shift(QPointF by) { m_shift += by; }
+    /// The smallest and the largest x and y of the points; nothing for an empty track.
+    std::optional<TMapView> Bounds() const;
+    /// Hands every point to \a visit(i, point) in sample order, as operator[] gives it.
+    template <typename Visit>
+    void ForEach(Visit&& visit) const
+    {
+        if (!m_all.empty()) {
+            for (size_t i = 0; i < m_all.size(); ++i)
+                visit(i, shifted(m_all[i]));
+            return;
+        }
+        auto kept = m_kept.begin();
+        for (size_t i = 0; i < m_count; ++i) {
+            if (kept != m_kept.end() && kept->first == i) {
+                visit(i, shifted(kept->second));
+                ++kept;
+            } else {
+                visit(i, shifted(direct(i)));
+            }
+        }
+    }
 
 private:
     QPointF direct(size_t i) const;
+    QPointF shifted(QPointF p) const { return m_shift.isNull() ? p : p + m_shift; }
 
     size_t m_count = 0;
     TSampleArray m_latitude, m_longitude;
@@ -49,6 +72,7 @@ private:
     double m_originLatitude = 0.0, m_originLongitude = 0.0, m_longitudeScale = 1.0, m_unit = 1.0;
     double m_offsetX = 0.0, m_offsetY = 0.0;
     QPointF m_shift;
+    std::optional<TMapView> m_bounds; ///< before the shift
 };
 
 /// \a view with the shorter span widened on both sides to the longer one; padded when both are empty.

@@ -1,5 +1,6 @@
 #include "uModuleFrames.h"
 
+#include "core/uMathsFunctions.h"
 #include "platform/WireBytes.h"
 
 namespace Ostrelle::ModuleFrames
@@ -22,14 +23,8 @@ bool isHead(QByteArrayView reply, std::uint8_t first, std::uint8_t second)
 
 std::uint16_t crc16(QByteArrayView bytes, std::uint16_t polynomial)
 {
-    std::uint16_t crc = 0;
-    for (const char byte : bytes) {
-        crc ^= static_cast<std::uint16_t>(static_cast<std::uint8_t>(byte) << 8);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 0x8000) ? static_cast<std::uint16_t>((crc << 1) ^ polynomial)
-                                 : static_cast<std::uint16_t>(crc << 1);
-    }
-    return crc;
+    // The logger's CRC: the same register, table-driven, so a 1 KB block is checked at once.
+    return TMathsFunctions::CRC16(bytes, bytes.size(), polynomial);
 }
 
 QByteArray withCrc(QByteArray bytes)

@@ -1,6 +1,8 @@
 #include "LargeArrays.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -21,6 +23,26 @@ void AdviseHugePages(void* data, std::size_t bytes)
     (void)data;
     (void)bytes;
 #endif
+}
+
+void* AllocateFor(std::size_t bytes)
+{
+    constexpr std::size_t Huge = std::size_t(2) << 20;
+    void* data = nullptr;
+    if (bytes >= Huge) {
+        const std::size_t whole = (bytes + Huge - 1) / Huge * Huge;
+        data = std::aligned_alloc(Huge, whole);
+        if (data) AdviseHugePages(data, whole);
+    } else {
+        data = std::malloc(bytes > 0 ? bytes : 1);
+    }
+    if (!data) throw std::bad_alloc();
+    return data;
+}
+
+void Release(void* data) noexcept
+{
+    std::free(data);
 }
 
 } // namespace LargeArrays

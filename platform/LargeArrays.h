@@ -11,15 +11,30 @@ namespace LargeArrays
 /// Asks for huge pages under the whole 2 MiB pieces of [data, data + bytes); nothing where the system has none.
 void AdviseHugePages(void* data, std::size_t bytes);
 
-/// \a count copies of \a fill, on memory advised as above.
+/// Memory of \a bytes for an array written right away: from 2 MiB on, in whole huge pages of its own (one page
+/// fault per 2 MiB instead of 512), else from the heap. Never nullptr; throws std::bad_alloc.
+void* AllocateFor(std::size_t bytes);
+void Release(void* data) noexcept;
+
+/// Gives arrays of a run's length the memory above.
 template <typename T>
-std::vector<T> Filled(std::size_t count, const T& fill)
-{
-    std::vector<T> values;
-    values.reserve(count);
-    AdviseHugePages(values.data(), count * sizeof(T));
-    values.assign(count, fill);
-    return values;
-}
+struct Allocator {
+    using value_type = T;
+    Allocator() = default;
+    template <typename U>
+    Allocator(const Allocator<U>&) noexcept
+    {
+    }
+    T* allocate(std::size_t count) { return static_cast<T*>(AllocateFor(count * sizeof(T))); }
+    void deallocate(T* data, std::size_t) noexcept { Release(data); }
+    template <typename U>
+    bool operator==(const Allocator<U>&) const noexcept
+    {
+        return true;
+    }
+};
+
+template <typename T>
+using Array = std::vector<T, Allocator<T>>;
 
 } // namespace LargeArrays

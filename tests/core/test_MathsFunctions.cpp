@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 QByteArray ascii(const char* text) { return QByteArray(text); }
@@ -112,6 +113,34 @@ TEST(MathsFunctions, SmoothChannelNeverReadsBeyondTheArray)
     EXPECT_EQ(globals.StandardChannel.SmoothBuffer[50], 3.0);
     EXPECT_TRUE(maths.SmoothChannel(303, 0, 2, -3, 1)); // a negative half-width copies
     EXPECT_EQ(globals.StandardChannel.SmoothBuffer[1], 3.0);
+}
+
+// Every value of the whole-array average is At's to the bit, inside the held samples, at both edges and past
+// them, for windows wider than the data too.
+TEST(MathsFunctions, MovingAverageOfAWholeArrayIsAtsExactly)
+{
+    std::vector<float> samples;
+    for (int i = 0; i < 1000; ++i)
+        samples.push_back(float(std::sin(i * 0.37) * 1e3 + 0.1 * i));
+    samples[500] = std::nanf("");
+    const struct {
+        qint64 held, count;
+        int halfWidth;
+    } cases[] = {{1000, 1000, 0}, {1000, 1000, 3},  {1000, 1000, 25}, {700, 1000, 4},
+                 {5, 40, 3},      {1000, 300, 130}, {1, 1, 2},        {1000, 0, 2}};
+    for (const auto& c : cases) {
+        const TMovingAverage average(std::span<const float>(samples), c.held, c.halfWidth);
+        std::vector<double> all;
+        average.AppendTo(all, c.count);
+        ASSERT_EQ(qint64(all.size()), c.count);
+        for (qint64 i = 0; i < c.count; ++i) {
+            const double one = average.At(i);
+            if (std::isnan(one))
+                ASSERT_TRUE(std::isnan(all[size_t(i)])) << i;
+            else
+                ASSERT_EQ(all[size_t(i)], one) << "held " << c.held << " half width " << c.halfWidth << " at " << i;
+        }
+    }
 }
 
 TEST(MathsFunctions, PackedFloatToStr)
