@@ -5,6 +5,7 @@
 #include "uGraphCircuit.h"
 #include "uGraphGrid.h"
 #include "uGraphView.h"
+#include "uPlotExport.h"
 
 #include "core/uFileDialogFolder.h"
 #include "core/uSafeSave.h"
@@ -83,39 +84,12 @@ bool TGraphMenu::ExportTo(Window window, const QString& path, QString& error)
     QCustomPlot* plot =
         window == Window::Map ? (m_map ? m_map->Plot() : nullptr) : (m_chart ? m_chart->Plot() : nullptr);
     if (!plot) return false;
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (suffix == QLatin1String("pdf")) {
-        QPdfWriter pdf(&buffer);
-        pdf.setPageSize(QPageSize(QSizeF(plot->width(), plot->height()), QPageSize::Point));
-        pdf.setPageMargins(QMarginsF());
-        pdf.setResolution(72);
-        QCPPainter painter(&pdf);
-        plot->toPainter(&painter, plot->width(), plot->height());
-    } else {
-        const char* format =
-            suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ? "JPG" : "PNG";
-        if (!plot->toPixmap().save(&buffer, format)) {
-            error = path;
-            return false;
-        }
-    }
-    buffer.close();
-    TSafeSave save(path);
-    if (!save.Open() || !save.Write(bytes) || !save.Commit()) {
-        error = save.ErrorText();
-        return false;
-    }
-    return true;
+    return ExportPlot(*plot, path, error);
 }
 
 void TGraphMenu::Export(Window window)
 {
-    const QString filters = Translations::tr("IDS_PNGFILES") + QStringLiteral(" (*.png);;") +
-                            Translations::tr("IDS_JPEGFILES") + QStringLiteral(" (*.jpg *.jpeg);;") +
-                            Translations::tr("IDS_PDFDOCUMENTS") + QStringLiteral(" (*.pdf)");
+    const QString filters = PlotExportFilters();
     const QString path = dialogs().saveFileName(
         m_chart.get(), Translations::tr(window == Window::Map ? "IDS_EXPORTMAP" : "IDS_EXPORTCHART"),
         FileDialogFolder(m_globals), filters);

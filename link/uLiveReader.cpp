@@ -172,6 +172,7 @@ void TLiveReader::commsTimeout()
                 sendAppMessage(window, WM_NOCOMMS, 0, 0);
         sendAppMessage(call(Consumers.DiskLogging), WM_NOCOMMS, 0, 0);
         sendAppMessage(call(Consumers.Deviation), WM_NOCOMMS, 0, 0);
+        sendAppMessage(call(Consumers.LapTiming), WM_NOCOMMS, 0, 0);
         emit noComms();
     }
     m_comms.SetCentreLineDeviation(0);

@@ -19,6 +19,14 @@ void TLapTimes::Reset()
     ClearColumns();
 }
 
+void TLapTimes::RestartLaps()
+{
+    m_lap = 0;
+    m_waiting = true;
+    m_lapStart = 0;
+    m_lastSplitTime = 0;
+}
+
 void TLapTimes::ClearColumns()
 {
     m_columns.clear();
@@ -59,6 +67,12 @@ void TLapTimes::closeLap(double elapsed, bool accumulative)
 TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool accumulative, double sampleRate,
                                 const QDateTime& now)
 {
+    return Update(sample, splitCount, accumulative, sampleRate, [&now] { return now; });
+}
+
+TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool accumulative, double sampleRate,
+                                const std::function<QDateTime()>& clock)
+{
     TLapCrossings crossings;
     const double t = sample.Time;
     const double elapsed = since(t, m_lapStart);
@@ -69,7 +83,7 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
         crossings.StartFinish = true;
         if (m_lap > 0 && !m_waiting) {
             closeLap(elapsed, accumulative);
-            m_endStamps[m_lap] = now;
+            m_endStamps[m_lap] = clock();
         }
         m_lapStart = t;
         m_lastSplitTime = 0;
@@ -82,7 +96,7 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
         if (m_lap > 0 && !m_waiting) {
             closeLap(elapsed, accumulative);
             m_waiting = true;
-            m_endStamps[m_lap] = now;
+            m_endStamps[m_lap] = clock();
         }
     }
     if (m_waiting)

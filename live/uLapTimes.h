@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -52,10 +53,16 @@ public:
     /// The gates or the number of splits changed: the columns are emptied and cut back to one; the lap count
     /// stays, so the next start/finish crossing opens column lap count + 1.
     void ClearColumns();
+    /// A replay ended: no lap is timed and the next start/finish crossing opens lap 1 again; the columns stay.
+    void RestartLaps();
 
     /// One sample. \a now is the wall-clock moment that stamps a lap's end; \a sampleRate in Hz (0: unknown).
     TLapCrossings Update(const TLapSample& sample, int splitCount, bool accumulative, double sampleRate,
                          const QDateTime& now);
+    /// The same, asking \a clock for the moment only when a lap ends (reading the clock costs more than a
+    /// sample's gate tests).
+    TLapCrossings Update(const TLapSample& sample, int splitCount, bool accumulative, double sampleRate,
+                         const std::function<QDateTime()>& clock);
 
     [[nodiscard]] int LapCount() const { return m_lap; }
     [[nodiscard]] bool Waiting() const { return m_waiting; }

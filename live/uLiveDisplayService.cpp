@@ -6,12 +6,44 @@
 #include "core/uMathsFunctions.h"
 #include "platform/AppMessages.h"
 
+#include <QAction>
+
 TLiveDisplayService::TLiveDisplayService(TComms& comms, TGlobalVariables& globals, TLiveManagerHooks hooks)
     : m_comms(comms), m_globals(globals), m_hooks(std::move(hooks))
 {
 }
 
-TLiveDisplayService::~TLiveDisplayService() = default;
+TLiveDisplayService::~TLiveDisplayService()
+{
+    delete m_lapTiming.data();
+}
+
+void TLiveDisplayService::StartLapTiming(bool reportGeneratorWasOpen, bool graphWasOpen)
+{
+    if (!m_lapTiming) {
+        m_lapTiming = new TLapTiming(m_comms, m_globals, m_lapTimingHooks);
+        m_lapTiming->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_lapTiming->SetReopen(reportGeneratorWasOpen, graphWasOpen);
+    m_lapTiming->StartLapTiming();
+}
+
+void TLiveDisplayService::LoadCircuitOverlay()
+{
+    if (m_lapTiming)
+        m_lapTiming->LoadCircuitOverlay();
+}
+
+void TLiveDisplayService::RefreshGates()
+{
+    if (m_lapTiming)
+        m_lapTiming->RefreshGates();
+}
+
+bool TLiveDisplayService::LinkLapTimingNavigator()
+{
+    return m_lapTiming && m_lapTiming->LinkNavigator();
+}
 
 void TLiveDisplayService::CreateManager()
 {
@@ -33,6 +65,7 @@ void TLiveDisplayService::NewDefaultWindow()
 
 void TLiveDisplayService::CloseAll()
 {
+    delete m_lapTiming.data();
     m_manager.reset();
 }
 
@@ -64,6 +97,15 @@ std::unique_ptr<TLiveDisplayService> MakeLiveDisplays(TMain& main, TComms& comms
     hooks.LinkNavigator = [&main](const QList<QAction*>& actions) { main.LinkNavigator(actions); };
     hooks.LinkToolbarToActiveWindow = [&main] { main.LinkToolbarToActiveWindow(); };
     auto service = std::make_unique<TLiveDisplayService>(comms, globals, std::move(hooks));
+    TLapTimingHooks& lap = service->LapTimingHooks();
+    lap.Main = &main;
+    lap.Maths = maths;
+    auto trigger = [&main](const char* name) {
+        if (QAction* item = main.Item(QString::fromLatin1(name)); item != nullptr && item->isEnabled())
+            item->trigger();
+    };
+    lap.ReopenReportGenerator = [trigger] { trigger("ppRepGen_Item"); };
+    lap.ReopenGraph = [trigger] { trigger("Graph_Item"); };
     if (maths != nullptr)
         maths->OpenLiveWindows = [live = service.get()] { return live->LiveWindows(); };
     return service;

@@ -1,10 +1,13 @@
 #pragma once
 // The live windows as the main window sees them: the manager made on first show, "New Window", hiding or
-// disabling them, the list the live stream is sent to and the toolbar link of the active one. Lap timing is
-// not part of this service yet: its commands report it closed.
+// disabling them, the list the live stream is sent to and the toolbar link of the active one; and real-time
+// lap timing, made on its first start and freed when it closes.
+#include "uLapTiming.h"
 #include "uZAVODataMenu.h"
 
 #include "core/uMainServices.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -19,22 +22,28 @@ public:
     void NewDefaultWindow() override;
     void CloseAll() override;
     bool ActivateLiveWindow(void* activeToolWindow) override;
-    [[nodiscard]] bool LapTimingOpen() const override { return false; }
-    void StartLapTiming(bool, bool) override {}
-    void LoadCircuitOverlay() override {}
-    void RefreshGates() override {}
-    bool LinkLapTimingNavigator() override { return false; }
-    QObject* LapTimingWindow() override { return nullptr; }
+    [[nodiscard]] bool LapTimingOpen() const override { return !m_lapTiming.isNull(); }
+    void StartLapTiming(bool reportGeneratorWasOpen, bool graphWasOpen) override;
+    void LoadCircuitOverlay() override;
+    void RefreshGates() override;
+    bool LinkLapTimingNavigator() override;
+    QObject* LapTimingWindow() override { return m_lapTiming.data(); }
     [[nodiscard]] QList<QObject*> LiveWindows() const override;
 
     /// The manager; nullptr before CreateManager and after CloseAll.
     [[nodiscard]] TZAVODataMenu* Manager() const { return m_manager.get(); }
+    /// Lap timing while it is open, else nullptr.
+    [[nodiscard]] TLapTiming* LapTiming() const { return m_lapTiming.data(); }
+    /// What lap timing is given when it is made; the program fills it before the first start.
+    TLapTimingHooks& LapTimingHooks() { return m_lapTimingHooks; }
 
 private:
     TComms& m_comms;
     TGlobalVariables& m_globals;
     TLiveManagerHooks m_hooks;
     std::unique_ptr<TZAVODataMenu> m_manager;
+    TLapTimingHooks m_lapTimingHooks;
+    QPointer<TLapTiming> m_lapTiming;
 };
 
 class TMain;

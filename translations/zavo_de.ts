@@ -4089,5 +4089,117 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>The list of drives could not be read (lsblk).</source>
         <translation>Die Liste der Laufwerke konnte nicht gelesen werden (lsblk).</translation>
     </message>
+    <message id="IDS_CIRCUITTRACK">
+        <source>Circuit Track</source>
+        <translation>Streckenverlauf</translation>
+    </message>
+    <message id="IDS_BACKGROUNDIMAGE">
+        <source>Background Image</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message id="IDS_BITMAPFILES">
+        <source>Bitmap pictures</source>
+        <translation>Bitmap-Bilder</translation>
+    </message>
+    <message id="IDS_GATEFEWPOSITIONS">
+        <source>Not enough positions yet to set a gate. Drive on and try again.</source>
+        <translation>Noch nicht genug Positionen, um ein Tor zu setzen. Fahren Sie weiter und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="IDS_GATENOTMOVING">
+        <source>The vehicle is not moving: a gate takes its direction from the last ten positions.</source>
+        <translation>Das Fahrzeug bewegt sich nicht: ein Tor nimmt seine Richtung aus den letzten zehn Positionen.</translation>
+    </message>
+    <message id="IDS_LAP">
+        <source>Lap</source>
+        <translation>Runde</translation>
+    </message>
+    <message id="IDS_LASTSECTOR">
+        <source>Last Sector</source>
+        <translation>Letzter Sektor</translation>
+    </message>
+    <message id="IDS_SPLITTIMES">
+        <source>Split Times</source>
+        <translation>Zwischenzeiten</translation>
+    </message>
+    <message id="IDS_REPLAYFILE">
+        <source>Replay File</source>
+        <translation>Datei abspielen</translation>
+    </message>
+    <message id="IDS_REPLAYINGFILE">
+        <source>Replaying file</source>
+        <translation>Datei wird abgespielt</translation>
+    </message>
+    <message id="IDS_RESETDATA">
+        <source>Reset Data</source>
+        <translation>Daten zurücksetzen</translation>
+    </message>
+    <message id="IDS_REPLAYSPEED">
+        <source>Replay Speed</source>
+        <translation>Abspielgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_QUICKSCAN">
+        <source>Quick Scan</source>
+        <translation>Schnelldurchlauf</translation>
+    </message>
+    <message id="IDS_SCREENUPDATEDELAY">
+        <source>Screen Update Delay</source>
+        <translation>Bildschirmaktualisierung</translation>
+    </message>
+    <message id="IDS_SPLITFROMSTART">
+        <source>Split Time from Start / Finish</source>
+        <translation>Zwischenzeit ab Start / Ziel</translation>
+    </message>
+    <message id="IDS_OVERLAY">
+        <source>Overlay</source>
+        <translation>Überlagerung</translation>
+    </message>
+    <message id="IDS_LINETHICKNESS">
+        <source>Line Thickness</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message id="IDS_MANUALSCALE">
+        <source>Manual Scale</source>
+        <translation>Manueller Maßstab</translation>
+    </message>
+    <message id="IDS_AUTOCENTRE">
+        <source>Auto Centre</source>
+        <translation>Automatisch zentrieren</translation>
+    </message>
+    <message id="IDS_SHOWDIRECTION">
+        <source>Show Direction</source>
+        <translation>Richtung anzeigen</translation>
+    </message>
+    <message id="IDS_SAVELAPTIMES">
+        <source>Save Lap Times</source>
+        <translation>Rundenzeiten speichern</translation>
+    </message>
+    <message id="IDS_LAPTIMES">
+        <source>Lap Times</source>
+        <translation>Rundenzeiten</translation>
+    </message>
+    <message id="IDS_EXPORTCIRCUITTRACK">
+        <source>Export Circuit Track</source>
+        <translation>Streckenkarte exportieren</translation>
+    </message>
+    <message id="IDS_CLOSEREALTIMEPLOT">
+        <source>Close Real Time Plot</source>
+        <translation>Echtzeitanzeige schließen</translation>
+    </message>
+    <message id="IDS_NOBASEPOINT">
+        <source>Base point has not been calculated</source>
+        <translation>Der Bezugspunkt wurde noch nicht berechnet</translation>
+    </message>
+    <message id="IDS_WAITFORCOMMS">
+        <source>Please wait for comms to establish</source>
+        <translation>Bitte warten, bis die Verbindung steht</translation>
+    </message>
+    <message id="IDS_LAPCSVFILTER">
+        <source>commas separated values</source>
+        <translation>kommagetrennte Werte</translation>
+    </message>
+    <message id="IDS_TEXTFILTER">
+        <source>Text File</source>
+        <translation>Textdatei</translation>
+    </message>
 </context>
 </TS>

@@ -4089,5 +4089,117 @@ Are you sure you want to close PC file manager?</translation>
         <source>The list of drives could not be read (lsblk).</source>
         <translation>The list of drives could not be read (lsblk).</translation>
     </message>
+    <message id="IDS_CIRCUITTRACK">
+        <source>Circuit Track</source>
+        <translation>Circuit Track</translation>
+    </message>
+    <message id="IDS_BACKGROUNDIMAGE">
+        <source>Background Image</source>
+        <translation>Background Image</translation>
+    </message>
+    <message id="IDS_BITMAPFILES">
+        <source>Bitmap pictures</source>
+        <translation>Bitmap pictures</translation>
+    </message>
+    <message id="IDS_GATEFEWPOSITIONS">
+        <source>Not enough positions yet to set a gate. Drive on and try again.</source>
+        <translation>Not enough positions yet to set a gate. Drive on and try again.</translation>
+    </message>
+    <message id="IDS_GATENOTMOVING">
+        <source>The vehicle is not moving: a gate takes its direction from the last ten positions.</source>
+        <translation>The vehicle is not moving: a gate takes its direction from the last ten positions.</translation>
+    </message>
+    <message id="IDS_LAP">
+        <source>Lap</source>
+        <translation>Lap</translation>
+    </message>
+    <message id="IDS_LASTSECTOR">
+        <source>Last Sector</source>
+        <translation>Last Sector</translation>
+    </message>
+    <message id="IDS_SPLITTIMES">
+        <source>Split Times</source>
+        <translation>Split Times</translation>
+    </message>
+    <message id="IDS_REPLAYFILE">
+        <source>Replay File</source>
+        <translation>Replay File</translation>
+    </message>
+    <message id="IDS_REPLAYINGFILE">
+        <source>Replaying file</source>
+        <translation>Replaying file</translation>
+    </message>
+    <message id="IDS_RESETDATA">
+        <source>Reset Data</source>
+        <translation>Reset Data</translation>
+    </message>
+    <message id="IDS_REPLAYSPEED">
+        <source>Replay Speed</source>
+        <translation>Replay Speed</translation>
+    </message>
+    <message id="IDS_QUICKSCAN">
+        <source>Quick Scan</source>
+        <translation>Quick Scan</translation>
+    </message>
+    <message id="IDS_SCREENUPDATEDELAY">
+        <source>Screen Update Delay</source>
+        <translation>Screen Update Delay</translation>
+    </message>
+    <message id="IDS_SPLITFROMSTART">
+        <source>Split Time from Start / Finish</source>
+        <translation>Split Time from Start / Finish</translation>
+    </message>
+    <message id="IDS_OVERLAY">
+        <source>Overlay</source>
+        <translation>Overlay</translation>
+    </message>
+    <message id="IDS_LINETHICKNESS">
+        <source>Line Thickness</source>
+        <translation>Line Thickness</translation>
+    </message>
+    <message id="IDS_MANUALSCALE">
+        <source>Manual Scale</source>
+        <translation>Manual Scale</translation>
+    </message>
+    <message id="IDS_AUTOCENTRE">
+        <source>Auto Centre</source>
+        <translation>Auto Centre</translation>
+    </message>
+    <message id="IDS_SHOWDIRECTION">
+        <source>Show Direction</source>
+        <translation>Show Direction</translation>
+    </message>
+    <message id="IDS_SAVELAPTIMES">
+        <source>Save Lap Times</source>
+        <translation>Save Lap Times</translation>
+    </message>
+    <message id="IDS_LAPTIMES">
+        <source>Lap Times</source>
+        <translation>Lap Times</translation>
+    </message>
+    <message id="IDS_EXPORTCIRCUITTRACK">
+        <source>Export Circuit Track</source>
+        <translation>Export Circuit Track</translation>
+    </message>
+    <message id="IDS_CLOSEREALTIMEPLOT">
+        <source>Close Real Time Plot</source>
+        <translation>Close Real Time Plot</translation>
+    </message>
+    <message id="IDS_NOBASEPOINT">
+        <source>Base point has not been calculated</source>
+        <translation>Base point has not been calculated</translation>
+    </message>
+    <message id="IDS_WAITFORCOMMS">
+        <source>Please wait for comms to establish</source>
+        <translation>Please wait for comms to establish</translation>
+    </message>
+    <message id="IDS_LAPCSVFILTER">
+        <source>commas separated values</source>
+        <translation>commas separated values</translation>
+    </message>
+    <message id="IDS_TEXTFILTER">
+        <source>Text File</source>
+        <translation>Text File</translation>
+    </message>
 </context>
 </TS>

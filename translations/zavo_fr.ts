@@ -4089,5 +4089,117 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>The list of drives could not be read (lsblk).</source>
         <translation>La liste des lecteurs n'a pas pu être lue (lsblk).</translation>
     </message>
+    <message id="IDS_CIRCUITTRACK">
+        <source>Circuit Track</source>
+        <translation>Tracé du circuit</translation>
+    </message>
+    <message id="IDS_BACKGROUNDIMAGE">
+        <source>Background Image</source>
+        <translation>Image de fond</translation>
+    </message>
+    <message id="IDS_BITMAPFILES">
+        <source>Bitmap pictures</source>
+        <translation>Images bitmap</translation>
+    </message>
+    <message id="IDS_GATEFEWPOSITIONS">
+        <source>Not enough positions yet to set a gate. Drive on and try again.</source>
+        <translation>Pas encore assez de positions pour placer une porte. Continuez à rouler et réessayez.</translation>
+    </message>
+    <message id="IDS_GATENOTMOVING">
+        <source>The vehicle is not moving: a gate takes its direction from the last ten positions.</source>
+        <translation>Le véhicule ne roule pas : une porte prend sa direction des dix dernières positions.</translation>
+    </message>
+    <message id="IDS_LAP">
+        <source>Lap</source>
+        <translation>Tour</translation>
+    </message>
+    <message id="IDS_LASTSECTOR">
+        <source>Last Sector</source>
+        <translation>Dernier secteur</translation>
+    </message>
+    <message id="IDS_SPLITTIMES">
+        <source>Split Times</source>
+        <translation>Temps intermédiaires</translation>
+    </message>
+    <message id="IDS_REPLAYFILE">
+        <source>Replay File</source>
+        <translation>Rejouer le fichier</translation>
+    </message>
+    <message id="IDS_REPLAYINGFILE">
+        <source>Replaying file</source>
+        <translation>Lecture du fichier</translation>
+    </message>
+    <message id="IDS_RESETDATA">
+        <source>Reset Data</source>
+        <translation>Réinitialiser les données</translation>
+    </message>
+    <message id="IDS_REPLAYSPEED">
+        <source>Replay Speed</source>
+        <translation>Vitesse de lecture</translation>
+    </message>
+    <message id="IDS_QUICKSCAN">
+        <source>Quick Scan</source>
+        <translation>Analyse rapide</translation>
+    </message>
+    <message id="IDS_SCREENUPDATEDELAY">
+        <source>Screen Update Delay</source>
+        <translation>Fréquence de rafraîchissement</translation>
+    </message>
+    <message id="IDS_SPLITFROMSTART">
+        <source>Split Time from Start / Finish</source>
+        <translation>Temps intermédiaire depuis départ / arrivée</translation>
+    </message>
+    <message id="IDS_OVERLAY">
+        <source>Overlay</source>
+        <translation>Superposition</translation>
+    </message>
+    <message id="IDS_LINETHICKNESS">
+        <source>Line Thickness</source>
+        <translation>Épaisseur du trait</translation>
+    </message>
+    <message id="IDS_MANUALSCALE">
+        <source>Manual Scale</source>
+        <translation>Échelle manuelle</translation>
+    </message>
+    <message id="IDS_AUTOCENTRE">
+        <source>Auto Centre</source>
+        <translation>Centrage automatique</translation>
+    </message>
+    <message id="IDS_SHOWDIRECTION">
+        <source>Show Direction</source>
+        <translation>Afficher la direction</translation>
+    </message>
+    <message id="IDS_SAVELAPTIMES">
+        <source>Save Lap Times</source>
+        <translation>Enregistrer les temps au tour</translation>
+    </message>
+    <message id="IDS_LAPTIMES">
+        <source>Lap Times</source>
+        <translation>Temps au tour</translation>
+    </message>
+    <message id="IDS_EXPORTCIRCUITTRACK">
+        <source>Export Circuit Track</source>
+        <translation>Exporter le tracé du circuit</translation>
+    </message>
+    <message id="IDS_CLOSEREALTIMEPLOT">
+        <source>Close Real Time Plot</source>
+        <translation>Fermer le tracé en temps réel</translation>
+    </message>
+    <message id="IDS_NOBASEPOINT">
+        <source>Base point has not been calculated</source>
+        <translation>Le point de base n'a pas été calculé</translation>
+    </message>
+    <message id="IDS_WAITFORCOMMS">
+        <source>Please wait for comms to establish</source>
+        <translation>Veuillez attendre l'établissement de la communication</translation>
+    </message>
+    <message id="IDS_LAPCSVFILTER">
+        <source>commas separated values</source>
+        <translation>valeurs séparées par des virgules</translation>
+    </message>
+    <message id="IDS_TEXTFILTER">
+        <source>Text File</source>
+        <translation>Fichier texte</translation>
+    </message>
 </context>
 </TS>

@@ -4089,5 +4089,117 @@ Chiudere davvero il gestore file PC?</translation>
         <source>The list of drives could not be read (lsblk).</source>
         <translation>Impossibile leggere l'elenco delle unità (lsblk).</translation>
     </message>
+    <message id="IDS_CIRCUITTRACK">
+        <source>Circuit Track</source>
+        <translation>Tracciato del circuito</translation>
+    </message>
+    <message id="IDS_BACKGROUNDIMAGE">
+        <source>Background Image</source>
+        <translation>Immagine di sfondo</translation>
+    </message>
+    <message id="IDS_BITMAPFILES">
+        <source>Bitmap pictures</source>
+        <translation>Immagini bitmap</translation>
+    </message>
+    <message id="IDS_GATEFEWPOSITIONS">
+        <source>Not enough positions yet to set a gate. Drive on and try again.</source>
+        <translation>Posizioni non ancora sufficienti per impostare un traguardo. Proseguire e riprovare.</translation>
+    </message>
+    <message id="IDS_GATENOTMOVING">
+        <source>The vehicle is not moving: a gate takes its direction from the last ten positions.</source>
+        <translation>Il veicolo è fermo: un traguardo prende la direzione dalle ultime dieci posizioni.</translation>
+    </message>
+    <message id="IDS_LAP">
+        <source>Lap</source>
+        <translation>Giro</translation>
+    </message>
+    <message id="IDS_LASTSECTOR">
+        <source>Last Sector</source>
+        <translation>Ultimo settore</translation>
+    </message>
+    <message id="IDS_SPLITTIMES">
+        <source>Split Times</source>
+        <translation>Tempi intermedi</translation>
+    </message>
+    <message id="IDS_REPLAYFILE">
+        <source>Replay File</source>
+        <translation>Riproduci file</translation>
+    </message>
+    <message id="IDS_REPLAYINGFILE">
+        <source>Replaying file</source>
+        <translation>Riproduzione del file</translation>
+    </message>
+    <message id="IDS_RESETDATA">
+        <source>Reset Data</source>
+        <translation>Azzera dati</translation>
+    </message>
+    <message id="IDS_REPLAYSPEED">
+        <source>Replay Speed</source>
+        <translation>Velocità di riproduzione</translation>
+    </message>
+    <message id="IDS_QUICKSCAN">
+        <source>Quick Scan</source>
+        <translation>Scansione rapida</translation>
+    </message>
+    <message id="IDS_SCREENUPDATEDELAY">
+        <source>Screen Update Delay</source>
+        <translation>Frequenza di aggiornamento</translation>
+    </message>
+    <message id="IDS_SPLITFROMSTART">
+        <source>Split Time from Start / Finish</source>
+        <translation>Tempo intermedio da partenza / arrivo</translation>
+    </message>
+    <message id="IDS_OVERLAY">
+        <source>Overlay</source>
+        <translation>Sovrapposizione</translation>
+    </message>
+    <message id="IDS_LINETHICKNESS">
+        <source>Line Thickness</source>
+        <translation>Spessore della linea</translation>
+    </message>
+    <message id="IDS_MANUALSCALE">
+        <source>Manual Scale</source>
+        <translation>Scala manuale</translation>
+    </message>
+    <message id="IDS_AUTOCENTRE">
+        <source>Auto Centre</source>
+        <translation>Centratura automatica</translation>
+    </message>
+    <message id="IDS_SHOWDIRECTION">
+        <source>Show Direction</source>
+        <translation>Mostra direzione</translation>
+    </message>
+    <message id="IDS_SAVELAPTIMES">
+        <source>Save Lap Times</source>
+        <translation>Salva tempi sul giro</translation>
+    </message>
+    <message id="IDS_LAPTIMES">
+        <source>Lap Times</source>
+        <translation>Tempi sul giro</translation>
+    </message>
+    <message id="IDS_EXPORTCIRCUITTRACK">
+        <source>Export Circuit Track</source>
+        <translation>Esporta tracciato</translation>
+    </message>
+    <message id="IDS_CLOSEREALTIMEPLOT">
+        <source>Close Real Time Plot</source>
+        <translation>Chiudi tracciato in tempo reale</translation>
+    </message>
+    <message id="IDS_NOBASEPOINT">
+        <source>Base point has not been calculated</source>
+        <translation>Il punto base non è stato calcolato</translation>
+    </message>
+    <message id="IDS_WAITFORCOMMS">
+        <source>Please wait for comms to establish</source>
+        <translation>Attendere che la comunicazione sia stabilita</translation>
+    </message>
+    <message id="IDS_LAPCSVFILTER">
+        <source>commas separated values</source>
+        <translation>valori separati da virgole</translation>
+    </message>
+    <message id="IDS_TEXTFILTER">
+        <source>Text File</source>
+        <translation>File di testo</translation>
+    </message>
 </context>
 </TS>

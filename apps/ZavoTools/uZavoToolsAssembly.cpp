@@ -67,6 +67,20 @@ void ConnectExportToGraph(TExportHooks& hooks, TGraphService& graph)
         Progress().Hide();
     };
 }
+
+// Lap timing's gate items are the main window's; its circuit overlay is loaded like any run, without
+// touching the gates.
+void ConnectLapTimingToGates(TLapTimingHooks& hooks, TSplitFileService& splits, TZAV_File_Routines& files)
+{
+    hooks.SetGateWidth = [&splits](const QString& text) { return splits.SetGateWidth(text); };
+    hooks.GateWidthCaption = [&splits] { return splits.GateWidthCaption(); };
+    hooks.GateWidthText = [&splits] { return splits.GateWidthText(); };
+    hooks.MaxSplitsCaption = [&splits] { return splits.MaxSplitsCaption(); };
+    hooks.AskMaxSplits = [&splits] { (void)splits.AskMaxSplits(); };
+    hooks.LoadSplits = [&splits] { splits.LoadSplitsWithDialog(); };
+    hooks.SaveSplits = [&splits] { splits.SaveSplitsWithDialog(); };
+    hooks.LoadCircuitFile = [&files] { return files.LoadFile(4, false, false, false, false); };
+}
 } // namespace
 
 TZavoToolsSubsystems::TZavoToolsSubsystems() = default;
@@ -92,6 +106,7 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     LoggerLink->Hooks.ClearRunSlots = [](bool) { RunSlots::ClearAllRunSlots(*GlobalVariables); };
     LoggerLink->Hooks.FilterAutomatically = [this] { return PostProcessing && PostProcessing->FilterAutomatically(); };
     LiveDisplays = MakeLiveDisplays(main, LoggerLink->Comms(), *GlobalVariables, MathsFunctions);
+    ConnectLapTimingToGates(LiveDisplays->LapTimingHooks(), *SplitFiles, *FileRoutines);
 
     TGraphHooks graphHooks;
     graphHooks.MainWindow = &main;

@@ -1,0 +1,305 @@
+// Lap timing in ZavoTools as assembled: opened by "Lap Timing" on a simulated logger driving a circuit, the
+// start/finish gate set with the space bar on the circuit track, the laps the simulator drove found in the
+// split-times grid, the times saved and printed, and the windows it hid given back when it closes; and
+// "Real Time Plot" replaying a loaded file of the same drive as a quick scan and at 5x.
+#include "AssembledProgram.h"
+
+#include "support/SimulatedCircuit.h"
+#include "support/SimulatedLogger.h"
+
+#include "core/uChannelStorage.h"
+#include "core/uMathsFunctions.h"
+#include "live/uCircuitTrack.h"
+#include "live/uLapTiming.h"
+#include "live/uLiveDisplayService.h"
+#include "live/uLiveWindow.h"
+#include "live/uSplitTimes.h"
+#include "platform/Printing.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <cmath>
+
+namespace
+{
+SimulatedCircuit::TOptions circuit()
+{
+    SimulatedCircuit::TOptions options;
+    options.RadiusMetres = 60;
+    options.Laps = 4;
+    options.DropOutEvery = 0;
+    return options;
+}
+
+// "mm:ss.ss" in seconds.
+double seconds(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    return parts.size() == 2 ? parts[0].toInt() * 60 + parts[1].toDouble() : -1;
+}
+
+// Seconds from one time of day to a later one, across midnight too.
+double between(double from, double to)
+{
+    const double d = to - from;
+    return d < 0 ? d + 86400 : d;
+}
+
+class LapTimingProgram : public AssembledProgram
+{
+protected:
+    void TearDown() override
+    {
+        feeder.stop();
+        (void)Printing::setChooser({});
+        AssembledProgram::TearDown();
+    }
+    TLapTiming* lapTiming() const { return subsystems.LiveDisplays->LapTiming(); }
+    QAction* menuItem(const char* name) const { return lapTiming()->MenuItem(QString::fromLatin1(name)); }
+    QString cell(int row, int column) const { return lapTiming()->SplitTimes()->CellText(row, column); }
+
+    // Sends the drive to the program a few samples per tick, up to sample \a until; with 0 the first
+    // standing sample again and again.
+    void feedUntil(int until)
+    {
+        feedLimit = until;
+        if (feeder.isActive())
+            return;
+        QObject::connect(&feeder, &QTimer::timeout, &sim, [this] {
+            if (feedLimit == 0) {
+                SimulatedCircuit::Apply(sim, drive[0]);
+                sim.sendSample();
+                return;
+            }
+            for (int n = 0; n < 4 && sent < feedLimit && sent < drive.size(); ++n) {
+                SimulatedCircuit::Apply(sim, drive[sent++]);
+                sim.sendSample();
+            }
+        });
+        feeder.start(10);
+    }
+    bool lapTimingTook(qsizetype index) const
+    {
+        constexpr double Resolution = 1e-5; // minutes, as the logger sends them
+        return lapTiming() != nullptr &&
+               std::fabs(lapTiming()->History().Latitude[0] - drive[index].Latitude) < Resolution &&
+               std::fabs(lapTiming()->History().Longitude[0] - drive[index].Longitude) < Resolution;
+    }
+    // The laps of the grid against the laps driven through the gate at sample \a gateSample: the grid's times
+    // are differences of the detecting samples' times, each within one sample period of the driven pass.
+    // \a crossedAtGate: the vehicle's step onto the gate opened the first lap too.
+    void expectDrivenLaps(int gateSample, bool crossedAtGate)
+    {
+        QList<double> passes = SimulatedCircuit::PassTimes(options, gateSample);
+        if (crossedAtGate)
+            passes.prepend(drive[gateSample].Time / 100.0);
+        ASSERT_GE(passes.size(), 3);
+        const TSplitTimes& splits = *lapTiming()->SplitTimes();
+        ASSERT_EQ(splits.Times().ColumnCount(), passes.size());
+        for (int lap = 1; lap < passes.size(); ++lap)
+            EXPECT_NEAR(seconds(cell(1, lap)), between(passes[lap - 1], passes[lap]), 2.0 / options.RateHz + 0.01)
+                << lap;
+    }
+
+    SimulatedLogger sim;
+    SimulatedCircuit::TOptions options = circuit();
+    QList<SimulatedCircuit::TSample> drive = SimulatedCircuit::Drive(options);
+    QTimer feeder;
+    qsizetype sent = 0;
+    qsizetype feedLimit = 0;
+};
+} // namespace
+
+TEST_F(LapTimingProgram, TimesTheLapsOfALiveCircuitFromAGateSetWithTheSpaceBar)
+{
+    const int gateSample = options.StandingSamples + 80;
+    feedUntil(0);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("NewWindow_Item"))->trigger();
+    ASSERT_EQ(subsystems.LiveDisplays->LiveWindows().size(), 1);
+    auto* liveWindow = qobject_cast<QWidget*>(subsystems.LiveDisplays->LiveWindows().first());
+    ASSERT_TRUE(liveWindow->isVisible());
+
+    main->Item(QStringLiteral("LapTiming_Item"))->trigger();
+    ASSERT_NE(lapTiming(), nullptr);
+    TCircuitTrack* track = lapTiming()->Track();
+    ASSERT_NE(track, nullptr);
+    EXPECT_TRUE(track->isVisible());
+    EXPECT_TRUE(lapTiming()->SplitTimes()->isVisible());
+    EXPECT_FALSE(liveWindow->isVisible());
+    EXPECT_FALSE(main->Item(QStringLiteral("Graph_Item"))->isEnabled());
+    EXPECT_TRUE(main->NavigatorToolbar()->actions().contains(menuItem("SaveLapTimes")));
+    EXPECT_FALSE(menuItem("ReplayFile")->isVisible()); // the logger is the source
+
+    feedUntil(gateSample + 1);
+    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }, 10000));
+    ASSERT_TRUE(GlobalVariables->SplitInfo.OriginSet);
+    QTest::keyClick(track, Qt::Key_Space);
+    ASSERT_TRUE(GlobalVariables->SplitInfo.StartFinish.IsSet());
+    EXPECT_NEAR(GlobalVariables->SplitInfo.StartFinish.Latitude1, drive[gateSample].Latitude, 1e-5);
+    feedUntil(gateSample + 200); // half way round the next lap
+    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample + 199); }, 10000));
+    // Pictures for a look by eye when ZAVO_SCREENSHOT_DIR is set.
+    if (const QByteArray out = qgetenv("ZAVO_SCREENSHOT_DIR"); !out.isEmpty()) {
+        const QString folder = QString::fromLocal8Bit(out);
+        (void)main->grab().save(folder + QStringLiteral("/laptiming-main.png"));
+        (void)lapTiming()->Track()->grab().save(folder + QStringLiteral("/laptiming-track.png"));
+        (void)lapTiming()->SplitTimes()->grab().save(folder + QStringLiteral("/laptiming-splits.png"));
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            (void)screen->grabWindow(0).save(folder + QStringLiteral("/laptiming-screen.png"));
+    }
+
+    feedUntil(int(drive.size()));
+    ASSERT_TRUE(waitFor([&] { return sent == drive.size() && lapTimingTook(drive.size() - 1); }, 20000));
+    EXPECT_EQ(lapTiming()->SplitTimes()->Times().LapCount(), lapTiming()->SplitTimes()->Times().ColumnCount());
+    expectDrivenLaps(gateSample, false);
+
+    // Saved as text although the name says csv (the second filter), then as CSV that Python reads.
+    QTemporaryDir folder;
+    dialogs.pushPath(folder.filePath(QStringLiteral("laps.csv")));
+    dialogs.pushFilter(1);
+    ASSERT_TRUE(lapTiming()->SaveLapTimes());
+    QFile text(folder.filePath(QStringLiteral("laps.txt")));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const int lastSectorRow = GlobalVariables->Constants.NumberOfSplits + 2;
+    EXPECT_TRUE(text.readAll().startsWith("Last sector time = " + cell(lastSectorRow, 1).toUtf8() + "\r\nLap Time = "));
+    dialogs.pushPath(folder.filePath(QStringLiteral("laps")));
+    dialogs.pushFilter(0);
+    menuItem("SaveLapTimes")->trigger();
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv,sys\nrows=list(csv.reader(open(sys.argv[1],newline='')))\n"
+                                 "print(rows[0][1], rows[1][1], len(rows))"),
+                  folder.filePath(QStringLiteral("laps.csv"))});
+    ASSERT_TRUE(python.waitForFinished(20000));
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+              QStringLiteral("Lap 1 %1 %2").arg(cell(1, 1)).arg(GlobalVariables->Constants.NumberOfSplits + 3));
+
+    // A folder that cannot take the file: told, and nothing claims success.
+    dialogs.clearCalls();
+    dialogs.pushPath(folder.filePath(QStringLiteral("missing/laps.csv")));
+    dialogs.pushFilter(0);
+    EXPECT_FALSE(lapTiming()->SaveLapTimes());
+    ASSERT_FALSE(dialogs.calls().isEmpty());
+    EXPECT_EQ(dialogs.calls().last().kind, MessageKind::Error);
+    EXPECT_TRUE(dialogs.calls().last().text.startsWith(QStringLiteral("Unable to create")));
+
+    // "Print": the track on a landscape page, the times on a portrait one.
+    const QString pdf = folder.filePath(QStringLiteral("laps.pdf"));
+    (void)Printing::setChooser([&](QPrinter& printer, QWidget*, bool) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    menuItem("PrintAll")->trigger();
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray document = printed.readAll();
+    EXPECT_TRUE(document.startsWith("%PDF"));
+    EXPECT_EQ(QString::fromLatin1(document).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 2);
+
+    menuItem("CloseRealTimePlot")->trigger();
+    ASSERT_TRUE(waitFor([&] { return !subsystems.LiveDisplays->LapTimingOpen(); }));
+    EXPECT_TRUE(liveWindow->isVisible());
+    EXPECT_TRUE(main->Item(QStringLiteral("Graph_Item"))->isEnabled());
+}
+
+namespace
+{
+// The drive as a logged-data file, as PC logging would have written it.
+bool writeZav(const QString& path, const QList<SimulatedCircuit::TSample>& drive, int rate)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray out = "File created on 01/05/2024 at 23:58:00\r\n\r\n[header]\r\nsatellites\r\ntime\r\nlatitude\r\n"
+                     "longitude\r\nvelocity kmh\r\nheading\r\n\r\n[comments]\r\nLog Rate (Hz) : " +
+                     QByteArray::number(rate) + "\r\n\r\n[column names]\r\nx\r\n[data]\r\n";
+    for (const SimulatedCircuit::TSample& s : drive) {
+        const int t = int(s.Time);
+        out += QStringLiteral("%1 %2%3%4.%5 %6 %7 %8 %9 \r\n")
+                   .arg(s.Satellites, 3, 10, QLatin1Char('0'))
+                   .arg(t / 360000, 2, 10, QLatin1Char('0'))
+                   .arg(t / 6000 % 60, 2, 10, QLatin1Char('0'))
+                   .arg(t / 100 % 60, 2, 10, QLatin1Char('0'))
+                   .arg(t % 100, 2, 10, QLatin1Char('0'))
+                   .arg(QString::asprintf("%+012.5f", s.Latitude))
+                   .arg(QString::asprintf("%+012.5f", s.Longitude))
+                   .arg(QString::asprintf("%07.3f", s.SpeedKnots * 1.852))
+                   .arg(QString::asprintf("%06.2f", s.Heading))
+                   .toLatin1();
+    }
+    return file.write(out) == out.size();
+}
+} // namespace
+
+TEST_F(LapTimingProgram, RealTimePlotReplaysTheLoadedFileAsAQuickScanAndAtFiveTimesSpeed)
+{
+    start();
+    main->Item(QStringLiteral("RealTimePlot"))->trigger();
+    ASSERT_NE(lapTiming(), nullptr);
+    ASSERT_TRUE(menuItem("ReplayFile")->isVisible());
+    dialogs.clearCalls();
+    menuItem("ReplayFile")->trigger();
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.calls()[0].text, QStringLiteral("No file loaded"));
+    EXPECT_FALSE(lapTiming()->Replaying());
+    menuItem("CloseRealTimePlot")->trigger();
+    ASSERT_TRUE(waitFor([&] { return !subsystems.LiveDisplays->LapTimingOpen(); }));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("circuit.zav"));
+    ASSERT_TRUE(writeZav(path, drive, options.RateHz));
+    main->Services().DataFiles->LoadPresetFile(path, 1);
+    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(0), drive.size());
+    main->Item(QStringLiteral("RealTimePlot"))->trigger();
+    ASSERT_NE(lapTiming(), nullptr);
+
+    // A gate across the track where the vehicle was at one sample, pointing the way it drove.
+    const int gateSample = options.StandingSamples + 80;
+    const TStandardChannel& ch = GlobalVariables->StandardChannel;
+    TSplitInfo& gates = GlobalVariables->SplitInfo;
+    gates.StartFinish.Latitude1 = ch.Latitude.GetValue(0, gateSample);
+    gates.StartFinish.Longitude1 = ch.Longitude.GetValue(0, gateSample);
+    gates.StartFinish.Latitude2 = ch.Latitude.GetValue(0, gateSample - 10);
+    gates.StartFinish.Longitude2 = ch.Longitude.GetValue(0, gateSample - 10);
+    ASSERT_TRUE(gates.OriginSet);
+    main->RefreshSplits();
+
+    lapTiming()->findChild<QAction*>(QStringLiteral("Speed0"))->trigger();
+    QSignalSpy finished(lapTiming(), &TLapTiming::replayFinished);
+    menuItem("ReplayFile")->trigger();
+    EXPECT_TRUE(Progress().IsVisible());
+    EXPECT_EQ(Progress().Caption(), QStringLiteral("Replaying file"));
+    ASSERT_TRUE(waitFor([&] { return finished.size() == 1; }, 20000));
+    EXPECT_FALSE(Progress().IsVisible());
+    EXPECT_EQ(lapTiming()->SplitTimes()->Times().LapCount(), 0) << "waits for the next start/finish crossing";
+    EXPECT_TRUE(lapTiming()->SplitTimes()->Times().Waiting());
+    expectDrivenLaps(gateSample, true);
+
+    // 5x: five samples per tick of one sample period; "Stop Replay" stops it part way.
+    lapTiming()->findChild<QAction*>(QStringLiteral("Speed5"))->trigger();
+    menuItem("ResetData")->trigger();
+    menuItem("ReplayFile")->trigger();
+    EXPECT_EQ(lapTiming()->SamplesPerTick(), 5);
+    EXPECT_EQ(menuItem("ReplayFile")->text(), QStringLiteral("Stop Replay"));
+    EXPECT_FALSE(lapTiming()->findChild<QAction*>(QStringLiteral("ReplaySpeed_Menu"))->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return lapTiming()->ReplayIndex() >= 50; }));
+    menuItem("ReplayFile")->trigger();
+    const int stoppedAt = lapTiming()->ReplayIndex();
+    QTest::qWait(200);
+    EXPECT_EQ(lapTiming()->ReplayIndex(), stoppedAt);
+    EXPECT_LT(stoppedAt, drive.size());
+    EXPECT_EQ(menuItem("ReplayFile")->text(), QStringLiteral("Replay File"));
+}

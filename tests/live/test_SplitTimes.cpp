@@ -1,0 +1,132 @@
+// The split-times window over its state machine: the grid's shape for the number of splits, lap columns
+// opened by start/finish crossings, and keys passed on to the circuit track.
+#include "live/uSplitTimes.h"
+
+#include "core/uGateCrossing.h"
+#include "core/uGlobal_Variables.h"
+#include "platform/Translations.h"
+
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr double Latitude0 = 3120.0, Longitude0 = 61.0;
+constexpr double Step = 0.001;
+
+class SplitTimesWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        (void)Translations::load(Translations::English);
+        static_cast<TTrackOrigin&>(globals.SplitInfo) = trackOriginAt(Latitude0, Longitude0);
+        ASSERT_TRUE(globals.SetNumberOfSplits(QStringLiteral("2")));
+        globals.SplitInfo.StartFinish.Latitude1 = Latitude0;
+        globals.SplitInfo.StartFinish.Longitude1 = globals.SplitInfo.StartFinish.Longitude2 = Longitude0;
+        globals.SplitInfo.StartFinish.Latitude2 = Latitude0 - 10 * Step;
+    }
+    std::unique_ptr<TSplitTimes> make()
+    {
+        TSplitTimesHooks hooks;
+        hooks.TrackKey = [this](int key, Qt::KeyboardModifiers modifiers) {
+            keys << qMakePair(key, int(modifiers));
+            return true;
+        };
+        hooks.CloseLapTiming = [this] { ++closes; };
+        return std::make_unique<TSplitTimes>(globals, std::move(hooks));
+    }
+    // A step north across the start/finish line at \a time.
+    void crossStart(TSplitTimes& window, double time)
+    {
+        history.Push(Latitude0 - Step / 2, Longitude0);
+        history.Push(Latitude0 + Step / 2, Longitude0);
+        window.UpdateSplitTimes(history, time, 50, false, 20, true);
+        history.Push(Latitude0 + 0.05, Longitude0); // well past it
+    }
+
+    TGlobalVariables globals{QStringLiteral("ZAVO Tools")};
+    TPositionHistory history;
+    QList<QPair<int, int>> keys;
+    int closes = 0;
+};
+} // namespace
+
+TEST_F(SplitTimesWindow, TheGridHasARowPerSplitBetweenTimeAndLastSector)
+{
+    auto window = make();
+    const QTableWidget& grid = window->Grid();
+    ASSERT_EQ(grid.rowCount(), 5);
+    EXPECT_EQ(grid.columnCount(), 2);
+    EXPECT_EQ(window->CellText(0, 1), QStringLiteral("Lap 1"));
+    EXPECT_EQ(window->CellText(1, 0), QStringLiteral("Time"));
+    EXPECT_EQ(window->CellText(2, 0), QStringLiteral("Split 1"));
+    EXPECT_EQ(window->CellText(3, 0), QStringLiteral("Split 2"));
+    EXPECT_EQ(window->CellText(4, 0), QStringLiteral("Last Sector"));
+    EXPECT_EQ(grid.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    ASSERT_TRUE(globals.SetNumberOfSplits(QStringLiteral("0")));
+    window->BuildGrid();
+    EXPECT_EQ(grid.rowCount(), 3);
+    ASSERT_TRUE(globals.SetNumberOfSplits(QStringLiteral("25")));
+    window->BuildGrid();
+    EXPECT_EQ(grid.rowCount(), 28);
+    EXPECT_EQ(grid.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+TEST_F(SplitTimesWindow, EachStartFinishCrossingOpensALapColumnAndARebuildKeepsTheLapCount)
+{
+    auto window = make();
+    crossStart(*window, 100.0);
+    EXPECT_EQ(window->Grid().columnCount(), 2);
+    history.Push(Latitude0 + 0.06, Longitude0);
+    window->UpdateSplitTimes(history, 130.5, 50, false, 20, true);
+    EXPECT_EQ(window->CellText(1, 1), QStringLiteral("00:30.50"));
+    crossStart(*window, 165.25);
+    EXPECT_EQ(window->Grid().columnCount(), 3);
+    EXPECT_EQ(window->CellText(0, 2), QStringLiteral("Lap 2"));
+    EXPECT_EQ(window->CellText(1, 1), QStringLiteral("01:05.25"));
+    EXPECT_EQ(window->CellText(4, 1), QStringLiteral("01:05.25")); // no split timed: the whole lap
+
+    // New gates: one empty column; the next crossing opens lap 3's.
+    window->BuildGrid();
+    EXPECT_EQ(window->Grid().columnCount(), 2);
+    EXPECT_TRUE(window->CellText(1, 1).isEmpty());
+    crossStart(*window, 200.0);
+    EXPECT_EQ(window->Grid().columnCount(), 4);
+    EXPECT_EQ(window->CellText(0, 3), QStringLiteral("Lap 3"));
+
+    window->ResetData();
+    EXPECT_EQ(window->Grid().columnCount(), 2);
+    EXPECT_EQ(window->Times().LapCount(), 0);
+    EXPECT_TRUE(window->Times().Waiting());
+}
+
+TEST_F(SplitTimesWindow, WithoutShowingTheGridWaitsForARefresh)
+{
+    auto window = make();
+    crossStart(*window, 100.0);
+    history.Push(Latitude0 + 0.06, Longitude0);
+    window->UpdateSplitTimes(history, 110.0, 50, false, 20, false);
+    EXPECT_TRUE(window->CellText(1, 1).isEmpty());
+    window->RefreshGrid();
+    EXPECT_EQ(window->CellText(1, 1), QStringLiteral("00:10.00"));
+}
+
+TEST_F(SplitTimesWindow, KeysGoToTheTrackAndCtrlF4ClosesLapTiming)
+{
+    auto window = make();
+    window->show();
+    QTest::keyClick(&window->Grid(), Qt::Key_Space, Qt::ShiftModifier);
+    QTest::keyClick(&window->Grid(), Qt::Key_S);
+    ASSERT_EQ(keys.size(), 2);
+    EXPECT_EQ(keys[0], qMakePair(int(Qt::Key_Space), int(Qt::ShiftModifier)));
+    EXPECT_EQ(keys[1].first, int(Qt::Key_S));
+    QTest::keyClick(&window->Grid(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(closes, 1);
+    EXPECT_NE(keys.last().first, int(Qt::Key_F4)) << "Ctrl+F4 is not the track's";
+}
