@@ -636,6 +636,8 @@ void TZAV_HeaderReader::readDerived(const QString& name)
         take(v.CentreLineDevCol);
     if (is("solution type"))
         take(v.SolutionTypeCol);
+    if (is("imu kalman filter status"))
+        take(v.ImuKalmanStatusCol);
     if (is("avifileindex"))
         take(v.AviFileIndexCol);
     if (is("avisynctime"))

@@ -3901,5 +3901,9 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Drift Angle °</source>
         <translation>Driftwinkel °</translation>
     </message>
+    <message id="IDS_SAVE_IMUKFSTATUS">
+        <source>RMS Position Error</source>
+        <translation>RMS-Positionsfehler</translation>
+    </message>
 </context>
 </TS>

@@ -3901,5 +3901,9 @@ Are you sure you want to close PC file manager?</translation>
         <source>Drift Angle °</source>
         <translation>Drift Angle °</translation>
     </message>
+    <message id="IDS_SAVE_IMUKFSTATUS">
+        <source>RMS Position Error</source>
+        <translation>RMS Position Error</translation>
+    </message>
 </context>
 </TS>

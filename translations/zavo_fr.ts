@@ -3901,5 +3901,9 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Drift Angle °</source>
         <translation>Angle de dérive °</translation>
     </message>
+    <message id="IDS_SAVE_IMUKFSTATUS">
+        <source>RMS Position Error</source>
+        <translation>Erreur de position RMS</translation>
+    </message>
 </context>
 </TS>

@@ -3901,5 +3901,9 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Drift Angle °</source>
         <translation>Angolo di drift °</translation>
     </message>
+    <message id="IDS_SAVE_IMUKFSTATUS">
+        <source>RMS Position Error</source>
+        <translation>Errore di posizione RMS</translation>
+    </message>
 </context>
 </TS>

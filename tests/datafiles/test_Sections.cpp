@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"vertical velocity mph", &TVar_To_Load::VertVelocityCol, 0, 1, 1.609344},
                       NameCase{"velocity quality mph", &TVar_To_Load::VelQualityCol, 0, 1.609344, 1},
                       NameCase{"heading", &TVar_To_Load::HeadingCol, 0, 1, 1},
+                      NameCase{"IMU Kalman Filter Status", &TVar_To_Load::ImuKalmanStatusCol, 0, 1, 1},
                       NameCase{"gps_latacc", &TVar_To_Load::LatAccelCol, 0, 1, 1},
                       NameCase{"gps_longacc", &TVar_To_Load::LongAccelCol, 0, 1, 1},
                       NameCase{"yaw rate deg/s", &TVar_To_Load::YawRateCol, 0, 1, 1},
