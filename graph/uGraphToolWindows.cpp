@@ -1,6 +1,7 @@
 // What the graph passes on to the windows it opens beside its own three: the language, and a maximise
 // that places them below the main window.
 #include "uCustomGraph.h"
+#include "uCustomRange.h"
 #include "uGraph.h"
 #include "uGraphChart.h"
 #include "uGraphMeasure.h"
