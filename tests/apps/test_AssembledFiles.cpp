@@ -227,8 +227,8 @@ TEST_F(AssembledFilesGerman, SavesAndTheRouteExportWriteTheUsersDecimalSeparator
     load("LoadCompare1_Item", copy);
     ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(2), 30);
     for (int id : {1, 2, 3, 4, 5, 6})
-        EXPECT_DOUBLE_EQ(GlobalVariables->ChannelById(id)->GetValue(2, 29),
-                         GlobalVariables->ChannelById(id)->GetValue(1, 29))
+        EXPECT_DOUBLE_EQ(GlobalVariables->ChannelById(id)->ValueAsDouble(2, 29),
+                         GlobalVariables->ChannelById(id)->ValueAsDouble(1, 29))
             << id;
 
     const QString route = folder.filePath(QStringLiteral("route.txt"));
@@ -241,6 +241,7 @@ TEST_F(AssembledFilesGerman, SavesAndTheRouteExportWriteTheUsersDecimalSeparator
         return int(QDialog::Accepted);
     };
     click("ppExportAutoRoute_Item");
+    subsystems.DataExport->Hooks.Exec = nullptr;
     const QByteArray routeText = contents(route);
     ASSERT_FALSE(routeText.isEmpty());
     EXPECT_TRUE(routeText.contains("093000,00;+51,87500;")) << routeText.left(200).constData();
