@@ -43,7 +43,7 @@ const char* const FunctionKeys[] = {"IDS_FN_POWER",  "IDS_FN_SQRT",   "IDS_FN_LN
 TMathsChannel_Form::TMathsChannel_Form(TGlobalVariables& globals, TCalcExpress& express,
                                        TPostProcessingService& service, TMathsOwner owner, QWidget* parent)
     : QWidget(parent, Qt::Dialog), m_globals(globals), m_express(express), m_service(service), m_owner(owner),
-      m_engine(globals, express)
+      m_realTime(globals.RealTimeMode), m_engine(globals, express)
 {
     setObjectName(QStringLiteral("MathsChannel"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -65,7 +65,10 @@ void TMathsChannel_Form::buildWindow()
     layout->addWidget(buildToolbar());
     auto* lists = new QHBoxLayout;
     layout->addLayout(lists);
-    const QStringList channels = MathsChannelList(m_globals);
+    const TPostProcessingHooks& hooks = m_service.Hooks();
+    const QStringList channels = m_realTime ? MathsChannelLiveList(hooks.LiveChannels ? hooks.LiveChannels()
+                                                                                       : TMathsLiveChannels{})
+                                            : MathsChannelList(m_globals);
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     for (int n = 1; n <= FormulaCount; ++n) {
@@ -86,8 +89,8 @@ void TMathsChannel_Form::buildWindow()
     });
 
     const bool graph = m_owner == TMathsOwner::Graph;
-    Item(QStringLiteral("Calc_Item"))->setVisible(graph);
-    Item(QStringLiteral("Close_Item"))->setVisible(graph);
+    Item(QStringLiteral("Calc_Item"))->setVisible(generates());
+    Item(QStringLiteral("Close_Item"))->setVisible(generates());
     Item(QStringLiteral("Apply_Item"))->setVisible(!graph);
     if (graph) {
         m_boxes[0].Smooth->hide();
@@ -169,7 +172,7 @@ void TMathsChannel_Form::buildFormula(int n)
     box.Expression->setObjectName(QStringLiteral("Expression_Edit") + number);
     box.Expression->installEventFilter(this);
     connect(box.Expression, &QLineEdit::returnPressed, this,
-            [this] { m_owner == TMathsOwner::Graph ? Calc_ItemClick() : Apply_ItemClick(); });
+            [this] { generates() ? Calc_ItemClick() : Apply_ItemClick(); });
     box.Accumulative = new QCheckBox(ids("IDS_MAKEACCUMULATIVE"), box.Page);
     box.Accumulative->setObjectName(QStringLiteral("Accumulative_CheckBox") + number);
     box.Roc = new QPushButton(ids("IDS_RATEOFCHANGE"), box.Page);
@@ -422,6 +425,7 @@ void TMathsChannel_Form::Apply_ItemClick()
             ExpressionEdit(n)->setFocus();
             return;
         }
+        if (m_realTime) ExpressionEdit(n)->setText(ExpressionEdit(n)->text().toUpper());
     }
     close();
 }

@@ -70,6 +70,8 @@ private:
         QListWidget* Channels = nullptr;
     };
 
+    /// "Generate Channel" (opened by the graph on a file) rather than "Apply".
+    bool generates() const { return m_owner == TMathsOwner::Graph && !m_realTime; }
     void buildWindow();
     QWidget* buildToolbar();
     QWidget* buildTrigPanel();
@@ -90,6 +92,7 @@ private:
     TCalcExpress& m_express;
     TPostProcessingService& m_service;
     TMathsOwner m_owner;
+    bool m_realTime; ///< the logger is the source: live channels, nothing generated
     TMathsChannelEngine m_engine;
     std::array<FormulaBox, FormulaCount> m_boxes;
     QTabWidget* m_pages = nullptr;

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -287,6 +288,30 @@ TMathsResult TMathsChannelEngine::GenerateChannel(int n, const QString& text, bo
     TMathsResult result;
     result.Channel = c;
     return result;
+}
+
+QStringList MathsChannelLiveList(const TMathsLiveChannels& live)
+{
+    QStringList list{QStringLiteral("A - Satellites"),       QStringLiteral("B - UTC Time"),
+                     QStringLiteral("C - Speed"),            QStringLiteral("D - Heading"),
+                     QStringLiteral("E - Height"),           QStringLiteral("F - Vertical Velocity"),
+                     QStringLiteral("G - Event 1 Time")};
+    if (live.LongAcc) list << QStringLiteral("J - GPS LongAcc");
+    if (live.LatAcc) list << QStringLiteral("K - GPS LatAcc");
+    list << QStringLiteral("L - Elapsed Times (seconds)") << QStringLiteral("M - Distance")
+         << QStringLiteral("N - RunNumber") << QStringLiteral("O - MFDD") << QStringLiteral("Q - Corrected Distance")
+         << QStringLiteral("R - Radius of Turn") << QStringLiteral("RA - Maths 1") << QStringLiteral("RB - Maths 2")
+         << QStringLiteral("RC - Maths 3") << QStringLiteral("RD - Maths 4") << QStringLiteral("RE - Maths 5")
+         << QStringLiteral("T - Trigger Speed") << QStringLiteral("U - Centre Line Deviation")
+         << QStringLiteral("V - Yaw Rate") << QStringLiteral("W - Seconds Since Midnight")
+         << QStringLiteral("X - Elapsed Distance") << QStringLiteral("Y - Speed Quality");
+    // The formula vocabulary names 32 extra channels; a longer stream's rest cannot be used in a formula.
+    const int count = std::min<int>(int(live.Extra.size()), CANChannelCount);
+    for (int c = 1; c <= count; ++c) {
+        const auto& [name, units] = live.Extra[c - 1];
+        list << ModuleChannelName(c) + QStringLiteral(" - ") + name + QStringLiteral(" (") + units + u')';
+    }
+    return list;
 }
 
 QStringList MathsChannelList(const TGlobalVariables& globals)

@@ -5,6 +5,8 @@
 // the user's formula library file. The dialog asks the questions and shows the messages; this decides.
 #include "core/uGlobal_Variables.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -93,6 +95,15 @@ private:
 /// that hold data in run slot 0 (and the ones always listed), then "YA - name (units)" ... for each module
 /// channel with data.
 QStringList MathsChannelList(const TGlobalVariables& globals);
+
+/// What the live stream announces, for the channel list of the real-time mode.
+struct TMathsLiveChannels {
+    bool LongAcc = false, LatAcc = false; ///< the logger's own accelerations are in the stream
+    QList<QPair<QString, QString>> Extra; ///< name and units of each extra channel, in stream order
+};
+/// The real-time channel list: "A - Satellites" ... "G - Event 1 Time", the logger's accelerations when
+/// announced, the calculated channels, then "YA - name (units)" ... for up to 32 extra channels.
+QStringList MathsChannelLiveList(const TMathsLiveChannels& live);
 
 /// Gives module channel \a c the answers of the name and units boxes: blanks become "_", "[" "{" and "]" "}",
 /// cut to 10 and 9 characters. Returns the channel list entry, e.g. "YA - Speed_x (km/h)".

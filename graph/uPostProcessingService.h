@@ -2,6 +2,8 @@
 // The post-processing commands of the main window: the Kalman filter window (with dropout repair and the
 // log-rate offer on save), the body-angle channel command and the maths-channel dialog. One instance per
 // program, made by the program block; the windows are created on first use and freed when they close.
+#include "uMathsChannel.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -42,6 +44,8 @@ struct TPostProcessingHooks {
     std::function<void(bool busy)> MainCommandsBusy;
     /// Lets pending events run in long work (progress, Abort).
     std::function<void()> ProcessEvents;
+    /// What the live stream announces, for the maths channels of the real-time mode; none without a link.
+    std::function<TMathsLiveChannels()> LiveChannels;
 };
 
 /// Which window opens the maths-channel dialog: it decides what the dialog does.

@@ -15,6 +15,7 @@
 #include "graph/uGraphPostItems.h"
 #include "graph/uGraphService.h"
 #include "graph/uPostProcessingWiring.h"
+#include "link/uComms.h"
 #include "link/uLoggerLinkService.h"
 #include "live/uLiveDisplayService.h"
 #include "platform/ProgramFolders.h"
@@ -25,6 +26,18 @@
 
 namespace
 {
+// The maths channels of the real-time mode offer what the last main packet announced and the stream's
+// named extra channels.
+TMathsLiveChannels LiveMathsChannels(const TComms& comms)
+{
+    TMathsLiveChannels live;
+    live.LongAcc = (comms.Mask1 & 0x100U) != 0;
+    live.LatAcc = (comms.Mask1 & 0x200U) != 0;
+    for (const TAvailableCAN& channel : comms.AvailableChannels)
+        live.Extra.append({channel.Name, channel.Units});
+    return live;
+}
+
 // What the KML export and import need of the graph: whether it is open, each run's trace colour, and a
 // graph that lets go of its runs before an import and shows the imported one after it.
 void ConnectExportToGraph(TExportHooks& hooks, TGraphService& graph)
@@ -97,9 +110,12 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     Graph = std::make_unique<TGraphService>(*GlobalVariables, std::move(graphHooks));
     ConnectExportToGraph(exportHooks, *Graph);
 
-    PostProcessing = std::make_unique<TPostProcessingService>(
-        *GlobalVariables, MathsFunctions->Express(),
-        MainWindowPostHooks(main, *FileRoutines, *DataExport, Graph.get()));
+    TPostProcessingHooks postHooks = MainWindowPostHooks(main, *FileRoutines, *DataExport, Graph.get());
+    postHooks.LiveChannels = [this] {
+        return LoggerLink ? LiveMathsChannels(LoggerLink->Comms()) : TMathsLiveChannels{};
+    };
+    PostProcessing = std::make_unique<TPostProcessingService>(*GlobalVariables, MathsFunctions->Express(),
+                                                              std::move(postHooks));
     GraphWithPostItems = std::make_unique<TGraphWithPostItems>(*Graph, *PostProcessing);
 
     TMainServices services;

@@ -234,3 +234,35 @@ TEST(FormulaLibrary, SaveReadAndParseRoundTrip)
 }
 
 } // namespace
+
+namespace
+{
+
+// What the live stream announces decides the real-time list; the extra channels take the formula names
+// the evaluator reads them by, and only as many as there are names.
+TEST(MathsChannelLiveList, FollowsTheStream)
+{
+    TMathsLiveChannels live;
+    QStringList list = MathsChannelLiveList(live);
+    EXPECT_EQ(list.first(), QStringLiteral("A - Satellites"));
+    EXPECT_EQ(list.at(6), QStringLiteral("G - Event 1 Time"));
+    EXPECT_EQ(list.at(7), QStringLiteral("L - Elapsed Times (seconds)"));
+    EXPECT_EQ(list.last(), QStringLiteral("Y - Speed Quality"));
+    for (const char* absent : {"I - Relative Height", "S - Slip Angle", "J - GPS LongAcc", "K - GPS LatAcc"})
+        EXPECT_FALSE(list.contains(QString::fromLatin1(absent))) << absent;
+
+    live.LatAcc = true;
+    for (int c = 1; c <= 33; ++c)
+        live.Extra.append({QStringLiteral("Ch%1").arg(c), QStringLiteral("V")});
+    list = MathsChannelLiveList(live);
+    EXPECT_EQ(list.at(7), QStringLiteral("K - GPS LatAcc"));
+    EXPECT_FALSE(list.contains(QStringLiteral("J - GPS LongAcc")));
+    const int first = int(list.indexOf(QStringLiteral("YA - Ch1 (V)")));
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(list.at(first - 1), QStringLiteral("Y - Speed Quality"));
+    EXPECT_EQ(list.at(first + 25), QStringLiteral("YZ - Ch26 (V)"));
+    EXPECT_EQ(list.at(first + 26), QStringLiteral("ZA - Ch27 (V)"));
+    EXPECT_EQ(list.last(), QStringLiteral("ZF - Ch32 (V)"));
+}
+
+} // namespace

@@ -94,6 +94,7 @@ protected:
             if (answers.isEmpty()) return std::nullopt;
             return answers.takeFirst();
         };
+        hooks.LiveChannels = [this] { return live; };
         post = std::make_unique<TPostProcessingService>(*GlobalVariables, MathsFunctions->Express(),
                                                         std::move(hooks));
         graphItems = std::make_unique<TGraphWithPostItems>(*graph, *post);
@@ -110,6 +111,7 @@ protected:
 
     void TearDown() override
     {
+        GlobalVariables->RealTimeMode = false;
         QObject::disconnect(progressWatch);
         main->SetServices({});
         post.reset();
@@ -121,6 +123,8 @@ protected:
         routines.reset();
         main.reset();
     }
+
+    TMathsLiveChannels live;
 
     void load(const QByteArray& content)
     {
@@ -524,6 +528,44 @@ TEST_F(PostProcessingFromMainWindow, ApplyKeepsTheDialogOpenOnARefusedFormula)
     EXPECT_EQ(post->MathsWindow(), nullptr);
     EXPECT_EQ(GlobalVariables->MathsData.Formula[0], QStringLiteral("C*3.6"));
     EXPECT_EQ(GlobalVariables->MathsData.Formula[1], QStringLiteral("D"));
+}
+
+// With the logger as source the dialog offers the live stream's channels, generates nothing, and Enter
+// stores the five formulas in upper case as Apply does, so a typed formula is never dropped.
+TEST_F(PostProcessingFromMainWindow, InRealTimeTheDialogListsTheLiveChannelsAndEnterApplies)
+{
+    live.LongAcc = true;
+    live.Extra = {{QStringLiteral("Oil"), QStringLiteral("bar")}, {QStringLiteral("Water"), QStringLiteral("C")}};
+    GlobalVariables->RealTimeMode = true;
+    post->ShowMathsChannel(TMathsOwner::ReportGenerator); // no file is needed live
+    TMathsChannel_Form* dialog = post->MathsWindow();
+    ASSERT_NE(dialog, nullptr);
+    QStringList listed;
+    for (int row = 0; row < dialog->ChannelList(3)->count(); ++row)
+        listed << dialog->ChannelList(3)->item(row)->text();
+    EXPECT_EQ(listed, MathsChannelLiveList(live));
+    EXPECT_TRUE(listed.contains(QStringLiteral("J - GPS LongAcc")));
+    EXPECT_EQ(listed.last(), QStringLiteral("YB - Water (C)"));
+    EXPECT_FALSE(dialog->Item(QStringLiteral("Calc_Item"))->isVisible());
+    EXPECT_FALSE(dialog->Item(QStringLiteral("Close_Item"))->isVisible());
+    EXPECT_TRUE(dialog->Item(QStringLiteral("Apply_Item"))->isVisible());
+
+    dialog->ExpressionEdit(1)->setText(QStringLiteral("c*3.6"));
+    dialog->ExpressionEdit(2)->setText(QStringLiteral("ya+"));
+    dialog->Pages()->setCurrentIndex(1);
+    dialogs.clearCalls();
+    QTest::keyClick(dialog->ExpressionEdit(2), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messageShown("IDS_FORMULAERROR"));
+    ASSERT_EQ(post->MathsWindow(), dialog);
+    EXPECT_EQ(dialog->ExpressionEdit(1)->text(), QStringLiteral("C*3.6"));
+
+    dialog->ExpressionEdit(2)->setText(QStringLiteral("ya*2"));
+    QTest::keyClick(dialog->ExpressionEdit(2), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(post->MathsWindow(), nullptr);
+    EXPECT_EQ(GlobalVariables->MathsData.Formula[0], QStringLiteral("C*3.6"));
+    EXPECT_EQ(GlobalVariables->MathsData.Formula[1], QStringLiteral("YA*2"));
 }
 
 } // namespace
