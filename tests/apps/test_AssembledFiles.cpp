@@ -73,6 +73,20 @@ protected:
         dialogs.pushPath(path);
         click(item);
     }
+    // "Save" of the main run to \a path, through the save panel's own Save item.
+    void saveMainRunAs(const QString& path)
+    {
+        dialogs.pushPath(path);
+        click("SaveMain_Item");
+        QWidget* panel = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->objectName() == QStringLiteral("TZAV_SavePanel"))
+                panel = widget;
+        ASSERT_NE(panel, nullptr);
+        QAction* save = panel->findChild<QAction*>(QStringLiteral("Save_Item"));
+        ASSERT_NE(save, nullptr);
+        save->trigger();
+    }
     QList<ScriptedDialogs::Call> calls(ScriptedDialogs::CallKind kind) const
     {
         QList<ScriptedDialogs::Call> found;
@@ -138,16 +152,8 @@ TEST_F(AssembledFiles, SaveAsShowsTheNewCurrentFile)
 {
     load("LoadAll_Item", run);
     const QString copy = folder.filePath(QStringLiteral("copy.zav"));
-    dialogs.pushPath(copy);
-    click("SaveMain_Item");
-    QWidget* panel = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible() && widget->objectName() == QStringLiteral("TZAV_SavePanel"))
-            panel = widget;
-    ASSERT_NE(panel, nullptr);
-    QAction* save = panel->findChild<QAction*>(QStringLiteral("Save_Item"));
-    ASSERT_NE(save, nullptr);
-    save->trigger();
+    saveMainRunAs(copy);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QFile::exists(copy));
     EXPECT_EQ(main->SourceLabel()->text(), Translations::tr("IDS_CURRENTFILE") + QStringLiteral(" copy.zav"));
 }
@@ -210,14 +216,8 @@ TEST_F(AssembledFilesGerman, SavesAndTheRouteExportWriteTheUsersDecimalSeparator
     EXPECT_EQ(GlobalVariables->FileData.FileTime[1], QStringLiteral("14:27:38"));
 
     const QString copy = folder.filePath(QStringLiteral("copy.zav"));
-    dialogs.pushPath(copy);
-    click("SaveMain_Item");
-    QWidget* panel = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible() && widget->objectName() == QStringLiteral("TZAV_SavePanel"))
-            panel = widget;
-    ASSERT_NE(panel, nullptr);
-    panel->findChild<QAction*>(QStringLiteral("Save_Item"))->trigger();
+    saveMainRunAs(copy);
+    ASSERT_FALSE(HasFatalFailure());
     const QList<QByteArray> saved = dataLines(contents(copy));
     ASSERT_GE(saved.size(), 30);
     EXPECT_TRUE(saved[0].startsWith("009 093000,00 +03112,50000 +00007,25000 036,000 090,00 +00100,25 "))
