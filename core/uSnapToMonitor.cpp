@@ -33,6 +33,9 @@ bool bothSnapped(const TSnapPosition& p)
 }
 
 constexpr char SnappingProperty[] = "zavoSnapping";
+// The geometry a maximise placed a window at, and the one it had before.
+constexpr char PlacedBelowProperty[] = "zavoPlacedBelow";
+constexpr char EarlierGeometryProperty[] = "zavoEarlierGeometry";
 } // namespace
 
 void SnapToMonitorEdges(const QRect& workArea, const QSize& size, TSnapPosition& p)
@@ -161,17 +164,31 @@ bool MaximiseBelowMainWindow(QWidget& window, const QWidget* mainWindow)
     if (screen == nullptr)
         return false;
     const QRect below = MaximisedBelow(mainWindow->frameGeometry(), screen->availableGeometry());
+    // A window still where the last maximise put it is maximised again by the user to get it back: it
+    // returns to where it was before.
+    const QRect before = window.normalGeometry();
+    const QVariant placed = window.property(PlacedBelowProperty);
+    const QVariant earlier = window.property(EarlierGeometryProperty);
+    const bool restore = placed.isValid() && earlier.isValid() && placed.toRect() == before;
     // A maximised window is placed by the window system, which would undo ours: the window becomes a
     // normal one covering that area. The window system answers the state change with the old place later
     // on, so ours comes after it.
     window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
     QMetaObject::invokeMethod(
         &window,
-        [w = QPointer<QWidget>(&window), below] {
+        [w = QPointer<QWidget>(&window), below, before, restore, earlier = earlier.toRect()] {
             if (!w)
                 return;
             w->setProperty(SnappingProperty, true);
-            placeFrame(*w, below);
+            if (restore) {
+                w->setGeometry(earlier);
+                w->setProperty(PlacedBelowProperty, QVariant());
+                w->setProperty(EarlierGeometryProperty, QVariant());
+            } else {
+                placeFrame(*w, below);
+                w->setProperty(PlacedBelowProperty, w->geometry());
+                w->setProperty(EarlierGeometryProperty, before);
+            }
             w->setProperty(SnappingProperty, false);
         },
         Qt::QueuedConnection);

@@ -41,5 +41,6 @@ void SnapWindowAfterMove(QWidget& window, const QWidget* mainWindow, const QList
 
 /// For a tool window's changeEvent: a window just maximised while the main window is shown is placed
 /// below the main window instead, on the main window's screen, as a normal window covering that area (a
-/// window system keeps a maximised window where it wants it). Returns true when it will move the window.
+/// window system keeps a maximised window where it wants it). Maximised again while it still covers that
+/// area, it goes back to the place and size it had before. Returns true when it will move the window.
 bool MaximiseBelowMainWindow(QWidget& window, const QWidget* mainWindow);

@@ -30,7 +30,8 @@ const Boxes MeasuredBoxes{{"Sats_CheckBox", "IDS_SAVE_SATS"},
                           {"Yaw_CheckBox", "IDS_SAVE_YAW"},
                           {"LataccYaw_CheckBox", "IDS_SAVE_LATACCYAW"},
                           {"Yaw2_CheckBox", "IDS_SAVE_YAW2"},
-                          {"LataccYaw2_CheckBox", "IDS_SAVE_LATACCYAW2"}};
+                          {"LataccYaw2_CheckBox", "IDS_SAVE_LATACCYAW2"},
+                          {"IMUKalmanFilterStatus_CheckBox", "IDS_SAVE_IMUKFSTATUS"}};
 const Boxes PreKalmanBoxes{{"_latitude_CheckBox", "IDS_SAVE_LAT"},        {"_longitude_CheckBox", "IDS_SAVE_LONG"},
                            {"_height_CheckBox", "IDS_SAVE_HEIGHT"},       {"_speed_CheckBox", "IDS_SAVE_VEL"},
                            {"_vertical_speed_CheckBox", "IDS_SAVE_VERTSPEED"}, {"_heading_CheckBox", "IDS_SAVE_HEAD"},

@@ -44,6 +44,7 @@ TColumnPlan TColumnPlan::From(const TVar_To_Load& v)
     set(LoadInput::AviSyncTime, v.AviSyncTimeCol);
     set(LoadInput::ModuleYawRate, v.ModuleYawRateCol);
     set(LoadInput::ModuleLatAcc, v.ModuleLatAccCol);
+    set(LoadInput::ImuKalmanStatus, v.ImuKalmanStatusCol);
     for (int k = 0; k < PreKalmanCount; ++k)
         columns[size_t(int(LoadInput::PreKalman1) + k)] = v.PreKalmanCol[size_t(k)];
     for (int m = 0; m < ModuleColumnCount; ++m)

@@ -59,6 +59,7 @@ struct TVar_To_Load {
     int RelHeightCol = -1;
     int AviFileIndexCol = -1;
     int AviSyncTimeCol = -1;
+    int ImuKalmanStatusCol = -1;
     std::array<int, PreKalmanCount> PreKalmanCol = NoColumns<PreKalmanCount>(); ///< pre-filter channel n at n - 1
     std::array<int, ModuleColumnCount> ModuleCol = NoColumns<ModuleColumnCount>(); ///< module channel n at n - 1
     quint8 ModuleYawRateIndex = 0; ///< module channel (1..32) that a yaw-sensor yaw-rate name also fills
@@ -103,6 +104,7 @@ enum class LoadInput : int {
     AviSyncTime,
     ModuleYawRate,
     ModuleLatAcc,
+    ImuKalmanStatus,
     PreKalman1,
     Module1 = PreKalman1 + PreKalmanCount,
     Count = Module1 + ModuleColumnCount

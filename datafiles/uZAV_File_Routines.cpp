@@ -3,6 +3,7 @@
 #include "TLoadReport_Form.h"
 #include "TLogRate_Dialog.h"
 #include "core/uFileDialogFolder.h"
+#include "platform/RegionalSettings.h"
 #include "core/uMathsFunctions.h"
 #include "core/uProgress.h"
 #include "core/uUnitConversion.h"
@@ -354,6 +355,7 @@ TZAV_File_Routines::Step TZAV_File_Routines::readSections(Run& run)
     context.DistanceUnit = m_globals.UnitsOfMeasurement.DistanceUnit;
     context.DistanceUnitName = DistanceUnitName(m_globals.UnitsOfMeasurement.DistanceUnit, m_globals.Options.Language);
     context.ProgramVersion = m_globals.VersionInfo.ProgramVersion;
+    context.DateSeparator = RegionalSettings::DateSeparator();
     context.OnSection = [&progress] { progress.SetPosition(progress.Position() + SectionStep); };
     run.Sections = ParseSections(reader, context);
     if (reader.Failed())

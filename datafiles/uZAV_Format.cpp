@@ -21,11 +21,11 @@ QString applyQuotesAndSeparator(QString text, bool quoted, QChar separator)
 }
 } // namespace
 
-const std::array<TColumnFormat, 41>& StandardColumns()
+const std::array<TColumnFormat, StandardColumnCount>& StandardColumns()
 {
     using K = FieldKind;
     // Header names: %v velocity word, %d short distance word, %D long distance word; "|" parts a pair.
-    static const std::array<TColumnFormat, 41> columns{{
+    static const std::array<TColumnFormat, StandardColumnCount> columns{{
         {"Sats_CheckBox", "satellites", "sats", K::Fixed, 3, 0, false, 0},
         {"Time_CheckBox", "time", "time", K::Fixed, 6, 2, false, 1},
         {"Lat_CheckBox", "latitude", "lat", K::Fixed, 5, 5, true, 2},
@@ -39,6 +39,7 @@ const std::array<TColumnFormat, 41>& StandardColumns()
         {"GlonassSats_CheckBox", "glonass_sats", "glonass-sats", K::Fixed, 3, 0, false, 16},
         {"GPSSats_CheckBox", "gps_sats", "gps-sats", K::Fixed, 3, 0, false, 17},
         {"VelQuality_CheckBox", "velocity quality %v", "velocity-quality", K::Fixed, 3, 3, false, 24},
+        {"IMUKalmanFilterStatus_CheckBox", "imu kalman filter status", "imu-kf-status", K::Fixed, 2, 0, false, 25},
         {"Event1_CheckBox", "Event 1 time", "event1", K::Fixed, 1, 5, false, 28},
         {"Yaw_CheckBox", "yaw rate deg/s", "yaw-calc", K::Fixed, 3, 1, true, 18},
         {"LataccYaw_CheckBox", "lateral accel (yaw sensor)", "latacc-calc", K::Fixed, 1, 3, true, 19},

@@ -27,8 +27,9 @@ struct TColumnFormat {
     std::int16_t ChannelId; ///< the channel the reader fills from it; -1 when it reads nothing back
 };
 
-/// The 41 standard columns (the x/y group counts as one entry with two header lines and two tokens).
-const std::array<TColumnFormat, 41>& StandardColumns();
+inline constexpr size_t StandardColumnCount = 42;
+/// The standard columns (the x/y group counts as one entry with two header lines and two tokens).
+const std::array<TColumnFormat, StandardColumnCount>& StandardColumns();
 
 /// Velocity unit word of a header name: "mph", "kmh" or "knots" for display unit 0, 1, 2.
 QString VelocityWord(int velocityUnit);

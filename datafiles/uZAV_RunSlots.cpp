@@ -114,7 +114,7 @@ constexpr std::array<TSizingRule, 45> StandardRules{{
     {24, [](const TVar_To_Load& v) { return has(v.VelQualityCol); }},
     {112, [](const TVar_To_Load& v) { return has(v.CentreLineDevCol) || (has(v.VelocityCol) && has(v.HeadingCol)); }},
     {23, [](const TVar_To_Load& v) { return has(v.SolutionTypeCol); }},
-    {25, [](const TVar_To_Load&) { return false; }},
+    {25, [](const TVar_To_Load& v) { return has(v.ImuKalmanStatusCol); }},
     {115, [](const TVar_To_Load& v) { return has(v.AviFileIndexCol); }},
     {116, [](const TVar_To_Load& v) { return has(v.AviSyncTimeCol); }},
     {102, [](const TVar_To_Load& v) { return has(v.RelHeightCol) || has(v.VertVelocityCol); }},
@@ -350,6 +350,7 @@ void DropAbsentColumns(const TGlobalVariables& globals, TVar_To_Load& v)
     drop(24, {&v.VelQualityCol});
     drop(112, {&v.CentreLineDevCol});
     drop(23, {&v.SolutionTypeCol});
+    drop(25, {&v.ImuKalmanStatusCol});
     drop(115, {&v.AviFileIndexCol});
     drop(116, {&v.AviSyncTimeCol});
     for (int k = 0; k < PreKalmanCount; ++k)

@@ -89,7 +89,7 @@ struct Out {
 
 struct Outputs {
     Out<std::uint8_t> Sats, BrakeTrigger, DGPS, StatusBit5, VoiceMemo, GlonassSats, GPSSats, SolutionType,
-        AviFileIndex;
+        AviFileIndex, ImuKalmanStatus;
     Out<double> UTCTime, Latitude, Longitude, Velocity, Heading, Height, VelocityQuality, Event1Time, LongAccCalc,
         LatAccCalc, Distance, ElapsedTime, SlipAngleRaw, SlipAngle, TurnRadius, CentreLineDeviation, AviSyncTime;
     Out<float> VerticalVelocity, LongAcc, LatAcc, YawRate, YawLatAcc, YawRate2, YawLatAcc2, RelativeHeight, SpeedAcc;
@@ -117,6 +117,7 @@ struct Outputs {
         YawLatAcc2.Bind(set, 22, slot);
         SolutionType.Bind(set, 23, slot);
         VelocityQuality.Bind(set, 24, slot);
+        ImuKalmanStatus.Bind(set, 25, slot);
         Event1Time.Bind(set, 28, slot);
         BrakeTrigger.Bind(set, 100, slot);
         DGPS.Bind(set, 101, slot);
@@ -638,6 +639,7 @@ bool TSamplePass::Impl::readColumns(qint64 i)
         each(LoadInput::GlonassSats, [&](double v) { out.GlonassSats.Set(i, toByte(v)); }) &&
         each(LoadInput::GpsSats, [&](double v) { out.GPSSats.Set(i, toByte(v)); }) &&
         each(LoadInput::SolutionType, [&](double v) { out.SolutionType.Set(i, toByte(v)); }) &&
+        each(LoadInput::ImuKalmanStatus, [&](double v) { out.ImuKalmanStatus.Set(i, toByte(v)); }) &&
         each(LoadInput::VelQuality,
              [&](double v) { out.VelocityQuality.Set(i, KmhToSpeed(v * s.VelocityFactor, s.VelocityUnit)); }) &&
         each(LoadInput::CentreLineDev, [&](double v) { out.CentreLineDeviation.Set(i, v); }) &&

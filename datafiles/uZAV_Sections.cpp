@@ -69,8 +69,10 @@ Section sectionOf(const QString& lowered, bool binary)
 }
 
 // "File created on dd/MM/yyyy at hh:mm:ss": the date before the first blank, the time after the last.
-void readCreatedLine(const QString& original, TSectionResult& result)
+void readCreatedLine(QString original, const QString& dateSeparator, TSectionResult& result)
 {
+    if (!dateSeparator.isEmpty() && dateSeparator != QLatin1String("/"))
+        original.replace(QLatin1Char('/'), dateSeparator);
     QString text = original.mid(16);
     while (!text.isEmpty() && text.back().isSpace())
         text.chop(1);
@@ -463,7 +465,7 @@ TSectionResult ParseSections(TZAV_FileReader& reader, const TSectionContext& con
         const QString original = decodeLine(bytes);
         const QString lowered = original.toLower();
         if (created)
-            readCreatedLine(original, result);
+            readCreatedLine(original, context.DateSeparator, result);
         if (!sectionLine) {
             walk.Line(original, lowered);
             continue;
@@ -634,6 +636,8 @@ void TZAV_HeaderReader::readDerived(const QString& name)
         take(v.CentreLineDevCol);
     if (is("solution type"))
         take(v.SolutionTypeCol);
+    if (is("imu kalman filter status"))
+        take(v.ImuKalmanStatusCol);
     if (is("avifileindex"))
         take(v.AviFileIndexCol);
     if (is("avisynctime"))

@@ -27,6 +27,7 @@ struct TSectionContext {
     quint8 DistanceUnit = TUnitsOfMeasurement::Metres; ///< display distance unit
     QString DistanceUnitName;      ///< its name in the user's language
     QString ProgramVersion;        ///< "a.b.c (Build nnn)"
+    QString DateSeparator = QStringLiteral("/"); ///< the user's; the "file created on" date is shown with it
     std::function<void()> OnSection; ///< each section line read (the progress bar moves on)
 };
 

@@ -232,7 +232,7 @@ constexpr std::pair<const char*, int> PresenceBoxes[] = {
     {"GlonassSats_CheckBox", 16},  {"GPSSats_CheckBox", 17},       {"_latitude_CheckBox", 117},
     {"_longitude_CheckBox", 118},  {"_height_CheckBox", 119},      {"_speed_CheckBox", 120},
     {"_vertical_speed_CheckBox", 121}, {"_heading_CheckBox", 122}, {"_pitch_CheckBox", 123},
-    {"_roll_CheckBox", 124},       {"_yaw_CheckBox", 125}};
+    {"_roll_CheckBox", 124},       {"_yaw_CheckBox", 125},         {"IMUKalmanFilterStatus_CheckBox", 25}};
 
 void tickModules(const TGlobalVariables& globals, TSaveChannels& channels)
 {
@@ -331,41 +331,34 @@ struct ValueSource {
     bool Signed = false;
 };
 
-// Where the values of a standard column come from, by its index in the column table.
-int valueChannel(int index, const ZavFormat::TColumnFormat& column)
+bool isBox(const ZavFormat::TColumnFormat& column, const char* box)
 {
-    switch (index) {
-    case 16:
-        return 21; // yaw rate 2
-    case 17:
-        return 22; // lateral accel of yaw sensor 2
-    case 23:
-        return 106;
-    case 25:
-        return 107;
-    default:
-        return column.ChannelId;
-    }
+    return std::strcmp(column.CheckBox, box) == 0;
 }
 
-Special specialOf(int index)
+// Where the values of a standard column come from.
+int valueChannel(const ZavFormat::TColumnFormat& column)
 {
-    switch (index) {
-    case 0:
-        return Special::Sats;
-    case 6:
-        return Special::Height;
-    case 18:
-        return Special::Slip;
-    case 22:
-        return Special::AbsHead;
-    case 24:
-        return Special::GpsDist;
-    case 31:
-        return Special::AviTime;
-    default:
-        return Special::None;
-    }
+    constexpr std::pair<const char*, int> Sources[] = {
+        {"Yaw2_CheckBox", 21},  // yaw rate 2
+        {"LataccYaw2_CheckBox", 22}, // lateral accel of yaw sensor 2
+        {"Dist_CheckBox", 106}, {"IncTime_CheckBox", 107}};
+    for (const auto& [box, id] : Sources)
+        if (isBox(column, box))
+            return id;
+    return column.ChannelId;
+}
+
+Special specialOf(const ZavFormat::TColumnFormat& column)
+{
+    constexpr std::pair<const char*, Special> Specials[] = {
+        {"Sats_CheckBox", Special::Sats},       {"Height_CheckBox", Special::Height},
+        {"Slip_CheckBox", Special::Slip},       {"AbsHead_CheckBox", Special::AbsHead},
+        {"GPSDist_CheckBox", Special::GpsDist}, {"aviSyncTime_CheckBox", Special::AviTime}};
+    for (const auto& [box, kind] : Specials)
+        if (isBox(column, box))
+            return kind;
+    return Special::None;
 }
 
 struct Plan {
@@ -396,21 +389,22 @@ Plan makePlan(const TGlobalVariables& globals, const TSaveChannels& channels)
             continue;
         const ZavFormat::TColumnFormat& column = columns[size_t(i)];
         ValueSource source;
-        source.Channel = globals.ChannelById(valueChannel(i, column));
-        source.Kind = specialOf(i);
+        source.Channel = globals.ChannelById(valueChannel(column));
+        source.Kind = specialOf(column);
         source.Format = column.Kind;
         source.IntDigits = column.IntDigits;
         source.Decimals = column.Decimals;
         source.Signed = column.Signed;
         QString name = headerName(QString::fromLatin1(column.HeaderName), globals.UnitsOfMeasurement);
-        if (i == 2 || i == 3 || i == 32 || i == 33)
+        if (isBox(column, "Lat_CheckBox") || isBox(column, "Long_CheckBox") || isBox(column, "_latitude_CheckBox") ||
+            isBox(column, "_longitude_CheckBox"))
             source.Decimals = thirdGeneration ? 6 : 5;
-        if (i == 13 && !eventSeconds) {
+        if (isBox(column, "Event1_CheckBox") && !eventSeconds) {
             name = QStringLiteral("trigger event time in clock counts");
             source.IntDigits = 5;
             source.Decimals = 0;
         }
-        if (i == 28) {
+        if (isBox(column, "XY_CheckBox")) {
             const QStringList names = name.split(QLatin1Char('|'));
             plan.Header << names;
             plan.Tokens << QStringLiteral("xpos") << QStringLiteral("ypos");
@@ -420,7 +414,7 @@ Plan makePlan(const TGlobalVariables& globals, const TSaveChannels& channels)
             plan.Values.push_back(source);
             continue;
         }
-        if (i == 18)
+        if (isBox(column, "Slip_CheckBox"))
             plan.Units << Translations::tr("IDS_DEGREES");
         plan.Header << name;
         plan.Tokens << QString::fromLatin1(column.Token);

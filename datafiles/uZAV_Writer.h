@@ -3,6 +3,7 @@
 // values), the columns chosen by the save panel's boxes. The file goes to a temporary file beside the target
 // and replaces it only when complete, so a cancelled or failed save keeps the old file.
 #include "core/uGlobal_Variables.h"
+#include "uZAV_Format.h"
 
 #include <QChar>
 #include <QDateTime>
@@ -16,7 +17,7 @@
 /// The ticked boxes of the save panel: one per standard column of ZavFormat::StandardColumns() (same index)
 /// and one per module channel 1..32.
 struct TSaveChannels {
-    static constexpr int StandardCount = 41;
+    static constexpr int StandardCount = int(ZavFormat::StandardColumnCount);
     std::array<bool, StandardCount> Standard{};
     std::array<bool, CANChannelCount> Modules{};
 

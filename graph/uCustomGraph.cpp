@@ -77,6 +77,8 @@ constexpr std::array<Entry, 27> Entries{{
     {"IDS_SLIPANGLE", Unit::Degrees},
 }};
 
+constexpr char TextKey[] = "textKey";
+
 const std::array<QColor, TCustomGraph::YAxisCount + 1> SeriesColours{
     QColor(), QColor(Qt::red), QColor(Qt::blue), QColor(0, 255, 0), QColor(255, 0, 255)};
 
@@ -128,7 +130,7 @@ TCustomGraph::TCustomGraph(TGlobalVariables& globals, QWidget* parent)
     m_cursor = new QCPItemTracer(m_plot);
     m_cursor->setStyle(QCPItemTracer::tsCrosshair);
     m_cursor->setVisible(false);
-    m_axes[0] = {4, 0, EntryText(globals, 1)};
+    m_axes[0] = {4, 0, EntryText(globals, 1), 1};
     buildMenus();
     resize(900, 500);
 }
@@ -175,10 +177,12 @@ QMenu* TCustomGraph::axisMenu(int axis, QMenu* parent, const QString& title)
             [this, axis, edit] { SetSmoothing(axis, edit->text()); });
     auto* holder = new QWidgetAction(menu);
     holder->setDefaultWidget(edit);
-    menu->addAction(Translations::tr("IDS_SMOOTHVALUE"))->setEnabled(false);
+    keyed(menu->addAction(Translations::tr("IDS_SMOOTHVALUE")), "IDS_SMOOTHVALUE")->setEnabled(false);
     menu->addAction(holder);
     m_smoothEdits[size_t(axis)] = edit;
-    m_channelMenus[size_t(axis)] = menu->addMenu(Translations::tr(axis == 0 ? "IDS_XAXIS" : "IDS_YAXIS"));
+    const char* key = axis == 0 ? "IDS_XAXIS" : "IDS_YAXIS";
+    m_channelMenus[size_t(axis)] = menu->addMenu(Translations::tr(key));
+    keyed(m_channelMenus[size_t(axis)]->menuAction(), key);
     return menu;
 }
 
@@ -188,22 +192,25 @@ void TCustomGraph::buildMenus()
     m_bar = bar;
     layout()->setMenuBar(bar);
     auto* xMenu = new QMenu(bar);
-    axisMenu(0, xMenu, Translations::tr("IDS_XAXIS"));
-    bar->addMenu(xMenu)->setText(Translations::tr("IDS_XAXIS"));
+    keyed(axisMenu(0, xMenu, Translations::tr("IDS_XAXIS"))->menuAction(), "IDS_XAXIS");
+    keyed(bar->addMenu(xMenu), "IDS_XAXIS")->setText(Translations::tr("IDS_XAXIS"));
     QMenu* yMenu = bar->addMenu(Translations::tr("IDS_YAXIS"));
+    keyed(yMenu->menuAction(), "IDS_YAXIS");
     xMenu->menuAction()->setObjectName(QStringLiteral("XAxis_SubMenu"));
     yMenu->menuAction()->setObjectName(QStringLiteral("YAxis_SubMenu"));
     for (int i = 1; i <= YAxisCount; ++i)
         m_yMenus[size_t(i)] = axisMenu(i, yMenu, QStringLiteral("%1 - ").arg(i));
     auto add = [this](QMenu* menu, const char* name, const char* key, auto slot) {
-        QAction* item = menu->addAction(Translations::tr(key));
+        QAction* item = keyed(menu->addAction(Translations::tr(key)), key);
         item->setObjectName(QString::fromLatin1(name));
         connect(item, &QAction::triggered, this, slot);
         return item;
     };
     QMenu* actions = bar->addMenu(Translations::tr("IDS_CUSTOMGRAPH"));
+    keyed(actions->menuAction(), "IDS_CUSTOMGRAPH");
     add(actions, "UpdateGraph_Item", "IDS_UPDATEGRAPH", [this] { UpdateGraph(); });
     QMenu* type = actions->addMenu(Translations::tr("IDS_GRAPHTYPE"));
+    keyed(type->menuAction(), "IDS_GRAPHTYPE");
     type->menuAction()->setObjectName(QStringLiteral("Type_SubMenu"));
     auto* group = new QActionGroup(type);
     QAction* line = add(type, "LineGraph_Item", "IDS_LINEGRAPH", [this] { SetPointGraph(false); });
@@ -245,6 +252,7 @@ void TCustomGraph::XAxis_ListClick(int axis, const QString& text)
         if (EntryText(m_globals, entry) != text) continue;
         TCustomGraphAxis& chosen = m_axes[size_t(axis)];
         chosen.ChannelId = CustomGraphEntryChannel(entry);
+        chosen.Entry = entry;
         chosen.Name = entry == 0 ? QString() : text;
         fillChannelMenus();
         return;
@@ -276,11 +284,11 @@ void TCustomGraph::UpdateGraph()
     for (int i = 1; i <= YAxisCount; ++i)
         drawAxis(i);
     m_axisLayout = CustomAxisLayout(m_series[2] != nullptr, m_series[3] != nullptr, m_series[4] != nullptr);
-    placeExtraAxes();
     m_cursorIndex = 0;
     placeCursor();
     m_plot->rescaleAxes();
-    m_plot->replot();
+    // Placed once the ranges are known, which decide how wide the left axis's labels are.
+    placeExtraAxes();
     if (isVisible()) setFocus();
 }
 
@@ -318,13 +326,26 @@ void TCustomGraph::drawAxis(int axis)
 
 void TCustomGraph::placeExtraAxes()
 {
-    // Only the extra axes drawn are shown, each beside the one before it, and the left margin grows by the
-    // layout's share of the width for each. The axes are stacked outward in Y2..Y4 order, so one not drawn
-    // leaves no gap.
+    // Only the extra axes drawn are shown, at fixed steps out from the left axis's labels, and the left
+    // margin grows for each. Axes are numbered in the order drawn, so one not drawn leaves no gap.
+    QCPAxisRect* rect = m_plot->axisRect();
     for (int i = 2; i <= YAxisCount; ++i)
-        m_valueAxes[size_t(i)]->setVisible(m_axisLayout.Position[size_t(i - 2)].has_value());
-    const int margin = m_plot->width() * m_axisLayout.LeftMargin / 100;
-    m_plot->axisRect()->setMinimumMargins(QMargins(margin, 0, 0, 0));
+        m_valueAxes[size_t(i)]->setVisible(false);
+    // The room the left axis's labels take, as the chart lays it out by itself.
+    rect->setAutoMargins(QCP::msAll);
+    m_plot->replot(QCustomPlot::rpImmediateRefresh);
+    const TCustomAxisPixels pixels = CustomAxisPixels(m_axisLayout, m_plot->width(), rect->margins().left());
+    for (int i = 2; i <= YAxisCount; ++i) {
+        const std::optional<int> offset = pixels.Offset[size_t(i - 2)];
+        m_valueAxes[size_t(i)]->setVisible(offset.has_value());
+        if (offset) m_valueAxes[size_t(i)]->setOffset(*offset);
+    }
+    // A margin set by hand keeps the axes' offsets as they are.
+    rect->setAutoMargins(QCP::msRight | QCP::msTop | QCP::msBottom);
+    QMargins margins = rect->margins();
+    margins.setLeft(pixels.LeftMargin);
+    rect->setMargins(margins);
+    m_plot->replot();
 }
 
 void TCustomGraph::SetKeepSquare(bool on)
@@ -526,7 +547,8 @@ void TCustomGraph::BecomeGCircle(const QString& caption)
     const auto item = [this](const char* name) {
         return findChild<QAction*>(QString::fromLatin1(name));
     };
-    if (QAction* close = item("Close_Item")) close->setText(Translations::tr("IDS_CLOSEGCIRCLE"));
+    m_gCircle = true;
+    if (QAction* close = item("Close_Item")) keyed(close, "IDS_CLOSEGCIRCLE")->setText(Translations::tr("IDS_CLOSEGCIRCLE"));
     for (const char* name : {"Type_SubMenu", "UpdateGraph_Item", "XAxis_SubMenu", "YAxis_SubMenu", "AxisRange_Item"})
         if (QAction* hidden = item(name)) hidden->setVisible(false);
     if (QAction* points = item("PointGraph_Item")) points->setChecked(true);
@@ -538,6 +560,31 @@ void TCustomGraph::BecomeGCircle(const QString& caption)
     m_plot->xAxis->setRange(-1.5, 1.5);
     m_plot->yAxis->setRange(-1.5, 1.5);
     m_plot->replot();
+}
+
+QAction* TCustomGraph::keyed(QAction* item, const char* key)
+{
+    item->setProperty(TextKey, QByteArray(key));
+    return item;
+}
+
+void TCustomGraph::Retranslate()
+{
+    if (!m_gCircle) setWindowTitle(Translations::tr("IDS_CUSTOMGRAPH"));
+    for (QAction* item : findChildren<QAction*>())
+        if (const QByteArray key = item->property(TextKey).toByteArray(); !key.isEmpty())
+            item->setText(Translations::tr(key.constData()));
+    for (QLineEdit* edit : m_smoothEdits)
+        edit->setToolTip(Translations::tr("IDS_SMOOTHVALUE"));
+    // The names chosen are entry texts, so they are taken again in the new language.
+    for (TCustomGraphAxis& axis : m_axes)
+        if (axis.Entry > 0) axis.Name = EntryText(m_globals, axis.Entry);
+    fillChannelMenus();
+    m_plot->xAxis->setLabel(m_axes[0].Name);
+    for (int i = 1; i <= YAxisCount; ++i)
+        if (m_series[size_t(i)] || i == 1) m_valueAxes[size_t(i)]->setLabel(m_axes[size_t(i)].Name);
+    m_plot->replot();
+    if (m_range) m_range->Retranslate();
 }
 
 QList<QAction*> TCustomGraph::MenuActions() const

@@ -28,6 +28,7 @@ struct TCustomGraphAxis {
     int ChannelId = -1; ///< -1: none
     int Smoothing = 0;
     QString Name;
+    int Entry = -1; ///< the menu entry chosen; its text follows the language
 };
 
 class TCustomGraph : public QWidget
@@ -82,6 +83,8 @@ public:
     /// update, axis and range items hidden, lateral g across and longitudinal g up on fixed -1.5..1.5 axes.
     void BecomeGCircle(const QString& caption);
     bool KeepsSquare() const { return m_keepSquare; }
+    /// Shows every caption, menu and axis title in the current language, and so does an open range dialog.
+    void Retranslate();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -91,6 +94,7 @@ protected:
 private:
     QMenuBar* m_bar = nullptr;
     void buildMenus();
+    static QAction* keyed(QAction* item, const char* key);
     QMenu* axisMenu(int axis, QMenu* parent, const QString& title);
     void fillChannelMenus();
     void drawAxis(int axis);
@@ -111,6 +115,7 @@ private:
     int m_cursorIndex = 0;
     bool m_points = false;
     bool m_keepSquare = false;
+    bool m_gCircle = false;
     TCustomAxisLayout m_axisLayout;
     QPointer<TCustomRange> m_range;
 };

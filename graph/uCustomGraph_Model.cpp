@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -98,6 +99,17 @@ TCustomAxisLayout CustomAxisLayout(bool y2Drawn, bool y3Drawn, bool y4Drawn)
             layout.LeftMargin += 6;
         }
     return layout;
+}
+
+TCustomAxisPixels CustomAxisPixels(const TCustomAxisLayout& layout, int width, int leftAxisSpace)
+{
+    const auto percent = [width](double p) { return int(std::lround(width * p / 100.0)); };
+    TCustomAxisPixels pixels;
+    pixels.LeftMargin = leftAxisSpace + percent(layout.LeftMargin);
+    for (size_t i = 0; i < layout.Position.size(); ++i)
+        if (layout.Position[i])
+            pixels.Offset[i] = leftAxisSpace + percent(-*layout.Position[i]);
+    return pixels;
 }
 
 TCustomAxisRange CustomZoomIn(TCustomAxisRange range, bool coarse, std::optional<double> cursor)

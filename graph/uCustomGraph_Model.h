@@ -52,6 +52,14 @@ struct TCustomAxisLayout {
 };
 TCustomAxisLayout CustomAxisLayout(bool y2Drawn, bool y3Drawn, bool y4Drawn);
 
+/// The layout in pixels, for a chart \a width pixels wide whose left axis needs \a leftAxisSpace pixels for
+/// its labels: the left margin, and each drawn extra axis's distance out from the left axis's labels.
+struct TCustomAxisPixels {
+    int LeftMargin = 0;
+    std::array<std::optional<int>, 3> Offset; ///< Y2, Y3, Y4
+};
+TCustomAxisPixels CustomAxisPixels(const TCustomAxisLayout& layout, int width, int leftAxisSpace);
+
 struct TCustomAxisRange {
     double Minimum = 0.0;
     double Maximum = 0.0;

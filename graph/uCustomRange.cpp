@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -43,6 +44,7 @@ TCustomRange::TCustomRange(TCustomGraph& graph) : QDialog(&graph), m_graph(graph
     m_apply->setObjectName(QStringLiteral("Apply_Item"));
     auto* close = new QPushButton(Translations::tr("IDS_CLOSE"), this);
     close->setObjectName(QStringLiteral("Close_Item"));
+    m_close = close;
     buttons->addStretch();
     buttons->addWidget(m_apply);
     buttons->addWidget(close);
@@ -60,6 +62,23 @@ QLineEdit* TCustomRange::addBox(QWidget* page, QFormLayout* form, const char* ke
     connect(box, &QLineEdit::textEdited, this, [this] { m_apply->setEnabled(true); });
     form->addRow(Translations::tr(key), box);
     return box;
+}
+
+void TCustomRange::Retranslate()
+{
+    setWindowTitle(Translations::tr("IDS_SETRANGE"));
+    m_apply->setText(Translations::tr("IDS_APPLY"));
+    m_close->setText(Translations::tr("IDS_CLOSE"));
+    for (int n = 1; n <= TCustomGraph::YAxisCount; ++n) {
+        if (m_pageIndex[size_t(n)] < 0) continue;
+        m_pages->setTabText(m_pageIndex[size_t(n)], m_graph.Axis(n).Name);
+        for (QLineEdit* box : m_boxes[size_t(n)]) {
+            if (!box) continue;
+            auto* form = qobject_cast<QFormLayout*>(box->parentWidget()->layout());
+            if (auto* label = form ? qobject_cast<QLabel*>(form->labelForField(box)) : nullptr)
+                label->setText(Translations::tr(box->objectName().toLatin1().constData()));
+        }
+    }
 }
 
 QLineEdit* TCustomRange::Box(int page, int which) const

@@ -26,6 +26,8 @@ public:
     void Apply_ItemClick();
     /// Closes, asking first when changes are not applied.
     void Close_ItemClick();
+    /// Shows every caption in the current language; page captions follow the graph's axis names.
+    void Retranslate();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,6 +39,7 @@ private:
     TCustomGraph& m_graph;
     QTabWidget* m_pages = nullptr;
     QPushButton* m_apply = nullptr;
+    QPushButton* m_close = nullptr;
     std::array<std::array<QLineEdit*, 4>, 5> m_boxes{}; ///< page 1..4
     std::array<int, 5> m_pageIndex{};                   ///< tab of page 1..4, -1 when not shown
 };

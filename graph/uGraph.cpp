@@ -700,6 +700,7 @@ bool TGraphMenu::ActivateNavigator()
 
 void TGraphMenu::LinkWindowMenu(QWidget& window, const QList<QAction*>& actions)
 {
+    window.installEventFilter(this);
     if (!m_hooks.LinkNavigator) return;
     m_hooks.LinkNavigator(actions);
     connect(&window, &QObject::destroyed, this, [this] {
@@ -726,6 +727,7 @@ void TGraphMenu::retranslate()
     }
     if (m_map && !m_map->StraightLineMode()) m_map->setWindowTitle(Translations::tr("IDS_CIRCUITCAPTION"));
     if (m_model.RunExists(1)) RefreshAtCursor(false);
+    retranslateToolWindows();
 }
 
 void TGraphMenu::OpenAsDialog(int first, int last, int number)

@@ -293,6 +293,7 @@ public:
     /// navigator, focuses the chart and returns true.
     bool ActivateNavigator();
     /// Puts \a window's menu into the main toolbar while it lives; the graph's own goes back when it is freed.
+    /// A maximise places the window below the main window, as for the graph windows.
     void LinkWindowMenu(QWidget& window, const QList<QAction*>& actions);
     /// Asks the owner to close the module (Close Graph, Ctrl+F4).
     void Close();
@@ -305,6 +306,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createWindows();
@@ -342,6 +344,8 @@ private:
     void showWindow(QWidget* window);
     void openVideo(int run);
     void retranslate();
+    /// The measure and custom graph windows that are open (the custom graph passes it to its range dialog).
+    void retranslateToolWindows();
     void closeVideo(int run);
     void applyAxes(const TChannelSetupEdit& edit, QStringList& refused);
     std::optional<TSplitRecord> gateAtCursor() const;

@@ -29,6 +29,7 @@ constexpr int WindowWidth = 685;
 constexpr QRgb TitleRowColour = 0xE5E5E5;
 constexpr int SatelliteSlots[] = {6, 7, 8};
 constexpr int UtcTimeSlot = 1;
+constexpr char TextKey[] = "textKey";
 
 QString withUnit(const char* key, const QString& unit)
 {
@@ -99,6 +100,7 @@ TGraphMeasure::TGraphMeasure(TGraphMenu& menu, QWidget* parent) : QWidget(parent
     auto add = [this, bar](const char* name, const char* key, auto slot) {
         QAction* item = bar->addAction(Translations::tr(key));
         item->setObjectName(QString::fromLatin1(name));
+        item->setProperty(TextKey, QByteArray(key));
         connect(item, &QAction::triggered, this, slot);
     };
     add("Save_Item", "IDS_SAVETOFILE", [this] { Save(); });
@@ -155,24 +157,47 @@ void TGraphMeasure::buildRun(int run)
     grid->item(0, 3)->setText(header);
     for (int c = 0; c < ColumnCount; ++c)
         grid->item(0, c)->setBackground(QColor(TitleRowColour));
+    for (int c = 0; c < ColumnCount; ++c)
+        grid->setItem(1, c, textItem(QString(), true));
+    writeRow(*grid, 2, QString(), result.Time);
+    writeRow(*grid, 3, QString(), result.Speed);
+    writeRow(*grid, 4, QString(), result.Distance);
+    for (size_t k = 0; k < result.Channels.size(); ++k)
+        writeRow(*grid, FirstChannelRow + int(k), QString(), result.Channels[k]);
+    m_grids[size_t(run)] = grid;
+    m_pages->addTab(grid, QString());
+    writeTitles(run);
+}
+
+void TGraphMeasure::writeTitles(int run)
+{
+    QTableWidget* grid = m_grids[size_t(run)];
+    if (!grid) return;
     const char* titles[] = {"IDS_CHANNEL", "IDS_STARTVALUE", "IDS_ENDVALUE", "IDS_DIFF",
                             "IDS_MAX",     "IDS_MIN",        "IDS_AVERAGE"};
     for (int c = 0; c < ColumnCount; ++c)
-        grid->setItem(1, c, textItem(Translations::tr(titles[c]), true));
-    writeRow(*grid, 2, withUnit("IDS_TIME", Translations::tr("IDS_SECS")), result.Time);
-    writeRow(*grid, 3, withUnit("IDS_SPEED", SpeedUnitName()), result.Speed);
-    writeRow(*grid, 4, withUnit("IDS_DISTANCE", DistanceUnitName()), result.Distance);
+        grid->item(1, c)->setText(Translations::tr(titles[c]));
+    grid->item(2, 0)->setText(withUnit("IDS_TIME", Translations::tr("IDS_SECS")));
+    grid->item(3, 0)->setText(withUnit("IDS_SPEED", SpeedUnitName()));
+    grid->item(4, 0)->setText(withUnit("IDS_DISTANCE", DistanceUnitName()));
+    const TGraphModel& model = m_menu.Model();
     int row = FirstChannelRow;
-    for (int n = 0; n < SlotCount; ++n) {
+    for (int n = 0; n < SlotCount && row < grid->rowCount(); ++n) {
         const TChannelInfo& slot = model.Slot(n);
         if (!slot.Visible) continue;
-        writeRow(*grid, row, slot.Name + QStringLiteral(" (") + slot.Units + u')',
-                 result.Channels[size_t(row - FirstChannelRow)]);
-        ++row;
+        grid->item(row++, 0)->setText(slot.Name + QStringLiteral(" (") + slot.Units + u')');
     }
-    m_grids[size_t(run)] = grid;
     const char* pageKeys[] = {"", "IDS_MAINRUN", "IDS_RUN2", "IDS_RUN3", "IDS_RUN4"};
-    m_pages->addTab(grid, Translations::tr(pageKeys[run]));
+    m_pages->setTabText(m_pages->indexOf(grid), Translations::tr(pageKeys[run]));
+}
+
+void TGraphMeasure::Retranslate()
+{
+    setWindowTitle(Translations::tr("IDS_MEASURERESULTS"));
+    for (QAction* item : MenuActions())
+        item->setText(Translations::tr(item->property(TextKey).toByteArray().constData()));
+    for (int r = 1; r <= RunCount; ++r)
+        writeTitles(r);
 }
 
 QString TGraphMeasure::cell(int row, int column) const

@@ -42,6 +42,8 @@ public:
 
     /// The window's menu, which the graph links into the main toolbar while the window lives.
     QList<QAction*> MenuActions() const;
+    /// Shows every caption and title in the current language; the figures stay.
+    void Retranslate();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -51,6 +53,7 @@ private:
     QMenuBar* m_bar = nullptr;
     void build();
     void buildRun(int run);
+    void writeTitles(int run);
     QString cell(int row, int column) const;
 
     TGraphMenu& m_menu;

@@ -4201,5 +4201,9 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Text File</source>
         <translation>Textdatei</translation>
     </message>
+    <message id="IDS_SAVE_IMUKFSTATUS">
+        <source>RMS Position Error</source>
+        <translation>RMS-Positionsfehler</translation>
+    </message>
 </context>
 </TS>

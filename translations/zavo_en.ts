@@ -4201,5 +4201,9 @@ Are you sure you want to close PC file manager?</translation>
         <source>Text File</source>
         <translation>Text File</translation>
     </message>
+    <message id="IDS_SAVE_IMUKFSTATUS">
+        <source>RMS Position Error</source>
+        <translation>RMS Position Error</translation>
+    </message>
 </context>
 </TS>

@@ -4201,5 +4201,9 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Text File</source>
         <translation>Fichier texte</translation>
     </message>
+    <message id="IDS_SAVE_IMUKFSTATUS">
+        <source>RMS Position Error</source>
+        <translation>Erreur de position RMS</translation>
+    </message>
 </context>
 </TS>

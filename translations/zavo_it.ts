@@ -4201,5 +4201,9 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Text File</source>
         <translation>File di testo</translation>
     </message>
+    <message id="IDS_SAVE_IMUKFSTATUS">
+        <source>RMS Position Error</source>
+        <translation>Errore di posizione RMS</translation>
+    </message>
 </context>
 </TS>

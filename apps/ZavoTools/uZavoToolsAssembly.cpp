@@ -20,6 +20,7 @@
 #include "link/uLoggerLinkService.h"
 #include "live/uLiveDisplayService.h"
 #include "platform/ProgramFolders.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QAction>
@@ -101,6 +102,7 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     exportHooks.LockWindows = FileRoutines->Hooks.LockWindows;
     exportHooks.IconFolder = ProgramFolders().path(ProgramFolders::Folder::DefaultSettings);
     exportHooks.RunRenamed = [&main](int) { ShowCurrentFile(main); };
+    DataExport->DecimalPoint = RegionalSettings::DecimalSeparator();
     SplitFiles = std::make_unique<TSplitFileService>(*GlobalVariables, &main);
     LoggerLink = std::make_unique<TLoggerLinkService>(main, *GlobalVariables, MathsFunctions, std::move(devices));
     LoggerLink->Hooks.ClearRunSlots = [](bool) { RunSlots::ClearAllRunSlots(*GlobalVariables); };

@@ -4,7 +4,9 @@
 
 #include "support/TestSupport.h"
 
+#include "datafiles/TAutoRoute.h"
 #include "datafiles/uZAV_DataFileService.h"
+#include "datafiles/uZAV_ExportService.h"
 #include "datafiles/uZAV_File_Routines.h"
 #include "graph/uGraph.h"
 #include "graph/uGraphService.h"
@@ -71,6 +73,20 @@ protected:
         dialogs.pushPath(path);
         click(item);
     }
+    // "Save" of the main run to \a path, through the save panel's own Save item.
+    void saveMainRunAs(const QString& path)
+    {
+        dialogs.pushPath(path);
+        click("SaveMain_Item");
+        QWidget* panel = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->objectName() == QStringLiteral("TZAV_SavePanel"))
+                panel = widget;
+        ASSERT_NE(panel, nullptr);
+        QAction* save = panel->findChild<QAction*>(QStringLiteral("Save_Item"));
+        ASSERT_NE(save, nullptr);
+        save->trigger();
+    }
     QList<ScriptedDialogs::Call> calls(ScriptedDialogs::CallKind kind) const
     {
         QList<ScriptedDialogs::Call> found;
@@ -136,16 +152,8 @@ TEST_F(AssembledFiles, SaveAsShowsTheNewCurrentFile)
 {
     load("LoadAll_Item", run);
     const QString copy = folder.filePath(QStringLiteral("copy.zav"));
-    dialogs.pushPath(copy);
-    click("SaveMain_Item");
-    QWidget* panel = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible() && widget->objectName() == QStringLiteral("TZAV_SavePanel"))
-            panel = widget;
-    ASSERT_NE(panel, nullptr);
-    QAction* save = panel->findChild<QAction*>(QStringLiteral("Save_Item"));
-    ASSERT_NE(save, nullptr);
-    save->trigger();
+    saveMainRunAs(copy);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QFile::exists(copy));
     EXPECT_EQ(main->SourceLabel()->text(), Translations::tr("IDS_CURRENTFILE") + QStringLiteral(" copy.zav"));
 }
@@ -173,4 +181,78 @@ TEST_F(AssembledFiles, KmlExportBesideTheGraphOffersCompareRunsInTheirColoursAnd
     EXPECT_FALSE(graph.Menu()->Model().RunData[2]) << "the old compare run is gone";
     ASSERT_TRUE(graph.Menu()->Model().RunData[1]);
     EXPECT_EQ(graph.Menu()->Model().RunData[1]->FileName, QStringLiteral("both.kml"));
+}
+
+namespace
+{
+// The same program started by a user whose numbers have a decimal comma and whose dates have dots.
+class AssembledFilesGerman : public AssembledFiles
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        AssembledFiles::SetUp();
+    }
+    void TearDown() override
+    {
+        AssembledFiles::TearDown();
+        QLocale::setDefault(QLocale::c());
+    }
+    // The lines after "[data]".
+    static QList<QByteArray> dataLines(const QByteArray& file)
+    {
+        const qsizetype at = file.indexOf("[data]\r\n");
+        return at < 0 ? QList<QByteArray>() : file.mid(at + 8).split('\n');
+    }
+};
+} // namespace
+
+TEST_F(AssembledFilesGerman, SavesAndTheRouteExportWriteTheUsersDecimalSeparatorAndKmlKeepsThePoint)
+{
+    load("LoadAll_Item", run);
+    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(1), 30);
+    EXPECT_EQ(GlobalVariables->FileData.FileDate[1], QStringLiteral("15.03.2009"));
+    EXPECT_EQ(GlobalVariables->FileData.FileTime[1], QStringLiteral("14:27:38"));
+
+    const QString copy = folder.filePath(QStringLiteral("copy.zav"));
+    saveMainRunAs(copy);
+    ASSERT_FALSE(HasFatalFailure());
+    const QList<QByteArray> saved = dataLines(contents(copy));
+    ASSERT_GE(saved.size(), 30);
+    EXPECT_TRUE(saved[0].startsWith("009 093000,00 +03112,50000 +00007,25000 036,000 090,00 +00100,25 "))
+        << saved[0].constData();
+
+    // The saved file loads back to the same samples.
+    load("LoadCompare1_Item", copy);
+    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(2), 30);
+    for (int id : {1, 2, 3, 4, 5, 6})
+        EXPECT_DOUBLE_EQ(GlobalVariables->ChannelById(id)->ValueAsDouble(2, 29),
+                         GlobalVariables->ChannelById(id)->ValueAsDouble(1, 29))
+            << id;
+
+    const QString route = folder.filePath(QStringLiteral("route.txt"));
+    subsystems.DataExport->Hooks.Exec = [&route, this](QDialog& dialog) {
+        auto* window = dynamic_cast<TAutoRoute*>(&dialog);
+        EXPECT_NE(window, nullptr);
+        dialogs.pushPath(route);
+        if (window)
+            window->ExportRate_ComboBoxChange(1);
+        return int(QDialog::Accepted);
+    };
+    click("ppExportAutoRoute_Item");
+    subsystems.DataExport->Hooks.Exec = nullptr;
+    const QByteArray routeText = contents(route);
+    ASSERT_FALSE(routeText.isEmpty());
+    EXPECT_TRUE(routeText.contains("093000,00;+51,87500;")) << routeText.left(200).constData();
+    EXPECT_FALSE(routeText.contains("093000.00"));
+
+    AcceptModals ok;
+    const QString kml = folder.filePath(QStringLiteral("drive.kml"));
+    dialogs.pushPath(kml);
+    click("KML_Export_Item");
+    const QByteArray kmlText = contents(kml);
+    ASSERT_FALSE(kmlText.isEmpty());
+    EXPECT_TRUE(kmlText.contains("51.875000")) << kmlText.left(400).constData();
+    EXPECT_FALSE(kmlText.contains("51,875000"));
 }

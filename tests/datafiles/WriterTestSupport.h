@@ -15,7 +15,7 @@ namespace WriterTest {
 
 /// Every standard channel a column is written from, by id.
 inline constexpr int MeasuredIds[] = {0,  1,  2,  3,   4,   5,   6,   7,   8,   9,   16,  17,  18,  19,
-                                      21, 22, 23, 24,  28,  102, 103, 104, 106, 107, 110, 111, 112, 115,
+                                      21, 22, 23, 24,  25,  28,  102, 103, 104, 106, 107, 110, 111, 112, 115,
                                       116, 117, 118, 119, 120, 121, 122, 123, 124, 125};
 
 /// A value for channel \a id at sample \a i that fits its column's width and resolution.
@@ -37,6 +37,8 @@ inline double sampleValue(int id, int i)
         return std::fmod(350.0 + i * 1.5, 360.0);
     case 6:
         return -12.5 + i * 0.25;
+    case 25:
+        return (i * 3) % 11; // the IMU Kalman filter status, a small whole number
     case 16:
     case 17:
     case 23:

@@ -13,7 +13,8 @@ using namespace LoadTest;
 
 namespace {
 
-TSectionResult parse(const QStringList& lines, int slot = 1, quint8 distanceUnit = TUnitsOfMeasurement::Metres)
+TSectionResult parse(const QStringList& lines, int slot = 1, quint8 distanceUnit = TUnitsOfMeasurement::Metres,
+                     const QString& dateSeparator = QStringLiteral("/"))
 {
     QBuffer buffer;
     buffer.setData((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
@@ -24,6 +25,7 @@ TSectionResult parse(const QStringList& lines, int slot = 1, quint8 distanceUnit
     context.DistanceUnit = distanceUnit;
     context.DistanceUnitName = distanceUnit == TUnitsOfMeasurement::Metres ? QStringLiteral("metres") : QStringLiteral("feet");
     context.ProgramVersion = QStringLiteral("1.0.0 (Build 1)");
+    context.DateSeparator = dateSeparator;
     return ParseSections(reader, context);
 }
 
@@ -73,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"vertical velocity mph", &TVar_To_Load::VertVelocityCol, 0, 1, 1.609344},
                       NameCase{"velocity quality mph", &TVar_To_Load::VelQualityCol, 0, 1.609344, 1},
                       NameCase{"heading", &TVar_To_Load::HeadingCol, 0, 1, 1},
+                      NameCase{"IMU Kalman Filter Status", &TVar_To_Load::ImuKalmanStatusCol, 0, 1, 1},
                       NameCase{"gps_latacc", &TVar_To_Load::LatAccelCol, 0, 1, 1},
                       NameCase{"gps_longacc", &TVar_To_Load::LongAccelCol, 0, 1, 1},
                       NameCase{"yaw rate deg/s", &TVar_To_Load::YawRateCol, 0, 1, 1},
@@ -185,6 +188,34 @@ TEST(Sections, DefaultComments)
 }
 
 // The stamp's worked example: 15 March 2009, 14:27:38, with both polynomials.
+// The file's date is kept with the user's date separator; the time is untouched.
+TEST(Sections, CreatedLineTakesTheUsersDateSeparator)
+{
+    struct Case {
+        const char* separator;
+        const char* line;
+        const char* date;
+        const char* time;
+    };
+    const Case cases[] = {
+        {"/", "File created on 15/03/2009 at 14:27:38", "15/03/2009", "14:27:38"},
+        {".", "File created on 15/03/2009 at 14:27:38", "15.03.2009", "14:27:38"},
+        {"-", "File created on 15/03/2009 at 14:27:38   ", "15-03-2009", "14:27:38"},
+        // A date already written with another separator stays as it is.
+        {".", "File created on 2009-03-15 at 14:27:38", "2009-03-15", "14:27:38"},
+        // Found on any line, in any case.
+        {".", "file CREATED on 01/02/2010 at 09:05:00", "01.02.2010", "09:05:00"},
+    };
+    for (const Case& c : cases) {
+        const TSectionResult result =
+            parse({QLatin1String(c.line), QString(), QStringLiteral("[header]"), QStringLiteral("time"), QString(),
+                   QStringLiteral("[data]")},
+                  1, TUnitsOfMeasurement::Metres, QLatin1String(c.separator));
+        EXPECT_EQ(result.FileDate, QLatin1String(c.date)) << c.separator << " " << c.line;
+        EXPECT_EQ(result.FileTime, QLatin1String(c.time)) << c.separator << " " << c.line;
+    }
+}
+
 TEST(Sections, SecurityCodeOfTheWorkedExample)
 {
     const QDateTime created(QDate(2009, 3, 15), QTime(14, 27, 38));

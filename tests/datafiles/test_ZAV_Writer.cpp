@@ -37,7 +37,8 @@ const std::vector<ChannelSet>& channelSets()
         {"Measured",
          {"Sats_CheckBox", "Time_CheckBox", "Lat_CheckBox", "Long_CheckBox", "Vel_CheckBox", "Head_CheckBox",
           "Height_CheckBox", "ZVel_CheckBox", "VelQuality_CheckBox", "Event1_CheckBox", "GPSLongacc_CheckBox",
-          "GPSLatacc_CheckBox", "GlonassSats_CheckBox", "GPSSats_CheckBox", "Yaw_CheckBox", "LataccYaw_CheckBox"}},
+          "GPSLatacc_CheckBox", "GlonassSats_CheckBox", "GPSSats_CheckBox", "Yaw_CheckBox", "LataccYaw_CheckBox",
+          "IMUKalmanFilterStatus_CheckBox"}},
         {"PreKalman",
          {"Time_CheckBox", "_latitude_CheckBox", "_longitude_CheckBox", "_height_CheckBox", "_speed_CheckBox",
           "_vertical_speed_CheckBox", "_heading_CheckBox", "_pitch_CheckBox", "_roll_CheckBox", "_yaw_CheckBox"}},
@@ -168,11 +169,47 @@ TEST(ZavWriter, MeasuredChannelsKeepTheirValues)
     ASSERT_TRUE(env.routines.Load(request).Loaded());
     const std::pair<int, double> checks[] = {{0, 0.0},     {1, 0.005},  {2, 5e-6},   {3, 5e-6},   {4, 5e-4},
                                              {5, 0.005},   {6, 0.005},  {7, 5e-4},   {8, 0.005},  {9, 0.005},
-                                             {16, 0.0},    {17, 0.0},   {18, 0.05},  {19, 5e-4},  {28, 5e-6},
+                                             {16, 0.0},    {17, 0.0},   {18, 0.05},  {19, 5e-4},  {25, 0.0},   {28, 5e-6},
                                              {100, 0.0},   {101, 0.0},  {114, 0.0}};
     for (const auto& [id, tolerance] : checks)
         for (int i = 0; i < 40; ++i)
             ASSERT_NEAR(env.value(id, 3, i), env.value(id, 1, i), 2 * tolerance + 1e-9) << "channel " << id << " sample " << i;
+}
+
+// The IMU Kalman filter status has its header line, token and values where the others are: right after the
+// speed quality, and a load fills its channel from them.
+TEST(ZavWriter, ImuKalmanStatusColumnFollowsTheSpeedQuality)
+{
+    Environment env;
+    fillRun(env.globals, 12);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("run.zav"));
+    TSaveChannels channels;
+    for (const char* box : {"Time_CheckBox", "VelQuality_CheckBox", "IMUKalmanFilterStatus_CheckBox", "Event1_CheckBox"})
+        channels[box] = true;
+    ASSERT_EQ(WriteTextRun(env.globals, path, channels, {}).Status, TWriteStatus::Written);
+    const QByteArray file = readAll(path);
+    const qsizetype header = file.indexOf("[header]\r\n");
+    const QList<QByteArray> names = file.mid(header + 10, file.indexOf("\r\n\r\n", header) - header - 10).split('\n');
+    ASSERT_EQ(names.size(), 4) << file.constData();
+    EXPECT_TRUE(names[1].startsWith("velocity quality ")) << names[1].constData();
+    EXPECT_EQ(names[2].trimmed(), "imu kalman filter status");
+    EXPECT_TRUE(file.contains("[column names]\r\ntime velocity-quality imu-kf-status event1 \r\n")) << file.constData();
+    // Sample 4: status 12 % 11 = 1, written as two digits between the speed quality and the event time.
+    const QList<QByteArray> data = file.mid(file.indexOf("[data]\r\n") + 8).split('\n');
+    ASSERT_GT(data.size(), 4);
+    const QList<QByteArray> fields = data[4].trimmed().split(' ');
+    ASSERT_EQ(fields.size(), 4) << data[4].constData();
+    EXPECT_EQ(fields[2], "01");
+
+    TLoadRequest request;
+    request.Slot = 2;
+    request.Path = path;
+    ASSERT_TRUE(env.routines.Load(request).Loaded());
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_EQ(env.value(25, 2, i), double((i * 3) % 11)) << "sample " << i;
+        ASSERT_NEAR(env.value(24, 2, i), env.value(24, 1, i), 0.0011) << "sample " << i;
+    }
 }
 
 TEST(ZavWriter, QuotedCommaDelimitedLines)

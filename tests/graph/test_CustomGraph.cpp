@@ -73,6 +73,30 @@ TEST(CustomGraph, ExtraAxesTakeTheNextPositionAndWidenTheMargin)
     EXPECT_EQ(CustomAxisLayout(false, false, false).LeftMargin, 3);
 }
 
+TEST(CustomGraph, ExtraAxesInPixels)
+{
+    struct Case {
+        std::array<bool, 3> drawn;
+        int width, labels;
+        int margin;
+        std::array<int, 3> offsets; ///< -1: not drawn
+    };
+    const Case cases[] = {
+        {{false, false, false}, 1000, 40, 40 + 30, {-1, -1, -1}},
+        {{true, true, true}, 1000, 40, 40 + 210, {60, 80, 100}},
+        {{false, true, true}, 1000, 40, 40 + 150, {-1, 60, 80}},
+        // Rounded to the nearest pixel: 2 % of 630 is 12.6.
+        {{true, false, false}, 630, 35, 35 + 57, {48, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        const TCustomAxisPixels pixels =
+            CustomAxisPixels(CustomAxisLayout(c.drawn[0], c.drawn[1], c.drawn[2]), c.width, c.labels);
+        EXPECT_EQ(pixels.LeftMargin, c.margin) << c.width;
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(pixels.Offset[i].value_or(-1), c.offsets[i]) << c.width << " axis " << i;
+    }
+}
+
 TEST(CustomGraph, Zoom)
 {
     const TCustomAxisRange in = CustomZoomIn({0.0, 100.0}, false, std::nullopt);

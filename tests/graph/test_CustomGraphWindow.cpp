@@ -114,15 +114,25 @@ TEST_F(CustomGraphWindow, OnlyTheExtraAxesDrawnAreShownBesideEachOtherWithRoomFo
     EXPECT_TRUE(graph->ValueAxis(2)->visible());
     EXPECT_FALSE(graph->ValueAxis(3)->visible());
     EXPECT_TRUE(graph->ValueAxis(4)->visible());
-    // Y4 takes the place next to Y2, and the left margin grows by two axes' share: 3 + 12 per cent.
-    EXPECT_GT(graph->ValueAxis(4)->offset(), graph->ValueAxis(2)->offset());
-    EXPECT_EQ(graph->Plot()->axisRect()->minimumMargins().left(), graph->Plot()->width() * 15 / 100);
-    EXPECT_GE(graph->Plot()->axisRect()->margins().left(), graph->Plot()->width() * 15 / 100);
-    // Clearing Y2 hides its axis and gives the room back.
+    // Y2 stands 2 per cent of the width out from the left axis's labels and Y4 takes the next place, 4 per
+    // cent out; the left margin is those labels' room and 3 + 12 per cent.
+    const int width = graph->Plot()->width();
+    const auto percent = [width](int p) { return int(std::lround(width * p / 100.0)); };
+    const int labels = graph->ValueAxis(2)->offset() - percent(2);
+    EXPECT_GT(labels, 0);
+    EXPECT_EQ(graph->ValueAxis(4)->offset(), labels + percent(4));
+    EXPECT_EQ(graph->Plot()->axisRect()->margins().left(), labels + percent(15));
+    EXPECT_EQ(graph->ValueAxis(1)->offset(), 0);
+    // What is drawn keeps those places.
+    graph->Plot()->replot();
+    EXPECT_EQ(graph->ValueAxis(4)->offset(), labels + percent(4));
+    EXPECT_EQ(graph->Plot()->axisRect()->margins().left(), labels + percent(15));
+    // Clearing Y2 hides its axis, gives the room back and Y4 moves into the first place.
     graph->XAxis_ListClick(2, entry(0));
     graph->findChild<QAction*>(QStringLiteral("UpdateGraph_Item"))->trigger();
     EXPECT_FALSE(graph->ValueAxis(2)->visible());
-    EXPECT_EQ(graph->Plot()->axisRect()->minimumMargins().left(), graph->Plot()->width() * 9 / 100);
+    EXPECT_EQ(graph->ValueAxis(4)->offset(), labels + percent(2));
+    EXPECT_EQ(graph->Plot()->axisRect()->margins().left(), labels + percent(9));
 }
 
 TEST_F(CustomGraphWindow, KeepingSquareMakesTheLongerSideTheShorterOne)
