@@ -26,6 +26,7 @@
 
 namespace
 {
+constexpr int TimeLimitMs = 60000;
 constexpr qsizetype Payload = 1024 * 1024;
 constexpr int Runs = 3;
 
@@ -64,8 +65,17 @@ double terminalRun(SimulatedLogger& sim, TTerminalForm& terminal, const QByteArr
     QElapsedTimer clock;
     clock.start();
     sim.writeRaw(bytes);
-    while (!(terminal.ReceiveViewText().endsWith(tail) && memo->document()->lastBlock().text().endsWith(tail)))
+    // The view breaks long lines for display only: the shown text without its breaks must end in the tail.
+    const auto shown = [&] {
+        QString text = memo->toPlainText();
+        text.remove(QLatin1Char('\n'));
+        text.remove(QChar::LineSeparator);
+        return text.endsWith(tail);
+    };
+    while (!(terminal.ReceiveViewText().endsWith(tail) && shown())) {
+        if (clock.elapsed() > TimeLimitMs) return -1.0;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
@@ -141,8 +151,14 @@ int main(int argc, char** argv)
     terminal->show();
 
     double oursBest = 1e12;
-    for (int run = 0; run < Runs; ++run)
-        oursBest = std::min(oursBest, terminalRun(sim, *terminal, payload(run)));
+    for (int run = 0; run < Runs; ++run) {
+        const double ms = terminalRun(sim, *terminal, payload(run));
+        if (ms < 0) {
+            std::fprintf(stderr, "the terminal did not show the last bytes within %d s\n", TimeLimitMs / 1000);
+            return 1;
+        }
+        oursBest = std::min(oursBest, ms);
+    }
     const double afterFirst = residentMiB();
     for (int run = 0; run < 4; ++run)
         (void)terminalRun(sim, *terminal, payload(10 + run));
