@@ -148,18 +148,19 @@ TDecimated DecimateSeries(std::span<const double> xs, std::span<const double> ys
         // decreases, so only the values are read one by one (a day's run puts thousands in a bucket).
         const size_t j = size_t(std::lower_bound(begin + ptrdiff_t(i + 1), begin + ptrdiff_t(innerLast), bucketEnd) -
                                 begin);
-        size_t lowest = i, highest = i;
+        // The extremes first, in a pass the compiler can do several samples at a time; then the first sample
+        // that holds each of them, as a search in sample order would have kept it.
         double low = drawn(ys[i]), high = low;
         for (size_t k = i + 1; k < j; ++k) {
             const double v = drawn(ys[k]);
-            if (v < low) {
-                low = v;
-                lowest = k;
-            }
-            if (v > high) {
-                high = v;
-                highest = k;
-            }
+            low = v < low ? v : low;
+            high = v > high ? v : high;
+        }
+        size_t lowest = j, highest = j;
+        for (size_t k = i; k < j && (lowest == j || highest == j); ++k) {
+            const double v = drawn(ys[k]);
+            if (lowest == j && v == low) lowest = k;
+            if (highest == j && v == high) highest = k;
         }
         keep(out, xs, ys, std::min(lowest, highest));
         if (lowest != highest) keep(out, xs, ys, std::max(lowest, highest));
