@@ -104,6 +104,26 @@ TEST(GraphView, DecimationKeepsPeaksAndDrawsNoMorePointsThanPixels)
     EXPECT_EQ(d.X.back(), double(n - 1));
 }
 
+// Within a bucket the first sample holding the lowest and the first holding the highest value are kept, in
+// sample order; a missing value counts as 0.
+TEST(GraphView, DecimationKeepsTheFirstSampleOfEachExtreme)
+{
+    const int n = 1000;
+    std::vector<double> xs(n), ys(n, 1.0);
+    std::iota(xs.begin(), xs.end(), 0.0);
+    // One bucket of 100 samples per two pixels: samples 100..199 form the second bucket.
+    ys[130] = 7.0;
+    ys[150] = 7.0;
+    ys[120] = GraphTest::NaN; // drawn as 0, the lowest
+    ys[160] = 0.0;
+    ys[110] = -0.0;           // equal to 0: the first of the three
+    const TDecimated d = DecimateSeries(xs, ys, {0, double(n - 1)}, 20);
+    EXPECT_NE(std::find(d.X.begin(), d.X.end(), 110.0), d.X.end());
+    EXPECT_NE(std::find(d.X.begin(), d.X.end(), 130.0), d.X.end());
+    for (const double later : {120.0, 150.0, 160.0})
+        EXPECT_EQ(std::find(d.X.begin(), d.X.end(), later), d.X.end()) << later;
+}
+
 TEST(GraphView, DecimationOfAZoomedRangeReachesBothEdges)
 {
     std::vector<double> xs{0, 1, 2, 3, 4, 5}, ys{0, 1, GraphTest::NaN, 3, 4, 5};
