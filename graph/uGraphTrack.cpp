@@ -17,6 +17,14 @@ constexpr double GlitchMinutes = 100.0;
 constexpr double MetresPerMinute = 1853.0;
 constexpr double FeetPerMinute = 6079.0;
 
+// Widens \a view to take in \a p; the first point makes it.
+void widen(std::optional<TMapView>& view, const QPointF& p)
+{
+    if (!view) view = TMapView{{p.x(), p.x()}, {p.y(), p.y()}};
+    view->X = {std::min(view->X.Lower, p.x()), std::max(view->X.Upper, p.x())};
+    view->Y = {std::min(view->Y.Lower, p.y()), std::max(view->Y.Upper, p.y())};
+}
+
 } // namespace
 
 std::vector<QPointF> BuildTrack(const TGlobalVariables& globals, int slot, int count, double offsetX,
@@ -79,11 +87,8 @@ TTrackPositions::TTrackPositions(const TGlobalVariables& globals, int slot, int 
         m_all = BuildTrack(globals, slot, count, offsetX, offsetY);
         m_kept.clear();
         m_bounds.reset();
-        for (const QPointF& p : m_all) {
-            if (!m_bounds) m_bounds = TMapView{{p.x(), p.x()}, {p.y(), p.y()}};
-            m_bounds->X = {std::min(m_bounds->X.Lower, p.x()), std::max(m_bounds->X.Upper, p.x())};
-            m_bounds->Y = {std::min(m_bounds->Y.Lower, p.y()), std::max(m_bounds->Y.Upper, p.y())};
-        }
+        for (const QPointF& p : m_all)
+            widen(m_bounds, p);
     };
     if (!typedLatitude || !typedLongitude) {
         everyPoint();
@@ -229,38 +234,30 @@ namespace
 template <typename Track, typename Visit>
 TMapView fit(const std::vector<const Track*>& tracks, Visit visit)
 {
-    bool any = false;
-    TMapView view;
-    const auto widen = [&](const QPointF& p) {
-        if (!any) {
-            view = {{p.x(), p.x()}, {p.y(), p.y()}};
-            any = true;
-        }
-        view.X = {std::min(view.X.Lower, p.x()), std::max(view.X.Upper, p.x())};
-        view.Y = {std::min(view.Y.Lower, p.y()), std::max(view.Y.Upper, p.y())};
-    };
+    std::optional<TMapView> view;
+    const auto take = [&view](const QPointF& p) { widen(view, p); };
     for (const Track* track : tracks)
-        if (track) visit(*track, widen);
-    return SquareView(view);
+        if (track) visit(*track, take);
+    return SquareView(view.value_or(TMapView{}));
 }
 
 } // namespace
 
 TMapView FitTrackPositions(const std::vector<const TTrackPositions*>& tracks)
 {
-    return fit(tracks, [](const TTrackPositions& track, const auto& widen) {
+    return fit(tracks, [](const TTrackPositions& track, const auto& take) {
         if (const std::optional<TMapView> bounds = track.Bounds()) {
-            widen(QPointF(bounds->X.Lower, bounds->Y.Lower));
-            widen(QPointF(bounds->X.Upper, bounds->Y.Upper));
+            take(QPointF(bounds->X.Lower, bounds->Y.Lower));
+            take(QPointF(bounds->X.Upper, bounds->Y.Upper));
         }
     });
 }
 
 TMapView FitTracks(const std::vector<const std::vector<QPointF>*>& tracks)
 {
-    return fit(tracks, [](const std::vector<QPointF>& track, const auto& widen) {
+    return fit(tracks, [](const std::vector<QPointF>& track, const auto& take) {
         for (const QPointF& p : track)
-            widen(p);
+            take(p);
     });
 }
 
