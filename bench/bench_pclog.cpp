@@ -1,6 +1,6 @@
-// PC logging of a 100 Hz live stream: the time per line of TPCLogger writing ten minutes of samples (each
-// line on disk when it is written), beside the program's file writer saving the same samples and columns
-// from a run slot, both timed in this run. The best of a few repetitions of each side counts.
+// PC logging of a 100 Hz live stream: the time per line of TPCLogger writing ten minutes of samples, beside
+// the program's file writer saving the same samples and columns from a run slot, both timed in this run. The
+// best of a few repetitions of each side counts.
 #include "core/uGlobal_Variables.h"
 #include "core/uMathsFunctions.h"
 #include "datafiles/uZAV_Writer.h"

@@ -263,6 +263,8 @@ struct TSplitInfo : TTrackOrigin {
     double WorkTime = 0.0;
     double WorkCrossTime = 0.0;
     double StartFinishTime = 0.0, SplitTime = 0.0, FinishTime = 0.0;
+    /// Knots at the last start/finish, split and finish crossing that lap timing saw; the live windows show them.
+    double StartFinishSpeed = 0.0, SplitSpeed = 0.0, FinishSpeed = 0.0;
 };
 
 /// Everything the windows of the main program share. One instance, made by the main window.

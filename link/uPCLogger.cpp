@@ -15,6 +15,7 @@ namespace
 const QString LogFileSection = QStringLiteral("\\Options\\LogFile");
 constexpr int LinesToKeep = 20;          // a file with fewer lines gives its number back
 constexpr qint64 SizeRefreshMs = 5000;   // the size cell is refreshed this often while logging
+constexpr qint64 FlushIntervalMs = 200;  // lines reach the disk at least this often
 constexpr int HighestIndex = 99999;      // numbering stops here rather than wrap onto old files
 
 QString translated(const char* key)
@@ -82,6 +83,7 @@ void TPCLogger::ContinuePCLog()
         return;
     }
     m_file.setFileName(m_comms.PCLogFileName);
+    m_flushed.invalidate();
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         if (m_view != nullptr) {
             m_view->ShowFile(QString(), QString(), QString());
@@ -110,7 +112,11 @@ void TPCLogger::StopPCLog()
 {
     m_comms.PCLogging = false;
     if (m_file.isOpen()) {
-        (void)m_file.flush();
+        // The last lines may still be buffered: losing them is told, not ignored.
+        if (!m_file.flush() && m_view != nullptr)
+            m_view->ShowError(translated("IDS_DL_WRITEFAILED") + QLatin1Char(' ') +
+                              QDir::toNativeSeparators(m_file.fileName()) + QStringLiteral("\r\n") +
+                              m_file.errorString());
         m_file.close();
         m_comms.PCLogFileOpen = false;
         if (!m_comms.PCLogFileKept && m_comms.PCLogFileIndex > 0) {
@@ -201,6 +207,7 @@ bool TPCLogger::openPCLogFile()
     m_globals.FileData.SetLastFileName(path);
 
     m_file.setFileName(path);
+    m_flushed.invalidate();
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         fail(translated("IDS_CANTCREATE") + QLatin1Char(' ') + fileName + QStringLiteral(".zav - 5"));
         return false;
@@ -306,8 +313,14 @@ QString TPCLogger::voiceTagName(double time) const
 
 bool TPCLogger::writeText(const QByteArray& bytes)
 {
-    // Every line reaches the disk at once, so a full disk is seen at the line that did not fit.
-    if (m_file.write(bytes) == bytes.size() && m_file.flush())
+    // The first text of a file reaches the disk at once, later lines in bursts once FlushIntervalMs has passed:
+    // a line costs no system call of its own, and a full disk is still told within a burst of it.
+    bool written = m_file.write(bytes) == bytes.size();
+    if (written && (!m_flushed.isValid() || m_flushed.hasExpired(FlushIntervalMs))) {
+        written = m_file.flush();
+        m_flushed.start();
+    }
+    if (written)
         return true;
     fail(translated("IDS_DL_WRITEFAILED") + QLatin1Char(' ') + QDir::toNativeSeparators(m_file.fileName()) +
          QStringLiteral("\r\n") + m_file.errorString());

@@ -93,5 +93,6 @@ private:
     std::uint32_t m_namedBits = 0;
     double m_lastLineTime = -1;
     QElapsedTimer m_sizeShown;
+    QElapsedTimer m_flushed; ///< since the file last reached the disk; invalid before its first text
     bool m_autoFilterPosted = false;
 };

@@ -3,6 +3,7 @@
 #include "core/uGlobal_Variables.h"
 #include "core/uMemoryStore.h"
 #include "core/uSnapToMonitor.h"
+#include "core/uUnitConversion.h"
 #include "link/uComms.h"
 
 #include <QRegularExpression>
@@ -46,7 +47,8 @@ double gateSpeed(const TLiveSources& sources, int tag)
     if (sources.Globals == nullptr)
         return 0;
     const TSplitInfo& info = sources.Globals->SplitInfo;
-    return tag == 70 ? info.StartFinishTime : tag == 71 ? info.FinishTime : info.SplitTime;
+    const double knots = tag == 70 ? info.StartFinishSpeed : tag == 71 ? info.FinishSpeed : info.SplitSpeed;
+    return KmhToSpeed(knots * sources.Globals->Constants.KmhPerKnot, sources.Globals->UnitsOfMeasurement.VelocityUnit);
 }
 
 // The value from the live sample and the global state, as the numerical window reads it.

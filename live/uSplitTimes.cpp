@@ -156,6 +156,13 @@ TLapCrossings TSplitTimes::UpdateSplitTimes(const TPositionHistory& history, dou
     sample.SpeedKnots = speedKnots;
     const TLapCrossings crossings = m_times.Update(sample, splitCount(), accumulative, sampleRate,
                                                    [] { return QDateTime::currentDateTime(); });
+    TSplitInfo& gates = m_globals.SplitInfo;
+    if (crossings.StartFinish)
+        gates.StartFinishSpeed = speedKnots;
+    if (crossings.Finish)
+        gates.FinishSpeed = speedKnots;
+    if (!crossings.Splits.empty())
+        gates.SplitSpeed = speedKnots;
     if (show)
         RefreshGrid();
     return crossings;

@@ -8,7 +8,11 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace
 {
@@ -181,6 +185,29 @@ TEST_F(PCLogger, AFullDiskIsToldOnceStopsLoggingAndKeepsWhatWasWritten)
     EXPECT_EQ(view.status, Translations::tr("IDS_DL_STOPPED"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+// Lines between two trips to the disk wait in memory; when the last of them cannot be written at the stop, the
+// user is told rather than left with a file that silently ends early.
+TEST_F(PCLogger, LinesThatCannotBeWrittenAtTheStopAreTold)
+{
+    logger.StartPCLog();
+    samples(25, 5.0);
+    ASSERT_TRUE(view.errors.isEmpty());
+    const QString written = dayFolder() + QStringLiteral("/zvlog_001.zav");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = rlim_t(QFileInfo(written).size()); // nothing more fits
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    samples(3, 5.0);
+    logger.StopPCLog();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    ASSERT_EQ(view.errors.size(), 1);
+    EXPECT_TRUE(view.errors[0].contains(QStringLiteral("zvlog_001.zav")));
+    EXPECT_FALSE(comms.PCLogging);
 }
 
 TEST_F(PCLogger, AutoFilterIsAskedForOnceWhenACompleteFileComesToRest)

@@ -2,6 +2,9 @@
 // opened by start/finish crossings, and keys passed on to the circuit track.
 #include "live/uSplitTimes.h"
 
+#include "link/uComms.h"
+#include "live/uLiveWindowModel.h"
+
 #include "core/uGateCrossing.h"
 #include "core/uGlobal_Variables.h"
 #include "platform/Translations.h"
@@ -115,6 +118,27 @@ TEST_F(SplitTimesWindow, WithoutShowingTheGridWaitsForARefresh)
     EXPECT_TRUE(window->CellText(1, 1).isEmpty());
     window->RefreshGrid();
     EXPECT_EQ(window->CellText(1, 1), QStringLiteral("00:10.00"));
+}
+
+// The live windows' "Speed at start / finish" shows the speed of the last crossing in the display unit; a step
+// that crosses nothing leaves it.
+TEST_F(SplitTimesWindow, ACrossingKeepsItsSpeedForTheLiveWindows)
+{
+    auto window = make();
+    globals.UnitsOfMeasurement.VelocityUnit = TUnitsOfMeasurement::Kmh;
+    crossStart(*window, 100.0); // at 50 knots
+    history.Push(Latitude0 + 0.06, Longitude0);
+    window->UpdateSplitTimes(history, 101.0, 20, false, 20, true);
+
+    TComms comms;
+    const TLiveSources sources{&comms, &globals, {}, {}};
+    const auto reading = NumericalReading(sources, 70, QLocale::c());
+    ASSERT_TRUE(reading.has_value());
+    EXPECT_NEAR(reading->Value, 92.6, 1e-9);
+    EXPECT_EQ(reading->Text, QStringLiteral("092.6"));
+    EXPECT_EQ(NumericalReading(sources, 71, QLocale::c())->Value, 0.0); // no finish crossed
+    globals.UnitsOfMeasurement.VelocityUnit = TUnitsOfMeasurement::Mph;
+    EXPECT_NEAR(NumericalReading(sources, 70, QLocale::c())->Value, 92.6 / globals.Constants.KmPerMile, 1e-9);
 }
 
 TEST_F(SplitTimesWindow, KeysGoToTheTrackAndCtrlF4ClosesLapTiming)
