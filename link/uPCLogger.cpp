@@ -151,8 +151,10 @@ void TPCLogger::LogLiveSample()
         return;
     }
     m_comms.WaitingForMovement = true;
-    if (m_comms.Moving)
-        writeSampleLine(); // the first sample at rest ends the run of moving lines
+    if (m_comms.Moving) {
+        m_flushed.invalidate(); // nothing follows while standing, so the run goes to the disk now
+        writeSampleLine();      // the first sample at rest ends the run of moving lines
+    }
     m_comms.Moving = false;
     if (!m_comms.PCLogging)
         return; // the line could not be written

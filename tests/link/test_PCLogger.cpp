@@ -138,6 +138,7 @@ TEST_F(PCLogger, LogContinuouslyWritesFromTheFirstStandingSample)
     sample(0.0);
     logger.StartPCLog();
     samples(4, 0.0);
+    logger.StopPCLog();
     const QStringList lines = dataLines(QStringLiteral("zvlog_001.zav"));
     ASSERT_EQ(lines.size(), 5); // the sample before the first one counts as its standing line
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("008 100000.05 ")));

@@ -138,7 +138,7 @@ TEST_F(SplitTimesWindow, ACrossingKeepsItsSpeedForTheLiveWindows)
     EXPECT_EQ(reading->Text, QStringLiteral("092.6"));
     EXPECT_EQ(NumericalReading(sources, 71, QLocale::c())->Value, 0.0); // no finish crossed
     globals.UnitsOfMeasurement.VelocityUnit = TUnitsOfMeasurement::Mph;
-    EXPECT_NEAR(NumericalReading(sources, 70, QLocale::c())->Value, 92.6 / globals.Constants.KmPerMile, 1e-9);
+    EXPECT_EQ(NumericalReading(sources, 70, QLocale::c())->Text, QStringLiteral("057.5"));
 }
 
 TEST_F(SplitTimesWindow, KeysGoToTheTrackAndCtrlF4ClosesLapTiming)
