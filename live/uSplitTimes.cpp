@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -36,7 +37,7 @@ TSplitTimes::TSplitTimes(TGlobalVariables& globals, TSplitTimesHooks hooks, QWid
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setAlternatingRowColors(true);
-    m_grid->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: silver; }"));
+    m_grid->setStyleSheet(QStringLiteral("QTableView { gridline-color: silver; }"));
     m_grid->verticalHeader()->setDefaultSectionSize(RowHeight);
     m_grid->horizontalHeader()->setDefaultSectionSize(LapColumnWidth);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -47,6 +48,7 @@ TSplitTimes::TSplitTimes(TGlobalVariables& globals, TSplitTimesHooks hooks, QWid
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
+    freezeFirstColumn();
     Retranslate();
     BuildGrid();
     placeAtCreation();
@@ -57,6 +59,48 @@ TSplitTimes::~TSplitTimes() = default;
 int TSplitTimes::splitCount() const
 {
     return m_globals.Constants.NumberOfSplits;
+}
+
+// The captions stay in view while the laps scroll under them: a second view over the same cells shows
+// column 0 on top of the grid's viewport, scrolled up and down with it.
+void TSplitTimes::freezeFirstColumn()
+{
+    m_grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_frozen = new QTableView(m_grid);
+    m_frozen->setObjectName(QStringLiteral("CaptionsColumn"));
+    m_frozen->setModel(m_grid->model());
+    m_frozen->setSelectionModel(m_grid->selectionModel());
+    m_frozen->setFocusPolicy(Qt::NoFocus);
+    m_frozen->horizontalHeader()->hide();
+    m_frozen->verticalHeader()->hide();
+    m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setFrameShape(QFrame::NoFrame);
+    m_frozen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_frozen->setAlternatingRowColors(true);
+    m_frozen->setStyleSheet(m_grid->styleSheet());
+    m_frozen->setFont(m_grid->font());
+    m_frozen->verticalHeader()->setDefaultSectionSize(RowHeight);
+    m_grid->viewport()->stackUnder(m_frozen);
+    connect(m_grid->verticalScrollBar(), &QAbstractSlider::valueChanged, m_frozen->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    const auto place = [this] { placeFrozenColumn(); };
+    connect(m_grid->model(), &QAbstractItemModel::columnsInserted, this, place);
+    connect(m_grid->model(), &QAbstractItemModel::rowsInserted, this, place);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this, place);
+    connect(m_grid->verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int row, int, int height) { m_frozen->setRowHeight(row, height); });
+    placeFrozenColumn();
+}
+
+void TSplitTimes::placeFrozenColumn()
+{
+    for (int c = 1; c < m_grid->columnCount(); ++c)
+        m_frozen->setColumnHidden(c, true);
+    m_frozen->setColumnWidth(0, m_grid->columnWidth(0));
+    const int frame = m_grid->frameWidth();
+    m_frozen->setGeometry(frame, frame, m_grid->columnWidth(0), m_grid->viewport()->height());
+    m_frozen->verticalScrollBar()->setValue(m_grid->verticalScrollBar()->value());
 }
 
 void TSplitTimes::placeAtCreation()
@@ -208,6 +252,8 @@ bool TSplitTimes::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_grid && event->type() == QEvent::KeyPress && forwardKey(*static_cast<QKeyEvent*>(event)))
         return true;
+    if (watched == m_grid && event->type() == QEvent::Resize && m_frozen != nullptr)
+        placeFrozenColumn();
     return QWidget::eventFilter(watched, event);
 }
 

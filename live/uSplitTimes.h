@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QTableView;
 class QTableWidget;
 class TGlobalVariables;
 
@@ -52,6 +53,8 @@ public:
 
     [[nodiscard]] const TLapTimes& Times() const { return m_times; }
     [[nodiscard]] QTableWidget& Grid() const { return *m_grid; }
+    /// The view that keeps the captions column in place over the grid.
+    [[nodiscard]] QTableView& CaptionsColumn() const { return *m_frozen; }
     /// The text of a grid cell as shown.
     [[nodiscard]] QString CellText(int row, int column) const;
     /// Captions follow the program's language.
@@ -67,6 +70,8 @@ private:
     void placeAtCreation();
     void setCaption(int row, int column, const QString& text);
     void ensureColumns(int columns);
+    void freezeFirstColumn();
+    void placeFrozenColumn();
     [[nodiscard]] int splitCount() const;
     bool forwardKey(QKeyEvent& event);
 
@@ -74,5 +79,6 @@ private:
     TSplitTimesHooks m_hooks;
     TLapTimes m_times;
     QTableWidget* m_grid = nullptr;
+    QTableView* m_frozen = nullptr;
     int m_shownColumns = 0;
 };

@@ -109,6 +109,42 @@ TEST_F(SplitTimesWindow, EachStartFinishCrossingOpensALapColumnAndARebuildKeepsT
     EXPECT_TRUE(window->Times().Waiting());
 }
 
+// With many laps the grid scrolls sideways; the captions column stays where it is, over the lap columns.
+TEST_F(SplitTimesWindow, TheCaptionsStayInViewWhenTheLapsScroll)
+{
+    auto window = make();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    for (int lap = 0; lap < 12; ++lap)
+        crossStart(*window, 100.0 + 60 * lap);
+    QTableWidget& grid = window->Grid();
+    ASSERT_EQ(grid.columnCount(), 13);
+    QScrollBar* bar = grid.horizontalScrollBar();
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    ASSERT_GT(bar->value(), 0);
+
+    const int y = grid.rowViewportPosition(1) + 5;
+    EXPECT_GT(grid.indexAt(QPoint(5, y)).column(), 0); // the grid itself shows a lap there now
+    const QTableView& captions = window->CaptionsColumn();
+    ASSERT_TRUE(captions.isVisible());
+    EXPECT_EQ(captions.geometry().left(), grid.frameWidth());
+    EXPECT_EQ(captions.width(), grid.columnWidth(0));
+    EXPECT_EQ(captions.indexAt(QPoint(5, y)).data().toString(), QStringLiteral("Time"));
+    // What the user sees there is the captions view.
+    EXPECT_EQ(window->childAt(grid.mapTo(window.get(), grid.viewport()->mapTo(&grid, QPoint(5, y))))->parentWidget(),
+              &captions);
+
+    // Growing the splits keeps the captions in line with their rows.
+    ASSERT_TRUE(globals.SetNumberOfSplits(QStringLiteral("25")));
+    window->BuildGrid();
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const int last = grid.rowCount() - 1;
+    const int lastY = grid.rowViewportPosition(last) + 5;
+    EXPECT_EQ(captions.indexAt(QPoint(5, lastY)).data().toString(), QStringLiteral("Last Sector"));
+}
+
 TEST_F(SplitTimesWindow, WithoutShowingTheGridWaitsForARefresh)
 {
     auto window = make();
