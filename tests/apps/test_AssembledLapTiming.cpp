@@ -27,6 +27,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QLineEdit>
+#include <QWidgetAction>
 
 #include <cmath>
 
@@ -243,6 +245,54 @@ bool writeZav(const QString& path, const QList<SimulatedCircuit::TSample>& drive
     return file.write(out) == out.size();
 }
 } // namespace
+
+// The track's view options, the gate width and the overlay line come from lap timing's own menu.
+TEST_F(LapTimingProgram, TheMenuSetsTheTrackOptionsTheGateWidthAndTheOverlayLine)
+{
+    feedUntil(0);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("LapTiming_Item"))->trigger();
+    ASSERT_NE(lapTiming(), nullptr);
+    TCircuitTrack* track = lapTiming()->Track();
+    ASSERT_NE(track, nullptr);
+
+    QAction* centre = menuItem("AutoCentre");
+    EXPECT_FALSE(centre->isEnabled());
+    menuItem("ManualScale")->trigger();
+    EXPECT_TRUE(track->ManualScale());
+    EXPECT_TRUE(track->AutoCentre());
+    EXPECT_TRUE(centre->isEnabled() && centre->isChecked());
+    centre->trigger();
+    EXPECT_FALSE(track->AutoCentre());
+    EXPECT_TRUE(track->ManualScale());
+    menuItem("ManualScale")->trigger();
+    EXPECT_FALSE(track->ManualScale());
+    EXPECT_FALSE(centre->isEnabled());
+    const bool direction = track->ShowDirection();
+    menuItem("ShowDirection")->trigger();
+    EXPECT_NE(track->ShowDirection(), direction);
+
+    const auto edit = [this](const char* name) {
+        return qobject_cast<QLineEdit*>(qobject_cast<QWidgetAction*>(menuItem(name))->defaultWidget());
+    };
+    QLineEdit* gateWidth = edit("GateWidth");
+    ASSERT_NE(gateWidth, nullptr);
+    gateWidth->setText(QStringLiteral("40"));
+    QTest::keyClick(gateWidth, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(GlobalVariables->SplitInfo.GateWidth, 40.0);
+    gateWidth->setText(QStringLiteral("-3")); // a gate nobody could cross is refused
+    QTest::keyClick(gateWidth, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(GlobalVariables->SplitInfo.GateWidth, 40.0);
+
+    QLineEdit* thickness = edit("LineThickness");
+    ASSERT_NE(thickness, nullptr);
+    thickness->setText(QStringLiteral("4"));
+    QTest::keyClick(thickness, Qt::Key_Return);
+    EXPECT_EQ(track->OverlayLineWidth(), 4);
+    thickness->setText(QStringLiteral("0"));
+    QTest::keyClick(thickness, Qt::Key_Return);
+    EXPECT_EQ(track->OverlayLineWidth(), 4);
+}
 
 TEST_F(LapTimingProgram, RealTimePlotReplaysTheLoadedFileAsAQuickScanAndAtFiveTimesSpeed)
 {
