@@ -15,8 +15,10 @@
 #include "live/uLiveWindow.h"
 #include "live/uSplitTimes.h"
 #include "platform/Printing.h"
+#include "platform/Translations.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -29,6 +31,8 @@
 #include <QToolBar>
 #include <QLineEdit>
 #include <QWidgetAction>
+
+#include <qcustomplot.h>
 
 #include <cmath>
 
@@ -292,6 +296,36 @@ TEST_F(LapTimingProgram, TheMenuSetsTheTrackOptionsTheGateWidthAndTheOverlayLine
     thickness->setText(QStringLiteral("0"));
     QTest::keyClick(thickness, Qt::Key_Return);
     EXPECT_EQ(track->OverlayLineWidth(), 4);
+}
+
+// With the track origin set by the stream, the main window's circuit item lays a file of the same circuit over
+// the track, and lap timing's export item writes the chart where the user asks.
+TEST_F(LapTimingProgram, ACircuitFileIsOverlaidAndTheTrackIsExported)
+{
+    feedUntil(0);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("LapTiming_Item"))->trigger();
+    ASSERT_NE(lapTiming(), nullptr);
+    TCircuitTrack* track = lapTiming()->Track();
+    ASSERT_NE(track, nullptr);
+
+    QTemporaryDir folder;
+    const QString circuitFile = folder.filePath(QStringLiteral("circuit.zav"));
+    ASSERT_TRUE(writeZav(circuitFile, drive, options.RateHz));
+    const int moving = options.StandingSamples + 40;
+    feedUntil(moving + 1);
+    ASSERT_TRUE(waitFor([&] { return lapTimingTook(moving); }, 10000));
+    ASSERT_TRUE(GlobalVariables->SplitInfo.OriginSet);
+    EXPECT_EQ(track->OverlaySeries().dataCount(), 0);
+    dialogs.pushPath(circuitFile);
+    main->Item(QStringLiteral("LoadCircuit_Item"))->trigger();
+    EXPECT_GT(track->OverlaySeries().dataCount(), 10);
+    EXPECT_EQ(GlobalVariables->FileData.GetSampleCount(4), 0); // the slot is given back
+
+    const QString picture = folder.filePath(QStringLiteral("track.png"));
+    dialogs.pushPath(picture);
+    menuItem("ExportCircuitTrack")->trigger();
+    EXPECT_FALSE(QImage(picture).isNull());
 }
 
 TEST_F(LapTimingProgram, RealTimePlotReplaysTheLoadedFileAsAQuickScanAndAtFiveTimesSpeed)
