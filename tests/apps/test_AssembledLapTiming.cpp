@@ -14,6 +14,7 @@
 #include "live/uLiveDisplayService.h"
 #include "live/uLiveWindow.h"
 #include "live/uSplitTimes.h"
+#include "platform/AppMessages.h"
 #include "platform/Printing.h"
 #include "platform/Translations.h"
 
@@ -296,6 +297,20 @@ TEST_F(LapTimingProgram, TheMenuSetsTheTrackOptionsTheGateWidthAndTheOverlayLine
     thickness->setText(QStringLiteral("0"));
     QTest::keyClick(thickness, Qt::Key_Return);
     EXPECT_EQ(track->OverlayLineWidth(), 4);
+
+    // The menu and the split times follow a change of language.
+    const QString english = menuItem("SaveLapTimes")->text();
+    const QString time = cell(1, 0);
+    ASSERT_TRUE(Translations::load(Translations::French));
+    sendAppMessage(lapTiming(), WM_LANGUAGECHANGED, Translations::French, 0);
+    EXPECT_NE(menuItem("SaveLapTimes")->text(), english);
+    EXPECT_EQ(menuItem("SaveLapTimes")->text(), Translations::tr("IDS_SAVELAPTIMES"));
+    EXPECT_EQ(cell(1, 0), Translations::tr("IDS_TIME"));
+    EXPECT_NE(cell(1, 0), time);
+    ASSERT_TRUE(Translations::load(Translations::English));
+    sendAppMessage(lapTiming(), WM_LANGUAGECHANGED, Translations::English, 0);
+    EXPECT_EQ(menuItem("SaveLapTimes")->text(), english);
+    EXPECT_EQ(cell(1, 0), time);
 }
 
 // With the track origin set by the stream, the main window's circuit item lays a file of the same circuit over
