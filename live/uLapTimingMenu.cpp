@@ -2,6 +2,7 @@
 #include "uLapTiming.h"
 
 #include "uCircuitTrack.h"
+#include "uLiveAlerter.h"
 #include "uSplitTimes.h"
 
 #include "core/uGlobal_Variables.h"
@@ -14,7 +15,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -198,9 +198,8 @@ QMenu* TLapTiming::buildOptionsMenu()
     connect(item(overlay, name("OverlayColour"), "IDS_LW_COLOUR"), &QAction::triggered, this, [this] {
         if (!m_track)
             return;
-        const QColor colour = QColorDialog::getColor(m_track->OverlayColour(), m_track);
-        if (colour.isValid())
-            m_track->SetOverlayColour(colour);
+        if (const std::optional<QColor> colour = LiveAlerter().ChooseColour(m_track, m_track->OverlayColour()))
+            m_track->SetOverlayColour(*colour);
     });
 
     QAction* manual = item(menu, name("ManualScale"), "IDS_MANUALSCALE");

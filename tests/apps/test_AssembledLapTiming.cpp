@@ -11,6 +11,7 @@
 #include "core/uMathsFunctions.h"
 #include "live/uCircuitTrack.h"
 #include "live/uLapTiming.h"
+#include "live/uLiveAlerter.h"
 #include "live/uLiveDisplayService.h"
 #include "live/uLiveWindow.h"
 #include "live/uSplitTimes.h"
@@ -297,6 +298,16 @@ TEST_F(LapTimingProgram, TheMenuSetsTheTrackOptionsTheGateWidthAndTheOverlayLine
     thickness->setText(QStringLiteral("0"));
     QTest::keyClick(thickness, Qt::Key_Return);
     EXPECT_EQ(track->OverlayLineWidth(), 4);
+
+    struct ChosenColour : ILiveAlerter {
+        void Beep() override {}
+        void Flash(QWidget&) override {}
+        std::optional<QColor> ChooseColour(QWidget*, const QColor&) override { return QColor(Qt::magenta); }
+    } alerter;
+    SetLiveAlerter(&alerter);
+    menuItem("OverlayColour")->trigger();
+    SetLiveAlerter(nullptr);
+    EXPECT_EQ(track->OverlayColour(), QColor(Qt::magenta));
 
     // The menu and the split times follow a change of language.
     const QString english = menuItem("SaveLapTimes")->text();
