@@ -55,6 +55,8 @@ struct SimLoggerProfile {
     QString Description;
     /// The serial-number reply's eight characters: unit-type code, type letter, six digits.
     QByteArray SerialNumber;
+    /// Header of its live stream's main packet.
+    QByteArray Tag = "$ZAVOKA";
     std::uint8_t FirmwareRevision = 24;
     /// Four characters answered to the GPS version request; empty: the request goes unanswered.
     QByteArray GpsVersion = "5.20";
