@@ -124,8 +124,9 @@ TLogListPlan PlanLogList(const TZAVO_Info& info)
             if (channel.SerialTicked)
                 plan.CANSerialMask |= bit;
             const auto address = LogListAddress + static_cast<std::uint32_t>(LogListEntryLength * plan.Entries);
+            const int index = channel.LogListIndex >= 0 ? channel.LogListIndex : static_cast<int>(j);
             plan.EntryWrites.push_back(
-                {address, EncodeLogListEntry(channel, slot.SerialNumber, static_cast<std::uint8_t>(j))});
+                {address, EncodeLogListEntry(channel, slot.SerialNumber, static_cast<std::uint8_t>(index))});
             ++plan.Entries;
         }
     }

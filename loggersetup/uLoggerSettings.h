@@ -74,6 +74,9 @@ public:
     void SetLogged(bool logged);
     /// The Serial tick of the channel grids; kept here so the grids only reflect it.
     bool SerialTicked = false;
+    /// For a channel taken from the CAN log list of a module not on the bus: its index in that module
+    /// (-1 otherwise), so rewriting the list keeps it.
+    int LogListIndex = -1;
 
 private:
     std::array<char, NameLength + 1> m_name{};

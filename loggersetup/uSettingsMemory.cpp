@@ -139,7 +139,9 @@ std::optional<TTxIdent> DecodeTxIdent(const TLoggerKind& kind, QByteArrayView by
 std::optional<std::vector<TMemoryWrite>> EncodeTxIdents(const TLoggerKind& kind, const TSetupCAN& can)
 {
     std::vector<TMemoryWrite> writes;
-    for (int i = 0; i < TSetupCAN::IdentCount; ++i) {
+    // A logger without the seventh identifier may keep something else at 199.
+    const int count = HasSeventhIdent(kind) ? TSetupCAN::IdentCount : TSetupCAN::IdentCount - 1;
+    for (int i = 0; i < count; ++i) {
         const std::optional<QByteArray> bytes = EncodeTxIdent(kind, can.TxIdentText(i), can.GetExtendedId(i));
         if (!bytes)
             return std::nullopt;

@@ -110,7 +110,8 @@ struct TTxIdent {
 /// One identifier from 4 bytes at offset; nothing when the bytes are short.
 [[nodiscard]] std::optional<TTxIdent> DecodeTxIdent(const TLoggerKind& kind, QByteArrayView bytes,
                                                     qsizetype offset = 0);
-/// The writes of all seven identifiers in the logger's order; nothing when a text is not hex.
+/// The writes of the identifiers in the logger's order (the seventh only where the logger keeps it);
+/// nothing when a text is not hex.
 [[nodiscard]] std::optional<std::vector<TMemoryWrite>> EncodeTxIdents(const TLoggerKind& kind, const TSetupCAN& can);
 /// Whether the logger keeps identifier 6 at 199 (otherwise it is fixed at "307").
 [[nodiscard]] bool HasSeventhIdent(const TLoggerKind& kind);

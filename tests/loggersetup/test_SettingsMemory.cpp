@@ -74,7 +74,8 @@ TEST(TxIdents, ExtendedFlagLivesInBitThirtyOneOnlyWhereTheLoggerCarriesIt)
 TEST(TxIdents, AllSevenGoToTheirAddressesInOrderAndABadTextWritesNone)
 {
     TSetupCAN can;
-    const std::optional<std::vector<TMemoryWrite>> writes = EncodeTxIdents(ThirdGeneration, can);
+    EXPECT_EQ(EncodeTxIdents(ThirdGeneration, can)->size(), 6u); // no seventh identifier at 199
+    const std::optional<std::vector<TMemoryWrite>> writes = EncodeTxIdents(RwVariant, can);
     ASSERT_TRUE(writes);
     ASSERT_EQ(writes->size(), 7u);
     const std::array<std::uint32_t, 7> addresses{89, 93, 97, 101, 158, 195, 199};
@@ -84,7 +85,7 @@ TEST(TxIdents, AllSevenGoToTheirAddressesInOrderAndABadTextWritesNone)
     }
     EXPECT_EQ((*writes)[4].Data, hexBytes("05 03 00 00"));
     can.SetTxIdent(5, QStringLiteral("xyz"));
-    EXPECT_FALSE(EncodeTxIdents(ThirdGeneration, can));
+    EXPECT_FALSE(EncodeTxIdents(RwVariant, can));
 }
 
 TEST(BitTiming, RegisterPairsGiveBaudRateCodes)
