@@ -56,7 +56,7 @@ namespace SimLoggerProfiles
 
 QByteArray moduleList(const QList<SimModule>& modules)
 {
-    QByteArray list(SimMap::ModuleList.Size, '\0');
+    QByteArray list(SimMap::ModuleRecords * SimMap::ModuleRecordSize, '\0');
     for (qsizetype s = 0; s < std::min<qsizetype>(modules.size(), SimMap::ModuleRecords); ++s) {
         const SimModule& m = modules[s];
         const qsizetype at = s * SimMap::ModuleRecordSize;

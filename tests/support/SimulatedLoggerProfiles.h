@@ -80,7 +80,7 @@ namespace SimLoggerProfiles
 /// Every profile name, in a stable order.
 [[nodiscard]] QStringList names();
 [[nodiscard]] std::optional<SimLoggerProfile> byName(const QString& name);
-/// The 208 bytes of the module list for these modules.
+/// The 192 bytes of the module list's sixteen records for these modules.
 [[nodiscard]] QByteArray moduleList(const QList<SimModule>& modules);
 /// The 26 bytes of a CAN log-list entry.
 [[nodiscard]] QByteArray logEntry(const SimLogEntry& entry);
