@@ -7,6 +7,7 @@
 #include "support/SimulatedLoggerMap.h"
 #include "support/SimulatedLoggerSettings.h"
 
+#include "link/uGPSCommands.h"
 #include "platform/Waiting.h"
 
 namespace
@@ -252,4 +253,15 @@ TEST_F(SimulatedLoggerSettingsTest, ModulesAnswerTheParameterExchange)
     // A module that is not on the bus leaves the fetch unanswered.
     ASSERT_TRUE(layer.SendRequest(0x20, 9, hex("31 00 00 00"), false, true, 1, 4).ok());
     EXPECT_TRUE(layer.SendRequest(0x21, 10, hex("80 31 04 00 00"), false, true, 2, 29).Value.isEmpty());
+}
+
+TEST_F(SimulatedLoggerSettingsTest, TheReceiverAnswersTheTextsOfASetUp)
+{
+    ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
+    TGPSCommands gps{layer, globals().ZAVOType};
+    EXPECT_TRUE(gps.SetGPSNmeaOutput(1));
+    EXPECT_EQ(gps.SendTerminalText(QStringLiteral("%Firmware%print,/par/rcv/ver/main"), false),
+              QByteArray("RE00F%Firmware%3.6.2"));
+    ASSERT_TRUE(settings.load(QStringLiteral("rw-variant")));
+    EXPECT_EQ(gps.SendTerminalText(QStringLiteral("$JTAU,SPEED\\r"), false), QByteArray("$>JTAU,SPEED,0.06"));
 }

@@ -105,6 +105,8 @@ SimLoggerProfile base(const char* name, const char* description, const QByteArra
     p.Name = QString::fromLatin1(name);
     p.Description = QString::fromLatin1(description);
     p.SerialNumber = serial;
+    // Every receiver family acknowledges the position-output switch.
+    p.Receiver = {{"$PASHS,NME", "$PASHR,ACK*3D\r\n"}};
     SettingsImage img(p.Image);
     for (const Field& f : Fields)
         if (f.Address != TekoNames.Address && f.Address != InternalAnalogueNames.Address)
@@ -199,6 +201,8 @@ SimLoggerProfile thirdGeneration(const char* name, const char* description, cons
 {
     SimLoggerProfile p = base(name, description, serial, "ZAVOL V2.08a", {0x000003FF, 0x0000000F, 0x1800007F, 0x00000003});
     p.Tag = "$ZAVOL$";
+    p.Receiver.append(qMakePair(QByteArray("%Firmware%"), QByteArray("RE00F%Firmware%3.6.2\r\n")));
+    p.Receiver.append(qMakePair(QByteArray("%"), QByteArray("RE002%1\r\n")));
     p.HardwareRevision = 2;
     p.InternalBattery = 1618; // 7.9 V
     p.ExternalBattery = 600;  // 12.6 V after the divider
@@ -241,6 +245,7 @@ SimLoggerProfile secondGeneration(const char* name, const char* description, std
 {
     SimLoggerProfile p = base(name, description, "\x01K043210", "ZAVO KA 4.2p",
                               {0x000000FF, 0x00000003, 0x1800007F, 0x00000001});
+    p.Receiver.append(qMakePair(QByteArray("$PASHQ,DAP"), QByteArray("$PASHR,DAP,0.3*2A\r\n")));
     p.FirmwareRevision = 22;
     p.HardwareRevision = hardwareRevision;
     p.InternalBattery = 1700;
@@ -270,6 +275,8 @@ SimLoggerProfile rwVariant()
                               "\x3AR005800", "ZAVORN 1.21c", {0x000003FF, 0x00000001, 0x1800007F, 0x00000001});
     p.HardwareRevision = 2;
     p.Tag = "$ZVKRN$";
+    p.Receiver.append(qMakePair(QByteArray("$JTAU,SPEED"), QByteArray("$>JTAU,SPEED,0.06\r\n")));
+    p.Receiver.append(qMakePair(QByteArray("$J"), QByteArray("$>\r\n")));
     txIdents(p, {0x301, 0x80000123, 0x303, 0x304, 0x305, 0x306, 0x307}, true);
     SettingsImage img(p.Image);
     img.u8(BitTiming.Address, 58); // 500 kbit/s on the 48 MHz controller
@@ -360,6 +367,8 @@ SimLoggerProfile slipSensor(const char* name, const char* description, std::uint
                               {0x000003FF, 0, 0x1800007F, 0});
     p.HardwareRevision = 3;
     p.Tag = "$ZVKRN$";
+    p.Receiver.append(qMakePair(QByteArray("$JTAU,SPEED"), QByteArray("$>JTAU,SPEED,0.06\r\n")));
+    p.Receiver.append(qMakePair(QByteArray("$J"), QByteArray("$>\r\n")));
     txIdents(p, {0x301, 0x302, 0x303, 0x304, 0x305, 0x306, 0x80000307}, true);
     SettingsImage img(p.Image);
     img.u8(BitTiming.Address, 58); // 1 Mbit/s

@@ -4,6 +4,7 @@
 // logger holds it, built with SettingsImage from the simulator's own memory map (SimulatedLoggerMap.h).
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -68,6 +69,8 @@ struct SimLoggerProfile {
     /// The GPS interval the logger answers to the rate command (third generation).
     QByteArray GpsRate = "0.05";
     std::uint8_t ModuleBus = 0;
+    /// Its GPS receiver's answers to texts passed through: the first key a text starts with answers it.
+    QList<QPair<QByteArray, QByteArray>> Receiver;
     /// What a scan of the module bus finds (the module list holds the last scan's result).
     QList<SimModule> BusModules;
     SimImage Image;
