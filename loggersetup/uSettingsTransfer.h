@@ -77,6 +77,21 @@ public:
     /// Set once the logger's memory was cleared in this session (the check is then skipped).
     bool RamCleared = false;
 
+    // ---- write-back ----
+    /// What a write-back did: Done, or the verdict and name of the step it stopped at.
+    struct TWriteBackResult {
+        TLinkStatus Status;
+        QString FailedStep; ///< empty when every step succeeded
+        [[nodiscard]] bool ok() const { return Status.ok(); }
+    };
+    /// The close path: log list and masks (memory check first), the module-bus word, the settings and the
+    /// level output's module source; stops at the first step that fails, leaving the model's edits, so that
+    /// running it again retries from the start.
+    TWriteBackResult WriteBack(bool checkMemory, const ClearMemoryOffer& clearMemory = {});
+    /// While set, TransferSettings stops at the first failed step and names it.
+    bool StopAtFirstFailure = false;
+    QString FailedStep;
+
     // ---- write sequence pieces ----
     /// The module-bus word at 241..244, one byte at a time; Done only when all four were accepted.
     TLinkStatus WriteModuleBusWord();
