@@ -110,7 +110,8 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "Cannot open a pseudo-terminal: " << logger.terminal().errorString() << '\n';
         return 1;
     }
-    logger.Tag = parser.value(QStringLiteral("tag")).toLatin1();
+    if (parser.isSet(QStringLiteral("tag")) || !parser.isSet(QStringLiteral("profile")))
+        logger.Tag = parser.value(QStringLiteral("tag")).toLatin1();
     logger.Mask1 = hexOption(parser, QStringLiteral("mask1"));
     logger.Mask2 = hexOption(parser, QStringLiteral("mask2"));
     logger.ExtraMask = hexOption(parser, QStringLiteral("extra"));

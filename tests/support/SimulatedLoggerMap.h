@@ -38,7 +38,9 @@ inline constexpr Field ImuKalman{"imu kalman switches", 218, 1};
 inline constexpr Field SerialRate{"serial rate", 240, 1};
 inline constexpr Field ModuleBusWord{"module bus word", 241, 4};
 inline constexpr Field VariantLogRate{"log rate code", 246, 1};
-inline constexpr Field ModuleList{"module list", 256, 208};
+/// Sixteen records of 12 bytes; the set-up reads 208 bytes here, the last 16 of them the Kalman filter
+/// and receiver smoothing settings that follow the list.
+inline constexpr Field ModuleList{"module list", 256, 192};
 inline constexpr Field KalmanFilter{"kalman filter", 448, 2};
 inline constexpr Field ReceiverSmoothing{"receiver smoothing", 450, 1};
 inline constexpr Field LevelOutput{"level output", 691, 18};
@@ -70,11 +72,13 @@ inline constexpr int TekoNameSize = 34;
 inline constexpr int InternalNameSize = 43;
 inline constexpr int LogConditionSize = 6;
 
-/// Every field, for naming a changed byte. Output blocks are named apart (their address varies).
+/// Every field, for naming a changed byte; where fields overlap (the Teko keeps its own layout) the first
+/// one listed names the byte. Output blocks are named apart (their address varies).
 inline constexpr std::array<Field, 32> Fields{
-    FirmwareVersion, Masks, DebugFlagA, DebugFlagB, Compatibility, LogWhenMovingWord, TekoState, TxIdents0To3,
-    BitTiming, LogRateDivider, TxIdent4, StopLogDelay, CanMode, GpsFormat, TxIdent5, TxIdent6, Termination,
-    ImuKalman, SerialRate, ModuleBusWord, VariantLogRate, ModuleList, KalmanFilter, ReceiverSmoothing, LevelOutput,
-    OperatingMode, VariantKalmanFilter, CanLogList, TekoNames, LogConditions, InternalAnalogueNames, MemoryInUse};
+    FirmwareVersion, Masks, DebugFlagA, DebugFlagB, Compatibility, LogWhenMovingWord, TxIdents0To3, BitTiming,
+    LogRateDivider, TxIdent4, StopLogDelay, CanMode, GpsFormat, TxIdent5, TxIdent6, Termination, ImuKalman,
+    SerialRate, ModuleBusWord, VariantLogRate, ModuleList, KalmanFilter, ReceiverSmoothing, LevelOutput,
+    OperatingMode, VariantKalmanFilter, CanLogList, LogConditions, InternalAnalogueNames, MemoryInUse, TekoState,
+    TekoNames};
 
 } // namespace SimMap

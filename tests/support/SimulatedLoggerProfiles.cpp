@@ -56,7 +56,7 @@ namespace SimLoggerProfiles
 
 QByteArray moduleList(const QList<SimModule>& modules)
 {
-    QByteArray list(SimMap::ModuleList.Size, '\0');
+    QByteArray list(SimMap::ModuleRecords * SimMap::ModuleRecordSize, '\0');
     for (qsizetype s = 0; s < std::min<qsizetype>(modules.size(), SimMap::ModuleRecords); ++s) {
         const SimModule& m = modules[s];
         const qsizetype at = s * SimMap::ModuleRecordSize;
@@ -198,6 +198,7 @@ void logConditions(SimLoggerProfile& p)
 SimLoggerProfile thirdGeneration(const char* name, const char* description, const QByteArray& serial)
 {
     SimLoggerProfile p = base(name, description, serial, "ZAVOL V2.08a", {0x000003FF, 0x0000000F, 0x1800007F, 0x00000003});
+    p.Tag = "$ZAVOL$";
     p.HardwareRevision = 2;
     p.InternalBattery = 1618; // 7.9 V
     p.ExternalBattery = 600;  // 12.6 V after the divider
@@ -268,6 +269,7 @@ SimLoggerProfile rwVariant()
     SimLoggerProfile p = base("rw-variant", "RW variant logger, unit type ':' (second generation, 48 MHz CAN)",
                               "\x3AR005800", "ZAVORN 1.21c", {0x000003FF, 0x00000001, 0x1800007F, 0x00000001});
     p.HardwareRevision = 2;
+    p.Tag = "$ZVKRN$";
     txIdents(p, {0x301, 0x80000123, 0x303, 0x304, 0x305, 0x306, 0x307}, true);
     SettingsImage img(p.Image);
     img.u8(BitTiming.Address, 58); // 500 kbit/s on the 48 MHz controller
@@ -314,6 +316,7 @@ SimLoggerProfile speedSensor(const char* name, const char* description, const QB
 {
     SimLoggerProfile p = base(name, description, serial, version, {0x0000003F, 0, 0x1800007F, 0});
     p.FirmwareRevision = revision;
+    p.Tag = "$ZVK100";
     p.HardwareRevision = hardwareRevision;
     p.InternalBattery = 1600;
     p.ExternalBattery = 580;
@@ -335,6 +338,7 @@ SimLoggerProfile teko()
     SimLoggerProfile p = base("teko", "ZAVO Teko, unit type 37 (summary only)", "\x25T003700", "ZAVO Teko 1.04",
                               {0x0000003F, 0x00000003, 0x1800007F, 0x00000001});
     p.HardwareRevision = 1;
+    p.Tag = "$ZAVOT$";
     txIdents(p, {0x301, 0x302, 0x303, 0x304, 0x305, 0x306, 0}, false);
     SettingsImage img(p.Image);
     img.le32(TekoState.Address, 0x00000800); // logs continuously
@@ -355,6 +359,7 @@ SimLoggerProfile slipSensor(const char* name, const char* description, std::uint
     SimLoggerProfile p = base(name, description, "\x24S003600", "ZVS SlipSensor 1.05b",
                               {0x000003FF, 0, 0x1800007F, 0});
     p.HardwareRevision = 3;
+    p.Tag = "$ZVKRN$";
     txIdents(p, {0x301, 0x302, 0x303, 0x304, 0x305, 0x306, 0x80000307}, true);
     SettingsImage img(p.Image);
     img.u8(BitTiming.Address, 58); // 1 Mbit/s
@@ -383,6 +388,7 @@ const QList<Named>& table()
         {"third-generation", [] { return thirdGeneration("third-generation", "Third generation, unit type 22", "\x16L012345"); }},
         {"inertial", [] {
              SimLoggerProfile p = thirdGeneration("inertial", "Third generation with inertial unit, unit type '<'", "\x3CL012346");
+             p.Tag = "$ZAVOLe";
              SettingsImage img(p.Image);
              img.u8(SimMap::Termination.Address, 0x01);
              img.u8(SimMap::ImuKalman.Address, 0x03);

@@ -55,6 +55,8 @@ struct SimLoggerProfile {
     QString Description;
     /// The serial-number reply's eight characters: unit-type code, type letter, six digits.
     QByteArray SerialNumber;
+    /// Header of its live stream's main packet.
+    QByteArray Tag = "$ZAVOKA";
     std::uint8_t FirmwareRevision = 24;
     /// Four characters answered to the GPS version request; empty: the request goes unanswered.
     QByteArray GpsVersion = "5.20";
@@ -78,7 +80,7 @@ namespace SimLoggerProfiles
 /// Every profile name, in a stable order.
 [[nodiscard]] QStringList names();
 [[nodiscard]] std::optional<SimLoggerProfile> byName(const QString& name);
-/// The 208 bytes of the module list for these modules.
+/// The 192 bytes of the module list's sixteen records for these modules.
 [[nodiscard]] QByteArray moduleList(const QList<SimModule>& modules);
 /// The 26 bytes of a CAN log-list entry.
 [[nodiscard]] QByteArray logEntry(const SimLogEntry& entry);

@@ -83,6 +83,7 @@ void SimulatedLoggerSettings::load(const SimLoggerProfile& profile)
     for (const auto& [address, value] : profile.Image)
         m_logger.setMemory(address, QByteArray(1, static_cast<char>(value)));
     m_logger.SerialNumber = profile.SerialNumber;
+    m_logger.Tag = profile.Tag;
     m_logger.Locked = true;
     GpsRate = profile.GpsRate;
     ModuleBus = profile.ModuleBus;
