@@ -98,34 +98,81 @@ TLinkStatus TSettingsTransfer::TransferSettings(Direction direction)
     const TLoggerKind& kind = m_context.Kind;
     if (kind.Model == Teko)
         return isRead(direction) ? ReadLogOnlyWhenMoving() : TLinkStatus{};
-    using Step = TLinkStatus (TSettingsTransfer::*)(Direction);
-    std::vector<Step> steps{&TSettingsTransfer::TransferLogRate, &TSettingsTransfer::TransferStopLogDelay,
-                            &TSettingsTransfer::TransferCANMode, &TSettingsTransfer::TransferCANTxIdents,
-                            &TSettingsTransfer::TransferCANBaudRate};
+    using Call = TLinkStatus (TSettingsTransfer::*)(Direction);
+    struct Step {
+        Call Run;
+        const char* Name;
+    };
+    std::vector<Step> steps{{&TSettingsTransfer::TransferLogRate, "TransferLogRate"},
+                            {&TSettingsTransfer::TransferStopLogDelay, "TransferStopLogDelay"},
+                            {&TSettingsTransfer::TransferCANMode, "TransferCANMode"},
+                            {&TSettingsTransfer::TransferCANTxIdents, "TransferCANTxIdents"},
+                            {&TSettingsTransfer::TransferCANBaudRate, "TransferCANBaudRate"}};
     if (kind.Model == 1 || kind.Model == 2)
-        steps.push_back(&TSettingsTransfer::TransferBusSetting);
-    steps.push_back(&TSettingsTransfer::TransferLogOptions);
-    steps.push_back(&TSettingsTransfer::TransferSerialRate);
+        steps.push_back({&TSettingsTransfer::TransferBusSetting, "TransferBusSetting"});
+    steps.push_back({&TSettingsTransfer::TransferLogOptions, "TransferLogOptions"});
+    steps.push_back({&TSettingsTransfer::TransferSerialRate, "TransferSerialRate"});
     if (kind.Model == 1 || kind.Model == 2 || kind.IsVariant())
-        steps.push_back(&TSettingsTransfer::TransferKalmanFilter);
+        steps.push_back({&TSettingsTransfer::TransferKalmanFilter, "TransferKalmanFilter"});
     if ((kind.Model == 1 || kind.Model == 2) && kind.IsInertial())
-        steps.push_back(&TSettingsTransfer::TransferIMUKalman);
+        steps.push_back({&TSettingsTransfer::TransferIMUKalman, "TransferIMUKalman"});
     if (kind.Model == 3 || kind.Model == 4)
-        steps.push_back(&TSettingsTransfer::TransferGPSFormat);
+        steps.push_back({&TSettingsTransfer::TransferGPSFormat, "TransferGPSFormat"});
     if (kind.IsInertial())
-        steps.push_back(&TSettingsTransfer::TransferCANTermination);
+        steps.push_back({&TSettingsTransfer::TransferCANTermination, "TransferCANTermination"});
 
     TLinkStatus sequence;
-    for (const Step step : steps) {
+    for (const Step& step : steps) {
         if (m_layer.AbortRequested()) {
             sequence.Verdict = LinkVerdict::Aborted;
             return sequence;
         }
-        merge(sequence, (this->*step)(direction));
+        const TLinkStatus outcome = (this->*step.Run)(direction);
+        merge(sequence, outcome);
+        if (!outcome.ok() && StopAtFirstFailure) {
+            FailedStep = QString::fromLatin1(step.Name);
+            return sequence;
+        }
     }
-    if (!isRead(direction) && !m_layer.AbortRequested())
-        merge(sequence, ReinitIfPending());
+    if (!isRead(direction) && !m_layer.AbortRequested()) {
+        const TLinkStatus outcome = ReinitIfPending();
+        merge(sequence, outcome);
+        if (!outcome.ok())
+            FailedStep = QStringLiteral("ReinitCAN");
+    }
     return sequence;
+}
+
+TSettingsTransfer::TWriteBackResult TSettingsTransfer::WriteBack(bool checkMemory, const ClearMemoryOffer& clearMemory)
+{
+    TWriteBackResult result;
+    FailedStep.clear();
+    auto stop = [&result](const TLinkStatus& status, const char* step) {
+        result.Status = status;
+        result.FailedStep = QString::fromLatin1(step);
+        return result;
+    };
+    TLinkStatus status = WriteLogChannels(checkMemory, clearMemory);
+    if (!status.ok())
+        return stop(status, "WriteLogChannels");
+    if (m_context.Kind.Model != Teko) {
+        status = WriteModuleBusWord();
+        if (!status.ok())
+            return stop(status, "WriteModuleBusWord");
+    }
+    StopAtFirstFailure = true;
+    status = TransferSettings(Direction::Write);
+    StopAtFirstFailure = false;
+    if (!status.ok()) {
+        result.Status = status;
+        result.FailedStep = FailedStep.isEmpty() ? QStringLiteral("TransferSettings") : FailedStep;
+        return result;
+    }
+    status = WriteLevelModuleSource();
+    if (!status.ok())
+        return stop(status, "WriteLevelModuleSource");
+    result.Status = status;
+    return result;
 }
 
 TLinkStatus TSettingsTransfer::TransferLogRate(Direction direction)

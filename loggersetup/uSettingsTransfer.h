@@ -15,6 +15,8 @@
 
 class TCommandLayer;
 class TLoggerCommands;
+class TZAVOType;
+struct TAvailableCAN;
 
 /// What the transfers need to know besides the model.
 struct TTransferContext {
@@ -72,10 +74,31 @@ public:
     /// modules changed), then the masks. Nothing is written while logged data is left in the memory, or
     /// when more than 32 module channels are ticked. ModulesChanged is cleared only when all succeeded.
     TLinkStatus WriteLogChannels(bool checkMemory, const ClearMemoryOffer& clearMemory = {});
+    /// The named channels the live windows may show: logged log-list entries sent on the serial output
+    /// (the Teko's own name blocks), the third generation's internal analogue channels and the yaw
+    /// sensor's two. Entries whose names do not come are left out.
+    TLinkResult<QList<TAvailableCAN>> ReadCANNames();
+    /// Copies the module list into the logger record's module summary (name, serial and firmware texts).
+    TLinkStatus ReadModuleSummary(TZAVOType& type);
     /// Whether the memory check applies to this logger and these edits.
     [[nodiscard]] bool MemoryCheckDue(bool checkMemory) const;
     /// Set once the logger's memory was cleared in this session (the check is then skipped).
     bool RamCleared = false;
+
+    // ---- write-back ----
+    /// What a write-back did: Done, or the verdict and name of the step it stopped at.
+    struct TWriteBackResult {
+        TLinkStatus Status;
+        QString FailedStep; ///< empty when every step succeeded
+        [[nodiscard]] bool ok() const { return Status.ok(); }
+    };
+    /// The close path: log list and masks (memory check first), the module-bus word, the settings and the
+    /// level output's module source; stops at the first step that fails, leaving the model's edits, so that
+    /// running it again retries from the start.
+    TWriteBackResult WriteBack(bool checkMemory, const ClearMemoryOffer& clearMemory = {});
+    /// While set, TransferSettings stops at the first failed step and names it.
+    bool StopAtFirstFailure = false;
+    QString FailedStep;
 
     // ---- write sequence pieces ----
     /// The module-bus word at 241..244, one byte at a time; Done only when all four were accepted.

@@ -1,8 +1,14 @@
 // The channel-mask, log-list, write-sequence and output parts of the settings transfer.
 #include "uSettingsTransfer.h"
 
+#include "uModuleList.h"
+
+#include "core/uGlobal_Variables.h"
 #include "link/uCommandLayer.h"
+#include "link/uComms.h"
 #include "link/uLoggerCommands.h"
+#include "link/uModuleData.h"
+#include "platform/Translations.h"
 
 namespace
 {
@@ -286,4 +292,91 @@ TLinkStatus TSettingsTransfer::SetDebugVelocity(std::uint16_t value)
         status.Verdict = LinkVerdict::NoResponse;
     status.Messages << TLinkMessage::error("IDS_FAILEDDEBUGVELOCITY");
     return status;
+}
+
+namespace
+{
+
+constexpr int TekoChannelBase = 32;
+constexpr int InternalAnalogueCount = 4;
+constexpr int InternalAnalogueFirstBit = 12;
+constexpr int YawRateBit = 18;
+constexpr int YawLatAccBit = 19;
+
+bool bit(std::uint32_t mask, int i)
+{
+    return ((mask >> i) & 1u) != 0;
+}
+
+} // namespace
+
+TLinkResult<QList<TAvailableCAN>> TSettingsTransfer::ReadCANNames()
+{
+    TLinkResult<QList<TAvailableCAN>> result;
+    label("IDS_READING_CAN_NAMES");
+    const bool teko = m_context.Kind.Model == Teko;
+    int p = 0;
+    for (int i = 0; i < LogListEntries; ++i) {
+        if (!bit(m_info.CANLogMask, i))
+            continue;
+        const int id = TekoChannelBase + p++;
+        if (!bit(m_info.CANSerialMask, i))
+            continue;
+        if (teko) {
+            const auto name = DecodeChannelName(
+                Read(TekoNamesAddress + static_cast<std::uint32_t>(TekoNameStride * i), TekoNameLength));
+            if (name)
+                result.Value << TAvailableCAN{name->Name, name->Units, QStringLiteral("N/A"), id};
+            continue;
+        }
+        const auto entry = DecodeLogListEntry(
+            Read(LogListAddress + static_cast<std::uint32_t>(LogListEntryLength * i), LogListNamedLength));
+        if (entry)
+            result.Value << TAvailableCAN{entry->Name, entry->Units,
+                                          QStringLiteral("%1").arg(entry->SerialNumber, 6, 10, QLatin1Char('0')), id};
+    }
+    if (teko)
+        return result;
+    if (m_context.Kind.Model == 1) {
+        for (int q = 0; q < InternalAnalogueCount; ++q) {
+            if (!bit(m_info.SerialMask, q + InternalAnalogueFirstBit))
+                continue;
+            const auto name = DecodeChannelName(
+                Read(InternalNamesAddress + static_cast<std::uint32_t>(InternalNameStride * q), InternalNameLength));
+            if (name)
+                result.Value << TAvailableCAN{name->Name, name->Units, QString(), q + InternalAnalogueFirstBit};
+        }
+    }
+    if (bit(m_info.SerialMask, YawRateBit))
+        result.Value << TAvailableCAN{Translations::tr("IDS_YAWRATE"), QString(), QString(), YawRateBit};
+    if (bit(m_info.SerialMask, YawLatAccBit))
+        result.Value << TAvailableCAN{Translations::tr("IDS_LATACCYAW"), QString(), QString(), YawLatAccBit};
+    return result;
+}
+
+TLinkStatus TSettingsTransfer::ReadModuleSummary(TZAVOType& type)
+{
+    const TLoggerKind& kind = m_context.Kind;
+    for (TModules& module : type.Modules)
+        module = {};
+    if (withoutLogList(kind) || kind.Model == Teko)
+        return {};
+    label("IDS_READING_CAN_MODULES");
+    const std::vector<ModuleList::TModuleRecord> records = ModuleList::Decode(Read(ModuleList::Address, ModuleList::Length));
+    for (std::size_t s = 0; s < records.size() && s < type.Modules.size(); ++s) {
+        const ModuleList::TModuleRecord& record = records[s];
+        TModules& module = type.Modules[s];
+        if (record.Kind == ModuleList::FirstGenerationYaw) {
+            module = {QStringLiteral("Yaw 01"), QStringLiteral("------"), QStringLiteral("0.00")};
+            continue;
+        }
+        const TModuleData* row = unitKind(record.Kind);
+        if (row == nullptr)
+            continue;
+        module.Name = QString::fromLatin1(row->Name);
+        if (record.SerialNumber != 0)
+            module.SerialNumber = QStringLiteral("%1").arg(record.SerialNumber, 6, 10, QLatin1Char('0'));
+        module.Firmware = QString::asprintf("%05.2f", record.Info[0] + record.Info[1] / 100.0);
+    }
+    return {};
 }

@@ -4409,5 +4409,17 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Failed to set debug velocity</source>
         <translation>Testgeschwindigkeit konnte nicht eingestellt werden</translation>
     </message>
+    <message id="IDS_READING_CAN_NAMES">
+        <source>Reading available CAN channel names</source>
+        <translation>Verfügbare CAN-Kanalnamen werden gelesen</translation>
+    </message>
+    <message id="IDS_READING_CAN_MODULES">
+        <source>Reading CAN Modules</source>
+        <translation>CAN-Module werden gelesen</translation>
+    </message>
+    <message id="IDS_LATACCYAW">
+        <source>LatAcc from Yaw Sensor</source>
+        <translation>Querbeschl. vom Gierratensensor</translation>
+    </message>
 </context>
 </TS>

@@ -4409,5 +4409,17 @@ Are you sure you want to close PC file manager?</translation>
         <source>Failed to set debug velocity</source>
         <translation>Failed to set debug velocity</translation>
     </message>
+    <message id="IDS_READING_CAN_NAMES">
+        <source>Reading available CAN channel names</source>
+        <translation>Reading available CAN channel names</translation>
+    </message>
+    <message id="IDS_READING_CAN_MODULES">
+        <source>Reading CAN Modules</source>
+        <translation>Reading CAN Modules</translation>
+    </message>
+    <message id="IDS_LATACCYAW">
+        <source>LatAcc from Yaw Sensor</source>
+        <translation>LatAcc from Yaw Sensor</translation>
+    </message>
 </context>
 </TS>

@@ -4409,5 +4409,17 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Failed to set debug velocity</source>
         <translation>Échec du réglage de la vitesse de test</translation>
     </message>
+    <message id="IDS_READING_CAN_NAMES">
+        <source>Reading available CAN channel names</source>
+        <translation>Lecture des noms des voies CAN disponibles</translation>
+    </message>
+    <message id="IDS_READING_CAN_MODULES">
+        <source>Reading CAN Modules</source>
+        <translation>Lecture des modules CAN</translation>
+    </message>
+    <message id="IDS_LATACCYAW">
+        <source>LatAcc from Yaw Sensor</source>
+        <translation>Accél. lat. du capteur de lacet</translation>
+    </message>
 </context>
 </TS>

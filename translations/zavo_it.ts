@@ -4409,5 +4409,17 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Failed to set debug velocity</source>
         <translation>Impossibile impostare la velocità di test</translation>
     </message>
+    <message id="IDS_READING_CAN_NAMES">
+        <source>Reading available CAN channel names</source>
+        <translation>Lettura dei nomi dei canali CAN disponibili</translation>
+    </message>
+    <message id="IDS_READING_CAN_MODULES">
+        <source>Reading CAN Modules</source>
+        <translation>Lettura moduli CAN</translation>
+    </message>
+    <message id="IDS_LATACCYAW">
+        <source>LatAcc from Yaw Sensor</source>
+        <translation>Acc. lat. dal sensore di imbardata</translation>
+    </message>
 </context>
 </TS>

@@ -195,3 +195,40 @@ TEST_F(SettingsTransferTest, TestModeAndDebugVelocity)
         EXPECT_STRNE(message.Key, "IDS_FAILEDOPCONFIGLEAVE");
     }
 }
+
+TEST_F(SettingsTransferTest, ChannelNamesForTheLiveWindowsComeFromTheLogListSentOnTheSerialOutput)
+{
+    sim.setMemory(1536, QByteArray("Oil\0\0\0\0\0\0\0degC\0\0\0\0\0", 19) + hexBytes("40 E2 01 00 00 00 04"));
+    sim.setMemory(1562, QByteArray("Water\0\0\0\0\0C\0\0\0\0\0\0\0\0", 19) + hexBytes("40 E2 01 00 01 00 04"));
+    sim.setMemory(1588, QByteArray("Fuel\0\0\0\0\0\0l\0\0\0\0\0\0\0\0", 19) + hexBytes("07 00 00 00 00 00 04"));
+    info.SetCANLogMask(0b111);
+    info.SetCANSerialMask(0b101);
+    info.SetSerialMask(1u << 19);
+    const TLinkResult<QList<TAvailableCAN>> names = transfer.ReadCANNames();
+    ASSERT_TRUE(names.ok());
+    ASSERT_EQ(names.Value.size(), 3);
+    EXPECT_EQ(names.Value[0].Name, QStringLiteral("Oil"));
+    EXPECT_EQ(names.Value[0].Units, QStringLiteral("degC"));
+    EXPECT_EQ(names.Value[0].ModuleSerial, QStringLiteral("123456"));
+    EXPECT_EQ(names.Value[0].ChannelTag, 32);
+    EXPECT_EQ(names.Value[1].Name, QStringLiteral("Fuel"));
+    EXPECT_EQ(names.Value[1].ModuleSerial, QStringLiteral("000007"));
+    EXPECT_EQ(names.Value[1].ChannelTag, 34); // the unsent entry still counts
+    EXPECT_EQ(names.Value[2].Name, QStringLiteral("LatAcc from Yaw Sensor"));
+    EXPECT_EQ(names.Value[2].ChannelTag, 19);
+}
+
+TEST_F(SettingsTransferTest, ModuleSummaryTakesNamesSerialsAndFirmware)
+{
+    QByteArray list(208, '\0');
+    list.replace(0, 12, hexBytes("40 E2 01 00 04 02 05 00 07 00 00 00"));
+    list.replace(12, 12, hexBytes("09 00 00 00 81 00 00 00 00 00 00 00"));
+    sim.setMemory(256, list);
+    TZAVOType type;
+    ASSERT_TRUE(transfer.ReadModuleSummary(type).ok());
+    EXPECT_FALSE(type.Modules[0].Name.isEmpty());
+    EXPECT_EQ(type.Modules[0].SerialNumber, QStringLiteral("123456"));
+    EXPECT_EQ(type.Modules[0].Firmware, QStringLiteral("02.05"));
+    EXPECT_EQ(type.Modules[1].Name, QStringLiteral("Yaw 01"));
+    EXPECT_EQ(type.Modules[1].SerialNumber, QStringLiteral("------"));
+}
