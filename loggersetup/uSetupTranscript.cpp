@@ -13,9 +13,12 @@ namespace SetupTranscript
 QString FileName(RunKind kind)
 {
     switch (kind) {
-    case RunKind::Summary: return QStringLiteral("Summary.log");
-    case RunKind::CANNames: return QStringLiteral("CANChannels.log");
-    case RunKind::SetUp: break;
+    case RunKind::Summary:
+        return QStringLiteral("Summary.log");
+    case RunKind::CANNames:
+        return QStringLiteral("CANChannels.log");
+    case RunKind::SetUp:
+        break;
     }
     return QStringLiteral("Setup.log");
 }
@@ -24,8 +27,7 @@ QString PathFor(RunKind kind, const ProgramFolders& folders)
 {
     const QString name = FileName(kind);
     const QString preferred = folders.path(ProgramFolders::Folder::SetupLogFiles);
-    if (QDir().mkpath(preferred) && QFileInfo(preferred).isWritable())
-        return QDir(preferred).filePath(name);
+    if (QDir().mkpath(preferred) && QFileInfo(preferred).isWritable()) return QDir(preferred).filePath(name);
     // The folder of transcripts may be unwritable; the data folder, then the temporary one, still are.
     if (QDir().mkpath(folders.root()) && QFileInfo(folders.root()).isWritable())
         return QDir(folders.root()).filePath(name);
@@ -36,7 +38,8 @@ QStringList HeaderLines(const QDateTime& now)
 {
     // Fixed digits whatever the user's locale.
     const QLocale c = QLocale::c();
-    return {c.toString(now.date(), QStringLiteral("dd/MM/yy")), c.toString(now.time(), QStringLiteral("HH:mm:ss"))};
+    return {c.toString(now.date(), QStringLiteral("dd/MM/yy")),
+            c.toString(now.time(), QStringLiteral("HH:mm:ss"))};
 }
 
 std::unique_ptr<TFileTranscript> Open(RunKind kind, const ProgramFolders& folders, const QDateTime& now)

@@ -88,17 +88,19 @@ TEST_F(SimulatedLoggerSettingsTest, ThirdGenerationHoldsItsSettingsImage)
     // The first module record: 123456 = 0x01E240, kind 4, firmware 2.07, build 1.2.
     EXPECT_EQ(read(256, 12).Value, hex("40 E2 01 00 04 02 07 01 02 00 00 00"));
     EXPECT_EQ(read(256, 208).Value.size(), 208);
-    EXPECT_EQ(read(1536, 26).Value, hex("4F 69 6C 20 54 65 6D 70 00 00 64 65 67 43 00 00 00 00 00 40 E2 01 00 00 00 04"));
+    EXPECT_EQ(read(1536, 26).Value,
+              hex("4F 69 6C 20 54 65 6D 70 00 00 64 65 67 43 00 00 00 00 00 40 E2 01 00 00 00 04"));
     EXPECT_EQ(read(0x110801, 3).Value, hex("00 00 00"));
 }
 
 TEST_F(SimulatedLoggerSettingsTest, AnswersTheIdentityCommandsOfASetUpRead)
 {
     ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
-    EXPECT_EQ(request(0x0B, 5).Value, hex("01 18"));                // firmware revision 24
-    EXPECT_EQ(request(0x11, 8).Value, QByteArray("\x01" "5.20"));  // GPS version
-    EXPECT_EQ(request(0x17, 5).Value, hex("01 02"));                // hardware revision
-    EXPECT_EQ(request(0x0C, 6).Value, hex("01 06 52"));             // 1618 counts
+    EXPECT_EQ(request(0x0B, 5).Value, hex("01 18")); // firmware revision 24
+    EXPECT_EQ(request(0x11, 8).Value, QByteArray("\x01"
+                                                 "5.20")); // GPS version
+    EXPECT_EQ(request(0x17, 5).Value, hex("01 02"));       // hardware revision
+    EXPECT_EQ(request(0x0C, 6).Value, hex("01 06 52"));    // 1618 counts
     EXPECT_EQ(request(0x0D, 6).Value, hex("01 02 58"));
     EXPECT_EQ(request(0x04, 10).Value, hex("06 0E 23 00 0D 0C 1A")); // 14:35 on 13/12/26
     ASSERT_TRUE(settings.load(QStringLiteral("teko")));
@@ -108,8 +110,22 @@ TEST_F(SimulatedLoggerSettingsTest, AnswersTheIdentityCommandsOfASetUpRead)
 TEST_F(SimulatedLoggerSettingsTest, GpsRateAndModuleBusAreReadAndSet)
 {
     ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
-    EXPECT_EQ(layer.SendCommand(0x23, 10, QByteArray("\x00" "0.00", 5), 2, 9).Value, QByteArray("0.05"));
-    EXPECT_EQ(layer.SendCommand(0x23, 10, QByteArray("\xFF" "0.10", 5), 8, 9).Value, QByteArray("0.10"));
+    EXPECT_EQ(layer
+                  .SendCommand(0x23, 10,
+                               QByteArray("\x00"
+                                          "0.00",
+                                          5),
+                               2, 9)
+                  .Value,
+              QByteArray("0.05"));
+    EXPECT_EQ(layer
+                  .SendCommand(0x23, 10,
+                               QByteArray("\xFF"
+                                          "0.10",
+                                          5),
+                               8, 9)
+                  .Value,
+              QByteArray("0.10"));
     EXPECT_EQ(settings.GpsRate, QByteArray("0.10"));
     EXPECT_EQ(layer.SendCommand(0x24, 7, hex("00 00"), 10, 6).Value, hex("00"));
     EXPECT_EQ(layer.SendCommand(0x24, 7, hex("FF 01"), 10, 6).Value, hex("01"));
@@ -238,7 +254,8 @@ TEST_F(SimulatedLoggerSettingsTest, ModulesAnswerTheParameterExchange)
     ASSERT_EQ(name.Value.size(), 26);
     EXPECT_EQ(name.Value.mid(4, 12), QByteArray("$ZAVOKA,CAN,"));
     EXPECT_EQ(name.Value.mid(18), QByteArray("Analogue"));
-    // The same group written: command 33 carries 88, the fetch identifier and 8 bytes, and comes back as echo.
+    // The same group written: command 33 carries 88, the fetch identifier and 8 bytes, and comes back as
+    // echo.
     ASSERT_TRUE(layer.SendRequest(0x20, 9, hex("31 02 12 0F"), false, true, 1, 4).ok());
     const TCommandResult echo =
         layer.SendRequest(0x21, 18, hex("88 31 06 12 0F") + QByteArray("Brake FL"), false, true, 2, 29);
@@ -247,7 +264,8 @@ TEST_F(SimulatedLoggerSettingsTest, ModulesAnswerTheParameterExchange)
     EXPECT_EQ(settings.Bus.parameter(123456, 3, 2), QByteArray("Brake FL"));
     // The module-bus word with the store command is a command, not a parameter.
     ASSERT_TRUE(layer.SendRequest(0x20, 9, hex("60 02 12 0F"), false, true, 1, 4).ok());
-    ASSERT_TRUE(layer.SendRequest(0x21, 18, hex("88 60 06 12 0F 00 04 00 00 00 FF 00 00"), false, true, 2, 29).ok());
+    ASSERT_TRUE(
+        layer.SendRequest(0x21, 18, hex("88 60 06 12 0F 00 04 00 00 00 FF 00 00"), false, true, 2, 29).ok());
     EXPECT_EQ(settings.Bus.parameter(123456, 6, 1), QByteArray(8, '\0'));
     EXPECT_EQ(settings.Bus.exchanges().size(), 3);
     // A module that is not on the bus leaves the fetch unanswered.

@@ -15,27 +15,27 @@ using SetupTranscript::RunKind;
 QStringList linesOf(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     return lines;
 }
 
 class SetupTranscriptTest : public ::testing::Test
 {
 protected:
-    ProgramFolders folders{QStringLiteral("Transcript-%1")
-                               .arg(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()))};
+    ProgramFolders folders{
+        QStringLiteral("Transcript-%1")
+            .arg(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()))};
     const QDateTime when{QDate(2026, 3, 7), QTime(9, 5, 4)};
 };
 } // namespace
 
 TEST_F(SetupTranscriptTest, EachRunKindHasItsFile)
 {
-    const std::pair<RunKind, const char*> cases[] = {
-        {RunKind::SetUp, "Setup.log"}, {RunKind::Summary, "Summary.log"}, {RunKind::CANNames, "CANChannels.log"}};
+    const std::pair<RunKind, const char*> cases[] = {{RunKind::SetUp, "Setup.log"},
+                                                     {RunKind::Summary, "Summary.log"},
+                                                     {RunKind::CANNames, "CANChannels.log"}};
     for (const auto& [kind, name] : cases)
         EXPECT_EQ(SetupTranscript::PathFor(kind, folders),
                   folders.root() + QStringLiteral("/Setup Log Files/") + QString::fromLatin1(name));
@@ -66,7 +66,8 @@ TEST_F(SetupTranscriptTest, AnUnusableTranscriptFolderFallsBackToTheDataFolder)
     QFile blocker(folders.path(ProgramFolders::Folder::SetupLogFiles));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_EQ(SetupTranscript::PathFor(RunKind::Summary, folders), folders.root() + QStringLiteral("/Summary.log"));
+    EXPECT_EQ(SetupTranscript::PathFor(RunKind::Summary, folders),
+              folders.root() + QStringLiteral("/Summary.log"));
     auto transcript = SetupTranscript::Open(RunKind::Summary, folders, when);
     EXPECT_TRUE(transcript->IsOpen());
 }

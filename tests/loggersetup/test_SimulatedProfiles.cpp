@@ -21,10 +21,12 @@ struct ProfileCase {
 
 // The model each unit type identifies as.
 constexpr ProfileCase Profiles[] = {
-    {"second-generation", 0, 1}, {"second-generation-rev1", 0, 1}, {"rw-variant", 0, ':'},
-    {"third-generation", 1, 22}, {"inertial", 1, '<'},            {"entry", 3, 16},
-    {"entry-pro", 4, 16},        {"speed-sensor", 5, 9},           {"speed-sensor-100hz", 6, 14},
-    {"teko", 8, 37},             {"slip-sensor", 9, 36},           {"slip-sensor-slave", 9, 36},
+    {"second-generation", 0, 1},   {"second-generation-rev1", 0, 1},
+    {"rw-variant", 0, ':'},        {"third-generation", 1, 22},
+    {"inertial", 1, '<'},          {"entry", 3, 16},
+    {"entry-pro", 4, 16},          {"speed-sensor", 5, 9},
+    {"speed-sensor-100hz", 6, 14}, {"teko", 8, 37},
+    {"slip-sensor", 9, 36},        {"slip-sensor-slave", 9, 36},
 };
 
 class SimulatedProfilesTest : public LinkOverPty
@@ -40,8 +42,7 @@ protected:
         auto transfer = std::make_unique<TSettingsTransfer>(commands, layer, into, context);
         expectOk(transfer->TransferSettings(TSettingsTransfer::Direction::Read));
         expectOk(transfer->ReadMasks());
-        if (profile.Model != 8)
-            expectOk(transfer->ReadCANLogChannels());
+        if (profile.Model != 8) expectOk(transfer->ReadCANLogChannels());
         return transfer;
     }
     static void expectOk(const TLinkStatus& status)
@@ -54,8 +55,7 @@ protected:
     {
         QStringList names;
         for (const SimChange& c : changes)
-            if (!names.contains(c.Field))
-                names << c.Field;
+            if (!names.contains(c.Field)) names << c.Field;
         return names;
     }
 

@@ -97,9 +97,10 @@ void putBytes(SimImage& image, std::uint32_t address, const QByteArray& bytes)
         image[address + static_cast<std::uint32_t>(i)] = static_cast<std::uint8_t>(bytes[i]);
 }
 
-// Every field of the map present (zero), the firmware text and the masks set: the common ground of all loggers.
-SimLoggerProfile base(const char* name, const char* description, const QByteArray& serial, const QByteArray& version,
-                      const Masks4& masks)
+// Every field of the map present (zero), the firmware text and the masks set: the common ground of all
+// loggers.
+SimLoggerProfile base(const char* name, const char* description, const QByteArray& serial,
+                      const QByteArray& version, const Masks4& masks)
 {
     SimLoggerProfile p;
     p.Name = QString::fromLatin1(name);
@@ -127,12 +128,11 @@ void txIdents(SimLoggerProfile& p, const std::array<std::uint32_t, 7>& ids, bool
         img.le32(TxIdents0To3.Address + 4 * i, ids[i]);
     img.le32(TxIdent4.Address, ids[4]);
     img.le32(TxIdent5.Address, ids[5]);
-    if (withSeventh)
-        img.le32(TxIdent6.Address, ids[6]);
+    if (withSeventh) img.le32(TxIdent6.Address, ids[6]);
 }
 
-void outputBlock(SimLoggerProfile& p, std::uint32_t address, const char* name, std::uint32_t r1, std::uint32_t r2,
-                 std::uint16_t minKnots, std::uint16_t maxKnots)
+void outputBlock(SimLoggerProfile& p, std::uint32_t address, const char* name, std::uint32_t r1,
+                 std::uint32_t r2, std::uint16_t minKnots, std::uint16_t maxKnots)
 {
     SettingsImage img(p.Image);
     img.le32(address, r1);
@@ -169,7 +169,8 @@ void variantFrequencyBlocks(SimLoggerProfile& p)
         img.zeros(at + 16, 4);
         img.le32(at + 20, q);
     }
-    p.Blocks.append({VariantFrequencyBlocks, 2 * VariantFrequencyBlockSize, QStringLiteral("frequency output blocks")});
+    p.Blocks.append(
+        {VariantFrequencyBlocks, 2 * VariantFrequencyBlockSize, QStringLiteral("frequency output blocks")});
 }
 
 void logList(SimLoggerProfile& p, const QList<SimLogEntry>& entries)
@@ -199,13 +200,14 @@ void logConditions(SimLoggerProfile& p)
 
 SimLoggerProfile thirdGeneration(const char* name, const char* description, const QByteArray& serial)
 {
-    SimLoggerProfile p = base(name, description, serial, "ZAVOL V2.08a", {0x000003FF, 0x0000000F, 0x1800007F, 0x00000003});
+    SimLoggerProfile p =
+        base(name, description, serial, "ZAVOL V2.08a", {0x000003FF, 0x0000000F, 0x1800007F, 0x00000003});
     p.Tag = "$ZAVOL$";
     p.Receiver.append(qMakePair(QByteArray("%Firmware%"), QByteArray("RE00F%Firmware%3.6.2\r\n")));
     p.Receiver.append(qMakePair(QByteArray("%"), QByteArray("RE002%1\r\n")));
     p.HardwareRevision = 2;
-    p.InternalBattery = 1618; // 7.9 V
-    p.ExternalBattery = 600;  // 12.6 V after the divider
+    p.InternalBattery = 1618;                            // 7.9 V
+    p.ExternalBattery = 600;                             // 12.6 V after the divider
     p.Clock = QByteArray("\x0E\x23\x00\x0D\x0C\x1A", 6); // 14:35 on 13/12/26
     p.GpsRate = "0.05";
     txIdents(p, {0x301, 0x302, 0x98FF0103, 0x304, 0x305, 0x306, 0}, false);
@@ -233,9 +235,13 @@ SimLoggerProfile thirdGeneration(const char* name, const char* description, cons
         img.text(at + 10, "V", 9);
     }
     // An analogue module, the logger's own vehicle interface and a thermocouple module with old firmware.
-    busModules(p, {{123456, 4, {2, 7, 1, 2, 0, 0, 0}}, {12345, 11, {1, 7, 0, 9, 0, 0, 0}}, {200301, 5, {2, 3, 0, 4, 0, 0, 0}}});
+    busModules(p, {{123456, 4, {2, 7, 1, 2, 0, 0, 0}},
+                   {12345, 11, {1, 7, 0, 9, 0, 0, 0}},
+                   {200301, 5, {2, 3, 0, 4, 0, 0, 0}}});
     // Three channels of the analogue module and one of a module no longer on the bus.
-    logList(p, {{"Oil Temp", "degC", 123456, 0}, {"Oil Press", "bar", 123456, 1}, {"Water T", "degC", 123456, 2},
+    logList(p, {{"Oil Temp", "degC", 123456, 0},
+                {"Oil Press", "bar", 123456, 1},
+                {"Water T", "degC", 123456, 2},
                 {"Brake P", "bar", 654321, 0}});
     img.be24(MemoryInUse.Address, 0);
     return p;
@@ -262,7 +268,8 @@ SimLoggerProfile secondGeneration(const char* name, const char* description, std
     img.u8(SerialRate.Address, 5);
     const bool rev1 = (hardwareRevision & 1) != 0;
     outputBlock(p, rev1 ? VoltageBlock : VoltageBlockRev0, "voltage output block", 198850, 65536, 1, 15);
-    outputBlock(p, rev1 ? FrequencyBlock : FrequencyBlockRev0, "frequency output block", 4283891712u, 269, 21599, 15);
+    outputBlock(p, rev1 ? FrequencyBlock : FrequencyBlockRev0, "frequency output block", 4283891712u, 269,
+                21599, 15);
     busModules(p, {{120001, 4, {2, 5, 0, 3, 0, 0, 0}}});
     logList(p, {{"Susp FL", "mm", 120001, 0}, {"Susp FR", "mm", 120001, 1}});
     img.be24(MemoryInUse.Address, 0x001234); // data still in the logger's memory
@@ -271,8 +278,9 @@ SimLoggerProfile secondGeneration(const char* name, const char* description, std
 
 SimLoggerProfile rwVariant()
 {
-    SimLoggerProfile p = base("rw-variant", "RW variant logger, unit type ':' (second generation, 48 MHz CAN)",
-                              "\x3AR005800", "ZAVORN 1.21c", {0x000003FF, 0x00000001, 0x1800007F, 0x00000001});
+    SimLoggerProfile p =
+        base("rw-variant", "RW variant logger, unit type ':' (second generation, 48 MHz CAN)", "\x3AR005800",
+             "ZAVORN 1.21c", {0x000003FF, 0x00000001, 0x1800007F, 0x00000001});
     p.HardwareRevision = 2;
     p.Tag = "$ZVKRN$";
     p.Receiver.append(qMakePair(QByteArray("$JTAU,SPEED"), QByteArray("$>JTAU,SPEED,0.06\r\n")));
@@ -336,14 +344,15 @@ SimLoggerProfile speedSensor(const char* name, const char* description, const QB
     img.u8(SerialRate.Address, 9);
     const bool rev1 = (hardwareRevision & 1) != 0;
     outputBlock(p, rev1 ? VoltageBlock : VoltageBlockRev0, "voltage output block", 198850, 65536, 1, 15);
-    outputBlock(p, rev1 ? FrequencyBlock : FrequencyBlockRev0, "frequency output block", 4283891712u, 300, 30, 12000);
+    outputBlock(p, rev1 ? FrequencyBlock : FrequencyBlockRev0, "frequency output block", 4283891712u, 300, 30,
+                12000);
     return p;
 }
 
 SimLoggerProfile teko()
 {
-    SimLoggerProfile p = base("teko", "ZAVO Teko, unit type 37 (summary only)", "\x25T003700", "ZAVO Teko 1.04",
-                              {0x0000003F, 0x00000003, 0x1800007F, 0x00000001});
+    SimLoggerProfile p = base("teko", "ZAVO Teko, unit type 37 (summary only)", "\x25T003700",
+                              "ZAVO Teko 1.04", {0x0000003F, 0x00000003, 0x1800007F, 0x00000001});
     p.HardwareRevision = 1;
     p.Tag = "$ZAVOT$";
     txIdents(p, {0x301, 0x302, 0x303, 0x304, 0x305, 0x306, 0}, false);
@@ -351,7 +360,8 @@ SimLoggerProfile teko()
     img.le32(TekoState.Address, 0x00000800); // logs continuously
     img.u8(BitTiming.Address, 131);
     img.u8(BitTiming.Address + 1, 50);
-    const std::array<std::pair<const char*, const char*>, 2> names{{{"Engine RPM", "rpm"}, {"Throttle", "%"}}};
+    const std::array<std::pair<const char*, const char*>, 2> names{
+        {{"Engine RPM", "rpm"}, {"Throttle", "%"}}};
     for (std::uint32_t i = 0; i < names.size(); ++i) {
         const std::uint32_t at = TekoNames.Address + i * TekoNameSize;
         img.zeros(at, TekoNameSize);
@@ -363,8 +373,8 @@ SimLoggerProfile teko()
 
 SimLoggerProfile slipSensor(const char* name, const char* description, std::uint32_t operatingMode)
 {
-    SimLoggerProfile p = base(name, description, "\x24S003600", "ZVS SlipSensor 1.05b",
-                              {0x000003FF, 0, 0x1800007F, 0});
+    SimLoggerProfile p =
+        base(name, description, "\x24S003600", "ZVS SlipSensor 1.05b", {0x000003FF, 0, 0x1800007F, 0});
     p.HardwareRevision = 3;
     p.Tag = "$ZVKRN$";
     p.Receiver.append(qMakePair(QByteArray("$JTAU,SPEED"), QByteArray("$>JTAU,SPEED,0.06\r\n")));
@@ -391,12 +401,25 @@ struct Named {
 const QList<Named>& table()
 {
     static const QList<Named> profiles{
-        {"second-generation", [] { return secondGeneration("second-generation", "Second generation, unit type 1, hardware revision 0 (14.7456 MHz outputs)", 0); }},
-        {"second-generation-rev1", [] { return secondGeneration("second-generation-rev1", "Second generation, unit type 1, hardware revision 1 (40 MHz outputs)", 1); }},
+        {"second-generation",
+         [] {
+             return secondGeneration(
+                 "second-generation",
+                 "Second generation, unit type 1, hardware revision 0 (14.7456 MHz outputs)", 0);
+         }},
+        {"second-generation-rev1",
+         [] {
+             return secondGeneration("second-generation-rev1",
+                                     "Second generation, unit type 1, hardware revision 1 (40 MHz outputs)",
+                                     1);
+         }},
         {"rw-variant", rwVariant},
-        {"third-generation", [] { return thirdGeneration("third-generation", "Third generation, unit type 22", "\x16L012345"); }},
-        {"inertial", [] {
-             SimLoggerProfile p = thirdGeneration("inertial", "Third generation with inertial unit, unit type '<'", "\x3CL012346");
+        {"third-generation",
+         [] { return thirdGeneration("third-generation", "Third generation, unit type 22", "\x16L012345"); }},
+        {"inertial",
+         [] {
+             SimLoggerProfile p = thirdGeneration(
+                 "inertial", "Third generation with inertial unit, unit type '<'", "\x3CL012346");
              p.Tag = "$ZAVOLe";
              SettingsImage img(p.Image);
              img.u8(SimMap::Termination.Address, 0x01);
@@ -404,12 +427,29 @@ const QList<Named>& table()
              return p;
          }},
         {"entry", [] { return entry("entry", "Entry logger, unit type 16", "Vesk 2.1k"); }},
-        {"entry-pro", [] { return entry("entry-pro", "Entry logger, unit type 16, \"pro\" firmware", "ProVesk 2.1k"); }},
-        {"speed-sensor", [] { return speedSensor("speed-sensor", "Speed sensor, unit type 9 (firmware revision 0)", "\x09S000900", "SpeedSensor 2.0f", 0, 0); }},
-        {"speed-sensor-100hz", [] { return speedSensor("speed-sensor-100hz", "100 Hz speed sensor, unit type 14", "\x0ES001400", "SpeedSensor 2.0e", 21, 1); }},
+        {"entry-pro",
+         [] { return entry("entry-pro", "Entry logger, unit type 16, \"pro\" firmware", "ProVesk 2.1k"); }},
+        {"speed-sensor",
+         [] {
+             return speedSensor("speed-sensor", "Speed sensor, unit type 9 (firmware revision 0)",
+                                "\x09S000900", "SpeedSensor 2.0f", 0, 0);
+         }},
+        {"speed-sensor-100hz",
+         [] {
+             return speedSensor("speed-sensor-100hz", "100 Hz speed sensor, unit type 14", "\x0ES001400",
+                                "SpeedSensor 2.0e", 21, 1);
+         }},
         {"teko", teko},
-        {"slip-sensor", [] { return slipSensor("slip-sensor", "Slip-angle sensor, unit type 36, stand alone (master)", 0x00000001); }},
-        {"slip-sensor-slave", [] { return slipSensor("slip-sensor-slave", "Slip-angle sensor, unit type 36, configured as a module (slave)", 0x00000002); }},
+        {"slip-sensor",
+         [] {
+             return slipSensor("slip-sensor", "Slip-angle sensor, unit type 36, stand alone (master)",
+                               0x00000001);
+         }},
+        {"slip-sensor-slave",
+         [] {
+             return slipSensor("slip-sensor-slave",
+                               "Slip-angle sensor, unit type 36, configured as a module (slave)", 0x00000002);
+         }},
     };
     return profiles;
 }
@@ -430,8 +470,7 @@ QStringList names()
 std::optional<SimLoggerProfile> byName(const QString& name)
 {
     for (const Named& n : table())
-        if (name == QLatin1String(n.Name))
-            return n.Make();
+        if (name == QLatin1String(n.Name)) return n.Make();
     return std::nullopt;
 }
 

@@ -70,8 +70,7 @@ SimulatedLoggerSettings::~SimulatedLoggerSettings()
 bool SimulatedLoggerSettings::load(const QString& profileName)
 {
     const std::optional<SimLoggerProfile> profile = SimLoggerProfiles::byName(profileName);
-    if (!profile)
-        return false;
+    if (!profile) return false;
     load(*profile);
     return true;
 }
@@ -119,8 +118,7 @@ QByteArray SimulatedLoggerSettings::bytes(std::uint32_t address, int count) cons
 QString SimulatedLoggerSettings::fieldOf(std::uint32_t address) const
 {
     for (const auto& [start, size, name] : m_profile.Blocks)
-        if (address >= start && address < start + static_cast<std::uint32_t>(size))
-            return name;
+        if (address >= start && address < start + static_cast<std::uint32_t>(size)) return name;
     for (const SimMap::Field& f : SimMap::Fields)
         if (address >= f.Address && address < f.Address + static_cast<std::uint32_t>(f.Size))
             return QString::fromLatin1(f.Name.data(), static_cast<qsizetype>(f.Name.size()));
@@ -141,13 +139,13 @@ QList<SimChange> SimulatedLoggerSettings::diff(const SimImage& before, const Sim
         const int was = b == before.end() ? -1 : b->second;
         const int now = a == after.end() ? -1 : a->second;
         // A byte never set reads as zero, so setting it to zero changes nothing the program can see.
-        if ((was < 0 ? 0 : was) != (now < 0 ? 0 : now))
-            changes.append({address, was, now, fieldOf(address)});
+        if ((was < 0 ? 0 : was) != (now < 0 ? 0 : now)) changes.append({address, was, now, fieldOf(address)});
     }
     return changes;
 }
 
-// ---- faults ----------------------------------------------------------------------------------------------------
+// ---- faults
+// ----------------------------------------------------------------------------------------------------
 
 void SimulatedLoggerSettings::cutAtWrite(int n, int appliedBytes)
 {
@@ -171,12 +169,12 @@ bool SimulatedLoggerSettings::refused(std::uint32_t address, int count) const
 {
     const std::uint32_t end = address + static_cast<std::uint32_t>(std::max(1, count)) - 1;
     for (const auto& [first, last] : m_refused)
-        if (address <= last && end >= first)
-            return true;
+        if (address <= last && end >= first) return true;
     return false;
 }
 
-// ---- frames ----------------------------------------------------------------------------------------------------
+// ---- frames
+// ----------------------------------------------------------------------------------------------------
 
 void SimulatedLoggerSettings::answer(QByteArray bytes)
 {
@@ -229,8 +227,7 @@ bool SimulatedLoggerSettings::handleWrite(const QByteArray& frame)
 bool SimulatedLoggerSettings::handleRead(const QByteArray& frame)
 {
     const int count = byteAt(frame, 5) == 0 ? 256 : static_cast<int>(byteAt(frame, 5));
-    if (!refused(addressOf(frame), count))
-        return false; // plain memory: the logger's own read answers it
+    if (!refused(addressOf(frame), count)) return false; // plain memory: the logger's own read answers it
     answer(QByteArray("\xFF", 1) + static_cast<char>(RefusedStatus));
     return true;
 }
@@ -243,8 +240,7 @@ bool SimulatedLoggerSettings::handleCommand(std::uint8_t command, QByteArrayView
         answer(ok + static_cast<char>(m_profile.FirmwareRevision));
         return true;
     case GpsVersionCommand:
-        if (!m_profile.GpsVersion.isEmpty())
-            answer(ok + m_profile.GpsVersion.left(4).leftJustified(4, '\0'));
+        if (!m_profile.GpsVersion.isEmpty()) answer(ok + m_profile.GpsVersion.left(4).leftJustified(4, '\0'));
         return true;
     case ForceGpsVersionCommand:
         return true; // the receiver is asked again; nothing comes back
@@ -263,8 +259,7 @@ bool SimulatedLoggerSettings::handleCommand(std::uint8_t command, QByteArrayView
             answer(QByteArray("\xFF", 1) + static_cast<char>(ClockStatus) + m_profile.Clock);
         return true;
     case GpsRateCommand:
-        if (data.size() >= 5 && byteAt(data, 0) == GpsRateSet)
-            GpsRate = data.sliced(1, 4).toByteArray();
+        if (data.size() >= 5 && byteAt(data, 0) == GpsRateSet) GpsRate = data.sliced(1, 4).toByteArray();
         answer(ok + static_cast<char>(GpsRateReplyLength) + GpsRate.left(4).leftJustified(4, '0'));
         return true;
     case ModuleBusCommand:
@@ -285,28 +280,23 @@ bool SimulatedLoggerSettings::handleCommand(std::uint8_t command, QByteArrayView
         answer(ok);
         return true;
     case TestModeCommand:
-        if (!data.isEmpty())
-            OutputTestMode = static_cast<int>(byteAt(data, 0));
+        if (!data.isEmpty()) OutputTestMode = static_cast<int>(byteAt(data, 0));
         answer(ok);
         return true;
     case ModuleRequestCommand:
-        if (data.size() < 4)
-            return true;
+        if (data.size() < 4) return true;
         (void)Bus.request(le32At(data, 0));
         answer(ok);
         return true;
     case ModuleFetchCommand: {
-        if (data.size() < 5)
-            return true;
+        if (data.size() < 5) return true;
         const std::optional<QByteArray> fetched =
             Bus.fetch(static_cast<std::uint8_t>(byteAt(data, 0)), le32At(data, 1), data.sliced(5));
-        if (fetched)
-            answer(QByteArray("\xFF", 1) + *fetched);
+        if (fetched) answer(QByteArray("\xFF", 1) + *fetched);
         return true;
     }
     case DebugVelocityCommand:
-        if (data.size() >= 2)
-            DebugVelocity = static_cast<int>((byteAt(data, 0) << 8) | byteAt(data, 1));
+        if (data.size() >= 2) DebugVelocity = static_cast<int>((byteAt(data, 0) << 8) | byteAt(data, 1));
         answer(ok);
         return true;
     default:
@@ -324,7 +314,8 @@ void SimulatedLoggerSettings::reinit()
 {
     ++Reinits;
     // A new bit timing or a swapped module bus takes a restart of the logger's firmware.
-    if (bytes(SimMap::BitTiming.Address, SimMap::BitTiming.Size) != m_bootBitTiming || ModuleBus != m_bootModuleBus)
+    if (bytes(SimMap::BitTiming.Address, SimMap::BitTiming.Size) != m_bootBitTiming ||
+        ModuleBus != m_bootModuleBus)
         reboot();
 }
 

@@ -3,9 +3,10 @@
 // logger's memory and answers the commands a set-up conversation uses beyond plain memory access: firmware
 // revision, GPS version, hardware revision, batteries, clock, the GPS rate, the module-bus setting, the bus
 // scan that refreshes the module list, CAN re-initialisation, settings reload, output test mode and debug
-// velocity; the module exchanges (commands 32 and 33) go to its module bus. It keeps a log of the writes it accepted and compares images byte by byte, and it can fail as a
-// logger does: fall silent at a chosen write frame (with part of its bytes applied), refuse addresses, and
-// reboot after a change of its CAN bit timing or of its module bus.
+// velocity; the module exchanges (commands 32 and 33) go to its module bus. It keeps a log of the writes it
+// accepted and compares images byte by byte, and it can fail as a logger does: fall silent at a chosen write
+// frame (with part of its bytes applied), refuse addresses, and reboot after a change of its CAN bit timing
+// or of its module bus.
 #include "SimulatedLoggerProfiles.h"
 #include "SimulatedModuleBus.h"
 
@@ -50,11 +51,11 @@ public:
     [[nodiscard]] const SimLoggerProfile& profile() const { return m_profile; }
 
     // ---- state the commands change ----
-    QByteArray GpsRate;             ///< answered to the GPS rate command
-    std::uint8_t ModuleBus = 0;     ///< answered to the module-bus command
-    QList<SimModule> BusModules;    ///< what the next bus scan writes into the module list
-    int OutputTestMode = -1;        ///< last test-mode byte, -1 before any
-    int DebugVelocity = -1;         ///< last debug velocity, -1 before any
+    QByteArray GpsRate;          ///< answered to the GPS rate command
+    std::uint8_t ModuleBus = 0;  ///< answered to the module-bus command
+    QList<SimModule> BusModules; ///< what the next bus scan writes into the module list
+    int OutputTestMode = -1;     ///< last test-mode byte, -1 before any
+    int DebugVelocity = -1;      ///< last debug velocity, -1 before any
     int Scans = 0, Reinits = 0, Reloads = 0, Reboots = 0;
     /// The modules behind the logger, loaded from the profile's bus modules.
     SimulatedModuleBus Bus;

@@ -23,20 +23,19 @@ struct KindNames {
     const char* Units;
 };
 constexpr KindNames Kinds[] = {
-    {4, 10, "Analogue%1", "Volts"}, {5, 8, "Thermo %1", "degC"},   {11, 8, "VCI %1", ""},
-    {15, 8, "ADC %1", "Volts"},     {17, 4, "Freq %1", "Hz"},      {19, 4, "Freq %1", "Hz"},
-    {21, 7, "HV %1", "Volts"},      {23, 9, "IMU %1", "g"},        {25, 4, "Yaw %1", "deg/s"},
-    {27, 8, "Slip %1", "deg"},      {28, 8, "Slip %1", "deg"},     {32, 6, "Freq %1", "Hz"},
-    {35, 16, "VCI %1", ""},         {36, 12, "Slip %1", "deg"},    {40, 13, "Input %1", "Hz"},
-    {41, 12, "Slip %1", "deg"},     {43, 6, "Slip %1", "deg"},     {58, 13, "Slip %1", "deg"},
+    {4, 10, "Analogue%1", "Volts"}, {5, 8, "Thermo %1", "degC"}, {11, 8, "VCI %1", ""},
+    {15, 8, "ADC %1", "Volts"},     {17, 4, "Freq %1", "Hz"},    {19, 4, "Freq %1", "Hz"},
+    {21, 7, "HV %1", "Volts"},      {23, 9, "IMU %1", "g"},      {25, 4, "Yaw %1", "deg/s"},
+    {27, 8, "Slip %1", "deg"},      {28, 8, "Slip %1", "deg"},   {32, 6, "Freq %1", "Hz"},
+    {35, 16, "VCI %1", ""},         {36, 12, "Slip %1", "deg"},  {40, 13, "Input %1", "Hz"},
+    {41, 12, "Slip %1", "deg"},     {43, 6, "Slip %1", "deg"},   {58, 13, "Slip %1", "deg"},
     {63, 11, "Sep %1", "m"},
 };
 
 const KindNames* kindOf(std::uint8_t kind)
 {
     for (const KindNames& k : Kinds)
-        if (k.Kind == kind)
-            return &k;
+        if (k.Kind == kind) return &k;
     return nullptr;
 }
 
@@ -90,8 +89,7 @@ void SimulatedModuleBus::load(const QList<SimModule>& modules)
 
 QByteArray SimulatedModuleBus::parameter(std::uint32_t serial, int group, int channel) const
 {
-    if (!m_serials.contains(serial))
-        return {};
+    if (!m_serials.contains(serial)) return {};
     const auto it = m_parameters.find({serial, group, channel});
     return it == m_parameters.end() ? QByteArray(GroupBytes, '\0') : it->second;
 }
@@ -115,18 +113,17 @@ std::optional<QByteArray> SimulatedModuleBus::fetch(std::uint8_t lengthByte, std
         return std::nullopt;
     m_pending.reset();
     const std::uint32_t serial = identifier >> SerialShift;
-    if (!m_serials.contains(serial) || Silent.contains(serial))
-        return std::nullopt;
+    if (!m_serials.contains(serial) || Silent.contains(serial)) return std::nullopt;
     const int group = static_cast<int>((identifier >> 4) & 0x1F);
     const int channel = static_cast<int>(identifier & 0xF) + 1;
     const bool write = (identifier & WriteFlag) != 0;
-    const QByteArray written = eight(data.first(std::min<qsizetype>(data.size(), lengthByte & DataCountMask)).toByteArray());
+    const QByteArray written =
+        eight(data.first(std::min<qsizetype>(data.size(), lengthByte & DataCountMask)).toByteArray());
     m_exchanges.append({serial, group, channel, write, write ? written : QByteArray()});
     QByteArray answerData;
     if (write) {
         const bool command = group == 6 && channel == 1 && written.startsWith(ModuleCommandWord);
-        if (!command)
-            setParameter(serial, group, channel, written);
+        if (!command) setParameter(serial, group, channel, written);
         answerData = written; // the echo
     } else {
         answerData = parameter(serial, group, channel);
