@@ -4205,5 +4205,221 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>RMS Position Error</source>
         <translation>RMS-Positionsfehler</translation>
     </message>
+    <message id="IDS_GETGPSSPEED">
+        <source>Request GPS Speed</source>
+        <translation>GPS-Rate abfragen</translation>
+    </message>
+    <message id="IDS_SETLOGSPEED">
+        <source>Set CF Log Speed</source>
+        <translation>CF-Aufzeichnungsrate einstellen</translation>
+    </message>
+    <message id="IDS_CF_LOG_SPEEDFAIL">
+        <source>An error occurred whilst setting CF log rate</source>
+        <translation>Fehler beim Einstellen der CF-Aufzeichnungsrate</translation>
+    </message>
+    <message id="IDS_GETLOGSPEED">
+        <source>Request CF Log Speed</source>
+        <translation>CF-Aufzeichnungsrate abfragen</translation>
+    </message>
+    <message id="IDS_SETSTOPDELAY">
+        <source>Set Stop Log Delay</source>
+        <translation>Verzögerung für Aufzeichnungsende einstellen</translation>
+    </message>
+    <message id="IDS_STOPDELAYFAIL">
+        <source>An error occurred whilst setting stop log delay</source>
+        <translation>Fehler beim Einstellen der Verzögerung für das Aufzeichnungsende</translation>
+    </message>
+    <message id="IDS_GETSTOPDELAY">
+        <source>Request Stop Log Delay</source>
+        <translation>Verzögerung für Aufzeichnungsende abfragen</translation>
+    </message>
+    <message id="IDS_SET_CORVANTISMODE">
+        <source>Setting CAN mode</source>
+        <translation>CAN-Modus wird eingestellt</translation>
+    </message>
+    <message id="IDS_ZVL_CANMSG_FAIL">
+        <source>An error occurred whilst setting Corvantis CAN messages</source>
+        <translation>Fehler beim Einstellen der Corvantis-CAN-Nachrichten</translation>
+    </message>
+    <message id="IDS_SET_CORVANTISMODE_FAIL">
+        <source>An error occurred whilst setting CAN us mode</source>
+        <translation>Fehler beim Einstellen des CAN-Bus-Modus</translation>
+    </message>
+    <message id="IDS_GET_CORVANTISMODE">
+        <source>Reading CAN mode</source>
+        <translation>CAN-Modus wird gelesen</translation>
+    </message>
+    <message id="IDS_SET_CANTXID">
+        <source>Setting Corvantis CAN Tx Identifiers</source>
+        <translation>Corvantis-CAN-Sendekennungen werden eingestellt</translation>
+    </message>
+    <message id="IDS_GET_CANTXID">
+        <source>Reading Corvantis CAN Tx Identifiers</source>
+        <translation>Corvantis-CAN-Sendekennungen werden gelesen</translation>
+    </message>
+    <message id="IDS_SET_TDLCANTXID">
+        <source>Setting UNDQ CAN Tx Identifiers</source>
+        <translation>UNDQ-CAN-Sendekennungen werden eingestellt</translation>
+    </message>
+    <message id="IDS_GET_TDLCANTXID">
+        <source>Reading UNDQ CAN Tx Identifiers</source>
+        <translation>UNDQ-CAN-Sendekennungen werden gelesen</translation>
+    </message>
+    <message id="IDS_CANTXID_FAIL">
+        <source>An error occurred whilst downloading Corvantis CAN Tx Identifiers</source>
+        <translation>Fehler beim Übertragen der Corvantis-CAN-Sendekennungen</translation>
+    </message>
+    <message id="IDS_TDLCANTXID_FAIL">
+        <source>An error occurred whilst downloading UNDQ CAN Tx Identifiers</source>
+        <translation>Fehler beim Übertragen der UNDQ-CAN-Sendekennungen</translation>
+    </message>
+    <message id="IDS_SET_CANBAUD">
+        <source>Set CAN Baud Rate</source>
+        <translation>CAN-Baudrate einstellen</translation>
+    </message>
+    <message id="IDS_GET_CANBAUD">
+        <source>Read CAN Baud Rate</source>
+        <translation>CAN-Baudrate lesen</translation>
+    </message>
+    <message id="IDS_SET_CANBAUD_FAIL">
+        <source>An error occurred whilst setting the CAN baud rate</source>
+        <translation>Fehler beim Einstellen der CAN-Baudrate</translation>
+    </message>
+    <message id="IDS_BUSSWITCHFAIL">
+        <source>Failed to switch Corvantis Bus</source>
+        <translation>Umschalten des Corvantis-Busses fehlgeschlagen</translation>
+    </message>
+    <message id="IDS_TDLBUSSWITCHFAIL">
+        <source>Failed to switch UNDQ Bus</source>
+        <translation>Umschalten des UNDQ-Busses fehlgeschlagen</translation>
+    </message>
+    <message id="IDS_SETLOGOPTIONS">
+        <source>Set Log Options</source>
+        <translation>Aufzeichnungsoptionen einstellen</translation>
+    </message>
+    <message id="IDS_LOGOPTIONFAIL">
+        <source>An error occurred whilst updating log options</source>
+        <translation>Fehler beim Aktualisieren der Aufzeichnungsoptionen</translation>
+    </message>
+    <message id="IDS_GETLOGOPTIONS">
+        <source>Request Log Options</source>
+        <translation>Aufzeichnungsoptionen abfragen</translation>
+    </message>
+    <message id="IDS_SETLOGWHENMOVE">
+        <source>Set Log Only When Moving</source>
+        <translation>Aufzeichnung nur bei Bewegung einstellen</translation>
+    </message>
+    <message id="IDS_LOGWHENMOVINGFAIL">
+        <source>An error occurred whilst setting Log only when moving</source>
+        <translation>Fehler beim Einstellen von Aufzeichnung nur bei Bewegung</translation>
+    </message>
+    <message id="IDS_GETLOGWHENMOVE">
+        <source>Request Log Only When Moving</source>
+        <translation>Aufzeichnung nur bei Bewegung abfragen</translation>
+    </message>
+    <message id="IDS_SETKALMANFILTER">
+        <source>Set Kalman Filter Settings</source>
+        <translation>Kalman-Filter einstellen</translation>
+    </message>
+    <message id="IDS_GETKALMANFILTER">
+        <source>Get Kalman Filter Settings</source>
+        <translation>Kalman-Filter lesen</translation>
+    </message>
+    <message id="IDS_KALMANFILTERFAIL">
+        <source>An error occurred whilst setting the Kalman filter</source>
+        <translation>Fehler beim Einstellen des Kalman-Filters</translation>
+    </message>
+    <message id="IDS_SERIALRATEFAIL">
+        <source>An error occurred whilst setting the serial update rate</source>
+        <translation>Fehler beim Einstellen der seriellen Ausgaberate</translation>
+    </message>
+    <message id="IDS_IMUKALMANFAIL">
+        <source>Failed to apply setting for using IMU-based Kalman filter</source>
+        <translation>Einstellung für den IMU-gestützten Kalman-Filter konnte nicht übernommen werden</translation>
+    </message>
+    <message id="IDS_SET_GPSFORMAT">
+        <source>Setting GPS Format</source>
+        <translation>GPS-Format wird eingestellt</translation>
+    </message>
+    <message id="IDS_GET_GPSFORMAT">
+        <source>Reading GPS Format</source>
+        <translation>GPS-Format wird gelesen</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_FAIL">
+        <source>An error occurred shilst setting GPS Format</source>
+        <translation>Fehler beim Einstellen des GPS-Formats</translation>
+    </message>
+    <message id="IDS_FAILEDTOWRITECANTERMINATIONDATA">
+        <source>An error occurred trying to write CAN termination data</source>
+        <translation>Fehler beim Schreiben der CAN-Terminierung</translation>
+    </message>
+    <message id="IDS_LOGCHANNELS">
+        <source>Requesting Log Channel Information</source>
+        <translation>Aufzeichnungskanäle werden abgefragt</translation>
+    </message>
+    <message id="IDS_SETLOGCHANNELS">
+        <source>Setting Log Channel Information</source>
+        <translation>Aufzeichnungskanäle werden eingestellt</translation>
+    </message>
+    <message id="IDS_MEMLOGGED_ERROR">
+        <source>An error occurred whilst reading length of logged memory</source>
+        <translation>Fehler beim Lesen der belegten Speichergröße</translation>
+    </message>
+    <message id="IDS_UPDATELOGCHANNELSERROR">
+        <source>An error occurred whilst updating the log channel information</source>
+        <translation>Fehler beim Aktualisieren der Aufzeichnungskanäle</translation>
+    </message>
+    <message id="IDS_NORESPONSE_MEMREAD">
+        <source>No response to memory read</source>
+        <translation>Keine Antwort auf das Lesen des Speichers</translation>
+    </message>
+    <message id="IDS_TOOMANYLOGCHANNELS">
+        <source>No more than 32 module channels can be logged; untick some channels and try again</source>
+        <translation>Es können höchstens 32 Modulkanäle aufgezeichnet werden; bitte Kanäle abwählen und erneut versuchen</translation>
+    </message>
+    <message id="IDS_UPLOADVOLTAGE">
+        <source>Requesting voltage settings</source>
+        <translation>Spannungseinstellungen werden abgefragt</translation>
+    </message>
+    <message id="IDS_UPLOADFREQUENCY">
+        <source>Requesting frequency settings</source>
+        <translation>Frequenzeinstellungen werden abgefragt</translation>
+    </message>
+    <message id="IDS_OUTPUTADDRESSUNKNOWN">
+        <source>The logger's hardware revision is not known, so its outputs cannot be read or written. Read the logger's set-up again.</source>
+        <translation>Die Hardware-Revision des Loggers ist unbekannt, daher können seine Ausgänge weder gelesen noch geschrieben werden. Bitte die Logger-Einstellungen erneut lesen.</translation>
+    </message>
+    <message id="IDS_LEVELOUTPUTFAIL">
+        <source>An error occurred whilst writing the level output settings</source>
+        <translation>Fehler beim Schreiben des Schaltausgangs</translation>
+    </message>
+    <message id="IDS_LEVELSOURCELOST">
+        <source>The module channel driving the level output is no longer logged; the level output has been switched off</source>
+        <translation>Der Modulkanal des Schaltausgangs wird nicht mehr aufgezeichnet; der Schaltausgang wurde abgeschaltet</translation>
+    </message>
+    <message id="IDS_FAILEDOPCONFIGENTER">
+        <source>An error occurred whilst trying to enter test mode</source>
+        <translation>Fehler beim Wechsel in den Testmodus</translation>
+    </message>
+    <message id="IDS_FAILEDOPCONFIGLEAVE">
+        <source>An error occurred whilst trying to leave test mode</source>
+        <translation>Fehler beim Verlassen des Testmodus</translation>
+    </message>
+    <message id="IDS_FAILEDDEBUGVELOCITY">
+        <source>Failed to set debug velocity</source>
+        <translation>Testgeschwindigkeit konnte nicht eingestellt werden</translation>
+    </message>
+    <message id="IDS_READING_CAN_NAMES">
+        <source>Reading available CAN channel names</source>
+        <translation>Verfügbare CAN-Kanalnamen werden gelesen</translation>
+    </message>
+    <message id="IDS_READING_CAN_MODULES">
+        <source>Reading CAN Modules</source>
+        <translation>CAN-Module werden gelesen</translation>
+    </message>
+    <message id="IDS_LATACCYAW">
+        <source>LatAcc from Yaw Sensor</source>
+        <translation>Querbeschl. vom Gierratensensor</translation>
+    </message>
 </context>
 </TS>

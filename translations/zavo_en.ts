@@ -4205,5 +4205,221 @@ Are you sure you want to close PC file manager?</translation>
         <source>RMS Position Error</source>
         <translation>RMS Position Error</translation>
     </message>
+    <message id="IDS_GETGPSSPEED">
+        <source>Request GPS Speed</source>
+        <translation>Request GPS Speed</translation>
+    </message>
+    <message id="IDS_SETLOGSPEED">
+        <source>Set CF Log Speed</source>
+        <translation>Set CF Log Speed</translation>
+    </message>
+    <message id="IDS_CF_LOG_SPEEDFAIL">
+        <source>An error occurred whilst setting CF log rate</source>
+        <translation>An error occurred whilst setting CF log rate</translation>
+    </message>
+    <message id="IDS_GETLOGSPEED">
+        <source>Request CF Log Speed</source>
+        <translation>Request CF Log Speed</translation>
+    </message>
+    <message id="IDS_SETSTOPDELAY">
+        <source>Set Stop Log Delay</source>
+        <translation>Set Stop Log Delay</translation>
+    </message>
+    <message id="IDS_STOPDELAYFAIL">
+        <source>An error occurred whilst setting stop log delay</source>
+        <translation>An error occurred whilst setting stop log delay</translation>
+    </message>
+    <message id="IDS_GETSTOPDELAY">
+        <source>Request Stop Log Delay</source>
+        <translation>Request Stop Log Delay</translation>
+    </message>
+    <message id="IDS_SET_CORVANTISMODE">
+        <source>Setting CAN mode</source>
+        <translation>Setting CAN mode</translation>
+    </message>
+    <message id="IDS_ZVL_CANMSG_FAIL">
+        <source>An error occurred whilst setting Corvantis CAN messages</source>
+        <translation>An error occurred whilst setting Corvantis CAN messages</translation>
+    </message>
+    <message id="IDS_SET_CORVANTISMODE_FAIL">
+        <source>An error occurred whilst setting CAN us mode</source>
+        <translation>An error occurred whilst setting CAN us mode</translation>
+    </message>
+    <message id="IDS_GET_CORVANTISMODE">
+        <source>Reading CAN mode</source>
+        <translation>Reading CAN mode</translation>
+    </message>
+    <message id="IDS_SET_CANTXID">
+        <source>Setting Corvantis CAN Tx Identifiers</source>
+        <translation>Setting Corvantis CAN Tx Identifiers</translation>
+    </message>
+    <message id="IDS_GET_CANTXID">
+        <source>Reading Corvantis CAN Tx Identifiers</source>
+        <translation>Reading Corvantis CAN Tx Identifiers</translation>
+    </message>
+    <message id="IDS_SET_TDLCANTXID">
+        <source>Setting UNDQ CAN Tx Identifiers</source>
+        <translation>Setting UNDQ CAN Tx Identifiers</translation>
+    </message>
+    <message id="IDS_GET_TDLCANTXID">
+        <source>Reading UNDQ CAN Tx Identifiers</source>
+        <translation>Reading UNDQ CAN Tx Identifiers</translation>
+    </message>
+    <message id="IDS_CANTXID_FAIL">
+        <source>An error occurred whilst downloading Corvantis CAN Tx Identifiers</source>
+        <translation>An error occurred whilst downloading Corvantis CAN Tx Identifiers</translation>
+    </message>
+    <message id="IDS_TDLCANTXID_FAIL">
+        <source>An error occurred whilst downloading UNDQ CAN Tx Identifiers</source>
+        <translation>An error occurred whilst downloading UNDQ CAN Tx Identifiers</translation>
+    </message>
+    <message id="IDS_SET_CANBAUD">
+        <source>Set CAN Baud Rate</source>
+        <translation>Set CAN Baud Rate</translation>
+    </message>
+    <message id="IDS_GET_CANBAUD">
+        <source>Read CAN Baud Rate</source>
+        <translation>Read CAN Baud Rate</translation>
+    </message>
+    <message id="IDS_SET_CANBAUD_FAIL">
+        <source>An error occurred whilst setting the CAN baud rate</source>
+        <translation>An error occurred whilst setting the CAN baud rate</translation>
+    </message>
+    <message id="IDS_BUSSWITCHFAIL">
+        <source>Failed to switch Corvantis Bus</source>
+        <translation>Failed to switch Corvantis Bus</translation>
+    </message>
+    <message id="IDS_TDLBUSSWITCHFAIL">
+        <source>Failed to switch UNDQ Bus</source>
+        <translation>Failed to switch UNDQ Bus</translation>
+    </message>
+    <message id="IDS_SETLOGOPTIONS">
+        <source>Set Log Options</source>
+        <translation>Set Log Options</translation>
+    </message>
+    <message id="IDS_LOGOPTIONFAIL">
+        <source>An error occurred whilst updating log options</source>
+        <translation>An error occurred whilst updating log options</translation>
+    </message>
+    <message id="IDS_GETLOGOPTIONS">
+        <source>Request Log Options</source>
+        <translation>Request Log Options</translation>
+    </message>
+    <message id="IDS_SETLOGWHENMOVE">
+        <source>Set Log Only When Moving</source>
+        <translation>Set Log Only When Moving</translation>
+    </message>
+    <message id="IDS_LOGWHENMOVINGFAIL">
+        <source>An error occurred whilst setting Log only when moving</source>
+        <translation>An error occurred whilst setting Log only when moving</translation>
+    </message>
+    <message id="IDS_GETLOGWHENMOVE">
+        <source>Request Log Only When Moving</source>
+        <translation>Request Log Only When Moving</translation>
+    </message>
+    <message id="IDS_SETKALMANFILTER">
+        <source>Set Kalman Filter Settings</source>
+        <translation>Set Kalman Filter Settings</translation>
+    </message>
+    <message id="IDS_GETKALMANFILTER">
+        <source>Get Kalman Filter Settings</source>
+        <translation>Get Kalman Filter Settings</translation>
+    </message>
+    <message id="IDS_KALMANFILTERFAIL">
+        <source>An error occurred whilst setting the Kalman filter</source>
+        <translation>An error occurred whilst setting the Kalman filter</translation>
+    </message>
+    <message id="IDS_SERIALRATEFAIL">
+        <source>An error occurred whilst setting the serial update rate</source>
+        <translation>An error occurred whilst setting the serial update rate</translation>
+    </message>
+    <message id="IDS_IMUKALMANFAIL">
+        <source>Failed to apply setting for using IMU-based Kalman filter</source>
+        <translation>Failed to apply setting for using IMU-based Kalman filter</translation>
+    </message>
+    <message id="IDS_SET_GPSFORMAT">
+        <source>Setting GPS Format</source>
+        <translation>Setting GPS Format</translation>
+    </message>
+    <message id="IDS_GET_GPSFORMAT">
+        <source>Reading GPS Format</source>
+        <translation>Reading GPS Format</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_FAIL">
+        <source>An error occurred shilst setting GPS Format</source>
+        <translation>An error occurred shilst setting GPS Format</translation>
+    </message>
+    <message id="IDS_FAILEDTOWRITECANTERMINATIONDATA">
+        <source>An error occurred trying to write CAN termination data</source>
+        <translation>An error occurred trying to write CAN termination data</translation>
+    </message>
+    <message id="IDS_LOGCHANNELS">
+        <source>Requesting Log Channel Information</source>
+        <translation>Requesting Log Channel Information</translation>
+    </message>
+    <message id="IDS_SETLOGCHANNELS">
+        <source>Setting Log Channel Information</source>
+        <translation>Setting Log Channel Information</translation>
+    </message>
+    <message id="IDS_MEMLOGGED_ERROR">
+        <source>An error occurred whilst reading length of logged memory</source>
+        <translation>An error occurred whilst reading length of logged memory</translation>
+    </message>
+    <message id="IDS_UPDATELOGCHANNELSERROR">
+        <source>An error occurred whilst updating the log channel information</source>
+        <translation>An error occurred whilst updating the log channel information</translation>
+    </message>
+    <message id="IDS_NORESPONSE_MEMREAD">
+        <source>No response to memory read</source>
+        <translation>No response to memory read</translation>
+    </message>
+    <message id="IDS_TOOMANYLOGCHANNELS">
+        <source>No more than 32 module channels can be logged; untick some channels and try again</source>
+        <translation>No more than 32 module channels can be logged; untick some channels and try again</translation>
+    </message>
+    <message id="IDS_UPLOADVOLTAGE">
+        <source>Requesting voltage settings</source>
+        <translation>Requesting voltage settings</translation>
+    </message>
+    <message id="IDS_UPLOADFREQUENCY">
+        <source>Requesting frequency settings</source>
+        <translation>Requesting frequency settings</translation>
+    </message>
+    <message id="IDS_OUTPUTADDRESSUNKNOWN">
+        <source>The logger's hardware revision is not known, so its outputs cannot be read or written. Read the logger's set-up again.</source>
+        <translation>The logger's hardware revision is not known, so its outputs cannot be read or written. Read the logger's set-up again.</translation>
+    </message>
+    <message id="IDS_LEVELOUTPUTFAIL">
+        <source>An error occurred whilst writing the level output settings</source>
+        <translation>An error occurred whilst writing the level output settings</translation>
+    </message>
+    <message id="IDS_LEVELSOURCELOST">
+        <source>The module channel driving the level output is no longer logged; the level output has been switched off</source>
+        <translation>The module channel driving the level output is no longer logged; the level output has been switched off</translation>
+    </message>
+    <message id="IDS_FAILEDOPCONFIGENTER">
+        <source>An error occurred whilst trying to enter test mode</source>
+        <translation>An error occurred whilst trying to enter test mode</translation>
+    </message>
+    <message id="IDS_FAILEDOPCONFIGLEAVE">
+        <source>An error occurred whilst trying to leave test mode</source>
+        <translation>An error occurred whilst trying to leave test mode</translation>
+    </message>
+    <message id="IDS_FAILEDDEBUGVELOCITY">
+        <source>Failed to set debug velocity</source>
+        <translation>Failed to set debug velocity</translation>
+    </message>
+    <message id="IDS_READING_CAN_NAMES">
+        <source>Reading available CAN channel names</source>
+        <translation>Reading available CAN channel names</translation>
+    </message>
+    <message id="IDS_READING_CAN_MODULES">
+        <source>Reading CAN Modules</source>
+        <translation>Reading CAN Modules</translation>
+    </message>
+    <message id="IDS_LATACCYAW">
+        <source>LatAcc from Yaw Sensor</source>
+        <translation>LatAcc from Yaw Sensor</translation>
+    </message>
 </context>
 </TS>

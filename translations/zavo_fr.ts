@@ -4205,5 +4205,221 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>RMS Position Error</source>
         <translation>Erreur de position RMS</translation>
     </message>
+    <message id="IDS_GETGPSSPEED">
+        <source>Request GPS Speed</source>
+        <translation>Demande de la cadence GPS</translation>
+    </message>
+    <message id="IDS_SETLOGSPEED">
+        <source>Set CF Log Speed</source>
+        <translation>Réglage de la cadence d'enregistrement CF</translation>
+    </message>
+    <message id="IDS_CF_LOG_SPEEDFAIL">
+        <source>An error occurred whilst setting CF log rate</source>
+        <translation>Erreur lors du réglage de la cadence d'enregistrement CF</translation>
+    </message>
+    <message id="IDS_GETLOGSPEED">
+        <source>Request CF Log Speed</source>
+        <translation>Demande de la cadence d'enregistrement CF</translation>
+    </message>
+    <message id="IDS_SETSTOPDELAY">
+        <source>Set Stop Log Delay</source>
+        <translation>Réglage du délai d'arrêt d'enregistrement</translation>
+    </message>
+    <message id="IDS_STOPDELAYFAIL">
+        <source>An error occurred whilst setting stop log delay</source>
+        <translation>Erreur lors du réglage du délai d'arrêt d'enregistrement</translation>
+    </message>
+    <message id="IDS_GETSTOPDELAY">
+        <source>Request Stop Log Delay</source>
+        <translation>Demande du délai d'arrêt d'enregistrement</translation>
+    </message>
+    <message id="IDS_SET_CORVANTISMODE">
+        <source>Setting CAN mode</source>
+        <translation>Réglage du mode CAN</translation>
+    </message>
+    <message id="IDS_ZVL_CANMSG_FAIL">
+        <source>An error occurred whilst setting Corvantis CAN messages</source>
+        <translation>Erreur lors du réglage des messages CAN Corvantis</translation>
+    </message>
+    <message id="IDS_SET_CORVANTISMODE_FAIL">
+        <source>An error occurred whilst setting CAN us mode</source>
+        <translation>Erreur lors du réglage du mode du bus CAN</translation>
+    </message>
+    <message id="IDS_GET_CORVANTISMODE">
+        <source>Reading CAN mode</source>
+        <translation>Lecture du mode CAN</translation>
+    </message>
+    <message id="IDS_SET_CANTXID">
+        <source>Setting Corvantis CAN Tx Identifiers</source>
+        <translation>Réglage des identifiants CAN Tx Corvantis</translation>
+    </message>
+    <message id="IDS_GET_CANTXID">
+        <source>Reading Corvantis CAN Tx Identifiers</source>
+        <translation>Lecture des identifiants CAN Tx Corvantis</translation>
+    </message>
+    <message id="IDS_SET_TDLCANTXID">
+        <source>Setting UNDQ CAN Tx Identifiers</source>
+        <translation>Réglage des identifiants CAN Tx UNDQ</translation>
+    </message>
+    <message id="IDS_GET_TDLCANTXID">
+        <source>Reading UNDQ CAN Tx Identifiers</source>
+        <translation>Lecture des identifiants CAN Tx UNDQ</translation>
+    </message>
+    <message id="IDS_CANTXID_FAIL">
+        <source>An error occurred whilst downloading Corvantis CAN Tx Identifiers</source>
+        <translation>Erreur lors de l'envoi des identifiants CAN Tx Corvantis</translation>
+    </message>
+    <message id="IDS_TDLCANTXID_FAIL">
+        <source>An error occurred whilst downloading UNDQ CAN Tx Identifiers</source>
+        <translation>Erreur lors de l'envoi des identifiants CAN Tx UNDQ</translation>
+    </message>
+    <message id="IDS_SET_CANBAUD">
+        <source>Set CAN Baud Rate</source>
+        <translation>Réglage du débit CAN</translation>
+    </message>
+    <message id="IDS_GET_CANBAUD">
+        <source>Read CAN Baud Rate</source>
+        <translation>Lecture du débit CAN</translation>
+    </message>
+    <message id="IDS_SET_CANBAUD_FAIL">
+        <source>An error occurred whilst setting the CAN baud rate</source>
+        <translation>Erreur lors du réglage du débit CAN</translation>
+    </message>
+    <message id="IDS_BUSSWITCHFAIL">
+        <source>Failed to switch Corvantis Bus</source>
+        <translation>Échec de la commutation du bus Corvantis</translation>
+    </message>
+    <message id="IDS_TDLBUSSWITCHFAIL">
+        <source>Failed to switch UNDQ Bus</source>
+        <translation>Échec de la commutation du bus UNDQ</translation>
+    </message>
+    <message id="IDS_SETLOGOPTIONS">
+        <source>Set Log Options</source>
+        <translation>Réglage des options d'enregistrement</translation>
+    </message>
+    <message id="IDS_LOGOPTIONFAIL">
+        <source>An error occurred whilst updating log options</source>
+        <translation>Erreur lors de la mise à jour des options d'enregistrement</translation>
+    </message>
+    <message id="IDS_GETLOGOPTIONS">
+        <source>Request Log Options</source>
+        <translation>Demande des options d'enregistrement</translation>
+    </message>
+    <message id="IDS_SETLOGWHENMOVE">
+        <source>Set Log Only When Moving</source>
+        <translation>Réglage de l'enregistrement en mouvement seulement</translation>
+    </message>
+    <message id="IDS_LOGWHENMOVINGFAIL">
+        <source>An error occurred whilst setting Log only when moving</source>
+        <translation>Erreur lors du réglage de l'enregistrement en mouvement seulement</translation>
+    </message>
+    <message id="IDS_GETLOGWHENMOVE">
+        <source>Request Log Only When Moving</source>
+        <translation>Demande de l'enregistrement en mouvement seulement</translation>
+    </message>
+    <message id="IDS_SETKALMANFILTER">
+        <source>Set Kalman Filter Settings</source>
+        <translation>Réglage du filtre de Kalman</translation>
+    </message>
+    <message id="IDS_GETKALMANFILTER">
+        <source>Get Kalman Filter Settings</source>
+        <translation>Lecture du filtre de Kalman</translation>
+    </message>
+    <message id="IDS_KALMANFILTERFAIL">
+        <source>An error occurred whilst setting the Kalman filter</source>
+        <translation>Erreur lors du réglage du filtre de Kalman</translation>
+    </message>
+    <message id="IDS_SERIALRATEFAIL">
+        <source>An error occurred whilst setting the serial update rate</source>
+        <translation>Erreur lors du réglage de la cadence de sortie série</translation>
+    </message>
+    <message id="IDS_IMUKALMANFAIL">
+        <source>Failed to apply setting for using IMU-based Kalman filter</source>
+        <translation>Échec de l'application du réglage du filtre de Kalman inertiel</translation>
+    </message>
+    <message id="IDS_SET_GPSFORMAT">
+        <source>Setting GPS Format</source>
+        <translation>Réglage du format GPS</translation>
+    </message>
+    <message id="IDS_GET_GPSFORMAT">
+        <source>Reading GPS Format</source>
+        <translation>Lecture du format GPS</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_FAIL">
+        <source>An error occurred shilst setting GPS Format</source>
+        <translation>Erreur lors du réglage du format GPS</translation>
+    </message>
+    <message id="IDS_FAILEDTOWRITECANTERMINATIONDATA">
+        <source>An error occurred trying to write CAN termination data</source>
+        <translation>Erreur lors de l'écriture de la terminaison CAN</translation>
+    </message>
+    <message id="IDS_LOGCHANNELS">
+        <source>Requesting Log Channel Information</source>
+        <translation>Demande des voies enregistrées</translation>
+    </message>
+    <message id="IDS_SETLOGCHANNELS">
+        <source>Setting Log Channel Information</source>
+        <translation>Réglage des voies enregistrées</translation>
+    </message>
+    <message id="IDS_MEMLOGGED_ERROR">
+        <source>An error occurred whilst reading length of logged memory</source>
+        <translation>Erreur lors de la lecture de la taille de la mémoire enregistrée</translation>
+    </message>
+    <message id="IDS_UPDATELOGCHANNELSERROR">
+        <source>An error occurred whilst updating the log channel information</source>
+        <translation>Erreur lors de la mise à jour des voies enregistrées</translation>
+    </message>
+    <message id="IDS_NORESPONSE_MEMREAD">
+        <source>No response to memory read</source>
+        <translation>Pas de réponse à la lecture mémoire</translation>
+    </message>
+    <message id="IDS_TOOMANYLOGCHANNELS">
+        <source>No more than 32 module channels can be logged; untick some channels and try again</source>
+        <translation>32 voies de module au plus peuvent être enregistrées ; décochez des voies et réessayez</translation>
+    </message>
+    <message id="IDS_UPLOADVOLTAGE">
+        <source>Requesting voltage settings</source>
+        <translation>Demande des réglages de tension</translation>
+    </message>
+    <message id="IDS_UPLOADFREQUENCY">
+        <source>Requesting frequency settings</source>
+        <translation>Demande des réglages de fréquence</translation>
+    </message>
+    <message id="IDS_OUTPUTADDRESSUNKNOWN">
+        <source>The logger's hardware revision is not known, so its outputs cannot be read or written. Read the logger's set-up again.</source>
+        <translation>La révision matérielle de l'enregistreur est inconnue : ses sorties ne peuvent être ni lues ni écrites. Relisez la configuration de l'enregistreur.</translation>
+    </message>
+    <message id="IDS_LEVELOUTPUTFAIL">
+        <source>An error occurred whilst writing the level output settings</source>
+        <translation>Erreur lors de l'écriture de la sortie de niveau</translation>
+    </message>
+    <message id="IDS_LEVELSOURCELOST">
+        <source>The module channel driving the level output is no longer logged; the level output has been switched off</source>
+        <translation>La voie de module qui pilote la sortie de niveau n'est plus enregistrée ; la sortie de niveau a été désactivée</translation>
+    </message>
+    <message id="IDS_FAILEDOPCONFIGENTER">
+        <source>An error occurred whilst trying to enter test mode</source>
+        <translation>Erreur lors du passage en mode test</translation>
+    </message>
+    <message id="IDS_FAILEDOPCONFIGLEAVE">
+        <source>An error occurred whilst trying to leave test mode</source>
+        <translation>Erreur lors de la sortie du mode test</translation>
+    </message>
+    <message id="IDS_FAILEDDEBUGVELOCITY">
+        <source>Failed to set debug velocity</source>
+        <translation>Échec du réglage de la vitesse de test</translation>
+    </message>
+    <message id="IDS_READING_CAN_NAMES">
+        <source>Reading available CAN channel names</source>
+        <translation>Lecture des noms des voies CAN disponibles</translation>
+    </message>
+    <message id="IDS_READING_CAN_MODULES">
+        <source>Reading CAN Modules</source>
+        <translation>Lecture des modules CAN</translation>
+    </message>
+    <message id="IDS_LATACCYAW">
+        <source>LatAcc from Yaw Sensor</source>
+        <translation>Accél. lat. du capteur de lacet</translation>
+    </message>
 </context>
 </TS>

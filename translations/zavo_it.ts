@@ -4205,5 +4205,221 @@ Chiudere davvero il gestore file PC?</translation>
         <source>RMS Position Error</source>
         <translation>Errore di posizione RMS</translation>
     </message>
+    <message id="IDS_GETGPSSPEED">
+        <source>Request GPS Speed</source>
+        <translation>Richiesta frequenza GPS</translation>
+    </message>
+    <message id="IDS_SETLOGSPEED">
+        <source>Set CF Log Speed</source>
+        <translation>Impostazione frequenza registrazione CF</translation>
+    </message>
+    <message id="IDS_CF_LOG_SPEEDFAIL">
+        <source>An error occurred whilst setting CF log rate</source>
+        <translation>Errore durante l'impostazione della frequenza di registrazione CF</translation>
+    </message>
+    <message id="IDS_GETLOGSPEED">
+        <source>Request CF Log Speed</source>
+        <translation>Richiesta frequenza registrazione CF</translation>
+    </message>
+    <message id="IDS_SETSTOPDELAY">
+        <source>Set Stop Log Delay</source>
+        <translation>Impostazione ritardo fine registrazione</translation>
+    </message>
+    <message id="IDS_STOPDELAYFAIL">
+        <source>An error occurred whilst setting stop log delay</source>
+        <translation>Errore durante l'impostazione del ritardo di fine registrazione</translation>
+    </message>
+    <message id="IDS_GETSTOPDELAY">
+        <source>Request Stop Log Delay</source>
+        <translation>Richiesta ritardo fine registrazione</translation>
+    </message>
+    <message id="IDS_SET_CORVANTISMODE">
+        <source>Setting CAN mode</source>
+        <translation>Impostazione modalità CAN</translation>
+    </message>
+    <message id="IDS_ZVL_CANMSG_FAIL">
+        <source>An error occurred whilst setting Corvantis CAN messages</source>
+        <translation>Errore durante l'impostazione dei messaggi CAN Corvantis</translation>
+    </message>
+    <message id="IDS_SET_CORVANTISMODE_FAIL">
+        <source>An error occurred whilst setting CAN us mode</source>
+        <translation>Errore durante l'impostazione della modalità bus CAN</translation>
+    </message>
+    <message id="IDS_GET_CORVANTISMODE">
+        <source>Reading CAN mode</source>
+        <translation>Lettura modalità CAN</translation>
+    </message>
+    <message id="IDS_SET_CANTXID">
+        <source>Setting Corvantis CAN Tx Identifiers</source>
+        <translation>Impostazione identificatori CAN Tx Corvantis</translation>
+    </message>
+    <message id="IDS_GET_CANTXID">
+        <source>Reading Corvantis CAN Tx Identifiers</source>
+        <translation>Lettura identificatori CAN Tx Corvantis</translation>
+    </message>
+    <message id="IDS_SET_TDLCANTXID">
+        <source>Setting UNDQ CAN Tx Identifiers</source>
+        <translation>Impostazione identificatori CAN Tx UNDQ</translation>
+    </message>
+    <message id="IDS_GET_TDLCANTXID">
+        <source>Reading UNDQ CAN Tx Identifiers</source>
+        <translation>Lettura identificatori CAN Tx UNDQ</translation>
+    </message>
+    <message id="IDS_CANTXID_FAIL">
+        <source>An error occurred whilst downloading Corvantis CAN Tx Identifiers</source>
+        <translation>Errore durante l'invio degli identificatori CAN Tx Corvantis</translation>
+    </message>
+    <message id="IDS_TDLCANTXID_FAIL">
+        <source>An error occurred whilst downloading UNDQ CAN Tx Identifiers</source>
+        <translation>Errore durante l'invio degli identificatori CAN Tx UNDQ</translation>
+    </message>
+    <message id="IDS_SET_CANBAUD">
+        <source>Set CAN Baud Rate</source>
+        <translation>Impostazione velocità CAN</translation>
+    </message>
+    <message id="IDS_GET_CANBAUD">
+        <source>Read CAN Baud Rate</source>
+        <translation>Lettura velocità CAN</translation>
+    </message>
+    <message id="IDS_SET_CANBAUD_FAIL">
+        <source>An error occurred whilst setting the CAN baud rate</source>
+        <translation>Errore durante l'impostazione della velocità CAN</translation>
+    </message>
+    <message id="IDS_BUSSWITCHFAIL">
+        <source>Failed to switch Corvantis Bus</source>
+        <translation>Commutazione del bus Corvantis non riuscita</translation>
+    </message>
+    <message id="IDS_TDLBUSSWITCHFAIL">
+        <source>Failed to switch UNDQ Bus</source>
+        <translation>Commutazione del bus UNDQ non riuscita</translation>
+    </message>
+    <message id="IDS_SETLOGOPTIONS">
+        <source>Set Log Options</source>
+        <translation>Impostazione opzioni di registrazione</translation>
+    </message>
+    <message id="IDS_LOGOPTIONFAIL">
+        <source>An error occurred whilst updating log options</source>
+        <translation>Errore durante l'aggiornamento delle opzioni di registrazione</translation>
+    </message>
+    <message id="IDS_GETLOGOPTIONS">
+        <source>Request Log Options</source>
+        <translation>Richiesta opzioni di registrazione</translation>
+    </message>
+    <message id="IDS_SETLOGWHENMOVE">
+        <source>Set Log Only When Moving</source>
+        <translation>Impostazione registrazione solo in movimento</translation>
+    </message>
+    <message id="IDS_LOGWHENMOVINGFAIL">
+        <source>An error occurred whilst setting Log only when moving</source>
+        <translation>Errore durante l'impostazione della registrazione solo in movimento</translation>
+    </message>
+    <message id="IDS_GETLOGWHENMOVE">
+        <source>Request Log Only When Moving</source>
+        <translation>Richiesta registrazione solo in movimento</translation>
+    </message>
+    <message id="IDS_SETKALMANFILTER">
+        <source>Set Kalman Filter Settings</source>
+        <translation>Impostazione filtro di Kalman</translation>
+    </message>
+    <message id="IDS_GETKALMANFILTER">
+        <source>Get Kalman Filter Settings</source>
+        <translation>Lettura filtro di Kalman</translation>
+    </message>
+    <message id="IDS_KALMANFILTERFAIL">
+        <source>An error occurred whilst setting the Kalman filter</source>
+        <translation>Errore durante l'impostazione del filtro di Kalman</translation>
+    </message>
+    <message id="IDS_SERIALRATEFAIL">
+        <source>An error occurred whilst setting the serial update rate</source>
+        <translation>Errore durante l'impostazione della frequenza di uscita seriale</translation>
+    </message>
+    <message id="IDS_IMUKALMANFAIL">
+        <source>Failed to apply setting for using IMU-based Kalman filter</source>
+        <translation>Impossibile applicare l'impostazione del filtro di Kalman inerziale</translation>
+    </message>
+    <message id="IDS_SET_GPSFORMAT">
+        <source>Setting GPS Format</source>
+        <translation>Impostazione formato GPS</translation>
+    </message>
+    <message id="IDS_GET_GPSFORMAT">
+        <source>Reading GPS Format</source>
+        <translation>Lettura formato GPS</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_FAIL">
+        <source>An error occurred shilst setting GPS Format</source>
+        <translation>Errore durante l'impostazione del formato GPS</translation>
+    </message>
+    <message id="IDS_FAILEDTOWRITECANTERMINATIONDATA">
+        <source>An error occurred trying to write CAN termination data</source>
+        <translation>Errore durante la scrittura della terminazione CAN</translation>
+    </message>
+    <message id="IDS_LOGCHANNELS">
+        <source>Requesting Log Channel Information</source>
+        <translation>Richiesta canali registrati</translation>
+    </message>
+    <message id="IDS_SETLOGCHANNELS">
+        <source>Setting Log Channel Information</source>
+        <translation>Impostazione canali registrati</translation>
+    </message>
+    <message id="IDS_MEMLOGGED_ERROR">
+        <source>An error occurred whilst reading length of logged memory</source>
+        <translation>Errore durante la lettura della memoria registrata</translation>
+    </message>
+    <message id="IDS_UPDATELOGCHANNELSERROR">
+        <source>An error occurred whilst updating the log channel information</source>
+        <translation>Errore durante l'aggiornamento dei canali registrati</translation>
+    </message>
+    <message id="IDS_NORESPONSE_MEMREAD">
+        <source>No response to memory read</source>
+        <translation>Nessuna risposta alla lettura della memoria</translation>
+    </message>
+    <message id="IDS_TOOMANYLOGCHANNELS">
+        <source>No more than 32 module channels can be logged; untick some channels and try again</source>
+        <translation>Si possono registrare al massimo 32 canali modulo; deselezionare alcuni canali e riprovare</translation>
+    </message>
+    <message id="IDS_UPLOADVOLTAGE">
+        <source>Requesting voltage settings</source>
+        <translation>Richiesta impostazioni di tensione</translation>
+    </message>
+    <message id="IDS_UPLOADFREQUENCY">
+        <source>Requesting frequency settings</source>
+        <translation>Richiesta impostazioni di frequenza</translation>
+    </message>
+    <message id="IDS_OUTPUTADDRESSUNKNOWN">
+        <source>The logger's hardware revision is not known, so its outputs cannot be read or written. Read the logger's set-up again.</source>
+        <translation>La revisione hardware del logger non è nota: le uscite non possono essere lette né scritte. Rileggere la configurazione del logger.</translation>
+    </message>
+    <message id="IDS_LEVELOUTPUTFAIL">
+        <source>An error occurred whilst writing the level output settings</source>
+        <translation>Errore durante la scrittura dell'uscita di livello</translation>
+    </message>
+    <message id="IDS_LEVELSOURCELOST">
+        <source>The module channel driving the level output is no longer logged; the level output has been switched off</source>
+        <translation>Il canale modulo che pilota l'uscita di livello non è più registrato; l'uscita di livello è stata disattivata</translation>
+    </message>
+    <message id="IDS_FAILEDOPCONFIGENTER">
+        <source>An error occurred whilst trying to enter test mode</source>
+        <translation>Errore durante l'ingresso in modalità test</translation>
+    </message>
+    <message id="IDS_FAILEDOPCONFIGLEAVE">
+        <source>An error occurred whilst trying to leave test mode</source>
+        <translation>Errore durante l'uscita dalla modalità test</translation>
+    </message>
+    <message id="IDS_FAILEDDEBUGVELOCITY">
+        <source>Failed to set debug velocity</source>
+        <translation>Impossibile impostare la velocità di test</translation>
+    </message>
+    <message id="IDS_READING_CAN_NAMES">
+        <source>Reading available CAN channel names</source>
+        <translation>Lettura dei nomi dei canali CAN disponibili</translation>
+    </message>
+    <message id="IDS_READING_CAN_MODULES">
+        <source>Reading CAN Modules</source>
+        <translation>Lettura moduli CAN</translation>
+    </message>
+    <message id="IDS_LATACCYAW">
+        <source>LatAcc from Yaw Sensor</source>
+        <translation>Acc. lat. dal sensore di imbardata</translation>
+    </message>
 </context>
 </TS>

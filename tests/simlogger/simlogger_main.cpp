@@ -3,6 +3,7 @@
 #include "support/SimulatedCircuit.h"
 #include "support/SimulatedDrives.h"
 #include "support/SimulatedLogger.h"
+#include "support/SimulatedLoggerSettings.h"
 #include "support/TestProgramDrives.h"
 
 #include "core/uRegistryRoutines.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
         {QStringLiteral("ravurazez"), QStringLiteral("Store this device as Ravurazez's port (start Ravurazez afterwards).")},
         {QStringLiteral("zoreredar"), QStringLiteral("Store this device as ZoreRedar's port (start ZoreRedar afterwards).")},
         {QStringLiteral("track"), QStringLiteral("Drive the circuit: a circle lap after lap, standing before and after, across midnight, with satellite drop-outs; prints the laps it drove.")},
+        {QStringLiteral("profile"), QStringLiteral("Answer set-up as this logger, with its whole settings memory (\"list\" lists them)."), QStringLiteral("name")},
         {QStringLiteral("write-file"), QStringLiteral("Write the coastdown drive as a logged-data file and end."), QStringLiteral("path")},
         {QStringLiteral("file-rate"), QStringLiteral("Sample rate of the written file, 20 or 100 (default 20)."), QStringLiteral("hz"), QStringLiteral("20")},
     });
@@ -91,16 +93,29 @@ int main(int argc, char** argv)
         QTextStream(stdout) << "Coastdown drive written to " << path << '\n';
         return 0;
     }
+    if (parser.value(QStringLiteral("profile")) == QLatin1String("list")) {
+        QTextStream out(stdout);
+        for (const QString& name : SimLoggerProfiles::names())
+            out << name << "  " << SimLoggerProfiles::byName(name)->Description << '\n';
+        return 0;
+    }
     SimulatedLogger logger;
+    SimulatedLoggerSettings settings(logger);
+    if (parser.isSet(QStringLiteral("profile")) && !settings.load(parser.value(QStringLiteral("profile")))) {
+        QTextStream(stderr) << "Unknown profile " << parser.value(QStringLiteral("profile")) << "; known: "
+                            << SimLoggerProfiles::names().join(QStringLiteral(", ")) << '\n';
+        return 1;
+    }
     if (!logger.isOpen()) {
         QTextStream(stderr) << "Cannot open a pseudo-terminal: " << logger.terminal().errorString() << '\n';
         return 1;
     }
-    logger.Tag = parser.value(QStringLiteral("tag")).toLatin1();
+    if (parser.isSet(QStringLiteral("tag")) || !parser.isSet(QStringLiteral("profile")))
+        logger.Tag = parser.value(QStringLiteral("tag")).toLatin1();
     logger.Mask1 = hexOption(parser, QStringLiteral("mask1"));
     logger.Mask2 = hexOption(parser, QStringLiteral("mask2"));
     logger.ExtraMask = hexOption(parser, QStringLiteral("extra"));
-    logger.Locked = parser.isSet(QStringLiteral("locked"));
+    logger.Locked = logger.Locked || parser.isSet(QStringLiteral("locked"));
     logger.setReplyDelay(parser.value(QStringLiteral("reply-delay")).toInt());
     const int rate = std::clamp(parser.value(QStringLiteral("rate")).toInt(), 1, 100);
     logger.TimeStep = static_cast<std::uint32_t>(100 / rate);

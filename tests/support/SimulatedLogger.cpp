@@ -237,6 +237,8 @@ void SimulatedLogger::receive()
 
 void SimulatedLogger::handleFrame(const QByteArray& frame)
 {
+    if (FrameHook && FrameHook(frame))
+        return;
     const QByteArrayView body = QByteArrayView(frame).sliced(0, frame.size() - 2);
     const QByteArray accepted = withCrc(QByteArray("\xFF\x01", 2));
     const QByteArray locked = withCrc(QByteArray("\xFF\x00", 2));

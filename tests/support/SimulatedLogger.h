@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 
 class SimulatedLogger : public QObject
@@ -105,6 +106,14 @@ public:
     QByteArray Received;
     [[nodiscard]] std::uint8_t memory(std::uint32_t address) const;
     void setMemory(std::uint32_t address, const QByteArray& bytes);
+    /// Every byte of the settings memory ever set, by address.
+    [[nodiscard]] const std::map<std::uint32_t, std::uint8_t>& memoryImage() const { return m_memory; }
+    void clearMemory() { m_memory.clear(); }
+    /// A further part of the logger (its settings, its module bus) sees each trusted frame first and returns
+    /// true when it has answered it.
+    std::function<bool(const QByteArray& frame)> FrameHook;
+    /// Sends a reply as the command side does (after the reply delay).
+    void reply(const QByteArray& bytes);
 
     /// CRC-16 of the protocol (MSB first, initial value 0) with a polynomial.
     [[nodiscard]] static std::uint16_t crc16(QByteArrayView bytes, int polynomial);
@@ -118,7 +127,6 @@ private:
     void receive();
     void handleFrame(const QByteArray& frame);
     void handleCommand(std::uint8_t command, QByteArrayView data);
-    void reply(const QByteArray& bytes);
     void send(QByteArray bytes);
     void pump();
 

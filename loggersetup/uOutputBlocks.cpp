@@ -1,0 +1,258 @@
+#include "uOutputBlocks.h"
+
+#include "core/uUnitConversion.h"
+#include "platform/WireBytes.h"
+
+#include <cmath>
+
+namespace OutputBlocks
+{
+
+namespace
+{
+
+constexpr std::uint32_t AllOnes32 = 0xFFFFFFFFu;
+constexpr std::uint16_t AllOnes16 = 0xFFFF;
+constexpr double RegisterDivisorFactor = 54.0;
+constexpr double KmhPerMetrePerSecond = 3.6;
+constexpr double ZeroTolerance = 1e-12;
+constexpr std::uint8_t VelocitySource = 4;
+constexpr std::uint8_t DistanceSource = 6;
+constexpr double MetresPerFoot = 0.3048;
+constexpr int NameCompareLength = 11;
+
+void appendLe(QByteArray& out, std::uint32_t value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        Wire::appendU8(out, value >> (8 * i));
+}
+
+/// Low 32 bits of a register double, truncated toward zero.
+std::uint32_t registerWord(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 9.2e18)
+        return 0;
+    return static_cast<std::uint32_t>(static_cast<std::int64_t>(value) & AllOnes32);
+}
+
+std::uint32_t orDefault(std::uint32_t value, std::uint32_t fallback)
+{
+    return (value == 0 || value == AllOnes32) ? fallback : value;
+}
+
+std::uint16_t orDefault16(std::uint16_t value, std::uint16_t fallback)
+{
+    return (value == 0 || value == AllOnes16) ? fallback : value;
+}
+
+float nanToZero(float value)
+{
+    return std::isnan(value) ? 0.0f : value;
+}
+
+} // namespace
+
+TOutputBlock DefaultBlock(OutputKind kind)
+{
+    if (kind == OutputKind::Frequency)
+        return {4283891712u, 269, 21599, 15};
+    return {198850, 65536, 1, 15};
+}
+
+TOutputBlock DecodeBlock(OutputKind kind, QByteArrayView bytes)
+{
+    const TOutputBlock fallback = DefaultBlock(kind);
+    if (bytes.size() < BlockLength)
+        return fallback;
+    return {orDefault(Wire::readLe32(bytes, 0), fallback.Register1),
+            orDefault(Wire::readLe32(bytes, 4), fallback.Register2),
+            orDefault16(Wire::readLe16(bytes, 8), fallback.MinKnots),
+            orDefault16(Wire::readLe16(bytes, 10), fallback.MaxKnots)};
+}
+
+QByteArray EncodeBlock(const TOP_Config& output)
+{
+    QByteArray bytes;
+    appendLe(bytes, registerWord(output.Register1), 4);
+    appendLe(bytes, registerWord(output.Register2), 4);
+    appendLe(bytes, static_cast<std::uint32_t>(output.MinVelocityKnots), 2);
+    appendLe(bytes, static_cast<std::uint32_t>(output.MaxVelocityKnots), 2);
+    return bytes;
+}
+
+double KnotsFieldToKmh(std::uint16_t field)
+{
+    // In integers: knots x 100 x 1.852 truncated to hundredths of km/h, free of rounding noise.
+    return static_cast<double>(static_cast<std::uint32_t>(field) * 1852u / 1000u) / 100.0;
+}
+
+void ApplyBlock(OutputKind kind, const TOutputBlock& block, std::uint32_t clockFrequency, TOP_Config& output)
+{
+    output.SetRegister1(block.Register1);
+    output.SetRegister2(block.Register2);
+    output.SetMinVelocity(KnotsFieldToKmh(block.MinKnots));
+    output.SetMaxVelocity(KnotsFieldToKmh(block.MaxKnots));
+    // Both knots fields from the block itself, so writing back what was read changes nothing.
+    output.SetMinVelocityKnots(block.MinKnots);
+    output.SetMaxVelocityKnots(block.MaxKnots);
+    if (kind != OutputKind::Frequency)
+        return;
+    auto& frequency = static_cast<TOP_ConfigFrequency&>(output);
+    const double divisor = RegisterDivisorFactor * block.Register2;
+    const double n = divisor > 0 ? std::trunc(block.Register1 / divisor) : 0.0;
+    const double f = (n > 0 && clockFrequency > 0) ? clockFrequency / (2.0 * n) : 0.0;
+    frequency.SetPulsesPerMetre(KmhPerMetrePerSecond * f);
+    frequency.SetFrequencyAtMax(f * frequency.MaxVelocity);
+}
+
+std::optional<std::vector<TMemoryWrite>> BlockWrites(const TOP_Config& output)
+{
+    if (output.Address <= 0)
+        return std::nullopt;
+    const QByteArray bytes = EncodeBlock(output);
+    const auto a = static_cast<std::uint32_t>(output.Address);
+    return std::vector<TMemoryWrite>{{a, bytes.sliced(0, 4)},
+                                     {a + 4, bytes.sliced(4, 4)},
+                                     {a + 8, bytes.sliced(8, 2)},
+                                     {a + 10, bytes.sliced(10, 2)}};
+}
+
+bool ApplyAnalogueBlocks(QByteArrayView bytes, std::array<TOP_ConfigZVLAnalogue, 2>& outputs,
+                         double (*speedToDisplay)(double))
+{
+    if (bytes.size() < AnalogueBlocksLength)
+        return false;
+    for (std::size_t q = 0; q < outputs.size(); ++q) {
+        const qsizetype at = static_cast<qsizetype>(q) * AnalogueBlockLength;
+        const float g = Wire::bitsToSingle(Wire::readLe32(bytes, at));
+        const float o = nanToZero(Wire::bitsToSingle(Wire::readLe32(bytes, at + 4)));
+        const std::int32_t source = static_cast<std::int32_t>(Wire::readLe32(bytes, at + 12));
+        TOP_ConfigZVLAnalogue& out = outputs[q];
+        if (std::isnan(g) || g == 0.0f) {
+            out.SetValueAt5V(1.0f);
+            out.SetValueAt0V(0.0f);
+        } else {
+            out.SetValueAt0V(-o / g);
+            out.SetValueAt5V(5.0f / g - o / g);
+        }
+        out.SetSource(source < 0 ? 0u : static_cast<std::uint32_t>(source));
+        if (out.Source == 0 && speedToDisplay != nullptr) {
+            out.SetValueAt0V(static_cast<float>(speedToDisplay(out.ValueAt0V)));
+            out.SetValueAt5V(static_cast<float>(speedToDisplay(out.ValueAt5V)));
+        }
+    }
+    return true;
+}
+
+bool ApplyFrequencyBlocks(QByteArrayView bytes, std::array<TOP_ConfigFrequency, 2>& outputs)
+{
+    if (bytes.size() < FrequencyBlocksLength)
+        return false;
+    for (std::size_t q = 0; q < outputs.size(); ++q) {
+        const qsizetype at = static_cast<qsizetype>(q) * FrequencyBlockLength;
+        TOP_ConfigFrequency& out = outputs[q];
+        out.SetRegister1(Wire::readLe32(bytes, at));
+        out.SetRegister2(Wire::readLe32(bytes, at + 4));
+        out.SetMinVelocity(nanToZero(Wire::bitsToSingle(Wire::readLe32(bytes, at + 8))));
+        out.SetMaxVelocity(nanToZero(Wire::bitsToSingle(Wire::readLe32(bytes, at + 12))));
+        out.SetSource(static_cast<std::int32_t>(Wire::readLe32(bytes, at + 20)));
+    }
+    return true;
+}
+
+std::uint8_t LevelSourceCode(std::uint8_t listIndex)
+{
+    if (listIndex == TOP_ConfigZVLLevel::NoSource || listIndex < 19)
+        return listIndex;
+    if (listIndex <= 20)
+        return static_cast<std::uint8_t>(listIndex + 4);
+    if (listIndex <= 22)
+        return static_cast<std::uint8_t>(listIndex + 7);
+    return static_cast<std::uint8_t>(std::min(listIndex + 9, 254));
+}
+
+std::optional<std::uint8_t> LevelSourceIndex(std::uint8_t code)
+{
+    if (code == TOP_ConfigZVLLevel::NoSource || code < 19)
+        return code;
+    if (code == 23 || code == 24)
+        return static_cast<std::uint8_t>(code - 4);
+    if (code == 28 || code == 29)
+        return static_cast<std::uint8_t>(code - 7);
+    if (code >= FirstModuleSourceCode)
+        return static_cast<std::uint8_t>(code - 9);
+    return std::nullopt;
+}
+
+QByteArray EncodeLevelBlock(const TOP_ConfigZVLLevel& level, int sourceListCount, const TLevelUnits& units)
+{
+    double threshold = level.Value;
+    double hysteresis = level.Hysteresis;
+    if (std::fabs(hysteresis) < ZeroTolerance)
+        hysteresis = threshold * ZeroTolerance;
+    const bool valid = level.Source < sourceListCount - 1;
+    std::uint8_t flags = static_cast<std::uint8_t>(level.Condition << 1);
+    std::uint8_t source = TOP_ConfigZVLLevel::NoSource;
+    if (valid) {
+        flags |= 1;
+        source = level.Source;
+    }
+    if (source == VelocitySource) {
+        threshold = SpeedToKmh(threshold, units.VelocityUnit) / KmhPerKnot;
+        hysteresis = SpeedToKmh(hysteresis, units.VelocityUnit) / KmhPerKnot;
+    } else if (source == DistanceSource && units.DistanceInFeet) {
+        threshold *= MetresPerFoot;
+        hysteresis *= MetresPerFoot;
+    }
+    QByteArray bytes;
+    Wire::appendU8(bytes, LevelSourceCode(source));
+    Wire::appendU8(bytes, flags);
+    Wire::appendLeDouble(bytes, threshold);
+    Wire::appendLeDouble(bytes, hysteresis);
+    return bytes;
+}
+
+namespace
+{
+
+bool sameName(const TModuleChannel& channel, const QString& name)
+{
+    const QByteArray wanted = name.toLatin1();
+    for (int i = 1; i <= NameCompareLength; ++i) {
+        const char expected = i <= wanted.size() ? wanted[i - 1] : '\0';
+        if (channel.GetNameChar(i) != expected)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<TLevelModuleSource> ResolveLevelModuleSource(const TZAVO_Info& info)
+{
+    const TOP_ConfigZVLLevel& level = info.SetupTabInfo.Level;
+    if (level.Source == TOP_ConfigZVLLevel::NoSource || level.Source < FirstModuleSourceIndex)
+        return std::nullopt;
+    int code = FirstModuleSourceCode;
+    for (const TCorvantisModule& slot : info.Modules) {
+        for (const TModuleChannel& channel : slot.Channels) {
+            if (!channel.Logged())
+                continue;
+            if (slot.SerialNumber == level.SourceSerial && sameName(channel, level.SourceName)) {
+                TLevelModuleSource found;
+                Wire::appendU8(found.Bytes, static_cast<std::uint32_t>(code));
+                Wire::appendU8(found.Bytes, static_cast<std::uint32_t>(level.Condition) * 2 + 1);
+                found.ListIndex = *LevelSourceIndex(static_cast<std::uint8_t>(code));
+                return found;
+            }
+            ++code;
+        }
+    }
+    TLevelModuleSource lost;
+    lost.Lost = true;
+    Wire::appendU8(lost.Bytes, TOP_ConfigZVLLevel::NoSource);
+    Wire::appendU8(lost.Bytes, 2);
+    return lost;
+}
+
+} // namespace OutputBlocks

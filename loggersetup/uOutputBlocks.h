@@ -1,0 +1,97 @@
+#pragma once
+// The output blocks in the logger's settings memory, read and written through the same codec so a block
+// read and written back is unchanged. Every multi-byte value is least significant byte first, as all
+// settings memory is.
+//
+// Voltage / frequency block (12 bytes at the output's address): register word 1 (u32), register word 2
+// (u32), minimum velocity (u16, knots x 100), maximum velocity (u16, knots x 100).
+// Analogue blocks of the third generation (2 x 16 bytes): gain (float), offset (float), unused (4), source
+// (i32). Their frequency blocks (2 x 24 bytes): register 1 (u32), register 2 (u32), minimum (float),
+// maximum (float), unused (4), source (i32).
+// Level block (18 bytes at 691): source code, flags (condition << 1 | valid), threshold (double),
+// hysteresis (double).
+#include "uLoggerSettings.h"
+#include "uSettingsMemory.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace OutputBlocks
+{
+
+inline constexpr int BlockLength = 12;
+inline constexpr int AnalogueBlockLength = 16;
+inline constexpr int AnalogueBlocksLength = 2 * AnalogueBlockLength;
+inline constexpr int FrequencyBlockLength = 24;
+inline constexpr int FrequencyBlocksLength = 2 * FrequencyBlockLength;
+inline constexpr int LevelBlockLength = 18;
+inline constexpr std::uint32_t LevelAddress = 691;
+inline constexpr double KmhPerKnot = 1.852;
+
+enum class OutputKind { Voltage = 0, Frequency = 1 };
+
+/// The four raw fields of a 12-byte block.
+struct TOutputBlock {
+    std::uint32_t Register1 = 0;
+    std::uint32_t Register2 = 0;
+    std::uint16_t MinKnots = 0; ///< knots x 100
+    std::uint16_t MaxKnots = 0;
+    bool operator==(const TOutputBlock&) const = default;
+};
+
+/// The kind's defaults, which replace a field of 0 or all ones.
+[[nodiscard]] TOutputBlock DefaultBlock(OutputKind kind);
+/// The block's fields with 0 / all-ones fields replaced by the defaults; the defaults when the bytes are
+/// short (no reply).
+[[nodiscard]] TOutputBlock DecodeBlock(OutputKind kind, QByteArrayView bytes);
+/// The 12 bytes of an output's registers and knots fields (doubles truncated, low 32 bits kept).
+[[nodiscard]] QByteArray EncodeBlock(const TOP_Config& output);
+/// knots x 100 -> km/h truncated to two decimals.
+[[nodiscard]] double KnotsFieldToKmh(std::uint16_t field);
+/// Puts a decoded block into the output: registers, both velocities and both knots fields; for the
+/// frequency output also the pulse rate from the logger's clock (0 when it cannot be worked out).
+void ApplyBlock(OutputKind kind, const TOutputBlock& block, std::uint32_t clockFrequency, TOP_Config& output);
+/// The block's writes in the logger's order: register 1 at the address, register 2 at +4, minimum at +8,
+/// maximum at +10. Nothing when the address is not known (0): writing there would hit the firmware area.
+[[nodiscard]] std::optional<std::vector<TMemoryWrite>> BlockWrites(const TOP_Config& output);
+
+/// Decodes the two analogue blocks into the outputs; false (nothing changed) when the bytes are short.
+/// speedToDisplay converts km/h into the display unit for sources of speed.
+bool ApplyAnalogueBlocks(QByteArrayView bytes, std::array<TOP_ConfigZVLAnalogue, 2>& outputs,
+                         double (*speedToDisplay)(double));
+/// Decodes the two third-generation frequency blocks; false (nothing changed) when short.
+bool ApplyFrequencyBlocks(QByteArrayView bytes, std::array<TOP_ConfigFrequency, 2>& outputs);
+
+// ---- level output ----
+/// The logger's code of a source-list index: below 19 the same, 19-20 +4, 21-22 +7, 23 up +9; 255 none.
+[[nodiscard]] std::uint8_t LevelSourceCode(std::uint8_t listIndex);
+/// The list index of a logger code; nothing for a code no list entry makes.
+[[nodiscard]] std::optional<std::uint8_t> LevelSourceIndex(std::uint8_t code);
+/// List index 23 and up: a logged module channel.
+inline constexpr std::uint8_t FirstModuleSourceIndex = 23;
+inline constexpr std::uint8_t FirstModuleSourceCode = 32;
+
+struct TLevelUnits {
+    std::uint8_t VelocityUnit = 1; ///< 0 mph, 1 km/h, 2 knots
+    bool DistanceInFeet = false;
+};
+/// The 18 bytes of the level output. sourceListCount is the number of entries in the output window's source
+/// list; a source at or beyond the last entry is written as "none".
+[[nodiscard]] QByteArray EncodeLevelBlock(const TOP_ConfigZVLLevel& level, int sourceListCount,
+                                          const TLevelUnits& units);
+
+/// The write sequence's module source of the level output: the source's module channel numbered again
+/// among the logged channels (from 32), with the condition flagged valid.
+struct TLevelModuleSource {
+    QByteArray Bytes;             ///< the two bytes for 691
+    std::uint8_t ListIndex = 255; ///< the source's list index now
+    bool Lost = false;            ///< the channel is no longer logged: written as no source
+};
+/// Nothing when the level output's source is not a module channel.
+[[nodiscard]] std::optional<TLevelModuleSource> ResolveLevelModuleSource(const TZAVO_Info& info);
+
+} // namespace OutputBlocks

@@ -1,0 +1,482 @@
+#include "uSettingsTransfer.h"
+
+#include "link/uCommandLayer.h"
+#include "link/uLoggerCommands.h"
+#include "platform/Translations.h"
+#include "platform/WireBytes.h"
+
+namespace
+{
+
+using Direction = TSettingsTransfer::Direction;
+using namespace SettingsMemory;
+
+// Logger commands of the set-up besides memory access.
+constexpr quint8 GpsRateCommand = 35;
+constexpr quint8 GpsRateFrameLength = 10;
+constexpr int GpsRateWaits = 2;
+constexpr int GpsRateReplyLength = 9;
+constexpr quint8 BusSettingCommand = 36;
+constexpr quint8 BusSettingFrameLength = 7;
+constexpr int BusSettingWaits = 10;
+constexpr int BusSettingReplyLength = 6;
+constexpr char BusSettingRead = 0x00;
+constexpr char BusSettingWrite = static_cast<char>(0xFF);
+constexpr std::uint8_t Teko = 8;
+
+bool isRead(Direction direction)
+{
+    return direction == Direction::Read;
+}
+
+std::uint8_t firstByte(const QByteArray& bytes, std::uint8_t fallback)
+{
+    return bytes.isEmpty() ? fallback : static_cast<std::uint8_t>(bytes[0]);
+}
+
+/// Takes a step's outcome into the sequence's: its messages, and its failure unless one came before.
+void merge(TLinkStatus& sequence, const TLinkStatus& step)
+{
+    sequence.add(step);
+    if (!step.ok() && sequence.ok())
+        sequence.Verdict = step.Verdict;
+}
+
+} // namespace
+
+TSettingsTransfer::TSettingsTransfer(TLoggerCommands& commands, TCommandLayer& layer, TZAVO_Info& info,
+                                     const TTransferContext& context)
+    : m_commands(commands), m_layer(layer), m_info(info), m_context(context)
+{
+}
+
+TLinkStatus TSettingsTransfer::Execute(const std::vector<TMemoryWrite>& writes)
+{
+    for (const TMemoryWrite& write : writes) {
+        TLinkStatus status = m_commands.WriteMemory(TLoggerCommands::AddressBytes(write.Address), write.Data);
+        if (!status.ok())
+            return status;
+    }
+    return {};
+}
+
+QByteArray TSettingsTransfer::Read(std::uint32_t address, int count)
+{
+    const TLinkResult<QByteArray> result = m_commands.ReadMemory(TLoggerCommands::AddressBytes(address), count);
+    return result.ok() && result.Value.size() == count ? result.Value : QByteArray();
+}
+
+void TSettingsTransfer::transcriptLine(const QString& text)
+{
+    m_layer.Log(text);
+}
+
+void TSettingsTransfer::label(const char* key)
+{
+    transcriptLine(QString());
+    transcriptLine(Translations::tr(key));
+}
+
+void TSettingsTransfer::report(TLinkStatus& status, const char* key) const
+{
+    if (status.ok())
+        status.Verdict = LinkVerdict::Failed;
+    if (!m_layer.AbortRequested())
+        status.Messages << TLinkMessage::error(key);
+}
+
+TLinkStatus TSettingsTransfer::writeByte(std::uint32_t address, std::uint8_t value, const char* failKey)
+{
+    TLinkStatus status = Execute({{address, QByteArray(1, static_cast<char>(value))}});
+    if (!status.ok() && failKey != nullptr)
+        report(status, failKey);
+    return status;
+}
+
+TLinkStatus TSettingsTransfer::TransferSettings(Direction direction)
+{
+    const TLoggerKind& kind = m_context.Kind;
+    if (kind.Model == Teko)
+        return isRead(direction) ? ReadLogOnlyWhenMoving() : TLinkStatus{};
+    using Call = TLinkStatus (TSettingsTransfer::*)(Direction);
+    struct Step {
+        Call Run;
+        const char* Name;
+    };
+    std::vector<Step> steps{{&TSettingsTransfer::TransferLogRate, "TransferLogRate"},
+                            {&TSettingsTransfer::TransferStopLogDelay, "TransferStopLogDelay"},
+                            {&TSettingsTransfer::TransferCANMode, "TransferCANMode"},
+                            {&TSettingsTransfer::TransferCANTxIdents, "TransferCANTxIdents"},
+                            {&TSettingsTransfer::TransferCANBaudRate, "TransferCANBaudRate"}};
+    if (kind.Model == 1 || kind.Model == 2)
+        steps.push_back({&TSettingsTransfer::TransferBusSetting, "TransferBusSetting"});
+    steps.push_back({&TSettingsTransfer::TransferLogOptions, "TransferLogOptions"});
+    steps.push_back({&TSettingsTransfer::TransferSerialRate, "TransferSerialRate"});
+    if (kind.Model == 1 || kind.Model == 2 || kind.IsVariant())
+        steps.push_back({&TSettingsTransfer::TransferKalmanFilter, "TransferKalmanFilter"});
+    if ((kind.Model == 1 || kind.Model == 2) && kind.IsInertial())
+        steps.push_back({&TSettingsTransfer::TransferIMUKalman, "TransferIMUKalman"});
+    if (kind.Model == 3 || kind.Model == 4)
+        steps.push_back({&TSettingsTransfer::TransferGPSFormat, "TransferGPSFormat"});
+    if (kind.IsInertial())
+        steps.push_back({&TSettingsTransfer::TransferCANTermination, "TransferCANTermination"});
+
+    TLinkStatus sequence;
+    for (const Step& step : steps) {
+        if (m_layer.AbortRequested()) {
+            sequence.Verdict = LinkVerdict::Aborted;
+            return sequence;
+        }
+        const TLinkStatus outcome = (this->*step.Run)(direction);
+        merge(sequence, outcome);
+        if (!outcome.ok() && StopAtFirstFailure) {
+            FailedStep = QString::fromLatin1(step.Name);
+            return sequence;
+        }
+    }
+    if (!isRead(direction) && !m_layer.AbortRequested()) {
+        const TLinkStatus outcome = ReinitIfPending();
+        merge(sequence, outcome);
+        if (!outcome.ok())
+            FailedStep = QStringLiteral("ReinitCAN");
+    }
+    return sequence;
+}
+
+TSettingsTransfer::TWriteBackResult TSettingsTransfer::WriteBack(bool checkMemory, const ClearMemoryOffer& clearMemory)
+{
+    TWriteBackResult result;
+    FailedStep.clear();
+    auto stop = [&result](const TLinkStatus& status, const char* step) {
+        result.Status = status;
+        result.FailedStep = QString::fromLatin1(step);
+        return result;
+    };
+    TLinkStatus status = WriteLogChannels(checkMemory, clearMemory);
+    if (!status.ok())
+        return stop(status, "WriteLogChannels");
+    if (m_context.Kind.Model != Teko) {
+        status = WriteModuleBusWord();
+        if (!status.ok())
+            return stop(status, "WriteModuleBusWord");
+    }
+    StopAtFirstFailure = true;
+    status = TransferSettings(Direction::Write);
+    StopAtFirstFailure = false;
+    if (!status.ok()) {
+        result.Status = status;
+        result.FailedStep = FailedStep.isEmpty() ? QStringLiteral("TransferSettings") : FailedStep;
+        return result;
+    }
+    status = WriteLevelModuleSource();
+    if (!status.ok())
+        return stop(status, "WriteLevelModuleSource");
+    result.Status = status;
+    return result;
+}
+
+TLinkStatus TSettingsTransfer::TransferLogRate(Direction direction)
+{
+    const TLoggerKind& kind = m_context.Kind;
+    TSetupLog& log = m_info.SetupTabInfo.Log;
+    if (kind.WithoutLogSettings())
+        return {};
+    if (kind.Model == 1) {
+        // The third generation takes its rate when its GPS is started; only the question is asked here.
+        if (!isRead(direction))
+            return {};
+        label("IDS_GETGPSSPEED");
+        const TCommandResult reply =
+            m_layer.SendCommand(GpsRateCommand, GpsRateFrameLength, GpsRateQuestion(), GpsRateWaits, GpsRateReplyLength);
+        log.SetLogRate(GpsRateCode(reply.Value));
+        log.LogRateRead = log.LogRate;
+        return {};
+    }
+    const std::uint32_t address = LogRateAddress(kind);
+    if (!isRead(direction)) {
+        label("IDS_SETLOGSPEED");
+        return writeByte(address, EncodeLogRate(kind, log.LogRate), "IDS_CF_LOG_SPEEDFAIL");
+    }
+    label("IDS_GETLOGSPEED");
+    const QByteArray bytes = Read(address, 1);
+    log.SetLogRate(bytes.isEmpty() ? 0 : DecodeLogRate(kind, firstByte(bytes, 0)));
+    log.LogRateRead = log.LogRate;
+    return {};
+}
+
+TLinkStatus TSettingsTransfer::TransferStopLogDelay(Direction direction)
+{
+    TSetupLog& log = m_info.SetupTabInfo.Log;
+    if (m_context.Kind.WithoutLogSettings())
+        return {};
+    if (!isRead(direction)) {
+        label("IDS_SETSTOPDELAY");
+        return writeByte(StopLogDelayAddress, log.StopLogDelay, "IDS_STOPDELAYFAIL");
+    }
+    label("IDS_GETSTOPDELAY");
+    log.SetStopLogDelay(firstByte(Read(StopLogDelayAddress, 1), 0));
+    return {};
+}
+
+TLinkStatus TSettingsTransfer::TransferCANMode(Direction direction)
+{
+    TSetupCAN& can = m_info.SetupTabInfo.CAN;
+    if (isRead(direction)) {
+        label("IDS_GET_CORVANTISMODE");
+        can.SetBusMode(firstByte(Read(CANModeAddress, 1), 0));
+        can.BusModeRead = can.BusMode;
+        return {};
+    }
+    label("IDS_SET_CORVANTISMODE");
+    const char* failKey = m_context.Kind.Model == 1 ? "IDS_ZVL_CANMSG_FAIL" : "IDS_SET_CORVANTISMODE_FAIL";
+    TLinkStatus status = writeByte(CANModeAddress, can.BusMode, failKey);
+    if (!status.ok() || can.ModuleBus == can.ModuleBusRead)
+        return status;
+    if (!m_context.Kind.IsInertial()) {
+        can.ReinitPending = true;
+        return status;
+    }
+    status = m_commands.ReinitCAN();
+    if (status.ok())
+        can.ModuleBusRead = can.ModuleBus;
+    return status;
+}
+
+TLinkStatus TSettingsTransfer::TransferCANTxIdents(Direction direction)
+{
+    const TLoggerKind& kind = m_context.Kind;
+    TSetupCAN& can = m_info.SetupTabInfo.CAN;
+    const bool edition3 = m_layer.Edition() == 3;
+    if (!isRead(direction)) {
+        label(edition3 ? "IDS_SET_TDLCANTXID" : "IDS_SET_CANTXID");
+        const std::optional<std::vector<TMemoryWrite>> writes = EncodeTxIdents(kind, can);
+        TLinkStatus status = writes ? Execute(*writes) : TLinkStatus{LinkVerdict::Failed, {}};
+        if (!status.ok())
+            report(status, m_layer.EditionKey("IDS_CANTXID_FAIL", "IDS_TDLCANTXID_FAIL"));
+        return status;
+    }
+    label(edition3 ? "IDS_GET_TDLCANTXID" : "IDS_GET_CANTXID");
+    auto take = [&](int i, QByteArrayView bytes, qsizetype offset) {
+        const std::optional<TTxIdent> ident = DecodeTxIdent(kind, bytes, offset);
+        can.SetTxIdent(i, ident ? ident->Text : DefaultTxIdent(i));
+        if (ident && ident->Extended)
+            can.SetExtendedId(i, *ident->Extended);
+    };
+    const QByteArray first = Read(TxIdentBlockAddress, 16);
+    if (first.isEmpty()) {
+        for (int i = 0; i < TSetupCAN::IdentCount; ++i)
+            can.SetTxIdent(i, DefaultTxIdent(i));
+        return {};
+    }
+    for (int i = 0; i < 4; ++i)
+        take(i, first, 4 * i);
+    take(4, Read(TxIdentAddress[4], 4), 0);
+    take(5, Read(TxIdentAddress[5], 4), 0);
+    if (HasSeventhIdent(kind))
+        take(6, Read(TxIdentAddress[6], 4), 0);
+    else
+        can.SetTxIdent(6, DefaultTxIdent(6));
+    return {};
+}
+
+TLinkStatus TSettingsTransfer::TransferCANBaudRate(Direction direction)
+{
+    TSetupCAN& can = m_info.SetupTabInfo.CAN;
+    if (isRead(direction)) {
+        label("IDS_GET_CANBAUD");
+        const QByteArray bytes = Read(BitTimingAddress, 2);
+        if (bytes.isEmpty()) {
+            can.SetBaudRate(0);
+            return {};
+        }
+        for (int i = 0; i < 2; ++i) {
+            can.SetBitTiming(i, static_cast<std::uint8_t>(bytes[i]));
+            can.BitTimingRead[static_cast<std::size_t>(i)] = can.BitTiming[static_cast<std::size_t>(i)];
+        }
+        can.SetBaudRate(BaudRateCode(m_context.Kind, can.BitTiming[0], can.BitTiming[1]));
+        return {};
+    }
+    if (can.BitTiming == can.BitTimingRead)
+        return {};
+    label("IDS_SET_CANBAUD");
+    const QByteArray bytes{reinterpret_cast<const char*>(can.BitTiming.data()), 2};
+    TLinkStatus status = Execute({{BitTimingAddress, bytes}});
+    if (!status.ok()) {
+        report(status, "IDS_SET_CANBAUD_FAIL");
+        return status;
+    }
+    if (!m_context.Kind.IsInertial()) {
+        // The logger takes the new timing when it re-initialises at the end (it reboots then).
+        can.ReinitPending = true;
+        return status;
+    }
+    status = m_commands.ReinitCAN();
+    if (status.ok())
+        can.BitTimingRead = can.BitTiming;
+    return status;
+}
+
+TLinkStatus TSettingsTransfer::TransferBusSetting(Direction direction)
+{
+    TSetupCAN& can = m_info.SetupTabInfo.CAN;
+    const QString unit = m_layer.Edition() == 3 ? QStringLiteral("UNDQ") : QStringLiteral("Corvantis");
+    if (!isRead(direction) && can.ModuleBus == can.ModuleBusRead)
+        return {};
+    transcriptLine(QString());
+    transcriptLine(QStringLiteral("%1 %2 Bus Setting").arg(isRead(direction) ? "Get" : "Set", unit));
+    QByteArray data;
+    data.append(isRead(direction) ? BusSettingRead : BusSettingWrite);
+    data.append(static_cast<char>(can.ModuleBus));
+    const TCommandResult reply =
+        m_layer.SendCommand(BusSettingCommand, BusSettingFrameLength, data, BusSettingWaits, BusSettingReplyLength);
+    if (isRead(direction)) {
+        if (!reply.Value.isEmpty()) {
+            can.SetModuleBus(firstByte(reply.Value, 0));
+            can.ModuleBusRead = can.ModuleBus;
+        }
+        return {};
+    }
+    TLinkStatus status = reply.Status;
+    if (reply.Value.isEmpty() || firstByte(reply.Value, 0) != can.ModuleBus)
+        report(status, m_layer.EditionKey("IDS_BUSSWITCHFAIL", "IDS_TDLBUSSWITCHFAIL"));
+    return status;
+}
+
+TLinkStatus TSettingsTransfer::TransferLogOptions(Direction direction)
+{
+    const TLoggerKind& kind = m_context.Kind;
+    TSetupLog& log = m_info.SetupTabInfo.Log;
+    if (kind.WithoutLogSettings())
+        return {};
+    if (kind.Model == 1) {
+        if (!isRead(direction)) {
+            label("IDS_SETLOGOPTIONS");
+            TLinkStatus status = Execute({{LogConditionsAddress, EncodeLogConditions(m_info.LogOptions)}});
+            if (!status.ok())
+                report(status, "IDS_LOGOPTIONFAIL");
+            return status;
+        }
+        label("IDS_GETLOGOPTIONS");
+        const std::optional<TDecodedLogConditions> decoded =
+            DecodeLogConditions(Read(LogConditionsAddress, LogConditionsLength), m_context.MovingThreshold);
+        if (decoded) {
+            m_info.LogOptions = decoded->Options;
+            log.SetLogWhenMoving(decoded->LogWhenMoving);
+        }
+        return {};
+    }
+    if (!isRead(direction)) {
+        label("IDS_SETLOGWHENMOVE");
+        TLinkStatus status = Execute({{LogWhenMovingAddress, EncodeLogWhenMovingWord(log.LogWhenMoving)}});
+        if (!status.ok())
+            report(status, "IDS_LOGWHENMOVINGFAIL");
+        return status;
+    }
+    label("IDS_GETLOGWHENMOVE");
+    log.SetLogWhenMoving(DecodeLogWhenMovingWord(Read(LogWhenMovingAddress, 2)));
+    return {};
+}
+
+TLinkStatus TSettingsTransfer::ReadLogOnlyWhenMoving()
+{
+    label("IDS_GETLOGWHENMOVE");
+    m_info.SetupTabInfo.Log.SetLogWhenMoving(DecodeTekoState(Read(TekoStateAddress, 4)));
+    return {};
+}
+
+TLinkStatus TSettingsTransfer::TransferSerialRate(Direction direction)
+{
+    TSetupLog& log = m_info.SetupTabInfo.Log;
+    transcriptLine(QString());
+    if (!isRead(direction)) {
+        transcriptLine(QStringLiteral("Set Serial Update Rate"));
+        return writeByte(SerialRateAddress, EncodeSerialRate(m_context.Kind, log.SerialRate), "IDS_SERIALRATEFAIL");
+    }
+    transcriptLine(QStringLiteral("Get Serial Update Rate"));
+    log.SetSerialRate(DecodeSerialRate(m_context.Kind, firstByte(Read(SerialRateAddress, 1), 0)));
+    return {};
+}
+
+TLinkStatus TSettingsTransfer::TransferKalmanFilter(Direction direction)
+{
+    TSetupGPS& gps = m_info.SetupTabInfo.GPS;
+    const std::uint32_t address = KalmanAddressFor(m_context.Kind);
+    if (!isRead(direction)) {
+        label("IDS_SETKALMANFILTER");
+        TLinkStatus status = Execute({{address, EncodeKalman(gps)}});
+        if (!status.ok())
+            report(status, "IDS_KALMANFILTERFAIL");
+        return status;
+    }
+    label("IDS_GETKALMANFILTER");
+    const QByteArray bytes = Read(address, 2);
+    if (bytes.isEmpty()) {
+        gps.PositionFilter = 0;
+        gps.VelocityFilter = 0;
+        return {};
+    }
+    gps.SetPositionFilter(static_cast<std::uint8_t>(bytes[0]));
+    gps.SetVelocityFilter(static_cast<std::uint8_t>(bytes[1]));
+    return {};
+}
+
+TLinkStatus TSettingsTransfer::TransferIMUKalman(Direction direction)
+{
+    TSetupGPS& gps = m_info.SetupTabInfo.GPS;
+    if (!isRead(direction))
+        return writeByte(IMUKalmanAddress, EncodeSwitchPair(gps.IMUKalman1, gps.IMUKalman2), "IDS_IMUKALMANFAIL");
+    const std::array<std::uint8_t, 2> bits = DecodeSwitchPair(firstByte(Read(IMUKalmanAddress, 1), 0));
+    gps.SetIMUKalman1(bits[0]);
+    gps.SetIMUKalman2(bits[1]);
+    return {};
+}
+
+TLinkStatus TSettingsTransfer::TransferGPSFormat(Direction direction)
+{
+    TSetupGPS& gps = m_info.SetupTabInfo.GPS;
+    if (isRead(direction)) {
+        label("IDS_GET_GPSFORMAT");
+        gps.SetGPSFormat(firstByte(Read(GPSFormatAddress, 1), 0));
+        return {};
+    }
+    label("IDS_SET_GPSFORMAT");
+    TLinkStatus status = Execute({{GPSFormatAddress, QByteArray(1, static_cast<char>(gps.GPSFormat))}});
+    if (!status.ok()) // told even after Abort
+        status.fail(LinkVerdict::Failed, TLinkMessage::error("IDS_GPSFORMAT_FAIL"));
+    return status;
+}
+
+TLinkStatus TSettingsTransfer::TransferCANTermination(Direction direction)
+{
+    TSetupCAN& can = m_info.SetupTabInfo.CAN;
+    if (isRead(direction)) {
+        const std::array<std::uint8_t, 2> bits = DecodeSwitchPair(firstByte(Read(TerminationAddress, 1), 0));
+        can.Termination = bits;
+        can.TerminationRead = bits;
+        return {};
+    }
+    if (can.Termination == can.TerminationRead)
+        return {};
+    TLinkStatus status = Execute({{TerminationAddress, QByteArray(1, static_cast<char>(EncodeSwitchPair(
+                                                                          can.Termination[0], can.Termination[1])))}});
+    if (!status.ok()) {
+        if (!m_layer.AbortRequested())
+            status.Messages << TLinkMessage::information("IDS_FAILEDTOWRITECANTERMINATIONDATA");
+        return status;
+    }
+    status = m_commands.ReinitCAN();
+    if (status.ok())
+        can.TerminationRead = can.Termination;
+    return status;
+}
+
+TLinkStatus TSettingsTransfer::ReinitIfPending()
+{
+    TSetupCAN& can = m_info.SetupTabInfo.CAN;
+    if (!can.ReinitPending)
+        return {};
+    TLinkStatus status = m_commands.ReinitCAN();
+    if (status.ok())
+        can.ReinitPending = false;
+    return status;
+}

@@ -1,0 +1,199 @@
+#include "MemoryFrames.h"
+
+#include "loggersetup/uOutputBlocks.h"
+#include "platform/WireBytes.h"
+
+#include <gtest/gtest.h>
+
+using namespace OutputBlocks;
+
+TEST(OutputBlock, FrequencyRegisterIsWrittenLeastSignificantFirst)
+{
+    TOP_ConfigFrequency frequency;
+    frequency.Address = 132;
+    frequency.SetRegister1(4283891712.0);
+    frequency.SetRegister2(269);
+    frequency.SetMinVelocityKnots(21599);
+    frequency.SetMaxVelocityKnots(15);
+    const std::optional<std::vector<TMemoryWrite>> writes = BlockWrites(frequency);
+    ASSERT_TRUE(writes);
+    ASSERT_EQ(writes->size(), 4u);
+    EXPECT_EQ(writeFrame((*writes)[0]), hexBytes("03 04 00 00 84 00 00 57 FF 00 27"));
+    EXPECT_EQ((*writes)[1], (TMemoryWrite{136, hexBytes("0D 01 00 00")}));
+    EXPECT_EQ((*writes)[2], (TMemoryWrite{140, hexBytes("5F 54")}));
+    EXPECT_EQ((*writes)[3], (TMemoryWrite{142, hexBytes("0F 00")}));
+}
+
+TEST(OutputBlock, ReadWriteReadIsLossless)
+{
+    const QByteArray block = hexBytes("11 22 33 44 55 66 07 00 34 12 78 05");
+    for (const OutputKind kind : {OutputKind::Voltage, OutputKind::Frequency}) {
+        TOP_ConfigFrequency output;
+        output.Address = 144;
+        ApplyBlock(kind, DecodeBlock(kind, block), TZAVO_Info::Clock40MHz, output);
+        EXPECT_EQ(EncodeBlock(output), block);
+        QByteArray written;
+        const std::optional<std::vector<TMemoryWrite>> writes = BlockWrites(output);
+        ASSERT_TRUE(writes);
+        for (const TMemoryWrite& write : *writes)
+            written += write.Data;
+        EXPECT_EQ(written, block);
+    }
+}
+
+TEST(OutputBlock, ZeroAndAllOnesFieldsTakeTheKindsDefaults)
+{
+    const TOutputBlock voltage = DecodeBlock(OutputKind::Voltage, hexBytes("00 00 00 00 FF FF FF FF FF FF FF FF"));
+    EXPECT_EQ(voltage, (TOutputBlock{198850, 65536, 1, 15}));
+    EXPECT_EQ(DecodeBlock(OutputKind::Frequency, {}), (TOutputBlock{4283891712u, 269, 21599, 15}));
+
+    TOP_Config output;
+    ApplyBlock(OutputKind::Voltage, voltage, 0, output);
+    EXPECT_DOUBLE_EQ(output.MinVelocity, 0.01);
+    EXPECT_DOUBLE_EQ(output.MaxVelocity, 0.27);
+    EXPECT_EQ(output.MinVelocityKnots, 1);
+    EXPECT_EQ(output.MaxVelocityKnots, 15);
+}
+
+TEST(OutputBlock, PulseRateFollowsTheLoggersClock)
+{
+    const TOutputBlock block{4283891712u, 269, 21599, 15};
+    TOP_ConfigFrequency slow;
+    ApplyBlock(OutputKind::Frequency, block, TZAVO_Info::Clock14MHz, slow);
+    EXPECT_DOUBLE_EQ(slow.PulsesPerMetre, 90.0);
+    EXPECT_DOUBLE_EQ(slow.FrequencyAtMax, 25.0 * 0.27);
+    TOP_ConfigFrequency fast;
+    ApplyBlock(OutputKind::Frequency, block, TZAVO_Info::Clock40MHz, fast);
+    EXPECT_NEAR(fast.PulsesPerMetre, 244.14, 0.01);
+    TOP_ConfigFrequency unknownClock;
+    ApplyBlock(OutputKind::Frequency, block, 0, unknownClock);
+    EXPECT_EQ(unknownClock.PulsesPerMetre, 0.0);
+    TOP_ConfigFrequency small; // register 1 below 54 x register 2: no divider
+    ApplyBlock(OutputKind::Frequency, TOutputBlock{100, 269, 1, 1}, TZAVO_Info::Clock40MHz, small);
+    EXPECT_EQ(small.PulsesPerMetre, 0.0);
+}
+
+TEST(OutputBlock, KnotsToKmhTruncatesToHundredthsForEveryField)
+{
+    for (std::uint32_t field = 0; field <= 0xFFFF; ++field) {
+        const double expected = std::trunc(field / 100.0 * 1.852 * 100.0 + 1e-9) / 100.0;
+        ASSERT_NEAR(KnotsFieldToKmh(static_cast<std::uint16_t>(field)), expected, 1e-9) << field;
+    }
+}
+
+TEST(OutputBlock, UnknownAddressIsRefusedAndHugeRegistersKeepTheirLow32Bits)
+{
+    TOP_Config output;
+    EXPECT_FALSE(BlockWrites(output)); // address 0 is the firmware area
+    output.SetRegister1(4294967296.0 + 5.0);
+    output.SetRegister2(7.9);
+    EXPECT_EQ(EncodeBlock(output).left(8), hexBytes("05 00 00 00 07 00 00 00"));
+}
+
+TEST(AnalogueBlocks, GainAndOffsetGiveTheValuesAtZeroAndFiveVolts)
+{
+    QByteArray bytes;
+    auto appendFloat = [&bytes](float value) {
+        const auto bits = std::bit_cast<std::uint32_t>(value);
+        for (int i = 0; i < 4; ++i)
+            bytes.append(static_cast<char>(bits >> (8 * i)));
+    };
+    appendFloat(2.0f);
+    appendFloat(1.0f);
+    bytes += hexBytes("00 00 00 00 01 00 00 00");
+    appendFloat(0.0f);
+    appendFloat(std::nanf(""));
+    bytes += hexBytes("00 00 00 00 FF FF FF FF");
+    std::array<TOP_ConfigZVLAnalogue, 2> outputs{};
+    ASSERT_TRUE(ApplyAnalogueBlocks(bytes, outputs, nullptr));
+    EXPECT_FLOAT_EQ(outputs[0].ValueAt0V, -0.5f);
+    EXPECT_FLOAT_EQ(outputs[0].ValueAt5V, 2.0f);
+    EXPECT_EQ(outputs[0].Source, 1u);
+    EXPECT_FLOAT_EQ(outputs[1].ValueAt5V, 1.0f);
+    EXPECT_FLOAT_EQ(outputs[1].ValueAt0V, 0.0f);
+    EXPECT_EQ(outputs[1].Source, 0u);
+    EXPECT_FALSE(ApplyAnalogueBlocks(bytes.left(31), outputs, nullptr));
+}
+
+TEST(LevelBlock, SourcesMapToLoggerCodesAndBack)
+{
+    struct Case {
+        std::uint8_t index, code;
+    };
+    for (const Case c : {Case{18, 18}, Case{19, 23}, Case{20, 24}, Case{21, 28}, Case{22, 29}, Case{23, 32},
+                         Case{40, 49}, Case{255, 255}}) {
+        EXPECT_EQ(LevelSourceCode(c.index), c.code) << int(c.index);
+        EXPECT_EQ(LevelSourceIndex(c.code), c.index) << int(c.code);
+    }
+    EXPECT_FALSE(LevelSourceIndex(25));
+}
+
+TEST(LevelBlock, LayoutHysteresisFloorAndValidity)
+{
+    TOP_ConfigZVLLevel level;
+    level.SetSource(20);
+    level.SetCondition(1);
+    level.SetValue(50.0);
+    level.SetHysteresis(0.0);
+    const TOP_ConfigZVLLevel before = level;
+    const QByteArray bytes = EncodeLevelBlock(level, 30, {});
+    ASSERT_EQ(bytes.size(), 18);
+    EXPECT_EQ(static_cast<std::uint8_t>(bytes[0]), 24);
+    EXPECT_EQ(static_cast<std::uint8_t>(bytes[1]), 0x03);
+    EXPECT_EQ(Wire::readLeDouble(bytes, 2), 50.0);
+    EXPECT_DOUBLE_EQ(Wire::readLeDouble(bytes, 10), 5e-11);
+    // Writing twice writes the same: the model keeps its list index.
+    EXPECT_EQ(level.Source, before.Source);
+    EXPECT_EQ(EncodeLevelBlock(level, 30, {}), bytes);
+
+    level.SetSource(5);
+    const QByteArray invalid = EncodeLevelBlock(level, 6, {});
+    EXPECT_EQ(static_cast<std::uint8_t>(invalid[0]), 255);
+    EXPECT_EQ(static_cast<std::uint8_t>(invalid[1]), 0x02);
+}
+
+TEST(LevelBlock, VelocityInKnotsAndDistanceInMetres)
+{
+    TOP_ConfigZVLLevel level;
+    level.SetSource(4);
+    level.SetValue(1.852);
+    level.SetHysteresis(3.704);
+    const QByteArray kmh = EncodeLevelBlock(level, 30, {1, false});
+    EXPECT_DOUBLE_EQ(Wire::readLeDouble(kmh, 2), 1.0);
+    EXPECT_DOUBLE_EQ(Wire::readLeDouble(kmh, 10), 2.0);
+    level.SetSource(6);
+    level.SetValue(10.0);
+    const QByteArray feet = EncodeLevelBlock(level, 30, {1, true});
+    EXPECT_DOUBLE_EQ(Wire::readLeDouble(feet, 2), 3.048);
+}
+
+TEST(LevelBlock, ModuleSourceIsNumberedAgainAmongLoggedChannels)
+{
+    TZAVO_Info info;
+    TCorvantisModule& a = info.Module(1);
+    a.SerialNumber = 11;
+    a.MakeChannels(3);
+    a.Channels[0].SetLogged(true);
+    a.Channels[2].SetLogged(true);
+    a.Channels[2].SetNameText(QStringLiteral("Target"));
+    TOP_ConfigZVLLevel& level = info.SetupTabInfo.Level;
+    level.SetSource(23);
+    level.SetSourceSerial(11);
+    level.SetSourceName(QStringLiteral("Target"));
+    level.SetCondition(2);
+
+    std::optional<TLevelModuleSource> found = ResolveLevelModuleSource(info);
+    ASSERT_TRUE(found);
+    EXPECT_FALSE(found->Lost);
+    EXPECT_EQ(writeFrame({691, found->Bytes}).left(7), hexBytes("03 02 00 02 B3 21 05"));
+    EXPECT_EQ(found->ListIndex, 24);
+
+    a.Channels[2].SetLogged(false);
+    found = ResolveLevelModuleSource(info);
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(found->Lost);
+    EXPECT_EQ(found->Bytes, hexBytes("FF 02"));
+
+    level.SetSource(22); // a standard source at list index 22 is not a module channel
+    EXPECT_FALSE(ResolveLevelModuleSource(info));
+}

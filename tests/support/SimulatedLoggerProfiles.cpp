@@ -1,0 +1,477 @@
+#include "SimulatedLoggerProfiles.h"
+
+#include "SimulatedLoggerMap.h"
+
+#include <bit>
+#include <functional>
+
+void SettingsImage::u8(std::uint32_t address, std::uint32_t value)
+{
+    m_image[address] = static_cast<std::uint8_t>(value & 0xFF);
+}
+
+void SettingsImage::le16(std::uint32_t address, std::uint32_t value)
+{
+    for (std::uint32_t i = 0; i < 2; ++i)
+        u8(address + i, value >> (8 * i));
+}
+
+void SettingsImage::le32(std::uint32_t address, std::uint32_t value)
+{
+    for (std::uint32_t i = 0; i < 4; ++i)
+        u8(address + i, value >> (8 * i));
+}
+
+void SettingsImage::be24(std::uint32_t address, std::uint32_t value)
+{
+    for (std::uint32_t i = 0; i < 3; ++i)
+        u8(address + i, value >> (8 * (2 - i)));
+}
+
+void SettingsImage::f32(std::uint32_t address, float value)
+{
+    le32(address, std::bit_cast<std::uint32_t>(value));
+}
+
+void SettingsImage::f64(std::uint32_t address, double value)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    le32(address, static_cast<std::uint32_t>(bits & 0xFFFFFFFFu));
+    le32(address + 4, static_cast<std::uint32_t>(bits >> 32));
+}
+
+void SettingsImage::text(std::uint32_t address, const QByteArray& text, int size)
+{
+    for (int i = 0; i < size; ++i)
+        u8(address + static_cast<std::uint32_t>(i), i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0);
+}
+
+void SettingsImage::zeros(std::uint32_t address, int size)
+{
+    text(address, {}, size);
+}
+
+namespace SimLoggerProfiles
+{
+
+QByteArray moduleList(const QList<SimModule>& modules)
+{
+    QByteArray list(SimMap::ModuleRecords * SimMap::ModuleRecordSize, '\0');
+    for (qsizetype s = 0; s < std::min<qsizetype>(modules.size(), SimMap::ModuleRecords); ++s) {
+        const SimModule& m = modules[s];
+        const qsizetype at = s * SimMap::ModuleRecordSize;
+        for (int i = 0; i < 4; ++i)
+            list[at + i] = static_cast<char>((m.Serial >> (8 * i)) & 0xFF);
+        list[at + 4] = static_cast<char>(m.Kind);
+        for (int i = 0; i < 7; ++i)
+            list[at + 5 + i] = static_cast<char>(m.Info[static_cast<size_t>(i)]);
+    }
+    return list;
+}
+
+QByteArray logEntry(const SimLogEntry& entry)
+{
+    QByteArray bytes = entry.Name.left(10).leftJustified(10, '\0');
+    bytes += entry.Units.left(9).leftJustified(9, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes.append(static_cast<char>((entry.Serial >> (8 * i)) & 0xFF));
+    bytes.append(static_cast<char>(entry.Channel));
+    bytes.append('\0');
+    bytes.append('\x04');
+    return bytes;
+}
+
+} // namespace SimLoggerProfiles
+
+namespace
+{
+using namespace SimMap;
+
+struct Masks4 {
+    std::uint32_t Log = 0, CanLog = 0, Serial = 0, CanSerial = 0;
+};
+
+void putBytes(SimImage& image, std::uint32_t address, const QByteArray& bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        image[address + static_cast<std::uint32_t>(i)] = static_cast<std::uint8_t>(bytes[i]);
+}
+
+// Every field of the map present (zero), the firmware text and the masks set: the common ground of all
+// loggers.
+SimLoggerProfile base(const char* name, const char* description, const QByteArray& serial,
+                      const QByteArray& version, const Masks4& masks)
+{
+    SimLoggerProfile p;
+    p.Name = QString::fromLatin1(name);
+    p.Description = QString::fromLatin1(description);
+    p.SerialNumber = serial;
+    // Every receiver family acknowledges the position-output switch.
+    p.Receiver = {{"$PASHS,NME", "$PASHR,ACK*3D\r\n"}};
+    SettingsImage img(p.Image);
+    for (const Field& f : Fields)
+        if (f.Address != TekoNames.Address && f.Address != InternalAnalogueNames.Address)
+            img.zeros(f.Address, f.Size);
+    img.u8(FirmwareVersion.Address, 0x01); // the byte before the text is not part of it
+    img.text(FirmwareVersion.Address + 1, version, FirmwareVersion.Size - 1);
+    img.le32(Masks.Address, masks.Log);
+    img.le32(Masks.Address + 4, masks.CanLog);
+    img.le32(Masks.Address + 8, masks.Serial);
+    img.le32(Masks.Address + 12, masks.CanSerial);
+    return p;
+}
+
+void txIdents(SimLoggerProfile& p, const std::array<std::uint32_t, 7>& ids, bool withSeventh)
+{
+    SettingsImage img(p.Image);
+    for (std::uint32_t i = 0; i < 4; ++i)
+        img.le32(TxIdents0To3.Address + 4 * i, ids[i]);
+    img.le32(TxIdent4.Address, ids[4]);
+    img.le32(TxIdent5.Address, ids[5]);
+    if (withSeventh) img.le32(TxIdent6.Address, ids[6]);
+}
+
+void outputBlock(SimLoggerProfile& p, std::uint32_t address, const char* name, std::uint32_t r1,
+                 std::uint32_t r2, std::uint16_t minKnots, std::uint16_t maxKnots)
+{
+    SettingsImage img(p.Image);
+    img.le32(address, r1);
+    img.le32(address + 4, r2);
+    img.le16(address + 8, minKnots);
+    img.le16(address + 10, maxKnots);
+    p.Blocks.append({address, OutputBlockSize, QString::fromLatin1(name)});
+}
+
+void analogueBlocks(SimLoggerProfile& p, std::uint32_t address)
+{
+    SettingsImage img(p.Image);
+    // Speed 0..200 km/h over 0..5 V, then source 1 with gain 2 and offset 1.
+    const std::array<std::tuple<float, float, std::int32_t>, 2> blocks{{{0.025f, 0.0f, 0}, {2.0f, 1.0f, 1}}};
+    for (std::uint32_t q = 0; q < 2; ++q) {
+        const std::uint32_t at = address + q * AnalogueBlockSize;
+        img.f32(at, std::get<0>(blocks[q]));
+        img.f32(at + 4, std::get<1>(blocks[q]));
+        img.zeros(at + 8, 4);
+        img.le32(at + 12, static_cast<std::uint32_t>(std::get<2>(blocks[q])));
+    }
+    p.Blocks.append({address, 2 * AnalogueBlockSize, QStringLiteral("analogue output blocks")});
+}
+
+void variantFrequencyBlocks(SimLoggerProfile& p)
+{
+    SettingsImage img(p.Image);
+    for (std::uint32_t q = 0; q < 2; ++q) {
+        const std::uint32_t at = VariantFrequencyBlocks + q * VariantFrequencyBlockSize;
+        img.le32(at, 4283891712u);
+        img.le32(at + 4, 269 + q);
+        img.f32(at + 8, 1.0f);
+        img.f32(at + 12, 250.0f);
+        img.zeros(at + 16, 4);
+        img.le32(at + 20, q);
+    }
+    p.Blocks.append(
+        {VariantFrequencyBlocks, 2 * VariantFrequencyBlockSize, QStringLiteral("frequency output blocks")});
+}
+
+void logList(SimLoggerProfile& p, const QList<SimLogEntry>& entries)
+{
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        putBytes(p.Image, CanLogList.Address + static_cast<std::uint32_t>(i * LogListEntrySize),
+                 SimLoggerProfiles::logEntry(entries[i]));
+}
+
+void busModules(SimLoggerProfile& p, const QList<SimModule>& modules)
+{
+    p.BusModules = modules;
+    putBytes(p.Image, ModuleList.Address, SimLoggerProfiles::moduleList(modules));
+}
+
+// Condition 1 "channel 4 (speed) above 0.27": the logger logs only when moving; the other seven unused.
+void logConditions(SimLoggerProfile& p)
+{
+    SettingsImage img(p.Image);
+    for (std::uint32_t c = 0; c < 8; ++c) {
+        const std::uint32_t at = LogConditions.Address + c * LogConditionSize;
+        img.u8(at, c == 0 ? 4 : 0);
+        img.f32(at + 1, c == 0 ? 0.27f : 0.0f);
+        img.u8(at + 5, c == 0 ? 1 : 0xFF);
+    }
+}
+
+SimLoggerProfile thirdGeneration(const char* name, const char* description, const QByteArray& serial)
+{
+    SimLoggerProfile p =
+        base(name, description, serial, "ZAVOL V2.08a", {0x000003FF, 0x0000000F, 0x1800007F, 0x00000003});
+    p.Tag = "$ZAVOL$";
+    p.Receiver.append(qMakePair(QByteArray("%Firmware%"), QByteArray("RE00F%Firmware%3.6.2\r\n")));
+    p.Receiver.append(qMakePair(QByteArray("%"), QByteArray("RE002%1\r\n")));
+    p.HardwareRevision = 2;
+    p.InternalBattery = 1618;                            // 7.9 V
+    p.ExternalBattery = 600;                             // 12.6 V after the divider
+    p.Clock = QByteArray("\x0E\x23\x00\x0D\x0C\x1A", 6); // 14:35 on 13/12/26
+    p.GpsRate = "0.05";
+    txIdents(p, {0x301, 0x302, 0x98FF0103, 0x304, 0x305, 0x306, 0}, false);
+    SettingsImage img(p.Image);
+    img.u8(BitTiming.Address, 129); // 500 kbit/s
+    img.u8(BitTiming.Address + 1, 50);
+    img.u8(StopLogDelay.Address, 20);
+    img.u8(CanMode.Address, 255);
+    img.u8(SerialRate.Address, 5); // 20 Hz
+    img.u8(KalmanFilter.Address, 2);
+    img.u8(KalmanFilter.Address + 1, 3);
+    img.u8(ReceiverSmoothing.Address, 1);
+    logConditions(p);
+    img.u8(LevelOutput.Address, 4);
+    img.u8(LevelOutput.Address + 1, 0x03);
+    img.f64(LevelOutput.Address + 2, 50.0);
+    img.f64(LevelOutput.Address + 10, 2.0);
+    outputBlock(p, VoltageBlock, "voltage output block", 200000, 65536, 10, 15000);
+    outputBlock(p, FrequencyBlock, "frequency output block", 4283891712u, 270, 50, 10800);
+    analogueBlocks(p, ThirdGenAnalogueBlocks);
+    for (std::uint32_t q = 0; q < 4; ++q) {
+        const std::uint32_t at = InternalAnalogueNames.Address + q * InternalNameSize;
+        img.zeros(at, InternalNameSize);
+        img.text(at, "Analogue " + QByteArray::number(q + 1), 10);
+        img.text(at + 10, "V", 9);
+    }
+    // An analogue module, the logger's own vehicle interface and a thermocouple module with old firmware.
+    busModules(p, {{123456, 4, {2, 7, 1, 2, 0, 0, 0}},
+                   {12345, 11, {1, 7, 0, 9, 0, 0, 0}},
+                   {200301, 5, {2, 3, 0, 4, 0, 0, 0}}});
+    // Three channels of the analogue module and one of a module no longer on the bus.
+    logList(p, {{"Oil Temp", "degC", 123456, 0},
+                {"Oil Press", "bar", 123456, 1},
+                {"Water T", "degC", 123456, 2},
+                {"Brake P", "bar", 654321, 0}});
+    img.be24(MemoryInUse.Address, 0);
+    return p;
+}
+
+SimLoggerProfile secondGeneration(const char* name, const char* description, std::uint8_t hardwareRevision)
+{
+    SimLoggerProfile p = base(name, description, "\x01K043210", "ZAVO KA 4.2p",
+                              {0x000000FF, 0x00000003, 0x1800007F, 0x00000001});
+    p.Receiver.append(qMakePair(QByteArray("$PASHQ,DAP"), QByteArray("$PASHR,DAP,0.3*2A\r\n")));
+    p.FirmwareRevision = 22;
+    p.HardwareRevision = hardwareRevision;
+    p.InternalBattery = 1700;
+    p.ExternalBattery = 610;
+    p.Clock = QByteArray("\x09\x05\x00\x01\x02\x1A", 6); // 09:05 on 01/02/26
+    txIdents(p, {0x301, 0x302, 0x303, 0x304, 0x305, 0x306, 0}, false);
+    SettingsImage img(p.Image);
+    img.u8(BitTiming.Address, 131); // 250 kbit/s
+    img.u8(BitTiming.Address + 1, 50);
+    img.u8(LogRateDivider.Address, 19); // 20 Hz
+    img.u8(StopLogDelay.Address, 40);
+    img.u8(CanMode.Address, 0);
+    img.le16(LogWhenMovingWord.Address, 0x0019); // only when moving
+    img.u8(SerialRate.Address, 5);
+    const bool rev1 = (hardwareRevision & 1) != 0;
+    outputBlock(p, rev1 ? VoltageBlock : VoltageBlockRev0, "voltage output block", 198850, 65536, 1, 15);
+    outputBlock(p, rev1 ? FrequencyBlock : FrequencyBlockRev0, "frequency output block", 4283891712u, 269,
+                21599, 15);
+    busModules(p, {{120001, 4, {2, 5, 0, 3, 0, 0, 0}}});
+    logList(p, {{"Susp FL", "mm", 120001, 0}, {"Susp FR", "mm", 120001, 1}});
+    img.be24(MemoryInUse.Address, 0x001234); // data still in the logger's memory
+    return p;
+}
+
+SimLoggerProfile rwVariant()
+{
+    SimLoggerProfile p =
+        base("rw-variant", "RW variant logger, unit type ':' (second generation, 48 MHz CAN)", "\x3AR005800",
+             "ZAVORN 1.21c", {0x000003FF, 0x00000001, 0x1800007F, 0x00000001});
+    p.HardwareRevision = 2;
+    p.Tag = "$ZVKRN$";
+    p.Receiver.append(qMakePair(QByteArray("$JTAU,SPEED"), QByteArray("$>JTAU,SPEED,0.06\r\n")));
+    p.Receiver.append(qMakePair(QByteArray("$J"), QByteArray("$>\r\n")));
+    txIdents(p, {0x301, 0x80000123, 0x303, 0x304, 0x305, 0x306, 0x307}, true);
+    SettingsImage img(p.Image);
+    img.u8(BitTiming.Address, 58); // 500 kbit/s on the 48 MHz controller
+    img.u8(BitTiming.Address + 1, 197);
+    img.u8(VariantLogRate.Address, 4);
+    img.u8(StopLogDelay.Address, 20);
+    img.u8(CanMode.Address, 255);
+    img.u8(SerialRate.Address, 2);
+    img.u8(VariantKalmanFilter.Address, 1);
+    img.u8(VariantKalmanFilter.Address + 1, 2);
+    img.le32(OperatingMode.Address, 0x00000001); // stand alone
+    analogueBlocks(p, VariantAnalogueBlocks);
+    variantFrequencyBlocks(p);
+    busModules(p, {{58001, 43, {1, 0, 0, 1, 0, 0, 0}}});
+    logList(p, {{"Slip Angle", "deg", 58001, 0}});
+    return p;
+}
+
+SimLoggerProfile entry(const char* name, const char* description, const QByteArray& version)
+{
+    SimLoggerProfile p = base(name, description, "\x10V001600", version, {0x0000003F, 0, 0x1800007F, 0});
+    p.FirmwareRevision = 21;
+    p.HardwareRevision = 1;
+    p.InternalBattery = 1650;
+    p.ExternalBattery = 590;
+    p.Clock = QByteArray("\x10\x00\x00\x1F\x0C\x19", 6); // 16:00 on 31/12/25
+    txIdents(p, {0x301, 0x302, 0x303, 0x304, 0x305, 0x306, 0}, false);
+    SettingsImage img(p.Image);
+    img.u8(BitTiming.Address, 129);
+    img.u8(BitTiming.Address + 1, 50);
+    img.u8(LogRateDivider.Address, 9); // 10 Hz
+    img.u8(CanMode.Address, 255);
+    img.u8(GpsFormat.Address, 1);
+    img.le16(LogWhenMovingWord.Address, 0);
+    img.u8(SerialRate.Address, 3);
+    outputBlock(p, VoltageBlock, "voltage output block", 198850, 65536, 5, 8000);
+    outputBlock(p, FrequencyBlock, "frequency output block", 4283891712u, 269, 21599, 15);
+    img.be24(MemoryInUse.Address, 0x000200);
+    return p;
+}
+
+SimLoggerProfile speedSensor(const char* name, const char* description, const QByteArray& serial,
+                             const QByteArray& version, std::uint8_t revision, std::uint8_t hardwareRevision)
+{
+    SimLoggerProfile p = base(name, description, serial, version, {0x0000003F, 0, 0x1800007F, 0});
+    p.FirmwareRevision = revision;
+    p.Tag = "$ZVK100";
+    p.HardwareRevision = hardwareRevision;
+    p.InternalBattery = 1600;
+    p.ExternalBattery = 580;
+    p.Clock = QByteArray("\x08\x1E\x00\x0A\x0A\x1A", 6);
+    txIdents(p, {0x301, 0x302, 0x303, 0x304, 0x305, 0x306, 0}, false);
+    SettingsImage img(p.Image);
+    img.u8(BitTiming.Address, 129);
+    img.u8(BitTiming.Address + 1, 50);
+    img.u8(CanMode.Address, 255);
+    img.u8(SerialRate.Address, 9);
+    const bool rev1 = (hardwareRevision & 1) != 0;
+    outputBlock(p, rev1 ? VoltageBlock : VoltageBlockRev0, "voltage output block", 198850, 65536, 1, 15);
+    outputBlock(p, rev1 ? FrequencyBlock : FrequencyBlockRev0, "frequency output block", 4283891712u, 300, 30,
+                12000);
+    return p;
+}
+
+SimLoggerProfile teko()
+{
+    SimLoggerProfile p = base("teko", "ZAVO Teko, unit type 37 (summary only)", "\x25T003700",
+                              "ZAVO Teko 1.04", {0x0000003F, 0x00000003, 0x1800007F, 0x00000001});
+    p.HardwareRevision = 1;
+    p.Tag = "$ZAVOT$";
+    txIdents(p, {0x301, 0x302, 0x303, 0x304, 0x305, 0x306, 0}, false);
+    SettingsImage img(p.Image);
+    img.le32(TekoState.Address, 0x00000800); // logs continuously
+    img.u8(BitTiming.Address, 131);
+    img.u8(BitTiming.Address + 1, 50);
+    const std::array<std::pair<const char*, const char*>, 2> names{
+        {{"Engine RPM", "rpm"}, {"Throttle", "%"}}};
+    for (std::uint32_t i = 0; i < names.size(); ++i) {
+        const std::uint32_t at = TekoNames.Address + i * TekoNameSize;
+        img.zeros(at, TekoNameSize);
+        img.text(at, names[i].first, 10);
+        img.text(at + 10, names[i].second, 9);
+    }
+    return p;
+}
+
+SimLoggerProfile slipSensor(const char* name, const char* description, std::uint32_t operatingMode)
+{
+    SimLoggerProfile p =
+        base(name, description, "\x24S003600", "ZVS SlipSensor 1.05b", {0x000003FF, 0, 0x1800007F, 0});
+    p.HardwareRevision = 3;
+    p.Tag = "$ZVKRN$";
+    p.Receiver.append(qMakePair(QByteArray("$JTAU,SPEED"), QByteArray("$>JTAU,SPEED,0.06\r\n")));
+    p.Receiver.append(qMakePair(QByteArray("$J"), QByteArray("$>\r\n")));
+    txIdents(p, {0x301, 0x302, 0x303, 0x304, 0x305, 0x306, 0x80000307}, true);
+    SettingsImage img(p.Image);
+    img.u8(BitTiming.Address, 58); // 1 Mbit/s
+    img.u8(BitTiming.Address + 1, 194);
+    img.u8(CanMode.Address, 255);
+    img.u8(SerialRate.Address, 3);
+    img.u8(VariantKalmanFilter.Address, 2);
+    img.u8(VariantKalmanFilter.Address + 1, 2);
+    img.le32(OperatingMode.Address, operatingMode);
+    analogueBlocks(p, VariantAnalogueBlocks);
+    variantFrequencyBlocks(p);
+    return p;
+}
+
+struct Named {
+    const char* Name;
+    std::function<SimLoggerProfile()> Make;
+};
+
+const QList<Named>& table()
+{
+    static const QList<Named> profiles{
+        {"second-generation",
+         [] {
+             return secondGeneration(
+                 "second-generation",
+                 "Second generation, unit type 1, hardware revision 0 (14.7456 MHz outputs)", 0);
+         }},
+        {"second-generation-rev1",
+         [] {
+             return secondGeneration("second-generation-rev1",
+                                     "Second generation, unit type 1, hardware revision 1 (40 MHz outputs)",
+                                     1);
+         }},
+        {"rw-variant", rwVariant},
+        {"third-generation",
+         [] { return thirdGeneration("third-generation", "Third generation, unit type 22", "\x16L012345"); }},
+        {"inertial",
+         [] {
+             SimLoggerProfile p = thirdGeneration(
+                 "inertial", "Third generation with inertial unit, unit type '<'", "\x3CL012346");
+             p.Tag = "$ZAVOLe";
+             SettingsImage img(p.Image);
+             img.u8(SimMap::Termination.Address, 0x01);
+             img.u8(SimMap::ImuKalman.Address, 0x03);
+             return p;
+         }},
+        {"entry", [] { return entry("entry", "Entry logger, unit type 16", "Vesk 2.1k"); }},
+        {"entry-pro",
+         [] { return entry("entry-pro", "Entry logger, unit type 16, \"pro\" firmware", "ProVesk 2.1k"); }},
+        {"speed-sensor",
+         [] {
+             return speedSensor("speed-sensor", "Speed sensor, unit type 9 (firmware revision 0)",
+                                "\x09S000900", "SpeedSensor 2.0f", 0, 0);
+         }},
+        {"speed-sensor-100hz",
+         [] {
+             return speedSensor("speed-sensor-100hz", "100 Hz speed sensor, unit type 14", "\x0ES001400",
+                                "SpeedSensor 2.0e", 21, 1);
+         }},
+        {"teko", teko},
+        {"slip-sensor",
+         [] {
+             return slipSensor("slip-sensor", "Slip-angle sensor, unit type 36, stand alone (master)",
+                               0x00000001);
+         }},
+        {"slip-sensor-slave",
+         [] {
+             return slipSensor("slip-sensor-slave",
+                               "Slip-angle sensor, unit type 36, configured as a module (slave)", 0x00000002);
+         }},
+    };
+    return profiles;
+}
+
+} // namespace
+
+namespace SimLoggerProfiles
+{
+
+QStringList names()
+{
+    QStringList list;
+    for (const Named& n : table())
+        list << QString::fromLatin1(n.Name);
+    return list;
+}
+
+std::optional<SimLoggerProfile> byName(const QString& name)
+{
+    for (const Named& n : table())
+        if (name == QLatin1String(n.Name)) return n.Make();
+    return std::nullopt;
+}
+
+} // namespace SimLoggerProfiles
