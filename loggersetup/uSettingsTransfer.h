@@ -114,6 +114,9 @@ public:
     TLinkStatus ReadZVLOutputSettings(OutputBlocks::OutputKind kind, double (*speedToDisplay)(double));
     TLinkStatus WriteFrequencyOutputBlock();
     TLinkStatus WriteVoltageOutputBlock();
+    /// The level output as the logger holds it (source as a list index); the model is left as it was when
+    /// the block does not come or names no list entry.
+    TLinkStatus ReadLevelOutputBlock();
     /// sourceListCount: entries of the output window's source list.
     TLinkStatus WriteLevelOutputBlock(int sourceListCount);
     /// Mode 255 enters the test mode, 0 leaves it.

@@ -253,6 +253,20 @@ TLinkStatus TSettingsTransfer::WriteVoltageOutputBlock()
     return writeBlock(m_info.SetupTabInfo.Output);
 }
 
+TLinkStatus TSettingsTransfer::ReadLevelOutputBlock()
+{
+    const std::optional<TOP_ConfigZVLLevel> level = OutputBlocks::DecodeLevelBlock(
+        Read(OutputBlocks::LevelAddress, OutputBlocks::LevelBlockLength), m_context.Units);
+    if (!level)
+        return {};
+    TOP_ConfigZVLLevel& model = m_info.SetupTabInfo.Level;
+    model.SetSource(level->Source);
+    model.SetCondition(level->Condition);
+    model.SetValue(level->Value);
+    model.SetHysteresis(level->Hysteresis);
+    return {};
+}
+
 TLinkStatus TSettingsTransfer::WriteLevelOutputBlock(int sourceListCount)
 {
     const QByteArray bytes = OutputBlocks::EncodeLevelBlock(m_info.SetupTabInfo.Level, sourceListCount, m_context.Units);
