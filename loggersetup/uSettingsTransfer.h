@@ -125,6 +125,8 @@ public:
 
 private:
     TLinkStatus writeBlock(const TOP_Config& output);
+    /// A CAN change: the inertial unit re-initialises at once (then taken() runs), others at the end.
+    TLinkStatus reinitNowOrLater(const std::function<void()>& taken);
     TLinkStatus writeByte(std::uint32_t address, std::uint8_t value, const char* failKey);
     void label(const char* key);
     void transcriptLine(const QString& text);
