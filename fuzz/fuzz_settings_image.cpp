@@ -65,9 +65,8 @@ void blocks(QByteArrayView bytes)
     TZAVO_Info info;
     ApplyAnalogueBlocks(bytes, info.SetupTabInfo.Analogue, nullptr);
     ApplyFrequencyBlocks(bytes, info.SetupTabInfo.Frequency);
-    for (const std::uint8_t code : {std::uint8_t(bytes.isEmpty() ? 0 : bytes[0])})
-        if (const auto index = LevelSourceIndex(code))
-            check(LevelSourceCode(*index) == code);
+    if (const auto level = DecodeLevelBlock(bytes, {}))
+        check(static_cast<std::uint8_t>(EncodeLevelBlock(*level, 256, {})[0]) == static_cast<std::uint8_t>(bytes[0]));
 }
 
 } // namespace

@@ -212,6 +212,31 @@ QByteArray EncodeLevelBlock(const TOP_ConfigZVLLevel& level, int sourceListCount
     return bytes;
 }
 
+std::optional<TOP_ConfigZVLLevel> DecodeLevelBlock(QByteArrayView bytes, const TLevelUnits& units)
+{
+    if (bytes.size() < LevelBlockLength)
+        return std::nullopt;
+    const std::optional<std::uint8_t> source = LevelSourceIndex(Wire::readU8(bytes, 0));
+    if (!source)
+        return std::nullopt;
+    const std::uint8_t flags = Wire::readU8(bytes, 1);
+    double threshold = Wire::readLeDouble(bytes, 2);
+    double hysteresis = Wire::readLeDouble(bytes, 10);
+    if (*source == VelocitySource) {
+        threshold = KmhToSpeed(threshold * KmhPerKnot, units.VelocityUnit);
+        hysteresis = KmhToSpeed(hysteresis * KmhPerKnot, units.VelocityUnit);
+    } else if (*source == DistanceSource && units.DistanceInFeet) {
+        threshold /= MetresPerFoot;
+        hysteresis /= MetresPerFoot;
+    }
+    TOP_ConfigZVLLevel level;
+    level.SetSource(*source);
+    level.SetCondition(static_cast<std::uint8_t>(flags >> 1));
+    level.SetValue(threshold);
+    level.SetHysteresis(hysteresis);
+    return level;
+}
+
 namespace
 {
 

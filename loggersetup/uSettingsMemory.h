@@ -25,6 +25,8 @@ struct TLoggerKind {
 
     /// The RW unit types: their own addresses and encodings throughout.
     [[nodiscard]] bool IsVariant() const;
+    /// The second-generation variant that takes no settings from the program.
+    [[nodiscard]] bool IsTeko() const { return Model == 8; }
     /// The inertial unit type '<'.
     [[nodiscard]] bool IsInertial() const { return UnitType == '<'; }
     /// Loggers whose identifiers carry the extended flag in bit 31.

@@ -22,7 +22,6 @@ constexpr int BusSettingWaits = 10;
 constexpr int BusSettingReplyLength = 6;
 constexpr char BusSettingRead = 0x00;
 constexpr char BusSettingWrite = static_cast<char>(0xFF);
-constexpr std::uint8_t Teko = 8;
 
 bool isRead(Direction direction)
 {
@@ -96,7 +95,7 @@ TLinkStatus TSettingsTransfer::writeByte(std::uint32_t address, std::uint8_t val
 TLinkStatus TSettingsTransfer::TransferSettings(Direction direction)
 {
     const TLoggerKind& kind = m_context.Kind;
-    if (kind.Model == Teko)
+    if (kind.IsTeko())
         return isRead(direction) ? ReadLogOnlyWhenMoving() : TLinkStatus{};
     using Call = TLinkStatus (TSettingsTransfer::*)(Direction);
     struct Step {
@@ -155,7 +154,7 @@ TSettingsTransfer::TWriteBackResult TSettingsTransfer::WriteBack(bool checkMemor
     TLinkStatus status = WriteLogChannels(checkMemory, clearMemory);
     if (!status.ok())
         return stop(status, "WriteLogChannels");
-    if (m_context.Kind.Model != Teko) {
+    if (!m_context.Kind.IsTeko()) {
         status = WriteModuleBusWord();
         if (!status.ok())
             return stop(status, "WriteModuleBusWord");
@@ -229,16 +228,22 @@ TLinkStatus TSettingsTransfer::TransferCANMode(Direction direction)
     }
     label("IDS_SET_CORVANTISMODE");
     const char* failKey = m_context.Kind.Model == 1 ? "IDS_ZVL_CANMSG_FAIL" : "IDS_SET_CORVANTISMODE_FAIL";
-    TLinkStatus status = writeByte(CANModeAddress, can.BusMode, failKey);
+    const TLinkStatus status = writeByte(CANModeAddress, can.BusMode, failKey);
     if (!status.ok() || can.ModuleBus == can.ModuleBusRead)
         return status;
+    return reinitNowOrLater([&can] { can.ModuleBusRead = can.ModuleBus; });
+}
+
+TLinkStatus TSettingsTransfer::reinitNowOrLater(const std::function<void()>& taken)
+{
     if (!m_context.Kind.IsInertial()) {
-        can.ReinitPending = true;
-        return status;
+        // The logger takes the change when it re-initialises at the end of the write (it reboots then).
+        m_info.SetupTabInfo.CAN.ReinitPending = true;
+        return {};
     }
-    status = m_commands.ReinitCAN();
+    TLinkStatus status = m_commands.ReinitCAN();
     if (status.ok())
-        can.ModuleBusRead = can.ModuleBus;
+        taken();
     return status;
 }
 
@@ -305,15 +310,7 @@ TLinkStatus TSettingsTransfer::TransferCANBaudRate(Direction direction)
         report(status, "IDS_SET_CANBAUD_FAIL");
         return status;
     }
-    if (!m_context.Kind.IsInertial()) {
-        // The logger takes the new timing when it re-initialises at the end (it reboots then).
-        can.ReinitPending = true;
-        return status;
-    }
-    status = m_commands.ReinitCAN();
-    if (status.ok())
-        can.BitTimingRead = can.BitTiming;
-    return status;
+    return reinitNowOrLater([&can] { can.BitTimingRead = can.BitTiming; });
 }
 
 TLinkStatus TSettingsTransfer::TransferBusSetting(Direction direction)

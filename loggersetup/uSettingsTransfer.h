@@ -114,6 +114,9 @@ public:
     TLinkStatus ReadZVLOutputSettings(OutputBlocks::OutputKind kind, double (*speedToDisplay)(double));
     TLinkStatus WriteFrequencyOutputBlock();
     TLinkStatus WriteVoltageOutputBlock();
+    /// The level output as the logger holds it (source as a list index); the model is left as it was when
+    /// the block does not come or names no list entry.
+    TLinkStatus ReadLevelOutputBlock();
     /// sourceListCount: entries of the output window's source list.
     TLinkStatus WriteLevelOutputBlock(int sourceListCount);
     /// Mode 255 enters the test mode, 0 leaves it.
@@ -122,6 +125,8 @@ public:
 
 private:
     TLinkStatus writeBlock(const TOP_Config& output);
+    /// A CAN change: the inertial unit re-initialises at once (then taken() runs), others at the end.
+    TLinkStatus reinitNowOrLater(const std::function<void()>& taken);
     TLinkStatus writeByte(std::uint32_t address, std::uint8_t value, const char* failKey);
     void label(const char* key);
     void transcriptLine(const QString& text);

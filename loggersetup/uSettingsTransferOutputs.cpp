@@ -23,7 +23,6 @@ constexpr int OutputCommandWaits = 3;
 constexpr int AckLength = 4;
 constexpr std::uint8_t EnterTestMode = 255;
 constexpr std::uint8_t LeaveTestMode = 0;
-constexpr std::uint8_t Teko = 8;
 
 bool withoutLogList(const TLoggerKind& kind)
 {
@@ -111,7 +110,7 @@ void TSettingsTransfer::applyLogListEntry(int i, const TLogListEntry& entry)
 bool TSettingsTransfer::MemoryCheckDue(bool checkMemory) const
 {
     const TLoggerKind& kind = m_context.Kind;
-    return checkMemory && kind.Model != 1 && kind.Model != Teko && !kind.IsVariant() &&
+    return checkMemory && kind.Model != 1 && !kind.IsTeko() && !kind.IsVariant() &&
            (m_info.ModulesChanged || m_info.LogMask != m_info.LogMaskRead);
 }
 
@@ -154,7 +153,7 @@ TLinkStatus TSettingsTransfer::WriteLogChannels(bool checkMemory, const ClearMem
         if (!empty.ok() || !empty.Value)
             return empty.Status;
     }
-    if (kind.Model == Teko)
+    if (kind.IsTeko())
         return {};
     if (m_info.ModulesChanged) {
         std::vector<TMemoryWrite> writes = plan.EntryWrites;
@@ -253,6 +252,20 @@ TLinkStatus TSettingsTransfer::WriteVoltageOutputBlock()
     return writeBlock(m_info.SetupTabInfo.Output);
 }
 
+TLinkStatus TSettingsTransfer::ReadLevelOutputBlock()
+{
+    const std::optional<TOP_ConfigZVLLevel> level = OutputBlocks::DecodeLevelBlock(
+        Read(OutputBlocks::LevelAddress, OutputBlocks::LevelBlockLength), m_context.Units);
+    if (!level)
+        return {};
+    TOP_ConfigZVLLevel& model = m_info.SetupTabInfo.Level;
+    model.SetSource(level->Source);
+    model.SetCondition(level->Condition);
+    model.SetValue(level->Value);
+    model.SetHysteresis(level->Hysteresis);
+    return {};
+}
+
 TLinkStatus TSettingsTransfer::WriteLevelOutputBlock(int sourceListCount)
 {
     const QByteArray bytes = OutputBlocks::EncodeLevelBlock(m_info.SetupTabInfo.Level, sourceListCount, m_context.Units);
@@ -297,7 +310,7 @@ TLinkStatus TSettingsTransfer::SetDebugVelocity(std::uint16_t value)
 namespace
 {
 
-constexpr int TekoChannelBase = 32;
+constexpr int ModuleChannelIdBase = 32;
 constexpr int InternalAnalogueCount = 4;
 constexpr int InternalAnalogueFirstBit = 12;
 constexpr int YawRateBit = 18;
@@ -314,12 +327,12 @@ TLinkResult<QList<TAvailableCAN>> TSettingsTransfer::ReadCANNames()
 {
     TLinkResult<QList<TAvailableCAN>> result;
     label("IDS_READING_CAN_NAMES");
-    const bool teko = m_context.Kind.Model == Teko;
+    const bool teko = m_context.Kind.IsTeko();
     int p = 0;
     for (int i = 0; i < LogListEntries; ++i) {
         if (!bit(m_info.CANLogMask, i))
             continue;
-        const int id = TekoChannelBase + p++;
+        const int id = ModuleChannelIdBase + p++;
         if (!bit(m_info.CANSerialMask, i))
             continue;
         if (teko) {
@@ -359,7 +372,7 @@ TLinkStatus TSettingsTransfer::ReadModuleSummary(TZAVOType& type)
     const TLoggerKind& kind = m_context.Kind;
     for (TModules& module : type.Modules)
         module = {};
-    if (withoutLogList(kind) || kind.Model == Teko)
+    if (withoutLogList(kind) || kind.IsTeko())
         return {};
     label("IDS_READING_CAN_MODULES");
     const std::vector<ModuleList::TModuleRecord> records = ModuleList::Decode(Read(ModuleList::Address, ModuleList::Length));

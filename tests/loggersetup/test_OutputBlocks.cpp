@@ -197,3 +197,29 @@ TEST(LevelBlock, ModuleSourceIsNumberedAgainAmongLoggedChannels)
     level.SetSource(22); // a standard source at list index 22 is not a module channel
     EXPECT_FALSE(ResolveLevelModuleSource(info));
 }
+
+TEST(LevelBlock, ReadAsListIndexAndWrittenBackGivesTheSameBytes)
+{
+    QByteArray bytes = hexBytes("1C 05");
+    Wire::appendLeDouble(bytes, 12.5);
+    Wire::appendLeDouble(bytes, 0.25);
+    std::optional<TOP_ConfigZVLLevel> level = DecodeLevelBlock(bytes, {});
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->Source, 21); // logger code 28
+    EXPECT_EQ(level->Condition, 2);
+    EXPECT_EQ(EncodeLevelBlock(*level, 30, {}), bytes);
+    EXPECT_EQ(EncodeLevelBlock(*level, 30, {}), bytes); // a second write maps nothing again
+
+    QByteArray speed = hexBytes("04 03");
+    Wire::appendLeDouble(speed, 10.0);
+    Wire::appendLeDouble(speed, 1.0);
+    level = DecodeLevelBlock(speed, {1, false});
+    ASSERT_TRUE(level);
+    EXPECT_DOUBLE_EQ(level->Value, 18.52);
+    const QByteArray again = EncodeLevelBlock(*level, 30, {1, false});
+    EXPECT_NEAR(Wire::readLeDouble(again, 2), 10.0, 1e-12);
+
+    EXPECT_FALSE(DecodeLevelBlock(bytes.left(17), {}));
+    bytes[0] = 25; // no list entry makes this code
+    EXPECT_FALSE(DecodeLevelBlock(bytes, {}));
+}
