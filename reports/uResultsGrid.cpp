@@ -61,13 +61,8 @@ TResultsGrid::TResultsGrid(TRepGenModel& model, QWidget* parent)
     horizontalHeader()->setFixedHeight(ResultsGrid::HeaderRowHeight);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setSectionsClickable(true);
-    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TResultsGrid::headerClicked);
-    connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this, [this](const QPoint& pos) {
-        if (m_edition == 1 || m_edition == 2 || m_runOn)
-            return;
-        showMenuAt(0, horizontalHeader()->logicalIndexAt(pos), horizontalHeader()->mapToGlobal(pos));
-    });
+    horizontalHeader()->viewport()->installEventFilter(this);
     connect(m_table, &TResultsTableModel::TickChanged, this, [this](int) { ComputeColumnStatistics(false); });
     buildMenus();
     m_model.RowsChanged = [this](int first, int last) { modelRowsChanged(first, last); };
@@ -590,6 +585,21 @@ void TResultsGrid::convertToUserText()
     }
     if (changed)
         m_table->HeadersChanged();
+}
+
+bool TResultsGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    // A right click on the header row opens the column menu.
+    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            if (!(m_edition == 1 || m_edition == 2 || m_runOn))
+                showMenuAt(0, horizontalHeader()->logicalIndexAt(mouse->position().toPoint()),
+                           mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void TResultsGrid::keyPressEvent(QKeyEvent* event)
