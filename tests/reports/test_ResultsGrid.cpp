@@ -9,6 +9,7 @@
 #include "platform/AppMessages.h"
 #include "platform/Printing.h"
 #include "platform/Shell.h"
+#include "platform/Translations.h"
 #include "reports/uResultsFormat.h"
 #include "reports/uResultsGrid.h"
 #include "reports/uResultsSpan.h"
@@ -39,7 +40,7 @@ public:
     bool event(QEvent* event) override
     {
         if (event->type() == WM_REPGENCOLUMNMOVED) {
-            const auto* message = static_cast<AppMessage*>(event);
+            const auto* message = AppMessageEvent::cast(event);
             moves.emplace_back(int(message->wParam()), int(message->lParam()));
             return true;
         }
