@@ -372,7 +372,8 @@ void TResultsGrid::ResetResults()
     m_table->SetBestLapRow(-1, -1);
     Refresh();
     for (int r = 0; r < m_table->rowCount(); ++r)
-        setRowHeight(r, ResultsGrid::RowHeight);
+        if (rowHeight(r) != ResultsGrid::RowHeight)
+            setRowHeight(r, ResultsGrid::RowHeight);
     applyRowLayout();
     scrollToTop();
     const TGridInfo& grid = m_model.Grid();
