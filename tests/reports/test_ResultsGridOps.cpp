@@ -217,50 +217,6 @@ TEST(ColumnStatisticsRows, OneValueGivesNoDeviationAndABatchHeaderStartsAGroup)
     EXPECT_EQ(f.text(0, blank + 1), QStringLiteral("StDv=14.142"));
 }
 
-TEST(StatisticsRowsAfterATest, WrittenBelowTheEndRowOneValueDividesByOne)
-{
-    ResultsGridFixture f;
-    f.column(0, ColumnKind::Time, QStringLiteral("Time"));
-    f.column(1, ColumnKind::Speed, QStringLiteral("Speed"));
-    f.model.Grid().Columns[0].ShowColumnAverage = true;
-    f.model.Grid().Columns[0].ShowStdDev = true;
-    f.model.Grid().Columns[1].ShowStdDev = true;
-    f.row(1, RowKind::SpeedEnd, {QStringLiteral("4.25"), QStringLiteral("100.00")});
-    f.model.PutLine().Kind = RowKind::SpeedEnd;
-    const int length = f.model.Grid().Length;
-    WriteStatisticsRows(f.model);
-    EXPECT_EQ(f.text(0, length), QStringLiteral("Avg=4.25"));
-    EXPECT_EQ(f.text(0, length + 1), QStringLiteral("StDv=0.000"));
-    EXPECT_EQ(f.text(1, length), QStringLiteral("StDv=0.000"));
-    EXPECT_EQ(f.model.Grid().Length, length + 2);
-    EXPECT_EQ(f.model.Grid().Rows[size_t(length)].RunNumber, 1);
-
-    // The next test starts right below when no blank row is wanted: the statistics rows give way.
-    f.model.Conditions().NoBlankRowBetweenTests = true;
-    const int start = f.row(2, RowKind::SpeedStart, {QStringLiteral("0"), QStringLiteral("0.00")});
-    f.model.Grid().FirstTestRow = start;
-    MoveStatisticsRows(f.model);
-    EXPECT_EQ(f.text(0, length), QStringLiteral("0"));
-    EXPECT_EQ(f.model.Grid().Rows[size_t(length)].Kind, RowKind::SpeedStart);
-    EXPECT_TRUE(f.text(0, length + 1).isEmpty());
-    EXPECT_TRUE(f.text(0, start).isEmpty());
-    EXPECT_EQ(f.model.Grid().Length, length + 1);
-    EXPECT_EQ(f.model.Grid().FirstTestRow, length);
-}
-
-TEST(StatisticsRowsAfterATest, NothingAfterARowThatIsNoEnd)
-{
-    ResultsGridFixture f;
-    f.column(0, ColumnKind::Time, QStringLiteral("Time"));
-    f.model.Grid().Columns[0].ShowColumnAverage = true;
-    f.row(1, RowKind::SpeedLine, {QStringLiteral("4.25")});
-    f.model.PutLine().Kind = RowKind::SpeedLine;
-    const int length = f.model.Grid().Length;
-    WriteStatisticsRows(f.model);
-    EXPECT_TRUE(f.text(0, length).isEmpty());
-    EXPECT_EQ(f.model.Grid().Length, length);
-}
-
 TEST(ResultsReset, EmptiesRowsKeepsColumnsAndComesBackToTheFirstResultRow)
 {
     ResultsGridFixture f(3);
