@@ -70,7 +70,7 @@ void markStatisticsRow(TGridInfo& grid, int row)
         data.Role = RowRole::Statistics;
 }
 
-void writeGroup(TRepGenModel& model, int column, const Group& group, int defaultRow, bool recompute)
+void writeGroup(TRepGenModel& model, int column, const Group& group, int defaultRow)
 {
     TGridInfo& grid = model.Grid();
     TColumnData& data = grid.Columns[size_t(column)];
@@ -97,7 +97,9 @@ void writeGroup(TRepGenModel& model, int column, const Group& group, int default
             squares += (v - mean) * (v - mean);
         const double deviation = std::sqrt(squares / double(group.values.size() - 1));
         int row = group.deviationRow >= 0 ? group.deviationRow : defaultRow;
-        if (recompute && averageWritten && row == averageRow)
+        // Below an average written in the same group; also without recompute, so that a deviation whose row
+        // lies past the walk never overwrites the average.
+        if (averageWritten && row == averageRow)
             ++row;
         if (row > 0 && row < grid.GridRowCount()) {
             TCell& cell = grid.cell(column, row);
@@ -222,7 +224,7 @@ bool DeleteRow(TRepGenModel& model, int r)
     return true;
 }
 
-void ComputeColumnStatistics(TRepGenModel& model, bool recompute)
+void ComputeColumnStatistics(TRepGenModel& model, [[maybe_unused]] bool recompute)
 {
     TGridInfo& grid = model.Grid();
     const int first = firstResultRow(model);
@@ -234,7 +236,7 @@ void ComputeColumnStatistics(TRepGenModel& model, bool recompute)
         Group group;
         for (int r = first; r <= last; ++r) {
             if (grid.Rows[size_t(r)].Role == RowRole::BatchHeader) {
-                writeGroup(model, c, group, defaultRow, recompute);
+                writeGroup(model, c, group, defaultRow);
                 group = Group{};
                 continue;
             }
@@ -255,7 +257,7 @@ void ComputeColumnStatistics(TRepGenModel& model, bool recompute)
                 group.minutes = group.minutes || minutes;
             }
         }
-        writeGroup(model, c, group, defaultRow, recompute);
+        writeGroup(model, c, group, defaultRow);
     }
     model.notifyRows(first, last + 1);
 }

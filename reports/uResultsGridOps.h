@@ -51,7 +51,8 @@ void ClearAllColumns(TRepGenModel& model, TColumnWidths& widths);
 bool DeleteRow(TRepGenModel& model, int r);
 
 /// The "Avg=" and "StDv=" cells of every column that shows them, over the ticked rows, in groups closed by
-/// batch headers. recompute: a deviation goes one row below an average written in the same group.
+/// batch headers. A deviation goes one row below an average written in the same group at the same row,
+/// whether recompute (after a reset, from the column set-up) or not (a tick change).
 void ComputeColumnStatistics(TRepGenModel& model, bool recompute);
 
 /// The result rows whose test is unticked, which Hide un-ticked rows hides.

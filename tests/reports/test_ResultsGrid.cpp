@@ -146,7 +146,7 @@ TEST_F(ResultsGridWidget, IconAndEndRowClicksAskTheWindowAndNothingWhileARunIsOn
 TEST_F(ResultsGridWidget, UntickingATestRecomputesTheAverageAndHidingHidesItsRows)
 {
     grid->ComputeColumnStatistics(true);
-    EXPECT_EQ(f.text(1, averageRow), QStringLiteral("Avg=5.00"));
+    EXPECT_EQ(f.text(1, averageRow), QStringLiteral("Avg=2.50")) << "start rows count with their 0";
     EXPECT_EQ(grid->columnWidth(1), 78);
     // A click on the tick box itself toggles it.
     const QRect cell = grid->visualRect(static_cast<TResultsTableModel*>(grid->model())->IndexOf(endB, 3));

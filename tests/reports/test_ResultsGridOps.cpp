@@ -178,8 +178,8 @@ TEST_F(ColumnStatistics, AverageAndDeviationOfTickedRowsInTheColumnsForm)
     const int excluded = f.row(3, RowKind::LineEnd, {QStringLiteral("09:00.00"), QStringLiteral("900.00")});
     f.model.Data().Span(0, 3).Included = false;
     (void)excluded;
+    // The blank row after the last test takes the statistics.
     const int averageRow = f.row(0, RowKind::None, {}, RowRole::Empty);
-    f.row(0, RowKind::None, {}, RowRole::Empty);
     MemoryStores[4].Column = 1;
     MemoryStores[4].Flags = 8;
 
@@ -190,7 +190,8 @@ TEST_F(ColumnStatistics, AverageAndDeviationOfTickedRowsInTheColumnsForm)
     EXPECT_EQ(f.text(1, averageRow + 1), QStringLiteral("StDv=7.071"));
     EXPECT_DOUBLE_EQ(MemoryStores[4].Value, 15.0);
 
-    // A tick change recomputes in place: the statistics cells are not counted as values.
+    // A tick change recomputes in place: the statistics cells are not counted as values, and a deviation
+    // row the walk does not reach never takes the average's place.
     f.model.Data().Span(0, 3).Included = true;
     ComputeColumnStatistics(f.model, false);
     EXPECT_EQ(f.text(1, averageRow), QStringLiteral("Avg=310.00"));
