@@ -4293,5 +4293,105 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Please change auto save location in test set-up</source>
         <translation>Bitte ändern Sie den Speicherort in der Testeinstellung</translation>
     </message>
+    <message id="IDS_SPEED_START">
+        <source>Speed Start</source>
+        <translation>Start Geschwindigkeit</translation>
+    </message>
+    <message id="IDS_TRIGGER_START">
+        <source>Trigger Start</source>
+        <translation>Start Auslöser</translation>
+    </message>
+    <message id="IDS_LINE_START">
+        <source>Line Start</source>
+        <translation>Start Linie</translation>
+    </message>
+    <message id="IDS_MATHS_START">
+        <source>Maths Start</source>
+        <translation>Start Berechnung</translation>
+    </message>
+    <message id="IDS_SPEED_LINE">
+        <source>Speed Line</source>
+        <translation>Linie Geschwindigkeit</translation>
+    </message>
+    <message id="IDS_DISTANCE_LINE">
+        <source>Distance Line</source>
+        <translation>Linie Distanz</translation>
+    </message>
+    <message id="IDS_TIME_LINE">
+        <source>Time Line</source>
+        <translation>Linie Zeit</translation>
+    </message>
+    <message id="IDS_TRIGGER_LINE">
+        <source>Trigger Line</source>
+        <translation>Linie Auslöser</translation>
+    </message>
+    <message id="IDS_MATHS_GREATER_LINE1">
+        <source>Maths1&gt; Line</source>
+        <translation>Linie Ber1&gt;</translation>
+    </message>
+    <message id="IDS_MATHS_LESS_LINE1">
+        <source>Maths1&lt; Line</source>
+        <translation>Linie Ber1&lt;</translation>
+    </message>
+    <message id="IDS_MATHS_GREATER_LINE2">
+        <source>Maths2&gt; Line</source>
+        <translation>Linie Ber2&gt;</translation>
+    </message>
+    <message id="IDS_MATHS_LESS_LINE2">
+        <source>Maths2&lt; Line</source>
+        <translation>Linie Ber2&lt;</translation>
+    </message>
+    <message id="IDS_START_LINE">
+        <source>Start Line</source>
+        <translation>Startlinie</translation>
+    </message>
+    <message id="IDS_FINISH_LINE">
+        <source>Finish Line</source>
+        <translation>Ziellinie</translation>
+    </message>
+    <message id="IDS_SPLIT_LINE">
+        <source>Split Line</source>
+        <translation>Zwischenzeitlinie</translation>
+    </message>
+    <message id="IDS_SPEED_END">
+        <source>Speed End</source>
+        <translation>Ende Geschwindigkeit</translation>
+    </message>
+    <message id="IDS_TRIGGER_END">
+        <source>Trigger End</source>
+        <translation>Ende Auslöser</translation>
+    </message>
+    <message id="IDS_LINE_END">
+        <source>Line End</source>
+        <translation>Ende Linie</translation>
+    </message>
+    <message id="IDS_DISTANCE_END">
+        <source>Distance End</source>
+        <translation>Ende Distanz</translation>
+    </message>
+    <message id="IDS_TIME_END">
+        <source>Time End</source>
+        <translation>Ende Zeit</translation>
+    </message>
+    <message id="IDS_ACCEL_END">
+        <source>End of Accel</source>
+        <translation>Ende Beschl.</translation>
+    </message>
+    <message id="IDS_TEST_RESET">
+        <source>Test Reset</source>
+        <translation>Test zurückgesetzt</translation>
+    </message>
+    <message id="IDS_AVG">
+        <source>Avg</source>
+        <translation>Mitt</translation>
+    </message>
+    <message id="IDS_STDDEV">
+        <source>StDv</source>
+        <translation>StAbw</translation>
+    </message>
+    <message id="IDS_GRIDFULL">
+        <source>Data Grid is full.  Please reset (F7)</source>
+        <translation>Das Datengitter ist voll.  Bitte zurücksetzen (F7)</translation>
+    </message>
 </context>
 </TS>

@@ -4293,5 +4293,105 @@ Are you sure you want to close PC file manager?</translation>
         <source>Please change auto save location in test set-up</source>
         <translation>Please change auto save location in test set-up</translation>
     </message>
+    <message id="IDS_SPEED_START">
+        <source>Speed Start</source>
+        <translation>Speed Start</translation>
+    </message>
+    <message id="IDS_TRIGGER_START">
+        <source>Trigger Start</source>
+        <translation>Trigger Start</translation>
+    </message>
+    <message id="IDS_LINE_START">
+        <source>Line Start</source>
+        <translation>Line Start</translation>
+    </message>
+    <message id="IDS_MATHS_START">
+        <source>Maths Start</source>
+        <translation>Maths Start</translation>
+    </message>
+    <message id="IDS_SPEED_LINE">
+        <source>Speed Line</source>
+        <translation>Speed Line</translation>
+    </message>
+    <message id="IDS_DISTANCE_LINE">
+        <source>Distance Line</source>
+        <translation>Distance Line</translation>
+    </message>
+    <message id="IDS_TIME_LINE">
+        <source>Time Line</source>
+        <translation>Time Line</translation>
+    </message>
+    <message id="IDS_TRIGGER_LINE">
+        <source>Trigger Line</source>
+        <translation>Trigger Line</translation>
+    </message>
+    <message id="IDS_MATHS_GREATER_LINE1">
+        <source>Maths1&gt; Line</source>
+        <translation>Maths1&gt; Line</translation>
+    </message>
+    <message id="IDS_MATHS_LESS_LINE1">
+        <source>Maths1&lt; Line</source>
+        <translation>Maths1&lt; Line</translation>
+    </message>
+    <message id="IDS_MATHS_GREATER_LINE2">
+        <source>Maths2&gt; Line</source>
+        <translation>Maths2&gt; Line</translation>
+    </message>
+    <message id="IDS_MATHS_LESS_LINE2">
+        <source>Maths2&lt; Line</source>
+        <translation>Maths2&lt; Line</translation>
+    </message>
+    <message id="IDS_START_LINE">
+        <source>Start Line</source>
+        <translation>Start Line</translation>
+    </message>
+    <message id="IDS_FINISH_LINE">
+        <source>Finish Line</source>
+        <translation>Finish Line</translation>
+    </message>
+    <message id="IDS_SPLIT_LINE">
+        <source>Split Line</source>
+        <translation>Split Line</translation>
+    </message>
+    <message id="IDS_SPEED_END">
+        <source>Speed End</source>
+        <translation>Speed End</translation>
+    </message>
+    <message id="IDS_TRIGGER_END">
+        <source>Trigger End</source>
+        <translation>Trigger End</translation>
+    </message>
+    <message id="IDS_LINE_END">
+        <source>Line End</source>
+        <translation>Line End</translation>
+    </message>
+    <message id="IDS_DISTANCE_END">
+        <source>Distance End</source>
+        <translation>Distance End</translation>
+    </message>
+    <message id="IDS_TIME_END">
+        <source>Time End</source>
+        <translation>Time End</translation>
+    </message>
+    <message id="IDS_ACCEL_END">
+        <source>End of Accel</source>
+        <translation>End of Accel</translation>
+    </message>
+    <message id="IDS_TEST_RESET">
+        <source>Test Reset</source>
+        <translation>Test Reset</translation>
+    </message>
+    <message id="IDS_AVG">
+        <source>Avg</source>
+        <translation>Avg</translation>
+    </message>
+    <message id="IDS_STDDEV">
+        <source>StDv</source>
+        <translation>StDv</translation>
+    </message>
+    <message id="IDS_GRIDFULL">
+        <source>Data Grid is full.  Please reset (F7)</source>
+        <translation>Data Grid is full.  Please reset (F7)</translation>
+    </message>
 </context>
 </TS>

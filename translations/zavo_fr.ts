@@ -4293,5 +4293,105 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Please change auto save location in test set-up</source>
         <translation>Veuillez changer l'emplacement d'enregistrement automatique dans la configuration du test</translation>
     </message>
+    <message id="IDS_SPEED_START">
+        <source>Speed Start</source>
+        <translation>Départ vitesse</translation>
+    </message>
+    <message id="IDS_TRIGGER_START">
+        <source>Trigger Start</source>
+        <translation>Départ déclencheur</translation>
+    </message>
+    <message id="IDS_LINE_START">
+        <source>Line Start</source>
+        <translation>Départ ligne</translation>
+    </message>
+    <message id="IDS_MATHS_START">
+        <source>Maths Start</source>
+        <translation>Départ calcul</translation>
+    </message>
+    <message id="IDS_SPEED_LINE">
+        <source>Speed Line</source>
+        <translation>Ligne vitesse</translation>
+    </message>
+    <message id="IDS_DISTANCE_LINE">
+        <source>Distance Line</source>
+        <translation>Ligne distance</translation>
+    </message>
+    <message id="IDS_TIME_LINE">
+        <source>Time Line</source>
+        <translation>Ligne temps</translation>
+    </message>
+    <message id="IDS_TRIGGER_LINE">
+        <source>Trigger Line</source>
+        <translation>Ligne déclencheur</translation>
+    </message>
+    <message id="IDS_MATHS_GREATER_LINE1">
+        <source>Maths1&gt; Line</source>
+        <translation>Ligne Calc1&gt;</translation>
+    </message>
+    <message id="IDS_MATHS_LESS_LINE1">
+        <source>Maths1&lt; Line</source>
+        <translation>Ligne Calc1&lt;</translation>
+    </message>
+    <message id="IDS_MATHS_GREATER_LINE2">
+        <source>Maths2&gt; Line</source>
+        <translation>Ligne Calc2&gt;</translation>
+    </message>
+    <message id="IDS_MATHS_LESS_LINE2">
+        <source>Maths2&lt; Line</source>
+        <translation>Ligne Calc2&lt;</translation>
+    </message>
+    <message id="IDS_START_LINE">
+        <source>Start Line</source>
+        <translation>Ligne de départ</translation>
+    </message>
+    <message id="IDS_FINISH_LINE">
+        <source>Finish Line</source>
+        <translation>Ligne d'arrivée</translation>
+    </message>
+    <message id="IDS_SPLIT_LINE">
+        <source>Split Line</source>
+        <translation>Ligne intermédiaire</translation>
+    </message>
+    <message id="IDS_SPEED_END">
+        <source>Speed End</source>
+        <translation>Fin vitesse</translation>
+    </message>
+    <message id="IDS_TRIGGER_END">
+        <source>Trigger End</source>
+        <translation>Fin déclencheur</translation>
+    </message>
+    <message id="IDS_LINE_END">
+        <source>Line End</source>
+        <translation>Fin ligne</translation>
+    </message>
+    <message id="IDS_DISTANCE_END">
+        <source>Distance End</source>
+        <translation>Fin distance</translation>
+    </message>
+    <message id="IDS_TIME_END">
+        <source>Time End</source>
+        <translation>Fin temps</translation>
+    </message>
+    <message id="IDS_ACCEL_END">
+        <source>End of Accel</source>
+        <translation>Fin d'accél.</translation>
+    </message>
+    <message id="IDS_TEST_RESET">
+        <source>Test Reset</source>
+        <translation>Test annulé</translation>
+    </message>
+    <message id="IDS_AVG">
+        <source>Avg</source>
+        <translation>Moy</translation>
+    </message>
+    <message id="IDS_STDDEV">
+        <source>StDv</source>
+        <translation>ÉcTy</translation>
+    </message>
+    <message id="IDS_GRIDFULL">
+        <source>Data Grid is full.  Please reset (F7)</source>
+        <translation>La grille de données est pleine.  Veuillez réinitialiser (F7)</translation>
+    </message>
 </context>
 </TS>

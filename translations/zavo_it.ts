@@ -4293,5 +4293,105 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Please change auto save location in test set-up</source>
         <translation>Cambiare la posizione del salvataggio automatico nella configurazione del test</translation>
     </message>
+    <message id="IDS_SPEED_START">
+        <source>Speed Start</source>
+        <translation>Partenza velocità</translation>
+    </message>
+    <message id="IDS_TRIGGER_START">
+        <source>Trigger Start</source>
+        <translation>Partenza trigger</translation>
+    </message>
+    <message id="IDS_LINE_START">
+        <source>Line Start</source>
+        <translation>Partenza linea</translation>
+    </message>
+    <message id="IDS_MATHS_START">
+        <source>Maths Start</source>
+        <translation>Partenza calcolo</translation>
+    </message>
+    <message id="IDS_SPEED_LINE">
+        <source>Speed Line</source>
+        <translation>Linea velocità</translation>
+    </message>
+    <message id="IDS_DISTANCE_LINE">
+        <source>Distance Line</source>
+        <translation>Linea distanza</translation>
+    </message>
+    <message id="IDS_TIME_LINE">
+        <source>Time Line</source>
+        <translation>Linea tempo</translation>
+    </message>
+    <message id="IDS_TRIGGER_LINE">
+        <source>Trigger Line</source>
+        <translation>Linea trigger</translation>
+    </message>
+    <message id="IDS_MATHS_GREATER_LINE1">
+        <source>Maths1&gt; Line</source>
+        <translation>Linea Calc1&gt;</translation>
+    </message>
+    <message id="IDS_MATHS_LESS_LINE1">
+        <source>Maths1&lt; Line</source>
+        <translation>Linea Calc1&lt;</translation>
+    </message>
+    <message id="IDS_MATHS_GREATER_LINE2">
+        <source>Maths2&gt; Line</source>
+        <translation>Linea Calc2&gt;</translation>
+    </message>
+    <message id="IDS_MATHS_LESS_LINE2">
+        <source>Maths2&lt; Line</source>
+        <translation>Linea Calc2&lt;</translation>
+    </message>
+    <message id="IDS_START_LINE">
+        <source>Start Line</source>
+        <translation>Linea di partenza</translation>
+    </message>
+    <message id="IDS_FINISH_LINE">
+        <source>Finish Line</source>
+        <translation>Linea di arrivo</translation>
+    </message>
+    <message id="IDS_SPLIT_LINE">
+        <source>Split Line</source>
+        <translation>Linea intermedia</translation>
+    </message>
+    <message id="IDS_SPEED_END">
+        <source>Speed End</source>
+        <translation>Fine velocità</translation>
+    </message>
+    <message id="IDS_TRIGGER_END">
+        <source>Trigger End</source>
+        <translation>Fine trigger</translation>
+    </message>
+    <message id="IDS_LINE_END">
+        <source>Line End</source>
+        <translation>Fine linea</translation>
+    </message>
+    <message id="IDS_DISTANCE_END">
+        <source>Distance End</source>
+        <translation>Fine distanza</translation>
+    </message>
+    <message id="IDS_TIME_END">
+        <source>Time End</source>
+        <translation>Fine tempo</translation>
+    </message>
+    <message id="IDS_ACCEL_END">
+        <source>End of Accel</source>
+        <translation>Fine accel.</translation>
+    </message>
+    <message id="IDS_TEST_RESET">
+        <source>Test Reset</source>
+        <translation>Test annullato</translation>
+    </message>
+    <message id="IDS_AVG">
+        <source>Avg</source>
+        <translation>Media</translation>
+    </message>
+    <message id="IDS_STDDEV">
+        <source>StDv</source>
+        <translation>DevSt</translation>
+    </message>
+    <message id="IDS_GRIDFULL">
+        <source>Data Grid is full.  Please reset (F7)</source>
+        <translation>La griglia dati è piena.  Reimpostare (F7)</translation>
+    </message>
 </context>
 </TS>
