@@ -4205,6 +4205,94 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>RMS Position Error</source>
         <translation>RMS-Positionsfehler</translation>
     </message>
+    <message id="IDS_RGRID_RESULTSFORMAT">
+        <source>Results Format</source>
+        <translation>Ergebnisformat</translation>
+    </message>
+    <message id="IDS_RGRID_OUTPUTFORMAT">
+        <source>Output Format</source>
+        <translation>Ausgabeformat</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_TXT">
+        <source>ASCii text file</source>
+        <translation>ASCii-Textdatei</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_CSV">
+        <source>CSV comma delimited</source>
+        <translation>CSV kommagetrennt</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_XLS">
+        <source>XLS Excel format</source>
+        <translation>XLS Excel-Format</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_HTML">
+        <source>HTML file</source>
+        <translation>HTML-Datei</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_DOC">
+        <source>DOC word file</source>
+        <translation>DOC Word-Datei</translation>
+    </message>
+    <message id="IDS_RGRID_SAVERESULTS">
+        <source>Save Results</source>
+        <translation>Ergebnisse speichern</translation>
+    </message>
+    <message id="IDS_RGRID_VIEWLIVE">
+        <source>View as Live Data</source>
+        <translation>Als Live-Daten anzeigen</translation>
+    </message>
+    <message id="IDS_RGRID_COLUMNTOMEMSTORE">
+        <source>Assign column to memory store</source>
+        <translation>Spalte einem Speicher zuweisen</translation>
+    </message>
+    <message id="IDS_RGRID_INSERTCOLUMN">
+        <source>Insert column</source>
+        <translation>Spalte einfügen</translation>
+    </message>
+    <message id="IDS_RGRID_DELETECOLUMN">
+        <source>Delete column</source>
+        <translation>Spalte löschen</translation>
+    </message>
+    <message id="IDS_RGRID_CLEARCOLUMN">
+        <source>Clear column</source>
+        <translation>Spalte leeren</translation>
+    </message>
+    <message id="IDS_RGRID_CLEARALLCOLUMNS">
+        <source>Clear all columns</source>
+        <translation>Alle Spalten leeren</translation>
+    </message>
+    <message id="IDS_RGRID_COPY">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="IDS_RGRID_DELETEROW">
+        <source>Delete Row</source>
+        <translation>Zeile löschen</translation>
+    </message>
+    <message id="IDS_RGRID_VALUETOMEMSTORE">
+        <source>Assign value to memory store</source>
+        <translation>Wert einem Speicher zuweisen</translation>
+    </message>
+    <message id="IDS_NOLIVEFORSPDCOL">
+        <source>Live data is not available for speed column parameters</source>
+        <translation>Live-Daten sind für Geschwindigkeitsspalten nicht verfügbar</translation>
+    </message>
+    <message id="IDS_CLEARALL">
+        <source>Are you sure you want to clear all columns ?</source>
+        <translation>Wollen Sie wirklich alle Spalten leeren ?</translation>
+    </message>
+    <message id="IDS_USERTEXT">
+        <source>User Text</source>
+        <translation>Benutzertext</translation>
+    </message>
+    <message id="IDS_AUTOSAVEDIR_ERR">
+        <source>Auto save directory does not exist.</source>
+        <translation>Der Ordner für automatisches Speichern existiert nicht.</translation>
+    </message>
+    <message id="IDS_AUTOSAVEDIR_ERR2">
+        <source>Please change auto save location in test set-up</source>
+        <translation>Bitte ändern Sie den Speicherort in der Testeinstellung</translation>
+    </message>
     <message id="IDS_SPEED_START">
         <source>Speed Start</source>
         <translation>Start Geschwindigkeit</translation>

@@ -4205,6 +4205,94 @@ Are you sure you want to close PC file manager?</translation>
         <source>RMS Position Error</source>
         <translation>RMS Position Error</translation>
     </message>
+    <message id="IDS_RGRID_RESULTSFORMAT">
+        <source>Results Format</source>
+        <translation>Results Format</translation>
+    </message>
+    <message id="IDS_RGRID_OUTPUTFORMAT">
+        <source>Output Format</source>
+        <translation>Output Format</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_TXT">
+        <source>ASCii text file</source>
+        <translation>ASCii text file</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_CSV">
+        <source>CSV comma delimited</source>
+        <translation>CSV comma delimited</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_XLS">
+        <source>XLS Excel format</source>
+        <translation>XLS Excel format</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_HTML">
+        <source>HTML file</source>
+        <translation>HTML file</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_DOC">
+        <source>DOC word file</source>
+        <translation>DOC word file</translation>
+    </message>
+    <message id="IDS_RGRID_SAVERESULTS">
+        <source>Save Results</source>
+        <translation>Save Results</translation>
+    </message>
+    <message id="IDS_RGRID_VIEWLIVE">
+        <source>View as Live Data</source>
+        <translation>View as Live Data</translation>
+    </message>
+    <message id="IDS_RGRID_COLUMNTOMEMSTORE">
+        <source>Assign column to memory store</source>
+        <translation>Assign column to memory store</translation>
+    </message>
+    <message id="IDS_RGRID_INSERTCOLUMN">
+        <source>Insert column</source>
+        <translation>Insert column</translation>
+    </message>
+    <message id="IDS_RGRID_DELETECOLUMN">
+        <source>Delete column</source>
+        <translation>Delete column</translation>
+    </message>
+    <message id="IDS_RGRID_CLEARCOLUMN">
+        <source>Clear column</source>
+        <translation>Clear column</translation>
+    </message>
+    <message id="IDS_RGRID_CLEARALLCOLUMNS">
+        <source>Clear all columns</source>
+        <translation>Clear all columns</translation>
+    </message>
+    <message id="IDS_RGRID_COPY">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="IDS_RGRID_DELETEROW">
+        <source>Delete Row</source>
+        <translation>Delete Row</translation>
+    </message>
+    <message id="IDS_RGRID_VALUETOMEMSTORE">
+        <source>Assign value to memory store</source>
+        <translation>Assign value to memory store</translation>
+    </message>
+    <message id="IDS_NOLIVEFORSPDCOL">
+        <source>Live data is not available for speed column parameters</source>
+        <translation>Live data is not available for speed column parameters</translation>
+    </message>
+    <message id="IDS_CLEARALL">
+        <source>Are you sure you want to clear all columns ?</source>
+        <translation>Are you sure you want to clear all columns ?</translation>
+    </message>
+    <message id="IDS_USERTEXT">
+        <source>User Text</source>
+        <translation>User Text</translation>
+    </message>
+    <message id="IDS_AUTOSAVEDIR_ERR">
+        <source>Auto save directory does not exist.</source>
+        <translation>Auto save directory does not exist.</translation>
+    </message>
+    <message id="IDS_AUTOSAVEDIR_ERR2">
+        <source>Please change auto save location in test set-up</source>
+        <translation>Please change auto save location in test set-up</translation>
+    </message>
     <message id="IDS_SPEED_START">
         <source>Speed Start</source>
         <translation>Speed Start</translation>

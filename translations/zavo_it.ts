@@ -4205,6 +4205,94 @@ Chiudere davvero il gestore file PC?</translation>
         <source>RMS Position Error</source>
         <translation>Errore di posizione RMS</translation>
     </message>
+    <message id="IDS_RGRID_RESULTSFORMAT">
+        <source>Results Format</source>
+        <translation>Formato dei risultati</translation>
+    </message>
+    <message id="IDS_RGRID_OUTPUTFORMAT">
+        <source>Output Format</source>
+        <translation>Formato di uscita</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_TXT">
+        <source>ASCii text file</source>
+        <translation>File di testo ASCii</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_CSV">
+        <source>CSV comma delimited</source>
+        <translation>CSV delimitato da virgole</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_XLS">
+        <source>XLS Excel format</source>
+        <translation>Formato Excel XLS</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_HTML">
+        <source>HTML file</source>
+        <translation>File HTML</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_DOC">
+        <source>DOC word file</source>
+        <translation>File Word DOC</translation>
+    </message>
+    <message id="IDS_RGRID_SAVERESULTS">
+        <source>Save Results</source>
+        <translation>Salva risultati</translation>
+    </message>
+    <message id="IDS_RGRID_VIEWLIVE">
+        <source>View as Live Data</source>
+        <translation>Visualizza come dati in tempo reale</translation>
+    </message>
+    <message id="IDS_RGRID_COLUMNTOMEMSTORE">
+        <source>Assign column to memory store</source>
+        <translation>Assegna la colonna a una memoria</translation>
+    </message>
+    <message id="IDS_RGRID_INSERTCOLUMN">
+        <source>Insert column</source>
+        <translation>Inserisci colonna</translation>
+    </message>
+    <message id="IDS_RGRID_DELETECOLUMN">
+        <source>Delete column</source>
+        <translation>Elimina colonna</translation>
+    </message>
+    <message id="IDS_RGRID_CLEARCOLUMN">
+        <source>Clear column</source>
+        <translation>Svuota colonna</translation>
+    </message>
+    <message id="IDS_RGRID_CLEARALLCOLUMNS">
+        <source>Clear all columns</source>
+        <translation>Svuota tutte le colonne</translation>
+    </message>
+    <message id="IDS_RGRID_COPY">
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message id="IDS_RGRID_DELETEROW">
+        <source>Delete Row</source>
+        <translation>Elimina riga</translation>
+    </message>
+    <message id="IDS_RGRID_VALUETOMEMSTORE">
+        <source>Assign value to memory store</source>
+        <translation>Assegna il valore a una memoria</translation>
+    </message>
+    <message id="IDS_NOLIVEFORSPDCOL">
+        <source>Live data is not available for speed column parameters</source>
+        <translation>I dati in tempo reale non sono disponibili per le colonne di velocità</translation>
+    </message>
+    <message id="IDS_CLEARALL">
+        <source>Are you sure you want to clear all columns ?</source>
+        <translation>Vuoi davvero svuotare tutte le colonne ?</translation>
+    </message>
+    <message id="IDS_USERTEXT">
+        <source>User Text</source>
+        <translation>Testo utente</translation>
+    </message>
+    <message id="IDS_AUTOSAVEDIR_ERR">
+        <source>Auto save directory does not exist.</source>
+        <translation>La cartella del salvataggio automatico non esiste.</translation>
+    </message>
+    <message id="IDS_AUTOSAVEDIR_ERR2">
+        <source>Please change auto save location in test set-up</source>
+        <translation>Cambiare la posizione del salvataggio automatico nella configurazione del test</translation>
+    </message>
     <message id="IDS_SPEED_START">
         <source>Speed Start</source>
         <translation>Partenza velocità</translation>
