@@ -59,6 +59,9 @@ TRepGen::~TRepGen()
 {
     m_replayTimer.stop();
     m_scanTimer.stop();
+    // The grid lets go of the model, so it goes before the model does.
+    delete m_grid;
+    m_grid = nullptr;
 }
 
 bool TRepGen::fullEdition() const
@@ -116,6 +119,26 @@ void TRepGen::buildEngine()
     m_engine = std::make_unique<TTestEngine>(*m_model, std::move(hooks), std::span<TMemoryStores>(MemoryStores));
 }
 
+void TRepGen::buildGrid()
+{
+    m_grid = new TResultsGrid(*m_model, this);
+    m_grid->setObjectName(QStringLiteral("ResultsGrid"));
+    m_grid->SetEdition(m_globals.Constants.Edition);
+    TResultsGridHooks hooks;
+    hooks.ResetTestState = [this] { ResetTestState(); };
+    hooks.LiveWindows = m_hooks.LiveWindows;
+    hooks.LiveManagerPresent = [this] { return bool(m_hooks.NewLiveWindow); };
+    hooks.SaveFolder = [] { return ProgramFolders().path(ProgramFolders::Folder::SavedTests); };
+    m_grid->SetHooks(std::move(hooks));
+    connect(m_grid, &TResultsGrid::GraphRunRequested, this, [this](int row, int column) { OpenTestSpan(row, column, true); });
+    connect(m_grid, &TResultsGrid::SaveRunRequested, this, [this](int row, int column) { OpenTestSpan(row, column, false); });
+    connect(m_grid, &TResultsGrid::CloseRequested, this, &QWidget::close);
+    connect(m_grid, &TResultsGrid::LiveWindowRequested, this, [this](int tag, const QString& caption) {
+        if (m_hooks.NewLiveWindow)
+            m_hooks.NewLiveWindow(tag, caption);
+    });
+}
+
 // ---- creation, first show, placement ---------------------------------------------------------------------
 
 void TRepGen::FormCreate()
@@ -132,8 +155,7 @@ void TRepGen::FormCreate()
         m_ownToolbar->addActions(m_menu->actions());
         m_layout->addWidget(m_ownToolbar);
     }
-    m_grid = new QLabel(this);
-    m_grid->setObjectName(QStringLiteral("ResultsGrid"));
+    buildGrid();
     m_layout->addWidget(m_grid, 1);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("RepGenStatus"));
@@ -355,6 +377,8 @@ void TRepGen::unitsChanged(bool clearPicked)
 {
     if (clearPicked)
         m_run.PickedTest = false;
+    m_grid->UnitsChanged();
+    m_grid->Refresh();
 }
 
 void TRepGen::channelsChanged()

@@ -13,6 +13,7 @@
 #include "reports/uDefaultTestButtons.h"
 #include "reports/uRepGenModel.h"
 #include "reports/uRepGenSampleFill.h"
+#include "reports/uResultsGrid.h"
 
 #include "core/CalcExpress.h"
 
@@ -56,6 +57,12 @@ struct TRepGenHooks {
     std::function<QString()> SaveTestAs;
     /// Loads a test file the user saved; false when it could not be read (the hook told the user).
     std::function<bool(const QString& path)> LoadTestFile;
+    /// Loads a data file into run slot 0 for an icon of the results; false when nothing was loaded.
+    std::function<bool(const QString& path)> LoadRunFile;
+    /// Saves samples first..last of run slot 0 as a file the user names.
+    std::function<void(int first, int last)> SaveRunSection;
+    /// A live window showing a results column (tag 200 + column) under a caption.
+    std::function<void(int channelTag, const QString& caption)> NewLiveWindow;
 };
 
 /// The run state of the window.
@@ -148,6 +155,10 @@ public:
     [[nodiscard]] TTestEngine& Engine() { return *m_engine; }
     /// The colour of the grid's fixed cells: light blue during a test, light green while running.
     [[nodiscard]] QColor FixedColour() const { return m_fixedColour; }
+    /// The results grid.
+    [[nodiscard]] TResultsGrid* Grid() const { return m_grid; }
+    /// A GRAPH (\a graph) or SAVE icon of the results: shows or saves that test's part of its file.
+    void OpenTestSpan(int row, int column, bool graph);
 
 signals:
     /// A run came to rest (paused, or ended at the end of the file).
@@ -172,6 +183,7 @@ private:
     void languageChanged();
     void information(const QString& text);
     void buildEngine();
+    void buildGrid();
     [[nodiscard]] QString autoSaveBase() const;
     [[nodiscard]] bool fullEdition() const;
 
@@ -219,7 +231,7 @@ private:
 
     QVBoxLayout* m_layout = nullptr;
     QToolBar* m_ownToolbar = nullptr;
-    QWidget* m_grid = nullptr;
+    TResultsGrid* m_grid = nullptr;
     QLabel* m_status = nullptr;
     QMenu* m_menu = nullptr;
     QMenu* m_startMenu = nullptr;

@@ -3,16 +3,19 @@
 #include "uRepGen.h"
 
 #include "reports/uBuiltInTests.h"
+#include "reports/uResultsSpan.h"
 
 #include "core/uGlobal_Variables.h"
 #include "core/uMain.h"
 #include "core/uSplitFiles.h"
 #include "core/uSplitNames.h"
+#include "link/uComms.h"
 #include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -71,7 +74,8 @@ void TRepGen::buildMenu()
     m_menu->setObjectName(name("Navigator_Menu"));
     connect(item(m_menu, name("LoadRun_Item"), "IDS_RG_LOADRUN"), &QAction::triggered, this, &TRepGen::loadRunClick);
     item(m_menu, name("BatchRun_Item"), "IDS_RG_BATCHRUN")->setEnabled(false);
-    item(m_menu, name("SaveResults_Item"), "IDS_RG_SAVERESULTS")->setEnabled(false);
+    connect(item(m_menu, name("SaveResults_Item"), "IDS_RG_SAVERESULTS"), &QAction::triggered, this,
+            [this] { (void)m_grid->SaveResults(); });
     item(m_menu, name("PickTest2_Item"), "IDS_RG_PICKTEST")->setEnabled(false);
     item(m_menu, name("TestSetup_Item"), "IDS_RG_TESTSETUP")->setEnabled(false);
     connect(item(m_menu, name("rtStart_Item"), "IDS_STARTF2"), &QAction::triggered, this, [this] { StartClick(0); });
@@ -110,9 +114,12 @@ void TRepGen::buildMenu()
     m_menu->addAction(buildSplitsMenu()->menuAction());
     connect(item(m_menu, name("MathsChannel_Item"), "IDS_RG_MATHS"), &QAction::triggered, this,
             &TRepGen::mathsChannelClick);
-    item(m_menu, name("Print_Item"), "IDS_RG_PRINT")->setEnabled(false);
-    item(m_menu, name("HideRows_Item"), "IDS_RG_HIDEROWS")->setEnabled(false);
-    item(m_menu, name("UnHideRows_Item"), "IDS_RG_UNHIDEROWS")->setEnabled(false);
+    connect(item(m_menu, name("Print_Item"), "IDS_RG_PRINT"), &QAction::triggered, this,
+            [this] { (void)m_grid->PrintResults(); });
+    connect(item(m_menu, name("HideRows_Item"), "IDS_RG_HIDEROWS"), &QAction::triggered, this,
+            [this] { m_grid->HideUntickedRows(); });
+    connect(item(m_menu, name("UnHideRows_Item"), "IDS_RG_UNHIDEROWS"), &QAction::triggered, this,
+            [this] { m_grid->UnhideAllRows(); });
     connect(item(m_menu, name("Close_Item"), "IDS_RG_CLOSE"), &QAction::triggered, this, &TRepGen::closeClick);
 }
 
@@ -341,4 +348,49 @@ void TRepGen::retranslate()
         apply(action);
     for (int n = 1; n <= DefaultTestButtons::Count; ++n)
         showButton(n, DefaultTestButtons::Read(n));
+}
+
+// ---- icons of the results -----------------------------------------------------------------------------------
+
+void TRepGen::OpenTestSpan(int row, int column, bool graph)
+{
+    const TGridInfo& grid = m_model->Grid();
+    if (row < 0 || row >= TGridInfo::MaxRows || column < 0 || column >= TGridInfo::ColumnCount)
+        return;
+    if (m_comms.PCLogging)
+        return; // the PC log being written is not to be opened under the logger
+    const TCell& cell = grid.cell(column, row);
+    const QString file = grid.Rows[size_t(row)].FileName;
+    const int test = grid.Rows[size_t(row)].RunNumber;
+    QString path;
+    QString name;
+    (void)m_globals.FileData.GetFilePath(0, path);
+    (void)m_globals.FileData.GetFileName(0, name);
+    const bool holdsFile = !name.isEmpty() && QFileInfo(QDir(path).filePath(name)) == QFileInfo(file);
+    if (!holdsFile) {
+        if (!QFileInfo::exists(file)) {
+            dialogs().message(this, MessageKind::Error, windowTitle(), Translations::tr("IDS_NOLOGFILE"),
+                              QMessageBox::Ok);
+            return;
+        }
+        m_run.RowClickBusy = true;
+        const bool loaded = m_hooks.LoadRunFile && m_hooks.LoadRunFile(file);
+        m_run.RowClickBusy = false;
+        if (!loaded)
+            return;
+    }
+    const TChannelBase* time = m_globals.ChannelById(1);
+    const TTestSpanSearch span = FindTestSpan(
+        [time](int i) { return time != nullptr ? time->ValueAsDouble(0, i) : 0.0; },
+        m_globals.FileData.GetSampleCount(0), cell.SpanStart, cell.SpanEnd, file);
+    if (!span.Found()) {
+        dialogs().message(this, MessageKind::Error, windowTitle(), span.Error, QMessageBox::Ok);
+        return;
+    }
+    if (graph) {
+        if (m_hooks.Main != nullptr)
+            m_hooks.Main->ShowGraphMenu(span.StartSample, span.EndSample, test);
+    } else if (m_hooks.SaveRunSection) {
+        m_hooks.SaveRunSection(span.SaveFrom(), span.EndSample);
+    }
 }

@@ -79,9 +79,9 @@ void TRepGen::setRunningCaptions(bool running)
             action->setProperty("textKey", QByteArray(key));
         }
     };
-    set("Start_Item", running ? "IDS_RUNNING" : "IDS_SCANFILEF2");
-    set("Start_Item2", running ? "IDS_RUNNING" : "IDS_SCANFILEF2");
-    set("rtStart_Item", running ? "IDS_RUNNING" : "IDS_STARTF2");
+    set("Start_Item", running ? "IDS_RG_RUNNING" : "IDS_SCANFILEF2");
+    set("Start_Item2", running ? "IDS_RG_RUNNING" : "IDS_SCANFILEF2");
+    set("rtStart_Item", running ? "IDS_RG_RUNNING" : "IDS_STARTF2");
     if (m_hooks.Main != nullptr) {
         m_hooks.Main->SetModuleToolbarEnabled(!running);
         if (QAction* source = m_hooks.Main->Item(QStringLiteral("Source_Item")))
@@ -95,6 +95,8 @@ void TRepGen::SetTestActive(bool active)
 {
     m_model->Data().TestRunning = active;
     m_fixedColour = active ? ActiveColour : m_run.Running ? RunningColour : palette().color(QPalette::Button);
+    if (m_grid != nullptr)
+        m_grid->SetTestActive(active);
 }
 
 // ---- start ------------------------------------------------------------------------------------------------
@@ -161,6 +163,7 @@ void TRepGen::StartRun(int factor)
     if (!prepareRun())
         return;
     m_run.Running = true;
+    m_grid->SetRunOn(true);
     m_fixedColour = RunningColour;
     setRunningCaptions(true);
     TTestData& data = m_model->Data();
@@ -349,6 +352,7 @@ void TRepGen::TogglePause(bool userPause)
         StartClick(-1);
     } else {
         m_run.Running = false;
+        m_grid->SetRunOn(false);
         m_scanTimer.stop();
         m_replayTimer.stop();
         m_fixedColour = m_model->Data().TestRunning ? ActiveColour : palette().color(QPalette::Button);
@@ -395,11 +399,5 @@ void TRepGen::Reset()
 {
     if (m_run.Running)
         return;
-    m_model->ClearResultRows();
-    TGridInfo& grid = m_model->Grid();
-    grid.GridFullSeen = false;
-    ResetTestState();
-    grid.Length = grid.RowCount = m_model->Conditions().CommentRows + 1;
-    m_model->Data().RunNumber = 0;
-    m_model->notifyRows(0, -1);
+    m_grid->ResetResults();
 }

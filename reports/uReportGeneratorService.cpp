@@ -163,3 +163,15 @@ void TReportGeneratorService::SetLapTimingConditions(const TLapTimingConditions&
     column.SetKind(conditions.Column4Parameter);
     column.Label = conditions.Column4Label;
 }
+
+void TReportGeneratorService::SaveResults()
+{
+    if (TRepGen* window = RepGen(); window != nullptr && !window->Scanning())
+        (void)window->Grid()->SaveResults();
+}
+
+void TReportGeneratorService::HighlightBestLap()
+{
+    if (TRepGen* window = RepGen())
+        window->Grid()->HighlightBestLap();
+}

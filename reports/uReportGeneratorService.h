@@ -34,6 +34,8 @@ public:
     void FocusIfVisible() override;
     void CircuitTest() override;
     void SetLapTimingConditions(const TLapTimingConditions& conditions) override;
+    void SaveResults() override;
+    void HighlightBestLap() override;
 
     /// The window while it exists, else nullptr.
     [[nodiscard]] TRepGen* RepGen() const;

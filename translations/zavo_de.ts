@@ -4441,14 +4441,6 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Do you wish to save before modifying?</source>
         <translation>Möchten Sie vor dem Ändern speichern?</translation>
     </message>
-    <message id="IDS_AUTOSAVEDIR_ERR">
-        <source>Auto save directory does not exist.</source>
-        <translation>Der Ordner für die automatische Speicherung existiert nicht.</translation>
-    </message>
-    <message id="IDS_AUTOSAVEDIR_ERR2">
-        <source>Please change auto save location in test set-up</source>
-        <translation>Bitte den Speicherort in der Testeinstellung ändern</translation>
-    </message>
     <message id="IDS_SPEEDCOLUMNWITHUSEBOXMESSAGE">
         <source>Cannot use include box with speed column tests.  Please remove before continuing.</source>
         <translation>Das Auswahlfeld kann nicht mit Geschwindigkeitsspalten verwendet werden.  Bitte vor dem Fortfahren entfernen.</translation>
@@ -4584,6 +4576,14 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_COL_GRAPH_RUN">
         <source>Graph run</source>
         <translation>Grafik</translation>
+    </message>
+    <message id="IDS_NOLOGFILE">
+        <source>No log file exists for this test, please ensure PC file manager is logging</source>
+        <translation>Für diesen Test gibt es keine Protokolldatei, bitte prüfen, ob die PC-Dateiverwaltung aufzeichnet</translation>
+    </message>
+    <message id="IDS_RG_RUNNING">
+        <source>Running</source>
+        <translation>Läuft</translation>
     </message>
 </context>
 </TS>

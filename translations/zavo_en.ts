@@ -4441,14 +4441,6 @@ Are you sure you want to close PC file manager?</translation>
         <source>Do you wish to save before modifying?</source>
         <translation>Do you wish to save before modifying?</translation>
     </message>
-    <message id="IDS_AUTOSAVEDIR_ERR">
-        <source>Auto save directory does not exist.</source>
-        <translation>Auto save directory does not exist.</translation>
-    </message>
-    <message id="IDS_AUTOSAVEDIR_ERR2">
-        <source>Please change auto save location in test set-up</source>
-        <translation>Please change auto save location in test set-up</translation>
-    </message>
     <message id="IDS_SPEEDCOLUMNWITHUSEBOXMESSAGE">
         <source>Cannot use include box with speed column tests.  Please remove before continuing.</source>
         <translation>Cannot use include box with speed column tests.  Please remove before continuing.</translation>
@@ -4584,6 +4576,14 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_COL_GRAPH_RUN">
         <source>Graph run</source>
         <translation>Graph run</translation>
+    </message>
+    <message id="IDS_NOLOGFILE">
+        <source>No log file exists for this test, please ensure PC file manager is logging</source>
+        <translation>No log file exists for this test, please ensure PC file manager is logging</translation>
+    </message>
+    <message id="IDS_RG_RUNNING">
+        <source>Running</source>
+        <translation>Running</translation>
     </message>
 </context>
 </TS>

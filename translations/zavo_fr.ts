@@ -4441,14 +4441,6 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Do you wish to save before modifying?</source>
         <translation>Voulez-vous l&apos;enregistrer avant de la modifier ?</translation>
     </message>
-    <message id="IDS_AUTOSAVEDIR_ERR">
-        <source>Auto save directory does not exist.</source>
-        <translation>Le dossier d&apos;enregistrement automatique n&apos;existe pas.</translation>
-    </message>
-    <message id="IDS_AUTOSAVEDIR_ERR2">
-        <source>Please change auto save location in test set-up</source>
-        <translation>Veuillez changer l&apos;emplacement d&apos;enregistrement automatique dans la configuration du test</translation>
-    </message>
     <message id="IDS_SPEEDCOLUMNWITHUSEBOXMESSAGE">
         <source>Cannot use include box with speed column tests.  Please remove before continuing.</source>
         <translation>Impossible d&apos;utiliser la case d&apos;inclusion avec les tests à colonnes de vitesse.  Veuillez la retirer avant de continuer.</translation>
@@ -4584,6 +4576,14 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_COL_GRAPH_RUN">
         <source>Graph run</source>
         <translation>Graphique</translation>
+    </message>
+    <message id="IDS_NOLOGFILE">
+        <source>No log file exists for this test, please ensure PC file manager is logging</source>
+        <translation>Aucun fichier journal pour ce test, vérifiez que le gestionnaire de fichiers PC enregistre</translation>
+    </message>
+    <message id="IDS_RG_RUNNING">
+        <source>Running</source>
+        <translation>En cours</translation>
     </message>
 </context>
 </TS>

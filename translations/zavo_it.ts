@@ -4441,14 +4441,6 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Do you wish to save before modifying?</source>
         <translation>Salvare prima di modificare?</translation>
     </message>
-    <message id="IDS_AUTOSAVEDIR_ERR">
-        <source>Auto save directory does not exist.</source>
-        <translation>La cartella di salvataggio automatico non esiste.</translation>
-    </message>
-    <message id="IDS_AUTOSAVEDIR_ERR2">
-        <source>Please change auto save location in test set-up</source>
-        <translation>Cambiare la posizione di salvataggio automatico nella configurazione del test</translation>
-    </message>
     <message id="IDS_SPEEDCOLUMNWITHUSEBOXMESSAGE">
         <source>Cannot use include box with speed column tests.  Please remove before continuing.</source>
         <translation>Impossibile usare la casella di inclusione con i test a colonne di velocità.  Rimuoverla prima di continuare.</translation>
@@ -4584,6 +4576,14 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_COL_GRAPH_RUN">
         <source>Graph run</source>
         <translation>Grafico</translation>
+    </message>
+    <message id="IDS_NOLOGFILE">
+        <source>No log file exists for this test, please ensure PC file manager is logging</source>
+        <translation>Nessun file di registro per questo test, verificare che il gestore file PC stia registrando</translation>
+    </message>
+    <message id="IDS_RG_RUNNING">
+        <source>Running</source>
+        <translation>In corso</translation>
     </message>
 </context>
 </TS>

@@ -108,6 +108,15 @@ TRepGenHooks ReportGeneratorHooks(TMain& main, TZavoToolsSubsystems& s)
         return window != nullptr && window->AutoFilter();
     };
     hooks.RedrawGates = [&main] { main.RefreshSplits(); };
+    hooks.LoadRunFile = [&s](const QString& path) {
+        s.DataFiles->LoadPresetFile(path, 100);
+        return GlobalVariables->FileData.GetSampleCount(0) > 0;
+    };
+    hooks.SaveRunSection = [&s](int first, int last) { s.DataExport->PrepareSave(0, 0, last, first); };
+    hooks.NewLiveWindow = [&s](int tag, const QString& caption) {
+        if (s.LiveDisplays && s.LiveDisplays->Manager() != nullptr)
+            (void)s.LiveDisplays->Manager()->NewLiveWindow(tag, caption);
+    };
     return hooks;
 }
 } // namespace
