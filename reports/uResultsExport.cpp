@@ -7,12 +7,42 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <functional>
 #include <cstring>
 
 namespace
 {
 
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
+
+// Where encoded bytes go: a whole file in memory, or the safe save in pieces so that a full grid never
+// needs its whole file in memory at once.
+class Sink
+{
+public:
+    explicit Sink(std::function<bool(QByteArrayView)> write) : m_write(std::move(write)) { m_out.reserve(Piece + 4096); }
+    QByteArray& out() { return m_out; }
+    /// Hands on what is collected once a piece is full.
+    void spill()
+    {
+        if (m_out.size() >= Piece)
+            flush();
+    }
+    bool flush()
+    {
+        if (!m_out.isEmpty()) {
+            m_ok = m_write(m_out) && m_ok;
+            m_out.resize(0);
+        }
+        return m_ok;
+    }
+
+private:
+    static constexpr qsizetype Piece = 256 * 1024;
+    std::function<bool(QByteArrayView)> m_write;
+    QByteArray m_out;
+    bool m_ok = true;
+};
 
 void appendUtf8(QByteArray& out, QStringView text)
 {
@@ -33,35 +63,34 @@ QString tickText(qint8 tick) { return tick > 0 ? QStringLiteral("TRUE") : QStrin
 
 // ---- plain text and CSV
 
-QByteArray encodeText(const TResultsSheet& sheet)
+void encodeText(const TResultsSheet& sheet, Sink& sink)
 {
-    QByteArray out;
-    out.reserve(qsizetype(sheet.Rows()) * sheet.Columns() * 6);
     QString flat;
     for (int r = 0; r < sheet.Rows(); ++r) {
+        QByteArray& out = sink.out();
         for (int c = 0; c < sheet.Columns(); ++c) {
             if (c > 0)
                 out += '\t';
-            const TResultsSheetCell& cell = sheet.Cell(r, c);
-            if (cell.Tick >= 0) {
-                appendUtf8(out, tickText(cell.Tick));
+            const qint8 tick = sheet.Tick(r, c);
+            if (tick >= 0) {
+                appendUtf8(out, tickText(tick));
                 continue;
             }
-            if (cell.Text.contains(QLatin1Char('\n')) || cell.Text.contains(QLatin1Char('\r')) ||
-                cell.Text.contains(QLatin1Char('\t'))) {
-                flat = cell.Text;
+            const QString& text = sheet.Text(r, c);
+            if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\t'))) {
+                flat = text;
                 flat.replace(QLatin1String("\r\n"), QLatin1String(" "));
                 flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
                 flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
                 flat.replace(QLatin1Char('\t'), QLatin1Char(' '));
                 appendUtf8(out, flat);
             } else {
-                appendUtf8(out, cell.Text);
+                appendUtf8(out, text);
             }
         }
         out += LineEnd;
+        sink.spill();
     }
-    return out;
 }
 
 bool needsQuotes(QStringView text)
@@ -74,30 +103,32 @@ bool needsQuotes(QStringView text)
     return false;
 }
 
-QByteArray encodeCsv(const TResultsSheet& sheet)
+void encodeCsv(const TResultsSheet& sheet, Sink& sink)
 {
-    QByteArray out;
-    out.reserve(qsizetype(sheet.Rows()) * sheet.Columns() * 6);
     for (int r = 0; r < sheet.Rows(); ++r) {
+        QByteArray& out = sink.out();
         for (int c = 0; c < sheet.Columns(); ++c) {
             if (c > 0)
                 out += ',';
-            const TResultsSheetCell& cell = sheet.Cell(r, c);
-            if (cell.Tick >= 0) {
-                appendUtf8(out, tickText(cell.Tick));
-            } else if (needsQuotes(cell.Text)) {
-                QString quoted = cell.Text;
+            const qint8 tick = sheet.Tick(r, c);
+            if (tick >= 0) {
+                appendUtf8(out, tickText(tick));
+                continue;
+            }
+            const QString& text = sheet.Text(r, c);
+            if (needsQuotes(text)) {
+                QString quoted = text;
                 quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
                 out += '"';
                 appendUtf8(out, quoted);
                 out += '"';
             } else {
-                appendUtf8(out, cell.Text);
+                appendUtf8(out, text);
             }
         }
         out += LineEnd;
+        sink.spill();
     }
-    return out;
 }
 
 // ---- HTML
@@ -110,26 +141,26 @@ QString htmlEscaped(const QString& text)
     return escaped;
 }
 
-QByteArray encodeHtml(const TResultsSheet& sheet)
+void encodeHtml(const TResultsSheet& sheet, Sink& sink)
 {
-    QByteArray out;
-    out += "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>Results</title>\r\n"
-           "</head>\r\n<body>\r\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\r\n";
+    sink.out() += "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>Results</title>\r\n"
+                  "</head>\r\n<body>\r\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\r\n";
     for (int r = 0; r < sheet.Rows(); ++r) {
+        QByteArray& out = sink.out();
         out += "<tr>";
         for (int c = 0; c < sheet.Columns(); ++c) {
-            const TResultsSheetCell& cell = sheet.Cell(r, c);
+            const qint8 tick = sheet.Tick(r, c);
             out += "<td>";
-            if (cell.Tick >= 0)
-                out += cell.Tick > 0 ? "<input type=\"checkbox\" checked disabled>" : "<input type=\"checkbox\" disabled>";
+            if (tick >= 0)
+                out += tick > 0 ? "<input type=\"checkbox\" checked disabled>" : "<input type=\"checkbox\" disabled>";
             else
-                appendUtf8(out, htmlEscaped(cell.Text));
+                appendUtf8(out, htmlEscaped(sheet.Text(r, c)));
             out += "</td>";
         }
         out += "</tr>\r\n";
+        sink.spill();
     }
-    out += "</table>\r\n</body>\r\n</html>\r\n";
-    return out;
+    sink.out() += "</table>\r\n</body>\r\n</html>\r\n";
 }
 
 // ---- Word document (rich text)
@@ -160,11 +191,10 @@ void appendRtfText(QByteArray& out, const QString& text)
     }
 }
 
-QByteArray encodeWord(const TResultsSheet& sheet)
+void encodeWord(const TResultsSheet& sheet, Sink& sink)
 {
-    QByteArray out;
-    out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Arial;}}\r\n"
-           "\\paperw16838\\paperh11906\\landscape\\margl567\\margr567\\margt567\\margb567\\f0\\fs16\r\n";
+    sink.out() += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Arial;}}\r\n"
+                  "\\paperw16838\\paperh11906\\landscape\\margl567\\margr567\\margt567\\margb567\\f0\\fs16\r\n";
     // Columns share the printable width of a landscape A4 page, at least about 1.5 cm each.
     const int columns = std::max(sheet.Columns(), 1);
     const int width = std::max(15704 / columns, 850);
@@ -175,20 +205,21 @@ QByteArray encodeWord(const TResultsSheet& sheet)
                    QByteArray::number((c + 1) * width);
     rowHead += "\r\n";
     for (int r = 0; r < sheet.Rows(); ++r) {
+        QByteArray& out = sink.out();
         out += rowHead;
         for (int c = 0; c < sheet.Columns(); ++c) {
-            const TResultsSheetCell& cell = sheet.Cell(r, c);
+            const qint8 tick = sheet.Tick(r, c);
             out += "\\pard\\intbl ";
-            if (cell.Tick >= 0)
-                out += cell.Tick > 0 ? "[X]" : "[ ]";
+            if (tick >= 0)
+                out += tick > 0 ? "[X]" : "[ ]";
             else
-                appendRtfText(out, cell.Text);
+                appendRtfText(out, sheet.Text(r, c));
             out += "\\cell\r\n";
         }
         out += "\\row\r\n";
+        sink.spill();
     }
-    out += "\\pard\\par\r\n}\r\n";
-    return out;
+    sink.out() += "\\pard\\par\r\n}\r\n";
 }
 
 // ---- Excel workbook: BIFF8 records in a compound file
@@ -362,19 +393,22 @@ QByteArray workbookStream(const TResultsSheet& sheet)
     const int columns = std::min(sheet.Columns(), 256);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            const TResultsSheetCell& cell = sheet.Cell(r, c);
+            const qint8 tick = sheet.Tick(r, c);
             double value = 0;
-            if (cell.Tick >= 0) {
+            if (tick >= 0) {
                 put16(out, 0x0205);
                 put16(out, 8);
                 put16(out, quint16(r));
                 put16(out, quint16(c));
                 put16(out, XlCellFormat);
-                out += char(cell.Tick > 0 ? 1 : 0);
+                out += char(tick > 0 ? 1 : 0);
                 out += char(0);
-            } else if (cell.Text.isEmpty()) {
                 continue;
-            } else if (plainNumber(cell.Text, value)) {
+            }
+            const QString& text = sheet.Text(r, c);
+            if (text.isEmpty())
+                continue;
+            if (plainNumber(text, value)) {
                 put16(out, 0x0203);
                 put16(out, 14);
                 put16(out, quint16(r));
@@ -382,12 +416,12 @@ QByteArray workbookStream(const TResultsSheet& sheet)
                 put16(out, XlCellFormat);
                 putDouble(out, value);
             } else {
-                const QStringView text = QStringView(cell.Text).left(XlCellTextLimit);
+                const QStringView label = QStringView(text).left(XlCellTextLimit);
                 QByteArray body;
                 put16(body, quint16(r));
                 put16(body, quint16(c));
                 put16(body, XlCellFormat);
-                putXlString(body, text, true);
+                putXlString(body, label, true);
                 record(out, 0x0204, body);
             }
         }
@@ -493,7 +527,7 @@ QByteArray compoundFile(QByteArray stream)
 
 } // namespace
 
-TResultsSheet::TResultsSheet(int rows, int columns)
+TResultsCells::TResultsCells(int rows, int columns)
     : m_rows(std::max(rows, 0)), m_columns(std::max(columns, 0)), m_cells(size_t(m_rows) * size_t(m_columns))
 {
 }
@@ -522,21 +556,42 @@ std::optional<TResultsFileFormat> ResultsFormatFromChoice(int choice)
     return TResultsFileFormat(choice - 1);
 }
 
+namespace
+{
+
+bool encode(const TResultsSheet& sheet, TResultsFileFormat format, const std::function<bool(QByteArrayView)>& write)
+{
+    Sink sink(write);
+    switch (format) {
+    case TResultsFileFormat::Excel:
+        sink.out() = compoundFile(workbookStream(sheet));
+        break;
+    case TResultsFileFormat::Csv:
+        encodeCsv(sheet, sink);
+        break;
+    case TResultsFileFormat::Html:
+        encodeHtml(sheet, sink);
+        break;
+    case TResultsFileFormat::Word:
+        encodeWord(sheet, sink);
+        break;
+    case TResultsFileFormat::Text:
+        encodeText(sheet, sink);
+        break;
+    }
+    return sink.flush();
+}
+
+} // namespace
+
 QByteArray EncodeResults(const TResultsSheet& sheet, TResultsFileFormat format)
 {
-    switch (format) {
-    case TResultsFileFormat::Text:
-        return encodeText(sheet);
-    case TResultsFileFormat::Csv:
-        return encodeCsv(sheet);
-    case TResultsFileFormat::Excel:
-        return compoundFile(workbookStream(sheet));
-    case TResultsFileFormat::Html:
-        return encodeHtml(sheet);
-    case TResultsFileFormat::Word:
-        return encodeWord(sheet);
-    }
-    return encodeText(sheet);
+    QByteArray bytes;
+    (void)encode(sheet, format, [&bytes](QByteArrayView piece) {
+        bytes.append(piece);
+        return true;
+    });
+    return bytes;
 }
 
 TResultsSaveOutcome SaveResultsFile(const TResultsSheet& sheet, TResultsFileFormat format, const QString& path)
@@ -544,7 +599,7 @@ TResultsSaveOutcome SaveResultsFile(const TResultsSheet& sheet, TResultsFileForm
     TSafeSave save(path);
     if (!save.Open())
         return {false, save.CantCreateMessage()};
-    save.Write(EncodeResults(sheet, format));
+    (void)encode(sheet, format, [&save](QByteArrayView piece) { return save.Write(piece); });
     if (!save.Commit())
         return {false, save.SaveFailedMessage()};
     return {true, QString()};

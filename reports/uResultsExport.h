@@ -17,21 +17,36 @@ enum class TResultsFileFormat : int { Text = 0, Csv = 1, Excel = 2, Html = 3, Wo
 /// The kind of a "Results Format" choice (1 to 5); nullopt for anything else (a cancel).
 [[nodiscard]] std::optional<TResultsFileFormat> ResultsFormatFromChoice(int choice);
 
-/// One cell as it goes into a file.
+/// The cells of a file, row by row in file order. A sheet is read only; the results model gives one without
+/// copying its cells (ResultsGrid::ResultsSheet), TResultsCells holds its own.
+class TResultsSheet
+{
+public:
+    virtual ~TResultsSheet() = default;
+    [[nodiscard]] virtual int Rows() const = 0;
+    [[nodiscard]] virtual int Columns() const = 0;
+    /// The text of a cell without tick box.
+    [[nodiscard]] virtual const QString& Text(int row, int column) const = 0;
+    /// -1 no tick box, 0 unticked box, 1 ticked box.
+    [[nodiscard]] virtual qint8 Tick(int row, int column) const = 0;
+};
+
+/// One cell of TResultsCells.
 struct TResultsSheetCell {
     QString Text;
     qint8 Tick = -1; ///< -1 no tick box, 0 unticked box, 1 ticked box
 };
 
-/// The cells of a file, row by row in file order.
-class TResultsSheet
+/// A sheet that holds its cells.
+class TResultsCells final : public TResultsSheet
 {
 public:
-    TResultsSheet() = default;
-    TResultsSheet(int rows, int columns);
+    TResultsCells(int rows, int columns);
 
-    [[nodiscard]] int Rows() const { return m_rows; }
-    [[nodiscard]] int Columns() const { return m_columns; }
+    int Rows() const override { return m_rows; }
+    int Columns() const override { return m_columns; }
+    const QString& Text(int row, int column) const override { return Cell(row, column).Text; }
+    qint8 Tick(int row, int column) const override { return Cell(row, column).Tick; }
     [[nodiscard]] const TResultsSheetCell& Cell(int row, int column) const
     {
         return m_cells[size_t(row) * size_t(m_columns) + size_t(column)];

@@ -242,7 +242,7 @@ bool TResultsGrid::SaveResults()
     if (chosen.isEmpty())
         return false;
     const QString path = ForceResultsExtension(chosen, *format);
-    const TResultsSheet sheet =
+    const ResultsGrid::TModelResultsSheet sheet =
         ResultsGrid::ResultsSheet(m_model, [this](int row) { return !GridRowHidden(row); });
     const TResultsSaveOutcome outcome = SaveResultsFile(sheet, *format, path);
     if (!outcome.Ok) {

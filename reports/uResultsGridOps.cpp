@@ -360,9 +360,28 @@ int UsedRows(const TRepGenModel& model)
     return used;
 }
 
-TResultsSheet ResultsSheet(const TRepGenModel& model, const std::function<bool(int row)>& rowShown)
+TModelResultsSheet::TModelResultsSheet(const TRepGenModel& model, std::vector<int> order, int columns)
+    : m_model(model), m_order(std::move(order)), m_columns(columns)
 {
-    const TGridInfo& grid = model.Grid();
+}
+
+const QString& TModelResultsSheet::Text(int row, int column) const
+{
+    const int r = m_order[size_t(row)];
+    const TGridInfo& grid = m_model.Grid();
+    return r == 0 ? grid.Columns[size_t(column)].Label : grid.cell(column, r).Text;
+}
+
+qint8 TModelResultsSheet::Tick(int row, int column) const
+{
+    const int r = m_order[size_t(row)];
+    if (r == 0 || m_model.Grid().cell(column, r).Icon != CellIcon::UseBox)
+        return -1;
+    return RowTicked(m_model, r) ? 1 : 0;
+}
+
+TModelResultsSheet ResultsSheet(const TRepGenModel& model, const std::function<bool(int row)>& rowShown)
+{
     const int columns = UsedColumns(model);
     const int usedRows = UsedRows(model);
     const int comments = std::min(firstResultRow(model) - 1, usedRows);
@@ -375,23 +394,7 @@ TResultsSheet ResultsSheet(const TRepGenModel& model, const std::function<bool(i
     for (int r = comments + 1; r <= usedRows; ++r)
         if (!rowShown || rowShown(r))
             order.push_back(r);
-    TResultsSheet sheet(int(order.size()), columns);
-    for (size_t i = 0; i < order.size(); ++i) {
-        const int r = order[i];
-        for (int c = 0; c < columns; ++c) {
-            TResultsSheetCell& out = sheet.Cell(int(i), c);
-            if (r == 0) {
-                out.Text = grid.Columns[size_t(c)].Label;
-                continue;
-            }
-            const TCell& cell = grid.cell(c, r);
-            if (cell.Icon == CellIcon::UseBox)
-                out.Tick = RowTicked(model, r) ? 1 : 0;
-            else
-                out.Text = cell.Text;
-        }
-    }
-    return sheet;
+    return TModelResultsSheet(model, std::move(order), columns);
 }
 
 TAutoSaveOutcome AutoSaveResults(TRepGenModel& model)

@@ -73,10 +73,27 @@ void ResetResults(TRepGenModel& model);
 [[nodiscard]] int UsedColumns(const TRepGenModel& model);
 /// The last row with a non-empty cell in the used columns (0 when none).
 [[nodiscard]] int UsedRows(const TRepGenModel& model);
+/// The results model read as a file's sheet, without copying its cells.
+class TModelResultsSheet final : public TResultsSheet
+{
+public:
+    /// order: the grid rows in file order (0 stands for the header row).
+    TModelResultsSheet(const TRepGenModel& model, std::vector<int> order, int columns);
+    int Rows() const override { return int(m_order.size()); }
+    int Columns() const override { return m_columns; }
+    const QString& Text(int row, int column) const override;
+    qint8 Tick(int row, int column) const override;
+
+private:
+    const TRepGenModel& m_model;
+    std::vector<int> m_order;
+    int m_columns = 0;
+};
+
 /// The sheet a results file is written from: the comment rows, then the header row, then the result rows up
-/// to the last used one; rowShown (when set) leaves out rows the grid hides.
-[[nodiscard]] TResultsSheet ResultsSheet(const TRepGenModel& model,
-                                         const std::function<bool(int row)>& rowShown = {});
+/// to the last used one; rowShown (when set) leaves out rows the grid hides. The model must outlive it.
+[[nodiscard]] TModelResultsSheet ResultsSheet(const TRepGenModel& model,
+                                              const std::function<bool(int row)>& rowShown = {});
 
 /// What an auto-save did.
 struct TAutoSaveOutcome {

@@ -16,7 +16,7 @@ namespace
 
 // Comment rows, a header with a two-line label and a non-Latin-1 character, numbers, a time in minutes, a
 // text with the CSV separator and quotes, and tick boxes.
-TResultsSheet sampleSheet()
+TResultsCells sampleSheet()
 {
     const QStringList rows[] = {
         {QStringLiteral("Track 3, \"dry\" <ok> & warm"), {}, {}, {}, {}},
@@ -28,7 +28,7 @@ TResultsSheet sampleSheet()
          {}},
         {QStringLiteral("Avg=01:15.50"), QStringLiteral("Avg=-3.25"), {}, {}, {}},
     };
-    TResultsSheet sheet(int(std::size(rows)), 5);
+    TResultsCells sheet(int(std::size(rows)), 5);
     for (int r = 0; r < sheet.Rows(); ++r)
         for (int c = 0; c < 5; ++c)
             sheet.Cell(r, c).Text = rows[r].value(c);
@@ -50,7 +50,7 @@ TEST_P(ResultsFileKinds, ReadBackByItsReaderGivesEveryCell)
 {
     const FormatCase kind = GetParam();
     QTemporaryDir folder;
-    const TResultsSheet sheet = sampleSheet();
+    const TResultsCells sheet = sampleSheet();
     const QString path = folder.filePath(QStringLiteral("results") + ResultsFileExtension(kind.format));
     const TResultsSaveOutcome outcome = SaveResultsFile(sheet, kind.format, path);
     ASSERT_TRUE(outcome.Ok) << outcome.Message.toStdString();
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, ResultsFileKinds,
 TEST(ResultsExcel, AFullGridNeedsMoreThanOneTableIndexAndStillReads)
 {
     // 15000 x 37 cells make a workbook of about 10 MB, beyond what the compound file's header indexes alone.
-    TResultsSheet sheet(15000, 37);
+    TResultsCells sheet(15000, 37);
     for (int r = 0; r < sheet.Rows(); ++r)
         for (int c = 0; c < sheet.Columns(); ++c)
             sheet.Cell(r, c).Text = QString::number(r * 0.01 + c, 'f', 2);

@@ -270,20 +270,20 @@ TEST(ResultsFileSheet, CommentRowsFirstThenTheHeaderThenTheUsedRows)
     f.model.Grid().cell(5, a).Text = QStringLiteral("stray");
     f.row(0, RowKind::None, {}, RowRole::Empty);
 
-    const TResultsSheet sheet = ResultsSheet(f.model);
+    const TModelResultsSheet sheet = ResultsSheet(f.model);
     ASSERT_EQ(sheet.Columns(), 3);
     ASSERT_EQ(sheet.Rows(), 6);
-    EXPECT_EQ(sheet.Cell(0, 0).Text, QStringLiteral("comment 1"));
-    EXPECT_EQ(sheet.Cell(2, 0).Text, QStringLiteral("comment 3"));
-    EXPECT_EQ(sheet.Cell(3, 0).Text, QStringLiteral("Time"));
-    EXPECT_EQ(sheet.Cell(3, 2).Text, QStringLiteral("use"));
-    EXPECT_EQ(sheet.Cell(4, 0).Text, QStringLiteral("4.25"));
-    EXPECT_EQ(sheet.Cell(4, 2).Tick, 1);
-    EXPECT_EQ(sheet.Cell(5, 2).Tick, 0);
+    EXPECT_EQ(sheet.Text(0, 0), QStringLiteral("comment 1"));
+    EXPECT_EQ(sheet.Text(2, 0), QStringLiteral("comment 3"));
+    EXPECT_EQ(sheet.Text(3, 0), QStringLiteral("Time"));
+    EXPECT_EQ(sheet.Text(3, 2), QStringLiteral("use"));
+    EXPECT_EQ(sheet.Text(4, 0), QStringLiteral("4.25"));
+    EXPECT_EQ(sheet.Tick(4, 2), 1);
+    EXPECT_EQ(sheet.Tick(5, 2), 0);
 
-    const TResultsSheet shown = ResultsSheet(f.model, [&](int row) { return row != a; });
+    const TModelResultsSheet shown = ResultsSheet(f.model, [&](int row) { return row != a; });
     ASSERT_EQ(shown.Rows(), 5);
-    EXPECT_EQ(shown.Cell(4, 0).Text, QStringLiteral("4.50"));
+    EXPECT_EQ(shown.Text(4, 0), QStringLiteral("4.50"));
 }
 
 class AutoSave : public ::testing::Test
