@@ -49,13 +49,13 @@ protected:
         return waitFor([this] { return !repGen()->Run().Running; }, ms);
     }
     /// Loads the drive as a file into run slots 0 and 1.
-    bool loadDrive(const QList<SimulatedTestDrive::TSample>& drive, int rate)
+    bool loadDrive(const ReportDrives::Drive& drive)
     {
         const QString path = folder.filePath(QStringLiteral("drive.zav"));
-        if (!SimulatedTestDrive::WriteZav(path, drive, rate))
+        if (!SimulatedTestDrive::WriteZav(path, drive))
             return false;
         main->Services().DataFiles->LoadPresetFile(path, 1);
-        return GlobalVariables->FileData.GetSampleCount(0) == drive.size();
+        return GlobalVariables->FileData.GetSampleCount(0) == int(drive.samples.size());
     }
     /// The rows a run wrote: the result rows with a row kind.
     QList<TRowData> testRows() const
@@ -88,11 +88,14 @@ protected:
     QTimer feeder;
 };
 
-SimulatedTestDrive::TOptions shortDrive()
+ReportDrives::Drive shortDrive(double holdSeconds = 2.0)
 {
-    SimulatedTestDrive::TOptions options;
-    options.RateHz = 20;
-    return options;
+    ReportDrives::Profile profile;
+    profile.rateHz = 20;
+    profile.standSeconds = 1.0;
+    profile.holdSeconds = holdSeconds;
+    profile.endStandSeconds = 1.0;
+    return SimulatedTestDrive::AtStreamResolution(ReportDrives::StandingStartHoldBrake(profile));
 }
 } // namespace
 
@@ -190,8 +193,8 @@ TEST_F(ReportGeneratorProgram, DefaultTestButtonsKeepTheirSettingsAndAVanishedFi
 TEST_F(ReportGeneratorProgram, AScanRunsThroughF2AndEndsByItselfKeepingTheRows)
 {
     start();
-    const auto drive = SimulatedTestDrive::Drive(shortDrive());
-    ASSERT_TRUE(loadDrive(drive, 20));
+    const ReportDrives::Drive drive = shortDrive();
+    ASSERT_TRUE(loadDrive(drive));
     TRepGen* window = open();
     ASSERT_NE(window, nullptr);
     window->DefaultTestItem(4)->trigger();
@@ -218,10 +221,7 @@ TEST_F(ReportGeneratorProgram, AScanRunsThroughF2AndEndsByItselfKeepingTheRows)
 TEST_F(ReportGeneratorProgram, F3PausesAScanF2ResumesItAndClosingWaitsForThePause)
 {
     start();
-    SimulatedTestDrive::TOptions options = shortDrive();
-    options.HoldSamples = 200000; // a scan long enough to be caught running
-    const auto drive = SimulatedTestDrive::Drive(options);
-    ASSERT_TRUE(loadDrive(drive, 20));
+    ASSERT_TRUE(loadDrive(shortDrive(10000.0))); // a scan long enough to be caught running
     TRepGen* window = open();
     ASSERT_NE(window, nullptr);
     window->DefaultTestItem(4)->trigger();
@@ -258,8 +258,8 @@ TEST_F(ReportGeneratorProgram, F3PausesAScanF2ResumesItAndClosingWaitsForThePaus
 TEST_F(ReportGeneratorProgram, ReplayFeedsTheLiveSampleAndAFactorAboveMaxScans)
 {
     start();
-    const auto drive = SimulatedTestDrive::Drive(shortDrive());
-    ASSERT_TRUE(loadDrive(drive, 20));
+    const ReportDrives::Drive drive = shortDrive();
+    ASSERT_TRUE(loadDrive(drive));
     TRepGen* window = open();
     ASSERT_NE(window, nullptr);
     window->DefaultTestItem(4)->trigger();
@@ -272,7 +272,7 @@ TEST_F(ReportGeneratorProgram, ReplayFeedsTheLiveSampleAndAFactorAboveMaxScans)
     // The live sample follows the replay.
     ASSERT_TRUE(waitFor([&] { return comms.Speed > 50; }));
     ASSERT_TRUE(runEnded());
-    EXPECT_NEAR(comms.Speed, drive.last().SpeedKnots * 1.852, 0.001);
+    EXPECT_NEAR(comms.Speed, drive.samples.back().speedKmh, 0.001);
     const QStringList replayed = rowTexts(6);
 
     window->Reset();
@@ -292,7 +292,7 @@ TEST_F(ReportGeneratorProgram, TheMathsChannelItemNeedsAFileAndOpensTheMathsDial
     menuItem("MathsChannel_Item")->trigger();
     ASSERT_EQ(dialogs.calls().size(), 1);
     EXPECT_EQ(dialogs.calls()[0].text, QStringLiteral("No file loaded"));
-    ASSERT_TRUE(loadDrive(SimulatedTestDrive::Drive(shortDrive()), 20));
+    ASSERT_TRUE(loadDrive(shortDrive()));
     menuItem("MathsChannel_Item")->trigger();
     EXPECT_NE(subsystems.PostProcessing->MathsWindow(), nullptr);
 }
@@ -302,8 +302,9 @@ TEST_F(ReportGeneratorProgram, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheF
     SimulatedLogger sim;
     ASSERT_TRUE(sim.isOpen());
     SimulatedTestDrive::Prepare(sim);
-    const auto drive = SimulatedTestDrive::Drive(shortDrive());
-    SimulatedTestDrive::Apply(sim, drive[0]);
+    const ReportDrives::Drive drive = shortDrive();
+    const int count = int(drive.samples.size());
+    SimulatedTestDrive::Apply(sim, drive.samples[0]);
     sim.startStream(20);
     ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
     sim.stopStream();
@@ -317,15 +318,15 @@ TEST_F(ReportGeneratorProgram, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheF
     ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
     int next = 0;
     QObject::connect(&feeder, &QTimer::timeout, &sim, [&] {
-        for (int k = 0; k < 4 && next < drive.size(); ++k) {
-            SimulatedTestDrive::Apply(sim, drive[next++]);
+        for (int k = 0; k < 4 && next < count; ++k) {
+            SimulatedTestDrive::Apply(sim, drive.samples[size_t(next++)]);
             sim.sendSample();
         }
     });
     feeder.start(5);
-    ASSERT_TRUE(waitFor([&] { return next == drive.size(); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return next == count; }, 20000));
     feeder.stop();
-    ASSERT_TRUE(waitFor([&] { return window->Model().Data().SampleCount >= drive.size() - 1; }));
+    ASSERT_TRUE(waitFor([&] { return window->Model().Data().SampleCount >= count - 1; }));
     // The engine runs Delay samples behind the newest one.
     EXPECT_FALSE(window->Run().WarmUp);
     main->FunctionKey(Qt::Key_F3, 1);
@@ -338,7 +339,7 @@ TEST_F(ReportGeneratorProgram, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheF
     ASSERT_TRUE(waitFor([this] { return !subsystems.ReportGenerator->Exists(); }));
     main->Item(QStringLiteral("Source_Item"))->trigger();
     ASSERT_TRUE(waitFor([] { return !GlobalVariables->RealTimeMode; }));
-    ASSERT_TRUE(loadDrive(drive, 20));
+    ASSERT_TRUE(loadDrive(drive));
     window = open();
     ASSERT_NE(window, nullptr);
     window->DefaultTestItem(4)->trigger();
@@ -354,7 +355,7 @@ TEST_F(ReportGeneratorProgram, PictureOfTheReportGenerator)
     if (pictures.isEmpty())
         GTEST_SKIP() << "no ZAVO_SCREENSHOT_DIR";
     start();
-    ASSERT_TRUE(loadDrive(SimulatedTestDrive::Drive(shortDrive()), 20));
+    ASSERT_TRUE(loadDrive(shortDrive()));
     TRepGen* window = open();
     ASSERT_NE(window, nullptr);
     window->DefaultTestItem(4)->trigger();
