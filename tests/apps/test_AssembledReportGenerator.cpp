@@ -297,7 +297,9 @@ TEST_F(ReportGeneratorProgram, TheMathsChannelItemNeedsAFileAndOpensTheMathsDial
     EXPECT_NE(subsystems.PostProcessing->MathsWindow(), nullptr);
 }
 
-class LiveReportGenerator : public ReportGeneratorProgram, public ::testing::WithParamInterface<int>
+// A rate and a default-test button: the Accel Test, or the Trigger Test over a trigger press with an
+// event time.
+class LiveReportGenerator : public ReportGeneratorProgram, public ::testing::WithParamInterface<std::tuple<int, int>>
 {
 };
 
@@ -306,8 +308,13 @@ TEST_P(LiveReportGenerator, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheFile
     SimulatedLogger sim;
     ASSERT_TRUE(sim.isOpen());
     SimulatedTestDrive::Prepare(sim);
-    const int rate = GetParam();
-    const ReportDrives::Drive drive = shortDrive(2.0, rate);
+    const int rate = std::get<0>(GetParam());
+    const int button = std::get<1>(GetParam());
+    ReportDrives::Drive drive = shortDrive(2.0, rate);
+    if (button == 2) {
+        const int press = int(drive.samples.size()) - 3 * rate; // while braking
+        ReportDrives::PressTrigger(drive, press, 0.5 / rate, rate);
+    }
     const int count = int(drive.samples.size());
     SimulatedTestDrive::Apply(sim, drive.samples[0]);
     sim.startStream(20);
@@ -317,7 +324,7 @@ TEST_P(LiveReportGenerator, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheFile
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(menuItem("rtStart_Item")->isVisible());
     EXPECT_FALSE(menuItem("Start_Item")->isVisible());
-    window->DefaultTestItem(4)->trigger();
+    window->DefaultTestItem(button)->trigger();
 
     menuItem("rtStart_Item")->trigger();
     ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
@@ -336,7 +343,8 @@ TEST_P(LiveReportGenerator, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheFile
     EXPECT_FALSE(window->Run().WarmUp);
     main->FunctionKey(Qt::Key_F3, 1);
     ASSERT_FALSE(window->Run().Running);
-    const QStringList live = rowTexts(6);
+    const QStringList live = rowTexts(8);
+    const TZAVOType logger = GlobalVariables->ZAVOType;
     ASSERT_FALSE(live.isEmpty());
 
     // The same drive from a file gives the same rows.
@@ -345,15 +353,18 @@ TEST_P(LiveReportGenerator, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheFile
     main->Item(QStringLiteral("Source_Item"))->trigger();
     ASSERT_TRUE(waitFor([] { return !GlobalVariables->RealTimeMode; }));
     ASSERT_TRUE(loadDrive(drive));
+    // The file was logged by the same logger: its latency and event-time kind correct the trigger rows.
+    GlobalVariables->ZAVOType = logger;
     window = open();
     ASSERT_NE(window, nullptr);
-    window->DefaultTestItem(4)->trigger();
+    window->DefaultTestItem(button)->trigger();
     main->FunctionKey(Qt::Key_F2, 0);
     ASSERT_TRUE(runEnded());
-    EXPECT_EQ(rowTexts(6), live);
+    EXPECT_EQ(rowTexts(8).join(QLatin1Char('\n')).toStdString(), live.join(QLatin1Char('\n')).toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, LiveReportGenerator, ::testing::Values(10, 20, 50, 100));
+INSTANTIATE_TEST_SUITE_P(Rates, LiveReportGenerator,
+                         ::testing::Combine(::testing::Values(10, 20, 50, 100), ::testing::Values(4, 2)));
 
 // A picture of the window after a scan, for a person to look at (ZAVO_SCREENSHOT_DIR).
 TEST_F(ReportGeneratorProgram, PictureOfTheReportGenerator)
