@@ -12,6 +12,7 @@ struct TMemoryStores {
     double Value = 0.0;
     int Column = -1;  ///< report-generator column, -1 none
     quint8 Flags = 0; ///< 1 start of test, 2 end of test, 4 test line, 8 column average
+    int LineNumber = 0; ///< with flag 4: the test line whose value is kept, 0 every line
 };
 
 constexpr int MemoryStoreCount = 10;

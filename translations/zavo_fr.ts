@@ -4421,5 +4421,385 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>LatAcc from Yaw Sensor</source>
         <translation>Accél. lat. du capteur de lacet</translation>
     </message>
+    <message id="IDS_RGRID_RESULTSFORMAT">
+        <source>Results Format</source>
+        <translation>Format des résultats</translation>
+    </message>
+    <message id="IDS_RGRID_OUTPUTFORMAT">
+        <source>Output Format</source>
+        <translation>Format de sortie</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_TXT">
+        <source>ASCii text file</source>
+        <translation>Fichier texte ASCii</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_CSV">
+        <source>CSV comma delimited</source>
+        <translation>CSV séparé par des virgules</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_XLS">
+        <source>XLS Excel format</source>
+        <translation>Format Excel XLS</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_HTML">
+        <source>HTML file</source>
+        <translation>Fichier HTML</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_DOC">
+        <source>DOC word file</source>
+        <translation>Fichier Word DOC</translation>
+    </message>
+    <message id="IDS_RGRID_SAVERESULTS">
+        <source>Save Results</source>
+        <translation>Enregistrer les résultats</translation>
+    </message>
+    <message id="IDS_RGRID_VIEWLIVE">
+        <source>View as Live Data</source>
+        <translation>Afficher en données temps réel</translation>
+    </message>
+    <message id="IDS_RGRID_COLUMNTOMEMSTORE">
+        <source>Assign column to memory store</source>
+        <translation>Affecter la colonne à une mémoire</translation>
+    </message>
+    <message id="IDS_RGRID_INSERTCOLUMN">
+        <source>Insert column</source>
+        <translation>Insérer une colonne</translation>
+    </message>
+    <message id="IDS_RGRID_DELETECOLUMN">
+        <source>Delete column</source>
+        <translation>Supprimer la colonne</translation>
+    </message>
+    <message id="IDS_RGRID_CLEARCOLUMN">
+        <source>Clear column</source>
+        <translation>Effacer la colonne</translation>
+    </message>
+    <message id="IDS_RGRID_CLEARALLCOLUMNS">
+        <source>Clear all columns</source>
+        <translation>Effacer toutes les colonnes</translation>
+    </message>
+    <message id="IDS_RGRID_COPY">
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message id="IDS_RGRID_DELETEROW">
+        <source>Delete Row</source>
+        <translation>Supprimer la ligne</translation>
+    </message>
+    <message id="IDS_RGRID_VALUETOMEMSTORE">
+        <source>Assign value to memory store</source>
+        <translation>Affecter la valeur à une mémoire</translation>
+    </message>
+    <message id="IDS_NOLIVEFORSPDCOL">
+        <source>Live data is not available for speed column parameters</source>
+        <translation>Les données temps réel ne sont pas disponibles pour les colonnes de vitesse</translation>
+    </message>
+    <message id="IDS_CLEARALL">
+        <source>Are you sure you want to clear all columns ?</source>
+        <translation>Voulez-vous vraiment effacer toutes les colonnes ?</translation>
+    </message>
+    <message id="IDS_USERTEXT">
+        <source>User Text</source>
+        <translation>Texte utilisateur</translation>
+    </message>
+    <message id="IDS_AUTOSAVEDIR_ERR">
+        <source>Auto save directory does not exist.</source>
+        <translation>Le dossier d'enregistrement automatique n'existe pas.</translation>
+    </message>
+    <message id="IDS_AUTOSAVEDIR_ERR2">
+        <source>Please change auto save location in test set-up</source>
+        <translation>Veuillez changer l'emplacement d'enregistrement automatique dans la configuration du test</translation>
+    </message>
+    <message id="IDS_SPEED_START">
+        <source>Speed Start</source>
+        <translation>Départ vitesse</translation>
+    </message>
+    <message id="IDS_TRIGGER_START">
+        <source>Trigger Start</source>
+        <translation>Départ déclencheur</translation>
+    </message>
+    <message id="IDS_LINE_START">
+        <source>Line Start</source>
+        <translation>Départ ligne</translation>
+    </message>
+    <message id="IDS_MATHS_START">
+        <source>Maths Start</source>
+        <translation>Départ calcul</translation>
+    </message>
+    <message id="IDS_SPEED_LINE">
+        <source>Speed Line</source>
+        <translation>Ligne vitesse</translation>
+    </message>
+    <message id="IDS_DISTANCE_LINE">
+        <source>Distance Line</source>
+        <translation>Ligne distance</translation>
+    </message>
+    <message id="IDS_TIME_LINE">
+        <source>Time Line</source>
+        <translation>Ligne temps</translation>
+    </message>
+    <message id="IDS_TRIGGER_LINE">
+        <source>Trigger Line</source>
+        <translation>Ligne déclencheur</translation>
+    </message>
+    <message id="IDS_MATHS_GREATER_LINE1">
+        <source>Maths1&gt; Line</source>
+        <translation>Ligne Calc1&gt;</translation>
+    </message>
+    <message id="IDS_MATHS_LESS_LINE1">
+        <source>Maths1&lt; Line</source>
+        <translation>Ligne Calc1&lt;</translation>
+    </message>
+    <message id="IDS_MATHS_GREATER_LINE2">
+        <source>Maths2&gt; Line</source>
+        <translation>Ligne Calc2&gt;</translation>
+    </message>
+    <message id="IDS_MATHS_LESS_LINE2">
+        <source>Maths2&lt; Line</source>
+        <translation>Ligne Calc2&lt;</translation>
+    </message>
+    <message id="IDS_START_LINE">
+        <source>Start Line</source>
+        <translation>Ligne de départ</translation>
+    </message>
+    <message id="IDS_FINISH_LINE">
+        <source>Finish Line</source>
+        <translation>Ligne d'arrivée</translation>
+    </message>
+    <message id="IDS_SPLIT_LINE">
+        <source>Split Line</source>
+        <translation>Ligne intermédiaire</translation>
+    </message>
+    <message id="IDS_SPEED_END">
+        <source>Speed End</source>
+        <translation>Fin vitesse</translation>
+    </message>
+    <message id="IDS_TRIGGER_END">
+        <source>Trigger End</source>
+        <translation>Fin déclencheur</translation>
+    </message>
+    <message id="IDS_LINE_END">
+        <source>Line End</source>
+        <translation>Fin ligne</translation>
+    </message>
+    <message id="IDS_DISTANCE_END">
+        <source>Distance End</source>
+        <translation>Fin distance</translation>
+    </message>
+    <message id="IDS_TIME_END">
+        <source>Time End</source>
+        <translation>Fin temps</translation>
+    </message>
+    <message id="IDS_ACCEL_END">
+        <source>End of Accel</source>
+        <translation>Fin d'accél.</translation>
+    </message>
+    <message id="IDS_TEST_RESET">
+        <source>Test Reset</source>
+        <translation>Test annulé</translation>
+    </message>
+    <message id="IDS_AVG">
+        <source>Avg</source>
+        <translation>Moy</translation>
+    </message>
+    <message id="IDS_STDDEV">
+        <source>StDv</source>
+        <translation>ÉcTy</translation>
+    </message>
+    <message id="IDS_GRIDFULL">
+        <source>Data Grid is full.  Please reset (F7)</source>
+        <translation>La grille de données est pleine.  Veuillez réinitialiser (F7)</translation>
+    </message>
+    <message id="IDS_REPGEN">
+        <source>Report Generator</source>
+        <translation>Générateur de rapports</translation>
+    </message>
+    <message id="IDS_BRAKETEST">
+        <source>Brake Test</source>
+        <translation>Test de freinage</translation>
+    </message>
+    <message id="IDS_BRAKETRIGGERTEST">
+        <source>Trigger Test</source>
+        <translation>Test de déclencheur</translation>
+    </message>
+    <message id="IDS_CIRCUITTEST">
+        <source>Circuit Test</source>
+        <translation>Test de circuit</translation>
+    </message>
+    <message id="IDS_ACCELTEST">
+        <source>Accel Test</source>
+        <translation>Test d&apos;accélération</translation>
+    </message>
+    <message id="IDS_ZEROZEROTEST">
+        <source>0 - 0 Test</source>
+        <translation>Test 0 - 0</translation>
+    </message>
+    <message id="IDS_SCANFILEF2">
+        <source>Scan File F2</source>
+        <translation>Analyser le fichier F2</translation>
+    </message>
+    <message id="IDS_STARTF2">
+        <source>Start F2</source>
+        <translation>Démarrer F2</translation>
+    </message>
+    <message id="IDS_NOFILE">
+        <source>Please load a file</source>
+        <translation>Veuillez charger un fichier</translation>
+    </message>
+    <message id="IDS_MODIFIED">
+        <source>modified</source>
+        <translation>modifié</translation>
+    </message>
+    <message id="IDS_TESTMODIFIED">
+        <source>Current test set-up is not saved.</source>
+        <translation>La configuration du test actuel n&apos;est pas enregistrée.</translation>
+    </message>
+    <message id="IDS_SAVE_TEST_QUERY">
+        <source>Do you wish to save before modifying?</source>
+        <translation>Voulez-vous l&apos;enregistrer avant de la modifier ?</translation>
+    </message>
+    <message id="IDS_SPEEDCOLUMNWITHUSEBOXMESSAGE">
+        <source>Cannot use include box with speed column tests.  Please remove before continuing.</source>
+        <translation>Impossible d&apos;utiliser la case d&apos;inclusion avec les tests à colonnes de vitesse.  Veuillez la retirer avant de continuer.</translation>
+    </message>
+    <message id="IDS_RG_LOADRUN">
+        <source>Load into RepGen</source>
+        <translation>Charger dans le générateur</translation>
+    </message>
+    <message id="IDS_RG_BATCHRUN">
+        <source>Batch Run</source>
+        <translation>Exécution par lot</translation>
+    </message>
+    <message id="IDS_RG_SAVERESULTS">
+        <source>Save Results</source>
+        <translation>Enregistrer les résultats</translation>
+    </message>
+    <message id="IDS_RG_PICKTEST">
+        <source>Pick Test F4</source>
+        <translation>Choisir un test F4</translation>
+    </message>
+    <message id="IDS_RG_TESTSETUP">
+        <source>Test Set-Up</source>
+        <translation>Configuration du test</translation>
+    </message>
+    <message id="IDS_RG_REPLAY1">
+        <source>1 x Replay</source>
+        <translation>Relecture 1 x</translation>
+    </message>
+    <message id="IDS_RG_REPLAY2">
+        <source>2 x Replay</source>
+        <translation>Relecture 2 x</translation>
+    </message>
+    <message id="IDS_RG_REPLAY5">
+        <source>5 x Replay</source>
+        <translation>Relecture 5 x</translation>
+    </message>
+    <message id="IDS_RG_MAXREPLAY">
+        <source>Max Replay</source>
+        <translation>Relecture maximale</translation>
+    </message>
+    <message id="IDS_RG_BATCHTEST">
+        <source>Run Batch Test F6</source>
+        <translation>Lancer le test par lot F6</translation>
+    </message>
+    <message id="IDS_RG_PAUSE">
+        <source>Pause F3 </source>
+        <translation>Pause F3 </translation>
+    </message>
+    <message id="IDS_RG_RESET">
+        <source>Reset F7</source>
+        <translation>Réinitialiser F7</translation>
+    </message>
+    <message id="IDS_RG_ASSIGNTEST">
+        <source>Assign current test settings</source>
+        <translation>Affecter les réglages du test actuel</translation>
+    </message>
+    <message id="IDS_RG_ASSIGNICON">
+        <source>Assign icon</source>
+        <translation>Affecter une icône</translation>
+    </message>
+    <message id="IDS_RG_RETURNDEFAULT">
+        <source>Return to default</source>
+        <translation>Revenir au défaut</translation>
+    </message>
+    <message id="IDS_RG_SPLITS">
+        <source>Start / Finish &amp;&amp; Splits</source>
+        <translation>Départ / Arrivée &amp;&amp; intermédiaires</translation>
+    </message>
+    <message id="IDS_RG_LOADSPLITS">
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message id="IDS_RG_CLEARSPLITS">
+        <source>Clear All (C)</source>
+        <translation>Tout effacer (C)</translation>
+    </message>
+    <message id="IDS_RG_MAXSPLITS">
+        <source>Set Maximum Number of splits</source>
+        <translation>Nombre maximal d&apos;intermédiaires</translation>
+    </message>
+    <message id="IDS_RG_SPLITNAMES">
+        <source>Set Split Names</source>
+        <translation>Noms des intermédiaires</translation>
+    </message>
+    <message id="IDS_RG_MATHS">
+        <source>Maths Channel</source>
+        <translation>Canal mathématique</translation>
+    </message>
+    <message id="IDS_RG_PRINT">
+        <source>Print Results</source>
+        <translation>Imprimer les résultats</translation>
+    </message>
+    <message id="IDS_RG_HIDEROWS">
+        <source>Hide un-ticked rows</source>
+        <translation>Masquer les lignes non cochées</translation>
+    </message>
+    <message id="IDS_RG_UNHIDEROWS">
+        <source>Un-hide all rows</source>
+        <translation>Afficher toutes les lignes</translation>
+    </message>
+    <message id="IDS_RG_CLOSE">
+        <source>Close RepGen</source>
+        <translation>Fermer le générateur</translation>
+    </message>
+    <message id="IDS_COL_USE">
+        <source>use</source>
+        <translation>util.</translation>
+    </message>
+    <message id="IDS_COL_RUN_NUM">
+        <source>Run num</source>
+        <translation>N° essai</translation>
+    </message>
+    <message id="IDS_COL_TRIGGER_SPEED">
+        <source>Trigger speed</source>
+        <translation>Vitesse déclench.</translation>
+    </message>
+    <message id="IDS_COL_TIME">
+        <source>Time(s)</source>
+        <translation>Temps(s)</translation>
+    </message>
+    <message id="IDS_COL_DIST">
+        <source>Dist</source>
+        <translation>Dist</translation>
+    </message>
+    <message id="IDS_COL_MFDD">
+        <source>MFDD</source>
+        <translation>MFDD</translation>
+    </message>
+    <message id="IDS_COL_CORRDIST">
+        <source>Corrtd dist</source>
+        <translation>Dist corr.</translation>
+    </message>
+    <message id="IDS_COL_GRAPH_RUN">
+        <source>Graph run</source>
+        <translation>Graphique</translation>
+    </message>
+    <message id="IDS_NOLOGFILE">
+        <source>No log file exists for this test, please ensure PC file manager is logging</source>
+        <translation>Aucun fichier journal pour ce test, vérifiez que le gestionnaire de fichiers PC enregistre</translation>
+    </message>
+    <message id="IDS_RG_RUNNING">
+        <source>Running</source>
+        <translation>En cours</translation>
+    </message>
 </context>
 </TS>

@@ -4421,5 +4421,385 @@ Chiudere davvero il gestore file PC?</translation>
         <source>LatAcc from Yaw Sensor</source>
         <translation>Acc. lat. dal sensore di imbardata</translation>
     </message>
+    <message id="IDS_RGRID_RESULTSFORMAT">
+        <source>Results Format</source>
+        <translation>Formato dei risultati</translation>
+    </message>
+    <message id="IDS_RGRID_OUTPUTFORMAT">
+        <source>Output Format</source>
+        <translation>Formato di uscita</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_TXT">
+        <source>ASCii text file</source>
+        <translation>File di testo ASCii</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_CSV">
+        <source>CSV comma delimited</source>
+        <translation>CSV delimitato da virgole</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_XLS">
+        <source>XLS Excel format</source>
+        <translation>Formato Excel XLS</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_HTML">
+        <source>HTML file</source>
+        <translation>File HTML</translation>
+    </message>
+    <message id="IDS_RGRID_FORMAT_DOC">
+        <source>DOC word file</source>
+        <translation>File Word DOC</translation>
+    </message>
+    <message id="IDS_RGRID_SAVERESULTS">
+        <source>Save Results</source>
+        <translation>Salva risultati</translation>
+    </message>
+    <message id="IDS_RGRID_VIEWLIVE">
+        <source>View as Live Data</source>
+        <translation>Visualizza come dati in tempo reale</translation>
+    </message>
+    <message id="IDS_RGRID_COLUMNTOMEMSTORE">
+        <source>Assign column to memory store</source>
+        <translation>Assegna la colonna a una memoria</translation>
+    </message>
+    <message id="IDS_RGRID_INSERTCOLUMN">
+        <source>Insert column</source>
+        <translation>Inserisci colonna</translation>
+    </message>
+    <message id="IDS_RGRID_DELETECOLUMN">
+        <source>Delete column</source>
+        <translation>Elimina colonna</translation>
+    </message>
+    <message id="IDS_RGRID_CLEARCOLUMN">
+        <source>Clear column</source>
+        <translation>Svuota colonna</translation>
+    </message>
+    <message id="IDS_RGRID_CLEARALLCOLUMNS">
+        <source>Clear all columns</source>
+        <translation>Svuota tutte le colonne</translation>
+    </message>
+    <message id="IDS_RGRID_COPY">
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message id="IDS_RGRID_DELETEROW">
+        <source>Delete Row</source>
+        <translation>Elimina riga</translation>
+    </message>
+    <message id="IDS_RGRID_VALUETOMEMSTORE">
+        <source>Assign value to memory store</source>
+        <translation>Assegna il valore a una memoria</translation>
+    </message>
+    <message id="IDS_NOLIVEFORSPDCOL">
+        <source>Live data is not available for speed column parameters</source>
+        <translation>I dati in tempo reale non sono disponibili per le colonne di velocità</translation>
+    </message>
+    <message id="IDS_CLEARALL">
+        <source>Are you sure you want to clear all columns ?</source>
+        <translation>Vuoi davvero svuotare tutte le colonne ?</translation>
+    </message>
+    <message id="IDS_USERTEXT">
+        <source>User Text</source>
+        <translation>Testo utente</translation>
+    </message>
+    <message id="IDS_AUTOSAVEDIR_ERR">
+        <source>Auto save directory does not exist.</source>
+        <translation>La cartella del salvataggio automatico non esiste.</translation>
+    </message>
+    <message id="IDS_AUTOSAVEDIR_ERR2">
+        <source>Please change auto save location in test set-up</source>
+        <translation>Cambiare la posizione del salvataggio automatico nella configurazione del test</translation>
+    </message>
+    <message id="IDS_SPEED_START">
+        <source>Speed Start</source>
+        <translation>Partenza velocità</translation>
+    </message>
+    <message id="IDS_TRIGGER_START">
+        <source>Trigger Start</source>
+        <translation>Partenza trigger</translation>
+    </message>
+    <message id="IDS_LINE_START">
+        <source>Line Start</source>
+        <translation>Partenza linea</translation>
+    </message>
+    <message id="IDS_MATHS_START">
+        <source>Maths Start</source>
+        <translation>Partenza calcolo</translation>
+    </message>
+    <message id="IDS_SPEED_LINE">
+        <source>Speed Line</source>
+        <translation>Linea velocità</translation>
+    </message>
+    <message id="IDS_DISTANCE_LINE">
+        <source>Distance Line</source>
+        <translation>Linea distanza</translation>
+    </message>
+    <message id="IDS_TIME_LINE">
+        <source>Time Line</source>
+        <translation>Linea tempo</translation>
+    </message>
+    <message id="IDS_TRIGGER_LINE">
+        <source>Trigger Line</source>
+        <translation>Linea trigger</translation>
+    </message>
+    <message id="IDS_MATHS_GREATER_LINE1">
+        <source>Maths1&gt; Line</source>
+        <translation>Linea Calc1&gt;</translation>
+    </message>
+    <message id="IDS_MATHS_LESS_LINE1">
+        <source>Maths1&lt; Line</source>
+        <translation>Linea Calc1&lt;</translation>
+    </message>
+    <message id="IDS_MATHS_GREATER_LINE2">
+        <source>Maths2&gt; Line</source>
+        <translation>Linea Calc2&gt;</translation>
+    </message>
+    <message id="IDS_MATHS_LESS_LINE2">
+        <source>Maths2&lt; Line</source>
+        <translation>Linea Calc2&lt;</translation>
+    </message>
+    <message id="IDS_START_LINE">
+        <source>Start Line</source>
+        <translation>Linea di partenza</translation>
+    </message>
+    <message id="IDS_FINISH_LINE">
+        <source>Finish Line</source>
+        <translation>Linea di arrivo</translation>
+    </message>
+    <message id="IDS_SPLIT_LINE">
+        <source>Split Line</source>
+        <translation>Linea intermedia</translation>
+    </message>
+    <message id="IDS_SPEED_END">
+        <source>Speed End</source>
+        <translation>Fine velocità</translation>
+    </message>
+    <message id="IDS_TRIGGER_END">
+        <source>Trigger End</source>
+        <translation>Fine trigger</translation>
+    </message>
+    <message id="IDS_LINE_END">
+        <source>Line End</source>
+        <translation>Fine linea</translation>
+    </message>
+    <message id="IDS_DISTANCE_END">
+        <source>Distance End</source>
+        <translation>Fine distanza</translation>
+    </message>
+    <message id="IDS_TIME_END">
+        <source>Time End</source>
+        <translation>Fine tempo</translation>
+    </message>
+    <message id="IDS_ACCEL_END">
+        <source>End of Accel</source>
+        <translation>Fine accel.</translation>
+    </message>
+    <message id="IDS_TEST_RESET">
+        <source>Test Reset</source>
+        <translation>Test annullato</translation>
+    </message>
+    <message id="IDS_AVG">
+        <source>Avg</source>
+        <translation>Media</translation>
+    </message>
+    <message id="IDS_STDDEV">
+        <source>StDv</source>
+        <translation>DevSt</translation>
+    </message>
+    <message id="IDS_GRIDFULL">
+        <source>Data Grid is full.  Please reset (F7)</source>
+        <translation>La griglia dati è piena.  Reimpostare (F7)</translation>
+    </message>
+    <message id="IDS_REPGEN">
+        <source>Report Generator</source>
+        <translation>Generatore di report</translation>
+    </message>
+    <message id="IDS_BRAKETEST">
+        <source>Brake Test</source>
+        <translation>Test di frenata</translation>
+    </message>
+    <message id="IDS_BRAKETRIGGERTEST">
+        <source>Trigger Test</source>
+        <translation>Test con trigger</translation>
+    </message>
+    <message id="IDS_CIRCUITTEST">
+        <source>Circuit Test</source>
+        <translation>Test su circuito</translation>
+    </message>
+    <message id="IDS_ACCELTEST">
+        <source>Accel Test</source>
+        <translation>Test di accelerazione</translation>
+    </message>
+    <message id="IDS_ZEROZEROTEST">
+        <source>0 - 0 Test</source>
+        <translation>Test 0 - 0</translation>
+    </message>
+    <message id="IDS_SCANFILEF2">
+        <source>Scan File F2</source>
+        <translation>Analizza file F2</translation>
+    </message>
+    <message id="IDS_STARTF2">
+        <source>Start F2</source>
+        <translation>Avvia F2</translation>
+    </message>
+    <message id="IDS_NOFILE">
+        <source>Please load a file</source>
+        <translation>Caricare un file</translation>
+    </message>
+    <message id="IDS_MODIFIED">
+        <source>modified</source>
+        <translation>modificato</translation>
+    </message>
+    <message id="IDS_TESTMODIFIED">
+        <source>Current test set-up is not saved.</source>
+        <translation>La configurazione del test corrente non è salvata.</translation>
+    </message>
+    <message id="IDS_SAVE_TEST_QUERY">
+        <source>Do you wish to save before modifying?</source>
+        <translation>Salvare prima di modificare?</translation>
+    </message>
+    <message id="IDS_SPEEDCOLUMNWITHUSEBOXMESSAGE">
+        <source>Cannot use include box with speed column tests.  Please remove before continuing.</source>
+        <translation>Impossibile usare la casella di inclusione con i test a colonne di velocità.  Rimuoverla prima di continuare.</translation>
+    </message>
+    <message id="IDS_RG_LOADRUN">
+        <source>Load into RepGen</source>
+        <translation>Carica nel generatore</translation>
+    </message>
+    <message id="IDS_RG_BATCHRUN">
+        <source>Batch Run</source>
+        <translation>Esecuzione in serie</translation>
+    </message>
+    <message id="IDS_RG_SAVERESULTS">
+        <source>Save Results</source>
+        <translation>Salva risultati</translation>
+    </message>
+    <message id="IDS_RG_PICKTEST">
+        <source>Pick Test F4</source>
+        <translation>Scegli test F4</translation>
+    </message>
+    <message id="IDS_RG_TESTSETUP">
+        <source>Test Set-Up</source>
+        <translation>Configurazione test</translation>
+    </message>
+    <message id="IDS_RG_REPLAY1">
+        <source>1 x Replay</source>
+        <translation>Riproduzione 1 x</translation>
+    </message>
+    <message id="IDS_RG_REPLAY2">
+        <source>2 x Replay</source>
+        <translation>Riproduzione 2 x</translation>
+    </message>
+    <message id="IDS_RG_REPLAY5">
+        <source>5 x Replay</source>
+        <translation>Riproduzione 5 x</translation>
+    </message>
+    <message id="IDS_RG_MAXREPLAY">
+        <source>Max Replay</source>
+        <translation>Riproduzione massima</translation>
+    </message>
+    <message id="IDS_RG_BATCHTEST">
+        <source>Run Batch Test F6</source>
+        <translation>Avvia test in serie F6</translation>
+    </message>
+    <message id="IDS_RG_PAUSE">
+        <source>Pause F3 </source>
+        <translation>Pausa F3 </translation>
+    </message>
+    <message id="IDS_RG_RESET">
+        <source>Reset F7</source>
+        <translation>Reset F7</translation>
+    </message>
+    <message id="IDS_RG_ASSIGNTEST">
+        <source>Assign current test settings</source>
+        <translation>Assegna le impostazioni del test corrente</translation>
+    </message>
+    <message id="IDS_RG_ASSIGNICON">
+        <source>Assign icon</source>
+        <translation>Assegna icona</translation>
+    </message>
+    <message id="IDS_RG_RETURNDEFAULT">
+        <source>Return to default</source>
+        <translation>Ripristina predefinito</translation>
+    </message>
+    <message id="IDS_RG_SPLITS">
+        <source>Start / Finish &amp;&amp; Splits</source>
+        <translation>Partenza / Arrivo &amp;&amp; intermedi</translation>
+    </message>
+    <message id="IDS_RG_LOADSPLITS">
+        <source>Load</source>
+        <translation>Carica</translation>
+    </message>
+    <message id="IDS_RG_CLEARSPLITS">
+        <source>Clear All (C)</source>
+        <translation>Cancella tutto (C)</translation>
+    </message>
+    <message id="IDS_RG_MAXSPLITS">
+        <source>Set Maximum Number of splits</source>
+        <translation>Numero massimo di intermedi</translation>
+    </message>
+    <message id="IDS_RG_SPLITNAMES">
+        <source>Set Split Names</source>
+        <translation>Nomi degli intermedi</translation>
+    </message>
+    <message id="IDS_RG_MATHS">
+        <source>Maths Channel</source>
+        <translation>Canale matematico</translation>
+    </message>
+    <message id="IDS_RG_PRINT">
+        <source>Print Results</source>
+        <translation>Stampa risultati</translation>
+    </message>
+    <message id="IDS_RG_HIDEROWS">
+        <source>Hide un-ticked rows</source>
+        <translation>Nascondi righe non spuntate</translation>
+    </message>
+    <message id="IDS_RG_UNHIDEROWS">
+        <source>Un-hide all rows</source>
+        <translation>Mostra tutte le righe</translation>
+    </message>
+    <message id="IDS_RG_CLOSE">
+        <source>Close RepGen</source>
+        <translation>Chiudi generatore</translation>
+    </message>
+    <message id="IDS_COL_USE">
+        <source>use</source>
+        <translation>usa</translation>
+    </message>
+    <message id="IDS_COL_RUN_NUM">
+        <source>Run num</source>
+        <translation>N. prova</translation>
+    </message>
+    <message id="IDS_COL_TRIGGER_SPEED">
+        <source>Trigger speed</source>
+        <translation>Velocità trigger</translation>
+    </message>
+    <message id="IDS_COL_TIME">
+        <source>Time(s)</source>
+        <translation>Tempo(s)</translation>
+    </message>
+    <message id="IDS_COL_DIST">
+        <source>Dist</source>
+        <translation>Dist</translation>
+    </message>
+    <message id="IDS_COL_MFDD">
+        <source>MFDD</source>
+        <translation>MFDD</translation>
+    </message>
+    <message id="IDS_COL_CORRDIST">
+        <source>Corrtd dist</source>
+        <translation>Dist corr.</translation>
+    </message>
+    <message id="IDS_COL_GRAPH_RUN">
+        <source>Graph run</source>
+        <translation>Grafico</translation>
+    </message>
+    <message id="IDS_NOLOGFILE">
+        <source>No log file exists for this test, please ensure PC file manager is logging</source>
+        <translation>Nessun file di registro per questo test, verificare che il gestore file PC stia registrando</translation>
+    </message>
+    <message id="IDS_RG_RUNNING">
+        <source>Running</source>
+        <translation>In corso</translation>
+    </message>
 </context>
 </TS>

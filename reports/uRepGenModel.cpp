@@ -1,0 +1,171 @@
+#include "reports/uRepGenModel.h"
+
+#include <QCoreApplication>
+
+namespace ColumnKind
+{
+bool IsTextKind(int kind)
+{
+    return kind == FileTime || kind == UserText || kind == FileName || kind == SerialNumber || kind == FileDate ||
+           kind == TestName;
+}
+bool IsMathsKind(int kind) { return kind >= Maths1 && kind <= Maths5; }
+bool IsFileExtraKind(int kind) { return kind >= FileExtraFirst && kind <= FileExtraLast; }
+bool IsLiveExtraKind(int kind) { return kind >= LiveExtraFirst && kind <= LiveExtraLast; }
+bool IsSpeedColumnKind(int kind) { return kind >= SpeedColumnFirst && kind <= SpeedColumnLast; }
+bool IsMemoryStoreKind(int kind) { return kind >= MemoryStoreFirst && kind <= MemoryStoreLast; }
+bool IsEndRowKind(int kind)
+{
+    return kind == MFDD || kind == CorrectedDistance || kind == AvgLongAcc || kind == UseBox;
+}
+} // namespace ColumnKind
+
+namespace
+{
+struct RowKindName {
+    RowKind kind;
+    const char* key;
+};
+
+// One entry per kind, in enum order.
+constexpr RowKindName RowKindNames[] = {
+    {RowKind::None, ""},
+    {RowKind::SpeedStart, "IDS_SPEED_START"},
+    {RowKind::TriggerStart, "IDS_TRIGGER_START"},
+    {RowKind::LineStart, "IDS_LINE_START"},
+    {RowKind::MathsStart, "IDS_MATHS_START"},
+    {RowKind::SpeedLine, "IDS_SPEED_LINE"},
+    {RowKind::DistanceLine, "IDS_DISTANCE_LINE"},
+    {RowKind::TimeLine, "IDS_TIME_LINE"},
+    {RowKind::TriggerLine, "IDS_TRIGGER_LINE"},
+    {RowKind::MathsGreaterLine1, "IDS_MATHS_GREATER_LINE1"},
+    {RowKind::MathsLessLine1, "IDS_MATHS_LESS_LINE1"},
+    {RowKind::MathsGreaterLine2, "IDS_MATHS_GREATER_LINE2"},
+    {RowKind::MathsLessLine2, "IDS_MATHS_LESS_LINE2"},
+    {RowKind::StartLine, "IDS_START_LINE"},
+    {RowKind::FinishLine, "IDS_FINISH_LINE"},
+    {RowKind::SplitLine, "IDS_SPLIT_LINE"},
+    {RowKind::SpeedEnd, "IDS_SPEED_END"},
+    {RowKind::TriggerEnd, "IDS_TRIGGER_END"},
+    {RowKind::LineEnd, "IDS_LINE_END"},
+    {RowKind::DistanceEnd, "IDS_DISTANCE_END"},
+    {RowKind::TimeEnd, "IDS_TIME_END"},
+    {RowKind::AccelEnd, "IDS_ACCEL_END"},
+    {RowKind::TestReset, "IDS_TEST_RESET"},
+};
+static_assert(std::size(RowKindNames) == static_cast<size_t>(RowKind::TestReset) + 1);
+} // namespace
+
+const char* RowKindKey(RowKind kind)
+{
+    const auto index = static_cast<size_t>(kind);
+    return index < std::size(RowKindNames) ? RowKindNames[index].key : "";
+}
+
+QString RowKindText(RowKind kind)
+{
+    const char* key = RowKindKey(kind);
+    return *key ? qtTrId(key) : QString();
+}
+
+bool IsStartKind(RowKind kind)
+{
+    return kind == RowKind::SpeedStart || kind == RowKind::TriggerStart || kind == RowKind::LineStart ||
+           kind == RowKind::MathsStart;
+}
+
+bool IsEndKind(RowKind kind) { return kind >= RowKind::SpeedEnd && kind <= RowKind::AccelEnd; }
+
+bool IsLineKind(RowKind kind) { return kind >= RowKind::SpeedLine && kind <= RowKind::SplitLine; }
+
+void TColumnData::SetKind(int kind)
+{
+    if (kind != Kind)
+        AutoText = 0;
+    Kind = kind;
+}
+
+TGridInfo::TGridInfo()
+    : Cells(static_cast<size_t>(ColumnCount) * MaxRows), Rows(MaxRows)
+{
+}
+
+void TGridInfo::SetRowCountSetting(int rowCount) { RowLimit = std::clamp(rowCount, 100, MaxRows) - 1; }
+
+void TGridInfo::ClearRow(int row)
+{
+    if (row < 0 || row >= MaxRows)
+        return;
+    for (int c = 0; c < ColumnCount; ++c)
+        cell(c, row) = TCell{};
+    Rows[static_cast<size_t>(row)] = TRowData{};
+}
+
+TTestData::TTestData() : TestSpans(static_cast<size_t>(MaxFiles) * MaxRuns) {}
+
+TTestSpan& TTestData::Span(int fileNumber, int runNumber)
+{
+    const int f = std::clamp(fileNumber, 0, MaxFiles - 1);
+    const int r = std::clamp(runNumber, 0, MaxRuns - 1);
+    return TestSpans[static_cast<size_t>(f) * MaxRuns + r];
+}
+
+const TTestSpan& TTestData::Span(int fileNumber, int runNumber) const
+{
+    return const_cast<TTestData*>(this)->Span(fileNumber, runNumber);
+}
+
+void TRepGenSampleWindow::clear()
+{
+    for (TSampleRing& ring : Channels) {
+        ring.Values.fill(0.0);
+        ring.Stats.reset();
+    }
+}
+
+TRepGenModel::TRepGenModel()
+    : m_conditions(std::make_unique<TTestConditions>()), m_data(std::make_unique<TTestData>()),
+      m_putLine(std::make_unique<TPutLine>()), m_window(std::make_unique<TRepGenSampleWindow>())
+{
+}
+
+TRepGenModel::~TRepGenModel() = default;
+
+void TRepGenModel::ResetRunState()
+{
+    // Keep the grid (cells, columns, rows, lengths) and move everything else back to its start values.
+    TGridInfo grid = std::move(m_data->Grid);
+    const int sampleCount = m_data->SampleCount;
+    *m_data = TTestData();
+    m_data->Grid = std::move(grid);
+    m_data->SampleCount = sampleCount;
+    *m_putLine = TPutLine();
+    for (TSampleRing& ring : m_window->Channels)
+        ring.Stats.reset();
+    for (TChannelStatistics& stats : m_mathsStats)
+        stats.reset();
+    for (TSpeedColumn& column : m_conditions->SpeedColumns) {
+        column.StartTime = -1.0;
+        column.Running = false;
+    }
+}
+
+void TRepGenModel::ClearResultRows()
+{
+    TGridInfo& grid = m_data->Grid;
+    const int first = m_conditions->CommentRows + 1;
+    for (int row = first; row < TGridInfo::MaxRows; ++row)
+        grid.ClearRow(row);
+    grid.Length = grid.RowCount = first;
+    grid.FirstTestRow = first;
+    grid.GridFullSeen = false;
+    notifyRows(0, -1);
+}
+
+QString TRepGenModel::SpeedColumnName(int n) const
+{
+    if (n < 1 || n > TTestConditions::SpeedColumnCount)
+        return {};
+    const QString& name = m_conditions->SpeedColumns[static_cast<size_t>(n - 1)].Name;
+    return name.isEmpty() ? QStringLiteral("Speed Column %1").arg(n) : name;
+}

@@ -1,0 +1,627 @@
+#include "reports/uResultsGrid.h"
+
+#include "platform/AppMessages.h"
+#include "platform/Dialogs.h"
+#include "platform/Printing.h"
+#include "platform/Translations.h"
+#include "reports/uRepGenModel.h"
+#include "reports/uResultRows.h"
+#include "reports/uResultsFormat.h"
+#include "reports/uResultsSpan.h"
+#include "reports/uResultsTableModel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+
+namespace
+{
+
+QString stateColour(TResultsGridState state)
+{
+    switch (state) {
+    case TResultsGridState::RunOn:
+        return QStringLiteral("#C0DCC0");
+    case TResultsGridState::TestActive:
+        return QStringLiteral("#C9DEF5");
+    case TResultsGridState::Working:
+        return QStringLiteral("#FFAC84");
+    case TResultsGridState::Idle:
+        break;
+    }
+    return {};
+}
+
+int commentRows(const TRepGenModel& model) { return std::clamp(model.Conditions().CommentRows, 0, 10); }
+
+} // namespace
+
+TResultsGrid::TResultsGrid(TRepGenModel& model, QWidget* parent)
+    : QTableView(parent), m_model(model), m_widths(ResultsGrid::DefaultWidths())
+{
+    setObjectName(QStringLiteral("Grid"));
+    m_table = new TResultsTableModel(model, this);
+    setModel(m_table);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setWordWrap(true);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    verticalHeader()->setDefaultSectionSize(ResultsGrid::RowHeight);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setFixedHeight(ResultsGrid::HeaderRowHeight);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TResultsGrid::headerClicked);
+    horizontalHeader()->viewport()->installEventFilter(this);
+    connect(m_table, &TResultsTableModel::TickChanged, this, [this](int) { ComputeColumnStatistics(false); });
+    buildMenus();
+    m_model.RowsChanged = [this](int first, int last) { modelRowsChanged(first, last); };
+    Refresh();
+}
+
+TResultsGrid::~TResultsGrid()
+{
+    m_model.RowsChanged = nullptr;
+}
+
+void TResultsGrid::SetHooks(TResultsGridHooks hooks) { m_hooks = std::move(hooks); }
+
+void TResultsGrid::SetEdition(int edition) { m_edition = edition; }
+
+void TResultsGrid::SetRunOn(bool on)
+{
+    m_runOn = on;
+    m_table->SetEditable(!on);
+    setState(on ? (m_testActive ? TResultsGridState::TestActive : TResultsGridState::RunOn)
+                : TResultsGridState::Idle);
+}
+
+void TResultsGrid::SetTestActive(bool active)
+{
+    m_testActive = active;
+    if (m_runOn)
+        setState(active ? TResultsGridState::TestActive : TResultsGridState::RunOn);
+}
+
+void TResultsGrid::setState(TResultsGridState state)
+{
+    m_state = state;
+    const QString colour = stateColour(state);
+    horizontalHeader()->setStyleSheet(
+        colour.isEmpty() ? QString()
+                         : QStringLiteral("QHeaderView::section { background-color: %1; }").arg(colour));
+}
+
+void TResultsGrid::beginWork()
+{
+    setState(TResultsGridState::Working);
+    setUpdatesEnabled(false);
+    // The orange shows before the work starts.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TResultsGrid::endWork()
+{
+    setUpdatesEnabled(true);
+    SetRunOn(m_runOn);
+}
+
+void TResultsGrid::applyWidths()
+{
+    for (int c = 0; c < TGridInfo::ColumnCount; ++c)
+        setColumnWidth(c, m_widths[size_t(c)]);
+}
+
+void TResultsGrid::applyRowLayout()
+{
+    clearSpans();
+    const TGridInfo& grid = m_model.Grid();
+    const int comments = commentRows(m_model);
+    for (int r = 1; r <= comments; ++r)
+        setSpan(r - 1, 0, 1, 10);
+    const int rows = m_table->rowCount();
+    for (int r = 1; r <= rows && r < TGridInfo::MaxRows; ++r) {
+        const int lines = std::max(grid.Rows[size_t(r)].HeightLines, 1);
+        if (rowHeight(r - 1) != ResultsGrid::RowHeight * lines && !isRowHidden(r - 1))
+            setRowHeight(r - 1, ResultsGrid::RowHeight * lines);
+    }
+}
+
+void TResultsGrid::Refresh()
+{
+    m_table->Reload();
+    applyWidths();
+    applyRowLayout();
+}
+
+void TResultsGrid::modelRowsChanged(int first, int last)
+{
+    if (last < first) {
+        Refresh();
+        return;
+    }
+    m_table->RowsChanged(first, last);
+    const TGridInfo& grid = m_model.Grid();
+    for (int r = std::max(first, 1); r <= last && r < TGridInfo::MaxRows && r - 1 < m_table->rowCount(); ++r) {
+        const int lines = std::max(grid.Rows[size_t(r)].HeightLines, 1);
+        if (!isRowHidden(r - 1) && rowHeight(r - 1) != ResultsGrid::RowHeight * lines)
+            setRowHeight(r - 1, ResultsGrid::RowHeight * lines);
+    }
+    // Descriptions, file and test names widen their column to the text.
+    const QFontMetrics metrics(font());
+    for (int c = 0; c < TGridInfo::ColumnCount; ++c) {
+        const int kind = grid.Columns[size_t(c)].Kind;
+        const int margin = kind == ColumnKind::Description ? 12 : 15;
+        if (kind != ColumnKind::Description && kind != ColumnKind::FileName && kind != ColumnKind::TestName)
+            continue;
+        for (int r = std::max(first, 1); r <= last && r < TGridInfo::MaxRows; ++r) {
+            const int wanted = metrics.horizontalAdvance(grid.cell(c, r).Text) + margin;
+            if (wanted > m_widths[size_t(c)]) {
+                m_widths[size_t(c)] = wanted;
+                setColumnWidth(c, wanted);
+            }
+        }
+    }
+}
+
+void TResultsGrid::RowsWritten(int first, int last) { modelRowsChanged(first, std::max(first, last)); }
+
+void TResultsGrid::ShowRow(int row)
+{
+    if (row >= 1 && row - 1 < m_table->rowCount())
+        scrollTo(m_table->IndexOf(row, 0));
+}
+
+bool TResultsGrid::GridRowHidden(int row) const { return row >= 1 && isRowHidden(row - 1); }
+
+// ---- statistics, best lap, units
+
+void TResultsGrid::ComputeColumnStatistics(bool recompute)
+{
+    ResultsGrid::ComputeColumnStatistics(m_model, recompute);
+    for (int c = 0; c < TGridInfo::ColumnCount; ++c) {
+        const TColumnData& column = m_model.Grid().Columns[size_t(c)];
+        if ((column.ShowColumnAverage || column.ShowStdDev) &&
+            m_widths[size_t(c)] < ResultsGrid::StatisticsColumnWidth) {
+            m_widths[size_t(c)] = ResultsGrid::StatisticsColumnWidth;
+            setColumnWidth(c, ResultsGrid::StatisticsColumnWidth);
+        }
+    }
+}
+
+void TResultsGrid::HighlightBestLap()
+{
+    m_table->SetBestLapRow(ResultsGrid::BestLapRow(m_model), ResultsGrid::LastHeaderColumn(m_model));
+}
+
+void TResultsGrid::UnitsChanged()
+{
+    const TUnitTitles titles = CurrentUnitTitles(m_model.Conditions().AccelerationUnit);
+    const QFontMetrics metrics(horizontalHeader()->font());
+    for (int c = 0; c < TGridInfo::ColumnCount; ++c) {
+        TColumnData& column = m_model.Grid().Columns[size_t(c)];
+        const std::optional<QString> header = RetitleUnitHeader(column.Label, titles);
+        if (!header)
+            continue;
+        column.Label = *header;
+        int width = 0;
+        for (const QString& line : header->split(QLatin1Char('\n')))
+            width = std::max(width, metrics.horizontalAdvance(line));
+        width = std::max(width + 12, ResultsGrid::DefaultColumnWidth);
+        if (column.ShowColumnAverage || column.ShowStdDev)
+            width = ResultsGrid::StatisticsColumnWidth;
+        m_widths[size_t(c)] = width;
+        setColumnWidth(c, width);
+    }
+    m_table->HeadersChanged();
+}
+
+// ---- toolbar items
+
+bool TResultsGrid::SaveResults()
+{
+    if (m_runOn)
+        return false;
+    const std::optional<TResultsFileFormat> format = ResultsFormatFromChoice(TResultsFormat::Choose(this));
+    if (!format)
+        return false;
+    const QString extension = ResultsFileExtension(*format);
+    const QString folder = m_hooks.SaveFolder ? m_hooks.SaveFolder() : QString();
+    const QString chosen = dialogs().saveFileName(this, Translations::tr("IDS_RGRID_SAVERESULTS"), folder,
+                                                  QLatin1Char('*') + extension);
+    if (chosen.isEmpty())
+        return false;
+    const QString path = ForceResultsExtension(chosen, *format);
+    const ResultsGrid::TModelResultsSheet sheet =
+        ResultsGrid::ResultsSheet(m_model, [this](int row) { return !GridRowHidden(row); });
+    const TResultsSaveOutcome outcome = SaveResultsFile(sheet, *format, path);
+    if (!outcome.Ok) {
+        dialogs().message(this, MessageKind::Error, QString(), outcome.Message, QMessageBox::Ok);
+        return false;
+    }
+    return true;
+}
+
+bool TResultsGrid::PrintResults()
+{
+    const TGridInfo& grid = m_model.Grid();
+    // The area ends before the first column that, with its right neighbour, has no label.
+    int columns = TGridInfo::ColumnCount;
+    for (int c = 0; c + 1 < TGridInfo::ColumnCount; ++c) {
+        if (grid.Columns[size_t(c)].Label.isEmpty() && grid.Columns[size_t(c + 1)].Label.isEmpty()) {
+            columns = std::max(c, 1);
+            break;
+        }
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    if (!Printing::choose(printer, this, true))
+        return false;
+    const int lastRow = std::min(grid.Length, TGridInfo::MaxRows - 1);
+    const int comments = std::min(commentRows(m_model), lastRow);
+    std::vector<int> order;
+    for (int r = 1; r <= comments; ++r)
+        order.push_back(r);
+    order.push_back(0);
+    for (int r = comments + 1; r <= lastRow; ++r)
+        if (!GridRowHidden(r))
+            order.push_back(r);
+
+    int totalWidth = 0;
+    for (int c = 0; c < columns; ++c)
+        totalWidth += m_widths[size_t(c)];
+    printer.setPageOrientation(totalWidth > 900 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = std::min(page.width() / double(std::max(totalWidth, 1)), printer.resolution() / 96.0);
+    QFont font = this->font();
+    font.setPointSizeF(std::max(5.0, 8.0 * std::min(1.0, scale / (printer.resolution() / 96.0))));
+    painter.setFont(font);
+    const double lineHeight = QFontMetricsF(font, &printer).height() * 1.3;
+    painter.setPen(QPen(Qt::black, 0));
+    double y = 0;
+    for (const int r : order) {
+        int lines = 1;
+        if (r == 0) {
+            for (int c = 0; c < columns; ++c)
+                lines = std::max(lines, int(grid.Columns[size_t(c)].Label.count(QLatin1Char('\n'))) + 1);
+        } else {
+            lines = std::max(grid.Rows[size_t(r)].HeightLines, 1);
+        }
+        const double height = lineHeight * lines;
+        if (y + height > page.height() && y > 0) {
+            printer.newPage();
+            y = 0;
+        }
+        double x = 0;
+        const bool comment = r >= 1 && r <= comments;
+        for (int c = 0; c < columns; ++c) {
+            double width = m_widths[size_t(c)] * scale;
+            if (comment && c == 0) {
+                for (int k = 1; k < std::min(10, columns); ++k)
+                    width += m_widths[size_t(k)] * scale;
+            } else if (comment && c < 10) {
+                continue;
+            }
+            const QRectF box(x, y, width, height);
+            painter.drawRect(box);
+            QString text;
+            if (r == 0) {
+                text = grid.Columns[size_t(c)].Label;
+            } else {
+                const TCell& cell = grid.cell(c, r);
+                text = cell.Icon == CellIcon::UseBox ? (ResultsGrid::RowTicked(m_model, r) ? QStringLiteral("[X]")
+                                                                                           : QStringLiteral("[ ]"))
+                                                     : cell.Text;
+            }
+            painter.drawText(box.adjusted(2, 0, -2, 0),
+                             int(r == 0 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter)), text);
+            x += width;
+        }
+        y += height;
+    }
+    painter.end();
+    return true;
+}
+
+void TResultsGrid::HideUntickedRows()
+{
+    if (m_runOn)
+        return;
+    UnhideAllRows();
+    for (const int row : ResultsGrid::UntickedRows(m_model))
+        setRowHidden(row - 1, true);
+}
+
+void TResultsGrid::UnhideAllRows()
+{
+    if (m_runOn)
+        return;
+    beginWork();
+    for (int r = 0; r < m_table->rowCount(); ++r)
+        if (isRowHidden(r))
+            setRowHidden(r, false);
+    applyRowLayout();
+    endWork();
+}
+
+void TResultsGrid::ResetResults()
+{
+    if (m_runOn)
+        return;
+    beginWork();
+    for (int r = 0; r < m_table->rowCount(); ++r)
+        if (isRowHidden(r))
+            setRowHidden(r, false);
+    if (m_hooks.ResetTestState)
+        m_hooks.ResetTestState();
+    else
+        m_model.ResetRunState();
+    ResultsGrid::ResetResults(m_model);
+    m_table->SetBestLapRow(-1, -1);
+    Refresh();
+    for (int r = 0; r < m_table->rowCount(); ++r)
+        if (rowHeight(r) != ResultsGrid::RowHeight)
+            setRowHeight(r, ResultsGrid::RowHeight);
+    applyRowLayout();
+    scrollToTop();
+    const TGridInfo& grid = m_model.Grid();
+    if (grid.Length < grid.GridRowCount())
+        setCurrentIndex(m_table->IndexOf(grid.Length, 0));
+    if (m_hooks.DiskLoggingNewFile)
+        m_hooks.DiskLoggingNewFile();
+    endWork();
+}
+
+// ---- menus
+
+void TResultsGrid::buildMenus()
+{
+    m_columnMenu = new QMenu(this);
+    m_copyMenu = new QMenu(this);
+    const auto addItem = [this](QMenu* menu, const char* name, const char* key, auto slot) {
+        QAction* action = menu->addAction(Translations::tr(key));
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    addItem(m_columnMenu, "LiveData_Item", "IDS_RGRID_VIEWLIVE", [this] {
+        const int c = m_clickedColumn;
+        if (c < 0 || c >= TGridInfo::ColumnCount)
+            return;
+        const TColumnData& column = m_model.Grid().Columns[size_t(c)];
+        if (ColumnKind::IsSpeedColumnKind(column.Kind)) {
+            dialogs().message(this, MessageKind::Information, QString(), Translations::tr("IDS_NOLIVEFORSPDCOL"),
+                              QMessageBox::Ok);
+            return;
+        }
+        if (!m_hooks.LiveManagerPresent || m_hooks.LiveManagerPresent())
+            emit LiveWindowRequested(c + 200, column.Label);
+    });
+    addItem(m_columnMenu, "AssignColumnToMemStore", "IDS_RGRID_COLUMNTOMEMSTORE",
+            [this] { emit MemoryStoreRequested(m_clickedColumn, QString()); });
+    m_columnMenu->addSeparator();
+    addItem(m_columnMenu, "Insert_Item", "IDS_RGRID_INSERTCOLUMN", [this] { InsertColumn(); });
+    addItem(m_columnMenu, "Delete_Item", "IDS_RGRID_DELETECOLUMN", [this] { DeleteColumn(); });
+    addItem(m_columnMenu, "Clear_Item", "IDS_RGRID_CLEARCOLUMN", [this] { ClearColumn(); });
+    addItem(m_columnMenu, "ClearAll_Item", "IDS_RGRID_CLEARALLCOLUMNS", [this] { (void)ClearAllColumns(); });
+    addItem(m_copyMenu, "Copy_Item", "IDS_RGRID_COPY", [this] { CopySelection(); });
+    addItem(m_copyMenu, "DeleteRow_Item", "IDS_RGRID_DELETEROW", [this] { DeleteRow(); });
+    addItem(m_copyMenu, "AssignValueToMemStore", "IDS_RGRID_VALUETOMEMSTORE", [this] {
+        if (m_clickedRow < 1 || m_clickedRow >= TGridInfo::MaxRows || m_clickedColumn < 0 ||
+            m_clickedColumn >= TGridInfo::ColumnCount)
+            return;
+        const QString text = m_model.Grid().cell(m_clickedColumn, m_clickedRow).Text;
+        bool number = false;
+        (void)text.toDouble(&number);
+        if (number)
+            emit MemoryStoreRequested(m_clickedColumn, text);
+    });
+}
+
+void TResultsGrid::SetClickedCell(int row, int column)
+{
+    m_clickedRow = row;
+    m_clickedColumn = column;
+}
+
+void TResultsGrid::showMenuAt(int row, int column, const QPoint& globalPos)
+{
+    if (column < 0)
+        return;
+    SetClickedCell(row, column);
+    (row == 0 ? m_columnMenu : m_copyMenu)->popup(globalPos);
+}
+
+void TResultsGrid::notifyColumnMoved(int from, int to)
+{
+    if (!m_hooks.LiveWindows)
+        return;
+    for (QObject* window : m_hooks.LiveWindows())
+        sendAppMessage(window, WM_REPGENCOLUMNMOVED, from, to);
+}
+
+void TResultsGrid::InsertColumn()
+{
+    if (m_clickedColumn < 0 || m_clickedColumn >= TGridInfo::ColumnCount)
+        return;
+    beginWork();
+    ResultsGrid::InsertColumn(m_model, m_widths, m_clickedColumn,
+                              [this](int from, int to) { notifyColumnMoved(from, to); });
+    Refresh();
+    endWork();
+}
+
+void TResultsGrid::DeleteColumn()
+{
+    if (m_clickedColumn < 0 || m_clickedColumn >= TGridInfo::ColumnCount)
+        return;
+    beginWork();
+    ResultsGrid::DeleteColumn(m_model, m_widths, m_clickedColumn,
+                              [this](int from, int to) { notifyColumnMoved(from, to); });
+    Refresh();
+    endWork();
+}
+
+void TResultsGrid::ClearColumn()
+{
+    if (m_clickedColumn < 0 || m_clickedColumn >= TGridInfo::ColumnCount)
+        return;
+    beginWork();
+    ResultsGrid::ClearColumn(m_model, m_widths, m_clickedColumn);
+    Refresh();
+    endWork();
+}
+
+bool TResultsGrid::ClearAllColumns()
+{
+    if (dialogs().message(this, MessageKind::Question, QString(), Translations::tr("IDS_CLEARALL"),
+                          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    beginWork();
+    ResultsGrid::ClearAllColumns(m_model, m_widths);
+    endWork();
+    ResetResults();
+    return true;
+}
+
+void TResultsGrid::DeleteRow()
+{
+    beginWork();
+    if (ResultsGrid::DeleteRow(m_model, m_clickedRow))
+        Refresh();
+    endWork();
+}
+
+void TResultsGrid::CopySelection()
+{
+    if (m_runOn)
+        return;
+    const QModelIndexList selected = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    if (selected.isEmpty())
+        return;
+    int top = INT_MAX, bottom = -1, left = INT_MAX, right = -1;
+    for (const QModelIndex& index : selected) {
+        top = std::min(top, index.row());
+        bottom = std::max(bottom, index.row());
+        left = std::min(left, index.column());
+        right = std::max(right, index.column());
+    }
+    QString text;
+    for (int r = top; r <= bottom; ++r) {
+        QStringList cells;
+        for (int c = left; c <= right; ++c)
+            cells << (selectionModel()->isSelected(m_table->index(r, c)) ? m_table->index(r, c).data().toString()
+                                                                         : QString());
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    QApplication::clipboard()->setText(text);
+}
+
+// ---- clicks and keys
+
+void TResultsGrid::headerClicked(int column)
+{
+    if (m_runOn || !(m_edition == 0 || m_edition == 3))
+        return;
+    emit ColumnSetupRequested(column);
+}
+
+void TResultsGrid::cellClicked(int row, int column)
+{
+    if (m_runOn || row < 1 || row >= TGridInfo::MaxRows || column < 0 || column >= TGridInfo::ColumnCount)
+        return;
+    const TGridInfo& grid = m_model.Grid();
+    const TCell& cell = grid.cell(column, row);
+    if (cell.Icon == CellIcon::SaveRun) {
+        emit SaveRunRequested(row, column);
+        return;
+    }
+    if (cell.Icon == CellIcon::GraphRun) {
+        emit GraphRunRequested(row, column);
+        return;
+    }
+    const TRowData& data = grid.Rows[size_t(row)];
+    if (row > commentRows(m_model) && data.IsEndRow)
+        emit ShowSpanRequested(data.StartSampleCount, data.EndSampleCount, data.FileName);
+}
+
+void TResultsGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::RightButton) {
+        if (m_edition == 1 || m_edition == 2 || m_runOn || !index.isValid())
+            return;
+        showMenuAt(TResultsTableModel::GridRow(index), index.column(), event->globalPosition().toPoint());
+        return;
+    }
+    QTableView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && index.isValid())
+        cellClicked(TResultsTableModel::GridRow(index), index.column());
+}
+
+void TResultsGrid::convertToUserText()
+{
+    if (!selectionModel())
+        return;
+    bool changed = false;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        TColumnData& column = m_model.Grid().Columns[size_t(index.column())];
+        if (column.Kind != ColumnKind::Blank || TResultsTableModel::GridRow(index) <= commentRows(m_model))
+            continue;
+        column.SetKind(ColumnKind::UserText);
+        column.Label = Translations::tr("IDS_USERTEXT");
+        changed = true;
+    }
+    if (changed)
+        m_table->HeadersChanged();
+}
+
+bool TResultsGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    // A right click on the header row opens the column menu.
+    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            if (!(m_edition == 1 || m_edition == 2 || m_runOn))
+                showMenuAt(0, horizontalHeader()->logicalIndexAt(mouse->position().toPoint()),
+                           mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void TResultsGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        CopySelection();
+        return;
+    }
+    if (event->key() == Qt::Key_F5) {
+        emit PickTestRequested();
+        return;
+    }
+    if (event->key() == Qt::Key_F8) {
+        (void)SaveResults();
+        return;
+    }
+    if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::ControlModifier)) {
+        emit CloseRequested();
+        return;
+    }
+    if (!m_runOn && !event->text().isEmpty())
+        convertToUserText();
+    QTableView::keyPressEvent(event);
+}
