@@ -419,3 +419,28 @@ TEST(TestEngine, SpeedColumnTimesTheSameSegmentAsTheAccelerationTest)
             cells << h.text(1, r);
     EXPECT_EQ(cells, QStringList{expected});
 }
+
+TEST(TestEngine, LapsThroughTheStartFinishGateTakeTheLapTime)
+{
+    ReportDrives::Gate gate;
+    const double radius = 100.0;
+    const double kmh = 72.0;
+    const ReportDrives::Drive drive = ReportDrives::CircleLaps(20, kmh, radius, 3, gate);
+    EngineHarness h;
+    h.setColumns({ColumnKind::Time, ColumnKind::Description, ColumnKind::RunNumber});
+    h.engine->Settings().Gates.StartFinish = {gate.longitude1, gate.latitude1, gate.longitude2, gate.latitude2, {}};
+    h.tc().StartLineOn = true;
+    h.tc().EndLineOn = true;
+    h.tc().ContinuousTesting = true;
+    h.scan(drive);
+    // Every crossing after the first ends one lap and, stepped again, starts the next.
+    const std::vector<int> ends = h.rowsOf(RowKind::LineEnd);
+    ASSERT_EQ(ends.size(), 3u);
+    EXPECT_EQ(h.rowsOf(RowKind::LineStart).size(), 4u);
+    const double lap = ReportDrives::LapSeconds(kmh, radius);
+    for (int r : ends) {
+        EXPECT_NEAR(h.text(0, r).toDouble(), lap, 0.011) << h.text(0, r).toStdString();
+        EXPECT_EQ(h.text(1, r), QStringLiteral("Line End"));
+    }
+    EXPECT_EQ(h.text(2, ends[2]), QStringLiteral("3"));
+}
