@@ -12,6 +12,26 @@
 #include <cmath>
 #include <memory>
 
+/// A drive of the given speeds (km/h), one sample each, from 10:00:00.
+inline ReportDrives::Drive speedDrive(const std::vector<double>& speeds, int rate = 20)
+{
+    ReportDrives::Drive drive;
+    drive.rateHz = rate;
+    for (double kmh : speeds) {
+        ReportDrives::Sample s;
+        s.seconds = 36000.0 + static_cast<double>(drive.samples.size()) / rate;
+        s.speedKmh = kmh;
+        drive.samples.push_back(s);
+    }
+    return drive;
+}
+
+/// \a samples samples at a steady \a kmh.
+inline ReportDrives::Drive steadyDrive(int samples, double kmh, int rate = 20)
+{
+    return speedDrive(std::vector<double>(static_cast<size_t>(samples), kmh), rate);
+}
+
 struct EngineHarness {
     std::unique_ptr<TRepGenModel> model = std::make_unique<TRepGenModel>();
     std::array<TMemoryStores, MemoryStoreCount> stores{};

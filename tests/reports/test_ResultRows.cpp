@@ -7,19 +7,6 @@
 
 namespace
 {
-ReportDrives::Drive steadyDrive(int samples, double kmh, int rate = 20)
-{
-    ReportDrives::Drive drive;
-    drive.rateHz = rate;
-    for (int k = 0; k < samples; ++k) {
-        ReportDrives::Sample s;
-        s.seconds = 36000.0 + static_cast<double>(k) / rate;
-        s.speedKmh = kmh;
-        drive.samples.push_back(s);
-    }
-    return drive;
-}
-
 void accelTest(EngineHarness& h)
 {
     h.tc().StartAtSpeedOn = true;

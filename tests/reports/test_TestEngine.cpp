@@ -171,14 +171,7 @@ TEST(TestEngine, TriggerSpeedWindowIncludesItsLowerBoundOnly)
         h.tc().StartTriggerSpeedBelow = 100.0;
         h.tc().EndTimeOn = true;
         h.tc().EndTime = 1.0;
-        ReportDrives::Drive drive;
-        drive.rateHz = 20;
-        for (int k = 0; k < 100; ++k) {
-            ReportDrives::Sample s;
-            s.seconds = 36000.0 + k / 20.0;
-            s.speedKmh = c.speed;
-            drive.samples.push_back(s);
-        }
+        ReportDrives::Drive drive = steadyDrive(100, c.speed);
         ReportDrives::PressTrigger(drive, 30, 0.0);
         h.scan(drive);
         EXPECT_EQ(h.rowsOf(RowKind::TriggerStart).size(), c.starts ? 1u : 0u);
@@ -271,16 +264,7 @@ TEST(TestEngine, SpeedJumpAcrossThreeLinesWritesThreeRowsInTimeOrder)
     h.tc().SpeedLinesOn = true;
     h.tc().SpeedLineStep = 10.0;
     h.tc().SpeedLine[0] = 45.0; // an extra line inside the same jump, between two step lines
-    ReportDrives::Drive drive;
-    drive.rateHz = 20;
-    const double speeds[] = {0, 0, 0, 2, 5, 8, 12, 19, 22, 51, 52, 53, 54, 55, 56, 57, 58, 59};
-    for (double v : speeds) {
-        ReportDrives::Sample s;
-        s.seconds = 36000.0 + drive.samples.size() / 20.0;
-        s.speedKmh = v;
-        drive.samples.push_back(s);
-    }
-    h.scan(drive);
+    h.scan(speedDrive({0, 0, 0, 2, 5, 8, 12, 19, 22, 51, 52, 53, 54, 55, 56, 57, 58, 59}));
     const std::vector<int> lines = h.rowsOf(RowKind::SpeedLine);
     QStringList shown;
     double lastTime = -1.0;
@@ -315,15 +299,7 @@ TEST(TestEngine, QueueOverflowKeepsTheQueuedLines)
     setAccelTest(h, 500.0);
     h.tc().SpeedLinesOn = true;
     h.tc().SpeedLineStep = 1.0;
-    ReportDrives::Drive drive;
-    drive.rateHz = 20;
-    for (double v : {0.0, 0.0, 0.0, 1.2, 2.5, 62.5, 62.6, 62.7, 62.8}) {
-        ReportDrives::Sample s;
-        s.seconds = 36000.0 + drive.samples.size() / 20.0;
-        s.speedKmh = v;
-        drive.samples.push_back(s);
-    }
-    h.scan(drive);
+    h.scan(speedDrive({0.0, 0.0, 0.0, 1.2, 2.5, 62.5, 62.6, 62.7, 62.8}));
     const std::vector<int> lines = h.rowsOf(RowKind::SpeedLine);
     ASSERT_EQ(lines.size(), 1u + 51u); // 2 km/h in the sample before, then the 51 the queue holds
     EXPECT_EQ(h.text(1, lines[1]), QStringLiteral("3.00"));
@@ -338,15 +314,7 @@ TEST(TestEngine, FullGridWarnsOncePausesAndWritesNoFurther)
     h.tc().StartNowOn = true;
     h.tc().TimeLinesOn = true;
     h.tc().TimeLineStep = 0.05;
-    ReportDrives::Drive drive;
-    drive.rateHz = 20;
-    for (int k = 0; k < 400; ++k) {
-        ReportDrives::Sample s;
-        s.seconds = 36000.0 + k / 20.0;
-        s.speedKmh = 50.0;
-        drive.samples.push_back(s);
-    }
-    h.scan(drive);
+    h.scan(steadyDrive(400, 50.0));
     EXPECT_EQ(h.messages, QStringList{QStringLiteral("IDS_GRIDFULL")});
     EXPECT_EQ(h.pauses, 1);
     EXPECT_LE(h.grid().Length, h.grid().RowLimit);
@@ -362,15 +330,7 @@ TEST(TestEngine, MoreThanFiveHundredTestsInOneRunStayInBounds)
     h.tc().EndTime = 0.1;
     h.tc().ContinuousTesting = true;
     h.tc().NoBlankRowBetweenTests = true;
-    ReportDrives::Drive drive;
-    drive.rateHz = 20;
-    for (int k = 0; k < 2200; ++k) {
-        ReportDrives::Sample s;
-        s.seconds = 36000.0 + k / 20.0;
-        s.speedKmh = 30.0;
-        drive.samples.push_back(s);
-    }
-    h.scan(drive);
+    h.scan(steadyDrive(2200, 30.0));
     EXPECT_GT(h.model->Data().RunNumber, 500);
     EXPECT_GT(h.rowsOf(RowKind::TimeEnd).size(), 500u);
 }
@@ -393,4 +353,54 @@ TEST(TestEngine, FileAndLiveGiveTheSameRows)
     const QStringList file = rows(false);
     EXPECT_EQ(file.size(), 1 + 4 + 1 + 1); // start, lines at 20..80, end, blank
     EXPECT_EQ(rows(true), file);
+}
+
+TEST(TestEngine, SpeedColumnTimesTheSameSegmentAsTheAccelerationTest)
+{
+    const ReportDrives::Drive drive = ReportDrives::StandingStartHoldBrake();
+    EngineHarness plain;
+    plain.setColumns({ColumnKind::Time});
+    setAccelTest(plain, 100.0);
+    plain.scan(drive);
+    const QString expected = plain.text(0, plain.rowsOf(RowKind::SpeedEnd).at(0));
+
+    // The whole test from standstill to 110, with a segment column from 0 to 100 inside it.
+    EngineHarness h;
+    h.setColumns({ColumnKind::Time, ColumnKind::SpeedColumnFirst});
+    setAccelTest(h, 110.0);
+    h.tc().SpeedColumnMode = true;
+    h.tc().SpeedColumns[0].Kind = TSpeedColumn::SpeedToSpeed;
+    h.tc().SpeedColumns[0].StartValue = 0.0;
+    h.tc().SpeedColumns[0].EndValue = 100.0;
+    h.scan(drive);
+    QStringList cells;
+    for (int r = 1; r <= h.grid().Length; ++r)
+        if (!h.text(1, r).isEmpty())
+            cells << h.text(1, r);
+    EXPECT_EQ(cells, QStringList{expected});
+}
+
+TEST(TestEngine, LapsThroughTheStartFinishGateTakeTheLapTime)
+{
+    ReportDrives::Gate gate;
+    const double radius = 100.0;
+    const double kmh = 72.0;
+    const ReportDrives::Drive drive = ReportDrives::CircleLaps(20, kmh, radius, 3, gate);
+    EngineHarness h;
+    h.setColumns({ColumnKind::Time, ColumnKind::Description, ColumnKind::RunNumber});
+    h.engine->Settings().Gates.StartFinish = {gate.longitude1, gate.latitude1, gate.longitude2, gate.latitude2, {}};
+    h.tc().StartLineOn = true;
+    h.tc().EndLineOn = true;
+    h.tc().ContinuousTesting = true;
+    h.scan(drive);
+    // Every crossing after the first ends one lap and, stepped again, starts the next.
+    const std::vector<int> ends = h.rowsOf(RowKind::LineEnd);
+    ASSERT_EQ(ends.size(), 3u);
+    EXPECT_EQ(h.rowsOf(RowKind::LineStart).size(), 4u);
+    const double lap = ReportDrives::LapSeconds(kmh, radius);
+    for (int r : ends) {
+        EXPECT_NEAR(h.text(0, r).toDouble(), lap, 0.011) << h.text(0, r).toStdString();
+        EXPECT_EQ(h.text(1, r), QStringLiteral("Line End"));
+    }
+    EXPECT_EQ(h.text(2, ends[2]), QStringLiteral("3"));
 }
