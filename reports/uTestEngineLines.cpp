@@ -48,6 +48,7 @@ void TTestEngine::FlushLines()
     });
     for (auto it = begin; it != end; ++it) {
         put.StartWindowIndex = it->WindowIndex;
+        put.EventSampleCount = m_model.Data().SampleCount;
         put.EventTime = it->Time;
         put.EventSpeed = it->Speed;
         put.EventDistance = it->Distance;

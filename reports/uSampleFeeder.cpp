@@ -1,0 +1,111 @@
+#include "reports/uSampleFeeder.h"
+
+#include "reports/uTestEngine.h"
+
+namespace
+{
+constexpr int LookAheadSpeeds = 10;
+constexpr double FastRate = 20.0;
+} // namespace
+
+TSampleFeeder::TSampleFeeder(TRepGenModel& model, TTestEngine& engine) : m_model(model), m_engine(engine) {}
+
+int TSampleFeeder::FileLead(double rate) { return rate > FastRate ? 50 : 10; }
+int TSampleFeeder::LiveDelay(double rate) { return rate > FastRate ? 10 : 2; }
+int TSampleFeeder::LiveLead(double rate) { return rate > FastRate ? 50 : 10; }
+
+void TSampleFeeder::Reset()
+{
+    m_index = 0;
+    m_warmUp = true;
+    m_model.Window().clear();
+    m_model.Data().FirstPass = true;
+    m_model.Data().WindowWrapped = false;
+}
+
+void TSampleFeeder::write(quint8 entry, const TSampleValues& values)
+{
+    TRepGenSampleWindow& window = m_model.Window();
+    for (int ch = 1; ch <= SampleChannel::Count; ++ch)
+        if (ch != SampleChannel::LongAcc && ch != SampleChannel::LatAcc)
+            window.at(ch, entry) = values[ch];
+}
+
+void TSampleFeeder::PrimeFile(const FileSource& source)
+{
+    const int lead = FileLead(m_model.Window().Rate);
+    for (int n = 0; n <= lead; ++n) {
+        TSampleValues values;
+        if (source(n, values))
+            write(static_cast<quint8>(n), values);
+    }
+    m_index = 0;
+}
+
+void TSampleFeeder::CopyFileSample(const FileSource& source, int sample, bool runEngine)
+{
+    TRepGenSampleWindow& window = m_model.Window();
+    TSampleValues values;
+    const bool have = source(sample, values);
+    write(m_index, have ? values : TSampleValues{});
+    TSampleValues next;
+    const bool haveNext = source(sample + 1, next);
+    window.at(SampleChannel::Status, static_cast<quint8>(m_index + 1)) = haveNext ? next[SampleChannel::Status] : 0.0;
+    for (int k = 1; k <= LookAheadSpeeds; ++k) {
+        TSampleValues ahead;
+        const bool haveAhead = source(sample + k, ahead);
+        window.at(SampleChannel::Speed, static_cast<quint8>(m_index + k)) =
+            haveAhead ? ahead[SampleChannel::Speed] : 0.0;
+    }
+    if (!runEngine)
+        return;
+    step(m_index);
+    if (m_index == 255)
+        m_model.Data().WindowWrapped = true;
+}
+
+void TSampleFeeder::step(quint8 entry)
+{
+    TTestData& data = m_model.Data();
+    m_engine.RunTestStep(entry);
+    if (data.SecondStepRequested) {
+        data.SecondStepRequested = false;
+        m_engine.RunTestStep(entry);
+    }
+}
+
+void TSampleFeeder::Advance()
+{
+    TTestData& data = m_model.Data();
+    if (m_index >= 254)
+        data.FirstPass = false;
+    ++m_index;
+    ++data.SampleCount;
+}
+
+void TSampleFeeder::FeedLive(const TSampleValues& values, bool running)
+{
+    TTestData& data = m_model.Data();
+    data.LiveMode = true;
+    write(m_index, values);
+    if (!running) {
+        m_warmUp = true;
+        data.WindowWrapped = false;
+        return;
+    }
+    const double rate = m_model.Window().Rate;
+    const int delay = LiveDelay(rate);
+    if (!m_warmUp) {
+        step(static_cast<quint8>(m_index - delay));
+        if (data.FirstSampleTime == -1.0)
+            data.FirstSampleTime = m_model.Window().at(SampleChannel::Time, 0);
+    } else if (m_index >= delay + LiveLead(rate)) {
+        m_warmUp = false;
+    }
+    if (m_index == 255) {
+        data.WindowWrapped = true;
+        data.FirstPass = false;
+    }
+    ++m_index;
+    ++data.SampleCount;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Puts samples into the sample window and steps the engine, the way a file scan and a live test do: a file
+// sample also fills the look-ahead entries (the next ten speeds, the next status), a live sample is stepped a
+// fixed delay behind the newest one after a warm-up. The window feeds this from slot 0 or from the live record.
+#include "reports/uRepGenModel.h"
+
+#include <array>
+#include <functional>
+
+class TTestEngine;
+
+/// The values of one sample by sample-window channel (channel n at index n - 1).
+struct TSampleValues {
+    std::array<double, SampleChannel::Count> Values{};
+    double& operator[](int channel) { return Values[static_cast<size_t>(channel - 1)]; }
+    double operator[](int channel) const { return Values[static_cast<size_t>(channel - 1)]; }
+};
+
+class TSampleFeeder {
+public:
+    /// Gives file sample n; false when n lies beyond the file (the entry then reads 0).
+    using FileSource = std::function<bool(int sample, TSampleValues& values)>;
+
+    TSampleFeeder(TRepGenModel& model, TTestEngine& engine);
+
+    /// Entries a file run fills before its first step: 50 above 20 Hz, else 10.
+    static int FileLead(double rate);
+    /// Live: steps run this many entries behind the newest (10 above 20 Hz, else 2)...
+    static int LiveDelay(double rate);
+    /// ...once the window index has reached delay + lead after a warm-up (60 above 20 Hz, else 12).
+    static int LiveLead(double rate);
+
+    /// Back to entry 0 with everything cleared (the run's test-state reset).
+    void Reset();
+    /// A fresh file run: samples 0..lead copied to entries 0..lead without stepping; the index stays at 0.
+    void PrimeFile(const FileSource& source);
+    /// Copies file sample \a sample into the entry at the window index (look-ahead included) and
+    /// runs the engine for it when \a runEngine (twice when it asks for a second step).
+    void CopyFileSample(const FileSource& source, int sample, bool runEngine);
+    /// After a file sample: the window index and the sample count move on.
+    void Advance();
+    /// One live sample. Not running: the warm-up starts again and nothing moves. Running: the sample goes into
+    /// the newest entry, the engine steps the entry the delay behind it once warmed up, and the index moves on.
+    void FeedLive(const TSampleValues& values, bool running);
+
+    quint8 WindowIndex() const { return m_index; }
+    bool WarmingUp() const { return m_warmUp; }
+
+private:
+    void step(quint8 entry);
+    void write(quint8 entry, const TSampleValues& values);
+
+    TRepGenModel& m_model;
+    TTestEngine& m_engine;
+    quint8 m_index = 0;
+    bool m_warmUp = true;
+};

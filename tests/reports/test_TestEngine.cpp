@@ -1,0 +1,396 @@
+// The engine over synthetic drives: acceleration and braking figures against the reference script, start, reset
+// and end rules, and the guards against bad input.
+#include "EngineHarness.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+QString scriptPath()
+{
+    return QDir(qEnvironmentVariable("ZAVO_FIXTURES")).absoluteFilePath(QStringLiteral("../reports/accel_brake_check.py"));
+}
+
+// The reference script's "time distance" for the drive, formatted as the grid shows them.
+std::pair<QString, QString> reference(const ReportDrives::Drive& drive, const QString& mode, double threshold,
+                                      bool mph, bool feet)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("speeds.txt"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ReportDrives::SpeedList(drive, mph));
+    file.close();
+    QProcess python;
+    python.start(QStringLiteral("python3"), {scriptPath(), path, mode, QString::number(threshold),
+                                             mph ? QStringLiteral("mph") : QStringLiteral("kmh"),
+                                             feet ? QStringLiteral("ft") : QStringLiteral("m")});
+    EXPECT_TRUE(python.waitForFinished(30000));
+    const QStringList parts = QString::fromLatin1(python.readAllStandardOutput()).split(QLatin1Char(' '));
+    if (parts.size() != 2) {
+        ADD_FAILURE() << "script said: " << parts.join(' ').toStdString()
+                      << python.readAllStandardError().toStdString();
+        return {};
+    }
+    return {QString::number(parts[0].toDouble(), 'f', 2), QString::number(parts[1].trimmed().toDouble(), 'f', 2)};
+}
+
+void setAccelTest(EngineHarness& h, double endSpeed)
+{
+    h.tc().StartAtSpeedOn = true;
+    h.tc().StartSpeed = 0.0;
+    h.tc().EndAtSpeedOn = true;
+    h.tc().EndSpeed = endSpeed;
+}
+
+void setBrakeTest(EngineHarness& h, double startSpeed)
+{
+    h.tc().StartAtSpeedOn = true;
+    h.tc().StartSpeed = startSpeed;
+    h.tc().StartSpeedFalling = true;
+    h.tc().EndAtSpeedOn = true;
+    h.tc().EndSpeed = 0.0;
+}
+
+struct ReferenceCase {
+    const char* name;
+    bool mph;
+    bool feet;
+    int rate;
+    double accelTo;
+    double brakeFrom;
+};
+} // namespace
+
+class ReferenceFigures : public ::testing::TestWithParam<ReferenceCase> {};
+
+TEST_P(ReferenceFigures, EndRowMatchesTheReferenceScript)
+{
+    const ReferenceCase& c = GetParam();
+    ReportDrives::Profile profile;
+    profile.rateHz = c.rate;
+    const ReportDrives::Drive drive = ReportDrives::StandingStartHoldBrake(profile);
+
+    for (const bool accel : {true, false}) {
+        SCOPED_TRACE(accel ? "accel" : "brake");
+        EngineHarness h;
+        h.useUnits(c.mph, c.feet);
+        h.setColumns({ColumnKind::Time, ColumnKind::Distance, ColumnKind::Speed, ColumnKind::Description});
+        if (accel)
+            setAccelTest(h, c.accelTo);
+        else
+            setBrakeTest(h, c.brakeFrom);
+        h.scan(drive);
+        const std::vector<int> ends = h.rowsOf(RowKind::SpeedEnd);
+        ASSERT_EQ(ends.size(), 1u);
+        const auto [time, distance] = reference(drive, accel ? QStringLiteral("accel") : QStringLiteral("brake"),
+                                                accel ? c.accelTo : c.brakeFrom, c.mph, c.feet);
+        EXPECT_EQ(h.text(0, ends[0]), time);
+        EXPECT_EQ(h.text(1, ends[0]), distance);
+        EXPECT_EQ(h.text(3, ends[0]), accel ? QStringLiteral("Speed End") : QStringLiteral("Speed End"));
+        const std::vector<int> starts = h.rowsOf(RowKind::SpeedStart);
+        ASSERT_EQ(starts.size(), 1u);
+        EXPECT_EQ(h.text(0, starts[0]), QStringLiteral("0"));
+        EXPECT_EQ(h.text(1, starts[0]), QStringLiteral("0.00"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, ReferenceFigures,
+                         ::testing::Values(ReferenceCase{"kmh_metres_20Hz", false, false, 20, 100.0, 100.0},
+                                           ReferenceCase{"kmh_metres_10Hz", false, false, 10, 100.0, 100.0},
+                                           ReferenceCase{"kmh_metres_100Hz", false, false, 100, 100.0, 100.0},
+                                           ReferenceCase{"mph_feet_20Hz", true, true, 20, 60.0, 60.0},
+                                           ReferenceCase{"mph_metres_50Hz", true, false, 50, 60.0, 60.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TestEngine, StandingStartFiresOnTheFirstSampleAlreadyMoving)
+{
+    EngineHarness h;
+    h.setColumns({ColumnKind::Time, ColumnKind::Speed});
+    setAccelTest(h, 100.0);
+    ReportDrives::Profile profile;
+    profile.standSeconds = 0.0;
+    ReportDrives::Drive drive = ReportDrives::StandingStartHoldBrake(profile);
+    drive.samples.erase(drive.samples.begin()); // the first sample is at speed 0: start one later, moving
+    ASSERT_GT(drive.samples.front().speedKmh, 0.50004);
+    h.scan(drive);
+    const std::vector<int> starts = h.rowsOf(RowKind::SpeedStart);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(h.model->Data().Span(0, 1).StartTime, EngineHarness::hhmmss(drive.samples.front().seconds));
+}
+
+TEST(TestEngine, StopWithinTheGuardTimeDoesNotEndTheTest)
+{
+    // Braking from 30 km/h at 20 Hz: a stop reached within 1.5 s of the start is not a 0.8 km/h stop, but
+    // standstill itself still ends the test.
+    EngineHarness h;
+    h.setColumns({ColumnKind::Time});
+    setBrakeTest(h, 30.0);
+    ReportDrives::Drive drive;
+    drive.rateHz = 20;
+    auto add = [&](double kmh) {
+        ReportDrives::Sample s;
+        s.seconds = 36000.0 + drive.samples.size() / 20.0;
+        s.speedKmh = kmh;
+        drive.samples.push_back(s);
+    };
+    for (int k = 0; k < 40; ++k)
+        add(40.0);
+    for (double v = 40.0; v > 1.0; v -= 2.5) // about 1.4 s from 30 km/h down to 0.9
+        add(v);
+    add(0.7); // at or below 0.8 but inside the guard
+    add(0.6);
+    add(0.0);
+    for (int k = 0; k < 40; ++k)
+        add(0.0);
+    h.scan(drive);
+    const std::vector<int> ends = h.rowsOf(RowKind::SpeedEnd);
+    ASSERT_EQ(ends.size(), 1u);
+    const int startSample = 40 + 4; // 40 -> 30 km/h takes four steps of 2.5
+    const int endSample = static_cast<int>(drive.samples.size()) - 41;
+    EXPECT_EQ(h.model->Grid().Rows[static_cast<size_t>(ends[0])].EndSampleCount, endSample);
+    EXPECT_GT(endSample - startSample, 0);
+}
+
+TEST(TestEngine, TriggerSpeedWindowIncludesItsLowerBoundOnly)
+{
+    struct Case {
+        double speed;
+        bool starts;
+    };
+    for (const Case c : {Case{100.0, false}, Case{30.0, true}, Case{29.99, false}, Case{99.99, true}}) {
+        SCOPED_TRACE(c.speed);
+        EngineHarness h;
+        h.setColumns({ColumnKind::Time});
+        h.tc().StartTriggerOn = true;
+        h.tc().StartTriggerSpeedFrom = 30.0;
+        h.tc().StartTriggerSpeedBelow = 100.0;
+        h.tc().EndTimeOn = true;
+        h.tc().EndTime = 1.0;
+        ReportDrives::Drive drive;
+        drive.rateHz = 20;
+        for (int k = 0; k < 100; ++k) {
+            ReportDrives::Sample s;
+            s.seconds = 36000.0 + k / 20.0;
+            s.speedKmh = c.speed;
+            drive.samples.push_back(s);
+        }
+        ReportDrives::PressTrigger(drive, 30, 0.0);
+        h.scan(drive);
+        EXPECT_EQ(h.rowsOf(RowKind::TriggerStart).size(), c.starts ? 1u : 0u);
+    }
+}
+
+TEST(TestEngine, EndOfAccelerationNeedsOneSecondOfDeceleration)
+{
+    EngineHarness h;
+    h.setColumns({ColumnKind::Time});
+    h.tc().StartAtSpeedOn = true;
+    h.tc().StartSpeed = 0.0;
+    h.tc().EndOfAccelerationOn = true;
+    ReportDrives::Profile profile;
+    profile.holdSeconds = 0.0;
+    const ReportDrives::Drive drive = ReportDrives::StandingStartHoldBrake(profile);
+    h.scan(drive);
+    const std::vector<int> ends = h.rowsOf(RowKind::AccelEnd);
+    ASSERT_EQ(ends.size(), 1u);
+    // The filtered deceleration passes -0.1 g a few samples into the stop; the end comes 20 samples later.
+    const int endSample = h.model->Grid().Rows[static_cast<size_t>(ends[0])].EndSampleCount;
+    int brakeStart = 0;
+    for (size_t k = 1; k < drive.samples.size(); ++k)
+        if (drive.samples[k].speedKmh < drive.samples[k - 1].speedKmh) {
+            brakeStart = static_cast<int>(k);
+            break;
+        }
+    EXPECT_GE(endSample - brakeStart, 20);
+    EXPECT_LE(endSample - brakeStart, 30);
+}
+
+TEST(TestEngine, HeadingWrapCountsAsTwoDegrees)
+{
+    // Turning right through north: 359 -> 1 is +2 degrees, the same lateral acceleration as 10 -> 12.
+    auto lateral = [](double from, double to) {
+        EngineHarness h;
+        h.model->Window().Rate = 20.0;
+        h.model->Data().FirstPass = false;
+        h.tc().AccelerationSmoothing = 1;
+        TRepGenSampleWindow& w = h.model->Window();
+        w.at(SampleChannel::Speed, 9) = w.at(SampleChannel::Speed, 10) = 72.0;
+        w.at(SampleChannel::Heading, 9) = from;
+        w.at(SampleChannel::Heading, 10) = to;
+        h.engine->UpdateDerivedChannels(10);
+        return w.at(SampleChannel::LatAcc, 10);
+    };
+    EXPECT_NEAR(lateral(359.0, 1.0), lateral(10.0, 12.0), 1e-12);
+    EXPECT_NEAR(lateral(1.0, 359.0), lateral(12.0, 10.0), 1e-12);
+    EXPECT_LT(lateral(10.0, 12.0), 0.0);
+}
+
+TEST(TestEngine, EventTimeCorrectionByLoggerKind)
+{
+    struct Case {
+        bool seconds;
+        double event;
+        double speed;
+        double rate;
+        double metres;
+    };
+    const Case cases[] = {
+        {true, 0.02, 20.0, 20.0, (0.05 - 0.02) * 20.0}, // seconds: what is left of the sample interval
+        {true, 0.0, 10.0, 10.0, 1.0},
+        {false, 11570.0, 20.0, 20.0, 0.0},              // a whole sample: nothing left
+        {false, 5785.0, 20.0, 20.0, 0.5},               // half a sample at 20 m/s and 20 Hz
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(TTestEngine::EventTimeCorrection(c.seconds, c.event, c.speed, c.rate), c.metres, 1e-12);
+    TLoggerTraits logger;
+    logger.UnitType = '<';
+    EXPECT_TRUE(logger.EventTimeInSeconds());
+    EXPECT_TRUE(logger.StepsBackOnEvent());
+    logger.UnitType = 'A';
+    EXPECT_FALSE(logger.EventTimeInSeconds());
+    logger.Model = 1;
+    EXPECT_TRUE(logger.EventTimeInSeconds());
+}
+
+TEST(TestEngine, InterpolationOverEqualValuesGivesZero)
+{
+    EXPECT_EQ(TTestEngine::InterpolationFraction(5.0, 5.0, 3.0), 0.0);
+    EXPECT_DOUBLE_EQ(TTestEngine::InterpolationFraction(12.0, 8.0, 10.0), 0.5);
+}
+
+TEST(TestEngine, SpeedJumpAcrossThreeLinesWritesThreeRowsInTimeOrder)
+{
+    EngineHarness h;
+    h.setColumns({ColumnKind::Time, ColumnKind::Speed, ColumnKind::Description});
+    setAccelTest(h, 200.0);
+    h.tc().SpeedLinesOn = true;
+    h.tc().SpeedLineStep = 10.0;
+    h.tc().SpeedLine[0] = 45.0; // an extra line inside the same jump, between two step lines
+    ReportDrives::Drive drive;
+    drive.rateHz = 20;
+    const double speeds[] = {0, 0, 0, 2, 5, 8, 12, 19, 22, 51, 52, 53, 54, 55, 56, 57, 58, 59};
+    for (double v : speeds) {
+        ReportDrives::Sample s;
+        s.seconds = 36000.0 + drive.samples.size() / 20.0;
+        s.speedKmh = v;
+        drive.samples.push_back(s);
+    }
+    h.scan(drive);
+    const std::vector<int> lines = h.rowsOf(RowKind::SpeedLine);
+    QStringList shown;
+    double lastTime = -1.0;
+    for (int r : lines) {
+        shown << h.text(1, r);
+        const double t = h.text(0, r).toDouble();
+        EXPECT_GE(t, lastTime);
+        lastTime = t;
+    }
+    EXPECT_EQ(shown, QStringList({"10.00", "20.00", "30.00", "40.00", "45.00", "50.00"}));
+}
+
+TEST(TestEngine, ZeroSpeedLineStepWithAStaleThresholdEnds)
+{
+    // A step of 0 left with a threshold from an earlier test would be met again and again in one sample.
+    EngineHarness h;
+    h.setColumns({ColumnKind::Time, ColumnKind::Speed});
+    setAccelTest(h, 100.0);
+    h.tc().SpeedLinesOn = true;
+    h.tc().SpeedLineStep = 0.0;
+    h.model->Data().NextSpeedLine = 20.0;
+    h.scan(ReportDrives::StandingStartHoldBrake());
+    EXPECT_EQ(h.rowsOf(RowKind::SpeedLine).size(), 0u);
+    EXPECT_EQ(h.rowsOf(RowKind::SpeedEnd).size(), 1u);
+}
+
+TEST(TestEngine, QueueOverflowKeepsTheQueuedLines)
+{
+    // 60 speed lines in one sample: the queue keeps its 51 and loses only the rest.
+    EngineHarness h;
+    h.setColumns({ColumnKind::Time, ColumnKind::Speed});
+    setAccelTest(h, 500.0);
+    h.tc().SpeedLinesOn = true;
+    h.tc().SpeedLineStep = 1.0;
+    ReportDrives::Drive drive;
+    drive.rateHz = 20;
+    for (double v : {0.0, 0.0, 0.0, 1.2, 2.5, 62.5, 62.6, 62.7, 62.8}) {
+        ReportDrives::Sample s;
+        s.seconds = 36000.0 + drive.samples.size() / 20.0;
+        s.speedKmh = v;
+        drive.samples.push_back(s);
+    }
+    h.scan(drive);
+    const std::vector<int> lines = h.rowsOf(RowKind::SpeedLine);
+    ASSERT_EQ(lines.size(), 1u + 51u); // 2 km/h in the sample before, then the 51 the queue holds
+    EXPECT_EQ(h.text(1, lines[1]), QStringLiteral("3.00"));
+    EXPECT_EQ(h.engine->DroppedLines(), 60 - 51);
+}
+
+TEST(TestEngine, FullGridWarnsOncePausesAndWritesNoFurther)
+{
+    EngineHarness h;
+    h.setColumns({ColumnKind::Time, ColumnKind::Description});
+    h.grid().SetRowCountSetting(100);
+    h.tc().StartNowOn = true;
+    h.tc().TimeLinesOn = true;
+    h.tc().TimeLineStep = 0.05;
+    ReportDrives::Drive drive;
+    drive.rateHz = 20;
+    for (int k = 0; k < 400; ++k) {
+        ReportDrives::Sample s;
+        s.seconds = 36000.0 + k / 20.0;
+        s.speedKmh = 50.0;
+        drive.samples.push_back(s);
+    }
+    h.scan(drive);
+    EXPECT_EQ(h.messages, QStringList{QStringLiteral("IDS_GRIDFULL")});
+    EXPECT_EQ(h.pauses, 1);
+    EXPECT_LE(h.grid().Length, h.grid().RowLimit);
+    EXPECT_TRUE(h.grid().GridFullSeen);
+}
+
+TEST(TestEngine, MoreThanFiveHundredTestsInOneRunStayInBounds)
+{
+    EngineHarness h;
+    h.setColumns({ColumnKind::Time, ColumnKind::RunNumber, ColumnKind::UseBox});
+    h.tc().StartNowOn = true;
+    h.tc().EndTimeOn = true;
+    h.tc().EndTime = 0.1;
+    h.tc().ContinuousTesting = true;
+    h.tc().NoBlankRowBetweenTests = true;
+    ReportDrives::Drive drive;
+    drive.rateHz = 20;
+    for (int k = 0; k < 2200; ++k) {
+        ReportDrives::Sample s;
+        s.seconds = 36000.0 + k / 20.0;
+        s.speedKmh = 30.0;
+        drive.samples.push_back(s);
+    }
+    h.scan(drive);
+    EXPECT_GT(h.model->Data().RunNumber, 500);
+    EXPECT_GT(h.rowsOf(RowKind::TimeEnd).size(), 500u);
+}
+
+TEST(TestEngine, FileAndLiveGiveTheSameRows)
+{
+    const ReportDrives::Drive drive = ReportDrives::StandingStartHoldBrake();
+    auto rows = [&](bool live) {
+        EngineHarness h;
+        h.setColumns({ColumnKind::Time, ColumnKind::Distance, ColumnKind::Speed, ColumnKind::Description});
+        setAccelTest(h, 100.0);
+        h.tc().SpeedLinesOn = true;
+        h.tc().SpeedLineStep = 20.0;
+        live ? h.live(drive) : h.scan(drive);
+        QStringList out;
+        for (int r = 1; r < h.grid().Length; ++r)
+            out << QStringLiteral("%1|%2|%3|%4").arg(h.text(0, r), h.text(1, r), h.text(2, r), h.text(3, r));
+        return out;
+    };
+    const QStringList file = rows(false);
+    EXPECT_EQ(file.size(), 1 + 4 + 1 + 1); // start, lines at 20..80, end, blank
+    EXPECT_EQ(rows(true), file);
+}
