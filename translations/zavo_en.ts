@@ -4393,5 +4393,197 @@ Are you sure you want to close PC file manager?</translation>
         <source>Data Grid is full.  Please reset (F7)</source>
         <translation>Data Grid is full.  Please reset (F7)</translation>
     </message>
+    <message id="IDS_REPGEN">
+        <source>Report Generator</source>
+        <translation>Report Generator</translation>
+    </message>
+    <message id="IDS_BRAKETEST">
+        <source>Brake Test</source>
+        <translation>Brake Test</translation>
+    </message>
+    <message id="IDS_BRAKETRIGGERTEST">
+        <source>Trigger Test</source>
+        <translation>Trigger Test</translation>
+    </message>
+    <message id="IDS_CIRCUITTEST">
+        <source>Circuit Test</source>
+        <translation>Circuit Test</translation>
+    </message>
+    <message id="IDS_ACCELTEST">
+        <source>Accel Test</source>
+        <translation>Accel Test</translation>
+    </message>
+    <message id="IDS_ZEROZEROTEST">
+        <source>0 - 0 Test</source>
+        <translation>0 - 0 Test</translation>
+    </message>
+    <message id="IDS_SCANFILEF2">
+        <source>Scan File F2</source>
+        <translation>Scan File F2</translation>
+    </message>
+    <message id="IDS_STARTF2">
+        <source>Start F2</source>
+        <translation>Start F2</translation>
+    </message>
+    <message id="IDS_NOFILE">
+        <source>Please load a file</source>
+        <translation>Please load a file</translation>
+    </message>
+    <message id="IDS_MODIFIED">
+        <source>modified</source>
+        <translation>modified</translation>
+    </message>
+    <message id="IDS_TESTMODIFIED">
+        <source>Current test set-up is not saved.</source>
+        <translation>Current test set-up is not saved.</translation>
+    </message>
+    <message id="IDS_SAVE_TEST_QUERY">
+        <source>Do you wish to save before modifying?</source>
+        <translation>Do you wish to save before modifying?</translation>
+    </message>
+    <message id="IDS_SPEEDCOLUMNWITHUSEBOXMESSAGE">
+        <source>Cannot use include box with speed column tests.  Please remove before continuing.</source>
+        <translation>Cannot use include box with speed column tests.  Please remove before continuing.</translation>
+    </message>
+    <message id="IDS_RG_LOADRUN">
+        <source>Load into RepGen</source>
+        <translation>Load into RepGen</translation>
+    </message>
+    <message id="IDS_RG_BATCHRUN">
+        <source>Batch Run</source>
+        <translation>Batch Run</translation>
+    </message>
+    <message id="IDS_RG_SAVERESULTS">
+        <source>Save Results</source>
+        <translation>Save Results</translation>
+    </message>
+    <message id="IDS_RG_PICKTEST">
+        <source>Pick Test F4</source>
+        <translation>Pick Test F4</translation>
+    </message>
+    <message id="IDS_RG_TESTSETUP">
+        <source>Test Set-Up</source>
+        <translation>Test Set-Up</translation>
+    </message>
+    <message id="IDS_RG_REPLAY1">
+        <source>1 x Replay</source>
+        <translation>1 x Replay</translation>
+    </message>
+    <message id="IDS_RG_REPLAY2">
+        <source>2 x Replay</source>
+        <translation>2 x Replay</translation>
+    </message>
+    <message id="IDS_RG_REPLAY5">
+        <source>5 x Replay</source>
+        <translation>5 x Replay</translation>
+    </message>
+    <message id="IDS_RG_MAXREPLAY">
+        <source>Max Replay</source>
+        <translation>Max Replay</translation>
+    </message>
+    <message id="IDS_RG_BATCHTEST">
+        <source>Run Batch Test F6</source>
+        <translation>Run Batch Test F6</translation>
+    </message>
+    <message id="IDS_RG_PAUSE">
+        <source>Pause F3 </source>
+        <translation>Pause F3 </translation>
+    </message>
+    <message id="IDS_RG_RESET">
+        <source>Reset F7</source>
+        <translation>Reset F7</translation>
+    </message>
+    <message id="IDS_RG_ASSIGNTEST">
+        <source>Assign current test settings</source>
+        <translation>Assign current test settings</translation>
+    </message>
+    <message id="IDS_RG_ASSIGNICON">
+        <source>Assign icon</source>
+        <translation>Assign icon</translation>
+    </message>
+    <message id="IDS_RG_RETURNDEFAULT">
+        <source>Return to default</source>
+        <translation>Return to default</translation>
+    </message>
+    <message id="IDS_RG_SPLITS">
+        <source>Start / Finish &amp;&amp; Splits</source>
+        <translation>Start / Finish &amp;&amp; Splits</translation>
+    </message>
+    <message id="IDS_RG_LOADSPLITS">
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message id="IDS_RG_CLEARSPLITS">
+        <source>Clear All (C)</source>
+        <translation>Clear All (C)</translation>
+    </message>
+    <message id="IDS_RG_MAXSPLITS">
+        <source>Set Maximum Number of splits</source>
+        <translation>Set Maximum Number of splits</translation>
+    </message>
+    <message id="IDS_RG_SPLITNAMES">
+        <source>Set Split Names</source>
+        <translation>Set Split Names</translation>
+    </message>
+    <message id="IDS_RG_MATHS">
+        <source>Maths Channel</source>
+        <translation>Maths Channel</translation>
+    </message>
+    <message id="IDS_RG_PRINT">
+        <source>Print Results</source>
+        <translation>Print Results</translation>
+    </message>
+    <message id="IDS_RG_HIDEROWS">
+        <source>Hide un-ticked rows</source>
+        <translation>Hide un-ticked rows</translation>
+    </message>
+    <message id="IDS_RG_UNHIDEROWS">
+        <source>Un-hide all rows</source>
+        <translation>Un-hide all rows</translation>
+    </message>
+    <message id="IDS_RG_CLOSE">
+        <source>Close RepGen</source>
+        <translation>Close RepGen</translation>
+    </message>
+    <message id="IDS_COL_USE">
+        <source>use</source>
+        <translation>use</translation>
+    </message>
+    <message id="IDS_COL_RUN_NUM">
+        <source>Run num</source>
+        <translation>Run num</translation>
+    </message>
+    <message id="IDS_COL_TRIGGER_SPEED">
+        <source>Trigger speed</source>
+        <translation>Trigger speed</translation>
+    </message>
+    <message id="IDS_COL_TIME">
+        <source>Time(s)</source>
+        <translation>Time(s)</translation>
+    </message>
+    <message id="IDS_COL_DIST">
+        <source>Dist</source>
+        <translation>Dist</translation>
+    </message>
+    <message id="IDS_COL_MFDD">
+        <source>MFDD</source>
+        <translation>MFDD</translation>
+    </message>
+    <message id="IDS_COL_CORRDIST">
+        <source>Corrtd dist</source>
+        <translation>Corrtd dist</translation>
+    </message>
+    <message id="IDS_COL_GRAPH_RUN">
+        <source>Graph run</source>
+        <translation>Graph run</translation>
+    </message>
+    <message id="IDS_NOLOGFILE">
+        <source>No log file exists for this test, please ensure PC file manager is logging</source>
+        <translation>No log file exists for this test, please ensure PC file manager is logging</translation>
+    </message>
+    <message id="IDS_RG_RUNNING">
+        <source>Running</source>
+        <translation>Running</translation>
+    </message>
 </context>
 </TS>

@@ -4393,5 +4393,197 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Data Grid is full.  Please reset (F7)</source>
         <translation>La grille de données est pleine.  Veuillez réinitialiser (F7)</translation>
     </message>
+    <message id="IDS_REPGEN">
+        <source>Report Generator</source>
+        <translation>Générateur de rapports</translation>
+    </message>
+    <message id="IDS_BRAKETEST">
+        <source>Brake Test</source>
+        <translation>Test de freinage</translation>
+    </message>
+    <message id="IDS_BRAKETRIGGERTEST">
+        <source>Trigger Test</source>
+        <translation>Test de déclencheur</translation>
+    </message>
+    <message id="IDS_CIRCUITTEST">
+        <source>Circuit Test</source>
+        <translation>Test de circuit</translation>
+    </message>
+    <message id="IDS_ACCELTEST">
+        <source>Accel Test</source>
+        <translation>Test d&apos;accélération</translation>
+    </message>
+    <message id="IDS_ZEROZEROTEST">
+        <source>0 - 0 Test</source>
+        <translation>Test 0 - 0</translation>
+    </message>
+    <message id="IDS_SCANFILEF2">
+        <source>Scan File F2</source>
+        <translation>Analyser le fichier F2</translation>
+    </message>
+    <message id="IDS_STARTF2">
+        <source>Start F2</source>
+        <translation>Démarrer F2</translation>
+    </message>
+    <message id="IDS_NOFILE">
+        <source>Please load a file</source>
+        <translation>Veuillez charger un fichier</translation>
+    </message>
+    <message id="IDS_MODIFIED">
+        <source>modified</source>
+        <translation>modifié</translation>
+    </message>
+    <message id="IDS_TESTMODIFIED">
+        <source>Current test set-up is not saved.</source>
+        <translation>La configuration du test actuel n&apos;est pas enregistrée.</translation>
+    </message>
+    <message id="IDS_SAVE_TEST_QUERY">
+        <source>Do you wish to save before modifying?</source>
+        <translation>Voulez-vous l&apos;enregistrer avant de la modifier ?</translation>
+    </message>
+    <message id="IDS_SPEEDCOLUMNWITHUSEBOXMESSAGE">
+        <source>Cannot use include box with speed column tests.  Please remove before continuing.</source>
+        <translation>Impossible d&apos;utiliser la case d&apos;inclusion avec les tests à colonnes de vitesse.  Veuillez la retirer avant de continuer.</translation>
+    </message>
+    <message id="IDS_RG_LOADRUN">
+        <source>Load into RepGen</source>
+        <translation>Charger dans le générateur</translation>
+    </message>
+    <message id="IDS_RG_BATCHRUN">
+        <source>Batch Run</source>
+        <translation>Exécution par lot</translation>
+    </message>
+    <message id="IDS_RG_SAVERESULTS">
+        <source>Save Results</source>
+        <translation>Enregistrer les résultats</translation>
+    </message>
+    <message id="IDS_RG_PICKTEST">
+        <source>Pick Test F4</source>
+        <translation>Choisir un test F4</translation>
+    </message>
+    <message id="IDS_RG_TESTSETUP">
+        <source>Test Set-Up</source>
+        <translation>Configuration du test</translation>
+    </message>
+    <message id="IDS_RG_REPLAY1">
+        <source>1 x Replay</source>
+        <translation>Relecture 1 x</translation>
+    </message>
+    <message id="IDS_RG_REPLAY2">
+        <source>2 x Replay</source>
+        <translation>Relecture 2 x</translation>
+    </message>
+    <message id="IDS_RG_REPLAY5">
+        <source>5 x Replay</source>
+        <translation>Relecture 5 x</translation>
+    </message>
+    <message id="IDS_RG_MAXREPLAY">
+        <source>Max Replay</source>
+        <translation>Relecture maximale</translation>
+    </message>
+    <message id="IDS_RG_BATCHTEST">
+        <source>Run Batch Test F6</source>
+        <translation>Lancer le test par lot F6</translation>
+    </message>
+    <message id="IDS_RG_PAUSE">
+        <source>Pause F3 </source>
+        <translation>Pause F3 </translation>
+    </message>
+    <message id="IDS_RG_RESET">
+        <source>Reset F7</source>
+        <translation>Réinitialiser F7</translation>
+    </message>
+    <message id="IDS_RG_ASSIGNTEST">
+        <source>Assign current test settings</source>
+        <translation>Affecter les réglages du test actuel</translation>
+    </message>
+    <message id="IDS_RG_ASSIGNICON">
+        <source>Assign icon</source>
+        <translation>Affecter une icône</translation>
+    </message>
+    <message id="IDS_RG_RETURNDEFAULT">
+        <source>Return to default</source>
+        <translation>Revenir au défaut</translation>
+    </message>
+    <message id="IDS_RG_SPLITS">
+        <source>Start / Finish &amp;&amp; Splits</source>
+        <translation>Départ / Arrivée &amp;&amp; intermédiaires</translation>
+    </message>
+    <message id="IDS_RG_LOADSPLITS">
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message id="IDS_RG_CLEARSPLITS">
+        <source>Clear All (C)</source>
+        <translation>Tout effacer (C)</translation>
+    </message>
+    <message id="IDS_RG_MAXSPLITS">
+        <source>Set Maximum Number of splits</source>
+        <translation>Nombre maximal d&apos;intermédiaires</translation>
+    </message>
+    <message id="IDS_RG_SPLITNAMES">
+        <source>Set Split Names</source>
+        <translation>Noms des intermédiaires</translation>
+    </message>
+    <message id="IDS_RG_MATHS">
+        <source>Maths Channel</source>
+        <translation>Canal mathématique</translation>
+    </message>
+    <message id="IDS_RG_PRINT">
+        <source>Print Results</source>
+        <translation>Imprimer les résultats</translation>
+    </message>
+    <message id="IDS_RG_HIDEROWS">
+        <source>Hide un-ticked rows</source>
+        <translation>Masquer les lignes non cochées</translation>
+    </message>
+    <message id="IDS_RG_UNHIDEROWS">
+        <source>Un-hide all rows</source>
+        <translation>Afficher toutes les lignes</translation>
+    </message>
+    <message id="IDS_RG_CLOSE">
+        <source>Close RepGen</source>
+        <translation>Fermer le générateur</translation>
+    </message>
+    <message id="IDS_COL_USE">
+        <source>use</source>
+        <translation>util.</translation>
+    </message>
+    <message id="IDS_COL_RUN_NUM">
+        <source>Run num</source>
+        <translation>N° essai</translation>
+    </message>
+    <message id="IDS_COL_TRIGGER_SPEED">
+        <source>Trigger speed</source>
+        <translation>Vitesse déclench.</translation>
+    </message>
+    <message id="IDS_COL_TIME">
+        <source>Time(s)</source>
+        <translation>Temps(s)</translation>
+    </message>
+    <message id="IDS_COL_DIST">
+        <source>Dist</source>
+        <translation>Dist</translation>
+    </message>
+    <message id="IDS_COL_MFDD">
+        <source>MFDD</source>
+        <translation>MFDD</translation>
+    </message>
+    <message id="IDS_COL_CORRDIST">
+        <source>Corrtd dist</source>
+        <translation>Dist corr.</translation>
+    </message>
+    <message id="IDS_COL_GRAPH_RUN">
+        <source>Graph run</source>
+        <translation>Graphique</translation>
+    </message>
+    <message id="IDS_NOLOGFILE">
+        <source>No log file exists for this test, please ensure PC file manager is logging</source>
+        <translation>Aucun fichier journal pour ce test, vérifiez que le gestionnaire de fichiers PC enregistre</translation>
+    </message>
+    <message id="IDS_RG_RUNNING">
+        <source>Running</source>
+        <translation>En cours</translation>
+    </message>
 </context>
 </TS>

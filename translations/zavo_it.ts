@@ -4393,5 +4393,197 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Data Grid is full.  Please reset (F7)</source>
         <translation>La griglia dati è piena.  Reimpostare (F7)</translation>
     </message>
+    <message id="IDS_REPGEN">
+        <source>Report Generator</source>
+        <translation>Generatore di report</translation>
+    </message>
+    <message id="IDS_BRAKETEST">
+        <source>Brake Test</source>
+        <translation>Test di frenata</translation>
+    </message>
+    <message id="IDS_BRAKETRIGGERTEST">
+        <source>Trigger Test</source>
+        <translation>Test con trigger</translation>
+    </message>
+    <message id="IDS_CIRCUITTEST">
+        <source>Circuit Test</source>
+        <translation>Test su circuito</translation>
+    </message>
+    <message id="IDS_ACCELTEST">
+        <source>Accel Test</source>
+        <translation>Test di accelerazione</translation>
+    </message>
+    <message id="IDS_ZEROZEROTEST">
+        <source>0 - 0 Test</source>
+        <translation>Test 0 - 0</translation>
+    </message>
+    <message id="IDS_SCANFILEF2">
+        <source>Scan File F2</source>
+        <translation>Analizza file F2</translation>
+    </message>
+    <message id="IDS_STARTF2">
+        <source>Start F2</source>
+        <translation>Avvia F2</translation>
+    </message>
+    <message id="IDS_NOFILE">
+        <source>Please load a file</source>
+        <translation>Caricare un file</translation>
+    </message>
+    <message id="IDS_MODIFIED">
+        <source>modified</source>
+        <translation>modificato</translation>
+    </message>
+    <message id="IDS_TESTMODIFIED">
+        <source>Current test set-up is not saved.</source>
+        <translation>La configurazione del test corrente non è salvata.</translation>
+    </message>
+    <message id="IDS_SAVE_TEST_QUERY">
+        <source>Do you wish to save before modifying?</source>
+        <translation>Salvare prima di modificare?</translation>
+    </message>
+    <message id="IDS_SPEEDCOLUMNWITHUSEBOXMESSAGE">
+        <source>Cannot use include box with speed column tests.  Please remove before continuing.</source>
+        <translation>Impossibile usare la casella di inclusione con i test a colonne di velocità.  Rimuoverla prima di continuare.</translation>
+    </message>
+    <message id="IDS_RG_LOADRUN">
+        <source>Load into RepGen</source>
+        <translation>Carica nel generatore</translation>
+    </message>
+    <message id="IDS_RG_BATCHRUN">
+        <source>Batch Run</source>
+        <translation>Esecuzione in serie</translation>
+    </message>
+    <message id="IDS_RG_SAVERESULTS">
+        <source>Save Results</source>
+        <translation>Salva risultati</translation>
+    </message>
+    <message id="IDS_RG_PICKTEST">
+        <source>Pick Test F4</source>
+        <translation>Scegli test F4</translation>
+    </message>
+    <message id="IDS_RG_TESTSETUP">
+        <source>Test Set-Up</source>
+        <translation>Configurazione test</translation>
+    </message>
+    <message id="IDS_RG_REPLAY1">
+        <source>1 x Replay</source>
+        <translation>Riproduzione 1 x</translation>
+    </message>
+    <message id="IDS_RG_REPLAY2">
+        <source>2 x Replay</source>
+        <translation>Riproduzione 2 x</translation>
+    </message>
+    <message id="IDS_RG_REPLAY5">
+        <source>5 x Replay</source>
+        <translation>Riproduzione 5 x</translation>
+    </message>
+    <message id="IDS_RG_MAXREPLAY">
+        <source>Max Replay</source>
+        <translation>Riproduzione massima</translation>
+    </message>
+    <message id="IDS_RG_BATCHTEST">
+        <source>Run Batch Test F6</source>
+        <translation>Avvia test in serie F6</translation>
+    </message>
+    <message id="IDS_RG_PAUSE">
+        <source>Pause F3 </source>
+        <translation>Pausa F3 </translation>
+    </message>
+    <message id="IDS_RG_RESET">
+        <source>Reset F7</source>
+        <translation>Reset F7</translation>
+    </message>
+    <message id="IDS_RG_ASSIGNTEST">
+        <source>Assign current test settings</source>
+        <translation>Assegna le impostazioni del test corrente</translation>
+    </message>
+    <message id="IDS_RG_ASSIGNICON">
+        <source>Assign icon</source>
+        <translation>Assegna icona</translation>
+    </message>
+    <message id="IDS_RG_RETURNDEFAULT">
+        <source>Return to default</source>
+        <translation>Ripristina predefinito</translation>
+    </message>
+    <message id="IDS_RG_SPLITS">
+        <source>Start / Finish &amp;&amp; Splits</source>
+        <translation>Partenza / Arrivo &amp;&amp; intermedi</translation>
+    </message>
+    <message id="IDS_RG_LOADSPLITS">
+        <source>Load</source>
+        <translation>Carica</translation>
+    </message>
+    <message id="IDS_RG_CLEARSPLITS">
+        <source>Clear All (C)</source>
+        <translation>Cancella tutto (C)</translation>
+    </message>
+    <message id="IDS_RG_MAXSPLITS">
+        <source>Set Maximum Number of splits</source>
+        <translation>Numero massimo di intermedi</translation>
+    </message>
+    <message id="IDS_RG_SPLITNAMES">
+        <source>Set Split Names</source>
+        <translation>Nomi degli intermedi</translation>
+    </message>
+    <message id="IDS_RG_MATHS">
+        <source>Maths Channel</source>
+        <translation>Canale matematico</translation>
+    </message>
+    <message id="IDS_RG_PRINT">
+        <source>Print Results</source>
+        <translation>Stampa risultati</translation>
+    </message>
+    <message id="IDS_RG_HIDEROWS">
+        <source>Hide un-ticked rows</source>
+        <translation>Nascondi righe non spuntate</translation>
+    </message>
+    <message id="IDS_RG_UNHIDEROWS">
+        <source>Un-hide all rows</source>
+        <translation>Mostra tutte le righe</translation>
+    </message>
+    <message id="IDS_RG_CLOSE">
+        <source>Close RepGen</source>
+        <translation>Chiudi generatore</translation>
+    </message>
+    <message id="IDS_COL_USE">
+        <source>use</source>
+        <translation>usa</translation>
+    </message>
+    <message id="IDS_COL_RUN_NUM">
+        <source>Run num</source>
+        <translation>N. prova</translation>
+    </message>
+    <message id="IDS_COL_TRIGGER_SPEED">
+        <source>Trigger speed</source>
+        <translation>Velocità trigger</translation>
+    </message>
+    <message id="IDS_COL_TIME">
+        <source>Time(s)</source>
+        <translation>Tempo(s)</translation>
+    </message>
+    <message id="IDS_COL_DIST">
+        <source>Dist</source>
+        <translation>Dist</translation>
+    </message>
+    <message id="IDS_COL_MFDD">
+        <source>MFDD</source>
+        <translation>MFDD</translation>
+    </message>
+    <message id="IDS_COL_CORRDIST">
+        <source>Corrtd dist</source>
+        <translation>Dist corr.</translation>
+    </message>
+    <message id="IDS_COL_GRAPH_RUN">
+        <source>Graph run</source>
+        <translation>Grafico</translation>
+    </message>
+    <message id="IDS_NOLOGFILE">
+        <source>No log file exists for this test, please ensure PC file manager is logging</source>
+        <translation>Nessun file di registro per questo test, verificare che il gestore file PC stia registrando</translation>
+    </message>
+    <message id="IDS_RG_RUNNING">
+        <source>Running</source>
+        <translation>In corso</translation>
+    </message>
 </context>
 </TS>

@@ -13,15 +13,19 @@
 #include "datafiles/uZAV_RunSlots.h"
 #include "graph/uGraphColours.h"
 #include "graph/uGraphPostItems.h"
+#include "graph/uGraph.h"
 #include "graph/uGraphService.h"
+#include "graph/uPostProcessingService.h"
 #include "graph/uPostProcessingWiring.h"
 #include "link/uComms.h"
 #include "link/uFormatDisk.h"
+#include "link/uDiskLogging.h"
 #include "link/uLoggerLinkService.h"
 #include "live/uLiveDisplayService.h"
 #include "platform/ProgramFolders.h"
 #include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
+#include "reports/uReportGeneratorService.h"
 
 #include <QAction>
 
@@ -82,6 +86,39 @@ void ConnectLapTimingToGates(TLapTimingHooks& hooks, TSplitFileService& splits, 
     hooks.SaveSplits = [&splits] { splits.SaveSplitsWithDialog(); };
     hooks.LoadCircuitFile = [&files] { return files.LoadFile(4, false, false, false, false); };
 }
+
+// The report generator follows the live windows, the graph's cursor, the maths channels and the gates of
+// the assembled program.
+TRepGenHooks ReportGeneratorHooks(TMain& main, TZavoToolsSubsystems& s)
+{
+    TRepGenHooks hooks;
+    hooks.Main = &main;
+    hooks.Splits = s.SplitFiles.get();
+    hooks.LiveWindows = [&s] { return s.LiveDisplays ? s.LiveDisplays->LiveWindows() : QList<QObject*>(); };
+    hooks.MoveGraphCursor = [&s](int sample) {
+        if (s.Graph && s.Graph->Exists() && s.Graph->Menu() != nullptr)
+            s.Graph->Menu()->MoveCursorToSample(sample);
+    };
+    hooks.ShowMathsChannel = [&s] {
+        if (s.PostProcessing)
+            s.PostProcessing->ShowMathsChannel(TMathsOwner::ReportGenerator);
+    };
+    hooks.DiskLoggingAutoFilter = [&s] {
+        const TDiskLogging* window = s.LoggerLink ? s.LoggerLink->DiskLogging() : nullptr;
+        return window != nullptr && window->AutoFilter();
+    };
+    hooks.RedrawGates = [&main] { main.RefreshSplits(); };
+    hooks.LoadRunFile = [&s](const QString& path) {
+        s.DataFiles->LoadPresetFile(path, 100);
+        return GlobalVariables->FileData.GetSampleCount(0) > 0;
+    };
+    hooks.SaveRunSection = [&s](int first, int last) { s.DataExport->PrepareSave(0, 0, last, first); };
+    hooks.NewLiveWindow = [&s](int tag, const QString& caption) {
+        if (s.LiveDisplays && s.LiveDisplays->Manager() != nullptr)
+            (void)s.LiveDisplays->Manager()->NewLiveWindow(tag, caption);
+    };
+    return hooks;
+}
 } // namespace
 
 TZavoToolsSubsystems::TZavoToolsSubsystems() = default;
@@ -133,6 +170,8 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     PostProcessing = std::make_unique<TPostProcessingService>(*GlobalVariables, MathsFunctions->Express(),
                                                               std::move(postHooks));
     GraphWithPostItems = std::make_unique<TGraphWithPostItems>(*Graph, *PostProcessing);
+    ReportGenerator = std::make_unique<TReportGeneratorService>(*GlobalVariables, LoggerLink->Comms(),
+                                                                ReportGeneratorHooks(main, *this));
 
     TMainServices services;
     services.DataFiles = DataFiles.get();
@@ -141,6 +180,7 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     services.LoggerLink = LoggerLink.get();
     services.LiveDisplays = LiveDisplays.get();
     services.Graph = GraphWithPostItems.get();
+    services.ReportGenerator = ReportGenerator.get();
     InstallPostProcessing(main, *PostProcessing, *FileRoutines, *DataExport, services);
     services.ToolWindows[TToolWindow::DeviationSetup] = [this, &main] {
         TComms& comms = LoggerLink->Comms();
@@ -162,6 +202,7 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
 
 void TZavoToolsSubsystems::Free()
 {
+    ReportGenerator.reset();
     PostProcessing.reset();
     GraphWithPostItems.reset();
     if (Graph)

@@ -17,6 +17,7 @@ class TLiveDisplayService;
 class TGraphService;
 class TPostProcessingService;
 class TGraphWithPostItems;
+class TReportGeneratorService;
 
 /// The subsystems' services. They are freed before the main window, which owns the global state they use.
 struct TZavoToolsSubsystems {
@@ -34,6 +35,7 @@ struct TZavoToolsSubsystems {
     std::unique_ptr<TGraphService> Graph;
     std::unique_ptr<TPostProcessingService> PostProcessing;
     std::unique_ptr<TGraphWithPostItems> GraphWithPostItems;
+    std::unique_ptr<TReportGeneratorService> ReportGenerator;
 
     /// Builds every service for \a main and returns them for TMain::SetServices. \a devices replaces the
     /// system's device events (tests); nullptr uses the system's.

@@ -121,7 +121,7 @@ Drive CircleLaps(int rateHz, double speedKmh, double radiusMetres, int laps, Gat
     return drive;
 }
 
-QByteArray ZavText(const Drive& drive, bool mph)
+QByteArray ZavText(const Drive& drive, bool mph, int speedDecimals)
 {
     QStringList lines;
     lines << QStringLiteral("File created on 12/12/2026 at 10:00:00") << QString() << QStringLiteral("[header]")
@@ -141,7 +141,7 @@ QByteArray ZavText(const Drive& drive, bool mph)
                           c.toString(std::fabs(s.latitude), 'f', 5).rightJustified(11, QLatin1Char('0')))
                      .arg((s.longitude >= 0 ? QStringLiteral("+") : QStringLiteral("-")) +
                           c.toString(std::fabs(s.longitude), 'f', 5).rightJustified(11, QLatin1Char('0')))
-                     .arg(c.toString(speed, 'f', 3).rightJustified(7, QLatin1Char('0')))
+                     .arg(c.toString(speed, 'f', speedDecimals).rightJustified(4 + speedDecimals, QLatin1Char('0')))
                      .arg(c.toString(s.heading, 'f', 2).rightJustified(6, QLatin1Char('0')))
                      .arg((s.height >= 0 ? QStringLiteral("+") : QStringLiteral("-")) +
                           c.toString(std::fabs(s.height), 'f', 2).rightJustified(8, QLatin1Char('0')))

@@ -54,9 +54,9 @@ Drive CircleLaps(int rateHz, double speedKmh, double radiusMetres, int laps, Gat
 /// Seconds one lap of that circle takes.
 double LapSeconds(double speedKmh, double radiusMetres);
 
-/// The drive as a logged-data text file (speeds in km/h, or mph when \a mph), with the trigger in the
-/// satellites column (+64) and an "Event 1 time" column.
-QByteArray ZavText(const Drive& drive, bool mph = false);
+/// The drive as a logged-data text file (speeds in km/h, or mph when \a mph, with \a speedDecimals places),
+/// with the trigger in the satellites column (+64) and an "Event 1 time" column.
+QByteArray ZavText(const Drive& drive, bool mph = false, int speedDecimals = 3);
 /// The drive as "rate" then one speed per line in the chosen unit, for the reference script.
 QByteArray SpeedList(const Drive& drive, bool mph = false);
 

@@ -1,0 +1,412 @@
+#include "uRepGen.h"
+
+#include "reports/uTestEngine.h"
+
+#include "core/uGlobal_Variables.h"
+#include "core/uMain.h"
+#include "core/uMemoryStore.h"
+#include "core/uRegistryRoutines.h"
+#include "core/uSnapToMonitor.h"
+#include "core/uWindowPositions.h"
+#include "link/uComms.h"
+#include "platform/AppMessages.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramFolders.h"
+#include "platform/Translations.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace
+{
+const QString PositionSection = QStringLiteral("\\Window Positions\\RepGen");
+const QString Section = QStringLiteral("\\Report Generator");
+const QString SetupFileValue = QStringLiteral("Default Test Setup Filename");
+const QString SetupDirectoryValue = QStringLiteral("Default Test Setup Directory");
+const QString AutoSaveIndexValue = QStringLiteral("Auto Save File Index");
+const QString CaptionValue = QStringLiteral("Caption");
+constexpr int FullEditionRowLimit = 1499;
+constexpr int SmallEditionRowLimit = 14999;
+
+QRect mainFrame(const TMain* main)
+{
+    return main != nullptr ? main->frameGeometry() : QRect();
+}
+} // namespace
+
+TRepGen::TRepGen(TGlobalVariables& globals, TComms& comms, TRepGenHooks hooks, QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_globals(globals), m_comms(comms), m_hooks(std::move(hooks)),
+      m_model(std::make_unique<TRepGenModel>())
+{
+    setObjectName(QStringLiteral("RepGen"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_replayTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_replayTimer, &QTimer::timeout, this, &TRepGen::replayTick);
+    m_scanTimer.setInterval(0);
+    connect(&m_scanTimer, &QTimer::timeout, this, &TRepGen::scanChunk);
+    buildEngine();
+    FormCreate();
+}
+
+TRepGen::~TRepGen()
+{
+    m_replayTimer.stop();
+    m_scanTimer.stop();
+    // The grid lets go of the model, so it goes before the model does.
+    delete m_grid;
+    m_grid = nullptr;
+}
+
+bool TRepGen::fullEdition() const
+{
+    const quint8 edition = m_globals.Constants.Edition;
+    return edition != 1 && edition != 2;
+}
+
+QString TRepGen::autoSaveBase() const
+{
+    QDir root(ProgramFolders().root());
+    const QString folder = QStringLiteral("RepGen AutoSave");
+    const bool made = root.mkpath(folder);
+    return (made ? root.filePath(folder) : root.path()) + QStringLiteral("/Results");
+}
+
+void TRepGen::buildEngine()
+{
+    TEngineHooks hooks;
+    hooks.PostPause = [this] {
+        // A run ends once: a second end notice would toggle the pause back off.
+        if (m_run.EndPosted)
+            return;
+        m_run.EndPosted = true;
+        postKey(Qt::Key_F3, 0);
+    };
+    hooks.ShowInformation = [this](const QString& key) { information(Translations::tr(key.toLatin1().constData())); };
+    hooks.NotifyLiveWindows = [this] { notifyLiveWindows(WM_EXTRACHANNELDATA); };
+    hooks.SetTestActive = [this](bool active) { SetTestActive(active); };
+    hooks.SetCentreLineDeviation = [this](double value) { m_comms.SetCentreLineDeviation(value); };
+    hooks.ResetFileDeviation = [this](int sample) {
+        if (m_globals.FileData.GetSampleCount(0) <= 0)
+            return;
+        if (TChannelBase* deviation = m_globals.ChannelById(112))
+            deviation->SetValueFromDouble(0, sample, 0.0);
+    };
+    hooks.Evaluate = [this](const QString& formula, std::span<const double> variables) -> std::optional<double> {
+        if (m_express.Variables() != m_globals.MathsVariables)
+            (void)m_express.SetVariables(m_globals.MathsVariables);
+        if (m_express.Formula() != formula && !m_express.SetFormula(formula))
+            return std::nullopt;
+        std::vector<long double> values(variables.begin(), variables.end());
+        const TCalcResult result = m_express.Evaluate(values);
+        if (!result.ok())
+            return std::nullopt;
+        return double(result.value);
+    };
+    hooks.SlotFileName = [this] {
+        QString path;
+        QString name;
+        (void)m_globals.FileData.GetFilePath(0, path);
+        (void)m_globals.FileData.GetFileName(0, name);
+        return name.isEmpty() ? QString() : QDir(path).filePath(name);
+    };
+    m_engine = std::make_unique<TTestEngine>(*m_model, std::move(hooks), std::span<TMemoryStores>(MemoryStores));
+}
+
+void TRepGen::buildGrid()
+{
+    m_grid = new TResultsGrid(*m_model, this);
+    m_grid->setObjectName(QStringLiteral("ResultsGrid"));
+    m_grid->SetEdition(m_globals.Constants.Edition);
+    TResultsGridHooks hooks;
+    hooks.ResetTestState = [this] { ResetTestState(); };
+    hooks.LiveWindows = m_hooks.LiveWindows;
+    hooks.LiveManagerPresent = [this] { return bool(m_hooks.NewLiveWindow); };
+    hooks.SaveFolder = [] { return ProgramFolders().path(ProgramFolders::Folder::SavedTests); };
+    m_grid->SetHooks(std::move(hooks));
+    connect(m_grid, &TResultsGrid::GraphRunRequested, this, [this](int row, int column) { OpenTestSpan(row, column, true); });
+    connect(m_grid, &TResultsGrid::SaveRunRequested, this, [this](int row, int column) { OpenTestSpan(row, column, false); });
+    connect(m_grid, &TResultsGrid::CloseRequested, this, &QWidget::close);
+    connect(m_grid, &TResultsGrid::LiveWindowRequested, this, [this](int tag, const QString& caption) {
+        if (m_hooks.NewLiveWindow)
+            m_hooks.NewLiveWindow(tag, caption);
+    });
+}
+
+// ---- creation, first show, placement ---------------------------------------------------------------------
+
+void TRepGen::FormCreate()
+{
+    QString caption = Translations::tr("IDS_REPGEN");
+    setWindowTitle(caption);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    buildMenu();
+    if (!fullEdition()) {
+        // Without the main window's navigator the window carries its own menu bar.
+        m_ownToolbar = new QToolBar(this);
+        m_ownToolbar->setObjectName(QStringLiteral("RepGenToolbar"));
+        m_ownToolbar->addActions(m_menu->actions());
+        m_layout->addWidget(m_ownToolbar);
+    }
+    buildGrid();
+    m_layout->addWidget(m_grid, 1);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("RepGenStatus"));
+    m_layout->addWidget(m_status);
+
+    TGridInfo& grid = m_model->Grid();
+    grid.Length = grid.RowCount = m_model->Conditions().CommentRows + 1;
+    m_model->Conditions().Batch.Entries.clear();
+    m_model->Conditions().Batch.CurrentEntry = -1;
+    RestorePosition();
+    if (m_globals.RealTimeMode)
+        m_replayTimer.stop();
+    m_run.ScanPosition = 0;
+}
+
+void TRepGen::RestorePosition()
+{
+    const QRect work = PrimaryScreenArea().isEmpty() ? QRect(0, 0, 1280, 1024) : PrimaryScreenArea();
+    const QRect below = MaximisedBelow(mainFrame(m_hooks.Main).isEmpty() ? QRect(work.topLeft(), QSize(work.width(), 165))
+                                                                          : mainFrame(m_hooks.Main),
+                                       work);
+    QRect place = below;
+    if (!fullEdition())
+        place = QRect(below.topLeft(), QSize(below.width() / 2, below.height() / 2));
+    const int top = RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Top"), place.top(), RegistryRead, true);
+    const int left = RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Left"), place.left(), RegistryRead, true);
+    const int height =
+        RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Height"), place.height(), RegistryRead, true);
+    const int width = RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Width"), place.width(), RegistryRead, true);
+    setGeometry(PlaceOnScreens(QRect(left, top, qMax(width, 200), qMax(height, 100)), CurrentScreenAreas(), work));
+}
+
+void TRepGen::InitialiseWindow()
+{
+    m_run.PickedTest = false;
+    m_run.ReplayFactor = 0;
+    QString file;
+    RegistryRoutines.StringValue(Section, SetupFileValue, file, RegistryRead, true);
+    m_run.PickedTestFile = file;
+    QString folder = ProgramFolders().path(ProgramFolders::Folder::SavedTests);
+    RegistryRoutines.StringValue(Section, SetupDirectoryValue, folder, RegistryRead, true);
+    m_run.PickedTestDirectory = folder;
+    TTestConditions& conditions = m_model->Conditions();
+    conditions.AutoSave.FileIndex =
+        RegistryRoutines.IntegerValue(Section, AutoSaveIndexValue, 1, RegistryRead, true);
+    conditions.AccelerationUnit = 0;
+    conditions.TimeFormat = 0;
+    TGridInfo& grid = m_model->Grid();
+    if (fullEdition()) {
+        grid.RowLimit = 0;
+        if (m_hooks.Main != nullptr)
+            m_hooks.Main->LoadDefaultReportGeneratorSettings(true);
+        if (grid.RowLimit <= 0)
+            grid.RowLimit = FullEditionRowLimit;
+        if (m_hooks.Main != nullptr)
+            m_hooks.Main->LoadDefaultReportGeneratorSettings(false);
+    } else {
+        grid.RowLimit = SmallEditionRowLimit;
+    }
+    grid.GridFullSeen = false;
+    ResetTestState();
+    m_run.Initialised = true;
+    Reset();
+}
+
+void TRepGen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_run.Initialised)
+        InitialiseWindow();
+    (void)postAppMessage(this, WM_UNITSCHANGED, 0, 0);
+    (void)postAppMessage(this, WM_AFTERSHOW, 0, 0);
+}
+
+void TRepGen::ShowReportGenerator()
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TRepGen::SuspendWindows(bool suspend, bool hide)
+{
+    void* active = m_globals.ActiveToolWindow;
+    if (hide) {
+        const QPoint place = pos();
+        setVisible(!suspend);
+        if (!suspend)
+            move(place);
+    } else {
+        setEnabled(!suspend);
+    }
+    if (!suspend && fullEdition() && m_hooks.Main != nullptr && isVisible())
+        m_hooks.Main->LinkNavigator(m_menu->actions());
+    m_globals.ActiveToolWindow = active;
+}
+
+bool TRepGen::FocusIfActive(void* activeToolWindow)
+{
+    if (!isVisible() || !isEnabled() || (activeToolWindow != nullptr && activeToolWindow != this))
+        return false;
+    activateWindow();
+    setFocus();
+    Activate();
+    return true;
+}
+
+void TRepGen::Activate()
+{
+    if (fullEdition() && m_hooks.Main != nullptr)
+        m_hooks.Main->LinkNavigator(m_menu->actions());
+    m_globals.ActiveToolWindow = this;
+    m_activatedOnce = true;
+}
+
+void TRepGen::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closed)
+        Activate();
+    QWidget::changeEvent(event);
+}
+
+void TRepGen::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::ControlModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// ---- closing -----------------------------------------------------------------------------------------------
+
+void TRepGen::closeEvent(QCloseEvent* event)
+{
+    if (m_run.Running || m_run.RowClickBusy) {
+        m_run.CloseRequested = true;
+        event->ignore();
+        return;
+    }
+    m_closed = true;
+    if (m_globals.ActiveToolWindow == this)
+        m_globals.ActiveToolWindow = nullptr;
+    m_replayTimer.stop();
+    m_scanTimer.stop();
+    writeSettings();
+    if (m_hooks.Main != nullptr) {
+        m_hooks.Main->SaveDefaultReportGeneratorSettings();
+        if (fullEdition())
+            m_hooks.Main->LinkNavigator({});
+        m_hooks.Main->LinkToolbarToActiveWindow();
+    }
+    event->accept();
+}
+
+void TRepGen::writeSettings()
+{
+    const QRect place = geometry();
+    (void)RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Top"), place.top(), RegistryWrite, true);
+    (void)RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Left"), place.left(), RegistryWrite, true);
+    (void)RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Height"), place.height(), RegistryWrite, true);
+    (void)RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Width"), place.width(), RegistryWrite, true);
+    QString file = m_run.PickedTestFile;
+    RegistryRoutines.StringValue(Section, SetupFileValue, file, RegistryWrite, true);
+    QString folder = m_run.PickedTestDirectory;
+    RegistryRoutines.StringValue(Section, SetupDirectoryValue, folder, RegistryWrite, true);
+    (void)RegistryRoutines.IntegerValue(Section, AutoSaveIndexValue, m_model->Conditions().AutoSave.FileIndex,
+                                        RegistryWrite, true);
+    QString caption = windowTitle();
+    RegistryRoutines.StringValue(Section, CaptionValue, caption, RegistryWrite, true);
+}
+
+// ---- messages ------------------------------------------------------------------------------------------------
+
+bool TRepGen::event(QEvent* event)
+{
+    AppMessageEvent* message = AppMessageEvent::cast(event);
+    if (message == nullptr)
+        return QWidget::event(event);
+    const QEvent::Type type = event->type();
+    if (type == WM_NEWLIVEDATA) {
+        NewLiveData();
+    } else if (type == WM_AFTERSHOW) {
+        m_keysEnabled = true;
+        sourceChanged();
+    } else if (type == WM_UNITSCHANGED) {
+        unitsChanged(message->wParam() == 1);
+    } else if (type == WM_CHANNELSCHANGED) {
+        channelsChanged();
+    } else if (type == WM_SOURCECHANGED) {
+        sourceChanged();
+    } else if (type == WM_LANGUAGECHANGED) {
+        languageChanged();
+    } else if (type == WM_REPGENFILELOADED) {
+        m_run.ScanPosition = 0;
+    } else {
+        return QWidget::event(event);
+    }
+    return true;
+}
+
+void TRepGen::sourceChanged()
+{
+    m_run.PickedTest = false;
+    const bool live = m_globals.RealTimeMode;
+    if (QAction* start = MenuItem(QStringLiteral("Start_Item")))
+        start->setVisible(!live);
+    if (QAction* rtStart = MenuItem(QStringLiteral("rtStart_Item")))
+        rtStart->setVisible(live);
+    if (live) {
+        m_replayTimer.stop();
+        m_run.ReplayOn = false;
+    }
+}
+
+void TRepGen::unitsChanged(bool clearPicked)
+{
+    if (clearPicked)
+        m_run.PickedTest = false;
+    m_grid->UnitsChanged();
+    m_grid->Refresh();
+}
+
+void TRepGen::channelsChanged()
+{
+    // Extra-channel columns follow the stream's channel list; a column whose channel went stays blank.
+    TGridInfo& grid = m_model->Grid();
+    for (TColumnData& column : grid.Columns) {
+        if (column.Kind < ColumnKind::FileExtraFirst || column.Kind > 199 || (column.Kind >= 112 && column.Kind <= 115))
+            continue;
+        column.LiveChannel = 0;
+        for (int n = 0; n < m_comms.AvailableChannels.size(); ++n) {
+            const TAvailableCAN& channel = m_comms.AvailableChannels[n];
+            if (column.Label == channel.Name + QStringLiteral(" (") + channel.Units + QLatin1Char(')')) {
+                column.LiveChannel = n + 1;
+                break;
+            }
+        }
+        const int kind = column.LiveChannel > 0 ? ColumnKind::LiveExtraFirst + column.LiveChannel : ColumnKind::LiveExtraFirst;
+        column.Kind = kind;
+    }
+}
+
+void TRepGen::languageChanged()
+{
+    retranslate();
+}
+
+void TRepGen::information(const QString& text)
+{
+    dialogs().message(this, MessageKind::Information, windowTitle(), text, QMessageBox::Ok);
+}

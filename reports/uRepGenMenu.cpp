@@ -1,0 +1,396 @@
+// The report generator's menu: loading a run into it, the run items, the five default-test buttons with
+// their sub-items, the start/finish and split items, the maths channels and closing.
+#include "uRepGen.h"
+
+#include "reports/uBuiltInTests.h"
+#include "reports/uResultsSpan.h"
+
+#include "core/uGlobal_Variables.h"
+#include "core/uMain.h"
+#include "core/uSplitFiles.h"
+#include "core/uSplitNames.h"
+#include "link/uComms.h"
+#include "platform/AppMessages.h"
+#include "platform/Dialogs.h"
+#include "platform/Translations.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QWidgetAction>
+
+namespace
+{
+QString name(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+// The picture of a default-test button: its icon number on a coloured disc.
+QIcon testIcon(int icon)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor::fromHsv((icon * 37) % 360, 160, 220));
+    painter.setPen(Qt::darkGray);
+    painter.drawEllipse(2, 2, 28, 28);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QString::number(icon));
+    return QIcon(pixmap);
+}
+
+constexpr std::array<const char*, DefaultTestButtons::Count> TestItemNames{"Brake_Test", "BrakeTrigger_Test",
+                                                                           "Circuit_Test", "Accel_Test",
+                                                                           "ZeroZero_Test"};
+} // namespace
+
+QAction* TRepGen::item(QMenu* menu, const QString& objectName, const char* textKey)
+{
+    auto* action = new QAction(Translations::tr(textKey), menu);
+    action->setObjectName(objectName);
+    action->setProperty("textKey", QByteArray(textKey));
+    menu->addAction(action);
+    return action;
+}
+
+QAction* TRepGen::MenuItem(const QString& objectName) const
+{
+    if (m_menu == nullptr)
+        return nullptr;
+    for (QAction* action : m_menu->actions())
+        if (action->objectName() == objectName)
+            return action;
+    return m_menu->findChild<QAction*>(objectName);
+}
+
+void TRepGen::buildMenu()
+{
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(name("Navigator_Menu"));
+    connect(item(m_menu, name("LoadRun_Item"), "IDS_RG_LOADRUN"), &QAction::triggered, this, &TRepGen::loadRunClick);
+    item(m_menu, name("BatchRun_Item"), "IDS_RG_BATCHRUN")->setEnabled(false);
+    connect(item(m_menu, name("SaveResults_Item"), "IDS_RG_SAVERESULTS"), &QAction::triggered, this,
+            [this] { (void)m_grid->SaveResults(); });
+    item(m_menu, name("PickTest2_Item"), "IDS_RG_PICKTEST")->setEnabled(false);
+    item(m_menu, name("TestSetup_Item"), "IDS_RG_TESTSETUP")->setEnabled(false);
+    connect(item(m_menu, name("rtStart_Item"), "IDS_STARTF2"), &QAction::triggered, this, [this] { StartClick(0); });
+
+    m_startMenu = new QMenu(m_menu);
+    QAction* start = m_startMenu->menuAction();
+    start->setObjectName(name("Start_Item"));
+    start->setText(Translations::tr("IDS_SCANFILEF2"));
+    start->setProperty("textKey", QByteArray("IDS_SCANFILEF2"));
+    m_menu->addAction(start);
+    connect(start, &QAction::triggered, this, [this] { StartClick(0); });
+    const struct {
+        const char* Name;
+        const char* Key;
+        int Tag;
+    } starts[] = {{"Start_Item2", "IDS_SCANFILEF2", 0},
+                  {"TBItem5", "IDS_RG_REPLAY1", 1},
+                  {"TBItem4", "IDS_RG_REPLAY2", 2},
+                  {"TBItem2", "IDS_RG_REPLAY5", 5},
+                  {"MaxReplay_Item", "IDS_RG_MAXREPLAY", 250}};
+    for (const auto& s : starts) {
+        QAction* action = item(m_startMenu, name(s.Name), s.Key);
+        action->setData(s.Tag);
+        const int tag = s.Tag;
+        connect(action, &QAction::triggered, this, [this, tag] { StartClick(tag); });
+    }
+
+    item(m_menu, name("BatchTest_Menu"), "IDS_RG_BATCHTEST")->setEnabled(false);
+    connect(item(m_menu, name("Stop_Item"), "IDS_RG_PAUSE"), &QAction::triggered, this,
+            [this] { postKey(Qt::Key_F3, 1); });
+    connect(item(m_menu, name("Reset_Item"), "IDS_RG_RESET"), &QAction::triggered, this, &TRepGen::Reset);
+
+    for (int n = 1; n <= DefaultTestButtons::Count; ++n)
+        m_menu->addAction(buildTestMenu(n, TestItemNames[size_t(n - 1)])->menuAction());
+
+    m_menu->addAction(buildSplitsMenu()->menuAction());
+    connect(item(m_menu, name("MathsChannel_Item"), "IDS_RG_MATHS"), &QAction::triggered, this,
+            &TRepGen::mathsChannelClick);
+    connect(item(m_menu, name("Print_Item"), "IDS_RG_PRINT"), &QAction::triggered, this,
+            [this] { (void)m_grid->PrintResults(); });
+    connect(item(m_menu, name("HideRows_Item"), "IDS_RG_HIDEROWS"), &QAction::triggered, this,
+            [this] { m_grid->HideUntickedRows(); });
+    connect(item(m_menu, name("UnHideRows_Item"), "IDS_RG_UNHIDEROWS"), &QAction::triggered, this,
+            [this] { m_grid->UnhideAllRows(); });
+    connect(item(m_menu, name("Close_Item"), "IDS_RG_CLOSE"), &QAction::triggered, this, &TRepGen::closeClick);
+}
+
+QMenu* TRepGen::buildTestMenu(int n, const char* objectName)
+{
+    auto* menu = new QMenu(m_menu);
+    m_testMenus[size_t(n - 1)] = menu;
+    QAction* button = menu->menuAction();
+    button->setObjectName(name(objectName));
+    button->setData(n);
+    connect(button, &QAction::triggered, this, [this, n] { DefaultTestClick(n); });
+    QAction* first = new QAction(menu);
+    first->setObjectName(name(objectName) + QStringLiteral("_Run"));
+    connect(first, &QAction::triggered, this, [this, n] { DefaultTestClick(n); });
+    menu->addAction(first);
+    QAction* assign = item(menu, name(objectName) + QStringLiteral("_Assign"), "IDS_RG_ASSIGNTEST");
+    assign->setEnabled(bool(m_hooks.SaveTestAs));
+    connect(assign, &QAction::triggered, this, [this, n] { AssignCurrentTest(n); });
+    // Choosing among the pictures is the icon dialog's; until it is there the item is shown disabled.
+    item(menu, name(objectName) + QStringLiteral("_Icon"), "IDS_RG_ASSIGNICON")->setEnabled(false);
+    connect(item(menu, name(objectName) + QStringLiteral("_Default"), "IDS_RG_RETURNDEFAULT"), &QAction::triggered,
+            this, [this, n] { ReturnToDefault(n); });
+    connect(menu, &QMenu::aboutToShow, this, [menu, first, button] {
+        (void)menu;
+        first->setText(button->text());
+        first->setIcon(button->icon());
+    });
+    showButton(n, DefaultTestButtons::Read(n));
+    return menu;
+}
+
+void TRepGen::showButton(int n, const TDefaultTestButton& button)
+{
+    QAction* action = DefaultTestItem(n);
+    if (action == nullptr)
+        return;
+    action->setText(button.Caption);
+    action->setIcon(testIcon(button.Icon));
+    if (QAction* first = m_testMenus[size_t(n - 1)]->actions().value(0)) {
+        first->setText(button.Caption);
+        first->setIcon(action->icon());
+    }
+}
+
+QAction* TRepGen::DefaultTestItem(int n) const
+{
+    return n >= 1 && n <= DefaultTestButtons::Count && m_testMenus[size_t(n - 1)] != nullptr
+               ? m_testMenus[size_t(n - 1)]->menuAction()
+               : nullptr;
+}
+
+bool TRepGen::askSaveModifiedTest()
+{
+    if (!windowTitle().contains(Translations::tr("IDS_MODIFIED")) || !m_hooks.SaveTestAs)
+        return true;
+    const auto answer = dialogs().message(this, MessageKind::Question, windowTitle(),
+                                          Translations::tr("IDS_TESTMODIFIED") + QStringLiteral("\r\n") +
+                                              Translations::tr("IDS_SAVE_TEST_QUERY"),
+                                          QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        (void)m_hooks.SaveTestAs();
+    return true;
+}
+
+void TRepGen::DefaultTestClick(int n)
+{
+    if (n < 1 || n > DefaultTestButtons::Count)
+        return;
+    (void)askSaveModifiedTest();
+    const QString file = DefaultTestButtons::FileName(n);
+    const auto test = TBuiltInTest(n);
+    if (file.isEmpty()) {
+        ApplyBuiltInTest(*m_model, test, autoSaveBase());
+        setWindowTitle(test == TBuiltInTest::Circuit
+                           ? Translations::tr("IDS_REPGEN") + QStringLiteral(" - ") + Translations::tr("IDS_CIRCUITTEST")
+                           : Translations::tr("IDS_REPGEN") + QStringLiteral(" - ") + BuiltInTestName(test));
+    } else if (!QFileInfo::exists(file)) {
+        dialogs().message(this, MessageKind::Error, windowTitle(),
+                          Translations::tr("IDS_FILENOTFOUND") + QStringLiteral(" - ") + file, QMessageBox::Ok);
+    } else if (m_hooks.LoadTestFile) {
+        (void)m_hooks.LoadTestFile(file);
+    }
+    (void)postAppMessage(this, WM_UNITSCHANGED, 0, 0);
+}
+
+void TRepGen::AssignCurrentTest(int n)
+{
+    if (!m_hooks.SaveTestAs)
+        return;
+    const QString file = m_hooks.SaveTestAs();
+    if (file.isEmpty())
+        return;
+    const QString caption = DefaultTestButtons::Assign(n, file);
+    showButton(n, DefaultTestButtons::Read(n));
+    setWindowTitle(Translations::tr("IDS_REPGEN") + QStringLiteral(" - ") + caption);
+}
+
+void TRepGen::AssignIcon(int n, int icon)
+{
+    DefaultTestButtons::AssignIcon(n, icon);
+    showButton(n, DefaultTestButtons::Read(n));
+}
+
+void TRepGen::ReturnToDefault(int n)
+{
+    showButton(n, DefaultTestButtons::ReturnToDefault(n));
+}
+
+void TRepGen::SetGraphTestConditions(bool endIsDistance, double endValue, double startSpeed)
+{
+    TTestConditions& c = m_model->Conditions();
+    c.EndOfAccelerationOn = false;
+    c.StartSpeed = startSpeed;
+    if (endIsDistance) {
+        c.EndDistanceOn = true;
+        c.EndDistance = endValue;
+    } else {
+        c.EndAtSpeedOn = true;
+        c.EndSpeed = endValue;
+    }
+}
+
+void TRepGen::SetStartSpeedAtLeast(double speed)
+{
+    m_model->Conditions().MinSpeed = speed;
+}
+
+// ---- gates -----------------------------------------------------------------------------------------------
+
+QMenu* TRepGen::buildSplitsMenu()
+{
+    auto* menu = new QMenu(Translations::tr("IDS_RG_SPLITS"), m_menu);
+    menu->menuAction()->setObjectName(name("Splits_Item"));
+    menu->menuAction()->setProperty("textKey", QByteArray("IDS_RG_SPLITS"));
+    connect(item(menu, name("LoadSplits_Item"), "IDS_RG_LOADSPLITS"), &QAction::triggered, this, [this] {
+        if (m_hooks.Splits != nullptr)
+            m_hooks.Splits->LoadSplitsWithDialog();
+    });
+    connect(item(menu, name("ClearSplits_Item"), "IDS_RG_CLEARSPLITS"), &QAction::triggered, this,
+            &TRepGen::ClearSplits);
+    QAction* maxSplits = item(menu, name("SetMaxSplits_Item"), "IDS_RG_MAXSPLITS");
+    connect(maxSplits, &QAction::triggered, this, [this] {
+        if (m_hooks.Splits != nullptr)
+            (void)m_hooks.Splits->AskMaxSplits();
+    });
+    auto* gateWidth = new QWidgetAction(menu);
+    gateWidth->setObjectName(name("GateWidth_Item"));
+    m_gateWidthEdit = new QLineEdit;
+    m_gateWidthEdit->setObjectName(name("GateWidth_Edit"));
+    gateWidth->setDefaultWidget(m_gateWidthEdit);
+    menu->addAction(gateWidth);
+    connect(m_gateWidthEdit, &QLineEdit::returnPressed, this, [this] {
+        if (m_hooks.Splits != nullptr)
+            (void)m_hooks.Splits->SetGateWidth(m_gateWidthEdit->text());
+    });
+    connect(item(menu, name("SplitNames_Item"), "IDS_RG_SPLITNAMES"), &QAction::triggered, this, [this] {
+        TSetSplitNames dialog(m_globals.SplitInfo, m_globals.Constants.NumberOfSplits, this);
+        (void)dialog.exec();
+    });
+    connect(menu, &QMenu::aboutToShow, this, [this, maxSplits] {
+        if (m_hooks.Splits == nullptr)
+            return;
+        m_gateWidthEdit->setText(m_hooks.Splits->GateWidthText());
+        m_gateWidthEdit->setToolTip(m_hooks.Splits->GateWidthCaption());
+        maxSplits->setText(m_hooks.Splits->MaxSplitsCaption());
+    });
+    return menu;
+}
+
+void TRepGen::ClearSplits()
+{
+    TSplitInfo& gates = m_globals.SplitInfo;
+    const auto isSet = [](const TSplitRecord& gate) {
+        return gate.Longitude1 != 0 || gate.Latitude1 != 0 || gate.Longitude2 != 0 || gate.Latitude2 != 0;
+    };
+    bool anySet = isSet(gates.StartFinish) || isSet(gates.Finish);
+    for (const TSplitRecord& gate : gates.Splits)
+        anySet = anySet || isSet(gate);
+    if (anySet && dialogs().message(this, MessageKind::Question, windowTitle(), Translations::tr("IDS_CLEARSPLITS"),
+                                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (m_hooks.Splits != nullptr)
+        m_hooks.Splits->ClearSplits();
+    if (m_hooks.RedrawGates)
+        m_hooks.RedrawGates();
+    information(Translations::tr("IDS_SPLITCLEARED"));
+}
+
+// ---- other items -----------------------------------------------------------------------------------------
+
+void TRepGen::loadRunClick()
+{
+    if (m_run.Running || m_hooks.Main == nullptr)
+        return;
+    if (IDataFileService* files = m_hooks.Main->Services().DataFiles)
+        files->LoadWithDialog(100);
+    activateWindow();
+}
+
+void TRepGen::mathsChannelClick()
+{
+    if (!m_globals.RealTimeMode && m_globals.FileData.GetSampleCount(0) <= 0) {
+        information(Translations::tr("IDS_NOFILELOADED"));
+        return;
+    }
+    if (m_hooks.ShowMathsChannel)
+        m_hooks.ShowMathsChannel();
+}
+
+void TRepGen::closeClick()
+{
+    if (!m_run.Running)
+        close();
+}
+
+void TRepGen::retranslate()
+{
+    const auto apply = [](QAction* action) {
+        const QByteArray key = action->property("textKey").toByteArray();
+        if (!key.isEmpty())
+            action->setText(Translations::tr(key.constData()));
+    };
+    for (QAction* action : m_menu->findChildren<QAction*>())
+        apply(action);
+    for (QAction* action : m_menu->actions())
+        apply(action);
+    for (int n = 1; n <= DefaultTestButtons::Count; ++n)
+        showButton(n, DefaultTestButtons::Read(n));
+}
+
+// ---- icons of the results -----------------------------------------------------------------------------------
+
+void TRepGen::OpenTestSpan(int row, int column, bool graph)
+{
+    const TGridInfo& grid = m_model->Grid();
+    if (row < 0 || row >= TGridInfo::MaxRows || column < 0 || column >= TGridInfo::ColumnCount)
+        return;
+    if (m_comms.PCLogging)
+        return; // the PC log being written is not to be opened under the logger
+    const TCell& cell = grid.cell(column, row);
+    const QString file = grid.Rows[size_t(row)].FileName;
+    const int test = grid.Rows[size_t(row)].RunNumber;
+    QString path;
+    QString name;
+    (void)m_globals.FileData.GetFilePath(0, path);
+    (void)m_globals.FileData.GetFileName(0, name);
+    const bool holdsFile = !name.isEmpty() && QFileInfo(QDir(path).filePath(name)) == QFileInfo(file);
+    if (!holdsFile) {
+        if (!QFileInfo::exists(file)) {
+            dialogs().message(this, MessageKind::Error, windowTitle(), Translations::tr("IDS_NOLOGFILE"),
+                              QMessageBox::Ok);
+            return;
+        }
+        m_run.RowClickBusy = true;
+        const bool loaded = m_hooks.LoadRunFile && m_hooks.LoadRunFile(file);
+        m_run.RowClickBusy = false;
+        if (!loaded)
+            return;
+    }
+    const TChannelBase* time = m_globals.ChannelById(1);
+    const TTestSpanSearch span = FindTestSpan(
+        [time](int i) { return time != nullptr ? time->ValueAsDouble(0, i) : 0.0; },
+        m_globals.FileData.GetSampleCount(0), cell.SpanStart, cell.SpanEnd, file);
+    if (!span.Found()) {
+        dialogs().message(this, MessageKind::Error, windowTitle(), span.Error, QMessageBox::Ok);
+        return;
+    }
+    if (graph) {
+        if (m_hooks.Main != nullptr)
+            m_hooks.Main->ShowGraphMenu(span.StartSample, span.EndSample, test);
+    } else if (m_hooks.SaveRunSection) {
+        m_hooks.SaveRunSection(span.SaveFrom(), span.EndSample);
+    }
+}

@@ -1,0 +1,403 @@
+// Runs of the report generator: starting and pausing through the main window's key hook, the full-speed
+// scan of run slot 0 in chunks, the timed replay that feeds the live sample, and live tests behind the
+// logger's stream.
+#include "uRepGen.h"
+
+#include "reports/uTestEngine.h"
+
+#include "core/uGlobal_Variables.h"
+#include "core/uMain.h"
+#include "link/uComms.h"
+#include "platform/AppMessages.h"
+#include "platform/Dialogs.h"
+#include "platform/Translations.h"
+
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPalette>
+#include <QToolBar>
+
+#include <cmath>
+
+namespace
+{
+constexpr int MaxReplayTag = 250;
+constexpr qint64 ScanSliceMs = 20; // a scan looks at the event loop this often
+const QColor ActiveColour(0xC9, 0xDE, 0xF5);
+const QColor RunningColour(0xC0, 0xDC, 0xC0);
+constexpr int MinimumReplayIntervalMs = 1;
+} // namespace
+
+bool TRepGen::fileMode() const
+{
+    return !m_globals.RealTimeMode;
+}
+
+int TRepGen::slotSampleCount() const
+{
+    return m_globals.FileData.GetSampleCount(0);
+}
+
+bool TRepGen::repeatsUsedUp() const
+{
+    const TTestData& data = m_model->Data();
+    return data.TestFinished && !m_model->Conditions().ContinuousTesting && data.RemainingRepeats == 0;
+}
+
+void TRepGen::postKey(int qtKey, qintptr parameter)
+{
+    if (m_hooks.Main != nullptr) {
+        m_hooks.Main->PostFunctionKey(qtKey, parameter);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, qtKey, parameter] {
+            if (qtKey == Qt::Key_F2)
+                StartRun(int(parameter));
+            else if (qtKey == Qt::Key_F3)
+                TogglePause((parameter & 0xFF) != 0);
+        },
+        Qt::QueuedConnection);
+}
+
+void TRepGen::StartClick(int factor)
+{
+    m_run.UserPause = true;
+    postKey(Qt::Key_F2, factor);
+}
+
+void TRepGen::setRunningCaptions(bool running)
+{
+    const auto set = [this](const char* name, const char* key) {
+        if (QAction* action = MenuItem(QString::fromLatin1(name))) {
+            action->setText(Translations::tr(key));
+            action->setProperty("textKey", QByteArray(key));
+        }
+    };
+    set("Start_Item", running ? "IDS_RG_RUNNING" : "IDS_SCANFILEF2");
+    set("Start_Item2", running ? "IDS_RG_RUNNING" : "IDS_SCANFILEF2");
+    set("rtStart_Item", running ? "IDS_RG_RUNNING" : "IDS_STARTF2");
+    if (m_hooks.Main != nullptr) {
+        m_hooks.Main->SetModuleToolbarEnabled(!running);
+        if (QAction* source = m_hooks.Main->Item(QStringLiteral("Source_Item")))
+            for (QObject* owner : source->associatedObjects())
+                if (auto* toolbar = qobject_cast<QToolBar*>(owner))
+                    toolbar->setEnabled(!running);
+    }
+}
+
+void TRepGen::SetTestActive(bool active)
+{
+    m_model->Data().TestRunning = active;
+    m_fixedColour = active ? ActiveColour : m_run.Running ? RunningColour : palette().color(QPalette::Button);
+    if (m_grid != nullptr)
+        m_grid->SetTestActive(active);
+}
+
+// ---- start ------------------------------------------------------------------------------------------------
+
+// The engine's preparation; false when the columns forbid the run.
+bool TRepGen::prepareRun()
+{
+    TTestConditions& conditions = m_model->Conditions();
+    TTestData& data = m_model->Data();
+    m_run.WarmUp = true;
+    m_run.EndPosted = false;
+    if (conditions.AccelerationSmoothing == 0)
+        conditions.AccelerationSmoothing = 2;
+    // Every column is examined, also those after a maths column.
+    bool speedColumns = false;
+    bool useBox = false;
+    bool above200 = false;
+    for (const TColumnData& column : m_model->Grid().Columns) {
+        speedColumns = speedColumns || (column.Kind >= 201 && column.Kind <= 1000) || column.Kind > 1010;
+        above200 = above200 || column.Kind > 200;
+        useBox = useBox || column.Kind == ColumnKind::UseBox;
+    }
+    conditions.SpeedColumnMode = speedColumns;
+    if (above200 && useBox) {
+        information(Translations::tr("IDS_SPEEDCOLUMNWITHUSEBOXMESSAGE"));
+        return false;
+    }
+    data.LiveMode = m_globals.RealTimeMode;
+    const double rate = fileMode() ? m_globals.FileData.GetLogRate(0) : m_globals.ZAVOType.LogRate;
+    m_model->Window().Rate = rate > 0 ? rate : 20.0;
+    m_engine->TakeSettings(m_globals);
+    return true;
+}
+
+void TRepGen::StartRun(int factor)
+{
+    if (!isVisible())
+        return;
+    if (m_run.Paused) {
+        postKey(Qt::Key_F3, 0);
+        return;
+    }
+    if (m_model->Grid().GridFullSeen) {
+        information(Translations::tr("IDS_GRIDFULL"));
+        return;
+    }
+    setFocus();
+    QString name;
+    if (fileMode() && (!m_globals.FileData.GetFileName(0, name) || name.isEmpty() || slotSampleCount() <= 0)) {
+        information(Translations::tr("IDS_NOFILE"));
+        m_model->Conditions().Batch.On = false;
+        return;
+    }
+    if (m_run.Running)
+        return;
+    const TAutoSave& autoSave = m_model->Conditions().AutoSave;
+    if (autoSave.On && !QFileInfo(autoSave.BaseFileName).absoluteDir().exists()) {
+        dialogs().message(this, MessageKind::Error, windowTitle(),
+                          Translations::tr("IDS_AUTOSAVEDIR_ERR") + QStringLiteral("\r\n") +
+                              Translations::tr("IDS_AUTOSAVEDIR_ERR2"),
+                          QMessageBox::Ok);
+        return;
+    }
+    if (!prepareRun())
+        return;
+    m_run.Running = true;
+    m_grid->SetRunOn(true);
+    m_fixedColour = RunningColour;
+    setRunningCaptions(true);
+    TTestData& data = m_model->Data();
+    data.FileTimeText = m_globals.FileData.GetFileTime(0);
+    data.FileDateText = m_globals.FileData.GetFileDate(0);
+    data.FileTimeValue = m_globals.RealTimeMode ? 0.0 : ParseFileStartTime(data.FileTimeText);
+    if (!fileMode())
+        return;
+    if (factor > MaxReplayTag)
+        factor = 0;
+    if (factor != -1)
+        m_run.ReplayFactor = factor;
+    m_run.ReplayOn = m_run.ReplayFactor != 0;
+    if (m_run.ReplayOn) {
+        const double frequency = m_globals.FileData.GetLogRate(0) * m_run.ReplayFactor;
+        m_run.ReplayFrequency = frequency;
+        const double interval = 1000.0 / frequency;
+        m_run.SamplesPerTick = interval >= MinimumReplayIntervalMs ? 1 : int(std::ceil(MinimumReplayIntervalMs / interval));
+        m_replayTimer.setInterval(std::max(MinimumReplayIntervalMs, int(std::lround(interval * m_run.SamplesPerTick))));
+    }
+    ScanFile();
+}
+
+void TRepGen::ScanFile()
+{
+    const int lead = ScanLeadFor(m_globals.FileData.GetLogRate(0));
+    if (m_run.ScanPosition == 0) {
+        for (int k = 0; k <= lead; ++k) {
+            m_run.WindowIndex = quint8(k);
+            CopySampleToWindow(k, false);
+        }
+        m_run.WindowIndex = 0;
+    }
+    if (m_run.ReplayOn) {
+        m_replayTimer.start();
+        return;
+    }
+    m_scanTimer.start();
+}
+
+// ---- scan and replay ----------------------------------------------------------------------------------------
+
+void TRepGen::CopySampleToWindow(int sample, bool step)
+{
+    const quint8 e = m_run.WindowIndex;
+    TRepGenSampleWindow& window = m_model->Window();
+    TTestData& data = m_model->Data();
+    FillFromFileSample(window, m_globals, sample, e);
+    m_deviation.TestRunning = data.TestRunning;
+    m_deviation.EndOnBrakeTrigger = m_model->Conditions().EndTriggerOn;
+    m_deviation.ResetPending = data.DeviationResetPending;
+    UpdateFileDeviation(window, m_globals, sample, e, m_deviation);
+    data.DeviationResetPending = m_deviation.ResetPending;
+    const int unitType = m_globals.ZAVOType.GPSRevision;
+    if (unitType == ')' || unitType == ':')
+        if (const TChannelBase* mode = m_globals.ChannelById(113))
+            m_globals.ZAVOType.SetGPSMode(mode->ValueAsDouble(0, sample) == 1.0 ? 1 : 0);
+    if (!step)
+        return;
+    stepEngine(e);
+    if (m_run.WindowIndex == 255)
+        data.WindowWrapped = true;
+}
+
+void TRepGen::stepEngine(quint8 entry)
+{
+    TTestData& data = m_model->Data();
+    m_engine->RunTestStep(entry);
+    if (data.SecondStepRequested) {
+        m_engine->RunTestStep(entry);
+        data.SecondStepRequested = false;
+    }
+}
+
+void TRepGen::advanceWindow()
+{
+    TTestData& data = m_model->Data();
+    ++m_run.WindowIndex;
+    if (m_run.WindowIndex == 255)
+        data.FirstPass = false;
+    ++data.SampleCount;
+}
+
+void TRepGen::scanChunk()
+{
+    const int count = slotSampleCount();
+    QElapsedTimer slice;
+    slice.start();
+    bool repeatsDone = false;
+    while (m_run.Running && m_run.ScanPosition < count) {
+        CopySampleToWindow(m_run.ScanPosition, true);
+        if (repeatsUsedUp()) {
+            repeatsDone = true;
+            break;
+        }
+        advanceWindow();
+        ++m_run.ScanPosition;
+        if ((m_run.ScanPosition & 63) == 0 && slice.elapsed() >= ScanSliceMs)
+            return; // the event loop runs; the next chunk follows
+    }
+    m_scanTimer.stop();
+    if (repeatsDone || (m_run.Running && m_run.ScanPosition >= count))
+        endOfFile();
+}
+
+// The run ends by itself: one F3, so that a second end notice cannot start it again.
+void TRepGen::endOfFile()
+{
+    if (m_run.EndPosted)
+        return;
+    m_run.EndPosted = true;
+    postKey(Qt::Key_F3, 0);
+}
+
+void TRepGen::notifyLiveWindows(QEvent::Type type)
+{
+    if (!m_hooks.LiveWindows)
+        return;
+    // Every window hears of the sample, whatever the one before did with it.
+    for (QObject* window : m_hooks.LiveWindows())
+        (void)sendAppMessage(window, type, 0, 0);
+}
+
+void TRepGen::replayTick()
+{
+    for (int n = 0; n < m_run.SamplesPerTick; ++n) {
+        if (repeatsUsedUp())
+            endOfFile();
+        if (!m_run.Running)
+            return;
+        const int count = slotSampleCount();
+        if (m_run.ScanPosition >= count) {
+            m_replayTimer.stop();
+            m_run.ReplayOn = false;
+            endOfFile();
+        } else {
+            CopySampleToWindow(m_run.ScanPosition, true);
+            WriteFileSampleToComms(m_comms, m_globals, m_run.ScanPosition);
+            notifyLiveWindows(WM_NEWLIVEDATA);
+            if (m_hooks.MoveGraphCursor)
+                m_hooks.MoveGraphCursor(m_run.ScanPosition);
+        }
+        advanceWindow();
+        ++m_run.ScanPosition;
+        if (!m_run.ReplayOn)
+            return;
+    }
+}
+
+// ---- live ---------------------------------------------------------------------------------------------------
+
+void TRepGen::NewLiveData()
+{
+    if (m_hooks.DiskLoggingAutoFilter && m_hooks.DiskLoggingAutoFilter())
+        return;
+    TTestData& data = m_model->Data();
+    TRepGenSampleWindow& window = m_model->Window();
+    FillFromLiveSample(window, m_comms, m_globals, m_run.WindowIndex);
+    const TLiveLag lag = LiveLagFor(m_globals.ZAVOType.LogRate);
+    if (repeatsUsedUp())
+        endOfFile();
+    if (!m_run.Running) {
+        m_run.WarmUp = true;
+        data.WindowWrapped = false;
+        return;
+    }
+    if (!m_run.WarmUp) {
+        stepEngine(quint8(m_run.WindowIndex - lag.Delay));
+        if (data.FirstSampleTime == -1.0)
+            data.FirstSampleTime = window.at(SampleChannel::Time, 0);
+    } else if (m_run.WindowIndex >= lag.Delay + lag.Lead) {
+        m_run.WarmUp = false;
+    }
+    if (m_run.WindowIndex == 254)
+        data.WindowWrapped = true;
+    advanceWindow();
+}
+
+// ---- pause, end and reset -----------------------------------------------------------------------------------
+
+void TRepGen::TogglePause(bool userPause)
+{
+    m_run.UserPause = userPause;
+    m_run.Paused = !m_run.Paused;
+    if (!m_run.Paused) {
+        StartClick(-1);
+    } else {
+        m_run.Running = false;
+        m_grid->SetRunOn(false);
+        m_scanTimer.stop();
+        m_replayTimer.stop();
+        m_fixedColour = m_model->Data().TestRunning ? ActiveColour : palette().color(QPalette::Button);
+        setRunningCaptions(false);
+    }
+    if (m_run.ScanPosition >= slotSampleCount() || repeatsUsedUp()) {
+        m_run.Paused = false;
+        ResetTestState();
+    }
+    if (!m_run.Running)
+        emit runStopped();
+}
+
+void TRepGen::ResetTestState()
+{
+    setUpdatesEnabled(false);
+    m_run.WindowIndex = 0;
+    m_replayTimer.stop();
+    m_run.ReplayOn = false;
+    m_model->ResetRunState();
+    m_model->Window().clear();
+    m_engine->ResetRun();
+    TTestData& data = m_model->Data();
+    data.FirstPass = true;
+    SetTestActive(false);
+    data.DeviationResetPending = !m_model->Conditions().HideStartRow;
+    m_run.ScanPosition = 0;
+    data.RemainingRepeats = m_model->Conditions().RepeatCount;
+    TGridInfo& grid = m_model->Grid();
+    if (grid.Length < grid.GridRowCount() - 1) {
+        ++grid.Length;
+        ++grid.RowCount;
+    }
+    const TTestConditions& conditions = m_model->Conditions();
+    if (conditions.EndLineOn && !conditions.StartFinishLineOn) {
+        m_model->PutLine().Kind = RowKind::LineEnd;
+        WriteStatisticsRows(*m_model);
+    }
+    setUpdatesEnabled(true);
+    m_model->notifyRows(0, -1);
+}
+
+void TRepGen::Reset()
+{
+    if (m_run.Running)
+        return;
+    m_grid->ResetResults();
+}

@@ -1,0 +1,368 @@
+// The report generator in ZavoTools as assembled: opened by the main window's "Report Generator" item, its
+// default-test buttons and their settings, runs started and paused only through F2/F3 of the main window's
+// key hook (scan, replay and live), and its closing rules.
+#include "AssembledProgram.h"
+
+#include "support/SimulatedLogger.h"
+#include "support/SimulatedTestDrive.h"
+
+#include "graph/uPostProcessingService.h"
+#include "link/uComms.h"
+#include "reports/uRepGen.h"
+#include "reports/uReportGeneratorService.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+
+namespace
+{
+const QString DefaultTests = QStringLiteral("\\Report Generator\\Default Tests\\");
+
+class ReportGeneratorProgram : public AssembledProgram
+{
+protected:
+    void TearDown() override
+    {
+        feeder.stop();
+        AssembledProgram::TearDown();
+    }
+    /// Opens the window through the main window's item and waits until it takes function keys.
+    TRepGen* open()
+    {
+        QAction* item = main->Item(QStringLiteral("ppRepGen_Item"));
+        if (item == nullptr || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        TRepGen* window = repGen();
+        if (window == nullptr || !waitFor([window] { return window->KeysEnabled(); }))
+            return nullptr;
+        return window;
+    }
+    TRepGen* repGen() const { return subsystems.ReportGenerator->RepGen(); }
+    QAction* menuItem(const char* name) const { return repGen()->MenuItem(QString::fromLatin1(name)); }
+    bool runEnded(int ms = 20000)
+    {
+        return waitFor([this] { return !repGen()->Run().Running; }, ms);
+    }
+    /// Loads the drive as a file into run slots 0 and 1.
+    bool loadDrive(const ReportDrives::Drive& drive)
+    {
+        const QString path = folder.filePath(QStringLiteral("drive.zav"));
+        if (!SimulatedTestDrive::WriteZav(path, drive))
+            return false;
+        main->Services().DataFiles->LoadPresetFile(path, 1);
+        return GlobalVariables->FileData.GetSampleCount(0) == int(drive.samples.size());
+    }
+    /// The rows a run wrote: the result rows with a row kind.
+    QList<TRowData> testRows() const
+    {
+        QList<TRowData> rows;
+        const TGridInfo& grid = repGen()->Model().Grid();
+        for (int row = 1; row < grid.Length; ++row)
+            if (grid.Rows[size_t(row)].Role == RowRole::Test)
+                rows.append(grid.Rows[size_t(row)]);
+        return rows;
+    }
+    QString cell(int column, int row) const { return repGen()->Model().Grid().cell(column, row).Text; }
+    /// The texts of every test row, column by column up to \a columns.
+    QStringList rowTexts(int columns) const
+    {
+        QStringList texts;
+        const TGridInfo& grid = repGen()->Model().Grid();
+        for (int row = 1; row < grid.Length; ++row) {
+            if (grid.Rows[size_t(row)].Role != RowRole::Test)
+                continue;
+            QStringList cells;
+            for (int c = 0; c < columns; ++c)
+                cells << grid.cell(c, row).Text;
+            texts << cells.join(QLatin1Char('|'));
+        }
+        return texts;
+    }
+
+    QTemporaryDir folder;
+    QTimer feeder;
+};
+
+ReportDrives::Drive shortDrive(double holdSeconds = 2.0)
+{
+    ReportDrives::Profile profile;
+    profile.rateHz = 20;
+    profile.standSeconds = 1.0;
+    profile.holdSeconds = holdSeconds;
+    profile.endStandSeconds = 1.0;
+    return SimulatedTestDrive::AtStreamResolution(ReportDrives::StandingStartHoldBrake(profile));
+}
+} // namespace
+
+TEST_F(ReportGeneratorProgram, TheReportGeneratorItemOpensTheWindowAndClosingStoresItsPlace)
+{
+    start();
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Report Generator"));
+    EXPECT_TRUE(main->NavigatorToolbar()->actions().contains(menuItem("Start_Item")));
+    EXPECT_TRUE(menuItem("Start_Item")->isVisible());
+    EXPECT_FALSE(menuItem("rtStart_Item")->isVisible());
+
+    window->setGeometry(QRect(40, 300, 700, 400));
+    menuItem("Close_Item")->trigger();
+    ASSERT_TRUE(waitFor([this] { return !subsystems.ReportGenerator->Exists(); }));
+    for (QAction* action : main->NavigatorToolbar()->actions())
+        EXPECT_NE(action->objectName(), QStringLiteral("Start_Item"));
+    TRegistryRoutines settings;
+    const QString section = QStringLiteral("\\Window Positions\\RepGen");
+    EXPECT_EQ(settings.IntegerValue(section, QStringLiteral("Width"), 0, RegistryRead, false), 700);
+    EXPECT_EQ(settings.IntegerValue(section, QStringLiteral("Left"), 0, RegistryRead, false), 40);
+    EXPECT_EQ(settings.IntegerValue(QStringLiteral("\\Report Generator"), QStringLiteral("Auto Save File Index"), 0,
+                                    RegistryRead, false),
+              1);
+
+    window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->geometry().width(), 700);
+}
+
+TEST_F(ReportGeneratorProgram, DefaultTestButtonsKeepTheirSettingsAndAVanishedFileReturnsToTheBuiltInTest)
+{
+    QString gone = QStringLiteral("/nonexistent/Old Trigger.cvf");
+    QString caption = QStringLiteral("Old Trigger");
+    TRegistryRoutines settings;
+    settings.StringValue(DefaultTests + QStringLiteral("2"), QStringLiteral("Filename"), gone, RegistryWrite, true);
+    settings.StringValue(DefaultTests + QStringLiteral("2"), QStringLiteral("Caption"), caption, RegistryWrite, true);
+    start();
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->DefaultTestItem(2)->text(), QStringLiteral("Trigger Test"));
+    EXPECT_TRUE(settings.KeyMissing(RegistryRoot::CurrentUser,
+                                    QStringLiteral("\\Software\\Corvantis\\ZAVO Tools") + DefaultTests +
+                                        QStringLiteral("2")));
+    const QStringList captions = {QStringLiteral("Brake Test"), QStringLiteral("Trigger Test"),
+                                  QStringLiteral("Circuit Test"), QStringLiteral("Accel Test"),
+                                  QStringLiteral("0 - 0 Test")};
+    const int icons[] = {31, 28, 30, 27, 29};
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(window->DefaultTestItem(n)->text(), captions[n - 1]);
+        EXPECT_EQ(settings.IntegerValue(DefaultTests + QString::number(n), QStringLiteral("Icon"), 0, RegistryRead,
+                                        false),
+                  icons[n - 1]);
+    }
+
+    // A chosen picture goes back with "Return to default".
+    window->AssignIcon(1, 5);
+    EXPECT_EQ(settings.IntegerValue(DefaultTests + QStringLiteral("1"), QStringLiteral("Icon"), 0, RegistryRead, false), 5);
+    window->DefaultTestItem(1)->menu()->findChild<QAction*>(QStringLiteral("Brake_Test_Default"))->trigger();
+    EXPECT_EQ(settings.IntegerValue(DefaultTests + QStringLiteral("1"), QStringLiteral("Icon"), 0, RegistryRead, false), 31);
+    EXPECT_EQ(window->DefaultTestItem(1)->text(), QStringLiteral("Brake Test"));
+
+    // The built-in test comes with its conditions and columns.
+    window->DefaultTestItem(4)->trigger();
+    const TTestConditions& accel = window->Model().Conditions();
+    EXPECT_TRUE(accel.StartAtSpeedOn);
+    EXPECT_TRUE(accel.EndOfAccelerationOn);
+    EXPECT_TRUE(accel.SpeedLinesOn);
+    EXPECT_EQ(accel.SpeedLineStep, 10);
+    const TGridInfo& grid = window->Model().Grid();
+    EXPECT_EQ(grid.Columns[0].Kind, ColumnKind::RunNumber);
+    EXPECT_EQ(grid.Columns[1].Label, QStringLiteral("Speed(km/h)"));
+    EXPECT_EQ(grid.Columns[3].Label, QStringLiteral("Dist(m)"));
+    EXPECT_EQ(grid.Columns[6].Kind, ColumnKind::Blank);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Report Generator - Accel Test"));
+    window->DefaultTestItem(3)->trigger();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Report Generator - Circuit Test"));
+    EXPECT_EQ(window->Model().Conditions().TimeFormat, 1);
+
+    // A user's test whose file went while the window was open is refused with the file's name.
+    const QString file = folder.filePath(QStringLiteral("Mine.cvf"));
+    QFile(file).open(QIODevice::WriteOnly);
+    QString stored = file;
+    settings.StringValue(DefaultTests + QStringLiteral("5"), QStringLiteral("Filename"), stored, RegistryWrite, true);
+    QFile::remove(file);
+    dialogs.clearCalls();
+    window->DefaultTestItem(5)->trigger();
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.calls()[0].text, QStringLiteral("File not found - ") + file);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Report Generator - Circuit Test"));
+}
+
+TEST_F(ReportGeneratorProgram, AScanRunsThroughF2AndEndsByItselfKeepingTheRows)
+{
+    start();
+    const ReportDrives::Drive drive = shortDrive();
+    ASSERT_TRUE(loadDrive(drive));
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->DefaultTestItem(4)->trigger();
+
+    dialogs.clearCalls();
+    menuItem("Start_Item")->trigger();
+    ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
+    EXPECT_EQ(menuItem("Start_Item")->text(), QStringLiteral("Running"));
+    ASSERT_TRUE(runEnded());
+    EXPECT_EQ(menuItem("Start_Item")->text(), QStringLiteral("Scan File F2"));
+    EXPECT_FALSE(window->Run().Paused);
+    EXPECT_EQ(window->Run().ScanPosition, 0); // the next start begins at the first sample
+    const QStringList first = rowTexts(6);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+
+    main->FunctionKey(Qt::Key_F2, -1);
+    ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
+    ASSERT_TRUE(runEnded());
+    const QStringList both = rowTexts(6);
+    EXPECT_EQ(both.size(), 2 * first.size());
+}
+
+TEST_F(ReportGeneratorProgram, F3PausesAScanF2ResumesItAndClosingWaitsForThePause)
+{
+    start();
+    ASSERT_TRUE(loadDrive(shortDrive(10000.0))); // a scan long enough to be caught running
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->DefaultTestItem(4)->trigger();
+
+    main->FunctionKey(Qt::Key_F2, 0);
+    ASSERT_TRUE(window->Run().Running);
+    ASSERT_TRUE(waitFor([window] { return window->Run().ScanPosition > 1000; }));
+    // F2 while running changes nothing.
+    main->FunctionKey(Qt::Key_F2, 0);
+    EXPECT_GT(window->Run().ScanPosition, 1000);
+    EXPECT_TRUE(window->Run().Running);
+    // The window stays open while the run is on.
+    window->close();
+    EXPECT_TRUE(subsystems.ReportGenerator->Exists());
+    EXPECT_TRUE(window->Run().CloseRequested);
+
+    main->FunctionKey(Qt::Key_F3, 1);
+    EXPECT_FALSE(window->Run().Running);
+    EXPECT_TRUE(window->Run().Paused);
+    const int pausedAt = window->Run().ScanPosition;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->Run().ScanPosition, pausedAt);
+
+    main->FunctionKey(Qt::Key_F2, -1); // resumes where it stopped
+    ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
+    EXPECT_FALSE(window->Run().Paused);
+    ASSERT_TRUE(waitFor([window, pausedAt] { return window->Run().ScanPosition > pausedAt + 1000; }));
+
+    main->FunctionKey(Qt::Key_F3, 1);
+    window->close();
+    EXPECT_TRUE(waitFor([this] { return !subsystems.ReportGenerator->Exists(); }));
+}
+
+TEST_F(ReportGeneratorProgram, ReplayFeedsTheLiveSampleAndAFactorAboveMaxScans)
+{
+    start();
+    const ReportDrives::Drive drive = shortDrive();
+    ASSERT_TRUE(loadDrive(drive));
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->DefaultTestItem(4)->trigger();
+    TComms& comms = link().Comms();
+
+    menuItem("MaxReplay_Item")->trigger();
+    ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
+    EXPECT_TRUE(window->Run().ReplayOn);
+    EXPECT_DOUBLE_EQ(window->Run().ReplayFrequency, 20.0 * 250);
+    // The live sample follows the replay.
+    ASSERT_TRUE(waitFor([&] { return comms.Speed > 50; }));
+    ASSERT_TRUE(runEnded());
+    EXPECT_NEAR(comms.Speed, drive.samples.back().speedKmh, 0.001);
+    const QStringList replayed = rowTexts(6);
+
+    window->Reset();
+    main->FunctionKey(Qt::Key_F2, 251);
+    ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
+    EXPECT_FALSE(window->Run().ReplayOn);
+    ASSERT_TRUE(runEnded());
+    EXPECT_EQ(rowTexts(6), replayed);
+}
+
+TEST_F(ReportGeneratorProgram, TheMathsChannelItemNeedsAFileAndOpensTheMathsDialog)
+{
+    start();
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    dialogs.clearCalls();
+    menuItem("MathsChannel_Item")->trigger();
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.calls()[0].text, QStringLiteral("No file loaded"));
+    ASSERT_TRUE(loadDrive(shortDrive()));
+    menuItem("MathsChannel_Item")->trigger();
+    EXPECT_NE(subsystems.PostProcessing->MathsWindow(), nullptr);
+}
+
+TEST_F(ReportGeneratorProgram, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheFile)
+{
+    SimulatedLogger sim;
+    ASSERT_TRUE(sim.isOpen());
+    SimulatedTestDrive::Prepare(sim);
+    const ReportDrives::Drive drive = shortDrive();
+    const int count = int(drive.samples.size());
+    SimulatedTestDrive::Apply(sim, drive.samples[0]);
+    sim.startStream(20);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    sim.stopStream();
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(menuItem("rtStart_Item")->isVisible());
+    EXPECT_FALSE(menuItem("Start_Item")->isVisible());
+    window->DefaultTestItem(4)->trigger();
+
+    menuItem("rtStart_Item")->trigger();
+    ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
+    int next = 0;
+    QObject::connect(&feeder, &QTimer::timeout, &sim, [&] {
+        for (int k = 0; k < 4 && next < count; ++k) {
+            SimulatedTestDrive::Apply(sim, drive.samples[size_t(next++)]);
+            sim.sendSample();
+        }
+    });
+    feeder.start(5);
+    ASSERT_TRUE(waitFor([&] { return next == count; }, 20000));
+    feeder.stop();
+    ASSERT_TRUE(waitFor([&] { return window->Model().Data().SampleCount >= count - 1; }));
+    // The engine runs Delay samples behind the newest one.
+    EXPECT_FALSE(window->Run().WarmUp);
+    main->FunctionKey(Qt::Key_F3, 1);
+    ASSERT_FALSE(window->Run().Running);
+    const QStringList live = rowTexts(6);
+    ASSERT_FALSE(live.isEmpty());
+
+    // The same drive from a file gives the same rows.
+    window->close();
+    ASSERT_TRUE(waitFor([this] { return !subsystems.ReportGenerator->Exists(); }));
+    main->Item(QStringLiteral("Source_Item"))->trigger();
+    ASSERT_TRUE(waitFor([] { return !GlobalVariables->RealTimeMode; }));
+    ASSERT_TRUE(loadDrive(drive));
+    window = open();
+    ASSERT_NE(window, nullptr);
+    window->DefaultTestItem(4)->trigger();
+    main->FunctionKey(Qt::Key_F2, 0);
+    ASSERT_TRUE(runEnded());
+    EXPECT_EQ(rowTexts(6), live);
+}
+
+// A picture of the window after a scan, for a person to look at (ZAVO_SCREENSHOT_DIR).
+TEST_F(ReportGeneratorProgram, PictureOfTheReportGenerator)
+{
+    const QString pictures = QString::fromLocal8Bit(qgetenv("ZAVO_SCREENSHOT_DIR"));
+    if (pictures.isEmpty())
+        GTEST_SKIP() << "no ZAVO_SCREENSHOT_DIR";
+    start();
+    ASSERT_TRUE(loadDrive(shortDrive()));
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->DefaultTestItem(4)->trigger();
+    main->FunctionKey(Qt::Key_F2, 0);
+    ASSERT_TRUE(runEnded());
+    window->raise();
+    waitFor([] { return false; }, 500);
+    main->grab().save(pictures + QStringLiteral("/repgen_main.png"));
+    window->grab().save(pictures + QStringLiteral("/repgen_window.png"));
+}
