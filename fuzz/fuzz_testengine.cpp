@@ -110,7 +110,16 @@ TSampleValues randomSample(Reader& in, double& speed, double& heading, double& s
 void runOnce(const uint8_t* data, size_t size, bool live)
 {
     Reader in{data, size};
-    TRepGenModel model;
+    // One model for every input: building its grid costs far more than a run.
+    static TRepGenModel& model = *new TRepGenModel;
+    // Rows are only ever written up to a few past Length.
+    const int used = std::min(TGridInfo::MaxRows, std::max(model.Grid().Length, model.Grid().RowCount) + 4);
+    for (int r = 0; r < used; ++r)
+        model.Grid().ClearRow(r);
+    model.Conditions() = TTestConditions{};
+    model.Grid().Columns = {};
+    model.Grid().GridFullSeen = false;
+    model.Data().SampleCount = 0;
     std::array<TMemoryStores, MemoryStoreCount> stores{};
     stores[0].Column = 1;
     stores[0].Flags = in.byte() & 15;

@@ -134,11 +134,10 @@ TRepGenModel::~TRepGenModel() = default;
 void TRepGenModel::ResetRunState()
 {
     // Keep the grid (cells, columns, rows, lengths) and move everything else back to its start values.
-    TGridInfo grid = std::move(m_data->Grid);
-    const int sampleCount = m_data->SampleCount;
-    *m_data = TTestData();
-    m_data->Grid = std::move(grid);
-    m_data->SampleCount = sampleCount;
+    TTestData fresh{TGridInfo::Unallocated{}};
+    fresh.Grid = std::move(m_data->Grid);
+    fresh.SampleCount = m_data->SampleCount;
+    *m_data = std::move(fresh);
     *m_putLine = TPutLine();
     for (TSampleRing& ring : m_window->Channels)
         ring.Stats.reset();

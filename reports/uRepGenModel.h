@@ -314,6 +314,9 @@ struct TGridInfo {
     static constexpr int MaxRows = 15000;
 
     TGridInfo();
+    /// A grid without cells or rows, only to be moved into.
+    struct Unallocated {};
+    explicit TGridInfo(Unallocated) {}
 
     TCell& cell(int column, int row) { return Cells[static_cast<size_t>(column) * MaxRows + row]; }
     const TCell& cell(int column, int row) const { return Cells[static_cast<size_t>(column) * MaxRows + row]; }
@@ -347,6 +350,8 @@ struct TTestData {
     static constexpr int MaxRuns = 501; ///< RunNumber 0..500; later runs share the last entry
 
     TTestData();
+    /// Test data whose grid is left unallocated, only to receive a grid by move.
+    explicit TTestData(TGridInfo::Unallocated) : Grid(TGridInfo::Unallocated{}), TestSpans(MaxFiles * MaxRuns) {}
 
     /// The span of a test; indices beyond the table land on its last entries instead of outside it.
     TTestSpan& Span(int fileNumber, int runNumber);

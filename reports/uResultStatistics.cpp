@@ -167,7 +167,11 @@ void WriteStatisticsRows(TRepGenModel& model)
     const int first = tc.CommentRows + 1;
     const int last = std::min(grid.Length, TGridInfo::MaxRows - 1);
     const int statsRow = tc.SpeedColumnMode ? grid.Length + 1 : grid.Length;
-    if (statsRow + 1 >= TGridInfo::MaxRows)
+    int needed = 0;
+    for (const TColumnData& column : grid.Columns)
+        needed = std::max(needed, (column.ShowColumnAverage ? 1 : 0) + (column.ShowStdDev ? 1 : 0));
+    // A full grid takes no statistics rows: nothing is written past its last row.
+    if (needed == 0 || statsRow + needed > grid.RowLimit)
         return;
     bool anyAverage = false;
     bool anyDeviation = false;

@@ -346,13 +346,11 @@ void TTestEngine::EndSpeedColumns(quint8 i)
             continue;
         std::optional<double> value;
         if (sc.Kind == TSpeedColumn::SpeedToSpeed || sc.Kind == TSpeedColumn::TrigToSpeed) {
-            // Its own latch: a segment's end must not disturb the test's end speed latch.
-            const bool latch = data.AboveEndSpeedLatch;
+            // Without the guard the test's end-speed latch is read but never stored.
             if (EndSpeedReached(i, prev, 1, false, sc.EndValue)) {
                 const double f = sc.EndValue == 0.0 ? 0.0 : InterpolationFraction(S(i), S(prev), sc.EndValue) / r;
                 value = t - sc.StartTime - f;
             }
-            data.AboveEndSpeedLatch = latch;
         } else {
             const double d = data.Distance - sc.StartDistance;
             const double dp = data.PreviousDistance - sc.StartDistance;

@@ -394,3 +394,28 @@ TEST(TestEngine, FileAndLiveGiveTheSameRows)
     EXPECT_EQ(file.size(), 1 + 4 + 1 + 1); // start, lines at 20..80, end, blank
     EXPECT_EQ(rows(true), file);
 }
+
+TEST(TestEngine, SpeedColumnTimesTheSameSegmentAsTheAccelerationTest)
+{
+    const ReportDrives::Drive drive = ReportDrives::StandingStartHoldBrake();
+    EngineHarness plain;
+    plain.setColumns({ColumnKind::Time});
+    setAccelTest(plain, 100.0);
+    plain.scan(drive);
+    const QString expected = plain.text(0, plain.rowsOf(RowKind::SpeedEnd).at(0));
+
+    // The whole test from standstill to 110, with a segment column from 0 to 100 inside it.
+    EngineHarness h;
+    h.setColumns({ColumnKind::Time, ColumnKind::SpeedColumnFirst});
+    setAccelTest(h, 110.0);
+    h.tc().SpeedColumnMode = true;
+    h.tc().SpeedColumns[0].Kind = TSpeedColumn::SpeedToSpeed;
+    h.tc().SpeedColumns[0].StartValue = 0.0;
+    h.tc().SpeedColumns[0].EndValue = 100.0;
+    h.scan(drive);
+    QStringList cells;
+    for (int r = 1; r <= h.grid().Length; ++r)
+        if (!h.text(1, r).isEmpty())
+            cells << h.text(1, r);
+    EXPECT_EQ(cells, QStringList{expected});
+}
