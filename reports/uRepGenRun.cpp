@@ -322,7 +322,10 @@ void TRepGen::NewLiveData()
     TTestData& data = m_model->Data();
     TRepGenSampleWindow& window = m_model->Window();
     FillFromLiveSample(window, m_comms, m_globals, m_run.WindowIndex);
-    const TLiveLag lag = LiveLagFor(m_globals.ZAVOType.LogRate);
+    // The logger's rate may only become known once its stream flows, so every sample brings it along.
+    const double rate = m_globals.ZAVOType.LogRate > 0 ? m_globals.ZAVOType.LogRate : 20.0;
+    window.Rate = rate;
+    const TLiveLag lag = LiveLagFor(rate);
     if (repeatsUsedUp())
         endOfFile();
     if (!m_run.Running) {

@@ -88,10 +88,10 @@ protected:
     QTimer feeder;
 };
 
-ReportDrives::Drive shortDrive(double holdSeconds = 2.0)
+ReportDrives::Drive shortDrive(double holdSeconds = 2.0, int rateHz = 20)
 {
     ReportDrives::Profile profile;
-    profile.rateHz = 20;
+    profile.rateHz = rateHz;
     profile.standSeconds = 1.0;
     profile.holdSeconds = holdSeconds;
     profile.endStandSeconds = 1.0;
@@ -297,12 +297,17 @@ TEST_F(ReportGeneratorProgram, TheMathsChannelItemNeedsAFileAndOpensTheMathsDial
     EXPECT_NE(subsystems.PostProcessing->MathsWindow(), nullptr);
 }
 
-TEST_F(ReportGeneratorProgram, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheFile)
+class LiveReportGenerator : public ReportGeneratorProgram, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(LiveReportGenerator, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheFile)
 {
     SimulatedLogger sim;
     ASSERT_TRUE(sim.isOpen());
     SimulatedTestDrive::Prepare(sim);
-    const ReportDrives::Drive drive = shortDrive();
+    const int rate = GetParam();
+    const ReportDrives::Drive drive = shortDrive(2.0, rate);
     const int count = int(drive.samples.size());
     SimulatedTestDrive::Apply(sim, drive.samples[0]);
     sim.startStream(20);
@@ -318,16 +323,16 @@ TEST_F(ReportGeneratorProgram, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheF
     ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
     int next = 0;
     QObject::connect(&feeder, &QTimer::timeout, &sim, [&] {
-        for (int k = 0; k < 4 && next < count; ++k) {
+        for (int k = 0; k < std::max(4, rate / 5) && next < count; ++k) {
             SimulatedTestDrive::Apply(sim, drive.samples[size_t(next++)]);
             sim.sendSample();
         }
     });
     feeder.start(5);
-    ASSERT_TRUE(waitFor([&] { return next == count; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return next == count; }, 30000));
     feeder.stop();
     ASSERT_TRUE(waitFor([&] { return window->Model().Data().SampleCount >= count - 1; }));
-    // The engine runs Delay samples behind the newest one.
+    EXPECT_EQ(GlobalVariables->ZAVOType.LogRate, rate);
     EXPECT_FALSE(window->Run().WarmUp);
     main->FunctionKey(Qt::Key_F3, 1);
     ASSERT_FALSE(window->Run().Running);
@@ -347,6 +352,8 @@ TEST_F(ReportGeneratorProgram, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheF
     ASSERT_TRUE(runEnded());
     EXPECT_EQ(rowTexts(6), live);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rates, LiveReportGenerator, ::testing::Values(10, 20, 50, 100));
 
 // A picture of the window after a scan, for a person to look at (ZAVO_SCREENSHOT_DIR).
 TEST_F(ReportGeneratorProgram, PictureOfTheReportGenerator)
