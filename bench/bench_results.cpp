@@ -5,9 +5,10 @@
 #include "reports/uResultsExport.h"
 #include "reports/uResultsGridOps.h"
 
+#include "BenchPython.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -46,13 +47,7 @@ double peerSeconds(const QString& csvPath, const QString& outPath)
                                "    best = min(best, time.perf_counter() - start)\n"
                                "print(best, frame.shape[0], frame.shape[1])\n")
                                .arg(Repetitions);
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, csvPath, outPath});
-    if (!python.waitForFinished(900000) || python.exitCode() != 0) {
-        std::fprintf(stderr, "pandas failed: %s\n", python.readAllStandardError().constData());
-        return -1.0;
-    }
-    const QList<QByteArray> words = python.readAllStandardOutput().trimmed().split(' ');
+    const QList<QByteArray> words = RunPythonPeer(script, {csvPath, outPath});
     if (words.size() != 3 || words[1].toInt() != TGridInfo::MaxRows || words[2].toInt() != TGridInfo::ColumnCount) {
         std::fprintf(stderr, "pandas read an unexpected table\n");
         return -1.0;

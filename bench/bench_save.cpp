@@ -5,9 +5,10 @@
 #include "core/uMathsFunctions.h"
 #include "datafiles/uZAV_Writer.h"
 
+#include "BenchPython.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -88,13 +89,7 @@ double peerSeconds(const QString& rawPath, const QString& csvPath)
                                "print(best, len(frame))\n")
                                .arg(int(std::size(StandardBoxes)) + ModuleColumns)
                                .arg(Repetitions);
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, rawPath, csvPath});
-    if (!python.waitForFinished(900000) || python.exitCode() != 0) {
-        std::fprintf(stderr, "pandas failed: %s\n", python.readAllStandardError().constData());
-        return -1.0;
-    }
-    const QList<QByteArray> words = python.readAllStandardOutput().trimmed().split(' ');
+    const QList<QByteArray> words = RunPythonPeer(script, {rawPath, csvPath});
     if (words.size() != 2 || words[1].toInt() != SampleCount) {
         std::fprintf(stderr, "pandas wrote an unexpected table\n");
         return -1.0;

@@ -1,5 +1,6 @@
 #include "uRepGen.h"
 
+#include "reports/uResultsGridOps.h"
 #include "reports/uTestEngine.h"
 
 #include "core/uGlobal_Variables.h"
@@ -115,6 +116,19 @@ void TRepGen::buildEngine()
         (void)m_globals.FileData.GetFilePath(0, path);
         (void)m_globals.FileData.GetFileName(0, name);
         return name.isEmpty() ? QString() : QDir(path).filePath(name);
+    };
+    // A failing auto-save is told once, not after every test: a box each time would stall a live run.
+    hooks.AutoSave = [this, told = std::make_shared<bool>(false)](TRepGenModel& model) {
+        const ResultsGrid::TAutoSaveOutcome outcome = ResultsGrid::AutoSaveResults(model);
+        if (outcome.Saved) {
+            *told = false;
+            return true;
+        }
+        if (!*told) {
+            *told = true;
+            dialogs().message(this, MessageKind::Error, windowTitle(), outcome.Message, QMessageBox::Ok);
+        }
+        return false;
     };
     m_engine = std::make_unique<TTestEngine>(*m_model, std::move(hooks), std::span<TMemoryStores>(MemoryStores));
 }
