@@ -11,6 +11,7 @@
 #include "core/uChannelStorage.h"
 #include "link/uDiskLogging.h"
 #include "platform/ProgramFolders.h"
+#include "reports/uRepGen.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -219,6 +220,14 @@ TEST_F(DiskLoggingProgram, FilterAndRescanHandsTheLastFileToTheFilter)
     ASSERT_TRUE(waitFor([&] { return window() == nullptr; }, 10000));
     EXPECT_FALSE(GlobalVariables->RealTimeMode);
     EXPECT_EQ(GlobalVariables->FileData.FileName[0], QStringLiteral("zvlog_001.zav"));
+    // The filtered file is then scanned by the report generator, from its first sample to its last.
+    IReportGeneratorService* report = main->Services().ReportGenerator;
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(report->Exists());
+    auto* repGen = qobject_cast<TRepGen*>(report->Window());
+    ASSERT_NE(repGen, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !report->Scanning(); }, 10000));
+    EXPECT_EQ(repGen->Run().ScanPosition, GlobalVariables->FileData.GetSampleCount(0));
     for (const auto& call : dialogs.calls())
         ADD_FAILURE() << call.text.toStdString();
 }
