@@ -452,36 +452,34 @@ void TResultsGrid::notifyColumnMoved(int from, int to)
         sendAppMessage(window, WM_REPGENCOLUMNMOVED, from, to);
 }
 
-void TResultsGrid::InsertColumn()
+// A column operation of the pop-up menu on the clicked column, with the grid shown as working meanwhile.
+void TResultsGrid::onClickedColumn(const std::function<void(int column)>& operation)
 {
     if (m_clickedColumn < 0 || m_clickedColumn >= TGridInfo::ColumnCount)
         return;
     beginWork();
-    ResultsGrid::InsertColumn(m_model, m_widths, m_clickedColumn,
-                              [this](int from, int to) { notifyColumnMoved(from, to); });
+    operation(m_clickedColumn);
     Refresh();
     endWork();
+}
+
+void TResultsGrid::InsertColumn()
+{
+    onClickedColumn([this](int column) {
+        ResultsGrid::InsertColumn(m_model, m_widths, column, [this](int from, int to) { notifyColumnMoved(from, to); });
+    });
 }
 
 void TResultsGrid::DeleteColumn()
 {
-    if (m_clickedColumn < 0 || m_clickedColumn >= TGridInfo::ColumnCount)
-        return;
-    beginWork();
-    ResultsGrid::DeleteColumn(m_model, m_widths, m_clickedColumn,
-                              [this](int from, int to) { notifyColumnMoved(from, to); });
-    Refresh();
-    endWork();
+    onClickedColumn([this](int column) {
+        ResultsGrid::DeleteColumn(m_model, m_widths, column, [this](int from, int to) { notifyColumnMoved(from, to); });
+    });
 }
 
 void TResultsGrid::ClearColumn()
 {
-    if (m_clickedColumn < 0 || m_clickedColumn >= TGridInfo::ColumnCount)
-        return;
-    beginWork();
-    ResultsGrid::ClearColumn(m_model, m_widths, m_clickedColumn);
-    Refresh();
-    endWork();
+    onClickedColumn([this](int column) { ResultsGrid::ClearColumn(m_model, m_widths, column); });
 }
 
 bool TResultsGrid::ClearAllColumns()

@@ -133,6 +133,7 @@ private:
     void cellClicked(int row, int column);
     void setState(TResultsGridState state);
     void beginWork();
+    void onClickedColumn(const std::function<void(int column)>& operation);
     void endWork();
     void applyRowLayout();
     void notifyColumnMoved(int from, int to);
