@@ -490,8 +490,14 @@ bool TLoggerLinkService::handOverLastFile(const QString& path, bool filter)
             if (!report->Exists())
                 report->Create();
             report->ShowReportGenerator();
-            report->Reset();
-            report->StartRun(0);
+            // The window takes its keys once its first show has been handled, so the reset and the scan follow.
+            QMetaObject::invokeMethod(
+                &m_main,
+                [report] {
+                    report->Reset();
+                    report->StartRun(0);
+                },
+                Qt::QueuedConnection);
         }
     } else if (QAction* graph = m_main.Item(QStringLiteral("Graph_Item")); graph != nullptr && graph->isEnabled()) {
         graph->trigger();
