@@ -6,8 +6,11 @@
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedTestDrive.h"
 
+#include "reports/EngineHarness.h"
+
 #include "graph/uPostProcessingService.h"
 #include "link/uComms.h"
+#include "reports/uBuiltInTests.h"
 #include "reports/uRepGen.h"
 #include "reports/uReportGeneratorService.h"
 
@@ -216,6 +219,41 @@ TEST_F(ReportGeneratorProgram, AScanRunsThroughF2AndEndsByItselfKeepingTheRows)
     ASSERT_TRUE(runEnded());
     const QStringList both = rowTexts(6);
     EXPECT_EQ(both.size(), 2 * first.size());
+}
+
+// The speed-line rows of a scanned standing start carry the times the engine gives for that drive.
+TEST_F(ReportGeneratorProgram, TheAccelTestsSpeedLinesGetTheEnginesTimes)
+{
+    start();
+    const ReportDrives::Drive drive = shortDrive();
+    ASSERT_TRUE(loadDrive(drive));
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->DefaultTestItem(4)->trigger();
+    main->FunctionKey(Qt::Key_F2, 0);
+    ASSERT_TRUE(runEnded());
+
+    EngineHarness engine;
+    ApplyBuiltInTest(*engine.model, TBuiltInTest::Accel, QString());
+    engine.scan(drive);
+    const std::vector<int> expected = engine.rowsOf(RowKind::SpeedLine);
+    ASSERT_GE(expected.size(), 5u);
+
+    const TGridInfo& grid = window->Model().Grid();
+    std::vector<int> rows;
+    for (int row = 1; row < grid.Length; ++row)
+        if (grid.Rows[size_t(row)].Kind == RowKind::SpeedLine)
+            rows.push_back(row);
+    ASSERT_EQ(rows.size(), expected.size());
+    double previous = 0.0;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(k);
+        const double time = cell(2, rows[k]).toDouble();
+        EXPECT_GT(time, previous);
+        EXPECT_NEAR(time, engine.text(2, expected[k]).toDouble(), 0.0101);
+        EXPECT_EQ(cell(1, rows[k]), engine.text(1, expected[k]));
+        previous = time;
+    }
 }
 
 TEST_F(ReportGeneratorProgram, F3PausesAScanF2ResumesItAndClosingWaitsForThePause)
