@@ -378,7 +378,7 @@ TEST_P(LiveReportGenerator, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheFile
     feeder.stop();
     ASSERT_TRUE(waitFor([&] { return window->Model().Data().SampleCount >= count - 1; }));
     EXPECT_EQ(GlobalVariables->ZAVOType.LogRate, rate);
-    EXPECT_FALSE(window->Run().WarmUp);
+    EXPECT_FALSE(window->Feeder().WarmingUp());
     main->FunctionKey(Qt::Key_F3, 1);
     ASSERT_FALSE(window->Run().Running);
     const QStringList live = rowTexts(8);
