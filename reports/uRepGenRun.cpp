@@ -125,6 +125,9 @@ bool TRepGen::prepareRun()
         return false;
     }
     data.LiveMode = m_globals.RealTimeMode;
+    // A test loaded while no stream flowed has live extra-channel columns not yet tied to a channel.
+    if (m_globals.RealTimeMode)
+        channelsChanged();
     const double rate = fileMode() ? m_globals.FileData.GetLogRate(0) : m_globals.ZAVOType.LogRate;
     m_model->Window().Rate = rate > 0 ? rate : 20.0;
     m_engine->TakeSettings(m_globals);

@@ -401,6 +401,36 @@ TEST_P(LiveReportGenerator, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheFile
     EXPECT_EQ(rowTexts(8).join(QLatin1Char('\n')).toStdString(), live.join(QLatin1Char('\n')).toStdString());
 }
 
+// A live run ties its extra-channel columns to the stream's channels when it starts, also when no channel
+// list came since the columns were set.
+TEST_F(ReportGeneratorProgram, ALiveRunTiesItsExtraChannelColumnsToTheStreamAtTheStart)
+{
+    SimulatedLogger sim;
+    ASSERT_TRUE(sim.isOpen());
+    SimulatedTestDrive::Prepare(sim);
+    const ReportDrives::Drive drive = shortDrive();
+    SimulatedTestDrive::Apply(sim, drive.samples[0]);
+    sim.startStream(20);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    sim.stopStream();
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->DefaultTestItem(4)->trigger();
+    TComms& comms = link().Comms();
+    comms.AvailableChannels = {TAvailableCAN{QStringLiteral("Brake"), QStringLiteral("bar"), QString(), 0},
+                               TAvailableCAN{QStringLiteral("Pedal"), QStringLiteral("%"), QString(), 0}};
+    TColumnData& column = window->Model().Grid().Columns[6];
+    column.SetKind(ColumnKind::LiveExtraFirst + 2);
+    column.Label = QStringLiteral("Pedal (%)");
+    column.LiveChannel = 0;
+
+    menuItem("rtStart_Item")->trigger();
+    ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
+    EXPECT_EQ(window->Model().Grid().Columns[6].LiveChannel, 2);
+    EXPECT_EQ(window->Model().Grid().Columns[6].Kind, ColumnKind::LiveExtraFirst + 2);
+    main->FunctionKey(Qt::Key_F3, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rates, LiveReportGenerator,
                          ::testing::Combine(::testing::Values(10, 20, 50, 100), ::testing::Values(4, 2)));
 
