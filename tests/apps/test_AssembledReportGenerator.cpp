@@ -70,6 +70,26 @@ protected:
                 rows.append(grid.Rows[size_t(row)]);
         return rows;
     }
+    /// Starts the program with the drive loaded and the window open on the built-in Accel Test.
+    TRepGen* openAccelTestOver(const ReportDrives::Drive& drive)
+    {
+        start();
+        if (!loadDrive(drive))
+            return nullptr;
+        TRepGen* window = open();
+        if (window != nullptr)
+            window->DefaultTestItem(4)->trigger();
+        return window;
+    }
+    /// Starts the program on the simulated logger streaming \a first.
+    bool startOnLogger(SimulatedLogger& sim, const ReportDrives::Sample& first)
+    {
+        SimulatedTestDrive::Apply(sim, first);
+        sim.startStream(20);
+        const bool started = startOnStreamingLogger(sim.devicePath());
+        sim.stopStream();
+        return started;
+    }
     QString cell(int column, int row) const { return repGen()->Model().Grid().cell(column, row).Text; }
     /// The texts of every test row, column by column up to \a columns.
     QStringList rowTexts(int columns) const
@@ -195,12 +215,9 @@ TEST_F(ReportGeneratorProgram, DefaultTestButtonsKeepTheirSettingsAndAVanishedFi
 
 TEST_F(ReportGeneratorProgram, AScanRunsThroughF2AndEndsByItselfKeepingTheRows)
 {
-    start();
     const ReportDrives::Drive drive = shortDrive();
-    ASSERT_TRUE(loadDrive(drive));
-    TRepGen* window = open();
+    TRepGen* window = openAccelTestOver(drive);
     ASSERT_NE(window, nullptr);
-    window->DefaultTestItem(4)->trigger();
 
     dialogs.clearCalls();
     menuItem("Start_Item")->trigger();
@@ -224,12 +241,9 @@ TEST_F(ReportGeneratorProgram, AScanRunsThroughF2AndEndsByItselfKeepingTheRows)
 // The speed-line rows of a scanned standing start carry the times the engine gives for that drive.
 TEST_F(ReportGeneratorProgram, TheAccelTestsSpeedLinesGetTheEnginesTimes)
 {
-    start();
     const ReportDrives::Drive drive = shortDrive();
-    ASSERT_TRUE(loadDrive(drive));
-    TRepGen* window = open();
+    TRepGen* window = openAccelTestOver(drive);
     ASSERT_NE(window, nullptr);
-    window->DefaultTestItem(4)->trigger();
     main->FunctionKey(Qt::Key_F2, 0);
     ASSERT_TRUE(runEnded());
 
@@ -295,12 +309,9 @@ TEST_F(ReportGeneratorProgram, F3PausesAScanF2ResumesItAndClosingWaitsForThePaus
 
 TEST_F(ReportGeneratorProgram, ReplayFeedsTheLiveSampleAndAFactorAboveMaxScans)
 {
-    start();
     const ReportDrives::Drive drive = shortDrive();
-    ASSERT_TRUE(loadDrive(drive));
-    TRepGen* window = open();
+    TRepGen* window = openAccelTestOver(drive);
     ASSERT_NE(window, nullptr);
-    window->DefaultTestItem(4)->trigger();
     TComms& comms = link().Comms();
 
     menuItem("MaxReplay_Item")->trigger();
@@ -354,10 +365,7 @@ TEST_P(LiveReportGenerator, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheFile
         ReportDrives::PressTrigger(drive, press, 0.5 / rate, rate);
     }
     const int count = int(drive.samples.size());
-    SimulatedTestDrive::Apply(sim, drive.samples[0]);
-    sim.startStream(20);
-    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
-    sim.stopStream();
+    ASSERT_TRUE(startOnLogger(sim, drive.samples[0]));
     TRepGen* window = open();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(menuItem("rtStart_Item")->isVisible());
@@ -409,10 +417,7 @@ TEST_F(ReportGeneratorProgram, ALiveRunTiesItsExtraChannelColumnsToTheStreamAtTh
     ASSERT_TRUE(sim.isOpen());
     SimulatedTestDrive::Prepare(sim);
     const ReportDrives::Drive drive = shortDrive();
-    SimulatedTestDrive::Apply(sim, drive.samples[0]);
-    sim.startStream(20);
-    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
-    sim.stopStream();
+    ASSERT_TRUE(startOnLogger(sim, drive.samples[0]));
     TRepGen* window = open();
     ASSERT_NE(window, nullptr);
     window->DefaultTestItem(4)->trigger();
