@@ -131,6 +131,8 @@ void TRepGen::buildEngine()
         return false;
     };
     m_engine = std::make_unique<TTestEngine>(*m_model, std::move(hooks), std::span<TMemoryStores>(MemoryStores));
+    m_feeder = std::make_unique<TSampleFeeder>(*m_model, *m_engine);
+    m_fileSource = [this](int sample, TSampleValues& values) { return FileSampleValues(m_globals, sample, values); };
 }
 
 void TRepGen::buildGrid()

@@ -76,8 +76,6 @@ struct TRepGenRunState {
     int ReplayFactor = 0; ///< 0 full-speed scan; n > 0 replay at n times the log rate
     bool ReplayOn = false;
     int ScanPosition = 0;
-    quint8 WindowIndex = 0;
-    bool WarmUp = true;
     bool PickedTest = false;
     QString PickedTestFile;
     int PickedTestIndex = -1;
@@ -143,7 +141,8 @@ public:
     void ResetTestState();
     /// One live sample (WM_NEWLIVEDATA).
     void NewLiveData();
-    /// Copies sample \a sample of run slot 0 into the window at WindowIndex and, with \a step, runs the engine.
+    /// Copies sample \a sample of run slot 0 into the window at the feeder's index with its centre-line
+    /// deviation and GPS mode and, with \a step, runs the engine.
     void CopySampleToWindow(int sample, bool step);
     /// Called by the engine when a test starts and ends: the grid's fixed cells change colour.
     void SetTestActive(bool active);
@@ -153,6 +152,8 @@ public:
     [[nodiscard]] TRepGenModel& Model() { return *m_model; }
     [[nodiscard]] const TRepGenModel& Model() const { return *m_model; }
     [[nodiscard]] TTestEngine& Engine() { return *m_engine; }
+    /// What puts the samples into the sample window and steps the engine.
+    [[nodiscard]] const TSampleFeeder& Feeder() const { return *m_feeder; }
     /// The colour of the grid's fixed cells: light blue during a test, light green while running.
     [[nodiscard]] QColor FixedColour() const { return m_fixedColour; }
     /// The results grid.
@@ -206,8 +207,6 @@ private:
     void endOfFile();
     void replayTick();
     void notifyLiveWindows(QEvent::Type type);
-    void stepEngine(quint8 entry);
-    void advanceWindow();
     bool repeatsUsedUp() const;
     bool prepareRun();
     [[nodiscard]] bool fileMode() const;
@@ -218,6 +217,8 @@ private:
     TRepGenHooks m_hooks;
     std::unique_ptr<TRepGenModel> m_model;
     std::unique_ptr<TTestEngine> m_engine;
+    std::unique_ptr<TSampleFeeder> m_feeder;
+    TSampleFeeder::FileSource m_fileSource;
     TCalcExpress m_express;
     TRepGenRunState m_run;
     TDeviationState m_deviation;

@@ -106,7 +106,7 @@ bool TRepGen::prepareRun()
 {
     TTestConditions& conditions = m_model->Conditions();
     TTestData& data = m_model->Data();
-    m_run.WarmUp = true;
+    m_feeder->RestartWarmUp();
     m_run.EndPosted = false;
     if (conditions.AccelerationSmoothing == 0)
         conditions.AccelerationSmoothing = 2;
@@ -125,6 +125,9 @@ bool TRepGen::prepareRun()
         return false;
     }
     data.LiveMode = m_globals.RealTimeMode;
+    // A test loaded while no stream flowed has live extra-channel columns not yet tied to a channel.
+    if (m_globals.RealTimeMode)
+        channelsChanged();
     const double rate = fileMode() ? m_globals.FileData.GetLogRate(0) : m_globals.ZAVOType.LogRate;
     m_model->Window().Rate = rate > 0 ? rate : 20.0;
     m_engine->TakeSettings(m_globals);
@@ -189,14 +192,8 @@ void TRepGen::StartRun(int factor)
 
 void TRepGen::ScanFile()
 {
-    const int lead = ScanLeadFor(m_globals.FileData.GetLogRate(0));
-    if (m_run.ScanPosition == 0) {
-        for (int k = 0; k <= lead; ++k) {
-            m_run.WindowIndex = quint8(k);
-            CopySampleToWindow(k, false);
-        }
-        m_run.WindowIndex = 0;
-    }
+    if (m_run.ScanPosition == 0)
+        m_feeder->PrimeFile(m_fileSource);
     if (m_run.ReplayOn) {
         m_replayTimer.start();
         return;
@@ -208,43 +205,18 @@ void TRepGen::ScanFile()
 
 void TRepGen::CopySampleToWindow(int sample, bool step)
 {
-    const quint8 e = m_run.WindowIndex;
-    TRepGenSampleWindow& window = m_model->Window();
-    TTestData& data = m_model->Data();
-    FillFromFileSample(window, m_globals, sample, e);
-    m_deviation.TestRunning = data.TestRunning;
-    m_deviation.EndOnBrakeTrigger = m_model->Conditions().EndTriggerOn;
-    m_deviation.ResetPending = data.DeviationResetPending;
-    UpdateFileDeviation(window, m_globals, sample, e, m_deviation);
-    data.DeviationResetPending = m_deviation.ResetPending;
-    const int unitType = m_globals.ZAVOType.GPSRevision;
-    if (unitType == ')' || unitType == ':')
-        if (const TChannelBase* mode = m_globals.ChannelById(113))
-            m_globals.ZAVOType.SetGPSMode(mode->ValueAsDouble(0, sample) == 1.0 ? 1 : 0);
-    if (!step)
-        return;
-    stepEngine(e);
-    if (m_run.WindowIndex == 255)
-        data.WindowWrapped = true;
-}
-
-void TRepGen::stepEngine(quint8 entry)
-{
-    TTestData& data = m_model->Data();
-    m_engine->RunTestStep(entry);
-    if (data.SecondStepRequested) {
-        m_engine->RunTestStep(entry);
-        data.SecondStepRequested = false;
-    }
-}
-
-void TRepGen::advanceWindow()
-{
-    TTestData& data = m_model->Data();
-    ++m_run.WindowIndex;
-    if (m_run.WindowIndex == 255)
-        data.FirstPass = false;
-    ++data.SampleCount;
+    m_feeder->CopyFileSample(m_fileSource, sample, step, [this](int n, quint8 entry) {
+        TTestData& data = m_model->Data();
+        m_deviation.TestRunning = data.TestRunning;
+        m_deviation.EndOnBrakeTrigger = m_model->Conditions().EndTriggerOn;
+        m_deviation.ResetPending = data.DeviationResetPending;
+        UpdateFileDeviation(m_model->Window(), m_globals, n, entry, m_deviation);
+        data.DeviationResetPending = m_deviation.ResetPending;
+        const int unitType = m_globals.ZAVOType.GPSRevision;
+        if (unitType == ')' || unitType == ':')
+            if (const TChannelBase* mode = m_globals.ChannelById(113))
+                m_globals.ZAVOType.SetGPSMode(mode->ValueAsDouble(0, n) == 1.0 ? 1 : 0);
+    });
 }
 
 void TRepGen::scanChunk()
@@ -259,7 +231,7 @@ void TRepGen::scanChunk()
             repeatsDone = true;
             break;
         }
-        advanceWindow();
+        m_feeder->Advance();
         ++m_run.ScanPosition;
         if ((m_run.ScanPosition & 63) == 0 && slice.elapsed() >= ScanSliceMs)
             return; // the event loop runs; the next chunk follows
@@ -306,7 +278,7 @@ void TRepGen::replayTick()
             if (m_hooks.MoveGraphCursor)
                 m_hooks.MoveGraphCursor(m_run.ScanPosition);
         }
-        advanceWindow();
+        m_feeder->Advance();
         ++m_run.ScanPosition;
         if (!m_run.ReplayOn)
             return;
@@ -319,30 +291,11 @@ void TRepGen::NewLiveData()
 {
     if (m_hooks.DiskLoggingAutoFilter && m_hooks.DiskLoggingAutoFilter())
         return;
-    TTestData& data = m_model->Data();
-    TRepGenSampleWindow& window = m_model->Window();
-    FillFromLiveSample(window, m_comms, m_globals, m_run.WindowIndex);
     // The logger's rate may only become known once its stream flows, so every sample brings it along.
-    const double rate = m_globals.ZAVOType.LogRate > 0 ? m_globals.ZAVOType.LogRate : 20.0;
-    window.Rate = rate;
-    const TLiveLag lag = LiveLagFor(rate);
+    m_model->Window().Rate = m_globals.ZAVOType.LogRate > 0 ? m_globals.ZAVOType.LogRate : 20.0;
     if (repeatsUsedUp())
         endOfFile();
-    if (!m_run.Running) {
-        m_run.WarmUp = true;
-        data.WindowWrapped = false;
-        return;
-    }
-    if (!m_run.WarmUp) {
-        stepEngine(quint8(m_run.WindowIndex - lag.Delay));
-        if (data.FirstSampleTime == -1.0)
-            data.FirstSampleTime = window.at(SampleChannel::Time, 0);
-    } else if (m_run.WindowIndex >= lag.Delay + lag.Lead) {
-        m_run.WarmUp = false;
-    }
-    if (m_run.WindowIndex == 254)
-        data.WindowWrapped = true;
-    advanceWindow();
+    m_feeder->FeedLive(LiveSampleValues(m_comms, m_globals), m_run.Running);
 }
 
 // ---- pause, end and reset -----------------------------------------------------------------------------------
@@ -372,14 +325,12 @@ void TRepGen::TogglePause(bool userPause)
 void TRepGen::ResetTestState()
 {
     setUpdatesEnabled(false);
-    m_run.WindowIndex = 0;
     m_replayTimer.stop();
     m_run.ReplayOn = false;
     m_model->ResetRunState();
-    m_model->Window().clear();
+    m_feeder->Reset();
     m_engine->ResetRun();
     TTestData& data = m_model->Data();
-    data.FirstPass = true;
     SetTestActive(false);
     data.DeviationResetPending = !m_model->Conditions().HideStartRow;
     m_run.ScanPosition = 0;

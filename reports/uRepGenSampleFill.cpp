@@ -22,7 +22,6 @@ enum : int {
     CentreLineDeviation = 112, StatusBit5 = 113, Replay1 = 123, Replay2 = 124, Replay3 = 125,
 };
 }
-constexpr int LookAhead = 10;
 constexpr int CANCount = 32;
 
 class TSlot0
@@ -79,47 +78,31 @@ double ParseFileStartTime(const QString& text)
     return total;
 }
 
-TLiveLag LiveLagFor(double rate)
+bool FileSampleValues(const TGlobalVariables& globals, int sample, TSampleValues& values)
 {
-    if (rate <= 0)
-        rate = 20.0;
-    return rate > 20.0 ? TLiveLag{10, 50} : TLiveLag{2, 10};
-}
-
-int ScanLeadFor(double logRate)
-{
-    return logRate > 20.0 ? 50 : 10;
-}
-
-void FillFromFileSample(TRepGenSampleWindow& window, const TGlobalVariables& globals, int sample, quint8 e)
-{
+    if (sample < 0 || sample >= globals.FileData.GetSampleCount(0))
+        return false;
     const TSlot0 slot(globals);
-    const int count = globals.FileData.GetSampleCount(0);
-    if (sample > count)
-        sample = count;
-    const int next = std::min(sample + 1, count);
     for (int n = 1; n <= CANCount; ++n)
-        window.at(SampleChannel::ExtraFirst + n - 1, e) = slot.can(n, sample);
-    window.at(SampleChannel::Speed, e) = slot.value(Id::Velocity, sample);
-    window.at(SampleChannel::Heading, e) = slot.value(Id::Heading, sample);
-    window.at(SampleChannel::Height, e) = metres(slot.value(Id::Height, sample), globals);
-    window.at(SampleChannel::Status, e) = slot.status(sample);
-    window.at(SampleChannel::Status, quint8(e + 1)) = slot.status(next);
+        values[SampleChannel::ExtraFirst + n - 1] = slot.can(n, sample);
+    values[SampleChannel::Speed] = slot.value(Id::Velocity, sample);
+    values[SampleChannel::Heading] = slot.value(Id::Heading, sample);
+    values[SampleChannel::Height] = metres(slot.value(Id::Height, sample), globals);
+    values[SampleChannel::Status] = slot.status(sample);
     const double time = slot.value(Id::Time, sample);
-    window.at(SampleChannel::Time, e) = time;
-    window.at(SampleChannel::Latitude, e) = slot.value(Id::Latitude, sample);
-    window.at(SampleChannel::Longitude, e) = slot.value(Id::Longitude, sample);
-    window.at(SampleChannel::EventTime, e) = slot.value(Id::EventTime, sample);
-    window.at(SampleChannel::VerticalVelocity, e) = slot.value(Id::VerticalVelocity, sample);
-    window.at(SampleChannel::RelativeHeight, e) = slot.value(Id::RelativeHeight, sample);
-    window.at(SampleChannel::YawRate, e) = slot.value(Id::YawRate, sample);
-    window.at(SampleChannel::SlipAngle, e) = slot.value(Id::SlipAngle, sample);
-    window.at(SampleChannel::SecondsOfDay, e) = TMathsFunctions::UTCToSeconds(time);
-    window.at(SampleChannel::RadiusOfTurn, e) = slot.value(Id::TurnRadius, sample);
-    window.at(SampleChannel::ElapsedDistance, e) = slot.value(Id::Distance, sample);
-    window.at(SampleChannel::VelocityQuality, e) = slot.value(Id::VelocityQuality, sample);
-    for (int k = 1; k <= LookAhead; ++k)
-        window.at(SampleChannel::Speed, quint8(e + k)) = slot.value(Id::Velocity, std::min(sample + k, count));
+    values[SampleChannel::Time] = time;
+    values[SampleChannel::Latitude] = slot.value(Id::Latitude, sample);
+    values[SampleChannel::Longitude] = slot.value(Id::Longitude, sample);
+    values[SampleChannel::EventTime] = slot.value(Id::EventTime, sample);
+    values[SampleChannel::VerticalVelocity] = slot.value(Id::VerticalVelocity, sample);
+    values[SampleChannel::RelativeHeight] = slot.value(Id::RelativeHeight, sample);
+    values[SampleChannel::YawRate] = slot.value(Id::YawRate, sample);
+    values[SampleChannel::SlipAngle] = slot.value(Id::SlipAngle, sample);
+    values[SampleChannel::SecondsOfDay] = TMathsFunctions::UTCToSeconds(time);
+    values[SampleChannel::RadiusOfTurn] = slot.value(Id::TurnRadius, sample);
+    values[SampleChannel::ElapsedDistance] = slot.value(Id::Distance, sample);
+    values[SampleChannel::VelocityQuality] = slot.value(Id::VelocityQuality, sample);
+    return true;
 }
 
 void UpdateFileDeviation(TRepGenSampleWindow& window, TGlobalVariables& globals, int sample, quint8 e,
@@ -154,31 +137,33 @@ void UpdateFileDeviation(TRepGenSampleWindow& window, TGlobalVariables& globals,
     window.at(SampleChannel::CentreLineDeviation, e) = value;
 }
 
-void FillFromLiveSample(TRepGenSampleWindow& window, const TComms& comms, const TGlobalVariables& globals, quint8 e)
+TSampleValues LiveSampleValues(const TComms& comms, const TGlobalVariables& globals)
 {
+    TSampleValues values;
     for (int n = 1; n <= CANCount; ++n)
-        window.at(SampleChannel::ExtraFirst + n - 1, e) = comms.GetExtraChannel(n);
-    window.at(SampleChannel::Speed, e) = comms.Speed;
-    window.at(SampleChannel::Heading, e) = comms.Heading;
-    window.at(SampleChannel::Height, e) = metres(comms.Height, globals);
-    window.at(SampleChannel::Status, e) = comms.Satellites + (comms.Trigger ? SampleChannel::TriggerBit : 0);
-    window.at(SampleChannel::TriggerFlag, e) = comms.Trigger ? 1 : 0;
-    window.at(SampleChannel::StatusBit7, e) = comms.StatusBit7 ? 1 : 0;
-    window.at(SampleChannel::Time, e) = SecondsToHhmmss(comms.Time);
-    window.at(SampleChannel::Latitude, e) = comms.Latitude;
-    window.at(SampleChannel::Longitude, e) = comms.Longitude;
-    window.at(SampleChannel::EventTime, e) = comms.ExtraChannels[0]; // event 1 time
-    window.at(SampleChannel::VerticalVelocity, e) = comms.VerticalVelocity;
-    window.at(SampleChannel::CentreLineDeviation, e) = comms.CentreLineDeviation;
-    window.at(SampleChannel::RelativeHeight, e) = comms.VerticalDistance;
-    window.at(SampleChannel::YawRate, e) = comms.GetYawRate(1);
-    window.at(SampleChannel::SlipAngle, e) = 0.0;
-    window.at(SampleChannel::SecondsOfDay, e) = comms.Time;
-    window.at(SampleChannel::RadiusOfTurn, e) = comms.RadiusOfTurn;
-    window.at(SampleChannel::ElapsedDistance, e) = comms.Distance;
-    window.at(SampleChannel::VelocityQuality, e) = comms.VelocityQuality;
+        values[SampleChannel::ExtraFirst + n - 1] = comms.GetExtraChannel(n);
+    values[SampleChannel::Speed] = comms.Speed;
+    values[SampleChannel::Heading] = comms.Heading;
+    values[SampleChannel::Height] = metres(comms.Height, globals);
+    values[SampleChannel::Status] = comms.Satellites + (comms.Trigger ? SampleChannel::TriggerBit : 0);
+    values[SampleChannel::TriggerFlag] = comms.Trigger ? 1 : 0;
+    values[SampleChannel::StatusBit7] = comms.StatusBit7 ? 1 : 0;
+    values[SampleChannel::Time] = SecondsToHhmmss(comms.Time);
+    values[SampleChannel::Latitude] = comms.Latitude;
+    values[SampleChannel::Longitude] = comms.Longitude;
+    values[SampleChannel::EventTime] = comms.ExtraChannels[0]; // event 1 time
+    values[SampleChannel::VerticalVelocity] = comms.VerticalVelocity;
+    values[SampleChannel::CentreLineDeviation] = comms.CentreLineDeviation;
+    values[SampleChannel::RelativeHeight] = comms.VerticalDistance;
+    values[SampleChannel::YawRate] = comms.GetYawRate(1);
+    values[SampleChannel::SlipAngle] = 0.0;
+    values[SampleChannel::SecondsOfDay] = comms.Time;
+    values[SampleChannel::RadiusOfTurn] = comms.RadiusOfTurn;
+    values[SampleChannel::ElapsedDistance] = comms.Distance;
+    values[SampleChannel::VelocityQuality] = comms.VelocityQuality;
     for (int n = 0; n < 4; ++n)
-        window.at(SampleChannel::AnalogueFirst + n, e) = comms.GetAnalogue(n + 1);
+        values[SampleChannel::AnalogueFirst + n] = comms.GetAnalogue(n + 1);
+    return values;
 }
 
 void WriteFileSampleToComms(TComms& comms, TGlobalVariables& globals, int sample)

@@ -42,7 +42,7 @@ void TSampleFeeder::PrimeFile(const FileSource& source)
     m_index = 0;
 }
 
-void TSampleFeeder::CopyFileSample(const FileSource& source, int sample, bool runEngine)
+void TSampleFeeder::CopyFileSample(const FileSource& source, int sample, bool runEngine, const FileEntryFilled& filled)
 {
     TRepGenSampleWindow& window = m_model.Window();
     TSampleValues values;
@@ -57,6 +57,8 @@ void TSampleFeeder::CopyFileSample(const FileSource& source, int sample, bool ru
         window.at(SampleChannel::Speed, static_cast<quint8>(m_index + k)) =
             haveAhead ? ahead[SampleChannel::Speed] : 0.0;
     }
+    if (filled)
+        filled(sample, m_index);
     if (!runEngine)
         return;
     step(m_index);

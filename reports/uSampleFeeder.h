@@ -20,6 +20,8 @@ class TSampleFeeder {
 public:
     /// Gives file sample n; false when n lies beyond the file (the entry then reads 0).
     using FileSource = std::function<bool(int sample, TSampleValues& values)>;
+    /// Told of file sample \a sample once it is in its entry, before the engine steps it.
+    using FileEntryFilled = std::function<void(int sample, quint8 entry)>;
 
     TSampleFeeder(TRepGenModel& model, TTestEngine& engine);
 
@@ -34,14 +36,16 @@ public:
     void Reset();
     /// A fresh file run: samples 0..lead copied to entries 0..lead without stepping; the index stays at 0.
     void PrimeFile(const FileSource& source);
-    /// Copies file sample \a sample into the entry at the window index (look-ahead included) and
-    /// runs the engine for it when \a runEngine (twice when it asks for a second step).
-    void CopyFileSample(const FileSource& source, int sample, bool runEngine);
+    /// Copies file sample \a sample into the entry at the window index (look-ahead included), tells \a filled
+    /// and runs the engine for it when \a runEngine (twice when it asks for a second step).
+    void CopyFileSample(const FileSource& source, int sample, bool runEngine, const FileEntryFilled& filled = {});
     /// After a file sample: the window index and the sample count move on.
     void Advance();
     /// One live sample. Not running: the warm-up starts again and nothing moves. Running: the sample goes into
     /// the newest entry, the engine steps the entry the delay behind it once warmed up, and the index moves on.
     void FeedLive(const TSampleValues& values, bool running);
+    /// A live run starts: it waits out the warm-up again before its first step.
+    void RestartWarmUp() { m_warmUp = true; }
 
     quint8 WindowIndex() const { return m_index; }
     bool WarmingUp() const { return m_warmUp; }

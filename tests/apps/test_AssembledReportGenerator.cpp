@@ -6,8 +6,11 @@
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedTestDrive.h"
 
+#include "reports/EngineHarness.h"
+
 #include "graph/uPostProcessingService.h"
 #include "link/uComms.h"
+#include "reports/uBuiltInTests.h"
 #include "reports/uRepGen.h"
 #include "reports/uReportGeneratorService.h"
 
@@ -66,6 +69,26 @@ protected:
             if (grid.Rows[size_t(row)].Role == RowRole::Test)
                 rows.append(grid.Rows[size_t(row)]);
         return rows;
+    }
+    /// Starts the program with the drive loaded and the window open on the built-in Accel Test.
+    TRepGen* openAccelTestOver(const ReportDrives::Drive& drive)
+    {
+        start();
+        if (!loadDrive(drive))
+            return nullptr;
+        TRepGen* window = open();
+        if (window != nullptr)
+            window->DefaultTestItem(4)->trigger();
+        return window;
+    }
+    /// Starts the program on the simulated logger streaming \a first.
+    bool startOnLogger(SimulatedLogger& sim, const ReportDrives::Sample& first)
+    {
+        SimulatedTestDrive::Apply(sim, first);
+        sim.startStream(20);
+        const bool started = startOnStreamingLogger(sim.devicePath());
+        sim.stopStream();
+        return started;
     }
     QString cell(int column, int row) const { return repGen()->Model().Grid().cell(column, row).Text; }
     /// The texts of every test row, column by column up to \a columns.
@@ -192,12 +215,9 @@ TEST_F(ReportGeneratorProgram, DefaultTestButtonsKeepTheirSettingsAndAVanishedFi
 
 TEST_F(ReportGeneratorProgram, AScanRunsThroughF2AndEndsByItselfKeepingTheRows)
 {
-    start();
     const ReportDrives::Drive drive = shortDrive();
-    ASSERT_TRUE(loadDrive(drive));
-    TRepGen* window = open();
+    TRepGen* window = openAccelTestOver(drive);
     ASSERT_NE(window, nullptr);
-    window->DefaultTestItem(4)->trigger();
 
     dialogs.clearCalls();
     menuItem("Start_Item")->trigger();
@@ -216,6 +236,38 @@ TEST_F(ReportGeneratorProgram, AScanRunsThroughF2AndEndsByItselfKeepingTheRows)
     ASSERT_TRUE(runEnded());
     const QStringList both = rowTexts(6);
     EXPECT_EQ(both.size(), 2 * first.size());
+}
+
+// The speed-line rows of a scanned standing start carry the times the engine gives for that drive.
+TEST_F(ReportGeneratorProgram, TheAccelTestsSpeedLinesGetTheEnginesTimes)
+{
+    const ReportDrives::Drive drive = shortDrive();
+    TRepGen* window = openAccelTestOver(drive);
+    ASSERT_NE(window, nullptr);
+    main->FunctionKey(Qt::Key_F2, 0);
+    ASSERT_TRUE(runEnded());
+
+    EngineHarness engine;
+    ApplyBuiltInTest(*engine.model, TBuiltInTest::Accel, QString());
+    engine.scan(drive);
+    const std::vector<int> expected = engine.rowsOf(RowKind::SpeedLine);
+    ASSERT_GE(expected.size(), 5u);
+
+    const TGridInfo& grid = window->Model().Grid();
+    std::vector<int> rows;
+    for (int row = 1; row < grid.Length; ++row)
+        if (grid.Rows[size_t(row)].Kind == RowKind::SpeedLine)
+            rows.push_back(row);
+    ASSERT_EQ(rows.size(), expected.size());
+    double previous = 0.0;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(k);
+        const double time = cell(2, rows[k]).toDouble();
+        EXPECT_GT(time, previous);
+        EXPECT_NEAR(time, engine.text(2, expected[k]).toDouble(), 0.0101);
+        EXPECT_EQ(cell(1, rows[k]), engine.text(1, expected[k]));
+        previous = time;
+    }
 }
 
 TEST_F(ReportGeneratorProgram, F3PausesAScanF2ResumesItAndClosingWaitsForThePause)
@@ -257,12 +309,9 @@ TEST_F(ReportGeneratorProgram, F3PausesAScanF2ResumesItAndClosingWaitsForThePaus
 
 TEST_F(ReportGeneratorProgram, ReplayFeedsTheLiveSampleAndAFactorAboveMaxScans)
 {
-    start();
     const ReportDrives::Drive drive = shortDrive();
-    ASSERT_TRUE(loadDrive(drive));
-    TRepGen* window = open();
+    TRepGen* window = openAccelTestOver(drive);
     ASSERT_NE(window, nullptr);
-    window->DefaultTestItem(4)->trigger();
     TComms& comms = link().Comms();
 
     menuItem("MaxReplay_Item")->trigger();
@@ -316,10 +365,7 @@ TEST_P(LiveReportGenerator, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheFile
         ReportDrives::PressTrigger(drive, press, 0.5 / rate, rate);
     }
     const int count = int(drive.samples.size());
-    SimulatedTestDrive::Apply(sim, drive.samples[0]);
-    sim.startStream(20);
-    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
-    sim.stopStream();
+    ASSERT_TRUE(startOnLogger(sim, drive.samples[0]));
     TRepGen* window = open();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(menuItem("rtStart_Item")->isVisible());
@@ -340,7 +386,7 @@ TEST_P(LiveReportGenerator, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheFile
     feeder.stop();
     ASSERT_TRUE(waitFor([&] { return window->Model().Data().SampleCount >= count - 1; }));
     EXPECT_EQ(GlobalVariables->ZAVOType.LogRate, rate);
-    EXPECT_FALSE(window->Run().WarmUp);
+    EXPECT_FALSE(window->Feeder().WarmingUp());
     main->FunctionKey(Qt::Key_F3, 1);
     ASSERT_FALSE(window->Run().Running);
     const QStringList live = rowTexts(8);
@@ -361,6 +407,33 @@ TEST_P(LiveReportGenerator, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheFile
     main->FunctionKey(Qt::Key_F2, 0);
     ASSERT_TRUE(runEnded());
     EXPECT_EQ(rowTexts(8).join(QLatin1Char('\n')).toStdString(), live.join(QLatin1Char('\n')).toStdString());
+}
+
+// A live run ties its extra-channel columns to the stream's channels when it starts, also when no channel
+// list came since the columns were set.
+TEST_F(ReportGeneratorProgram, ALiveRunTiesItsExtraChannelColumnsToTheStreamAtTheStart)
+{
+    SimulatedLogger sim;
+    ASSERT_TRUE(sim.isOpen());
+    SimulatedTestDrive::Prepare(sim);
+    const ReportDrives::Drive drive = shortDrive();
+    ASSERT_TRUE(startOnLogger(sim, drive.samples[0]));
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->DefaultTestItem(4)->trigger();
+    TComms& comms = link().Comms();
+    comms.AvailableChannels = {TAvailableCAN{QStringLiteral("Brake"), QStringLiteral("bar"), QString(), 0},
+                               TAvailableCAN{QStringLiteral("Pedal"), QStringLiteral("%"), QString(), 0}};
+    TColumnData& column = window->Model().Grid().Columns[6];
+    column.SetKind(ColumnKind::LiveExtraFirst + 2);
+    column.Label = QStringLiteral("Pedal (%)");
+    column.LiveChannel = 0;
+
+    menuItem("rtStart_Item")->trigger();
+    ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
+    EXPECT_EQ(window->Model().Grid().Columns[6].LiveChannel, 2);
+    EXPECT_EQ(window->Model().Grid().Columns[6].Kind, ColumnKind::LiveExtraFirst + 2);
+    main->FunctionKey(Qt::Key_F3, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, LiveReportGenerator,

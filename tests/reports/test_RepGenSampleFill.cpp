@@ -47,15 +47,14 @@ TEST(RepGenSampleFill, LiveTestsLagFurtherAboveTwentyHertz)
         int Delay, Lead, ScanLead;
     } cases[] = {{0, 2, 10, 10}, {10, 2, 10, 10}, {20, 2, 10, 10}, {50, 10, 50, 50}, {100, 10, 50, 50}};
     for (const auto& c : cases) {
-        const TLiveLag lag = LiveLagFor(c.Rate);
-        EXPECT_EQ(lag.Delay, c.Delay) << c.Rate;
-        EXPECT_EQ(lag.Lead, c.Lead) << c.Rate;
-        EXPECT_EQ(lag.Delay + lag.Lead, c.Rate > 20 ? 60 : 12);
-        EXPECT_EQ(ScanLeadFor(c.Rate), c.ScanLead) << c.Rate;
+        EXPECT_EQ(TSampleFeeder::LiveDelay(c.Rate), c.Delay) << c.Rate;
+        EXPECT_EQ(TSampleFeeder::LiveLead(c.Rate), c.Lead) << c.Rate;
+        EXPECT_EQ(TSampleFeeder::LiveDelay(c.Rate) + TSampleFeeder::LiveLead(c.Rate), c.Rate > 20 ? 60 : 12);
+        EXPECT_EQ(TSampleFeeder::FileLead(c.Rate), c.ScanLead) << c.Rate;
     }
 }
 
-TEST(RepGenSampleFill, TheLiveSampleFillsItsEntryWithTheTriggerInTheStatus)
+TEST(RepGenSampleFill, TheLiveSampleGivesItsValuesWithTheTriggerInTheStatus)
 {
     TGlobalVariables globals(QStringLiteral("ZAVO Tools"));
     globals.UnitsOfMeasurement.DistanceUnit = TUnitsOfMeasurement::Feet;
@@ -68,17 +67,14 @@ TEST(RepGenSampleFill, TheLiveSampleFillsItsEntryWithTheTriggerInTheStatus)
     comms.Time = 37230.25;
     comms.ExtraChannels[0] = 0.0125f; // event 1 time
     comms.SetExtraChannel(3, 4.5f);
-    auto window = std::make_unique<TRepGenSampleWindow>();
-    // The last entry of the ring, so nothing is written past it.
-    FillFromLiveSample(*window, comms, globals, 255);
-    EXPECT_DOUBLE_EQ(window->at(SampleChannel::Speed, 255), 87.5);
-    EXPECT_DOUBLE_EQ(window->at(SampleChannel::Heading, 255), 359.5);
-    EXPECT_NEAR(window->at(SampleChannel::Height, 255), 30.48, 1e-9);
-    EXPECT_EQ(window->at(SampleChannel::Status, 255), 9 + SampleChannel::TriggerBit);
-    EXPECT_EQ(window->at(SampleChannel::TriggerFlag, 255), 1);
-    EXPECT_NEAR(window->at(SampleChannel::Time, 255), 102030.25, 1e-6);
-    EXPECT_DOUBLE_EQ(window->at(SampleChannel::SecondsOfDay, 255), 37230.25);
-    EXPECT_FLOAT_EQ(float(window->at(SampleChannel::EventTime, 255)), 0.0125f);
-    EXPECT_FLOAT_EQ(float(window->at(SampleChannel::ExtraFirst + 2, 255)), 4.5f);
-    EXPECT_EQ(window->at(SampleChannel::Speed, 0), 0.0);
+    const TSampleValues v = LiveSampleValues(comms, globals);
+    EXPECT_DOUBLE_EQ(v[SampleChannel::Speed], 87.5);
+    EXPECT_DOUBLE_EQ(v[SampleChannel::Heading], 359.5);
+    EXPECT_NEAR(v[SampleChannel::Height], 30.48, 1e-9);
+    EXPECT_EQ(v[SampleChannel::Status], 9 + SampleChannel::TriggerBit);
+    EXPECT_EQ(v[SampleChannel::TriggerFlag], 1);
+    EXPECT_NEAR(v[SampleChannel::Time], 102030.25, 1e-6);
+    EXPECT_DOUBLE_EQ(v[SampleChannel::SecondsOfDay], 37230.25);
+    EXPECT_FLOAT_EQ(float(v[SampleChannel::EventTime]), 0.0125f);
+    EXPECT_FLOAT_EQ(float(v[SampleChannel::ExtraFirst + 2]), 4.5f);
 }
