@@ -8,6 +8,7 @@
 
 #include "reports/EngineHarness.h"
 
+#include "graph/TMathsChannel_Form.h"
 #include "graph/uPostProcessingService.h"
 #include "link/uComms.h"
 #include "reports/uBuiltInTests.h"
@@ -17,6 +18,10 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QCoreApplication>
+#include <QTest>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -344,6 +349,39 @@ TEST_F(ReportGeneratorProgram, TheMathsChannelItemNeedsAFileAndOpensTheMathsDial
     ASSERT_TRUE(loadDrive(shortDrive()));
     menuItem("MathsChannel_Item")->trigger();
     EXPECT_NE(subsystems.PostProcessing->MathsWindow(), nullptr);
+}
+
+// With the logger as the source, the item opens the maths dialog on the live stream's channels, and Enter stores
+// the formulas without a file loaded.
+TEST_F(ReportGeneratorProgram, LiveTheMathsChannelItemOffersTheStreamsChannelsAndEnterApplies)
+{
+    SimulatedLogger sim;
+    ASSERT_TRUE(sim.isOpen());
+    SimulatedTestDrive::Prepare(sim);
+    ASSERT_TRUE(startOnLogger(sim, shortDrive().samples.front()));
+    ASSERT_TRUE(GlobalVariables->RealTimeMode);
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    dialogs.clearCalls();
+    menuItem("MathsChannel_Item")->trigger();
+    TMathsChannel_Form* dialog = subsystems.PostProcessing->MathsWindow();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+    QStringList listed;
+    for (int row = 0; row < dialog->ChannelList(3)->count(); ++row)
+        listed << dialog->ChannelList(3)->item(row)->text();
+    // The stream's list, not the loaded file's: its fixed channels start it and no file channel follows.
+    ASSERT_GE(listed.size(), 7);
+    EXPECT_EQ(listed.mid(0, 3), QStringList({QStringLiteral("A - Satellites"), QStringLiteral("B - UTC Time"),
+                                             QStringLiteral("C - Speed")}));
+    EXPECT_TRUE(listed.contains(QStringLiteral("Y - Speed Quality")));
+    EXPECT_FALSE(dialog->Item(QStringLiteral("Calc_Item"))->isVisible());
+    EXPECT_TRUE(dialog->Item(QStringLiteral("Apply_Item"))->isVisible());
+
+    dialog->ExpressionEdit(1)->setText(QStringLiteral("c*3.6"));
+    QTest::keyClick(dialog->ExpressionEdit(1), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(GlobalVariables->MathsData.Formula[0], QStringLiteral("C*3.6"));
 }
 
 // A rate and a default-test button: the Accel Test, or the Trigger Test over a trigger press with an
