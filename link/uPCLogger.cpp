@@ -114,9 +114,7 @@ void TPCLogger::StopPCLog()
     if (m_file.isOpen()) {
         // The last lines may still be buffered: losing them is told, not ignored.
         if (!m_file.flush() && m_view != nullptr)
-            m_view->ShowError(translated("IDS_DL_WRITEFAILED") + QLatin1Char(' ') +
-                              QDir::toNativeSeparators(m_file.fileName()) + QStringLiteral("\r\n") +
-                              m_file.errorString());
+            m_view->ShowError(writeFailedText());
         m_file.close();
         m_comms.PCLogFileOpen = false;
         if (!m_comms.PCLogFileKept && m_comms.PCLogFileIndex > 0) {
@@ -324,9 +322,14 @@ bool TPCLogger::writeText(const QByteArray& bytes)
     }
     if (written)
         return true;
-    fail(translated("IDS_DL_WRITEFAILED") + QLatin1Char(' ') + QDir::toNativeSeparators(m_file.fileName()) +
-         QStringLiteral("\r\n") + m_file.errorString());
+    fail(writeFailedText());
     return false;
+}
+
+QString TPCLogger::writeFailedText() const
+{
+    return translated("IDS_DL_WRITEFAILED") + QLatin1Char(' ') + QDir::toNativeSeparators(m_file.fileName()) +
+           QStringLiteral("\r\n") + m_file.errorString();
 }
 
 void TPCLogger::fail(const QString& message)

@@ -78,6 +78,7 @@ private:
     void writePreviousSampleLine();
     bool writeText(const QByteArray& bytes);
     void fail(const QString& message);
+    [[nodiscard]] QString writeFailedText() const;
     void storeIndex() const;
     [[nodiscard]] PCLogFormat::TLineContext lineContext() const;
     [[nodiscard]] PCLogFormat::THeaderInput headerInput(const QDateTime& created) const;
