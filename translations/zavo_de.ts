@@ -4801,5 +4801,13 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
+    <message id="IDS_NOMODULERESPONSE">
+        <source>No response from CAN module</source>
+        <translation>Keine Antwort vom CAN-Modul</translation>
+    </message>
+    <message id="IDS_MODULEWRITEFAIL">
+        <source>Failed to write data to module</source>
+        <translation>Daten konnten nicht in das Modul geschrieben werden</translation>
+    </message>
 </context>
 </TS>

@@ -4801,5 +4801,13 @@ Are you sure you want to close PC file manager?</translation>
         <source>Running</source>
         <translation>Running</translation>
     </message>
+    <message id="IDS_NOMODULERESPONSE">
+        <source>No response from CAN module</source>
+        <translation>No response from CAN module</translation>
+    </message>
+    <message id="IDS_MODULEWRITEFAIL">
+        <source>Failed to write data to module</source>
+        <translation>Failed to write data to module</translation>
+    </message>
 </context>
 </TS>

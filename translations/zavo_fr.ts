@@ -4801,5 +4801,13 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Running</source>
         <translation>En cours</translation>
     </message>
+    <message id="IDS_NOMODULERESPONSE">
+        <source>No response from CAN module</source>
+        <translation>Pas de réponse du module CAN</translation>
+    </message>
+    <message id="IDS_MODULEWRITEFAIL">
+        <source>Failed to write data to module</source>
+        <translation>Échec de l'écriture des données dans le module</translation>
+    </message>
 </context>
 </TS>

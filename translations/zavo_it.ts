@@ -4801,5 +4801,13 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Running</source>
         <translation>In corso</translation>
     </message>
+    <message id="IDS_NOMODULERESPONSE">
+        <source>No response from CAN module</source>
+        <translation>Nessuna risposta dal modulo CAN</translation>
+    </message>
+    <message id="IDS_MODULEWRITEFAIL">
+        <source>Failed to write data to module</source>
+        <translation>Impossibile scrivere i dati nel modulo</translation>
+    </message>
 </context>
 </TS>
