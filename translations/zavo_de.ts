@@ -4809,5 +4809,21 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Failed to write data to module</source>
         <translation>Daten konnten nicht in das Modul geschrieben werden</translation>
     </message>
+    <message id="IDS_INVALID_FILETYPE">
+        <source>Invalid file type</source>
+        <translation>Ungültiger Dateityp</translation>
+    </message>
+    <message id="IDS_UNABLE_TOREAD">
+        <source>Unable to read file</source>
+        <translation>Datei kann nicht gelesen werden</translation>
+    </message>
+    <message id="IDS_DB_INCOMPLETERECORD">
+        <source>The file ends inside a signal from line %1; the signals before it were read</source>
+        <translation>Die Datei endet ab Zeile %1 mitten in einem Signal; die Signale davor wurden gelesen</translation>
+    </message>
+    <message id="IDS_DB_SIGNALWITHOUTMESSAGE">
+        <source>Line %1: signal before any message, skipped</source>
+        <translation>Zeile %1: Signal vor jeder Nachricht, übersprungen</translation>
+    </message>
 </context>
 </TS>

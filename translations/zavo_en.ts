@@ -4809,5 +4809,21 @@ Are you sure you want to close PC file manager?</translation>
         <source>Failed to write data to module</source>
         <translation>Failed to write data to module</translation>
     </message>
+    <message id="IDS_INVALID_FILETYPE">
+        <source>Invalid file type</source>
+        <translation>Invalid file type</translation>
+    </message>
+    <message id="IDS_UNABLE_TOREAD">
+        <source>Unable to read file</source>
+        <translation>Unable to read file</translation>
+    </message>
+    <message id="IDS_DB_INCOMPLETERECORD">
+        <source>The file ends inside a signal from line %1; the signals before it were read</source>
+        <translation>The file ends inside a signal from line %1; the signals before it were read</translation>
+    </message>
+    <message id="IDS_DB_SIGNALWITHOUTMESSAGE">
+        <source>Line %1: signal before any message, skipped</source>
+        <translation>Line %1: signal before any message, skipped</translation>
+    </message>
 </context>
 </TS>

@@ -4809,5 +4809,21 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Failed to write data to module</source>
         <translation>Échec de l'écriture des données dans le module</translation>
     </message>
+    <message id="IDS_INVALID_FILETYPE">
+        <source>Invalid file type</source>
+        <translation>Type de fichier non valide</translation>
+    </message>
+    <message id="IDS_UNABLE_TOREAD">
+        <source>Unable to read file</source>
+        <translation>Impossible de lire le fichier</translation>
+    </message>
+    <message id="IDS_DB_INCOMPLETERECORD">
+        <source>The file ends inside a signal from line %1; the signals before it were read</source>
+        <translation>Le fichier se termine au milieu d'un signal à partir de la ligne %1 ; les signaux précédents ont été lus</translation>
+    </message>
+    <message id="IDS_DB_SIGNALWITHOUTMESSAGE">
+        <source>Line %1: signal before any message, skipped</source>
+        <translation>Ligne %1 : signal avant tout message, ignoré</translation>
+    </message>
 </context>
 </TS>

@@ -4809,5 +4809,21 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Failed to write data to module</source>
         <translation>Impossibile scrivere i dati nel modulo</translation>
     </message>
+    <message id="IDS_INVALID_FILETYPE">
+        <source>Invalid file type</source>
+        <translation>Tipo di file non valido</translation>
+    </message>
+    <message id="IDS_UNABLE_TOREAD">
+        <source>Unable to read file</source>
+        <translation>Impossibile leggere il file</translation>
+    </message>
+    <message id="IDS_DB_INCOMPLETERECORD">
+        <source>The file ends inside a signal from line %1; the signals before it were read</source>
+        <translation>Il file termina a metà di un segnale dalla riga %1; i segnali precedenti sono stati letti</translation>
+    </message>
+    <message id="IDS_DB_SIGNALWITHOUTMESSAGE">
+        <source>Line %1: signal before any message, skipped</source>
+        <translation>Riga %1: segnale prima di qualsiasi messaggio, ignorato</translation>
+    </message>
 </context>
 </TS>
