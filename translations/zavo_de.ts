@@ -4825,5 +4825,65 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Line %1: signal before any message, skipped</source>
         <translation>Zeile %1: Signal vor jeder Nachricht, übersprungen</translation>
     </message>
+    <message id="IDS_TOOMUCHCAN">
+        <source>Number of CAN channels to log cannot exceed</source>
+        <translation>Die Anzahl der aufzuzeichnenden CAN-Kanäle darf nicht größer sein als</translation>
+    </message>
+    <message id="IDS_TOOMUCHCAN1">
+        <source>channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message id="IDS_NOCANNAME">
+        <source>Cannot log from a channel with no name</source>
+        <translation>Ein Kanal ohne Namen kann nicht aufgezeichnet werden</translation>
+    </message>
+    <message id="IDS_CHANNEL_LOADING">
+        <source>Log Channel Usage</source>
+        <translation>Kanalauslastung</translation>
+    </message>
+    <message id="IDS_ZVLLOGOPTIONSWARNING">
+        <source>This channel was being used as a log condition.  It has now been cleared</source>
+        <translation>Dieser Kanal wurde als Aufzeichnungsbedingung verwendet.  Die Bedingung wurde gelöscht</translation>
+    </message>
+    <message id="IDS_COLDSTARTOK">
+        <source>Coldstart OK</source>
+        <translation>Kaltstart erfolgreich</translation>
+    </message>
+    <message id="IDS_COLDSTARTERR">
+        <source>An error occurred whilst coldstarting the GPS engine</source>
+        <translation>Beim Kaltstart des GPS-Moduls ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_SLIPANGLECOLDSTARTOK">
+        <source>Slip angle coldstart OK</source>
+        <translation>Kaltstart des Schwimmwinkelsensors erfolgreich</translation>
+    </message>
+    <message id="IDS_SLIPANGLECOLDSTARTERR">
+        <source>An error occurred whilst coldstarting the Slip angle GPS engine</source>
+        <translation>Beim Kaltstart des GPS-Moduls des Schwimmwinkelsensors ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_CHECKALL">
+        <source>Check All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message id="IDS_UNCHECKALL">
+        <source>UnCheck All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message id="IDS_LOG">
+        <source>Log to compact flash</source>
+        <translation>Auf Karte aufzeichnen</translation>
+    </message>
+    <message id="IDS_SERIAL">
+        <source>Send over serial</source>
+        <translation>Seriell senden</translation>
+    </message>
+    <message id="IDS_VEHICLEBAUDRATE">
+        <source>Vehicle Baud Rate</source>
+        <translation>Fahrzeug-Baudrate</translation>
+    </message>
+    <message id="IDS_OPCONFIG">
+        <source>Output Configure</source>
+        <translation>Ausgänge konfigurieren</translation>
+    </message>
 </context>
 </TS>

@@ -1,50 +1,15 @@
 // Module exchanges through the program's serial code against the simulated logger and the modules behind
 // it: frames on the wire, the model after reads and writes, echo check, the messages of a silent or wrong
 // module, refusal of an exchange nested in another one's wait, Abort, and the live values.
-#include "link/LinkOverPty.h"
+#include "ModuleBusFixture.h"
 
-#include "support/SimulatedLoggerSettings.h"
-
-#include "loggersetup/uLoggerSettings.h"
-#include "modules/uModuleTransaction.h"
 #include "platform/WireBytes.h"
 
 #include <QTimer>
 
-using namespace ModuleBusFrames;
-
 namespace
 {
-constexpr std::uint32_t Serial = 123456; // the third-generation profile's analogue module (kind 4)
-
-class ModuleTransactionTest : public LinkOverPty
-{
-protected:
-    void SetUp() override
-    {
-        LinkOverPty::SetUp();
-        ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
-        TCorvantisModule& module = info.Module(1);
-        module.SerialNumber = Serial;
-        module.Kind = 4;
-        module.Scanned = true;
-        module.MakeChannels(10);
-    }
-    TModuleChannel& channel(int n) { return info.Module(1).Channels[static_cast<std::size_t>(n - 1)]; }
-    /// The frames the logger took from the given index on.
-    QList<QByteArray> framesFrom(qsizetype first) const { return sim.Frames.mid(first); }
-    static QStringList keys(const TLinkStatus& status)
-    {
-        QStringList list;
-        for (const TLinkMessage& m : status.Messages)
-            list << QString::fromLatin1(m.Key) + m.Detail;
-        return list;
-    }
-
-    SimulatedLoggerSettings settings{sim};
-    TZAVO_Info info;
-    TModuleExchange exchange{layer, info};
-};
+using ModuleTransactionTest = ModuleBusTest;
 } // namespace
 
 TEST_F(ModuleTransactionTest, WriteOfGroupThreeSendsTheDocumentedFramesAndTakesItsEcho)
