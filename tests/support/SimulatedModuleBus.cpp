@@ -1,5 +1,7 @@
 #include "SimulatedModuleBus.h"
 
+#include "SimulatedVehicleCan.h"
+
 #include <QString>
 
 #include <bit>
@@ -68,6 +70,7 @@ void SimulatedModuleBus::load(const QList<SimModule>& modules)
     m_live.reset();
     m_liveReady = false;
     m_liveWords.clear();
+    m_vehicleFrames.clear();
     for (const SimModule& module : modules) {
         m_serials << module.Serial;
         const KindNames* kind = kindOf(module.Kind);
@@ -150,12 +153,34 @@ std::optional<QByteArray> SimulatedModuleBus::liveFetch(std::uint8_t lengthByte,
     const int even = static_cast<int>(identifier & 0xE) + 1;
     QByteArray values;
     for (int ch = even; ch <= even + 1; ++ch) {
-        const auto it = m_liveWords.find({serial, ch});
-        const std::uint32_t word = it == m_liveWords.end() ? 0 : it->second;
+        const std::uint32_t word = liveWord(serial, ch);
         for (int shift = 24; shift >= 0; shift -= 8)
             values.append(static_cast<char>((word >> shift) & 0xFF));
     }
     return answer(serial, values);
+}
+
+std::uint32_t SimulatedModuleBus::liveWord(std::uint32_t serial, int channel) const
+{
+    const auto frame = m_vehicleFrames.find(serial);
+    if (frame != m_vehicleFrames.end()) {
+        const QByteArray words = parameter(serial, 2, channel);
+        const QByteArray scale = parameter(serial, 1, channel);
+        const auto le16 = [&](int i) {
+            return static_cast<std::uint16_t>(std::uint8_t(words[i]) | (std::uint8_t(words[i + 1]) << 8));
+        };
+        const auto single = [&](int i) {
+            std::uint32_t bits = 0;
+            for (int b = 3; b >= 0; --b)
+                bits = (bits << 8) | std::uint8_t(scale[i + b]);
+            return double(std::bit_cast<float>(bits));
+        };
+        const double value =
+            SimulatedVehicleCan::decode({le16(0), le16(2), le16(4), le16(6)}, single(0), single(4), frame->second);
+        return std::bit_cast<std::uint32_t>(static_cast<float>(value));
+    }
+    const auto it = m_liveWords.find({serial, channel});
+    return it == m_liveWords.end() ? 0 : it->second;
 }
 
 QByteArray SimulatedModuleBus::answer(std::uint32_t serial, const QByteArray& data) const

@@ -63,6 +63,9 @@ public:
     void setLiveValue(std::uint32_t serial, int channel, float value);
     /// A packed live value: exponent in the high byte, signed 24-bit mantissa below.
     void setLivePacked(std::uint32_t serial, int channel, std::int32_t mantissa, std::int8_t exponent);
+    /// A vehicle CAN module's current vehicle message: its live values are then its channels' signals in
+    /// that frame, read by their parameter words (group 2) and scale and offset (group 1).
+    void setVehicleFrame(std::uint32_t serial, const QByteArray& frame) { m_vehicleFrames[serial] = frame; }
     /// The identifier of the live pair running; nothing when stopped.
     [[nodiscard]] std::optional<std::uint32_t> liveIdentifier() const { return m_live; }
     int LiveStarts = 0, LiveStops = 0, LiveFetches = 0;
@@ -70,6 +73,7 @@ public:
 private:
     [[nodiscard]] std::optional<QByteArray> liveFetch(std::uint8_t lengthByte, std::uint32_t identifier);
     [[nodiscard]] QByteArray answer(std::uint32_t serial, const QByteArray& data) const;
+    [[nodiscard]] std::uint32_t liveWord(std::uint32_t serial, int channel) const;
 
     using Key = std::tuple<std::uint32_t, int, int>;
     std::map<Key, QByteArray> m_parameters;
@@ -78,5 +82,6 @@ private:
     std::optional<std::uint32_t> m_live;
     bool m_liveReady = false;
     std::map<std::pair<std::uint32_t, int>, std::uint32_t> m_liveWords;
+    std::map<std::uint32_t, QByteArray> m_vehicleFrames;
     QList<Exchange> m_exchanges;
 };
