@@ -271,6 +271,19 @@ TLinkStatus TModuleGridOps::WriteModuleChannel(const QString& name, const QStrin
     return status;
 }
 
+TLinkStatus TModuleGridOps::WriteVehicleBitRate(int slot, std::uint8_t byte1, std::uint8_t byte2)
+{
+    if (slot < 1 || slot > TZAVO_Info::SlotCount)
+        return {LinkVerdict::Failed, {}};
+    const TCorvantisModule& module = m_info.Module(slot);
+    QByteArray config;
+    for (int i = 1; i <= GroupBytes; ++i)
+        config.append(static_cast<char>(module.GetConfigByte(i)));
+    config[0] = static_cast<char>(byte1);
+    config[1] = static_cast<char>(byte2);
+    return m_exchange.WriteGroup(slot, 1, ConfigGroup, config).Status;
+}
+
 TGridOutcome TModuleGridOps::ColdStartModule(int slot)
 {
     TGridOutcome outcome;

@@ -60,6 +60,10 @@ public:
     /// its settings. Stops at the first failed write (earlier groups stay written).
     TLinkStatus WriteModuleChannel(const QString& name, const QString& units, float scale, float offset);
 
+    /// A vehicle CAN module's bus bit rate: configuration bytes 1 and 2, sent with the other six as a
+    /// group-7 write. The model takes the new bytes only when the module confirmed them.
+    TLinkStatus WriteVehicleBitRate(int slot, std::uint8_t byte1, std::uint8_t byte2);
+
     /// Cold start of the module's GPS engine; the outcome's Information or Warnings hold the result text.
     TGridOutcome ColdStartModule(int slot);
 

@@ -229,3 +229,20 @@ TEST_F(ModuleGridOpsTest, ColdStartReportsByKind)
     outcome = ops.ColdStartModule(1);
     EXPECT_EQ(outcome.Warnings, QStringList{Translations::tr("IDS_SLIPANGLECOLDSTARTERR")});
 }
+
+TEST_F(ModuleGridOpsTest, BitRateIsKeptOnlyWhenTheModuleTookIt)
+{
+    info.Module(1).Kind = 11;
+    info.Module(1).SetConfigByte(1, 129);
+    info.Module(1).SetConfigByte(2, 50);
+    info.Module(1).SetConfigByte(5, 7);
+    ASSERT_TRUE(ops.WriteVehicleBitRate(1, 131, 50).ok());
+    EXPECT_EQ(settings.Bus.parameter(Serial, ConfigGroup, 1), hex("83 32 00 00 07 00 00 00"));
+    EXPECT_EQ(info.Module(1).GetConfigByte(1), 131);
+    EXPECT_EQ(info.Module(1).GetConfigByte(5), 7);
+
+    settings.Bus.WrongEcho << Serial;
+    EXPECT_FALSE(ops.WriteVehicleBitRate(1, 128, 50).ok());
+    EXPECT_EQ(info.Module(1).GetConfigByte(1), 131);
+    EXPECT_EQ(info.Module(1).GetConfigByte(2), 50);
+}
