@@ -86,6 +86,18 @@ double liveValue(QByteArrayView data, qsizetype offset, bool packed)
 }
 } // namespace
 
+void AppendLe16(QByteArray& out, std::uint32_t value)
+{
+    Wire::appendU8(out, value);
+    Wire::appendU8(out, value >> 8);
+}
+
+void AppendLe32(QByteArray& out, std::uint32_t value)
+{
+    AppendLe16(out, value);
+    AppendLe16(out, value >> 16);
+}
+
 std::uint32_t Identifier(std::uint32_t serial, int flags, int channel)
 {
     return (serial << SerialShift) + (static_cast<std::uint32_t>(flags) << 4) +
@@ -100,7 +112,7 @@ std::uint32_t LiveIdentifier(std::uint32_t serial, int channelIndex)
 QByteArray RequestData(std::uint32_t identifier)
 {
     QByteArray data;
-    Wire::appendLe32(data, identifier);
+    AppendLe32(data, identifier);
     return data;
 }
 
@@ -110,7 +122,7 @@ QByteArray FetchData(std::uint8_t lengthByte, std::uint32_t identifier, QByteArr
     QByteArray bytes;
     bytes.reserve(5 + count);
     Wire::appendU8(bytes, lengthByte);
-    Wire::appendLe32(bytes, identifier);
+    AppendLe32(bytes, identifier);
     bytes += data.first(std::min<qsizetype>(data.size(), count));
     bytes.append(count - std::min<qsizetype>(data.size(), count), '\0');
     return bytes;
@@ -133,11 +145,11 @@ std::optional<QByteArray> DecodeFetchAnswer(QByteArrayView answer)
 QByteArray ModuleCommandData(TModuleCommand command)
 {
     QByteArray data;
-    Wire::appendLe32(data, ModuleBusWord);
+    AppendLe32(data, ModuleBusWord);
     switch (command) {
-    case TModuleCommand::ColdStart: Wire::appendLe32(data, 0x000000FF); break;
-    case TModuleCommand::StoreSettings: Wire::appendLe32(data, 0x0000FF00); break;
-    case TModuleCommand::Settle: Wire::appendLe32(data, 0); break;
+    case TModuleCommand::ColdStart: AppendLe32(data, 0x000000FF); break;
+    case TModuleCommand::StoreSettings: AppendLe32(data, 0x0000FF00); break;
+    case TModuleCommand::Settle: AppendLe32(data, 0); break;
     }
     return data;
 }
@@ -170,8 +182,8 @@ QByteArray ExtraGroupData(const TCorvantisModule& module, int channel)
     data[1] = ch.GetNameChar(10);
     data[2] = ch.GetUnitsChar(9);
     QByteArray words;
-    Wire::appendLe16(words, ch.GetParameter(5));
-    Wire::appendLe16(words, ch.GetFlags());
+    AppendLe16(words, ch.GetParameter(5));
+    AppendLe16(words, ch.GetFlags());
     data.replace(3, 4, words);
     return data;
 }

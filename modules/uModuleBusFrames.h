@@ -54,6 +54,10 @@ enum Group : int {
 /// The module commands sent as a group-6 write to channel 1.
 enum class TModuleCommand { ColdStart, StoreSettings, Settle };
 
+/// Parameter values go little-endian: 16 and 32 bits appended least significant byte first.
+void AppendLe16(QByteArray& out, std::uint32_t value);
+void AppendLe32(QByteArray& out, std::uint32_t value);
+
 /// serial x 2048 + flags x 16 + (channel - 1); channel 1..16, flags group | 0x20 for a write.
 [[nodiscard]] std::uint32_t Identifier(std::uint32_t serial, int flags, int channel);
 /// The identifier that starts the live values of the pair holding channelIndex (counted from 0).

@@ -38,8 +38,8 @@ QByteArray eightChars(const QString& text)
 QByteArray scaleData(float scale, float offset)
 {
     QByteArray data;
-    Wire::appendLe32(data, std::bit_cast<std::uint32_t>(scale));
-    Wire::appendLe32(data, std::bit_cast<std::uint32_t>(offset));
+    AppendLe32(data, std::bit_cast<std::uint32_t>(scale));
+    AppendLe32(data, std::bit_cast<std::uint32_t>(offset));
     return data;
 }
 
@@ -47,7 +47,7 @@ QByteArray wordsData(const TModuleChannel& ch)
 {
     QByteArray data;
     for (int i = 1; i <= 4; ++i)
-        Wire::appendLe16(data, ch.GetParameter(i));
+        AppendLe16(data, ch.GetParameter(i));
     return data;
 }
 } // namespace

@@ -41,8 +41,8 @@ QMap<QString, double> independentDecoding(const QString& dbc, const char* frame)
 QByteArray scaleBytes(double scale, double offset)
 {
     QByteArray data;
-    Wire::appendLe32(data, std::bit_cast<std::uint32_t>(float(scale)));
-    Wire::appendLe32(data, std::bit_cast<std::uint32_t>(float(offset)));
+    AppendLe32(data, std::bit_cast<std::uint32_t>(float(scale)));
+    AppendLe32(data, std::bit_cast<std::uint32_t>(float(offset)));
     return data;
 }
 
@@ -50,7 +50,7 @@ QByteArray wordBytes(const std::array<std::uint16_t, 4>& words)
 {
     QByteArray data;
     for (const std::uint16_t w : words)
-        Wire::appendLe16(data, w);
+        AppendLe16(data, w);
     return data;
 }
 } // namespace
