@@ -86,6 +86,7 @@ void TLoggerSetup::makeTransfer()
 {
     Context.Kind = kind();
     m_transfer = std::make_unique<TSettingsTransfer>(m_commands, m_layer, m_info, Context);
+    m_transfer->BeforeModuleBusWord = [this] { WriteModuleWords(); };
 }
 
 void TLoggerSetup::openTranscript(RunKind kind)

@@ -49,6 +49,10 @@ struct TLoggerSetupHooks {
     /// The channel names are known, or a set-up was written back: the live windows and the report generator
     /// are told (posted, so never inside a conversation).
     std::function<void()> ChannelsChanged;
+    /// One parameter group of channel (1..16) of the module in slot (1..16): an empty data reads it into the
+    /// model, 8 bytes write it (checked against the module's echo). Empty: the module steps are left out.
+    std::function<TLinkStatus(TZAVO_Info& info, int slot, int channel, int group, const QByteArray& data)>
+        ModuleGroup;
     /// The transcript's folder; empty: the program's "Setup Log Files".
     QString TranscriptFolder;
 };
@@ -142,6 +146,14 @@ public:
     void GetModulesFound();
     /// Builds the available-channel list of the live windows and marks the names known.
     void ReadCANNames();
+    /// Reads every channel of a slot's module (groups 1 to 6), then sets its bus word and reads its
+    /// configuration; false when a request failed.
+    bool ReadModuleChannels(int slot);
+    /// Tells the module in slot to store its settings.
+    bool SaveModuleEEPROM(int slot);
+    /// The write-back's module part: settings stored where the kind needs it, the bus word sent to every
+    /// module present; a failure ends the loop but not the write-back.
+    void WriteModuleWords();
 
     /// Module channel capacity of a unit-type code.
     [[nodiscard]] static std::uint8_t ChannelCapacity(int unitType);

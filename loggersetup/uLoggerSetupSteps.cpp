@@ -1,7 +1,6 @@
 // The single steps of the read sequence and of a session's end: each shows its label, writes it into the
 // transcript, talks to the logger and stores what it learnt in the logger record or the model.
 #include "uLoggerSetup.h"
-#include "uModuleList.h"
 
 #include "core/uGlobal_Variables.h"
 #include "core/uProgress.h"
@@ -58,9 +57,6 @@ constexpr std::uint8_t TekoModel = 8;
 constexpr std::uint8_t SlipSensorModel = 9;
 constexpr std::uint32_t SlipModeBits = 0x06; // the unit runs as a module of another logger
 constexpr std::uint8_t ModuleKindLimit = 71; // kinds above have no table row worth a name
-constexpr std::uint8_t ModuleKindYaw = 129;
-constexpr std::uint8_t ModuleKindDisplayPort = 128;
-constexpr std::uint8_t VehicleCanKind = 11;
 
 /// Unit types whose sequence skips clock and batteries: the variant codes plus models 8 and 9.
 bool withoutInfoCommands(std::uint8_t model, bool variant)
@@ -523,62 +519,4 @@ void TLoggerSetup::SaveGPSSettings()
         m_gps.SaveGPSSettings(engine == 3 ? 1 : 0);
     }
     progress(290);
-}
-
-void TLoggerSetup::ScanCAN(bool withList)
-{
-    if (noGpsOrCard(m_type.Model, m_type.GPSRevision) || m_type.Model == TekoModel)
-        return;
-    ReadCANNames();
-    label("IDS_SCANCAN");
-    const TLinkStatus status = m_commands.ScanCAN();
-    progress(78);
-    if (!status.ok())
-        return;
-    m_layer.Delay(5);
-    if (withList)
-        GetModulesFound();
-}
-
-void TLoggerSetup::GetModulesFound()
-{
-    m_layer.Log(QString());
-    m_layer.Log(QStringLiteral("Get Modules Found"));
-    const TLinkResult<QByteArray> list =
-        m_commands.ReadMemory(TLoggerCommands::AddressBytes(ModuleList::Address), ModuleList::Length);
-    progress(81);
-    if (!list.ok() || list.Value.isEmpty())
-        return;
-    const std::vector<ModuleList::TModuleRecord> records = ModuleList::Decode(list.Value);
-    for (std::size_t s = 0; s < records.size() && s < TZAVO_Info::SlotCount && !aborted(); ++s) {
-        const ModuleList::TModuleRecord& record = records[s];
-        TCorvantisModule& slot = m_info.Modules[s];
-        ModuleList::ApplyRecord(record, m_type.GPSRevision, slot);
-        Progress().SetCaption(slot.Name);
-        if (slot.Name.isEmpty() || record.Kind == ModuleKindDisplayPort || record.Kind == ModuleKindYaw) {
-            slot.SetScanned(!slot.Name.isEmpty());
-            continue;
-        }
-        // The logger's own vehicle-CAN interface is held to the interface's minimum.
-        const bool ownInterface =
-            record.Kind == VehicleCanKind && m_type.Model == 1 &&
-            QStringLiteral("%1").arg(record.SerialNumber, 6, 10, QLatin1Char('0')) == m_type.SerialNumber;
-        const int minimum = ModuleList::MinimumFirmwareHundredths(ownInterface ? 0 : record.Kind);
-        if (minimum > record.FirmwareHundredths())
-            tell(TLinkMessage{TLinkMessage::Kind::Information, "IDS_OLDFW",
-                              QLatin1Char(' ') + slot.Name + QLatin1Char(' ') + Translations::tr("IDS_OLDFW2"),
-                              "IDS_CHECKWEBSITE"});
-        slot.SetScanned(true);
-    }
-}
-
-void TLoggerSetup::ReadCANNames()
-{
-    if (m_transfer == nullptr)
-        return;
-    (void)m_transfer->ReadModuleSummary(m_type);
-    Progress().SetCaption(Translations::tr("IDS_READING_CAN_NAMES"));
-    const TLinkResult<QList<TAvailableCAN>> names = m_transfer->ReadCANNames();
-    m_comms.AvailableChannels = names.Value;
-    m_comms.ChannelNamesRead = true;
 }

@@ -155,6 +155,8 @@ TSettingsTransfer::TWriteBackResult TSettingsTransfer::WriteBack(bool checkMemor
     if (!status.ok())
         return stop(status, "WriteLogChannels");
     if (!m_context.Kind.IsTeko()) {
+        if (BeforeModuleBusWord)
+            BeforeModuleBusWord();
         status = WriteModuleBusWord();
         if (!status.ok())
             return stop(status, "WriteModuleBusWord");

@@ -96,6 +96,8 @@ public:
     /// level output's module source; stops at the first step that fails, leaving the model's edits, so that
     /// running it again retries from the start.
     TWriteBackResult WriteBack(bool checkMemory, const ClearMemoryOffer& clearMemory = {});
+    /// Runs in the write-back just before the module-bus word (the modules take theirs first).
+    std::function<void()> BeforeModuleBusWord;
     /// While set, TransferSettings stops at the first failed step and names it.
     bool StopAtFirstFailure = false;
     QString FailedStep;

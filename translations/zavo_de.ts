@@ -5009,5 +5009,25 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>No valid Set-up form for unit type</source>
         <translation>Kein Einrichtungsformular für diesen Gerätetyp</translation>
     </message>
+    <message id="IDS_SETUPREAD">
+        <source>Logger settings read:</source>
+        <translation>Einstellungen des Loggers gelesen:</translation>
+    </message>
+    <message id="IDS_WRITEBACK_FAILED">
+        <source>The settings could not be written to the logger. Failed step:</source>
+        <translation>Die Einstellungen konnten nicht in den Logger geschrieben werden. Fehlgeschlagener Schritt:</translation>
+    </message>
+    <message id="IDS_MODULE">
+        <source>Module</source>
+        <translation>Modul</translation>
+    </message>
+    <message id="IDS_SAVEEEPROM">
+        <source>Save EEPROM</source>
+        <translation>EEPROM speichern</translation>
+    </message>
+    <message id="IDS_SAVEEEPROMERR">
+        <source>An error occurred whilst trying to save module EEPROM</source>
+        <translation>Fehler beim Speichern des Modul-EEPROMs</translation>
+    </message>
 </context>
 </TS>

@@ -5009,5 +5009,25 @@ Are you sure you want to close PC file manager?</translation>
         <source>No valid Set-up form for unit type</source>
         <translation>No valid Set-up form for unit type</translation>
     </message>
+    <message id="IDS_SETUPREAD">
+        <source>Logger settings read:</source>
+        <translation>Logger settings read:</translation>
+    </message>
+    <message id="IDS_WRITEBACK_FAILED">
+        <source>The settings could not be written to the logger. Failed step:</source>
+        <translation>The settings could not be written to the logger. Failed step:</translation>
+    </message>
+    <message id="IDS_MODULE">
+        <source>Module</source>
+        <translation>Module</translation>
+    </message>
+    <message id="IDS_SAVEEEPROM">
+        <source>Save EEPROM</source>
+        <translation>Save EEPROM</translation>
+    </message>
+    <message id="IDS_SAVEEEPROMERR">
+        <source>An error occurred whilst trying to save module EEPROM</source>
+        <translation>An error occurred whilst trying to save module EEPROM</translation>
+    </message>
 </context>
 </TS>

@@ -5009,5 +5009,25 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>No valid Set-up form for unit type</source>
         <translation>Aucun formulaire de configuration pour ce type d'appareil</translation>
     </message>
+    <message id="IDS_SETUPREAD">
+        <source>Logger settings read:</source>
+        <translation>Réglages de l'enregistreur lus :</translation>
+    </message>
+    <message id="IDS_WRITEBACK_FAILED">
+        <source>The settings could not be written to the logger. Failed step:</source>
+        <translation>Les réglages n'ont pas pu être écrits dans l'enregistreur. Étape en échec :</translation>
+    </message>
+    <message id="IDS_MODULE">
+        <source>Module</source>
+        <translation>Module</translation>
+    </message>
+    <message id="IDS_SAVEEEPROM">
+        <source>Save EEPROM</source>
+        <translation>Enregistrement EEPROM</translation>
+    </message>
+    <message id="IDS_SAVEEEPROMERR">
+        <source>An error occurred whilst trying to save module EEPROM</source>
+        <translation>Erreur lors de l'enregistrement de l'EEPROM du module</translation>
+    </message>
 </context>
 </TS>

@@ -5009,5 +5009,25 @@ Chiudere davvero il gestore file PC?</translation>
         <source>No valid Set-up form for unit type</source>
         <translation>Nessun modulo di configurazione per questo tipo di unità</translation>
     </message>
+    <message id="IDS_SETUPREAD">
+        <source>Logger settings read:</source>
+        <translation>Impostazioni del logger lette:</translation>
+    </message>
+    <message id="IDS_WRITEBACK_FAILED">
+        <source>The settings could not be written to the logger. Failed step:</source>
+        <translation>Impossibile scrivere le impostazioni nel logger. Passo non riuscito:</translation>
+    </message>
+    <message id="IDS_MODULE">
+        <source>Module</source>
+        <translation>Modulo</translation>
+    </message>
+    <message id="IDS_SAVEEEPROM">
+        <source>Save EEPROM</source>
+        <translation>Salvataggio EEPROM</translation>
+    </message>
+    <message id="IDS_SAVEEEPROMERR">
+        <source>An error occurred whilst trying to save module EEPROM</source>
+        <translation>Errore durante il salvataggio dell'EEPROM del modulo</translation>
+    </message>
 </context>
 </TS>

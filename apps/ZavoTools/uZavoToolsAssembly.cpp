@@ -21,6 +21,7 @@
 #include "link/uFormatDisk.h"
 #include "link/uDiskLogging.h"
 #include "link/uLoggerLinkService.h"
+#include "loggersetup/uLoggerSetupService.h"
 #include "live/uLiveDisplayService.h"
 #include "platform/ProgramFolders.h"
 #include "platform/RegionalSettings.h"
@@ -181,6 +182,8 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     services.LiveDisplays = LiveDisplays.get();
     services.Graph = GraphWithPostItems.get();
     services.ReportGenerator = ReportGenerator.get();
+    LoggerSetup = std::make_unique<TLoggerSetupService>(main, *LoggerLink, *GlobalVariables);
+    services.LoggerSetup = LoggerSetup.get();
     InstallPostProcessing(main, *PostProcessing, *FileRoutines, *DataExport, services);
     services.ToolWindows[TToolWindow::DeviationSetup] = [this, &main] {
         TComms& comms = LoggerLink->Comms();
@@ -202,6 +205,7 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
 
 void TZavoToolsSubsystems::Free()
 {
+    LoggerSetup.reset();
     ReportGenerator.reset();
     PostProcessing.reset();
     GraphWithPostItems.reset();
