@@ -102,6 +102,16 @@ inline void appendBeN(QByteArray& out, std::uint32_t value, int width)
     for (int i = width - 1; i >= 0; --i)
         appendU8(out, value >> (8 * i));
 }
+inline void appendLe16(QByteArray& out, std::uint32_t value)
+{
+    appendU8(out, value);
+    appendU8(out, value >> 8);
+}
+inline void appendLe32(QByteArray& out, std::uint32_t value)
+{
+    appendLe16(out, value);
+    appendLe16(out, value >> 16);
+}
 inline void appendLeDouble(QByteArray& out, double value)
 {
     const auto bits = std::bit_cast<std::uint64_t>(value);

@@ -5029,5 +5029,89 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>An error occurred whilst trying to save module EEPROM</source>
         <translation>Fehler beim Speichern des Modul-EEPROMs</translation>
     </message>
+    <message id="IDS_NOMODULERESPONSE">
+        <source>No response from CAN module</source>
+        <translation>Keine Antwort vom CAN-Modul</translation>
+    </message>
+    <message id="IDS_MODULEWRITEFAIL">
+        <source>Failed to write data to module</source>
+        <translation>Daten konnten nicht in das Modul geschrieben werden</translation>
+    </message>
+    <message id="IDS_INVALID_FILETYPE">
+        <source>Invalid file type</source>
+        <translation>Ungültiger Dateityp</translation>
+    </message>
+    <message id="IDS_UNABLE_TOREAD">
+        <source>Unable to read file</source>
+        <translation>Datei kann nicht gelesen werden</translation>
+    </message>
+    <message id="IDS_DB_INCOMPLETERECORD">
+        <source>The file ends inside a signal from line %1; the signals before it were read</source>
+        <translation>Die Datei endet ab Zeile %1 mitten in einem Signal; die Signale davor wurden gelesen</translation>
+    </message>
+    <message id="IDS_DB_SIGNALWITHOUTMESSAGE">
+        <source>Line %1: signal before any message, skipped</source>
+        <translation>Zeile %1: Signal vor jeder Nachricht, übersprungen</translation>
+    </message>
+    <message id="IDS_TOOMUCHCAN">
+        <source>Number of CAN channels to log cannot exceed</source>
+        <translation>Die Anzahl der aufzuzeichnenden CAN-Kanäle darf nicht größer sein als</translation>
+    </message>
+    <message id="IDS_TOOMUCHCAN1">
+        <source>channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message id="IDS_NOCANNAME">
+        <source>Cannot log from a channel with no name</source>
+        <translation>Ein Kanal ohne Namen kann nicht aufgezeichnet werden</translation>
+    </message>
+    <message id="IDS_CHANNEL_LOADING">
+        <source>Log Channel Usage</source>
+        <translation>Kanalauslastung</translation>
+    </message>
+    <message id="IDS_ZVLLOGOPTIONSWARNING">
+        <source>This channel was being used as a log condition.  It has now been cleared</source>
+        <translation>Dieser Kanal wurde als Aufzeichnungsbedingung verwendet.  Die Bedingung wurde gelöscht</translation>
+    </message>
+    <message id="IDS_COLDSTARTOK">
+        <source>Coldstart OK</source>
+        <translation>Kaltstart erfolgreich</translation>
+    </message>
+    <message id="IDS_COLDSTARTERR">
+        <source>An error occurred whilst coldstarting the GPS engine</source>
+        <translation>Beim Kaltstart des GPS-Moduls ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_SLIPANGLECOLDSTARTOK">
+        <source>Slip angle coldstart OK</source>
+        <translation>Kaltstart des Schwimmwinkelsensors erfolgreich</translation>
+    </message>
+    <message id="IDS_SLIPANGLECOLDSTARTERR">
+        <source>An error occurred whilst coldstarting the Slip angle GPS engine</source>
+        <translation>Beim Kaltstart des GPS-Moduls des Schwimmwinkelsensors ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_CHECKALL">
+        <source>Check All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message id="IDS_UNCHECKALL">
+        <source>UnCheck All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message id="IDS_LOG">
+        <source>Log to compact flash</source>
+        <translation>Auf Karte aufzeichnen</translation>
+    </message>
+    <message id="IDS_SERIAL">
+        <source>Send over serial</source>
+        <translation>Seriell senden</translation>
+    </message>
+    <message id="IDS_VEHICLEBAUDRATE">
+        <source>Vehicle Baud Rate</source>
+        <translation>Fahrzeug-Baudrate</translation>
+    </message>
+    <message id="IDS_OPCONFIG">
+        <source>Output Configure</source>
+        <translation>Ausgänge konfigurieren</translation>
+    </message>
 </context>
 </TS>

@@ -5029,5 +5029,89 @@ Are you sure you want to close PC file manager?</translation>
         <source>An error occurred whilst trying to save module EEPROM</source>
         <translation>An error occurred whilst trying to save module EEPROM</translation>
     </message>
+    <message id="IDS_NOMODULERESPONSE">
+        <source>No response from CAN module</source>
+        <translation>No response from CAN module</translation>
+    </message>
+    <message id="IDS_MODULEWRITEFAIL">
+        <source>Failed to write data to module</source>
+        <translation>Failed to write data to module</translation>
+    </message>
+    <message id="IDS_INVALID_FILETYPE">
+        <source>Invalid file type</source>
+        <translation>Invalid file type</translation>
+    </message>
+    <message id="IDS_UNABLE_TOREAD">
+        <source>Unable to read file</source>
+        <translation>Unable to read file</translation>
+    </message>
+    <message id="IDS_DB_INCOMPLETERECORD">
+        <source>The file ends inside a signal from line %1; the signals before it were read</source>
+        <translation>The file ends inside a signal from line %1; the signals before it were read</translation>
+    </message>
+    <message id="IDS_DB_SIGNALWITHOUTMESSAGE">
+        <source>Line %1: signal before any message, skipped</source>
+        <translation>Line %1: signal before any message, skipped</translation>
+    </message>
+    <message id="IDS_TOOMUCHCAN">
+        <source>Number of CAN channels to log cannot exceed</source>
+        <translation>Number of CAN channels to log cannot exceed</translation>
+    </message>
+    <message id="IDS_TOOMUCHCAN1">
+        <source>channels</source>
+        <translation>channels</translation>
+    </message>
+    <message id="IDS_NOCANNAME">
+        <source>Cannot log from a channel with no name</source>
+        <translation>Cannot log from a channel with no name</translation>
+    </message>
+    <message id="IDS_CHANNEL_LOADING">
+        <source>Log Channel Usage</source>
+        <translation>Log Channel Usage</translation>
+    </message>
+    <message id="IDS_ZVLLOGOPTIONSWARNING">
+        <source>This channel was being used as a log condition.  It has now been cleared</source>
+        <translation>This channel was being used as a log condition.  It has now been cleared</translation>
+    </message>
+    <message id="IDS_COLDSTARTOK">
+        <source>Coldstart OK</source>
+        <translation>Coldstart OK</translation>
+    </message>
+    <message id="IDS_COLDSTARTERR">
+        <source>An error occurred whilst coldstarting the GPS engine</source>
+        <translation>An error occurred whilst coldstarting the GPS engine</translation>
+    </message>
+    <message id="IDS_SLIPANGLECOLDSTARTOK">
+        <source>Slip angle coldstart OK</source>
+        <translation>Slip angle coldstart OK</translation>
+    </message>
+    <message id="IDS_SLIPANGLECOLDSTARTERR">
+        <source>An error occurred whilst coldstarting the Slip angle GPS engine</source>
+        <translation>An error occurred whilst coldstarting the Slip angle GPS engine</translation>
+    </message>
+    <message id="IDS_CHECKALL">
+        <source>Check All</source>
+        <translation>Check All</translation>
+    </message>
+    <message id="IDS_UNCHECKALL">
+        <source>UnCheck All</source>
+        <translation>UnCheck All</translation>
+    </message>
+    <message id="IDS_LOG">
+        <source>Log to compact flash</source>
+        <translation>Log to compact flash</translation>
+    </message>
+    <message id="IDS_SERIAL">
+        <source>Send over serial</source>
+        <translation>Send over serial</translation>
+    </message>
+    <message id="IDS_VEHICLEBAUDRATE">
+        <source>Vehicle Baud Rate</source>
+        <translation>Vehicle Baud Rate</translation>
+    </message>
+    <message id="IDS_OPCONFIG">
+        <source>Output Configure</source>
+        <translation>Output Configure</translation>
+    </message>
 </context>
 </TS>

@@ -5029,5 +5029,89 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>An error occurred whilst trying to save module EEPROM</source>
         <translation>Erreur lors de l'enregistrement de l'EEPROM du module</translation>
     </message>
+    <message id="IDS_NOMODULERESPONSE">
+        <source>No response from CAN module</source>
+        <translation>Pas de réponse du module CAN</translation>
+    </message>
+    <message id="IDS_MODULEWRITEFAIL">
+        <source>Failed to write data to module</source>
+        <translation>Échec de l'écriture des données dans le module</translation>
+    </message>
+    <message id="IDS_INVALID_FILETYPE">
+        <source>Invalid file type</source>
+        <translation>Type de fichier non valide</translation>
+    </message>
+    <message id="IDS_UNABLE_TOREAD">
+        <source>Unable to read file</source>
+        <translation>Impossible de lire le fichier</translation>
+    </message>
+    <message id="IDS_DB_INCOMPLETERECORD">
+        <source>The file ends inside a signal from line %1; the signals before it were read</source>
+        <translation>Le fichier se termine au milieu d'un signal à partir de la ligne %1 ; les signaux précédents ont été lus</translation>
+    </message>
+    <message id="IDS_DB_SIGNALWITHOUTMESSAGE">
+        <source>Line %1: signal before any message, skipped</source>
+        <translation>Ligne %1 : signal avant tout message, ignoré</translation>
+    </message>
+    <message id="IDS_TOOMUCHCAN">
+        <source>Number of CAN channels to log cannot exceed</source>
+        <translation>Le nombre de voies CAN à enregistrer ne peut pas dépasser</translation>
+    </message>
+    <message id="IDS_TOOMUCHCAN1">
+        <source>channels</source>
+        <translation>voies</translation>
+    </message>
+    <message id="IDS_NOCANNAME">
+        <source>Cannot log from a channel with no name</source>
+        <translation>Impossible d'enregistrer une voie sans nom</translation>
+    </message>
+    <message id="IDS_CHANNEL_LOADING">
+        <source>Log Channel Usage</source>
+        <translation>Utilisation des voies</translation>
+    </message>
+    <message id="IDS_ZVLLOGOPTIONSWARNING">
+        <source>This channel was being used as a log condition.  It has now been cleared</source>
+        <translation>Cette voie servait de condition d'enregistrement.  Cette condition a été effacée</translation>
+    </message>
+    <message id="IDS_COLDSTARTOK">
+        <source>Coldstart OK</source>
+        <translation>Démarrage à froid réussi</translation>
+    </message>
+    <message id="IDS_COLDSTARTERR">
+        <source>An error occurred whilst coldstarting the GPS engine</source>
+        <translation>Une erreur s'est produite lors du démarrage à froid du moteur GPS</translation>
+    </message>
+    <message id="IDS_SLIPANGLECOLDSTARTOK">
+        <source>Slip angle coldstart OK</source>
+        <translation>Démarrage à froid de l'angle de dérive réussi</translation>
+    </message>
+    <message id="IDS_SLIPANGLECOLDSTARTERR">
+        <source>An error occurred whilst coldstarting the Slip angle GPS engine</source>
+        <translation>Une erreur s'est produite lors du démarrage à froid du moteur GPS d'angle de dérive</translation>
+    </message>
+    <message id="IDS_CHECKALL">
+        <source>Check All</source>
+        <translation>Tout cocher</translation>
+    </message>
+    <message id="IDS_UNCHECKALL">
+        <source>UnCheck All</source>
+        <translation>Tout décocher</translation>
+    </message>
+    <message id="IDS_LOG">
+        <source>Log to compact flash</source>
+        <translation>Enregistrer sur carte</translation>
+    </message>
+    <message id="IDS_SERIAL">
+        <source>Send over serial</source>
+        <translation>Envoyer sur la liaison série</translation>
+    </message>
+    <message id="IDS_VEHICLEBAUDRATE">
+        <source>Vehicle Baud Rate</source>
+        <translation>Débit du bus véhicule</translation>
+    </message>
+    <message id="IDS_OPCONFIG">
+        <source>Output Configure</source>
+        <translation>Configurer les sorties</translation>
+    </message>
 </context>
 </TS>

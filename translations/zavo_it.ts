@@ -5029,5 +5029,89 @@ Chiudere davvero il gestore file PC?</translation>
         <source>An error occurred whilst trying to save module EEPROM</source>
         <translation>Errore durante il salvataggio dell'EEPROM del modulo</translation>
     </message>
+    <message id="IDS_NOMODULERESPONSE">
+        <source>No response from CAN module</source>
+        <translation>Nessuna risposta dal modulo CAN</translation>
+    </message>
+    <message id="IDS_MODULEWRITEFAIL">
+        <source>Failed to write data to module</source>
+        <translation>Impossibile scrivere i dati nel modulo</translation>
+    </message>
+    <message id="IDS_INVALID_FILETYPE">
+        <source>Invalid file type</source>
+        <translation>Tipo di file non valido</translation>
+    </message>
+    <message id="IDS_UNABLE_TOREAD">
+        <source>Unable to read file</source>
+        <translation>Impossibile leggere il file</translation>
+    </message>
+    <message id="IDS_DB_INCOMPLETERECORD">
+        <source>The file ends inside a signal from line %1; the signals before it were read</source>
+        <translation>Il file termina a metà di un segnale dalla riga %1; i segnali precedenti sono stati letti</translation>
+    </message>
+    <message id="IDS_DB_SIGNALWITHOUTMESSAGE">
+        <source>Line %1: signal before any message, skipped</source>
+        <translation>Riga %1: segnale prima di qualsiasi messaggio, ignorato</translation>
+    </message>
+    <message id="IDS_TOOMUCHCAN">
+        <source>Number of CAN channels to log cannot exceed</source>
+        <translation>Il numero di canali CAN da registrare non può superare</translation>
+    </message>
+    <message id="IDS_TOOMUCHCAN1">
+        <source>channels</source>
+        <translation>canali</translation>
+    </message>
+    <message id="IDS_NOCANNAME">
+        <source>Cannot log from a channel with no name</source>
+        <translation>Impossibile registrare un canale senza nome</translation>
+    </message>
+    <message id="IDS_CHANNEL_LOADING">
+        <source>Log Channel Usage</source>
+        <translation>Utilizzo canali</translation>
+    </message>
+    <message id="IDS_ZVLLOGOPTIONSWARNING">
+        <source>This channel was being used as a log condition.  It has now been cleared</source>
+        <translation>Questo canale era usato come condizione di registrazione.  La condizione è stata cancellata</translation>
+    </message>
+    <message id="IDS_COLDSTARTOK">
+        <source>Coldstart OK</source>
+        <translation>Avvio a freddo riuscito</translation>
+    </message>
+    <message id="IDS_COLDSTARTERR">
+        <source>An error occurred whilst coldstarting the GPS engine</source>
+        <translation>Si è verificato un errore durante l'avvio a freddo del motore GPS</translation>
+    </message>
+    <message id="IDS_SLIPANGLECOLDSTARTOK">
+        <source>Slip angle coldstart OK</source>
+        <translation>Avvio a freddo dell'angolo di deriva riuscito</translation>
+    </message>
+    <message id="IDS_SLIPANGLECOLDSTARTERR">
+        <source>An error occurred whilst coldstarting the Slip angle GPS engine</source>
+        <translation>Si è verificato un errore durante l'avvio a freddo del motore GPS dell'angolo di deriva</translation>
+    </message>
+    <message id="IDS_CHECKALL">
+        <source>Check All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message id="IDS_UNCHECKALL">
+        <source>UnCheck All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message id="IDS_LOG">
+        <source>Log to compact flash</source>
+        <translation>Registra su scheda</translation>
+    </message>
+    <message id="IDS_SERIAL">
+        <source>Send over serial</source>
+        <translation>Invia sulla seriale</translation>
+    </message>
+    <message id="IDS_VEHICLEBAUDRATE">
+        <source>Vehicle Baud Rate</source>
+        <translation>Velocità bus veicolo</translation>
+    </message>
+    <message id="IDS_OPCONFIG">
+        <source>Output Configure</source>
+        <translation>Configura uscite</translation>
+    </message>
 </context>
 </TS>

@@ -76,6 +76,7 @@ int main(int argc, char** argv)
         {QStringLiteral("zoreredar"), QStringLiteral("Store this device as ZoreRedar's port (start ZoreRedar afterwards).")},
         {QStringLiteral("track"), QStringLiteral("Drive the circuit: a circle lap after lap, standing before and after, across midnight, with satellite drop-outs; prints the laps it drove.")},
         {QStringLiteral("profile"), QStringLiteral("Answer set-up as this logger, with its whole settings memory (\"list\" lists them)."), QStringLiteral("name")},
+        {QStringLiteral("vehicle-frame"), QStringLiteral("With a profile: the vehicle message (16 hex digits) its vehicle CAN modules read their channels from."), QStringLiteral("hex")},
         {QStringLiteral("write-file"), QStringLiteral("Write the coastdown drive as a logged-data file and end."), QStringLiteral("path")},
         {QStringLiteral("file-rate"), QStringLiteral("Sample rate of the written file, 20 or 100 (default 20)."), QStringLiteral("hz"), QStringLiteral("20")},
     });
@@ -105,6 +106,12 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "Unknown profile " << parser.value(QStringLiteral("profile")) << "; known: "
                             << SimLoggerProfiles::names().join(QStringLiteral(", ")) << '\n';
         return 1;
+    }
+    if (parser.isSet(QStringLiteral("vehicle-frame"))) {
+        const QByteArray frame = QByteArray::fromHex(parser.value(QStringLiteral("vehicle-frame")).toLatin1());
+        for (const SimModule& module : settings.BusModules)
+            if (module.Kind == 11 || module.Kind == 35)
+                settings.Bus.setVehicleFrame(module.Serial, frame);
     }
     if (!logger.isOpen()) {
         QTextStream(stderr) << "Cannot open a pseudo-terminal: " << logger.terminal().errorString() << '\n';

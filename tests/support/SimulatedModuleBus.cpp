@@ -1,5 +1,7 @@
 #include "SimulatedModuleBus.h"
 
+#include "SimulatedVehicleCan.h"
+
 #include <QString>
 
 #include <bit>
@@ -15,6 +17,8 @@ constexpr std::uint8_t ParameterExchange = 0x80;
 // Bytes 0-3 of a group-6 write to channel 1 that make it a module command rather than a parameter.
 const QByteArray ModuleCommandWord("\x00\x04\x00\x00", 4);
 const QByteArray AnswerText("$ZAVOKA,CAN,");
+constexpr std::uint32_t LiveReady = 0x180B01;
+constexpr std::uint32_t GroupMask = 0x1F0;
 
 struct KindNames {
     std::uint8_t Kind;
@@ -63,6 +67,10 @@ void SimulatedModuleBus::load(const QList<SimModule>& modules)
     m_parameters.clear();
     m_serials.clear();
     m_pending.reset();
+    m_live.reset();
+    m_liveReady = false;
+    m_liveWords.clear();
+    m_vehicleFrames.clear();
     for (const SimModule& module : modules) {
         m_serials << module.Serial;
         const KindNames* kind = kindOf(module.Kind);
@@ -102,16 +110,101 @@ void SimulatedModuleBus::setParameter(std::uint32_t serial, int group, int chann
 bool SimulatedModuleBus::request(std::uint32_t identifier)
 {
     m_pending = identifier;
+    if (identifier == 0) {
+        ++LiveStops;
+        m_live.reset();
+    } else if ((identifier & (GroupMask | WriteFlag | FetchFlag)) == 0) {
+        ++LiveStarts;
+        m_live = identifier;
+    }
+    m_liveReady = false;
     return true;
+}
+
+void SimulatedModuleBus::setLiveWord(std::uint32_t serial, int channel, std::uint32_t word)
+{
+    m_liveWords[{serial, channel}] = word;
+}
+
+void SimulatedModuleBus::setLiveValue(std::uint32_t serial, int channel, float value)
+{
+    setLiveWord(serial, channel, std::bit_cast<std::uint32_t>(value));
+}
+
+void SimulatedModuleBus::setLivePacked(std::uint32_t serial, int channel, std::int32_t mantissa,
+                                       std::int8_t exponent)
+{
+    setLiveWord(serial, channel,
+                (std::uint32_t(std::uint8_t(exponent)) << 24) | (std::uint32_t(mantissa) & 0xFFFFFF));
+}
+
+std::optional<QByteArray> SimulatedModuleBus::liveFetch(std::uint8_t lengthByte, std::uint32_t identifier)
+{
+    if (identifier == LiveReady && lengthByte == 0) {
+        if (!m_live) return std::nullopt;
+        m_liveReady = true;
+        return QByteArray("\x01\x00", 2);
+    }
+    if (!m_live || !m_liveReady || identifier != (*m_live | FetchFlag)) return std::nullopt;
+    m_liveReady = false;
+    const std::uint32_t serial = identifier >> SerialShift;
+    if (!m_serials.contains(serial) || Silent.contains(serial)) return std::nullopt;
+    ++LiveFetches;
+    const int even = static_cast<int>(identifier & 0xE) + 1;
+    QByteArray values;
+    for (int ch = even; ch <= even + 1; ++ch) {
+        const std::uint32_t word = liveWord(serial, ch);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            values.append(static_cast<char>((word >> shift) & 0xFF));
+    }
+    return answer(serial, values);
+}
+
+std::uint32_t SimulatedModuleBus::liveWord(std::uint32_t serial, int channel) const
+{
+    const auto frame = m_vehicleFrames.find(serial);
+    if (frame != m_vehicleFrames.end()) {
+        const QByteArray words = parameter(serial, 2, channel);
+        const QByteArray scale = parameter(serial, 1, channel);
+        const auto le16 = [&](int i) {
+            return static_cast<std::uint16_t>(std::uint8_t(words[i]) | (std::uint8_t(words[i + 1]) << 8));
+        };
+        const auto single = [&](int i) {
+            std::uint32_t bits = 0;
+            for (int b = 3; b >= 0; --b)
+                bits = (bits << 8) | std::uint8_t(scale[i + b]);
+            return double(std::bit_cast<float>(bits));
+        };
+        const double value =
+            SimulatedVehicleCan::decode({le16(0), le16(2), le16(4), le16(6)}, single(0), single(4), frame->second);
+        return std::bit_cast<std::uint32_t>(static_cast<float>(value));
+    }
+    const auto it = m_liveWords.find({serial, channel});
+    return it == m_liveWords.end() ? 0 : it->second;
+}
+
+QByteArray SimulatedModuleBus::answer(std::uint32_t serial, const QByteArray& data) const
+{
+    QByteArray text = AnswerText;
+    if (LowerCase.contains(serial)) text = text.toLower();
+    if (WrongText.contains(serial)) text = QByteArray("$ZAVOKA,GPS,");
+    QByteArray bytes("\x01\x00\x00\x00", 4);
+    bytes += text;
+    bytes.append(static_cast<char>(ParameterExchange | GroupBytes));
+    bytes.append('\0');
+    bytes += data;
+    return bytes;
 }
 
 std::optional<QByteArray> SimulatedModuleBus::fetch(std::uint8_t lengthByte, std::uint32_t identifier,
                                                     QByteArrayView data)
 {
-    // A fetch answers the request before it; without one the logger has nothing to hand back.
+    if (identifier == LiveReady || (m_live && identifier == (*m_live | FetchFlag)))
+        return liveFetch(lengthByte, identifier);
+    // A fetch answers the request before it (again when fetched again); without one the logger has nothing
+    // to hand back.
     if (!m_pending || *m_pending != (identifier & ~FetchFlag) || (lengthByte & ParameterExchange) == 0)
         return std::nullopt;
-    m_pending.reset();
     const std::uint32_t serial = identifier >> SerialShift;
     if (!m_serials.contains(serial) || Silent.contains(serial)) return std::nullopt;
     const int group = static_cast<int>((identifier >> 4) & 0x1F);
@@ -123,15 +216,12 @@ std::optional<QByteArray> SimulatedModuleBus::fetch(std::uint8_t lengthByte, std
     QByteArray answerData;
     if (write) {
         const bool command = group == 6 && channel == 1 && written.startsWith(ModuleCommandWord);
-        if (!command) setParameter(serial, group, channel, written);
+        if (command) Commands.append({serial, written.mid(4)});
+        if (!command && !WrongEcho.contains(serial)) setParameter(serial, group, channel, written);
         answerData = written; // the echo
+        if (WrongEcho.contains(serial)) answerData[GroupBytes - 1] = static_cast<char>(answerData[GroupBytes - 1] ^ 0x5A);
     } else {
         answerData = parameter(serial, group, channel);
     }
-    QByteArray answer("\x01\x00\x00\x00", 4);
-    answer += AnswerText;
-    answer.append(static_cast<char>(ParameterExchange | GroupBytes));
-    answer.append('\0');
-    answer += answerData;
-    return answer;
+    return answer(serial, answerData);
 }

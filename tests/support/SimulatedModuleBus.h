@@ -4,7 +4,9 @@
 // and channel; a write stores its bytes and answers them as its echo; a fetch answers 26 bytes: four status
 // bytes, "$ZAVOKA,CAN,", the data count, one spare byte and the 8 data bytes. The identifier is the
 // module's serial x 2048 + group x 16 + channel - 1, with 0x200 for a write and 0x400 on the fetch, least
-// significant byte first.
+// significant byte first. Live values: command 32 with a group-0 identifier starts the pair it names
+// (identifier 0 stops), command 33 on 0x180B01 with length byte 0 readies the next pair (acknowledge 01),
+// then a fetch on the pair's identifier + 0x400 answers both values, most significant byte first.
 #include "SimulatedLoggerProfiles.h"
 
 #include <QByteArray>
@@ -45,11 +47,41 @@ public:
     void clearExchanges() { m_exchanges.clear(); }
     /// Serial numbers of modules that stay silent.
     QList<std::uint32_t> Silent;
+    /// Serial numbers of modules whose write echo differs from what was written (its last byte).
+    QList<std::uint32_t> WrongEcho;
+    /// Serial numbers of modules that answer "$zavoka,can," in lower case.
+    QList<std::uint32_t> LowerCase;
+    /// Serial numbers of modules whose answer carries a text other than the module answer's.
+    QList<std::uint32_t> WrongText;
+    /// Module commands (group-6 writes to channel 1 starting 00 04 00 00) taken: serial and bytes 4-7.
+    QList<std::pair<std::uint32_t, QByteArray>> Commands;
+
+    // ---- live values ----
+    /// The 32-bit word a channel (from 1) sends as its live value.
+    void setLiveWord(std::uint32_t serial, int channel, std::uint32_t word);
+    /// An IEEE single live value.
+    void setLiveValue(std::uint32_t serial, int channel, float value);
+    /// A packed live value: exponent in the high byte, signed 24-bit mantissa below.
+    void setLivePacked(std::uint32_t serial, int channel, std::int32_t mantissa, std::int8_t exponent);
+    /// A vehicle CAN module's current vehicle message: its live values are then its channels' signals in
+    /// that frame, read by their parameter words (group 2) and scale and offset (group 1).
+    void setVehicleFrame(std::uint32_t serial, const QByteArray& frame) { m_vehicleFrames[serial] = frame; }
+    /// The identifier of the live pair running; nothing when stopped.
+    [[nodiscard]] std::optional<std::uint32_t> liveIdentifier() const { return m_live; }
+    int LiveStarts = 0, LiveStops = 0, LiveFetches = 0;
 
 private:
+    [[nodiscard]] std::optional<QByteArray> liveFetch(std::uint8_t lengthByte, std::uint32_t identifier);
+    [[nodiscard]] QByteArray answer(std::uint32_t serial, const QByteArray& data) const;
+    [[nodiscard]] std::uint32_t liveWord(std::uint32_t serial, int channel) const;
+
     using Key = std::tuple<std::uint32_t, int, int>;
     std::map<Key, QByteArray> m_parameters;
     QList<std::uint32_t> m_serials;
     std::optional<std::uint32_t> m_pending;
+    std::optional<std::uint32_t> m_live;
+    bool m_liveReady = false;
+    std::map<std::pair<std::uint32_t, int>, std::uint32_t> m_liveWords;
+    std::map<std::uint32_t, QByteArray> m_vehicleFrames;
     QList<Exchange> m_exchanges;
 };
