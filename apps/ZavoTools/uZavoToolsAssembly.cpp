@@ -22,6 +22,7 @@
 #include "link/uDiskLogging.h"
 #include "link/uLoggerLinkService.h"
 #include "loggersetup/uLoggerSetupService.h"
+#include "modules/uModuleTransaction.h"
 #include "live/uLiveDisplayService.h"
 #include "platform/ProgramFolders.h"
 #include "platform/RegionalSettings.h"
@@ -183,6 +184,11 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     services.Graph = GraphWithPostItems.get();
     services.ReportGenerator = ReportGenerator.get();
     LoggerSetup = std::make_unique<TLoggerSetupService>(main, *LoggerLink, *GlobalVariables);
+    LoggerSetup->ModuleGroup = [this](TZAVO_Info& info, int slot, int channel, int group, const QByteArray& data) {
+        TModuleExchange exchange(LoggerLink->Layer(), info);
+        return data.isEmpty() ? exchange.ReadGroup(slot, channel, group).Status
+                              : exchange.WriteGroup(slot, channel, group, data).Status;
+    };
     services.LoggerSetup = LoggerSetup.get();
     InstallPostProcessing(main, *PostProcessing, *FileRoutines, *DataExport, services);
     services.ToolWindows[TToolWindow::DeviationSetup] = [this, &main] {

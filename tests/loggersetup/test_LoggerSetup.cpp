@@ -284,3 +284,15 @@ TEST_F(LoggerSetupTest, AWriteBackCutShortNamesItsStepKeepsTheSessionAndTheRetry
     EXPECT_EQ(channelsChanged, 1);
     EXPECT_EQ(settings.bytes(SettingsMemory::TxIdentAddress[2], 2), QByteArray("\xFF\x07", 2));
 }
+
+TEST_F(LoggerSetupTest, ALoggerWithoutASetUpFormIsToldAndGivenBackInsteadOfHoldingTheLinkBusy)
+{
+    ASSERT_TRUE(load("third-generation"));
+    formExists = false;
+    auto setup = makeSetup();
+    EXPECT_EQ(setup->ReadSetup(TLoggerSetup::RunKind::SetUp).End, TLoggerSetup::Outcome::NoSetupForm);
+    EXPECT_TRUE(toldKey("IDS_NOSETUPFORM"));
+    EXPECT_FALSE(comms.Busy);
+    EXPECT_EQ(locks, (QList<bool>{true, false}));
+    EXPECT_TRUE(sim.serialOutputOn());
+}
