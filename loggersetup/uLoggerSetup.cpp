@@ -85,7 +85,9 @@ void TLoggerSetup::tellUnlessAborted(const TLinkMessage& message)
 void TLoggerSetup::makeTransfer()
 {
     Context.Kind = kind();
+    Context.Engine = m_type.GPSEngine;
     m_transfer = std::make_unique<TSettingsTransfer>(m_commands, m_layer, m_info, Context);
+    m_transfer->Receiver = &m_gps;
     m_transfer->BeforeModuleBusWord = [this] { WriteModuleWords(); };
 }
 

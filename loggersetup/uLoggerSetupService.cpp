@@ -74,12 +74,13 @@ TLoggerSetupHooks TLoggerSetupService::makeHooks()
 
 void TLoggerSetupService::ReadSetup(int mode)
 {
+    if (mode == static_cast<int>(TLoggerSetup::RunKind::Summary))
+        m_summary.reset();
+    // One session at a time: a set-up in progress holds the logger.
     if (m_session != nullptr || mode < 0 || mode > 2)
         return;
     const auto kind = static_cast<TLoggerSetup::RunKind>(mode);
     m_namesRun = kind == TLoggerSetup::RunKind::CANNames;
-    if (kind == TLoggerSetup::RunKind::Summary)
-        m_summary.reset();
     m_session = std::make_unique<TLoggerSetup>(m_link.Layer(), m_link.Commands(), m_link.GPS(), m_link.Comms(),
                                                m_globals, makeHooks());
     m_session->Context.DesignMode = m_globals.VersionInfo.DesignMode;
@@ -94,6 +95,9 @@ void TLoggerSetupService::ReadSetup(int mode)
     }
     if (kind == TLoggerSetup::RunKind::Summary && outcome.ok())
         m_summary = m_session->SummarySettings();
+    // A logger that cannot name its channels is not asked again every ten packets until the next switch.
+    if (m_namesRun)
+        m_link.Comms().ChannelNamesRead = true;
     m_session.reset();
 }
 

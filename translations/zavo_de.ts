@@ -5113,5 +5113,9 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Output Configure</source>
         <translation>Ausgänge konfigurieren</translation>
     </message>
+    <message id="IDS_SETSMIFAIL">
+        <source>Failed to write SMI value to EEPROM</source>
+        <translation>SMI-Wert konnte nicht ins EEPROM geschrieben werden</translation>
+    </message>
 </context>
 </TS>

@@ -5113,5 +5113,9 @@ Are you sure you want to close PC file manager?</translation>
         <source>Output Configure</source>
         <translation>Output Configure</translation>
     </message>
+    <message id="IDS_SETSMIFAIL">
+        <source>Failed to write SMI value to EEPROM</source>
+        <translation>Failed to write SMI value to EEPROM</translation>
+    </message>
 </context>
 </TS>

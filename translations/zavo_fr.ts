@@ -5113,5 +5113,9 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Output Configure</source>
         <translation>Configurer les sorties</translation>
     </message>
+    <message id="IDS_SETSMIFAIL">
+        <source>Failed to write SMI value to EEPROM</source>
+        <translation>Échec de l'écriture de la valeur SMI dans l'EEPROM</translation>
+    </message>
 </context>
 </TS>

@@ -5113,5 +5113,9 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Output Configure</source>
         <translation>Configura uscite</translation>
     </message>
+    <message id="IDS_SETSMIFAIL">
+        <source>Failed to write SMI value to EEPROM</source>
+        <translation>Scrittura del valore SMI nella EEPROM non riuscita</translation>
+    </message>
 </context>
 </TS>

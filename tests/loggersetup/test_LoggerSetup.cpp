@@ -296,3 +296,27 @@ TEST_F(LoggerSetupTest, ALoggerWithoutASetUpFormIsToldAndGivenBackInsteadOfHoldi
     EXPECT_EQ(locks, (QList<bool>{true, false}));
     EXPECT_TRUE(sim.serialOutputOn());
 }
+
+TEST_F(LoggerSetupTest, TheReceiversSmoothingIsAskedInItsOwnWordsAndAChangeReachesTheLogger)
+{
+    struct Case {
+        const char* Profile;
+        std::uint8_t Expected; ///< from the profile receiver's answer
+    };
+    // Third generation "RE002%1" gives 1; "$PASHR,DAP,0.3" gives 1; "$>JTAU,SPEED,0.06" gives 0.
+    const Case cases[] = {{"third-generation", 1}, {"second-generation", 1}, {"rw-variant", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Profile);
+        ASSERT_TRUE(load(c.Profile));
+        auto setup = makeSetup();
+        ASSERT_EQ(setup->ReadSetup(TLoggerSetup::RunKind::SetUp).End, TLoggerSetup::Outcome::SetupOpen);
+        EXPECT_EQ(setup->Info().SetupTabInfo.GPS.Optimisation, c.Expected);
+        if (std::string_view(c.Profile) == "third-generation") {
+            setup->Info().SetupTabInfo.GPS.SetOptimisation(2);
+            ASSERT_TRUE(setup->WriteSetup(true).ok());
+            EXPECT_EQ(settings.bytes(SettingsMemory::ReceiverSmoothingAddress, 1), QByteArray(1, '\x02'));
+        } else {
+            ASSERT_TRUE(setup->WriteSetup(true).ok());
+        }
+    }
+}
