@@ -30,6 +30,7 @@ namespace
 {
 
 constexpr int Rounds = 3;
+constexpr int PeerRepeats = 5; // the bare round trips are cheap: best of a few, as ours is best of Rounds
 constexpr double Goal = 0.5; // within 2x of the bare round trips
 constexpr int StreamHz = 20;
 
@@ -173,9 +174,11 @@ void report(const char* name, const std::vector<Timing>& ours, Pty& pty)
     std::size_t count = 0;
     for (const Timing& t : ours) {
         best = std::min(best, t.Seconds / static_cast<double>(std::max<std::size_t>(1, t.Exchanges.size())));
-        const double bare = bareRoundTrips(pty, t.Exchanges);
-        if (bare > 0)
-            peer = std::min(peer, bare / static_cast<double>(std::max<std::size_t>(1, t.Exchanges.size())));
+        for (int repeat = 0; repeat < PeerRepeats; ++repeat) {
+            const double bare = bareRoundTrips(pty, t.Exchanges);
+            if (bare > 0)
+                peer = std::min(peer, bare / static_cast<double>(std::max<std::size_t>(1, t.Exchanges.size())));
+        }
         count = t.Exchanges.size();
     }
     std::printf("# %s: %zu exchanges\n", name, count);
