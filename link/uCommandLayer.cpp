@@ -8,6 +8,7 @@
 #include "platform/Waiting.h"
 #include "platform/WireBytes.h"
 
+#include <QElapsedTimer>
 #include <QTextStream>
 
 namespace
@@ -193,7 +194,10 @@ void TCommandLayer::Delay(int ms)
 {
     m_comms.ReplyTimedOut = false;
     m_waiting = true;
+    QElapsedTimer spent;
+    spent.start();
     Waiting::delay(ms, Progress().AbortFlag());
+    m_delayedNs += spent.nsecsElapsed();
     m_waiting = false;
     m_comms.ReplyTimedOut = true;
 }

@@ -95,6 +95,8 @@ public:
     QByteArray ReadReply(int count);
     /// Lets the event loop run for ms milliseconds (ends early on Abort).
     void Delay(int ms);
+    /// Nanoseconds spent in Delay() so far: the pauses the protocol prescribes, which speed figures leave out.
+    [[nodiscard]] qint64 DelayedNs() const { return m_delayedNs; }
     /// Discards input until the output has left and nothing more arrives; gives up after limitMs (a logger
     /// that keeps sending would otherwise hold it for ever). False when it gave up or the port failed.
     bool DrainInput(int limitMs = 2000);
@@ -158,4 +160,5 @@ private:
     int m_edition = 0;
     int m_polynomial = 0x1021;
     bool m_waiting = false;
+    qint64 m_delayedNs = 0;
 };

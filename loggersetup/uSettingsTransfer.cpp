@@ -1,9 +1,12 @@
 #include "uSettingsTransfer.h"
 
 #include "link/uCommandLayer.h"
+#include "link/uGPSCommands.h"
 #include "link/uLoggerCommands.h"
 #include "platform/Translations.h"
 #include "platform/WireBytes.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -113,6 +116,10 @@ TLinkStatus TSettingsTransfer::TransferSettings(Direction direction)
     steps.push_back({&TSettingsTransfer::TransferSerialRate, "TransferSerialRate"});
     if (kind.Model == 1 || kind.Model == 2 || kind.IsVariant())
         steps.push_back({&TSettingsTransfer::TransferKalmanFilter, "TransferKalmanFilter"});
+    if ((kind.Model == 1 || kind.Model == 2) && Receiver != nullptr)
+        steps.push_back({&TSettingsTransfer::TransferDopplerSmoothing, "TransferDopplerSmoothing"});
+    if (kind.Model == 0 && Receiver != nullptr)
+        steps.push_back({&TSettingsTransfer::readReceiverSmoothingStep, "ReadReceiverSmoothing"});
     if ((kind.Model == 1 || kind.Model == 2) && kind.IsInertial())
         steps.push_back({&TSettingsTransfer::TransferIMUKalman, "TransferIMUKalman"});
     if (kind.Model == 3 || kind.Model == 4)
@@ -155,6 +162,8 @@ TSettingsTransfer::TWriteBackResult TSettingsTransfer::WriteBack(bool checkMemor
     if (!status.ok())
         return stop(status, "WriteLogChannels");
     if (!m_context.Kind.IsTeko()) {
+        if (BeforeModuleBusWord)
+            BeforeModuleBusWord();
         status = WriteModuleBusWord();
         if (!status.ok())
             return stop(status, "WriteModuleBusWord");
@@ -415,6 +424,47 @@ TLinkStatus TSettingsTransfer::TransferKalmanFilter(Direction direction)
     gps.SetPositionFilter(static_cast<std::uint8_t>(bytes[0]));
     gps.SetVelocityFilter(static_cast<std::uint8_t>(bytes[1]));
     return {};
+}
+
+TLinkStatus TSettingsTransfer::TransferDopplerSmoothing(Direction direction)
+{
+    TSetupGPS& gps = m_info.SetupTabInfo.GPS;
+    const TDopplerResult receiver = Receiver->SetDopplerSmoothing(isRead(direction) ? 1 : 0, gps.Optimisation);
+    TLinkStatus status = receiver.Status;
+    if (isRead(direction)) {
+        if (receiver.Ok)
+            gps.SetOptimisation(static_cast<std::uint8_t>(std::clamp(receiver.Value, 0.0, 255.0)));
+        return {};
+    }
+    transcriptLine(QStringLiteral("Set SMI Settings Setting"));
+    const TLinkStatus written = writeByte(ReceiverSmoothingAddress, gps.Optimisation, "IDS_SETSMIFAIL");
+    status.add(written);
+    status.Verdict = written.Verdict;
+    return status;
+}
+
+TLinkStatus TSettingsTransfer::ReadReceiverSmoothing()
+{
+    TSetupGPS& gps = m_info.SetupTabInfo.GPS;
+    transcriptLine(QString());
+    transcriptLine(QStringLiteral("Get DAP value"));
+    const std::uint8_t engine = m_context.Engine;
+    if (engine == 2 || engine == 4 || engine == 5 || engine == 6) {
+        QString text = QStringLiteral("$JTAU,SPEED");
+        if (m_context.Kind.IsVariant())
+            text += QLatin1Char('\r');
+        const QByteArray answer = Receiver->SendTerminalText(text, false);
+        gps.SetOptimisation(answer.contains("0.07") ? 2 : answer.contains("0.06") ? 0 : 1);
+    } else {
+        const QByteArray answer = Receiver->SendTerminalText(QStringLiteral("$PASHQ,DAP"), false);
+        gps.SetOptimisation(answer.contains("0.5") ? 2 : answer.contains("0.3") ? 1 : 0);
+    }
+    return {};
+}
+
+TLinkStatus TSettingsTransfer::readReceiverSmoothingStep(Direction)
+{
+    return ReadReceiverSmoothing();
 }
 
 TLinkStatus TSettingsTransfer::TransferIMUKalman(Direction direction)

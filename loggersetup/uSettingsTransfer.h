@@ -14,6 +14,7 @@
 #include <functional>
 
 class TCommandLayer;
+class TGPSCommands;
 class TLoggerCommands;
 class TZAVOType;
 struct TAvailableCAN;
@@ -26,6 +27,7 @@ struct TTransferContext {
     bool DgpsMenuVisible = true;    ///< third generation: which mask limits apply
     double MovingThreshold = 0.27;  ///< km/h of "log only when moving"
     OutputBlocks::TLevelUnits Units; ///< display units of the level output's threshold
+    std::uint8_t Engine = 0;         ///< the receiver's engine kind (chooses its smoothing question)
 };
 
 class TSettingsTransfer
@@ -56,6 +58,12 @@ public:
     TLinkStatus TransferSerialRate(Direction direction);
     TLinkStatus TransferKalmanFilter(Direction direction);
     TLinkStatus TransferIMUKalman(Direction direction);
+    /// Third generation: the receiver's smoothing asked (Read) or set (Write), then written to 450.
+    TLinkStatus TransferDopplerSmoothing(Direction direction);
+    /// Second generation: the receiver's smoothing level, asked in its own words (both directions).
+    TLinkStatus ReadReceiverSmoothing();
+    /// The receiver commands of the smoothing steps; nullptr leaves those steps out.
+    TGPSCommands* Receiver = nullptr;
     TLinkStatus TransferGPSFormat(Direction direction);
     TLinkStatus TransferCANTermination(Direction direction);
     TLinkStatus ReadLogOnlyWhenMoving();
@@ -96,6 +104,8 @@ public:
     /// level output's module source; stops at the first step that fails, leaving the model's edits, so that
     /// running it again retries from the start.
     TWriteBackResult WriteBack(bool checkMemory, const ClearMemoryOffer& clearMemory = {});
+    /// Runs in the write-back just before the module-bus word (the modules take theirs first).
+    std::function<void()> BeforeModuleBusWord;
     /// While set, TransferSettings stops at the first failed step and names it.
     bool StopAtFirstFailure = false;
     QString FailedStep;
@@ -124,6 +134,7 @@ public:
     TLinkStatus SetDebugVelocity(std::uint16_t value);
 
 private:
+    TLinkStatus readReceiverSmoothingStep(Direction direction);
     TLinkStatus writeBlock(const TOP_Config& output);
     /// A CAN change: the inertial unit re-initialises at once (then taken() runs), others at the end.
     TLinkStatus reinitNowOrLater(const std::function<void()>& taken);

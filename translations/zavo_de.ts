@@ -4801,6 +4801,234 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
+    <message id="IDS_SETUP">
+        <source>ZAVO Set-up</source>
+        <translation>ZAVO-Einrichtung</translation>
+    </message>
+    <message id="IDS_TDLBOX_SETUP">
+        <source>Tindrel Set-up</source>
+        <translation>Tindrel-Einrichtung</translation>
+    </message>
+    <message id="IDS_SUMMARYREAD">
+        <source>Retrieving ZAVO Settings</source>
+        <translation>ZAVO-Einstellungen werden gelesen</translation>
+    </message>
+    <message id="IDS_TDLBOX_SUMMARY">
+        <source>Retrieving Tindrel Settings</source>
+        <translation>Tindrel-Einstellungen werden gelesen</translation>
+    </message>
+    <message id="IDS_CANNAMES">
+        <source>Retrieving CAN Channel Information</source>
+        <translation>CAN-Kanalinformationen werden gelesen</translation>
+    </message>
+    <message id="IDS_PORT_NOTAVAILABLE">
+        <source>Serial port not available:</source>
+        <translation>Serieller Anschluss nicht verfügbar:</translation>
+    </message>
+    <message id="IDS_QUIETCMD">
+        <source>Sending Quiet Command</source>
+        <translation>Ruhebefehl wird gesendet</translation>
+    </message>
+    <message id="IDS_NOISECMD">
+        <source>Sending Noise Command</source>
+        <translation>Sendebefehl wird gesendet</translation>
+    </message>
+    <message id="IDS_CORVANTISBUSCHANGED">
+        <source>In order to swap the Corvantis and Vehicle bus the ZAVOL will now automatically re-boot</source>
+        <translation>Um Corvantis- und Fahrzeugbus zu tauschen, startet der ZAVOL jetzt automatisch neu</translation>
+    </message>
+    <message id="IDS_CORVANTISBUSCHANGED_ZVLRP">
+        <source>In order to configure the Vehicle bus the ZAVOLRP will now automatically re-boot</source>
+        <translation>Um den Fahrzeugbus einzurichten, startet der ZAVOLRP jetzt automatisch neu</translation>
+    </message>
+    <message id="IDS_CANBAUDCHANGED">
+        <source>In order to change the CAN baud rate the ZAVO will now automatically re-boot</source>
+        <translation>Um die CAN-Baudrate zu ändern, startet der ZAVO jetzt automatisch neu</translation>
+    </message>
+    <message id="IDS_CLOSECFCMD">
+        <source>Closing CF File</source>
+        <translation>CF-Datei wird geschlossen</translation>
+    </message>
+    <message id="IDS_OPENCFCMD">
+        <source>Opening CF File</source>
+        <translation>CF-Datei wird geöffnet</translation>
+    </message>
+    <message id="IDS_STARTGPSCMD">
+        <source>Starting GPS Engine</source>
+        <translation>GPS-Empfänger wird gestartet</translation>
+    </message>
+    <message id="IDS_STOPGPSCMD">
+        <source>Stopping GPS Engine</source>
+        <translation>GPS-Empfänger wird angehalten</translation>
+    </message>
+    <message id="IDS_GPS_SPEED_ERROR">
+        <source>An error occurred whilst trying to set GPS speed.  GPS will be logging at</source>
+        <translation>Fehler beim Einstellen der GPS-Rate.  Das GPS zeichnet auf mit</translation>
+    </message>
+    <message id="IDS_GPS_SPEED_ERROR2">
+        <source>An error occurred whilst trying to set GPS speed.</source>
+        <translation>Fehler beim Einstellen der GPS-Rate.</translation>
+    </message>
+    <message id="IDS_GPSSTART_FAIL">
+        <source>An error ocurred whilst trying to start the GPS engine</source>
+        <translation>Fehler beim Starten des GPS-Empfängers</translation>
+    </message>
+    <message id="IDS_GPSSTOP_FAIL">
+        <source>An error ocurred whilst trying to stop the GPS engine</source>
+        <translation>Fehler beim Anhalten des GPS-Empfängers</translation>
+    </message>
+    <message id="IDS_GETSERIAL">
+        <source>Requesting Serial Number</source>
+        <translation>Seriennummer wird abgefragt</translation>
+    </message>
+    <message id="IDS_GETSEED">
+        <source>Get Seed</source>
+        <translation>Schlüssel anfordern</translation>
+    </message>
+    <message id="IDS_UNLOCK">
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
+    <message id="IDS_DEBUGMODE">
+        <source>Setting debug mode</source>
+        <translation>Debug-Modus wird gesetzt</translation>
+    </message>
+    <message id="IDS_SET_DEBUG_FAIL">
+        <source>An error occurred when setting Debug flags</source>
+        <translation>Fehler beim Setzen der Debug-Flags</translation>
+    </message>
+    <message id="IDS_SETCOMPATABILITYMODE">
+        <source>Setting compatability mode</source>
+        <translation>Kompatibilitätsmodus wird gesetzt</translation>
+    </message>
+    <message id="IDS_GETFIRMWAREVERSION">
+        <source>Requesting Firmware Version</source>
+        <translation>Firmware-Version wird abgefragt</translation>
+    </message>
+    <message id="IDS_GETFIRMWAREREVISION">
+        <source>Requesting Firmware Revision</source>
+        <translation>Firmware-Revision wird abgefragt</translation>
+    </message>
+    <message id="IDS_UPGRADEFIRMWARE">
+        <source>Set-up has detected an old version of ZAVO firmware which is not supported by this software.  Please upgrade your unit.</source>
+        <translation>Die Einrichtung hat eine alte ZAVO-Firmware erkannt, die diese Software nicht unterstützt.  Bitte aktualisieren Sie Ihr Gerät.</translation>
+    </message>
+    <message id="IDS_TDLUPGRADEFIRMWARE">
+        <source>Set-up has detected an old version of Tindrel firmware which is not supported by this software.  Please upgrade your unit.</source>
+        <translation>Die Einrichtung hat eine alte Tindrel-Firmware erkannt, die diese Software nicht unterstützt.  Bitte aktualisieren Sie Ihr Gerät.</translation>
+    </message>
+    <message id="IDS_UNABLETOREADFIRMWARE">
+        <source>Unable to read firmware version, exiting setup please retry</source>
+        <translation>Firmware-Version nicht lesbar, Einrichtung wird beendet, bitte erneut versuchen</translation>
+    </message>
+    <message id="IDS_GETGPSFIRMWARE">
+        <source>Requesting GPS Version</source>
+        <translation>GPS-Version wird abgefragt</translation>
+    </message>
+    <message id="IDS_FORCEGPSFIRMWARE">
+        <source>Force GPS Version Request</source>
+        <translation>GPS-Version erneut anfordern</translation>
+    </message>
+    <message id="IDS_CANT_READ">
+        <source>Unable to read</source>
+        <translation>Nicht lesbar</translation>
+    </message>
+    <message id="IDS_HARDWAREREVISIOM">
+        <source>Requesting hardware revision</source>
+        <translation>Hardware-Revision wird abgefragt</translation>
+    </message>
+    <message id="IDS_INTBATTVOLT">
+        <source>Requesting Internal Battery Voltage</source>
+        <translation>Spannung der internen Batterie wird abgefragt</translation>
+    </message>
+    <message id="IDS_EXTBATTVOLT">
+        <source>Requesting External Battery Voltage</source>
+        <translation>Spannung der externen Batterie wird abgefragt</translation>
+    </message>
+    <message id="IDS_GETZAVOCLOCK">
+        <source>Requesting RTC data</source>
+        <translation>Echtzeituhr wird abgefragt</translation>
+    </message>
+    <message id="IDS_PCTIME">
+        <source>Reading PC time and date</source>
+        <translation>Datum und Uhrzeit des PCs werden gelesen</translation>
+    </message>
+    <message id="IDS_RESET_EEPROM">
+        <source>Resetting EEPROM Variables</source>
+        <translation>EEPROM-Variablen werden neu geladen</translation>
+    </message>
+    <message id="IDS_SET_DYN6">
+        <source>Setting dynamic mode 6</source>
+        <translation>Dynamikmodus 6 wird gesetzt</translation>
+    </message>
+    <message id="IDS_SAVEGPSSETTINGS">
+        <source>Saving GPS Settings</source>
+        <translation>GPS-Einstellungen werden gespeichert</translation>
+    </message>
+    <message id="IDS_CLOSECF_FAIL">
+        <source>An error ocurred whilst trying to close Compact Flash file</source>
+        <translation>Fehler beim Schließen der Compact-Flash-Datei</translation>
+    </message>
+    <message id="IDS_SCANCAN">
+        <source>Scanning CAN for modules </source>
+        <translation>CAN wird nach Modulen durchsucht </translation>
+    </message>
+    <message id="IDS_OLDFW">
+        <source>The firmware in module</source>
+        <translation>Die Firmware im Modul</translation>
+    </message>
+    <message id="IDS_OLDFW2">
+        <source>is out of date.</source>
+        <translation>ist veraltet.</translation>
+    </message>
+    <message id="IDS_CHECKWEBSITE">
+        <source>Please check Corvantis website for updates</source>
+        <translation>Bitte prüfen Sie die Corvantis-Website auf Aktualisierungen</translation>
+    </message>
+    <message id="IDS_SLIPANGLESENSOR">
+        <source>Slip Angle Sensor</source>
+        <translation>Schwimmwinkelsensor</translation>
+    </message>
+    <message id="IDS_FILEMANAGER">
+        <source>File Manager</source>
+        <translation>Dateiverwaltung</translation>
+    </message>
+    <message id="IDS_INPUTMODULE">
+        <source>Input Module</source>
+        <translation>Eingangsmodul</translation>
+    </message>
+    <message id="IDS_BASESTATION_S">
+        <source>Base Station S</source>
+        <translation>Basisstation S</translation>
+    </message>
+    <message id="IDS_PERFORMANCEMETER">
+        <source>Performance Meter</source>
+        <translation>Leistungsmesser</translation>
+    </message>
+    <message id="IDS_NOSETUPFORM">
+        <source>No valid Set-up form for unit type</source>
+        <translation>Kein Einrichtungsformular für diesen Gerätetyp</translation>
+    </message>
+    <message id="IDS_SETUPREAD">
+        <source>Logger settings read:</source>
+        <translation>Einstellungen des Loggers gelesen:</translation>
+    </message>
+    <message id="IDS_WRITEBACK_FAILED">
+        <source>The settings could not be written to the logger. Failed step:</source>
+        <translation>Die Einstellungen konnten nicht in den Logger geschrieben werden. Fehlgeschlagener Schritt:</translation>
+    </message>
+    <message id="IDS_MODULE">
+        <source>Module</source>
+        <translation>Modul</translation>
+    </message>
+    <message id="IDS_SAVEEEPROM">
+        <source>Save EEPROM</source>
+        <translation>EEPROM speichern</translation>
+    </message>
+    <message id="IDS_SAVEEEPROMERR">
+        <source>An error occurred whilst trying to save module EEPROM</source>
+        <translation>Fehler beim Speichern des Modul-EEPROMs</translation>
+    </message>
     <message id="IDS_NOMODULERESPONSE">
         <source>No response from CAN module</source>
         <translation>Keine Antwort vom CAN-Modul</translation>
@@ -4884,6 +5112,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_OPCONFIG">
         <source>Output Configure</source>
         <translation>Ausgänge konfigurieren</translation>
+    </message>
+    <message id="IDS_SETSMIFAIL">
+        <source>Failed to write SMI value to EEPROM</source>
+        <translation>SMI-Wert konnte nicht ins EEPROM geschrieben werden</translation>
     </message>
 </context>
 </TS>

@@ -4801,6 +4801,234 @@ Are you sure you want to close PC file manager?</translation>
         <source>Running</source>
         <translation>Running</translation>
     </message>
+    <message id="IDS_SETUP">
+        <source>ZAVO Set-up</source>
+        <translation>ZAVO Set-up</translation>
+    </message>
+    <message id="IDS_TDLBOX_SETUP">
+        <source>Tindrel Set-up</source>
+        <translation>Tindrel Set-up</translation>
+    </message>
+    <message id="IDS_SUMMARYREAD">
+        <source>Retrieving ZAVO Settings</source>
+        <translation>Retrieving ZAVO Settings</translation>
+    </message>
+    <message id="IDS_TDLBOX_SUMMARY">
+        <source>Retrieving Tindrel Settings</source>
+        <translation>Retrieving Tindrel Settings</translation>
+    </message>
+    <message id="IDS_CANNAMES">
+        <source>Retrieving CAN Channel Information</source>
+        <translation>Retrieving CAN Channel Information</translation>
+    </message>
+    <message id="IDS_PORT_NOTAVAILABLE">
+        <source>Serial port not available:</source>
+        <translation>Serial port not available:</translation>
+    </message>
+    <message id="IDS_QUIETCMD">
+        <source>Sending Quiet Command</source>
+        <translation>Sending Quiet Command</translation>
+    </message>
+    <message id="IDS_NOISECMD">
+        <source>Sending Noise Command</source>
+        <translation>Sending Noise Command</translation>
+    </message>
+    <message id="IDS_CORVANTISBUSCHANGED">
+        <source>In order to swap the Corvantis and Vehicle bus the ZAVOL will now automatically re-boot</source>
+        <translation>In order to swap the Corvantis and Vehicle bus the ZAVOL will now automatically re-boot</translation>
+    </message>
+    <message id="IDS_CORVANTISBUSCHANGED_ZVLRP">
+        <source>In order to configure the Vehicle bus the ZAVOLRP will now automatically re-boot</source>
+        <translation>In order to configure the Vehicle bus the ZAVOLRP will now automatically re-boot</translation>
+    </message>
+    <message id="IDS_CANBAUDCHANGED">
+        <source>In order to change the CAN baud rate the ZAVO will now automatically re-boot</source>
+        <translation>In order to change the CAN baud rate the ZAVO will now automatically re-boot</translation>
+    </message>
+    <message id="IDS_CLOSECFCMD">
+        <source>Closing CF File</source>
+        <translation>Closing CF File</translation>
+    </message>
+    <message id="IDS_OPENCFCMD">
+        <source>Opening CF File</source>
+        <translation>Opening CF File</translation>
+    </message>
+    <message id="IDS_STARTGPSCMD">
+        <source>Starting GPS Engine</source>
+        <translation>Starting GPS Engine</translation>
+    </message>
+    <message id="IDS_STOPGPSCMD">
+        <source>Stopping GPS Engine</source>
+        <translation>Stopping GPS Engine</translation>
+    </message>
+    <message id="IDS_GPS_SPEED_ERROR">
+        <source>An error occurred whilst trying to set GPS speed.  GPS will be logging at</source>
+        <translation>An error occurred whilst trying to set GPS speed.  GPS will be logging at</translation>
+    </message>
+    <message id="IDS_GPS_SPEED_ERROR2">
+        <source>An error occurred whilst trying to set GPS speed.</source>
+        <translation>An error occurred whilst trying to set GPS speed.</translation>
+    </message>
+    <message id="IDS_GPSSTART_FAIL">
+        <source>An error ocurred whilst trying to start the GPS engine</source>
+        <translation>An error ocurred whilst trying to start the GPS engine</translation>
+    </message>
+    <message id="IDS_GPSSTOP_FAIL">
+        <source>An error ocurred whilst trying to stop the GPS engine</source>
+        <translation>An error ocurred whilst trying to stop the GPS engine</translation>
+    </message>
+    <message id="IDS_GETSERIAL">
+        <source>Requesting Serial Number</source>
+        <translation>Requesting Serial Number</translation>
+    </message>
+    <message id="IDS_GETSEED">
+        <source>Get Seed</source>
+        <translation>Get Seed</translation>
+    </message>
+    <message id="IDS_UNLOCK">
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
+    <message id="IDS_DEBUGMODE">
+        <source>Setting debug mode</source>
+        <translation>Setting debug mode</translation>
+    </message>
+    <message id="IDS_SET_DEBUG_FAIL">
+        <source>An error occurred when setting Debug flags</source>
+        <translation>An error occurred when setting Debug flags</translation>
+    </message>
+    <message id="IDS_SETCOMPATABILITYMODE">
+        <source>Setting compatability mode</source>
+        <translation>Setting compatability mode</translation>
+    </message>
+    <message id="IDS_GETFIRMWAREVERSION">
+        <source>Requesting Firmware Version</source>
+        <translation>Requesting Firmware Version</translation>
+    </message>
+    <message id="IDS_GETFIRMWAREREVISION">
+        <source>Requesting Firmware Revision</source>
+        <translation>Requesting Firmware Revision</translation>
+    </message>
+    <message id="IDS_UPGRADEFIRMWARE">
+        <source>Set-up has detected an old version of ZAVO firmware which is not supported by this software.  Please upgrade your unit.</source>
+        <translation>Set-up has detected an old version of ZAVO firmware which is not supported by this software.  Please upgrade your unit.</translation>
+    </message>
+    <message id="IDS_TDLUPGRADEFIRMWARE">
+        <source>Set-up has detected an old version of Tindrel firmware which is not supported by this software.  Please upgrade your unit.</source>
+        <translation>Set-up has detected an old version of Tindrel firmware which is not supported by this software.  Please upgrade your unit.</translation>
+    </message>
+    <message id="IDS_UNABLETOREADFIRMWARE">
+        <source>Unable to read firmware version, exiting setup please retry</source>
+        <translation>Unable to read firmware version, exiting setup please retry</translation>
+    </message>
+    <message id="IDS_GETGPSFIRMWARE">
+        <source>Requesting GPS Version</source>
+        <translation>Requesting GPS Version</translation>
+    </message>
+    <message id="IDS_FORCEGPSFIRMWARE">
+        <source>Force GPS Version Request</source>
+        <translation>Force GPS Version Request</translation>
+    </message>
+    <message id="IDS_CANT_READ">
+        <source>Unable to read</source>
+        <translation>Unable to read</translation>
+    </message>
+    <message id="IDS_HARDWAREREVISIOM">
+        <source>Requesting hardware revision</source>
+        <translation>Requesting hardware revision</translation>
+    </message>
+    <message id="IDS_INTBATTVOLT">
+        <source>Requesting Internal Battery Voltage</source>
+        <translation>Requesting Internal Battery Voltage</translation>
+    </message>
+    <message id="IDS_EXTBATTVOLT">
+        <source>Requesting External Battery Voltage</source>
+        <translation>Requesting External Battery Voltage</translation>
+    </message>
+    <message id="IDS_GETZAVOCLOCK">
+        <source>Requesting RTC data</source>
+        <translation>Requesting RTC data</translation>
+    </message>
+    <message id="IDS_PCTIME">
+        <source>Reading PC time and date</source>
+        <translation>Reading PC time and date</translation>
+    </message>
+    <message id="IDS_RESET_EEPROM">
+        <source>Resetting EEPROM Variables</source>
+        <translation>Resetting EEPROM Variables</translation>
+    </message>
+    <message id="IDS_SET_DYN6">
+        <source>Setting dynamic mode 6</source>
+        <translation>Setting dynamic mode 6</translation>
+    </message>
+    <message id="IDS_SAVEGPSSETTINGS">
+        <source>Saving GPS Settings</source>
+        <translation>Saving GPS Settings</translation>
+    </message>
+    <message id="IDS_CLOSECF_FAIL">
+        <source>An error ocurred whilst trying to close Compact Flash file</source>
+        <translation>An error ocurred whilst trying to close Compact Flash file</translation>
+    </message>
+    <message id="IDS_SCANCAN">
+        <source>Scanning CAN for modules </source>
+        <translation>Scanning CAN for modules </translation>
+    </message>
+    <message id="IDS_OLDFW">
+        <source>The firmware in module</source>
+        <translation>The firmware in module</translation>
+    </message>
+    <message id="IDS_OLDFW2">
+        <source>is out of date.</source>
+        <translation>is out of date.</translation>
+    </message>
+    <message id="IDS_CHECKWEBSITE">
+        <source>Please check Corvantis website for updates</source>
+        <translation>Please check Corvantis website for updates</translation>
+    </message>
+    <message id="IDS_SLIPANGLESENSOR">
+        <source>Slip Angle Sensor</source>
+        <translation>Slip Angle Sensor</translation>
+    </message>
+    <message id="IDS_FILEMANAGER">
+        <source>File Manager</source>
+        <translation>File Manager</translation>
+    </message>
+    <message id="IDS_INPUTMODULE">
+        <source>Input Module</source>
+        <translation>Input Module</translation>
+    </message>
+    <message id="IDS_BASESTATION_S">
+        <source>Base Station S</source>
+        <translation>Base Station S</translation>
+    </message>
+    <message id="IDS_PERFORMANCEMETER">
+        <source>Performance Meter</source>
+        <translation>Performance Meter</translation>
+    </message>
+    <message id="IDS_NOSETUPFORM">
+        <source>No valid Set-up form for unit type</source>
+        <translation>No valid Set-up form for unit type</translation>
+    </message>
+    <message id="IDS_SETUPREAD">
+        <source>Logger settings read:</source>
+        <translation>Logger settings read:</translation>
+    </message>
+    <message id="IDS_WRITEBACK_FAILED">
+        <source>The settings could not be written to the logger. Failed step:</source>
+        <translation>The settings could not be written to the logger. Failed step:</translation>
+    </message>
+    <message id="IDS_MODULE">
+        <source>Module</source>
+        <translation>Module</translation>
+    </message>
+    <message id="IDS_SAVEEEPROM">
+        <source>Save EEPROM</source>
+        <translation>Save EEPROM</translation>
+    </message>
+    <message id="IDS_SAVEEEPROMERR">
+        <source>An error occurred whilst trying to save module EEPROM</source>
+        <translation>An error occurred whilst trying to save module EEPROM</translation>
+    </message>
     <message id="IDS_NOMODULERESPONSE">
         <source>No response from CAN module</source>
         <translation>No response from CAN module</translation>
@@ -4884,6 +5112,10 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_OPCONFIG">
         <source>Output Configure</source>
         <translation>Output Configure</translation>
+    </message>
+    <message id="IDS_SETSMIFAIL">
+        <source>Failed to write SMI value to EEPROM</source>
+        <translation>Failed to write SMI value to EEPROM</translation>
     </message>
 </context>
 </TS>

@@ -4801,6 +4801,234 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Running</source>
         <translation>En cours</translation>
     </message>
+    <message id="IDS_SETUP">
+        <source>ZAVO Set-up</source>
+        <translation>Configuration ZAVO</translation>
+    </message>
+    <message id="IDS_TDLBOX_SETUP">
+        <source>Tindrel Set-up</source>
+        <translation>Configuration Tindrel</translation>
+    </message>
+    <message id="IDS_SUMMARYREAD">
+        <source>Retrieving ZAVO Settings</source>
+        <translation>Lecture des réglages ZAVO</translation>
+    </message>
+    <message id="IDS_TDLBOX_SUMMARY">
+        <source>Retrieving Tindrel Settings</source>
+        <translation>Lecture des réglages Tindrel</translation>
+    </message>
+    <message id="IDS_CANNAMES">
+        <source>Retrieving CAN Channel Information</source>
+        <translation>Lecture des informations des voies CAN</translation>
+    </message>
+    <message id="IDS_PORT_NOTAVAILABLE">
+        <source>Serial port not available:</source>
+        <translation>Port série non disponible :</translation>
+    </message>
+    <message id="IDS_QUIETCMD">
+        <source>Sending Quiet Command</source>
+        <translation>Envoi de la commande silence</translation>
+    </message>
+    <message id="IDS_NOISECMD">
+        <source>Sending Noise Command</source>
+        <translation>Envoi de la commande d'émission</translation>
+    </message>
+    <message id="IDS_CORVANTISBUSCHANGED">
+        <source>In order to swap the Corvantis and Vehicle bus the ZAVOL will now automatically re-boot</source>
+        <translation>Pour permuter le bus Corvantis et le bus véhicule, le ZAVOL va redémarrer automatiquement</translation>
+    </message>
+    <message id="IDS_CORVANTISBUSCHANGED_ZVLRP">
+        <source>In order to configure the Vehicle bus the ZAVOLRP will now automatically re-boot</source>
+        <translation>Pour configurer le bus véhicule, le ZAVOLRP va redémarrer automatiquement</translation>
+    </message>
+    <message id="IDS_CANBAUDCHANGED">
+        <source>In order to change the CAN baud rate the ZAVO will now automatically re-boot</source>
+        <translation>Pour changer le débit CAN, le ZAVO va redémarrer automatiquement</translation>
+    </message>
+    <message id="IDS_CLOSECFCMD">
+        <source>Closing CF File</source>
+        <translation>Fermeture du fichier CF</translation>
+    </message>
+    <message id="IDS_OPENCFCMD">
+        <source>Opening CF File</source>
+        <translation>Ouverture du fichier CF</translation>
+    </message>
+    <message id="IDS_STARTGPSCMD">
+        <source>Starting GPS Engine</source>
+        <translation>Démarrage du récepteur GPS</translation>
+    </message>
+    <message id="IDS_STOPGPSCMD">
+        <source>Stopping GPS Engine</source>
+        <translation>Arrêt du récepteur GPS</translation>
+    </message>
+    <message id="IDS_GPS_SPEED_ERROR">
+        <source>An error occurred whilst trying to set GPS speed.  GPS will be logging at</source>
+        <translation>Erreur lors du réglage de la fréquence GPS.  Le GPS enregistrera à</translation>
+    </message>
+    <message id="IDS_GPS_SPEED_ERROR2">
+        <source>An error occurred whilst trying to set GPS speed.</source>
+        <translation>Erreur lors du réglage de la fréquence GPS.</translation>
+    </message>
+    <message id="IDS_GPSSTART_FAIL">
+        <source>An error ocurred whilst trying to start the GPS engine</source>
+        <translation>Erreur lors du démarrage du récepteur GPS</translation>
+    </message>
+    <message id="IDS_GPSSTOP_FAIL">
+        <source>An error ocurred whilst trying to stop the GPS engine</source>
+        <translation>Erreur lors de l'arrêt du récepteur GPS</translation>
+    </message>
+    <message id="IDS_GETSERIAL">
+        <source>Requesting Serial Number</source>
+        <translation>Demande du numéro de série</translation>
+    </message>
+    <message id="IDS_GETSEED">
+        <source>Get Seed</source>
+        <translation>Demande de la clé</translation>
+    </message>
+    <message id="IDS_UNLOCK">
+        <source>Unlock</source>
+        <translation>Déverrouillage</translation>
+    </message>
+    <message id="IDS_DEBUGMODE">
+        <source>Setting debug mode</source>
+        <translation>Réglage du mode de débogage</translation>
+    </message>
+    <message id="IDS_SET_DEBUG_FAIL">
+        <source>An error occurred when setting Debug flags</source>
+        <translation>Erreur lors du réglage des indicateurs de débogage</translation>
+    </message>
+    <message id="IDS_SETCOMPATABILITYMODE">
+        <source>Setting compatability mode</source>
+        <translation>Réglage du mode de compatibilité</translation>
+    </message>
+    <message id="IDS_GETFIRMWAREVERSION">
+        <source>Requesting Firmware Version</source>
+        <translation>Demande de la version du micrologiciel</translation>
+    </message>
+    <message id="IDS_GETFIRMWAREREVISION">
+        <source>Requesting Firmware Revision</source>
+        <translation>Demande de la révision du micrologiciel</translation>
+    </message>
+    <message id="IDS_UPGRADEFIRMWARE">
+        <source>Set-up has detected an old version of ZAVO firmware which is not supported by this software.  Please upgrade your unit.</source>
+        <translation>La configuration a détecté une ancienne version du micrologiciel ZAVO qui n'est pas prise en charge par ce logiciel.  Veuillez mettre à jour votre appareil.</translation>
+    </message>
+    <message id="IDS_TDLUPGRADEFIRMWARE">
+        <source>Set-up has detected an old version of Tindrel firmware which is not supported by this software.  Please upgrade your unit.</source>
+        <translation>La configuration a détecté une ancienne version du micrologiciel Tindrel qui n'est pas prise en charge par ce logiciel.  Veuillez mettre à jour votre appareil.</translation>
+    </message>
+    <message id="IDS_UNABLETOREADFIRMWARE">
+        <source>Unable to read firmware version, exiting setup please retry</source>
+        <translation>Impossible de lire la version du micrologiciel, fin de la configuration, veuillez réessayer</translation>
+    </message>
+    <message id="IDS_GETGPSFIRMWARE">
+        <source>Requesting GPS Version</source>
+        <translation>Demande de la version GPS</translation>
+    </message>
+    <message id="IDS_FORCEGPSFIRMWARE">
+        <source>Force GPS Version Request</source>
+        <translation>Demande forcée de la version GPS</translation>
+    </message>
+    <message id="IDS_CANT_READ">
+        <source>Unable to read</source>
+        <translation>Lecture impossible</translation>
+    </message>
+    <message id="IDS_HARDWAREREVISIOM">
+        <source>Requesting hardware revision</source>
+        <translation>Demande de la révision matérielle</translation>
+    </message>
+    <message id="IDS_INTBATTVOLT">
+        <source>Requesting Internal Battery Voltage</source>
+        <translation>Demande de la tension de la batterie interne</translation>
+    </message>
+    <message id="IDS_EXTBATTVOLT">
+        <source>Requesting External Battery Voltage</source>
+        <translation>Demande de la tension de la batterie externe</translation>
+    </message>
+    <message id="IDS_GETZAVOCLOCK">
+        <source>Requesting RTC data</source>
+        <translation>Demande de l'horloge temps réel</translation>
+    </message>
+    <message id="IDS_PCTIME">
+        <source>Reading PC time and date</source>
+        <translation>Lecture de la date et de l'heure du PC</translation>
+    </message>
+    <message id="IDS_RESET_EEPROM">
+        <source>Resetting EEPROM Variables</source>
+        <translation>Rechargement des variables EEPROM</translation>
+    </message>
+    <message id="IDS_SET_DYN6">
+        <source>Setting dynamic mode 6</source>
+        <translation>Réglage du mode dynamique 6</translation>
+    </message>
+    <message id="IDS_SAVEGPSSETTINGS">
+        <source>Saving GPS Settings</source>
+        <translation>Enregistrement des réglages GPS</translation>
+    </message>
+    <message id="IDS_CLOSECF_FAIL">
+        <source>An error ocurred whilst trying to close Compact Flash file</source>
+        <translation>Erreur lors de la fermeture du fichier Compact Flash</translation>
+    </message>
+    <message id="IDS_SCANCAN">
+        <source>Scanning CAN for modules </source>
+        <translation>Recherche des modules sur le CAN </translation>
+    </message>
+    <message id="IDS_OLDFW">
+        <source>The firmware in module</source>
+        <translation>Le micrologiciel du module</translation>
+    </message>
+    <message id="IDS_OLDFW2">
+        <source>is out of date.</source>
+        <translation>n'est pas à jour.</translation>
+    </message>
+    <message id="IDS_CHECKWEBSITE">
+        <source>Please check Corvantis website for updates</source>
+        <translation>Veuillez consulter le site Corvantis pour les mises à jour</translation>
+    </message>
+    <message id="IDS_SLIPANGLESENSOR">
+        <source>Slip Angle Sensor</source>
+        <translation>Capteur d'angle de dérive</translation>
+    </message>
+    <message id="IDS_FILEMANAGER">
+        <source>File Manager</source>
+        <translation>Gestionnaire de fichiers</translation>
+    </message>
+    <message id="IDS_INPUTMODULE">
+        <source>Input Module</source>
+        <translation>Module d'entrées</translation>
+    </message>
+    <message id="IDS_BASESTATION_S">
+        <source>Base Station S</source>
+        <translation>Station de base S</translation>
+    </message>
+    <message id="IDS_PERFORMANCEMETER">
+        <source>Performance Meter</source>
+        <translation>Mesureur de performances</translation>
+    </message>
+    <message id="IDS_NOSETUPFORM">
+        <source>No valid Set-up form for unit type</source>
+        <translation>Aucun formulaire de configuration pour ce type d'appareil</translation>
+    </message>
+    <message id="IDS_SETUPREAD">
+        <source>Logger settings read:</source>
+        <translation>Réglages de l'enregistreur lus :</translation>
+    </message>
+    <message id="IDS_WRITEBACK_FAILED">
+        <source>The settings could not be written to the logger. Failed step:</source>
+        <translation>Les réglages n'ont pas pu être écrits dans l'enregistreur. Étape en échec :</translation>
+    </message>
+    <message id="IDS_MODULE">
+        <source>Module</source>
+        <translation>Module</translation>
+    </message>
+    <message id="IDS_SAVEEEPROM">
+        <source>Save EEPROM</source>
+        <translation>Enregistrement EEPROM</translation>
+    </message>
+    <message id="IDS_SAVEEEPROMERR">
+        <source>An error occurred whilst trying to save module EEPROM</source>
+        <translation>Erreur lors de l'enregistrement de l'EEPROM du module</translation>
+    </message>
     <message id="IDS_NOMODULERESPONSE">
         <source>No response from CAN module</source>
         <translation>Pas de réponse du module CAN</translation>
@@ -4884,6 +5112,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_OPCONFIG">
         <source>Output Configure</source>
         <translation>Configurer les sorties</translation>
+    </message>
+    <message id="IDS_SETSMIFAIL">
+        <source>Failed to write SMI value to EEPROM</source>
+        <translation>Échec de l'écriture de la valeur SMI dans l'EEPROM</translation>
     </message>
 </context>
 </TS>

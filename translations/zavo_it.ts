@@ -4801,6 +4801,234 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Running</source>
         <translation>In corso</translation>
     </message>
+    <message id="IDS_SETUP">
+        <source>ZAVO Set-up</source>
+        <translation>Configurazione ZAVO</translation>
+    </message>
+    <message id="IDS_TDLBOX_SETUP">
+        <source>Tindrel Set-up</source>
+        <translation>Configurazione Tindrel</translation>
+    </message>
+    <message id="IDS_SUMMARYREAD">
+        <source>Retrieving ZAVO Settings</source>
+        <translation>Lettura impostazioni ZAVO</translation>
+    </message>
+    <message id="IDS_TDLBOX_SUMMARY">
+        <source>Retrieving Tindrel Settings</source>
+        <translation>Lettura impostazioni Tindrel</translation>
+    </message>
+    <message id="IDS_CANNAMES">
+        <source>Retrieving CAN Channel Information</source>
+        <translation>Lettura informazioni canali CAN</translation>
+    </message>
+    <message id="IDS_PORT_NOTAVAILABLE">
+        <source>Serial port not available:</source>
+        <translation>Porta seriale non disponibile:</translation>
+    </message>
+    <message id="IDS_QUIETCMD">
+        <source>Sending Quiet Command</source>
+        <translation>Invio comando silenzio</translation>
+    </message>
+    <message id="IDS_NOISECMD">
+        <source>Sending Noise Command</source>
+        <translation>Invio comando trasmissione</translation>
+    </message>
+    <message id="IDS_CORVANTISBUSCHANGED">
+        <source>In order to swap the Corvantis and Vehicle bus the ZAVOL will now automatically re-boot</source>
+        <translation>Per scambiare il bus Corvantis e il bus veicolo lo ZAVOL si riavvierà automaticamente</translation>
+    </message>
+    <message id="IDS_CORVANTISBUSCHANGED_ZVLRP">
+        <source>In order to configure the Vehicle bus the ZAVOLRP will now automatically re-boot</source>
+        <translation>Per configurare il bus veicolo lo ZAVOLRP si riavvierà automaticamente</translation>
+    </message>
+    <message id="IDS_CANBAUDCHANGED">
+        <source>In order to change the CAN baud rate the ZAVO will now automatically re-boot</source>
+        <translation>Per cambiare la velocità CAN lo ZAVO si riavvierà automaticamente</translation>
+    </message>
+    <message id="IDS_CLOSECFCMD">
+        <source>Closing CF File</source>
+        <translation>Chiusura file CF</translation>
+    </message>
+    <message id="IDS_OPENCFCMD">
+        <source>Opening CF File</source>
+        <translation>Apertura file CF</translation>
+    </message>
+    <message id="IDS_STARTGPSCMD">
+        <source>Starting GPS Engine</source>
+        <translation>Avvio ricevitore GPS</translation>
+    </message>
+    <message id="IDS_STOPGPSCMD">
+        <source>Stopping GPS Engine</source>
+        <translation>Arresto ricevitore GPS</translation>
+    </message>
+    <message id="IDS_GPS_SPEED_ERROR">
+        <source>An error occurred whilst trying to set GPS speed.  GPS will be logging at</source>
+        <translation>Errore durante l'impostazione della frequenza GPS.  Il GPS registrerà a</translation>
+    </message>
+    <message id="IDS_GPS_SPEED_ERROR2">
+        <source>An error occurred whilst trying to set GPS speed.</source>
+        <translation>Errore durante l'impostazione della frequenza GPS.</translation>
+    </message>
+    <message id="IDS_GPSSTART_FAIL">
+        <source>An error ocurred whilst trying to start the GPS engine</source>
+        <translation>Errore durante l'avvio del ricevitore GPS</translation>
+    </message>
+    <message id="IDS_GPSSTOP_FAIL">
+        <source>An error ocurred whilst trying to stop the GPS engine</source>
+        <translation>Errore durante l'arresto del ricevitore GPS</translation>
+    </message>
+    <message id="IDS_GETSERIAL">
+        <source>Requesting Serial Number</source>
+        <translation>Richiesta numero di serie</translation>
+    </message>
+    <message id="IDS_GETSEED">
+        <source>Get Seed</source>
+        <translation>Richiesta chiave</translation>
+    </message>
+    <message id="IDS_UNLOCK">
+        <source>Unlock</source>
+        <translation>Sblocco</translation>
+    </message>
+    <message id="IDS_DEBUGMODE">
+        <source>Setting debug mode</source>
+        <translation>Impostazione modalità debug</translation>
+    </message>
+    <message id="IDS_SET_DEBUG_FAIL">
+        <source>An error occurred when setting Debug flags</source>
+        <translation>Errore durante l'impostazione dei flag di debug</translation>
+    </message>
+    <message id="IDS_SETCOMPATABILITYMODE">
+        <source>Setting compatability mode</source>
+        <translation>Impostazione modalità compatibilità</translation>
+    </message>
+    <message id="IDS_GETFIRMWAREVERSION">
+        <source>Requesting Firmware Version</source>
+        <translation>Richiesta versione firmware</translation>
+    </message>
+    <message id="IDS_GETFIRMWAREREVISION">
+        <source>Requesting Firmware Revision</source>
+        <translation>Richiesta revisione firmware</translation>
+    </message>
+    <message id="IDS_UPGRADEFIRMWARE">
+        <source>Set-up has detected an old version of ZAVO firmware which is not supported by this software.  Please upgrade your unit.</source>
+        <translation>La configurazione ha rilevato una vecchia versione del firmware ZAVO non supportata da questo software.  Aggiornare l'unità.</translation>
+    </message>
+    <message id="IDS_TDLUPGRADEFIRMWARE">
+        <source>Set-up has detected an old version of Tindrel firmware which is not supported by this software.  Please upgrade your unit.</source>
+        <translation>La configurazione ha rilevato una vecchia versione del firmware Tindrel non supportata da questo software.  Aggiornare l'unità.</translation>
+    </message>
+    <message id="IDS_UNABLETOREADFIRMWARE">
+        <source>Unable to read firmware version, exiting setup please retry</source>
+        <translation>Impossibile leggere la versione del firmware, uscita dalla configurazione, riprovare</translation>
+    </message>
+    <message id="IDS_GETGPSFIRMWARE">
+        <source>Requesting GPS Version</source>
+        <translation>Richiesta versione GPS</translation>
+    </message>
+    <message id="IDS_FORCEGPSFIRMWARE">
+        <source>Force GPS Version Request</source>
+        <translation>Richiesta forzata versione GPS</translation>
+    </message>
+    <message id="IDS_CANT_READ">
+        <source>Unable to read</source>
+        <translation>Impossibile leggere</translation>
+    </message>
+    <message id="IDS_HARDWAREREVISIOM">
+        <source>Requesting hardware revision</source>
+        <translation>Richiesta revisione hardware</translation>
+    </message>
+    <message id="IDS_INTBATTVOLT">
+        <source>Requesting Internal Battery Voltage</source>
+        <translation>Richiesta tensione batteria interna</translation>
+    </message>
+    <message id="IDS_EXTBATTVOLT">
+        <source>Requesting External Battery Voltage</source>
+        <translation>Richiesta tensione batteria esterna</translation>
+    </message>
+    <message id="IDS_GETZAVOCLOCK">
+        <source>Requesting RTC data</source>
+        <translation>Richiesta orologio</translation>
+    </message>
+    <message id="IDS_PCTIME">
+        <source>Reading PC time and date</source>
+        <translation>Lettura data e ora del PC</translation>
+    </message>
+    <message id="IDS_RESET_EEPROM">
+        <source>Resetting EEPROM Variables</source>
+        <translation>Ricaricamento variabili EEPROM</translation>
+    </message>
+    <message id="IDS_SET_DYN6">
+        <source>Setting dynamic mode 6</source>
+        <translation>Impostazione modalità dinamica 6</translation>
+    </message>
+    <message id="IDS_SAVEGPSSETTINGS">
+        <source>Saving GPS Settings</source>
+        <translation>Salvataggio impostazioni GPS</translation>
+    </message>
+    <message id="IDS_CLOSECF_FAIL">
+        <source>An error ocurred whilst trying to close Compact Flash file</source>
+        <translation>Errore durante la chiusura del file Compact Flash</translation>
+    </message>
+    <message id="IDS_SCANCAN">
+        <source>Scanning CAN for modules </source>
+        <translation>Ricerca moduli sul CAN </translation>
+    </message>
+    <message id="IDS_OLDFW">
+        <source>The firmware in module</source>
+        <translation>Il firmware del modulo</translation>
+    </message>
+    <message id="IDS_OLDFW2">
+        <source>is out of date.</source>
+        <translation>non è aggiornato.</translation>
+    </message>
+    <message id="IDS_CHECKWEBSITE">
+        <source>Please check Corvantis website for updates</source>
+        <translation>Controllare il sito Corvantis per gli aggiornamenti</translation>
+    </message>
+    <message id="IDS_SLIPANGLESENSOR">
+        <source>Slip Angle Sensor</source>
+        <translation>Sensore angolo di deriva</translation>
+    </message>
+    <message id="IDS_FILEMANAGER">
+        <source>File Manager</source>
+        <translation>Gestione file</translation>
+    </message>
+    <message id="IDS_INPUTMODULE">
+        <source>Input Module</source>
+        <translation>Modulo ingressi</translation>
+    </message>
+    <message id="IDS_BASESTATION_S">
+        <source>Base Station S</source>
+        <translation>Stazione base S</translation>
+    </message>
+    <message id="IDS_PERFORMANCEMETER">
+        <source>Performance Meter</source>
+        <translation>Misuratore di prestazioni</translation>
+    </message>
+    <message id="IDS_NOSETUPFORM">
+        <source>No valid Set-up form for unit type</source>
+        <translation>Nessun modulo di configurazione per questo tipo di unità</translation>
+    </message>
+    <message id="IDS_SETUPREAD">
+        <source>Logger settings read:</source>
+        <translation>Impostazioni del logger lette:</translation>
+    </message>
+    <message id="IDS_WRITEBACK_FAILED">
+        <source>The settings could not be written to the logger. Failed step:</source>
+        <translation>Impossibile scrivere le impostazioni nel logger. Passo non riuscito:</translation>
+    </message>
+    <message id="IDS_MODULE">
+        <source>Module</source>
+        <translation>Modulo</translation>
+    </message>
+    <message id="IDS_SAVEEEPROM">
+        <source>Save EEPROM</source>
+        <translation>Salvataggio EEPROM</translation>
+    </message>
+    <message id="IDS_SAVEEEPROMERR">
+        <source>An error occurred whilst trying to save module EEPROM</source>
+        <translation>Errore durante il salvataggio dell'EEPROM del modulo</translation>
+    </message>
     <message id="IDS_NOMODULERESPONSE">
         <source>No response from CAN module</source>
         <translation>Nessuna risposta dal modulo CAN</translation>
@@ -4884,6 +5112,10 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_OPCONFIG">
         <source>Output Configure</source>
         <translation>Configura uscite</translation>
+    </message>
+    <message id="IDS_SETSMIFAIL">
+        <source>Failed to write SMI value to EEPROM</source>
+        <translation>Scrittura del valore SMI nella EEPROM non riuscita</translation>
     </message>
 </context>
 </TS>

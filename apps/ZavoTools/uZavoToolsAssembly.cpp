@@ -21,6 +21,8 @@
 #include "link/uFormatDisk.h"
 #include "link/uDiskLogging.h"
 #include "link/uLoggerLinkService.h"
+#include "loggersetup/uLoggerSetupService.h"
+#include "modules/uModuleTransaction.h"
 #include "live/uLiveDisplayService.h"
 #include "platform/ProgramFolders.h"
 #include "platform/RegionalSettings.h"
@@ -181,6 +183,13 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     services.LiveDisplays = LiveDisplays.get();
     services.Graph = GraphWithPostItems.get();
     services.ReportGenerator = ReportGenerator.get();
+    LoggerSetup = std::make_unique<TLoggerSetupService>(main, *LoggerLink, *GlobalVariables);
+    LoggerSetup->ModuleGroup = [this](TZAVO_Info& info, int slot, int channel, int group, const QByteArray& data) {
+        TModuleExchange exchange(LoggerLink->Layer(), info);
+        return data.isEmpty() ? exchange.ReadGroup(slot, channel, group).Status
+                              : exchange.WriteGroup(slot, channel, group, data).Status;
+    };
+    services.LoggerSetup = LoggerSetup.get();
     InstallPostProcessing(main, *PostProcessing, *FileRoutines, *DataExport, services);
     services.ToolWindows[TToolWindow::DeviationSetup] = [this, &main] {
         TComms& comms = LoggerLink->Comms();
@@ -202,6 +211,7 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
 
 void TZavoToolsSubsystems::Free()
 {
+    LoggerSetup.reset();
     ReportGenerator.reset();
     PostProcessing.reset();
     GraphWithPostItems.reset();

@@ -18,6 +18,7 @@ class TGraphService;
 class TPostProcessingService;
 class TGraphWithPostItems;
 class TReportGeneratorService;
+class TLoggerSetupService;
 
 /// The subsystems' services. They are freed before the main window, which owns the global state they use.
 struct TZavoToolsSubsystems {
@@ -36,6 +37,7 @@ struct TZavoToolsSubsystems {
     std::unique_ptr<TPostProcessingService> PostProcessing;
     std::unique_ptr<TGraphWithPostItems> GraphWithPostItems;
     std::unique_ptr<TReportGeneratorService> ReportGenerator;
+    std::unique_ptr<TLoggerSetupService> LoggerSetup;
 
     /// Builds every service for \a main and returns them for TMain::SetServices. \a devices replaces the
     /// system's device events (tests); nullptr uses the system's.

@@ -6,10 +6,12 @@
 
 #include "support/SimulatedDrives.h"
 #include "support/SimulatedLogger.h"
+#include "support/SimulatedLoggerSettings.h"
 #include "support/ToneRecorder.h"
 
 #include "core/uChannelStorage.h"
 #include "link/uDiskLogging.h"
+#include "loggersetup/uLoggerSetupService.h"
 #include "platform/ProgramFolders.h"
 #include "reports/uRepGen.h"
 
@@ -40,12 +42,16 @@ protected:
     // A logger at 20 Hz whose speed the test sets; it moves north while its speed is above 0.
     void startStreaming()
     {
+        (void)settings.load(QStringLiteral("second-generation"));
         sim.Mask1 = 0x3F;
         SimulatedDrives::SetTimeOfDay(sim, StartOfDay);
         SimulatedDrives::SetSpeedKnots(sim, 0);
         sim.Current.Latitude = 3120 * 100000;
         sim.Current.Longitude = 61 * 100000;
         QObject::connect(&ticker, &QTimer::timeout, &sim, [this] {
+            // Quiet while the program talks to it, as a logger is.
+            if (!sim.serialOutputOn())
+                return;
             sent << qMakePair(sim.Current.Time, sim.Current.Velocity);
             sim.sendSample();
             sim.Current.Latitude += sim.Current.Velocity / 10;
@@ -74,7 +80,9 @@ protected:
         // once the logger's channels are known, so Start F2 arms it here.
         main->Item(QStringLiteral("Source_Item"))->trigger();
         ASSERT_NE(window(), nullptr);
-        ASSERT_TRUE(waitFor([&] { return link().Comms().ChannelNamesRead; }));
+        // After ten packets the logger is asked for its channel names; the log arms once that is over.
+        ASSERT_TRUE(waitFor([&] { return subsystems.LoggerSetup->LastOutcome() && !link().Comms().Busy; }, 10000));
+        ASSERT_EQ(*subsystems.LoggerSetup->LastOutcome(), TLoggerSetup::Outcome::Completed);
         button("Start_Btn")->click();
         ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Waiting for movement"); }));
         EXPECT_FALSE(button("Start_Btn")->isEnabled());
@@ -136,6 +144,7 @@ protected:
     }
 
     SimulatedLogger sim;
+    SimulatedLoggerSettings settings{sim}; // answers the channel-names conversation
     QTimer ticker;
     QList<QPair<std::uint32_t, std::uint16_t>> sent;
     ToneRecorder* tone = nullptr;

@@ -1,0 +1,136 @@
+#include "uLoggerSetupService.h"
+
+#include "core/uGlobal_Variables.h"
+#include "core/uMain.h"
+#include "link/uLoggerLinkService.h"
+#include "platform/AppMessages.h"
+#include "platform/Dialogs.h"
+#include "platform/Translations.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+TLoggerSetupService::TLoggerSetupService(TMain& main, TLoggerLinkService& link, TGlobalVariables& globals)
+    : m_main(main), m_link(link), m_globals(globals)
+{
+}
+
+TLoggerSetupService::~TLoggerSetupService() = default;
+
+void TLoggerSetupService::tell(const TLinkMessage& message)
+{
+    const MessageKind kind =
+        message.Look == TLinkMessage::Kind::Error ? MessageKind::Error : MessageKind::Information;
+    dialogs().message(&m_main, kind, QCoreApplication::applicationName(), message.text(), QMessageBox::Ok);
+}
+
+void TLoggerSetupService::lockWindows(bool lock)
+{
+    const TMainServices& services = m_main.Services();
+    if (services.ReportGenerator != nullptr && services.ReportGenerator->Exists())
+        services.ReportGenerator->SuspendWindows(lock, true);
+    if (services.LiveDisplays != nullptr)
+        services.LiveDisplays->SuspendLiveWindows(lock, true);
+    m_link.LockDiskLogging(lock, true);
+}
+
+void TLoggerSetupService::postChannelsChanged()
+{
+    // The live reader tells the windows itself after a names run it asked for.
+    if (m_namesRun)
+        return;
+    const TMainServices& services = m_main.Services();
+    if (services.LiveDisplays != nullptr)
+        for (QObject* window : services.LiveDisplays->LiveWindows())
+            postAppMessage(window, WM_CHANNELSCHANGED, 0, 0);
+    if (services.ReportGenerator != nullptr && services.ReportGenerator->Exists())
+        postAppMessage(services.ReportGenerator->Window(), WM_CHANNELSCHANGED, 0, 0);
+}
+
+TLoggerSetupHooks TLoggerSetupService::makeHooks()
+{
+    TLoggerSetupHooks hooks;
+    hooks.ShowCaption = [this](const QString& text) {
+        m_main.setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" - ") + text);
+    };
+    hooks.LockWindows = [this](bool lock) { lockWindows(lock); };
+    hooks.StopPCLog = [this] { m_link.PCLogger().StopPCLog(); };
+    hooks.OpenPort = [this] { return m_link.Port().Comm1().isOpen() || m_link.Port().OpenSelected().ok; };
+    hooks.PortName = [this] { return m_link.Port().SelectedPort(); };
+    hooks.Tell = [this](const TLinkMessage& message) { tell(message); };
+    hooks.RunSummary = [this] {
+        // After this run has let go of the link.
+        QTimer::singleShot(0, &m_main, [this] {
+            const auto& tools = m_main.Services().ToolWindows;
+            if (const auto summary = tools.find(TToolWindow::Summary); summary != tools.end() && summary->second)
+                summary->second();
+        });
+    };
+    hooks.ShowSetupForm = [this] { return true; };
+    hooks.ChannelsChanged = [this] { postChannelsChanged(); };
+    hooks.ModuleGroup = ModuleGroup;
+    return hooks;
+}
+
+void TLoggerSetupService::ReadSetup(int mode)
+{
+    if (mode == static_cast<int>(TLoggerSetup::RunKind::Summary))
+        m_summary.reset();
+    // One session at a time: a set-up in progress holds the logger.
+    if (m_session != nullptr || mode < 0 || mode > 2)
+        return;
+    const auto kind = static_cast<TLoggerSetup::RunKind>(mode);
+    m_namesRun = kind == TLoggerSetup::RunKind::CANNames;
+    m_session = std::make_unique<TLoggerSetup>(m_link.Layer(), m_link.Commands(), m_link.GPS(), m_link.Comms(),
+                                               m_globals, makeHooks());
+    m_session->Context.DesignMode = m_globals.VersionInfo.DesignMode;
+    const TLoggerSetup::TReadOutcome outcome = m_session->ReadSetup(kind);
+    m_lastOutcome = outcome.End;
+    if (outcome.End == TLoggerSetup::Outcome::SetupOpen) {
+        if (OpenSetupWindow && OpenSetupWindow(*m_session))
+            return;
+        reportWhatWasRead();
+        (void)EndSetup();
+        return;
+    }
+    if (kind == TLoggerSetup::RunKind::Summary && outcome.ok())
+        m_summary = m_session->SummarySettings();
+    // A logger that cannot name its channels is not asked again every ten packets until the next switch.
+    if (m_namesRun)
+        m_link.Comms().ChannelNamesRead = true;
+    m_session.reset();
+}
+
+void TLoggerSetupService::reportWhatWasRead()
+{
+    const TZAVOType& type = m_globals.ZAVOType;
+    const TUnitIdentity unit = TLoggerSetup::UnitType(type.GPSRevision);
+    QString text = Translations::tr("IDS_SETUPREAD");
+    text += QStringLiteral("\r\n") + unit.Name + QLatin1Char(' ') + type.SerialNumber;
+    text += QStringLiteral("\r\n") + type.FirmwareVersion;
+    dialogs().message(&m_main, MessageKind::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+}
+
+bool TLoggerSetupService::EndSetup()
+{
+    if (m_session == nullptr)
+        return false;
+    for (;;) {
+        const TSettingsTransfer::TWriteBackResult result = m_session->WriteSetup(true);
+        if (result.ok() || m_session->Transfer() == nullptr || !m_link.Comms().Busy) {
+            m_session.reset();
+            return result.ok();
+        }
+        const QString text = Translations::tr("IDS_WRITEBACK_FAILED") + QLatin1Char(' ') + result.FailedStep;
+        const QMessageBox::StandardButton answer =
+            dialogs().message(&m_main, MessageKind::Question, QCoreApplication::applicationName(), text,
+                              QMessageBox::Retry | QMessageBox::Cancel);
+        if (answer != QMessageBox::Retry) {
+            // The edits are given up; the logger gets its stream back as it is.
+            m_session->FinishSession(TLoggerSetup::RunKind::SetUp);
+            m_session->Close();
+            m_session.reset();
+            return false;
+        }
+    }
+}

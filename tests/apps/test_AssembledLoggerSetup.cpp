@@ -1,0 +1,103 @@
+// Reading the logger's set-up in ZavoTools as assembled: the "ZAVO Set-up" item, the Summary item in real
+// time and the live reader's own request for the CAN channel names, each against a simulated logger that
+// streams until it is told to be quiet.
+#include "AssembledProgram.h"
+
+#include "support/SimulatedLogger.h"
+#include "support/SimulatedLoggerSettings.h"
+
+#include "core/uZAVOSummary.h"
+#include "link/uCOMPort.h"
+#include "platform/ProgramFolders.h"
+
+#include <QAction>
+#include <QFile>
+
+namespace
+{
+class LoggerSetupProgram : public AssembledProgram
+{
+protected:
+    void SetUp() override
+    {
+        AssembledProgram::SetUp();
+        ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
+        sim.startStream(StreamHz);
+    }
+    QStringList boxes() const
+    {
+        QStringList texts;
+        for (const auto& call : dialogs.calls())
+            texts << call.text;
+        return texts;
+    }
+
+    static constexpr int StreamHz = 20;
+    SimulatedLogger sim;
+    SimulatedLoggerSettings settings{sim};
+};
+} // namespace
+
+TEST_F(LoggerSetupProgram, TheSetUpItemReadsTheLoggerReportsItAndGivesTheStreamBack)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    QAction* item = main->Item(QStringLiteral("ZAVOSetup_Item"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    const SimImage before = settings.image();
+
+    item->trigger();
+
+    const QString texts = boxes().join(QLatin1Char('|'));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Logger settings read:"))) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("012345"))) << texts.toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("could not be written"))) << texts.toStdString();
+    EXPECT_EQ(GlobalVariables->ZAVOType.Model, 1);
+    // Nothing edited: no byte of the logger changed, the link is free and the stream flows again.
+    for (const SimChange& change : settings.diff(before, settings.image()))
+        EXPECT_TRUE(change.Address >= 241 && change.Address <= 244) << change.Address;
+    EXPECT_FALSE(link().Comms().Busy);
+    EXPECT_TRUE(sim.serialOutputOn());
+    EXPECT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }, 5000));
+
+    QFile transcript(ProgramFolders().path(ProgramFolders::Folder::SetupLogFiles) + QStringLiteral("/Setup.log"));
+    ASSERT_TRUE(transcript.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString lines = QString::fromUtf8(transcript.readAll());
+    EXPECT_TRUE(lines.contains(QStringLiteral("Requesting Firmware Revision")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Sending Noise Command")));
+}
+
+TEST_F(LoggerSetupProgram, TheSummaryItemInRealTimeShowsTheLoggersSettings)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    QAction* item = main->Item(QStringLiteral("Summary_Item"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+
+    item->trigger();
+
+    ASSERT_NE(ZAVOSummaryForm(), nullptr);
+    EXPECT_TRUE(ZAVOSummaryForm()->isVisible());
+    ASSERT_FALSE(ZAVOSummaryForm()->Sections().empty());
+    QStringList shown;
+    for (const TSummarySection& section : ZAVOSummaryForm()->Sections())
+        shown << section.Items;
+    EXPECT_TRUE(shown.join(QLatin1Char('\n')).contains(QStringLiteral("012345"))) << shown.join('\n').toStdString();
+    EXPECT_FALSE(link().Comms().Busy);
+    EXPECT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }, 5000));
+    ZAVOSummaryForm()->close();
+}
+
+TEST_F(LoggerSetupProgram, TheLiveReaderAsksForTheChannelNamesOnceAndTheStreamGoesOn)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    link().Comms().ChannelNamesRead = false;
+    link().Comms().PacketsDecoded = 0;
+    link().Comms().AvailableChannels.clear();
+
+    ASSERT_TRUE(waitFor([&] { return !link().Comms().AvailableChannels.isEmpty(); }, 10000));
+    EXPECT_TRUE(link().Comms().ChannelNamesRead);
+    EXPECT_TRUE(waitFor([&] { return !link().Comms().Busy && state() == QStringLiteral("Serial data OK"); }, 5000));
+    EXPECT_EQ(settings.Scans, 1);
+    EXPECT_TRUE(dialogs.calls().isEmpty()) << boxes().join(QLatin1Char('|')).toStdString();
+}
