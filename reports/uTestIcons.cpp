@@ -16,6 +16,25 @@ const QColor Red(200, 30, 30);
 const QColor Green(30, 150, 60);
 const QColor Blue(30, 90, 200);
 
+// An arrow with its tip at \a tip, \a length long downwards (negative: upwards, pointing down), its head
+// \a head long and as wide as long.
+QPainterPath verticalArrow(QPointF tip, double length, double head)
+{
+    const double headY = tip.y() + (length > 0 ? head : -head);
+    const double endY = tip.y() + length;
+    const double halfShaft = head / 3.0;
+    QPainterPath arrow;
+    arrow.moveTo(tip);
+    arrow.lineTo(tip.x() + head * 0.8, headY);
+    arrow.lineTo(tip.x() + halfShaft, headY);
+    arrow.lineTo(tip.x() + halfShaft, endY);
+    arrow.lineTo(tip.x() - halfShaft, endY);
+    arrow.lineTo(tip.x() - halfShaft, headY);
+    arrow.lineTo(tip.x() - head * 0.8, headY);
+    arrow.closeSubpath();
+    return arrow;
+}
+
 // A gauge with its needle swung up to the right and an arrow pointing up.
 void drawAccel(QPainter& p)
 {
@@ -33,17 +52,8 @@ void drawAccel(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(Outline);
     p.drawEllipse(QPointF(16, 20), 2.2, 2.2);
-    QPainterPath arrow;
-    arrow.moveTo(26, 21);
-    arrow.lineTo(31, 27);
-    arrow.lineTo(28, 27);
-    arrow.lineTo(28, 31);
-    arrow.lineTo(24, 31);
-    arrow.lineTo(24, 27);
-    arrow.lineTo(21, 27);
-    arrow.closeSubpath();
     p.setBrush(Green);
-    p.drawPath(arrow);
+    p.drawPath(verticalArrow(QPointF(26, 21), 10.0, 6.0));
 }
 
 // A push button on its base with an arrow pressing it down.
@@ -57,17 +67,8 @@ void drawTrigger(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 110));
     p.drawRoundedRect(QRectF(11, 18.5, 6, 2.5), 1, 1);
-    QPainterPath arrow;
-    arrow.moveTo(16, 15);
-    arrow.lineTo(10, 8);
-    arrow.lineTo(13.5, 8);
-    arrow.lineTo(13.5, 2);
-    arrow.lineTo(18.5, 2);
-    arrow.lineTo(18.5, 8);
-    arrow.lineTo(22, 8);
-    arrow.closeSubpath();
     p.setBrush(Outline);
-    p.drawPath(arrow);
+    p.drawPath(verticalArrow(QPointF(16, 15), -13.0, 7.0));
 }
 
 // Speed over time: up from standstill and down to standstill again.

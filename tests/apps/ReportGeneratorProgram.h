@@ -81,6 +81,25 @@ protected:
         sim.stopStream();
         return started;
     }
+    /// Streams the drive from the simulated logger a few samples every 5 ms; true once the window has taken
+    /// every sample.
+    bool streamDrive(SimulatedLogger& sim, const ReportDrives::Drive& drive)
+    {
+        const int count = int(drive.samples.size());
+        const int perTick = std::max(4, drive.rateHz / 5);
+        int next = 0;
+        const QMetaObject::Connection sending = QObject::connect(&feeder, &QTimer::timeout, &sim, [&] {
+            for (int k = 0; k < perTick && next < count; ++k) {
+                SimulatedTestDrive::Apply(sim, drive.samples[size_t(next++)]);
+                sim.sendSample();
+            }
+        });
+        feeder.start(5);
+        const bool sent = waitFor([&] { return next == count; }, 30000);
+        feeder.stop();
+        QObject::disconnect(sending);
+        return sent && waitFor([&] { return repGen()->Model().Data().SampleCount >= count - 1; });
+    }
     QString cell(int column, int row) const { return repGen()->Model().Grid().cell(column, row).Text; }
     /// The texts of every test row, column by column up to \a columns.
     QStringList rowTexts(int columns) const

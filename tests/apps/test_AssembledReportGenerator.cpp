@@ -301,7 +301,6 @@ TEST_P(LiveReportGenerator, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheFile
         const int press = int(drive.samples.size()) - 3 * rate; // while braking
         ReportDrives::PressTrigger(drive, press, 0.5 / rate, rate);
     }
-    const int count = int(drive.samples.size());
     ASSERT_TRUE(startOnLogger(sim, drive.samples[0]));
     TRepGen* window = open();
     ASSERT_NE(window, nullptr);
@@ -311,17 +310,7 @@ TEST_P(LiveReportGenerator, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheFile
 
     menuItem("rtStart_Item")->trigger();
     ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
-    int next = 0;
-    QObject::connect(&feeder, &QTimer::timeout, &sim, [&] {
-        for (int k = 0; k < std::max(4, rate / 5) && next < count; ++k) {
-            SimulatedTestDrive::Apply(sim, drive.samples[size_t(next++)]);
-            sim.sendSample();
-        }
-    });
-    feeder.start(5);
-    ASSERT_TRUE(waitFor([&] { return next == count; }, 30000));
-    feeder.stop();
-    ASSERT_TRUE(waitFor([&] { return window->Model().Data().SampleCount >= count - 1; }));
+    ASSERT_TRUE(streamDrive(sim, drive));
     EXPECT_EQ(GlobalVariables->ZAVOType.LogRate, rate);
     EXPECT_FALSE(window->Feeder().WarmingUp());
     main->FunctionKey(Qt::Key_F3, 1);

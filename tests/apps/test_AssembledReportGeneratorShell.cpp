@@ -315,7 +315,6 @@ TEST_F(ReportGeneratorProgram, ALiveRunFillsItsMathsColumnFromTheStream)
     ASSERT_TRUE(sim.isOpen());
     SimulatedTestDrive::Prepare(sim);
     const ReportDrives::Drive drive = shortDrive(2.0, 20);
-    const int count = int(drive.samples.size());
     ASSERT_TRUE(startOnLogger(sim, drive.samples[0]));
     TRepGen* window = open();
     ASSERT_NE(window, nullptr);
@@ -332,17 +331,7 @@ TEST_F(ReportGeneratorProgram, ALiveRunFillsItsMathsColumnFromTheStream)
 
     menuItem("rtStart_Item")->trigger();
     ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
-    int next = 0;
-    QObject::connect(&feeder, &QTimer::timeout, &sim, [&] {
-        for (int k = 0; k < 4 && next < count; ++k) {
-            SimulatedTestDrive::Apply(sim, drive.samples[size_t(next++)]);
-            sim.sendSample();
-        }
-    });
-    feeder.start(5);
-    ASSERT_TRUE(waitFor([&] { return next == count; }, 30000));
-    feeder.stop();
-    ASSERT_TRUE(waitFor([&] { return window->Model().Data().SampleCount >= count - 1; }));
+    ASSERT_TRUE(streamDrive(sim, drive));
     main->FunctionKey(Qt::Key_F3, 1);
 
     // A speed line's row is composed at the first sample past the line: the maths value is twice that
