@@ -225,6 +225,7 @@ QWidget* TMain::buildSourceGroup()
     m_label1 = boldLabel(Translations::tr("IDS_SOURCECOLON") + QStringLiteral("\n   F11"), m_panel2);
     layout->addWidget(m_label1);
     m_toolbar1 = new QToolBar(m_panel2);
+    m_toolbar1->setObjectName(QStringLiteral("TBToolbar1"));
     m_toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_toolbar1->setIconSize(QSize(32, 32));
     QAction* source = addItem(QStringLiteral("Source_Item"), "IDS_FILE", this);
@@ -339,6 +340,12 @@ void TMain::ShowLinkBusy(bool busy)
 
 void TMain::SetModuleToolbarEnabled(bool enabled)
 {
+    m_toolbar2->setEnabled(enabled);
+}
+
+void TMain::SetSourceAndModuleToolbarsEnabled(bool enabled)
+{
+    m_toolbar1->setEnabled(enabled);
     m_toolbar2->setEnabled(enabled);
 }
 

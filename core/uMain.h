@@ -106,6 +106,9 @@ public:
     /// Enables or disables the module buttons (the second toolbar) while a tool window such as the terminal
     /// holds the link.
     void SetModuleToolbarEnabled(bool enabled);
+    /// Enables or disables the source toolbar and the module buttons (the first and second toolbars) while a
+    /// report run is on.
+    void SetSourceAndModuleToolbarsEnabled(bool enabled);
     /// Disables the progress toolbar's Abort item until the next operation shows the toolbar.
     void DisableAbortItem();
 

@@ -393,6 +393,13 @@ void TLiveWindow::columnMoved(qintptr oldIndex, qintptr newIndex)
         record->ChannelTag = move.Tag;
 }
 
+void TLiveWindow::SetChannelTag(int tag)
+{
+    m_tag = tag;
+    if (TZAVOLiveData* record = Record())
+        record->ChannelTag = tag;
+}
+
 void TLiveWindow::restorePosition(qintptr handle)
 {
     if (m_manager == nullptr || handle < 0)

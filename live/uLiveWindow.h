@@ -23,6 +23,8 @@ public:
     [[nodiscard]] TLiveKind Kind() const { return m_kind; }
     [[nodiscard]] int Tag() const { return m_tag; }
     void SetTag(int tag) { m_tag = tag; }
+    /// Shows channel \a tag from now on, written into the window's record too.
+    void SetChannelTag(int tag);
 
     /// Takes the record's settings; restoring reads the digits without the 6-digit fallback in the record
     /// itself but applies the same fallback (a 0-digit display shows nothing).

@@ -3,6 +3,7 @@
 #include "reports/uResultsGridOps.h"
 #include "reports/uTestEngine.h"
 
+#include "core/uFileDialogFolder.h"
 #include "core/uGlobal_Variables.h"
 #include "core/uMain.h"
 #include "core/uMemoryStore.h"
@@ -10,6 +11,7 @@
 #include "core/uSnapToMonitor.h"
 #include "core/uWindowPositions.h"
 #include "link/uComms.h"
+#include "live/uLiveWindow.h"
 #include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolders.h"
@@ -22,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMoveEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -35,6 +38,7 @@ const QString AutoSaveIndexValue = QStringLiteral("Auto Save File Index");
 const QString CaptionValue = QStringLiteral("Caption");
 constexpr int FullEditionRowLimit = 1499;
 constexpr int SmallEditionRowLimit = 14999;
+constexpr int NoChannelTag = 255; // a live window's tag that shows nothing
 
 QRect mainFrame(const TMain* main)
 {
@@ -110,12 +114,12 @@ void TRepGen::buildEngine()
             return std::nullopt;
         return double(result.value);
     };
-    hooks.SlotFileName = [this] {
-        QString path;
-        QString name;
-        (void)m_globals.FileData.GetFilePath(0, path);
-        (void)m_globals.FileData.GetFileName(0, name);
-        return name.isEmpty() ? QString() : QDir(path).filePath(name);
+    hooks.SlotFileName = [this] { return LoadedRunPath(m_globals, 0); };
+    // A live test's data is the PC log being written.
+    hooks.TestDataFile = [this, slotFile = hooks.SlotFileName] {
+        if (m_globals.RealTimeMode)
+            return m_comms.PCLogFileOpen ? m_comms.PCLogFileName : QString();
+        return slotFile();
     };
     // A failing auto-save is told once, not after every test: a box each time would stall a live run.
     hooks.AutoSave = [this, told = std::make_shared<bool>(false)](TRepGenModel& model) {
@@ -286,6 +290,9 @@ void TRepGen::Activate()
     if (fullEdition() && m_hooks.Main != nullptr)
         m_hooks.Main->LinkNavigator(m_menu->actions());
     m_globals.ActiveToolWindow = this;
+    // The comment size may have changed while the window was in the background.
+    if (m_grid != nullptr)
+        m_grid->MergeCommentRows();
     m_activatedOnce = true;
 }
 
@@ -294,6 +301,14 @@ void TRepGen::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closed)
         Activate();
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        (void)MaximiseBelowMainWindow(*this, m_hooks.Main);
+}
+
+void TRepGen::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    SnapWindowAfterMove(*this, m_hooks.Main, {});
 }
 
 void TRepGen::keyPressEvent(QKeyEvent* event)
@@ -401,7 +416,8 @@ void TRepGen::channelsChanged()
 {
     // Extra-channel columns follow the stream's channel list; a column whose channel went stays blank.
     TGridInfo& grid = m_model->Grid();
-    for (TColumnData& column : grid.Columns) {
+    for (int c = 0; c < TGridInfo::ColumnCount; ++c) {
+        TColumnData& column = grid.Columns[size_t(c)];
         if (column.Kind < ColumnKind::FileExtraFirst || column.Kind > 199 || (column.Kind >= 112 && column.Kind <= 115))
             continue;
         column.LiveChannel = 0;
@@ -414,7 +430,19 @@ void TRepGen::channelsChanged()
         }
         const int kind = column.LiveChannel > 0 ? ColumnKind::LiveExtraFirst + column.LiveChannel : ColumnKind::LiveExtraFirst;
         column.Kind = kind;
+        // A live window showing a column whose channel went shows nothing rather than its last value.
+        if (column.LiveChannel == 0)
+            retagColumnWindows(c, NoChannelTag);
     }
+}
+
+void TRepGen::retagColumnWindows(int column, int tag)
+{
+    if (!m_hooks.LiveWindows)
+        return;
+    for (QObject* object : m_hooks.LiveWindows())
+        if (auto* window = qobject_cast<TLiveWindow*>(object); window != nullptr && window->Tag() == ReportColumnTagFirst + column)
+            window->SetChannelTag(tag);
 }
 
 void TRepGen::languageChanged()

@@ -61,6 +61,13 @@ struct TRepGenHooks {
     std::function<bool(const QString& path)> LoadRunFile;
     /// Saves samples first..last of run slot 0 as a file the user names.
     std::function<void(int first, int last)> SaveRunSection;
+    /// The Disk Logging window while it is open with PC logging on, else nullptr: the GRAPH and SAVE icons
+    /// then only flash it.
+    std::function<QWidget*()> DiskLoggingWhileLogging;
+    /// Stops PC logging.
+    std::function<void()> StopPCLog;
+    /// The main window's source item to the file source, then the source labels name slot 0's file.
+    std::function<void()> SwitchToFileSource;
     /// A live window showing a results column (tag 200 + column) under a caption.
     std::function<void(int channelTag, const QString& caption)> NewLiveWindow;
 };
@@ -147,6 +154,9 @@ public:
     /// Called by the engine when a test starts and ends: the grid's fixed cells change colour.
     void SetTestActive(bool active);
 
+    /// A test picked from the saved tests: its results begin with its name at the next scan.
+    void SetPickedTest(const QString& path, int index);
+
     [[nodiscard]] const TRepGenRunState& Run() const { return m_run; }
     [[nodiscard]] bool Scanning() const { return m_run.Running; }
     [[nodiscard]] TRepGenModel& Model() { return *m_model; }
@@ -170,6 +180,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -181,6 +192,8 @@ private:
     void sourceChanged();
     void unitsChanged(bool clearPicked);
     void channelsChanged();
+    /// Live windows showing results column \a column get channel \a tag.
+    void retagColumnWindows(int column, int tag);
     void languageChanged();
     void information(const QString& text);
     void buildEngine();
@@ -198,6 +211,10 @@ private:
     void loadRunClick();
     void mathsChannelClick();
     void closeClick();
+    [[nodiscard]] bool slotHolds(const QString& file) const;
+    /// Loads a result row's data file into slot 0; a missing file is told. False when nothing was loaded.
+    bool loadRowFile(const QString& file);
+    void flashDiskLogging(QWidget& window);
     void retranslate();
 
     // uRepGenRun.cpp

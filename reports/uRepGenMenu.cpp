@@ -4,12 +4,15 @@
 
 #include "reports/uBuiltInTests.h"
 #include "reports/uResultsSpan.h"
+#include "reports/uTestIcons.h"
 
+#include "core/uFileDialogFolder.h"
 #include "core/uGlobal_Variables.h"
 #include "core/uMain.h"
 #include "core/uSplitFiles.h"
 #include "core/uSplitNames.h"
 #include "link/uComms.h"
+#include "live/uLiveAlerter.h"
 #include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
@@ -19,7 +22,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QWidgetAction>
 
 namespace
@@ -29,20 +33,9 @@ QString name(const char* text)
     return QString::fromLatin1(text);
 }
 
-// The picture of a default-test button: its icon number on a coloured disc.
-QIcon testIcon(int icon)
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor::fromHsv((icon * 37) % 360, 160, 220));
-    painter.setPen(Qt::darkGray);
-    painter.drawEllipse(2, 2, 28, 28);
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QString::number(icon));
-    return QIcon(pixmap);
-}
+// How the Disk Logging window shows that the PC log being written cannot be opened.
+constexpr int DiskLoggingFlashes = 20;
+constexpr int DiskLoggingFlashMs = 50;
 
 constexpr std::array<const char*, DefaultTestButtons::Count> TestItemNames{"Brake_Test", "BrakeTrigger_Test",
                                                                            "Circuit_Test", "Accel_Test",
@@ -157,7 +150,7 @@ void TRepGen::showButton(int n, const TDefaultTestButton& button)
     if (action == nullptr)
         return;
     action->setText(button.Caption);
-    action->setIcon(testIcon(button.Icon));
+    action->setIcon(TestIcons::Icon(button.Icon));
     if (QAction* first = m_testMenus[size_t(n - 1)]->actions().value(0)) {
         first->setText(button.Caption);
         first->setIcon(action->icon());
@@ -240,6 +233,13 @@ void TRepGen::SetGraphTestConditions(bool endIsDistance, double endValue, double
         c.EndAtSpeedOn = true;
         c.EndSpeed = endValue;
     }
+}
+
+void TRepGen::SetPickedTest(const QString& path, int index)
+{
+    m_run.PickedTest = !path.isEmpty();
+    m_run.PickedTestFile = path;
+    m_run.PickedTestIndex = index;
 }
 
 void TRepGen::SetStartSpeedAtLeast(double speed)
@@ -352,32 +352,67 @@ void TRepGen::retranslate()
 
 // ---- icons of the results -----------------------------------------------------------------------------------
 
+bool TRepGen::slotHolds(const QString& file) const
+{
+    const QString loaded = LoadedRunPath(m_globals, 0);
+    return !loaded.isEmpty() && !file.isEmpty() && QFileInfo(loaded) == QFileInfo(file);
+}
+
+bool TRepGen::loadRowFile(const QString& file)
+{
+    if (!QFileInfo::exists(file)) {
+        dialogs().message(this, MessageKind::Error, windowTitle(), Translations::tr("IDS_NOLOGFILE"), QMessageBox::Ok);
+        return false;
+    }
+    m_run.RowClickBusy = true;
+    const bool loaded = m_hooks.LoadRunFile && m_hooks.LoadRunFile(file);
+    m_run.RowClickBusy = false;
+    return loaded;
+}
+
+void TRepGen::flashDiskLogging(QWidget& window)
+{
+    auto* timer = new QTimer(this);
+    timer->setInterval(DiskLoggingFlashMs);
+    connect(timer, &QTimer::timeout, this, [timer, target = QPointer<QWidget>(&window), left = DiskLoggingFlashes]() mutable {
+        if (target.isNull() || left-- <= 0) {
+            timer->deleteLater();
+            timer->stop();
+            return;
+        }
+        LiveAlerter().Flash(*target);
+    });
+    timer->start();
+}
+
 void TRepGen::OpenTestSpan(int row, int column, bool graph)
 {
     const TGridInfo& grid = m_model->Grid();
     if (row < 0 || row >= TGridInfo::MaxRows || column < 0 || column >= TGridInfo::ColumnCount)
         return;
-    if (m_comms.PCLogging)
-        return; // the PC log being written is not to be opened under the logger
+    // The PC log being written is not to be opened under the logger: the Disk Logging window says so.
+    if (QWidget* diskLogging = m_hooks.DiskLoggingWhileLogging ? m_hooks.DiskLoggingWhileLogging() : nullptr) {
+        flashDiskLogging(*diskLogging);
+        return;
+    }
     const TCell& cell = grid.cell(column, row);
     const QString file = grid.Rows[size_t(row)].FileName;
     const int test = grid.Rows[size_t(row)].RunNumber;
-    QString path;
-    QString name;
-    (void)m_globals.FileData.GetFilePath(0, path);
-    (void)m_globals.FileData.GetFileName(0, name);
-    const bool holdsFile = !name.isEmpty() && QFileInfo(QDir(path).filePath(name)) == QFileInfo(file);
-    if (!holdsFile) {
-        if (!QFileInfo::exists(file)) {
-            dialogs().message(this, MessageKind::Error, windowTitle(), Translations::tr("IDS_NOLOGFILE"),
-                              QMessageBox::Ok);
+    if (m_globals.RealTimeMode) {
+        // The test's PC log is read from the file source, so logging stops and the source switches.
+        if (m_comms.PCLogging && m_hooks.StopPCLog)
+            m_hooks.StopPCLog();
+        // A file of another test in slot 0 would not hold this test's span.
+        if (!slotHolds(file) && !loadRowFile(file))
             return;
-        }
+        if (m_globals.FileData.GetSampleCount(0) <= 0)
+            return;
         m_run.RowClickBusy = true;
-        const bool loaded = m_hooks.LoadRunFile && m_hooks.LoadRunFile(file);
+        if (m_hooks.SwitchToFileSource)
+            m_hooks.SwitchToFileSource();
         m_run.RowClickBusy = false;
-        if (!loaded)
-            return;
+    } else if (!slotHolds(file) && !loadRowFile(file)) {
+        return;
     }
     const TChannelBase* time = m_globals.ChannelById(1);
     const TTestSpanSearch span = FindTestSpan(

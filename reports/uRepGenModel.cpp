@@ -52,8 +52,9 @@ constexpr RowKindName RowKindNames[] = {
     {RowKind::TimeEnd, "IDS_TIME_END"},
     {RowKind::AccelEnd, "IDS_ACCEL_END"},
     {RowKind::TestReset, "IDS_TEST_RESET"},
+    {RowKind::TestLabel, ""},
 };
-static_assert(std::size(RowKindNames) == static_cast<size_t>(RowKind::TestReset) + 1);
+static_assert(std::size(RowKindNames) == static_cast<size_t>(RowKind::TestLabel) + 1);
 } // namespace
 
 const char* RowKindKey(RowKind kind)

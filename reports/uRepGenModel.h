@@ -117,6 +117,7 @@ enum class RowKind : quint8 {
     TimeEnd,
     AccelEnd,
     TestReset,
+    TestLabel, ///< a picked test's name heading its results; the text is TPutLine::Label
 };
 
 /// The message key of a row kind, e.g. "IDS_SPEED_START"; empty for None.
@@ -432,6 +433,7 @@ struct TPutLine {
     int QueueCount = 0;
     RowKind Kind = RowKind::None;
     int SplitIndex = 0;
+    QString Label; ///< the text of a TestLabel row
 };
 
 // ---------------------------------------------------------------------------------------------------------------

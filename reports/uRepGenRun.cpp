@@ -82,13 +82,8 @@ void TRepGen::setRunningCaptions(bool running)
     set("Start_Item", running ? "IDS_RG_RUNNING" : "IDS_SCANFILEF2");
     set("Start_Item2", running ? "IDS_RG_RUNNING" : "IDS_SCANFILEF2");
     set("rtStart_Item", running ? "IDS_RG_RUNNING" : "IDS_STARTF2");
-    if (m_hooks.Main != nullptr) {
-        m_hooks.Main->SetModuleToolbarEnabled(!running);
-        if (QAction* source = m_hooks.Main->Item(QStringLiteral("Source_Item")))
-            for (QObject* owner : source->associatedObjects())
-                if (auto* toolbar = qobject_cast<QToolBar*>(owner))
-                    toolbar->setEnabled(!running);
-    }
+    if (m_hooks.Main != nullptr)
+        m_hooks.Main->SetSourceAndModuleToolbarsEnabled(!running);
 }
 
 void TRepGen::SetTestActive(bool active)
@@ -114,7 +109,10 @@ bool TRepGen::prepareRun()
     bool speedColumns = false;
     bool useBox = false;
     bool above200 = false;
+    bool maths = conditions.StartMaths1AboveOn || conditions.StartMaths1BelowOn || conditions.LineMaths1AboveOn ||
+                 conditions.LineMaths1BelowOn || conditions.LineMaths2AboveOn || conditions.LineMaths2BelowOn;
     for (const TColumnData& column : m_model->Grid().Columns) {
+        maths = maths || ColumnKind::IsMathsKind(column.Kind);
         speedColumns = speedColumns || (column.Kind >= 201 && column.Kind <= 1000) || column.Kind > 1010;
         above200 = above200 || column.Kind > 200;
         useBox = useBox || column.Kind == ColumnKind::UseBox;
@@ -131,6 +129,8 @@ bool TRepGen::prepareRun()
     const double rate = fileMode() ? m_globals.FileData.GetLogRate(0) : m_globals.ZAVOType.LogRate;
     m_model->Window().Rate = rate > 0 ? rate : 20.0;
     m_engine->TakeSettings(m_globals);
+    // Without this the maths columns and conditions of a run would only ever see 0.
+    m_engine->Settings().MathsEnabled = maths;
     return true;
 }
 
@@ -192,6 +192,11 @@ void TRepGen::StartRun(int factor)
 
 void TRepGen::ScanFile()
 {
+    if (m_run.PickedTest && m_run.ScanPosition == 0) {
+        // The results of a picked test begin with its name, once: a resumed scan goes on below its rows.
+        const QString file = QFileInfo(m_run.PickedTestFile).fileName();
+        m_engine->Rows().PutLabelRow(file.left(std::max(0, int(file.size()) - 4)));
+    }
     if (m_run.ScanPosition == 0)
         m_feeder->PrimeFile(m_fileSource);
     if (m_run.ReplayOn) {

@@ -108,6 +108,28 @@ void TResultRows::PutRow(bool writeToGrid)
     finishRow(row);
 }
 
+void TResultRows::PutLabelRow(const QString& label)
+{
+    TRepGenModel& model = m_engine.m_model;
+    TGridInfo& grid = model.Grid();
+    TPutLine& put = model.PutLine();
+    put.Kind = RowKind::TestLabel;
+    put.Label = label;
+    put.EventTime = put.EventSpeed = put.EventDistance = 0.0;
+    if (grid.Length >= grid.GridRowCount() - 1 || grid.Length < 0)
+        return;
+    Row row;
+    row.kind = put.Kind;
+    row.index = grid.Length;
+    for (int c = 0; c < TGridInfo::ColumnCount; ++c)
+        if (grid.Columns[static_cast<size_t>(c)].Kind == ColumnKind::Description) {
+            TCell& cell = grid.cell(c, row.index);
+            cell.Role = CellRole::Plain;
+            cell.Text = label;
+        }
+    finishRow(row);
+}
+
 void TResultRows::finishRow(const Row& row)
 {
     TRepGenModel& model = m_engine.m_model;
@@ -164,6 +186,8 @@ QString TResultRows::descriptionText(const Row& row) const
         if (n >= 1 && n < static_cast<int>(splits.size()) && !splits[static_cast<size_t>(n)].Name.isEmpty())
             return splits[static_cast<size_t>(n)].Name;
     }
+    if (row.kind == RowKind::TestLabel)
+        return m_engine.m_model.PutLine().Label;
     return RowKindText(row.kind);
 }
 
@@ -613,7 +637,8 @@ void TResultRows::WriteRunIcons(int rowIndex)
         cell.SpanStart = span.StartTime;
         cell.SpanEnd = span.EndTime;
         TRowData& row = grid.Rows[static_cast<size_t>(rowIndex)];
-        row.FileName = m_engine.m_hooks.SlotFileName ? m_engine.m_hooks.SlotFileName() : QString();
+        const auto& dataFile = m_engine.m_hooks.TestDataFile ? m_engine.m_hooks.TestDataFile : m_engine.m_hooks.SlotFileName;
+        row.FileName = dataFile ? dataFile() : QString();
         row.IconRunNumber = data.RunNumber;
     }
     // The use box carries the span too, and the span's end is only known now.

@@ -40,6 +40,9 @@ public:
     /// Composes the pending event's row. \a writeToGrid false computes the columns and feeds the memory stores
     /// without showing anything.
     void PutRow(bool writeToGrid);
+    /// A row carrying only \a label in its description columns, so that the results that follow begin with
+    /// it; the pending event is cleared first.
+    void PutLabelRow(const QString& label);
     /// Icons of the save-run and graph-run columns on the end row.
     void WriteRunIcons(int row);
     /// Memory stores bound to \a column take \a value as the row's kind asks.

@@ -116,10 +116,24 @@ void TResultsGrid::endWork()
     SetRunOn(m_runOn);
 }
 
+int TResultsGrid::headerWidth(const QString& header) const
+{
+    const QFontMetrics metrics(horizontalHeader()->font());
+    int width = 0;
+    for (const QString& line : header.split(QLatin1Char('\n')))
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return width + ResultsGrid::HeaderMargin;
+}
+
 void TResultsGrid::applyWidths()
 {
-    for (int c = 0; c < TGridInfo::ColumnCount; ++c)
+    // A header is never cut: a column narrower than its header's widest line grows to it.
+    for (int c = 0; c < TGridInfo::ColumnCount; ++c) {
+        const QString& label = m_model.Grid().Columns[size_t(c)].Label;
+        if (!label.isEmpty())
+            m_widths[size_t(c)] = std::max(m_widths[size_t(c)], headerWidth(label));
         setColumnWidth(c, m_widths[size_t(c)]);
+    }
 }
 
 void TResultsGrid::applyRowLayout()
@@ -136,6 +150,8 @@ void TResultsGrid::applyRowLayout()
             setRowHeight(r - 1, ResultsGrid::RowHeight * lines);
     }
 }
+
+void TResultsGrid::MergeCommentRows() { applyRowLayout(); }
 
 void TResultsGrid::Refresh()
 {
@@ -207,22 +223,18 @@ void TResultsGrid::HighlightBestLap()
 void TResultsGrid::UnitsChanged()
 {
     const TUnitTitles titles = CurrentUnitTitles(m_model.Conditions().AccelerationUnit);
-    const QFontMetrics metrics(horizontalHeader()->font());
     for (int c = 0; c < TGridInfo::ColumnCount; ++c) {
         TColumnData& column = m_model.Grid().Columns[size_t(c)];
         const std::optional<QString> header = RetitleUnitHeader(column.Label, titles);
         if (!header)
             continue;
         column.Label = *header;
-        int width = 0;
-        for (const QString& line : header->split(QLatin1Char('\n')))
-            width = std::max(width, metrics.horizontalAdvance(line));
-        width = std::max(width + 12, ResultsGrid::DefaultColumnWidth);
+        int width = std::max(headerWidth(*header), ResultsGrid::DefaultColumnWidth);
         if (column.ShowColumnAverage || column.ShowStdDev)
             width = ResultsGrid::StatisticsColumnWidth;
         m_widths[size_t(c)] = width;
-        setColumnWidth(c, width);
     }
+    applyWidths();
     m_table->HeadersChanged();
 }
 
@@ -582,8 +594,10 @@ void TResultsGrid::convertToUserText()
         column.Label = Translations::tr("IDS_USERTEXT");
         changed = true;
     }
-    if (changed)
+    if (changed) {
+        applyWidths();
         m_table->HeadersChanged();
+    }
 }
 
 bool TResultsGrid::eventFilter(QObject* watched, QEvent* event)

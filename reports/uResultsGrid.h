@@ -55,6 +55,9 @@ public:
 
     /// The model changed as a whole (a reset, a loaded test, a scan's end): rows, spans and widths follow it.
     void Refresh();
+    /// Merges the first ten cells of each comment row into one and splits the rows below them, as the
+    /// comment size now says.
+    void MergeCommentRows();
     /// Rows first..last changed (the engine wrote them); cheaper than Refresh while a run writes rows.
     void RowsWritten(int first, int last);
     /// Scrolls so that grid row is visible, as the engine does after each written row.
@@ -138,6 +141,8 @@ private:
     void applyRowLayout();
     void notifyColumnMoved(int from, int to);
     void applyWidths();
+    /// The width a column needs to show \a header uncut.
+    [[nodiscard]] int headerWidth(const QString& header) const;
     void modelRowsChanged(int first, int last);
     void headerClicked(int column);
     void showMenuAt(int row, int column, const QPoint& globalPos);

@@ -19,6 +19,8 @@ constexpr int ClearedColumnWidth = 72;
 constexpr int StatisticsColumnWidth = 78;
 constexpr int HeaderRowHeight = 50;
 constexpr int RowHeight = 20;
+/// Room beside a header's text in its column.
+constexpr int HeaderMargin = 12;
 
 /// Widths of the 37 columns in pixels; the grid keeps them, the column operations move them.
 using TColumnWidths = std::array<int, TGridInfo::ColumnCount>;

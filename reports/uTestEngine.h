@@ -37,6 +37,9 @@ struct TEngineHooks {
     std::function<std::optional<double>(const QString& formula, std::span<const double> variables)> Evaluate;
     /// File name of run slot 0 (full path); empty when none is loaded.
     std::function<QString()> SlotFileName;
+    /// The data file a finished test's GRAPH and SAVE icons open: slot 0's file, for a live test its PC
+    /// log; empty when there is none. Empty hook: SlotFileName.
+    std::function<QString()> TestDataFile;
     /// Saves the results after a test when auto-save is on (the exporters); returns false on failure, having
     /// told the user.
     std::function<bool(TRepGenModel& model)> AutoSave;

@@ -115,6 +115,19 @@ TRepGenHooks ReportGeneratorHooks(TMain& main, TZavoToolsSubsystems& s)
         return GlobalVariables->FileData.GetSampleCount(0) > 0;
     };
     hooks.SaveRunSection = [&s](int first, int last) { s.DataExport->PrepareSave(0, 0, last, first); };
+    hooks.DiskLoggingWhileLogging = [&s]() -> QWidget* {
+        TDiskLogging* window = s.LoggerLink ? s.LoggerLink->DiskLogging() : nullptr;
+        return window != nullptr && s.LoggerLink->PCLogging() ? window : nullptr;
+    };
+    hooks.StopPCLog = [&s] {
+        if (s.LoggerLink)
+            s.LoggerLink->PCLogger().StopPCLog();
+    };
+    hooks.SwitchToFileSource = [&main, &s] {
+        if (s.LoggerLink && GlobalVariables->RealTimeMode)
+            s.LoggerLink->SourceItemClick(true);
+        ShowCurrentFile(main);
+    };
     hooks.NewLiveWindow = [&s](int tag, const QString& caption) {
         if (s.LiveDisplays && s.LiveDisplays->Manager() != nullptr)
             (void)s.LiveDisplays->Manager()->NewLiveWindow(tag, caption);

@@ -1,7 +1,7 @@
 // The report generator in ZavoTools as assembled: opened by the main window's "Report Generator" item, its
 // default-test buttons and their settings, runs started and paused only through F2/F3 of the main window's
 // key hook (scan, replay and live), and its closing rules.
-#include "AssembledProgram.h"
+#include "ReportGeneratorProgram.h"
 
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedTestDrive.h"
@@ -25,107 +25,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
-
-namespace
-{
-const QString DefaultTests = QStringLiteral("\\Report Generator\\Default Tests\\");
-
-class ReportGeneratorProgram : public AssembledProgram
-{
-protected:
-    void TearDown() override
-    {
-        feeder.stop();
-        AssembledProgram::TearDown();
-    }
-    /// Opens the window through the main window's item and waits until it takes function keys.
-    TRepGen* open()
-    {
-        QAction* item = main->Item(QStringLiteral("ppRepGen_Item"));
-        if (item == nullptr || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        TRepGen* window = repGen();
-        if (window == nullptr || !waitFor([window] { return window->KeysEnabled(); }))
-            return nullptr;
-        return window;
-    }
-    TRepGen* repGen() const { return subsystems.ReportGenerator->RepGen(); }
-    QAction* menuItem(const char* name) const { return repGen()->MenuItem(QString::fromLatin1(name)); }
-    bool runEnded(int ms = 20000)
-    {
-        return waitFor([this] { return !repGen()->Run().Running; }, ms);
-    }
-    /// Loads the drive as a file into run slots 0 and 1.
-    bool loadDrive(const ReportDrives::Drive& drive)
-    {
-        const QString path = folder.filePath(QStringLiteral("drive.zav"));
-        if (!SimulatedTestDrive::WriteZav(path, drive))
-            return false;
-        main->Services().DataFiles->LoadPresetFile(path, 1);
-        return GlobalVariables->FileData.GetSampleCount(0) == int(drive.samples.size());
-    }
-    /// The rows a run wrote: the result rows with a row kind.
-    QList<TRowData> testRows() const
-    {
-        QList<TRowData> rows;
-        const TGridInfo& grid = repGen()->Model().Grid();
-        for (int row = 1; row < grid.Length; ++row)
-            if (grid.Rows[size_t(row)].Role == RowRole::Test)
-                rows.append(grid.Rows[size_t(row)]);
-        return rows;
-    }
-    /// Starts the program with the drive loaded and the window open on the built-in Accel Test.
-    TRepGen* openAccelTestOver(const ReportDrives::Drive& drive)
-    {
-        start();
-        if (!loadDrive(drive))
-            return nullptr;
-        TRepGen* window = open();
-        if (window != nullptr)
-            window->DefaultTestItem(4)->trigger();
-        return window;
-    }
-    /// Starts the program on the simulated logger streaming \a first.
-    bool startOnLogger(SimulatedLogger& sim, const ReportDrives::Sample& first)
-    {
-        SimulatedTestDrive::Apply(sim, first);
-        sim.startStream(20);
-        const bool started = startOnStreamingLogger(sim.devicePath());
-        sim.stopStream();
-        return started;
-    }
-    QString cell(int column, int row) const { return repGen()->Model().Grid().cell(column, row).Text; }
-    /// The texts of every test row, column by column up to \a columns.
-    QStringList rowTexts(int columns) const
-    {
-        QStringList texts;
-        const TGridInfo& grid = repGen()->Model().Grid();
-        for (int row = 1; row < grid.Length; ++row) {
-            if (grid.Rows[size_t(row)].Role != RowRole::Test)
-                continue;
-            QStringList cells;
-            for (int c = 0; c < columns; ++c)
-                cells << grid.cell(c, row).Text;
-            texts << cells.join(QLatin1Char('|'));
-        }
-        return texts;
-    }
-
-    QTemporaryDir folder;
-    QTimer feeder;
-};
-
-ReportDrives::Drive shortDrive(double holdSeconds = 2.0, int rateHz = 20)
-{
-    ReportDrives::Profile profile;
-    profile.rateHz = rateHz;
-    profile.standSeconds = 1.0;
-    profile.holdSeconds = holdSeconds;
-    profile.endStandSeconds = 1.0;
-    return SimulatedTestDrive::AtStreamResolution(ReportDrives::StandingStartHoldBrake(profile));
-}
-} // namespace
 
 TEST_F(ReportGeneratorProgram, TheReportGeneratorItemOpensTheWindowAndClosingStoresItsPlace)
 {
@@ -402,7 +301,6 @@ TEST_P(LiveReportGenerator, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheFile
         const int press = int(drive.samples.size()) - 3 * rate; // while braking
         ReportDrives::PressTrigger(drive, press, 0.5 / rate, rate);
     }
-    const int count = int(drive.samples.size());
     ASSERT_TRUE(startOnLogger(sim, drive.samples[0]));
     TRepGen* window = open();
     ASSERT_NE(window, nullptr);
@@ -412,17 +310,7 @@ TEST_P(LiveReportGenerator, ALiveTestRunsBehindTheStreamAndGivesTheRowsOfTheFile
 
     menuItem("rtStart_Item")->trigger();
     ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
-    int next = 0;
-    QObject::connect(&feeder, &QTimer::timeout, &sim, [&] {
-        for (int k = 0; k < std::max(4, rate / 5) && next < count; ++k) {
-            SimulatedTestDrive::Apply(sim, drive.samples[size_t(next++)]);
-            sim.sendSample();
-        }
-    });
-    feeder.start(5);
-    ASSERT_TRUE(waitFor([&] { return next == count; }, 30000));
-    feeder.stop();
-    ASSERT_TRUE(waitFor([&] { return window->Model().Data().SampleCount >= count - 1; }));
+    ASSERT_TRUE(streamDrive(sim, drive));
     EXPECT_EQ(GlobalVariables->ZAVOType.LogRate, rate);
     EXPECT_FALSE(window->Feeder().WarmingUp());
     main->FunctionKey(Qt::Key_F3, 1);

@@ -178,29 +178,40 @@ TEST(TestEngine, TriggerSpeedWindowIncludesItsLowerBoundOnly)
     }
 }
 
+// The end of acceleration is one second of deceleration beyond 0.1 g: a hold at top speed never ends the
+// test, so on a drive that holds and then brakes it comes one second (plus the filter's lag) into the
+// braking, whatever the hold and the rate.
 TEST(TestEngine, EndOfAccelerationNeedsOneSecondOfDeceleration)
 {
-    EngineHarness h;
-    h.setColumns({ColumnKind::Time});
-    h.tc().StartAtSpeedOn = true;
-    h.tc().StartSpeed = 0.0;
-    h.tc().EndOfAccelerationOn = true;
-    ReportDrives::Profile profile;
-    profile.holdSeconds = 0.0;
-    const ReportDrives::Drive drive = ReportDrives::StandingStartHoldBrake(profile);
-    h.scan(drive);
-    const std::vector<int> ends = h.rowsOf(RowKind::AccelEnd);
-    ASSERT_EQ(ends.size(), 1u);
-    // The filtered deceleration passes -0.1 g a few samples into the stop; the end comes 20 samples later.
-    const int endSample = h.model->Grid().Rows[static_cast<size_t>(ends[0])].EndSampleCount;
-    int brakeStart = 0;
-    for (size_t k = 1; k < drive.samples.size(); ++k)
-        if (drive.samples[k].speedKmh < drive.samples[k - 1].speedKmh) {
-            brakeStart = static_cast<int>(k);
-            break;
-        }
-    EXPECT_GE(endSample - brakeStart, 20);
-    EXPECT_LE(endSample - brakeStart, 30);
+    const struct {
+        double hold;
+        int rate;
+    } cases[] = {{0.0, 20}, {2.0, 20}, {30.0, 20}, {2.0, 10}, {2.0, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hold " << c.hold << " s at " << c.rate << " Hz");
+        EngineHarness h;
+        h.setColumns({ColumnKind::Time});
+        h.tc().StartAtSpeedOn = true;
+        h.tc().StartSpeed = 0.0;
+        h.tc().EndOfAccelerationOn = true;
+        ReportDrives::Profile profile;
+        profile.holdSeconds = c.hold;
+        profile.rateHz = c.rate;
+        const ReportDrives::Drive drive = ReportDrives::StandingStartHoldBrake(profile);
+        h.scan(drive);
+        const std::vector<int> ends = h.rowsOf(RowKind::AccelEnd);
+        ASSERT_EQ(ends.size(), 1u);
+        const int endSample = h.model->Grid().Rows[static_cast<size_t>(ends[0])].EndSampleCount;
+        int brakeStart = 0;
+        for (size_t k = 1; k < drive.samples.size(); ++k)
+            if (drive.samples[k].speedKmh < drive.samples[k - 1].speedKmh) {
+                brakeStart = static_cast<int>(k);
+                break;
+            }
+        // The filtered deceleration passes -0.1 g a few samples into the stop; the end comes a second later.
+        EXPECT_GE(endSample - brakeStart, c.rate);
+        EXPECT_LE(endSample - brakeStart, c.rate + c.rate / 2);
+    }
 }
 
 TEST(TestEngine, HeadingWrapCountsAsTwoDegrees)
