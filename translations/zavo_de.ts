@@ -4801,5 +4801,21 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
+    <message id="IDS_GPSENGINE_SELECT">
+        <source>Select GPS Engine</source>
+        <translation>GPS-Engine auswählen</translation>
+    </message>
+    <message id="IDS_GPSENGINE_GROUP">
+        <source>GPS Engine</source>
+        <translation>GPS-Engine</translation>
+    </message>
+    <message id="IDS_GPSENGINE_1">
+        <source>GPS 1</source>
+        <translation>GPS 1</translation>
+    </message>
+    <message id="IDS_GPSENGINE_2">
+        <source>GPS 2</source>
+        <translation>GPS 2</translation>
+    </message>
 </context>
 </TS>
