@@ -13,10 +13,21 @@ constexpr qint64 SmallFileLimit = 4096;
 constexpr qint64 TableFileLimit = 4 * 1024 * 1024;
 constexpr quint64 SysfsSectorBytes = 512; // "size" counts 512-byte sectors whatever the device's own
 
+// The kernel's files give no size, and reading with a large limit would allocate it all first.
 QByteArray readFile(const QString& path, qint64 limit)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.read(limit) : QByteArray();
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    QByteArray text;
+    char chunk[4096];
+    while (text.size() < limit) {
+        const qint64 got = file.read(chunk, std::min<qint64>(sizeof chunk, limit - text.size()));
+        if (got <= 0)
+            break;
+        text.append(chunk, got);
+    }
+    return text;
 }
 
 QString readText(const QString& path)
