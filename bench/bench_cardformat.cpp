@@ -3,6 +3,7 @@
 #include "link/CardImages.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 
 #include <algorithm>
@@ -14,15 +15,30 @@ namespace
 constexpr quint64 CardBytes = 2ull * 1024 * 1024 * 1024;
 constexpr int Repetitions = 5;
 
-// The tool's listing also asks the system's lsblk, as it does for a real card, then describes the image.
+// A real disk of this computer (a virtual one only when there is no other).
+QString firstDisk()
+{
+    const QStringList names = QDir(QStringLiteral("/sys/class/block"))
+                                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    for (const QString& name : names)
+        if (!name.startsWith(QLatin1String("loop")) && !name.startsWith(QLatin1String("zram")) &&
+            !name.startsWith(QLatin1String("ram")))
+            return QStringLiteral("/dev/") + name;
+    return names.isEmpty() ? QString() : QStringLiteral("/dev/") + names.first();
+}
+
+// The tool's check just before mkfs also reads the system's block devices, as it does for a real card,
+// then describes the image.
 class BenchCardSystem : public ImageCardSystem
 {
 public:
     BenchCardSystem() : ImageCardSystem(CardBytes) {}
-    QByteArray ListDevices() override
+    // The image stands for the system's first disk, whose devices are read as a card's would be.
+    std::optional<QList<TBlockDevice>> CurrentDevices(const QString&) override
     {
-        (void)TCardSystem::ListDevices();
-        return describe();
+        if (!TCardSystem::CurrentDevices(firstDisk()))
+            std::fprintf(stderr, "the system's block devices could not be read\n");
+        return ParseBlockDevices(describe());
     }
 };
 

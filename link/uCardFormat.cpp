@@ -1,5 +1,7 @@
 #include "uCardFormat.h"
 
+#include "uSysBlockDevices.h"
+
 #include "platform/WireBytes.h"
 
 #include <QFile>
@@ -122,6 +124,13 @@ QByteArray TCardSystem::ListDevices()
     return result.succeeded() ? result.output : QByteArray();
 }
 
+std::optional<QList<TBlockDevice>> TCardSystem::CurrentDevices(const QString& devicePath)
+{
+    if (std::optional<QList<TBlockDevice>> devices = ReadBlockDevices({}, devicePath))
+        return devices;
+    return ParseBlockDevices(ListDevices());
+}
+
 Shell::CommandResult TCardSystem::Run(const QString& program, const QStringList& arguments)
 {
     return Shell::runCommand(program, arguments);
@@ -157,6 +166,14 @@ std::optional<QList<TCardEntry>> TCardFormatter::ListCards()
     return ::ListCards(*devices, m_dataFolder);
 }
 
+std::optional<QList<TCardEntry>> TCardFormatter::currentCards(const QString& devicePath)
+{
+    const std::optional<QList<TBlockDevice>> devices = m_system.CurrentDevices(devicePath);
+    if (!devices)
+        return std::nullopt;
+    return ::ListCards(*devices, m_dataFolder);
+}
+
 Shell::CommandResult TCardFormatter::run(const QStringList& privilege, const QString& program,
                                          const QStringList& arguments)
 {
@@ -186,7 +203,7 @@ std::optional<TFormatResult> TCardFormatter::unmount(const TCardEntry& card, con
                              output.isEmpty() ? result.error : output};
     }
     // A mount the commands left in place (or one made meanwhile) keeps the card busy.
-    if (const std::optional<QList<TCardEntry>> cards = ListCards())
+    if (const std::optional<QList<TCardEntry>> cards = currentCards(card.Path))
         for (const TCardEntry& now : *cards)
             if (now.Path == card.Path && !now.MountPoints.isEmpty())
                 return TFormatResult{TFormatOutcome::Busy, QString(), now.MountPoints.first()};
@@ -218,7 +235,7 @@ TFormatResult TCardFormatter::Format(const TCardEntry& chosen)
 {
     const auto cancelled = [this] { return CancelRequested && CancelRequested(); };
     std::optional<TCardEntry> card;
-    if (const std::optional<QList<TCardEntry>> cards = ListCards())
+    if (const std::optional<QList<TCardEntry>> cards = currentCards(chosen.Path))
         for (const TCardEntry& now : *cards)
             if (now.SameDevice(chosen))
                 card = now;

@@ -59,6 +59,9 @@ public:
     virtual ~ICardSystem() = default;
     /// lsblk's description of the block devices (BlockDeviceArguments()); empty when it could not be had.
     [[nodiscard]] virtual QByteArray ListDevices() = 0;
+    /// The block devices now of the disk holding \a devicePath, for the checks made just before and while
+    /// formatting (more devices may come with it); nullopt when they could not be had.
+    [[nodiscard]] virtual std::optional<QList<TBlockDevice>> CurrentDevices(const QString& devicePath) = 0;
     /// Runs \a program (an absolute path) with \a arguments and waits while events keep running.
     [[nodiscard]] virtual Shell::CommandResult Run(const QString& program, const QStringList& arguments) = 0;
     /// The absolute path of a system program, looked for also in the sbin folders; empty when missing.
@@ -72,6 +75,8 @@ class TCardSystem : public ICardSystem
 {
 public:
     QByteArray ListDevices() override;
+    /// Read from the kernel's files (no program started); from lsblk when those cannot be read.
+    std::optional<QList<TBlockDevice>> CurrentDevices(const QString& devicePath) override;
     Shell::CommandResult Run(const QString& program, const QStringList& arguments) override;
     QString FindProgram(const QString& name) override;
     bool CanWrite(const QString& path) override;
@@ -115,6 +120,7 @@ public:
     [[nodiscard]] TFormatResult Format(const TCardEntry& card);
 
 private:
+    [[nodiscard]] std::optional<QList<TCardEntry>> currentCards(const QString& devicePath);
     [[nodiscard]] std::optional<TFormatResult> unmount(const TCardEntry& card, const QStringList& privilege);
     [[nodiscard]] bool readBack(const TFormatTarget& target, int clusterIndex, const QStringList& privilege);
     [[nodiscard]] Shell::CommandResult run(const QStringList& privilege, const QString& program,

@@ -61,7 +61,7 @@ void collect(const QJsonArray& array, int parent, QList<TBlockDevice>& out)
         device.Type = text(object.value(QStringLiteral("type")));
         device.Tran = text(object.value(QStringLiteral("tran")));
         device.FsType = text(object.value(QStringLiteral("fstype")));
-        device.Model = text(object.value(QStringLiteral("model"))).trimmed();
+        device.Model = text(object.value(QStringLiteral("model"))).simplified();
         device.PkName = text(object.value(QStringLiteral("pkname")));
         device.Removable = flag(object.value(QStringLiteral("rm")));
         device.Hotplug = flag(object.value(QStringLiteral("hotplug")));

@@ -45,7 +45,8 @@ struct TLoggerLinkHooks {
     std::function<std::unique_ptr<IVoiceTagRecorder>()> MakeVoiceRecorder;
     /// Asks for a text (the disk-logging prefix); empty: an input dialog.
     std::function<std::optional<QString>(const QString& caption, const QString& prompt)> AskText;
-    /// Asks which of two receivers takes the terminal's receiver text: 1 or 2, 0 cancels; empty: the first.
+    /// Asks which of two receivers takes the terminal's receiver text: 1 or 2, 0 cancels; empty: the
+    /// engine-choice dialog.
     std::function<int()> ChooseReceiver;
 };
 

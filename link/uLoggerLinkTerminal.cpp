@@ -3,6 +3,7 @@
 // logging state, the baud rate, the live-stream reader) even when the port cannot be opened again.
 #include "uLoggerLinkService.h"
 
+#include "uGPSEngineSelect.h"
 #include "uTerminal.h"
 
 #include "core/uGlobal_Variables.h"
@@ -48,6 +49,8 @@ void TLoggerLinkService::openTerminal()
     hooks.Polynomial = m_layer.Polynomial();
     hooks.UnitType = [this] { return m_globals.ZAVOType.GPSRevision; };
     hooks.ChooseReceiver = Hooks.ChooseReceiver;
+    if (!hooks.ChooseReceiver)
+        hooks.ChooseReceiver = [this] { return AskGPSEngine(m_terminal.data()); };
     hooks.ToggleConnection = [this] { toggleTerminalConnection(); };
     hooks.LinkNavigator = [this](const QList<QAction*>& actions) { m_main.LinkNavigator(actions); };
     const QAction* release = m_main.Item(QStringLiteral("BetaRelease_Item"));

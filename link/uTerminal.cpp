@@ -39,11 +39,12 @@ QString ids(const char* key)
     return Translations::tr(key);
 }
 
-// The views keep this much of what arrived; the log file keeps everything. The receive view is often one
-// long line (hex has no line breaks), which the memo lays out whole at every change, so it stays small and is
-// shown at most every RefreshMs while bytes pour in.
+// The views keep this much of what arrived; the log file keeps everything. While bytes pour in the views are
+// shown at most every RefreshMs; once the line has been quiet for QuietMs what arrived is shown at once, so
+// the last bytes of a burst do not wait for the next turn of the throttle.
 constexpr qsizetype ReceiveViewLimit = 64 * 1024;
 constexpr int RefreshMs = 50;
+constexpr int QuietMs = 2;
 constexpr qsizetype SideViewLimit = 64 * 1024;
 constexpr qsizetype HistoryLimit = 64 * 1024;
 constexpr int ReceiverTwo = 2;
@@ -85,6 +86,13 @@ TTerminalForm::TTerminalForm(TCOMPort& port, TComms& comms, TGPSCommands& gps, T
     connect(&m_timer, &QTimer::timeout, this, &TTerminalForm::Timer1Timer);
     m_refresh.setSingleShot(true);
     connect(&m_refresh, &QTimer::timeout, this, &TTerminalForm::RefreshViews);
+    m_quiet.setSingleShot(true);
+    m_quiet.setTimerType(Qt::PreciseTimer);
+    m_quiet.setInterval(QuietMs);
+    connect(&m_quiet, &QTimer::timeout, this, [this] {
+        RefreshViews();
+        setLamp(false);
+    });
     if (m_hooks.DevelopmentBuild)
         m_transmitEdit->setEditText(QStringLiteral("zavo debug screen"));
     loadTransmitList();
@@ -159,7 +167,7 @@ void TTerminalForm::ReceiveText()
     SerialPort& comm = m_port.Comm1();
     if (m_comms.Busy || !comm.isOpen() || comm.bytesAvailable() == 0)
         return;
-    m_led->setStyleSheet(LedOn);
+    setLamp(true);
     const QByteArray bytes = comm.readAll();
     if (m_debug) {
         appendReceived(m_debugDecoder.feed(bytes));
@@ -178,15 +186,25 @@ void TTerminalForm::ReceiveText()
         m_side.append(Terminal::sideText(bytes, static_cast<Terminal::SideFormat>(m_sideFormat->checkedId())));
         appendReceived(text);
     }
-    m_led->setStyleSheet(LedOff);
     if (m_counterCheck->isChecked())
         showCounters();
+}
+
+void TTerminalForm::setLamp(bool lit)
+{
+    // Restyling a widget is costly, and lighting and putting out within one handler shows nothing: the lamp
+    // stays lit while bytes keep coming and goes out when the line is quiet.
+    if (lit == m_lampLit)
+        return;
+    m_lampLit = lit;
+    m_led->setStyleSheet(lit ? LedOn : LedOff);
 }
 
 void TTerminalForm::appendReceived(const QString& text)
 {
     m_receive.append(text);
     scheduleRefresh();
+    m_quiet.start();
 }
 
 void TTerminalForm::scheduleRefresh()
@@ -200,6 +218,7 @@ void TTerminalForm::scheduleRefresh()
 void TTerminalForm::RefreshViews()
 {
     m_refresh.stop();
+    m_quiet.stop();
     m_lastRefresh.start();
     showUpdate(*m_memo1, m_receiveLines, m_receive.take());
     showUpdate(*m_charMemo, m_sideLines, m_side.take());
@@ -463,6 +482,7 @@ void TTerminalForm::closeEvent(QCloseEvent* event)
 {
     m_timer.stop();
     m_refresh.stop();
+    m_quiet.stop();
     if (m_log.isOpen())
         stopLog();
     if (!m_chart.isNull())

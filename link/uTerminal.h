@@ -112,6 +112,7 @@ private:
     void stopTimedSending();
     void appendReceived(const QString& text);
     void showCounters();
+    void setLamp(bool lit);
     void scheduleRefresh();
     void loadTransmitList();
     void saveTransmitList();
@@ -132,8 +133,10 @@ private:
     Terminal::LogFile m_log;
     QTimer m_timer;   // Timer1: timed sending
     QTimer m_refresh; // shows what arrived once the event loop turns
+    QTimer m_quiet;   // shows what arrived once the line goes quiet
     QElapsedTimer m_lastRefresh;
     bool m_debug = false;
+    bool m_lampLit = false;
     int m_repeatCount = 0;
     int m_transmitCount = 0;
     QPointer<TASCII> m_chart;

@@ -59,12 +59,15 @@ QString receiveText(QByteArrayView bytes, ReceiveFormat format)
 {
     QString text;
     if (format == ReceiveFormat::Hex) {
-        text.reserve(bytes.size() * 3);
+        // Written in place: this runs on every byte at full line speed.
+        static constexpr char16_t Digits[] = u"0123456789ABCDEF";
+        text.resize(bytes.size() * 3);
+        char16_t* out = reinterpret_cast<char16_t*>(text.data());
         for (const char byte : bytes) {
             const auto value = static_cast<std::uint8_t>(byte);
-            text.append(hexDigit(value >> 4));
-            text.append(hexDigit(value));
-            text.append(QLatin1Char(' '));
+            *out++ = Digits[value >> 4];
+            *out++ = Digits[value & 0x0F];
+            *out++ = u' ';
         }
         return text;
     }

@@ -5117,5 +5117,21 @@ Are you sure you want to close PC file manager?</translation>
         <source>Failed to write SMI value to EEPROM</source>
         <translation>Failed to write SMI value to EEPROM</translation>
     </message>
+    <message id="IDS_GPSENGINE_SELECT">
+        <source>Select GPS Engine</source>
+        <translation>Select GPS Engine</translation>
+    </message>
+    <message id="IDS_GPSENGINE_GROUP">
+        <source>GPS Engine</source>
+        <translation>GPS Engine</translation>
+    </message>
+    <message id="IDS_GPSENGINE_1">
+        <source>GPS 1</source>
+        <translation>GPS 1</translation>
+    </message>
+    <message id="IDS_GPSENGINE_2">
+        <source>GPS 2</source>
+        <translation>GPS 2</translation>
+    </message>
 </context>
 </TS>

@@ -5117,5 +5117,21 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Failed to write SMI value to EEPROM</source>
         <translation>Échec de l'écriture de la valeur SMI dans l'EEPROM</translation>
     </message>
+    <message id="IDS_GPSENGINE_SELECT">
+        <source>Select GPS Engine</source>
+        <translation>Sélectionner le moteur GPS</translation>
+    </message>
+    <message id="IDS_GPSENGINE_GROUP">
+        <source>GPS Engine</source>
+        <translation>Moteur GPS</translation>
+    </message>
+    <message id="IDS_GPSENGINE_1">
+        <source>GPS 1</source>
+        <translation>GPS 1</translation>
+    </message>
+    <message id="IDS_GPSENGINE_2">
+        <source>GPS 2</source>
+        <translation>GPS 2</translation>
+    </message>
 </context>
 </TS>

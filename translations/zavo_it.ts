@@ -5117,5 +5117,21 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Failed to write SMI value to EEPROM</source>
         <translation>Scrittura del valore SMI nella EEPROM non riuscita</translation>
     </message>
+    <message id="IDS_GPSENGINE_SELECT">
+        <source>Select GPS Engine</source>
+        <translation>Seleziona motore GPS</translation>
+    </message>
+    <message id="IDS_GPSENGINE_GROUP">
+        <source>GPS Engine</source>
+        <translation>Motore GPS</translation>
+    </message>
+    <message id="IDS_GPSENGINE_1">
+        <source>GPS 1</source>
+        <translation>GPS 1</translation>
+    </message>
+    <message id="IDS_GPSENGINE_2">
+        <source>GPS 2</source>
+        <translation>GPS 2</translation>
+    </message>
 </context>
 </TS>

@@ -8,8 +8,14 @@
 
 #include "link/uASCII.h"
 #include "link/uDiskLogging.h"
+#include "link/uGPSEngineSelect.h"
 #include "link/uTerminal.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QToolBar>
 
 namespace
@@ -112,6 +118,42 @@ TEST_F(AssembledTerminal, AFailedReopenStillPutsEverythingBack)
     EXPECT_FALSE(baudMenu()->isVisible());
     EXPECT_TRUE(link().DiskLogging()->isVisible());
     EXPECT_TRUE(link().Comms().PCLogging); // armed before, armed again
+}
+
+TEST_F(AssembledTerminal, OnALoggerWithTwoReceiversTheUserChoosesWhichTakesReceiverText)
+{
+    sim->PassThroughAnswers << qMakePair(QByteArray("$JI"), QByteArray("$>JI,1,2\r\n"));
+    sim->startStream(20);
+    ASSERT_TRUE(startOnStreamingLogger(sim->devicePath()));
+    TTerminalForm* terminal = openTerminal();
+    ASSERT_NE(terminal, nullptr);
+    sim->stopStream();
+    GlobalVariables->ZAVOType.GPSRevision = 58; // the slip-angle logger with two receivers
+
+    const auto sendChoosing = [&](const char* receiver) {
+        QString caption;
+        QTimer::singleShot(0, [&caption, receiver] {
+            auto* dialog = qobject_cast<TGPSEngineSelect*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            caption = dialog->windowTitle();
+            if (const QString folder = QString::fromLocal8Bit(qgetenv("ZAVO_SCREENSHOT_DIR")); !folder.isEmpty())
+                dialog->grab().save(folder + QStringLiteral("/gpsengine.png"));
+            dialog->findChild<QRadioButton*>(QString::fromLatin1(receiver))->click();
+            dialog->findChild<QPushButton*>(QStringLiteral("OK_Btn"))->click();
+        });
+        sim->Frames.clear();
+        terminal->findChild<QComboBox*>(QStringLiteral("Transmit_Edit"))->setEditText(QStringLiteral("<GPS>$JI"));
+        terminal->findChild<QPushButton*>(QStringLiteral("Send_Transmit"))->click();
+        EXPECT_EQ(caption, QStringLiteral("Select GPS Engine"));
+        return waitFor([&] { return !sim->Frames.isEmpty(); }) ? sim->Frames.first() : QByteArray();
+    };
+    const QByteArray second = sendChoosing("RadioGroup11");
+    EXPECT_EQ(second.left(1), QByteArray("\x08")); // straight to the second receiver
+    EXPECT_EQ(second.mid(2, 3), QByteArray("$JI"));
+    const QByteArray first = sendChoosing("RadioGroup10");
+    EXPECT_EQ(first.left(1), QByteArray("\x06")); // through to the first
+    EXPECT_TRUE(terminal->ReceiveViewText().endsWith(QStringLiteral("<GPS>$>JI,1,2")));
 }
 
 // Pictures of the terminal and its chart for a person to look at (ZAVO_SCREENSHOT_DIR; on a real display

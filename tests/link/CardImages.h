@@ -56,6 +56,11 @@ public:
         return Listing ? Listing(Listings) : describe();
     }
 
+    std::optional<QList<TBlockDevice>> CurrentDevices(const QString&) override
+    {
+        return ParseBlockDevices(ListDevices());
+    }
+
     Shell::CommandResult Run(const QString& program, const QStringList& arguments) override
     {
         Calls.append(QStringList{program} + arguments);

@@ -242,6 +242,7 @@ TEST_F(TerminalTest, TheLogFileKeepsEverythingWhileTheViewStaysBounded)
     QByteArray sent;
     for (int i = 0; i < 400 * 1024; ++i) // one long line: the view must not slow down on it
         sent.append(i == 1000 ? '\n' : char('a' + i % 26));
+    sent.append("0123456789"); // an end that occurs once: the letters repeat every 26 bytes
     sim.writeRaw(sent);
     ASSERT_TRUE(waitFor([&] { return form->ReceiveViewText().endsWith(QLatin1String(sent.right(40))); }, 20000))
         << form->ReceiveViewText().size();

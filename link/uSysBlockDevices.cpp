@@ -1,0 +1,276 @@
+#include "uSysBlockDevices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMultiMap>
+
+#include <algorithm>
+
+namespace
+{
+constexpr qint64 SmallFileLimit = 4096;
+constexpr qint64 TableFileLimit = 4 * 1024 * 1024;
+constexpr quint64 SysfsSectorBytes = 512; // "size" counts 512-byte sectors whatever the device's own
+
+// The kernel's files give no size, and reading with a large limit would allocate it all first.
+QByteArray readFile(const QString& path, qint64 limit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    QByteArray text;
+    char chunk[4096];
+    while (text.size() < limit) {
+        const qint64 got = file.read(chunk, std::min<qint64>(sizeof chunk, limit - text.size()));
+        if (got <= 0)
+            break;
+        text.append(chunk, got);
+    }
+    return text;
+}
+
+QString readText(const QString& path)
+{
+    return QString::fromLatin1(readFile(path, SmallFileLimit)).trimmed();
+}
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// udev writes spaces and other awkward bytes of a model as "\x20".
+QString decodeHexEscapes(const QString& text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\\') && i + 3 < text.size() && text[i + 1] == QLatin1Char('x') &&
+            hexDigit(text[i + 2]) >= 0 && hexDigit(text[i + 3]) >= 0) {
+            out += QChar(hexDigit(text[i + 2]) * 16 + hexDigit(text[i + 3]));
+            i += 3;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// mountinfo writes a space, tab, newline and backslash of a path as three octal digits.
+QString decodeOctalEscapes(const QByteArray& text)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto octal = [&](qsizetype at) { return at < text.size() && text[at] >= '0' && text[at] <= '7'; };
+        if (text[i] == '\\' && octal(i + 1) && octal(i + 2) && octal(i + 3)) {
+            out += char((text[i + 1] - '0') * 64 + (text[i + 2] - '0') * 8 + (text[i + 3] - '0'));
+            i += 3;
+        } else {
+            out += text[i];
+        }
+    }
+    return QString::fromUtf8(out);
+}
+
+// "E:KEY=value" lines of udev's record of a block device.
+QMap<QString, QString> udevProperties(const TSystemBlockFiles& files, const QString& majMin)
+{
+    QMap<QString, QString> properties;
+    if (files.UdevData.isEmpty() || majMin.isEmpty())
+        return properties;
+    const QByteArray text = readFile(files.UdevData + QStringLiteral("/b") + majMin, TableFileLimit);
+    for (const QByteArray& line : text.split('\n')) {
+        if (!line.startsWith("E:"))
+            continue;
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 2)
+            properties.insert(QString::fromLatin1(line.mid(2, equals - 2)), QString::fromUtf8(line.mid(equals + 1)));
+    }
+    return properties;
+}
+
+QString transportOf(const QString& name, const QString& canonical)
+{
+    if (name.startsWith(QLatin1String("nvme")))
+        return QStringLiteral("nvme");
+    if (canonical.contains(QLatin1String("/usb")))
+        return QStringLiteral("usb");
+    if (name.startsWith(QLatin1String("mmcblk")) || canonical.contains(QLatin1String("/mmc_host/")))
+        return QStringLiteral("mmc");
+    if (canonical.contains(QLatin1String("/ata")))
+        return QStringLiteral("sata");
+    return {};
+}
+
+QString holderType(const QString& folder, const QString& name)
+{
+    if (name.startsWith(QLatin1String("md")))
+        return QStringLiteral("raid");
+    const QString uuid = readText(folder + QStringLiteral("/dm/uuid"));
+    if (uuid.startsWith(QLatin1String("CRYPT-")))
+        return QStringLiteral("crypt");
+    if (uuid.startsWith(QLatin1String("LVM-")))
+        return QStringLiteral("lvm");
+    if (uuid.startsWith(QLatin1String("mpath-")))
+        return QStringLiteral("mpath");
+    return QStringLiteral("dm");
+}
+
+// QMultiMap gives the values of a key newest first.
+QStringList inOrder(QStringList values)
+{
+    std::reverse(values.begin(), values.end());
+    return values;
+}
+
+struct Reader {
+    const TSystemBlockFiles& Files;
+    QMultiMap<QString, QString> Mounts;
+    QStringList Swaps;
+    QList<TBlockDevice> Devices;
+
+    QString folder(const QString& name) const { return Files.SysClassBlock + QLatin1Char('/') + name; }
+
+    TBlockDevice describe(const QString& name, const QString& type, int parent)
+    {
+        const QString dir = folder(name);
+        TBlockDevice device;
+        device.KName = name;
+        device.Path = QStringLiteral("/dev/") + name;
+        device.MajMin = readText(dir + QStringLiteral("/dev"));
+        device.Type = type;
+        device.Size = readText(dir + QStringLiteral("/size")).toULongLong() * SysfsSectorBytes;
+        device.Parent = parent;
+        const QMap<QString, QString> udev = udevProperties(Files, device.MajMin);
+        device.FsType = udev.value(QStringLiteral("ID_FS_TYPE"));
+        QStringList points = inOrder(Mounts.values(device.MajMin)) + inOrder(Mounts.values(device.Path));
+        points.removeDuplicates();
+        if (Swaps.contains(device.Path))
+            points.append(QStringLiteral("[SWAP]"));
+        device.MountPoints = points;
+        if (type == QLatin1String("part") || parent >= 0) {
+            const TBlockDevice& disk = Devices[parent];
+            device.Removable = disk.Removable;
+            device.Tran = disk.Tran;
+            device.LogicalSectorSize = disk.LogicalSectorSize;
+            device.PkName = disk.KName;
+            return device;
+        }
+        device.Removable = readText(dir + QStringLiteral("/removable")) == QLatin1String("1");
+        device.Tran = transportOf(name, QFileInfo(dir).canonicalFilePath());
+        const int sector = readText(dir + QStringLiteral("/queue/logical_block_size")).toInt();
+        device.LogicalSectorSize = sector >= 512 && sector <= 65536 ? sector : 512;
+        QString model = udev.value(QStringLiteral("ID_MODEL_ENC"));
+        model = model.isEmpty() ? udev.value(QStringLiteral("ID_MODEL")) : decodeHexEscapes(model);
+        if (model.isEmpty())
+            model = readText(dir + QStringLiteral("/device/model"));
+        device.Model = model.simplified();
+        return device;
+    }
+
+    void addHolders(const QString& name, int index)
+    {
+        const QStringList holders =
+            QDir(folder(name) + QStringLiteral("/holders")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const QString& holder : holders)
+            Devices.append(describe(holder, holderType(folder(holder), holder), index));
+    }
+
+    void addDisk(const QString& name, const QStringList& partitions)
+    {
+        const QString type = name.startsWith(QLatin1String("loop")) ? QStringLiteral("loop")
+                             : name.startsWith(QLatin1String("sr")) ? QStringLiteral("rom")
+                                                                    : QStringLiteral("disk");
+        Devices.append(describe(name, type, -1));
+        const int disk = int(Devices.size() - 1);
+        addHolders(name, disk);
+        for (const QString& partition : partitions) {
+            Devices.append(describe(partition, QStringLiteral("part"), disk));
+            addHolders(partition, int(Devices.size() - 1));
+        }
+    }
+};
+
+bool isPartition(const QString& folder)
+{
+    return QFileInfo::exists(folder + QStringLiteral("/partition"));
+}
+
+// A partition's folder sits inside its disk's.
+QString diskOfPartition(const QString& folder)
+{
+    return QFileInfo(QFileInfo(folder).canonicalFilePath()).dir().dirName();
+}
+
+QStringList partitionsOf(const QString& diskFolder)
+{
+    QStringList partitions;
+    const QDir disk(diskFolder);
+    for (const QString& name : disk.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (isPartition(disk.filePath(name)))
+            partitions.append(name);
+    return partitions;
+}
+
+QStringList readSwaps(const QString& path)
+{
+    QStringList devices;
+    const QList<QByteArray> lines = readFile(path, TableFileLimit).split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) // the first line names the columns
+        if (const QByteArray first = lines[i].simplified().split(' ').first(); !first.isEmpty())
+            devices.append(decodeOctalEscapes(first));
+    return devices;
+}
+} // namespace
+
+QMultiMap<QString, QString> ParseMountInfo(const QByteArray& text)
+{
+    QMultiMap<QString, QString> mounts;
+    for (const QByteArray& line : text.split('\n')) {
+        // id parent maj:min root mount-point options [optional fields] - fs-type source super-options
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype dash = fields.indexOf("-");
+        if (fields.size() < 5 || dash < 6)
+            continue;
+        const QString point = decodeOctalEscapes(fields[4]);
+        mounts.insert(QString::fromLatin1(fields[2]), point);
+        if (dash + 2 < fields.size() && fields[dash + 2].startsWith("/dev/"))
+            mounts.insert(decodeOctalEscapes(fields[dash + 2]), point);
+    }
+    return mounts;
+}
+
+std::optional<QList<TBlockDevice>> ReadBlockDevices(const TSystemBlockFiles& files, const QString& onlyDiskOf)
+{
+    const QDir classBlock(files.SysClassBlock);
+    if (!classBlock.exists())
+        return std::nullopt;
+    Reader reader{files, ParseMountInfo(readFile(files.MountInfo, TableFileLimit)), readSwaps(files.Swaps), {}};
+    QStringList disks;
+    if (!onlyDiskOf.isEmpty()) {
+        const QString name = QFileInfo(onlyDiskOf).fileName();
+        const QString dir = reader.folder(name);
+        if (!QFileInfo::exists(dir + QStringLiteral("/dev")))
+            return reader.Devices; // gone
+        disks.append(isPartition(dir) ? diskOfPartition(dir) : name);
+    } else {
+        const QStringList names =
+            classBlock.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+        for (const QString& name : names) {
+            const QString dir = reader.folder(name);
+            // Devices built on others are listed under them, as holders.
+            if (!isPartition(dir) && QDir(dir + QStringLiteral("/slaves")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
+                disks.append(name);
+        }
+    }
+    for (const QString& disk : disks)
+        reader.addDisk(disk, partitionsOf(reader.folder(disk)));
+    return reader.Devices;
+}
