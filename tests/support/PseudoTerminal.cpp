@@ -122,7 +122,7 @@ void PseudoTerminal::receive()
 
 bool PseudoTerminal::drain()
 {
-    std::array<char, ChunkSize> buffer{};
+    std::array<char, ChunkSize> buffer; // filled by read(), no need to clear it first
     const qsizetype before = m_input.size();
     for (;;) {
         const ssize_t got = ::read(m_master, buffer.data(), buffer.size());
