@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 
 #include <cmath>
@@ -190,17 +189,24 @@ QString TVersionInfo::GetProgramVersion()
 }
 
 namespace {
-// First value of a "name : value" line of /proc/cpuinfo; empty when absent.
+// First value of a "name : value" line of /proc/cpuinfo; empty when absent. Read line by line up to the
+// first match: the whole file (every processor's block) is read twice at start-up otherwise.
 QString cpuInfoField(const QString& field)
 {
     QFile file(QStringLiteral("/proc/cpuinfo"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    const QString text = QString::fromLocal8Bit(file.read(1 << 20));
-    const QRegularExpression line(QStringLiteral("^%1\\s*:\\s*(.*)$").arg(QRegularExpression::escape(field)),
-                                  QRegularExpression::MultilineOption);
-    const auto match = line.match(text);
-    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+    const QByteArray name = field.toLatin1();
+    // A /proc file shows no size, so the end is the first empty read rather than atEnd().
+    for (QByteArray line = file.readLine(4096); !line.isEmpty(); line = file.readLine(4096)) {
+        if (!line.startsWith(name))
+            continue;
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0 || !line.mid(name.size(), colon - name.size()).trimmed().isEmpty())
+            continue;
+        return QString::fromLocal8Bit(line.mid(colon + 1)).trimmed();
+    }
+    return {};
 }
 } // namespace
 

@@ -70,41 +70,56 @@ bool TMathsFunctions::SmoothChannel(int channelId, int first, int slot, int half
 
 namespace
 {
-// The CRC of each possible top byte, for one polynomial: the live stream is checked a byte at a time
-// instead of a bit at a time. A few polynomials are in use at most (protocol and unlock key).
-using CrcTable = std::array<std::uint16_t, 256>;
+// The CRC of each possible top byte followed by 0..7 zero bytes, for one polynomial: long frames (the
+// module's 1 KB blocks, the live stream) are checked eight bytes at a time instead of a bit at a time.
+// A few polynomials are in use at most (protocol and unlock key).
+using CrcTables = std::array<std::array<std::uint16_t, 256>, 8>;
 
-const CrcTable& crcTable(int polynomial)
+const CrcTables& crcTables(int polynomial)
 {
     struct Entry {
         int polynomial = -1;
-        CrcTable table{};
+        CrcTables tables{};
     };
     thread_local std::array<Entry, 4> cache;
     thread_local std::size_t nextSlot = 0;
     for (const Entry& entry : cache)
         if (entry.polynomial == polynomial)
-            return entry.table;
+            return entry.tables;
     Entry& entry = cache[nextSlot];
     nextSlot = (nextSlot + 1) % cache.size();
     entry.polynomial = polynomial;
+    auto& first = entry.tables[0];
     for (int top = 0; top < 256; ++top) {
         auto crc = std::uint16_t(top << 8);
         for (int bit = 0; bit < 8; ++bit)
             crc = (crc & 0x8000) ? std::uint16_t((crc << 1) ^ polynomial) : std::uint16_t(crc << 1);
-        entry.table[std::size_t(top)] = crc;
+        first[std::size_t(top)] = crc;
     }
-    return entry.table;
+    for (std::size_t k = 1; k < entry.tables.size(); ++k)
+        for (std::size_t i = 0; i < 256; ++i) {
+            const std::uint16_t previous = entry.tables[k - 1][i];
+            entry.tables[k][i] = std::uint16_t((previous << 8) ^ first[previous >> 8]);
+        }
+    return entry.tables;
 }
 } // namespace
 
 std::uint16_t TMathsFunctions::CRC16(QByteArrayView data, qsizetype length, int polynomial)
 {
     length = std::min(length, data.size());
-    const CrcTable& table = crcTable(polynomial);
+    const CrcTables& t = crcTables(polynomial);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
     std::uint16_t crc = 0;
-    for (qsizetype i = 0; i < length; ++i)
-        crc = std::uint16_t((crc << 8) ^ table[((crc >> 8) ^ std::uint8_t(data[i])) & 0xFF]);
+    qsizetype i = 0;
+    for (; i + 8 <= length; i += 8) {
+        const auto* b = bytes + i;
+        const std::uint16_t x = crc ^ std::uint16_t((b[0] << 8) | b[1]);
+        crc = std::uint16_t(t[7][x >> 8] ^ t[6][x & 0xFF] ^ t[5][b[2]] ^ t[4][b[3]] ^ t[3][b[4]] ^ t[2][b[5]] ^
+                            t[1][b[6]] ^ t[0][b[7]]);
+    }
+    for (; i < length; ++i)
+        crc = std::uint16_t((crc << 8) ^ t[0][((crc >> 8) ^ bytes[i]) & 0xFF]);
     return crc;
 }
 

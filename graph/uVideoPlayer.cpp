@@ -1,85 +1,43 @@
 #include "uVideoPlayer.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-#include <QUrl>
-#include <QVideoWidget>
+#include "platform/MediaModule.h"
 
 namespace
 {
-
-class TMediaPlayer : public IVideoPlayer
+// Without the multimedia module the window stays empty and nothing plays, rather than the program failing.
+class TNoVideoPlayer : public IVideoPlayer
 {
 public:
-    TMediaPlayer()
-    {
-        m_player.setVideoOutput(&m_view);
-        m_player.setAudioOutput(&m_audio);
-        m_audio.setVolume(0.5f);
-        m_view.setAspectRatioMode(Qt::KeepAspectRatio);
-        QObject::connect(
-            &m_player, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
-                if ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) &&
-                    m_loading) {
-                    m_loading = false;
-                    if (Loaded) Loaded();
-                } else if (status == QMediaPlayer::EndOfMedia && Ended) {
-                    Ended();
-                }
-            });
-        QObject::connect(&m_player, &QMediaPlayer::playbackStateChanged,
-                         [this](QMediaPlayer::PlaybackState state) {
-                             if (!StateChanged) return;
-                             StateChanged(state == QMediaPlayer::PlayingState  ? State::Playing
-                                          : state == QMediaPlayer::PausedState ? State::Paused
-                                                                               : State::Stopped);
-                         });
-    }
-
-    QWidget* View() override { return &m_view; }
-    void SetSource(const QString& path) override
-    {
-        m_loading = true;
-        m_player.setSource(QUrl::fromLocalFile(path));
-    }
-    void Play() override { m_player.play(); }
-    void Pause() override { m_player.pause(); }
-    void Stop() override { m_player.stop(); }
-    void SetPosition(double seconds) override { m_player.setPosition(qint64(seconds * 1000.0)); }
-    double Position() const override { return double(m_player.position()) / 1000.0; }
-
-private:
-    QVideoWidget m_view;
-    QAudioOutput m_audio;
-    QMediaPlayer m_player;
-    bool m_loading = false;
+    QWidget* View() override { return nullptr; }
+    void SetSource(const QString&) override {}
+    void Play() override {}
+    void Pause() override {}
+    void Stop() override {}
+    void SetPosition(double) override {}
+    double Position() const override { return 0.0; }
 };
 
-class TSoundPlayer : public ISoundPlayer
+class TNoSoundPlayer : public ISoundPlayer
 {
 public:
-    TSoundPlayer() { m_player.setAudioOutput(&m_audio); }
-    void Play(const QString& path) override
-    {
-        m_player.setSource(QUrl::fromLocalFile(path));
-        m_player.play();
-    }
-    void Stop() override { m_player.stop(); }
-    bool Playing() const override { return m_player.playbackState() == QMediaPlayer::PlayingState; }
-
-private:
-    QAudioOutput m_audio;
-    QMediaPlayer m_player;
+    void Play(const QString&) override {}
+    void Stop() override {}
+    bool Playing() const override { return false; }
 };
-
 } // namespace
 
 std::unique_ptr<ISoundPlayer> MakeSoundPlayer()
 {
-    return std::make_unique<TSoundPlayer>();
+    using Make = ISoundPlayer* (*)();
+    if (const auto make = reinterpret_cast<Make>(MediaModule::Resolve("zavoMakeSoundPlayer")))
+        return std::unique_ptr<ISoundPlayer>(make());
+    return std::make_unique<TNoSoundPlayer>();
 }
 
 std::unique_ptr<IVideoPlayer> MakeMediaPlayer()
 {
-    return std::make_unique<TMediaPlayer>();
+    using Make = IVideoPlayer* (*)();
+    if (const auto make = reinterpret_cast<Make>(MediaModule::Resolve("zavoMakeMediaPlayer")))
+        return std::unique_ptr<IVideoPlayer>(make());
+    return std::make_unique<TNoVideoPlayer>();
 }

@@ -144,10 +144,9 @@ void TCOMPortForm::portItemClick(const QString& devicePath)
 bool TCOMPortForm::SendText(const QByteArray& bytes)
 {
     m_port.purge(QSerialPort::Input);
-    if (m_port.write(bytes) != bytes.size())
-        return false;
     // A frame mostly goes out at once; the wait below then needs no round of the event loop.
-    (void)m_port.flush();
+    if (m_port.writeNow(bytes) != bytes.size())
+        return false;
     return Waiting::waitUntil([this] { return m_port.bytesToWrite() == 0; }, SendTimeoutMs) ==
            Waiting::WaitResult::Done;
 }

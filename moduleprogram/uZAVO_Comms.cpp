@@ -86,18 +86,19 @@ QByteArray TZAVO_Comms::ReadReply(qsizetype count, const std::function<bool(QByt
 
 void TZAVO_Comms::DrainInput()
 {
-    do {
+    // Nothing seen waiting (the usual case after a whole reply was taken): no purge, no round of the loop.
+    while (m_comms.RxCount != 0) {
         m_rx.clear();
         m_port.purge(QSerialPort::Input);
         (void)m_port.readAll();
         QCoreApplication::processEvents();
         m_comms.RxCount = m_port.bytesAvailable();
-    } while (m_comms.RxCount != 0);
+    }
 }
 
 bool TZAVO_Comms::Send(const QByteArray& frame)
 {
-    return m_port.write(frame) == frame.size();
+    return m_port.writeNow(frame) == frame.size();
 }
 
 QByteArray TZAVO_Comms::waitReply(qsizetype count, int waits, bool stepMainEachWait,

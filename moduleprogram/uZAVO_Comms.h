@@ -70,7 +70,7 @@ public:
                                        const std::function<bool(QByteArrayView)>& earlyEnd = {});
     /// The bytes received and not yet taken.
     [[nodiscard]] QByteArrayView Queued();
-    /// Throws away everything received until nothing more is waiting.
+    /// While bytes were seen waiting (RxCount), throws away everything received until nothing more is.
     void DrainInput();
     /// Writes a frame; false when the port refuses it.
     bool Send(const QByteArray& frame);

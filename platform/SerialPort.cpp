@@ -5,6 +5,8 @@
 #include <QSerialPortInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcSerialPort, "zavo.platform.serial", QtInfoMsg)
 
@@ -113,6 +115,22 @@ qint64 SerialPort::write(const QByteArray& bytes)
     if (!m_port->isOpen()) return -1;
     qCDebug(lcSerialPort) << "tx" << bytes.toHex(' ');
     return m_port->write(bytes);
+}
+
+qint64 SerialPort::writeNow(const QByteArray& bytes)
+{
+    if (!m_port->isOpen()) return -1;
+    // Anything still queued goes first, so the order of bytes holds.
+    if (m_port->bytesToWrite() > 0 || bytes.isEmpty()) return write(bytes);
+    qCDebug(lcSerialPort) << "tx" << bytes.toHex(' ');
+    ssize_t written = -1;
+    do {
+        written = ::write(int(m_port->handle()), bytes.constData(), size_t(bytes.size()));
+    } while (written < 0 && errno == EINTR);
+    if (written == bytes.size()) return written;
+    const qint64 taken = std::max<qint64>(written, 0);
+    const qint64 queued = m_port->write(bytes.constData() + taken, bytes.size() - taken);
+    return queued < 0 ? (taken > 0 ? taken : -1) : taken + queued;
 }
 
 qint64 SerialPort::bytesAvailable() const

@@ -74,6 +74,10 @@ public:
 
     /// Queues bytes for sending; returns the number queued, or -1 when the port is closed or refuses them.
     [[nodiscard]] qint64 write(const QByteArray& bytes);
+    /// Hands bytes straight to the device when nothing is queued, so that a short request costs no round
+    /// of the event loop; what the device does not take at once is queued as by write(). Returns the
+    /// number written or queued, or -1 when the port is closed or refuses them.
+    [[nodiscard]] qint64 writeNow(const QByteArray& bytes);
     /// Received bytes waiting to be read (the input queue count); 0 when closed.
     [[nodiscard]] qint64 bytesAvailable() const;
     /// Bytes queued but not yet handed to the device (the output queue count); 0 when closed.

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace Waiting
 {
@@ -26,16 +27,25 @@ WaitResult waitUntil(const std::function<bool()>& done, int timeoutMs, const boo
     QElapsedTimer clock;
     clock.start();
     // Wakes the event loop at least every slice, so that the wait sleeps between events instead of spinning.
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
+    // Made only when the wait sleeps, and started again only for a last, shorter slice: a reply that comes
+    // within a few rounds of the loop costs no timer bookkeeping per round.
+    std::optional<QTimer> wake;
+    int interval = 0;
     for (;;) {
         if (done && done()) return WaitResult::Done;
         if (isSet(abortFlag)) return WaitResult::Aborted;
         const qint64 elapsed = clock.elapsed();
         if (timeoutMs >= 0 && elapsed >= timeoutMs) return WaitResult::TimedOut;
         const qint64 left = timeoutMs >= 0 ? timeoutMs - elapsed : SliceMs;
-        wake.start(static_cast<int>(std::clamp<qint64>(left, 1, SliceMs)));
+        const int slice = static_cast<int>(std::clamp<qint64>(left, 1, SliceMs));
+        if (!wake) {
+            wake.emplace();
+            wake->setTimerType(Qt::PreciseTimer);
+        }
+        if (!wake->isActive() || slice < interval) {
+            interval = slice;
+            wake->start(interval);
+        }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }

@@ -34,6 +34,30 @@ TEST(MathsFunctions, CRC16MatchesIndependentCheckValues)
             << c.data.left(12).toHex().constData() << " poly " << std::hex << c.polynomial;
 }
 
+// Long frames are checked several bytes at a time: every length and start must still give the bit rule's CRC.
+TEST(MathsFunctions, CRC16AgreesWithTheBitRuleAtEveryLengthAndStart)
+{
+    const auto bitwise = [](QByteArrayView data, int polynomial) {
+        std::uint16_t crc = 0;
+        for (const char byte : data) {
+            crc ^= std::uint16_t(std::uint8_t(byte) << 8);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 0x8000) ? std::uint16_t((crc << 1) ^ polynomial) : std::uint16_t(crc << 1);
+        }
+        return crc;
+    };
+    QByteArray bytes(40, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 37 + 11);
+    for (const int polynomial : {0x1021, 0x1024})
+        for (int start = 0; start < 8; ++start)
+            for (int length = 0; start + length <= bytes.size(); ++length) {
+                const QByteArrayView part = QByteArrayView(bytes).sliced(start, length);
+                ASSERT_EQ(TMathsFunctions::CRC16(part, length, polynomial), bitwise(part, polynomial))
+                    << "start " << start << " length " << length << " poly " << std::hex << polynomial;
+            }
+}
+
 TEST(MathsFunctions, CRC16NeverReadsPastTheData)
 {
     EXPECT_EQ(TMathsFunctions::CRC16(ascii("abc"), 1000, 0x1021), 0x9DD6);

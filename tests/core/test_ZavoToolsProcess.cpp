@@ -2,6 +2,7 @@
 // and a start after a crash is not blocked by what the crashed one left.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -111,4 +112,16 @@ TEST_F(ZavoToolsProcess, AStartAfterACrashBecomesTheFirstInstance)
     }
     EXPECT_TRUE(log.contains(file.toUtf8())) << log.toStdString();
     EXPECT_EQ(m_restarted.state(), QProcess::Running);
+}
+
+// Multimedia and the sound system load with the first video or voice memo, not with every start.
+TEST_F(ZavoToolsProcess, TheShownWindowHasNoMultimediaLibraryLoaded)
+{
+    ASSERT_TRUE(startShown(m_first));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(m_first.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray loaded = maps.readAll();
+    EXPECT_TRUE(loaded.contains("libQt6Widgets"));
+    EXPECT_FALSE(loaded.contains("libQt6Multimedia"));
+    EXPECT_FALSE(loaded.contains("libpulse"));
 }

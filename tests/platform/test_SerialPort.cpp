@@ -82,6 +82,30 @@ TEST_F(SerialPortTest, OutputQueueEmptiesAsTheEventLoopRuns)
     EXPECT_TRUE(waitFor([this] { return port.bytesToWrite() == 0; }));
 }
 
+TEST_F(SerialPortTest, WriteNowHandsBytesOverWithoutTheEventLoop)
+{
+    ASSERT_TRUE(port.open().ok);
+    EXPECT_EQ(port.writeNow(QByteArray("\xFF\x04\x00\x0C", 4)), 4);
+    EXPECT_EQ(port.bytesToWrite(), 0);
+    EXPECT_EQ(pty.read(4, TimeoutMs), QByteArray("\xFF\x04\x00\x0C", 4));
+}
+
+// Bytes still queued by write() go out before those handed to writeNow(), and a block larger than the device
+// takes at once is queued whole.
+TEST_F(SerialPortTest, WriteNowKeepsTheOrderAndQueuesWhatTheDeviceCannotTake)
+{
+    ASSERT_TRUE(port.open().ok);
+    const QByteArray block = randomBytes(200 * 1024);
+    ASSERT_EQ(port.write("first:"), 6);
+    ASSERT_EQ(port.writeNow("second:"), 7);
+    ASSERT_EQ(port.writeNow(block), block.size());
+    EXPECT_EQ(pty.read(13 + block.size(), 20000), "first:second:" + block);
+    EXPECT_EQ(port.writeNow("x"), 1);
+    EXPECT_EQ(pty.read(1, TimeoutMs), "x");
+    port.close();
+    EXPECT_EQ(port.writeNow("x"), -1);
+}
+
 TEST_F(SerialPortTest, BytesReceivedRaiseRxCharAndCanBeRead)
 {
     ASSERT_TRUE(port.open().ok);

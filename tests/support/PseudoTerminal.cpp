@@ -113,17 +113,22 @@ void PseudoTerminal::flush()
 
 void PseudoTerminal::receive()
 {
-    if (drain()) emit readyRead();
+    if (!drain()) return;
+    // A reader of this signal gets what was just read, without another read that would find nothing.
+    m_justDrained = true;
+    emit readyRead();
+    m_justDrained = false;
 }
 
 bool PseudoTerminal::drain()
 {
-    std::array<char, ChunkSize> buffer{};
+    std::array<char, ChunkSize> buffer; // filled by read(), no need to clear it first
     const qsizetype before = m_input.size();
     for (;;) {
         const ssize_t got = ::read(m_master, buffer.data(), buffer.size());
         if (got > 0) {
             m_input.append(buffer.data(), got);
+            if (got < ssize_t(buffer.size())) break; // the terminal had no more: spare a read that fails
             continue;
         }
         if (got < 0 && errno == EINTR) continue;
@@ -139,7 +144,7 @@ bool PseudoTerminal::waitForBytesWritten(int timeoutMs)
 
 QByteArray PseudoTerminal::readAll()
 {
-    (void)drain();
+    if (!m_justDrained) (void)drain();
     return std::exchange(m_input, {});
 }
 

@@ -65,4 +65,5 @@ private:
     QByteArray m_output;
     QSocketNotifier* m_readNotifier = nullptr;
     QSocketNotifier* m_writeNotifier = nullptr;
+    bool m_justDrained = false; // inside readyRead, right after a drain
 };

@@ -38,6 +38,18 @@ std::array<std::uint16_t, 256> crcTable(std::uint16_t polynomial)
     }
     return table;
 }
+
+// The XMODEM table for a byte followed by 0..3 zero bytes: a 1 KB block is answered four bytes a step.
+using CrcBy4 = std::array<std::array<std::uint16_t, 256>, 4>;
+CrcBy4 crcTablesBy4()
+{
+    CrcBy4 t{};
+    t[0] = crcTable(0x1021);
+    for (std::size_t k = 1; k < t.size(); ++k)
+        for (std::size_t i = 0; i < 256; ++i)
+            t[k][i] = static_cast<std::uint16_t>((t[k - 1][i] << 8) ^ t[0][t[k - 1][i] >> 8]);
+    return t;
+}
 } // namespace
 
 SimulatedModule::SimulatedModule(QObject* parent)
@@ -89,10 +101,15 @@ std::uint16_t SimulatedModule::crcWith(QByteArrayView bytes, std::uint16_t polyn
 
 std::uint16_t SimulatedModule::crc(QByteArrayView bytes)
 {
-    static const std::array<std::uint16_t, 256> table = crcTable(0x1021);
+    static const CrcBy4 t = crcTablesBy4();
     std::uint16_t value = 0;
-    for (const char byte : bytes)
-        value = static_cast<std::uint16_t>((value << 8) ^ table[((value >> 8) ^ static_cast<std::uint8_t>(byte)) & 0xFF]);
+    qsizetype i = 0;
+    for (; i + 4 <= bytes.size(); i += 4) {
+        const std::uint32_t x = value ^ ((at(bytes, i) << 8) | at(bytes, i + 1));
+        value = static_cast<std::uint16_t>(t[3][x >> 8] ^ t[2][x & 0xFF] ^ t[1][at(bytes, i + 2)] ^ t[0][at(bytes, i + 3)]);
+    }
+    for (; i < bytes.size(); ++i)
+        value = static_cast<std::uint16_t>((value << 8) ^ t[0][((value >> 8) ^ at(bytes, i)) & 0xFF]);
     return value;
 }
 
