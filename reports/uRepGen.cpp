@@ -7,6 +7,7 @@
 #include "core/uGlobal_Variables.h"
 #include "core/uMain.h"
 #include "core/uMemoryStore.h"
+#include "core/uProgress.h"
 #include "core/uRegistryRoutines.h"
 #include "core/uSnapToMonitor.h"
 #include "core/uWindowPositions.h"
@@ -246,6 +247,8 @@ void TRepGen::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_run.Initialised)
         InitialiseWindow();
+    // The toolbar may still say the window is being created.
+    Progress().Hide();
     (void)postAppMessage(this, WM_UNITSCHANGED, 0, 0);
     (void)postAppMessage(this, WM_AFTERSHOW, 0, 0);
 }

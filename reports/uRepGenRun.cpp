@@ -21,6 +21,8 @@
 #include <QPalette>
 #include <QToolBar>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace
@@ -131,6 +133,9 @@ bool TRepGen::prepareRun()
     m_engine->TakeSettings(m_globals);
     // Without this the maths columns and conditions of a run would only ever see 0.
     m_engine->Settings().MathsEnabled = maths;
+    // A third-generation logger's analogue inputs follow the extra channels its stream carries.
+    m_engine->Settings().ThirdGenAnalogues = m_globals.RealTimeMode && m_globals.ZAVOType.Model == 1;
+    m_engine->Settings().AnaloguePosition = std::clamp(m_comms.ExtraChannelCount, 0, 32);
     return true;
 }
 

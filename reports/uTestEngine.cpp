@@ -380,6 +380,13 @@ void TTestEngine::loadMathsVariables(quint8 i)
     var[28] = channel(VelocityQuality, i);
     for (int n = 0; n < 32; ++n)
         var[29 + n] = channel(ExtraFirst + n, i);
+    if (m_settings.ThirdGenAnalogues) {
+        for (int k = 0; k < 4; ++k) {
+            const int n = m_settings.AnaloguePosition + k;
+            if (n >= 0 && n < 32)
+                var[29 + n] = channel(AnalogueFirst + k, i);
+        }
+    }
     for (int n = 0; n < 10; ++n)
         var[61 + n] = n < static_cast<int>(m_stores.size()) ? m_stores[n].Value : 0.0;
 }

@@ -72,6 +72,7 @@ struct TEngineSettings {
     TMathsData Maths;          ///< formulas and modes of the five maths channels
     bool MathsEnabled = false; ///< maths channels are computed
     bool ThirdGenAnalogues = false; ///< live analogue inputs replace extra-channel variables
+    int AnaloguePosition = 0;       ///< the extra channel (0-based) where the analogue inputs begin
 };
 
 class TTestEngine {

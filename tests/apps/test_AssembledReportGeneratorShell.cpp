@@ -8,6 +8,7 @@
 #include "graph/uGraphService.h"
 #include "link/uDiskLogging.h"
 #include "graph/uPostProcessingService.h"
+#include "core/uProgress.h"
 #include "core/uSnapToMonitor.h"
 #include "live/uLiveAlerter.h"
 #include "live/uLiveDisplayService.h"
@@ -183,6 +184,18 @@ TEST_F(ReportGeneratorProgram, MaximisedTheWindowTakesTheAreaBelowTheMainWindowA
     window->move(area.left() + 200, main->frameGeometry().bottom() + 1 + 60);
     QCoreApplication::processEvents();
     EXPECT_EQ(window->frameGeometry().top(), main->frameGeometry().bottom() + 1 + 60);
+}
+
+TEST_F(ReportGeneratorProgram, ShowingTheWindowHidesTheProgressToolbar)
+{
+    start();
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->hide();
+    Progress().Show(QStringLiteral("Loading"), QString(), 1);
+    ASSERT_TRUE(waitFor([this] { return main->ProgressToolbar()->isVisible(); }));
+    window->show();
+    EXPECT_TRUE(waitFor([this] { return !main->ProgressToolbar()->isVisible(); }));
 }
 
 TEST_F(ReportGeneratorProgram, TheCommentRowsAreMergedWhenTheWindowIsActivated)

@@ -3,6 +3,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <array>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -232,6 +235,56 @@ TEST(ResultRows, FailingMathsFormulaGivesZero)
     const int end = h.rowsOf(RowKind::SpeedEnd).at(0);
     EXPECT_EQ(h.text(1, end), QStringLiteral("0.00"));
     EXPECT_EQ(h.text(2, end), QStringLiteral("7.00"));
+}
+
+TEST(ResultRows, ThirdGenerationAnaloguesStandInForTheExtraChannelsAfterTheStreams)
+{
+    struct Case {
+        bool thirdGen;
+        int position;
+        std::array<double, 6> expected; ///< maths variables of extra channels 1 to 6
+    };
+    const Case cases[] = {
+        {false, 2, {11, 12, 13, 14, 15, 16}},
+        {true, 2, {11, 12, 1.5, 2.5, 3.5, 4.5}},
+        {true, 30, {11, 12, 13, 14, 15, 16}}, // only two fit; they land on extra channels 31 and 32
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        EngineHarness h;
+        std::array<double, TTestEngine::MathsVariableCount> seen{};
+        TEngineHooks hooks;
+        hooks.Evaluate = [&seen](const QString&, std::span<const double> var) -> std::optional<double> {
+            std::copy(var.begin(), var.end(), seen.begin());
+            return 0.0;
+        };
+        h.engine = std::make_unique<TTestEngine>(*h.model, hooks, h.stores);
+        h.feeder = std::make_unique<TSampleFeeder>(*h.model, *h.engine);
+        h.engine->Settings().MathsEnabled = true;
+        h.engine->Settings().Maths.Formula[0] = QStringLiteral("A");
+        h.engine->Settings().ThirdGenAnalogues = c.thirdGen;
+        h.engine->Settings().AnaloguePosition = c.position;
+        h.setColumns({ColumnKind::Time, ColumnKind::Maths1});
+        accelTest(h);
+        const ReportDrives::Drive drive = ReportDrives::StandingStartHoldBrake();
+        h.prepareRun(drive);
+        h.model->Data().LiveMode = true;
+        for (const ReportDrives::Sample& s : drive.samples) {
+            TSampleValues v = h.values(s);
+            for (int n = 0; n < 32; ++n)
+                v[SampleChannel::ExtraFirst + n] = 11 + n;
+            for (int k = 0; k < 4; ++k)
+                v[SampleChannel::AnalogueFirst + k] = 1.5 + k;
+            h.feeder->FeedLive(v, true);
+        }
+        for (int n = 0; n < 6; ++n)
+            EXPECT_EQ(seen[static_cast<size_t>(29 + n)], c.expected[static_cast<size_t>(n)]) << n;
+        if (c.position == 30) {
+            EXPECT_EQ(seen[29 + 30], 1.5);
+            EXPECT_EQ(seen[29 + 31], 2.5);
+            EXPECT_EQ(seen[61], h.stores[0].Value); // the memory stores stay where they are
+        }
+    }
 }
 
 TEST(ResultRows, EndRowCarriesTheRunIconsAndTheAutoSaveRuns)
