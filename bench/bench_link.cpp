@@ -6,11 +6,10 @@
 //  - Latency: from the last byte of a sample written on a pseudo-terminal to the live reader's sample event
 //    in the program (serial port, event loop, framing, decoding), beside a bare echo round trip of the same
 //    bytes over a raw pseudo-terminal (read on one side, written back, read again) in the same run.
+#include "BenchLinkGlobals.h"
 #include "BenchPty.h"
 #include "support/SimulatedLogger.h"
 
-#include "core/uGlobal_Variables.h"
-#include "core/uMathsFunctions.h"
 #include "link/uCOMPort.h"
 #include "link/uComms.h"
 #include "link/uLiveReader.h"
@@ -18,7 +17,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -158,14 +156,11 @@ std::vector<double> echoLatencies(Pty& pty, qsizetype length)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("CORVANTIS_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+    const BenchHome home;
     QCoreApplication app(argc, argv);
-    TGlobalVariables globals(QStringLiteral("ZAVO Tools"));
-    TMathsFunctions maths(globals);
-    GlobalVariables = &globals;
-    MathsFunctions = &maths;
+    BenchGlobals program;
+    TGlobalVariables& globals = program.globals;
+    TMathsFunctions& maths = program.maths;
     globals.RealTimeMode = true;
 
     SimulatedLogger logger;

@@ -1,13 +1,12 @@
 // The logger set-up over a pseudo-terminal: the third-generation set-up read and its write-back, timed per
 // exchange with the protocol's prescribed pauses left out, beside bare round trips of the same frame and
 // reply sizes on a raw pseudo-terminal pair in the same run.
+#include "BenchLinkGlobals.h"
 #include "BenchPty.h"
 
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
 
-#include "core/uGlobal_Variables.h"
-#include "core/uMathsFunctions.h"
 #include "core/uProgress.h"
 #include "link/uCOMPort.h"
 #include "link/uCommandLayer.h"
@@ -190,14 +189,10 @@ void report(const char* name, const std::vector<Timing>& ours, Pty& pty)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("CORVANTIS_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+    const BenchHome home;
     QCoreApplication app(argc, argv);
-    TGlobalVariables globals(QStringLiteral("ZAVO Tools"));
-    TMathsFunctions maths(globals);
-    GlobalVariables = &globals;
-    MathsFunctions = &maths;
+    BenchGlobals program;
+    TGlobalVariables& globals = program.globals;
     std::vector<Timing> reads, writes;
     for (int round = 0; round < Rounds; ++round) {
         const Measured m = measureOnce(globals);

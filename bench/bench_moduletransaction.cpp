@@ -2,11 +2,10 @@
 // command 33 with the data, echo check, decode into the model) against the simulated logger on a
 // pseudo-terminal, beside the same two logger commands sent bare through the command layer on the same port
 // in the same run. The module layer should add little to the two round trips it is made of.
+#include "BenchLinkGlobals.h"
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
 
-#include "core/uGlobal_Variables.h"
-#include "core/uMathsFunctions.h"
 #include "core/uProgress.h"
 #include "link/uCOMPort.h"
 #include "link/uCommandLayer.h"
@@ -16,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -75,14 +73,9 @@ std::vector<double> bareRoundTrips(TCommandLayer& layer, bool& ok)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("CORVANTIS_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+    const BenchHome home;
     QCoreApplication app(argc, argv);
-    TGlobalVariables globals(QStringLiteral("ZAVO Tools"));
-    TMathsFunctions maths(globals);
-    GlobalVariables = &globals;
-    MathsFunctions = &maths;
+    [[maybe_unused]] BenchGlobals program;
 
     SimulatedLogger sim;
     SimulatedLoggerSettings settings(sim);
