@@ -50,6 +50,17 @@ QByteArray wordsData(const TModuleChannel& ch)
         AppendLe16(data, ch.GetParameter(i));
     return data;
 }
+
+// A whole-column tick gathers what each row's tick said; a failed row's verdict becomes the column's.
+void absorb(TGridOutcome& outcome, const TGridOutcome& one)
+{
+    outcome.Warnings << one.Warnings;
+    outcome.Information << one.Information;
+    outcome.Status.add(one.Status);
+    outcome.Changed = outcome.Changed || one.Changed;
+    if (!one.Status.ok())
+        outcome.Status.Verdict = one.Status.Verdict;
+}
 } // namespace
 
 TModuleGridOps::TModuleGridOps(TZAVO_Info& info, TModuleExchange& exchange, std::uint8_t loggerModel)
@@ -195,13 +206,7 @@ TGridOutcome TModuleGridOps::CheckAll(int slot, Column column)
             outcome.Warnings << ToggleLog(slot, c, true).Warnings;
             break;
         }
-        const TGridOutcome one = ToggleLog(slot, c, true);
-        outcome.Warnings << one.Warnings;
-        outcome.Information << one.Information;
-        outcome.Status.add(one.Status);
-        outcome.Changed = outcome.Changed || one.Changed;
-        if (!one.Status.ok())
-            outcome.Status.Verdict = one.Status.Verdict;
+        absorb(outcome, ToggleLog(slot, c, true));
     }
     return outcome;
 }
@@ -222,12 +227,7 @@ TGridOutcome TModuleGridOps::UnCheckAll(int slot, Column column)
         // A module that was not found can still have its channels taken off the log list.
         if (!ch.Logged() || (module.Scanned && !CanEdit(slot, c, column)))
             continue;
-        const TGridOutcome one = ToggleLog(slot, c, false);
-        outcome.Information << one.Information;
-        outcome.Status.add(one.Status);
-        outcome.Changed = outcome.Changed || one.Changed;
-        if (!one.Status.ok())
-            outcome.Status.Verdict = one.Status.Verdict;
+        absorb(outcome, ToggleLog(slot, c, false));
     }
     return outcome;
 }
