@@ -13,8 +13,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 
@@ -93,8 +95,13 @@ TEST_F(AssembledTerminal, TheTerminalItemOpensTheTerminalAndClosingPutsBackWhatI
 
 TEST_F(AssembledTerminal, AFailedReopenStillPutsEverythingBack)
 {
+    // The port is reached through a link this test owns: a freed pseudo-terminal number can be taken at once by
+    // another test running beside this one, so the device's own path may not stay gone.
+    QTemporaryDir folder;
+    const QString portPath = folder.path() + QStringLiteral("/logger");
+    ASSERT_TRUE(QFile::link(sim->devicePath(), portPath));
     sim->startStream(20);
-    ASSERT_TRUE(startOnStreamingLogger(sim->devicePath()));
+    ASSERT_TRUE(startOnStreamingLogger(portPath));
     link().PCLogger().StartPCLog();
     ASSERT_TRUE(link().Comms().PCLogging);
 
@@ -104,13 +111,13 @@ TEST_F(AssembledTerminal, AFailedReopenStillPutsEverythingBack)
     terminal->findChild<QAction*>(QStringLiteral("Connect_Item"))->trigger();
     ASSERT_FALSE(link().Port().Comm1().isOpen());
     EXPECT_EQ(terminal->findChild<QAction*>(QStringLiteral("Connect_Item"))->text(), QStringLiteral("Connect"));
-    const QString simPath = sim->devicePath();
-    sim.reset(); // the logger's device is gone
+    ASSERT_TRUE(QFile::remove(portPath)); // the logger's device is gone
+    sim.reset();
 
     dialogs.clearCalls();
     terminal->close();
     ASSERT_EQ(dialogs.calls().size(), 1);
-    EXPECT_EQ(dialogs.calls()[0].text, simPath + QStringLiteral(" Not available yet"));
+    EXPECT_EQ(dialogs.calls()[0].text, portPath + QStringLiteral(" Not available yet"));
     EXPECT_EQ(link().Terminal(), nullptr);
     EXPECT_TRUE(link().Reader().Attached());
     EXPECT_TRUE(moduleButtonsEnabled());
