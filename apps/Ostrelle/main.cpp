@@ -1,16 +1,18 @@
 // Ostrelle: configures one add-on module over a serial port. One instance per user: a second start hands its
 // settings file (or the calibration phrase) to the first and ends.
 #include "core/uCheckPrevInst.h"
+#include "core/uRegistryRoutines.h"
 #include "core/uSingleInstance.h"
 #include "moduleprogram/uOstrelleProgram.h"
+#include "platform/IconStyle.h"
 #include "platform/Translations.h"
-#include "core/uRegistryRoutines.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new IconStyle);
     QApplication::setApplicationName(QLatin1String(Ostrelle::TOstrelleProgram::Title));
     const QStringList arguments = QCoreApplication::arguments().mid(1);
 

@@ -9,6 +9,7 @@
 #include "core/uRegistryRoutines.h"
 #include "core/uSingleInstance.h"
 #include "core/uSplashScreen.h"
+#include "platform/IconStyle.h"
 #include "platform/ProgramBus.h"
 #include "platform/ProgramFolders.h"
 #include "platform/Translations.h"
@@ -34,6 +35,7 @@ bool splashWanted()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new IconStyle);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
 
     // A second start hands its file over with its own working folder resolved, then ends.

@@ -1,6 +1,7 @@
 // ZoreRedar: the aquaplaning test program. Its settings, data folder and single-instance name are its own.
 #include "core/uRegistryRoutines.h"
 #include "core/uSingleInstance.h"
+#include "platform/IconStyle.h"
 #include "testprograms/uTestShell.h"
 #include "testprograms/uZoreredarForm.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new IconStyle);
     TSingleInstance instance(QStringLiteral("ZoreRedar aquaplaning"));
     if (!TestPrograms::StartTestProgram(QStringLiteral("ZoreRedar"), instance))
         return 0;
