@@ -229,6 +229,13 @@ bool TCommandLayer::DrainInput(int limitMs)
     return result == Waiting::WaitResult::Done && port.isOpen();
 }
 
+void TCommandLayer::PurgeInput()
+{
+    SerialPort& port = m_port.Comm1();
+    (void)port.purge(QSerialPort::Input);
+    (void)port.readAll();
+}
+
 QByteArray TCommandLayer::awaitReply(int& budget, int replyLength, bool& timedOut)
 {
     QByteArray reply;

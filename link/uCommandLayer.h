@@ -100,6 +100,8 @@ public:
     /// Discards input until the output has left and nothing more arrives; gives up after limitMs (a logger
     /// that keeps sending would otherwise hold it for ever). False when it gave up or the port failed.
     bool DrainInput(int limitMs = 2000);
+    /// Throws away the input that has arrived so far, in the port and in its buffer, without waiting.
+    void PurgeInput();
     /// Writes bytes through the port's one write path.
     void WriteFrame(const QByteArray& bytes);
     /// Every byte waiting in the input now.

@@ -34,14 +34,14 @@ constexpr int UnwatchedStreamUnitType = 50;
 
 // After a serial-output frame: the stream's last bytes arrive, are discarded, and the logger falls silent
 // (or starts sending) before the input is judged.
-enum class SettleAction { Wait, Drain };
+enum class SettleAction { Wait, Purge };
 struct SettleStep {
     SettleAction Action;
     int Ms;
 };
 constexpr std::array<SettleStep, 3> StreamSettleSteps{{
     {SettleAction::Wait, 50},  // the bytes already on their way arrive
-    {SettleAction::Drain, 0},  // and are thrown away
+    {SettleAction::Purge, 0},  // and are thrown away
     {SettleAction::Wait, 300}, // the logger has acted on the frame
 }};
 
@@ -328,7 +328,7 @@ void TLoggerCommands::settleStream()
             if (step.Action == SettleAction::Wait)
                 m_layer.Delay(step.Ms);
             else
-                (void)m_layer.DrainInput(); // a logger still sending is judged below
+                m_layer.PurgeInput(); // a logger still sending is judged below
         }
 }
 
