@@ -108,3 +108,52 @@ TEST_F(SetupModuleStepsTest, ASilentModuleEndsItsOwnReadButNotTheSetUp)
     }
     EXPECT_TRUE(setup->WriteSetup(true).ok());
 }
+
+// Kinds that keep their settings in their own memory are told to store them, each before its plain bus word;
+// the other kinds get the plain word only. A module that does not take the store is named to the user and the
+// slot loop ends there, as a failed bus word ends it.
+TEST_F(SetupModuleStepsTest, TheWriteBackTellsTheKindsThatStoreTheirSettingsToStoreThem)
+{
+    ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
+    const QList<SimModule> modules{{360001, 36, {2, 7, 1, 2, 0, 0, 0}}, {400001, 40, {2, 7, 1, 2, 0, 0, 0}},
+                                   {410001, 41, {2, 7, 1, 2, 0, 0, 0}}, {580001, 58, {2, 7, 1, 2, 0, 0, 0}},
+                                   {123456, 4, {2, 7, 1, 2, 0, 0, 0}}};
+    settings.BusModules = modules;
+    settings.Bus.load(modules);
+    sim.startStream(20);
+    auto setup = makeSetup();
+    ASSERT_EQ(setup->ReadSetup(TLoggerSetup::RunKind::SetUp).End, TLoggerSetup::Outcome::SetupOpen)
+        << told.join(QLatin1Char('|')).toStdString();
+
+    // The bus word 1024, least significant byte first, then the store flag or nothing.
+    const QByteArray store("\x00\x04\x00\x00\x00\xFF\x00\x00", 8);
+    const QByteArray plain("\x00\x04\x00\x00\x00\x00\x00\x00", 8);
+    const auto wordsTo = [this](std::uint32_t serial) {
+        QList<QByteArray> words;
+        for (const SimulatedModuleBus::Exchange& e : settings.Bus.exchanges())
+            if (e.Serial == serial && e.Write && e.Group == 6 && e.Channel == 1)
+                words << e.Data.left(8);
+        return words;
+    };
+    settings.Bus.clearExchanges();
+    told.clear();
+    ASSERT_TRUE(setup->WriteSetup(true).ok());
+    for (const SimModule& module : modules) {
+        SCOPED_TRACE(module.Kind);
+        const QList<QByteArray> expected =
+            module.Kind == 4 ? QList<QByteArray>{plain} : QList<QByteArray>{store, plain};
+        EXPECT_EQ(wordsTo(module.Serial), expected);
+    }
+    EXPECT_TRUE(told.isEmpty()) << told.join(QLatin1Char('|')).toStdString();
+
+    // A module that stays silent to the store is named with its six-digit serial; the slots after it are
+    // left, the ones before it were served.
+    settings.Bus.Silent << 400001;
+    settings.Bus.clearExchanges();
+    (void)setup->WriteSetup(true);
+    EXPECT_TRUE(told.join(QLatin1Char('|')).contains(QStringLiteral(" - 400001")))
+        << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(wordsTo(360001), (QList<QByteArray>{store, plain}));
+    EXPECT_TRUE(wordsTo(580001).isEmpty());
+    EXPECT_TRUE(wordsTo(123456).isEmpty());
+}
