@@ -101,3 +101,23 @@ TEST_F(LoggerSetupProgram, TheLiveReaderAsksForTheChannelNamesOnceAndTheStreamGo
     EXPECT_EQ(settings.Scans, 1);
     EXPECT_TRUE(dialogs.calls().isEmpty()) << boxes().join(QLatin1Char('|')).toStdString();
 }
+
+// A logger that will not unlock cannot name its channels: the run fails once, is told once, and is not
+// repeated every ten packets while the stream goes on.
+TEST_F(LoggerSetupProgram, AFailedNamesRunIsNotRepeatedWhileTheStreamGoesOn)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    sim.KeyPolynomial = sim.KeyPolynomial ^ 0x5A5A;
+    link().Comms().ChannelNamesRead = false;
+    link().Comms().PacketsDecoded = 0;
+    link().Comms().AvailableChannels.clear();
+
+    ASSERT_TRUE(waitFor([&] { return !dialogs.calls().isEmpty(); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return !link().Comms().Busy && state() == QStringLiteral("Serial data OK"); }, 5000));
+    EXPECT_TRUE(link().Comms().ChannelNamesRead);
+    const qsizetype told = dialogs.calls().size();
+    const int decoded = link().Comms().PacketsDecoded;
+    ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded >= decoded + 25; }, 10000));
+    EXPECT_EQ(dialogs.calls().size(), told) << boxes().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(link().Comms().AvailableChannels.isEmpty());
+}
