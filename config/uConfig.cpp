@@ -1,5 +1,7 @@
 #include "uConfig.h"
 
+#include "config/uConfigDialog.h"
+
 #include "reports/uRepGen.h"
 
 #include "core/uGlobal_Variables.h"
@@ -193,7 +195,12 @@ QString TConfig::SaveReportSettings(const QString& path)
     return {};
 }
 
-QString TConfig::askSaveName()
+QString TConfig::AskOpenName()
+{
+    return dialogs().openFileName(m_hooks.DialogParent, Translations::tr("IDS_LOADCONFIG"), QString(), fileFilter());
+}
+
+QString TConfig::AskSaveName()
 {
     QString path = dialogs().saveFileName(m_hooks.DialogParent, Translations::tr("IDS_SAVECONFIG"),
                                           SavedTestsFolder(), fileFilter());
@@ -217,7 +224,7 @@ QString TConfig::SaveReportSettingsAs()
 {
     if (reportGenerator(false) == nullptr)
         return {};
-    const QString path = askSaveName();
+    const QString path = AskSaveName();
     if (path.isEmpty())
         return {};
     const QString message = SaveReportSettings(path);
@@ -271,5 +278,78 @@ bool TConfig::SaveSourceDefaults()
 
 void TConfig::ShowConfigDialog(int tag)
 {
-    (void)tag;
+    if (m_dialog)
+        return;
+    m_dialog = new TConfigDialog(*this, tag, m_hooks.DialogParent);
+    m_dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_dialog->setWindowModality(Qt::ApplicationModal);
+    m_dialog->show();
+}
+
+QList<TGraphRunFile> TConfig::graphRuns() const
+{
+    QList<TGraphRunFile> runs;
+    if (!m_hooks.GraphRunFile)
+        return runs;
+    for (int run = 1; run <= 4; ++run)
+        if (const QString path = m_hooks.GraphRunFile(run); !path.isEmpty())
+            runs.append({run, path});
+    return runs;
+}
+
+TSectionFlags TConfig::SaveableSections()
+{
+    TSectionFlags flags{};
+    if (linkBusy())
+        return flags;
+    flags[size_t(Section::GraphRuns)] = m_hooks.GraphOpen && m_hooks.GraphOpen();
+    flags[size_t(Section::ReportGenerator)] = reportGenerator(false) != nullptr;
+    return flags;
+}
+
+TSectionFlags TConfig::LoadableSections(const TConfigText& text)
+{
+    TSectionFlags flags{};
+    if (linkBusy())
+        return flags;
+    for (Section section : {Section::GraphRuns, Section::ReportGenerator})
+        flags[size_t(section)] = text.Lists(section);
+    return flags;
+}
+
+QString TConfig::SaveSections(const QString& path, const TSectionFlags& ticked)
+{
+    const TSectionFlags allowed = SaveableSections();
+    auto wanted = [&](Section s) { return ticked[size_t(s)] && allowed[size_t(s)]; };
+    TConfigWriter writer;
+    writer.Line(VersionLine());
+    writer.Line(QStringLiteral("[Sections Saved]"));
+    for (int s = 0; s < SectionCount; ++s)
+        if (wanted(Section(s)))
+            writer.Line(Title(Section(s)));
+    if (wanted(Section::GraphRuns))
+        WriteGraphRunsSection(writer, graphRuns());
+    TRepGen* window = reportGenerator(false);
+    if (wanted(Section::ReportGenerator) && window != nullptr)
+        WriteReportSection(writer, CaptureReportSettings(window->Model(), m_globals, MemoryStores), true);
+    const QString message = SaveBytes(path, writer.Bytes());
+    if (message.isEmpty() && wanted(Section::ReportGenerator) && window != nullptr) {
+        const QFileInfo info(path);
+        QString folder = QDir::toNativeSeparators(info.absolutePath());
+        RegistryRoutines.StringValue(PickTestSection, info.fileName(), folder, RegistryWrite, true);
+        titleReportGenerator(*window, path);
+    }
+    return message;
+}
+
+void TConfig::ApplySections(const TConfigText& text, const QString& path, const TSectionFlags& ticked)
+{
+    const TSectionFlags allowed = LoadableSections(text);
+    auto wanted = [&](Section s) { return ticked[size_t(s)] && allowed[size_t(s)]; };
+    if (wanted(Section::GraphRuns) && m_hooks.LoadGraphRun)
+        for (const TGraphRunFile& run : ReadGraphRunsSection(text))
+            if (QFileInfo::exists(run.Path))
+                m_hooks.LoadGraphRun(run.Path, run.Run);
+    if (wanted(Section::ReportGenerator))
+        (void)applyReportSection(text, path, false, false);
 }

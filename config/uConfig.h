@@ -5,11 +5,16 @@
 // Every load reads its file whole and closes it at once, parses the section it applies completely into a
 // copy, and only then touches a window or a model, so a damaged file changes nothing. Every save is built in
 // memory and written through a temporary file that replaces the old one only when complete.
+#include "config/uConfigDialog.h"
 #include "config/uConfigFile.h"
+#include "config/uConfigGraphRuns.h"
 #include "config/uConfigReportGenerator.h"
 
 #include "core/uMainServices.h"
 
+#include <QPointer>
+
+#include <array>
 #include <functional>
 
 class QWidget;
@@ -26,7 +31,15 @@ struct TConfigHooks {
     std::function<void()> OpenReportGenerator;
     /// A logger set-up holds the link.
     std::function<bool()> LinkBusy;
+    /// The graph is open.
+    std::function<bool()> GraphOpen;
+    /// The file of graph run \a run (1..4); empty when the run holds none.
+    std::function<QString(int run)> GraphRunFile;
+    /// Loads \a path as graph run \a run, opening the graph first when needed.
+    std::function<void(const QString& path, int run)> LoadGraphRun;
 };
+
+using TSectionFlags = std::array<bool, ConfigFile::SectionCount>;
 
 class TConfig : public IConfigurationService
 {
@@ -56,6 +69,26 @@ public:
     /// else the message shown.
     QString SaveReportSettings(const QString& path);
 
+    // ---- the dialog's sections ----
+    /// The sections that can be saved now: those whose windows are open; while a logger set-up holds the
+    /// link, only the logger section.
+    [[nodiscard]] TSectionFlags SaveableSections();
+    /// The sections of \a text that can be applied now: those it lists, as the link allows.
+    [[nodiscard]] TSectionFlags LoadableSections(const ConfigFile::TConfigText& text);
+    /// Writes a file of the \a ticked sections to \a path; empty on success, else the message for the user.
+    QString SaveSections(const QString& path, const TSectionFlags& ticked);
+    /// Applies the \a ticked sections of \a text (read from \a path) in the apply order: desktop, graph runs,
+    /// channel and axis, advanced graph, report generator. A section that cannot be read is told and skipped.
+    void ApplySections(const ConfigFile::TConfigText& text, const QString& path, const TSectionFlags& ticked);
+    /// Asks for a file to save to (".cvf" added, replacing confirmed); empty when cancelled or refused.
+    QString AskSaveName();
+    /// Asks for a file to load; empty when cancelled.
+    QString AskOpenName();
+    /// Reads a whole file; tells the user and gives nullopt when it cannot be taken.
+    std::optional<ConfigFile::TConfigText> ReadFile(const QString& path) { return readFile(path); }
+    /// The dialog while it is shown, else nullptr.
+    [[nodiscard]] TConfigDialog* Dialog() const { return m_dialog.data(); }
+
     /// The default files' folder and the saved tests' folder.
     [[nodiscard]] static QString DefaultSettingsFolder();
     [[nodiscard]] static QString SavedTestsFolder();
@@ -72,9 +105,10 @@ private:
                             bool quiet);
     void titleReportGenerator(TRepGen& window, const QString& fileName);
     [[nodiscard]] QByteArray reportFileBytes(TRepGen& window, const QString& fileName, bool defaults);
-    /// Asks for a file to save to (".cvf" added, replace confirmed); empty when cancelled or refused.
-    QString askSaveName();
+    [[nodiscard]] QList<TGraphRunFile> graphRuns() const;
+    [[nodiscard]] bool linkBusy() const { return m_hooks.LinkBusy && m_hooks.LinkBusy(); }
 
     TGlobalVariables& m_globals;
     TConfigHooks m_hooks;
+    QPointer<TConfigDialog> m_dialog;
 };

@@ -5181,5 +5181,45 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Corvantis Config File</source>
         <translation>Corvantis-Konfigurationsdatei</translation>
     </message>
+    <message id="IDS_CFG_SCREENLAYOUT">
+        <source>Screen Layout</source>
+        <translation>Bildschirmanordnung</translation>
+    </message>
+    <message id="IDS_CFG_CHANNELAXIS">
+        <source>Channel / Axis Set-up</source>
+        <translation>Kanal- / Achseneinstellung</translation>
+    </message>
+    <message id="IDS_CFG_ADVANCEDGRAPH">
+        <source>Advanced Graph Settings</source>
+        <translation>Erweiterte Diagrammeinstellungen</translation>
+    </message>
+    <message id="IDS_CFG_GRAPHRUNS">
+        <source>Graph Runs</source>
+        <translation>Diagrammläufe</translation>
+    </message>
+    <message id="IDS_CFG_REPGEN">
+        <source>Report Generator</source>
+        <translation>Berichtsgenerator</translation>
+    </message>
+    <message id="IDS_CFG_ZAVO">
+        <source>ZAVO Settings</source>
+        <translation>ZAVO-Einstellungen</translation>
+    </message>
+    <message id="IDS_CFG_SAVE">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="IDS_CFG_LOADFILE">
+        <source>Load File</source>
+        <translation>Datei laden</translation>
+    </message>
+    <message id="IDS_CFG_APPLY">
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message id="IDS_CFG_EXIT">
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 </TS>

@@ -5181,5 +5181,45 @@ Are you sure you want to close PC file manager?</translation>
         <source>Corvantis Config File</source>
         <translation>Corvantis Config File</translation>
     </message>
+    <message id="IDS_CFG_SCREENLAYOUT">
+        <source>Screen Layout</source>
+        <translation>Screen Layout</translation>
+    </message>
+    <message id="IDS_CFG_CHANNELAXIS">
+        <source>Channel / Axis Set-up</source>
+        <translation>Channel / Axis Set-up</translation>
+    </message>
+    <message id="IDS_CFG_ADVANCEDGRAPH">
+        <source>Advanced Graph Settings</source>
+        <translation>Advanced Graph Settings</translation>
+    </message>
+    <message id="IDS_CFG_GRAPHRUNS">
+        <source>Graph Runs</source>
+        <translation>Graph Runs</translation>
+    </message>
+    <message id="IDS_CFG_REPGEN">
+        <source>Report Generator</source>
+        <translation>Report Generator</translation>
+    </message>
+    <message id="IDS_CFG_ZAVO">
+        <source>ZAVO Settings</source>
+        <translation>ZAVO Settings</translation>
+    </message>
+    <message id="IDS_CFG_SAVE">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="IDS_CFG_LOADFILE">
+        <source>Load File</source>
+        <translation>Load File</translation>
+    </message>
+    <message id="IDS_CFG_APPLY">
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="IDS_CFG_EXIT">
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
 </context>
 </TS>

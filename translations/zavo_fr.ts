@@ -5181,5 +5181,45 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Corvantis Config File</source>
         <translation>Fichier de configuration Corvantis</translation>
     </message>
+    <message id="IDS_CFG_SCREENLAYOUT">
+        <source>Screen Layout</source>
+        <translation>Disposition de l'écran</translation>
+    </message>
+    <message id="IDS_CFG_CHANNELAXIS">
+        <source>Channel / Axis Set-up</source>
+        <translation>Configuration voies / axes</translation>
+    </message>
+    <message id="IDS_CFG_ADVANCEDGRAPH">
+        <source>Advanced Graph Settings</source>
+        <translation>Paramètres avancés du graphique</translation>
+    </message>
+    <message id="IDS_CFG_GRAPHRUNS">
+        <source>Graph Runs</source>
+        <translation>Essais du graphique</translation>
+    </message>
+    <message id="IDS_CFG_REPGEN">
+        <source>Report Generator</source>
+        <translation>Générateur de rapports</translation>
+    </message>
+    <message id="IDS_CFG_ZAVO">
+        <source>ZAVO Settings</source>
+        <translation>Paramètres ZAVO</translation>
+    </message>
+    <message id="IDS_CFG_SAVE">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="IDS_CFG_LOADFILE">
+        <source>Load File</source>
+        <translation>Charger un fichier</translation>
+    </message>
+    <message id="IDS_CFG_APPLY">
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message id="IDS_CFG_EXIT">
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
 </context>
 </TS>

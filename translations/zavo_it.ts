@@ -5181,5 +5181,45 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Corvantis Config File</source>
         <translation>File di configurazione Corvantis</translation>
     </message>
+    <message id="IDS_CFG_SCREENLAYOUT">
+        <source>Screen Layout</source>
+        <translation>Disposizione dello schermo</translation>
+    </message>
+    <message id="IDS_CFG_CHANNELAXIS">
+        <source>Channel / Axis Set-up</source>
+        <translation>Impostazione canali / assi</translation>
+    </message>
+    <message id="IDS_CFG_ADVANCEDGRAPH">
+        <source>Advanced Graph Settings</source>
+        <translation>Impostazioni avanzate del grafico</translation>
+    </message>
+    <message id="IDS_CFG_GRAPHRUNS">
+        <source>Graph Runs</source>
+        <translation>Prove del grafico</translation>
+    </message>
+    <message id="IDS_CFG_REPGEN">
+        <source>Report Generator</source>
+        <translation>Generatore di report</translation>
+    </message>
+    <message id="IDS_CFG_ZAVO">
+        <source>ZAVO Settings</source>
+        <translation>Impostazioni ZAVO</translation>
+    </message>
+    <message id="IDS_CFG_SAVE">
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message id="IDS_CFG_LOADFILE">
+        <source>Load File</source>
+        <translation>Carica file</translation>
+    </message>
+    <message id="IDS_CFG_APPLY">
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message id="IDS_CFG_EXIT">
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
 </context>
 </TS>

@@ -200,6 +200,19 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
             item->trigger();
     };
     configHooks.LinkBusy = [this] { return LoggerLink && LoggerLink->Comms().Busy; };
+    configHooks.GraphOpen = [this] { return Graph && Graph->Exists(); };
+    configHooks.GraphRunFile = [this](int run) {
+        QString path;
+        if (Graph && Graph->Exists() && GlobalVariables->FileData.GetSampleCount(run) > 0)
+            (void)GlobalVariables->FileData.GetFilePath(run, path);
+        return path;
+    };
+    configHooks.LoadGraphRun = [this, &main](const QString& path, int run) {
+        if (Graph && !Graph->Exists())
+            if (QAction* item = main.Item(QStringLiteral("Graph_Item")); item && item->isEnabled())
+                item->trigger();
+        DataFiles->LoadPresetFile(path, run);
+    };
     Config = std::make_unique<TConfig>(*GlobalVariables, std::move(configHooks));
 
     TMainServices services;

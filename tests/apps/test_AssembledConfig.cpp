@@ -4,7 +4,10 @@
 
 #include "config/uConfig.h"
 #include "config/uConfigReportGenerator.h"
+#include "datafiles/uZAV_RunSlots.h"
+#include "graph/uGraphService.h"
 
+#include <QCheckBox>
 #include <QFile>
 
 namespace
@@ -118,4 +121,122 @@ TEST_F(ReportGeneratorProgram, TheReportGeneratorKeepsItsDefaultsAcrossClosingWi
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Model().Conditions().MFDDStartPercent, 77);
     EXPECT_TRUE(window->Model().Conditions().StartTriggerOn);
+}
+
+TEST_F(ReportGeneratorProgram, TheConfigurationItemsSaveAndApplyTheTickedSections)
+{
+    start();
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->DefaultTestItem(5)->trigger(); // zero to zero
+    window->Model().Conditions().MinSpeed = 42;
+
+    main->Item(QStringLiteral("SaveConfig_Item"))->trigger();
+    TConfigDialog* dialog = subsystems.Config->Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save Configuration"));
+    EXPECT_TRUE(dialog->Box(ConfigFile::Section::ReportGenerator)->isEnabled());
+    EXPECT_FALSE(dialog->Box(ConfigFile::Section::GraphRuns)->isEnabled()); // no graph open
+    EXPECT_FALSE(dialog->SaveItem()->isEnabled());
+    dialog->Box(ConfigFile::Section::ReportGenerator)->click();
+    ASSERT_TRUE(dialog->SaveItem()->isEnabled());
+    dialogs.pushPath(folder.filePath(QStringLiteral("plan")));
+    dialog->SaveItem()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(subsystems.Config->Dialog(), nullptr);
+    const QByteArray saved = readAll(folder.filePath(QStringLiteral("plan.cvf")));
+    EXPECT_TRUE(saved.startsWith("cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\nReport Generator Settings\r\n\r\n"
+                                 "[Report Generator]\r\nTest Conditions - {"));
+    EXPECT_TRUE(saved.contains("\r\nStart Finish Lines - {"));
+
+    // Saving over it asks first; No leaves the file alone and the dialog open.
+    main->Item(QStringLiteral("SaveConfig_Item"))->trigger();
+    dialog = subsystems.Config->Dialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Box(ConfigFile::Section::ReportGenerator)->click();
+    window->Model().Conditions().MinSpeed = 7;
+    dialogs.pushPath(folder.filePath(QStringLiteral("plan")));
+    dialogs.pushButton(QMessageBox::No);
+    dialog->SaveItem()->trigger();
+    EXPECT_EQ(readAll(folder.filePath(QStringLiteral("plan.cvf"))), saved);
+    ASSERT_EQ(subsystems.Config->Dialog(), dialog);
+    dialog->close();
+    QCoreApplication::processEvents();
+
+    main->Item(QStringLiteral("LoadConfig_Item"))->trigger();
+    dialog = subsystems.Config->Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Load Configuration"));
+    EXPECT_FALSE(dialog->Box(ConfigFile::Section::ReportGenerator)->isEnabled());
+    dialogs.pushPath(folder.filePath(QStringLiteral("plan.cvf")));
+    dialog->LoadItem()->trigger();
+    EXPECT_TRUE(dialog->Box(ConfigFile::Section::ReportGenerator)->isChecked());
+    EXPECT_FALSE(dialog->Box(ConfigFile::Section::Desktop)->isEnabled());
+    ASSERT_TRUE(dialog->ApplyItem()->isEnabled());
+    dialog->ApplyItem()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->Model().Conditions().MinSpeed, 42);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Report Generator - plan"));
+}
+
+TEST_F(ReportGeneratorProgram, AFileWithoutAVersionLineIsRefusedWithOneMessage)
+{
+    start();
+    ASSERT_NE(open(), nullptr);
+    const QString file = folder.filePath(QStringLiteral("bad.cvf"));
+    ASSERT_TRUE(writeAll(file, "cvf 5,2,3,14,3,1\r\n[Sections Saved]\r\nReport Generator Settings\r\n"));
+    main->Item(QStringLiteral("LoadConfig_Item"))->trigger();
+    TConfigDialog* dialog = subsystems.Config->Dialog();
+    ASSERT_NE(dialog, nullptr);
+    dialogs.clearCalls();
+    dialogs.pushPath(file);
+    dialog->LoadItem()->trigger();
+    int messages = 0;
+    for (const auto& call : dialogs.calls())
+        if (call.callKind == ScriptedDialogs::CallKind::Message) {
+            ++messages;
+            EXPECT_EQ(call.text, QStringLiteral("Invalid file type"));
+        }
+    EXPECT_EQ(messages, 1);
+    EXPECT_FALSE(dialog->Box(ConfigFile::Section::ReportGenerator)->isEnabled());
+    EXPECT_FALSE(dialog->ApplyItem()->isEnabled());
+    dialog->close();
+}
+
+TEST_F(ReportGeneratorProgram, GraphRunsComeBackFromTheirFullPathsEvenInDottedFolders)
+{
+    start();
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral(".runs.d")));
+    const QString path = folder.filePath(QStringLiteral(".runs.d/drive.zav"));
+    ASSERT_TRUE(SimulatedTestDrive::WriteZav(path, shortDrive()));
+    main->Item(QStringLiteral("Graph_Item"))->trigger();
+    ASSERT_TRUE(subsystems.Graph->Exists());
+    main->Services().DataFiles->LoadPresetFile(path, 1);
+    ASSERT_GT(GlobalVariables->FileData.GetSampleCount(1), 0);
+
+    main->Item(QStringLiteral("SaveConfig_Item"))->trigger();
+    TConfigDialog* dialog = subsystems.Config->Dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->Box(ConfigFile::Section::GraphRuns)->isEnabled());
+    dialog->Box(ConfigFile::Section::GraphRuns)->click();
+    dialogs.pushPath(folder.filePath(QStringLiteral("runs.cvf")));
+    dialog->SaveItem()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(readAll(folder.filePath(QStringLiteral("runs.cvf"))),
+              "cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\nGraph Runs\r\n\r\n[Graph Runs]\r\n1 - {" + path.toLocal8Bit() +
+                  "}\r\n");
+
+    RunSlots::ClearAllRunSlots(*GlobalVariables);
+    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(1), 0);
+    main->Item(QStringLiteral("LoadConfig_Item"))->trigger();
+    dialog = subsystems.Config->Dialog();
+    ASSERT_NE(dialog, nullptr);
+    dialogs.pushPath(folder.filePath(QStringLiteral("runs.cvf")));
+    dialog->LoadItem()->trigger();
+    ASSERT_TRUE(dialog->Box(ConfigFile::Section::GraphRuns)->isChecked());
+    dialog->ApplyItem()->trigger();
+    QCoreApplication::processEvents();
+    QString loaded;
+    (void)GlobalVariables->FileData.GetFilePath(1, loaded);
+    EXPECT_EQ(loaded, path);
 }
