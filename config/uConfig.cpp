@@ -278,8 +278,11 @@ bool TConfig::SaveSourceDefaults()
 
 void TConfig::ShowConfigDialog(int tag)
 {
-    if (m_dialog)
+    // One dialog at a time; a closed one is on its way out.
+    if (Dialog() != nullptr) {
+        m_dialog->raise();
         return;
+    }
     m_dialog = new TConfigDialog(*this, tag, m_hooks.DialogParent);
     m_dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_dialog->setWindowModality(Qt::ApplicationModal);

@@ -87,7 +87,7 @@ public:
     /// Reads a whole file; tells the user and gives nullopt when it cannot be taken.
     std::optional<ConfigFile::TConfigText> ReadFile(const QString& path) { return readFile(path); }
     /// The dialog while it is shown, else nullptr.
-    [[nodiscard]] TConfigDialog* Dialog() const { return m_dialog.data(); }
+    [[nodiscard]] TConfigDialog* Dialog() const { return m_dialog && m_dialog->isVisible() ? m_dialog.data() : nullptr; }
 
     /// The default files' folder and the saved tests' folder.
     [[nodiscard]] static QString DefaultSettingsFolder();

@@ -181,12 +181,13 @@ TEST(ConfigReportGenerator, AVersion12FileReadsItsConditionsAndClearsLineRowHidi
 
 TEST(ConfigReportGenerator, OlderColumnParametersAreRenumberedRuleAfterRule)
 {
+    // 30 in a version 2 file: 36 by the first rule, then 38, 40, 41, 42, 43, 44, 45, 47 by the rest.
     // Version 8 columns: parameter, "(header)", 6 flags, std dev, multiplier, offset, 4 auto-text flags,
     // max and min between lines.
     struct Case {
         int written, version, read;
     };
-    const Case cases[] = {{40, 8, 45}, {40, 14, 40}, {30, 2, 36}, {20, 2, 23}, {18, 2, 18}, {1001, 8, 1001},
+    const Case cases[] = {{40, 8, 45}, {40, 14, 40}, {30, 2, 47}, {20, 2, 23}, {18, 2, 18}, {1001, 8, 1001},
                           {76, 14, 0}, {101, 14, 101}};
     for (const Case& c : cases) {
         QByteArray line = "Column Headers - {";
@@ -319,9 +320,24 @@ TEST(ConfigReportGenerator, TemplatesReadBackAsTheirBuiltInTests)
 
 TEST(ConfigReportGenerator, ShortenedTemplateHeaderLengthsLeaveOutTheirUnit)
 {
-    const QByteArray trigger = BuiltInTestBytes(QStringLiteral("Brake Trigger Test.cvf"), QString());
-    EXPECT_TRUE(trigger.contains(" 13 (" )); // "(Corrtd dist)" without "(m)"
-    const QByteArray brake = BuiltInTestBytes(QStringLiteral("Brake Test.cvf"), QString());
-    EXPECT_TRUE(brake.contains("2 6 (")); // "(Dist)" without "(m)"
-    EXPECT_TRUE(trigger.contains("(m/s\xB2)"));
+    struct Case {
+        const char* file;
+        TBuiltInTest test;
+        int kind;
+    };
+    for (const Case& c : {Case{"Brake Trigger Test.cvf", TBuiltInTest::BrakeTrigger, ColumnKind::CorrectedDistance},
+                          Case{"Brake Test.cvf", TBuiltInTest::Brake, ColumnKind::Distance}}) {
+        TRepGenModel model;
+        ApplyBuiltInTest(model, c.test, QString());
+        QString label;
+        for (const TColumnData& column : model.Grid().Columns)
+            if (column.Kind == c.kind)
+                label = column.Label;
+        ASSERT_TRUE(label.endsWith(QStringLiteral("(m)"))) << label.toStdString();
+        // The length of "(Dist)" rather than of "(Dist(m))".
+        const QString expected = QStringLiteral(" %1 %2 (%3) ").arg(c.kind).arg(label.size() - 1).arg(label);
+        const QByteArray bytes = BuiltInTestBytes(QString::fromLatin1(c.file), QString());
+        EXPECT_TRUE(bytes.contains(expected.toLatin1())) << c.file << " " << expected.toStdString();
+    }
+    EXPECT_TRUE(BuiltInTestBytes(QStringLiteral("Brake Trigger Test.cvf"), QString()).contains("\xB2)"));
 }
