@@ -226,6 +226,10 @@ TEST_F(ReportGeneratorProgram, GraphRunsComeBackFromTheirFullPathsEvenInDottedFo
               "cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\nGraph Runs\r\n\r\n[Graph Runs]\r\n1 - {" + path.toLocal8Bit() +
                   "}\r\n");
 
+    // The graph closed and the runs gone: applying the file opens the graph and loads the run again.
+    subsystems.Graph->Close();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(subsystems.Graph->Exists());
     RunSlots::ClearAllRunSlots(*GlobalVariables);
     ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(1), 0);
     main->Item(QStringLiteral("LoadConfig_Item"))->trigger();
@@ -236,7 +240,9 @@ TEST_F(ReportGeneratorProgram, GraphRunsComeBackFromTheirFullPathsEvenInDottedFo
     ASSERT_TRUE(dialog->Box(ConfigFile::Section::GraphRuns)->isChecked());
     dialog->ApplyItem()->trigger();
     QCoreApplication::processEvents();
+    EXPECT_TRUE(subsystems.Graph->Exists());
     QString loaded;
     (void)GlobalVariables->FileData.GetFilePath(1, loaded);
     EXPECT_EQ(loaded, path);
+    EXPECT_GT(GlobalVariables->FileData.GetSampleCount(1), 0);
 }
