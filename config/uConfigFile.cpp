@@ -268,46 +268,6 @@ bool TValueReader::fail()
     return false;
 }
 
-bool TValueReader::Int(int& out)
-{
-    const std::optional<QString> text = next();
-    const std::optional<int> value = text ? ParseInt(*text) : std::nullopt;
-    if (!value)
-        return fail();
-    out = *value;
-    return true;
-}
-
-bool TValueReader::Bool(bool& out)
-{
-    const std::optional<QString> text = next();
-    const std::optional<bool> value = text ? ParseBool(*text) : std::nullopt;
-    if (!value)
-        return fail();
-    out = *value;
-    return true;
-}
-
-bool TValueReader::Real(double& out)
-{
-    const std::optional<QString> text = next();
-    const std::optional<double> value = text ? ParseReal(*text) : std::nullopt;
-    if (!value)
-        return fail();
-    out = *value;
-    return true;
-}
-
-bool TValueReader::Colour(TColorValue& out)
-{
-    const std::optional<QString> text = next();
-    const std::optional<TColorValue> value = text ? ParseColour(*text) : std::nullopt;
-    if (!value)
-        return fail();
-    out = *value;
-    return true;
-}
-
 bool TValueReader::BalancedText(QString& out)
 {
     std::optional<QString> piece = next();

@@ -109,10 +109,13 @@ public:
     /// Forgets a failure, for the parts of a line that may end early.
     void ClearFailure() { m_failed = false; }
 
-    bool Int(int& out);
-    bool Bool(bool& out);
-    bool Real(double& out);
-    bool Colour(TColorValue& out);
+    bool Int(int& out) { return take(out, ParseInt); }
+    bool Bool(bool& out) { return take(out, ParseBool); }
+    bool Real(double& out) { return take(out, ParseReal); }
+    bool Colour(TColorValue& out) { return take(out, ParseColour); }
+    bool Read(int& out) { return Int(out); }
+    bool Read(bool& out) { return Bool(out); }
+    bool Read(double& out) { return Real(out); }
     /// "(text)" rejoined with single blanks until its brackets balance (at least as many ")" as "("); the
     /// outer brackets dropped.
     bool BalancedText(QString& out);
@@ -125,6 +128,16 @@ public:
 private:
     std::optional<QString> next();
     bool fail();
+    /// The next value converted by \a parse into \a out; a failure leaves \a out as it was.
+    template <typename T, typename Parse> bool take(T& out, Parse parse)
+    {
+        const std::optional<QString> text = next();
+        const auto value = text ? parse(*text) : decltype(parse(QString()))();
+        if (!value)
+            return fail();
+        out = T(*value);
+        return true;
+    }
 
     QStringList m_values;
     int m_pos = 0;

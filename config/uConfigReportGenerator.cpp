@@ -49,21 +49,14 @@ struct TConditionsReader {
     bool guarded = false;
 
     bool holds(int from) const { return version >= from && !(guarded && in.Failed()); }
-    void Bool(bool& v, int from = 0)
+    template <typename T> void value(T& v, int from)
     {
         if (holds(from))
-            in.Bool(v);
+            in.Read(v);
     }
-    void Real(double& v, int from = 0)
-    {
-        if (holds(from))
-            in.Real(v);
-    }
-    void Int(int& v, int from = 0)
-    {
-        if (holds(from))
-            in.Int(v);
-    }
+    void Bool(bool& v, int from = 0) { value(v, from); }
+    void Real(double& v, int from = 0) { value(v, from); }
+    void Int(int& v, int from = 0) { value(v, from); }
     void Byte(quint8& v, int from = 0)
     {
         int value = v;
