@@ -540,7 +540,8 @@ void ApplyReportSettings(const TReportSettings& s, bool optionsOnly, TRepGenMode
             stores[size_t(k)].LineNumber = s.Stores[size_t(k)].LineNumber;
         }
     }
-    model.Grid().SetRowCountSetting(s.RowLimit + 1);
+    if (s.RowCountRead)
+        model.Grid().SetRowCountSetting(s.RowLimit + 1);
     if (!s.GatesRead)
         return;
     globals.SplitInfo.StartFinish = s.Gates.StartFinish;

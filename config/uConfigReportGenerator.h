@@ -57,7 +57,7 @@ struct TReportSettings {
 [[nodiscard]] TReportSettings CaptureReportSettings(const TRepGenModel& model, const TGlobalVariables& globals,
                                                     const std::array<TMemoryStores, MemoryStoreCount>& stores);
 /// Puts \a settings in place: all of them, or with \a optionsOnly only the row count and the gate lines.
-/// Gate lines go in only when the section held them. The caller refreshes the windows.
+/// The row count and the gate lines go in only when the section held them. The caller refreshes the windows.
 void ApplyReportSettings(const TReportSettings& settings, bool optionsOnly, TRepGenModel& model,
                          TGlobalVariables& globals, std::array<TMemoryStores, MemoryStoreCount>& stores);
 
