@@ -268,13 +268,13 @@ bool TValueReader::fail()
     return false;
 }
 
-bool TValueReader::BalancedText(QString& out)
+bool TValueReader::joinText(bool (*closed)(const QString& joined), QString& out)
 {
     std::optional<QString> piece = next();
     if (!piece || !piece->startsWith(QLatin1Char('(')))
         return fail();
     QString joined = *piece;
-    while (joined.count(QLatin1Char(')')) < joined.count(QLatin1Char('('))) {
+    while (!closed(joined)) {
         piece = next();
         if (!piece)
             return fail();
@@ -284,20 +284,17 @@ bool TValueReader::BalancedText(QString& out)
     return true;
 }
 
+bool TValueReader::BalancedText(QString& out)
+{
+    return joinText([](const QString& joined) {
+        return joined.count(QLatin1Char(')')) >= joined.count(QLatin1Char('('));
+    }, out);
+}
+
 bool TValueReader::ClosedText(QString& out)
 {
-    std::optional<QString> piece = next();
-    if (!piece)
-        return fail();
-    QString joined = *piece;
-    while (!joined.endsWith(QLatin1Char(')'))) {
-        piece = next();
-        if (!piece)
-            return fail();
-        joined += QLatin1Char(' ') + *piece;
-    }
-    out = joined.mid(1, joined.size() - 2);
-    return true;
+    return joinText([](const QString& joined) { return joined.size() > 1 && joined.endsWith(QLatin1Char(')')); },
+                    out);
 }
 
 bool TValueReader::LengthText(int length, QString& out)

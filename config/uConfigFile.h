@@ -128,6 +128,9 @@ public:
 private:
     std::optional<QString> next();
     bool fail();
+    /// Pieces from one beginning with "(" joined with single blanks until \a closed says the text is complete;
+    /// the outer brackets dropped.
+    bool joinText(bool (*closed)(const QString& joined), QString& out);
     /// The next value converted by \a parse into \a out; a failure leaves \a out as it was.
     template <typename T, typename Parse> bool take(T& out, Parse parse)
     {
