@@ -11,6 +11,7 @@
 #include "core/uProgress.h"
 #include "core/uRegistryRoutines.h"
 #include "link/uLoggerLinkService.h"
+#include "platform/ProgramFolders.h"
 #include "platform/Translations.h"
 #include "platform/Waiting.h"
 
@@ -28,6 +29,9 @@ protected:
     void SetUp() override
     {
         QDir(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Corvantis")).removeRecursively();
+        // Default files and saved tests a window wrote in an earlier test would change what the next one loads.
+        for (ProgramFolders::Folder folder : {ProgramFolders::Folder::DefaultSettings, ProgramFolders::Folder::SavedTests})
+            QDir(ProgramFolders().path(folder)).removeRecursively();
         (void)Translations::load(Translations::English);
         SourceSwitching = false;
         Progress().ClearAbort();
