@@ -1,5 +1,6 @@
 #include "uZavoToolsAssembly.h"
 
+#include "core/uFileDialogFolder.h"
 #include "core/uGlobal_Variables.h"
 #include "core/uInternet.h"
 #include "core/uMain.h"
@@ -30,6 +31,7 @@
 #include "reports/uReportGeneratorService.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 namespace
 {
@@ -131,6 +133,17 @@ TRepGenHooks ReportGeneratorHooks(TMain& main, TZavoToolsSubsystems& s)
     hooks.NewLiveWindow = [&s](int tag, const QString& caption) {
         if (s.LiveDisplays && s.LiveDisplays->Manager() != nullptr)
             (void)s.LiveDisplays->Manager()->NewLiveWindow(tag, caption);
+    };
+    // A file the loader refused leaves slot 0 as it was: only the file itself in slot 0 counts as loaded.
+    hooks.LoadBatchFile = [&s](const QString& path, bool) {
+        s.DataFiles->LoadPresetFile(path, 100);
+        return GlobalVariables->FileData.GetSampleCount(0) > 0 &&
+               QFileInfo(LoadedRunPath(*GlobalVariables, 0)) == QFileInfo(path);
+    };
+    hooks.DiskLoggingOpen = [&s] { return s.LoggerLink && s.LoggerLink->DiskLogging() != nullptr; };
+    hooks.DiskLoggingStart = [&s] {
+        if (TDiskLogging* window = s.LoggerLink ? s.LoggerLink->DiskLogging() : nullptr)
+            window->StartLogging();
     };
     return hooks;
 }
