@@ -59,6 +59,10 @@ struct TRepGenHooks {
     /// Saves the current test under a name the user picks; the name, empty when cancelled. Empty hook: the
     /// "Assign current test settings" items are disabled.
     std::function<QString()> SaveTestAs;
+    /// Loads a built-in test by its file name ("Accel Test.cvf" ...) from the saved tests, writing it first
+    /// when needed; false when nothing was loaded (the hook told the user). Empty hook: the built-in test is
+    /// put into the model directly.
+    std::function<bool(const QString& fileName)> LoadBuiltInTest;
     /// Loads a test file the user saved; false when it could not be read (the hook told the user).
     std::function<bool(const QString& path)> LoadTestFile;
     /// Loads a data file into run slot 0 for an icon of the results; false when nothing was loaded.

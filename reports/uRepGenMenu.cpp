@@ -194,7 +194,9 @@ void TRepGen::DefaultTestClick(int n)
     (void)askSaveModifiedTest();
     const QString file = DefaultTestButtons::FileName(n);
     const auto test = TBuiltInTest(n);
-    if (file.isEmpty()) {
+    if (file.isEmpty() && m_hooks.LoadBuiltInTest) {
+        (void)m_hooks.LoadBuiltInTest(DefaultTestButtons::BuiltInFileName(n));
+    } else if (file.isEmpty()) {
         ApplyBuiltInTest(*m_model, test, autoSaveBase());
         setWindowTitle(test == TBuiltInTest::Circuit
                            ? Translations::tr("IDS_REPGEN") + QStringLiteral(" - ") + Translations::tr("IDS_CIRCUITTEST")

@@ -39,6 +39,8 @@ public:
 
     /// The window while it exists, else nullptr.
     [[nodiscard]] TRepGen* RepGen() const;
+    /// The window also while it closes (its defaults are saved then); nullptr once freed.
+    [[nodiscard]] TRepGen* WindowWhileClosing() const { return m_window.data(); }
     /// What every window made is given; the program fills it before the first window.
     TRepGenHooks& Hooks() { return m_hooks; }
 

@@ -5800,6 +5800,93 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_TS_AG_ZEROINC">
         <source>The increment must be greater than 0.</source>
         <translation>Die Schrittweite muss größer als 0 sein.</translation>
+    <message id="IDS_DEFAULTTESTERROR">
+        <source>An error occurred whilst loading test settings</source>
+        <translation>Beim Laden der Testeinstellungen ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_SAVECONFIG">
+        <source>Save Configuration</source>
+        <translation>Konfiguration speichern</translation>
+    </message>
+    <message id="IDS_LOADCONFIG">
+        <source>Load Configuration</source>
+        <translation>Konfiguration laden</translation>
+    </message>
+    <message id="IDS_CANTLOADREPGEN">
+        <source>Cannot load report generator settings</source>
+        <translation>Die Einstellungen des Berichtsgenerators können nicht geladen werden</translation>
+    </message>
+    <message id="IDS_CANTLOADLAYOUT">
+        <source>Cannot load screen layout settings</source>
+        <translation>Die Bildschirmanordnung kann nicht geladen werden</translation>
+    </message>
+    <message id="IDS_CANTLOADCHANNEL">
+        <source>Cannot load channel / axis settings</source>
+        <translation>Die Kanal- / Achseneinstellungen können nicht geladen werden</translation>
+    </message>
+    <message id="IDS_CANTLOADADVANCED">
+        <source>Cannot load advanced graph settings</source>
+        <translation>Die erweiterten Diagrammeinstellungen können nicht geladen werden</translation>
+    </message>
+    <message id="IDS_CANTLOADZAVO">
+        <source>Cannot load ZAVO settings</source>
+        <translation>Die ZAVO-Einstellungen können nicht geladen werden</translation>
+    </message>
+    <message id="IDS_FORMAT_NOTRECOGNISED">
+        <source>Format of saved data is not recognised</source>
+        <translation>Das Format der gespeicherten Daten wird nicht erkannt</translation>
+    </message>
+    <message id="IDS_PLEASEUPGTRADE">
+        <source>Please upgrade your version of ZAVO Tools</source>
+        <translation>Bitte aktualisieren Sie Ihre Version von ZAVO Tools</translation>
+    </message>
+    <message id="IDS_CONFIG_BADLINE">
+        <source>Line %1 (%2) of %3 could not be read. Nothing of its section was applied.</source>
+        <translation>Zeile %1 (%2) von %3 konnte nicht gelesen werden. Von ihrem Abschnitt wurde nichts übernommen.</translation>
+    </message>
+    <message id="IDS_CONFIG_FILTER">
+        <source>Corvantis Config File</source>
+        <translation>Corvantis-Konfigurationsdatei</translation>
+    </message>
+    <message id="IDS_CFG_SCREENLAYOUT">
+        <source>Screen Layout</source>
+        <translation>Bildschirmanordnung</translation>
+    </message>
+    <message id="IDS_CFG_CHANNELAXIS">
+        <source>Channel / Axis Set-up</source>
+        <translation>Kanal- / Achseneinstellung</translation>
+    </message>
+    <message id="IDS_CFG_ADVANCEDGRAPH">
+        <source>Advanced Graph Settings</source>
+        <translation>Erweiterte Diagrammeinstellungen</translation>
+    </message>
+    <message id="IDS_CFG_GRAPHRUNS">
+        <source>Graph Runs</source>
+        <translation>Diagrammläufe</translation>
+    </message>
+    <message id="IDS_CFG_REPGEN">
+        <source>Report Generator</source>
+        <translation>Berichtsgenerator</translation>
+    </message>
+    <message id="IDS_CFG_ZAVO">
+        <source>ZAVO Settings</source>
+        <translation>ZAVO-Einstellungen</translation>
+    </message>
+    <message id="IDS_CFG_SAVE">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="IDS_CFG_LOADFILE">
+        <source>Load File</source>
+        <translation>Datei laden</translation>
+    </message>
+    <message id="IDS_CFG_APPLY">
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message id="IDS_CFG_EXIT">
+        <source>Exit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 </TS>

@@ -5800,6 +5800,93 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_TS_AG_ZEROINC">
         <source>The increment must be greater than 0.</source>
         <translation>The increment must be greater than 0.</translation>
+    <message id="IDS_DEFAULTTESTERROR">
+        <source>An error occurred whilst loading test settings</source>
+        <translation>An error occurred whilst loading test settings</translation>
+    </message>
+    <message id="IDS_SAVECONFIG">
+        <source>Save Configuration</source>
+        <translation>Save Configuration</translation>
+    </message>
+    <message id="IDS_LOADCONFIG">
+        <source>Load Configuration</source>
+        <translation>Load Configuration</translation>
+    </message>
+    <message id="IDS_CANTLOADREPGEN">
+        <source>Cannot load report generator settings</source>
+        <translation>Cannot load report generator settings</translation>
+    </message>
+    <message id="IDS_CANTLOADLAYOUT">
+        <source>Cannot load screen layout settings</source>
+        <translation>Cannot load screen layout settings</translation>
+    </message>
+    <message id="IDS_CANTLOADCHANNEL">
+        <source>Cannot load channel / axis settings</source>
+        <translation>Cannot load channel / axis settings</translation>
+    </message>
+    <message id="IDS_CANTLOADADVANCED">
+        <source>Cannot load advanced graph settings</source>
+        <translation>Cannot load advanced graph settings</translation>
+    </message>
+    <message id="IDS_CANTLOADZAVO">
+        <source>Cannot load ZAVO settings</source>
+        <translation>Cannot load ZAVO settings</translation>
+    </message>
+    <message id="IDS_FORMAT_NOTRECOGNISED">
+        <source>Format of saved data is not recognised</source>
+        <translation>Format of saved data is not recognised</translation>
+    </message>
+    <message id="IDS_PLEASEUPGTRADE">
+        <source>Please upgrade your version of ZAVO Tools</source>
+        <translation>Please upgrade your version of ZAVO Tools</translation>
+    </message>
+    <message id="IDS_CONFIG_BADLINE">
+        <source>Line %1 (%2) of %3 could not be read. Nothing of its section was applied.</source>
+        <translation>Line %1 (%2) of %3 could not be read. Nothing of its section was applied.</translation>
+    </message>
+    <message id="IDS_CONFIG_FILTER">
+        <source>Corvantis Config File</source>
+        <translation>Corvantis Config File</translation>
+    </message>
+    <message id="IDS_CFG_SCREENLAYOUT">
+        <source>Screen Layout</source>
+        <translation>Screen Layout</translation>
+    </message>
+    <message id="IDS_CFG_CHANNELAXIS">
+        <source>Channel / Axis Set-up</source>
+        <translation>Channel / Axis Set-up</translation>
+    </message>
+    <message id="IDS_CFG_ADVANCEDGRAPH">
+        <source>Advanced Graph Settings</source>
+        <translation>Advanced Graph Settings</translation>
+    </message>
+    <message id="IDS_CFG_GRAPHRUNS">
+        <source>Graph Runs</source>
+        <translation>Graph Runs</translation>
+    </message>
+    <message id="IDS_CFG_REPGEN">
+        <source>Report Generator</source>
+        <translation>Report Generator</translation>
+    </message>
+    <message id="IDS_CFG_ZAVO">
+        <source>ZAVO Settings</source>
+        <translation>ZAVO Settings</translation>
+    </message>
+    <message id="IDS_CFG_SAVE">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="IDS_CFG_LOADFILE">
+        <source>Load File</source>
+        <translation>Load File</translation>
+    </message>
+    <message id="IDS_CFG_APPLY">
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="IDS_CFG_EXIT">
+        <source>Exit</source>
+        <translation>Exit</translation>
     </message>
 </context>
 </TS>

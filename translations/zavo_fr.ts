@@ -5800,6 +5800,93 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_TS_AG_ZEROINC">
         <source>The increment must be greater than 0.</source>
         <translation>L'incrément doit être supérieur à 0.</translation>
+    <message id="IDS_DEFAULTTESTERROR">
+        <source>An error occurred whilst loading test settings</source>
+        <translation>Une erreur s'est produite lors du chargement des paramètres du test</translation>
+    </message>
+    <message id="IDS_SAVECONFIG">
+        <source>Save Configuration</source>
+        <translation>Enregistrer la configuration</translation>
+    </message>
+    <message id="IDS_LOADCONFIG">
+        <source>Load Configuration</source>
+        <translation>Charger la configuration</translation>
+    </message>
+    <message id="IDS_CANTLOADREPGEN">
+        <source>Cannot load report generator settings</source>
+        <translation>Impossible de charger les paramètres du générateur de rapports</translation>
+    </message>
+    <message id="IDS_CANTLOADLAYOUT">
+        <source>Cannot load screen layout settings</source>
+        <translation>Impossible de charger la disposition de l'écran</translation>
+    </message>
+    <message id="IDS_CANTLOADCHANNEL">
+        <source>Cannot load channel / axis settings</source>
+        <translation>Impossible de charger les paramètres des voies / axes</translation>
+    </message>
+    <message id="IDS_CANTLOADADVANCED">
+        <source>Cannot load advanced graph settings</source>
+        <translation>Impossible de charger les paramètres avancés du graphique</translation>
+    </message>
+    <message id="IDS_CANTLOADZAVO">
+        <source>Cannot load ZAVO settings</source>
+        <translation>Impossible de charger les paramètres ZAVO</translation>
+    </message>
+    <message id="IDS_FORMAT_NOTRECOGNISED">
+        <source>Format of saved data is not recognised</source>
+        <translation>Le format des données enregistrées n'est pas reconnu</translation>
+    </message>
+    <message id="IDS_PLEASEUPGTRADE">
+        <source>Please upgrade your version of ZAVO Tools</source>
+        <translation>Veuillez mettre à jour votre version de ZAVO Tools</translation>
+    </message>
+    <message id="IDS_CONFIG_BADLINE">
+        <source>Line %1 (%2) of %3 could not be read. Nothing of its section was applied.</source>
+        <translation>La ligne %1 (%2) de %3 n'a pas pu être lue. Rien de sa section n'a été appliqué.</translation>
+    </message>
+    <message id="IDS_CONFIG_FILTER">
+        <source>Corvantis Config File</source>
+        <translation>Fichier de configuration Corvantis</translation>
+    </message>
+    <message id="IDS_CFG_SCREENLAYOUT">
+        <source>Screen Layout</source>
+        <translation>Disposition de l'écran</translation>
+    </message>
+    <message id="IDS_CFG_CHANNELAXIS">
+        <source>Channel / Axis Set-up</source>
+        <translation>Configuration voies / axes</translation>
+    </message>
+    <message id="IDS_CFG_ADVANCEDGRAPH">
+        <source>Advanced Graph Settings</source>
+        <translation>Paramètres avancés du graphique</translation>
+    </message>
+    <message id="IDS_CFG_GRAPHRUNS">
+        <source>Graph Runs</source>
+        <translation>Essais du graphique</translation>
+    </message>
+    <message id="IDS_CFG_REPGEN">
+        <source>Report Generator</source>
+        <translation>Générateur de rapports</translation>
+    </message>
+    <message id="IDS_CFG_ZAVO">
+        <source>ZAVO Settings</source>
+        <translation>Paramètres ZAVO</translation>
+    </message>
+    <message id="IDS_CFG_SAVE">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="IDS_CFG_LOADFILE">
+        <source>Load File</source>
+        <translation>Charger un fichier</translation>
+    </message>
+    <message id="IDS_CFG_APPLY">
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message id="IDS_CFG_EXIT">
+        <source>Exit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 </TS>

@@ -5800,6 +5800,93 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_TS_AG_ZEROINC">
         <source>The increment must be greater than 0.</source>
         <translation>L'incremento deve essere maggiore di 0.</translation>
+    <message id="IDS_DEFAULTTESTERROR">
+        <source>An error occurred whilst loading test settings</source>
+        <translation>Si è verificato un errore durante il caricamento delle impostazioni del test</translation>
+    </message>
+    <message id="IDS_SAVECONFIG">
+        <source>Save Configuration</source>
+        <translation>Salva configurazione</translation>
+    </message>
+    <message id="IDS_LOADCONFIG">
+        <source>Load Configuration</source>
+        <translation>Carica configurazione</translation>
+    </message>
+    <message id="IDS_CANTLOADREPGEN">
+        <source>Cannot load report generator settings</source>
+        <translation>Impossibile caricare le impostazioni del generatore di report</translation>
+    </message>
+    <message id="IDS_CANTLOADLAYOUT">
+        <source>Cannot load screen layout settings</source>
+        <translation>Impossibile caricare la disposizione dello schermo</translation>
+    </message>
+    <message id="IDS_CANTLOADCHANNEL">
+        <source>Cannot load channel / axis settings</source>
+        <translation>Impossibile caricare le impostazioni di canali / assi</translation>
+    </message>
+    <message id="IDS_CANTLOADADVANCED">
+        <source>Cannot load advanced graph settings</source>
+        <translation>Impossibile caricare le impostazioni avanzate del grafico</translation>
+    </message>
+    <message id="IDS_CANTLOADZAVO">
+        <source>Cannot load ZAVO settings</source>
+        <translation>Impossibile caricare le impostazioni ZAVO</translation>
+    </message>
+    <message id="IDS_FORMAT_NOTRECOGNISED">
+        <source>Format of saved data is not recognised</source>
+        <translation>Il formato dei dati salvati non è riconosciuto</translation>
+    </message>
+    <message id="IDS_PLEASEUPGTRADE">
+        <source>Please upgrade your version of ZAVO Tools</source>
+        <translation>Aggiornare la versione di ZAVO Tools</translation>
+    </message>
+    <message id="IDS_CONFIG_BADLINE">
+        <source>Line %1 (%2) of %3 could not be read. Nothing of its section was applied.</source>
+        <translation>Impossibile leggere la riga %1 (%2) di %3. Nulla della sua sezione è stato applicato.</translation>
+    </message>
+    <message id="IDS_CONFIG_FILTER">
+        <source>Corvantis Config File</source>
+        <translation>File di configurazione Corvantis</translation>
+    </message>
+    <message id="IDS_CFG_SCREENLAYOUT">
+        <source>Screen Layout</source>
+        <translation>Disposizione dello schermo</translation>
+    </message>
+    <message id="IDS_CFG_CHANNELAXIS">
+        <source>Channel / Axis Set-up</source>
+        <translation>Impostazione canali / assi</translation>
+    </message>
+    <message id="IDS_CFG_ADVANCEDGRAPH">
+        <source>Advanced Graph Settings</source>
+        <translation>Impostazioni avanzate del grafico</translation>
+    </message>
+    <message id="IDS_CFG_GRAPHRUNS">
+        <source>Graph Runs</source>
+        <translation>Prove del grafico</translation>
+    </message>
+    <message id="IDS_CFG_REPGEN">
+        <source>Report Generator</source>
+        <translation>Generatore di report</translation>
+    </message>
+    <message id="IDS_CFG_ZAVO">
+        <source>ZAVO Settings</source>
+        <translation>Impostazioni ZAVO</translation>
+    </message>
+    <message id="IDS_CFG_SAVE">
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message id="IDS_CFG_LOADFILE">
+        <source>Load File</source>
+        <translation>Carica file</translation>
+    </message>
+    <message id="IDS_CFG_APPLY">
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message id="IDS_CFG_EXIT">
+        <source>Exit</source>
+        <translation>Esci</translation>
     </message>
 </context>
 </TS>

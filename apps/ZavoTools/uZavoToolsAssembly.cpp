@@ -1,6 +1,7 @@
 #include "uZavoToolsAssembly.h"
 
 #include "core/uFileDialogFolder.h"
+#include "config/uConfig.h"
 #include "core/uGlobal_Variables.h"
 #include "core/uInternet.h"
 #include "core/uMain.h"
@@ -130,6 +131,10 @@ TRepGenHooks ReportGeneratorHooks(TMain& main, TZavoToolsSubsystems& s)
             s.LoggerLink->SourceItemClick(true);
         ShowCurrentFile(main);
     };
+    hooks.SaveTestAs = [&main] { return main.SaveReportGeneratorConfig(); };
+    hooks.LoadTestFile = [&s](const QString& path) { return s.Config && s.Config->LoadTest(path, false); };
+    hooks.LoadReportSettings = [&s](const QString& path) { return s.Config && s.Config->LoadReportSettings(path); };
+    hooks.LoadBuiltInTest = [&s](const QString& name) { return s.Config && s.Config->LoadTest(name, true); };
     hooks.NewLiveWindow = [&s](int tag, const QString& caption) {
         if (s.LiveDisplays && s.LiveDisplays->Manager() != nullptr)
             (void)s.LiveDisplays->Manager()->NewLiveWindow(tag, caption);
@@ -201,7 +206,31 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     ReportGenerator = std::make_unique<TReportGeneratorService>(*GlobalVariables, LoggerLink->Comms(),
                                                                 ReportGeneratorHooks(main, *this));
 
+    TConfigHooks configHooks;
+    configHooks.DialogParent = &main;
+    configHooks.ReportGenerator = [this] { return ReportGenerator ? ReportGenerator->WindowWhileClosing() : nullptr; };
+    configHooks.OpenReportGenerator = [&main] {
+        if (QAction* item = main.Item(QStringLiteral("ppRepGen_Item")); item && item->isEnabled())
+            item->trigger();
+    };
+    configHooks.LinkBusy = [this] { return LoggerLink && LoggerLink->Comms().Busy; };
+    configHooks.GraphOpen = [this] { return Graph && Graph->Exists(); };
+    configHooks.GraphRunFile = [this](int run) {
+        QString path;
+        if (Graph && Graph->Exists() && GlobalVariables->FileData.GetSampleCount(run) > 0)
+            (void)GlobalVariables->FileData.GetFilePath(run, path);
+        return path;
+    };
+    configHooks.LoadGraphRun = [this, &main](const QString& path, int run) {
+        if (Graph && !Graph->Exists())
+            if (QAction* item = main.Item(QStringLiteral("Graph_Item")); item && item->isEnabled())
+                item->trigger();
+        DataFiles->LoadPresetFile(path, run);
+    };
+    Config = std::make_unique<TConfig>(*GlobalVariables, std::move(configHooks));
+
     TMainServices services;
+    services.Configuration = Config.get();
     services.DataFiles = DataFiles.get();
     services.DataExport = DataExport.get();
     services.SplitFiles = SplitFiles.get();
@@ -239,6 +268,7 @@ void TZavoToolsSubsystems::Free()
 {
     LoggerSetup.reset();
     ReportGenerator.reset();
+    Config.reset();
     PostProcessing.reset();
     GraphWithPostItems.reset();
     if (Graph)

@@ -19,6 +19,7 @@ class TPostProcessingService;
 class TGraphWithPostItems;
 class TReportGeneratorService;
 class TLoggerSetupService;
+class TConfig;
 
 /// The subsystems' services. They are freed before the main window, which owns the global state they use.
 struct TZavoToolsSubsystems {
@@ -38,6 +39,7 @@ struct TZavoToolsSubsystems {
     std::unique_ptr<TGraphWithPostItems> GraphWithPostItems;
     std::unique_ptr<TReportGeneratorService> ReportGenerator;
     std::unique_ptr<TLoggerSetupService> LoggerSetup;
+    std::unique_ptr<TConfig> Config;
 
     /// Builds every service for \a main and returns them for TMain::SetServices. \a devices replaces the
     /// system's device events (tests); nullptr uses the system's.

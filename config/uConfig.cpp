@@ -1,0 +1,355 @@
+#include "uConfig.h"
+
+#include "config/uConfigDialog.h"
+
+#include "reports/uRepGen.h"
+
+#include "core/uGlobal_Variables.h"
+#include "core/uMemoryStore.h"
+#include "core/uRegistryRoutines.h"
+#include "platform/AppMessages.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramFolders.h"
+#include "platform/RegionalSettings.h"
+#include "platform/Translations.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace ConfigFile;
+
+namespace
+{
+const QString RepGenSection = QStringLiteral("\\Report Generator");
+const QString PickTestSection = QStringLiteral("\\Report Generator\\Pick Test");
+const QString CaptionValue = QStringLiteral("Caption");
+const QString RepGenDefaultsFile = QStringLiteral("RepGen.cvf");
+const QString CrLf = QStringLiteral("\r\n");
+
+QString threeLines(const char* first)
+{
+    return Translations::tr(first) + CrLf + Translations::tr("IDS_FORMAT_NOTRECOGNISED") + CrLf +
+           Translations::tr("IDS_PLEASEUPGTRADE");
+}
+
+QString fileFilter()
+{
+    return Translations::tr("IDS_CONFIG_FILTER") + QStringLiteral(" (*.cvf)");
+}
+} // namespace
+
+TConfig::TConfig(TGlobalVariables& globals, TConfigHooks hooks) : m_globals(globals), m_hooks(std::move(hooks)) {}
+
+TConfig::~TConfig() = default;
+
+QString TConfig::DefaultSettingsFolder()
+{
+    return ProgramFolders().path(ProgramFolders::Folder::DefaultSettings);
+}
+
+QString TConfig::SavedTestsFolder()
+{
+    return ProgramFolders().path(ProgramFolders::Folder::SavedTests);
+}
+
+TRepGen* TConfig::reportGenerator(bool open)
+{
+    TRepGen* window = m_hooks.ReportGenerator ? m_hooks.ReportGenerator() : nullptr;
+    if (window == nullptr && open && m_hooks.OpenReportGenerator) {
+        m_hooks.OpenReportGenerator();
+        window = m_hooks.ReportGenerator ? m_hooks.ReportGenerator() : nullptr;
+    }
+    return window;
+}
+
+void TConfig::error(const QString& text)
+{
+    dialogs().message(m_hooks.DialogParent, MessageKind::Error, Translations::tr("IDS_SAVECONFIG"), text,
+                      QMessageBox::Ok);
+}
+
+std::optional<TConfigText> TConfig::readFile(const QString& path, bool quiet)
+{
+    TReadOutcome outcome = ReadConfigFile(path);
+    if (outcome.Text)
+        return std::move(outcome.Text);
+    if (!quiet)
+        error(outcome.Error == ReadError::InvalidFile
+                  ? Translations::tr("IDS_INVALID_FILE")
+                  : Translations::tr("IDS_CANT_OPEN") + QLatin1Char(' ') + QDir::toNativeSeparators(path));
+    return std::nullopt;
+}
+
+// ---- report generator ------------------------------------------------------------------------------------
+
+bool TConfig::applyReportSection(const TConfigText& text, const QString& fileName, bool optionsOnly, bool quiet)
+{
+    // The window first: opening it loads its defaults, which this file's settings then replace.
+    TRepGen* window = reportGenerator(true);
+    if (window == nullptr)
+        return false;
+    TReportSettings settings = CaptureReportSettings(window->Model(), m_globals, MemoryStores);
+    const TReportReadResult result =
+        ReadReportSection(text, optionsOnly, RegionalSettings::DecimalSeparator(), settings);
+    switch (result.State) {
+    case TReportReadResult::Status::NoSection: return false;
+    case TReportReadResult::Status::TooNew:
+        if (!quiet)
+            error(threeLines("IDS_CANTLOADREPGEN"));
+        return false;
+    case TReportReadResult::Status::BadLine:
+        if (!quiet)
+            error(Translations::tr("IDS_CONFIG_BADLINE")
+                      .arg(result.LineNumber)
+                      .arg(result.LineTitle, QDir::toNativeSeparators(fileName)));
+        return false;
+    case TReportReadResult::Status::Read: break;
+    }
+    ApplyReportSettings(settings, optionsOnly, window->Model(), m_globals, MemoryStores);
+    if (result.AutoSaveFolderMissing && !optionsOnly)
+        dialogs().message(window, MessageKind::Error, window->windowTitle(),
+                          Translations::tr("IDS_AUTOSAVEDIR_ERR") + CrLf + Translations::tr("IDS_AUTOSAVEDIR_ERR2"),
+                          QMessageBox::Ok);
+    titleReportGenerator(*window, fileName);
+    return true;
+}
+
+void TConfig::titleReportGenerator(TRepGen& window, const QString& fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    QString caption;
+    if (!name.isEmpty()) {
+        caption = Translations::tr("IDS_REPGEN") + QStringLiteral(" - ") + name.left(std::max<qsizetype>(0, name.size() - 4));
+    } else {
+        caption = Translations::tr("IDS_REPGEN");
+        RegistryRoutines.StringValue(RepGenSection, CaptionValue, caption, RegistryRead, false);
+    }
+    window.setWindowTitle(caption);
+    window.Model().Data().TestName = name;
+    (void)sendAppMessage(&window, WM_UNITSCHANGED, 1, 0);
+}
+
+bool TConfig::LoadReportSettings(const QString& path)
+{
+    const std::optional<TConfigText> text = readFile(path);
+    return text && applyReportSection(*text, path, false, false);
+}
+
+bool TConfig::WriteTestTemplate(const QString& name)
+{
+    const ProgramFolders folders;
+    QString autoSaveFolder = QDir(folders.root()).filePath(QStringLiteral("RepGen AutoSave"));
+    if (!QDir().mkpath(autoSaveFolder))
+        autoSaveFolder = folders.root();
+    const QString folder = SavedTestsFolder();
+    if (!QDir().mkpath(folder)) {
+        error(QStringLiteral("cannot create directory"));
+        return false;
+    }
+    const QByteArray bytes = BuiltInTestBytes(name, QDir(autoSaveFolder).filePath(QStringLiteral("Results")));
+    if (bytes.isEmpty())
+        return false;
+    return SaveBytes(QDir(folder).filePath(name), bytes).isEmpty();
+}
+
+bool TConfig::LoadTest(const QString& name, bool fromSavedTests)
+{
+    QString path = name;
+    if (fromSavedTests) {
+        path = QDir(SavedTestsFolder()).filePath(name);
+        bool current = false;
+        if (QFileInfo::exists(path)) {
+            const TReadOutcome outcome = ReadConfigFile(path);
+            current = outcome.Text && outcome.Text->Version[ReportVersion] > 13;
+        }
+        if (!current && !WriteTestTemplate(name)) {
+            dialogs().message(m_hooks.DialogParent, MessageKind::Information, Translations::tr("IDS_REPGEN"),
+                              Translations::tr("IDS_DEFAULTTESTERROR"), QMessageBox::Ok);
+            return false;
+        }
+    }
+    return LoadReportSettings(path);
+}
+
+QByteArray TConfig::reportFileBytes(TRepGen& window, const QString& fileName, bool defaults)
+{
+    TConfigWriter writer;
+    writer.Frame({Section::ReportGenerator});
+    WriteReportSection(writer, CaptureReportSettings(window.Model(), m_globals, MemoryStores), !defaults);
+    (void)fileName;
+    return writer.Bytes();
+}
+
+QString TConfig::SaveReportSettings(const QString& path)
+{
+    TRepGen* window = reportGenerator(false);
+    if (window == nullptr)
+        return Translations::tr("IDS_CANTCREATE") + QLatin1Char(' ') + QDir::toNativeSeparators(path);
+    const QString message = SaveBytes(path, reportFileBytes(*window, path, false));
+    if (!message.isEmpty())
+        return message;
+    const QFileInfo info(path);
+    QString folder = QDir::toNativeSeparators(info.absolutePath());
+    RegistryRoutines.StringValue(PickTestSection, info.fileName(), folder, RegistryWrite, true);
+    titleReportGenerator(*window, path);
+    return {};
+}
+
+QString TConfig::AskOpenName()
+{
+    return dialogs().openFileName(m_hooks.DialogParent, Translations::tr("IDS_LOADCONFIG"), QString(), fileFilter());
+}
+
+QString TConfig::AskSaveName()
+{
+    QString path = dialogs().saveFileName(m_hooks.DialogParent, Translations::tr("IDS_SAVECONFIG"),
+                                          SavedTestsFolder(), fileFilter());
+    if (path.isEmpty())
+        return {};
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".cvf");
+    if (QFileInfo::exists(path)) {
+        const auto answer = dialogs().message(
+            m_hooks.DialogParent, MessageKind::Question, Translations::tr("IDS_SAVECONFIG"),
+            QDir::toNativeSeparators(path) + QLatin1Char(' ') + Translations::tr("IDS_FILEEXISTS") + CrLf +
+                Translations::tr("IDS_REPLACEQUERY"),
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return {};
+    }
+    return path;
+}
+
+QString TConfig::SaveReportSettingsAs()
+{
+    if (reportGenerator(false) == nullptr)
+        return {};
+    const QString path = AskSaveName();
+    if (path.isEmpty())
+        return {};
+    const QString message = SaveReportSettings(path);
+    if (!message.isEmpty()) {
+        error(message);
+        return {};
+    }
+    return path;
+}
+
+void TConfig::SaveReportDefaults()
+{
+    TRepGen* window = reportGenerator(false);
+    if (window == nullptr || !QDir().mkpath(DefaultSettingsFolder()))
+        return;
+    // The defaults file carries neither the gate lines nor a test-picker entry.
+    const QString message =
+        SaveBytes(QDir(DefaultSettingsFolder()).filePath(RepGenDefaultsFile), reportFileBytes(*window, {}, true));
+    if (!message.isEmpty())
+        qWarning("report generator defaults not saved: %s", qPrintable(message));
+}
+
+void TConfig::LoadReportDefaults(bool optionsOnly)
+{
+    const QString path = QDir(DefaultSettingsFolder()).filePath(RepGenDefaultsFile);
+    if (reportGenerator(false) == nullptr || !QFileInfo::exists(path))
+        return;
+    if (const std::optional<TConfigText> text = readFile(path))
+        (void)applyReportSection(*text, QString(), optionsOnly, false);
+}
+
+void TConfig::LoadConfiguration()
+{
+    const QString path = dialogs().openFileName(m_hooks.DialogParent, Translations::tr("IDS_LOADCONFIG"),
+                                                SavedTestsFolder(), fileFilter());
+    if (path.isEmpty())
+        return;
+    const std::optional<TConfigText> text = readFile(path);
+    if (text && text->Lists(Section::ReportGenerator))
+        (void)applyReportSection(*text, path, false, false);
+}
+
+// ---- desktop defaults and the dialog ---------------------------------------------------------------------
+
+void TConfig::LoadSourceDefaults() {}
+
+bool TConfig::SaveSourceDefaults()
+{
+    return true;
+}
+
+void TConfig::ShowConfigDialog(int tag)
+{
+    if (m_dialog)
+        return;
+    m_dialog = new TConfigDialog(*this, tag, m_hooks.DialogParent);
+    m_dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_dialog->setWindowModality(Qt::ApplicationModal);
+    m_dialog->show();
+}
+
+QList<TGraphRunFile> TConfig::graphRuns() const
+{
+    QList<TGraphRunFile> runs;
+    if (!m_hooks.GraphRunFile)
+        return runs;
+    for (int run = 1; run <= 4; ++run)
+        if (const QString path = m_hooks.GraphRunFile(run); !path.isEmpty())
+            runs.append({run, path});
+    return runs;
+}
+
+TSectionFlags TConfig::SaveableSections()
+{
+    TSectionFlags flags{};
+    if (linkBusy())
+        return flags;
+    flags[size_t(Section::GraphRuns)] = m_hooks.GraphOpen && m_hooks.GraphOpen();
+    flags[size_t(Section::ReportGenerator)] = reportGenerator(false) != nullptr;
+    return flags;
+}
+
+TSectionFlags TConfig::LoadableSections(const TConfigText& text)
+{
+    TSectionFlags flags{};
+    if (linkBusy())
+        return flags;
+    for (Section section : {Section::GraphRuns, Section::ReportGenerator})
+        flags[size_t(section)] = text.Lists(section);
+    return flags;
+}
+
+QString TConfig::SaveSections(const QString& path, const TSectionFlags& ticked)
+{
+    const TSectionFlags allowed = SaveableSections();
+    auto wanted = [&](Section s) { return ticked[size_t(s)] && allowed[size_t(s)]; };
+    TConfigWriter writer;
+    writer.Line(VersionLine());
+    writer.Line(QStringLiteral("[Sections Saved]"));
+    for (int s = 0; s < SectionCount; ++s)
+        if (wanted(Section(s)))
+            writer.Line(Title(Section(s)));
+    if (wanted(Section::GraphRuns))
+        WriteGraphRunsSection(writer, graphRuns());
+    TRepGen* window = reportGenerator(false);
+    if (wanted(Section::ReportGenerator) && window != nullptr)
+        WriteReportSection(writer, CaptureReportSettings(window->Model(), m_globals, MemoryStores), true);
+    const QString message = SaveBytes(path, writer.Bytes());
+    if (message.isEmpty() && wanted(Section::ReportGenerator) && window != nullptr) {
+        const QFileInfo info(path);
+        QString folder = QDir::toNativeSeparators(info.absolutePath());
+        RegistryRoutines.StringValue(PickTestSection, info.fileName(), folder, RegistryWrite, true);
+        titleReportGenerator(*window, path);
+    }
+    return message;
+}
+
+void TConfig::ApplySections(const TConfigText& text, const QString& path, const TSectionFlags& ticked)
+{
+    const TSectionFlags allowed = LoadableSections(text);
+    auto wanted = [&](Section s) { return ticked[size_t(s)] && allowed[size_t(s)]; };
+    if (wanted(Section::GraphRuns) && m_hooks.LoadGraphRun)
+        for (const TGraphRunFile& run : ReadGraphRunsSection(text))
+            if (QFileInfo::exists(run.Path))
+                m_hooks.LoadGraphRun(run.Path, run.Run);
+    if (wanted(Section::ReportGenerator))
+        (void)applyReportSection(text, path, false, false);
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The configuration file service: saves and loads ".cvf" files, the default files that carry the set-up from
+// one run to the next ("Default Settings") and the report generator's saved tests ("Saved Tests").
+//
+// Every load reads its file whole and closes it at once, parses the section it applies completely into a
+// copy, and only then touches a window or a model, so a damaged file changes nothing. Every save is built in
+// memory and written through a temporary file that replaces the old one only when complete.
+#include "config/uConfigDialog.h"
+#include "config/uConfigFile.h"
+#include "config/uConfigGraphRuns.h"
+#include "config/uConfigReportGenerator.h"
+
+#include "core/uMainServices.h"
+
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class QWidget;
+class TRepGen;
+class TGlobalVariables;
+
+/// What the service asks of the rest of the program. Every member may stay empty.
+struct TConfigHooks {
+    /// Parent of message boxes and file dialogs.
+    QWidget* DialogParent = nullptr;
+    /// The report generator's window, also while it closes; nullptr when there is none.
+    std::function<TRepGen*()> ReportGenerator;
+    /// Opens the report generator as the main window's command does.
+    std::function<void()> OpenReportGenerator;
+    /// A logger set-up holds the link.
+    std::function<bool()> LinkBusy;
+    /// The graph is open.
+    std::function<bool()> GraphOpen;
+    /// The file of graph run \a run (1..4); empty when the run holds none.
+    std::function<QString(int run)> GraphRunFile;
+    /// Loads \a path as graph run \a run, opening the graph first when needed.
+    std::function<void(const QString& path, int run)> LoadGraphRun;
+};
+
+using TSectionFlags = std::array<bool, ConfigFile::SectionCount>;
+
+class TConfig : public IConfigurationService
+{
+public:
+    /// \a globals outlives the service.
+    TConfig(TGlobalVariables& globals, TConfigHooks hooks);
+    ~TConfig() override;
+
+    // ---- IConfigurationService ----
+    void LoadSourceDefaults() override;
+    bool SaveSourceDefaults() override;
+    void ShowConfigDialog(int tag) override;
+    QString SaveReportSettingsAs() override;
+    void SaveReportDefaults() override;
+    void LoadConfiguration() override;
+    void LoadReportDefaults(bool optionsOnly) override;
+
+    // ---- report generator files ----
+    /// Applies the report generator section of \a path; false (the user told) when nothing was applied.
+    bool LoadReportSettings(const QString& path);
+    /// Loads a report generator test. With \a fromSavedTests, \a name is a file in "Saved Tests"; a built-in
+    /// test missing there, or older than this program's format, is written from its template first.
+    bool LoadTest(const QString& name, bool fromSavedTests);
+    /// Writes the built-in test \a name ("Accel Test.cvf" ...) into "Saved Tests"; false when it could not.
+    bool WriteTestTemplate(const QString& name);
+    /// Saves the report generator section to \a path (".cvf" added when it has no extension); empty on success,
+    /// else the message shown.
+    QString SaveReportSettings(const QString& path);
+
+    // ---- the dialog's sections ----
+    /// The sections that can be saved now: those whose windows are open; while a logger set-up holds the
+    /// link, only the logger section.
+    [[nodiscard]] TSectionFlags SaveableSections();
+    /// The sections of \a text that can be applied now: those it lists, as the link allows.
+    [[nodiscard]] TSectionFlags LoadableSections(const ConfigFile::TConfigText& text);
+    /// Writes a file of the \a ticked sections to \a path; empty on success, else the message for the user.
+    QString SaveSections(const QString& path, const TSectionFlags& ticked);
+    /// Applies the \a ticked sections of \a text (read from \a path) in the apply order: desktop, graph runs,
+    /// channel and axis, advanced graph, report generator. A section that cannot be read is told and skipped.
+    void ApplySections(const ConfigFile::TConfigText& text, const QString& path, const TSectionFlags& ticked);
+    /// Asks for a file to save to (".cvf" added, replacing confirmed); empty when cancelled or refused.
+    QString AskSaveName();
+    /// Asks for a file to load; empty when cancelled.
+    QString AskOpenName();
+    /// Reads a whole file; tells the user and gives nullopt when it cannot be taken.
+    std::optional<ConfigFile::TConfigText> ReadFile(const QString& path) { return readFile(path); }
+    /// The dialog while it is shown, else nullptr.
+    [[nodiscard]] TConfigDialog* Dialog() const { return m_dialog.data(); }
+
+    /// The default files' folder and the saved tests' folder.
+    [[nodiscard]] static QString DefaultSettingsFolder();
+    [[nodiscard]] static QString SavedTestsFolder();
+
+    TConfigHooks& Hooks() { return m_hooks; }
+
+private:
+    [[nodiscard]] TRepGen* reportGenerator(bool open);
+    void error(const QString& text);
+    /// Tells the user why \a path could not be read; nullopt then.
+    std::optional<ConfigFile::TConfigText> readFile(const QString& path, bool quiet = false);
+    /// Reads and applies the report section; false when nothing was applied.
+    bool applyReportSection(const ConfigFile::TConfigText& text, const QString& fileName, bool optionsOnly,
+                            bool quiet);
+    void titleReportGenerator(TRepGen& window, const QString& fileName);
+    [[nodiscard]] QByteArray reportFileBytes(TRepGen& window, const QString& fileName, bool defaults);
+    [[nodiscard]] QList<TGraphRunFile> graphRuns() const;
+    [[nodiscard]] bool linkBusy() const { return m_hooks.LinkBusy && m_hooks.LinkBusy(); }
+
+    TGlobalVariables& m_globals;
+    TConfigHooks m_hooks;
+    QPointer<TConfigDialog> m_dialog;
+};

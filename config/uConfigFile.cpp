@@ -1,0 +1,419 @@
+#include "uConfigFile.h"
+
+#include "core/uSafeSave.h"
+
+#include <QFile>
+#include <QLocale>
+
+#include <cmath>
+#include <utility>
+
+namespace ConfigFile
+{
+namespace
+{
+struct TSectionName {
+    const char* Title;
+    const char* Header;
+};
+constexpr std::array<TSectionName, SectionCount> SectionNames{{
+    {"Desktop Layout", "[Desktop]"},
+    {"Graph Channels / Axis", "[Channel / Axis]"},
+    {"Advanced Graph Settings", "[Advanced Graph]"},
+    {"Graph Runs", "[Graph Runs]"},
+    {"Report Generator Settings", "[Report Generator]"},
+    {"ZAVO Settings", "[ZAVO Options]"},
+}};
+
+struct TNamedColour {
+    const char* Name;
+    TColorValue Value;
+};
+// The colour names files carry: the sixteen standard colours, four extra ones, the system colours and the
+// two special values.
+constexpr std::array<TNamedColour, 47> ColourNames{{
+    {"clBlack", 0x000000},    {"clMaroon", 0x000080},  {"clGreen", 0x008000},     {"clOlive", 0x008080},
+    {"clNavy", 0x800000},     {"clPurple", 0x800080},  {"clTeal", 0x808000},      {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0},   {"clRed", 0x0000FF},     {"clLime", 0x00FF00},      {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},     {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},      {"clWhite", 0xFFFFFF},
+    {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6}, {"clCream", 0xF0FBFF},   {"clMedGray", 0xA4A0A0},
+    {"clScrollBar", 0xFF000000}, {"clBackground", 0xFF000001}, {"clActiveCaption", 0xFF000002},
+    {"clInactiveCaption", 0xFF000003}, {"clMenu", 0xFF000004}, {"clWindow", 0xFF000005},
+    {"clWindowFrame", 0xFF000006}, {"clMenuText", 0xFF000007}, {"clWindowText", 0xFF000008},
+    {"clCaptionText", 0xFF000009}, {"clActiveBorder", 0xFF00000A}, {"clInactiveBorder", 0xFF00000B},
+    {"clAppWorkSpace", 0xFF00000C}, {"clHighlight", 0xFF00000D}, {"clHighlightText", 0xFF00000E},
+    {"clBtnFace", 0xFF00000F}, {"clBtnShadow", 0xFF000010}, {"clGrayText", 0xFF000011},
+    {"clBtnText", 0xFF000012}, {"clInactiveCaptionText", 0xFF000013}, {"clBtnHighlight", 0xFF000014},
+    {"cl3DDkShadow", 0xFF000015}, {"cl3DLight", 0xFF000016}, {"clInfoText", 0xFF000017},
+    {"clInfoBk", 0xFF000018}, {"clNone", 0x1FFFFFFF}, {"clDefault", 0x20000000},
+}};
+
+const QString SectionsSaved = QStringLiteral("[Sections Saved]");
+} // namespace
+
+QString Title(Section section)
+{
+    return QString::fromLatin1(SectionNames[size_t(section)].Title);
+}
+
+QString Header(Section section)
+{
+    return QString::fromLatin1(SectionNames[size_t(section)].Header);
+}
+
+QString VersionLine()
+{
+    QStringList numbers;
+    for (int n : WrittenVersion)
+        numbers << QString::number(n);
+    return QStringLiteral("cvf ") + numbers.join(QLatin1Char('.'));
+}
+
+std::optional<TVersion> ParseVersionLine(const QString& line, const TVersion& previous)
+{
+    if (!line.contains(QStringLiteral("cvf ")))
+        return std::nullopt;
+    QStringList items;
+    for (const QString& part : line.mid(4).split(QLatin1Char('.')))
+        for (const QString& piece : part.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            items << piece;
+    if (items.size() < 5)
+        return std::nullopt;
+    TVersion version = previous;
+    for (int i = 0; i < std::min<qsizetype>(items.size(), 6); ++i) {
+        const std::optional<int> n = ParseInt(items[i]);
+        if (!n)
+            return std::nullopt;
+        version[size_t(i)] = *n;
+    }
+    return version;
+}
+
+QStringList SplitLines(const QByteArray& bytes)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        const bool last = end < 0;
+        if (last)
+            end = bytes.size();
+        qsizetype stop = end;
+        if (stop > start && bytes[stop - 1] == '\r')
+            --stop;
+        lines << QString::fromLatin1(bytes.constData() + start, stop - start);
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::optional<QStringList> TConfigText::SectionLines(const QString& header) const
+{
+    const QString wanted = header.toLower();
+    for (qsizetype i = 0; i < Lines.size(); ++i) {
+        if (Lines[i].trimmed().toLower() != wanted)
+            continue;
+        QStringList section;
+        for (qsizetype j = i + 1; j < Lines.size(); ++j) {
+            const QString& line = Lines[j];
+            if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('[')))
+                break;
+            section << line;
+        }
+        return section;
+    }
+    return std::nullopt;
+}
+
+TReadOutcome ParseConfigText(const QByteArray& bytes)
+{
+    TReadOutcome outcome;
+    TConfigText text;
+    text.Lines = SplitLines(bytes);
+    const std::optional<TVersion> version =
+        text.Lines.isEmpty() ? std::nullopt : ParseVersionLine(text.Lines.first());
+    if (!version) {
+        outcome.Error = ReadError::InvalidFile;
+        return outcome;
+    }
+    text.Version = *version;
+    const qsizetype list = text.Lines.indexOf(SectionsSaved);
+    if (list >= 0)
+        for (qsizetype i = list + 1; i < text.Lines.size() && !text.Lines[i].isEmpty(); ++i)
+            text.Titles << text.Lines[i];
+    outcome.Text = std::move(text);
+    return outcome;
+}
+
+TReadOutcome ReadConfigFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {std::nullopt, ReadError::CannotOpen};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {std::nullopt, ReadError::CannotOpen};
+    return ParseConfigText(bytes);
+}
+
+std::optional<QStringList> MatchSettingLine(const QString& prefix, const QString& line)
+{
+    if (!line.toLower().startsWith(prefix))
+        return std::nullopt;
+    qsizetype end = line.lastIndexOf(QLatin1Char('}'));
+    if (end < prefix.size())
+        end = line.size();
+    return line.mid(prefix.size(), end - prefix.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// ---- value forms -------------------------------------------------------------------------------------------
+
+QString FormatBool(bool value)
+{
+    return value ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
+QString FormatReal(double value)
+{
+    if (!std::isfinite(value))
+        value = 0.0;
+    if (value == 0.0)
+        return QStringLiteral("0");
+    return QString::number(value, 'g', 15);
+}
+
+TColorValue ToColorValue(const QColor& colour)
+{
+    return TColorValue(colour.red()) | (TColorValue(colour.green()) << 8) | (TColorValue(colour.blue()) << 16);
+}
+
+QColor ToQColor(TColorValue value)
+{
+    if ((value & 0xFF000000U) == 0xFF000000U) {
+        // System colours follow the desktop's palette; the nearest fixed choice is enough for drawing.
+        return (value & 0xFFU) == 0x05 || (value & 0xFFU) == 0x0F ? QColor(Qt::white) : QColor(Qt::black);
+    }
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+QString FormatColour(TColorValue colour)
+{
+    for (const TNamedColour& named : ColourNames)
+        if (named.Value == colour)
+            return QString::fromLatin1(named.Name);
+    return QStringLiteral("$") + QStringLiteral("%1").arg(colour, 8, 16, QLatin1Char('0')).toUpper();
+}
+
+std::optional<int> ParseInt(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<quint32> ParseUnsigned32(const QString& text)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok, 10);
+    if (!ok || value < -2147483648LL || value > 4294967295LL)
+        return std::nullopt;
+    return quint32(quint64(value) & 0xFFFFFFFFU);
+}
+
+std::optional<bool> ParseBool(const QString& text)
+{
+    if (text.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    const std::optional<int> n = ParseInt(text);
+    return n ? std::optional<bool>(*n != 0) : std::nullopt;
+}
+
+std::optional<double> ParseReal(const QString& text)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text, &ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+std::optional<TColorValue> ParseColour(const QString& text)
+{
+    for (const TNamedColour& named : ColourNames)
+        if (text.compare(QLatin1String(named.Name), Qt::CaseInsensitive) == 0)
+            return named.Value;
+    bool ok = false;
+    if (text.startsWith(QLatin1Char('$'))) {
+        const uint value = text.mid(1).toUInt(&ok, 16);
+        return ok ? std::optional<TColorValue>(value) : std::nullopt;
+    }
+    const std::optional<quint32> value = ParseUnsigned32(text);
+    return value ? std::optional<TColorValue>(*value) : std::nullopt;
+}
+
+// ---- reading values ----------------------------------------------------------------------------------------
+
+std::optional<QString> TValueReader::next()
+{
+    if (m_failed || m_pos >= m_values.size()) {
+        m_failed = true;
+        return std::nullopt;
+    }
+    return m_values[m_pos++];
+}
+
+bool TValueReader::fail()
+{
+    m_failed = true;
+    return false;
+}
+
+bool TValueReader::Int(int& out)
+{
+    const std::optional<QString> text = next();
+    const std::optional<int> value = text ? ParseInt(*text) : std::nullopt;
+    if (!value)
+        return fail();
+    out = *value;
+    return true;
+}
+
+bool TValueReader::Bool(bool& out)
+{
+    const std::optional<QString> text = next();
+    const std::optional<bool> value = text ? ParseBool(*text) : std::nullopt;
+    if (!value)
+        return fail();
+    out = *value;
+    return true;
+}
+
+bool TValueReader::Real(double& out)
+{
+    const std::optional<QString> text = next();
+    const std::optional<double> value = text ? ParseReal(*text) : std::nullopt;
+    if (!value)
+        return fail();
+    out = *value;
+    return true;
+}
+
+bool TValueReader::Colour(TColorValue& out)
+{
+    const std::optional<QString> text = next();
+    const std::optional<TColorValue> value = text ? ParseColour(*text) : std::nullopt;
+    if (!value)
+        return fail();
+    out = *value;
+    return true;
+}
+
+bool TValueReader::BalancedText(QString& out)
+{
+    std::optional<QString> piece = next();
+    if (!piece || !piece->startsWith(QLatin1Char('(')))
+        return fail();
+    QString joined = *piece;
+    while (joined.count(QLatin1Char(')')) < joined.count(QLatin1Char('('))) {
+        piece = next();
+        if (!piece)
+            return fail();
+        joined += QLatin1Char(' ') + *piece;
+    }
+    out = joined.mid(1, joined.size() - 2);
+    return true;
+}
+
+bool TValueReader::ClosedText(QString& out)
+{
+    std::optional<QString> piece = next();
+    if (!piece)
+        return fail();
+    QString joined = *piece;
+    while (!joined.endsWith(QLatin1Char(')'))) {
+        piece = next();
+        if (!piece)
+            return fail();
+        joined += QLatin1Char(' ') + *piece;
+    }
+    out = joined.mid(1, joined.size() - 2);
+    return true;
+}
+
+bool TValueReader::LengthText(int length, QString& out)
+{
+    if (m_failed)
+        return false;
+    QString joined;
+    while (joined.size() < length && m_pos < m_values.size())
+        joined += m_values[m_pos++] + QLatin1Char(' ');
+    joined.chop(joined.isEmpty() ? 0 : 1);
+    out = joined;
+    return true;
+}
+
+// ---- writing -----------------------------------------------------------------------------------------------
+
+void TConfigWriter::Line(const QString& text)
+{
+    m_bytes += text.toLatin1();
+    m_bytes += "\r\n";
+}
+
+void TConfigWriter::Frame(std::initializer_list<Section> sections)
+{
+    Line(VersionLine());
+    Line(SectionsSaved);
+    for (Section section : sections)
+        Line(Title(section));
+}
+
+TValueLine& TValueLine::Int(qint64 v)
+{
+    return Raw(QString::number(v));
+}
+
+TValueLine& TValueLine::Bool(bool v)
+{
+    return Raw(FormatBool(v));
+}
+
+TValueLine& TValueLine::Real(double v)
+{
+    return Raw(FormatReal(v));
+}
+
+TValueLine& TValueLine::Colour(TColorValue v)
+{
+    return Raw(FormatColour(v));
+}
+
+TValueLine& TValueLine::Text(const QString& text)
+{
+    return Raw(QLatin1Char('(') + text + QLatin1Char(')'));
+}
+
+TValueLine& TValueLine::Raw(const QString& text)
+{
+    m_text += text + QLatin1Char(' ');
+    return *this;
+}
+
+QString TValueLine::Line() const
+{
+    if (m_text.endsWith(QLatin1Char(' ')))
+        return m_text.left(m_text.size() - 1) + QLatin1Char('}');
+    return m_text + QLatin1Char('}');
+}
+
+QString SaveBytes(const QString& path, const QByteArray& bytes)
+{
+    TSafeSave save(path);
+    if (!save.Open())
+        return save.CantCreateMessage();
+    (void)save.Write(bytes);
+    if (!save.Commit())
+        return save.SaveFailedMessage();
+    return {};
+}
+} // namespace ConfigFile

@@ -1,0 +1,172 @@
+#pragma once
+// The frame of a configuration file (".cvf"): Latin-1 text, every line ended by CR LF (LF alone and a last
+// line without an end are read as well). Line 1 is the version line "cvf 5.2.3.14.3.1", line 2
+// "[Sections Saved]", then one title per section the file holds, then the sections in a fixed order, each an
+// empty line, its header and its setting lines "Name - {v1 v2 ... vn}". Each section has its own number in
+// the version line; a reader refuses a section whose number is above the highest it knows.
+//
+// A file is read whole into lines and closed at once; section readers work on those lines, so nothing is
+// ever left open and a nested load cannot disturb another file's version numbers.
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace ConfigFile
+{
+/// The sections in the order of the title list and of the file.
+enum class Section { Desktop = 0, ChannelAxis, AdvancedGraph, GraphRuns, ReportGenerator, LoggerOptions };
+inline constexpr int SectionCount = 6;
+
+/// The title under "[Sections Saved]" ("Desktop Layout" ...).
+[[nodiscard]] QString Title(Section section);
+/// The section's header line ("[Desktop]" ...).
+[[nodiscard]] QString Header(Section section);
+
+/// The six numbers of a version line; position n at index n - 1.
+using TVersion = std::array<int, 6>;
+/// What this program writes: 5.2.3.14.3.1.
+inline constexpr TVersion WrittenVersion{5, 2, 3, 14, 3, 1};
+/// Index into TVersion of each numbered section.
+inline constexpr int DesktopVersion = 0, ChannelAxisVersion = 1, AdvancedGraphVersion = 2, ReportVersion = 3,
+                     LoggerVersion = 4;
+
+/// "cvf 5.2.3.14.3.1".
+[[nodiscard]] QString VersionLine();
+/// Reads a version line: "cvf " anywhere in it, then from its fifth character on five or six integers joined
+/// by "." (blanks ignored). A missing sixth number keeps \a previous's. nullopt when the line is not one.
+[[nodiscard]] std::optional<TVersion> ParseVersionLine(const QString& line, const TVersion& previous = {});
+
+/// Splits file bytes (Latin-1) into lines at CR LF or LF; a last line without an end is kept, an empty end
+/// adds no line.
+[[nodiscard]] QStringList SplitLines(const QByteArray& bytes);
+
+/// A whole configuration file in memory.
+struct TConfigText {
+    QStringList Lines;
+    TVersion Version{};
+    /// The titles listed under "[Sections Saved]", exactly as written.
+    QStringList Titles;
+
+    /// The file holds the title of \a section.
+    [[nodiscard]] bool Lists(Section section) const { return Titles.contains(Title(section)); }
+    /// The setting lines of the section headed \a header (compared without regard to case): from the line
+    /// after the header up to the first empty line or the next header; nullopt when the header is missing.
+    [[nodiscard]] std::optional<QStringList> SectionLines(const QString& header) const;
+};
+
+/// Why a file could not be taken.
+enum class ReadError { None, CannotOpen, InvalidFile };
+
+struct TReadOutcome {
+    std::optional<TConfigText> Text;
+    ReadError Error = ReadError::None;
+};
+
+/// Parses file bytes: the version line and the title list. InvalidFile when the first line is no version
+/// line.
+[[nodiscard]] TReadOutcome ParseConfigText(const QByteArray& bytes);
+/// Reads the file at \a path whole and parses it; CannotOpen when it cannot be read.
+[[nodiscard]] TReadOutcome ReadConfigFile(const QString& path);
+
+/// A setting line: when \a line, lower-cased, begins with \a prefix (lower case, ending in " - {"), the text
+/// after the prefix up to the line's last "}" split at runs of blanks; nullopt otherwise.
+[[nodiscard]] std::optional<QStringList> MatchSettingLine(const QString& prefix, const QString& line);
+
+// ---- value forms ----
+[[nodiscard]] QString FormatBool(bool value);
+[[nodiscard]] QString FormatReal(double value);
+/// Colours as the files hold them: 0x00BBGGRR, or a system colour 0xFF0000nn kept as it is.
+using TColorValue = quint32;
+[[nodiscard]] TColorValue ToColorValue(const QColor& colour);
+[[nodiscard]] QColor ToQColor(TColorValue value);
+/// The colour's name where the table has one ("clRed"), else "$" and eight hexadecimal digits.
+[[nodiscard]] QString FormatColour(TColorValue colour);
+[[nodiscard]] std::optional<int> ParseInt(const QString& text);
+/// A 32-bit unsigned value also read from its signed form; the low 32 bits of -2147483648..4294967295.
+[[nodiscard]] std::optional<quint32> ParseUnsigned32(const QString& text);
+/// A number (0 false, else true) or "True"/"False" in any case.
+[[nodiscard]] std::optional<bool> ParseBool(const QString& text);
+/// A decimal number with "."; exponent forms "1E-5" and "1e-05" both read.
+[[nodiscard]] std::optional<double> ParseReal(const QString& text);
+/// A colour name of the table, "$" and hexadecimal digits (00BBGGRR), or a decimal integer.
+[[nodiscard]] std::optional<TColorValue> ParseColour(const QString& text);
+
+/// Reads the values of one setting line in order. The first value that is missing or does not convert marks
+/// the reader failed; every later read then gives a default and changes nothing.
+class TValueReader
+{
+public:
+    explicit TValueReader(QStringList values) : m_values(std::move(values)) {}
+
+    [[nodiscard]] bool AtEnd() const { return m_pos >= m_values.size(); }
+    [[nodiscard]] bool Failed() const { return m_failed; }
+    [[nodiscard]] int Position() const { return m_pos; }
+    void SetPosition(int pos) { m_pos = pos; }
+    /// Forgets a failure, for the parts of a line that may end early.
+    void ClearFailure() { m_failed = false; }
+
+    bool Int(int& out);
+    bool Bool(bool& out);
+    bool Real(double& out);
+    bool Colour(TColorValue& out);
+    /// "(text)" rejoined with single blanks until its brackets balance (at least as many ")" as "("); the
+    /// outer brackets dropped.
+    bool BalancedText(QString& out);
+    /// "(text)" rejoined with single blanks up to the first piece that ends with ")"; outer brackets dropped.
+    bool ClosedText(QString& out);
+    /// Pieces joined with a blank after each until at least \a length characters, the last blank dropped;
+    /// stops at the line's end. Length 0 takes no piece.
+    bool LengthText(int length, QString& out);
+
+private:
+    std::optional<QString> next();
+    bool fail();
+
+    QStringList m_values;
+    int m_pos = 0;
+    bool m_failed = false;
+};
+
+/// Builds a file's bytes: Latin-1, CR LF after every line.
+class TConfigWriter
+{
+public:
+    void Line(const QString& text);
+    /// The version line, "[Sections Saved]" and the titles of \a sections.
+    void Frame(std::initializer_list<Section> sections);
+    [[nodiscard]] const QByteArray& Bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+/// Builds the values of a setting line with a blank after each; Line() replaces the last blank by "}".
+class TValueLine
+{
+public:
+    explicit TValueLine(const QString& name) : m_text(name + QStringLiteral(" - {")) {}
+    TValueLine& Int(qint64 v);
+    TValueLine& Bool(bool v);
+    TValueLine& Real(double v);
+    TValueLine& Colour(TColorValue v);
+    /// "(" text ")".
+    TValueLine& Text(const QString& text);
+    /// A value written as it stands.
+    TValueLine& Raw(const QString& text);
+    /// The finished line; a line without values ends " - {}".
+    [[nodiscard]] QString Line() const;
+    /// The finished line keeping the blank after the last value: "... }".
+    [[nodiscard]] QString LineWithBlank() const { return m_text + QLatin1Char('}'); }
+
+private:
+    QString m_text;
+};
+
+/// Writes \a bytes to \a path through a temporary file; an old file stays as it was on any failure.
+/// Empty on success, else the message for the user (translated).
+[[nodiscard]] QString SaveBytes(const QString& path, const QByteArray& bytes);
+} // namespace ConfigFile
