@@ -5800,6 +5800,7 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_TS_AG_ZEROINC">
         <source>The increment must be greater than 0.</source>
         <translation>Die Schrittweite muss größer als 0 sein.</translation>
+    </message>
     <message id="IDS_DEFAULTTESTERROR">
         <source>An error occurred whilst loading test settings</source>
         <translation>Beim Laden der Testeinstellungen ist ein Fehler aufgetreten</translation>

@@ -5800,6 +5800,7 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_TS_AG_ZEROINC">
         <source>The increment must be greater than 0.</source>
         <translation>The increment must be greater than 0.</translation>
+    </message>
     <message id="IDS_DEFAULTTESTERROR">
         <source>An error occurred whilst loading test settings</source>
         <translation>An error occurred whilst loading test settings</translation>

@@ -5800,6 +5800,7 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_TS_AG_ZEROINC">
         <source>The increment must be greater than 0.</source>
         <translation>L'incrément doit être supérieur à 0.</translation>
+    </message>
     <message id="IDS_DEFAULTTESTERROR">
         <source>An error occurred whilst loading test settings</source>
         <translation>Une erreur s'est produite lors du chargement des paramètres du test</translation>

@@ -5800,6 +5800,7 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_TS_AG_ZEROINC">
         <source>The increment must be greater than 0.</source>
         <translation>L'incremento deve essere maggiore di 0.</translation>
+    </message>
     <message id="IDS_DEFAULTTESTERROR">
         <source>An error occurred whilst loading test settings</source>
         <translation>Si è verificato un errore durante il caricamento delle impostazioni del test</translation>

@@ -1,7 +1,7 @@
 #include "uZavoToolsAssembly.h"
 
-#include "core/uFileDialogFolder.h"
 #include "config/uConfig.h"
+#include "core/uFileDialogFolder.h"
 #include "core/uGlobal_Variables.h"
 #include "core/uInternet.h"
 #include "core/uMain.h"

@@ -3,8 +3,10 @@
 // slot 0 and a batch run over several data files.
 #include "ReportGeneratorProgram.h"
 
+#include "config/uConfig.h"
 #include "core/uMemoryStore.h"
 #include "core/uRegistryRoutines.h"
+#include "platform/ProgramFolders.h"
 #include "reports/uColumnSetup.h"
 #include "reports/uRepGenMemStore.h"
 #include "reports/uRepGenPickTest.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QListWidget>
@@ -40,8 +43,6 @@ void whenShown(std::function<void(T&)> answer)
     });
     timer->start();
 }
-
-const QByteArray TestFile = "Corvantis Config File Version 5\r\n[Sections Saved]\r\nReport Generator Settings\r\n\r\n[Report Generator]\r\n";
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -161,7 +162,8 @@ TEST_F(ReportGeneratorProgram, PickTestListsTheSavedTestsAndMarksTheChosenOne)
     start();
     TRepGen* window = open();
     ASSERT_NE(window, nullptr);
-    writeFile(folder.filePath(QStringLiteral("Hill.cvf")), TestFile);
+    window->DefaultTestItem(4)->trigger();
+    ASSERT_TRUE(subsystems.Config->SaveReportSettings(folder.filePath(QStringLiteral("Hill.cvf"))).isEmpty());
     dialogs.pushPath(folder.path());
     main->FunctionKey(Qt::Key_F4, 0);
     TRepGenPickTest* pick = window->PickTestDialog();
@@ -185,8 +187,8 @@ TEST_F(ReportGeneratorProgram, ABatchTestRunsItsEntriesInOrderUnderHeaderRowsAnd
     window->DefaultTestItem(4)->trigger();
     const QString first = folder.filePath(QStringLiteral("First Test.cvf"));
     const QString second = folder.filePath(QStringLiteral("Second Test.cvf"));
-    writeFile(first, TestFile);
-    writeFile(second, TestFile);
+    ASSERT_TRUE(subsystems.Config->SaveReportSettings(first).isEmpty());
+    ASSERT_TRUE(subsystems.Config->SaveReportSettings(second).isEmpty());
     TTestConditions& conditions = window->Model().Conditions();
     conditions.Batch.Entries = {first, second};
     QAction* run = menuItem("BatchTest_Menu");
@@ -245,4 +247,23 @@ TEST_F(ReportGeneratorProgram, ABatchRunScansEachFileInTurnAndPassesOverADamaged
     // Files run from the last chosen to the first.
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(QFileInfo(rows.front().FileName).fileName(), QStringLiteral("drive2.zav"));
+}
+
+TEST_F(ReportGeneratorProgram, TheDefaultBatchListComesBackWhenTheWindowOpensAgain)
+{
+    start();
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    TBatchTest& batch = window->Model().Conditions().Batch;
+    batch.BatchFileName = QStringLiteral("Brakes");
+    batch.Entries = {folder.filePath(QStringLiteral("a.cvf")), folder.filePath(QStringLiteral("b.cvf"))};
+    window->close();
+    ASSERT_TRUE(waitFor([this] { return repGen() == nullptr; }));
+    QFile file(QDir(ProgramFolders().path(ProgramFolders::Folder::DefaultSettings)).filePath(QStringLiteral("RepGen.btf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("[Report Generator Batch Test Settings]\r\n[Brakes]\r\n"));
+    window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Model().Conditions().Batch.BatchFileName, QStringLiteral("Brakes"));
+    EXPECT_EQ(window->Model().Conditions().Batch.Entries.size(), 2);
 }
