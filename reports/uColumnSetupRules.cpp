@@ -229,7 +229,11 @@ bool IsExclusiveStatistic(Option option)
 
 QString StatisticTag(Option option)
 {
-    return IsExclusiveStatistic(option) ? Translations::tr(Tags[size_t(option)]) : QString();
+    if (!IsExclusiveStatistic(option))
+        return {};
+    // "Min" and "Max" are shared with other windows that show them bare; the label always brackets a tag.
+    const QString text = Translations::tr(Tags[size_t(option)]);
+    return text.startsWith(QLatin1Char('(')) ? text : bracketed(text);
 }
 
 QString LabelWithTag(const QString& label, Option option, bool on)

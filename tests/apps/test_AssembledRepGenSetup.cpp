@@ -238,15 +238,20 @@ TEST_F(ReportGeneratorProgram, ABatchRunScansEachFileInTurnAndPassesOverADamaged
     const QList<TRowData> rows = testRows();
     QSet<int> fileNumbers;
     QSet<QString> names;
+    QString firstFile;
     for (const TRowData& row : rows) {
         fileNumbers << row.FileNumber;
+        // Only a test's end row names its data file.
+        if (row.FileName.isEmpty())
+            continue;
         names << QFileInfo(row.FileName).fileName();
+        if (firstFile.isEmpty())
+            firstFile = QFileInfo(row.FileName).fileName();
     }
     EXPECT_EQ(fileNumbers, QSet<int>({0, 1, 2}));
     EXPECT_EQ(names, QSet<QString>({"drive0.zav", "drive1.zav", "drive2.zav"}));
     // Files run from the last chosen to the first.
-    ASSERT_FALSE(rows.isEmpty());
-    EXPECT_EQ(QFileInfo(rows.front().FileName).fileName(), QStringLiteral("drive2.zav"));
+    EXPECT_EQ(firstFile, QStringLiteral("drive2.zav"));
 }
 
 TEST_F(ReportGeneratorProgram, TheDefaultBatchListComesBackWhenTheWindowOpensAgain)

@@ -1,6 +1,8 @@
 // The column set-up's list, its option rules, the statistic tags and the kinds "OK" stores.
 #include "reports/uColumnSetupRules.h"
 
+#include "platform/Translations.h"
+
 #include <gtest/gtest.h>
 
 using namespace ColumnSetup;
@@ -33,7 +35,7 @@ TEST(ColumnSetupList, OrderAndUnitMarks)
     EXPECT_EQ(list.Items[2], QStringLiteral("Dist(f)"));
     EXPECT_EQ(list.Items[4], QStringLiteral("Speed(mph)"));
     EXPECT_EQ(list.Items[5], QStringLiteral("Description  "));
-    EXPECT_EQ(list.Items[11], QStringLiteral("Latacc(G)"));
+    EXPECT_EQ(list.Items[11], Translations::tr("IDS_LATACC") + QStringLiteral("(G)"));
     EXPECT_EQ(list.Items[13], QStringLiteral("MFDD(m/s2)"));
     EXPECT_EQ(list.Items[17], QStringLiteral("maths channel1"));
     EXPECT_EQ(list.Items[21], QStringLiteral("maths channel5"));
