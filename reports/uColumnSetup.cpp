@@ -1,5 +1,6 @@
 #include "uColumnSetup.h"
 
+#include "core/uMemoryStore.h"
 #include "platform/Dialogs.h"
 #include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
@@ -254,7 +255,7 @@ bool TColumnSetupForm::eventFilter(QObject* watched, QEvent* event)
         if (edit->hasSelectedText())
             text.remove(edit->selectionStart(), edit->selectedText().size());
         const int position = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-        return !FactorAcceptsKey(text, position, key->text()[0], m_decimalSeparator);
+        return !MemoryStoreRules::AcceptsKey(text, position, key->text()[0], m_decimalSeparator);
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -267,8 +268,8 @@ void TColumnSetupForm::okClick()
     for (int o = 0; o < OptionCount; ++o)
         choice.Options[size_t(o)] = m_options[size_t(o)]->isChecked();
     choice.AutoText = m_autoTextBits;
-    const std::optional<double> multiplier = ParseFactor(m_multiplier->text(), m_decimalSeparator);
-    const std::optional<double> offset = ParseFactor(m_offset->text(), m_decimalSeparator);
+    const std::optional<double> multiplier = MemoryStoreRules::ParseValue(m_multiplier->text(), m_decimalSeparator);
+    const std::optional<double> offset = MemoryStoreRules::ParseValue(m_offset->text(), m_decimalSeparator);
     if (!multiplier || !offset) {
         QLineEdit* bad = multiplier ? m_offset : m_multiplier;
         dialogs().message(this, MessageKind::Error, windowTitle(),

@@ -2,7 +2,6 @@
 
 #include "platform/Translations.h"
 
-#include <QLocale>
 
 #include <algorithm>
 
@@ -260,28 +259,6 @@ QString CleanLabel(const QString& label)
     while (lines.size() > 3)
         lines.removeLast();
     return lines.join(QLatin1Char('\n'));
-}
-
-std::optional<double> ParseFactor(const QString& text, QChar decimalSeparator)
-{
-    QString normal = text.trimmed();
-    normal.replace(decimalSeparator, QLatin1Char('.'));
-    bool ok = false;
-    const double value = QLocale::c().toDouble(normal, &ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
-bool FactorAcceptsKey(const QString& text, int position, QChar key, QChar decimalSeparator)
-{
-    if (key == QChar(8) || key.isDigit())
-        return true;
-    if (key == decimalSeparator)
-        return !text.contains(decimalSeparator);
-    if (key == QLatin1Char('-'))
-        return position == 0 && !text.contains(QLatin1Char('-'));
-    return false;
 }
 
 int HeaderWidth(int textWidth, bool statisticsRows)

@@ -92,10 +92,6 @@ struct TOptionState {
 
 /// A label as the box keeps it: no braces, at most three lines.
 [[nodiscard]] QString CleanLabel(const QString& label);
-/// The multiplier or offset text as a number ('.' or the system separator); nullopt when it does not parse.
-[[nodiscard]] std::optional<double> ParseFactor(const QString& text, QChar decimalSeparator);
-/// Whether a multiplier/offset box takes \a key typed at \a position into \a text.
-[[nodiscard]] bool FactorAcceptsKey(const QString& text, int position, QChar key, QChar decimalSeparator);
 
 /// The header width of a label: text width + 12, at least 64, 78 when 64 and statistics rows are shown.
 [[nodiscard]] int HeaderWidth(int textWidth, bool statisticsRows);

@@ -77,6 +77,9 @@ private:
     QWidget* buildSpeedColumnTab(int first);
     QCheckBox* addCheck(const char* name, const char* key, QWidget* parent);
     QLineEdit* addEdit(const char* name, QWidget* parent, bool whole = false);
+    /// A check box or a decimal edit bound to its field of the test.
+    QCheckBox* bindCheck(const char* name, const char* key, std::function<bool&(TTestConditions&)> field, QWidget* parent);
+    QLineEdit* bindEdit(const char* name, double TTestConditions::*member, QWidget* parent, bool fixed = false);
     void speedUseClicked(int n, bool on);
     void setAllSpeedColumns(bool on);
     void autoGenerateClick();

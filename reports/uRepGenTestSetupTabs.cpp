@@ -48,14 +48,26 @@ constexpr std::array<const char*, 5> ColumnTypeKeys{"IDS_TS_SC_SPEEDSPEED", "IDS
                                                     "IDS_TS_SC_TRIGDIST", "IDS_TS_SC_DISTDIST"};
 } // namespace
 
+QCheckBox* TRepGenSetup::bindCheck(const char* name, const char* key, std::function<bool&(C&)> field, QWidget* parent)
+{
+    QCheckBox* box = addCheck(name, key, parent);
+    m_checks.push_back({box, std::move(field), 0});
+    return box;
+}
+
+QLineEdit* TRepGenSetup::bindEdit(const char* name, double C::*member, QWidget* parent, bool fixed)
+{
+    QLineEdit* box = addEdit(name, parent);
+    m_edits.push_back({box, [member](const C& c) { return c.*member; }, [member](C& c, double x) { c.*member = x; }, fixed});
+    return box;
+}
+
 QWidget* TRepGenSetup::buildConditionTab(int tab)
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
     const auto check = [&](const char* name, const char* key, std::function<bool&(C&)> f) {
-        QCheckBox* box = addCheck(name, key, page);
-        m_checks.push_back({box, std::move(f), 0});
-        return box;
+        return bindCheck(name, key, std::move(f), page);
     };
     const auto beep = [&](const char* name, const char* key, quint8 bit) {
         QCheckBox* box = addCheck(name, key, page);
@@ -63,9 +75,7 @@ QWidget* TRepGenSetup::buildConditionTab(int tab)
         return box;
     };
     const auto edit = [&](const char* name, double C::*member, bool fixed = false) {
-        QLineEdit* box = addEdit(name, page);
-        m_edits.push_back({box, [member](const C& c) { return c.*member; }, [member](C& c, double x) { c.*member = x; }, fixed});
-        return box;
+        return bindEdit(name, member, page, fixed);
     };
     const auto arrayEdit = [&](const char* name, std::array<double, 4> C::*member, int i) {
         QLineEdit* box = addEdit(name, page);
@@ -176,15 +186,9 @@ QWidget* TRepGenSetup::buildOptionsTab()
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
     const auto check = [&](const char* name, const char* key, std::function<bool&(C&)> f) {
-        QCheckBox* box = addCheck(name, key, page);
-        m_checks.push_back({box, std::move(f), 0});
-        return box;
+        return bindCheck(name, key, std::move(f), page);
     };
-    const auto edit = [&](const char* name, double C::*member) {
-        QLineEdit* box = addEdit(name, page);
-        m_edits.push_back({box, [member](const C& c) { return c.*member; }, [member](C& c, double x) { c.*member = x; }});
-        return box;
-    };
+    const auto edit = [&](const char* name, double C::*member) { return bindEdit(name, member, page); };
     const auto group = [&](const char* name, const char* key, std::initializer_list<const char*> items,
                            std::function<int(const C&)> get, std::function<void(C&, int)> set) {
         auto* box = new QGroupBox(Translations::tr(key), page);

@@ -135,6 +135,4 @@ TEST(ColumnSetupStore, OkWritesTheRecordAndClearsAutoTextOfOtherKinds)
     EXPECT_EQ(HeaderWidth(20, false), 64);
     EXPECT_EQ(HeaderWidth(20, true), 78);
     EXPECT_EQ(HeaderWidth(100, true), 112);
-    EXPECT_FALSE(ParseFactor(QStringLiteral("1.2.3"), QLatin1Char('.')));
-    EXPECT_EQ(*ParseFactor(QStringLiteral("-1,5"), QLatin1Char(',')), -1.5);
 }

@@ -1,4 +1,5 @@
 // The column set-up, memory-store, icon, batch test and pick-test dialogs driven through their controls.
+#include "MemoryStoresSaved.h"
 #include "support/ScriptedDialogs.h"
 
 #include "core/uMemoryStore.h"
@@ -47,20 +48,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 const QByteArray TestFile = "Corvantis Config File Version 5\r\n[Sections Saved]\r\nReport Generator Settings\r\n\r\n[Report Generator]\r\n";
 
-class StoresKept : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_saved = MemoryStores;
-        for (TMemoryStores& store : MemoryStores)
-            store = TMemoryStores{};
-    }
-    void TearDown() override { MemoryStores = m_saved; }
-
-private:
-    std::array<TMemoryStores, MemoryStoreCount> m_saved;
-};
+using StoresKept = MemoryStoresSaved;
 } // namespace
 
 TEST(ColumnSetupDialog, ChoosingAParameterSetsTheLabelAndOkStoresTheKind)
