@@ -48,6 +48,12 @@ QString WidgetDialogService::openFileName(QWidget* parent, const QString& captio
     return QFileDialog::getOpenFileName(parent, caption, folder, filters);
 }
 
+QStringList WidgetDialogService::openFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                                               const QString& filters)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, folder, filters);
+}
+
 QString WidgetDialogService::saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                           const QString& filters)
 {
@@ -68,6 +74,12 @@ SaveChoice WidgetDialogService::saveFile(QWidget* parent, const QString& caption
 QString WidgetDialogService::existingFolder(QWidget* parent, const QString& caption, const QString& folder)
 {
     return QFileDialog::getExistingDirectory(parent, caption, folder);
+}
+
+QStringList DialogService::openFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                                         const QString& filters)
+{
+    return openFileName(parent, caption, folder, filters).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 SaveChoice DialogService::saveFile(QWidget* parent, const QString& caption, const QString& folder,

@@ -40,6 +40,10 @@ public:
     /// Without its own dialog a service answers with saveFileName() and the first picked entry.
     virtual SaveChoice saveFile(QWidget* parent, const QString& caption, const QString& folder,
                                 const QString& filters, int filterIndex);
+    /// Asks for several existing files; empty when cancelled. Without its own dialog a service answers with
+    /// openFileName(), one path per line of its answer.
+    virtual QStringList openFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                                      const QString& filters);
 };
 
 /// The service with real QMessageBox and QFileDialog windows.
@@ -55,6 +59,8 @@ public:
     QString existingFolder(QWidget* parent, const QString& caption, const QString& folder) override;
     SaveChoice saveFile(QWidget* parent, const QString& caption, const QString& folder,
                         const QString& filters, int filterIndex) override;
+    QStringList openFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                              const QString& filters) override;
 };
 
 /// The service in use: the one installed with setDialogService(), otherwise a WidgetDialogService.

@@ -1,5 +1,6 @@
 #include "uRepGen.h"
 
+#include "reports/uRepGenPickTest.h"
 #include "reports/uResultsGridOps.h"
 #include "reports/uTestEngine.h"
 
@@ -154,6 +155,9 @@ void TRepGen::buildGrid()
     connect(m_grid, &TResultsGrid::GraphRunRequested, this, [this](int row, int column) { OpenTestSpan(row, column, true); });
     connect(m_grid, &TResultsGrid::SaveRunRequested, this, [this](int row, int column) { OpenTestSpan(row, column, false); });
     connect(m_grid, &TResultsGrid::CloseRequested, this, &QWidget::close);
+    connect(m_grid, &TResultsGrid::ColumnSetupRequested, this, &TRepGen::ColumnSetupClick);
+    connect(m_grid, &TResultsGrid::MemoryStoreRequested, this, &TRepGen::MemoryStoreClick);
+    connect(m_grid, &TResultsGrid::PickTestRequested, this, &TRepGen::PickTestClick);
     connect(m_grid, &TResultsGrid::LiveWindowRequested, this, [this](int tag, const QString& caption) {
         if (m_hooks.NewLiveWindow)
             m_hooks.NewLiveWindow(tag, caption);
@@ -237,6 +241,8 @@ void TRepGen::InitialiseWindow()
         grid.RowLimit = SmallEditionRowLimit;
     }
     grid.GridFullSeen = false;
+    if (fullEdition())
+        LoadDefaultBatch();
     ResetTestState();
     m_run.Initialised = true;
     Reset();
@@ -338,6 +344,10 @@ void TRepGen::closeEvent(QCloseEvent* event)
     m_replayTimer.stop();
     m_scanTimer.stop();
     writeSettings();
+    if (fullEdition())
+        SaveDefaultBatch();
+    if (m_pickTest != nullptr)
+        m_pickTest->close();
     if (m_hooks.Main != nullptr) {
         m_hooks.Main->SaveDefaultReportGeneratorSettings();
         if (fullEdition())
@@ -424,13 +434,20 @@ void TRepGen::channelsChanged()
         if (column.Kind < ColumnKind::FileExtraFirst || column.Kind > 199 || (column.Kind >= 112 && column.Kind <= 115))
             continue;
         column.LiveChannel = 0;
+        // The label is the channel's list text, maybe followed by a statistic's tag.
+        int tagged = 0;
         for (int n = 0; n < m_comms.AvailableChannels.size(); ++n) {
             const TAvailableCAN& channel = m_comms.AvailableChannels[n];
-            if (column.Label == channel.Name + QStringLiteral(" (") + channel.Units + QLatin1Char(')')) {
+            const QString text = channel.Name + QStringLiteral(" (") + channel.Units + QLatin1Char(')');
+            if (column.Label == text) {
                 column.LiveChannel = n + 1;
                 break;
             }
+            if (tagged == 0 && column.Label.startsWith(text))
+                tagged = n + 1;
         }
+        if (column.LiveChannel == 0)
+            column.LiveChannel = tagged;
         const int kind = column.LiveChannel > 0 ? ColumnKind::LiveExtraFirst + column.LiveChannel : ColumnKind::LiveExtraFirst;
         column.Kind = kind;
         // A live window showing a column whose channel went shows nothing rather than its last value.

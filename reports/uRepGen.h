@@ -10,6 +10,7 @@
 //
 // Split over uRepGen.cpp (life cycle, settings, messages), uRepGenMenu.cpp (menu, default tests, gates) and
 // uRepGenRun.cpp (runs, scan, replay, live samples).
+#include "reports/uColumnSetupRules.h"
 #include "reports/uDefaultTestButtons.h"
 #include "reports/uRepGenModel.h"
 #include "reports/uRepGenSampleFill.h"
@@ -37,6 +38,9 @@ class TGlobalVariables;
 class TMain;
 class TSplitFileService;
 class TTestEngine;
+class TRepGenPickTest;
+class TRepGenSetup;
+struct TRepGenSetupHooks;
 
 /// What the window asks of the rest of the program. Every member may stay empty.
 struct TRepGenHooks {
@@ -74,6 +78,15 @@ struct TRepGenHooks {
     std::function<void()> SwitchToFileSource;
     /// A live window showing a results column (tag 200 + column) under a caption.
     std::function<void(int channelTag, const QString& caption)> NewLiveWindow;
+    /// A test file's desktop layout, and only its report generator section; false when not applied.
+    std::function<bool(const QString& path)> LoadLayoutFile;
+    std::function<bool(const QString& path)> LoadReportSettings;
+    /// Loads a data file of a batch run into run slot 0 without a dialog (\a first: the first of the list);
+    /// false when nothing was loaded (the loader told the user).
+    std::function<bool(const QString& path, bool first)> LoadBatchFile;
+    /// The Disk Logging window is open, and its start-logging action.
+    std::function<bool()> DiskLoggingOpen;
+    std::function<void()> DiskLoggingStart;
 };
 
 /// The run state of the window.
@@ -94,6 +107,7 @@ struct TRepGenRunState {
     bool EndPosted = false; ///< the run's end F3 went out; it goes out once per run
     double ReplayFrequency = 0; ///< samples per second of the replay
     int SamplesPerTick = 1;     ///< a replay faster than the timer's resolution takes several per tick
+    bool IntakePaused = false;  ///< a set-up or pick-test dialog is open: live samples are not taken
 };
 
 class TRepGen : public QWidget
@@ -131,6 +145,16 @@ public:
     void AssignCurrentTest(int n);
     void AssignIcon(int n, int icon);
     void ReturnToDefault(int n);
+    /// A header click: the column set-up for \a column (not while a run is on).
+    void ColumnSetupClick(int column);
+    /// "Assign column to memory store" (\a value empty) or "Assign value to memory store".
+    void MemoryStoreClick(int column, const QString& value);
+    /// "Assign icon": the icon dialog, then the button shows the picture chosen.
+    void AssignIconClick(int n);
+    /// What the column set-up lists now: units, channels, speed columns, memory stores.
+    [[nodiscard]] TColumnListSources ColumnListSources() const;
+    /// Appends " (modified)" to the caption unless it says so already.
+    void MarkTestModified();
     /// The graph's performance tests: the end as distance or speed, and the start speed.
     void SetGraphTestConditions(bool endIsDistance, double endValue, double startSpeed);
     void SetStartSpeedAtLeast(double speed);
@@ -157,6 +181,27 @@ public:
     void CopySampleToWindow(int sample, bool step);
     /// Called by the engine when a test starts and ends: the grid's fixed cells change colour.
     void SetTestActive(bool active);
+
+    // ---- set-up dialogs, batch tests and runs (uRepGenBatch.cpp) ----
+    /// "Test Set-Up": the set-up dialog, modal.
+    void TestSetupClick();
+    /// "Pick Test F4": the modeless pick-test dialog.
+    void PickTestClick();
+    /// The open pick-test dialog, nullptr when none.
+    [[nodiscard]] TRepGenPickTest* PickTestDialog() const;
+    /// The open test set-up dialog, nullptr when none.
+    [[nodiscard]] TRepGenSetup* SetupDialog() const { return m_setupDialog; }
+    /// "Batch Test set-up", "Run Batch Test F6" and "Batch Run".
+    void BatchTestSetupClick();
+    void RunBatchTestClick();
+    void BatchRunClick();
+    /// Runs the current test over each data file, last first, until the grid is full.
+    void RunOverFiles(const QStringList& files);
+    /// Runs batch entry \a i: loads its layout and test, writes its header row and starts the scan.
+    void RunBatchEntry(int i);
+    /// The default batch list of "Default Settings", read at the first show and written at closing.
+    void LoadDefaultBatch();
+    void SaveDefaultBatch();
 
     /// A test picked from the saved tests: its results begin with its name at the next scan.
     void SetPickedTest(const QString& path, int index);
@@ -221,6 +266,12 @@ private:
     void flashDiskLogging(QWidget& window);
     void retranslate();
 
+    // uRepGenBatch.cpp
+    [[nodiscard]] TRepGenSetupHooks setupHooks();
+    void showTestSetup();
+    void writeBatchHeader(int i, const QString& testName);
+    void continueBatch(bool userPause);
+
     // uRepGenRun.cpp
     void setRunningCaptions(bool running);
     void postKey(int qtKey, qintptr parameter);
@@ -247,6 +298,9 @@ private:
     bool m_closed = false;
     bool m_activatedOnce = false;
     QColor m_fixedColour;
+    QPointer<TRepGenPickTest> m_pickTest;
+    TRepGenSetup* m_setupDialog = nullptr;
+    bool m_batchRunOn = false;
 
     QTimer m_replayTimer;
     QTimer m_scanTimer;

@@ -66,11 +66,11 @@ void TRepGen::buildMenu()
     m_menu = new QMenu(this);
     m_menu->setObjectName(name("Navigator_Menu"));
     connect(item(m_menu, name("LoadRun_Item"), "IDS_RG_LOADRUN"), &QAction::triggered, this, &TRepGen::loadRunClick);
-    item(m_menu, name("BatchRun_Item"), "IDS_RG_BATCHRUN")->setEnabled(false);
+    connect(item(m_menu, name("BatchRun_Item"), "IDS_RG_BATCHRUN"), &QAction::triggered, this, &TRepGen::BatchRunClick);
     connect(item(m_menu, name("SaveResults_Item"), "IDS_RG_SAVERESULTS"), &QAction::triggered, this,
             [this] { (void)m_grid->SaveResults(); });
-    item(m_menu, name("PickTest2_Item"), "IDS_RG_PICKTEST")->setEnabled(false);
-    item(m_menu, name("TestSetup_Item"), "IDS_RG_TESTSETUP")->setEnabled(false);
+    connect(item(m_menu, name("PickTest2_Item"), "IDS_RG_PICKTEST"), &QAction::triggered, this, &TRepGen::PickTestClick);
+    connect(item(m_menu, name("TestSetup_Item"), "IDS_RG_TESTSETUP"), &QAction::triggered, this, &TRepGen::TestSetupClick);
     connect(item(m_menu, name("rtStart_Item"), "IDS_STARTF2"), &QAction::triggered, this, [this] { StartClick(0); });
 
     m_startMenu = new QMenu(m_menu);
@@ -96,7 +96,17 @@ void TRepGen::buildMenu()
         connect(action, &QAction::triggered, this, [this, tag] { StartClick(tag); });
     }
 
-    item(m_menu, name("BatchTest_Menu"), "IDS_RG_BATCHTEST")->setEnabled(false);
+    auto* batchMenu = new QMenu(m_menu);
+    QAction* batch = batchMenu->menuAction();
+    batch->setObjectName(name("BatchTest_Menu"));
+    batch->setText(Translations::tr("IDS_RG_BATCHTEST"));
+    batch->setProperty("textKey", QByteArray("IDS_RG_BATCHTEST"));
+    m_menu->addAction(batch);
+    connect(batch, &QAction::triggered, this, &TRepGen::RunBatchTestClick);
+    connect(item(batchMenu, name("BatchTest_Item"), "IDS_RG_BATCHTEST"), &QAction::triggered, this,
+            &TRepGen::RunBatchTestClick);
+    connect(item(batchMenu, name("BatchTestSetUp_Item"), "IDS_RG_BATCHSETUP"), &QAction::triggered, this,
+            &TRepGen::BatchTestSetupClick);
     connect(item(m_menu, name("Stop_Item"), "IDS_RG_PAUSE"), &QAction::triggered, this,
             [this] { postKey(Qt::Key_F3, 1); });
     connect(item(m_menu, name("Reset_Item"), "IDS_RG_RESET"), &QAction::triggered, this, &TRepGen::Reset);
@@ -131,8 +141,8 @@ QMenu* TRepGen::buildTestMenu(int n, const char* objectName)
     QAction* assign = item(menu, name(objectName) + QStringLiteral("_Assign"), "IDS_RG_ASSIGNTEST");
     assign->setEnabled(bool(m_hooks.SaveTestAs));
     connect(assign, &QAction::triggered, this, [this, n] { AssignCurrentTest(n); });
-    // Choosing among the pictures is the icon dialog's; until it is there the item is shown disabled.
-    item(menu, name(objectName) + QStringLiteral("_Icon"), "IDS_RG_ASSIGNICON")->setEnabled(false);
+    connect(item(menu, name(objectName) + QStringLiteral("_Icon"), "IDS_RG_ASSIGNICON"), &QAction::triggered, this,
+            [this, n] { AssignIconClick(n); });
     connect(item(menu, name(objectName) + QStringLiteral("_Default"), "IDS_RG_RETURNDEFAULT"), &QAction::triggered,
             this, [this, n] { ReturnToDefault(n); });
     connect(menu, &QMenu::aboutToShow, this, [menu, first, button] {

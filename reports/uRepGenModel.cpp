@@ -104,9 +104,17 @@ void TGridInfo::ClearRow(int row)
 
 TTestData::TTestData() : TestSpans(static_cast<size_t>(MaxFiles) * MaxRuns) {}
 
+void TTestData::GrowFiles(int files)
+{
+    const size_t needed = static_cast<size_t>(std::max(files, MaxFiles)) * MaxRuns;
+    if (TestSpans.size() < needed)
+        TestSpans.resize(needed);
+}
+
 TTestSpan& TTestData::Span(int fileNumber, int runNumber)
 {
-    const int f = std::clamp(fileNumber, 0, MaxFiles - 1);
+    const int files = static_cast<int>(TestSpans.size() / MaxRuns);
+    const int f = std::clamp(fileNumber, 0, files - 1);
     const int r = std::clamp(runNumber, 0, MaxRuns - 1);
     return TestSpans[static_cast<size_t>(f) * MaxRuns + r];
 }
@@ -132,11 +140,13 @@ TRepGenModel::TRepGenModel()
 
 TRepGenModel::~TRepGenModel() = default;
 
-void TRepGenModel::ResetRunState()
+void TRepGenModel::ResetRunState(bool keepSpans)
 {
     // Keep the grid (cells, columns, rows, lengths) and move everything else back to its start values.
     TTestData fresh{TGridInfo::Unallocated{}};
     fresh.Grid = std::move(m_data->Grid);
+    if (keepSpans)
+        fresh.TestSpans = std::move(m_data->TestSpans);
     fresh.SampleCount = m_data->SampleCount;
     *m_data = std::move(fresh);
     *m_putLine = TPutLine();

@@ -354,6 +354,8 @@ struct TTestData {
     /// Test data whose grid is left unallocated, only to receive a grid by move.
     explicit TTestData(TGridInfo::Unallocated) : Grid(TGridInfo::Unallocated{}), TestSpans(MaxFiles * MaxRuns) {}
 
+    /// Makes room for the spans and ticks of \a files data files (a batch run over many files).
+    void GrowFiles(int files);
     /// The span of a test; indices beyond the table land on its last entries instead of outside it.
     TTestSpan& Span(int fileNumber, int runNumber);
     const TTestSpan& Span(int fileNumber, int runNumber) const;
@@ -535,8 +537,9 @@ public:
     TChannelStatistics& MathsStats(int n) { return m_mathsStats[n - 1]; }
 
     /// The window's reset: clears the test data except the grid's contents, sets every channel's statistics to
-    /// its start values and every speed column's StartTime to -1.
-    void ResetRunState();
+    /// its start values and every speed column's StartTime to -1. \a keepSpans keeps the tests' spans and
+    /// ticks of every data file (between the files of a batch run).
+    void ResetRunState(bool keepSpans = false);
     /// Empties every result row below the comment rows (not the comment rows, not the columns).
     void ClearResultRows();
     /// The header of a speed column n (1..20): its name, or "Speed Column " + n when that is empty.

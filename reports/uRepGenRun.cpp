@@ -299,7 +299,7 @@ void TRepGen::replayTick()
 
 void TRepGen::NewLiveData()
 {
-    if (m_hooks.DiskLoggingAutoFilter && m_hooks.DiskLoggingAutoFilter())
+    if (m_run.IntakePaused || (m_hooks.DiskLoggingAutoFilter && m_hooks.DiskLoggingAutoFilter()))
         return;
     // The logger's rate may only become known once its stream flows, so every sample brings it along.
     m_model->Window().Rate = m_globals.ZAVOType.LogRate > 0 ? m_globals.ZAVOType.LogRate : 20.0;
@@ -330,6 +330,7 @@ void TRepGen::TogglePause(bool userPause)
     }
     if (!m_run.Running)
         emit runStopped();
+    continueBatch(userPause);
 }
 
 void TRepGen::ResetTestState()
@@ -337,7 +338,7 @@ void TRepGen::ResetTestState()
     setUpdatesEnabled(false);
     m_replayTimer.stop();
     m_run.ReplayOn = false;
-    m_model->ResetRunState();
+    m_model->ResetRunState(m_batchRunOn);
     m_feeder->Reset();
     m_engine->ResetRun();
     TTestData& data = m_model->Data();
@@ -363,5 +364,6 @@ void TRepGen::Reset()
 {
     if (m_run.Running)
         return;
+    m_model->Conditions().Batch.On = false;
     m_grid->ResetResults();
 }

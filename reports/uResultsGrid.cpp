@@ -1,4 +1,5 @@
 #include "reports/uResultsGrid.h"
+#include "reports/uColumnSetupRules.h"
 
 #include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
@@ -123,6 +124,30 @@ int TResultsGrid::headerWidth(const QString& header) const
     for (const QString& line : header.split(QLatin1Char('\n')))
         width = std::max(width, metrics.horizontalAdvance(line));
     return width + ResultsGrid::HeaderMargin;
+}
+
+void TResultsGrid::SetColumnWidthFromHeader(int c, bool statisticsRows, int narrow)
+{
+    if (c < 0 || c >= TGridInfo::ColumnCount)
+        return;
+    const QString& label = m_model.Grid().Columns[size_t(c)].Label;
+    m_widths[size_t(c)] = narrow > 0 ? narrow
+                                     : ColumnSetup::HeaderWidth(headerWidth(label) - ResultsGrid::HeaderMargin,
+                                                                statisticsRows);
+    applyWidths();
+    m_table->HeadersChanged();
+}
+
+void TResultsGrid::WidenColumnFor(int c, const QString& text)
+{
+    constexpr int Margin = 15;
+    if (c < 0 || c >= TGridInfo::ColumnCount)
+        return;
+    const int width = fontMetrics().horizontalAdvance(text) + Margin;
+    if (m_widths[size_t(c)] < width) {
+        m_widths[size_t(c)] = width;
+        setColumnWidth(c, width);
+    }
 }
 
 void TResultsGrid::applyWidths()

@@ -83,6 +83,11 @@ public:
     /// "Reset F7": empties the results, keeping the column set-up. Refused while a run is on.
     void ResetResults();
 
+    /// Sets column c's width as the column set-up does: its header's width + 12, at least 64 (78 when that and
+    /// \a statisticsRows); a use-box column \a narrow.
+    void SetColumnWidthFromHeader(int c, bool statisticsRows, int narrow = 0);
+    /// Widens column c to \a text's width + 15 when it is narrower.
+    void WidenColumnFor(int c, const QString& text);
     /// The width of column c in pixels as the grid keeps it.
     [[nodiscard]] int ColumnWidth(int c) const { return m_widths[size_t(c)]; }
     /// Rows hidden by "Hide un-ticked rows".

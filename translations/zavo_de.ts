@@ -5133,6 +5133,674 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>GPS 2</source>
         <translation>GPS 2</translation>
     </message>
+    <message id="IDS_BLANK">
+        <source>Blank</source>
+        <translation>Leer</translation>
+    </message>
+    <message id="IDS_DIST">
+        <source>Dist</source>
+        <translation>Dist</translation>
+    </message>
+    <message id="IDS_RUN_NUM">
+        <source>Run num</source>
+        <translation>Lauf Nr</translation>
+    </message>
+    <message id="IDS_MFDD">
+        <source>MFDD</source>
+        <translation>MFDD</translation>
+    </message>
+    <message id="IDS_CORRDIST">
+        <source>Corrtd dist</source>
+        <translation>Korr. Dist</translation>
+    </message>
+    <message id="IDS_FILE_TIME">
+        <source>File time</source>
+        <translation>Dateizeit</translation>
+    </message>
+    <message id="IDS_TRIGGER_TIME">
+        <source>Trigger Event Time</source>
+        <translation>Triggerzeit</translation>
+    </message>
+    <message id="IDS_MATHS_CHANNEL">
+        <source>maths channel</source>
+        <translation>Mathekanal</translation>
+    </message>
+    <message id="IDS_SAVE_RUN">
+        <source>Save run</source>
+        <translation>Lauf speichern</translation>
+    </message>
+    <message id="IDS_GRAPH_RUN">
+        <source>Graph run</source>
+        <translation>Lauf Grafik</translation>
+    </message>
+    <message id="IDS_USEBOX">
+        <source>Use box</source>
+        <translation>Auswahlfeld</translation>
+    </message>
+    <message id="IDS_TRIGGER_SPEED">
+        <source>Trigger speed</source>
+        <translation>Triggergeschw.</translation>
+    </message>
+    <message id="IDS_AVG_LONGACC">
+        <source>Avg longacc</source>
+        <translation>Mittl. Längsb.</translation>
+    </message>
+    <message id="IDS_LINEDEVIATION">
+        <source>Centre Line Deviation</source>
+        <translation>Mittellinienabweichung</translation>
+    </message>
+    <message id="IDS_RELATIVEHEIGHT">
+        <source>Relative Height</source>
+        <translation>Relative Höhe</translation>
+    </message>
+    <message id="IDS_FILEDATE">
+        <source>File Date</source>
+        <translation>Dateidatum</translation>
+    </message>
+    <message id="IDS_TIMESINCEMIDNIGHT">
+        <source>Time since midnight</source>
+        <translation>Zeit seit Mitternacht</translation>
+    </message>
+    <message id="IDS_TESTNAME">
+        <source>Test Name</source>
+        <translation>Testname</translation>
+    </message>
+    <message id="IDS_ELAPSEDDISTANCE">
+        <source>Elapsed Distance</source>
+        <translation>Zurückgelegte Distanz</translation>
+    </message>
+    <message id="IDS_VEL_QUALITY">
+        <source>Speed Quality</source>
+        <translation>Geschw.-Qualität</translation>
+    </message>
+    <message id="IDS_G">
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message id="IDS_MS2">
+        <source>m/s2</source>
+        <translation>m/s2</translation>
+    </message>
+    <message id="IDS_FS2">
+        <source>ft/s2</source>
+        <translation>ft/s2</translation>
+    </message>
+    <message id="IDS_USE">
+        <source>use</source>
+        <translation>benutzen</translation>
+    </message>
+    <message id="IDS_AVGS">
+        <source>(Avg-s)</source>
+        <translation>(Mit-s)</translation>
+    </message>
+    <message id="IDS_AVGB">
+        <source>(Avg-b)</source>
+        <translation>(Mit-z)</translation>
+    </message>
+    <message id="IDS_MINB">
+        <source>(Min-b)</source>
+        <translation>(Min-z)</translation>
+    </message>
+    <message id="IDS_MAXB">
+        <source>(Max-b)</source>
+        <translation>(Max-z)</translation>
+    </message>
+    <message id="IDS_DELTA">
+        <source>(Delta)</source>
+        <translation>(Delta)</translation>
+    </message>
+    <message id="IDS_OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="IDS_NOTDEFINED">
+        <source>not defined</source>
+        <translation>nicht definiert</translation>
+    </message>
+    <message id="IDS_NEAREST">
+        <source>nearest</source>
+        <translation>nächste</translation>
+    </message>
+    <message id="IDS_FROMTRIGGER">
+        <source>from trigger</source>
+        <translation>ab Trigger</translation>
+    </message>
+    <message id="IDS_NOREPGEN">
+        <source>File does not contain report generator settings</source>
+        <translation>Die Datei enthält keine Berichtsgenerator-Einstellungen</translation>
+    </message>
+    <message id="IDS_BTF_FILTER">
+        <source>Reprot Generator Batch Test File</source>
+        <translation>Stapeltestdatei des Berichtsgenerators</translation>
+    </message>
+    <message id="IDS_CVF_FILTER">
+        <source>Corvantis Config File</source>
+        <translation>Corvantis-Konfigurationsdatei</translation>
+    </message>
+    <message id="IDS_DATACHANGED">
+        <source>Data has changed if you continue you will lose changes, proceed?</source>
+        <translation>Daten wurden geändert. Wenn Sie fortfahren, gehen die Änderungen verloren. Fortfahren?</translation>
+    </message>
+    <message id="IDS_NOBATCHTEST">
+        <source>Please load a valid Batch Test File</source>
+        <translation>Bitte laden Sie eine gültige Stapeltestdatei</translation>
+    </message>
+    <message id="IDS_SPEEDCOLUMNUNCHECKEDINFO">
+        <source>Unable to deselect, please uncheck all subsequent tests first</source>
+        <translation>Abwahl nicht möglich, bitte zuerst alle folgenden Tests abwählen</translation>
+    </message>
+    <message id="IDS_RG_BATCHSETUP">
+        <source>Batch Test set-up</source>
+        <translation>Stapeltest einrichten</translation>
+    </message>
+    <message id="IDS_CS_CAPTION">
+        <source>Column Setup</source>
+        <translation>Spalte einrichten</translation>
+    </message>
+    <message id="IDS_CS_COLUMNLABEL">
+        <source>Column label</source>
+        <translation>Spaltentitel</translation>
+    </message>
+    <message id="IDS_CS_MULTIPLIER">
+        <source>Multiplier</source>
+        <translation>Multiplikator</translation>
+    </message>
+    <message id="IDS_CS_OFFSET">
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message id="IDS_CS_STDDEV">
+        <source>Standard Deviation</source>
+        <translation>Standardabweichung</translation>
+    </message>
+    <message id="IDS_CS_AVGSTART">
+        <source>Average from start</source>
+        <translation>Mittelwert ab Start</translation>
+    </message>
+    <message id="IDS_CS_AVGLINES">
+        <source>Average between test lines</source>
+        <translation>Mittelwert zwischen Testzeilen</translation>
+    </message>
+    <message id="IDS_CS_MIN">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="IDS_CS_MAX">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="IDS_CS_DELTA">
+        <source>Delta between test lines</source>
+        <translation>Delta zwischen Testzeilen</translation>
+    </message>
+    <message id="IDS_CS_COLAVG">
+        <source>Show column average</source>
+        <translation>Spaltenmittelwert zeigen</translation>
+    </message>
+    <message id="IDS_CS_MINLINES">
+        <source>Minimum between test lines</source>
+        <translation>Minimum zwischen Testzeilen</translation>
+    </message>
+    <message id="IDS_CS_MAXLINES">
+        <source>Maximum between test lines</source>
+        <translation>Maximum zwischen Testzeilen</translation>
+    </message>
+    <message id="IDS_CS_AUTOINSERT">
+        <source>Auto Insert Text</source>
+        <translation>Text automatisch einfügen</translation>
+    </message>
+    <message id="IDS_CS_TESTSTART">
+        <source>Start of test</source>
+        <translation>Teststart</translation>
+    </message>
+    <message id="IDS_CS_TESTLINE">
+        <source>Test Line</source>
+        <translation>Testzeile</translation>
+    </message>
+    <message id="IDS_CS_TESTEND">
+        <source>End of test</source>
+        <translation>Testende</translation>
+    </message>
+    <message id="IDS_CS_AUTOSAVENAME">
+        <source>Use as filename for autosave</source>
+        <translation>Als Dateiname für automatisches Speichern</translation>
+    </message>
+    <message id="IDS_CS_NOTANUMBER">
+        <source>is not a valid floating point value</source>
+        <translation>ist keine gültige Gleitkommazahl</translation>
+    </message>
+    <message id="IDS_MS_CAPTION">
+        <source>Memory store</source>
+        <translation>Speicher</translation>
+    </message>
+    <message id="IDS_MS_ASSIGNTO">
+        <source>Assign to memory store</source>
+        <translation>Speicher zuweisen</translation>
+    </message>
+    <message id="IDS_MS_NAME">
+        <source>Name   </source>
+        <translation>Name   </translation>
+    </message>
+    <message id="IDS_MS_VALUE">
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message id="IDS_MS_SETTINGS">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="IDS_MS_TESTEND">
+        <source>End of Test</source>
+        <translation>Testende</translation>
+    </message>
+    <message id="IDS_MS_ALLLINES">
+        <source>All Lines</source>
+        <translation>Alle Zeilen</translation>
+    </message>
+    <message id="IDS_MS_LINENUMBER">
+        <source>Line Number</source>
+        <translation>Zeilennummer</translation>
+    </message>
+    <message id="IDS_SI_CAPTION">
+        <source>Select icon</source>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message id="IDS_PT_CAPTION">
+        <source>Report Generator Pick Test</source>
+        <translation>Berichtsgenerator Test wählen</translation>
+    </message>
+    <message id="IDS_PT_LOAD">
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message id="IDS_PT_SELECTDIR">
+        <source>Select Directory</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message id="IDS_BT_CAPTION">
+        <source>Report Generator Batch Test Setup</source>
+        <translation>Berichtsgenerator Stapeltest einrichten</translation>
+    </message>
+    <message id="IDS_BT_LOAD">
+        <source>Load Test</source>
+        <translation>Test laden</translation>
+    </message>
+    <message id="IDS_BT_SAVE">
+        <source>Save Test</source>
+        <translation>Test speichern</translation>
+    </message>
+    <message id="IDS_BT_ADD">
+        <source>Add Test</source>
+        <translation>Test hinzufügen</translation>
+    </message>
+    <message id="IDS_BT_REMOVE">
+        <source>Remove Test</source>
+        <translation>Test entfernen</translation>
+    </message>
+    <message id="IDS_BT_UP">
+        <source>Move Test Up</source>
+        <translation>Test nach oben</translation>
+    </message>
+    <message id="IDS_BT_DOWN">
+        <source>Move Test Down</source>
+        <translation>Test nach unten</translation>
+    </message>
+    <message id="IDS_BT_REMOVEALL">
+        <source>Remove All</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message id="IDS_BT_FILENAME">
+        <source>Filename:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message id="IDS_TS_CAPTION">
+        <source>Report Generator Setup</source>
+        <translation>Berichtsgenerator einrichten</translation>
+    </message>
+    <message id="IDS_TS_MENU">
+        <source>Test Set-Up</source>
+        <translation>Test einrichten</translation>
+    </message>
+    <message id="IDS_TS_LOAD">
+        <source>Load Set-Up</source>
+        <translation>Einrichtung laden</translation>
+    </message>
+    <message id="IDS_TS_SAVE">
+        <source>Save Set-Up</source>
+        <translation>Einrichtung speichern</translation>
+    </message>
+    <message id="IDS_TS_STARTTAB">
+        <source>Start Conditions</source>
+        <translation>Startbedingungen</translation>
+    </message>
+    <message id="IDS_TS_ENDTAB">
+        <source>End Conditions</source>
+        <translation>Endbedingungen</translation>
+    </message>
+    <message id="IDS_TS_LINETAB">
+        <source>Line Conditions</source>
+        <translation>Zeilenbedingungen</translation>
+    </message>
+    <message id="IDS_TS_OPTIONSTAB">
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message id="IDS_TS_SC1TAB">
+        <source>Speed Columns 1 - 10</source>
+        <translation>Geschwindigkeitsspalten 1 - 10</translation>
+    </message>
+    <message id="IDS_TS_SC2TAB">
+        <source>Speed Columns 11 - 20</source>
+        <translation>Geschwindigkeitsspalten 11 - 20</translation>
+    </message>
+    <message id="IDS_TS_STARTHEADING">
+        <source>The test will start when:-</source>
+        <translation>Der Test startet, wenn:-</translation>
+    </message>
+    <message id="IDS_TS_ENDHEADING">
+        <source>The test will end when :-</source>
+        <translation>Der Test endet, wenn :-</translation>
+    </message>
+    <message id="IDS_TS_LINEHEADING">
+        <source>A report line will be added when any of the following conditions apply :-</source>
+        <translation>Eine Berichtszeile wird hinzugefügt, wenn eine der folgenden Bedingungen zutrifft :-</translation>
+    </message>
+    <message id="IDS_TS_SPEEDEQ">
+        <source>Speed =</source>
+        <translation>Geschwindigkeit =</translation>
+    </message>
+    <message id="IDS_TS_SPEEDGE">
+        <source>Speed &gt;=</source>
+        <translation>Geschwindigkeit &gt;=</translation>
+    </message>
+    <message id="IDS_TS_VELOCITYIS">
+        <source>Velocity is</source>
+        <translation>Geschwindigkeit ist</translation>
+    </message>
+    <message id="IDS_TS_INCREASING">
+        <source>increasing</source>
+        <translation>steigend</translation>
+    </message>
+    <message id="IDS_TS_DECREASING">
+        <source>decreasing</source>
+        <translation>fallend</translation>
+    </message>
+    <message id="IDS_TS_EITHER">
+        <source>either</source>
+        <translation>beides</translation>
+    </message>
+    <message id="IDS_TS_CROSSSTARTFINISH">
+        <source>Cross start/finish line</source>
+        <translation>Start-/Ziellinie überqueren</translation>
+    </message>
+    <message id="IDS_TS_CROSSFINISH">
+        <source>Cross finish line</source>
+        <translation>Ziellinie überqueren</translation>
+    </message>
+    <message id="IDS_TS_IMMEDIATELY">
+        <source>Immediately</source>
+        <translation>Sofort</translation>
+    </message>
+    <message id="IDS_TS_MATHS1GT">
+        <source>Maths channel 1 &gt;</source>
+        <translation>Mathekanal 1 &gt;</translation>
+    </message>
+    <message id="IDS_TS_MATHS1LT">
+        <source>Maths channel 1 &lt;</source>
+        <translation>Mathekanal 1 &lt;</translation>
+    </message>
+    <message id="IDS_TS_MATHS2GT">
+        <source>Maths channel 2 &gt;</source>
+        <translation>Mathekanal 2 &gt;</translation>
+    </message>
+    <message id="IDS_TS_MATHS2LT">
+        <source>Maths channel 2 &lt;</source>
+        <translation>Mathekanal 2 &lt;</translation>
+    </message>
+    <message id="IDS_TS_TRIGGER">
+        <source>Brake trigger activated</source>
+        <translation>Bremstrigger aktiviert</translation>
+    </message>
+    <message id="IDS_TS_LESPEEDLT">
+        <source>&lt;= Speed &lt;</source>
+        <translation>&lt;= Geschw. &lt;</translation>
+    </message>
+    <message id="IDS_TS_BEEPSTART">
+        <source>Beep on test start</source>
+        <translation>Signal bei Teststart</translation>
+    </message>
+    <message id="IDS_TS_BEEPEND">
+        <source>Beep on test end</source>
+        <translation>Signal bei Testende</translation>
+    </message>
+    <message id="IDS_TS_BEEPLINE">
+        <source>Beep on test line</source>
+        <translation>Signal bei Testzeile</translation>
+    </message>
+    <message id="IDS_TS_DISTANCEGE">
+        <source>Distance &gt;=</source>
+        <translation>Distanz &gt;=</translation>
+    </message>
+    <message id="IDS_TS_TIMEGE">
+        <source>Time elapsed &gt;=</source>
+        <translation>Verstrichene Zeit &gt;=</translation>
+    </message>
+    <message id="IDS_TS_ENDOFACCEL">
+        <source>End of acceleration</source>
+        <translation>Ende der Beschleunigung</translation>
+    </message>
+    <message id="IDS_TS_SPEED">
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message id="IDS_TS_DISTANCE">
+        <source>Distance</source>
+        <translation>Distanz</translation>
+    </message>
+    <message id="IDS_TS_TIME">
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message id="IDS_TS_EVERY">
+        <source>every</source>
+        <translation>alle</translation>
+    </message>
+    <message id="IDS_TS_OFFSET">
+        <source>offset</source>
+        <translation>Versatz</translation>
+    </message>
+    <message id="IDS_TS_LCROSSSTARTFINISH">
+        <source>Cross Start/finish line</source>
+        <translation>Start-/Ziellinie überqueren</translation>
+    </message>
+    <message id="IDS_TS_LCROSSFINISH">
+        <source>Cross Finish line</source>
+        <translation>Ziellinie überqueren</translation>
+    </message>
+    <message id="IDS_TS_LCROSSSPLIT">
+        <source>Cross Split line</source>
+        <translation>Zwischenzeitlinie überqueren</translation>
+    </message>
+    <message id="IDS_TS_ADDITIONAL">
+        <source>Additional lines will be added at the following speeds:-</source>
+        <translation>Zusätzliche Zeilen werden bei folgenden Geschwindigkeiten hinzugefügt:-</translation>
+    </message>
+    <message id="IDS_TS_MATHSCONDITIONS">
+        <source>Maths Conditions</source>
+        <translation>Mathebedingungen</translation>
+    </message>
+    <message id="IDS_TS_ALLOWRESET">
+        <source>Allow Reset</source>
+        <translation>Zurücksetzen erlauben</translation>
+    </message>
+    <message id="IDS_TS_TESTING">
+        <source>Testing</source>
+        <translation>Testen</translation>
+    </message>
+    <message id="IDS_TS_CONTINUOUS">
+        <source>Continuous Testing</source>
+        <translation>Dauertest</translation>
+    </message>
+    <message id="IDS_TS_REPEAT">
+        <source>Repeat Test</source>
+        <translation>Test wiederholen</translation>
+    </message>
+    <message id="IDS_TS_AUTOSAVE">
+        <source>Autosave data</source>
+        <translation>Daten automatisch speichern</translation>
+    </message>
+    <message id="IDS_TS_NEWFILE">
+        <source>New file for each test</source>
+        <translation>Neue Datei für jeden Test</translation>
+    </message>
+    <message id="IDS_TS_RESETINDEX">
+        <source>reset file index</source>
+        <translation>Dateiindex zurücksetzen</translation>
+    </message>
+    <message id="IDS_TS_TEXTFILE">
+        <source>Text file</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message id="IDS_TS_HIDEFIRST">
+        <source>Hide Start condition line (1st line of run)</source>
+        <translation>Startzeile ausblenden (1. Zeile des Laufs)</translation>
+    </message>
+    <message id="IDS_TS_HIDELAST">
+        <source>Hide End condition line </source>
+        <translation>Endzeile ausblenden </translation>
+    </message>
+    <message id="IDS_TS_WHENVMAX">
+        <source>When VMax &lt; </source>
+        <translation>Wenn VMax &lt; </translation>
+    </message>
+    <message id="IDS_TS_HIDELINE">
+        <source>Hide Line condition line </source>
+        <translation>Bedingungszeilen ausblenden </translation>
+    </message>
+    <message id="IDS_TS_NOLINE">
+        <source>Don't leave a line between tests</source>
+        <translation>Keine Leerzeile zwischen Tests</translation>
+    </message>
+    <message id="IDS_TS_HIDERESETS">
+        <source>Hide test resets on over/under speed</source>
+        <translation>Testrücksetzungen bei Über-/Untergeschwindigkeit ausblenden</translation>
+    </message>
+    <message id="IDS_TS_DURINGTRIGGER">
+        <source>Generate lines only during brake trigger</source>
+        <translation>Zeilen nur während des Bremstriggers</translation>
+    </message>
+    <message id="IDS_TS_MFDDSTART">
+        <source>MFDD start (% of start speed)</source>
+        <translation>MFDD Start (% der Startgeschw.)</translation>
+    </message>
+    <message id="IDS_TS_MFDDEND">
+        <source>MFDD end (% of start speed)</source>
+        <translation>MFDD Ende (% der Startgeschw.)</translation>
+    </message>
+    <message id="IDS_TS_MFDDSTARTSPEED">
+        <source>MFDD start speed</source>
+        <translation>MFDD Startgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_TS_MFDDENDSPEED">
+        <source>MFDD end speed</source>
+        <translation>MFDD Endgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_TS_AUTOCORRECTED">
+        <source>Auto corrected distance start speed</source>
+        <translation>Automatische korrigierte Startgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_TS_CORRECTEDSTART">
+        <source>Corr'ctd dist start speed </source>
+        <translation>Startgeschw. korr. Dist </translation>
+    </message>
+    <message id="IDS_TS_SMOOTHING">
+        <source>Accel smoothing level</source>
+        <translation>Beschleunigungsglättung</translation>
+    </message>
+    <message id="IDS_TS_ACCELUNITS">
+        <source>Acceleration units</source>
+        <translation>Beschleunigungseinheiten</translation>
+    </message>
+    <message id="IDS_TS_TIMEFORMAT">
+        <source>Time Format</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message id="IDS_TS_SSS">
+        <source>s.ss</source>
+        <translation>s.ss</translation>
+    </message>
+    <message id="IDS_TS_MMSS">
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message id="IDS_TS_COMMENTS">
+        <source>Comments section size</source>
+        <translation>Größe des Kommentarbereichs</translation>
+    </message>
+    <message id="IDS_TS_ROWCOUNT">
+        <source>Row count (100 - 15000)</source>
+        <translation>Zeilenzahl (100 - 15000)</translation>
+    </message>
+    <message id="IDS_TS_RESETQUERY">
+        <source>The results grid will be cleared to apply the new layout. Continue?</source>
+        <translation>Die Ergebnistabelle wird für das neue Layout geleert. Fortfahren?</translation>
+    </message>
+    <message id="IDS_TS_SC_SPEEDSPEED">
+        <source>speed to speed</source>
+        <translation>Geschw. bis Geschw.</translation>
+    </message>
+    <message id="IDS_TS_SC_SPEEDDIST">
+        <source>speed to dist</source>
+        <translation>Geschw. bis Distanz</translation>
+    </message>
+    <message id="IDS_TS_SC_TRIGSPEED">
+        <source>trig to speed</source>
+        <translation>Trigger bis Geschw.</translation>
+    </message>
+    <message id="IDS_TS_SC_TRIGDIST">
+        <source>trig to dist</source>
+        <translation>Trigger bis Distanz</translation>
+    </message>
+    <message id="IDS_TS_SC_DISTDIST">
+        <source>dist to dist</source>
+        <translation>Distanz bis Distanz</translation>
+    </message>
+    <message id="IDS_TS_USE">
+        <source>use</source>
+        <translation>benutzen</translation>
+    </message>
+    <message id="IDS_TS_CHECKALL">
+        <source>Check All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message id="IDS_TS_UNCHECKALL">
+        <source>Uncheck All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message id="IDS_TS_AUTOGENERATE">
+        <source>Auto Generate</source>
+        <translation>Automatisch erzeugen</translation>
+    </message>
+    <message id="IDS_TS_AG_TYPE">
+        <source>type</source>
+        <translation>Typ</translation>
+    </message>
+    <message id="IDS_TS_AG_START">
+        <source>start value</source>
+        <translation>Startwert</translation>
+    </message>
+    <message id="IDS_TS_AG_END">
+        <source>end value</source>
+        <translation>Endwert</translation>
+    </message>
+    <message id="IDS_TS_AG_INC">
+        <source>increments</source>
+        <translation>Schrittweite</translation>
+    </message>
+    <message id="IDS_TS_AG_ZEROINC">
+        <source>The increment must be greater than 0.</source>
+        <translation>Die Schrittweite muss größer als 0 sein.</translation>
+    </message>
     <message id="IDS_DEFAULTTESTERROR">
         <source>An error occurred whilst loading test settings</source>
         <translation>Beim Laden der Testeinstellungen ist ein Fehler aufgetreten</translation>

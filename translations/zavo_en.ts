@@ -5133,6 +5133,674 @@ Are you sure you want to close PC file manager?</translation>
         <source>GPS 2</source>
         <translation>GPS 2</translation>
     </message>
+    <message id="IDS_BLANK">
+        <source>Blank</source>
+        <translation>Blank</translation>
+    </message>
+    <message id="IDS_DIST">
+        <source>Dist</source>
+        <translation>Dist</translation>
+    </message>
+    <message id="IDS_RUN_NUM">
+        <source>Run num</source>
+        <translation>Run num</translation>
+    </message>
+    <message id="IDS_MFDD">
+        <source>MFDD</source>
+        <translation>MFDD</translation>
+    </message>
+    <message id="IDS_CORRDIST">
+        <source>Corrtd dist</source>
+        <translation>Corrtd dist</translation>
+    </message>
+    <message id="IDS_FILE_TIME">
+        <source>File time</source>
+        <translation>File time</translation>
+    </message>
+    <message id="IDS_TRIGGER_TIME">
+        <source>Trigger Event Time</source>
+        <translation>Trigger Event Time</translation>
+    </message>
+    <message id="IDS_MATHS_CHANNEL">
+        <source>maths channel</source>
+        <translation>maths channel</translation>
+    </message>
+    <message id="IDS_SAVE_RUN">
+        <source>Save run</source>
+        <translation>Save run</translation>
+    </message>
+    <message id="IDS_GRAPH_RUN">
+        <source>Graph run</source>
+        <translation>Graph run</translation>
+    </message>
+    <message id="IDS_USEBOX">
+        <source>Use box</source>
+        <translation>Use box</translation>
+    </message>
+    <message id="IDS_TRIGGER_SPEED">
+        <source>Trigger speed</source>
+        <translation>Trigger speed</translation>
+    </message>
+    <message id="IDS_AVG_LONGACC">
+        <source>Avg longacc</source>
+        <translation>Avg longacc</translation>
+    </message>
+    <message id="IDS_LINEDEVIATION">
+        <source>Centre Line Deviation</source>
+        <translation>Centre Line Deviation</translation>
+    </message>
+    <message id="IDS_RELATIVEHEIGHT">
+        <source>Relative Height</source>
+        <translation>Relative Height</translation>
+    </message>
+    <message id="IDS_FILEDATE">
+        <source>File Date</source>
+        <translation>File Date</translation>
+    </message>
+    <message id="IDS_TIMESINCEMIDNIGHT">
+        <source>Time since midnight</source>
+        <translation>Time since midnight</translation>
+    </message>
+    <message id="IDS_TESTNAME">
+        <source>Test Name</source>
+        <translation>Test Name</translation>
+    </message>
+    <message id="IDS_ELAPSEDDISTANCE">
+        <source>Elapsed Distance</source>
+        <translation>Elapsed Distance</translation>
+    </message>
+    <message id="IDS_VEL_QUALITY">
+        <source>Speed Quality</source>
+        <translation>Speed Quality</translation>
+    </message>
+    <message id="IDS_G">
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message id="IDS_MS2">
+        <source>m/s2</source>
+        <translation>m/s2</translation>
+    </message>
+    <message id="IDS_FS2">
+        <source>ft/s2</source>
+        <translation>ft/s2</translation>
+    </message>
+    <message id="IDS_USE">
+        <source>use</source>
+        <translation>use</translation>
+    </message>
+    <message id="IDS_AVGS">
+        <source>(Avg-s)</source>
+        <translation>(Avg-s)</translation>
+    </message>
+    <message id="IDS_AVGB">
+        <source>(Avg-b)</source>
+        <translation>(Avg-b)</translation>
+    </message>
+    <message id="IDS_MINB">
+        <source>(Min-b)</source>
+        <translation>(Min-b)</translation>
+    </message>
+    <message id="IDS_MAXB">
+        <source>(Max-b)</source>
+        <translation>(Max-b)</translation>
+    </message>
+    <message id="IDS_DELTA">
+        <source>(Delta)</source>
+        <translation>(Delta)</translation>
+    </message>
+    <message id="IDS_OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="IDS_NOTDEFINED">
+        <source>not defined</source>
+        <translation>not defined</translation>
+    </message>
+    <message id="IDS_NEAREST">
+        <source>nearest</source>
+        <translation>nearest</translation>
+    </message>
+    <message id="IDS_FROMTRIGGER">
+        <source>from trigger</source>
+        <translation>from trigger</translation>
+    </message>
+    <message id="IDS_NOREPGEN">
+        <source>File does not contain report generator settings</source>
+        <translation>File does not contain report generator settings</translation>
+    </message>
+    <message id="IDS_BTF_FILTER">
+        <source>Reprot Generator Batch Test File</source>
+        <translation>Reprot Generator Batch Test File</translation>
+    </message>
+    <message id="IDS_CVF_FILTER">
+        <source>Corvantis Config File</source>
+        <translation>Corvantis Config File</translation>
+    </message>
+    <message id="IDS_DATACHANGED">
+        <source>Data has changed if you continue you will lose changes, proceed?</source>
+        <translation>Data has changed if you continue you will lose changes, proceed?</translation>
+    </message>
+    <message id="IDS_NOBATCHTEST">
+        <source>Please load a valid Batch Test File</source>
+        <translation>Please load a valid Batch Test File</translation>
+    </message>
+    <message id="IDS_SPEEDCOLUMNUNCHECKEDINFO">
+        <source>Unable to deselect, please uncheck all subsequent tests first</source>
+        <translation>Unable to deselect, please uncheck all subsequent tests first</translation>
+    </message>
+    <message id="IDS_RG_BATCHSETUP">
+        <source>Batch Test set-up</source>
+        <translation>Batch Test set-up</translation>
+    </message>
+    <message id="IDS_CS_CAPTION">
+        <source>Column Setup</source>
+        <translation>Column Setup</translation>
+    </message>
+    <message id="IDS_CS_COLUMNLABEL">
+        <source>Column label</source>
+        <translation>Column label</translation>
+    </message>
+    <message id="IDS_CS_MULTIPLIER">
+        <source>Multiplier</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message id="IDS_CS_OFFSET">
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message id="IDS_CS_STDDEV">
+        <source>Standard Deviation</source>
+        <translation>Standard Deviation</translation>
+    </message>
+    <message id="IDS_CS_AVGSTART">
+        <source>Average from start</source>
+        <translation>Average from start</translation>
+    </message>
+    <message id="IDS_CS_AVGLINES">
+        <source>Average between test lines</source>
+        <translation>Average between test lines</translation>
+    </message>
+    <message id="IDS_CS_MIN">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="IDS_CS_MAX">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="IDS_CS_DELTA">
+        <source>Delta between test lines</source>
+        <translation>Delta between test lines</translation>
+    </message>
+    <message id="IDS_CS_COLAVG">
+        <source>Show column average</source>
+        <translation>Show column average</translation>
+    </message>
+    <message id="IDS_CS_MINLINES">
+        <source>Minimum between test lines</source>
+        <translation>Minimum between test lines</translation>
+    </message>
+    <message id="IDS_CS_MAXLINES">
+        <source>Maximum between test lines</source>
+        <translation>Maximum between test lines</translation>
+    </message>
+    <message id="IDS_CS_AUTOINSERT">
+        <source>Auto Insert Text</source>
+        <translation>Auto Insert Text</translation>
+    </message>
+    <message id="IDS_CS_TESTSTART">
+        <source>Start of test</source>
+        <translation>Start of test</translation>
+    </message>
+    <message id="IDS_CS_TESTLINE">
+        <source>Test Line</source>
+        <translation>Test Line</translation>
+    </message>
+    <message id="IDS_CS_TESTEND">
+        <source>End of test</source>
+        <translation>End of test</translation>
+    </message>
+    <message id="IDS_CS_AUTOSAVENAME">
+        <source>Use as filename for autosave</source>
+        <translation>Use as filename for autosave</translation>
+    </message>
+    <message id="IDS_CS_NOTANUMBER">
+        <source>is not a valid floating point value</source>
+        <translation>is not a valid floating point value</translation>
+    </message>
+    <message id="IDS_MS_CAPTION">
+        <source>Memory store</source>
+        <translation>Memory store</translation>
+    </message>
+    <message id="IDS_MS_ASSIGNTO">
+        <source>Assign to memory store</source>
+        <translation>Assign to memory store</translation>
+    </message>
+    <message id="IDS_MS_NAME">
+        <source>Name   </source>
+        <translation>Name   </translation>
+    </message>
+    <message id="IDS_MS_VALUE">
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message id="IDS_MS_SETTINGS">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="IDS_MS_TESTEND">
+        <source>End of Test</source>
+        <translation>End of Test</translation>
+    </message>
+    <message id="IDS_MS_ALLLINES">
+        <source>All Lines</source>
+        <translation>All Lines</translation>
+    </message>
+    <message id="IDS_MS_LINENUMBER">
+        <source>Line Number</source>
+        <translation>Line Number</translation>
+    </message>
+    <message id="IDS_SI_CAPTION">
+        <source>Select icon</source>
+        <translation>Select icon</translation>
+    </message>
+    <message id="IDS_PT_CAPTION">
+        <source>Report Generator Pick Test</source>
+        <translation>Report Generator Pick Test</translation>
+    </message>
+    <message id="IDS_PT_LOAD">
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message id="IDS_PT_SELECTDIR">
+        <source>Select Directory</source>
+        <translation>Select Directory</translation>
+    </message>
+    <message id="IDS_BT_CAPTION">
+        <source>Report Generator Batch Test Setup</source>
+        <translation>Report Generator Batch Test Setup</translation>
+    </message>
+    <message id="IDS_BT_LOAD">
+        <source>Load Test</source>
+        <translation>Load Test</translation>
+    </message>
+    <message id="IDS_BT_SAVE">
+        <source>Save Test</source>
+        <translation>Save Test</translation>
+    </message>
+    <message id="IDS_BT_ADD">
+        <source>Add Test</source>
+        <translation>Add Test</translation>
+    </message>
+    <message id="IDS_BT_REMOVE">
+        <source>Remove Test</source>
+        <translation>Remove Test</translation>
+    </message>
+    <message id="IDS_BT_UP">
+        <source>Move Test Up</source>
+        <translation>Move Test Up</translation>
+    </message>
+    <message id="IDS_BT_DOWN">
+        <source>Move Test Down</source>
+        <translation>Move Test Down</translation>
+    </message>
+    <message id="IDS_BT_REMOVEALL">
+        <source>Remove All</source>
+        <translation>Remove All</translation>
+    </message>
+    <message id="IDS_BT_FILENAME">
+        <source>Filename:</source>
+        <translation>Filename:</translation>
+    </message>
+    <message id="IDS_TS_CAPTION">
+        <source>Report Generator Setup</source>
+        <translation>Report Generator Setup</translation>
+    </message>
+    <message id="IDS_TS_MENU">
+        <source>Test Set-Up</source>
+        <translation>Test Set-Up</translation>
+    </message>
+    <message id="IDS_TS_LOAD">
+        <source>Load Set-Up</source>
+        <translation>Load Set-Up</translation>
+    </message>
+    <message id="IDS_TS_SAVE">
+        <source>Save Set-Up</source>
+        <translation>Save Set-Up</translation>
+    </message>
+    <message id="IDS_TS_STARTTAB">
+        <source>Start Conditions</source>
+        <translation>Start Conditions</translation>
+    </message>
+    <message id="IDS_TS_ENDTAB">
+        <source>End Conditions</source>
+        <translation>End Conditions</translation>
+    </message>
+    <message id="IDS_TS_LINETAB">
+        <source>Line Conditions</source>
+        <translation>Line Conditions</translation>
+    </message>
+    <message id="IDS_TS_OPTIONSTAB">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="IDS_TS_SC1TAB">
+        <source>Speed Columns 1 - 10</source>
+        <translation>Speed Columns 1 - 10</translation>
+    </message>
+    <message id="IDS_TS_SC2TAB">
+        <source>Speed Columns 11 - 20</source>
+        <translation>Speed Columns 11 - 20</translation>
+    </message>
+    <message id="IDS_TS_STARTHEADING">
+        <source>The test will start when:-</source>
+        <translation>The test will start when:-</translation>
+    </message>
+    <message id="IDS_TS_ENDHEADING">
+        <source>The test will end when :-</source>
+        <translation>The test will end when :-</translation>
+    </message>
+    <message id="IDS_TS_LINEHEADING">
+        <source>A report line will be added when any of the following conditions apply :-</source>
+        <translation>A report line will be added when any of the following conditions apply :-</translation>
+    </message>
+    <message id="IDS_TS_SPEEDEQ">
+        <source>Speed =</source>
+        <translation>Speed =</translation>
+    </message>
+    <message id="IDS_TS_SPEEDGE">
+        <source>Speed &gt;=</source>
+        <translation>Speed &gt;=</translation>
+    </message>
+    <message id="IDS_TS_VELOCITYIS">
+        <source>Velocity is</source>
+        <translation>Velocity is</translation>
+    </message>
+    <message id="IDS_TS_INCREASING">
+        <source>increasing</source>
+        <translation>increasing</translation>
+    </message>
+    <message id="IDS_TS_DECREASING">
+        <source>decreasing</source>
+        <translation>decreasing</translation>
+    </message>
+    <message id="IDS_TS_EITHER">
+        <source>either</source>
+        <translation>either</translation>
+    </message>
+    <message id="IDS_TS_CROSSSTARTFINISH">
+        <source>Cross start/finish line</source>
+        <translation>Cross start/finish line</translation>
+    </message>
+    <message id="IDS_TS_CROSSFINISH">
+        <source>Cross finish line</source>
+        <translation>Cross finish line</translation>
+    </message>
+    <message id="IDS_TS_IMMEDIATELY">
+        <source>Immediately</source>
+        <translation>Immediately</translation>
+    </message>
+    <message id="IDS_TS_MATHS1GT">
+        <source>Maths channel 1 &gt;</source>
+        <translation>Maths channel 1 &gt;</translation>
+    </message>
+    <message id="IDS_TS_MATHS1LT">
+        <source>Maths channel 1 &lt;</source>
+        <translation>Maths channel 1 &lt;</translation>
+    </message>
+    <message id="IDS_TS_MATHS2GT">
+        <source>Maths channel 2 &gt;</source>
+        <translation>Maths channel 2 &gt;</translation>
+    </message>
+    <message id="IDS_TS_MATHS2LT">
+        <source>Maths channel 2 &lt;</source>
+        <translation>Maths channel 2 &lt;</translation>
+    </message>
+    <message id="IDS_TS_TRIGGER">
+        <source>Brake trigger activated</source>
+        <translation>Brake trigger activated</translation>
+    </message>
+    <message id="IDS_TS_LESPEEDLT">
+        <source>&lt;= Speed &lt;</source>
+        <translation>&lt;= Speed &lt;</translation>
+    </message>
+    <message id="IDS_TS_BEEPSTART">
+        <source>Beep on test start</source>
+        <translation>Beep on test start</translation>
+    </message>
+    <message id="IDS_TS_BEEPEND">
+        <source>Beep on test end</source>
+        <translation>Beep on test end</translation>
+    </message>
+    <message id="IDS_TS_BEEPLINE">
+        <source>Beep on test line</source>
+        <translation>Beep on test line</translation>
+    </message>
+    <message id="IDS_TS_DISTANCEGE">
+        <source>Distance &gt;=</source>
+        <translation>Distance &gt;=</translation>
+    </message>
+    <message id="IDS_TS_TIMEGE">
+        <source>Time elapsed &gt;=</source>
+        <translation>Time elapsed &gt;=</translation>
+    </message>
+    <message id="IDS_TS_ENDOFACCEL">
+        <source>End of acceleration</source>
+        <translation>End of acceleration</translation>
+    </message>
+    <message id="IDS_TS_SPEED">
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message id="IDS_TS_DISTANCE">
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message id="IDS_TS_TIME">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="IDS_TS_EVERY">
+        <source>every</source>
+        <translation>every</translation>
+    </message>
+    <message id="IDS_TS_OFFSET">
+        <source>offset</source>
+        <translation>offset</translation>
+    </message>
+    <message id="IDS_TS_LCROSSSTARTFINISH">
+        <source>Cross Start/finish line</source>
+        <translation>Cross Start/finish line</translation>
+    </message>
+    <message id="IDS_TS_LCROSSFINISH">
+        <source>Cross Finish line</source>
+        <translation>Cross Finish line</translation>
+    </message>
+    <message id="IDS_TS_LCROSSSPLIT">
+        <source>Cross Split line</source>
+        <translation>Cross Split line</translation>
+    </message>
+    <message id="IDS_TS_ADDITIONAL">
+        <source>Additional lines will be added at the following speeds:-</source>
+        <translation>Additional lines will be added at the following speeds:-</translation>
+    </message>
+    <message id="IDS_TS_MATHSCONDITIONS">
+        <source>Maths Conditions</source>
+        <translation>Maths Conditions</translation>
+    </message>
+    <message id="IDS_TS_ALLOWRESET">
+        <source>Allow Reset</source>
+        <translation>Allow Reset</translation>
+    </message>
+    <message id="IDS_TS_TESTING">
+        <source>Testing</source>
+        <translation>Testing</translation>
+    </message>
+    <message id="IDS_TS_CONTINUOUS">
+        <source>Continuous Testing</source>
+        <translation>Continuous Testing</translation>
+    </message>
+    <message id="IDS_TS_REPEAT">
+        <source>Repeat Test</source>
+        <translation>Repeat Test</translation>
+    </message>
+    <message id="IDS_TS_AUTOSAVE">
+        <source>Autosave data</source>
+        <translation>Autosave data</translation>
+    </message>
+    <message id="IDS_TS_NEWFILE">
+        <source>New file for each test</source>
+        <translation>New file for each test</translation>
+    </message>
+    <message id="IDS_TS_RESETINDEX">
+        <source>reset file index</source>
+        <translation>reset file index</translation>
+    </message>
+    <message id="IDS_TS_TEXTFILE">
+        <source>Text file</source>
+        <translation>Text file</translation>
+    </message>
+    <message id="IDS_TS_HIDEFIRST">
+        <source>Hide Start condition line (1st line of run)</source>
+        <translation>Hide Start condition line (1st line of run)</translation>
+    </message>
+    <message id="IDS_TS_HIDELAST">
+        <source>Hide End condition line </source>
+        <translation>Hide End condition line </translation>
+    </message>
+    <message id="IDS_TS_WHENVMAX">
+        <source>When VMax &lt; </source>
+        <translation>When VMax &lt; </translation>
+    </message>
+    <message id="IDS_TS_HIDELINE">
+        <source>Hide Line condition line </source>
+        <translation>Hide Line condition line </translation>
+    </message>
+    <message id="IDS_TS_NOLINE">
+        <source>Don't leave a line between tests</source>
+        <translation>Don't leave a line between tests</translation>
+    </message>
+    <message id="IDS_TS_HIDERESETS">
+        <source>Hide test resets on over/under speed</source>
+        <translation>Hide test resets on over/under speed</translation>
+    </message>
+    <message id="IDS_TS_DURINGTRIGGER">
+        <source>Generate lines only during brake trigger</source>
+        <translation>Generate lines only during brake trigger</translation>
+    </message>
+    <message id="IDS_TS_MFDDSTART">
+        <source>MFDD start (% of start speed)</source>
+        <translation>MFDD start (% of start speed)</translation>
+    </message>
+    <message id="IDS_TS_MFDDEND">
+        <source>MFDD end (% of start speed)</source>
+        <translation>MFDD end (% of start speed)</translation>
+    </message>
+    <message id="IDS_TS_MFDDSTARTSPEED">
+        <source>MFDD start speed</source>
+        <translation>MFDD start speed</translation>
+    </message>
+    <message id="IDS_TS_MFDDENDSPEED">
+        <source>MFDD end speed</source>
+        <translation>MFDD end speed</translation>
+    </message>
+    <message id="IDS_TS_AUTOCORRECTED">
+        <source>Auto corrected distance start speed</source>
+        <translation>Auto corrected distance start speed</translation>
+    </message>
+    <message id="IDS_TS_CORRECTEDSTART">
+        <source>Corr'ctd dist start speed </source>
+        <translation>Corr'ctd dist start speed </translation>
+    </message>
+    <message id="IDS_TS_SMOOTHING">
+        <source>Accel smoothing level</source>
+        <translation>Accel smoothing level</translation>
+    </message>
+    <message id="IDS_TS_ACCELUNITS">
+        <source>Acceleration units</source>
+        <translation>Acceleration units</translation>
+    </message>
+    <message id="IDS_TS_TIMEFORMAT">
+        <source>Time Format</source>
+        <translation>Time Format</translation>
+    </message>
+    <message id="IDS_TS_SSS">
+        <source>s.ss</source>
+        <translation>s.ss</translation>
+    </message>
+    <message id="IDS_TS_MMSS">
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message id="IDS_TS_COMMENTS">
+        <source>Comments section size</source>
+        <translation>Comments section size</translation>
+    </message>
+    <message id="IDS_TS_ROWCOUNT">
+        <source>Row count (100 - 15000)</source>
+        <translation>Row count (100 - 15000)</translation>
+    </message>
+    <message id="IDS_TS_RESETQUERY">
+        <source>The results grid will be cleared to apply the new layout. Continue?</source>
+        <translation>The results grid will be cleared to apply the new layout. Continue?</translation>
+    </message>
+    <message id="IDS_TS_SC_SPEEDSPEED">
+        <source>speed to speed</source>
+        <translation>speed to speed</translation>
+    </message>
+    <message id="IDS_TS_SC_SPEEDDIST">
+        <source>speed to dist</source>
+        <translation>speed to dist</translation>
+    </message>
+    <message id="IDS_TS_SC_TRIGSPEED">
+        <source>trig to speed</source>
+        <translation>trig to speed</translation>
+    </message>
+    <message id="IDS_TS_SC_TRIGDIST">
+        <source>trig to dist</source>
+        <translation>trig to dist</translation>
+    </message>
+    <message id="IDS_TS_SC_DISTDIST">
+        <source>dist to dist</source>
+        <translation>dist to dist</translation>
+    </message>
+    <message id="IDS_TS_USE">
+        <source>use</source>
+        <translation>use</translation>
+    </message>
+    <message id="IDS_TS_CHECKALL">
+        <source>Check All</source>
+        <translation>Check All</translation>
+    </message>
+    <message id="IDS_TS_UNCHECKALL">
+        <source>Uncheck All</source>
+        <translation>Uncheck All</translation>
+    </message>
+    <message id="IDS_TS_AUTOGENERATE">
+        <source>Auto Generate</source>
+        <translation>Auto Generate</translation>
+    </message>
+    <message id="IDS_TS_AG_TYPE">
+        <source>type</source>
+        <translation>type</translation>
+    </message>
+    <message id="IDS_TS_AG_START">
+        <source>start value</source>
+        <translation>start value</translation>
+    </message>
+    <message id="IDS_TS_AG_END">
+        <source>end value</source>
+        <translation>end value</translation>
+    </message>
+    <message id="IDS_TS_AG_INC">
+        <source>increments</source>
+        <translation>increments</translation>
+    </message>
+    <message id="IDS_TS_AG_ZEROINC">
+        <source>The increment must be greater than 0.</source>
+        <translation>The increment must be greater than 0.</translation>
+    </message>
     <message id="IDS_DEFAULTTESTERROR">
         <source>An error occurred whilst loading test settings</source>
         <translation>An error occurred whilst loading test settings</translation>

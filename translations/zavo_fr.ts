@@ -5133,6 +5133,674 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>GPS 2</source>
         <translation>GPS 2</translation>
     </message>
+    <message id="IDS_BLANK">
+        <source>Blank</source>
+        <translation>Vide</translation>
+    </message>
+    <message id="IDS_DIST">
+        <source>Dist</source>
+        <translation>Dist</translation>
+    </message>
+    <message id="IDS_RUN_NUM">
+        <source>Run num</source>
+        <translation>N° essai</translation>
+    </message>
+    <message id="IDS_MFDD">
+        <source>MFDD</source>
+        <translation>MFDD</translation>
+    </message>
+    <message id="IDS_CORRDIST">
+        <source>Corrtd dist</source>
+        <translation>Dist corr</translation>
+    </message>
+    <message id="IDS_FILE_TIME">
+        <source>File time</source>
+        <translation>Heure fichier</translation>
+    </message>
+    <message id="IDS_TRIGGER_TIME">
+        <source>Trigger Event Time</source>
+        <translation>Heure déclenchement</translation>
+    </message>
+    <message id="IDS_MATHS_CHANNEL">
+        <source>maths channel</source>
+        <translation>canal maths</translation>
+    </message>
+    <message id="IDS_SAVE_RUN">
+        <source>Save run</source>
+        <translation>Enreg. essai</translation>
+    </message>
+    <message id="IDS_GRAPH_RUN">
+        <source>Graph run</source>
+        <translation>Graphe essai</translation>
+    </message>
+    <message id="IDS_USEBOX">
+        <source>Use box</source>
+        <translation>Case util.</translation>
+    </message>
+    <message id="IDS_TRIGGER_SPEED">
+        <source>Trigger speed</source>
+        <translation>Vitesse décl.</translation>
+    </message>
+    <message id="IDS_AVG_LONGACC">
+        <source>Avg longacc</source>
+        <translation>Acc long moy</translation>
+    </message>
+    <message id="IDS_LINEDEVIATION">
+        <source>Centre Line Deviation</source>
+        <translation>Écart ligne centrale</translation>
+    </message>
+    <message id="IDS_RELATIVEHEIGHT">
+        <source>Relative Height</source>
+        <translation>Hauteur relative</translation>
+    </message>
+    <message id="IDS_FILEDATE">
+        <source>File Date</source>
+        <translation>Date fichier</translation>
+    </message>
+    <message id="IDS_TIMESINCEMIDNIGHT">
+        <source>Time since midnight</source>
+        <translation>Temps depuis minuit</translation>
+    </message>
+    <message id="IDS_TESTNAME">
+        <source>Test Name</source>
+        <translation>Nom du test</translation>
+    </message>
+    <message id="IDS_ELAPSEDDISTANCE">
+        <source>Elapsed Distance</source>
+        <translation>Distance parcourue</translation>
+    </message>
+    <message id="IDS_VEL_QUALITY">
+        <source>Speed Quality</source>
+        <translation>Qualité vitesse</translation>
+    </message>
+    <message id="IDS_G">
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message id="IDS_MS2">
+        <source>m/s2</source>
+        <translation>m/s2</translation>
+    </message>
+    <message id="IDS_FS2">
+        <source>ft/s2</source>
+        <translation>ft/s2</translation>
+    </message>
+    <message id="IDS_USE">
+        <source>use</source>
+        <translation>util.</translation>
+    </message>
+    <message id="IDS_AVGS">
+        <source>(Avg-s)</source>
+        <translation>(Moy-d)</translation>
+    </message>
+    <message id="IDS_AVGB">
+        <source>(Avg-b)</source>
+        <translation>(Moy-l)</translation>
+    </message>
+    <message id="IDS_MINB">
+        <source>(Min-b)</source>
+        <translation>(Min-l)</translation>
+    </message>
+    <message id="IDS_MAXB">
+        <source>(Max-b)</source>
+        <translation>(Max-l)</translation>
+    </message>
+    <message id="IDS_DELTA">
+        <source>(Delta)</source>
+        <translation>(Delta)</translation>
+    </message>
+    <message id="IDS_OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="IDS_NOTDEFINED">
+        <source>not defined</source>
+        <translation>non défini</translation>
+    </message>
+    <message id="IDS_NEAREST">
+        <source>nearest</source>
+        <translation>au plus proche</translation>
+    </message>
+    <message id="IDS_FROMTRIGGER">
+        <source>from trigger</source>
+        <translation>depuis déclenchement</translation>
+    </message>
+    <message id="IDS_NOREPGEN">
+        <source>File does not contain report generator settings</source>
+        <translation>Le fichier ne contient pas de réglages du générateur de rapports</translation>
+    </message>
+    <message id="IDS_BTF_FILTER">
+        <source>Reprot Generator Batch Test File</source>
+        <translation>Fichier de tests par lot du générateur de rapports</translation>
+    </message>
+    <message id="IDS_CVF_FILTER">
+        <source>Corvantis Config File</source>
+        <translation>Fichier de configuration Corvantis</translation>
+    </message>
+    <message id="IDS_DATACHANGED">
+        <source>Data has changed if you continue you will lose changes, proceed?</source>
+        <translation>Les données ont changé, si vous continuez les modifications seront perdues. Continuer ?</translation>
+    </message>
+    <message id="IDS_NOBATCHTEST">
+        <source>Please load a valid Batch Test File</source>
+        <translation>Veuillez charger un fichier de tests par lot valide</translation>
+    </message>
+    <message id="IDS_SPEEDCOLUMNUNCHECKEDINFO">
+        <source>Unable to deselect, please uncheck all subsequent tests first</source>
+        <translation>Impossible de désélectionner, décochez d'abord tous les tests suivants</translation>
+    </message>
+    <message id="IDS_RG_BATCHSETUP">
+        <source>Batch Test set-up</source>
+        <translation>Configuration des tests par lot</translation>
+    </message>
+    <message id="IDS_CS_CAPTION">
+        <source>Column Setup</source>
+        <translation>Configuration de colonne</translation>
+    </message>
+    <message id="IDS_CS_COLUMNLABEL">
+        <source>Column label</source>
+        <translation>Titre de colonne</translation>
+    </message>
+    <message id="IDS_CS_MULTIPLIER">
+        <source>Multiplier</source>
+        <translation>Multiplicateur</translation>
+    </message>
+    <message id="IDS_CS_OFFSET">
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message id="IDS_CS_STDDEV">
+        <source>Standard Deviation</source>
+        <translation>Écart type</translation>
+    </message>
+    <message id="IDS_CS_AVGSTART">
+        <source>Average from start</source>
+        <translation>Moyenne depuis le départ</translation>
+    </message>
+    <message id="IDS_CS_AVGLINES">
+        <source>Average between test lines</source>
+        <translation>Moyenne entre lignes de test</translation>
+    </message>
+    <message id="IDS_CS_MIN">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="IDS_CS_MAX">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="IDS_CS_DELTA">
+        <source>Delta between test lines</source>
+        <translation>Delta entre lignes de test</translation>
+    </message>
+    <message id="IDS_CS_COLAVG">
+        <source>Show column average</source>
+        <translation>Afficher la moyenne de colonne</translation>
+    </message>
+    <message id="IDS_CS_MINLINES">
+        <source>Minimum between test lines</source>
+        <translation>Minimum entre lignes de test</translation>
+    </message>
+    <message id="IDS_CS_MAXLINES">
+        <source>Maximum between test lines</source>
+        <translation>Maximum entre lignes de test</translation>
+    </message>
+    <message id="IDS_CS_AUTOINSERT">
+        <source>Auto Insert Text</source>
+        <translation>Insertion automatique du texte</translation>
+    </message>
+    <message id="IDS_CS_TESTSTART">
+        <source>Start of test</source>
+        <translation>Début du test</translation>
+    </message>
+    <message id="IDS_CS_TESTLINE">
+        <source>Test Line</source>
+        <translation>Ligne de test</translation>
+    </message>
+    <message id="IDS_CS_TESTEND">
+        <source>End of test</source>
+        <translation>Fin du test</translation>
+    </message>
+    <message id="IDS_CS_AUTOSAVENAME">
+        <source>Use as filename for autosave</source>
+        <translation>Utiliser comme nom de fichier d'enregistrement auto</translation>
+    </message>
+    <message id="IDS_CS_NOTANUMBER">
+        <source>is not a valid floating point value</source>
+        <translation>n'est pas une valeur numérique valide</translation>
+    </message>
+    <message id="IDS_MS_CAPTION">
+        <source>Memory store</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message id="IDS_MS_ASSIGNTO">
+        <source>Assign to memory store</source>
+        <translation>Affecter à la mémoire</translation>
+    </message>
+    <message id="IDS_MS_NAME">
+        <source>Name   </source>
+        <translation>Nom   </translation>
+    </message>
+    <message id="IDS_MS_VALUE">
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message id="IDS_MS_SETTINGS">
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message id="IDS_MS_TESTEND">
+        <source>End of Test</source>
+        <translation>Fin du test</translation>
+    </message>
+    <message id="IDS_MS_ALLLINES">
+        <source>All Lines</source>
+        <translation>Toutes les lignes</translation>
+    </message>
+    <message id="IDS_MS_LINENUMBER">
+        <source>Line Number</source>
+        <translation>Numéro de ligne</translation>
+    </message>
+    <message id="IDS_SI_CAPTION">
+        <source>Select icon</source>
+        <translation>Choisir une icône</translation>
+    </message>
+    <message id="IDS_PT_CAPTION">
+        <source>Report Generator Pick Test</source>
+        <translation>Générateur de rapports - choix du test</translation>
+    </message>
+    <message id="IDS_PT_LOAD">
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message id="IDS_PT_SELECTDIR">
+        <source>Select Directory</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message id="IDS_BT_CAPTION">
+        <source>Report Generator Batch Test Setup</source>
+        <translation>Générateur de rapports - tests par lot</translation>
+    </message>
+    <message id="IDS_BT_LOAD">
+        <source>Load Test</source>
+        <translation>Charger test</translation>
+    </message>
+    <message id="IDS_BT_SAVE">
+        <source>Save Test</source>
+        <translation>Enregistrer test</translation>
+    </message>
+    <message id="IDS_BT_ADD">
+        <source>Add Test</source>
+        <translation>Ajouter test</translation>
+    </message>
+    <message id="IDS_BT_REMOVE">
+        <source>Remove Test</source>
+        <translation>Retirer test</translation>
+    </message>
+    <message id="IDS_BT_UP">
+        <source>Move Test Up</source>
+        <translation>Monter le test</translation>
+    </message>
+    <message id="IDS_BT_DOWN">
+        <source>Move Test Down</source>
+        <translation>Descendre le test</translation>
+    </message>
+    <message id="IDS_BT_REMOVEALL">
+        <source>Remove All</source>
+        <translation>Tout retirer</translation>
+    </message>
+    <message id="IDS_BT_FILENAME">
+        <source>Filename:</source>
+        <translation>Fichier :</translation>
+    </message>
+    <message id="IDS_TS_CAPTION">
+        <source>Report Generator Setup</source>
+        <translation>Configuration du générateur de rapports</translation>
+    </message>
+    <message id="IDS_TS_MENU">
+        <source>Test Set-Up</source>
+        <translation>Configuration du test</translation>
+    </message>
+    <message id="IDS_TS_LOAD">
+        <source>Load Set-Up</source>
+        <translation>Charger la configuration</translation>
+    </message>
+    <message id="IDS_TS_SAVE">
+        <source>Save Set-Up</source>
+        <translation>Enregistrer la configuration</translation>
+    </message>
+    <message id="IDS_TS_STARTTAB">
+        <source>Start Conditions</source>
+        <translation>Conditions de départ</translation>
+    </message>
+    <message id="IDS_TS_ENDTAB">
+        <source>End Conditions</source>
+        <translation>Conditions de fin</translation>
+    </message>
+    <message id="IDS_TS_LINETAB">
+        <source>Line Conditions</source>
+        <translation>Conditions de ligne</translation>
+    </message>
+    <message id="IDS_TS_OPTIONSTAB">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="IDS_TS_SC1TAB">
+        <source>Speed Columns 1 - 10</source>
+        <translation>Colonnes de vitesse 1 - 10</translation>
+    </message>
+    <message id="IDS_TS_SC2TAB">
+        <source>Speed Columns 11 - 20</source>
+        <translation>Colonnes de vitesse 11 - 20</translation>
+    </message>
+    <message id="IDS_TS_STARTHEADING">
+        <source>The test will start when:-</source>
+        <translation>Le test commencera quand :-</translation>
+    </message>
+    <message id="IDS_TS_ENDHEADING">
+        <source>The test will end when :-</source>
+        <translation>Le test se terminera quand :-</translation>
+    </message>
+    <message id="IDS_TS_LINEHEADING">
+        <source>A report line will be added when any of the following conditions apply :-</source>
+        <translation>Une ligne sera ajoutée quand l'une des conditions suivantes s'applique :-</translation>
+    </message>
+    <message id="IDS_TS_SPEEDEQ">
+        <source>Speed =</source>
+        <translation>Vitesse =</translation>
+    </message>
+    <message id="IDS_TS_SPEEDGE">
+        <source>Speed &gt;=</source>
+        <translation>Vitesse &gt;=</translation>
+    </message>
+    <message id="IDS_TS_VELOCITYIS">
+        <source>Velocity is</source>
+        <translation>La vitesse est</translation>
+    </message>
+    <message id="IDS_TS_INCREASING">
+        <source>increasing</source>
+        <translation>croissante</translation>
+    </message>
+    <message id="IDS_TS_DECREASING">
+        <source>decreasing</source>
+        <translation>décroissante</translation>
+    </message>
+    <message id="IDS_TS_EITHER">
+        <source>either</source>
+        <translation>l'une ou l'autre</translation>
+    </message>
+    <message id="IDS_TS_CROSSSTARTFINISH">
+        <source>Cross start/finish line</source>
+        <translation>Franchir la ligne départ/arrivée</translation>
+    </message>
+    <message id="IDS_TS_CROSSFINISH">
+        <source>Cross finish line</source>
+        <translation>Franchir la ligne d'arrivée</translation>
+    </message>
+    <message id="IDS_TS_IMMEDIATELY">
+        <source>Immediately</source>
+        <translation>Immédiatement</translation>
+    </message>
+    <message id="IDS_TS_MATHS1GT">
+        <source>Maths channel 1 &gt;</source>
+        <translation>Canal maths 1 &gt;</translation>
+    </message>
+    <message id="IDS_TS_MATHS1LT">
+        <source>Maths channel 1 &lt;</source>
+        <translation>Canal maths 1 &lt;</translation>
+    </message>
+    <message id="IDS_TS_MATHS2GT">
+        <source>Maths channel 2 &gt;</source>
+        <translation>Canal maths 2 &gt;</translation>
+    </message>
+    <message id="IDS_TS_MATHS2LT">
+        <source>Maths channel 2 &lt;</source>
+        <translation>Canal maths 2 &lt;</translation>
+    </message>
+    <message id="IDS_TS_TRIGGER">
+        <source>Brake trigger activated</source>
+        <translation>Déclencheur de freinage activé</translation>
+    </message>
+    <message id="IDS_TS_LESPEEDLT">
+        <source>&lt;= Speed &lt;</source>
+        <translation>&lt;= Vitesse &lt;</translation>
+    </message>
+    <message id="IDS_TS_BEEPSTART">
+        <source>Beep on test start</source>
+        <translation>Bip au début du test</translation>
+    </message>
+    <message id="IDS_TS_BEEPEND">
+        <source>Beep on test end</source>
+        <translation>Bip à la fin du test</translation>
+    </message>
+    <message id="IDS_TS_BEEPLINE">
+        <source>Beep on test line</source>
+        <translation>Bip à chaque ligne</translation>
+    </message>
+    <message id="IDS_TS_DISTANCEGE">
+        <source>Distance &gt;=</source>
+        <translation>Distance &gt;=</translation>
+    </message>
+    <message id="IDS_TS_TIMEGE">
+        <source>Time elapsed &gt;=</source>
+        <translation>Temps écoulé &gt;=</translation>
+    </message>
+    <message id="IDS_TS_ENDOFACCEL">
+        <source>End of acceleration</source>
+        <translation>Fin d'accélération</translation>
+    </message>
+    <message id="IDS_TS_SPEED">
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message id="IDS_TS_DISTANCE">
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message id="IDS_TS_TIME">
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message id="IDS_TS_EVERY">
+        <source>every</source>
+        <translation>tous les</translation>
+    </message>
+    <message id="IDS_TS_OFFSET">
+        <source>offset</source>
+        <translation>décalage</translation>
+    </message>
+    <message id="IDS_TS_LCROSSSTARTFINISH">
+        <source>Cross Start/finish line</source>
+        <translation>Franchir la ligne départ/arrivée</translation>
+    </message>
+    <message id="IDS_TS_LCROSSFINISH">
+        <source>Cross Finish line</source>
+        <translation>Franchir la ligne d'arrivée</translation>
+    </message>
+    <message id="IDS_TS_LCROSSSPLIT">
+        <source>Cross Split line</source>
+        <translation>Franchir une ligne intermédiaire</translation>
+    </message>
+    <message id="IDS_TS_ADDITIONAL">
+        <source>Additional lines will be added at the following speeds:-</source>
+        <translation>Des lignes supplémentaires seront ajoutées aux vitesses suivantes :-</translation>
+    </message>
+    <message id="IDS_TS_MATHSCONDITIONS">
+        <source>Maths Conditions</source>
+        <translation>Conditions maths</translation>
+    </message>
+    <message id="IDS_TS_ALLOWRESET">
+        <source>Allow Reset</source>
+        <translation>Autoriser la remise à zéro</translation>
+    </message>
+    <message id="IDS_TS_TESTING">
+        <source>Testing</source>
+        <translation>Tests</translation>
+    </message>
+    <message id="IDS_TS_CONTINUOUS">
+        <source>Continuous Testing</source>
+        <translation>Tests continus</translation>
+    </message>
+    <message id="IDS_TS_REPEAT">
+        <source>Repeat Test</source>
+        <translation>Répéter le test</translation>
+    </message>
+    <message id="IDS_TS_AUTOSAVE">
+        <source>Autosave data</source>
+        <translation>Enregistrement auto des données</translation>
+    </message>
+    <message id="IDS_TS_NEWFILE">
+        <source>New file for each test</source>
+        <translation>Nouveau fichier à chaque test</translation>
+    </message>
+    <message id="IDS_TS_RESETINDEX">
+        <source>reset file index</source>
+        <translation>remettre l'index à zéro</translation>
+    </message>
+    <message id="IDS_TS_TEXTFILE">
+        <source>Text file</source>
+        <translation>Fichier texte</translation>
+    </message>
+    <message id="IDS_TS_HIDEFIRST">
+        <source>Hide Start condition line (1st line of run)</source>
+        <translation>Masquer la ligne de départ (1re ligne de l'essai)</translation>
+    </message>
+    <message id="IDS_TS_HIDELAST">
+        <source>Hide End condition line </source>
+        <translation>Masquer la ligne de fin </translation>
+    </message>
+    <message id="IDS_TS_WHENVMAX">
+        <source>When VMax &lt; </source>
+        <translation>Quand VMax &lt; </translation>
+    </message>
+    <message id="IDS_TS_HIDELINE">
+        <source>Hide Line condition line </source>
+        <translation>Masquer les lignes de condition </translation>
+    </message>
+    <message id="IDS_TS_NOLINE">
+        <source>Don't leave a line between tests</source>
+        <translation>Ne pas laisser de ligne entre les tests</translation>
+    </message>
+    <message id="IDS_TS_HIDERESETS">
+        <source>Hide test resets on over/under speed</source>
+        <translation>Masquer les remises à zéro sur sur/sous-vitesse</translation>
+    </message>
+    <message id="IDS_TS_DURINGTRIGGER">
+        <source>Generate lines only during brake trigger</source>
+        <translation>Lignes seulement pendant le déclenchement</translation>
+    </message>
+    <message id="IDS_TS_MFDDSTART">
+        <source>MFDD start (% of start speed)</source>
+        <translation>Début MFDD (% de la vitesse de départ)</translation>
+    </message>
+    <message id="IDS_TS_MFDDEND">
+        <source>MFDD end (% of start speed)</source>
+        <translation>Fin MFDD (% de la vitesse de départ)</translation>
+    </message>
+    <message id="IDS_TS_MFDDSTARTSPEED">
+        <source>MFDD start speed</source>
+        <translation>Vitesse de début MFDD</translation>
+    </message>
+    <message id="IDS_TS_MFDDENDSPEED">
+        <source>MFDD end speed</source>
+        <translation>Vitesse de fin MFDD</translation>
+    </message>
+    <message id="IDS_TS_AUTOCORRECTED">
+        <source>Auto corrected distance start speed</source>
+        <translation>Vitesse de départ corrigée automatique</translation>
+    </message>
+    <message id="IDS_TS_CORRECTEDSTART">
+        <source>Corr'ctd dist start speed </source>
+        <translation>Vitesse départ dist corr </translation>
+    </message>
+    <message id="IDS_TS_SMOOTHING">
+        <source>Accel smoothing level</source>
+        <translation>Niveau de lissage accél.</translation>
+    </message>
+    <message id="IDS_TS_ACCELUNITS">
+        <source>Acceleration units</source>
+        <translation>Unités d'accélération</translation>
+    </message>
+    <message id="IDS_TS_TIMEFORMAT">
+        <source>Time Format</source>
+        <translation>Format de l'heure</translation>
+    </message>
+    <message id="IDS_TS_SSS">
+        <source>s.ss</source>
+        <translation>s.ss</translation>
+    </message>
+    <message id="IDS_TS_MMSS">
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message id="IDS_TS_COMMENTS">
+        <source>Comments section size</source>
+        <translation>Taille de la zone commentaires</translation>
+    </message>
+    <message id="IDS_TS_ROWCOUNT">
+        <source>Row count (100 - 15000)</source>
+        <translation>Nombre de lignes (100 - 15000)</translation>
+    </message>
+    <message id="IDS_TS_RESETQUERY">
+        <source>The results grid will be cleared to apply the new layout. Continue?</source>
+        <translation>La grille des résultats sera effacée pour appliquer la nouvelle disposition. Continuer ?</translation>
+    </message>
+    <message id="IDS_TS_SC_SPEEDSPEED">
+        <source>speed to speed</source>
+        <translation>vitesse à vitesse</translation>
+    </message>
+    <message id="IDS_TS_SC_SPEEDDIST">
+        <source>speed to dist</source>
+        <translation>vitesse à distance</translation>
+    </message>
+    <message id="IDS_TS_SC_TRIGSPEED">
+        <source>trig to speed</source>
+        <translation>décl. à vitesse</translation>
+    </message>
+    <message id="IDS_TS_SC_TRIGDIST">
+        <source>trig to dist</source>
+        <translation>décl. à distance</translation>
+    </message>
+    <message id="IDS_TS_SC_DISTDIST">
+        <source>dist to dist</source>
+        <translation>distance à distance</translation>
+    </message>
+    <message id="IDS_TS_USE">
+        <source>use</source>
+        <translation>util.</translation>
+    </message>
+    <message id="IDS_TS_CHECKALL">
+        <source>Check All</source>
+        <translation>Tout cocher</translation>
+    </message>
+    <message id="IDS_TS_UNCHECKALL">
+        <source>Uncheck All</source>
+        <translation>Tout décocher</translation>
+    </message>
+    <message id="IDS_TS_AUTOGENERATE">
+        <source>Auto Generate</source>
+        <translation>Génération automatique</translation>
+    </message>
+    <message id="IDS_TS_AG_TYPE">
+        <source>type</source>
+        <translation>type</translation>
+    </message>
+    <message id="IDS_TS_AG_START">
+        <source>start value</source>
+        <translation>valeur de début</translation>
+    </message>
+    <message id="IDS_TS_AG_END">
+        <source>end value</source>
+        <translation>valeur de fin</translation>
+    </message>
+    <message id="IDS_TS_AG_INC">
+        <source>increments</source>
+        <translation>incréments</translation>
+    </message>
+    <message id="IDS_TS_AG_ZEROINC">
+        <source>The increment must be greater than 0.</source>
+        <translation>L'incrément doit être supérieur à 0.</translation>
+    </message>
     <message id="IDS_DEFAULTTESTERROR">
         <source>An error occurred whilst loading test settings</source>
         <translation>Une erreur s'est produite lors du chargement des paramètres du test</translation>

@@ -5133,6 +5133,674 @@ Chiudere davvero il gestore file PC?</translation>
         <source>GPS 2</source>
         <translation>GPS 2</translation>
     </message>
+    <message id="IDS_BLANK">
+        <source>Blank</source>
+        <translation>Vuoto</translation>
+    </message>
+    <message id="IDS_DIST">
+        <source>Dist</source>
+        <translation>Dist</translation>
+    </message>
+    <message id="IDS_RUN_NUM">
+        <source>Run num</source>
+        <translation>N. prova</translation>
+    </message>
+    <message id="IDS_MFDD">
+        <source>MFDD</source>
+        <translation>MFDD</translation>
+    </message>
+    <message id="IDS_CORRDIST">
+        <source>Corrtd dist</source>
+        <translation>Dist corr</translation>
+    </message>
+    <message id="IDS_FILE_TIME">
+        <source>File time</source>
+        <translation>Ora file</translation>
+    </message>
+    <message id="IDS_TRIGGER_TIME">
+        <source>Trigger Event Time</source>
+        <translation>Ora trigger</translation>
+    </message>
+    <message id="IDS_MATHS_CHANNEL">
+        <source>maths channel</source>
+        <translation>canale mat</translation>
+    </message>
+    <message id="IDS_SAVE_RUN">
+        <source>Save run</source>
+        <translation>Salva prova</translation>
+    </message>
+    <message id="IDS_GRAPH_RUN">
+        <source>Graph run</source>
+        <translation>Grafico prova</translation>
+    </message>
+    <message id="IDS_USEBOX">
+        <source>Use box</source>
+        <translation>Casella uso</translation>
+    </message>
+    <message id="IDS_TRIGGER_SPEED">
+        <source>Trigger speed</source>
+        <translation>Vel. trigger</translation>
+    </message>
+    <message id="IDS_AVG_LONGACC">
+        <source>Avg longacc</source>
+        <translation>Acc long media</translation>
+    </message>
+    <message id="IDS_LINEDEVIATION">
+        <source>Centre Line Deviation</source>
+        <translation>Deviazione linea centrale</translation>
+    </message>
+    <message id="IDS_RELATIVEHEIGHT">
+        <source>Relative Height</source>
+        <translation>Altezza relativa</translation>
+    </message>
+    <message id="IDS_FILEDATE">
+        <source>File Date</source>
+        <translation>Data file</translation>
+    </message>
+    <message id="IDS_TIMESINCEMIDNIGHT">
+        <source>Time since midnight</source>
+        <translation>Tempo da mezzanotte</translation>
+    </message>
+    <message id="IDS_TESTNAME">
+        <source>Test Name</source>
+        <translation>Nome test</translation>
+    </message>
+    <message id="IDS_ELAPSEDDISTANCE">
+        <source>Elapsed Distance</source>
+        <translation>Distanza percorsa</translation>
+    </message>
+    <message id="IDS_VEL_QUALITY">
+        <source>Speed Quality</source>
+        <translation>Qualità velocità</translation>
+    </message>
+    <message id="IDS_G">
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message id="IDS_MS2">
+        <source>m/s2</source>
+        <translation>m/s2</translation>
+    </message>
+    <message id="IDS_FS2">
+        <source>ft/s2</source>
+        <translation>ft/s2</translation>
+    </message>
+    <message id="IDS_USE">
+        <source>use</source>
+        <translation>usa</translation>
+    </message>
+    <message id="IDS_AVGS">
+        <source>(Avg-s)</source>
+        <translation>(Med-i)</translation>
+    </message>
+    <message id="IDS_AVGB">
+        <source>(Avg-b)</source>
+        <translation>(Med-l)</translation>
+    </message>
+    <message id="IDS_MINB">
+        <source>(Min-b)</source>
+        <translation>(Min-l)</translation>
+    </message>
+    <message id="IDS_MAXB">
+        <source>(Max-b)</source>
+        <translation>(Max-l)</translation>
+    </message>
+    <message id="IDS_DELTA">
+        <source>(Delta)</source>
+        <translation>(Delta)</translation>
+    </message>
+    <message id="IDS_OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="IDS_NOTDEFINED">
+        <source>not defined</source>
+        <translation>non definito</translation>
+    </message>
+    <message id="IDS_NEAREST">
+        <source>nearest</source>
+        <translation>più vicino</translation>
+    </message>
+    <message id="IDS_FROMTRIGGER">
+        <source>from trigger</source>
+        <translation>dal trigger</translation>
+    </message>
+    <message id="IDS_NOREPGEN">
+        <source>File does not contain report generator settings</source>
+        <translation>Il file non contiene impostazioni del generatore di report</translation>
+    </message>
+    <message id="IDS_BTF_FILTER">
+        <source>Reprot Generator Batch Test File</source>
+        <translation>File test batch del generatore di report</translation>
+    </message>
+    <message id="IDS_CVF_FILTER">
+        <source>Corvantis Config File</source>
+        <translation>File di configurazione Corvantis</translation>
+    </message>
+    <message id="IDS_DATACHANGED">
+        <source>Data has changed if you continue you will lose changes, proceed?</source>
+        <translation>I dati sono cambiati, continuando le modifiche andranno perse. Procedere?</translation>
+    </message>
+    <message id="IDS_NOBATCHTEST">
+        <source>Please load a valid Batch Test File</source>
+        <translation>Caricare un file di test batch valido</translation>
+    </message>
+    <message id="IDS_SPEEDCOLUMNUNCHECKEDINFO">
+        <source>Unable to deselect, please uncheck all subsequent tests first</source>
+        <translation>Impossibile deselezionare, deselezionare prima tutti i test successivi</translation>
+    </message>
+    <message id="IDS_RG_BATCHSETUP">
+        <source>Batch Test set-up</source>
+        <translation>Configurazione test batch</translation>
+    </message>
+    <message id="IDS_CS_CAPTION">
+        <source>Column Setup</source>
+        <translation>Configurazione colonna</translation>
+    </message>
+    <message id="IDS_CS_COLUMNLABEL">
+        <source>Column label</source>
+        <translation>Etichetta colonna</translation>
+    </message>
+    <message id="IDS_CS_MULTIPLIER">
+        <source>Multiplier</source>
+        <translation>Moltiplicatore</translation>
+    </message>
+    <message id="IDS_CS_OFFSET">
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message id="IDS_CS_STDDEV">
+        <source>Standard Deviation</source>
+        <translation>Deviazione standard</translation>
+    </message>
+    <message id="IDS_CS_AVGSTART">
+        <source>Average from start</source>
+        <translation>Media dall'inizio</translation>
+    </message>
+    <message id="IDS_CS_AVGLINES">
+        <source>Average between test lines</source>
+        <translation>Media tra righe di test</translation>
+    </message>
+    <message id="IDS_CS_MIN">
+        <source>Minimum</source>
+        <translation>Minimo</translation>
+    </message>
+    <message id="IDS_CS_MAX">
+        <source>Maximum</source>
+        <translation>Massimo</translation>
+    </message>
+    <message id="IDS_CS_DELTA">
+        <source>Delta between test lines</source>
+        <translation>Delta tra righe di test</translation>
+    </message>
+    <message id="IDS_CS_COLAVG">
+        <source>Show column average</source>
+        <translation>Mostra media colonna</translation>
+    </message>
+    <message id="IDS_CS_MINLINES">
+        <source>Minimum between test lines</source>
+        <translation>Minimo tra righe di test</translation>
+    </message>
+    <message id="IDS_CS_MAXLINES">
+        <source>Maximum between test lines</source>
+        <translation>Massimo tra righe di test</translation>
+    </message>
+    <message id="IDS_CS_AUTOINSERT">
+        <source>Auto Insert Text</source>
+        <translation>Inserimento automatico testo</translation>
+    </message>
+    <message id="IDS_CS_TESTSTART">
+        <source>Start of test</source>
+        <translation>Inizio test</translation>
+    </message>
+    <message id="IDS_CS_TESTLINE">
+        <source>Test Line</source>
+        <translation>Riga di test</translation>
+    </message>
+    <message id="IDS_CS_TESTEND">
+        <source>End of test</source>
+        <translation>Fine test</translation>
+    </message>
+    <message id="IDS_CS_AUTOSAVENAME">
+        <source>Use as filename for autosave</source>
+        <translation>Usa come nome file per salvataggio automatico</translation>
+    </message>
+    <message id="IDS_CS_NOTANUMBER">
+        <source>is not a valid floating point value</source>
+        <translation>non è un valore numerico valido</translation>
+    </message>
+    <message id="IDS_MS_CAPTION">
+        <source>Memory store</source>
+        <translation>Memoria</translation>
+    </message>
+    <message id="IDS_MS_ASSIGNTO">
+        <source>Assign to memory store</source>
+        <translation>Assegna alla memoria</translation>
+    </message>
+    <message id="IDS_MS_NAME">
+        <source>Name   </source>
+        <translation>Nome   </translation>
+    </message>
+    <message id="IDS_MS_VALUE">
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message id="IDS_MS_SETTINGS">
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="IDS_MS_TESTEND">
+        <source>End of Test</source>
+        <translation>Fine test</translation>
+    </message>
+    <message id="IDS_MS_ALLLINES">
+        <source>All Lines</source>
+        <translation>Tutte le righe</translation>
+    </message>
+    <message id="IDS_MS_LINENUMBER">
+        <source>Line Number</source>
+        <translation>Numero riga</translation>
+    </message>
+    <message id="IDS_SI_CAPTION">
+        <source>Select icon</source>
+        <translation>Seleziona icona</translation>
+    </message>
+    <message id="IDS_PT_CAPTION">
+        <source>Report Generator Pick Test</source>
+        <translation>Generatore di report - scelta test</translation>
+    </message>
+    <message id="IDS_PT_LOAD">
+        <source>Load</source>
+        <translation>Carica</translation>
+    </message>
+    <message id="IDS_PT_SELECTDIR">
+        <source>Select Directory</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+    <message id="IDS_BT_CAPTION">
+        <source>Report Generator Batch Test Setup</source>
+        <translation>Generatore di report - test batch</translation>
+    </message>
+    <message id="IDS_BT_LOAD">
+        <source>Load Test</source>
+        <translation>Carica test</translation>
+    </message>
+    <message id="IDS_BT_SAVE">
+        <source>Save Test</source>
+        <translation>Salva test</translation>
+    </message>
+    <message id="IDS_BT_ADD">
+        <source>Add Test</source>
+        <translation>Aggiungi test</translation>
+    </message>
+    <message id="IDS_BT_REMOVE">
+        <source>Remove Test</source>
+        <translation>Rimuovi test</translation>
+    </message>
+    <message id="IDS_BT_UP">
+        <source>Move Test Up</source>
+        <translation>Sposta test su</translation>
+    </message>
+    <message id="IDS_BT_DOWN">
+        <source>Move Test Down</source>
+        <translation>Sposta test giù</translation>
+    </message>
+    <message id="IDS_BT_REMOVEALL">
+        <source>Remove All</source>
+        <translation>Rimuovi tutti</translation>
+    </message>
+    <message id="IDS_BT_FILENAME">
+        <source>Filename:</source>
+        <translation>File:</translation>
+    </message>
+    <message id="IDS_TS_CAPTION">
+        <source>Report Generator Setup</source>
+        <translation>Configurazione generatore di report</translation>
+    </message>
+    <message id="IDS_TS_MENU">
+        <source>Test Set-Up</source>
+        <translation>Configurazione test</translation>
+    </message>
+    <message id="IDS_TS_LOAD">
+        <source>Load Set-Up</source>
+        <translation>Carica configurazione</translation>
+    </message>
+    <message id="IDS_TS_SAVE">
+        <source>Save Set-Up</source>
+        <translation>Salva configurazione</translation>
+    </message>
+    <message id="IDS_TS_STARTTAB">
+        <source>Start Conditions</source>
+        <translation>Condizioni di inizio</translation>
+    </message>
+    <message id="IDS_TS_ENDTAB">
+        <source>End Conditions</source>
+        <translation>Condizioni di fine</translation>
+    </message>
+    <message id="IDS_TS_LINETAB">
+        <source>Line Conditions</source>
+        <translation>Condizioni di riga</translation>
+    </message>
+    <message id="IDS_TS_OPTIONSTAB">
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message id="IDS_TS_SC1TAB">
+        <source>Speed Columns 1 - 10</source>
+        <translation>Colonne velocità 1 - 10</translation>
+    </message>
+    <message id="IDS_TS_SC2TAB">
+        <source>Speed Columns 11 - 20</source>
+        <translation>Colonne velocità 11 - 20</translation>
+    </message>
+    <message id="IDS_TS_STARTHEADING">
+        <source>The test will start when:-</source>
+        <translation>Il test inizierà quando:-</translation>
+    </message>
+    <message id="IDS_TS_ENDHEADING">
+        <source>The test will end when :-</source>
+        <translation>Il test terminerà quando :-</translation>
+    </message>
+    <message id="IDS_TS_LINEHEADING">
+        <source>A report line will be added when any of the following conditions apply :-</source>
+        <translation>Una riga verrà aggiunta quando vale una delle seguenti condizioni :-</translation>
+    </message>
+    <message id="IDS_TS_SPEEDEQ">
+        <source>Speed =</source>
+        <translation>Velocità =</translation>
+    </message>
+    <message id="IDS_TS_SPEEDGE">
+        <source>Speed &gt;=</source>
+        <translation>Velocità &gt;=</translation>
+    </message>
+    <message id="IDS_TS_VELOCITYIS">
+        <source>Velocity is</source>
+        <translation>La velocità è</translation>
+    </message>
+    <message id="IDS_TS_INCREASING">
+        <source>increasing</source>
+        <translation>in aumento</translation>
+    </message>
+    <message id="IDS_TS_DECREASING">
+        <source>decreasing</source>
+        <translation>in diminuzione</translation>
+    </message>
+    <message id="IDS_TS_EITHER">
+        <source>either</source>
+        <translation>entrambe</translation>
+    </message>
+    <message id="IDS_TS_CROSSSTARTFINISH">
+        <source>Cross start/finish line</source>
+        <translation>Attraversa linea partenza/arrivo</translation>
+    </message>
+    <message id="IDS_TS_CROSSFINISH">
+        <source>Cross finish line</source>
+        <translation>Attraversa linea di arrivo</translation>
+    </message>
+    <message id="IDS_TS_IMMEDIATELY">
+        <source>Immediately</source>
+        <translation>Subito</translation>
+    </message>
+    <message id="IDS_TS_MATHS1GT">
+        <source>Maths channel 1 &gt;</source>
+        <translation>Canale mat 1 &gt;</translation>
+    </message>
+    <message id="IDS_TS_MATHS1LT">
+        <source>Maths channel 1 &lt;</source>
+        <translation>Canale mat 1 &lt;</translation>
+    </message>
+    <message id="IDS_TS_MATHS2GT">
+        <source>Maths channel 2 &gt;</source>
+        <translation>Canale mat 2 &gt;</translation>
+    </message>
+    <message id="IDS_TS_MATHS2LT">
+        <source>Maths channel 2 &lt;</source>
+        <translation>Canale mat 2 &lt;</translation>
+    </message>
+    <message id="IDS_TS_TRIGGER">
+        <source>Brake trigger activated</source>
+        <translation>Trigger freno attivato</translation>
+    </message>
+    <message id="IDS_TS_LESPEEDLT">
+        <source>&lt;= Speed &lt;</source>
+        <translation>&lt;= Velocità &lt;</translation>
+    </message>
+    <message id="IDS_TS_BEEPSTART">
+        <source>Beep on test start</source>
+        <translation>Bip a inizio test</translation>
+    </message>
+    <message id="IDS_TS_BEEPEND">
+        <source>Beep on test end</source>
+        <translation>Bip a fine test</translation>
+    </message>
+    <message id="IDS_TS_BEEPLINE">
+        <source>Beep on test line</source>
+        <translation>Bip a ogni riga</translation>
+    </message>
+    <message id="IDS_TS_DISTANCEGE">
+        <source>Distance &gt;=</source>
+        <translation>Distanza &gt;=</translation>
+    </message>
+    <message id="IDS_TS_TIMEGE">
+        <source>Time elapsed &gt;=</source>
+        <translation>Tempo trascorso &gt;=</translation>
+    </message>
+    <message id="IDS_TS_ENDOFACCEL">
+        <source>End of acceleration</source>
+        <translation>Fine accelerazione</translation>
+    </message>
+    <message id="IDS_TS_SPEED">
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message id="IDS_TS_DISTANCE">
+        <source>Distance</source>
+        <translation>Distanza</translation>
+    </message>
+    <message id="IDS_TS_TIME">
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message id="IDS_TS_EVERY">
+        <source>every</source>
+        <translation>ogni</translation>
+    </message>
+    <message id="IDS_TS_OFFSET">
+        <source>offset</source>
+        <translation>offset</translation>
+    </message>
+    <message id="IDS_TS_LCROSSSTARTFINISH">
+        <source>Cross Start/finish line</source>
+        <translation>Attraversa linea partenza/arrivo</translation>
+    </message>
+    <message id="IDS_TS_LCROSSFINISH">
+        <source>Cross Finish line</source>
+        <translation>Attraversa linea di arrivo</translation>
+    </message>
+    <message id="IDS_TS_LCROSSSPLIT">
+        <source>Cross Split line</source>
+        <translation>Attraversa linea intermedia</translation>
+    </message>
+    <message id="IDS_TS_ADDITIONAL">
+        <source>Additional lines will be added at the following speeds:-</source>
+        <translation>Righe aggiuntive verranno aggiunte alle seguenti velocità:-</translation>
+    </message>
+    <message id="IDS_TS_MATHSCONDITIONS">
+        <source>Maths Conditions</source>
+        <translation>Condizioni matematiche</translation>
+    </message>
+    <message id="IDS_TS_ALLOWRESET">
+        <source>Allow Reset</source>
+        <translation>Consenti reset</translation>
+    </message>
+    <message id="IDS_TS_TESTING">
+        <source>Testing</source>
+        <translation>Test</translation>
+    </message>
+    <message id="IDS_TS_CONTINUOUS">
+        <source>Continuous Testing</source>
+        <translation>Test continui</translation>
+    </message>
+    <message id="IDS_TS_REPEAT">
+        <source>Repeat Test</source>
+        <translation>Ripeti test</translation>
+    </message>
+    <message id="IDS_TS_AUTOSAVE">
+        <source>Autosave data</source>
+        <translation>Salvataggio automatico dati</translation>
+    </message>
+    <message id="IDS_TS_NEWFILE">
+        <source>New file for each test</source>
+        <translation>Nuovo file per ogni test</translation>
+    </message>
+    <message id="IDS_TS_RESETINDEX">
+        <source>reset file index</source>
+        <translation>azzera indice file</translation>
+    </message>
+    <message id="IDS_TS_TEXTFILE">
+        <source>Text file</source>
+        <translation>File di testo</translation>
+    </message>
+    <message id="IDS_TS_HIDEFIRST">
+        <source>Hide Start condition line (1st line of run)</source>
+        <translation>Nascondi riga di inizio (1a riga della prova)</translation>
+    </message>
+    <message id="IDS_TS_HIDELAST">
+        <source>Hide End condition line </source>
+        <translation>Nascondi riga di fine </translation>
+    </message>
+    <message id="IDS_TS_WHENVMAX">
+        <source>When VMax &lt; </source>
+        <translation>Quando VMax &lt; </translation>
+    </message>
+    <message id="IDS_TS_HIDELINE">
+        <source>Hide Line condition line </source>
+        <translation>Nascondi righe di condizione </translation>
+    </message>
+    <message id="IDS_TS_NOLINE">
+        <source>Don't leave a line between tests</source>
+        <translation>Nessuna riga vuota tra i test</translation>
+    </message>
+    <message id="IDS_TS_HIDERESETS">
+        <source>Hide test resets on over/under speed</source>
+        <translation>Nascondi reset su sovra/sottovelocità</translation>
+    </message>
+    <message id="IDS_TS_DURINGTRIGGER">
+        <source>Generate lines only during brake trigger</source>
+        <translation>Righe solo durante il trigger freno</translation>
+    </message>
+    <message id="IDS_TS_MFDDSTART">
+        <source>MFDD start (% of start speed)</source>
+        <translation>Inizio MFDD (% della velocità iniziale)</translation>
+    </message>
+    <message id="IDS_TS_MFDDEND">
+        <source>MFDD end (% of start speed)</source>
+        <translation>Fine MFDD (% della velocità iniziale)</translation>
+    </message>
+    <message id="IDS_TS_MFDDSTARTSPEED">
+        <source>MFDD start speed</source>
+        <translation>Velocità inizio MFDD</translation>
+    </message>
+    <message id="IDS_TS_MFDDENDSPEED">
+        <source>MFDD end speed</source>
+        <translation>Velocità fine MFDD</translation>
+    </message>
+    <message id="IDS_TS_AUTOCORRECTED">
+        <source>Auto corrected distance start speed</source>
+        <translation>Velocità iniziale corretta automatica</translation>
+    </message>
+    <message id="IDS_TS_CORRECTEDSTART">
+        <source>Corr'ctd dist start speed </source>
+        <translation>Velocità iniziale dist corr </translation>
+    </message>
+    <message id="IDS_TS_SMOOTHING">
+        <source>Accel smoothing level</source>
+        <translation>Livello livellamento acc.</translation>
+    </message>
+    <message id="IDS_TS_ACCELUNITS">
+        <source>Acceleration units</source>
+        <translation>Unità di accelerazione</translation>
+    </message>
+    <message id="IDS_TS_TIMEFORMAT">
+        <source>Time Format</source>
+        <translation>Formato ora</translation>
+    </message>
+    <message id="IDS_TS_SSS">
+        <source>s.ss</source>
+        <translation>s.ss</translation>
+    </message>
+    <message id="IDS_TS_MMSS">
+        <source>mm:ss</source>
+        <translation>mm:ss</translation>
+    </message>
+    <message id="IDS_TS_COMMENTS">
+        <source>Comments section size</source>
+        <translation>Dimensione sezione commenti</translation>
+    </message>
+    <message id="IDS_TS_ROWCOUNT">
+        <source>Row count (100 - 15000)</source>
+        <translation>Numero righe (100 - 15000)</translation>
+    </message>
+    <message id="IDS_TS_RESETQUERY">
+        <source>The results grid will be cleared to apply the new layout. Continue?</source>
+        <translation>La griglia dei risultati verrà svuotata per applicare il nuovo layout. Continuare?</translation>
+    </message>
+    <message id="IDS_TS_SC_SPEEDSPEED">
+        <source>speed to speed</source>
+        <translation>velocità a velocità</translation>
+    </message>
+    <message id="IDS_TS_SC_SPEEDDIST">
+        <source>speed to dist</source>
+        <translation>velocità a distanza</translation>
+    </message>
+    <message id="IDS_TS_SC_TRIGSPEED">
+        <source>trig to speed</source>
+        <translation>trigger a velocità</translation>
+    </message>
+    <message id="IDS_TS_SC_TRIGDIST">
+        <source>trig to dist</source>
+        <translation>trigger a distanza</translation>
+    </message>
+    <message id="IDS_TS_SC_DISTDIST">
+        <source>dist to dist</source>
+        <translation>distanza a distanza</translation>
+    </message>
+    <message id="IDS_TS_USE">
+        <source>use</source>
+        <translation>usa</translation>
+    </message>
+    <message id="IDS_TS_CHECKALL">
+        <source>Check All</source>
+        <translation>Seleziona tutti</translation>
+    </message>
+    <message id="IDS_TS_UNCHECKALL">
+        <source>Uncheck All</source>
+        <translation>Deseleziona tutti</translation>
+    </message>
+    <message id="IDS_TS_AUTOGENERATE">
+        <source>Auto Generate</source>
+        <translation>Genera automaticamente</translation>
+    </message>
+    <message id="IDS_TS_AG_TYPE">
+        <source>type</source>
+        <translation>tipo</translation>
+    </message>
+    <message id="IDS_TS_AG_START">
+        <source>start value</source>
+        <translation>valore iniziale</translation>
+    </message>
+    <message id="IDS_TS_AG_END">
+        <source>end value</source>
+        <translation>valore finale</translation>
+    </message>
+    <message id="IDS_TS_AG_INC">
+        <source>increments</source>
+        <translation>incrementi</translation>
+    </message>
+    <message id="IDS_TS_AG_ZEROINC">
+        <source>The increment must be greater than 0.</source>
+        <translation>L'incremento deve essere maggiore di 0.</translation>
+    </message>
     <message id="IDS_DEFAULTTESTERROR">
         <source>An error occurred whilst loading test settings</source>
         <translation>Si è verificato un errore durante il caricamento delle impostazioni del test</translation>

@@ -1,6 +1,7 @@
 #include "uZavoToolsAssembly.h"
 
 #include "config/uConfig.h"
+#include "core/uFileDialogFolder.h"
 #include "core/uGlobal_Variables.h"
 #include "core/uInternet.h"
 #include "core/uMain.h"
@@ -31,6 +32,7 @@
 #include "reports/uReportGeneratorService.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 namespace
 {
@@ -131,10 +133,22 @@ TRepGenHooks ReportGeneratorHooks(TMain& main, TZavoToolsSubsystems& s)
     };
     hooks.SaveTestAs = [&main] { return main.SaveReportGeneratorConfig(); };
     hooks.LoadTestFile = [&s](const QString& path) { return s.Config && s.Config->LoadTest(path, false); };
+    hooks.LoadReportSettings = [&s](const QString& path) { return s.Config && s.Config->LoadReportSettings(path); };
     hooks.LoadBuiltInTest = [&s](const QString& name) { return s.Config && s.Config->LoadTest(name, true); };
     hooks.NewLiveWindow = [&s](int tag, const QString& caption) {
         if (s.LiveDisplays && s.LiveDisplays->Manager() != nullptr)
             (void)s.LiveDisplays->Manager()->NewLiveWindow(tag, caption);
+    };
+    // A file the loader refused leaves slot 0 as it was: only the file itself in slot 0 counts as loaded.
+    hooks.LoadBatchFile = [&s](const QString& path, bool) {
+        s.DataFiles->LoadPresetFile(path, 100);
+        return GlobalVariables->FileData.GetSampleCount(0) > 0 &&
+               QFileInfo(LoadedRunPath(*GlobalVariables, 0)) == QFileInfo(path);
+    };
+    hooks.DiskLoggingOpen = [&s] { return s.LoggerLink && s.LoggerLink->DiskLogging() != nullptr; };
+    hooks.DiskLoggingStart = [&s] {
+        if (TDiskLogging* window = s.LoggerLink ? s.LoggerLink->DiskLogging() : nullptr)
+            window->StartLogging();
     };
     return hooks;
 }

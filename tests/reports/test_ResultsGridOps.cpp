@@ -1,6 +1,7 @@
 // The results grid's operations on the results model: column insert, delete and clear with their live-window
 // notices and memory stores, row delete, the statistics rows, the reset, the best lap, the sheet of a results
 // file and the auto-save.
+#include "MemoryStoresSaved.h"
 #include "ResultsGridFixture.h"
 #include "ResultsReadBack.h"
 
@@ -21,21 +22,6 @@ namespace
 
 using namespace ResultsGrid;
 using Moves = std::vector<std::pair<int, int>>;
-
-class MemoryStoresSaved : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_saved = MemoryStores;
-        for (TMemoryStores& store : MemoryStores)
-            store = TMemoryStores{};
-    }
-    void TearDown() override { MemoryStores = m_saved; }
-
-private:
-    std::array<TMemoryStores, MemoryStoreCount> m_saved;
-};
 
 using ColumnOperations = MemoryStoresSaved;
 
