@@ -5237,5 +5237,165 @@ Chiudere davvero il gestore file PC?</translation>
         <source> TOLERANCE of this unit is not a number</source>
         <translation> : la TOLERANCE di questa unità non è un numero</translation>
     </message>
+    <message id="IDS_PRODTEST_CAPTION">
+        <source>Production Test</source>
+        <translation>Test di produzione</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINI">
+        <source>Unable to locate Production Test.ini file</source>
+        <translation>Impossibile trovare il file Production Test.ini</translation>
+    </message>
+    <message id="IDS_PRODTEST_TEST">
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message id="IDS_PRODTEST_STOP">
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message id="IDS_PRODTEST_METERS">
+        <source>Meters</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUE">
+        <source>Analogue</source>
+        <translation>Analogico</translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITAL">
+        <source>Digital</source>
+        <translation>Digitale</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUE1">
+        <source>Analogue 1</source>
+        <translation>Analogico 1</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUE2">
+        <source>Analogue 2</source>
+        <translation>Analogico 2</translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITAL1">
+        <source>Digital 1</source>
+        <translation>Digitale 1</translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITAL2">
+        <source>Digital 2</source>
+        <translation>Digitale 2</translation>
+    </message>
+    <message id="IDS_PRODTEST_IDEAL">
+        <source>Ideal</source>
+        <translation>Ideale</translation>
+    </message>
+    <message id="IDS_PRODTEST_TOLERANCE">
+        <source>Tolerance</source>
+        <translation>Tolleranza</translation>
+    </message>
+    <message id="IDS_PRODTEST_ACTUAL">
+        <source>Actual</source>
+        <translation>Effettivo</translation>
+    </message>
+    <message id="IDS_PRODTEST_PLEASEANALOGUE">
+        <source>Please select Analogue Meter</source>
+        <translation>Selezionare lo strumento analogico</translation>
+    </message>
+    <message id="IDS_PRODTEST_PLEASEDIGITAL">
+        <source>Please select Digital Meter</source>
+        <translation>Selezionare lo strumento digitale</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUEIS">
+        <source>Analogue meter is </source>
+        <translation>Lo strumento analogico è </translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITALIS">
+        <source>Digital meter is </source>
+        <translation>Lo strumento digitale è </translation>
+    </message>
+    <message id="IDS_PRODTEST_ISCORRECT">
+        <source>is this correct?</source>
+        <translation>è corretto?</translation>
+    </message>
+    <message id="IDS_PRODTEST_PREPAREFAIL">
+        <source>Unable to set default value for PPR and velocity</source>
+        <translation>Impossibile impostare i valori predefiniti di impulsi e velocità</translation>
+    </message>
+    <message id="IDS_PRODTEST_ABORTING">
+        <source>Aborting test</source>
+        <translation>Test interrotto</translation>
+    </message>
+    <message id="IDS_PRODTEST_ABORTINGLC">
+        <source>aborting test</source>
+        <translation>test interrotto</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTANALOGUEOUT">
+        <source>Connect ANALOGUE meter to OUT %1 then press OK</source>
+        <translation>Collegare lo strumento ANALOGICO a OUT %1 e premere OK</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTANALOGUE2G">
+        <source>Connect ANALOGUE meter to ANALOGUE output then press OK</source>
+        <translation>Collegare lo strumento ANALOGICO all'uscita ANALOGICA e premere OK</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTDIGITALOUT">
+        <source>Connect DIGITAL meter to OUT %1 then press OK</source>
+        <translation>Collegare lo strumento DIGITALE a OUT %1 e premere OK</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTDIGITAL2G">
+        <source>Connect DIGITAL meter to DIGITAL output then press OK</source>
+        <translation>Collegare lo strumento DIGITALE all'uscita DIGITALE e premere OK</translation>
+    </message>
+    <message id="IDS_PRODTEST_SETANALOGUEFAIL">
+        <source>Unable to set Analogue Ouptut %1 to %2</source>
+        <translation>Impossibile impostare l'uscita analogica %1 a %2</translation>
+    </message>
+    <message id="IDS_PRODTEST_SETDIGITALFAIL">
+        <source>Unable to set Digital Ouptut to %1</source>
+        <translation>Impossibile impostare l'uscita digitale a %1</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOMETER">
+        <source>No comms with TTi1906. Please check comm port and connections</source>
+        <translation>Nessuna comunicazione con il TTi1906. Controllare porta e collegamenti</translation>
+    </message>
+    <message id="IDS_PRODTEST_ENTERREADING">
+        <source>Enter Digital meter reading</source>
+        <translation>Inserire la lettura dello strumento digitale</translation>
+    </message>
+    <message id="IDS_PRODTEST_FAILED">
+        <source>Calibration FAILED</source>
+        <translation>Calibrazione FALLITA</translation>
+    </message>
+    <message id="IDS_PRODTEST_NODIR">
+        <source>Unable to create directory - %1</source>
+        <translation>Impossibile creare la cartella - %1</translation>
+    </message>
+    <message id="IDS_PRODTEST_CANNOTSAVE">
+        <source>Cannot save calibration data</source>
+        <translation>Impossibile salvare i dati di calibrazione</translation>
+    </message>
+    <message id="IDS_PRODTEST_EXISTS">
+        <source>Calibration data for this unit already exists</source>
+        <translation>Esistono già dati di calibrazione per questa unità</translation>
+    </message>
+    <message id="IDS_PRODTEST_OVERWRITE">
+        <source>Do you want to overwrite it?</source>
+        <translation>Sovrascriverli?</translation>
+    </message>
+    <message id="IDS_PRODTEST_SAVECAPTION">
+        <source>Save Calibration results</source>
+        <translation>Salva risultati di calibrazione</translation>
+    </message>
+    <message id="IDS_PRODTEST_ENTERFILENAME">
+        <source>Enter filename</source>
+        <translation>Inserire il nome del file</translation>
+    </message>
+    <message id="IDS_PRODTEST_SAVED">
+        <source>Calibration Results saved</source>
+        <translation>Risultati di calibrazione salvati</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOTSAVED">
+        <source>Calibration results not saved</source>
+        <translation>Risultati di calibrazione non salvati</translation>
+    </message>
+    <message id="IDS_PRODTEST_STOPPED">
+        <source>Production test stopped</source>
+        <translation>Test di produzione interrotto</translation>
+    </message>
 </context>
 </TS>

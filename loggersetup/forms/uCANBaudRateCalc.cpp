@@ -105,10 +105,11 @@ void TCANBaudRateCalc::buildWidgets()
     connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row) { markRow(row); });
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row) { chooseRow(row); });
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        const Qt::SortOrder order = m_grid->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder
-                                        ? Qt::DescendingOrder
-                                        : Qt::AscendingOrder;
-        m_grid->horizontalHeader()->setSortIndicator(column, order);
+        // A first click sorts ascending, a second click on the same column turns the order round.
+        m_sortOrder = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                                 : Qt::AscendingOrder;
+        m_sortColumn = column;
+        const Qt::SortOrder order = m_sortOrder;
         m_grid->sortItems(column, order);
     });
 
@@ -134,6 +135,7 @@ void TCANBaudRateCalc::ResetGrid()
     m_grid->clearContents();
     m_grid->setRowCount(0);
     m_grid->horizontalHeader()->setSortIndicatorShown(false);
+    m_sortColumn = -1;
     const QStringList titles{QStringLiteral(" BTR 0 "), QStringLiteral(" BTR 1 "), QStringLiteral(" SJW "),
                              QLatin1Char(' ') + Translations::tr("IDS_CANCALC_BITRATE") + QLatin1Char(' '),
                              QLatin1Char(' ') + Translations::tr("IDS_CANCALC_SAMPLEPOINT") + QLatin1Char(' ')};

@@ -58,4 +58,6 @@ private:
     QAction* m_calc = nullptr;
     QAction* m_close = nullptr;
     QLabel* m_selectLabel = nullptr;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

@@ -96,10 +96,13 @@ TEST(CANBaudRateCalc, EnterTakesTheMarkedRowAfterSorting)
     Calc calc(ClassicUnit, 0x80, 0x32);
     calc.calculate("500", "0");
     QTableWidget* grid = calc.grid();
-    // Sorting by sample point puts the 75 % rows last; the choice reads the row's own texts.
+    // A click on the sample point header sorts by its number; the choice then reads the row's own texts.
     QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(grid->horizontalHeader()->sectionViewportPosition(4) + 5, 5));
-    EXPECT_EQ(grid->item(grid->rowCount() - 1, 4)->text(), QStringLiteral("75.00%"));
+    EXPECT_EQ(grid->item(0, 4)->text(), QStringLiteral("50.00%"));
+    EXPECT_EQ(grid->item(grid->rowCount() - 1, 4)->text(), QStringLiteral("87.50%"));
+    for (int row = 1; row < grid->rowCount(); ++row)
+        EXPECT_LE(grid->item(row - 1, 4)->text().chopped(1).toDouble(), grid->item(row, 4)->text().chopped(1).toDouble());
     grid->setFocus();
     grid->setCurrentCell(grid->rowCount() - 1, 0);
     EXPECT_EQ(grid->item(grid->rowCount() - 1, 2)->background().color(), QColor(0xA6, 0xCA, 0xF0));
