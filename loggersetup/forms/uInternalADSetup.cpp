@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -89,6 +90,7 @@ void TIntADSetup::buildWidgets()
 
     m_zoom = new QCheckBox(this);
     m_zoom->setObjectName(QStringLiteral("ZoomLiveData_Btn"));
+    m_zoom->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     m_zoom->setToolTip(Translations::tr("IDS_INTAD_MAGNIFY"));
     connect(m_zoom, &QCheckBox::toggled, this, &TIntADSetup::ZoomLiveData_BtnChange);
 
