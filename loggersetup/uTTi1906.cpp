@@ -51,7 +51,8 @@ void TTTi1906Form::emptyRing()
 
 bool TTTi1906Form::SendText(const QByteArray& bytes)
 {
-    m_port.purge();
+    // Only what came in is dropped: purging the output could drop the previous command still on its way.
+    m_port.purge(QSerialPort::Input);
     (void)Waiting::delay(0);
     emptyRing();
     if (m_port.write(bytes) != bytes.size())

@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +32,7 @@ public:
     bool SetOk = true;
     QList<QPair<bool, double>> Forced;
     QStringList Calls;
+    std::function<void()> AfterSet;
     QWidget window;
 
     TProductionOutputKind OutputKind() const override { return Kind; }
@@ -46,6 +46,8 @@ public:
     bool SetTestValue(bool analogue, double value) override
     {
         Forced.append({analogue, value});
+        if (AfterSet)
+            AfterSet();
         return SetOk;
     }
     void EndTest() override { Calls << QStringLiteral("end"); }
@@ -215,8 +217,8 @@ TEST_F(ProductionTestRun, StopBetweenReadings)
 {
     TProductionTest* test = installTest();
     ASSERT_NE(test, nullptr);
-    test->Delays.BeforeVolts = 200;
-    QTimer::singleShot(50, test, [test] { test->findChild<QAction*>(QStringLiteral("Stop"))->trigger(); });
+    // The operator presses Stop while the first value is being forced.
+    outputs.AfterSet = [test] { test->findChild<QAction*>(QStringLiteral("Stop"))->trigger(); };
     test->TestClick();
     EXPECT_EQ(boxes().last(), Translations::tr("IDS_PRODTEST_STOPPED"));
     EXPECT_EQ(outputs.Calls.last(), QStringLiteral("end"));
