@@ -5889,5 +5889,269 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message id="IDS_CANCALC_CAPTION">
+        <source>CAN Baud Rate Calculator</source>
+        <translation>CAN-Baudraten-Rechner</translation>
+    </message>
+    <message id="IDS_CANCALC_CALCULATE">
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message id="IDS_CANCALC_FREQUENCY">
+        <source>Required Frequency (kbit/sec)</source>
+        <translation>Benötigte Frequenz (kbit/s)</translation>
+    </message>
+    <message id="IDS_CANCALC_TOLERANCE">
+        <source>Tolerance %</source>
+        <translation>Toleranz %</translation>
+    </message>
+    <message id="IDS_CANCALC_SAMPLES">
+        <source>Samples</source>
+        <translation>Abtastungen</translation>
+    </message>
+    <message id="IDS_CANCALC_SELECT">
+        <source>To select a baud rate double click on grid row</source>
+        <translation>Zum Auswählen einer Baudrate auf eine Tabellenzeile doppelklicken</translation>
+    </message>
+    <message id="IDS_CANCALC_BITRATE">
+        <source>Bit Rate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message id="IDS_CANCALC_SAMPLEPOINT">
+        <source>Sample Point</source>
+        <translation>Abtastpunkt</translation>
+    </message>
+    <message id="IDS_CANCALC_BAUDSET">
+        <source>Baud Rate set</source>
+        <translation>Baudrate eingestellt</translation>
+    </message>
+    <message id="IDS_INTAD_NAME">
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message id="IDS_INTAD_UNITS">
+        <source>Units :</source>
+        <translation>Einheit :</translation>
+    </message>
+    <message id="IDS_INTAD_SCALE">
+        <source>Scale :</source>
+        <translation>Skalierung :</translation>
+    </message>
+    <message id="IDS_INTAD_OFFSET">
+        <source>Offset :</source>
+        <translation>Offset :</translation>
+    </message>
+    <message id="IDS_INTAD_LIVEDATA">
+        <source>Live Data :</source>
+        <translation>Live-Daten :</translation>
+    </message>
+    <message id="IDS_INTAD_MAGNIFY">
+        <source>Magnify Live Data</source>
+        <translation>Live-Daten vergrößern</translation>
+    </message>
+    <message id="IDS_INTAD_CLOSING">
+        <source>Closing - Please Wait</source>
+        <translation>Wird geschlossen - Bitte warten</translation>
+    </message>
+    <message id="IDS_INTAD_NOTANUMBER">
+        <source>'%1' is not a valid number</source>
+        <translation>'%1' ist keine gültige Zahl</translation>
+    </message>
+    <message id="IDS_INTADCAL_CAPTION">
+        <source>Internal A/D Calibration Results</source>
+        <translation>Ergebnisse der internen A/D-Kalibrierung</translation>
+    </message>
+    <message id="IDS_PRODTEST_INVALIDINI">
+        <source>Invalid Production Test.ini file</source>
+        <translation>Ungültige Datei Production Test.ini</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOSECTION">
+        <source>Unable to locate %1 section</source>
+        <translation>Abschnitt %1 nicht gefunden</translation>
+    </message>
+    <message id="IDS_PRODTEST_SECTIONEMPTY">
+        <source> section contains no data</source>
+        <translation> : Abschnitt enthält keine Daten</translation>
+    </message>
+    <message id="IDS_PRODTEST_NODATAFOR">
+        <source> section contains no data for </source>
+        <translation> : Abschnitt enthält keine Daten für </translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINDEXUNIT">
+        <source> contains no index for UNIT</source>
+        <translation> enthält keine Spalte UNIT</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINDEXVALUES">
+        <source> contains no index for VALUES</source>
+        <translation> enthält keine Spalte VALUES</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINDEXTOLERANCE">
+        <source> contains no index for TOLERANCE</source>
+        <translation> enthält keine Spalte TOLERANCE</translation>
+    </message>
+    <message id="IDS_PRODTEST_BADTOLERANCE">
+        <source> TOLERANCE of this unit is not a number</source>
+        <translation> : TOLERANCE dieser Einheit ist keine Zahl</translation>
+    </message>
+    <message id="IDS_PRODTEST_CAPTION">
+        <source>Production Test</source>
+        <translation>Produktionstest</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINI">
+        <source>Unable to locate Production Test.ini file</source>
+        <translation>Datei Production Test.ini nicht gefunden</translation>
+    </message>
+    <message id="IDS_PRODTEST_TEST">
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message id="IDS_PRODTEST_STOP">
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message id="IDS_PRODTEST_METERS">
+        <source>Meters</source>
+        <translation>Messgeräte</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUE">
+        <source>Analogue</source>
+        <translation>Analog</translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITAL">
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUE1">
+        <source>Analogue 1</source>
+        <translation>Analog 1</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUE2">
+        <source>Analogue 2</source>
+        <translation>Analog 2</translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITAL1">
+        <source>Digital 1</source>
+        <translation>Digital 1</translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITAL2">
+        <source>Digital 2</source>
+        <translation>Digital 2</translation>
+    </message>
+    <message id="IDS_PRODTEST_IDEAL">
+        <source>Ideal</source>
+        <translation>Soll</translation>
+    </message>
+    <message id="IDS_PRODTEST_TOLERANCE">
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message id="IDS_PRODTEST_ACTUAL">
+        <source>Actual</source>
+        <translation>Ist</translation>
+    </message>
+    <message id="IDS_PRODTEST_PLEASEANALOGUE">
+        <source>Please select Analogue Meter</source>
+        <translation>Bitte analoges Messgerät wählen</translation>
+    </message>
+    <message id="IDS_PRODTEST_PLEASEDIGITAL">
+        <source>Please select Digital Meter</source>
+        <translation>Bitte digitales Messgerät wählen</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUEIS">
+        <source>Analogue meter is </source>
+        <translation>Analoges Messgerät ist </translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITALIS">
+        <source>Digital meter is </source>
+        <translation>Digitales Messgerät ist </translation>
+    </message>
+    <message id="IDS_PRODTEST_ISCORRECT">
+        <source>is this correct?</source>
+        <translation>ist das richtig?</translation>
+    </message>
+    <message id="IDS_PRODTEST_PREPAREFAIL">
+        <source>Unable to set default value for PPR and velocity</source>
+        <translation>Standardwerte für Impulse und Geschwindigkeit konnten nicht gesetzt werden</translation>
+    </message>
+    <message id="IDS_PRODTEST_ABORTING">
+        <source>Aborting test</source>
+        <translation>Test wird abgebrochen</translation>
+    </message>
+    <message id="IDS_PRODTEST_ABORTINGLC">
+        <source>aborting test</source>
+        <translation>Test wird abgebrochen</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTANALOGUEOUT">
+        <source>Connect ANALOGUE meter to OUT %1 then press OK</source>
+        <translation>ANALOGES Messgerät an OUT %1 anschließen, dann OK drücken</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTANALOGUE2G">
+        <source>Connect ANALOGUE meter to ANALOGUE output then press OK</source>
+        <translation>ANALOGES Messgerät an den ANALOGEN Ausgang anschließen, dann OK drücken</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTDIGITALOUT">
+        <source>Connect DIGITAL meter to OUT %1 then press OK</source>
+        <translation>DIGITALES Messgerät an OUT %1 anschließen, dann OK drücken</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTDIGITAL2G">
+        <source>Connect DIGITAL meter to DIGITAL output then press OK</source>
+        <translation>DIGITALES Messgerät an den DIGITALEN Ausgang anschließen, dann OK drücken</translation>
+    </message>
+    <message id="IDS_PRODTEST_SETANALOGUEFAIL">
+        <source>Unable to set Analogue Ouptut %1 to %2</source>
+        <translation>Analogausgang %1 konnte nicht auf %2 gesetzt werden</translation>
+    </message>
+    <message id="IDS_PRODTEST_SETDIGITALFAIL">
+        <source>Unable to set Digital Ouptut to %1</source>
+        <translation>Digitalausgang konnte nicht auf %1 gesetzt werden</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOMETER">
+        <source>No comms with TTi1906. Please check comm port and connections</source>
+        <translation>Keine Verbindung zum TTi1906. Bitte Port und Anschlüsse prüfen</translation>
+    </message>
+    <message id="IDS_PRODTEST_ENTERREADING">
+        <source>Enter Digital meter reading</source>
+        <translation>Anzeige des digitalen Messgeräts eingeben</translation>
+    </message>
+    <message id="IDS_PRODTEST_FAILED">
+        <source>Calibration FAILED</source>
+        <translation>Kalibrierung FEHLGESCHLAGEN</translation>
+    </message>
+    <message id="IDS_PRODTEST_NODIR">
+        <source>Unable to create directory - %1</source>
+        <translation>Ordner kann nicht erstellt werden - %1</translation>
+    </message>
+    <message id="IDS_PRODTEST_CANNOTSAVE">
+        <source>Cannot save calibration data</source>
+        <translation>Kalibrierdaten können nicht gespeichert werden</translation>
+    </message>
+    <message id="IDS_PRODTEST_EXISTS">
+        <source>Calibration data for this unit already exists</source>
+        <translation>Für dieses Gerät gibt es bereits Kalibrierdaten</translation>
+    </message>
+    <message id="IDS_PRODTEST_OVERWRITE">
+        <source>Do you want to overwrite it?</source>
+        <translation>Möchten Sie sie überschreiben?</translation>
+    </message>
+    <message id="IDS_PRODTEST_SAVECAPTION">
+        <source>Save Calibration results</source>
+        <translation>Kalibrierergebnisse speichern</translation>
+    </message>
+    <message id="IDS_PRODTEST_ENTERFILENAME">
+        <source>Enter filename</source>
+        <translation>Dateinamen eingeben</translation>
+    </message>
+    <message id="IDS_PRODTEST_SAVED">
+        <source>Calibration Results saved</source>
+        <translation>Kalibrierergebnisse gespeichert</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOTSAVED">
+        <source>Calibration results not saved</source>
+        <translation>Kalibrierergebnisse nicht gespeichert</translation>
+    </message>
+    <message id="IDS_PRODTEST_STOPPED">
+        <source>Production test stopped</source>
+        <translation>Produktionstest angehalten</translation>
+    </message>
 </context>
 </TS>

@@ -5889,5 +5889,269 @@ Are you sure you want to close PC file manager?</translation>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
+    <message id="IDS_CANCALC_CAPTION">
+        <source>CAN Baud Rate Calculator</source>
+        <translation>CAN Baud Rate Calculator</translation>
+    </message>
+    <message id="IDS_CANCALC_CALCULATE">
+        <source>Calculate</source>
+        <translation>Calculate</translation>
+    </message>
+    <message id="IDS_CANCALC_FREQUENCY">
+        <source>Required Frequency (kbit/sec)</source>
+        <translation>Required Frequency (kbit/sec)</translation>
+    </message>
+    <message id="IDS_CANCALC_TOLERANCE">
+        <source>Tolerance %</source>
+        <translation>Tolerance %</translation>
+    </message>
+    <message id="IDS_CANCALC_SAMPLES">
+        <source>Samples</source>
+        <translation>Samples</translation>
+    </message>
+    <message id="IDS_CANCALC_SELECT">
+        <source>To select a baud rate double click on grid row</source>
+        <translation>To select a baud rate double click on grid row</translation>
+    </message>
+    <message id="IDS_CANCALC_BITRATE">
+        <source>Bit Rate</source>
+        <translation>Bit Rate</translation>
+    </message>
+    <message id="IDS_CANCALC_SAMPLEPOINT">
+        <source>Sample Point</source>
+        <translation>Sample Point</translation>
+    </message>
+    <message id="IDS_CANCALC_BAUDSET">
+        <source>Baud Rate set</source>
+        <translation>Baud Rate set</translation>
+    </message>
+    <message id="IDS_INTAD_NAME">
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message id="IDS_INTAD_UNITS">
+        <source>Units :</source>
+        <translation>Units :</translation>
+    </message>
+    <message id="IDS_INTAD_SCALE">
+        <source>Scale :</source>
+        <translation>Scale :</translation>
+    </message>
+    <message id="IDS_INTAD_OFFSET">
+        <source>Offset :</source>
+        <translation>Offset :</translation>
+    </message>
+    <message id="IDS_INTAD_LIVEDATA">
+        <source>Live Data :</source>
+        <translation>Live Data :</translation>
+    </message>
+    <message id="IDS_INTAD_MAGNIFY">
+        <source>Magnify Live Data</source>
+        <translation>Magnify Live Data</translation>
+    </message>
+    <message id="IDS_INTAD_CLOSING">
+        <source>Closing - Please Wait</source>
+        <translation>Closing - Please Wait</translation>
+    </message>
+    <message id="IDS_INTAD_NOTANUMBER">
+        <source>'%1' is not a valid number</source>
+        <translation>'%1' is not a valid number</translation>
+    </message>
+    <message id="IDS_INTADCAL_CAPTION">
+        <source>Internal A/D Calibration Results</source>
+        <translation>Internal A/D Calibration Results</translation>
+    </message>
+    <message id="IDS_PRODTEST_INVALIDINI">
+        <source>Invalid Production Test.ini file</source>
+        <translation>Invalid Production Test.ini file</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOSECTION">
+        <source>Unable to locate %1 section</source>
+        <translation>Unable to locate %1 section</translation>
+    </message>
+    <message id="IDS_PRODTEST_SECTIONEMPTY">
+        <source> section contains no data</source>
+        <translation> section contains no data</translation>
+    </message>
+    <message id="IDS_PRODTEST_NODATAFOR">
+        <source> section contains no data for </source>
+        <translation> section contains no data for </translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINDEXUNIT">
+        <source> contains no index for UNIT</source>
+        <translation> contains no index for UNIT</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINDEXVALUES">
+        <source> contains no index for VALUES</source>
+        <translation> contains no index for VALUES</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINDEXTOLERANCE">
+        <source> contains no index for TOLERANCE</source>
+        <translation> contains no index for TOLERANCE</translation>
+    </message>
+    <message id="IDS_PRODTEST_BADTOLERANCE">
+        <source> TOLERANCE of this unit is not a number</source>
+        <translation> TOLERANCE of this unit is not a number</translation>
+    </message>
+    <message id="IDS_PRODTEST_CAPTION">
+        <source>Production Test</source>
+        <translation>Production Test</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINI">
+        <source>Unable to locate Production Test.ini file</source>
+        <translation>Unable to locate Production Test.ini file</translation>
+    </message>
+    <message id="IDS_PRODTEST_TEST">
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message id="IDS_PRODTEST_STOP">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="IDS_PRODTEST_METERS">
+        <source>Meters</source>
+        <translation>Meters</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUE">
+        <source>Analogue</source>
+        <translation>Analogue</translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITAL">
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUE1">
+        <source>Analogue 1</source>
+        <translation>Analogue 1</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUE2">
+        <source>Analogue 2</source>
+        <translation>Analogue 2</translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITAL1">
+        <source>Digital 1</source>
+        <translation>Digital 1</translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITAL2">
+        <source>Digital 2</source>
+        <translation>Digital 2</translation>
+    </message>
+    <message id="IDS_PRODTEST_IDEAL">
+        <source>Ideal</source>
+        <translation>Ideal</translation>
+    </message>
+    <message id="IDS_PRODTEST_TOLERANCE">
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message id="IDS_PRODTEST_ACTUAL">
+        <source>Actual</source>
+        <translation>Actual</translation>
+    </message>
+    <message id="IDS_PRODTEST_PLEASEANALOGUE">
+        <source>Please select Analogue Meter</source>
+        <translation>Please select Analogue Meter</translation>
+    </message>
+    <message id="IDS_PRODTEST_PLEASEDIGITAL">
+        <source>Please select Digital Meter</source>
+        <translation>Please select Digital Meter</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUEIS">
+        <source>Analogue meter is </source>
+        <translation>Analogue meter is </translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITALIS">
+        <source>Digital meter is </source>
+        <translation>Digital meter is </translation>
+    </message>
+    <message id="IDS_PRODTEST_ISCORRECT">
+        <source>is this correct?</source>
+        <translation>is this correct?</translation>
+    </message>
+    <message id="IDS_PRODTEST_PREPAREFAIL">
+        <source>Unable to set default value for PPR and velocity</source>
+        <translation>Unable to set default value for PPR and velocity</translation>
+    </message>
+    <message id="IDS_PRODTEST_ABORTING">
+        <source>Aborting test</source>
+        <translation>Aborting test</translation>
+    </message>
+    <message id="IDS_PRODTEST_ABORTINGLC">
+        <source>aborting test</source>
+        <translation>aborting test</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTANALOGUEOUT">
+        <source>Connect ANALOGUE meter to OUT %1 then press OK</source>
+        <translation>Connect ANALOGUE meter to OUT %1 then press OK</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTANALOGUE2G">
+        <source>Connect ANALOGUE meter to ANALOGUE output then press OK</source>
+        <translation>Connect ANALOGUE meter to ANALOGUE output then press OK</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTDIGITALOUT">
+        <source>Connect DIGITAL meter to OUT %1 then press OK</source>
+        <translation>Connect DIGITAL meter to OUT %1 then press OK</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTDIGITAL2G">
+        <source>Connect DIGITAL meter to DIGITAL output then press OK</source>
+        <translation>Connect DIGITAL meter to DIGITAL output then press OK</translation>
+    </message>
+    <message id="IDS_PRODTEST_SETANALOGUEFAIL">
+        <source>Unable to set Analogue Ouptut %1 to %2</source>
+        <translation>Unable to set Analogue Ouptut %1 to %2</translation>
+    </message>
+    <message id="IDS_PRODTEST_SETDIGITALFAIL">
+        <source>Unable to set Digital Ouptut to %1</source>
+        <translation>Unable to set Digital Ouptut to %1</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOMETER">
+        <source>No comms with TTi1906. Please check comm port and connections</source>
+        <translation>No comms with TTi1906. Please check comm port and connections</translation>
+    </message>
+    <message id="IDS_PRODTEST_ENTERREADING">
+        <source>Enter Digital meter reading</source>
+        <translation>Enter Digital meter reading</translation>
+    </message>
+    <message id="IDS_PRODTEST_FAILED">
+        <source>Calibration FAILED</source>
+        <translation>Calibration FAILED</translation>
+    </message>
+    <message id="IDS_PRODTEST_NODIR">
+        <source>Unable to create directory - %1</source>
+        <translation>Unable to create directory - %1</translation>
+    </message>
+    <message id="IDS_PRODTEST_CANNOTSAVE">
+        <source>Cannot save calibration data</source>
+        <translation>Cannot save calibration data</translation>
+    </message>
+    <message id="IDS_PRODTEST_EXISTS">
+        <source>Calibration data for this unit already exists</source>
+        <translation>Calibration data for this unit already exists</translation>
+    </message>
+    <message id="IDS_PRODTEST_OVERWRITE">
+        <source>Do you want to overwrite it?</source>
+        <translation>Do you want to overwrite it?</translation>
+    </message>
+    <message id="IDS_PRODTEST_SAVECAPTION">
+        <source>Save Calibration results</source>
+        <translation>Save Calibration results</translation>
+    </message>
+    <message id="IDS_PRODTEST_ENTERFILENAME">
+        <source>Enter filename</source>
+        <translation>Enter filename</translation>
+    </message>
+    <message id="IDS_PRODTEST_SAVED">
+        <source>Calibration Results saved</source>
+        <translation>Calibration Results saved</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOTSAVED">
+        <source>Calibration results not saved</source>
+        <translation>Calibration results not saved</translation>
+    </message>
+    <message id="IDS_PRODTEST_STOPPED">
+        <source>Production test stopped</source>
+        <translation>Production test stopped</translation>
+    </message>
 </context>
 </TS>

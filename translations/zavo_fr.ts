@@ -5889,5 +5889,269 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+    <message id="IDS_CANCALC_CAPTION">
+        <source>CAN Baud Rate Calculator</source>
+        <translation>Calculateur de débit CAN</translation>
+    </message>
+    <message id="IDS_CANCALC_CALCULATE">
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message id="IDS_CANCALC_FREQUENCY">
+        <source>Required Frequency (kbit/sec)</source>
+        <translation>Fréquence requise (kbit/s)</translation>
+    </message>
+    <message id="IDS_CANCALC_TOLERANCE">
+        <source>Tolerance %</source>
+        <translation>Tolérance %</translation>
+    </message>
+    <message id="IDS_CANCALC_SAMPLES">
+        <source>Samples</source>
+        <translation>Échantillons</translation>
+    </message>
+    <message id="IDS_CANCALC_SELECT">
+        <source>To select a baud rate double click on grid row</source>
+        <translation>Pour choisir un débit, double-cliquez sur une ligne de la grille</translation>
+    </message>
+    <message id="IDS_CANCALC_BITRATE">
+        <source>Bit Rate</source>
+        <translation>Débit</translation>
+    </message>
+    <message id="IDS_CANCALC_SAMPLEPOINT">
+        <source>Sample Point</source>
+        <translation>Point d'échantillonnage</translation>
+    </message>
+    <message id="IDS_CANCALC_BAUDSET">
+        <source>Baud Rate set</source>
+        <translation>Débit réglé</translation>
+    </message>
+    <message id="IDS_INTAD_NAME">
+        <source>Name :</source>
+        <translation>Nom :</translation>
+    </message>
+    <message id="IDS_INTAD_UNITS">
+        <source>Units :</source>
+        <translation>Unités :</translation>
+    </message>
+    <message id="IDS_INTAD_SCALE">
+        <source>Scale :</source>
+        <translation>Échelle :</translation>
+    </message>
+    <message id="IDS_INTAD_OFFSET">
+        <source>Offset :</source>
+        <translation>Décalage :</translation>
+    </message>
+    <message id="IDS_INTAD_LIVEDATA">
+        <source>Live Data :</source>
+        <translation>Données en direct :</translation>
+    </message>
+    <message id="IDS_INTAD_MAGNIFY">
+        <source>Magnify Live Data</source>
+        <translation>Agrandir les données en direct</translation>
+    </message>
+    <message id="IDS_INTAD_CLOSING">
+        <source>Closing - Please Wait</source>
+        <translation>Fermeture - Veuillez patienter</translation>
+    </message>
+    <message id="IDS_INTAD_NOTANUMBER">
+        <source>'%1' is not a valid number</source>
+        <translation>'%1' n'est pas un nombre valide</translation>
+    </message>
+    <message id="IDS_INTADCAL_CAPTION">
+        <source>Internal A/D Calibration Results</source>
+        <translation>Résultats de l'étalonnage A/N interne</translation>
+    </message>
+    <message id="IDS_PRODTEST_INVALIDINI">
+        <source>Invalid Production Test.ini file</source>
+        <translation>Fichier Production Test.ini non valide</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOSECTION">
+        <source>Unable to locate %1 section</source>
+        <translation>Impossible de trouver la section %1</translation>
+    </message>
+    <message id="IDS_PRODTEST_SECTIONEMPTY">
+        <source> section contains no data</source>
+        <translation> : la section ne contient aucune donnée</translation>
+    </message>
+    <message id="IDS_PRODTEST_NODATAFOR">
+        <source> section contains no data for </source>
+        <translation> : la section ne contient aucune donnée pour </translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINDEXUNIT">
+        <source> contains no index for UNIT</source>
+        <translation> ne contient pas de colonne UNIT</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINDEXVALUES">
+        <source> contains no index for VALUES</source>
+        <translation> ne contient pas de colonne VALUES</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINDEXTOLERANCE">
+        <source> contains no index for TOLERANCE</source>
+        <translation> ne contient pas de colonne TOLERANCE</translation>
+    </message>
+    <message id="IDS_PRODTEST_BADTOLERANCE">
+        <source> TOLERANCE of this unit is not a number</source>
+        <translation> : la TOLERANCE de cette unité n'est pas un nombre</translation>
+    </message>
+    <message id="IDS_PRODTEST_CAPTION">
+        <source>Production Test</source>
+        <translation>Test de production</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINI">
+        <source>Unable to locate Production Test.ini file</source>
+        <translation>Impossible de trouver le fichier Production Test.ini</translation>
+    </message>
+    <message id="IDS_PRODTEST_TEST">
+        <source>Test</source>
+        <translation>Tester</translation>
+    </message>
+    <message id="IDS_PRODTEST_STOP">
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message id="IDS_PRODTEST_METERS">
+        <source>Meters</source>
+        <translation>Appareils de mesure</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUE">
+        <source>Analogue</source>
+        <translation>Analogique</translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITAL">
+        <source>Digital</source>
+        <translation>Numérique</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUE1">
+        <source>Analogue 1</source>
+        <translation>Analogique 1</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUE2">
+        <source>Analogue 2</source>
+        <translation>Analogique 2</translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITAL1">
+        <source>Digital 1</source>
+        <translation>Numérique 1</translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITAL2">
+        <source>Digital 2</source>
+        <translation>Numérique 2</translation>
+    </message>
+    <message id="IDS_PRODTEST_IDEAL">
+        <source>Ideal</source>
+        <translation>Idéal</translation>
+    </message>
+    <message id="IDS_PRODTEST_TOLERANCE">
+        <source>Tolerance</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message id="IDS_PRODTEST_ACTUAL">
+        <source>Actual</source>
+        <translation>Mesuré</translation>
+    </message>
+    <message id="IDS_PRODTEST_PLEASEANALOGUE">
+        <source>Please select Analogue Meter</source>
+        <translation>Veuillez choisir l'appareil de mesure analogique</translation>
+    </message>
+    <message id="IDS_PRODTEST_PLEASEDIGITAL">
+        <source>Please select Digital Meter</source>
+        <translation>Veuillez choisir l'appareil de mesure numérique</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUEIS">
+        <source>Analogue meter is </source>
+        <translation>L'appareil analogique est </translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITALIS">
+        <source>Digital meter is </source>
+        <translation>L'appareil numérique est </translation>
+    </message>
+    <message id="IDS_PRODTEST_ISCORRECT">
+        <source>is this correct?</source>
+        <translation>est-ce correct ?</translation>
+    </message>
+    <message id="IDS_PRODTEST_PREPAREFAIL">
+        <source>Unable to set default value for PPR and velocity</source>
+        <translation>Impossible de régler les valeurs par défaut des impulsions et de la vitesse</translation>
+    </message>
+    <message id="IDS_PRODTEST_ABORTING">
+        <source>Aborting test</source>
+        <translation>Abandon du test</translation>
+    </message>
+    <message id="IDS_PRODTEST_ABORTINGLC">
+        <source>aborting test</source>
+        <translation>abandon du test</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTANALOGUEOUT">
+        <source>Connect ANALOGUE meter to OUT %1 then press OK</source>
+        <translation>Branchez l'appareil ANALOGIQUE sur OUT %1 puis appuyez sur OK</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTANALOGUE2G">
+        <source>Connect ANALOGUE meter to ANALOGUE output then press OK</source>
+        <translation>Branchez l'appareil ANALOGIQUE sur la sortie ANALOGIQUE puis appuyez sur OK</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTDIGITALOUT">
+        <source>Connect DIGITAL meter to OUT %1 then press OK</source>
+        <translation>Branchez l'appareil NUMÉRIQUE sur OUT %1 puis appuyez sur OK</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTDIGITAL2G">
+        <source>Connect DIGITAL meter to DIGITAL output then press OK</source>
+        <translation>Branchez l'appareil NUMÉRIQUE sur la sortie NUMÉRIQUE puis appuyez sur OK</translation>
+    </message>
+    <message id="IDS_PRODTEST_SETANALOGUEFAIL">
+        <source>Unable to set Analogue Ouptut %1 to %2</source>
+        <translation>Impossible de régler la sortie analogique %1 à %2</translation>
+    </message>
+    <message id="IDS_PRODTEST_SETDIGITALFAIL">
+        <source>Unable to set Digital Ouptut to %1</source>
+        <translation>Impossible de régler la sortie numérique à %1</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOMETER">
+        <source>No comms with TTi1906. Please check comm port and connections</source>
+        <translation>Pas de communication avec le TTi1906. Vérifiez le port et les branchements</translation>
+    </message>
+    <message id="IDS_PRODTEST_ENTERREADING">
+        <source>Enter Digital meter reading</source>
+        <translation>Saisissez la mesure de l'appareil numérique</translation>
+    </message>
+    <message id="IDS_PRODTEST_FAILED">
+        <source>Calibration FAILED</source>
+        <translation>Étalonnage ÉCHOUÉ</translation>
+    </message>
+    <message id="IDS_PRODTEST_NODIR">
+        <source>Unable to create directory - %1</source>
+        <translation>Impossible de créer le dossier - %1</translation>
+    </message>
+    <message id="IDS_PRODTEST_CANNOTSAVE">
+        <source>Cannot save calibration data</source>
+        <translation>Impossible d'enregistrer les données d'étalonnage</translation>
+    </message>
+    <message id="IDS_PRODTEST_EXISTS">
+        <source>Calibration data for this unit already exists</source>
+        <translation>Des données d'étalonnage existent déjà pour cette unité</translation>
+    </message>
+    <message id="IDS_PRODTEST_OVERWRITE">
+        <source>Do you want to overwrite it?</source>
+        <translation>Voulez-vous les remplacer ?</translation>
+    </message>
+    <message id="IDS_PRODTEST_SAVECAPTION">
+        <source>Save Calibration results</source>
+        <translation>Enregistrer les résultats d'étalonnage</translation>
+    </message>
+    <message id="IDS_PRODTEST_ENTERFILENAME">
+        <source>Enter filename</source>
+        <translation>Saisissez le nom du fichier</translation>
+    </message>
+    <message id="IDS_PRODTEST_SAVED">
+        <source>Calibration Results saved</source>
+        <translation>Résultats d'étalonnage enregistrés</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOTSAVED">
+        <source>Calibration results not saved</source>
+        <translation>Résultats d'étalonnage non enregistrés</translation>
+    </message>
+    <message id="IDS_PRODTEST_STOPPED">
+        <source>Production test stopped</source>
+        <translation>Test de production arrêté</translation>
+    </message>
 </context>
 </TS>

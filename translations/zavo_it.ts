@@ -5889,5 +5889,269 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
+    <message id="IDS_CANCALC_CAPTION">
+        <source>CAN Baud Rate Calculator</source>
+        <translation>Calcolatore baud rate CAN</translation>
+    </message>
+    <message id="IDS_CANCALC_CALCULATE">
+        <source>Calculate</source>
+        <translation>Calcola</translation>
+    </message>
+    <message id="IDS_CANCALC_FREQUENCY">
+        <source>Required Frequency (kbit/sec)</source>
+        <translation>Frequenza richiesta (kbit/s)</translation>
+    </message>
+    <message id="IDS_CANCALC_TOLERANCE">
+        <source>Tolerance %</source>
+        <translation>Tolleranza %</translation>
+    </message>
+    <message id="IDS_CANCALC_SAMPLES">
+        <source>Samples</source>
+        <translation>Campioni</translation>
+    </message>
+    <message id="IDS_CANCALC_SELECT">
+        <source>To select a baud rate double click on grid row</source>
+        <translation>Per scegliere un baud rate fare doppio clic su una riga della tabella</translation>
+    </message>
+    <message id="IDS_CANCALC_BITRATE">
+        <source>Bit Rate</source>
+        <translation>Bit rate</translation>
+    </message>
+    <message id="IDS_CANCALC_SAMPLEPOINT">
+        <source>Sample Point</source>
+        <translation>Punto di campionamento</translation>
+    </message>
+    <message id="IDS_CANCALC_BAUDSET">
+        <source>Baud Rate set</source>
+        <translation>Baud rate impostato</translation>
+    </message>
+    <message id="IDS_INTAD_NAME">
+        <source>Name :</source>
+        <translation>Nome :</translation>
+    </message>
+    <message id="IDS_INTAD_UNITS">
+        <source>Units :</source>
+        <translation>Unità :</translation>
+    </message>
+    <message id="IDS_INTAD_SCALE">
+        <source>Scale :</source>
+        <translation>Scala :</translation>
+    </message>
+    <message id="IDS_INTAD_OFFSET">
+        <source>Offset :</source>
+        <translation>Offset :</translation>
+    </message>
+    <message id="IDS_INTAD_LIVEDATA">
+        <source>Live Data :</source>
+        <translation>Dati in tempo reale :</translation>
+    </message>
+    <message id="IDS_INTAD_MAGNIFY">
+        <source>Magnify Live Data</source>
+        <translation>Ingrandisci dati in tempo reale</translation>
+    </message>
+    <message id="IDS_INTAD_CLOSING">
+        <source>Closing - Please Wait</source>
+        <translation>Chiusura - Attendere prego</translation>
+    </message>
+    <message id="IDS_INTAD_NOTANUMBER">
+        <source>'%1' is not a valid number</source>
+        <translation>'%1' non è un numero valido</translation>
+    </message>
+    <message id="IDS_INTADCAL_CAPTION">
+        <source>Internal A/D Calibration Results</source>
+        <translation>Risultati della calibrazione A/D interna</translation>
+    </message>
+    <message id="IDS_PRODTEST_INVALIDINI">
+        <source>Invalid Production Test.ini file</source>
+        <translation>File Production Test.ini non valido</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOSECTION">
+        <source>Unable to locate %1 section</source>
+        <translation>Impossibile trovare la sezione %1</translation>
+    </message>
+    <message id="IDS_PRODTEST_SECTIONEMPTY">
+        <source> section contains no data</source>
+        <translation> : la sezione non contiene dati</translation>
+    </message>
+    <message id="IDS_PRODTEST_NODATAFOR">
+        <source> section contains no data for </source>
+        <translation> : la sezione non contiene dati per </translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINDEXUNIT">
+        <source> contains no index for UNIT</source>
+        <translation> non contiene la colonna UNIT</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINDEXVALUES">
+        <source> contains no index for VALUES</source>
+        <translation> non contiene la colonna VALUES</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINDEXTOLERANCE">
+        <source> contains no index for TOLERANCE</source>
+        <translation> non contiene la colonna TOLERANCE</translation>
+    </message>
+    <message id="IDS_PRODTEST_BADTOLERANCE">
+        <source> TOLERANCE of this unit is not a number</source>
+        <translation> : la TOLERANCE di questa unità non è un numero</translation>
+    </message>
+    <message id="IDS_PRODTEST_CAPTION">
+        <source>Production Test</source>
+        <translation>Test di produzione</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINI">
+        <source>Unable to locate Production Test.ini file</source>
+        <translation>Impossibile trovare il file Production Test.ini</translation>
+    </message>
+    <message id="IDS_PRODTEST_TEST">
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message id="IDS_PRODTEST_STOP">
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message id="IDS_PRODTEST_METERS">
+        <source>Meters</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUE">
+        <source>Analogue</source>
+        <translation>Analogico</translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITAL">
+        <source>Digital</source>
+        <translation>Digitale</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUE1">
+        <source>Analogue 1</source>
+        <translation>Analogico 1</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUE2">
+        <source>Analogue 2</source>
+        <translation>Analogico 2</translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITAL1">
+        <source>Digital 1</source>
+        <translation>Digitale 1</translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITAL2">
+        <source>Digital 2</source>
+        <translation>Digitale 2</translation>
+    </message>
+    <message id="IDS_PRODTEST_IDEAL">
+        <source>Ideal</source>
+        <translation>Ideale</translation>
+    </message>
+    <message id="IDS_PRODTEST_TOLERANCE">
+        <source>Tolerance</source>
+        <translation>Tolleranza</translation>
+    </message>
+    <message id="IDS_PRODTEST_ACTUAL">
+        <source>Actual</source>
+        <translation>Effettivo</translation>
+    </message>
+    <message id="IDS_PRODTEST_PLEASEANALOGUE">
+        <source>Please select Analogue Meter</source>
+        <translation>Selezionare lo strumento analogico</translation>
+    </message>
+    <message id="IDS_PRODTEST_PLEASEDIGITAL">
+        <source>Please select Digital Meter</source>
+        <translation>Selezionare lo strumento digitale</translation>
+    </message>
+    <message id="IDS_PRODTEST_ANALOGUEIS">
+        <source>Analogue meter is </source>
+        <translation>Lo strumento analogico è </translation>
+    </message>
+    <message id="IDS_PRODTEST_DIGITALIS">
+        <source>Digital meter is </source>
+        <translation>Lo strumento digitale è </translation>
+    </message>
+    <message id="IDS_PRODTEST_ISCORRECT">
+        <source>is this correct?</source>
+        <translation>è corretto?</translation>
+    </message>
+    <message id="IDS_PRODTEST_PREPAREFAIL">
+        <source>Unable to set default value for PPR and velocity</source>
+        <translation>Impossibile impostare i valori predefiniti di impulsi e velocità</translation>
+    </message>
+    <message id="IDS_PRODTEST_ABORTING">
+        <source>Aborting test</source>
+        <translation>Test interrotto</translation>
+    </message>
+    <message id="IDS_PRODTEST_ABORTINGLC">
+        <source>aborting test</source>
+        <translation>test interrotto</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTANALOGUEOUT">
+        <source>Connect ANALOGUE meter to OUT %1 then press OK</source>
+        <translation>Collegare lo strumento ANALOGICO a OUT %1 e premere OK</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTANALOGUE2G">
+        <source>Connect ANALOGUE meter to ANALOGUE output then press OK</source>
+        <translation>Collegare lo strumento ANALOGICO all'uscita ANALOGICA e premere OK</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTDIGITALOUT">
+        <source>Connect DIGITAL meter to OUT %1 then press OK</source>
+        <translation>Collegare lo strumento DIGITALE a OUT %1 e premere OK</translation>
+    </message>
+    <message id="IDS_PRODTEST_CONNECTDIGITAL2G">
+        <source>Connect DIGITAL meter to DIGITAL output then press OK</source>
+        <translation>Collegare lo strumento DIGITALE all'uscita DIGITALE e premere OK</translation>
+    </message>
+    <message id="IDS_PRODTEST_SETANALOGUEFAIL">
+        <source>Unable to set Analogue Ouptut %1 to %2</source>
+        <translation>Impossibile impostare l'uscita analogica %1 a %2</translation>
+    </message>
+    <message id="IDS_PRODTEST_SETDIGITALFAIL">
+        <source>Unable to set Digital Ouptut to %1</source>
+        <translation>Impossibile impostare l'uscita digitale a %1</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOMETER">
+        <source>No comms with TTi1906. Please check comm port and connections</source>
+        <translation>Nessuna comunicazione con il TTi1906. Controllare porta e collegamenti</translation>
+    </message>
+    <message id="IDS_PRODTEST_ENTERREADING">
+        <source>Enter Digital meter reading</source>
+        <translation>Inserire la lettura dello strumento digitale</translation>
+    </message>
+    <message id="IDS_PRODTEST_FAILED">
+        <source>Calibration FAILED</source>
+        <translation>Calibrazione FALLITA</translation>
+    </message>
+    <message id="IDS_PRODTEST_NODIR">
+        <source>Unable to create directory - %1</source>
+        <translation>Impossibile creare la cartella - %1</translation>
+    </message>
+    <message id="IDS_PRODTEST_CANNOTSAVE">
+        <source>Cannot save calibration data</source>
+        <translation>Impossibile salvare i dati di calibrazione</translation>
+    </message>
+    <message id="IDS_PRODTEST_EXISTS">
+        <source>Calibration data for this unit already exists</source>
+        <translation>Esistono già dati di calibrazione per questa unità</translation>
+    </message>
+    <message id="IDS_PRODTEST_OVERWRITE">
+        <source>Do you want to overwrite it?</source>
+        <translation>Sovrascriverli?</translation>
+    </message>
+    <message id="IDS_PRODTEST_SAVECAPTION">
+        <source>Save Calibration results</source>
+        <translation>Salva risultati di calibrazione</translation>
+    </message>
+    <message id="IDS_PRODTEST_ENTERFILENAME">
+        <source>Enter filename</source>
+        <translation>Inserire il nome del file</translation>
+    </message>
+    <message id="IDS_PRODTEST_SAVED">
+        <source>Calibration Results saved</source>
+        <translation>Risultati di calibrazione salvati</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOTSAVED">
+        <source>Calibration results not saved</source>
+        <translation>Risultati di calibrazione non salvati</translation>
+    </message>
+    <message id="IDS_PRODTEST_STOPPED">
+        <source>Production test stopped</source>
+        <translation>Test di produzione interrotto</translation>
+    </message>
 </context>
 </TS>
