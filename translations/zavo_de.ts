@@ -5405,5 +5405,9 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>ZAVO Date / Time :</source>
         <translation>ZAVO-Datum / Uhrzeit :</translation>
     </message>
+    <message id="IDS_WRITEBACK_BACKTOFORM">
+        <source>Retry writes again, Cancel goes back to the set-up window with your changes, Abort gives the logger back without them.</source>
+        <translation>Wiederholen schreibt erneut, Abbrechen kehrt mit Ihren Änderungen zum Einrichtungsfenster zurück, Abbruch gibt den Logger ohne sie zurück.</translation>
+    </message>
 </context>
 </TS>

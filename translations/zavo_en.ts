@@ -5405,5 +5405,9 @@ Are you sure you want to close PC file manager?</translation>
         <source>ZAVO Date / Time :</source>
         <translation>ZAVO Date / Time :</translation>
     </message>
+    <message id="IDS_WRITEBACK_BACKTOFORM">
+        <source>Retry writes again, Cancel goes back to the set-up window with your changes, Abort gives the logger back without them.</source>
+        <translation>Retry writes again, Cancel goes back to the set-up window with your changes, Abort gives the logger back without them.</translation>
+    </message>
 </context>
 </TS>

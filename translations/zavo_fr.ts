@@ -5405,5 +5405,9 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>ZAVO Date / Time :</source>
         <translation>Date / heure ZAVO :</translation>
     </message>
+    <message id="IDS_WRITEBACK_BACKTOFORM">
+        <source>Retry writes again, Cancel goes back to the set-up window with your changes, Abort gives the logger back without them.</source>
+        <translation>Réessayer écrit à nouveau, Annuler revient à la fenêtre de configuration avec vos modifications, Abandonner rend l'enregistreur sans elles.</translation>
+    </message>
 </context>
 </TS>

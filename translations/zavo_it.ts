@@ -5405,5 +5405,9 @@ Chiudere davvero il gestore file PC?</translation>
         <source>ZAVO Date / Time :</source>
         <translation>Data / ora ZAVO :</translation>
     </message>
+    <message id="IDS_WRITEBACK_BACKTOFORM">
+        <source>Retry writes again, Cancel goes back to the set-up window with your changes, Abort gives the logger back without them.</source>
+        <translation>Riprova scrive di nuovo, Annulla torna alla finestra di configurazione con le modifiche, Interrompi restituisce il registratore senza di esse.</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "core/uProgress.h"
 #include "core/uSplitFiles.h"
 #include "datafiles/uZAV_DataFileService.h"
+#include "datafiles/TZAV_SavePanel.h"
 #include "datafiles/uZAV_ExportService.h"
 #include "datafiles/uZAV_File_Routines.h"
 #include "datafiles/uZAV_RunSlots.h"
@@ -46,11 +47,12 @@ TMathsLiveChannels LiveMathsChannels(const TComms& comms)
     return live;
 }
 
-// What a logger set-up form asks of the program around it.
-TSetupWindowHooks SetupWindowHooks(TMain& main)
+// What a logger set-up form asks of the program around it: the save panel of the data files stands for
+// the file routines window, whose run must not lose its channel masks under it.
+TSetupWindowHooks SetupWindowHooks(TZAV_ExportService& dataExport)
 {
-    (void)main;
     TSetupWindowHooks hooks;
+    hooks.FileRoutinesWindow = [&dataExport]() -> QWidget* { return dataExport.SavePanel(); };
     return hooks;
 }
 
@@ -212,7 +214,7 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
                               : exchange.WriteGroup(slot, channel, group, data).Status;
     };
     services.LoggerSetup = LoggerSetup.get();
-    InstallSetupWindow(*LoggerSetup, *LoggerLink, *GlobalVariables, &main, SetupWindowHooks(main));
+    InstallSetupWindow(*LoggerSetup, *LoggerLink, *GlobalVariables, &main, SetupWindowHooks(*DataExport));
     InstallPostProcessing(main, *PostProcessing, *FileRoutines, *DataExport, services);
     services.ToolWindows[TToolWindow::DeviationSetup] = [this, &main] {
         TComms& comms = LoggerLink->Comms();
@@ -234,6 +236,8 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
 
 void TZavoToolsSubsystems::Free()
 {
+    // The set-up window works on the service's session: it goes first.
+    delete LoggerSetupForm();
     LoggerSetup.reset();
     ReportGenerator.reset();
     PostProcessing.reset();

@@ -29,7 +29,10 @@ void InstallSetupWindow(TLoggerSetupService& service, TLoggerLinkService& link, 
         if (openForm != nullptr)
             return false;
         TSetupFormHooks formHooks;
-        formHooks.EndSetup = [&service] { return service.EndSetup(); };
+        formHooks.EndSetup = [&service] {
+            (void)service.EndSetup(true);
+            return service.Session() == nullptr;
+        };
         formHooks.FileRoutinesWindow = hooks.FileRoutinesWindow;
         std::unique_ptr<TZAVOSetupBase_Form> form =
             MakeSetupForm(TSetupFormContext{session, globals, link.Layer(), link.Commands(), link.GPS(), link.Comms(),
