@@ -5409,5 +5409,117 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Retry writes again, Cancel goes back to the set-up window with your changes, Abort gives the logger back without them.</source>
         <translation>Réessayer écrit à nouveau, Annuler revient à la fenêtre de configuration avec vos modifications, Abandonner rend l'enregistreur sans elles.</translation>
     </message>
+    <message id="IDS_HC_BYTESPERSECTOR">
+        <source>bytes per sector</source>
+        <translation>octets par secteur</translation>
+    </message>
+    <message id="IDS_HC_BUFFERSIZE">
+        <source>buffer size =</source>
+        <translation>taille du tampon =</translation>
+    </message>
+    <message id="IDS_HC_BPBADDRESS">
+        <source>BPB Address =</source>
+        <translation>Adresse BPB =</translation>
+    </message>
+    <message id="IDS_HC_ROOTSECTORS">
+        <source>Root directory sectors</source>
+        <translation>secteurs du répertoire racine</translation>
+    </message>
+    <message id="IDS_HC_ROOTSECTOR">
+        <source>Root directory sector =</source>
+        <translation>Secteur du répertoire racine =</translation>
+    </message>
+    <message id="IDS_HC_FIRSTDATA">
+        <source>First data sector =</source>
+        <translation>Premier secteur de données =</translation>
+    </message>
+    <message id="IDS_HC_PERCLUSTER">
+        <source>BPB sectors per cluster</source>
+        <translation>secteurs BPB par cluster</translation>
+    </message>
+    <message id="IDS_HC_DATASECTORS">
+        <source>Data sectors</source>
+        <translation>secteurs de données</translation>
+    </message>
+    <message id="IDS_HC_CLUSTERS">
+        <source>clusters</source>
+        <translation>clusters</translation>
+    </message>
+    <message id="IDS_HC_MBYTES">
+        <source>Mbytes</source>
+        <translation>Mo</translation>
+    </message>
+    <message id="IDS_HC_FATLOCATIONS">
+        <source>FAT Locations</source>
+        <translation>emplacements FAT</translation>
+    </message>
+    <message id="IDS_HC_UNKNOWNFAT">
+        <source>Unknown FAT Locations</source>
+        <translation>Emplacements FAT inconnus</translation>
+    </message>
+    <message id="IDS_HC_NORESPONSE">
+        <source>No response from ZAVO</source>
+        <translation>Pas de réponse du ZAVO</translation>
+    </message>
+    <message id="IDS_HC_INCORRECT">
+        <source>Incorrect response from ZAVO</source>
+        <translation>Réponse incorrecte du ZAVO</translation>
+    </message>
+    <message id="IDS_HC_RAMPASS">
+        <source>RAM passes test</source>
+        <translation>La RAM a réussi le test</translation>
+    </message>
+    <message id="IDS_HC_RAMFAIL">
+        <source>RAM test failure</source>
+        <translation>Échec du test de la RAM</translation>
+    </message>
+    <message id="IDS_HC_RAMNOTTESTED">
+        <source>RAM Not Tested</source>
+        <translation>RAM non testée</translation>
+    </message>
+    <message id="IDS_HC_OS">
+        <source>Operating System :</source>
+        <translation>Système d'exploitation :</translation>
+    </message>
+    <message id="IDS_HC_CPU">
+        <source>Processor Speed (Approx) :</source>
+        <translation>Vitesse du processeur (approx.) :</translation>
+    </message>
+    <message id="IDS_HC_TINDRELINFO">
+        <source>Tindrel Info :</source>
+        <translation>Infos Tindrel :</translation>
+    </message>
+    <message id="IDS_HC_ZAVOINFO">
+        <source>ZAVO Info :</source>
+        <translation>Infos ZAVO :</translation>
+    </message>
+    <message id="IDS_HC_SOFTWARE">
+        <source>Software Version :-</source>
+        <translation>Version du logiciel :-</translation>
+    </message>
+    <message id="IDS_HC_REVISION">
+        <source>Revision :</source>
+        <translation>Révision :</translation>
+    </message>
+    <message id="IDS_HC_SERIAL">
+        <source>Serial number :</source>
+        <translation>Numéro de série :</translation>
+    </message>
+    <message id="IDS_HC_SUPPLY">
+        <source>Power Supply :</source>
+        <translation>Alimentation :</translation>
+    </message>
+    <message id="IDS_HC_GPSINFO">
+        <source>GPS Info :</source>
+        <translation>Infos GPS :</translation>
+    </message>
+    <message id="IDS_HC_INTBATT">
+        <source>Internal Battery Voltage :</source>
+        <translation>Tension de la batterie interne :</translation>
+    </message>
+    <message id="IDS_HC_CFINFO">
+        <source>CF Info :</source>
+        <translation>Infos CF :</translation>
+    </message>
 </context>
 </TS>

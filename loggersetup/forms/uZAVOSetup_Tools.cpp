@@ -80,7 +80,7 @@ void TZAVOSetupBase_Form::readCard(THealthReport& report)
                                  type.FirmwareRevision);
     if (!report.Card) {
         report.Card = TCFType{};
-        report.Card->Identification = QStringLiteral("Incorrect response from ZAVO");
+        report.Card->Identification = Translations::tr("IDS_HC_INCORRECT");
     }
 }
 

@@ -253,3 +253,28 @@ TEST_F(SetupFormTest, AnRWUnitShowsItsReceiversSerialAndHasNoClockOrHealthCheck)
     EXPECT_FALSE(f.Health_Item()->isVisible());
     EXPECT_TRUE(dialogs.calls().isEmpty()); // no firmware-age check for these units
 }
+
+TEST_F(SetupFormTest, PicturesOfEachPage)
+{
+    const QString pictures = QString::fromLocal8Bit(qgetenv("ZAVO_SCREENSHOT_DIR"));
+    if (pictures.isEmpty())
+        GTEST_SKIP() << "no ZAVO_SCREENSHOT_DIR";
+    ASSERT_TRUE(readSession("third-generation"));
+    TZAVOSetupBase_Form& f = makeForm();
+    f.resize(760, 620);
+    f.show();
+    QCoreApplication::processEvents();
+    for (const Page page : {Page::Channels, Page::Logging, Page::CAN, Page::GPS, Page::Info}) {
+        f.ShowPage(page);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.grab().save(pictures + QStringLiteral("/setup-page-%1.png").arg(int(page))));
+    }
+    const int kinds = f.Channels_PageControl()->count();
+    for (int i = 1; i < kinds; ++i)
+        if (f.Channels_PageControl()->isTabVisible(i)) {
+            f.ShowPage(Page::Channels);
+            f.Channels_PageControl()->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(f.grab().save(pictures + QStringLiteral("/setup-modules-%1.png").arg(i)));
+        }
+}
