@@ -5521,5 +5521,13 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>CF Info :</source>
         <translation>CF-Info :</translation>
     </message>
+    <message id="IDS_NEED_OPCONFIG">
+        <source>In order to correctly load output configure settings</source>
+        <translation>Um die Einstellungen der Ausgangskonfiguration richtig zu laden</translation>
+    </message>
+    <message id="IDS_NEED_OPCONFIG2">
+        <source>please open output configure and reload file</source>
+        <translation>bitte die Ausgangskonfiguration öffnen und die Datei neu laden</translation>
+    </message>
 </context>
 </TS>

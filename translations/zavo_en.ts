@@ -5521,5 +5521,13 @@ Are you sure you want to close PC file manager?</translation>
         <source>CF Info :</source>
         <translation>CF Info :</translation>
     </message>
+    <message id="IDS_NEED_OPCONFIG">
+        <source>In order to correctly load output configure settings</source>
+        <translation>In order to correctly load output configure settings</translation>
+    </message>
+    <message id="IDS_NEED_OPCONFIG2">
+        <source>please open output configure and reload file</source>
+        <translation>please open output configure and reload file</translation>
+    </message>
 </context>
 </TS>

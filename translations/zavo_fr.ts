@@ -5521,5 +5521,13 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>CF Info :</source>
         <translation>Infos CF :</translation>
     </message>
+    <message id="IDS_NEED_OPCONFIG">
+        <source>In order to correctly load output configure settings</source>
+        <translation>Pour charger correctement les réglages de configuration des sorties</translation>
+    </message>
+    <message id="IDS_NEED_OPCONFIG2">
+        <source>please open output configure and reload file</source>
+        <translation>veuillez ouvrir la configuration des sorties et recharger le fichier</translation>
+    </message>
 </context>
 </TS>

@@ -5521,5 +5521,13 @@ Chiudere davvero il gestore file PC?</translation>
         <source>CF Info :</source>
         <translation>Info CF :</translation>
     </message>
+    <message id="IDS_NEED_OPCONFIG">
+        <source>In order to correctly load output configure settings</source>
+        <translation>Per caricare correttamente le impostazioni di configurazione delle uscite</translation>
+    </message>
+    <message id="IDS_NEED_OPCONFIG2">
+        <source>please open output configure and reload file</source>
+        <translation>aprire la configurazione delle uscite e ricaricare il file</translation>
+    </message>
 </context>
 </TS>

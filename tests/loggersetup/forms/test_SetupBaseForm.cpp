@@ -4,6 +4,7 @@
 #include "SetupFormFixture.h"
 
 #include "loggersetup/forms/TMaskChannelGrid.h"
+#include "loggersetup/forms/uSetupWindow.h"
 #include "modules/TModuleChannelGrid.h"
 
 #include <QAction>
@@ -277,4 +278,30 @@ TEST_F(SetupFormTest, PicturesOfEachPage)
             QCoreApplication::processEvents();
             EXPECT_TRUE(f.grab().save(pictures + QStringLiteral("/setup-modules-%1.png").arg(i)));
         }
+}
+
+TEST_F(SetupFormTest, ALoadedConfigurationIsShownAgainWithoutCountingChannelsTwice)
+{
+    TZAVO_Info& info = makeSession().Info();
+    globals().ZAVOType.SetModel(1);
+    info.SetLogMask(0x3U);
+    TZAVOSetupBase_Form& f = makeForm();
+    f.show();
+    dialogs.clearCalls();
+    // The configuration brings other channels and a yaw-sensor bit.
+    info.SetLogMask((1U << 4) | (1U << 18) | (1U << 19));
+    RefreshSetupForm(f, globals());
+    RefreshSetupForm(f, globals());
+    EXPECT_EQ(info.ChannelCount, 3);
+    EXPECT_TRUE(f.Standard_Grid()->BoxAt(5, TMaskChannelGrid::LogBoxes)->isChecked());
+    EXPECT_FALSE(f.Standard_Grid()->BoxAt(1, TMaskChannelGrid::LogBoxes)->isChecked());
+    ASSERT_NE(f.YawSensorGrid(), nullptr);
+    EXPECT_TRUE(f.YawSensorGrid()->BoxAt(2, TMaskChannelGrid::LogBoxes)->isChecked());
+    ASSERT_EQ(dialogs.calls().size(), 2);
+    EXPECT_TRUE(dialogs.calls()[0].text.startsWith(QStringLiteral("In order to correctly load output configure")));
+
+    globals().ZAVOType.SetModel(3);
+    dialogs.clearCalls();
+    RefreshSetupForm(f, globals());
+    EXPECT_TRUE(dialogs.calls().isEmpty());
 }
