@@ -10,6 +10,7 @@
 #include "core/uProgress.h"
 #include "core/uSplitFiles.h"
 #include "datafiles/uZAV_DataFileService.h"
+#include "datafiles/TZAV_SavePanel.h"
 #include "datafiles/uZAV_ExportService.h"
 #include "datafiles/uZAV_File_Routines.h"
 #include "datafiles/uZAV_RunSlots.h"
@@ -24,6 +25,7 @@
 #include "link/uDiskLogging.h"
 #include "link/uLoggerLinkService.h"
 #include "loggersetup/uLoggerSetupService.h"
+#include "loggersetup/forms/uSetupWindow.h"
 #include "modules/uModuleTransaction.h"
 #include "live/uLiveDisplayService.h"
 #include "platform/ProgramFolders.h"
@@ -46,6 +48,15 @@ TMathsLiveChannels LiveMathsChannels(const TComms& comms)
     for (const TAvailableCAN& channel : comms.AvailableChannels)
         live.Extra.append({channel.Name, channel.Units});
     return live;
+}
+
+// What a logger set-up form asks of the program around it: the save panel of the data files stands for
+// the file routines window, whose run must not lose its channel masks under it.
+TSetupWindowHooks SetupWindowHooks(TZAV_ExportService& dataExport)
+{
+    TSetupWindowHooks hooks;
+    hooks.FileRoutinesWindow = [&dataExport]() -> QWidget* { return dataExport.SavePanel(); };
+    return hooks;
 }
 
 // What the KML export and import need of the graph: whether it is open, each run's trace colour, and a
@@ -245,6 +256,7 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
                               : exchange.WriteGroup(slot, channel, group, data).Status;
     };
     services.LoggerSetup = LoggerSetup.get();
+    InstallSetupWindow(*LoggerSetup, *LoggerLink, *GlobalVariables, &main, SetupWindowHooks(*DataExport));
     InstallPostProcessing(main, *PostProcessing, *FileRoutines, *DataExport, services);
     services.ToolWindows[TToolWindow::DeviationSetup] = [this, &main] {
         TComms& comms = LoggerLink->Comms();
@@ -266,6 +278,8 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
 
 void TZavoToolsSubsystems::Free()
 {
+    // The set-up window works on the service's session: it goes first.
+    delete LoggerSetupForm();
     LoggerSetup.reset();
     ReportGenerator.reset();
     Config.reset();

@@ -1,0 +1,76 @@
+#include "uSetupWindow.h"
+
+#include "core/uGlobal_Variables.h"
+#include "link/uLoggerLinkService.h"
+#include "loggersetup/uLoggerSetupService.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Translations.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace
+{
+QPointer<TZAVOSetupBase_Form> openForm;
+} // namespace
+
+std::unique_ptr<TZAVOSetupBase_Form> MakeSetupForm(TSetupFormContext context, QWidget* parent)
+{
+    return std::make_unique<TZAVOSetupBase_Form>(std::move(context), parent);
+}
+
+TZAVOSetupBase_Form* LoggerSetupForm()
+{
+    return openForm.data();
+}
+
+void InstallSetupWindow(TLoggerSetupService& service, TLoggerLinkService& link, TGlobalVariables& globals,
+                        QWidget* parent, TSetupWindowHooks hooks)
+{
+    service.OpenSetupWindow = [&service, &link, &globals, parent, hooks](TLoggerSetup& session) {
+        if (openForm != nullptr)
+            return false;
+        TSetupFormHooks formHooks;
+        formHooks.EndSetup = [&service] {
+            (void)service.EndSetup(true);
+            return service.Session() == nullptr;
+        };
+        formHooks.FileRoutinesWindow = hooks.FileRoutinesWindow;
+        std::unique_ptr<TZAVOSetupBase_Form> form =
+            MakeSetupForm(TSetupFormContext{session, globals, link.Layer(), link.Commands(), link.GPS(), link.Comms(),
+                                            std::move(formHooks)}, parent);
+        form->setWindowFlag(Qt::Window, true);
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->OpenModuleChannelSetup = hooks.OpenModuleChannelSetup;
+        form->OpenOutputConfiguration = hooks.OpenOutputConfiguration;
+        AddSetupFrames(*form);
+        openForm = form.release();
+        openForm->show();
+        return true;
+    };
+}
+
+void RefreshSetupForms(const TGlobalVariables& globals)
+{
+    if (TZAVOSetupBase_Form* form = LoggerSetupForm())
+        RefreshSetupForm(*form, globals);
+}
+
+void RefreshSetupForm(TZAVOSetupBase_Form& form, const TGlobalVariables& globals)
+{
+    form.InitialiseChannelGrid();
+    form.InitialiseModuleTabs();
+    form.InitialiseYawSensorTab();
+    // No output configuration window keeps its controls open across a load yet, so each logger that has
+    // output settings in the configuration is told to reload them there; model 3 has none.
+    constexpr int NoOutputSettingsModel = 3;
+    const TZAVOType& type = globals.ZAVOType;
+    if (type.Model == NoOutputSettingsModel && !IsRWUnitType(type.GPSRevision))
+        return;
+    dialogs().message(&form, MessageKind::Information, QCoreApplication::applicationName(),
+                      Translations::tr("IDS_NEED_OPCONFIG") + QStringLiteral("\r\n") +
+                          Translations::tr("IDS_NEED_OPCONFIG2"),
+                      QMessageBox::Ok);
+}
