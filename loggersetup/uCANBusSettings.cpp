@@ -46,11 +46,6 @@ std::optional<std::uint8_t> BusModeOfItem(int item)
     return std::nullopt;
 }
 
-int ItemOfBusMode(std::uint8_t busMode)
-{
-    return busMode == InternalBus ? 0 : 1;
-}
-
 bool IsDisplayKind(std::uint8_t kind)
 {
     return kind == 7 || kind == 18 || kind == 20 || kind == 44;

@@ -33,8 +33,6 @@ struct TBitTiming {
 [[nodiscard]] std::optional<TBitTiming> FixedBitTiming(const TLoggerKind& kind, int code);
 /// Bus-mode byte of the radio item: 0 internal (255), 1 external (0); nothing for any other item.
 [[nodiscard]] std::optional<std::uint8_t> BusModeOfItem(int item);
-/// Radio item of a bus-mode byte.
-[[nodiscard]] int ItemOfBusMode(std::uint8_t busMode);
 /// Display modules keep their grids when the settings are deleted.
 [[nodiscard]] bool IsDisplayKind(std::uint8_t kind);
 /// The zero writes over the module-channel entries: ten of 83 bytes from 1536, then 2 bytes at 2366.
