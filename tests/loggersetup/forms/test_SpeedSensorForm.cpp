@@ -97,3 +97,21 @@ TEST_F(SpeedSensorFormTest, EnablingKalmanWithDgpsAsksFirstAndNoSendsNothing)
     EXPECT_TRUE(dialogs.calls()[0].text.startsWith(QStringLiteral("Warning:- Enabling Kalman filter")));
     EXPECT_TRUE(sim.Frames.isEmpty());
 }
+
+TEST_F(SpeedSensorFormTest, PicturesOfTheFramesPagesForALookByEye)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("ZAVO_SCREENSHOT_DIR"));
+    if (folder.isEmpty())
+        GTEST_SKIP() << "no ZAVO_SCREENSHOT_DIR";
+    TSpeedSensorSetup_Form& speed = makeSpeedSensorForm(6, QStringLiteral("SpeedSensor 2.0e"));
+    speed.resize(640, 480);
+    EXPECT_TRUE(speed.grab().save(folder + QStringLiteral("/setup_speedsensor_info.png")));
+    globals().ZAVOType.Model = 0;
+    TZAVOSetupBase_Form& base = makeForm();
+    AddSetupFrames(base);
+    base.resize(640, 480);
+    base.ShowPage(TZAVOSetupBase_Form::Page::Logging);
+    EXPECT_TRUE(base.grab().save(folder + QStringLiteral("/setup_logging.png")));
+    base.ShowPage(TZAVOSetupBase_Form::Page::CAN);
+    EXPECT_TRUE(base.grab().save(folder + QStringLiteral("/setup_can.png")));
+}
