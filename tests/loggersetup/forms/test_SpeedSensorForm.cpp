@@ -30,13 +30,6 @@ protected:
         EXPECT_NE(speedSensor, nullptr);
         return *speedSensor;
     }
-    QStringList texts() const
-    {
-        QStringList t;
-        for (const auto& call : dialogs.calls())
-            t << call.text;
-        return t;
-    }
 };
 } // namespace
 
@@ -71,7 +64,7 @@ TEST_F(SpeedSensorFormTest, TheFirmwareCheckWarnsOnlyTheOlderHundredHertzFirmwar
         EXPECT_EQ(f.CheckFirmware(), c.old) << c.firmware;
         EXPECT_EQ(dialogs.calls().size(), c.old ? 1 : 0) << c.firmware;
     }
-    EXPECT_EQ(texts().value(0), QStringLiteral("The firmware in module ZAVO KA RP - S001400 is out of date.\r\n"
+    EXPECT_EQ(boxes().value(0), QStringLiteral("The firmware in module ZAVO KA RP - S001400 is out of date.\r\n"
                                                "Please check Corvantis website for updates"));
 }
 
