@@ -128,6 +128,16 @@ TEST_F(LoggingFrameTest, TheWriteBacksClearOffersADownloadFirstAndClearsEitherWa
     EXPECT_EQ(memory.Clears, 2);
 }
 
+TEST_F(LoggingFrameTest, AFailedDownloadFirstLeavesTheDataInTheLogger)
+{
+    memory.SilentFromBlock = 0;
+    dialogs.pushButton(QMessageBox::Yes); // download first
+    EXPECT_FALSE(frame.ClearRam(false));
+    EXPECT_EQ(memory.Clears, 0);
+    EXPECT_NE(memory.length(), 0u);
+    EXPECT_EQ(clearedCalls, 0);
+}
+
 TEST_F(LoggingFrameTest, TheLogRateBoxTakesDigitsOnlyAndFillingWritesNothing)
 {
     info.SetupTabInfo.Log.LogRate = 2;
