@@ -55,7 +55,12 @@ TMathsLiveChannels LiveMathsChannels(const TComms& comms)
 TSetupWindowHooks SetupWindowHooks(TZAV_ExportService& dataExport)
 {
     TSetupWindowHooks hooks;
-    hooks.FileRoutinesWindow = [&dataExport]() -> QWidget* { return dataExport.SavePanel(); };
+    hooks.SaveMainRun = [&dataExport] { dataExport.SaveRun(1); };
+    // The save panel of a downloaded run: the set-up form may not close while it is open.
+    hooks.FileRoutinesWindow = [&dataExport]() -> QWidget* {
+        TZAV_SavePanel* panel = dataExport.SavePanel();
+        return panel != nullptr && panel->isVisible() ? panel : nullptr;
+    };
     return hooks;
 }
 
