@@ -37,7 +37,8 @@ constexpr std::uint8_t ThirdGeneration = 1;
 constexpr double WideScreenFactor = 1.2;
 const QColor SeparatorColour(0x80, 0x80, 0x80);
 const QColor SignalColour(Qt::blue);
-constexpr int CellWidth = 7;
+constexpr int CellWidth = 11;
+constexpr int BitRow = 1;
 
 QLineEdit* filteredEdit(const char* pattern, int maxLength)
 {
@@ -136,9 +137,8 @@ QWidget* TVCISetup::buildSignalPanel()
     grid->addWidget(InternalVCI_GroupBox, 0, 6, 3, 1);
     Format_Label = new QLabel;
     grid->addWidget(Format_Label, 3, 0, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("Byte 0   Byte 1  Byte 2   Byte 3  Byte 4   Byte 5  Byte 6   Byte 7")),
-                    4, 0, 1, 7);
-    BitGrid = new QTableWidget(1, GridCells);
+    // Row 0 names the bytes over their eight bit cells; row 1 holds the bits.
+    BitGrid = new QTableWidget(2, GridCells);
     BitGrid->horizontalHeader()->hide();
     BitGrid->verticalHeader()->hide();
     BitGrid->horizontalHeader()->setMinimumSectionSize(1);
@@ -146,9 +146,18 @@ QWidget* TVCISetup::buildSignalPanel()
     BitGrid->setSelectionMode(QAbstractItemView::NoSelection);
     for (int cell = 0; cell < GridCells; ++cell) {
         BitGrid->setColumnWidth(cell, CellWidth);
-        BitGrid->setItem(0, cell, new QTableWidgetItem);
+        BitGrid->setItem(BitRow, cell, new QTableWidgetItem);
     }
-    BitGrid->setFixedHeight(BitGrid->rowHeight(0) + 4);
+    for (int byte = 0; byte < 8; ++byte) {
+        BitGrid->setSpan(0, 9 * byte + 1, 1, 8);
+        auto* caption = new QTableWidgetItem(QStringLiteral("Byte %1").arg(byte));
+        caption->setTextAlignment(Qt::AlignCenter);
+        BitGrid->setItem(0, 9 * byte + 1, caption);
+    }
+    BitGrid->setFixedHeight(BitGrid->rowHeight(0) + BitGrid->rowHeight(BitRow) + 4);
+    BitGrid->setFixedWidth(GridCells * CellWidth + 4);
+    BitGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    BitGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->addWidget(BitGrid, 5, 0, 1, 7);
     return panel;
 }
@@ -175,7 +184,7 @@ void TVCISetup::FormShow()
         width *= WideScreenFactor;
     resize(std::max(int(width), sizeHint().width()), sizeHint().height());
     for (int cell = 0; cell < GridCells; cell += 9)
-        BitGrid->item(0, cell)->setBackground(SeparatorColour);
+        BitGrid->item(BitRow, cell)->setBackground(SeparatorColour);
     LoadSignal();
     FillChannelFrame();
     m_ready = true;
@@ -262,7 +271,7 @@ bool TVCISetup::StoreSettings(float& /*scale*/)
 
 QColor TVCISetup::CellColour(int cell) const
 {
-    const QTableWidgetItem* item = BitGrid->item(0, cell);
+    const QTableWidgetItem* item = BitGrid->item(BitRow, cell);
     return item ? item->background().color() : QColor();
 }
 
@@ -272,7 +281,7 @@ void TVCISetup::Start_EditChange()
         return;
     for (int cell = 0; cell < GridCells; ++cell)
         if (cell % 9 != 0)
-            BitGrid->item(0, cell)->setBackground(QBrush());
+            BitGrid->item(BitRow, cell)->setBackground(QBrush());
     bool startOk = false;
     bool lengthOk = false;
     const int start = Start_Edit->text().toInt(&startOk);
@@ -289,7 +298,7 @@ void TVCISetup::Start_EditChange()
     }
     const std::optional<QList<int>> cells = BitCells(start, length, Intel_CheckBox->isChecked());
     for (const int cell : cells.value_or(QList<int>()))
-        BitGrid->item(0, cell)->setBackground(SignalColour);
+        BitGrid->item(BitRow, cell)->setBackground(SignalColour);
     Frame().SetChanged(!VehicleID_Edit->text().isEmpty());
 }
 

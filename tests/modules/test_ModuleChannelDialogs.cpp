@@ -8,6 +8,7 @@
 #include "modules/TModuleChannelDialogs.h"
 #include "modules/uModuleGridOps.h"
 #include "modules/uModuleSetupWindows.h"
+#include "live/uLiveData.h"
 #include "platform/Translations.h"
 
 #include <QAction>
@@ -314,4 +315,22 @@ TEST_F(ModuleDialogsTest, ReadOnlyKindsKeepTheirTexts)
     info.Module(1).Kind = 23;
     TADC43Setup imu(context);
     EXPECT_FALSE(imu.Frame().Name_Edit->isEnabled());
+}
+
+TEST_F(ModuleDialogsTest, ZoomedReadoutClosedByOtherMeansClearsItsButton)
+{
+    settings.Bus.setLiveValue(Serial, 1, 7.25f);
+    select(1, 0);
+    ASSERT_TRUE(exchange.StartLiveValue(1, 0).ok());
+    TADC43Setup dialog(context);
+    dialog.Frame().Timer1.stop();
+    dialog.show();
+    dialog.Frame().ZoomLiveData_Btn->setChecked(true);
+    ASSERT_TRUE(dialog.Frame().Readout().IsShown());
+    dialog.Frame().Timer1Timer();
+    EXPECT_EQ(dialog.Frame().LiveData_Edit->text(), QStringLiteral("7.25000"));
+    EXPECT_TRUE(dialog.Frame().ZoomLiveData_Btn->isChecked()); // the dialog being active does not close it
+    dialog.Frame().Readout().Window()->close();
+    dialog.Frame().Timer1Timer();
+    EXPECT_FALSE(dialog.Frame().ZoomLiveData_Btn->isChecked());
 }
