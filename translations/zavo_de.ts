@@ -5229,5 +5229,277 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Load Database</source>
         <translation>Datenbank laden</translation>
     </message>
+    <message id="IDS_SETUP_CHANNELS">
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message id="IDS_SETUP_LOGGING">
+        <source>Logging</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message id="IDS_SETUP_CAN">
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message id="IDS_SETUP_GPS">
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message id="IDS_SETUP_INFO">
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message id="IDS_CLOSESETUP">
+        <source>Close Set-Up</source>
+        <translation>Einrichtung schließen</translation>
+    </message>
+    <message id="IDS_HEALTHCHECK">
+        <source>Health Check</source>
+        <translation>Zustandsprüfung</translation>
+    </message>
+    <message id="IDS_SYNCHRONISE">
+        <source>Synchronise</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message id="IDS_ZAVOINFO_GROUP">
+        <source>ZAVO Info</source>
+        <translation>ZAVO-Info</translation>
+    </message>
+    <message id="IDS_GPSINFO_GROUP">
+        <source>GPS Info</source>
+        <translation>GPS-Info</translation>
+    </message>
+    <message id="IDS_PERFORM_COLDSTART">
+        <source>Please perform GPS cold start</source>
+        <translation>Bitte einen GPS-Kaltstart durchführen</translation>
+    </message>
+    <message id="IDS_INFO_SERIALNUMBER">
+        <source>Serial number :</source>
+        <translation>Seriennummer :</translation>
+    </message>
+    <message id="IDS_INFO_REVISION">
+        <source>Revision :</source>
+        <translation>Revision :</translation>
+    </message>
+    <message id="IDS_INFO_HARDWARE_REVISION">
+        <source>Hardware Revision :</source>
+        <translation>Hardware-Revision :</translation>
+    </message>
+    <message id="IDS_POWERSUPPLY">
+        <source>Power Supply :</source>
+        <translation>Stromversorgung :</translation>
+    </message>
+    <message id="IDS_VOLTS">
+        <source>volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message id="IDS_INTBATT">
+        <source>Internal Battery Voltage :</source>
+        <translation>Spannung der internen Batterie :</translation>
+    </message>
+    <message id="IDS_STDGRID_SATS">
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message id="IDS_STDGRID_TIME">
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message id="IDS_STDGRID_LAT">
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message id="IDS_STDGRID_LONG">
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message id="IDS_STDGRID_VELOCITY">
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message id="IDS_STDGRID_HEADING">
+        <source>Heading</source>
+        <translation>Kurs</translation>
+    </message>
+    <message id="IDS_STDGRID_HEIGHT">
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message id="IDS_STDGRID_TRIGTIME">
+        <source>Trigger Event Time</source>
+        <translation>Zeit des Auslöseereignisses</translation>
+    </message>
+    <message id="IDS_STDGRID_ZVEL">
+        <source>Vertical Speed</source>
+        <translation>Vertikalgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_STDGRID_GPSLONGACC">
+        <source>GPS Longac</source>
+        <translation>GPS-Längsbeschl.</translation>
+    </message>
+    <message id="IDS_STDGRID_GPSLONGACC2">
+        <source>GPS Longacc</source>
+        <translation>GPS-Längsbeschleunigung</translation>
+    </message>
+    <message id="IDS_STDGRID_GPSLATACC">
+        <source>GPS Latacc</source>
+        <translation>GPS-Querbeschleunigung</translation>
+    </message>
+    <message id="IDS_STDGRID_GLONASSSATS">
+        <source>Glonass Satellites</source>
+        <translation>Glonass-Satelliten</translation>
+    </message>
+    <message id="IDS_STDGRID_GPSSATS">
+        <source>GPS Satellites</source>
+        <translation>GPS-Satelliten</translation>
+    </message>
+    <message id="IDS_STDGRID_VELQUALITY">
+        <source>Speed Quality</source>
+        <translation>Geschwindigkeitsqualität</translation>
+    </message>
+    <message id="IDS_STDGRID_SOLUTIONTYPE">
+        <source>Solution Type</source>
+        <translation>Lösungstyp</translation>
+    </message>
+    <message id="IDS_KINDTAB_VCI">
+        <source>VCI Modules</source>
+        <translation>VCI-Module</translation>
+    </message>
+    <message id="IDS_KINDTAB_ADC42">
+        <source>ADC42 Modules</source>
+        <translation>ADC42-Module</translation>
+    </message>
+    <message id="IDS_KINDTAB_ADC43">
+        <source>ADC43 Modules</source>
+        <translation>ADC43-Module</translation>
+    </message>
+    <message id="IDS_KINDTAB_HVADC43">
+        <source>HV ADC43 Modules</source>
+        <translation>HV-ADC43-Module</translation>
+    </message>
+    <message id="IDS_KINDTAB_TCQ8">
+        <source>TCQ8 Modules</source>
+        <translation>TCQ8-Module</translation>
+    </message>
+    <message id="IDS_KINDTAB_FIM">
+        <source>FIM Modules</source>
+        <translation>FIM-Module</translation>
+    </message>
+    <message id="IDS_KINDTAB_YAWSENSOR">
+        <source>Yaw Sensor Modules</source>
+        <translation>Gierratensensor-Module</translation>
+    </message>
+    <message id="IDS_KINDTAB_IMU">
+        <source>3 Axis Modules</source>
+        <translation>3-Achsen-Module</translation>
+    </message>
+    <message id="IDS_KINDTAB_MFD">
+        <source>Multi Function Display</source>
+        <translation>Multifunktionsanzeige</translation>
+    </message>
+    <message id="IDS_KINDTAB_YAW42">
+        <source>Yaw42 Modules</source>
+        <translation>Yaw42-Module</translation>
+    </message>
+    <message id="IDS_KINDTAB_SLIPANGLE">
+        <source>Slip Angle Modules</source>
+        <translation>Schwimmwinkel-Module</translation>
+    </message>
+    <message id="IDS_KINDTAB_FILEMANAGER">
+        <source>File Manager Modules</source>
+        <translation>Dateimanager-Module</translation>
+    </message>
+    <message id="IDS_KINDTAB_SLIPSENSOR">
+        <source>Slip Angle Sensor</source>
+        <translation>Schwimmwinkelsensor</translation>
+    </message>
+    <message id="IDS_KINDTAB_INPUT">
+        <source>Input Modules</source>
+        <translation>Eingangsmodule</translation>
+    </message>
+    <message id="IDS_KINDTAB_INTERNALSLIP">
+        <source>Internal Slip Module</source>
+        <translation>Internes Schwimmwinkelmodul</translation>
+    </message>
+    <message id="IDS_KINDTAB_ZV20RN">
+        <source>ZV20RN</source>
+        <translation>ZV20RN</translation>
+    </message>
+    <message id="IDS_KINDTAB_ZV20RNPYR">
+        <source>ZV20RN3</source>
+        <translation>ZV20RN3</translation>
+    </message>
+    <message id="IDS_KINDTAB_VEHICLESEPARATION">
+        <source>Vehicle Separation</source>
+        <translation>Fahrzeugabstand</translation>
+    </message>
+    <message id="IDS_KINDTAB_UNKNOWN">
+        <source>Unknown Modules</source>
+        <translation>Unbekannte Module</translation>
+    </message>
+    <message id="IDS_KINDTAB_NOTFOUND">
+        <source>Modules Not Found</source>
+        <translation>Nicht gefundene Module</translation>
+    </message>
+    <message id="IDS_KINDTAB_STANDARD">
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="IDS_RESULTS_EMAIL">
+        <source>email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message id="IDS_RESULTS_PRINT">
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message id="IDS_RESULTS_CLOSE">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="IDS_CLOSECANERR">
+        <source>Processor loading exceeds 100%</source>
+        <translation>Die Prozessorauslastung übersteigt 100%</translation>
+    </message>
+    <message id="IDS_CLOSECANERR1">
+        <source>this could result in data being logged incorrectly</source>
+        <translation>dies kann zu fehlerhaft aufgezeichneten Daten führen</translation>
+    </message>
+    <message id="IDS_CLOSECANERR3">
+        <source>If you need to log more CAN channels please disable Kalman Filter</source>
+        <translation>Um mehr CAN-Kanäle aufzuzeichnen, bitte den Kalman-Filter ausschalten</translation>
+    </message>
+    <message id="IDS_CLOSECANERR4">
+        <source>Kalman filter settings can be found on the Setup -&gt; GPS tabsheet</source>
+        <translation>Die Kalman-Filter-Einstellungen befinden sich unter Einrichtung -&gt; Registerkarte GPS</translation>
+    </message>
+    <message id="IDS_RAMTEST_WARNING">
+        <source>About to perform RAM test.  This will destroy any data saved in the internal RAM, </source>
+        <translation>Der RAM-Test beginnt.  Alle im internen RAM gespeicherten Daten werden gelöscht, </translation>
+    </message>
+    <message id="IDS_45SECONDS">
+        <source>and will take approximately 45 seconds to complete.</source>
+        <translation>und der Test dauert etwa 45 Sekunden.</translation>
+    </message>
+    <message id="IDS_CONTINUE">
+        <source>Continue?</source>
+        <translation>Fortfahren?</translation>
+    </message>
+    <message id="IDS_INCORRECT_CFFORMAT_NEW">
+        <source>This compact flash card has been formatted by Microsoft Windows.  This can result in slower operation and possible loss of data when logging from 12 or more channels.  To improve performance please re-format the card using the 'Format Compact Flash' utility found in the Tools menu</source>
+        <translation>Diese Compact-Flash-Karte wurde von Microsoft Windows formatiert.  Dies kann beim Aufzeichnen von 12 oder mehr Kanälen zu langsamerem Betrieb und möglichem Datenverlust führen.  Bitte formatieren Sie die Karte mit dem Programm 'Format Compact Flash' im Menü Extras neu</translation>
+    </message>
+    <message id="IDS_TIMEDATE_GROUP">
+        <source>Time / Date</source>
+        <translation>Uhrzeit / Datum</translation>
+    </message>
+    <message id="IDS_PCTIMEDATE">
+        <source>PC Date / Time :</source>
+        <translation>PC-Datum / Uhrzeit :</translation>
+    </message>
+    <message id="IDS_ZAVOTIMEDATE">
+        <source>ZAVO Date / Time :</source>
+        <translation>ZAVO-Datum / Uhrzeit :</translation>
+    </message>
 </context>
 </TS>

@@ -5229,5 +5229,277 @@ Are you sure you want to close PC file manager?</translation>
         <source>Load Database</source>
         <translation>Load Database</translation>
     </message>
+    <message id="IDS_SETUP_CHANNELS">
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message id="IDS_SETUP_LOGGING">
+        <source>Logging</source>
+        <translation>Logging</translation>
+    </message>
+    <message id="IDS_SETUP_CAN">
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message id="IDS_SETUP_GPS">
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message id="IDS_SETUP_INFO">
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message id="IDS_CLOSESETUP">
+        <source>Close Set-Up</source>
+        <translation>Close Set-Up</translation>
+    </message>
+    <message id="IDS_HEALTHCHECK">
+        <source>Health Check</source>
+        <translation>Health Check</translation>
+    </message>
+    <message id="IDS_SYNCHRONISE">
+        <source>Synchronise</source>
+        <translation>Synchronise</translation>
+    </message>
+    <message id="IDS_ZAVOINFO_GROUP">
+        <source>ZAVO Info</source>
+        <translation>ZAVO Info</translation>
+    </message>
+    <message id="IDS_GPSINFO_GROUP">
+        <source>GPS Info</source>
+        <translation>GPS Info</translation>
+    </message>
+    <message id="IDS_PERFORM_COLDSTART">
+        <source>Please perform GPS cold start</source>
+        <translation>Please perform GPS cold start</translation>
+    </message>
+    <message id="IDS_INFO_SERIALNUMBER">
+        <source>Serial number :</source>
+        <translation>Serial number :</translation>
+    </message>
+    <message id="IDS_INFO_REVISION">
+        <source>Revision :</source>
+        <translation>Revision :</translation>
+    </message>
+    <message id="IDS_INFO_HARDWARE_REVISION">
+        <source>Hardware Revision :</source>
+        <translation>Hardware Revision :</translation>
+    </message>
+    <message id="IDS_POWERSUPPLY">
+        <source>Power Supply :</source>
+        <translation>Power Supply :</translation>
+    </message>
+    <message id="IDS_VOLTS">
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message id="IDS_INTBATT">
+        <source>Internal Battery Voltage :</source>
+        <translation>Internal Battery Voltage :</translation>
+    </message>
+    <message id="IDS_STDGRID_SATS">
+        <source>Satellites</source>
+        <translation>Satellites</translation>
+    </message>
+    <message id="IDS_STDGRID_TIME">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="IDS_STDGRID_LAT">
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message id="IDS_STDGRID_LONG">
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message id="IDS_STDGRID_VELOCITY">
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message id="IDS_STDGRID_HEADING">
+        <source>Heading</source>
+        <translation>Heading</translation>
+    </message>
+    <message id="IDS_STDGRID_HEIGHT">
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message id="IDS_STDGRID_TRIGTIME">
+        <source>Trigger Event Time</source>
+        <translation>Trigger Event Time</translation>
+    </message>
+    <message id="IDS_STDGRID_ZVEL">
+        <source>Vertical Speed</source>
+        <translation>Vertical Speed</translation>
+    </message>
+    <message id="IDS_STDGRID_GPSLONGACC">
+        <source>GPS Longac</source>
+        <translation>GPS Longac</translation>
+    </message>
+    <message id="IDS_STDGRID_GPSLONGACC2">
+        <source>GPS Longacc</source>
+        <translation>GPS Longacc</translation>
+    </message>
+    <message id="IDS_STDGRID_GPSLATACC">
+        <source>GPS Latacc</source>
+        <translation>GPS Latacc</translation>
+    </message>
+    <message id="IDS_STDGRID_GLONASSSATS">
+        <source>Glonass Satellites</source>
+        <translation>Glonass Satellites</translation>
+    </message>
+    <message id="IDS_STDGRID_GPSSATS">
+        <source>GPS Satellites</source>
+        <translation>GPS Satellites</translation>
+    </message>
+    <message id="IDS_STDGRID_VELQUALITY">
+        <source>Speed Quality</source>
+        <translation>Speed Quality</translation>
+    </message>
+    <message id="IDS_STDGRID_SOLUTIONTYPE">
+        <source>Solution Type</source>
+        <translation>Solution Type</translation>
+    </message>
+    <message id="IDS_KINDTAB_VCI">
+        <source>VCI Modules</source>
+        <translation>VCI Modules</translation>
+    </message>
+    <message id="IDS_KINDTAB_ADC42">
+        <source>ADC42 Modules</source>
+        <translation>ADC42 Modules</translation>
+    </message>
+    <message id="IDS_KINDTAB_ADC43">
+        <source>ADC43 Modules</source>
+        <translation>ADC43 Modules</translation>
+    </message>
+    <message id="IDS_KINDTAB_HVADC43">
+        <source>HV ADC43 Modules</source>
+        <translation>HV ADC43 Modules</translation>
+    </message>
+    <message id="IDS_KINDTAB_TCQ8">
+        <source>TCQ8 Modules</source>
+        <translation>TCQ8 Modules</translation>
+    </message>
+    <message id="IDS_KINDTAB_FIM">
+        <source>FIM Modules</source>
+        <translation>FIM Modules</translation>
+    </message>
+    <message id="IDS_KINDTAB_YAWSENSOR">
+        <source>Yaw Sensor Modules</source>
+        <translation>Yaw Sensor Modules</translation>
+    </message>
+    <message id="IDS_KINDTAB_IMU">
+        <source>3 Axis Modules</source>
+        <translation>3 Axis Modules</translation>
+    </message>
+    <message id="IDS_KINDTAB_MFD">
+        <source>Multi Function Display</source>
+        <translation>Multi Function Display</translation>
+    </message>
+    <message id="IDS_KINDTAB_YAW42">
+        <source>Yaw42 Modules</source>
+        <translation>Yaw42 Modules</translation>
+    </message>
+    <message id="IDS_KINDTAB_SLIPANGLE">
+        <source>Slip Angle Modules</source>
+        <translation>Slip Angle Modules</translation>
+    </message>
+    <message id="IDS_KINDTAB_FILEMANAGER">
+        <source>File Manager Modules</source>
+        <translation>File Manager Modules</translation>
+    </message>
+    <message id="IDS_KINDTAB_SLIPSENSOR">
+        <source>Slip Angle Sensor</source>
+        <translation>Slip Angle Sensor</translation>
+    </message>
+    <message id="IDS_KINDTAB_INPUT">
+        <source>Input Modules</source>
+        <translation>Input Modules</translation>
+    </message>
+    <message id="IDS_KINDTAB_INTERNALSLIP">
+        <source>Internal Slip Module</source>
+        <translation>Internal Slip Module</translation>
+    </message>
+    <message id="IDS_KINDTAB_ZV20RN">
+        <source>ZV20RN</source>
+        <translation>ZV20RN</translation>
+    </message>
+    <message id="IDS_KINDTAB_ZV20RNPYR">
+        <source>ZV20RN3</source>
+        <translation>ZV20RN3</translation>
+    </message>
+    <message id="IDS_KINDTAB_VEHICLESEPARATION">
+        <source>Vehicle Separation</source>
+        <translation>Vehicle Separation</translation>
+    </message>
+    <message id="IDS_KINDTAB_UNKNOWN">
+        <source>Unknown Modules</source>
+        <translation>Unknown Modules</translation>
+    </message>
+    <message id="IDS_KINDTAB_NOTFOUND">
+        <source>Modules Not Found</source>
+        <translation>Modules Not Found</translation>
+    </message>
+    <message id="IDS_KINDTAB_STANDARD">
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="IDS_RESULTS_EMAIL">
+        <source>email</source>
+        <translation>email</translation>
+    </message>
+    <message id="IDS_RESULTS_PRINT">
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message id="IDS_RESULTS_CLOSE">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="IDS_CLOSECANERR">
+        <source>Processor loading exceeds 100%</source>
+        <translation>Processor loading exceeds 100%</translation>
+    </message>
+    <message id="IDS_CLOSECANERR1">
+        <source>this could result in data being logged incorrectly</source>
+        <translation>this could result in data being logged incorrectly</translation>
+    </message>
+    <message id="IDS_CLOSECANERR3">
+        <source>If you need to log more CAN channels please disable Kalman Filter</source>
+        <translation>If you need to log more CAN channels please disable Kalman Filter</translation>
+    </message>
+    <message id="IDS_CLOSECANERR4">
+        <source>Kalman filter settings can be found on the Setup -&gt; GPS tabsheet</source>
+        <translation>Kalman filter settings can be found on the Setup -&gt; GPS tabsheet</translation>
+    </message>
+    <message id="IDS_RAMTEST_WARNING">
+        <source>About to perform RAM test.  This will destroy any data saved in the internal RAM, </source>
+        <translation>About to perform RAM test.  This will destroy any data saved in the internal RAM, </translation>
+    </message>
+    <message id="IDS_45SECONDS">
+        <source>and will take approximately 45 seconds to complete.</source>
+        <translation>and will take approximately 45 seconds to complete.</translation>
+    </message>
+    <message id="IDS_CONTINUE">
+        <source>Continue?</source>
+        <translation>Continue?</translation>
+    </message>
+    <message id="IDS_INCORRECT_CFFORMAT_NEW">
+        <source>This compact flash card has been formatted by Microsoft Windows.  This can result in slower operation and possible loss of data when logging from 12 or more channels.  To improve performance please re-format the card using the 'Format Compact Flash' utility found in the Tools menu</source>
+        <translation>This compact flash card has been formatted by Microsoft Windows.  This can result in slower operation and possible loss of data when logging from 12 or more channels.  To improve performance please re-format the card using the 'Format Compact Flash' utility found in the Tools menu</translation>
+    </message>
+    <message id="IDS_TIMEDATE_GROUP">
+        <source>Time / Date</source>
+        <translation>Time / Date</translation>
+    </message>
+    <message id="IDS_PCTIMEDATE">
+        <source>PC Date / Time :</source>
+        <translation>PC Date / Time :</translation>
+    </message>
+    <message id="IDS_ZAVOTIMEDATE">
+        <source>ZAVO Date / Time :</source>
+        <translation>ZAVO Date / Time :</translation>
+    </message>
 </context>
 </TS>

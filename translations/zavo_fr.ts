@@ -5229,5 +5229,277 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Load Database</source>
         <translation>Charger la base de données</translation>
     </message>
+    <message id="IDS_SETUP_CHANNELS">
+        <source>Channels</source>
+        <translation>Voies</translation>
+    </message>
+    <message id="IDS_SETUP_LOGGING">
+        <source>Logging</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message id="IDS_SETUP_CAN">
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message id="IDS_SETUP_GPS">
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message id="IDS_SETUP_INFO">
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message id="IDS_CLOSESETUP">
+        <source>Close Set-Up</source>
+        <translation>Fermer la configuration</translation>
+    </message>
+    <message id="IDS_HEALTHCHECK">
+        <source>Health Check</source>
+        <translation>Contrôle de santé</translation>
+    </message>
+    <message id="IDS_SYNCHRONISE">
+        <source>Synchronise</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message id="IDS_ZAVOINFO_GROUP">
+        <source>ZAVO Info</source>
+        <translation>Infos ZAVO</translation>
+    </message>
+    <message id="IDS_GPSINFO_GROUP">
+        <source>GPS Info</source>
+        <translation>Infos GPS</translation>
+    </message>
+    <message id="IDS_PERFORM_COLDSTART">
+        <source>Please perform GPS cold start</source>
+        <translation>Veuillez effectuer un démarrage à froid du GPS</translation>
+    </message>
+    <message id="IDS_INFO_SERIALNUMBER">
+        <source>Serial number :</source>
+        <translation>Numéro de série :</translation>
+    </message>
+    <message id="IDS_INFO_REVISION">
+        <source>Revision :</source>
+        <translation>Révision :</translation>
+    </message>
+    <message id="IDS_INFO_HARDWARE_REVISION">
+        <source>Hardware Revision :</source>
+        <translation>Révision matérielle :</translation>
+    </message>
+    <message id="IDS_POWERSUPPLY">
+        <source>Power Supply :</source>
+        <translation>Alimentation :</translation>
+    </message>
+    <message id="IDS_VOLTS">
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message id="IDS_INTBATT">
+        <source>Internal Battery Voltage :</source>
+        <translation>Tension de la batterie interne :</translation>
+    </message>
+    <message id="IDS_STDGRID_SATS">
+        <source>Satellites</source>
+        <translation>Satellites</translation>
+    </message>
+    <message id="IDS_STDGRID_TIME">
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message id="IDS_STDGRID_LAT">
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message id="IDS_STDGRID_LONG">
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message id="IDS_STDGRID_VELOCITY">
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message id="IDS_STDGRID_HEADING">
+        <source>Heading</source>
+        <translation>Cap</translation>
+    </message>
+    <message id="IDS_STDGRID_HEIGHT">
+        <source>Height</source>
+        <translation>Altitude</translation>
+    </message>
+    <message id="IDS_STDGRID_TRIGTIME">
+        <source>Trigger Event Time</source>
+        <translation>Heure de déclenchement</translation>
+    </message>
+    <message id="IDS_STDGRID_ZVEL">
+        <source>Vertical Speed</source>
+        <translation>Vitesse verticale</translation>
+    </message>
+    <message id="IDS_STDGRID_GPSLONGACC">
+        <source>GPS Longac</source>
+        <translation>Acc. long. GPS</translation>
+    </message>
+    <message id="IDS_STDGRID_GPSLONGACC2">
+        <source>GPS Longacc</source>
+        <translation>Accél. long. GPS</translation>
+    </message>
+    <message id="IDS_STDGRID_GPSLATACC">
+        <source>GPS Latacc</source>
+        <translation>Accél. lat. GPS</translation>
+    </message>
+    <message id="IDS_STDGRID_GLONASSSATS">
+        <source>Glonass Satellites</source>
+        <translation>Satellites Glonass</translation>
+    </message>
+    <message id="IDS_STDGRID_GPSSATS">
+        <source>GPS Satellites</source>
+        <translation>Satellites GPS</translation>
+    </message>
+    <message id="IDS_STDGRID_VELQUALITY">
+        <source>Speed Quality</source>
+        <translation>Qualité de vitesse</translation>
+    </message>
+    <message id="IDS_STDGRID_SOLUTIONTYPE">
+        <source>Solution Type</source>
+        <translation>Type de solution</translation>
+    </message>
+    <message id="IDS_KINDTAB_VCI">
+        <source>VCI Modules</source>
+        <translation>Modules VCI</translation>
+    </message>
+    <message id="IDS_KINDTAB_ADC42">
+        <source>ADC42 Modules</source>
+        <translation>Modules ADC42</translation>
+    </message>
+    <message id="IDS_KINDTAB_ADC43">
+        <source>ADC43 Modules</source>
+        <translation>Modules ADC43</translation>
+    </message>
+    <message id="IDS_KINDTAB_HVADC43">
+        <source>HV ADC43 Modules</source>
+        <translation>Modules HV ADC43</translation>
+    </message>
+    <message id="IDS_KINDTAB_TCQ8">
+        <source>TCQ8 Modules</source>
+        <translation>Modules TCQ8</translation>
+    </message>
+    <message id="IDS_KINDTAB_FIM">
+        <source>FIM Modules</source>
+        <translation>Modules FIM</translation>
+    </message>
+    <message id="IDS_KINDTAB_YAWSENSOR">
+        <source>Yaw Sensor Modules</source>
+        <translation>Modules capteur de lacet</translation>
+    </message>
+    <message id="IDS_KINDTAB_IMU">
+        <source>3 Axis Modules</source>
+        <translation>Modules 3 axes</translation>
+    </message>
+    <message id="IDS_KINDTAB_MFD">
+        <source>Multi Function Display</source>
+        <translation>Afficheur multifonction</translation>
+    </message>
+    <message id="IDS_KINDTAB_YAW42">
+        <source>Yaw42 Modules</source>
+        <translation>Modules Yaw42</translation>
+    </message>
+    <message id="IDS_KINDTAB_SLIPANGLE">
+        <source>Slip Angle Modules</source>
+        <translation>Modules d'angle de dérive</translation>
+    </message>
+    <message id="IDS_KINDTAB_FILEMANAGER">
+        <source>File Manager Modules</source>
+        <translation>Modules gestionnaire de fichiers</translation>
+    </message>
+    <message id="IDS_KINDTAB_SLIPSENSOR">
+        <source>Slip Angle Sensor</source>
+        <translation>Capteur d'angle de dérive</translation>
+    </message>
+    <message id="IDS_KINDTAB_INPUT">
+        <source>Input Modules</source>
+        <translation>Modules d'entrée</translation>
+    </message>
+    <message id="IDS_KINDTAB_INTERNALSLIP">
+        <source>Internal Slip Module</source>
+        <translation>Module de dérive interne</translation>
+    </message>
+    <message id="IDS_KINDTAB_ZV20RN">
+        <source>ZV20RN</source>
+        <translation>ZV20RN</translation>
+    </message>
+    <message id="IDS_KINDTAB_ZV20RNPYR">
+        <source>ZV20RN3</source>
+        <translation>ZV20RN3</translation>
+    </message>
+    <message id="IDS_KINDTAB_VEHICLESEPARATION">
+        <source>Vehicle Separation</source>
+        <translation>Séparation des véhicules</translation>
+    </message>
+    <message id="IDS_KINDTAB_UNKNOWN">
+        <source>Unknown Modules</source>
+        <translation>Modules inconnus</translation>
+    </message>
+    <message id="IDS_KINDTAB_NOTFOUND">
+        <source>Modules Not Found</source>
+        <translation>Modules introuvables</translation>
+    </message>
+    <message id="IDS_KINDTAB_STANDARD">
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="IDS_RESULTS_EMAIL">
+        <source>email</source>
+        <translation>e-mail</translation>
+    </message>
+    <message id="IDS_RESULTS_PRINT">
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message id="IDS_RESULTS_CLOSE">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="IDS_CLOSECANERR">
+        <source>Processor loading exceeds 100%</source>
+        <translation>La charge du processeur dépasse 100%</translation>
+    </message>
+    <message id="IDS_CLOSECANERR1">
+        <source>this could result in data being logged incorrectly</source>
+        <translation>les données pourraient être enregistrées de manière incorrecte</translation>
+    </message>
+    <message id="IDS_CLOSECANERR3">
+        <source>If you need to log more CAN channels please disable Kalman Filter</source>
+        <translation>Pour enregistrer plus de voies CAN, désactivez le filtre de Kalman</translation>
+    </message>
+    <message id="IDS_CLOSECANERR4">
+        <source>Kalman filter settings can be found on the Setup -&gt; GPS tabsheet</source>
+        <translation>Les réglages du filtre de Kalman se trouvent dans Configuration -&gt; onglet GPS</translation>
+    </message>
+    <message id="IDS_RAMTEST_WARNING">
+        <source>About to perform RAM test.  This will destroy any data saved in the internal RAM, </source>
+        <translation>Test de la RAM sur le point de commencer.  Toutes les données enregistrées dans la RAM interne seront détruites, </translation>
+    </message>
+    <message id="IDS_45SECONDS">
+        <source>and will take approximately 45 seconds to complete.</source>
+        <translation>et le test durera environ 45 secondes.</translation>
+    </message>
+    <message id="IDS_CONTINUE">
+        <source>Continue?</source>
+        <translation>Continuer ?</translation>
+    </message>
+    <message id="IDS_INCORRECT_CFFORMAT_NEW">
+        <source>This compact flash card has been formatted by Microsoft Windows.  This can result in slower operation and possible loss of data when logging from 12 or more channels.  To improve performance please re-format the card using the 'Format Compact Flash' utility found in the Tools menu</source>
+        <translation>Cette carte compact flash a été formatée par Microsoft Windows.  Cela peut ralentir le fonctionnement et entraîner une perte de données lors de l'enregistrement de 12 voies ou plus.  Pour de meilleures performances, reformatez la carte avec l'utilitaire 'Format Compact Flash' du menu Outils</translation>
+    </message>
+    <message id="IDS_TIMEDATE_GROUP">
+        <source>Time / Date</source>
+        <translation>Heure / Date</translation>
+    </message>
+    <message id="IDS_PCTIMEDATE">
+        <source>PC Date / Time :</source>
+        <translation>Date / heure PC :</translation>
+    </message>
+    <message id="IDS_ZAVOTIMEDATE">
+        <source>ZAVO Date / Time :</source>
+        <translation>Date / heure ZAVO :</translation>
+    </message>
 </context>
 </TS>

@@ -5229,5 +5229,277 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Load Database</source>
         <translation>Carica database</translation>
     </message>
+    <message id="IDS_SETUP_CHANNELS">
+        <source>Channels</source>
+        <translation>Canali</translation>
+    </message>
+    <message id="IDS_SETUP_LOGGING">
+        <source>Logging</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message id="IDS_SETUP_CAN">
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message id="IDS_SETUP_GPS">
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message id="IDS_SETUP_INFO">
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message id="IDS_CLOSESETUP">
+        <source>Close Set-Up</source>
+        <translation>Chiudi configurazione</translation>
+    </message>
+    <message id="IDS_HEALTHCHECK">
+        <source>Health Check</source>
+        <translation>Controllo stato</translation>
+    </message>
+    <message id="IDS_SYNCHRONISE">
+        <source>Synchronise</source>
+        <translation>Sincronizza</translation>
+    </message>
+    <message id="IDS_ZAVOINFO_GROUP">
+        <source>ZAVO Info</source>
+        <translation>Info ZAVO</translation>
+    </message>
+    <message id="IDS_GPSINFO_GROUP">
+        <source>GPS Info</source>
+        <translation>Info GPS</translation>
+    </message>
+    <message id="IDS_PERFORM_COLDSTART">
+        <source>Please perform GPS cold start</source>
+        <translation>Eseguire un avvio a freddo del GPS</translation>
+    </message>
+    <message id="IDS_INFO_SERIALNUMBER">
+        <source>Serial number :</source>
+        <translation>Numero di serie :</translation>
+    </message>
+    <message id="IDS_INFO_REVISION">
+        <source>Revision :</source>
+        <translation>Revisione :</translation>
+    </message>
+    <message id="IDS_INFO_HARDWARE_REVISION">
+        <source>Hardware Revision :</source>
+        <translation>Revisione hardware :</translation>
+    </message>
+    <message id="IDS_POWERSUPPLY">
+        <source>Power Supply :</source>
+        <translation>Alimentazione :</translation>
+    </message>
+    <message id="IDS_VOLTS">
+        <source>volts</source>
+        <translation>volt</translation>
+    </message>
+    <message id="IDS_INTBATT">
+        <source>Internal Battery Voltage :</source>
+        <translation>Tensione batteria interna :</translation>
+    </message>
+    <message id="IDS_STDGRID_SATS">
+        <source>Satellites</source>
+        <translation>Satelliti</translation>
+    </message>
+    <message id="IDS_STDGRID_TIME">
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message id="IDS_STDGRID_LAT">
+        <source>Latitude</source>
+        <translation>Latitudine</translation>
+    </message>
+    <message id="IDS_STDGRID_LONG">
+        <source>Longitude</source>
+        <translation>Longitudine</translation>
+    </message>
+    <message id="IDS_STDGRID_VELOCITY">
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message id="IDS_STDGRID_HEADING">
+        <source>Heading</source>
+        <translation>Direzione</translation>
+    </message>
+    <message id="IDS_STDGRID_HEIGHT">
+        <source>Height</source>
+        <translation>Altitudine</translation>
+    </message>
+    <message id="IDS_STDGRID_TRIGTIME">
+        <source>Trigger Event Time</source>
+        <translation>Ora evento di trigger</translation>
+    </message>
+    <message id="IDS_STDGRID_ZVEL">
+        <source>Vertical Speed</source>
+        <translation>Velocità verticale</translation>
+    </message>
+    <message id="IDS_STDGRID_GPSLONGACC">
+        <source>GPS Longac</source>
+        <translation>Acc. long. GPS</translation>
+    </message>
+    <message id="IDS_STDGRID_GPSLONGACC2">
+        <source>GPS Longacc</source>
+        <translation>Accel. long. GPS</translation>
+    </message>
+    <message id="IDS_STDGRID_GPSLATACC">
+        <source>GPS Latacc</source>
+        <translation>Accel. lat. GPS</translation>
+    </message>
+    <message id="IDS_STDGRID_GLONASSSATS">
+        <source>Glonass Satellites</source>
+        <translation>Satelliti Glonass</translation>
+    </message>
+    <message id="IDS_STDGRID_GPSSATS">
+        <source>GPS Satellites</source>
+        <translation>Satelliti GPS</translation>
+    </message>
+    <message id="IDS_STDGRID_VELQUALITY">
+        <source>Speed Quality</source>
+        <translation>Qualità velocità</translation>
+    </message>
+    <message id="IDS_STDGRID_SOLUTIONTYPE">
+        <source>Solution Type</source>
+        <translation>Tipo di soluzione</translation>
+    </message>
+    <message id="IDS_KINDTAB_VCI">
+        <source>VCI Modules</source>
+        <translation>Moduli VCI</translation>
+    </message>
+    <message id="IDS_KINDTAB_ADC42">
+        <source>ADC42 Modules</source>
+        <translation>Moduli ADC42</translation>
+    </message>
+    <message id="IDS_KINDTAB_ADC43">
+        <source>ADC43 Modules</source>
+        <translation>Moduli ADC43</translation>
+    </message>
+    <message id="IDS_KINDTAB_HVADC43">
+        <source>HV ADC43 Modules</source>
+        <translation>Moduli HV ADC43</translation>
+    </message>
+    <message id="IDS_KINDTAB_TCQ8">
+        <source>TCQ8 Modules</source>
+        <translation>Moduli TCQ8</translation>
+    </message>
+    <message id="IDS_KINDTAB_FIM">
+        <source>FIM Modules</source>
+        <translation>Moduli FIM</translation>
+    </message>
+    <message id="IDS_KINDTAB_YAWSENSOR">
+        <source>Yaw Sensor Modules</source>
+        <translation>Moduli sensore di imbardata</translation>
+    </message>
+    <message id="IDS_KINDTAB_IMU">
+        <source>3 Axis Modules</source>
+        <translation>Moduli a 3 assi</translation>
+    </message>
+    <message id="IDS_KINDTAB_MFD">
+        <source>Multi Function Display</source>
+        <translation>Display multifunzione</translation>
+    </message>
+    <message id="IDS_KINDTAB_YAW42">
+        <source>Yaw42 Modules</source>
+        <translation>Moduli Yaw42</translation>
+    </message>
+    <message id="IDS_KINDTAB_SLIPANGLE">
+        <source>Slip Angle Modules</source>
+        <translation>Moduli angolo di deriva</translation>
+    </message>
+    <message id="IDS_KINDTAB_FILEMANAGER">
+        <source>File Manager Modules</source>
+        <translation>Moduli gestione file</translation>
+    </message>
+    <message id="IDS_KINDTAB_SLIPSENSOR">
+        <source>Slip Angle Sensor</source>
+        <translation>Sensore angolo di deriva</translation>
+    </message>
+    <message id="IDS_KINDTAB_INPUT">
+        <source>Input Modules</source>
+        <translation>Moduli di ingresso</translation>
+    </message>
+    <message id="IDS_KINDTAB_INTERNALSLIP">
+        <source>Internal Slip Module</source>
+        <translation>Modulo deriva interno</translation>
+    </message>
+    <message id="IDS_KINDTAB_ZV20RN">
+        <source>ZV20RN</source>
+        <translation>ZV20RN</translation>
+    </message>
+    <message id="IDS_KINDTAB_ZV20RNPYR">
+        <source>ZV20RN3</source>
+        <translation>ZV20RN3</translation>
+    </message>
+    <message id="IDS_KINDTAB_VEHICLESEPARATION">
+        <source>Vehicle Separation</source>
+        <translation>Separazione veicoli</translation>
+    </message>
+    <message id="IDS_KINDTAB_UNKNOWN">
+        <source>Unknown Modules</source>
+        <translation>Moduli sconosciuti</translation>
+    </message>
+    <message id="IDS_KINDTAB_NOTFOUND">
+        <source>Modules Not Found</source>
+        <translation>Moduli non trovati</translation>
+    </message>
+    <message id="IDS_KINDTAB_STANDARD">
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="IDS_RESULTS_EMAIL">
+        <source>email</source>
+        <translation>e-mail</translation>
+    </message>
+    <message id="IDS_RESULTS_PRINT">
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message id="IDS_RESULTS_CLOSE">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="IDS_CLOSECANERR">
+        <source>Processor loading exceeds 100%</source>
+        <translation>Il carico del processore supera il 100%</translation>
+    </message>
+    <message id="IDS_CLOSECANERR1">
+        <source>this could result in data being logged incorrectly</source>
+        <translation>i dati potrebbero essere registrati in modo errato</translation>
+    </message>
+    <message id="IDS_CLOSECANERR3">
+        <source>If you need to log more CAN channels please disable Kalman Filter</source>
+        <translation>Per registrare più canali CAN disattivare il filtro di Kalman</translation>
+    </message>
+    <message id="IDS_CLOSECANERR4">
+        <source>Kalman filter settings can be found on the Setup -&gt; GPS tabsheet</source>
+        <translation>Le impostazioni del filtro di Kalman si trovano in Configurazione -&gt; scheda GPS</translation>
+    </message>
+    <message id="IDS_RAMTEST_WARNING">
+        <source>About to perform RAM test.  This will destroy any data saved in the internal RAM, </source>
+        <translation>Sta per iniziare il test della RAM.  Tutti i dati salvati nella RAM interna andranno persi, </translation>
+    </message>
+    <message id="IDS_45SECONDS">
+        <source>and will take approximately 45 seconds to complete.</source>
+        <translation>e il test durerà circa 45 secondi.</translation>
+    </message>
+    <message id="IDS_CONTINUE">
+        <source>Continue?</source>
+        <translation>Continuare?</translation>
+    </message>
+    <message id="IDS_INCORRECT_CFFORMAT_NEW">
+        <source>This compact flash card has been formatted by Microsoft Windows.  This can result in slower operation and possible loss of data when logging from 12 or more channels.  To improve performance please re-format the card using the 'Format Compact Flash' utility found in the Tools menu</source>
+        <translation>Questa scheda compact flash è stata formattata da Microsoft Windows.  Ciò può rallentare il funzionamento e causare la perdita di dati registrando 12 o più canali.  Per migliorare le prestazioni riformattare la scheda con l'utilità 'Format Compact Flash' del menu Strumenti</translation>
+    </message>
+    <message id="IDS_TIMEDATE_GROUP">
+        <source>Time / Date</source>
+        <translation>Ora / Data</translation>
+    </message>
+    <message id="IDS_PCTIMEDATE">
+        <source>PC Date / Time :</source>
+        <translation>Data / ora PC :</translation>
+    </message>
+    <message id="IDS_ZAVOTIMEDATE">
+        <source>ZAVO Date / Time :</source>
+        <translation>Data / ora ZAVO :</translation>
+    </message>
 </context>
 </TS>

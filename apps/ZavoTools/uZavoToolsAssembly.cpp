@@ -22,6 +22,7 @@
 #include "link/uDiskLogging.h"
 #include "link/uLoggerLinkService.h"
 #include "loggersetup/uLoggerSetupService.h"
+#include "loggersetup/forms/uSetupWindow.h"
 #include "modules/uModuleTransaction.h"
 #include "live/uLiveDisplayService.h"
 #include "platform/ProgramFolders.h"
@@ -43,6 +44,14 @@ TMathsLiveChannels LiveMathsChannels(const TComms& comms)
     for (const TAvailableCAN& channel : comms.AvailableChannels)
         live.Extra.append({channel.Name, channel.Units});
     return live;
+}
+
+// What a logger set-up form asks of the program around it.
+TSetupWindowHooks SetupWindowHooks(TMain& main)
+{
+    (void)main;
+    TSetupWindowHooks hooks;
+    return hooks;
 }
 
 // What the KML export and import need of the graph: whether it is open, each run's trace colour, and a
@@ -203,6 +212,7 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
                               : exchange.WriteGroup(slot, channel, group, data).Status;
     };
     services.LoggerSetup = LoggerSetup.get();
+    InstallSetupWindow(*LoggerSetup, *LoggerLink, *GlobalVariables, &main, SetupWindowHooks(main));
     InstallPostProcessing(main, *PostProcessing, *FileRoutines, *DataExport, services);
     services.ToolWindows[TToolWindow::DeviationSetup] = [this, &main] {
         TComms& comms = LoggerLink->Comms();

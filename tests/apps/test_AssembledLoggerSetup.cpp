@@ -8,6 +8,7 @@
 
 #include "core/uZAVOSummary.h"
 #include "link/uCOMPort.h"
+#include "loggersetup/forms/uSetupWindow.h"
 #include "platform/ProgramFolders.h"
 
 #include <QAction>
@@ -38,7 +39,7 @@ protected:
 };
 } // namespace
 
-TEST_F(LoggerSetupProgram, TheSetUpItemReadsTheLoggerReportsItAndGivesTheStreamBack)
+TEST_F(LoggerSetupProgram, TheSetUpItemOpensTheSetUpWindowAndClosingItGivesTheStreamBack)
 {
     ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
     QAction* item = main->Item(QStringLiteral("ZAVOSetup_Item"));
@@ -48,11 +49,18 @@ TEST_F(LoggerSetupProgram, TheSetUpItemReadsTheLoggerReportsItAndGivesTheStreamB
 
     item->trigger();
 
-    const QString texts = boxes().join(QLatin1Char('|'));
-    EXPECT_TRUE(texts.contains(QStringLiteral("Logger settings read:"))) << texts.toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("012345"))) << texts.toStdString();
-    EXPECT_FALSE(texts.contains(QStringLiteral("could not be written"))) << texts.toStdString();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr) << boxes().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(GlobalVariables->ZAVOType.Model, 1);
+    EXPECT_TRUE(link().Comms().Busy);
+    EXPECT_TRUE(form->InfoLabel("ZAVOSerial_Label")->text().contains(QStringLiteral("012345")));
+
+    form->close();
+
+    const QString texts = boxes().join(QLatin1Char('|'));
+    EXPECT_FALSE(texts.contains(QStringLiteral("could not be written"))) << texts.toStdString();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
     // Nothing edited: no byte of the logger changed, the link is free and the stream flows again.
     for (const SimChange& change : settings.diff(before, settings.image()))
         EXPECT_TRUE(change.Address >= 241 && change.Address <= 244) << change.Address;

@@ -1,0 +1,35 @@
+#pragma once
+// Opening the set-up window of the logger a set-up run has read: the form that suits the logger's model is
+// made, its frames put in place and shown; when it closes, the service writes the settings back.
+#include "uZAVOSetup_Base.h"
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+class TGlobalVariables;
+class TLoggerLinkService;
+class TLoggerSetupService;
+
+/// What the program adds to every set-up form it opens.
+struct TSetupWindowHooks {
+    /// A module channel's name button (the module dialogs).
+    std::function<void(TZAVOSetupBase_Form& form, int slot, int index)> OpenModuleChannelSetup;
+    /// The output configuration windows.
+    std::function<void(TZAVOSetupBase_Form& form)> OpenOutputConfiguration;
+    /// The file routines window when one exists; nullptr otherwise.
+    std::function<QWidget*()> FileRoutinesWindow;
+};
+
+/// The form for the logger model of the context (the speed-sensor loggers, models 5 and 6, get theirs).
+[[nodiscard]] std::unique_ptr<TZAVOSetupBase_Form> MakeSetupForm(TSetupFormContext context, QWidget* parent);
+
+/// Puts the frames into the slots of a form's pages.
+void AddSetupFrames(TZAVOSetupBase_Form& form);
+
+/// Sets the service's OpenSetupWindow: each set-up run read to its end opens its form over parent.
+void InstallSetupWindow(TLoggerSetupService& service, TLoggerLinkService& link, TGlobalVariables& globals,
+                        QWidget* parent, TSetupWindowHooks hooks);
+
+/// The set-up form that is open; nullptr when none.
+[[nodiscard]] TZAVOSetupBase_Form* LoggerSetupForm();

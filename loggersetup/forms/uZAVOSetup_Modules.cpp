@@ -1,0 +1,159 @@
+// The Channels page of the set-up base form: the standard grid, the tabs of the module kinds with one tab
+// per module, and the internal yaw sensor's grid. The tabs belong to the form; the model keeps only data.
+#include "uZAVOSetup_Base.h"
+
+#include "TMaskChannelGrid.h"
+
+#include "core/uGlobal_Variables.h"
+#include "loggersetup/uLoggerSetup.h"
+#include "modules/TModuleChannelGrid.h"
+#include "platform/Translations.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace
+{
+constexpr int KindTabCount = static_cast<int>(TModuleKindTab::NotFound) + 1;
+constexpr int YawSlotTag = -1;
+} // namespace
+
+void TZAVOSetupBase_Form::buildChannelsPage()
+{
+    QVBoxLayout* channels = PageLayout(Page::Channels);
+    m_channelsExtraSlot = new QWidget;
+    m_channelsExtraSlot->setObjectName(QStringLiteral("ChannelsExtra_Slot"));
+    new QVBoxLayout(m_channelsExtraSlot);
+    m_channelsExtraSlot->layout()->setContentsMargins(0, 0, 0, 0);
+    channels->addWidget(m_channelsExtraSlot);
+    m_channelTabs = new QTabWidget;
+    m_channelTabs->setObjectName(QStringLiteral("Channels_PageControl"));
+    channels->addWidget(m_channelTabs, 1);
+    // Satellites to trigger time always go out on the serial output.
+    constexpr int FixedSerialRows = 8;
+    m_standardGrid = new TMaskChannelGrid(m_context.Session.Info(), TMaskGridRules{false, FixedSerialRows});
+    connect(m_standardGrid, &TMaskChannelGrid::loadingChanged, this, &TZAVOSetupBase_Form::UpdateChannelLoading);
+    m_channelTabs->addTab(m_standardGrid, Translations::tr("IDS_KINDTAB_STANDARD"));
+    for (int i = 0; i < KindTabCount; ++i) {
+        const auto tab = static_cast<TModuleKindTab>(i);
+        const TModuleKindTabInfo info = KindTabInfo(tab);
+        auto* page = new QWidget;
+        page->setObjectName(QLatin1String(info.Name));
+        auto* layout = new QVBoxLayout(page);
+        if (info.PerModule) {
+            auto* modules = new QTabWidget(page);
+            modules->setObjectName(QLatin1String(info.Name) + QStringLiteral("_PageControl"));
+            layout->addWidget(modules);
+        }
+        m_kindTabs[tab] = page;
+        m_channelTabs->setTabVisible(m_channelTabs->addTab(page, Translations::tr(info.CaptionKey)), false);
+    }
+}
+
+QWidget* TZAVOSetupBase_Form::KindTab(TModuleKindTab tab) const
+{
+    return m_kindTabs.at(tab);
+}
+
+QTabWidget* TZAVOSetupBase_Form::KindPageControl(TModuleKindTab tab) const
+{
+    return m_kindTabs.at(tab)->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void TZAVOSetupBase_Form::showKindTab(TModuleKindTab tab)
+{
+    m_channelTabs->setTabVisible(m_channelTabs->indexOf(m_kindTabs.at(tab)), true);
+}
+
+QWidget* TZAVOSetupBase_Form::ModuleTab(int slot) const
+{
+    const auto found = m_slotTabs.find(slot);
+    return found == m_slotTabs.end() ? nullptr : found->second;
+}
+
+TModuleChannelGrid* TZAVOSetupBase_Form::ModuleGrid(int slot) const
+{
+    QWidget* tab = ModuleTab(slot);
+    return tab ? tab->findChild<TModuleChannelGrid*>() : nullptr;
+}
+
+QWidget* TZAVOSetupBase_Form::makeModuleTab(int slot, TModuleKindTab tab)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("ModuleSlot%1_TabSheet").arg(slot));
+    auto* layout = new QVBoxLayout(page);
+    auto* grid = new TModuleChannelGrid(m_context.Session.Info(), *m_gridOps, slot, false, page);
+    layout->addWidget(grid);
+    connect(grid, &TModuleChannelGrid::loadingChanged, this, &TZAVOSetupBase_Form::UpdateChannelLoading);
+    connect(grid, &TModuleChannelGrid::channelSetupRequested, this, [this](int s, int index) {
+        if (OpenModuleChannelSetup)
+            OpenModuleChannelSetup(*this, s, index);
+    });
+    connect(grid, &TModuleChannelGrid::vehicleBaudRateRequested, this, [this](int s) {
+        if (OpenVehicleBaudRate)
+            OpenVehicleBaudRate(*this, s);
+    });
+    (void)tab;
+    return page;
+}
+
+void TZAVOSetupBase_Form::InitialiseModuleTab(int slot)
+{
+    TZAVO_Info& info = m_context.Session.Info();
+    if (slot < 1 || slot > TZAVO_Info::SlotCount)
+        return;
+    if (QWidget* old = ModuleTab(slot)) {
+        m_slotTabs.erase(slot);
+        delete old;
+    }
+    const TCorvantisModule& module = info.Module(slot);
+    if (!SlotHasTab(module))
+        return;
+    const TModuleKindTab tab = ModuleKindTabFor(module, FormKind());
+    showKindTab(tab);
+    if (tab == TModuleKindTab::YawSensor) {
+        if (m_yawGrid == nullptr)
+            InitialiseYawSensorTab();
+    } else if (QTabWidget* modules = KindPageControl(tab)) {
+        QWidget* page = makeModuleTab(slot, tab);
+        m_slotTabs[slot] = page;
+        modules->addTab(page, ModuleTabCaption(module));
+        modules->setCurrentIndex(0);
+    } else {
+        // A display: its kind tab shows the module's caption.
+        auto* label = new QLabel(ModuleTabCaption(module));
+        label->setObjectName(QStringLiteral("ModuleSlot%1_Label").arg(slot));
+        KindTab(tab)->layout()->addWidget(label);
+        m_slotTabs[slot] = label;
+    }
+    info.SetModulesChanged(false);
+}
+
+void TZAVOSetupBase_Form::InitialiseModuleTabs()
+{
+    for (int slot = 1; slot <= TZAVO_Info::SlotCount; ++slot)
+        InitialiseModuleTab(slot);
+}
+
+void TZAVOSetupBase_Form::InitialiseYawSensorTab()
+{
+    const TZAVO_Info& info = m_context.Session.Info();
+    constexpr std::uint32_t YawBits = (1U << 18) | (1U << 19);
+    const bool listed = std::any_of(info.Modules.begin(), info.Modules.end(), [](const TCorvantisModule& m) {
+        return !m.LogListOnly && m.Kind == InternalYawSensorKind;
+    });
+    if (m_yawGrid == nullptr && ((info.LogMask | info.SerialMask) & YawBits) == 0 && !listed)
+        return;
+    if (m_yawGrid == nullptr) {
+        QWidget* page = KindTab(TModuleKindTab::YawSensor);
+        m_yawGrid = new TMaskChannelGrid(m_context.Session.Info(), TMaskGridRules{true, 0}, page);
+        m_yawGrid->setObjectName(QStringLiteral("YawSensor_Grid"));
+        m_yawGrid->setProperty("Tag", YawSlotTag);
+        page->layout()->addWidget(m_yawGrid);
+        m_yawGrid->SetRows(YawSensorRows());
+        connect(m_yawGrid, &TMaskChannelGrid::loadingChanged, this, &TZAVOSetupBase_Form::UpdateChannelLoading);
+    }
+    showKindTab(TModuleKindTab::YawSensor);
+    m_yawGrid->Refresh();
+}

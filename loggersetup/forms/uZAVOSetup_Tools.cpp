@@ -1,0 +1,143 @@
+// The Info page's tools of the set-up base form: the health check with its report, the clock
+// synchronisation, and the output configuration entry.
+#include "uZAVOSetup_Base.h"
+
+#include "uHealthCheck_Results.h"
+
+#include "core/uGlobal_Variables.h"
+#include "link/uCommandLayer.h"
+#include "link/uLoggerCommands.h"
+#include "loggersetup/uHealthCheck.h"
+#include "loggersetup/uLoggerSetup.h"
+#include "loggersetup/uSetupBaseLogic.h"
+#include "platform/Dialogs.h"
+#include "platform/Translations.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace
+{
+constexpr quint8 CardRequestFrameLength = 5;
+constexpr int NoCardModel = 4;
+constexpr int OutputBlocksRevision = 5;
+constexpr int NoOutputBlocksModel = 3;
+constexpr int Edition3 = 3;
+
+QString title()
+{
+    return QCoreApplication::applicationName();
+}
+} // namespace
+
+void TZAVOSetupBase_Form::buildTimeDate(QVBoxLayout* layout)
+{
+    auto* group = new QGroupBox(Translations::tr("IDS_TIMEDATE_GROUP"));
+    group->setObjectName(QStringLiteral("TimeDate_Frame1"));
+    auto* inner = new QVBoxLayout(group);
+    inner->addWidget(new QLabel(Translations::tr("IDS_PCTIMEDATE")));
+    m_pcClock = new QLabel(m_context.Session.Info().InfoTabInfo.PCClock);
+    m_pcClock->setObjectName(QStringLiteral("PC_Label"));
+    inner->addWidget(m_pcClock);
+    inner->addWidget(new QLabel(Translations::tr("IDS_ZAVOTIMEDATE")));
+    m_loggerClock = new QLabel(m_context.Session.Info().InfoTabInfo.LoggerClock);
+    m_loggerClock->setObjectName(QStringLiteral("ZAVO_Label"));
+    inner->addWidget(m_loggerClock);
+    layout->addWidget(group);
+}
+
+QString TZAVOSetupBase_Form::runRamTest()
+{
+    const QString question = Translations::tr("IDS_RAMTEST_WARNING") + QStringLiteral("\r\n") +
+                             Translations::tr("IDS_45SECONDS") + QStringLiteral("\r\n\r\n") +
+                             Translations::tr("IDS_CONTINUE");
+    if (dialogs().message(this, MessageKind::Warning, title(), question, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes)
+        return RamNotTestedText();
+    const TCommandResult reply = m_context.Commands.RamTest();
+    return RamTestText(reply.ok() ? reply.Value : QByteArray());
+}
+
+void TZAVOSetupBase_Form::readCard(THealthReport& report)
+{
+    const TZAVOType& type = m_context.Globals.ZAVOType;
+    if (type.Model == NoCardModel) {
+        report.CardText = QStringLiteral("N/A");
+        return;
+    }
+    QString text;
+    const TLinkResult<bool> fitted = m_context.Commands.CheckCardFitted(text, {});
+    report.CardText = text;
+    if (!fitted.Value)
+        return;
+    const TCommandResult reply = m_context.Layer.SendRequest(CardInfoCommand, CardRequestFrameLength, {}, true,
+                                                             true, CardInfoWaits, CardInfoReplyLength);
+    report.Card = DecodeCardInfo(reply.ok() ? QByteArrayView(reply.Value) : QByteArrayView(),
+                                 type.FirmwareRevision);
+    if (!report.Card) {
+        report.Card = TCFType{};
+        report.Card->Identification = QStringLiteral("Incorrect response from ZAVO");
+    }
+}
+
+void TZAVOSetupBase_Form::HealthCheck()
+{
+    const TZAVOType& type = m_context.Globals.ZAVOType;
+    const TInfoTabInfo& info = m_context.Session.Info().InfoTabInfo;
+    const bool edition3 = m_context.Globals.Constants.Edition == Edition3;
+    THealthReport report;
+    report.RamResult = runRamTest();
+    readCard(report);
+    report.OperatingSystem = m_context.Globals.VersionInfo.WinVer.Text;
+    report.ProcessorSpeed = m_context.Globals.VersionInfo.CPUSpeed;
+    report.ProgramVersion = m_context.Globals.VersionInfo.ProgramVersion;
+    report.LoggerVersion = type.FirmwareVersion;
+    report.FirmwareRevision = type.FirmwareRevision;
+    report.SerialNumber = type.SerialNumber;
+    report.Supply = info.ExternalBattery;
+    report.GPSRevision = type.GPSVersion;
+    report.InternalBattery = info.InternalBattery;
+    report.Edition3 = edition3;
+
+    TResults_Form* results = ResultsForm();
+    if (results == nullptr)
+        results = new TResults_Form(edition3, parentWidget());
+    hide();
+    results->SetLines(HealthReportLines(report));
+    if (report.Card && report.Card->FormattedByWindows)
+        dialogs().message(this, MessageKind::Warning, title(), Translations::tr("IDS_INCORRECT_CFFORMAT_NEW"),
+                          QMessageBox::Ok);
+    // Modal without a nested loop: the set-up form comes back when the report closes.
+    results->setWindowModality(Qt::ApplicationModal);
+    connect(results, &QObject::destroyed, this, [this] { show(); }, Qt::UniqueConnection);
+    results->show();
+}
+
+void TZAVOSetupBase_Form::SynchroniseClock(const QDate& date, const QTime& time)
+{
+    TInfoTabInfo& info = m_context.Session.Info().InfoTabInfo;
+    const TLinkStatus set = m_context.Commands.SetClock(ClockBytes(date, time));
+    for (const TLinkMessage& message : set.Messages)
+        dialogs().message(this, message.Look == TLinkMessage::Kind::Error ? MessageKind::Error
+                                                                           : MessageKind::Information,
+                          title(), message.text(), QMessageBox::Ok);
+    m_context.Session.ReadLoggerClock();
+    info.PCClock = PCClockText(date, time);
+    m_loggerClock->setText(info.LoggerClock);
+    m_pcClock->setText(info.PCClock);
+}
+
+void TZAVOSetupBase_Form::OutputConfiguration()
+{
+    const TZAVOType& type = m_context.Globals.ZAVOType;
+    TSettingsTransfer* transfer = m_context.Session.Transfer();
+    if (transfer != nullptr && type.Model != NoOutputBlocksModel && type.FirmwareRevision > OutputBlocksRevision) {
+        (void)transfer->ReadOutputSettings(OutputBlocks::OutputKind::Voltage);
+        (void)transfer->ReadOutputSettings(OutputBlocks::OutputKind::Frequency);
+    }
+    if (OpenOutputConfiguration)
+        OpenOutputConfiguration(*this);
+}

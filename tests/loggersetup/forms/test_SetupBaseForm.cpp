@@ -1,0 +1,207 @@
+// The set-up base form as the user meets it: the page items switch the pages, the Info page shows the
+// logger, the close request checks the channel selection before it writes the masks and hands over to the
+// write-back, and the module tabs and the yaw-sensor grid show the model.
+#include "SetupFormFixture.h"
+
+#include "loggersetup/forms/TMaskChannelGrid.h"
+#include "modules/TModuleChannelGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+using Page = TZAVOSetupBase_Form::Page;
+
+TEST_F(SetupFormTest, EachPageItemShowsItsPanelAlone)
+{
+    TZAVOSetupBase_Form& f = makeForm();
+    EXPECT_EQ(f.CurrentPage(), Page::Channels);
+    EXPECT_TRUE(f.PageItem(Page::Channels)->isChecked());
+    for (const Page page : {Page::Logging, Page::CAN, Page::GPS, Page::Info, Page::Channels}) {
+        f.PageItem(page)->trigger();
+        EXPECT_EQ(f.CurrentPage(), page);
+        for (const Page other : {Page::Channels, Page::Logging, Page::CAN, Page::GPS, Page::Info})
+            EXPECT_EQ(f.PageItem(other)->isChecked(), other == page);
+    }
+}
+
+TEST_F(SetupFormTest, TheFramesHaveTheirPlacesAndCloseWaitsForTheFormToShow)
+{
+    TZAVOSetupBase_Form& f = makeForm();
+    EXPECT_TRUE(f.Panel(Page::Logging)->isAncestorOf(f.LoggerMemorySlot()));
+    EXPECT_TRUE(f.Panel(Page::CAN)->isAncestorOf(f.CANFrameSlot()));
+    EXPECT_TRUE(f.Panel(Page::GPS)->isAncestorOf(f.GPSFrameSlot()));
+    f.show();
+    EXPECT_FALSE(f.Close_Btn()->isEnabled());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.Close_Btn()->isEnabled());
+}
+
+TEST_F(SetupFormTest, TheInfoPageShowsTheLoggersIdentityAndSupplies)
+{
+    TZAVOType& type = globals().ZAVOType;
+    type.SetFirmwareVersion(QStringLiteral("ZAVO L 1.10"));
+    type.SetSerialNumber(QStringLiteral("012345"));
+    type.SetFirmwareRevision(31);
+    type.SetHardwareRevision(3);
+    type.SetGPSVersion(QStringLiteral("GPS 2.1"));
+    TInfoTabInfo& info = makeSession().Info().InfoTabInfo;
+    info.ExternalBattery = 12.3456;
+    info.InternalBattery = 3.1;
+    info.GPSColdStartNeeded = true;
+    TZAVOSetupBase_Form& f = makeForm();
+    EXPECT_EQ(f.InfoLabel("ZAVOVersion_Label")->text(), QStringLiteral("ZAVO L 1.10"));
+    EXPECT_EQ(f.InfoLabel("ZAVOSerial_Label")->text(), QStringLiteral("Serial number : 012345"));
+    EXPECT_EQ(f.InfoLabel("ZAVORevision_Label")->text(), QStringLiteral("Revision : 31"));
+    EXPECT_EQ(f.InfoLabel("ZAVOHardware_Label")->text(), QStringLiteral("Hardware Revision : 3"));
+    EXPECT_EQ(f.InfoLabel("ZAVOPowerSupply_Label")->text(), QStringLiteral("Power Supply : 12.35 volts"));
+    EXPECT_EQ(f.InfoLabel("GPSRevision_Label")->text(), QStringLiteral("Revision : GPS 2.1"));
+    EXPECT_EQ(f.InfoLabel("IntBatt_Label")->text(), QStringLiteral("Internal Battery Voltage : 3.10 volts"));
+    EXPECT_FALSE(f.InfoLabel("PerformColdStart_Label")->isHidden());
+}
+
+TEST_F(SetupFormTest, TheStandardGridShowsTheMasksAndATickWritesTheModel)
+{
+    TZAVO_Info& info = makeSession().Info();
+    info.SetLogMask((1U << 0) | (1U << 28) | (1U << 12));
+    info.SetSerialMask(1U << 7);
+    info.SetChannelCount(40); // whatever it was: the form counts afresh
+    TZAVOSetupBase_Form& f = makeForm();
+    TMaskChannelGrid* grid = f.Standard_Grid();
+    ASSERT_EQ(grid->Rows().size(), 13U);
+    EXPECT_TRUE(grid->BoxAt(1, TMaskChannelGrid::LogBoxes)->isChecked());  // satellites
+    EXPECT_TRUE(grid->BoxAt(8, TMaskChannelGrid::LogBoxes)->isChecked());  // trigger time
+    EXPECT_TRUE(grid->BoxAt(9, TMaskChannelGrid::SerialBoxes)->isChecked()); // vertical speed
+    EXPECT_FALSE(grid->BoxAt(1, TMaskChannelGrid::SerialBoxes)->isEnabled());
+    EXPECT_EQ(info.ChannelCount, 3);
+
+    grid->BoxAt(5, TMaskChannelGrid::LogBoxes)->click(); // speed
+    EXPECT_NE(info.LogMask & (1U << 4), 0U);
+    EXPECT_EQ(info.ChannelCount, 4);
+    EXPECT_EQ(f.LoadingBar()->value(), 4);
+    grid->ButtonAt(grid->UnCheckAllRow(), TMaskChannelGrid::LogButtons)->click();
+    EXPECT_EQ(info.LogMask, 1U << 12); // the internal A/D bit has no row here
+    EXPECT_EQ(info.ChannelCount, 1);
+}
+
+TEST_F(SetupFormTest, TheYawSensorGridShowsWhileItsBitsAreUsedAndItsSerialFollowsLog)
+{
+    TZAVO_Info& info = makeSession().Info();
+    info.SetLogMask(1U << 18);
+    TZAVOSetupBase_Form& f = makeForm();
+    f.show();
+    TMaskChannelGrid* yaw = f.YawSensorGrid();
+    ASSERT_NE(yaw, nullptr);
+    EXPECT_TRUE(yaw->BoxAt(1, TMaskChannelGrid::LogBoxes)->isChecked());
+    EXPECT_FALSE(yaw->BoxAt(2, TMaskChannelGrid::SerialBoxes)->isEnabled());
+    yaw->ButtonAt(yaw->CheckAllRow(), TMaskChannelGrid::SerialButtons)->click();
+    EXPECT_EQ(info.SerialMask, 1U << 18); // only the logged row
+    yaw->BoxAt(1, TMaskChannelGrid::LogBoxes)->click();
+    EXPECT_EQ(info.LogMask, 0U);
+    EXPECT_EQ(info.SerialMask, 0U);
+    EXPECT_FALSE(yaw->BoxAt(1, TMaskChannelGrid::SerialBoxes)->isChecked());
+}
+
+TEST_F(SetupFormTest, ModuleTabsArePlacedByKindAndCaptioned)
+{
+    TZAVO_Info& info = makeSession().Info();
+    TCorvantisModule& adc = info.Module(1);
+    adc.Kind = 4;
+    adc.SerialNumber = 12;
+    adc.Firmware = 1.5;
+    adc.Scanned = true;
+    adc.MakeChannels(8);
+    TCorvantisModule& gone = info.Module(2);
+    gone.LogListOnly = true;
+    gone.SerialNumber = 77;
+    gone.MakeChannels(2);
+    info.SetModulesChanged(true);
+    TZAVOSetupBase_Form& f = makeForm();
+    int opened = -1;
+    f.OpenModuleChannelSetup = [&](TZAVOSetupBase_Form&, int slot, int index) { opened = slot * 100 + index; };
+    f.show();
+    QTabWidget* adcTabs = f.KindPageControl(TModuleKindTab::ADC42);
+    ASSERT_NE(adcTabs, nullptr);
+    ASSERT_EQ(adcTabs->count(), 1);
+    EXPECT_EQ(adcTabs->tabText(0), QStringLiteral("000012 - F/W 01.50"));
+    EXPECT_EQ(f.KindPageControl(TModuleKindTab::NotFound)->tabText(0), QStringLiteral("000077"));
+    QTabWidget* kinds = f.Channels_PageControl();
+    EXPECT_TRUE(kinds->isTabVisible(kinds->indexOf(f.KindTab(TModuleKindTab::ADC42))));
+    EXPECT_FALSE(kinds->isTabVisible(kinds->indexOf(f.KindTab(TModuleKindTab::TCQ8))));
+    EXPECT_FALSE(info.ModulesChanged);
+    ASSERT_NE(f.ModuleGrid(1), nullptr);
+    f.ModuleGrid(1)->ButtonAt(3, TModuleChannelGrid::NameColumn)->click();
+    EXPECT_EQ(opened, 102);
+}
+
+TEST_F(SetupFormTest, TooManyModuleChannelsRefuseTheCloseAndWriteNothing)
+{
+    ASSERT_TRUE(readSession("third-generation"));
+    TZAVO_Info& info = session->Info();
+    info.SetModuleChannelCapacity(16);
+    info.SetModuleChannelCount(17);
+    info.SetupTabInfo.GPS.SetVelocityFilter(1);
+    const SimImage before = settings.image();
+    TZAVOSetupBase_Form& f = makeForm();
+    f.show();
+
+    EXPECT_FALSE(f.close());
+
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.calls()[0].text,
+              QStringLiteral("Number of CAN channels to log cannot exceed 16 \r\nIf you need to log more CAN channels "
+                             "please disable Kalman Filter"));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(endSetups, 0);
+    EXPECT_TRUE(settings.diff(before, settings.image()).empty());
+    info.SetModuleChannelCount(16); // equal to the capacity is accepted
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(endSetups, 1);
+}
+
+TEST_F(SetupFormTest, LoadingOver100PercentWarnsAndTheCloseGoesOn)
+{
+    ASSERT_TRUE(readSession("third-generation"));
+    TZAVO_Info& info = session->Info();
+    info.SetLogMask(0xFFFFFFFFU); // 32 of a maximum of 13 + 16
+    info.SetModuleChannelCapacity(16);
+    TZAVOSetupBase_Form& f = makeForm();
+    f.show();
+    ASSERT_GT(f.ChannelLoading(), 100.0);
+    EXPECT_TRUE(f.LoadingText().endsWith(QStringLiteral("Log Channel Usage")));
+
+    EXPECT_TRUE(f.close());
+
+    ASSERT_GE(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.calls()[0].kind, MessageKind::Error);
+    EXPECT_TRUE(dialogs.calls()[0].text.startsWith(QStringLiteral("Processor loading exceeds 100% \r\n")));
+    EXPECT_EQ(endSetups, 1);
+    EXPECT_FALSE(comms.Busy);
+}
+
+TEST_F(SetupFormTest, AVisibleFileRoutinesWindowKeepsTheFormOpenWithoutWriting)
+{
+    ASSERT_TRUE(readSession("third-generation"));
+    QWidget fileRoutines;
+    fileRoutines.show();
+    TSetupFormHooks hooks;
+    hooks.FileRoutinesWindow = [&fileRoutines]() -> QWidget* { return &fileRoutines; };
+    TZAVOSetupBase_Form& f = makeForm(hooks);
+    f.show();
+    const int framesBefore = sim.Frames.size();
+
+    EXPECT_FALSE(f.close());
+
+    EXPECT_EQ(endSetups, 0);
+    EXPECT_EQ(sim.Frames.size(), framesBefore);
+    EXPECT_TRUE(f.isVisible());
+    // Hidden but still there: the masks are written, yet the form stays until the window is gone.
+    fileRoutines.hide();
+    EXPECT_FALSE(f.close());
+    EXPECT_GT(sim.Frames.size(), framesBefore);
+    EXPECT_EQ(endSetups, 0);
+    EXPECT_TRUE(f.isVisible());
+}
