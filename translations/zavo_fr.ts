@@ -5501,5 +5501,109 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>ZAVO Date / Time :</source>
         <translation>Date / heure ZAVO :</translation>
     </message>
+    <message id="IDS_CANCALC_CAPTION">
+        <source>CAN Baud Rate Calculator</source>
+        <translation>Calculateur de débit CAN</translation>
+    </message>
+    <message id="IDS_CANCALC_CALCULATE">
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message id="IDS_CANCALC_FREQUENCY">
+        <source>Required Frequency (kbit/sec)</source>
+        <translation>Fréquence requise (kbit/s)</translation>
+    </message>
+    <message id="IDS_CANCALC_TOLERANCE">
+        <source>Tolerance %</source>
+        <translation>Tolérance %</translation>
+    </message>
+    <message id="IDS_CANCALC_SAMPLES">
+        <source>Samples</source>
+        <translation>Échantillons</translation>
+    </message>
+    <message id="IDS_CANCALC_SELECT">
+        <source>To select a baud rate double click on grid row</source>
+        <translation>Pour choisir un débit, double-cliquez sur une ligne de la grille</translation>
+    </message>
+    <message id="IDS_CANCALC_BITRATE">
+        <source>Bit Rate</source>
+        <translation>Débit</translation>
+    </message>
+    <message id="IDS_CANCALC_SAMPLEPOINT">
+        <source>Sample Point</source>
+        <translation>Point d'échantillonnage</translation>
+    </message>
+    <message id="IDS_CANCALC_BAUDSET">
+        <source>Baud Rate set</source>
+        <translation>Débit réglé</translation>
+    </message>
+    <message id="IDS_INTAD_NAME">
+        <source>Name :</source>
+        <translation>Nom :</translation>
+    </message>
+    <message id="IDS_INTAD_UNITS">
+        <source>Units :</source>
+        <translation>Unités :</translation>
+    </message>
+    <message id="IDS_INTAD_SCALE">
+        <source>Scale :</source>
+        <translation>Échelle :</translation>
+    </message>
+    <message id="IDS_INTAD_OFFSET">
+        <source>Offset :</source>
+        <translation>Décalage :</translation>
+    </message>
+    <message id="IDS_INTAD_LIVEDATA">
+        <source>Live Data :</source>
+        <translation>Données en direct :</translation>
+    </message>
+    <message id="IDS_INTAD_MAGNIFY">
+        <source>Magnify Live Data</source>
+        <translation>Agrandir les données en direct</translation>
+    </message>
+    <message id="IDS_INTAD_CLOSING">
+        <source>Closing - Please Wait</source>
+        <translation>Fermeture - Veuillez patienter</translation>
+    </message>
+    <message id="IDS_INTAD_NOTANUMBER">
+        <source>'%1' is not a valid number</source>
+        <translation>'%1' n'est pas un nombre valide</translation>
+    </message>
+    <message id="IDS_INTADCAL_CAPTION">
+        <source>Internal A/D Calibration Results</source>
+        <translation>Résultats de l'étalonnage A/N interne</translation>
+    </message>
+    <message id="IDS_PRODTEST_INVALIDINI">
+        <source>Invalid Production Test.ini file</source>
+        <translation>Fichier Production Test.ini non valide</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOSECTION">
+        <source>Unable to locate %1 section</source>
+        <translation>Impossible de trouver la section %1</translation>
+    </message>
+    <message id="IDS_PRODTEST_SECTIONEMPTY">
+        <source> section contains no data</source>
+        <translation> : la section ne contient aucune donnée</translation>
+    </message>
+    <message id="IDS_PRODTEST_NODATAFOR">
+        <source> section contains no data for </source>
+        <translation> : la section ne contient aucune donnée pour </translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINDEXUNIT">
+        <source> contains no index for UNIT</source>
+        <translation> ne contient pas de colonne UNIT</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINDEXVALUES">
+        <source> contains no index for VALUES</source>
+        <translation> ne contient pas de colonne VALUES</translation>
+    </message>
+    <message id="IDS_PRODTEST_NOINDEXTOLERANCE">
+        <source> contains no index for TOLERANCE</source>
+        <translation> ne contient pas de colonne TOLERANCE</translation>
+    </message>
+    <message id="IDS_PRODTEST_BADTOLERANCE">
+        <source> TOLERANCE of this unit is not a number</source>
+        <translation> : la TOLERANCE de cette unité n'est pas un nombre</translation>
+    </message>
 </context>
 </TS>
