@@ -22,6 +22,7 @@
 #include "link/uDiskLogging.h"
 #include "link/uLoggerLinkService.h"
 #include "loggersetup/uLoggerSetupService.h"
+#include "loggersetup/forms/uSetupModuleDialogs.h"
 #include "loggersetup/forms/uSetupWindow.h"
 #include "modules/uModuleTransaction.h"
 #include "live/uLiveDisplayService.h"
@@ -51,6 +52,7 @@ TSetupWindowHooks SetupWindowHooks(TMain& main)
 {
     (void)main;
     TSetupWindowHooks hooks;
+    InstallModuleDialogs(hooks);
     return hooks;
 }
 
