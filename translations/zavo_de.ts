@@ -5605,5 +5605,193 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source> TOLERANCE of this unit is not a number</source>
         <translation> : TOLERANCE dieser Einheit ist keine Zahl</translation>
     </message>
+    <message id="IDS_CLEARRAM">
+        <source>Clearing RAM</source>
+        <translation>RAM wird gelöscht</translation>
+    </message>
+    <message id="IDS_CLEARRAMQUERY">
+        <source>Are you sure you want to clear the RAM ?</source>
+        <translation>Soll der RAM wirklich gelöscht werden ?</translation>
+    </message>
+    <message id="IDS_LOGSETTINGS_CHANGED">
+        <source>Log settings have changed</source>
+        <translation>Die Aufzeichnungseinstellungen wurden geändert</translation>
+    </message>
+    <message id="IDS_RAMCLEAR">
+        <source>RAM needs to be cleared</source>
+        <translation>Der RAM muss gelöscht werden</translation>
+    </message>
+    <message id="ISD_DOWNLOADFIRST">
+        <source>Do you wish to download first?</source>
+        <translation>Möchten Sie zuerst herunterladen?</translation>
+    </message>
+    <message id="IDS_RAMCLEAROK">
+        <source>Ram Clear OK</source>
+        <translation>RAM gelöscht</translation>
+    </message>
+    <message id="IDS_RAMCLEARERR">
+        <source>Ram clear failure</source>
+        <translation>Löschen des RAM fehlgeschlagen</translation>
+    </message>
+    <message id="IDS_RAMLENGTHERR">
+        <source>Bad response to read length of logging memory</source>
+        <translation>Falsche Antwort beim Lesen der Länge des Aufzeichnungsspeichers</translation>
+    </message>
+    <message id="IDS_DOWNLOADRAM">
+        <source>Reading RAM data from ZAVO</source>
+        <translation>RAM-Daten werden vom ZAVO gelesen</translation>
+    </message>
+    <message id="IDS_ASMDOWNLOADRAM">
+        <source>Reading RAM data from Tindrel</source>
+        <translation>RAM-Daten werden vom Tindrel gelesen</translation>
+    </message>
+    <message id="IDS_DOWNLOADERR">
+        <source>Timeout on ZAVO download</source>
+        <translation>Zeitüberschreitung beim Herunterladen vom ZAVO</translation>
+    </message>
+    <message id="IDS_ASMDOWNLOADERR">
+        <source>Timeout on Tindrel download</source>
+        <translation>Zeitüberschreitung beim Herunterladen vom Tindrel</translation>
+    </message>
+    <message id="IDS_CREATEDATAFILE">
+        <source>Creating data file</source>
+        <translation>Datendatei wird erstellt</translation>
+    </message>
+    <message id="IDS_CLEARRAM_ITEM">
+        <source>Clear RAM</source>
+        <translation>RAM löschen</translation>
+    </message>
+    <message id="IDS_DOWNLOAD_ITEM">
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message id="IDS_LOGRATEGROUP">
+        <source>Compact Flash Log Rate</source>
+        <translation>Compact-Flash-Aufzeichnungsrate</translation>
+    </message>
+    <message id="IDS_LOGRATEHERTZ">
+        <source>Log Rate (Hertz)</source>
+        <translation>Aufzeichnungsrate (Hertz)</translation>
+    </message>
+    <message id="IDS_STOPLOGDELAYGROUP">
+        <source>Stop Logging Delay</source>
+        <translation>Verzögerung des Aufzeichnungsstopps</translation>
+    </message>
+    <message id="IDS_LOGONLYWHENMOVING">
+        <source>Log Only When Moving</source>
+        <translation>Nur bei Bewegung aufzeichnen</translation>
+    </message>
+    <message id="IDS_STOPDELAY_0">
+        <source>0 seconds</source>
+        <translation>0 Sekunden</translation>
+    </message>
+    <message id="IDS_STOPDELAY_1">
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message id="IDS_STOPDELAY_2">
+        <source>2 seconds</source>
+        <translation>2 Sekunden</translation>
+    </message>
+    <message id="IDS_STOPDELAY_5">
+        <source>5 seconds</source>
+        <translation>5 Sekunden</translation>
+    </message>
+    <message id="IDS_STOPDELAY_10">
+        <source>10 seconds</source>
+        <translation>10 Sekunden</translation>
+    </message>
+    <message id="IDS_1MBIT">
+        <source>1 MBit</source>
+        <translation>1 MBit</translation>
+    </message>
+    <message id="IDS_500KBIT">
+        <source>500 KBit</source>
+        <translation>500 KBit</translation>
+    </message>
+    <message id="IDS_250KBIT">
+        <source>250 KBit</source>
+        <translation>250 KBit</translation>
+    </message>
+    <message id="IDS_125KBIT">
+        <source>125 KBit</source>
+        <translation>125 KBit</translation>
+    </message>
+    <message id="IDS_RESCAN">
+        <source>ReScan</source>
+        <translation>Neu suchen</translation>
+    </message>
+    <message id="IDS_DELETESETTINGS">
+        <source>Delete Settings</source>
+        <translation>Einstellungen löschen</translation>
+    </message>
+    <message id="IDS_CANTERMINATION">
+        <source>CAN Termination</source>
+        <translation>CAN-Abschluss</translation>
+    </message>
+    <message id="IDS_CANBUSOPERATION">
+        <source>CAN Bus Operation</source>
+        <translation>CAN-Bus-Betrieb</translation>
+    </message>
+    <message id="IDS_CANBUS_INTERNALITEM">
+        <source>Internal</source>
+        <translation>Intern</translation>
+    </message>
+    <message id="IDS_CANBUS_EXTERNALITEM">
+        <source>External</source>
+        <translation>Extern</translation>
+    </message>
+    <message id="IDS_CANBUS_INTERNAL">
+        <source>ZAVO receives and transmits CAN, for use with external ZAVO modules</source>
+        <translation>Der ZAVO empfängt und sendet CAN, für externe ZAVO-Module</translation>
+    </message>
+    <message id="IDS_CANBUS_EXTERNAL">
+        <source>ZAVO transmits CAN only</source>
+        <translation>Der ZAVO sendet nur CAN</translation>
+    </message>
+    <message id="IDS_CORVANTISBUS">
+        <source>Corvantis Bus</source>
+        <translation>Corvantis-Bus</translation>
+    </message>
+    <message id="IDS_CLICKTOCHANGE">
+        <source>Click to change</source>
+        <translation>Zum Ändern klicken</translation>
+    </message>
+    <message id="IDS_DELETECAN">
+        <source>Deleting CAN settings</source>
+        <translation>CAN-Einstellungen werden gelöscht</translation>
+    </message>
+    <message id="IDS_DELETECANERROR">
+        <source>An error ocurred whilst deleting CAN settings</source>
+        <translation>Beim Löschen der CAN-Einstellungen ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_SPEEDSENSORSETUP">
+        <source>Speed Sensor Set-up</source>
+        <translation>Einrichtung Geschwindigkeitssensor</translation>
+    </message>
+    <message id="IDS_DISABLEKALMAN">
+        <source>Disabling Kalman Filter</source>
+        <translation>Kalman-Filter wird ausgeschaltet</translation>
+    </message>
+    <message id="IDS_ENABLEKALMAN">
+        <source>Enabling Kalman Filter</source>
+        <translation>Kalman-Filter wird eingeschaltet</translation>
+    </message>
+    <message id="IDS_KALMANENABLE_ITEM">
+        <source>Enable</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message id="IDS_KALMANDISABLE_ITEM">
+        <source>Disable</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message id="IDS_KALMANDGPS_WARNING">
+        <source>Warning:- Enabling Kalman filter whilst DGPS is enabled can cause erroneous data.  To overcome this DGPS will be temporarily disabled.  Do you wish to proceed </source>
+        <translation>Achtung:- Das Einschalten des Kalman-Filters bei eingeschaltetem DGPS kann zu falschen Daten führen.  Um das zu vermeiden, wird DGPS vorübergehend ausgeschaltet.  Möchten Sie fortfahren </translation>
+    </message>
+    <message id="IDS_GPS_UPGRADE">
+        <source>Please note there is a firmware upgrade available for the gps engine which will overcome this problem, please contact Corvantis for support.</source>
+        <translation>Für den GPS-Empfänger gibt es ein Firmware-Update, das dieses Problem behebt; bitte wenden Sie sich an Corvantis.</translation>
+    </message>
 </context>
 </TS>

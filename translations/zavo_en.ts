@@ -5605,5 +5605,193 @@ Are you sure you want to close PC file manager?</translation>
         <source> TOLERANCE of this unit is not a number</source>
         <translation> TOLERANCE of this unit is not a number</translation>
     </message>
+    <message id="IDS_CLEARRAM">
+        <source>Clearing RAM</source>
+        <translation>Clearing RAM</translation>
+    </message>
+    <message id="IDS_CLEARRAMQUERY">
+        <source>Are you sure you want to clear the RAM ?</source>
+        <translation>Are you sure you want to clear the RAM ?</translation>
+    </message>
+    <message id="IDS_LOGSETTINGS_CHANGED">
+        <source>Log settings have changed</source>
+        <translation>Log settings have changed</translation>
+    </message>
+    <message id="IDS_RAMCLEAR">
+        <source>RAM needs to be cleared</source>
+        <translation>RAM needs to be cleared</translation>
+    </message>
+    <message id="ISD_DOWNLOADFIRST">
+        <source>Do you wish to download first?</source>
+        <translation>Do you wish to download first?</translation>
+    </message>
+    <message id="IDS_RAMCLEAROK">
+        <source>Ram Clear OK</source>
+        <translation>Ram Clear OK</translation>
+    </message>
+    <message id="IDS_RAMCLEARERR">
+        <source>Ram clear failure</source>
+        <translation>Ram clear failure</translation>
+    </message>
+    <message id="IDS_RAMLENGTHERR">
+        <source>Bad response to read length of logging memory</source>
+        <translation>Bad response to read length of logging memory</translation>
+    </message>
+    <message id="IDS_DOWNLOADRAM">
+        <source>Reading RAM data from ZAVO</source>
+        <translation>Reading RAM data from ZAVO</translation>
+    </message>
+    <message id="IDS_ASMDOWNLOADRAM">
+        <source>Reading RAM data from Tindrel</source>
+        <translation>Reading RAM data from Tindrel</translation>
+    </message>
+    <message id="IDS_DOWNLOADERR">
+        <source>Timeout on ZAVO download</source>
+        <translation>Timeout on ZAVO download</translation>
+    </message>
+    <message id="IDS_ASMDOWNLOADERR">
+        <source>Timeout on Tindrel download</source>
+        <translation>Timeout on Tindrel download</translation>
+    </message>
+    <message id="IDS_CREATEDATAFILE">
+        <source>Creating data file</source>
+        <translation>Creating data file</translation>
+    </message>
+    <message id="IDS_CLEARRAM_ITEM">
+        <source>Clear RAM</source>
+        <translation>Clear RAM</translation>
+    </message>
+    <message id="IDS_DOWNLOAD_ITEM">
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message id="IDS_LOGRATEGROUP">
+        <source>Compact Flash Log Rate</source>
+        <translation>Compact Flash Log Rate</translation>
+    </message>
+    <message id="IDS_LOGRATEHERTZ">
+        <source>Log Rate (Hertz)</source>
+        <translation>Log Rate (Hertz)</translation>
+    </message>
+    <message id="IDS_STOPLOGDELAYGROUP">
+        <source>Stop Logging Delay</source>
+        <translation>Stop Logging Delay</translation>
+    </message>
+    <message id="IDS_LOGONLYWHENMOVING">
+        <source>Log Only When Moving</source>
+        <translation>Log Only When Moving</translation>
+    </message>
+    <message id="IDS_STOPDELAY_0">
+        <source>0 seconds</source>
+        <translation>0 seconds</translation>
+    </message>
+    <message id="IDS_STOPDELAY_1">
+        <source>1 second</source>
+        <translation>1 second</translation>
+    </message>
+    <message id="IDS_STOPDELAY_2">
+        <source>2 seconds</source>
+        <translation>2 seconds</translation>
+    </message>
+    <message id="IDS_STOPDELAY_5">
+        <source>5 seconds</source>
+        <translation>5 seconds</translation>
+    </message>
+    <message id="IDS_STOPDELAY_10">
+        <source>10 seconds</source>
+        <translation>10 seconds</translation>
+    </message>
+    <message id="IDS_1MBIT">
+        <source>1 MBit</source>
+        <translation>1 MBit</translation>
+    </message>
+    <message id="IDS_500KBIT">
+        <source>500 KBit</source>
+        <translation>500 KBit</translation>
+    </message>
+    <message id="IDS_250KBIT">
+        <source>250 KBit</source>
+        <translation>250 KBit</translation>
+    </message>
+    <message id="IDS_125KBIT">
+        <source>125 KBit</source>
+        <translation>125 KBit</translation>
+    </message>
+    <message id="IDS_RESCAN">
+        <source>ReScan</source>
+        <translation>ReScan</translation>
+    </message>
+    <message id="IDS_DELETESETTINGS">
+        <source>Delete Settings</source>
+        <translation>Delete Settings</translation>
+    </message>
+    <message id="IDS_CANTERMINATION">
+        <source>CAN Termination</source>
+        <translation>CAN Termination</translation>
+    </message>
+    <message id="IDS_CANBUSOPERATION">
+        <source>CAN Bus Operation</source>
+        <translation>CAN Bus Operation</translation>
+    </message>
+    <message id="IDS_CANBUS_INTERNALITEM">
+        <source>Internal</source>
+        <translation>Internal</translation>
+    </message>
+    <message id="IDS_CANBUS_EXTERNALITEM">
+        <source>External</source>
+        <translation>External</translation>
+    </message>
+    <message id="IDS_CANBUS_INTERNAL">
+        <source>ZAVO receives and transmits CAN, for use with external ZAVO modules</source>
+        <translation>ZAVO receives and transmits CAN, for use with external ZAVO modules</translation>
+    </message>
+    <message id="IDS_CANBUS_EXTERNAL">
+        <source>ZAVO transmits CAN only</source>
+        <translation>ZAVO transmits CAN only</translation>
+    </message>
+    <message id="IDS_CORVANTISBUS">
+        <source>Corvantis Bus</source>
+        <translation>Corvantis Bus</translation>
+    </message>
+    <message id="IDS_CLICKTOCHANGE">
+        <source>Click to change</source>
+        <translation>Click to change</translation>
+    </message>
+    <message id="IDS_DELETECAN">
+        <source>Deleting CAN settings</source>
+        <translation>Deleting CAN settings</translation>
+    </message>
+    <message id="IDS_DELETECANERROR">
+        <source>An error ocurred whilst deleting CAN settings</source>
+        <translation>An error ocurred whilst deleting CAN settings</translation>
+    </message>
+    <message id="IDS_SPEEDSENSORSETUP">
+        <source>Speed Sensor Set-up</source>
+        <translation>Speed Sensor Set-up</translation>
+    </message>
+    <message id="IDS_DISABLEKALMAN">
+        <source>Disabling Kalman Filter</source>
+        <translation>Disabling Kalman Filter</translation>
+    </message>
+    <message id="IDS_ENABLEKALMAN">
+        <source>Enabling Kalman Filter</source>
+        <translation>Enabling Kalman Filter</translation>
+    </message>
+    <message id="IDS_KALMANENABLE_ITEM">
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message id="IDS_KALMANDISABLE_ITEM">
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message id="IDS_KALMANDGPS_WARNING">
+        <source>Warning:- Enabling Kalman filter whilst DGPS is enabled can cause erroneous data.  To overcome this DGPS will be temporarily disabled.  Do you wish to proceed </source>
+        <translation>Warning:- Enabling Kalman filter whilst DGPS is enabled can cause erroneous data.  To overcome this DGPS will be temporarily disabled.  Do you wish to proceed </translation>
+    </message>
+    <message id="IDS_GPS_UPGRADE">
+        <source>Please note there is a firmware upgrade available for the gps engine which will overcome this problem, please contact Corvantis for support.</source>
+        <translation>Please note there is a firmware upgrade available for the gps engine which will overcome this problem, please contact Corvantis for support.</translation>
+    </message>
 </context>
 </TS>

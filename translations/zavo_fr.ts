@@ -5605,5 +5605,193 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source> TOLERANCE of this unit is not a number</source>
         <translation> : la TOLERANCE de cette unité n'est pas un nombre</translation>
     </message>
+    <message id="IDS_CLEARRAM">
+        <source>Clearing RAM</source>
+        <translation>Effacement de la RAM</translation>
+    </message>
+    <message id="IDS_CLEARRAMQUERY">
+        <source>Are you sure you want to clear the RAM ?</source>
+        <translation>Voulez-vous vraiment effacer la RAM ?</translation>
+    </message>
+    <message id="IDS_LOGSETTINGS_CHANGED">
+        <source>Log settings have changed</source>
+        <translation>Les réglages d'enregistrement ont changé</translation>
+    </message>
+    <message id="IDS_RAMCLEAR">
+        <source>RAM needs to be cleared</source>
+        <translation>La RAM doit être effacée</translation>
+    </message>
+    <message id="ISD_DOWNLOADFIRST">
+        <source>Do you wish to download first?</source>
+        <translation>Voulez-vous d'abord télécharger ?</translation>
+    </message>
+    <message id="IDS_RAMCLEAROK">
+        <source>Ram Clear OK</source>
+        <translation>RAM effacée</translation>
+    </message>
+    <message id="IDS_RAMCLEARERR">
+        <source>Ram clear failure</source>
+        <translation>Échec de l'effacement de la RAM</translation>
+    </message>
+    <message id="IDS_RAMLENGTHERR">
+        <source>Bad response to read length of logging memory</source>
+        <translation>Réponse incorrecte à la lecture de la taille de la mémoire d'enregistrement</translation>
+    </message>
+    <message id="IDS_DOWNLOADRAM">
+        <source>Reading RAM data from ZAVO</source>
+        <translation>Lecture des données RAM du ZAVO</translation>
+    </message>
+    <message id="IDS_ASMDOWNLOADRAM">
+        <source>Reading RAM data from Tindrel</source>
+        <translation>Lecture des données RAM du Tindrel</translation>
+    </message>
+    <message id="IDS_DOWNLOADERR">
+        <source>Timeout on ZAVO download</source>
+        <translation>Délai dépassé lors du téléchargement du ZAVO</translation>
+    </message>
+    <message id="IDS_ASMDOWNLOADERR">
+        <source>Timeout on Tindrel download</source>
+        <translation>Délai dépassé lors du téléchargement du Tindrel</translation>
+    </message>
+    <message id="IDS_CREATEDATAFILE">
+        <source>Creating data file</source>
+        <translation>Création du fichier de données</translation>
+    </message>
+    <message id="IDS_CLEARRAM_ITEM">
+        <source>Clear RAM</source>
+        <translation>Effacer la RAM</translation>
+    </message>
+    <message id="IDS_DOWNLOAD_ITEM">
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message id="IDS_LOGRATEGROUP">
+        <source>Compact Flash Log Rate</source>
+        <translation>Fréquence d'enregistrement Compact Flash</translation>
+    </message>
+    <message id="IDS_LOGRATEHERTZ">
+        <source>Log Rate (Hertz)</source>
+        <translation>Fréquence (Hertz)</translation>
+    </message>
+    <message id="IDS_STOPLOGDELAYGROUP">
+        <source>Stop Logging Delay</source>
+        <translation>Délai d'arrêt de l'enregistrement</translation>
+    </message>
+    <message id="IDS_LOGONLYWHENMOVING">
+        <source>Log Only When Moving</source>
+        <translation>Enregistrer seulement en mouvement</translation>
+    </message>
+    <message id="IDS_STOPDELAY_0">
+        <source>0 seconds</source>
+        <translation>0 seconde</translation>
+    </message>
+    <message id="IDS_STOPDELAY_1">
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message id="IDS_STOPDELAY_2">
+        <source>2 seconds</source>
+        <translation>2 secondes</translation>
+    </message>
+    <message id="IDS_STOPDELAY_5">
+        <source>5 seconds</source>
+        <translation>5 secondes</translation>
+    </message>
+    <message id="IDS_STOPDELAY_10">
+        <source>10 seconds</source>
+        <translation>10 secondes</translation>
+    </message>
+    <message id="IDS_1MBIT">
+        <source>1 MBit</source>
+        <translation>1 MBit</translation>
+    </message>
+    <message id="IDS_500KBIT">
+        <source>500 KBit</source>
+        <translation>500 KBit</translation>
+    </message>
+    <message id="IDS_250KBIT">
+        <source>250 KBit</source>
+        <translation>250 KBit</translation>
+    </message>
+    <message id="IDS_125KBIT">
+        <source>125 KBit</source>
+        <translation>125 KBit</translation>
+    </message>
+    <message id="IDS_RESCAN">
+        <source>ReScan</source>
+        <translation>Nouvelle recherche</translation>
+    </message>
+    <message id="IDS_DELETESETTINGS">
+        <source>Delete Settings</source>
+        <translation>Supprimer les réglages</translation>
+    </message>
+    <message id="IDS_CANTERMINATION">
+        <source>CAN Termination</source>
+        <translation>Terminaison CAN</translation>
+    </message>
+    <message id="IDS_CANBUSOPERATION">
+        <source>CAN Bus Operation</source>
+        <translation>Fonctionnement du bus CAN</translation>
+    </message>
+    <message id="IDS_CANBUS_INTERNALITEM">
+        <source>Internal</source>
+        <translation>Interne</translation>
+    </message>
+    <message id="IDS_CANBUS_EXTERNALITEM">
+        <source>External</source>
+        <translation>Externe</translation>
+    </message>
+    <message id="IDS_CANBUS_INTERNAL">
+        <source>ZAVO receives and transmits CAN, for use with external ZAVO modules</source>
+        <translation>Le ZAVO reçoit et émet sur le CAN, pour les modules ZAVO externes</translation>
+    </message>
+    <message id="IDS_CANBUS_EXTERNAL">
+        <source>ZAVO transmits CAN only</source>
+        <translation>Le ZAVO émet seulement sur le CAN</translation>
+    </message>
+    <message id="IDS_CORVANTISBUS">
+        <source>Corvantis Bus</source>
+        <translation>Bus Corvantis</translation>
+    </message>
+    <message id="IDS_CLICKTOCHANGE">
+        <source>Click to change</source>
+        <translation>Cliquer pour changer</translation>
+    </message>
+    <message id="IDS_DELETECAN">
+        <source>Deleting CAN settings</source>
+        <translation>Suppression des réglages CAN</translation>
+    </message>
+    <message id="IDS_DELETECANERROR">
+        <source>An error ocurred whilst deleting CAN settings</source>
+        <translation>Une erreur s'est produite lors de la suppression des réglages CAN</translation>
+    </message>
+    <message id="IDS_SPEEDSENSORSETUP">
+        <source>Speed Sensor Set-up</source>
+        <translation>Configuration du capteur de vitesse</translation>
+    </message>
+    <message id="IDS_DISABLEKALMAN">
+        <source>Disabling Kalman Filter</source>
+        <translation>Désactivation du filtre de Kalman</translation>
+    </message>
+    <message id="IDS_ENABLEKALMAN">
+        <source>Enabling Kalman Filter</source>
+        <translation>Activation du filtre de Kalman</translation>
+    </message>
+    <message id="IDS_KALMANENABLE_ITEM">
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message id="IDS_KALMANDISABLE_ITEM">
+        <source>Disable</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message id="IDS_KALMANDGPS_WARNING">
+        <source>Warning:- Enabling Kalman filter whilst DGPS is enabled can cause erroneous data.  To overcome this DGPS will be temporarily disabled.  Do you wish to proceed </source>
+        <translation>Attention :- activer le filtre de Kalman pendant que le DGPS est actif peut produire des données erronées.  Pour l'éviter, le DGPS sera désactivé temporairement.  Voulez-vous continuer </translation>
+    </message>
+    <message id="IDS_GPS_UPGRADE">
+        <source>Please note there is a firmware upgrade available for the gps engine which will overcome this problem, please contact Corvantis for support.</source>
+        <translation>Une mise à jour du firmware du récepteur GPS corrige ce problème, veuillez contacter Corvantis.</translation>
+    </message>
 </context>
 </TS>

@@ -5605,5 +5605,193 @@ Chiudere davvero il gestore file PC?</translation>
         <source> TOLERANCE of this unit is not a number</source>
         <translation> : la TOLERANCE di questa unità non è un numero</translation>
     </message>
+    <message id="IDS_CLEARRAM">
+        <source>Clearing RAM</source>
+        <translation>Cancellazione RAM</translation>
+    </message>
+    <message id="IDS_CLEARRAMQUERY">
+        <source>Are you sure you want to clear the RAM ?</source>
+        <translation>Cancellare davvero la RAM ?</translation>
+    </message>
+    <message id="IDS_LOGSETTINGS_CHANGED">
+        <source>Log settings have changed</source>
+        <translation>Le impostazioni di registrazione sono cambiate</translation>
+    </message>
+    <message id="IDS_RAMCLEAR">
+        <source>RAM needs to be cleared</source>
+        <translation>La RAM deve essere cancellata</translation>
+    </message>
+    <message id="ISD_DOWNLOADFIRST">
+        <source>Do you wish to download first?</source>
+        <translation>Scaricare prima i dati?</translation>
+    </message>
+    <message id="IDS_RAMCLEAROK">
+        <source>Ram Clear OK</source>
+        <translation>RAM cancellata</translation>
+    </message>
+    <message id="IDS_RAMCLEARERR">
+        <source>Ram clear failure</source>
+        <translation>Cancellazione RAM non riuscita</translation>
+    </message>
+    <message id="IDS_RAMLENGTHERR">
+        <source>Bad response to read length of logging memory</source>
+        <translation>Risposta errata alla lettura della lunghezza della memoria di registrazione</translation>
+    </message>
+    <message id="IDS_DOWNLOADRAM">
+        <source>Reading RAM data from ZAVO</source>
+        <translation>Lettura dei dati RAM dallo ZAVO</translation>
+    </message>
+    <message id="IDS_ASMDOWNLOADRAM">
+        <source>Reading RAM data from Tindrel</source>
+        <translation>Lettura dei dati RAM dal Tindrel</translation>
+    </message>
+    <message id="IDS_DOWNLOADERR">
+        <source>Timeout on ZAVO download</source>
+        <translation>Timeout nello scaricamento dallo ZAVO</translation>
+    </message>
+    <message id="IDS_ASMDOWNLOADERR">
+        <source>Timeout on Tindrel download</source>
+        <translation>Timeout nello scaricamento dal Tindrel</translation>
+    </message>
+    <message id="IDS_CREATEDATAFILE">
+        <source>Creating data file</source>
+        <translation>Creazione del file dati</translation>
+    </message>
+    <message id="IDS_CLEARRAM_ITEM">
+        <source>Clear RAM</source>
+        <translation>Cancella RAM</translation>
+    </message>
+    <message id="IDS_DOWNLOAD_ITEM">
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message id="IDS_LOGRATEGROUP">
+        <source>Compact Flash Log Rate</source>
+        <translation>Frequenza di registrazione Compact Flash</translation>
+    </message>
+    <message id="IDS_LOGRATEHERTZ">
+        <source>Log Rate (Hertz)</source>
+        <translation>Frequenza (Hertz)</translation>
+    </message>
+    <message id="IDS_STOPLOGDELAYGROUP">
+        <source>Stop Logging Delay</source>
+        <translation>Ritardo di fine registrazione</translation>
+    </message>
+    <message id="IDS_LOGONLYWHENMOVING">
+        <source>Log Only When Moving</source>
+        <translation>Registra solo in movimento</translation>
+    </message>
+    <message id="IDS_STOPDELAY_0">
+        <source>0 seconds</source>
+        <translation>0 secondi</translation>
+    </message>
+    <message id="IDS_STOPDELAY_1">
+        <source>1 second</source>
+        <translation>1 secondo</translation>
+    </message>
+    <message id="IDS_STOPDELAY_2">
+        <source>2 seconds</source>
+        <translation>2 secondi</translation>
+    </message>
+    <message id="IDS_STOPDELAY_5">
+        <source>5 seconds</source>
+        <translation>5 secondi</translation>
+    </message>
+    <message id="IDS_STOPDELAY_10">
+        <source>10 seconds</source>
+        <translation>10 secondi</translation>
+    </message>
+    <message id="IDS_1MBIT">
+        <source>1 MBit</source>
+        <translation>1 MBit</translation>
+    </message>
+    <message id="IDS_500KBIT">
+        <source>500 KBit</source>
+        <translation>500 KBit</translation>
+    </message>
+    <message id="IDS_250KBIT">
+        <source>250 KBit</source>
+        <translation>250 KBit</translation>
+    </message>
+    <message id="IDS_125KBIT">
+        <source>125 KBit</source>
+        <translation>125 KBit</translation>
+    </message>
+    <message id="IDS_RESCAN">
+        <source>ReScan</source>
+        <translation>Nuova ricerca</translation>
+    </message>
+    <message id="IDS_DELETESETTINGS">
+        <source>Delete Settings</source>
+        <translation>Elimina impostazioni</translation>
+    </message>
+    <message id="IDS_CANTERMINATION">
+        <source>CAN Termination</source>
+        <translation>Terminazione CAN</translation>
+    </message>
+    <message id="IDS_CANBUSOPERATION">
+        <source>CAN Bus Operation</source>
+        <translation>Funzionamento bus CAN</translation>
+    </message>
+    <message id="IDS_CANBUS_INTERNALITEM">
+        <source>Internal</source>
+        <translation>Interno</translation>
+    </message>
+    <message id="IDS_CANBUS_EXTERNALITEM">
+        <source>External</source>
+        <translation>Esterno</translation>
+    </message>
+    <message id="IDS_CANBUS_INTERNAL">
+        <source>ZAVO receives and transmits CAN, for use with external ZAVO modules</source>
+        <translation>Lo ZAVO riceve e trasmette CAN, per moduli ZAVO esterni</translation>
+    </message>
+    <message id="IDS_CANBUS_EXTERNAL">
+        <source>ZAVO transmits CAN only</source>
+        <translation>Lo ZAVO trasmette solo CAN</translation>
+    </message>
+    <message id="IDS_CORVANTISBUS">
+        <source>Corvantis Bus</source>
+        <translation>Bus Corvantis</translation>
+    </message>
+    <message id="IDS_CLICKTOCHANGE">
+        <source>Click to change</source>
+        <translation>Fare clic per cambiare</translation>
+    </message>
+    <message id="IDS_DELETECAN">
+        <source>Deleting CAN settings</source>
+        <translation>Eliminazione impostazioni CAN</translation>
+    </message>
+    <message id="IDS_DELETECANERROR">
+        <source>An error ocurred whilst deleting CAN settings</source>
+        <translation>Errore durante l'eliminazione delle impostazioni CAN</translation>
+    </message>
+    <message id="IDS_SPEEDSENSORSETUP">
+        <source>Speed Sensor Set-up</source>
+        <translation>Configurazione sensore di velocità</translation>
+    </message>
+    <message id="IDS_DISABLEKALMAN">
+        <source>Disabling Kalman Filter</source>
+        <translation>Disattivazione filtro di Kalman</translation>
+    </message>
+    <message id="IDS_ENABLEKALMAN">
+        <source>Enabling Kalman Filter</source>
+        <translation>Attivazione filtro di Kalman</translation>
+    </message>
+    <message id="IDS_KALMANENABLE_ITEM">
+        <source>Enable</source>
+        <translation>Attiva</translation>
+    </message>
+    <message id="IDS_KALMANDISABLE_ITEM">
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message id="IDS_KALMANDGPS_WARNING">
+        <source>Warning:- Enabling Kalman filter whilst DGPS is enabled can cause erroneous data.  To overcome this DGPS will be temporarily disabled.  Do you wish to proceed </source>
+        <translation>Attenzione:- attivare il filtro di Kalman con il DGPS attivo può produrre dati errati.  Per evitarlo il DGPS sarà disattivato temporaneamente.  Continuare </translation>
+    </message>
+    <message id="IDS_GPS_UPGRADE">
+        <source>Please note there is a firmware upgrade available for the gps engine which will overcome this problem, please contact Corvantis for support.</source>
+        <translation>È disponibile un aggiornamento firmware del ricevitore GPS che risolve il problema, contattare Corvantis.</translation>
+    </message>
 </context>
 </TS>

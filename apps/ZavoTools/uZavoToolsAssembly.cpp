@@ -8,6 +8,7 @@
 #include "core/uProgress.h"
 #include "core/uSplitFiles.h"
 #include "datafiles/uZAV_DataFileService.h"
+#include "datafiles/TZAV_SavePanel.h"
 #include "datafiles/uZAV_ExportService.h"
 #include "datafiles/uZAV_File_Routines.h"
 #include "datafiles/uZAV_RunSlots.h"
@@ -214,7 +215,14 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
                               : exchange.WriteGroup(slot, channel, group, data).Status;
     };
     services.LoggerSetup = LoggerSetup.get();
-    InstallSetupWindow(*LoggerSetup, *LoggerLink, *GlobalVariables, &main, SetupWindowHooks(main));
+    TSetupWindowHooks setupHooks = SetupWindowHooks(main);
+    setupHooks.SaveMainRun = [this] { DataExport->SaveRun(1); };
+    // The save panel of a downloaded run: the set-up form may not close while it is open.
+    setupHooks.FileRoutinesWindow = [this]() -> QWidget* {
+        TZAV_SavePanel* panel = DataExport->SavePanel();
+        return panel != nullptr && panel->isVisible() ? panel : nullptr;
+    };
+    InstallSetupWindow(*LoggerSetup, *LoggerLink, *GlobalVariables, &main, std::move(setupHooks));
     InstallPostProcessing(main, *PostProcessing, *FileRoutines, *DataExport, services);
     services.ToolWindows[TToolWindow::DeviationSetup] = [this, &main] {
         TComms& comms = LoggerLink->Comms();

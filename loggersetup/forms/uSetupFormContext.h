@@ -21,6 +21,8 @@ struct TSetupFormHooks {
     std::function<bool()> EndSetup;
     /// The file routines window when one exists (visible or not); nullptr otherwise.
     std::function<QWidget*()> FileRoutinesWindow;
+    /// Opens the save panel of the main run (a downloaded logger memory).
+    std::function<void()> SaveMainRun;
 };
 
 struct TSetupFormContext {

@@ -1,5 +1,7 @@
 #include "uSetupWindow.h"
 
+#include "uSpeedSensor.h"
+
 #include "core/uGlobal_Variables.h"
 #include "link/uLoggerLinkService.h"
 #include "loggersetup/uLoggerSetupService.h"
@@ -10,10 +12,15 @@
 namespace
 {
 QPointer<TZAVOSetupBase_Form> openForm;
+constexpr quint8 SpeedSensorModel = 5;
+constexpr quint8 HundredHertzSpeedSensorModel = 6;
 } // namespace
 
 std::unique_ptr<TZAVOSetupBase_Form> MakeSetupForm(TSetupFormContext context, QWidget* parent)
 {
+    const quint8 model = context.Globals.ZAVOType.Model;
+    if (model == SpeedSensorModel || model == HundredHertzSpeedSensorModel)
+        return std::make_unique<TSpeedSensorSetup_Form>(std::move(context), parent);
     return std::make_unique<TZAVOSetupBase_Form>(std::move(context), parent);
 }
 
@@ -31,6 +38,7 @@ void InstallSetupWindow(TLoggerSetupService& service, TLoggerLinkService& link, 
         TSetupFormHooks formHooks;
         formHooks.EndSetup = [&service] { return service.EndSetup(); };
         formHooks.FileRoutinesWindow = hooks.FileRoutinesWindow;
+        formHooks.SaveMainRun = hooks.SaveMainRun;
         std::unique_ptr<TZAVOSetupBase_Form> form =
             MakeSetupForm(TSetupFormContext{session, globals, link.Layer(), link.Commands(), link.GPS(), link.Comms(),
                                             std::move(formHooks)}, parent);

@@ -21,6 +21,8 @@ struct TSetupWindowHooks {
     std::function<void(TZAVOSetupBase_Form& form)> OpenOutputConfiguration;
     /// The file routines window when one exists; nullptr otherwise.
     std::function<QWidget*()> FileRoutinesWindow;
+    /// Opens the save panel of the main run (a downloaded logger memory).
+    std::function<void()> SaveMainRun;
 };
 
 /// The form for the logger model of the context (the speed-sensor loggers, models 5 and 6, get theirs).

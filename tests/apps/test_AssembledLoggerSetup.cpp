@@ -5,10 +5,16 @@
 
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
+#include "support/SimulatedLoggingMemory.h"
 
 #include "core/uZAVOSummary.h"
+#include "datafiles/TZAV_SavePanel.h"
+#include "datafiles/uZAV_ExportService.h"
 #include "link/uCOMPort.h"
+#include "loggersetup/forms/TConfigCAN_Frame.h"
+#include "loggersetup/forms/TLogging_Frame.h"
 #include "loggersetup/forms/uSetupWindow.h"
+#include "loggersetup/uLoggerSetupService.h"
 #include "platform/ProgramFolders.h"
 
 #include <QAction>
@@ -108,4 +114,38 @@ TEST_F(LoggerSetupProgram, TheLiveReaderAsksForTheChannelNamesOnceAndTheStreamGo
     EXPECT_TRUE(waitFor([&] { return !link().Comms().Busy && state() == QStringLiteral("Serial data OK"); }, 5000));
     EXPECT_EQ(settings.Scans, 1);
     EXPECT_TRUE(dialogs.calls().isEmpty()) << boxes().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(LoggerSetupProgram, TheSetUpWindowOfASecondGenerationLoggerDownloadsItsMemoryIntoTheSavePanel)
+{
+    ASSERT_TRUE(settings.load(QStringLiteral("second-generation")));
+    SimulatedLoggingMemory memory{sim};
+    QList<SimulatedLoggingMemory::Record> records(12);
+    for (int n = 0; n < records.size(); ++n)
+        records[n].Time = 3600000u + std::uint32_t(n) * 5u;
+    memory.setRecords(records, 0x3, 0);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr) << boxes().join(QLatin1Char('|')).toStdString();
+    auto* logging = form->LoggerMemorySlot()->findChild<TLogging_Frame*>();
+    ASSERT_NE(logging, nullptr);
+    ASSERT_NE(form->CANFrameSlot()->findChild<TConfigCAN_Frame*>(), nullptr);
+    // The logger's masks as read decide the record; this profile logs bits 0 and 1 only for the test.
+    TZAVO_Info& info = subsystems.LoggerSetup->Session()->Info();
+    info.LogMaskRead = 0x3;
+    info.LogMask = 0x3;
+    info.CANLogMaskRead = 0;
+    form->ShowPage(TZAVOSetupBase_Form::Page::Logging);
+    logging->Download_Item()->trigger();
+    EXPECT_EQ(GlobalVariables->FileData.GetSampleCount(1), 12);
+    EXPECT_NEAR(GlobalVariables->StandardChannel.UTCTime.GetValue(1, 11), 100000.55, 1e-6);
+    ASSERT_TRUE(waitFor([this] { return subsystems.DataExport->SavePanel() != nullptr; }, 2000))
+        << boxes().join(QLatin1Char('|')).toStdString();
+    // The save panel is open: the set-up stays until it is done with.
+    form->close();
+    EXPECT_NE(LoggerSetupForm(), nullptr);
+    subsystems.DataExport->SavePanel()->close();
+    form->close();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000));
 }

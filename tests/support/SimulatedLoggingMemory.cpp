@@ -1,0 +1,194 @@
+#include "SimulatedLoggingMemory.h"
+
+#include "SimulatedLogger.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+constexpr std::uint32_t LengthAddress = 0x110801;
+constexpr std::uint32_t DataAddress = 0x021000;
+constexpr std::uint32_t DataEnd = 0x110801; // the data may reach up to the length word
+constexpr int BlockSize = 256;
+constexpr std::uint8_t ClearCommand = 0x07;
+constexpr std::uint8_t RamTestCommand = 0x09;
+constexpr std::uint8_t CardCommand = 0x14;
+constexpr int CardPayload = 73; // status and 72 bytes of card data
+
+void put(QByteArray& out, std::uint32_t value, int width)
+{
+    for (int i = width - 1; i >= 0; --i)
+        out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+std::uint32_t byteAt(QByteArrayView b, qsizetype i)
+{
+    return static_cast<std::uint8_t>(b[i]);
+}
+
+/// Sign bit 31, then degrees x 10 000 000 + minutes x 100 000.
+std::uint32_t position(std::int32_t degrees, double minutes)
+{
+    const std::uint32_t magnitude =
+        std::uint32_t(std::abs(degrees)) * 10000000u + std::uint32_t(std::lround(minutes * 100000.0));
+    return degrees < 0 ? (magnitude | 0x80000000u) : magnitude;
+}
+
+void putField(QByteArray& out, int bit, const SimulatedLoggingMemory::Record& r)
+{
+    switch (bit) {
+    case 0: put(out, r.Satellites + (r.Dgps ? 128u : 0u), 1); break;
+    case 1: put(out, r.Time, 3); break;
+    case 2: put(out, position(r.LatitudeDeg, r.LatitudeMin), 4); break;
+    case 3: put(out, position(r.LongitudeDeg, r.LongitudeMin), 4); break;
+    case 4: put(out, r.SpeedKnots100, 2); break;
+    case 5: put(out, r.Heading100, 2); break;
+    case 6: put(out, std::uint32_t(r.HeightCm) & 0xFFFFFFu, 3); break;
+    case 7: put(out, std::uint16_t(r.VerticalVelocity100), 2); break;
+    case 8: put(out, std::uint16_t(r.LongAcc100), 2); break;
+    case 9: put(out, std::uint16_t(r.LatAcc100), 2); break;
+    case 10: case 11: put(out, 0xA5A5A5A5u, 4); break; // stepped over by the reader
+    case 12: case 13: case 14: case 15: case 20: case 21: put(out, 0x5A5Au, 2); break;
+    case 16: put(out, r.GlonassSats, 1); break;
+    case 17: put(out, r.GPSSats, 1); break;
+    case 18: put(out, r.YawRate, 2); break;
+    case 19: put(out, r.YawLatAcc, 2); break;
+    case 28: put(out, r.EventTime, 2); break;
+    default: break; // no field
+    }
+}
+} // namespace
+
+SimulatedLoggingMemory::SimulatedLoggingMemory(SimulatedLogger& logger, QObject* parent)
+    : QObject(parent), m_logger(logger), m_next(logger.FrameHook)
+{
+    m_logger.FrameHook = [this](const QByteArray& frame) { return handle(frame); };
+}
+
+SimulatedLoggingMemory::~SimulatedLoggingMemory()
+{
+    m_logger.FrameHook = m_next;
+}
+
+QByteArray SimulatedLoggingMemory::encode(const Record& record, std::uint32_t logMask, std::uint32_t moduleMask)
+{
+    QByteArray out;
+    for (int bit = 0; bit < 32; ++bit)
+        if (logMask & (1u << bit))
+            putField(out, bit, record);
+    int k = 0;
+    for (int bit = 0; bit < 32; ++bit) {
+        if (!(moduleMask & (1u << bit)))
+            continue;
+        const auto [mantissa, exponent] = k < record.Module.size() ? record.Module[k] : std::pair<std::int32_t, std::int8_t>{0, 0};
+        put(out, (std::uint32_t(std::uint8_t(exponent)) << 24) | (std::uint32_t(mantissa) & 0xFFFFFFu), 4);
+        ++k;
+    }
+    return out;
+}
+
+void SimulatedLoggingMemory::setRecords(const QList<Record>& records, std::uint32_t logMask, std::uint32_t moduleMask)
+{
+    m_data.clear();
+    for (const Record& r : records)
+        m_data.append(encode(r, logMask, moduleMask));
+    m_length = std::uint32_t(m_data.size());
+}
+
+QByteArray SimulatedLoggingMemory::cardReply() const
+{
+    QByteArray payload;
+    payload.append('\x01');
+    payload.append(Card.Identification.leftJustified(41, ' ', true));
+    payload.append(Card.SecondText.leftJustified(9, ' ', true));
+    put(payload, Card.BytesPerSector, 2);
+    put(payload, Card.BufferSize, 2);
+    put(payload, Card.BpbAddress, 4);
+    put(payload, Card.RootDirectorySectors, 2);
+    put(payload, Card.RootDirectorySector, 2);
+    put(payload, Card.FirstDataSector, 2);
+    put(payload, Card.SectorsPerCluster, 1);
+    put(payload, Card.DataSectors, 2);
+    put(payload, Card.Clusters, 2);
+    put(payload, Card.SizeMB, 2);
+    put(payload, Card.LastByte, 1);
+    Q_ASSERT(payload.size() == CardPayload);
+    QByteArray reply("\xFF", 1);
+    reply.append(payload);
+    if (CardReplyShort)
+        reply.truncate(68);
+    return m_logger.withCrc(reply);
+}
+
+bool SimulatedLoggingMemory::handle(const QByteArray& frame)
+{
+    const std::uint32_t start = byteAt(frame, 0);
+    if (start == 0x04 && handleRead(frame))
+        return true;
+    if (start == 0x07 && frame.size() >= 5 && handleCommand(std::uint8_t(byteAt(frame, 2))))
+        return true;
+    return m_next && m_next(frame);
+}
+
+bool SimulatedLoggingMemory::handleRead(const QByteArray& frame)
+{
+    const std::uint32_t address = (byteAt(frame, 2) << 16) | (byteAt(frame, 3) << 8) | byteAt(frame, 4);
+    const int count = byteAt(frame, 5) == 0 ? 256 : int(byteAt(frame, 5));
+    QByteArray answer("\xFF\x01", 2);
+    answer.append(static_cast<char>(count & 0xFF));
+    if (address == LengthAddress) {
+        if (!LengthAnswers)
+            return true;
+        put(answer, m_length, 3);
+        answer.append(QByteArray(count - 3 > 0 ? count - 3 : 0, '\0'));
+        m_logger.reply(m_logger.withCrc(answer));
+        return true;
+    }
+    if (address < DataAddress || address >= DataEnd)
+        return false;
+    const int block = int((address - DataAddress) / BlockSize);
+    ++BlockReads;
+    if (BeforeBlock)
+        BeforeBlock(block);
+    if (SilentFromBlock >= 0 && block >= SilentFromBlock)
+        return true;
+    const qsizetype from = qsizetype(address - DataAddress);
+    for (int i = 0; i < count; ++i)
+        answer.append(from + i < m_data.size() ? m_data[from + i] : '\xFF');
+    m_logger.reply(m_logger.withCrc(answer));
+    return true;
+}
+
+bool SimulatedLoggingMemory::handleCommand(std::uint8_t command)
+{
+    const QByteArray accepted = m_logger.withCrc(QByteArray("\xFF\x01", 2));
+    switch (command) {
+    case ClearCommand:
+        if (m_afterRamTest) { // the RAM test's closing command: its memory is gone already
+            m_afterRamTest = false;
+            return true;
+        }
+        if (!ClearAnswers)
+            return true;
+        m_data.clear();
+        m_length = 0;
+        ++Clears;
+        m_logger.reply(accepted);
+        return true;
+    case RamTestCommand:
+        m_afterRamTest = true;
+        m_data.clear();
+        m_length = 0;
+        if (RamTest == RamTestOutcome::Passed)
+            m_logger.reply(accepted);
+        else if (RamTest == RamTestOutcome::Failed)
+            m_logger.reply(m_logger.withCrc(QByteArray("\xFF\x02", 2)));
+        return true;
+    case CardCommand:
+        m_logger.reply(cardReply());
+        return true;
+    default:
+        return false;
+    }
+}
