@@ -1,5 +1,6 @@
 #include "uHealthCheck.h"
 
+#include "platform/Translations.h"
 #include "platform/WireBytes.h"
 
 namespace
@@ -23,6 +24,16 @@ constexpr int FATLocationsAt = 72; // begins at the size's second byte
 constexpr int LastPosition = 73;
 constexpr int FATLocationsRevision = 20;
 constexpr int WindowsClusterLimit = 3;
+
+// Translated texts with a blank after or before them (the catalogues keep no outer blanks).
+QString label(const char* key)
+{
+    return Translations::tr(key) + QLatin1Char(' ');
+}
+QString unit(const char* key)
+{
+    return QLatin1Char(' ') + Translations::tr(key);
+}
 
 QString text(QByteArrayView reply, int at, int length)
 {
@@ -48,20 +59,20 @@ std::optional<TCFType> DecodeCardInfo(QByteArrayView reply, int firmwareRevision
     TCFType card;
     card.Identification = text(reply, IdentificationAt, IdentificationLength);
     card.SecondText = text(reply, SecondTextAt, SecondTextLength);
-    card.BytesPerSector = be16(reply, BytesPerSectorAt) + QStringLiteral(" bytes per sector");
-    card.BufferSize = QStringLiteral("buffer size = ") + be16(reply, BufferSizeAt);
-    card.BPBAddress = QStringLiteral("BPB Address = ") + QString::number(Wire::readBe32(reply, BPBAddressAt - 1));
-    card.RootDirectorySectors = be16(reply, RootDirectorySectorsAt) + QStringLiteral(" Root directory sectors");
-    card.RootDirectorySector = QStringLiteral("Root directory sector = ") + be16(reply, RootDirectorySectorAt);
-    card.FirstDataSector = QStringLiteral("First data sector = ") + be16(reply, FirstDataSectorAt);
+    card.BytesPerSector = be16(reply, BytesPerSectorAt) + unit("IDS_HC_BYTESPERSECTOR");
+    card.BufferSize = label("IDS_HC_BUFFERSIZE") + be16(reply, BufferSizeAt);
+    card.BPBAddress = label("IDS_HC_BPBADDRESS") + QString::number(Wire::readBe32(reply, BPBAddressAt - 1));
+    card.RootDirectorySectors = be16(reply, RootDirectorySectorsAt) + unit("IDS_HC_ROOTSECTORS");
+    card.RootDirectorySector = label("IDS_HC_ROOTSECTOR") + be16(reply, RootDirectorySectorAt);
+    card.FirstDataSector = label("IDS_HC_FIRSTDATA") + be16(reply, FirstDataSectorAt);
     const int perCluster = Wire::readU8(reply, SectorsPerClusterAt - 1);
-    card.SectorsPerCluster = QString::number(perCluster) + QStringLiteral(" BPB sectors per cluster");
-    card.DataSectors = be16(reply, DataSectorsAt) + QStringLiteral(" Data sectors");
-    card.Clusters = be16(reply, ClustersAt) + QStringLiteral(" clusters");
-    card.Size = be16(reply, SizeAt) + QStringLiteral(" Mbytes");
+    card.SectorsPerCluster = QString::number(perCluster) + unit("IDS_HC_PERCLUSTER");
+    card.DataSectors = be16(reply, DataSectorsAt) + unit("IDS_HC_DATASECTORS");
+    card.Clusters = be16(reply, ClustersAt) + unit("IDS_HC_CLUSTERS");
+    card.Size = be16(reply, SizeAt) + unit("IDS_HC_MBYTES");
     card.FATLocations = firmwareRevision > FATLocationsRevision
-                            ? be16(reply, FATLocationsAt) + QStringLiteral(" FAT Locations")
-                            : QStringLiteral("Unknown FAT Locations");
+                            ? be16(reply, FATLocationsAt) + unit("IDS_HC_FATLOCATIONS")
+                            : Translations::tr("IDS_HC_UNKNOWNFAT");
     card.FormattedByWindows = perCluster <= WindowsClusterLimit;
     return card;
 }
@@ -69,29 +80,29 @@ std::optional<TCFType> DecodeCardInfo(QByteArrayView reply, int firmwareRevision
 QString RamTestText(const QByteArray& reply)
 {
     if (reply.isEmpty())
-        return QStringLiteral("No response from ZAVO");
-    return reply.at(0) == 1 ? QStringLiteral("RAM passes test") : QStringLiteral("RAM test failure");
+        return Translations::tr("IDS_HC_NORESPONSE");
+    return reply.at(0) == 1 ? Translations::tr("IDS_HC_RAMPASS") : Translations::tr("IDS_HC_RAMFAIL");
 }
 
 QString RamNotTestedText()
 {
-    return QStringLiteral("RAM Not Tested");
+    return Translations::tr("IDS_HC_RAMNOTTESTED");
 }
 
 QStringList HealthReportLines(const THealthReport& r)
 {
-    const auto volts = [](double v) { return QString::number(v, 'f', 2) + QStringLiteral(" volts"); };
+    const auto volts = [](double v) { return QString::number(v, 'f', 2) + unit("IDS_VOLTS"); };
     QStringList lines;
-    lines << QStringLiteral("Operating System :") << r.OperatingSystem << QStringLiteral("Processor Speed (Approx) : ")
+    lines << Translations::tr("IDS_HC_OS") << r.OperatingSystem << label("IDS_HC_CPU")
           << r.ProcessorSpeed << QString();
-    lines << (r.Edition3 ? QStringLiteral("Tindrel Info :") : QStringLiteral("ZAVO Info :"));
-    lines << QStringLiteral("Software Version :- ") + r.ProgramVersion << r.LoggerVersion
-          << QStringLiteral("Revision : ") + QString::number(r.FirmwareRevision)
-          << QStringLiteral("Serial number : ") + r.SerialNumber << QStringLiteral("Power Supply : ") + volts(r.Supply)
+    lines << (r.Edition3 ? Translations::tr("IDS_HC_TINDRELINFO") : Translations::tr("IDS_HC_ZAVOINFO"));
+    lines << label("IDS_HC_SOFTWARE") + r.ProgramVersion << r.LoggerVersion
+          << label("IDS_HC_REVISION") + QString::number(r.FirmwareRevision)
+          << label("IDS_HC_SERIAL") + r.SerialNumber << label("IDS_HC_SUPPLY") + volts(r.Supply)
           << r.RamResult << QString();
-    lines << QStringLiteral("GPS Info :") << QStringLiteral("Revision : ") + r.GPSRevision
-          << QStringLiteral("Internal Battery Voltage : ") + volts(r.InternalBattery) << QString();
-    lines << QStringLiteral("CF Info :") << r.CardText;
+    lines << Translations::tr("IDS_HC_GPSINFO") << label("IDS_HC_REVISION") + r.GPSRevision
+          << label("IDS_HC_INTBATT") + volts(r.InternalBattery) << QString();
+    lines << Translations::tr("IDS_HC_CFINFO") << r.CardText;
     if (r.Card)
         lines << r.Card->Lines();
     return lines;

@@ -111,7 +111,7 @@ void TLoggerSetupService::reportWhatWasRead()
     dialogs().message(&m_main, MessageKind::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok);
 }
 
-bool TLoggerSetupService::EndSetup()
+bool TLoggerSetupService::EndSetup(bool backToForm)
 {
     if (m_session == nullptr)
         return false;
@@ -121,10 +121,16 @@ bool TLoggerSetupService::EndSetup()
             m_session.reset();
             return result.ok();
         }
-        const QString text = Translations::tr("IDS_WRITEBACK_FAILED") + QLatin1Char(' ') + result.FailedStep;
+        QString text = Translations::tr("IDS_WRITEBACK_FAILED") + QLatin1Char(' ') + result.FailedStep;
+        QMessageBox::StandardButtons buttons = QMessageBox::Retry | QMessageBox::Cancel;
+        if (backToForm) {
+            text += QStringLiteral("\r\n") + Translations::tr("IDS_WRITEBACK_BACKTOFORM");
+            buttons |= QMessageBox::Abort;
+        }
         const QMessageBox::StandardButton answer =
-            dialogs().message(&m_main, MessageKind::Question, QCoreApplication::applicationName(), text,
-                              QMessageBox::Retry | QMessageBox::Cancel);
+            dialogs().message(&m_main, MessageKind::Question, QCoreApplication::applicationName(), text, buttons);
+        if (backToForm && answer == QMessageBox::Cancel)
+            return false; // the window shows again; its edits are still in the model
         if (answer != QMessageBox::Retry) {
             // The edits are given up; the logger gets its stream back as it is.
             m_session->FinishSession(TLoggerSetup::RunKind::SetUp);

@@ -34,8 +34,9 @@ public:
     [[nodiscard]] std::optional<TZAVOSummarySettings> SummarySettings() const override { return m_summary; }
 
     /// Ends a set-up: writes the user's changes back; a write that fails offers Retry, and Cancel gives the
-    /// logger back as it is. True when the changes reached the logger.
-    bool EndSetup();
+    /// logger back as it is. True when the changes reached the logger. From the set-up window (backToForm)
+    /// Cancel keeps the session and its edits for the window, and Abort gives the logger back.
+    bool EndSetup(bool backToForm = false);
     /// The open session, nullptr when none.
     [[nodiscard]] TLoggerSetup* Session() const { return m_session.get(); }
     /// How the last read ended.

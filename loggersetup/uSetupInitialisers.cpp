@@ -294,3 +294,17 @@ std::vector<TStandardRow> YawSensorRows()
 {
     return {{Translations::tr("IDS_YAWRATE"), 18}, {Translations::tr("IDS_LATACCYAW"), 19}};
 }
+
+std::optional<QString> ReceiverSerialText(const QByteArray& reply)
+{
+    if (reply.isEmpty())
+        return std::nullopt;
+    const QList<QByteArray> fields = reply.trimmed().split(',');
+    QString value = QStringLiteral("---");
+    if (fields.size() >= 3) {
+        value = QString::fromLatin1(fields[2]);
+        if (fields.size() > 4)
+            value += QLatin1Char(',') + QString::fromLatin1(fields[4]);
+    }
+    return Translations::tr("IDS_INFO_SERIALNUMBER") + QLatin1Char(' ') + value;
+}

@@ -153,3 +153,8 @@ void ApplyMaskTick(TZAVO_Info& info, const TMaskGridRules& rules, int bit, TMask
 
 /// The yaw-sensor grid's rows: "Yaw Rate" (bit 18) and "LatAcc from Yaw Sensor" (bit 19).
 [[nodiscard]] std::vector<TStandardRow> YawSensorRows();
+
+/// The receiver's serial as the RW units' Info page shows it from its "$JI" reply: "Serial number : "
+/// then "---" for fewer than 3 fields, else field 3 and, with more than 4 fields, "," and field 5. Nothing
+/// without a reply (the label keeps its text).
+[[nodiscard]] std::optional<QString> ReceiverSerialText(const QByteArray& reply);

@@ -5793,5 +5793,129 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Please note there is a firmware upgrade available for the gps engine which will overcome this problem, please contact Corvantis for support.</source>
         <translation>Für den GPS-Empfänger gibt es ein Firmware-Update, das dieses Problem behebt; bitte wenden Sie sich an Corvantis.</translation>
     </message>
+    <message id="IDS_WRITEBACK_BACKTOFORM">
+        <source>Retry writes again, Cancel goes back to the set-up window with your changes, Abort gives the logger back without them.</source>
+        <translation>Wiederholen schreibt erneut, Abbrechen kehrt mit Ihren Änderungen zum Einrichtungsfenster zurück, Abbruch gibt den Logger ohne sie zurück.</translation>
+    </message>
+    <message id="IDS_HC_BYTESPERSECTOR">
+        <source>bytes per sector</source>
+        <translation>Bytes pro Sektor</translation>
+    </message>
+    <message id="IDS_HC_BUFFERSIZE">
+        <source>buffer size =</source>
+        <translation>Puffergröße =</translation>
+    </message>
+    <message id="IDS_HC_BPBADDRESS">
+        <source>BPB Address =</source>
+        <translation>BPB-Adresse =</translation>
+    </message>
+    <message id="IDS_HC_ROOTSECTORS">
+        <source>Root directory sectors</source>
+        <translation>Sektoren des Stammverzeichnisses</translation>
+    </message>
+    <message id="IDS_HC_ROOTSECTOR">
+        <source>Root directory sector =</source>
+        <translation>Sektor des Stammverzeichnisses =</translation>
+    </message>
+    <message id="IDS_HC_FIRSTDATA">
+        <source>First data sector =</source>
+        <translation>Erster Datensektor =</translation>
+    </message>
+    <message id="IDS_HC_PERCLUSTER">
+        <source>BPB sectors per cluster</source>
+        <translation>BPB-Sektoren pro Cluster</translation>
+    </message>
+    <message id="IDS_HC_DATASECTORS">
+        <source>Data sectors</source>
+        <translation>Datensektoren</translation>
+    </message>
+    <message id="IDS_HC_CLUSTERS">
+        <source>clusters</source>
+        <translation>Cluster</translation>
+    </message>
+    <message id="IDS_HC_MBYTES">
+        <source>Mbytes</source>
+        <translation>MByte</translation>
+    </message>
+    <message id="IDS_HC_FATLOCATIONS">
+        <source>FAT Locations</source>
+        <translation>FAT-Positionen</translation>
+    </message>
+    <message id="IDS_HC_UNKNOWNFAT">
+        <source>Unknown FAT Locations</source>
+        <translation>Unbekannte FAT-Positionen</translation>
+    </message>
+    <message id="IDS_HC_NORESPONSE">
+        <source>No response from ZAVO</source>
+        <translation>Keine Antwort vom ZAVO</translation>
+    </message>
+    <message id="IDS_HC_INCORRECT">
+        <source>Incorrect response from ZAVO</source>
+        <translation>Falsche Antwort vom ZAVO</translation>
+    </message>
+    <message id="IDS_HC_RAMPASS">
+        <source>RAM passes test</source>
+        <translation>RAM-Test bestanden</translation>
+    </message>
+    <message id="IDS_HC_RAMFAIL">
+        <source>RAM test failure</source>
+        <translation>RAM-Test fehlgeschlagen</translation>
+    </message>
+    <message id="IDS_HC_RAMNOTTESTED">
+        <source>RAM Not Tested</source>
+        <translation>RAM nicht getestet</translation>
+    </message>
+    <message id="IDS_HC_OS">
+        <source>Operating System :</source>
+        <translation>Betriebssystem :</translation>
+    </message>
+    <message id="IDS_HC_CPU">
+        <source>Processor Speed (Approx) :</source>
+        <translation>Prozessortakt (ca.) :</translation>
+    </message>
+    <message id="IDS_HC_TINDRELINFO">
+        <source>Tindrel Info :</source>
+        <translation>Tindrel-Info :</translation>
+    </message>
+    <message id="IDS_HC_ZAVOINFO">
+        <source>ZAVO Info :</source>
+        <translation>ZAVO-Info :</translation>
+    </message>
+    <message id="IDS_HC_SOFTWARE">
+        <source>Software Version :-</source>
+        <translation>Softwareversion :-</translation>
+    </message>
+    <message id="IDS_HC_REVISION">
+        <source>Revision :</source>
+        <translation>Revision :</translation>
+    </message>
+    <message id="IDS_HC_SERIAL">
+        <source>Serial number :</source>
+        <translation>Seriennummer :</translation>
+    </message>
+    <message id="IDS_HC_SUPPLY">
+        <source>Power Supply :</source>
+        <translation>Stromversorgung :</translation>
+    </message>
+    <message id="IDS_HC_GPSINFO">
+        <source>GPS Info :</source>
+        <translation>GPS-Info :</translation>
+    </message>
+    <message id="IDS_HC_INTBATT">
+        <source>Internal Battery Voltage :</source>
+        <translation>Spannung der internen Batterie :</translation>
+    </message>
+    <message id="IDS_HC_CFINFO">
+        <source>CF Info :</source>
+        <translation>CF-Info :</translation>
+    </message>
+    <message id="IDS_NEED_OPCONFIG">
+        <source>In order to correctly load output configure settings</source>
+        <translation>Um die Einstellungen der Ausgangskonfiguration richtig zu laden</translation>
+    </message>
+    <message id="IDS_NEED_OPCONFIG2">
+        <source>please open output configure and reload file</source>
+        <translation>bitte die Ausgangskonfiguration öffnen und die Datei neu laden</translation>
+    </message>
 </context>
 </TS>

@@ -5793,5 +5793,129 @@ Are you sure you want to close PC file manager?</translation>
         <source>Please note there is a firmware upgrade available for the gps engine which will overcome this problem, please contact Corvantis for support.</source>
         <translation>Please note there is a firmware upgrade available for the gps engine which will overcome this problem, please contact Corvantis for support.</translation>
     </message>
+    <message id="IDS_WRITEBACK_BACKTOFORM">
+        <source>Retry writes again, Cancel goes back to the set-up window with your changes, Abort gives the logger back without them.</source>
+        <translation>Retry writes again, Cancel goes back to the set-up window with your changes, Abort gives the logger back without them.</translation>
+    </message>
+    <message id="IDS_HC_BYTESPERSECTOR">
+        <source>bytes per sector</source>
+        <translation>bytes per sector</translation>
+    </message>
+    <message id="IDS_HC_BUFFERSIZE">
+        <source>buffer size =</source>
+        <translation>buffer size =</translation>
+    </message>
+    <message id="IDS_HC_BPBADDRESS">
+        <source>BPB Address =</source>
+        <translation>BPB Address =</translation>
+    </message>
+    <message id="IDS_HC_ROOTSECTORS">
+        <source>Root directory sectors</source>
+        <translation>Root directory sectors</translation>
+    </message>
+    <message id="IDS_HC_ROOTSECTOR">
+        <source>Root directory sector =</source>
+        <translation>Root directory sector =</translation>
+    </message>
+    <message id="IDS_HC_FIRSTDATA">
+        <source>First data sector =</source>
+        <translation>First data sector =</translation>
+    </message>
+    <message id="IDS_HC_PERCLUSTER">
+        <source>BPB sectors per cluster</source>
+        <translation>BPB sectors per cluster</translation>
+    </message>
+    <message id="IDS_HC_DATASECTORS">
+        <source>Data sectors</source>
+        <translation>Data sectors</translation>
+    </message>
+    <message id="IDS_HC_CLUSTERS">
+        <source>clusters</source>
+        <translation>clusters</translation>
+    </message>
+    <message id="IDS_HC_MBYTES">
+        <source>Mbytes</source>
+        <translation>Mbytes</translation>
+    </message>
+    <message id="IDS_HC_FATLOCATIONS">
+        <source>FAT Locations</source>
+        <translation>FAT Locations</translation>
+    </message>
+    <message id="IDS_HC_UNKNOWNFAT">
+        <source>Unknown FAT Locations</source>
+        <translation>Unknown FAT Locations</translation>
+    </message>
+    <message id="IDS_HC_NORESPONSE">
+        <source>No response from ZAVO</source>
+        <translation>No response from ZAVO</translation>
+    </message>
+    <message id="IDS_HC_INCORRECT">
+        <source>Incorrect response from ZAVO</source>
+        <translation>Incorrect response from ZAVO</translation>
+    </message>
+    <message id="IDS_HC_RAMPASS">
+        <source>RAM passes test</source>
+        <translation>RAM passes test</translation>
+    </message>
+    <message id="IDS_HC_RAMFAIL">
+        <source>RAM test failure</source>
+        <translation>RAM test failure</translation>
+    </message>
+    <message id="IDS_HC_RAMNOTTESTED">
+        <source>RAM Not Tested</source>
+        <translation>RAM Not Tested</translation>
+    </message>
+    <message id="IDS_HC_OS">
+        <source>Operating System :</source>
+        <translation>Operating System :</translation>
+    </message>
+    <message id="IDS_HC_CPU">
+        <source>Processor Speed (Approx) :</source>
+        <translation>Processor Speed (Approx) :</translation>
+    </message>
+    <message id="IDS_HC_TINDRELINFO">
+        <source>Tindrel Info :</source>
+        <translation>Tindrel Info :</translation>
+    </message>
+    <message id="IDS_HC_ZAVOINFO">
+        <source>ZAVO Info :</source>
+        <translation>ZAVO Info :</translation>
+    </message>
+    <message id="IDS_HC_SOFTWARE">
+        <source>Software Version :-</source>
+        <translation>Software Version :-</translation>
+    </message>
+    <message id="IDS_HC_REVISION">
+        <source>Revision :</source>
+        <translation>Revision :</translation>
+    </message>
+    <message id="IDS_HC_SERIAL">
+        <source>Serial number :</source>
+        <translation>Serial number :</translation>
+    </message>
+    <message id="IDS_HC_SUPPLY">
+        <source>Power Supply :</source>
+        <translation>Power Supply :</translation>
+    </message>
+    <message id="IDS_HC_GPSINFO">
+        <source>GPS Info :</source>
+        <translation>GPS Info :</translation>
+    </message>
+    <message id="IDS_HC_INTBATT">
+        <source>Internal Battery Voltage :</source>
+        <translation>Internal Battery Voltage :</translation>
+    </message>
+    <message id="IDS_HC_CFINFO">
+        <source>CF Info :</source>
+        <translation>CF Info :</translation>
+    </message>
+    <message id="IDS_NEED_OPCONFIG">
+        <source>In order to correctly load output configure settings</source>
+        <translation>In order to correctly load output configure settings</translation>
+    </message>
+    <message id="IDS_NEED_OPCONFIG2">
+        <source>please open output configure and reload file</source>
+        <translation>please open output configure and reload file</translation>
+    </message>
 </context>
 </TS>

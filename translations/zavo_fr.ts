@@ -5793,5 +5793,129 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Please note there is a firmware upgrade available for the gps engine which will overcome this problem, please contact Corvantis for support.</source>
         <translation>Une mise à jour du firmware du récepteur GPS corrige ce problème, veuillez contacter Corvantis.</translation>
     </message>
+    <message id="IDS_WRITEBACK_BACKTOFORM">
+        <source>Retry writes again, Cancel goes back to the set-up window with your changes, Abort gives the logger back without them.</source>
+        <translation>Réessayer écrit à nouveau, Annuler revient à la fenêtre de configuration avec vos modifications, Abandonner rend l'enregistreur sans elles.</translation>
+    </message>
+    <message id="IDS_HC_BYTESPERSECTOR">
+        <source>bytes per sector</source>
+        <translation>octets par secteur</translation>
+    </message>
+    <message id="IDS_HC_BUFFERSIZE">
+        <source>buffer size =</source>
+        <translation>taille du tampon =</translation>
+    </message>
+    <message id="IDS_HC_BPBADDRESS">
+        <source>BPB Address =</source>
+        <translation>Adresse BPB =</translation>
+    </message>
+    <message id="IDS_HC_ROOTSECTORS">
+        <source>Root directory sectors</source>
+        <translation>secteurs du répertoire racine</translation>
+    </message>
+    <message id="IDS_HC_ROOTSECTOR">
+        <source>Root directory sector =</source>
+        <translation>Secteur du répertoire racine =</translation>
+    </message>
+    <message id="IDS_HC_FIRSTDATA">
+        <source>First data sector =</source>
+        <translation>Premier secteur de données =</translation>
+    </message>
+    <message id="IDS_HC_PERCLUSTER">
+        <source>BPB sectors per cluster</source>
+        <translation>secteurs BPB par cluster</translation>
+    </message>
+    <message id="IDS_HC_DATASECTORS">
+        <source>Data sectors</source>
+        <translation>secteurs de données</translation>
+    </message>
+    <message id="IDS_HC_CLUSTERS">
+        <source>clusters</source>
+        <translation>clusters</translation>
+    </message>
+    <message id="IDS_HC_MBYTES">
+        <source>Mbytes</source>
+        <translation>Mo</translation>
+    </message>
+    <message id="IDS_HC_FATLOCATIONS">
+        <source>FAT Locations</source>
+        <translation>emplacements FAT</translation>
+    </message>
+    <message id="IDS_HC_UNKNOWNFAT">
+        <source>Unknown FAT Locations</source>
+        <translation>Emplacements FAT inconnus</translation>
+    </message>
+    <message id="IDS_HC_NORESPONSE">
+        <source>No response from ZAVO</source>
+        <translation>Pas de réponse du ZAVO</translation>
+    </message>
+    <message id="IDS_HC_INCORRECT">
+        <source>Incorrect response from ZAVO</source>
+        <translation>Réponse incorrecte du ZAVO</translation>
+    </message>
+    <message id="IDS_HC_RAMPASS">
+        <source>RAM passes test</source>
+        <translation>La RAM a réussi le test</translation>
+    </message>
+    <message id="IDS_HC_RAMFAIL">
+        <source>RAM test failure</source>
+        <translation>Échec du test de la RAM</translation>
+    </message>
+    <message id="IDS_HC_RAMNOTTESTED">
+        <source>RAM Not Tested</source>
+        <translation>RAM non testée</translation>
+    </message>
+    <message id="IDS_HC_OS">
+        <source>Operating System :</source>
+        <translation>Système d'exploitation :</translation>
+    </message>
+    <message id="IDS_HC_CPU">
+        <source>Processor Speed (Approx) :</source>
+        <translation>Vitesse du processeur (approx.) :</translation>
+    </message>
+    <message id="IDS_HC_TINDRELINFO">
+        <source>Tindrel Info :</source>
+        <translation>Infos Tindrel :</translation>
+    </message>
+    <message id="IDS_HC_ZAVOINFO">
+        <source>ZAVO Info :</source>
+        <translation>Infos ZAVO :</translation>
+    </message>
+    <message id="IDS_HC_SOFTWARE">
+        <source>Software Version :-</source>
+        <translation>Version du logiciel :-</translation>
+    </message>
+    <message id="IDS_HC_REVISION">
+        <source>Revision :</source>
+        <translation>Révision :</translation>
+    </message>
+    <message id="IDS_HC_SERIAL">
+        <source>Serial number :</source>
+        <translation>Numéro de série :</translation>
+    </message>
+    <message id="IDS_HC_SUPPLY">
+        <source>Power Supply :</source>
+        <translation>Alimentation :</translation>
+    </message>
+    <message id="IDS_HC_GPSINFO">
+        <source>GPS Info :</source>
+        <translation>Infos GPS :</translation>
+    </message>
+    <message id="IDS_HC_INTBATT">
+        <source>Internal Battery Voltage :</source>
+        <translation>Tension de la batterie interne :</translation>
+    </message>
+    <message id="IDS_HC_CFINFO">
+        <source>CF Info :</source>
+        <translation>Infos CF :</translation>
+    </message>
+    <message id="IDS_NEED_OPCONFIG">
+        <source>In order to correctly load output configure settings</source>
+        <translation>Pour charger correctement les réglages de configuration des sorties</translation>
+    </message>
+    <message id="IDS_NEED_OPCONFIG2">
+        <source>please open output configure and reload file</source>
+        <translation>veuillez ouvrir la configuration des sorties et recharger le fichier</translation>
+    </message>
 </context>
 </TS>

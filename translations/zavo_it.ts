@@ -5793,5 +5793,129 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Please note there is a firmware upgrade available for the gps engine which will overcome this problem, please contact Corvantis for support.</source>
         <translation>È disponibile un aggiornamento firmware del ricevitore GPS che risolve il problema, contattare Corvantis.</translation>
     </message>
+    <message id="IDS_WRITEBACK_BACKTOFORM">
+        <source>Retry writes again, Cancel goes back to the set-up window with your changes, Abort gives the logger back without them.</source>
+        <translation>Riprova scrive di nuovo, Annulla torna alla finestra di configurazione con le modifiche, Interrompi restituisce il registratore senza di esse.</translation>
+    </message>
+    <message id="IDS_HC_BYTESPERSECTOR">
+        <source>bytes per sector</source>
+        <translation>byte per settore</translation>
+    </message>
+    <message id="IDS_HC_BUFFERSIZE">
+        <source>buffer size =</source>
+        <translation>dimensione buffer =</translation>
+    </message>
+    <message id="IDS_HC_BPBADDRESS">
+        <source>BPB Address =</source>
+        <translation>Indirizzo BPB =</translation>
+    </message>
+    <message id="IDS_HC_ROOTSECTORS">
+        <source>Root directory sectors</source>
+        <translation>settori della directory radice</translation>
+    </message>
+    <message id="IDS_HC_ROOTSECTOR">
+        <source>Root directory sector =</source>
+        <translation>Settore della directory radice =</translation>
+    </message>
+    <message id="IDS_HC_FIRSTDATA">
+        <source>First data sector =</source>
+        <translation>Primo settore dati =</translation>
+    </message>
+    <message id="IDS_HC_PERCLUSTER">
+        <source>BPB sectors per cluster</source>
+        <translation>settori BPB per cluster</translation>
+    </message>
+    <message id="IDS_HC_DATASECTORS">
+        <source>Data sectors</source>
+        <translation>settori dati</translation>
+    </message>
+    <message id="IDS_HC_CLUSTERS">
+        <source>clusters</source>
+        <translation>cluster</translation>
+    </message>
+    <message id="IDS_HC_MBYTES">
+        <source>Mbytes</source>
+        <translation>MB</translation>
+    </message>
+    <message id="IDS_HC_FATLOCATIONS">
+        <source>FAT Locations</source>
+        <translation>posizioni FAT</translation>
+    </message>
+    <message id="IDS_HC_UNKNOWNFAT">
+        <source>Unknown FAT Locations</source>
+        <translation>Posizioni FAT sconosciute</translation>
+    </message>
+    <message id="IDS_HC_NORESPONSE">
+        <source>No response from ZAVO</source>
+        <translation>Nessuna risposta dal ZAVO</translation>
+    </message>
+    <message id="IDS_HC_INCORRECT">
+        <source>Incorrect response from ZAVO</source>
+        <translation>Risposta errata dal ZAVO</translation>
+    </message>
+    <message id="IDS_HC_RAMPASS">
+        <source>RAM passes test</source>
+        <translation>Test RAM superato</translation>
+    </message>
+    <message id="IDS_HC_RAMFAIL">
+        <source>RAM test failure</source>
+        <translation>Test RAM non superato</translation>
+    </message>
+    <message id="IDS_HC_RAMNOTTESTED">
+        <source>RAM Not Tested</source>
+        <translation>RAM non testata</translation>
+    </message>
+    <message id="IDS_HC_OS">
+        <source>Operating System :</source>
+        <translation>Sistema operativo :</translation>
+    </message>
+    <message id="IDS_HC_CPU">
+        <source>Processor Speed (Approx) :</source>
+        <translation>Velocità processore (circa) :</translation>
+    </message>
+    <message id="IDS_HC_TINDRELINFO">
+        <source>Tindrel Info :</source>
+        <translation>Info Tindrel :</translation>
+    </message>
+    <message id="IDS_HC_ZAVOINFO">
+        <source>ZAVO Info :</source>
+        <translation>Info ZAVO :</translation>
+    </message>
+    <message id="IDS_HC_SOFTWARE">
+        <source>Software Version :-</source>
+        <translation>Versione software :-</translation>
+    </message>
+    <message id="IDS_HC_REVISION">
+        <source>Revision :</source>
+        <translation>Revisione :</translation>
+    </message>
+    <message id="IDS_HC_SERIAL">
+        <source>Serial number :</source>
+        <translation>Numero di serie :</translation>
+    </message>
+    <message id="IDS_HC_SUPPLY">
+        <source>Power Supply :</source>
+        <translation>Alimentazione :</translation>
+    </message>
+    <message id="IDS_HC_GPSINFO">
+        <source>GPS Info :</source>
+        <translation>Info GPS :</translation>
+    </message>
+    <message id="IDS_HC_INTBATT">
+        <source>Internal Battery Voltage :</source>
+        <translation>Tensione batteria interna :</translation>
+    </message>
+    <message id="IDS_HC_CFINFO">
+        <source>CF Info :</source>
+        <translation>Info CF :</translation>
+    </message>
+    <message id="IDS_NEED_OPCONFIG">
+        <source>In order to correctly load output configure settings</source>
+        <translation>Per caricare correttamente le impostazioni di configurazione delle uscite</translation>
+    </message>
+    <message id="IDS_NEED_OPCONFIG2">
+        <source>please open output configure and reload file</source>
+        <translation>aprire la configurazione delle uscite e ricaricare il file</translation>
+    </message>
 </context>
 </TS>

@@ -48,12 +48,13 @@ TMathsLiveChannels LiveMathsChannels(const TComms& comms)
     return live;
 }
 
-// What a logger set-up form asks of the program around it.
-TSetupWindowHooks SetupWindowHooks(TMain& main)
+// What a logger set-up form asks of the program around it: the save panel of the data files stands for
+// the file routines window, whose run must not lose its channel masks under it.
+TSetupWindowHooks SetupWindowHooks(TZAV_ExportService& dataExport)
 {
-    (void)main;
     TSetupWindowHooks hooks;
     InstallModuleDialogs(hooks);
+    hooks.FileRoutinesWindow = [&dataExport]() -> QWidget* { return dataExport.SavePanel(); };
     return hooks;
 }
 
@@ -215,7 +216,7 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
                               : exchange.WriteGroup(slot, channel, group, data).Status;
     };
     services.LoggerSetup = LoggerSetup.get();
-    TSetupWindowHooks setupHooks = SetupWindowHooks(main);
+    TSetupWindowHooks setupHooks = SetupWindowHooks(*DataExport);
     setupHooks.SaveMainRun = [this] { DataExport->SaveRun(1); };
     // The save panel of a downloaded run: the set-up form may not close while it is open.
     setupHooks.FileRoutinesWindow = [this]() -> QWidget* {
@@ -244,6 +245,8 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
 
 void TZavoToolsSubsystems::Free()
 {
+    // The set-up window works on the service's session: it goes first.
+    delete LoggerSetupForm();
     LoggerSetup.reset();
     ReportGenerator.reset();
     PostProcessing.reset();

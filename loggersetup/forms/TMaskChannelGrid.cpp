@@ -70,7 +70,10 @@ void TMaskChannelGrid::SetRows(std::vector<TStandardRow> rows)
         connect(putButton(count + 2, buttons, Translations::tr("IDS_UNCHECKALL")), &QPushButton::clicked, this,
                 [this, column] { allClicked(column, false); });
     }
-    resizeColumnsToContents();
+    // Spanned cells do not size their columns: the names and headers get room of their own.
+    constexpr int Widths[Columns] = {150, 20, 110, 40, 110, 40};
+    for (int column = 0; column < Columns; ++column)
+        setColumnWidth(column, Widths[column]);
     Refresh();
 }
 

@@ -6,6 +6,10 @@
 #include "link/uLoggerLinkService.h"
 #include "loggersetup/uLoggerSetupService.h"
 
+#include "platform/Dialogs.h"
+#include "platform/Translations.h"
+
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -36,7 +40,10 @@ void InstallSetupWindow(TLoggerSetupService& service, TLoggerLinkService& link, 
         if (openForm != nullptr)
             return false;
         TSetupFormHooks formHooks;
-        formHooks.EndSetup = [&service] { return service.EndSetup(); };
+        formHooks.EndSetup = [&service] {
+            (void)service.EndSetup(true);
+            return service.Session() == nullptr;
+        };
         formHooks.FileRoutinesWindow = hooks.FileRoutinesWindow;
         formHooks.SaveMainRun = hooks.SaveMainRun;
         std::unique_ptr<TZAVOSetupBase_Form> form =
@@ -52,4 +59,27 @@ void InstallSetupWindow(TLoggerSetupService& service, TLoggerLinkService& link, 
         openForm->show();
         return true;
     };
+}
+
+void RefreshSetupForms(const TGlobalVariables& globals)
+{
+    if (TZAVOSetupBase_Form* form = LoggerSetupForm())
+        RefreshSetupForm(*form, globals);
+}
+
+void RefreshSetupForm(TZAVOSetupBase_Form& form, const TGlobalVariables& globals)
+{
+    form.InitialiseChannelGrid();
+    form.InitialiseModuleTabs();
+    form.InitialiseYawSensorTab();
+    // No output configuration window keeps its controls open across a load yet, so each logger that has
+    // output settings in the configuration is told to reload them there; model 3 has none.
+    constexpr int NoOutputSettingsModel = 3;
+    const TZAVOType& type = globals.ZAVOType;
+    if (type.Model == NoOutputSettingsModel && !IsRWUnitType(type.GPSRevision))
+        return;
+    dialogs().message(&form, MessageKind::Information, QCoreApplication::applicationName(),
+                      Translations::tr("IDS_NEED_OPCONFIG") + QStringLiteral("\r\n") +
+                          Translations::tr("IDS_NEED_OPCONFIG2"),
+                      QMessageBox::Ok);
 }

@@ -35,5 +35,11 @@ void AddSetupFrames(TZAVOSetupBase_Form& form);
 void InstallSetupWindow(TLoggerSetupService& service, TLoggerLinkService& link, TGlobalVariables& globals,
                         QWidget* parent, TSetupWindowHooks hooks);
 
+/// After a configuration's logger settings were applied: the open set-up form shows the model again, and
+/// the user is told to reload the output settings in the output configuration window where one applies.
+void RefreshSetupForms(const TGlobalVariables& globals);
+/// The same for one form.
+void RefreshSetupForm(TZAVOSetupBase_Form& form, const TGlobalVariables& globals);
+
 /// The set-up form that is open; nullptr when none.
 [[nodiscard]] TZAVOSetupBase_Form* LoggerSetupForm();

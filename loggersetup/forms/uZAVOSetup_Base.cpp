@@ -273,6 +273,7 @@ void TZAVOSetupBase_Form::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
+    InitialiseSetupTab();
     InitialiseModuleTabs();
     InitialiseYawSensorTab();
     UpdateChannelLoading();

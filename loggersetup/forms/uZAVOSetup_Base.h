@@ -133,6 +133,9 @@ protected:
     [[nodiscard]] virtual TStandardGridOptions GridOptions() const;
     /// The log-rate index the loading bar's maximum is taken from.
     [[nodiscard]] virtual int LogRateIndex() const { return 0; }
+    /// What the logger's model, unit type and firmware decide on this form: the out-of-date message and the
+    /// tools an RW unit does not have. Runs when the form first shows.
+    virtual void InitialiseSetupTab();
     /// The page layouts the derived forms fill.
     [[nodiscard]] QVBoxLayout* PageLayout(Page page) const;
     void showEvent(QShowEvent* event) override;

@@ -6,6 +6,7 @@
 
 #include "core/uGlobal_Variables.h"
 #include "link/uCommandLayer.h"
+#include "link/uGPSCommands.h"
 #include "link/uLoggerCommands.h"
 #include "loggersetup/uHealthCheck.h"
 #include "loggersetup/uLoggerSetup.h"
@@ -79,7 +80,7 @@ void TZAVOSetupBase_Form::readCard(THealthReport& report)
                                  type.FirmwareRevision);
     if (!report.Card) {
         report.Card = TCFType{};
-        report.Card->Identification = QStringLiteral("Incorrect response from ZAVO");
+        report.Card->Identification = Translations::tr("IDS_HC_INCORRECT");
     }
 }
 
@@ -112,7 +113,7 @@ void TZAVOSetupBase_Form::HealthCheck()
                           QMessageBox::Ok);
     // Modal without a nested loop: the set-up form comes back when the report closes.
     results->setWindowModality(Qt::ApplicationModal);
-    connect(results, &QObject::destroyed, this, [this] { show(); }, Qt::UniqueConnection);
+    connect(results, &QObject::destroyed, this, &TZAVOSetupBase_Form::show, Qt::UniqueConnection);
     results->show();
 }
 
@@ -140,4 +141,52 @@ void TZAVOSetupBase_Form::OutputConfiguration()
     }
     if (OpenOutputConfiguration)
         OpenOutputConfiguration(*this);
+}
+
+void TZAVOSetupBase_Form::InitialiseSetupTab()
+{
+    TZAVOType& type = m_context.Globals.ZAVOType;
+    const TSetupTabInfo& tab = m_context.Session.Info().SetupTabInfo;
+    const auto tell = [this](const QString& text) {
+        dialogs().message(this, MessageKind::Information, title(), text, QMessageBox::Ok);
+    };
+    switch (FormKind()) {
+    case TSetupFormKind::SecondGeneration: {
+        if (IsRWUnitType(type.GPSRevision)) {
+            // These units have no supply reading, clock or health check of their own; the receiver tells
+            // its serial instead.
+            InfoLabel("ZAVOPowerSupply_Label")->hide();
+            if (const std::optional<QString> serial =
+                    ReceiverSerialText(m_context.GPS.SendTerminalText(QStringLiteral("$JI\r"), false)))
+                InfoLabel("IntBatt_Label")->setText(*serial);
+            findChild<QWidget*>(QStringLiteral("TimeDate_Frame1"))->hide();
+            m_synchroniseItem->setVisible(false);
+            m_healthItem->setVisible(false);
+            return;
+        }
+        const std::optional<TFirmwareAge> minimum = SecondGenerationMinimum(type.Model);
+        if (!minimum)
+            tell(QStringLiteral("Unknown F/W - see InitialisationFunctions.InitialiseZAVOKASetupTab"));
+        else if (FirmwareOutOfDate(ParseFirmwareAge(type.FirmwareVersion, 'a'), *minimum))
+            tell(OldFirmwareText(QStringLiteral(" ZAVO KA - "), type.SerialNumber));
+        return;
+    }
+    case TSetupFormKind::ThirdGeneration: {
+        const TThirdGenerationChoices choices =
+            ThirdGenerationChoices(InfoLabel("ZAVOVersion_Label")->text(), type.Model, type.GPSRevision,
+                                   type.FirmwareRevision, tab.Log, tab.GPS);
+        if (choices.NewModel)
+            type.SetModel(static_cast<quint8>(*choices.NewModel));
+        if (!choices.OldFirmwareFamily.isEmpty())
+            tell(OldFirmwareText(choices.OldFirmwareFamily, type.SerialNumber));
+        return;
+    }
+    case TSetupFormKind::Entry:
+        if (m_context.Globals.Constants.Edition != Edition3 &&
+            FirmwareOutOfDate(ParseFirmwareAge(type.FirmwareVersion, 'a'), EntryMinimum()))
+            tell(OldFirmwareText(QStringLiteral(" ZAVO VESK - "), type.SerialNumber));
+        return;
+    default:
+        return;
+    }
 }

@@ -13,11 +13,13 @@
 #include "link/uCOMPort.h"
 #include "loggersetup/forms/TConfigCAN_Frame.h"
 #include "loggersetup/forms/TLogging_Frame.h"
+#include "loggersetup/forms/TMaskChannelGrid.h"
 #include "loggersetup/forms/uSetupWindow.h"
 #include "loggersetup/uLoggerSetupService.h"
 #include "platform/ProgramFolders.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 
 namespace
@@ -79,6 +81,66 @@ TEST_F(LoggerSetupProgram, TheSetUpItemOpensTheSetUpWindowAndClosingItGivesTheSt
     const QString lines = QString::fromUtf8(transcript.readAll());
     EXPECT_TRUE(lines.contains(QStringLiteral("Requesting Firmware Revision")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Sending Noise Command")));
+}
+
+namespace
+{
+// Answers the write-back's failure question with Cancel (back to the set-up window), every other box as
+// the scripted service does.
+class CancelTheFailedWriteBack : public ScriptedDialogs
+{
+public:
+    QMessageBox::StandardButton message(QWidget* parent, MessageKind kind, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons buttons) override
+    {
+        if (!text.contains(QStringLiteral("could not be written")))
+            return ScriptedDialogs::message(parent, kind, title, text, buttons);
+        ++questions;
+        offeredAbort = buttons.testFlag(QMessageBox::Abort);
+        return QMessageBox::Cancel;
+    }
+    int questions = 0;
+    bool offeredAbort = false;
+};
+} // namespace
+
+TEST_F(LoggerSetupProgram, AFailedWriteBackShowsTheSetUpWindowAgainWithItsEdits)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    QCoreApplication::processEvents();
+    QCheckBox* height = form->Standard_Grid()->BoxAt(7, TMaskChannelGrid::LogBoxes);
+    const bool wasTicked = height->isChecked();
+    height->click();
+    // The logger stops listening to the write-back's first settings write.
+    bool deaf = true;
+    const auto previous = sim.FrameHook;
+    sim.FrameHook = [&deaf, previous](const QByteArray& frame) {
+        const bool write241 = frame.size() > 5 && quint8(frame[0]) == 0x03 && quint8(frame[2]) == 0 &&
+                              quint8(frame[3]) == 0 && quint8(frame[4]) == 241;
+        if (deaf && write241)
+            return true;
+        return previous && previous(frame);
+    };
+    CancelTheFailedWriteBack answers;
+
+    form->close();
+
+    EXPECT_EQ(answers.questions, 1);
+    EXPECT_TRUE(answers.offeredAbort);
+    ASSERT_EQ(LoggerSetupForm(), form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(height->isChecked(), !wasTicked);
+    EXPECT_TRUE(link().Comms().Busy);
+
+    deaf = false;
+    form->close();
+    EXPECT_EQ(answers.questions, 1);
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 3000));
+    EXPECT_FALSE(link().Comms().Busy);
+    sim.FrameHook = previous;
 }
 
 TEST_F(LoggerSetupProgram, TheSummaryItemInRealTimeShowsTheLoggersSettings)

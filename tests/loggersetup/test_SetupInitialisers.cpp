@@ -257,3 +257,11 @@ TEST(SetupInitialisers, LoadingOfTheBar)
     EXPECT_DOUBLE_EQ(LoadingPercent(12, 32), 37.5);
     EXPECT_DOUBLE_EQ(LoadingPercent(5, 0), 0.0);
 }
+
+TEST(SetupInitialisers, ReceiverSerialFromItsReply)
+{
+    EXPECT_EQ(ReceiverSerialText({}), std::nullopt);
+    EXPECT_EQ(ReceiverSerialText("$>JI,1"), QStringLiteral("Serial number : ---"));
+    EXPECT_EQ(ReceiverSerialText("$>JI,1,8812,X"), QStringLiteral("Serial number : 8812"));
+    EXPECT_EQ(ReceiverSerialText("$>JI,1,8812,X,B2\r\n"), QStringLiteral("Serial number : 8812,B2"));
+}

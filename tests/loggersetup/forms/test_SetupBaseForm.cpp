@@ -4,6 +4,7 @@
 #include "SetupFormFixture.h"
 
 #include "loggersetup/forms/TMaskChannelGrid.h"
+#include "loggersetup/forms/uSetupWindow.h"
 #include "modules/TModuleChannelGrid.h"
 
 #include <QAction>
@@ -147,6 +148,7 @@ TEST_F(SetupFormTest, TooManyModuleChannelsRefuseTheCloseAndWriteNothing)
     const SimImage before = settings.image();
     TZAVOSetupBase_Form& f = makeForm();
     f.show();
+    dialogs.clearCalls(); // the firmware's age
 
     EXPECT_FALSE(f.close());
 
@@ -172,6 +174,7 @@ TEST_F(SetupFormTest, LoadingOver100PercentWarnsAndTheCloseGoesOn)
     f.show();
     ASSERT_GT(f.ChannelLoading(), 100.0);
     EXPECT_TRUE(f.LoadingText().endsWith(QStringLiteral("Log Channel Usage")));
+    dialogs.clearCalls(); // the firmware's age
 
     EXPECT_TRUE(f.close());
 
@@ -204,4 +207,101 @@ TEST_F(SetupFormTest, AVisibleFileRoutinesWindowKeepsTheFormOpenWithoutWriting)
     EXPECT_GT(sim.Frames.size(), framesBefore);
     EXPECT_EQ(endSetups, 0);
     EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(SetupFormTest, AnOldFirmwareIsToldWhenTheFormShows)
+{
+    struct Case {
+        int model;
+        const char* version;
+        const char* told; ///< nullptr: nothing told
+    };
+    const Case cases[] = {
+        {0, "ZAVO KA 4.2m", "The firmware in module ZAVO KA - 012345 is out of date.\r\n"},
+        {0, "ZAVO KA 4.2n", nullptr},
+        {3, "VESK 2.0i", "The firmware in module ZAVO VESK - 012345 is out of date.\r\n"},
+        {1, "ZAVO L 1.09", "The firmware in module ZAVO LO - 012345 is out of date.\r\n"},
+        {1, "ZAVO L 1.10", nullptr},
+    };
+    TZAVOType& type = globals().ZAVOType;
+    type.SetSerialNumber(QStringLiteral("012345"));
+    for (const Case& c : cases) {
+        type.SetModel(static_cast<quint8>(c.model));
+        type.SetFirmwareVersion(QString::fromLatin1(c.version));
+        dialogs.clearCalls();
+        makeForm().show();
+        if (c.told == nullptr) {
+            EXPECT_TRUE(dialogs.calls().isEmpty()) << c.version;
+        } else {
+            ASSERT_EQ(dialogs.calls().size(), 1) << c.version;
+            EXPECT_TRUE(dialogs.calls()[0].text.startsWith(QString::fromLatin1(c.told)))
+                << dialogs.calls()[0].text.toStdString();
+        }
+    }
+}
+
+TEST_F(SetupFormTest, AnRWUnitShowsItsReceiversSerialAndHasNoClockOrHealthCheck)
+{
+    TZAVOType& type = globals().ZAVOType;
+    type.SetModel(0);
+    type.SetGPSRevision('$');
+    sim.PassThroughAnswers.append({QByteArray("$JI"), QByteArray("$>JI,0,8812,X,B2\r\n")});
+    TZAVOSetupBase_Form& f = makeForm();
+    f.show();
+    EXPECT_EQ(f.InfoLabel("IntBatt_Label")->text(), QStringLiteral("Serial number : 8812,B2"));
+    EXPECT_TRUE(f.InfoLabel("ZAVOPowerSupply_Label")->isHidden());
+    EXPECT_FALSE(f.Synchronise_Item()->isVisible());
+    EXPECT_FALSE(f.Health_Item()->isVisible());
+    EXPECT_TRUE(dialogs.calls().isEmpty()); // no firmware-age check for these units
+}
+
+TEST_F(SetupFormTest, PicturesOfEachPage)
+{
+    const QString pictures = QString::fromLocal8Bit(qgetenv("ZAVO_SCREENSHOT_DIR"));
+    if (pictures.isEmpty())
+        GTEST_SKIP() << "no ZAVO_SCREENSHOT_DIR";
+    ASSERT_TRUE(readSession("third-generation"));
+    TZAVOSetupBase_Form& f = makeForm();
+    f.resize(760, 620);
+    f.show();
+    QCoreApplication::processEvents();
+    for (const Page page : {Page::Channels, Page::Logging, Page::CAN, Page::GPS, Page::Info}) {
+        f.ShowPage(page);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.grab().save(pictures + QStringLiteral("/setup-page-%1.png").arg(int(page))));
+    }
+    const int kinds = f.Channels_PageControl()->count();
+    for (int i = 1; i < kinds; ++i)
+        if (f.Channels_PageControl()->isTabVisible(i)) {
+            f.ShowPage(Page::Channels);
+            f.Channels_PageControl()->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(f.grab().save(pictures + QStringLiteral("/setup-modules-%1.png").arg(i)));
+        }
+}
+
+TEST_F(SetupFormTest, ALoadedConfigurationIsShownAgainWithoutCountingChannelsTwice)
+{
+    TZAVO_Info& info = makeSession().Info();
+    globals().ZAVOType.SetModel(1);
+    info.SetLogMask(0x3U);
+    TZAVOSetupBase_Form& f = makeForm();
+    f.show();
+    dialogs.clearCalls();
+    // The configuration brings other channels and a yaw-sensor bit.
+    info.SetLogMask((1U << 4) | (1U << 18) | (1U << 19));
+    RefreshSetupForm(f, globals());
+    RefreshSetupForm(f, globals());
+    EXPECT_EQ(info.ChannelCount, 3);
+    EXPECT_TRUE(f.Standard_Grid()->BoxAt(5, TMaskChannelGrid::LogBoxes)->isChecked());
+    EXPECT_FALSE(f.Standard_Grid()->BoxAt(1, TMaskChannelGrid::LogBoxes)->isChecked());
+    ASSERT_NE(f.YawSensorGrid(), nullptr);
+    EXPECT_TRUE(f.YawSensorGrid()->BoxAt(2, TMaskChannelGrid::LogBoxes)->isChecked());
+    ASSERT_EQ(dialogs.calls().size(), 2);
+    EXPECT_TRUE(dialogs.calls()[0].text.startsWith(QStringLiteral("In order to correctly load output configure")));
+
+    globals().ZAVOType.SetModel(3);
+    dialogs.clearCalls();
+    RefreshSetupForm(f, globals());
+    EXPECT_TRUE(dialogs.calls().isEmpty());
 }
