@@ -1,11 +1,13 @@
 // The module dialogs in ZavoTools as assembled: after "ZAVO Set-up" has read a third-generation logger, the
 // name button of a channel on its analogue module's tab opens that channel's dialog with the module's live
-// value, and a new name applied there reaches the module and the grid.
+// value, a new name applied there reaches the module and the grid, and ReScan on the CAN page reads the
+// module bus again.
 #include "AssembledProgram.h"
 
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
 
+#include "loggersetup/forms/TConfigCAN_Frame.h"
 #include "loggersetup/forms/uSetupWindow.h"
 #include "loggersetup/uLoggerSetup.h"
 #include "modules/TCorvantisChannel_Frame.h"
@@ -80,6 +82,15 @@ TEST_F(ModuleDialogsProgram, GridNameButtonOpensTheChannelDialogWithItsLiveValue
     EXPECT_EQ(grid->ButtonAt(1, TModuleChannelGrid::NameColumn)->text(), QStringLiteral("Brake P"));
     EXPECT_FALSE(info.SelectedChannel);
     EXPECT_TRUE(form->isVisible());
+
+    // ReScan on the CAN page reads the bus again and gives the module its tab back with the new name.
+    auto* can = form->findChild<TConfigCAN_Frame*>();
+    ASSERT_NE(can, nullptr);
+    const int scans = settings.Scans;
+    can->Rescan_Item()->trigger();
+    EXPECT_EQ(settings.Scans, scans + 1);
+    ASSERT_NE(form->ModuleGrid(slot), nullptr);
+    EXPECT_EQ(form->ModuleGrid(slot)->ButtonAt(1, TModuleChannelGrid::NameColumn)->text(), QStringLiteral("Brake P"));
     form->close();
     EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
 }
