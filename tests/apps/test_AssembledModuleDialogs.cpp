@@ -4,6 +4,7 @@
 // module bus again.
 #include "AssembledProgram.h"
 
+#include "support/ModalDialogs.h"
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
 
@@ -57,24 +58,18 @@ TEST_F(ModuleDialogsProgram, GridNameButtonOpensTheChannelDialogWithItsLiveValue
     ASSERT_NE(grid, nullptr);
 
     bool seen = false;
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [&, poll] {
-        auto* dialog = qobject_cast<TModuleChannelDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || !dialog->Frame().Timer1.isActive())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        seen = true;
-        TCorvantisChannel_Frame& frame = dialog->Frame();
-        EXPECT_NE(qobject_cast<TADC42Setup*>(dialog), nullptr);
-        EXPECT_TRUE(waitFor([&] { return frame.LiveData_Edit->text() == QStringLiteral("3.75000"); }, 5000));
-        frame.Name_Edit->setText(QStringLiteral("Brake P"));
-        frame.Apply_Btn->trigger();
-        EXPECT_TRUE(waitFor([&] { return !frame.Apply_Btn->isEnabled(); }, 5000));
-        frame.Cancel_Btn->trigger();
-    });
-    poll->start();
+    WhenModal<TModuleChannelDialog>(
+        [&](TModuleChannelDialog& dialog) {
+            seen = true;
+            TCorvantisChannel_Frame& frame = dialog.Frame();
+            EXPECT_NE(qobject_cast<TADC42Setup*>(&dialog), nullptr);
+            EXPECT_TRUE(waitFor([&] { return frame.LiveData_Edit->text() == QStringLiteral("3.75000"); }, 5000));
+            frame.Name_Edit->setText(QStringLiteral("Brake P"));
+            frame.Apply_Btn->trigger();
+            EXPECT_TRUE(waitFor([&] { return !frame.Apply_Btn->isEnabled(); }, 5000));
+            frame.Cancel_Btn->trigger();
+        },
+        [](TModuleChannelDialog& dialog) { return dialog.Frame().Timer1.isActive(); });
     grid->ButtonAt(1, TModuleChannelGrid::NameColumn)->click();
 
     ASSERT_TRUE(seen);

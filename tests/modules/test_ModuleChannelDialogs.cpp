@@ -4,6 +4,8 @@
 // kind's own settings reach the parameter words.
 #include "ModuleBusFixture.h"
 
+#include "support/ModalDialogs.h"
+
 #include "modules/TFIMSetup.h"
 #include "modules/TModuleChannelDialogs.h"
 #include "modules/uModuleGridOps.h"
@@ -65,17 +67,8 @@ protected:
     /// an exchange that waits for its answer).
     static void whenShown(std::function<void(TModuleChannelDialog&)> act)
     {
-        auto* timer = new QTimer;
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer, act] {
-            auto* dialog = qobject_cast<TModuleChannelDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || !dialog->Frame().Timer1.isActive())
-                return;
-            timer->stop();
-            timer->deleteLater();
-            act(*dialog);
-        });
-        timer->start();
+        WhenModal<TModuleChannelDialog>(std::move(act),
+                                        [](TModuleChannelDialog& dialog) { return dialog.Frame().Timer1.isActive(); });
     }
     QStringList texts(MessageKind kind) const
     {

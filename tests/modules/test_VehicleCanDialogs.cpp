@@ -3,6 +3,8 @@
 // file, and the bit rate written as configuration bytes (kept in the model only when the module took it).
 #include "ModuleBusFixture.h"
 
+#include "support/ModalDialogs.h"
+
 #include "modules/TVCISetup.h"
 #include "modules/TVCI_Database.h"
 #include "modules/uModuleGridOps.h"
@@ -208,18 +210,12 @@ TEST_F(VehicleCanDialogsTest, VehicleDialogOpensFromTheGridWithItsTimerOnlyWhile
     info.SelectedChannel.reset();
     TModuleSetupWindows windows(context);
     bool shown = false;
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [&, timer] {
-        auto* dialog = qobject_cast<TVCISetup*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || !dialog->Frame().Timer1.isActive())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        shown = true;
-        dialog->Frame().Cancel_Btn->trigger();
-    });
-    timer->start();
+    WhenModal<TVCISetup>(
+        [&](TVCISetup& dialog) {
+            shown = true;
+            dialog.Frame().Cancel_Btn->trigger();
+        },
+        [](TVCISetup& dialog) { return dialog.Frame().Timer1.isActive(); });
     (void)windows.OpenModuleChannelSetup(VciSlot, 0);
     ASSERT_TRUE(shown);
     ASSERT_TRUE(windows.VCISetup());

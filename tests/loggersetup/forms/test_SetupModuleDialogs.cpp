@@ -3,6 +3,8 @@
 // what the bus answers.
 #include "SetupFormFixture.h"
 
+#include "support/ModalDialogs.h"
+
 #include "loggersetup/forms/uSetupModuleDialogs.h"
 #include "modules/TModuleChannelGrid.h"
 #include "modules/TVCISetup.h"
@@ -43,18 +45,10 @@ TEST_F(SetupFormTest, VehicleBitRateButtonWritesTheChosenRate)
     QPushButton* button = grid->ButtonAt(grid->ChannelRows() + 1, TModuleChannelGrid::NameColumn);
     ASSERT_NE(button, nullptr);
     bool seen = false;
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [&, poll] {
-        auto* dialog = qobject_cast<TVehicleBaudRate*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
+    WhenModal<TVehicleBaudRate>([&](TVehicleBaudRate& dialog) {
         seen = true;
-        dialog->RadioGroup1->button(2)->click(); // "250 KBit"
+        dialog.RadioGroup1->button(2)->click(); // "250 KBit"
     });
-    poll->start();
     button->click();
     ASSERT_TRUE(seen);
     EXPECT_EQ(settings.Bus.parameter(VehicleCanSerial, 7, 1).left(2), QByteArray("\x83\x32", 2));
