@@ -80,7 +80,7 @@ QPushButton* TModuleChannelGrid::putButton(int row, int column, const QString& t
     return button;
 }
 
-QCheckBox* TModuleChannelGrid::putBox(int row, int column)
+QCheckBox* TModuleChannelGrid::PutCentredBox(QTableWidget& grid, int row, int column)
 {
     // Centred in its cell, as the grid's own boxes were.
     auto* holder = new QWidget;
@@ -89,8 +89,19 @@ QCheckBox* TModuleChannelGrid::putBox(int row, int column)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setAlignment(Qt::AlignCenter);
     layout->addWidget(box);
-    setCellWidget(row, column, holder);
+    grid.setCellWidget(row, column, holder);
     return box;
+}
+
+QCheckBox* TModuleChannelGrid::CentredBoxAt(const QTableWidget& grid, int row, int column)
+{
+    QWidget* holder = grid.cellWidget(row, column);
+    return holder ? holder->findChild<QCheckBox*>() : nullptr;
+}
+
+QCheckBox* TModuleChannelGrid::putBox(int row, int column)
+{
+    return PutCentredBox(*this, row, column);
 }
 
 QPushButton* TModuleChannelGrid::ButtonAt(int row, int column) const
@@ -100,8 +111,7 @@ QPushButton* TModuleChannelGrid::ButtonAt(int row, int column) const
 
 QCheckBox* TModuleChannelGrid::BoxAt(int row, int column) const
 {
-    QWidget* holder = cellWidget(row, column);
-    return holder ? holder->findChild<QCheckBox*>() : nullptr;
+    return CentredBoxAt(*this, row, column);
 }
 
 void TModuleChannelGrid::Refresh()

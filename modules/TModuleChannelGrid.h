@@ -30,6 +30,10 @@ public:
     /// Shows the model again: names, ticks and which boxes may change.
     void Refresh();
 
+    /// A check box centred in a grid cell, as the set-up grids have them, and the box of such a cell.
+    static QCheckBox* PutCentredBox(QTableWidget& grid, int row, int column);
+    [[nodiscard]] static QCheckBox* CentredBoxAt(const QTableWidget& grid, int row, int column);
+
 signals:
     /// The name button of a channel (index from 0) of a module found on the bus.
     void channelSetupRequested(int slot, int index);

@@ -1,10 +1,10 @@
 #include "TMaskChannelGrid.h"
 
 #include "loggersetup/uLoggerSettings.h"
+#include "modules/TModuleChannelGrid.h"
 #include "platform/Translations.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -79,14 +79,7 @@ void TMaskChannelGrid::SetRows(std::vector<TStandardRow> rows)
 
 QCheckBox* TMaskChannelGrid::putBox(int row, int column)
 {
-    auto* holder = new QWidget;
-    auto* box = new QCheckBox(holder);
-    auto* layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setAlignment(Qt::AlignCenter);
-    layout->addWidget(box);
-    setCellWidget(row, column, holder);
-    return box;
+    return TModuleChannelGrid::PutCentredBox(*this, row, column);
 }
 
 QPushButton* TMaskChannelGrid::putButton(int row, int column, const QString& text)
@@ -98,8 +91,7 @@ QPushButton* TMaskChannelGrid::putButton(int row, int column, const QString& tex
 
 QCheckBox* TMaskChannelGrid::BoxAt(int row, int column) const
 {
-    QWidget* holder = cellWidget(row, column);
-    return holder ? holder->findChild<QCheckBox*>() : nullptr;
+    return TModuleChannelGrid::CentredBoxAt(*this, row, column);
 }
 
 QPushButton* TMaskChannelGrid::ButtonAt(int row, int column) const

@@ -121,8 +121,13 @@ void TZAVOSetupBase_Form::InitialiseModuleTab(int slot)
         modules->addTab(page, ModuleTabCaption(module));
         modules->setCurrentIndex(0);
     } else {
-        // A display: its kind tab shows the module's caption.
-        auto* label = new QLabel(ModuleTabCaption(module));
+        // A display: its kind tab shows the module's caption (the graph display its serial and revision).
+        const bool fileManager = tab == TModuleKindTab::FileManager;
+        QString text = ModuleTabCaption(module);
+        if (fileManager && module.SerialNumber != 0)
+            text = QStringLiteral("%1").arg(module.SerialNumber, 6, 10, QLatin1Char('0')) + QLatin1Char('\n') +
+                   Translations::tr("IDS_INFO_REVISION") + QLatin1Char(' ') + QString::number(module.Firmware);
+        auto* label = new QLabel(text);
         label->setObjectName(QStringLiteral("ModuleSlot%1_Label").arg(slot));
         KindTab(tab)->layout()->addWidget(label);
         m_slotTabs[slot] = label;

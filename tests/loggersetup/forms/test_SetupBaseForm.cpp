@@ -119,6 +119,10 @@ TEST_F(SetupFormTest, ModuleTabsArePlacedByKindAndCaptioned)
     gone.LogListOnly = true;
     gone.SerialNumber = 77;
     gone.MakeChannels(2);
+    TCorvantisModule& display = info.Module(3);
+    display.Kind = 30;
+    display.SerialNumber = 5;
+    display.Firmware = 1.2;
     info.SetModulesChanged(true);
     TZAVOSetupBase_Form& f = makeForm();
     int opened = -1;
@@ -133,6 +137,9 @@ TEST_F(SetupFormTest, ModuleTabsArePlacedByKindAndCaptioned)
     EXPECT_TRUE(kinds->isTabVisible(kinds->indexOf(f.KindTab(TModuleKindTab::ADC42))));
     EXPECT_FALSE(kinds->isTabVisible(kinds->indexOf(f.KindTab(TModuleKindTab::TCQ8))));
     EXPECT_FALSE(info.ModulesChanged);
+    auto* displayLabel = qobject_cast<QLabel*>(f.ModuleTab(3));
+    ASSERT_NE(displayLabel, nullptr);
+    EXPECT_EQ(displayLabel->text(), QStringLiteral("000005\nRevision : 1.2"));
     ASSERT_NE(f.ModuleGrid(1), nullptr);
     f.ModuleGrid(1)->ButtonAt(3, TModuleChannelGrid::NameColumn)->click();
     EXPECT_EQ(opened, 102);
