@@ -2,6 +2,8 @@
 // A raw pseudo-terminal pair for the benchmarks' bare round trips: no echo, no line editing, both ends open.
 #include <QString>
 
+#include <sys/types.h>
+
 #include <cstdlib>
 #include <fcntl.h>
 #include <termios.h>
@@ -32,3 +34,29 @@ struct Pty {
                 ::close(fd);
     }
 };
+
+/// Writes all of count bytes to fd; false when the write fails.
+inline bool writeAll(int fd, const char* bytes, int count)
+{
+    while (count > 0) {
+        const ssize_t n = ::write(fd, bytes, static_cast<size_t>(count));
+        if (n <= 0)
+            return false;
+        bytes += n;
+        count -= static_cast<int>(n);
+    }
+    return true;
+}
+
+/// Reads exactly count bytes from fd; false when the read fails.
+inline bool readAll(int fd, char* bytes, int count)
+{
+    while (count > 0) {
+        const ssize_t n = ::read(fd, bytes, static_cast<size_t>(count));
+        if (n <= 0)
+            return false;
+        bytes += n;
+        count -= static_cast<int>(n);
+    }
+    return true;
+}

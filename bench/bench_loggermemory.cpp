@@ -115,30 +115,6 @@ double bestPlain(const QByteArray& image, qint64& records)
     return best;
 }
 
-bool writeAll(int fd, const char* bytes, int count)
-{
-    while (count > 0) {
-        const ssize_t n = ::write(fd, bytes, static_cast<size_t>(count));
-        if (n <= 0)
-            return false;
-        bytes += n;
-        count -= static_cast<int>(n);
-    }
-    return true;
-}
-
-bool readAll(int fd, char* bytes, int count)
-{
-    while (count > 0) {
-        const ssize_t n = ::read(fd, bytes, static_cast<size_t>(count));
-        if (n <= 0)
-            return false;
-        bytes += n;
-        count -= static_cast<int>(n);
-    }
-    return true;
-}
-
 double bareBlock(Pty& pty)
 {
     std::vector<char> buffer(BlockReply, '\x55');

@@ -61,31 +61,6 @@ std::vector<Exchange> exchangesOf(const QStringList& lines)
     return exchanges;
 }
 
-/// Writes all of bytes to fd.
-bool writeAll(int fd, const char* bytes, int count)
-{
-    while (count > 0) {
-        const ssize_t n = ::write(fd, bytes, static_cast<size_t>(count));
-        if (n <= 0)
-            return false;
-        bytes += n;
-        count -= static_cast<int>(n);
-    }
-    return true;
-}
-
-bool readAll(int fd, char* bytes, int count)
-{
-    while (count > 0) {
-        const ssize_t n = ::read(fd, bytes, static_cast<size_t>(count));
-        if (n <= 0)
-            return false;
-        bytes += n;
-        count -= static_cast<int>(n);
-    }
-    return true;
-}
-
 /// Seconds for the exchanges as bare round trips: the frame to the far end, the reply back.
 double bareRoundTrips(Pty& pty, const std::vector<Exchange>& exchanges)
 {

@@ -173,8 +173,9 @@ bool TLogging_Frame::ClearRam(bool userAsked)
         const QString text = Translations::tr("IDS_LOGSETTINGS_CHANGED") + QStringLiteral("\r\n") +
                              Translations::tr("IDS_RAMCLEAR") + QStringLiteral("\r\n\r\n") +
                              Translations::tr("ISD_DOWNLOADFIRST");
-        if (ask(this, MessageKind::Question, text) == QMessageBox::Yes)
-            Download();
+        // Data the user wanted to keep is not erased when its download failed.
+        if (ask(this, MessageKind::Question, text) == QMessageBox::Yes && !Download())
+            return false;
     }
     TLoggerMemory memory(m_commands, m_layer);
     const TLinkResult<bool> cleared = memory.ClearRam();

@@ -32,7 +32,8 @@ public:
     std::function<void()> CloseSetupForm;
 
     /// Clear RAM as the user asks it (true) or as the settings write-back asks it when logged data would
-    /// lose its channel names (false: the user may download first). True when the logger acknowledged.
+    /// lose its channel names (false: the user may download first; a failed download clears nothing). True
+    /// when the logger acknowledged.
     bool ClearRam(bool userAsked);
     /// Download: false when nothing became the main run (other model, empty memory, failure, Abort).
     bool Download();

@@ -12,12 +12,15 @@
 #include "core/uGlobal_Variables.h"
 #include "link/uLinkMessages.h"
 #include "loggersetup/uLoggerSetup.h"
+#include "loggersetup/uSetupInitialisers.h"
 #include "modules/TModuleChannelGrid.h"
 #include "modules/uModuleGridOps.h"
 #include "modules/uModuleSetupWindows.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLayout>
+#include <QToolBar>
 
 namespace
 {
@@ -42,6 +45,12 @@ void addLoggingFrame(TZAVOSetupBase_Form& form)
         QMetaObject::invokeMethod(&form, [&form] { form.Close_Btn()->trigger(); }, Qt::QueuedConnection);
     };
     form.ClearMemoryOffer = [frame] { return frame->ClearRam(false); };
+    const TZAVOType& type = c.Globals.ZAVOType;
+    // The RW units keep no memory the program reads; older firmware has no serial-rate setting.
+    frame->Toolbar()->setVisible(!IsRWUnitType(type.GPSRevision));
+    const TSerialOutputChoice serial = SecondGenerationSerialOutput(
+        c.Session.Info().SetupTabInfo.Log.SerialRate, type.GPSRevision, type.FirmwareRevision);
+    frame->SerialOP_GroupBox()->setVisible(!serial.RWCombo);
 }
 
 void addCANFrame(TZAVOSetupBase_Form& form)
@@ -51,6 +60,7 @@ void addCANFrame(TZAVOSetupBase_Form& form)
     auto* frame = new TConfigCAN_Frame(c.Commands, c.Layer, c.Session.Info(), kind, c.Session.Transfer(),
                                        form.CANFrameSlot());
     form.CANFrameSlot()->layout()->addWidget(frame);
+    frame->CANTermination_Menu()->setVisible(kind.IsInertial());
     frame->RunBitTimingCalculator = [&form](int unitType, CANBusSettings::TBitTiming current) {
         TCANBaudRateCalc calculator(&form);
         calculator.UnitType = unitType;

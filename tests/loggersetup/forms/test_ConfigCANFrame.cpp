@@ -64,13 +64,6 @@ protected:
         frame->RescanModules = [this] { ++rescans; };
         frame->UnCheckModuleLog = [this](int slot) { unchecked << slot; };
     }
-    QStringList texts() const
-    {
-        QStringList t;
-        for (const auto& call : dialogs.calls())
-            t << call.text;
-        return t;
-    }
 
     TZAVO_Info info;
     TLoggerKind kind;
@@ -172,7 +165,7 @@ TEST_F(ConfigCANFrameTest, AFailedDeleteTellsAndGivesTheToolbarBackWithTheMasksU
     sim.setSilent(true);
     EXPECT_FALSE(frame->DeleteCAN_ItemClick());
     ASSERT_FALSE(dialogs.calls().isEmpty());
-    EXPECT_TRUE(texts().contains(QStringLiteral("An error ocurred whilst deleting CAN settings")));
+    EXPECT_TRUE(boxes().contains(QStringLiteral("An error ocurred whilst deleting CAN settings")));
     EXPECT_EQ(info.CANLogMask, 0x7u);
     EXPECT_EQ(rescans, 0);
     EXPECT_TRUE(frame->Toolbar()->isEnabled());

@@ -41,13 +41,6 @@ protected:
         frame.SaveMainRun = [this] { ++saves; };
         frame.RamCleared = [this] { ++clearedCalls; };
     }
-    QStringList texts() const
-    {
-        QStringList t;
-        for (const auto& call : dialogs.calls())
-            t << call.text;
-        return t;
-    }
 
     SimulatedLoggingMemory memory{sim};
     TZAVO_Info info;
@@ -67,7 +60,7 @@ TEST_F(LoggingFrameTest, DownloadMakesTheMemoryTheMainRunAndOpensTheSavePanel)
     EXPECT_EQ(globals().FileData.Comments[1].size(), 5);
     EXPECT_TRUE(frame.Toolbar()->isEnabled());
     EXPECT_FALSE(Progress().IsVisible());
-    EXPECT_TRUE(texts().isEmpty()) << texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(LoggingFrameTest, OnlyTheSecondGenerationAndEntryModelsAreDownloaded)
@@ -108,15 +101,15 @@ TEST_F(LoggingFrameTest, ClearRamAsksTheUserAndCountsAsClearedOnlyAfterTheAcknow
     dialogs.pushButton(QMessageBox::Yes);
     frame.ClearRam_Item()->trigger();
     EXPECT_EQ(clearedCalls, 0);
-    EXPECT_EQ(texts().last(), QStringLiteral("Ram clear failure"));
+    EXPECT_EQ(boxes().last(), QStringLiteral("Ram clear failure"));
 
     memory.ClearAnswers = true;
     dialogs.pushButton(QMessageBox::Yes);
     frame.ClearRam_Item()->trigger();
     EXPECT_EQ(clearedCalls, 1);
     EXPECT_EQ(memory.length(), 0u);
-    EXPECT_EQ(texts().first(), QStringLiteral("Are you sure you want to clear the RAM ?"));
-    EXPECT_EQ(texts().last(), QStringLiteral("Ram Clear OK"));
+    EXPECT_EQ(boxes().first(), QStringLiteral("Are you sure you want to clear the RAM ?"));
+    EXPECT_EQ(boxes().last(), QStringLiteral("Ram Clear OK"));
 }
 
 TEST_F(LoggingFrameTest, TheWriteBacksClearOffersADownloadFirstAndClearsEitherWay)
@@ -125,7 +118,7 @@ TEST_F(LoggingFrameTest, TheWriteBacksClearOffersADownloadFirstAndClearsEitherWa
     EXPECT_TRUE(frame.ClearRam(false));
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(memory.Clears, 1);
-    EXPECT_EQ(texts().first(), QStringLiteral("Log settings have changed\r\nRAM needs to be cleared\r\n\r\n"
+    EXPECT_EQ(boxes().first(), QStringLiteral("Log settings have changed\r\nRAM needs to be cleared\r\n\r\n"
                                               "Do you wish to download first?"));
 
     memory.setRecords({SimulatedLoggingMemory::Record{}}, LogMask, 0);
@@ -133,6 +126,16 @@ TEST_F(LoggingFrameTest, TheWriteBacksClearOffersADownloadFirstAndClearsEitherWa
     EXPECT_TRUE(frame.ClearRam(false));
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(memory.Clears, 2);
+}
+
+TEST_F(LoggingFrameTest, AFailedDownloadFirstLeavesTheDataInTheLogger)
+{
+    memory.SilentFromBlock = 0;
+    dialogs.pushButton(QMessageBox::Yes); // download first
+    EXPECT_FALSE(frame.ClearRam(false));
+    EXPECT_EQ(memory.Clears, 0);
+    EXPECT_NE(memory.length(), 0u);
+    EXPECT_EQ(clearedCalls, 0);
 }
 
 TEST_F(LoggingFrameTest, TheLogRateBoxTakesDigitsOnlyAndFillingWritesNothing)

@@ -30,13 +30,6 @@ protected:
         EXPECT_NE(speedSensor, nullptr);
         return *speedSensor;
     }
-    QStringList texts() const
-    {
-        QStringList t;
-        for (const auto& call : dialogs.calls())
-            t << call.text;
-        return t;
-    }
 };
 } // namespace
 
@@ -71,7 +64,7 @@ TEST_F(SpeedSensorFormTest, TheFirmwareCheckWarnsOnlyTheOlderHundredHertzFirmwar
         EXPECT_EQ(f.CheckFirmware(), c.old) << c.firmware;
         EXPECT_EQ(dialogs.calls().size(), c.old ? 1 : 0) << c.firmware;
     }
-    EXPECT_EQ(texts().value(0), QStringLiteral("The firmware in module ZAVO KA RP - S001400 is out of date.\r\n"
+    EXPECT_EQ(boxes().value(0), QStringLiteral("The firmware in module ZAVO KA RP - S001400 is out of date.\r\n"
                                                "Please check Corvantis website for updates"));
 }
 
@@ -96,4 +89,22 @@ TEST_F(SpeedSensorFormTest, EnablingKalmanWithDgpsAsksFirstAndNoSendsNothing)
     EXPECT_EQ(dialogs.calls()[0].kind, MessageKind::Warning);
     EXPECT_TRUE(dialogs.calls()[0].text.startsWith(QStringLiteral("Warning:- Enabling Kalman filter")));
     EXPECT_TRUE(sim.Frames.isEmpty());
+}
+
+TEST_F(SpeedSensorFormTest, PicturesOfTheFramesPagesForALookByEye)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("ZAVO_SCREENSHOT_DIR"));
+    if (folder.isEmpty())
+        GTEST_SKIP() << "no ZAVO_SCREENSHOT_DIR";
+    TSpeedSensorSetup_Form& speed = makeSpeedSensorForm(6, QStringLiteral("SpeedSensor 2.0e"));
+    speed.resize(640, 480);
+    EXPECT_TRUE(speed.grab().save(folder + QStringLiteral("/setup_speedsensor_info.png")));
+    globals().ZAVOType.Model = 0;
+    TZAVOSetupBase_Form& base = makeForm();
+    AddSetupFrames(base);
+    base.resize(640, 480);
+    base.ShowPage(TZAVOSetupBase_Form::Page::Logging);
+    EXPECT_TRUE(base.grab().save(folder + QStringLiteral("/setup_logging.png")));
+    base.ShowPage(TZAVOSetupBase_Form::Page::CAN);
+    EXPECT_TRUE(base.grab().save(folder + QStringLiteral("/setup_can.png")));
 }
