@@ -6741,5 +6741,97 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Please note there is a firmware upgrade available for the gps engine which will overcome this problem, please contact Corvantis for support.</source>
         <translation>Für den GPS-Empfänger gibt es ein Firmware-Update, das dieses Problem behebt; bitte wenden Sie sich an Corvantis.</translation>
     </message>
+    <message id="IDS_APPLYINGPLEASEWAIT">
+        <source>Applying Changes - Please Wait</source>
+        <translation>Änderungen werden übernommen - Bitte warten</translation>
+    </message>
+    <message id="IDS_CLOSINGPLEASEWAIT">
+        <source>Closing - Please Wait</source>
+        <translation>Wird geschlossen - Bitte warten</translation>
+    </message>
+    <message id="IDS_CELSIUS">
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message id="IDS_FAHRENHEIT">
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message id="IDS_KELVIN">
+        <source>°K</source>
+        <translation>°K</translation>
+    </message>
+    <message id="IDS_FREQUENCY">
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message id="IDS_PULSECOUNT">
+        <source>Pulse Count</source>
+        <translation>Impulszählung</translation>
+    </message>
+    <message id="IDS_EVENTMARKER">
+        <source>Event Marker</source>
+        <translation>Ereignismarker</translation>
+    </message>
+    <message id="IDS_ACTIVE">
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message id="IDS_LOW">
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message id="IDS_HIGH">
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message id="IDS_EDGE">
+        <source>Edge</source>
+        <translation>Flanke</translation>
+    </message>
+    <message id="IDS_FALLING">
+        <source>Falling</source>
+        <translation>Fallend</translation>
+    </message>
+    <message id="IDS_RISING">
+        <source>Rising</source>
+        <translation>Steigend</translation>
+    </message>
+    <message id="IDS_FUEL_USED">
+        <source>Fuel used</source>
+        <translation>Kraftstoffverbrauch</translation>
+    </message>
+    <message id="IDS_FUEL_FLOW">
+        <source>Fuel flow</source>
+        <translation>Kraftstofffluss</translation>
+    </message>
+    <message id="IDS_SIGNAL_TOO_LARGE">
+        <source>Signal is too large for message</source>
+        <translation>Das Signal ist zu groß für die Nachricht</translation>
+    </message>
+    <message id="IDS_CANTOPEN">
+        <source>Could not open</source>
+        <translation>Konnte nicht öffnen:</translation>
+    </message>
+    <message id="IDS_EXCLUSIVELY">
+        <source>exclusively - Try again?</source>
+        <translation>(exklusiv) - Erneut versuchen?</translation>
+    </message>
+    <message id="IDS_SERIALNUM">
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message id="IDS_IMPORTING">
+        <source>Importing</source>
+        <translation>Importieren</translation>
+    </message>
+    <message id="IDS_DATABASE">
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message id="IDS_LOADDATABASE">
+        <source>Load Database</source>
+        <translation>Datenbank laden</translation>
+    </message>
 </context>
 </TS>

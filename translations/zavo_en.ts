@@ -6741,5 +6741,97 @@ Are you sure you want to close PC file manager?</translation>
         <source>Please note there is a firmware upgrade available for the gps engine which will overcome this problem, please contact Corvantis for support.</source>
         <translation>Please note there is a firmware upgrade available for the gps engine which will overcome this problem, please contact Corvantis for support.</translation>
     </message>
+    <message id="IDS_APPLYINGPLEASEWAIT">
+        <source>Applying Changes - Please Wait</source>
+        <translation>Applying Changes - Please Wait</translation>
+    </message>
+    <message id="IDS_CLOSINGPLEASEWAIT">
+        <source>Closing - Please Wait</source>
+        <translation>Closing - Please Wait</translation>
+    </message>
+    <message id="IDS_CELSIUS">
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message id="IDS_FAHRENHEIT">
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message id="IDS_KELVIN">
+        <source>°K</source>
+        <translation>°K</translation>
+    </message>
+    <message id="IDS_FREQUENCY">
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message id="IDS_PULSECOUNT">
+        <source>Pulse Count</source>
+        <translation>Pulse Count</translation>
+    </message>
+    <message id="IDS_EVENTMARKER">
+        <source>Event Marker</source>
+        <translation>Event Marker</translation>
+    </message>
+    <message id="IDS_ACTIVE">
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message id="IDS_LOW">
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message id="IDS_HIGH">
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message id="IDS_EDGE">
+        <source>Edge</source>
+        <translation>Edge</translation>
+    </message>
+    <message id="IDS_FALLING">
+        <source>Falling</source>
+        <translation>Falling</translation>
+    </message>
+    <message id="IDS_RISING">
+        <source>Rising</source>
+        <translation>Rising</translation>
+    </message>
+    <message id="IDS_FUEL_USED">
+        <source>Fuel used</source>
+        <translation>Fuel used</translation>
+    </message>
+    <message id="IDS_FUEL_FLOW">
+        <source>Fuel flow</source>
+        <translation>Fuel flow</translation>
+    </message>
+    <message id="IDS_SIGNAL_TOO_LARGE">
+        <source>Signal is too large for message</source>
+        <translation>Signal is too large for message</translation>
+    </message>
+    <message id="IDS_CANTOPEN">
+        <source>Could not open</source>
+        <translation>Could not open</translation>
+    </message>
+    <message id="IDS_EXCLUSIVELY">
+        <source>exclusively - Try again?</source>
+        <translation>exclusively - Try again?</translation>
+    </message>
+    <message id="IDS_SERIALNUM">
+        <source>Serial Number</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message id="IDS_IMPORTING">
+        <source>Importing</source>
+        <translation>Importing</translation>
+    </message>
+    <message id="IDS_DATABASE">
+        <source>Database</source>
+        <translation>Database</translation>
+    </message>
+    <message id="IDS_LOADDATABASE">
+        <source>Load Database</source>
+        <translation>Load Database</translation>
+    </message>
 </context>
 </TS>

@@ -6741,5 +6741,97 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Please note there is a firmware upgrade available for the gps engine which will overcome this problem, please contact Corvantis for support.</source>
         <translation>Une mise à jour du firmware du récepteur GPS corrige ce problème, veuillez contacter Corvantis.</translation>
     </message>
+    <message id="IDS_APPLYINGPLEASEWAIT">
+        <source>Applying Changes - Please Wait</source>
+        <translation>Application des modifications - Veuillez patienter</translation>
+    </message>
+    <message id="IDS_CLOSINGPLEASEWAIT">
+        <source>Closing - Please Wait</source>
+        <translation>Fermeture - Veuillez patienter</translation>
+    </message>
+    <message id="IDS_CELSIUS">
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message id="IDS_FAHRENHEIT">
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message id="IDS_KELVIN">
+        <source>°K</source>
+        <translation>°K</translation>
+    </message>
+    <message id="IDS_FREQUENCY">
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message id="IDS_PULSECOUNT">
+        <source>Pulse Count</source>
+        <translation>Comptage d'impulsions</translation>
+    </message>
+    <message id="IDS_EVENTMARKER">
+        <source>Event Marker</source>
+        <translation>Marqueur d'événement</translation>
+    </message>
+    <message id="IDS_ACTIVE">
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message id="IDS_LOW">
+        <source>Low</source>
+        <translation>Bas</translation>
+    </message>
+    <message id="IDS_HIGH">
+        <source>High</source>
+        <translation>Haut</translation>
+    </message>
+    <message id="IDS_EDGE">
+        <source>Edge</source>
+        <translation>Front</translation>
+    </message>
+    <message id="IDS_FALLING">
+        <source>Falling</source>
+        <translation>Descendant</translation>
+    </message>
+    <message id="IDS_RISING">
+        <source>Rising</source>
+        <translation>Montant</translation>
+    </message>
+    <message id="IDS_FUEL_USED">
+        <source>Fuel used</source>
+        <translation>Carburant consommé</translation>
+    </message>
+    <message id="IDS_FUEL_FLOW">
+        <source>Fuel flow</source>
+        <translation>Débit de carburant</translation>
+    </message>
+    <message id="IDS_SIGNAL_TOO_LARGE">
+        <source>Signal is too large for message</source>
+        <translation>Le signal est trop grand pour le message</translation>
+    </message>
+    <message id="IDS_CANTOPEN">
+        <source>Could not open</source>
+        <translation>Impossible d'ouvrir</translation>
+    </message>
+    <message id="IDS_EXCLUSIVELY">
+        <source>exclusively - Try again?</source>
+        <translation>en exclusivité - Réessayer ?</translation>
+    </message>
+    <message id="IDS_SERIALNUM">
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message id="IDS_IMPORTING">
+        <source>Importing</source>
+        <translation>Importation</translation>
+    </message>
+    <message id="IDS_DATABASE">
+        <source>Database</source>
+        <translation>Base de données</translation>
+    </message>
+    <message id="IDS_LOADDATABASE">
+        <source>Load Database</source>
+        <translation>Charger la base de données</translation>
+    </message>
 </context>
 </TS>

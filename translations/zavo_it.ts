@@ -6741,5 +6741,97 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Please note there is a firmware upgrade available for the gps engine which will overcome this problem, please contact Corvantis for support.</source>
         <translation>È disponibile un aggiornamento firmware del ricevitore GPS che risolve il problema, contattare Corvantis.</translation>
     </message>
+    <message id="IDS_APPLYINGPLEASEWAIT">
+        <source>Applying Changes - Please Wait</source>
+        <translation>Applicazione delle modifiche - Attendere prego</translation>
+    </message>
+    <message id="IDS_CLOSINGPLEASEWAIT">
+        <source>Closing - Please Wait</source>
+        <translation>Chiusura - Attendere prego</translation>
+    </message>
+    <message id="IDS_CELSIUS">
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message id="IDS_FAHRENHEIT">
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message id="IDS_KELVIN">
+        <source>°K</source>
+        <translation>°K</translation>
+    </message>
+    <message id="IDS_FREQUENCY">
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message id="IDS_PULSECOUNT">
+        <source>Pulse Count</source>
+        <translation>Conteggio impulsi</translation>
+    </message>
+    <message id="IDS_EVENTMARKER">
+        <source>Event Marker</source>
+        <translation>Marcatore di evento</translation>
+    </message>
+    <message id="IDS_ACTIVE">
+        <source>Active</source>
+        <translation>Attivo</translation>
+    </message>
+    <message id="IDS_LOW">
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message id="IDS_HIGH">
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message id="IDS_EDGE">
+        <source>Edge</source>
+        <translation>Fronte</translation>
+    </message>
+    <message id="IDS_FALLING">
+        <source>Falling</source>
+        <translation>Discesa</translation>
+    </message>
+    <message id="IDS_RISING">
+        <source>Rising</source>
+        <translation>Salita</translation>
+    </message>
+    <message id="IDS_FUEL_USED">
+        <source>Fuel used</source>
+        <translation>Carburante consumato</translation>
+    </message>
+    <message id="IDS_FUEL_FLOW">
+        <source>Fuel flow</source>
+        <translation>Flusso carburante</translation>
+    </message>
+    <message id="IDS_SIGNAL_TOO_LARGE">
+        <source>Signal is too large for message</source>
+        <translation>Il segnale è troppo grande per il messaggio</translation>
+    </message>
+    <message id="IDS_CANTOPEN">
+        <source>Could not open</source>
+        <translation>Impossibile aprire</translation>
+    </message>
+    <message id="IDS_EXCLUSIVELY">
+        <source>exclusively - Try again?</source>
+        <translation>in modo esclusivo - Riprovare?</translation>
+    </message>
+    <message id="IDS_SERIALNUM">
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message id="IDS_IMPORTING">
+        <source>Importing</source>
+        <translation>Importazione</translation>
+    </message>
+    <message id="IDS_DATABASE">
+        <source>Database</source>
+        <translation>Database</translation>
+    </message>
+    <message id="IDS_LOADDATABASE">
+        <source>Load Database</source>
+        <translation>Carica database</translation>
+    </message>
 </context>
 </TS>

@@ -6,13 +6,16 @@
 #include "TConfigCAN_Frame.h"
 #include "TLogging_Frame.h"
 #include "uCANBaudRateCalc.h"
+#include "uSetupModuleDialogs.h"
 #include "uSpeedSensor.h"
 
 #include "core/uGlobal_Variables.h"
+#include "link/uLinkMessages.h"
 #include "loggersetup/uLoggerSetup.h"
 #include "loggersetup/uSetupInitialisers.h"
 #include "modules/TModuleChannelGrid.h"
 #include "modules/uModuleGridOps.h"
+#include "modules/uModuleSetupWindows.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -72,7 +75,7 @@ void addCANFrame(TZAVOSetupBase_Form& form)
     };
     TLoggerSetup& session = c.Session;
     frame->RescanModules = [&form, &session] {
-        session.ScanCAN(true);
+        ShowLinkMessages(ModuleDialogsOf(form).RescanModules(session), &form);
         form.InitialiseModuleTabs();
         form.UpdateChannelLoading();
     };

@@ -52,6 +52,7 @@ void InstallSetupWindow(TLoggerSetupService& service, TLoggerLinkService& link, 
         form->setWindowFlag(Qt::Window, true);
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         form->OpenModuleChannelSetup = hooks.OpenModuleChannelSetup;
+        form->OpenVehicleBaudRate = hooks.OpenVehicleBaudRate;
         form->OpenOutputConfiguration = hooks.OpenOutputConfiguration;
         AddSetupFrames(*form);
         openForm = form.release();

@@ -15,6 +15,8 @@ class TLoggerSetupService;
 struct TSetupWindowHooks {
     /// A module channel's name button (the module dialogs).
     std::function<void(TZAVOSetupBase_Form& form, int slot, int index)> OpenModuleChannelSetup;
+    /// A vehicle CAN module's bit-rate button.
+    std::function<void(TZAVOSetupBase_Form& form, int slot)> OpenVehicleBaudRate;
     /// The output configuration windows.
     std::function<void(TZAVOSetupBase_Form& form)> OpenOutputConfiguration;
     /// The file routines window when one exists; nullptr otherwise.
