@@ -6565,7 +6565,7 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>RAM needs to be cleared</source>
         <translation>Der RAM muss gelöscht werden</translation>
     </message>
-    <message id="ISD_DOWNLOADFIRST">
+    <message id="IDS_DOWNLOADFIRST">
         <source>Do you wish to download first?</source>
         <translation>Möchten Sie zuerst herunterladen?</translation>
     </message>

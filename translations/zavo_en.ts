@@ -6565,7 +6565,7 @@ Are you sure you want to close PC file manager?</translation>
         <source>RAM needs to be cleared</source>
         <translation>RAM needs to be cleared</translation>
     </message>
-    <message id="ISD_DOWNLOADFIRST">
+    <message id="IDS_DOWNLOADFIRST">
         <source>Do you wish to download first?</source>
         <translation>Do you wish to download first?</translation>
     </message>

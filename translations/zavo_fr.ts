@@ -6565,7 +6565,7 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>RAM needs to be cleared</source>
         <translation>La RAM doit être effacée</translation>
     </message>
-    <message id="ISD_DOWNLOADFIRST">
+    <message id="IDS_DOWNLOADFIRST">
         <source>Do you wish to download first?</source>
         <translation>Voulez-vous d'abord télécharger ?</translation>
     </message>

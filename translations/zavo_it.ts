@@ -6565,7 +6565,7 @@ Chiudere davvero il gestore file PC?</translation>
         <source>RAM needs to be cleared</source>
         <translation>La RAM deve essere cancellata</translation>
     </message>
-    <message id="ISD_DOWNLOADFIRST">
+    <message id="IDS_DOWNLOADFIRST">
         <source>Do you wish to download first?</source>
         <translation>Scaricare prima i dati?</translation>
     </message>

@@ -172,7 +172,7 @@ bool TLogging_Frame::ClearRam(bool userAsked)
     } else {
         const QString text = Translations::tr("IDS_LOGSETTINGS_CHANGED") + QStringLiteral("\r\n") +
                              Translations::tr("IDS_RAMCLEAR") + QStringLiteral("\r\n\r\n") +
-                             Translations::tr("ISD_DOWNLOADFIRST");
+                             Translations::tr("IDS_DOWNLOADFIRST");
         // Data the user wanted to keep is not erased when its download failed.
         if (ask(this, MessageKind::Question, text) == QMessageBox::Yes && !Download())
             return false;
