@@ -125,6 +125,24 @@ QString TRegistryRoutines::title() const
 SettingsStore& TRegistryRoutines::store()
 {
     const QString current = title();
-    if (!m_store || m_store->title() != current) m_store = std::make_unique<SettingsStore>(current);
+    // a store held by a reading stays until the reading ends
+    if (!m_store || (m_store->title() != current && m_readings == 0))
+        m_store = std::make_unique<SettingsStore>(current);
     return *m_store;
+}
+
+struct TRegistryRoutines::OneReading::Held {
+    SettingsStore::Snapshot Snapshot;
+};
+
+TRegistryRoutines::OneReading::OneReading(TRegistryRoutines& routines) : m_routines(routines)
+{
+    m_held.reset(new Held{SettingsStore::Snapshot(routines.store())});
+    ++m_routines.m_readings;
+}
+
+TRegistryRoutines::OneReading::~OneReading()
+{
+    m_held.reset();
+    --m_routines.m_readings;
 }

@@ -51,6 +51,23 @@ public:
     /// here.
     [[nodiscard]] bool KeyMissing(RegistryRoot rootKey, const QString& key);
 
+    /// While one lives, the value operations answer from one reading of the settings file instead of reading
+    /// it at every call; writes still reach the file at once. For the many options read while a window is
+    /// built. The store it reads stays the current one until it ends.
+    class OneReading
+    {
+    public:
+        explicit OneReading(TRegistryRoutines& routines);
+        ~OneReading();
+        OneReading(const OneReading&) = delete;
+        OneReading& operator=(const OneReading&) = delete;
+
+    private:
+        struct Held;
+        TRegistryRoutines& m_routines;
+        std::unique_ptr<Held> m_held;
+    };
+
     /// Sets the program title the settings belong to; an empty title follows the application name again.
     void setTitle(const QString& title);
     /// The program title in use: the one set, else QCoreApplication::applicationName().
@@ -62,6 +79,7 @@ private:
     SettingsStore& store();
 
     QString m_title;
+    int m_readings = 0; // OneReading objects alive
     std::unique_ptr<SettingsStore>
         m_store; // the current title's store, kept so an unchanged file is not reparsed
 };

@@ -18,6 +18,7 @@
 #include <QApplication>
 
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
     (void)Translations::load(language >= 1 && language <= 4 ? language - 1 : 0);
     (void)ProgramFolders().ensureFolders();
 
+    // The hundreds of options read until the window shows come from one reading of the settings file.
+    std::optional<TRegistryRoutines::OneReading> oneReading(std::in_place, RegistryRoutines);
     std::unique_ptr<TSplashScreen> splash;
     if (splashWanted()) {
         splash = std::make_unique<TSplashScreen>(TGlobalVariables::EditionFromTitle(Title));
@@ -86,6 +89,7 @@ int main(int argc, char** argv)
     splash.reset();
 
     mainWindow->show();
+    oneReading.reset();
     const int result = QApplication::exec();
 
     mainWindow->SetCheckPrevInst(nullptr);

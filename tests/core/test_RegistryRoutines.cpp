@@ -322,4 +322,29 @@ TEST_F(RegistryRoutinesTest, TitleFollowsTheApplicationNameUnlessSet)
     EXPECT_EQ(RegistryRoutines.title(), Title);
 }
 
+// While one reading lives, values come from the file as it was read once: a change made meanwhile by another
+// writer is seen only after it ends, the program's own writes at once and on disk; the store it reads stays
+// even when the title changes under it.
+TEST_F(RegistryRoutinesTest, OneReadingAnswersFromOneReadingOfTheFile)
+{
+    const QString options = QStringLiteral("\\Options");
+    RegistryRoutines.IntegerValue(options, QStringLiteral("A"), 1, RegistryWrite, true);
+    {
+        const TRegistryRoutines::OneReading reading(RegistryRoutines);
+        EXPECT_EQ(RegistryRoutines.IntegerValue(options, QStringLiteral("A"), 0, RegistryRead, false), 1);
+        ASSERT_TRUE(store.write(options, QStringLiteral("A"), Value(qint32(2))));
+        EXPECT_EQ(RegistryRoutines.IntegerValue(options, QStringLiteral("A"), 0, RegistryRead, false), 1);
+
+        RegistryRoutines.IntegerValue(options, QStringLiteral("B"), 7, RegistryWrite, true);
+        EXPECT_EQ(RegistryRoutines.IntegerValue(options, QStringLiteral("B"), 0, RegistryRead, false), 7);
+        ASSERT_TRUE(storedValue(options, QStringLiteral("B")));
+        EXPECT_EQ(storedValue(options, QStringLiteral("B"))->value, Value(qint32(7)));
+
+        RegistryRoutines.setTitle(QStringLiteral("Another"));
+        EXPECT_EQ(RegistryRoutines.IntegerValue(options, QStringLiteral("B"), 0, RegistryRead, false), 7);
+        RegistryRoutines.setTitle(Title);
+    }
+    EXPECT_EQ(RegistryRoutines.IntegerValue(options, QStringLiteral("A"), 0, RegistryRead, false), 2);
+}
+
 } // namespace
