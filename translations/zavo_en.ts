@@ -6833,5 +6833,153 @@ Are you sure you want to close PC file manager?</translation>
         <source>Load Database</source>
         <translation>Load Database</translation>
     </message>
+    <message id="IDS_ACCELDECEL">
+        <source>MFD Accel / Decel Setup</source>
+        <translation>MFD Accel / Decel Setup</translation>
+    </message>
+    <message id="IDS_ACCELDECELERR">
+        <source>There is an error in the Accel / Decel Set-up tab</source>
+        <translation>There is an error in the Accel / Decel Set-up tab</translation>
+    </message>
+    <message id="IDS_ACCELDECELERR2">
+        <source>Please correct this and then apply changes</source>
+        <translation>Please correct this and then apply changes</translation>
+    </message>
+    <message id="IDS_MFD_CAN">
+        <source>MFD CAN Settings</source>
+        <translation>MFD CAN Settings</translation>
+    </message>
+    <message id="IDS_MFD_CANTCREATE">
+        <source>Can't create </source>
+        <translation>Can't create </translation>
+    </message>
+    <message id="IDS_CANTLOADMFD">
+        <source>Cannot load config file</source>
+        <translation>Cannot load config file</translation>
+    </message>
+    <message id="IDS_MFD_CONFIG">
+        <source>MFD Config Display Settings</source>
+        <translation>MFD Config Display Settings</translation>
+    </message>
+    <message id="IDS_DISP1">
+        <source>MFD Screen 1 Settings</source>
+        <translation>MFD Screen 1 Settings</translation>
+    </message>
+    <message id="IDS_DISP2">
+        <source>MFD Screen 2 Settings</source>
+        <translation>MFD Screen 2 Settings</translation>
+    </message>
+    <message id="IDS_DOWNLOADWITHOUTSAVING">
+        <source>Data has changed if you continue the changes will not be saved to the config file, proceed?</source>
+        <translation>Data has changed if you continue the changes will not be saved to the config file, proceed?</translation>
+    </message>
+    <message id="IDS_ENTERNEWVALUE">
+        <source>Please enter new value</source>
+        <translation>Please enter new value</translation>
+    </message>
+    <message id="IDS_INPUTERROR">
+        <source>Data entered is not a valid number</source>
+        <translation>Data entered is not a valid number</translation>
+    </message>
+    <message id="IDS_MFD_KMH">
+        <source>kmh</source>
+        <translation>kmh</translation>
+    </message>
+    <message id="IDS_MFD_LAP">
+        <source>MFD Lap Timing Settings</source>
+        <translation>MFD Lap Timing Settings</translation>
+    </message>
+    <message id="IDS_LAP_NUMBER">
+        <source>Lap Number</source>
+        <translation>Lap Number</translation>
+    </message>
+    <message id="IDS_LAP_TIME">
+        <source>Lap Time</source>
+        <translation>Lap Time</translation>
+    </message>
+    <message id="IDS_MFD_DISP1">
+        <source>MFD Screen 1 Settings</source>
+        <translation>MFD Screen 1 Settings</translation>
+    </message>
+    <message id="IDS_MFD_DISP2">
+        <source>MFD Screen 2 Settings</source>
+        <translation>MFD Screen 2 Settings</translation>
+    </message>
+    <message id="IDS_MFDERROR">
+        <source>An erroror occurred whilst downloading MFD settings</source>
+        <translation>An erroror occurred whilst downloading MFD settings</translation>
+    </message>
+    <message id="IDS_MFDVER_ERR">
+        <source>The firmware inside the MFD is an older version</source>
+        <translation>The firmware inside the MFD is an older version</translation>
+    </message>
+    <message id="IDS_MFDVER_ERR2">
+        <source>and cannot be used with this software.</source>
+        <translation>and cannot be used with this software.</translation>
+    </message>
+    <message id="IDS_MFDVER_ERR3">
+        <source>Please upgrade your MFD to the latest firmware version</source>
+        <translation>Please upgrade your MFD to the latest firmware version</translation>
+    </message>
+    <message id="IDS_MFD_MPH">
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message id="IDS_PARAM_NAMES">
+        <source>MFD Param Names</source>
+        <translation>MFD Param Names</translation>
+    </message>
+    <message id="IDS_PARAMETERLISTDIFFERS">
+        <source>The parameter list stored in config diffwers to that stored in MFD</source>
+        <translation>The parameter list stored in config diffwers to that stored in MFD</translation>
+    </message>
+    <message id="IDS_PLEASEUPGRADE">
+        <source>Please upgrade your version of ZAVO Tools</source>
+        <translation>Please upgrade your version of ZAVO Tools</translation>
+    </message>
+    <message id="IDS_PRESETTESTS">
+        <source>Preset Tests</source>
+        <translation>Preset Tests</translation>
+    </message>
+    <message id="IDS_READMFD">
+        <source>MFD Info</source>
+        <translation>MFD Info</translation>
+    </message>
+    <message id="IDS_TARGET">
+        <source>MFD Target Graph Settings</source>
+        <translation>MFD Target Graph Settings</translation>
+    </message>
+    <message id="IDS_UNABLETOUPDATEPARAMS">
+        <source>Unable to update the parameters being displayed</source>
+        <translation>Unable to update the parameters being displayed</translation>
+    </message>
+    <message id="IDS_UPDATINGMFD">
+        <source>Updating MFD Data</source>
+        <translation>Updating MFD Data</translation>
+    </message>
+    <message id="IDS_MFD_WARNINGDATACHANGED">
+        <source>Data has changed if you continue you will lose changes, proceed?</source>
+        <translation>Data has changed if you continue you will lose changes, proceed?</translation>
+    </message>
+    <message id="IDS_OPTION_UNAVAILABLE">
+        <source>This option is unavailable with your current version of MFD firmware.  Please upgrade your MFD firmware if you require this option</source>
+        <translation>This option is unavailable with your current version of MFD firmware.  Please upgrade your MFD firmware if you require this option</translation>
+    </message>
+    <message id="IDS_MFDBADNUMBER">
+        <source>A setting inside the MFD is not a number; the MFD settings cannot be shown</source>
+        <translation>A setting inside the MFD is not a number; the MFD settings cannot be shown</translation>
+    </message>
+    <message id="IDS_MFDFILEDAMAGED">
+        <source>The MFD settings in this file are damaged; nothing was loaded:</source>
+        <translation>The MFD settings in this file are damaged; nothing was loaded:</translation>
+    </message>
+    <message id="IDS_MFDTARGETRANGE">
+        <source>The MFD shows at most 5 characters: enter a number from -9999 to 99999</source>
+        <translation>The MFD shows at most 5 characters: enter a number from -9999 to 99999</translation>
+    </message>
+    <message id="IDS_MFDLOGGERSECTION">
+        <source>The logger settings of this file cannot be loaded; nothing was loaded</source>
+        <translation>The logger settings of this file cannot be loaded; nothing was loaded</translation>
+    </message>
 </context>
 </TS>

@@ -54,6 +54,7 @@ void InstallSetupWindow(TLoggerSetupService& service, TLoggerLinkService& link, 
         form->OpenModuleChannelSetup = hooks.OpenModuleChannelSetup;
         form->OpenVehicleBaudRate = hooks.OpenVehicleBaudRate;
         form->OpenOutputConfiguration = hooks.OpenOutputConfiguration;
+        form->MakeDisplayFrame = hooks.MakeDisplayFrame;
         AddSetupFrames(*form);
         openForm = form.release();
         openForm->show();

@@ -49,6 +49,8 @@ public:
     /// The close request's offer to empty the logger's memory when logged data would be lost (the logger
     /// memory frame's clear); empty: nothing is written while data is left.
     std::function<bool()> ClearMemoryOffer;
+    /// The frame a display module's tab shows under its caption (slot 1..16); empty: the caption alone.
+    std::function<QWidget*(TZAVOSetupBase_Form& form, int slot)> MakeDisplayFrame;
 
     // ---- the Info page's tools ----
     /// The health check: RAM test when the user agrees, the card's geometry, the report window.

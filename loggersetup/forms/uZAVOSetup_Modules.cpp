@@ -131,6 +131,13 @@ void TZAVOSetupBase_Form::InitialiseModuleTab(int slot)
         label->setObjectName(QStringLiteral("ModuleSlot%1_Label").arg(slot));
         KindTab(tab)->layout()->addWidget(label);
         m_slotTabs[slot] = label;
+        if (MakeDisplayFrame)
+            if (QWidget* frame = MakeDisplayFrame(*this, slot)) {
+                // Goes with the caption when the slot's tab is rebuilt.
+                frame->setParent(label->parentWidget());
+                KindTab(tab)->layout()->addWidget(frame);
+                connect(label, &QObject::destroyed, frame, &QObject::deleteLater);
+            }
     }
     info.SetModulesChanged(false);
 }
