@@ -81,6 +81,8 @@ QByteArray splitsLine(const TMFDInfo& info)
 class Items
 {
 public:
+    static constexpr double MaxField = 99999.0;
+
     explicit Items(QList<QByteArray> items) : m_items(std::move(items)) {}
     [[nodiscard]] bool ok() const { return m_ok; }
     std::int64_t number(int i, std::int64_t low, std::int64_t high)
@@ -101,9 +103,20 @@ public:
         for (int i = first; i < first + count && i < m_items.size(); ++i)
             text += m_items[i];
         const std::optional<double> v = ParseField(text);
-        if (!v)
+        // Five characters hold at most 99999; anything beyond (an exponent form) is no field of the display.
+        if (!v || std::abs(*v) > MaxField) {
             m_ok = false;
-        return v.value_or(0.0);
+            return 0.0;
+        }
+        return *v;
+    }
+    /// The same for a whole number.
+    std::int32_t joinedInt(int first, int count)
+    {
+        const double v = joined(first, count);
+        if (v != std::floor(v))
+            m_ok = false;
+        return m_ok ? std::int32_t(v) : 0;
     }
 
 private:
@@ -158,11 +171,11 @@ bool takeRecord(Record kind, Items items, TMFDInfo& info, bool& displayAllowed, 
         info.Target.Value.Value = float(items.joined(6, 5));
         break;
     case Record::AccelDecel:
-        info.Accel.End.Value = std::int32_t(items.joined(0, 3));
-        info.Accel.Start.Value = std::int32_t(items.joined(3, 3));
-        info.Decel.End.Value = std::int32_t(items.joined(6, 3));
-        info.Decel.Start.Value = std::int32_t(items.joined(9, 3));
-        info.Accel.Distance.Value = std::int32_t(items.joined(12, 5));
+        info.Accel.End.Value = items.joinedInt(0, 3);
+        info.Accel.Start.Value = items.joinedInt(3, 3);
+        info.Decel.End.Value = items.joinedInt(6, 3);
+        info.Decel.Start.Value = items.joinedInt(9, 3);
+        info.Accel.Distance.Value = items.joinedInt(12, 5);
         break;
     case Record::Splits:
         for (int g = 0; g < GateCount; ++g)

@@ -3,6 +3,8 @@
 #include "core/uGlobal_Variables.h"
 #include "platform/Translations.h"
 
+#include <cmath>
+
 namespace MFD
 {
 namespace
@@ -223,7 +225,8 @@ TOutcome TMFDReader::readTarget()
         return TOutcome::Failed;
     const std::optional<double> minimum = ParseField(bytes->mid(1, 5));
     const std::optional<double> value = ParseField(bytes->mid(6, 5));
-    if (!minimum || !value)
+    constexpr double MaxField = 99999.0; // five characters; an exponent form could reach past a float
+    if (!minimum || !value || std::abs(*minimum) > MaxField || std::abs(*value) > MaxField)
         return TOutcome::BadNumber;
     m_info.Target.Buzzer.Value = std::uint8_t(bytes->at(0));
     m_info.Target.Minimum.Value = float(*minimum);
@@ -269,7 +272,7 @@ TOutcome TMFDReader::ReadAccelDecel()
     const int offsets[5] = {0, 3, 6, 9, 12};
     for (int i = 0; i < 5; ++i) {
         const std::optional<double> v = ParseField(bytes->mid(offsets[i], i == 4 ? 5 : 3));
-        if (!v || *v != std::floor(*v))
+        if (!v || *v != std::floor(*v) || std::abs(*v) > 99999.0)
             return TOutcome::BadNumber;
         values[size_t(i)] = std::int32_t(*v);
     }

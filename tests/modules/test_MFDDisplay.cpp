@@ -4,6 +4,7 @@
 #include "support/SimulatedDisplay.h"
 
 #include "core/uGlobal_Variables.h"
+#include "modules/uGraphDisplay.h"
 #include "modules/uMFDSequences.h"
 
 #include <gtest/gtest.h>
@@ -41,12 +42,12 @@ protected:
         TMFDApplier applier(exchange, info, requests, &splits, {{}, &abort});
         return applier.Run();
     }
-    /// The first bytes of each frame from index on.
+    /// The first bytes of each frame from index on: 4 of an address frame, 2 of a transfer, 1 of a command.
     QList<QByteArray> heads(qsizetype from, int bytes = 4) const
     {
         QList<QByteArray> list;
         for (const QByteArray& f : display.Frames.mid(from))
-            list << f.left(bytes);
+            list << f.left(f.startsWith('\x05') ? std::min(bytes, 2) : bytes);
         return list;
     }
 
@@ -328,7 +329,24 @@ TEST_F(MFDTest, SplitsAreClearedUploadedAndDownloaded)
     const qsizetype before = display.Frames.size();
     ASSERT_EQ(apply(), TOutcome::Done);
     EXPECT_EQ(display.bytes(234, 128), QByteArray(128, char(0xFF)));
-    EXPECT_EQ(heads(before, 2).mid(0, 23).count(hexBytes("05 06")), 20);
+    EXPECT_EQ(heads(before, 2).mid(0, 23).count(hexBytes("05 06")), 21); // the first six go with the address
     EXPECT_DOUBLE_EQ(splits.StartFinish.Longitude1, -0.00001);
     EXPECT_EQ(splits.Splits[8].Longitude1, 0.0);
+}
+
+TEST(GraphDisplay, RepliesOutsideTheListsShowIndexZeroEverywhere)
+{
+    const struct {
+        const char* reply;
+        std::array<int, 5> index;
+    } cases[] = {
+        {"05 01 02 03 01 01 00 00", {1, 2, 3, 1, 1}},
+        {"05 07 03 04 01 00 00 00", {0, 3, 4, 1, 0}}, // any direction byte but 1 is left hand
+        {"04 01 02 03 01 01 00 00", {0, 0, 0, 0, 0}}, // not a transfer answer
+        {"05 01 04 00 00 00 00 00", {0, 0, 0, 0, 0}}, // time base 4 is past its list
+        {"05 01 00 05 00 00 00 00", {0, 0, 0, 0, 0}},
+        {"05 01 00 00 00 02 00 00", {0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GraphSettingsFromReply(hexBytes(c.reply)).Index, c.index) << c.reply;
 }
