@@ -28,7 +28,7 @@ namespace
 const QString CRLF = QStringLiteral("\r\n");
 const QString FileFilter = QStringLiteral("Corvantis Config File (*.cvf)");
 
-QString tr(const char* key)
+QString text(const char* key)
 {
     return Translations::tr(key);
 }
@@ -106,14 +106,14 @@ bool TMFDSetup::ReadSettings()
         return false;
     m_info.ModuleSlot = slot;
     m_info.ModuleSerial = m_context.Info.Module(slot).SerialNumber;
-    Progress().Show(tr("IDS_READMFD"), QString(), 0);
+    Progress().Show(text("IDS_READMFD"), QString(), 0);
     TMFDReader reader(exchange(), m_info, {[this](const QString& t) { showProgress(t); }, Progress().AbortFlag()});
     const TOutcome outcome = reader.Run();
     Progress().Hide();
     if (outcome == TOutcome::OldVersion)
-        tell(this, MessageKind::Warning, tr("IDS_MFDVER_ERR") + CRLF + tr("IDS_MFDVER_ERR2") + CRLF + tr("IDS_MFDVER_ERR3"));
+        tell(this, MessageKind::Warning, text("IDS_MFDVER_ERR") + CRLF + text("IDS_MFDVER_ERR2") + CRLF + text("IDS_MFDVER_ERR3"));
     else if (outcome == TOutcome::BadNumber)
-        tell(this, MessageKind::Error, tr("IDS_MFDBADNUMBER"));
+        tell(this, MessageKind::Error, text("IDS_MFDBADNUMBER"));
     if (outcome != TOutcome::Done)
         return false;
     ShowSettings(true);
@@ -129,10 +129,10 @@ void TMFDSetup::ReadDisplay()
 bool TMFDSetup::ApplyChanges()
 {
     if (accelDecelInvalid())
-        tell(this, MessageKind::Error, tr("IDS_ACCELDECELERR") + CRLF + tr("IDS_ACCELDECELERR2"));
+        tell(this, MessageKind::Error, text("IDS_ACCELDECELERR") + CRLF + text("IDS_ACCELDECELERR2"));
     if (m_info.PresetsChanged)
         storePreset(m_shownPreset);
-    Progress().Show(tr("IDS_UPDATINGMFD"), QString(), 0);
+    Progress().Show(text("IDS_UPDATINGMFD"), QString(), 0);
     TMFDApplier applier(exchange(), m_info, m_requests, m_context.Splits,
                         {[this](const QString& t) { showProgress(t); }, Progress().AbortFlag()});
     const TOutcome outcome = applier.Run();
@@ -147,7 +147,7 @@ bool TMFDSetup::ApplyChanges()
     for (int lap = 1; lap <= LapCount; ++lap)
         LapTimes_Grid->setItem(lap, 1, new QTableWidgetItem(QString::number(m_info.LapTimes[size_t(lap - 1)], 'f', 2)));
     if (outcome != TOutcome::Done) {
-        tell(this, MessageKind::Error, tr("IDS_MFDERROR"));
+        tell(this, MessageKind::Error, text("IDS_MFDERROR"));
         return false;
     }
     Apply_Btn->setEnabled(false);
@@ -173,7 +173,7 @@ bool TMFDSetup::LoadConfigFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        tell(this, MessageKind::Error, tr("IDS_INVALID_FILE"));
+        tell(this, MessageKind::Error, text("IDS_INVALID_FILE"));
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -181,16 +181,16 @@ bool TMFDSetup::LoadConfigFile(const QString& path)
     const ConfigFile::TReadOutcome config = ConfigFile::ParseConfigText(bytes);
     const TFileOutcome display = ReadDisplayRecords(bytes, m_info);
     if (!config.Text || display.Error == TFileError::NoVersionLine) {
-        tell(this, MessageKind::Error, tr("IDS_INVALID_FILE"));
+        tell(this, MessageKind::Error, text("IDS_INVALID_FILE"));
         return false;
     }
     if (display.Error == TFileError::OldVersion) {
         tell(this, MessageKind::Error,
-             tr("IDS_CANTLOADMFD") + CRLF + tr("IDS_FORMAT_NOTRECOGNISED") + CRLF + tr("IDS_PLEASEUPGRADE"));
+             text("IDS_CANTLOADMFD") + CRLF + text("IDS_FORMAT_NOTRECOGNISED") + CRLF + text("IDS_PLEASEUPGRADE"));
         return false;
     }
     if (display.Error == TFileError::Damaged) {
-        tell(this, MessageKind::Error, tr("IDS_MFDFILEDAMAGED") + QLatin1Char(' ') + display.Detail);
+        tell(this, MessageKind::Error, text("IDS_MFDFILEDAMAGED") + QLatin1Char(' ') + display.Detail);
         return false;
     }
     if (m_context.LoadLoggerOptions) {
@@ -201,7 +201,7 @@ bool TMFDSetup::LoadConfigFile(const QString& path)
         (void)m_context.LoadLoggerOptions(*config.Text, true);
     }
     if (display.ParameterListDiffers)
-        tell(this, MessageKind::Information, tr("IDS_PARAMETERLISTDIFFERS") + CRLF + tr("IDS_UNABLETOUPDATEPARAMS"));
+        tell(this, MessageKind::Information, text("IDS_PARAMETERLISTDIFFERS") + CRLF + text("IDS_UNABLETOUPDATEPARAMS"));
     m_info = *display.Info;
     ShowSettings(false);
     Apply_Btn->setEnabled(true);
@@ -211,7 +211,7 @@ bool TMFDSetup::LoadConfigFile(const QString& path)
 void TMFDSetup::saveItemClicked()
 {
     if (Apply_Btn->isEnabled() &&
-        dialogs().message(this, MessageKind::Question, QString(), tr("IDS_DOWNLOADWITHOUTSAVING"),
+        dialogs().message(this, MessageKind::Question, QString(), text("IDS_DOWNLOADWITHOUTSAVING"),
                           QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     QString path = dialogs().saveFileName(this, QStringLiteral("Save Config"), QString(), FileFilter);
@@ -221,11 +221,11 @@ void TMFDSetup::saveItemClicked()
         path += QStringLiteral(".cvf");
     if (QFileInfo::exists(path) &&
         dialogs().message(this, MessageKind::Question, QString(),
-                          path + QLatin1Char(' ') + tr("IDS_FILEEXISTS") + CRLF + tr("IDS_REPLACEQUERY"),
+                          path + QLatin1Char(' ') + text("IDS_FILEEXISTS") + CRLF + text("IDS_REPLACEQUERY"),
                           QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     if (const QString problem = SaveConfigFile(path); !problem.isEmpty())
-        tell(this, MessageKind::Error, tr("IDS_MFD_CANTCREATE") + path + CRLF + problem);
+        tell(this, MessageKind::Error, text("IDS_MFD_CANTCREATE") + path + CRLF + problem);
 }
 
 void TMFDSetup::loadItemClicked()
@@ -238,7 +238,7 @@ void TMFDSetup::loadItemClicked()
 void TMFDSetup::closeEvent(QCloseEvent* event)
 {
     if (Apply_Btn->isEnabled() &&
-        dialogs().message(this, MessageKind::Warning, QString(), tr("IDS_MFD_WARNINGDATACHANGED"),
+        dialogs().message(this, MessageKind::Warning, QString(), text("IDS_MFD_WARNINGDATACHANGED"),
                           QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
         event->ignore();
         return;

@@ -3,11 +3,13 @@
 // the image, Apply, the display file saved and loaded, and a display that is not there.
 #include "link/LinkOverPty.h"
 
+#include "support/ModalDialogs.h"
 #include "support/SimulatedDisplay.h"
 #include "support/SimulatedLoggerSettings.h"
 
 #include "loggersetup/uLoggerSettings.h"
 #include "modules/displays/TFileManager.h"
+#include "modules/displays/TMFDOptions.h"
 #include "modules/displays/TMFDSetup.h"
 #include "modules/uModuleTransaction.h"
 
@@ -64,7 +66,8 @@ TEST_F(DisplayWindowTest, ReadShowsTheDisplayAndControlsEditOnlyTheImageUntilApp
 {
     auto w = window();
     bool shownWhileReading = false;
-    QObject::connect(&Progress(), &TProgress::changed, [&] { shownWhileReading |= Progress().IsVisible(); });
+    QObject guard;
+    QObject::connect(&Progress(), &TProgress::changed, &guard, [&] { shownWhileReading |= Progress().IsVisible(); });
     ASSERT_TRUE(w->ReadSettings());
     EXPECT_TRUE(shownWhileReading);
     EXPECT_FALSE(Progress().IsVisible());
@@ -91,7 +94,8 @@ TEST_F(DisplayWindowTest, NoDisplayOnTheBusReadsNothingAndShowsNothing)
     info.Module(DisplaySlot).Kind = 4;
     auto w = window();
     bool shown = false;
-    QObject::connect(&Progress(), &TProgress::changed, [&] { shown |= Progress().IsVisible(); });
+    QObject guard;
+    QObject::connect(&Progress(), &TProgress::changed, &guard, [&] { shown |= Progress().IsVisible(); });
     EXPECT_FALSE(w->ReadSettings());
     EXPECT_FALSE(shown);
     EXPECT_TRUE(display.Frames.isEmpty());
@@ -160,7 +164,8 @@ TEST_F(DisplayWindowTest, SavedFileLoadsBackAndADamagedOneChangesNothing)
     w->Image().Brightness.Value = 2;
     EXPECT_FALSE(w->LoadConfigFile(path));
     EXPECT_EQ(w->Image().Brightness.Value, 2);
-    EXPECT_TRUE(boxes().last().startsWith(QStringLiteral("The MFD settings in this file are damaged")));
+    EXPECT_TRUE(boxes().last().startsWith(QStringLiteral("The MFD settings in this file are damaged")))
+        << boxes().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(DisplayWindowTest, GraphDisplayFrameShowsAndWritesItsFiveBytes)
@@ -180,4 +185,28 @@ TEST_F(DisplayWindowTest, GraphDisplayFrameShowsAndWritesItsFiveBytes)
     EXPECT_EQ(display.bytes(256, 5), QByteArray("\x01\x02\x03\x01\x01", 5));
     EXPECT_EQ(display.Stores, 1);
     EXPECT_FALSE(frame.Apply_Btn->isEnabled());
+}
+
+TEST_F(DisplayWindowTest, PickerPutsACANParameterIntoASlotAndRefusesCodesPastItsCategory)
+{
+    auto w = window();
+    ASSERT_TRUE(w->ReadSettings());
+    bool seen = false;
+    WhenModal<TMFDOptions>([&](TMFDOptions& picker) {
+        seen = true;
+        picker.ChooseCategory(0);         // general: codes 0..39
+        picker.ChooseParameter(45);       // past general last - general first
+        EXPECT_FALSE(picker.OK_Btn->isEnabled());
+        picker.ChooseCategory(3);         // CAN PARAMS
+        picker.ChooseParameter(1);
+        EXPECT_EQ(picker.Current_Param->text(), QStringLiteral("CAN 2      "));
+        picker.OK_Btn->click();
+    });
+    w->Slots[0]->click();
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(boxes().contains(QStringLiteral("This option is unavailable with your current version of MFD firmware.  "
+                                                "Please upgrade your MFD firmware if you require this option")));
+    EXPECT_EQ(w->Slots[0]->text(), QStringLiteral("CAN 2      "));
+    EXPECT_EQ(w->Image().Main1.Corners[0], (MFD::TMFDCorner{1, 1}));
+    EXPECT_TRUE(w->ApplyItem()->isEnabled());
 }
