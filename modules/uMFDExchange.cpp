@@ -3,6 +3,7 @@
 #include "uModuleTransaction.h"
 
 #include "core/uMathsFunctions.h"
+#include "platform/WireBytes.h"
 
 namespace MFD
 {
@@ -40,9 +41,7 @@ QByteArray TDisplayExchange::addressFrame(Mode mode, std::uint32_t address)
 {
     QByteArray frame;
     frame.append(char(mode));
-    frame.append(char((address >> 16) & 0xFF));
-    frame.append(char((address >> 8) & 0xFF));
-    frame.append(char(address & 0xFF));
+    Wire::appendBe24(frame, address);
     return frame;
 }
 

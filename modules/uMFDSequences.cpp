@@ -2,6 +2,7 @@
 
 #include "core/uGlobal_Variables.h"
 #include "platform/Translations.h"
+#include "platform/WireBytes.h"
 
 #include <cmath>
 
@@ -27,14 +28,6 @@ QString text(const char* key)
 QString counted(const char* key, int n, int count)
 {
     return text(key) + QStringLiteral(" %1/%2").arg(n).arg(count);
-}
-
-std::uint32_t le32(const QByteArray& bytes, int at)
-{
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | std::uint8_t(bytes[at + i]);
-    return v;
 }
 
 void appendLe32(QByteArray& out, std::uint32_t value)
@@ -246,7 +239,7 @@ bool TMFDReader::readLapTimes()
                                  : m_exchange.TransferNext(TDisplayExchange::Mode::Read, LapBytes, buffer);
         if (!ok)
             return false;
-        m_info.LapTimes[size_t(lap - 1)] = le32(buffer, 1) / LapUnits;
+        m_info.LapTimes[size_t(lap - 1)] = Wire::readLe32(buffer, 1) / LapUnits;
     }
     return true;
 }
@@ -485,7 +478,7 @@ bool TMFDApplier::DownloadSplits()
     for (int g = 0; g < GateCount; ++g)
         for (int v = 0; v < 4; ++v)
             m_info.Splits[size_t(g)][size_t(v)] =
-                std::int32_t(le32(*bytes, 16 * g + 4 * v)) / CoordinateScale;
+                std::int32_t(Wire::readLe32(*bytes, 16 * g + 4 * v)) / CoordinateScale;
     if (m_splits != nullptr) {
         setCoordinates(m_splits->StartFinish, m_info.Splits[0]);
         for (size_t g = 1; g < m_splits->Splits.size(); ++g)
