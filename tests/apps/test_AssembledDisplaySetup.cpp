@@ -11,9 +11,12 @@
 
 #include "loggersetup/forms/uSetupWindow.h"
 #include "loggersetup/forms/uZAVOSetup_Base.h"
+#include "modules/displays/TFileManager.h"
 #include "modules/displays/TMFDSetup.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QPushButton>
 
 namespace
@@ -26,16 +29,19 @@ protected:
     void SetUp() override
     {
         AssembledProgram::SetUp();
+        plug(44);
+    }
+    void plug(std::uint8_t kind)
+    {
         std::optional<SimLoggerProfile> profile = SimLoggerProfiles::byName(QStringLiteral("third-generation"));
         ASSERT_TRUE(profile);
         SimModule module;
         module.Serial = DisplaySerial;
-        module.Kind = 44;
+        module.Kind = kind;
         profile->BusModules << module;
         settings.load(*profile);
         sim.setMemory(SimMap::ModuleList.Address, SimLoggerProfiles::moduleList(profile->BusModules));
         display.attach(settings.Bus, DisplaySerial);
-        sim.startStream(StreamHz);
     }
     static constexpr int StreamHz = 20;
     SimulatedLogger sim;
@@ -46,6 +52,7 @@ protected:
 
 TEST_F(DisplaySetupProgram, SetupButtonReadsTheDisplayAndOpensItsWindow)
 {
+    sim.startStream(StreamHz);
     ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
     main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
     TZAVOSetupBase_Form* form = LoggerSetupForm();
@@ -68,4 +75,21 @@ TEST_F(DisplaySetupProgram, SetupButtonReadsTheDisplayAndOpensItsWindow)
     EXPECT_TRUE(formHidden);
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(display.Locked);
+}
+
+TEST_F(DisplaySetupProgram, GraphDisplayTabShowsTheSettingsReadFromTheDisplay)
+{
+    plug(30);
+    display.setBytes(256, QByteArray("\x01\x03\x02\x01\x01", 5));
+    sim.startStream(StreamHz);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    auto* frame = form->findChild<TFileManager*>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->RightHand->isChecked());
+    EXPECT_EQ(frame->TimeBase_ComboBox->currentText(), QStringLiteral("120"));
+    EXPECT_EQ(frame->Units_ComboBox->currentText(), QStringLiteral("MPH"));
+    EXPECT_FALSE(frame->Apply_Btn->isEnabled());
 }
