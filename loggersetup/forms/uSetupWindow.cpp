@@ -1,6 +1,7 @@
 #include "uSetupWindow.h"
 
 #include "uSpeedSensor.h"
+#include "uZAVOLSetup.h"
 
 #include "core/uGlobal_Variables.h"
 #include "link/uLoggerLinkService.h"
@@ -25,6 +26,8 @@ std::unique_ptr<TZAVOSetupBase_Form> MakeSetupForm(TSetupFormContext context, QW
     const quint8 model = context.Globals.ZAVOType.Model;
     if (model == SpeedSensorModel || model == HundredHertzSpeedSensorModel)
         return std::make_unique<TSpeedSensorSetup_Form>(std::move(context), parent);
+    if (SetupFormKindFor(model) == TSetupFormKind::ThirdGeneration)
+        return std::make_unique<TZAVOLSetup_Form>(std::move(context), parent);
     return std::make_unique<TZAVOSetupBase_Form>(std::move(context), parent);
 }
 
