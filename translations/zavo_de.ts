@@ -6848,10 +6848,65 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_CHOOSECONDITIONFOROPTION">
         <source>Choose a condition for option</source>
         <translation>Wählen Sie eine Bedingung für Option</translation>
+    <message id="IDS_LOGRATEWARNING">
+        <source>(This should be 20 Hz for normal operation)</source>
+        <translation>(Für den Normalbetrieb sollten es 20 Hz sein)</translation>
+    </message>
+    <message id="IDS_LOGONLYWHENMOVINGITEM">
+        <source>Only When Moving</source>
+        <translation>Nur bei Bewegung</translation>
+    </message>
+    <message id="IDS_LOGCONTINUOUSLY">
+        <source>Continuously</source>
+        <translation>Kontinuierlich</translation>
+    </message>
+    <message id="IDS_FORMAT">
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message id="IDS_HEXADECIMAL">
+        <source>Hexadecimal</source>
+        <translation>Hexadezimal</translation>
+    </message>
+    <message id="IDS_DECIMAL">
+        <source>Decimal</source>
+        <translation>Dezimal</translation>
+    </message>
+    <message id="IDS_SENDGPSMESSAGE">
+        <source>Send message to GPS board</source>
+        <translation>Nachricht an GPS-Empfänger senden</translation>
+    </message>
+    <message id="IDS_DGPSDISABLE_ITEM">
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message id="IDS_ENABLESBAS_ITEM">
+        <source>Enable SBAS</source>
+        <translation>SBAS aktivieren</translation>
+    </message>
+    <message id="IDS_ENABLEBASESTATION_ITEM">
+        <source>Enable Local (BaseStation)</source>
+        <translation>Lokal aktivieren (Basisstation)</translation>
+    </message>
+    <message id="IDS_40CMDGPS">
+        <source>40cm DGPS</source>
+        <translation>40-cm-DGPS</translation>
+    </message>
+    <message id="IDS_20CMDGPS">
+        <source>20cm DGPS</source>
+        <translation>20-cm-DGPS</translation>
+    </message>
+    <message id="IDS_RTK_ITEM">
+        <source>RTK</source>
+        <translation>RTK</translation>
     </message>
     <message id="IDS_DISABLINGDGPS">
         <source>Disabling DGPS</source>
         <translation>DGPS wird deaktiviert</translation>
+    </message>
+    <message id="IDS_ENABLINGDGPS">
+        <source>Enabling DGPS</source>
+        <translation>DGPS wird aktiviert</translation>
     </message>
     <message id="IDS_ENABLINGBASESTATION">
         <source>Enabling corrections from Basestation</source>
@@ -7068,6 +7123,13 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_ZVL_SETUP">
         <source>ZAVO LO Set-up</source>
         <translation>ZAVO LO Einrichtung</translation>
+    <message id="IDS_TEXTTOOLONG">
+        <source>The text is too long: at most 255 characters can be sent to the receiver</source>
+        <translation>Der Text ist zu lang: höchstens 255 Zeichen können an den Empfänger gesendet werden</translation>
+    </message>
+    <message id="IDS_CANTXIDENT_TAB">
+        <source>Tx Identifiers</source>
+        <translation>Sende-IDs</translation>
     </message>
 </context>
 </TS>

@@ -6840,6 +6840,17 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_CANCONFIG_TAB">
         <source>Config</source>
         <translation>Config</translation>
+    <message id="IDS_LOGRATEWARNING">
+        <source>(This should be 20 Hz for normal operation)</source>
+        <translation>(This should be 20 Hz for normal operation)</translation>
+    </message>
+    <message id="IDS_LOGONLYWHENMOVINGITEM">
+        <source>Only When Moving</source>
+        <translation>Only When Moving</translation>
+    </message>
+    <message id="IDS_LOGCONTINUOUSLY">
+        <source>Continuously</source>
+        <translation>Continuously</translation>
     </message>
     <message id="IDS_CANTXIDENT">
         <source>CAN Tx Ident</source>
@@ -6848,10 +6859,53 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_CHOOSECONDITIONFOROPTION">
         <source>Choose a condition for option</source>
         <translation>Choose a condition for option</translation>
+    <message id="IDS_FORMAT">
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message id="IDS_HEXADECIMAL">
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message id="IDS_DECIMAL">
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message id="IDS_SENDGPSMESSAGE">
+        <source>Send message to GPS board</source>
+        <translation>Send message to GPS board</translation>
+    </message>
+    <message id="IDS_DGPSDISABLE_ITEM">
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message id="IDS_ENABLESBAS_ITEM">
+        <source>Enable SBAS</source>
+        <translation>Enable SBAS</translation>
+    </message>
+    <message id="IDS_ENABLEBASESTATION_ITEM">
+        <source>Enable Local (BaseStation)</source>
+        <translation>Enable Local (BaseStation)</translation>
+    </message>
+    <message id="IDS_40CMDGPS">
+        <source>40cm DGPS</source>
+        <translation>40cm DGPS</translation>
+    </message>
+    <message id="IDS_20CMDGPS">
+        <source>20cm DGPS</source>
+        <translation>20cm DGPS</translation>
+    </message>
+    <message id="IDS_RTK_ITEM">
+        <source>RTK</source>
+        <translation>RTK</translation>
     </message>
     <message id="IDS_DISABLINGDGPS">
         <source>Disabling DGPS</source>
         <translation>Disabling DGPS</translation>
+    </message>
+    <message id="IDS_ENABLINGDGPS">
+        <source>Enabling DGPS</source>
+        <translation>Enabling DGPS</translation>
     </message>
     <message id="IDS_ENABLINGBASESTATION">
         <source>Enabling corrections from Basestation</source>
@@ -7068,6 +7122,14 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_ZVL_SETUP">
         <source>ZAVO LO Set-up</source>
         <translation>ZAVO LO Set-up</translation>
+    </message>
+    <message id="IDS_TEXTTOOLONG">
+        <source>The text is too long: at most 255 characters can be sent to the receiver</source>
+        <translation>The text is too long: at most 255 characters can be sent to the receiver</translation>
+    </message>
+    <message id="IDS_CANTXIDENT_TAB">
+        <source>Tx Identifiers</source>
+        <translation>Tx Identifiers</translation>
     </message>
 </context>
 </TS>

@@ -6848,10 +6848,65 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_CHOOSECONDITIONFOROPTION">
         <source>Choose a condition for option</source>
         <translation>Choisissez une condition pour l'option</translation>
+    <message id="IDS_LOGRATEWARNING">
+        <source>(This should be 20 Hz for normal operation)</source>
+        <translation>(Devrait être 20 Hz en fonctionnement normal)</translation>
+    </message>
+    <message id="IDS_LOGONLYWHENMOVINGITEM">
+        <source>Only When Moving</source>
+        <translation>Seulement en mouvement</translation>
+    </message>
+    <message id="IDS_LOGCONTINUOUSLY">
+        <source>Continuously</source>
+        <translation>En continu</translation>
+    </message>
+    <message id="IDS_FORMAT">
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message id="IDS_HEXADECIMAL">
+        <source>Hexadecimal</source>
+        <translation>Hexadécimal</translation>
+    </message>
+    <message id="IDS_DECIMAL">
+        <source>Decimal</source>
+        <translation>Décimal</translation>
+    </message>
+    <message id="IDS_SENDGPSMESSAGE">
+        <source>Send message to GPS board</source>
+        <translation>Envoyer le message au récepteur GPS</translation>
+    </message>
+    <message id="IDS_DGPSDISABLE_ITEM">
+        <source>Disable</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message id="IDS_ENABLESBAS_ITEM">
+        <source>Enable SBAS</source>
+        <translation>Activer SBAS</translation>
+    </message>
+    <message id="IDS_ENABLEBASESTATION_ITEM">
+        <source>Enable Local (BaseStation)</source>
+        <translation>Activer local (station de base)</translation>
+    </message>
+    <message id="IDS_40CMDGPS">
+        <source>40cm DGPS</source>
+        <translation>DGPS 40 cm</translation>
+    </message>
+    <message id="IDS_20CMDGPS">
+        <source>20cm DGPS</source>
+        <translation>DGPS 20 cm</translation>
+    </message>
+    <message id="IDS_RTK_ITEM">
+        <source>RTK</source>
+        <translation>RTK</translation>
     </message>
     <message id="IDS_DISABLINGDGPS">
         <source>Disabling DGPS</source>
         <translation>Désactivation du DGPS</translation>
+    </message>
+    <message id="IDS_ENABLINGDGPS">
+        <source>Enabling DGPS</source>
+        <translation>Activation du DGPS</translation>
     </message>
     <message id="IDS_ENABLINGBASESTATION">
         <source>Enabling corrections from Basestation</source>
@@ -7068,6 +7123,13 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_ZVL_SETUP">
         <source>ZAVO LO Set-up</source>
         <translation>Configuration ZAVO LO</translation>
+    <message id="IDS_TEXTTOOLONG">
+        <source>The text is too long: at most 255 characters can be sent to the receiver</source>
+        <translation>Le texte est trop long : 255 caractères au plus peuvent être envoyés au récepteur</translation>
+    </message>
+    <message id="IDS_CANTXIDENT_TAB">
+        <source>Tx Identifiers</source>
+        <translation>Identifiants émission</translation>
     </message>
 </context>
 </TS>

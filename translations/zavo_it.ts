@@ -6848,6 +6848,57 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_CHOOSECONDITIONFOROPTION">
         <source>Choose a condition for option</source>
         <translation>Scegliere una condizione per l'opzione</translation>
+    <message id="IDS_LOGRATEWARNING">
+        <source>(This should be 20 Hz for normal operation)</source>
+        <translation>(Dovrebbe essere 20 Hz per il funzionamento normale)</translation>
+    </message>
+    <message id="IDS_LOGONLYWHENMOVINGITEM">
+        <source>Only When Moving</source>
+        <translation>Solo in movimento</translation>
+    </message>
+    <message id="IDS_LOGCONTINUOUSLY">
+        <source>Continuously</source>
+        <translation>In continuo</translation>
+    </message>
+    <message id="IDS_FORMAT">
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message id="IDS_HEXADECIMAL">
+        <source>Hexadecimal</source>
+        <translation>Esadecimale</translation>
+    </message>
+    <message id="IDS_DECIMAL">
+        <source>Decimal</source>
+        <translation>Decimale</translation>
+    </message>
+    <message id="IDS_SENDGPSMESSAGE">
+        <source>Send message to GPS board</source>
+        <translation>Invia messaggio al ricevitore GPS</translation>
+    </message>
+    <message id="IDS_DGPSDISABLE_ITEM">
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message id="IDS_ENABLESBAS_ITEM">
+        <source>Enable SBAS</source>
+        <translation>Attiva SBAS</translation>
+    </message>
+    <message id="IDS_ENABLEBASESTATION_ITEM">
+        <source>Enable Local (BaseStation)</source>
+        <translation>Attiva locale (stazione base)</translation>
+    </message>
+    <message id="IDS_40CMDGPS">
+        <source>40cm DGPS</source>
+        <translation>DGPS 40 cm</translation>
+    </message>
+    <message id="IDS_20CMDGPS">
+        <source>20cm DGPS</source>
+        <translation>DGPS 20 cm</translation>
+    </message>
+    <message id="IDS_RTK_ITEM">
+        <source>RTK</source>
+        <translation>RTK</translation>
     </message>
     <message id="IDS_DISABLINGDGPS">
         <source>Disabling DGPS</source>
@@ -7068,6 +7119,18 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_ZVL_SETUP">
         <source>ZAVO LO Set-up</source>
         <translation>Configurazione ZAVO LO</translation>
+    </message>
+    <message id="IDS_ENABLINGDGPS">
+        <source>Enabling DGPS</source>
+        <translation>Attivazione DGPS</translation>
+    </message>
+    <message id="IDS_TEXTTOOLONG">
+        <source>The text is too long: at most 255 characters can be sent to the receiver</source>
+        <translation>Il testo è troppo lungo: al massimo 255 caratteri possono essere inviati al ricevitore</translation>
+    </message>
+    <message id="IDS_CANTXIDENT_TAB">
+        <source>Tx Identifiers</source>
+        <translation>Identificatori Tx</translation>
     </message>
 </context>
 </TS>
