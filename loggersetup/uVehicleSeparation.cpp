@@ -87,11 +87,6 @@ std::optional<TIdent> DecodeIdent(QByteArrayView bytes)
     return TIdent{word & ~ExtendedBit, (word & ExtendedBit) != 0};
 }
 
-std::uint32_t IdentLimit(bool extended)
-{
-    return extended ? ExtendedLimit : StandardLimit;
-}
-
 std::optional<std::uint64_t> ParseIdentText(const QString& text, bool decimal)
 {
     const QString trimmed = text.trimmed();
@@ -112,22 +107,6 @@ std::optional<std::uint64_t> ParseIdentText(const QString& text, bool decimal)
 QString IdentText(std::uint64_t value, bool decimal)
 {
     return decimal ? QString::number(value) : QStringLiteral("%1").arg(value, IdentDigits, 16, QLatin1Char('0')).toUpper();
-}
-
-QString ClampIdentText(const QString& text, bool decimal, bool extended)
-{
-    const std::optional<std::uint64_t> value = ParseIdentText(text, decimal);
-    if (!value || *value <= IdentLimit(extended))
-        return text;
-    return IdentText(IdentLimit(extended), decimal);
-}
-
-std::optional<QString> ConvertIdentText(const QString& text, bool fromDecimal)
-{
-    const std::optional<std::uint64_t> value = ParseIdentText(text, fromDecimal);
-    if (!value)
-        return std::nullopt;
-    return IdentText(*value, !fromDecimal);
 }
 
 TSettings Defaults()

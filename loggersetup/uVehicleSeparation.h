@@ -8,7 +8,8 @@
 //                 identifiers 5-6)
 //   251  4 bytes  identifier 5
 //   107  4 bytes  identifier 6
-// An identifier is least significant byte first; bit 31 marks an extended (29-bit) identifier.
+// An identifier is least significant byte first; bit 31 marks an extended (29-bit) identifier. The edits
+// follow the transmit identifiers' limit and format rules (uSetupFrameRules).
 #include "uLoggerSettings.h"
 
 #include "link/uLinkVerdict.h"
@@ -32,8 +33,6 @@ inline constexpr std::uint32_t Ident6Address = 107;
 inline constexpr int IdentLength = 4;
 inline constexpr int Idents = 6;
 inline constexpr std::uint32_t ExtendedBit = 0x80000000U;
-inline constexpr std::uint32_t StandardLimit = 0x7FF;
-inline constexpr std::uint32_t ExtendedLimit = 0x1FFFFFFF;
 inline constexpr std::uint8_t InertialUnitType = 60;
 inline constexpr std::uint8_t ExtraIdentModuleKind = 63;
 inline constexpr int ExtraIdentMinFirmware = 101; ///< hundredths: 1.01
@@ -61,17 +60,11 @@ struct TIdent {
 /// Nothing for fewer than 4 bytes.
 [[nodiscard]] std::optional<TIdent> DecodeIdent(QByteArrayView bytes);
 
-/// The limit of an identifier edit: 0x7FF, or 0x1FFFFFFF when extended.
-[[nodiscard]] std::uint32_t IdentLimit(bool extended);
 /// An identifier text in hexadecimal or decimal; nothing when it is no number in that format. A value too
 /// big for 32 bits reads as the largest one (above every limit).
 [[nodiscard]] std::optional<std::uint64_t> ParseIdentText(const QString& text, bool decimal);
 /// The text shown for a value: 8 hex digits, or decimal.
 [[nodiscard]] QString IdentText(std::uint64_t value, bool decimal);
-/// The text after the limit rule: a value above the limit becomes the limit; unreadable text stays.
-[[nodiscard]] QString ClampIdentText(const QString& text, bool decimal, bool extended);
-/// The text in the other format; nothing when it cannot be read.
-[[nodiscard]] std::optional<QString> ConvertIdentText(const QString& text, bool fromDecimal);
 
 /// The settings as the form shows them.
 struct TSettings {

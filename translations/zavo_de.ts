@@ -6833,21 +6833,6 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Load Database</source>
         <translation>Datenbank laden</translation>
     </message>
-    <message id="IDS_CALIBRATE">
-        <source>Calibrate</source>
-        <translation>Kalibrieren</translation>
-    </message>
-    <message id="IDS_CANCONFIG_TAB">
-        <source>Config</source>
-        <translation>Konfig</translation>
-    </message>
-    <message id="IDS_CANTXIDENT">
-        <source>CAN Tx Ident</source>
-        <translation>CAN-Tx-Kennung</translation>
-    </message>
-    <message id="IDS_CHOOSECONDITIONFOROPTION">
-        <source>Choose a condition for option</source>
-        <translation>Wählen Sie eine Bedingung für Option</translation>
     <message id="IDS_LOGRATEWARNING">
         <source>(This should be 20 Hz for normal operation)</source>
         <translation>(Für den Normalbetrieb sollten es 20 Hz sein)</translation>
@@ -6859,6 +6844,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_LOGCONTINUOUSLY">
         <source>Continuously</source>
         <translation>Kontinuierlich</translation>
+    </message>
+    <message id="IDS_CANTXIDENT">
+        <source>CAN Tx Ident</source>
+        <translation>CAN-Sende-ID</translation>
     </message>
     <message id="IDS_FORMAT">
         <source>Format</source>
@@ -6911,6 +6900,26 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_ENABLINGBASESTATION">
         <source>Enabling corrections from Basestation</source>
         <translation>Korrekturen der Basisstation werden aktiviert</translation>
+    </message>
+    <message id="IDS_TEXTTOOLONG">
+        <source>The text is too long: at most 255 characters can be sent to the receiver</source>
+        <translation>Der Text ist zu lang: höchstens 255 Zeichen können an den Empfänger gesendet werden</translation>
+    </message>
+    <message id="IDS_CANTXIDENT_TAB">
+        <source>Tx Identifiers</source>
+        <translation>Sende-IDs</translation>
+    </message>
+    <message id="IDS_CALIBRATE">
+        <source>Calibrate</source>
+        <translation>Kalibrieren</translation>
+    </message>
+    <message id="IDS_CANCONFIG_TAB">
+        <source>Config</source>
+        <translation>Konfig</translation>
+    </message>
+    <message id="IDS_CHOOSECONDITIONFOROPTION">
+        <source>Choose a condition for option</source>
+        <translation>Wählen Sie eine Bedingung für Option</translation>
     </message>
     <message id="IDS_IMUFIRMWARE">
         <source>IMU Kalman Filter requires IMU firmware V1.25 or higher. Detected IMU firmware is V</source>
@@ -7123,13 +7132,6 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_ZVL_SETUP">
         <source>ZAVO LO Set-up</source>
         <translation>ZAVO LO Einrichtung</translation>
-    <message id="IDS_TEXTTOOLONG">
-        <source>The text is too long: at most 255 characters can be sent to the receiver</source>
-        <translation>Der Text ist zu lang: höchstens 255 Zeichen können an den Empfänger gesendet werden</translation>
-    </message>
-    <message id="IDS_CANTXIDENT_TAB">
-        <source>Tx Identifiers</source>
-        <translation>Sende-IDs</translation>
     </message>
 </context>
 </TS>

@@ -6833,13 +6833,6 @@ Are you sure you want to close PC file manager?</translation>
         <source>Load Database</source>
         <translation>Load Database</translation>
     </message>
-    <message id="IDS_CALIBRATE">
-        <source>Calibrate</source>
-        <translation>Calibrate</translation>
-    </message>
-    <message id="IDS_CANCONFIG_TAB">
-        <source>Config</source>
-        <translation>Config</translation>
     <message id="IDS_LOGRATEWARNING">
         <source>(This should be 20 Hz for normal operation)</source>
         <translation>(This should be 20 Hz for normal operation)</translation>
@@ -6856,9 +6849,6 @@ Are you sure you want to close PC file manager?</translation>
         <source>CAN Tx Ident</source>
         <translation>CAN Tx Ident</translation>
     </message>
-    <message id="IDS_CHOOSECONDITIONFOROPTION">
-        <source>Choose a condition for option</source>
-        <translation>Choose a condition for option</translation>
     <message id="IDS_FORMAT">
         <source>Format</source>
         <translation>Format</translation>
@@ -6910,6 +6900,26 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_ENABLINGBASESTATION">
         <source>Enabling corrections from Basestation</source>
         <translation>Enabling corrections from Basestation</translation>
+    </message>
+    <message id="IDS_TEXTTOOLONG">
+        <source>The text is too long: at most 255 characters can be sent to the receiver</source>
+        <translation>The text is too long: at most 255 characters can be sent to the receiver</translation>
+    </message>
+    <message id="IDS_CANTXIDENT_TAB">
+        <source>Tx Identifiers</source>
+        <translation>Tx Identifiers</translation>
+    </message>
+    <message id="IDS_CALIBRATE">
+        <source>Calibrate</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message id="IDS_CANCONFIG_TAB">
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message id="IDS_CHOOSECONDITIONFOROPTION">
+        <source>Choose a condition for option</source>
+        <translation>Choose a condition for option</translation>
     </message>
     <message id="IDS_IMUFIRMWARE">
         <source>IMU Kalman Filter requires IMU firmware V1.25 or higher. Detected IMU firmware is V</source>
@@ -7122,14 +7132,6 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_ZVL_SETUP">
         <source>ZAVO LO Set-up</source>
         <translation>ZAVO LO Set-up</translation>
-    </message>
-    <message id="IDS_TEXTTOOLONG">
-        <source>The text is too long: at most 255 characters can be sent to the receiver</source>
-        <translation>The text is too long: at most 255 characters can be sent to the receiver</translation>
-    </message>
-    <message id="IDS_CANTXIDENT_TAB">
-        <source>Tx Identifiers</source>
-        <translation>Tx Identifiers</translation>
     </message>
 </context>
 </TS>

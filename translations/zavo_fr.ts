@@ -6833,21 +6833,6 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Load Database</source>
         <translation>Charger la base de données</translation>
     </message>
-    <message id="IDS_CALIBRATE">
-        <source>Calibrate</source>
-        <translation>Étalonner</translation>
-    </message>
-    <message id="IDS_CANCONFIG_TAB">
-        <source>Config</source>
-        <translation>Config</translation>
-    </message>
-    <message id="IDS_CANTXIDENT">
-        <source>CAN Tx Ident</source>
-        <translation>Ident. CAN Tx</translation>
-    </message>
-    <message id="IDS_CHOOSECONDITIONFOROPTION">
-        <source>Choose a condition for option</source>
-        <translation>Choisissez une condition pour l'option</translation>
     <message id="IDS_LOGRATEWARNING">
         <source>(This should be 20 Hz for normal operation)</source>
         <translation>(Devrait être 20 Hz en fonctionnement normal)</translation>
@@ -6859,6 +6844,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_LOGCONTINUOUSLY">
         <source>Continuously</source>
         <translation>En continu</translation>
+    </message>
+    <message id="IDS_CANTXIDENT">
+        <source>CAN Tx Ident</source>
+        <translation>Ident. émission CAN</translation>
     </message>
     <message id="IDS_FORMAT">
         <source>Format</source>
@@ -6911,6 +6900,26 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_ENABLINGBASESTATION">
         <source>Enabling corrections from Basestation</source>
         <translation>Activation des corrections de la station de base</translation>
+    </message>
+    <message id="IDS_TEXTTOOLONG">
+        <source>The text is too long: at most 255 characters can be sent to the receiver</source>
+        <translation>Le texte est trop long : 255 caractères au plus peuvent être envoyés au récepteur</translation>
+    </message>
+    <message id="IDS_CANTXIDENT_TAB">
+        <source>Tx Identifiers</source>
+        <translation>Identifiants émission</translation>
+    </message>
+    <message id="IDS_CALIBRATE">
+        <source>Calibrate</source>
+        <translation>Étalonner</translation>
+    </message>
+    <message id="IDS_CANCONFIG_TAB">
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message id="IDS_CHOOSECONDITIONFOROPTION">
+        <source>Choose a condition for option</source>
+        <translation>Choisissez une condition pour l'option</translation>
     </message>
     <message id="IDS_IMUFIRMWARE">
         <source>IMU Kalman Filter requires IMU firmware V1.25 or higher. Detected IMU firmware is V</source>
@@ -7123,13 +7132,6 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_ZVL_SETUP">
         <source>ZAVO LO Set-up</source>
         <translation>Configuration ZAVO LO</translation>
-    <message id="IDS_TEXTTOOLONG">
-        <source>The text is too long: at most 255 characters can be sent to the receiver</source>
-        <translation>Le texte est trop long : 255 caractères au plus peuvent être envoyés au récepteur</translation>
-    </message>
-    <message id="IDS_CANTXIDENT_TAB">
-        <source>Tx Identifiers</source>
-        <translation>Identifiants émission</translation>
     </message>
 </context>
 </TS>

@@ -6833,21 +6833,6 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Load Database</source>
         <translation>Carica database</translation>
     </message>
-    <message id="IDS_CALIBRATE">
-        <source>Calibrate</source>
-        <translation>Calibra</translation>
-    </message>
-    <message id="IDS_CANCONFIG_TAB">
-        <source>Config</source>
-        <translation>Config</translation>
-    </message>
-    <message id="IDS_CANTXIDENT">
-        <source>CAN Tx Ident</source>
-        <translation>Ident. CAN Tx</translation>
-    </message>
-    <message id="IDS_CHOOSECONDITIONFOROPTION">
-        <source>Choose a condition for option</source>
-        <translation>Scegliere una condizione per l'opzione</translation>
     <message id="IDS_LOGRATEWARNING">
         <source>(This should be 20 Hz for normal operation)</source>
         <translation>(Dovrebbe essere 20 Hz per il funzionamento normale)</translation>
@@ -6859,6 +6844,10 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_LOGCONTINUOUSLY">
         <source>Continuously</source>
         <translation>In continuo</translation>
+    </message>
+    <message id="IDS_CANTXIDENT">
+        <source>CAN Tx Ident</source>
+        <translation>Ident. Tx CAN</translation>
     </message>
     <message id="IDS_FORMAT">
         <source>Format</source>
@@ -6904,9 +6893,33 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Disabling DGPS</source>
         <translation>Disattivazione DGPS</translation>
     </message>
+    <message id="IDS_ENABLINGDGPS">
+        <source>Enabling DGPS</source>
+        <translation>Attivazione DGPS</translation>
+    </message>
     <message id="IDS_ENABLINGBASESTATION">
         <source>Enabling corrections from Basestation</source>
-        <translation>Attivazione delle correzioni dalla stazione base</translation>
+        <translation>Attivazione correzioni dalla stazione base</translation>
+    </message>
+    <message id="IDS_TEXTTOOLONG">
+        <source>The text is too long: at most 255 characters can be sent to the receiver</source>
+        <translation>Il testo è troppo lungo: al massimo 255 caratteri possono essere inviati al ricevitore</translation>
+    </message>
+    <message id="IDS_CANTXIDENT_TAB">
+        <source>Tx Identifiers</source>
+        <translation>Identificatori Tx</translation>
+    </message>
+    <message id="IDS_CALIBRATE">
+        <source>Calibrate</source>
+        <translation>Calibra</translation>
+    </message>
+    <message id="IDS_CANCONFIG_TAB">
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message id="IDS_CHOOSECONDITIONFOROPTION">
+        <source>Choose a condition for option</source>
+        <translation>Scegliere una condizione per l'opzione</translation>
     </message>
     <message id="IDS_IMUFIRMWARE">
         <source>IMU Kalman Filter requires IMU firmware V1.25 or higher. Detected IMU firmware is V</source>
@@ -7119,18 +7132,6 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_ZVL_SETUP">
         <source>ZAVO LO Set-up</source>
         <translation>Configurazione ZAVO LO</translation>
-    </message>
-    <message id="IDS_ENABLINGDGPS">
-        <source>Enabling DGPS</source>
-        <translation>Attivazione DGPS</translation>
-    </message>
-    <message id="IDS_TEXTTOOLONG">
-        <source>The text is too long: at most 255 characters can be sent to the receiver</source>
-        <translation>Il testo è troppo lungo: al massimo 255 caratteri possono essere inviati al ricevitore</translation>
-    </message>
-    <message id="IDS_CANTXIDENT_TAB">
-        <source>Tx Identifiers</source>
-        <translation>Identificatori Tx</translation>
     </message>
 </context>
 </TS>

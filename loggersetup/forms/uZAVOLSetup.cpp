@@ -1,6 +1,10 @@
 #include "uZAVOLSetup.h"
 
+#include "TCANTxIdent_Frame.h"
+#include "TGPS_Frame.h"
 #include "TInternalAD_Frame.h"
+#include "TLogRate_Frame.h"
+#include "TZVLLogging_Frame.h"
 #include "uIntADCalResults.h"
 #include "uInternalADSetup.h"
 #include "uZVLLogOptions.h"
@@ -59,7 +63,7 @@ TZAVOLSetup_Form::TZAVOLSetup_Form(TSetupFormContext context, QWidget* parent)
     ZVLOPConfig_Item()->setVisible(true);
     connect(ZVLOPConfig_Item(), &QAction::triggered, this, &TZAVOSetupBase_Form::OutputConfiguration);
     buildGPSPage();
-    buildCANPage();
+    buildVehicleSeparationTab();
     buildLoggingPage();
     buildChannelsPage();
     fillFromModel();
@@ -113,20 +117,11 @@ void TZAVOLSetup_Form::buildGPSPage()
     connect(m_useIMU, &QCheckBox::clicked, this, &TZAVOLSetup_Form::useIMUClicked);
     kalmanLayout->addWidget(m_useIMU);
     page->insertWidget(1, m_kalmanGroup);
-
-    m_rtkItem = new QAction(qtTrId("IDS_RTK"), this);
-    m_rtkItem->setObjectName(QStringLiteral("ZVL_RTK"));
-    connect(m_rtkItem, &QAction::triggered, this, &TZAVOLSetup_Form::ZVL_RTKClick);
 }
 
 void TZAVOLSetup_Form::buildLoggingPage()
 {
     QVBoxLayout* page = PageLayout(Page::Logging);
-    m_advanced = new QPushButton(qtTrId("IDS_ADVANCED"));
-    m_advanced->setObjectName(QStringLiteral("Advanced_Btn"));
-    connect(m_advanced, &QPushButton::clicked, this, &TZAVOLSetup_Form::OpenLogOptions);
-    page->insertWidget(page->count() - 1, m_advanced);
-
     m_vsGroup = new QGroupBox(qtTrId("IDS_VEHSEP_MODE"));
     m_vsGroup->setObjectName(QStringLiteral("VehicleSeparation_RadioGroup"));
     m_vsButtons = new QButtonGroup(this);
@@ -142,30 +137,73 @@ void TZAVOLSetup_Form::buildLoggingPage()
     page->insertWidget(page->count() - 1, m_vsGroup);
 }
 
-void TZAVOLSetup_Form::buildCANPage()
+QTabWidget* TZAVOLSetup_Form::canTabs() const
 {
-    QVBoxLayout* page = PageLayout(Page::CAN);
-    m_canTabs = new QTabWidget;
-    m_canTabs->setObjectName(QStringLiteral("CAN_PageControl"));
-    // The module-bus frame goes on the "Config" tab.
-    QWidget* config = CANFrameSlot();
-    page->removeWidget(config);
-    m_canTabs->addTab(config, qtTrId("IDS_CANCONFIG_TAB"));
-    m_txIdentTab = new QWidget;
-    m_txIdentTab->setObjectName(QStringLiteral("CANTxIdent_TabSheet"));
-    auto* txLayout = new QVBoxLayout(m_txIdentTab);
+    return Frames().CAN_PageControl;
+}
+
+void TZAVOLSetup_Form::placeCANTabs()
+{
+    QTabWidget* tabs = canTabs();
+    TCANTxIdent_Frame* txIdent = Frames().CANTxIdent;
+    if (tabs == nullptr || txIdent == nullptr)
+        return;
+    QWidget* txPage = txIdent->parentWidget();
+    auto* xtdColumn = new QWidget(txPage);
+    auto* xtdLayout = new QVBoxLayout(xtdColumn);
     for (int n = 0; n < static_cast<int>(m_xtd.size()); ++n) {
         auto* box = new QCheckBox(qtTrId("IDS_XTDID"));
         box->setObjectName(QStringLiteral("XTD%1_CheckBox").arg(n + 1));
         connect(box, &QCheckBox::clicked, this, [this, n](bool checked) {
-            Context().Session.Info().SetupTabInfo.CAN.SetExtendedId(n, checked ? 1 : 0);
+            m_info.SetupTabInfo.CAN.SetExtendedId(n, checked ? 1 : 0);
+            if (TCANTxIdent_Frame* frame = Frames().CANTxIdent)
+                frame->CheckMaxValue(n + 1);
         });
         m_xtd[static_cast<std::size_t>(n)] = box;
-        txLayout->addWidget(box);
+        xtdLayout->addWidget(box);
     }
-    m_canTabs->addTab(m_txIdentTab, qtTrId("IDS_TXIDENT_TAB"));
-    buildVehicleSeparationTab();
-    page->insertWidget(0, m_canTabs);
+    txPage->layout()->addWidget(xtdColumn);
+    connect(txIdent, &TCANTxIdent_Frame::formatChanged, this, [this] {
+        TxIdentFormatChanged(Frames().CANTxIdent->Format() == SetupFrameRules::TIdentFormat::Decimal);
+    });
+    tabs->addTab(m_vsTab, qtTrId("IDS_VEHSEP_TAB"));
+    tabs->setTabVisible(tabs->indexOf(m_vsTab), false);
+}
+
+void TZAVOLSetup_Form::wireLoggingFrame()
+{
+    TZVLLogging_Frame* logging = Frames().ZVLLogging;
+    if (logging == nullptr)
+        return;
+    std::vector<TLogRate_Frame::TItem> items;
+    const QStringList rates = ZAVOLRules::LogRates();
+    for (int i = 0; i < rates.size(); ++i)
+        items.emplace_back(rates[i], i);
+    logging->LogRate_Frame()->SetItems(items);
+    logging->LogRate_Frame()->Change = [this](int index) { LogRateChosen(index, true); };
+    logging->SetSerialItems(ZAVOLRules::SerialRates());
+    logging->SerialChange = [this](int item) { setSerialRate(item); };
+    logging->OpenLogOptions = [this] { OpenLogOptions(); };
+    logging->LoadSettings();
+    // The stored serial code is one above the item on older firmware.
+    const QSignalBlocker block(logging->SerialOP_Buttons());
+    const int item = ZAVOLRules::SerialRateItem(m_info.SetupTabInfo.Log.SerialRate, Context().Globals.ZAVOType.FirmwareRevision);
+    if (QAbstractButton* button = logging->SerialOP_Buttons()->button(item))
+        button->setChecked(true);
+}
+
+void TZAVOLSetup_Form::FramesPlaced()
+{
+    placeCANTabs();
+    wireLoggingFrame();
+    if (TGPS_Frame* gpsFrame = Frames().GPS)
+        gpsFrame->RTKClick = [this] { ZVL_RTKClick(); };
+    fillFromModel();
+}
+
+QPushButton* TZAVOLSetup_Form::Advanced_Btn() const
+{
+    return Frames().ZVLLogging != nullptr ? Frames().ZVLLogging->LogOptions_Btn() : nullptr;
 }
 
 void TZAVOLSetup_Form::buildChannelsPage()
@@ -212,8 +250,11 @@ void TZAVOLSetup_Form::fillFromModel()
     if (QAbstractButton* item = OptimisationItem(ZAVOLRules::OptimisationItem(tab.GPS.Optimisation)))
         item->setChecked(true);
     for (int n = 0; n < static_cast<int>(m_xtd.size()); ++n) {
-        const QSignalBlocker block(m_xtd[static_cast<std::size_t>(n)]);
-        m_xtd[static_cast<std::size_t>(n)]->setChecked(tab.CAN.GetExtendedId(n) != 0);
+        QCheckBox* box = m_xtd[static_cast<std::size_t>(n)];
+        if (box == nullptr)
+            continue;
+        const QSignalBlocker block(box);
+        box->setChecked(tab.CAN.GetExtendedId(n) != 0);
     }
     m_capacityShown = Context().Session.Info().ModuleChannelCapacity;
     m_lastLogRateIndex = tab.Log.LogRate;
@@ -260,6 +301,10 @@ void TZAVOLSetup_Form::queryBoard()
     const ZAVOLRules::TBoardAnswer board = ZAVOLRules::ParseBoardAnswer(answer);
     GPSBoardText = board.BoardText;
     OlderGPSBoard = board.Older;
+    if (TGPS_Frame* gpsFrame = Frames().GPS; gpsFrame != nullptr && board.SecondFamily) {
+        TGPS_Frame::SetMenuVisible(gpsFrame->DGPS_Menu(), false);
+        TGPS_Frame::SetMenuVisible(gpsFrame->ZVLDGPS_Menu(), true);
+    }
     if (c.Globals.ZAVOType.GPSRevision == VehicleSeparation::InertialUnitType) {
         IMUOptionAvailable = true;
         m_useIMU->show();
@@ -335,8 +380,9 @@ void TZAVOLSetup_Form::LogRateChosen(int index, bool fromList)
             return;
         }
     }
-    TZAVO_Info& info = Context().Session.Info();
-    info.SetupTabInfo.Log.SetLogRate(static_cast<std::uint8_t>(std::max(index, 0)));
+    if (TZVLLogging_Frame* logging = Frames().ZVLLogging)
+        logging->LogRate_Frame()->LogRate_ComboBoxChange(index);
+    m_info.SetupTabInfo.Log.SetLogRate(static_cast<std::uint8_t>(std::max(index, 0)));
     m_lastLogRateIndex = index;
     if (fromList)
         checkIMULogRate();
@@ -345,17 +391,29 @@ void TZAVOLSetup_Form::LogRateChosen(int index, bool fromList)
 
 void TZAVOLSetup_Form::setLogRate(int index)
 {
-    Context().Session.Info().SetupTabInfo.Log.SetLogRate(static_cast<std::uint8_t>(std::max(index, 0)));
+    m_info.SetupTabInfo.Log.SetLogRate(static_cast<std::uint8_t>(std::max(index, 0)));
+    if (TZVLLogging_Frame* logging = Frames().ZVLLogging)
+        logging->LogRate_Frame()->ShowCode(index);
 }
 
 void TZAVOLSetup_Form::setSerialRate(int item)
 {
-    TSetupLog& log = Context().Session.Info().SetupTabInfo.Log;
-    log.SetSerialRate(ZAVOLRules::SerialRateCode(item, Context().Globals.ZAVOType.FirmwareRevision));
+    m_info.SetupTabInfo.Log.SetSerialRate(ZAVOLRules::SerialRateCode(item, Context().Globals.ZAVOType.FirmwareRevision));
+    if (TZVLLogging_Frame* logging = Frames().ZVLLogging) {
+        const QSignalBlocker block(logging->SerialOP_Buttons());
+        if (QAbstractButton* button = logging->SerialOP_Buttons()->button(item))
+            button->setChecked(true);
+    }
 }
 
-void TZAVOLSetup_Form::setRateGroupsEnabled(bool)
+void TZAVOLSetup_Form::setRateGroupsEnabled(bool enabled)
 {
+    TZVLLogging_Frame* logging = Frames().ZVLLogging;
+    if (logging == nullptr)
+        return;
+    logging->LogRate_Frame()->LogRate_GroupBox()->setEnabled(enabled);
+    logging->LogRate_Frame()->LogRateWarning_Label()->setVisible(enabled);
+    logging->SerialOP_GroupBox()->setEnabled(enabled);
 }
 
 bool TZAVOLSetup_Form::SendGPSBoardQuery(const QString& text, QString& answer)

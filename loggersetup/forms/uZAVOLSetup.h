@@ -33,12 +33,8 @@ public:
     [[nodiscard]] QSlider* Velocity_TrackBar() const { return m_velocityBar; }
     [[nodiscard]] QSlider* Position_TrackBar() const { return m_positionBar; }
     [[nodiscard]] QCheckBox* IMUKalmanFilterChkBx() const { return m_useIMU; }
-    /// The base-station menu's "RTK" of the second receiver family.
-    [[nodiscard]] QAction* ZVL_RTK() const { return m_rtkItem; }
 
-    // ---- CAN page ----
-    [[nodiscard]] QTabWidget* CAN_PageControl() const { return m_canTabs; }
-    [[nodiscard]] QWidget* CANTxIdent_TabSheet() const { return m_txIdentTab; }
+    // ---- CAN page (the tabs are the frames' page control's) ----
     [[nodiscard]] QCheckBox* XTDCheckBox(int n) const; ///< "Xtd ID" of transmit identifier n (1..7)
     [[nodiscard]] QWidget* VehicleSeparation_TabSheet() const { return m_vsTab; }
     [[nodiscard]] QLineEdit* VehicleSeparationIdentEdit(int n) const;      ///< n 1..6
@@ -49,7 +45,8 @@ public:
     // ---- Logging page ----
     [[nodiscard]] QGroupBox* VehicleSeparation_RadioGroup() const { return m_vsGroup; }
     [[nodiscard]] QAbstractButton* VehicleSeparationItem(VehicleSeparation::Mode mode) const;
-    [[nodiscard]] QPushButton* Advanced_Btn() const { return m_advanced; }
+    /// The logging frame's "Advanced".
+    [[nodiscard]] QPushButton* Advanced_Btn() const;
 
     // ---- Channels page ----
     [[nodiscard]] TInternalAD_Frame* InternalAD() const { return m_internalAD; }
@@ -79,13 +76,16 @@ public:
 
 protected:
     [[nodiscard]] int LogRateIndex() const override;
+    void FramesPlaced() override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildGPSPage();
-    void buildCANPage();
+    void placeCANTabs();
+    void wireLoggingFrame();
     void buildVehicleSeparationTab();
     void buildLoggingPage();
+    [[nodiscard]] QTabWidget* canTabs() const;
     void buildChannelsPage();
     void firstShow();
     void queryBoard();
@@ -117,9 +117,6 @@ private:
     QSlider* m_velocityBar = nullptr;
     QSlider* m_positionBar = nullptr;
     QCheckBox* m_useIMU = nullptr;
-    QAction* m_rtkItem = nullptr;
-    QTabWidget* m_canTabs = nullptr;
-    QWidget* m_txIdentTab = nullptr;
     std::array<QCheckBox*, 7> m_xtd{};
     QWidget* m_vsTab = nullptr;
     std::array<QLineEdit*, 6> m_vsEdits{};
@@ -128,6 +125,5 @@ private:
     QWidget* m_vsExtra = nullptr;
     QGroupBox* m_vsGroup = nullptr;
     QButtonGroup* m_vsButtons = nullptr;
-    QPushButton* m_advanced = nullptr;
     TInternalAD_Frame* m_internalAD = nullptr;
 };

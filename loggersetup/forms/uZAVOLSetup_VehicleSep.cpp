@@ -6,6 +6,7 @@
 #include "core/uProgress.h"
 #include "link/uGPSCommands.h"
 #include "loggersetup/uLoggerSetup.h"
+#include "loggersetup/uSetupFrameRules.h"
 #include "loggersetup/uZAVOLSetupRules.h"
 #include "platform/Dialogs.h"
 
@@ -26,6 +27,11 @@ namespace
 {
 constexpr int RTKMode = 3;
 constexpr int ExtraFirst = 4; // identifiers 5 and 6 (index 4 and 5)
+
+SetupFrameRules::TIdentFormat identFormat(bool decimal)
+{
+    return decimal ? SetupFrameRules::TIdentFormat::Decimal : SetupFrameRules::TIdentFormat::Hexadecimal;
+}
 
 void setTextColour(QLineEdit* edit, bool bad)
 {
@@ -67,8 +73,8 @@ void TZAVOLSetup_Form::buildVehicleSeparationTab()
     layout->addWidget(main);
     layout->addWidget(m_vsExtra);
     layout->addStretch(1);
-    m_canTabs->addTab(m_vsTab, qtTrId("IDS_VEHSEP_TAB"));
-    m_canTabs->setTabVisible(m_canTabs->indexOf(m_vsTab), false);
+    // The frames' page control takes it once the frames are placed.
+    m_vsTab->hide();
 }
 
 QLineEdit* TZAVOLSetup_Form::VehicleSeparationIdentEdit(int n) const
@@ -94,9 +100,10 @@ bool TZAVOLSetup_Form::extraIdentsShown() const
 void TZAVOLSetup_Form::vsIdentEdited(int n)
 {
     QLineEdit* edit = m_vsEdits[static_cast<std::size_t>(n)];
-    const QString clamped = ClampIdentText(edit->text(), m_vsDecimal, m_vsXtd[static_cast<std::size_t>(n)]->isChecked());
-    if (clamped != edit->text())
-        edit->setText(clamped);
+    const std::optional<SetupFrameRules::TTxIdentEdit> edited =
+        SetupFrameRules::TxIdentEdited(edit->text(), identFormat(m_vsDecimal), m_vsXtd[static_cast<std::size_t>(n)]->isChecked());
+    if (edited && edited->Shown != edit->text())
+        edit->setText(edited->Shown);
 }
 
 void TZAVOLSetup_Form::TxIdentFormatChanged(bool decimal)
@@ -108,7 +115,8 @@ void TZAVOLSetup_Form::TxIdentFormatChanged(bool decimal)
         if (n >= ExtraFirst && !extraIdentsShown())
             continue;
         QLineEdit* edit = m_vsEdits[static_cast<std::size_t>(n)];
-        const std::optional<QString> converted = ConvertIdentText(edit->text(), !decimal);
+        const std::optional<QString> converted =
+            SetupFrameRules::ConvertTxIdent(edit->text(), identFormat(!decimal), identFormat(decimal));
         if (converted)
             edit->setText(*converted);
         setTextColour(edit, !converted.has_value());
@@ -163,10 +171,14 @@ TLinkStatus TZAVOLSetup_Form::TransferVehicleSeparation(int direction)
 void TZAVOLSetup_Form::SetVehicleSeparationMode(Mode mode, bool sendReceiverCommands)
 {
     m_vsMode = mode;
-    const int tab = m_canTabs->indexOf(m_vsTab);
+    QTabWidget* tabs = canTabs();
+    const auto showTab = [tabs, this](bool visible) {
+        if (tabs != nullptr && tabs->indexOf(m_vsTab) >= 0)
+            tabs->setTabVisible(tabs->indexOf(m_vsTab), visible);
+    };
     if (mode == Mode::Normal) {
         setRateGroupsEnabled(true);
-        m_canTabs->setTabVisible(tab, false);
+        showTab(false);
         return;
     }
     setEnabled(false);
@@ -174,7 +186,7 @@ void TZAVOLSetup_Form::SetVehicleSeparationMode(Mode mode, bool sendReceiverComm
     LogRateChosen(ZAVOLRules::TwentyHzIndex, false);
     setSerialRate(ZAVOLRules::TwentyHzSerialItem);
     setRateGroupsEnabled(false);
-    m_canTabs->setTabVisible(tab, false);
+    showTab(false);
     bool done = true;
     if (sendReceiverCommands) {
         Progress().Show(qtTrId("IDS_DISABLINGDGPS"), QString(), 0);
@@ -187,7 +199,7 @@ void TZAVOLSetup_Form::SetVehicleSeparationMode(Mode mode, bool sendReceiverComm
     }
     setEnabled(true);
     if (mode == Mode::Local || mode == Mode::StaticPoint)
-        m_canTabs->setTabVisible(tab, true);
+        showTab(true);
     if (!done)
         dialogs().message(this, MessageKind::Information, QCoreApplication::applicationName(),
                           qtTrId("IDS_VEHSEP_NORTK") + QStringLiteral("\r\n") + qtTrId("IDS_VEHSEP_NORTK2"),

@@ -53,29 +53,22 @@ TEST(VehicleSeparation, IdentifierBytes)
     EXPECT_EQ(IdentText(0x1ABCDEF, false), QStringLiteral("01ABCDEF"));
 }
 
-TEST(VehicleSeparation, IdentifierTextRules)
+// Identifier texts as written: hexadecimal or decimal; more digits than 32 bits hold read as the largest.
+TEST(VehicleSeparation, IdentifierTexts)
 {
     struct Case {
         const char* text;
         bool decimal;
-        bool extended;
-        const char* after;
+        std::optional<std::uint64_t> value;
     };
     const Case cases[] = {
-        {"800", false, false, "000007FF"},
-        {"800", false, true, "800"},
-        {"2048", true, false, "2047"},
-        {"2047", true, false, "2047"},
-        {"FFFFFFFFFFFF", false, true, "1FFFFFFF"}, // beyond 32 bits: above any limit
-        {"99999999999999999999999", true, true, "536870911"},
-        {"xyz", false, false, "xyz"},              // unreadable stays
+        {"30A", false, 0x30A}, {"778", true, 778}, {"1abcdef", false, 0x1ABCDEF},
+        {"FFFFFFFFFFFF", false, 0xFFFFFFFFULL}, {"99999999999999999999999", true, 0xFFFFFFFFULL},
+        {"30A", true, std::nullopt}, {"xyz", false, std::nullopt}, {"", false, std::nullopt}, {"-5", true, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ClampIdentText(QString::fromLatin1(c.text), c.decimal, c.extended), QString::fromLatin1(c.after))
-            << c.text;
-    EXPECT_EQ(ConvertIdentText(QStringLiteral("778"), true), QStringLiteral("0000030A"));
-    EXPECT_EQ(ConvertIdentText(QStringLiteral("30A"), false), QStringLiteral("778"));
-    EXPECT_FALSE(ConvertIdentText(QStringLiteral("30A"), true).has_value());
+        EXPECT_EQ(ParseIdentText(QString::fromLatin1(c.text), c.decimal), c.value) << c.text;
+    EXPECT_EQ(IdentText(778, true), QStringLiteral("778"));
 }
 
 // The enable byte keeps the bits of identifiers not shown as the logger had them.

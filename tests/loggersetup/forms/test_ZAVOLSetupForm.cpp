@@ -36,6 +36,7 @@ protected:
         hooks.EndSetup = [] { return true; };
         form = MakeSetupForm(TSetupFormContext{*session, globals(), layer, commands, gps, comms, std::move(hooks)},
                              nullptr);
+        AddSetupFrames(*form);
         auto* zvl = qobject_cast<TZAVOLSetup_Form*>(form.get());
         EXPECT_NE(zvl, nullptr);
         return *zvl;
@@ -271,7 +272,7 @@ TEST_F(ZAVOLFormTest, VehicleSeparationReadAndWrittenBack)
     QCoreApplication::processEvents();
     ASSERT_FALSE(f.VehicleSeparation_RadioGroup()->isHidden());
     EXPECT_TRUE(f.VehicleSeparationItem(VehicleSeparation::Mode::StaticPoint)->isChecked());
-    EXPECT_TRUE(f.CAN_PageControl()->isTabVisible(f.CAN_PageControl()->indexOf(f.VehicleSeparation_TabSheet())));
+    EXPECT_TRUE(f.Frames().CAN_PageControl->isTabVisible(f.Frames().CAN_PageControl->indexOf(f.VehicleSeparation_TabSheet())));
     EXPECT_EQ(f.VehicleSeparationIdentEdit(1)->text(), QStringLiteral("0000030A"));
     EXPECT_FALSE(f.VehicleSeparationIdentCheckBox(2)->isChecked());
 
