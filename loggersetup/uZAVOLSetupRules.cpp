@@ -1,5 +1,9 @@
 #include "uZAVOLSetupRules.h"
 
+#include "platform/WireBytes.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <tuple>
 
@@ -10,6 +14,55 @@ namespace
 constexpr int BoardTextSkip = 6;
 constexpr int VersionChars = 5;
 constexpr int BuildDigits = 4;
+constexpr std::uint32_t SlipOffsetAddress = 203;
+constexpr std::uint32_t PitchOffsetAddress = 211;
+constexpr std::uint32_t SeparationAddress = 1340;
+constexpr std::uint32_t SwapAntennaAddress = 1348;
+constexpr std::uint32_t SmoothingAddress = 1349;
+constexpr int SmoothingLength = 9;
+constexpr std::uint32_t GyroAddress = 1361;
+constexpr std::uint32_t PitchSmoothAddress = 1377;
+constexpr int PitchOffsetAfterBuild = 187;
+constexpr std::uint8_t LevelOn = 0xFF;
+
+std::optional<QString> single(const TMemoryReader& read, std::uint32_t address)
+{
+    const QByteArray bytes = read(address, 4);
+    if (bytes.size() < 4)
+        return std::nullopt;
+    return QString::number(double(Wire::bitsToSingle(Wire::readLe32(bytes, 0))), 'f', 2);
+}
+
+QString spaced(const char* key, const QString& value, const char* unitKey = nullptr)
+{
+    QString text = qtTrId(key) + QLatin1Char(' ') + value;
+    if (unitKey != nullptr)
+        text += QLatin1Char(' ') + qtTrId(unitKey);
+    return text;
+}
+
+void readSmoothing(const TMemoryReader& read, TSlipInfo& info)
+{
+    const QByteArray bytes = read(SmoothingAddress, SmoothingLength);
+    if (bytes.size() < SmoothingLength) {
+        info.VelSmooth = spaced("IDS_ZVSRNVELSMOOTH", QStringLiteral("----"));
+        info.SlipSmooth = spaced("IDS_ZVSRNSLIPSMOOTH", QStringLiteral("----"));
+        info.Level = qtTrId("IDS_LEVELUNKNOWN");
+        return;
+    }
+    auto value = [&bytes](int at) {
+        return QString::number(double(Wire::bitsToSingle(Wire::readLe32(bytes, at))), 'f', 2);
+    };
+    info.VelSmooth = spaced("IDS_ZVSRNVELSMOOTH", value(0));
+    info.SlipSmooth = spaced("IDS_ZVSRNSLIPSMOOTH", value(4));
+    info.Level = qtTrId(Wire::readU8(bytes, 8) == LevelOn ? "IDS_LEVELYES" : "IDS_LEVELNO");
+}
+
+bool flagSet(const TMemoryReader& read, std::uint32_t address)
+{
+    const QByteArray bytes = read(address, 1);
+    return !bytes.isEmpty() && bytes[0] != 0;
+}
 } // namespace
 
 QStringList LogRates()
@@ -118,5 +171,26 @@ std::optional<TVersion> ParseVersion(const QString& text)
     if (!majorOk || !minorOk || !buildOk)
         return std::nullopt;
     return version;
+}
+TSlipInfo ReadSlipInfo(const TMemoryReader& read, const QString& firmwareVersion)
+{
+    TSlipInfo info;
+    if (const std::optional<QString> offset = single(read, SlipOffsetAddress))
+        info.SlipOffset = spaced("IDS_SLIPOFFSET", *offset, "IDS_DEGREES");
+    if (const std::optional<QString> separation = single(read, SeparationAddress))
+        info.Separation = spaced("IDS_SEPARATION", *separation, "IDS_METRES");
+    info.SwapAntenna = qtTrId(flagSet(read, SwapAntennaAddress) ? "IDS_ANTENNASWAPPED" : "IDS_ANTENNANOTSWAPPED");
+    readSmoothing(read, info);
+    const std::optional<TVersion> version = ParseVersion(firmwareVersion);
+    if (version && version->Build > PitchOffsetAfterBuild) {
+        const std::optional<QString> pitch = single(read, PitchOffsetAddress);
+        info.PitchOffset = pitch ? spaced("IDS_PITCHOFFSET", *pitch, "IDS_DEGREES") : QString();
+        info.Gyro = qtTrId(flagSet(read, GyroAddress) ? "IDS_GYROENABLED" : "IDS_GYRONOTENABLED");
+    }
+    if (version && version->atLeast({1, 1, 188})) {
+        const std::optional<QString> smooth = single(read, PitchSmoothAddress);
+        info.PitchSmooth = smooth ? spaced("IDS_PITCHSMOOTH", *smooth) : QString();
+    }
+    return info;
 }
 } // namespace ZAVOLRules

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace ZAVOLRules
@@ -66,4 +67,22 @@ struct TVersion {
     [[nodiscard]] bool atLeast(const TVersion& other) const;
 };
 [[nodiscard]] std::optional<TVersion> ParseVersion(const QString& text);
+
+/// The slip-angle sensor unit's values on the Info page, each read from the logger's memory; singles are
+/// least significant byte first and shown with two decimals. A value that does not come keeps its text
+/// empty (or the "----" of the smoothing line); the pitch lines are absent (nothing) for older firmware.
+struct TSlipInfo {
+    QString SlipOffset;
+    QString Separation;
+    QString SwapAntenna;
+    QString VelSmooth;
+    QString SlipSmooth;
+    QString Level;
+    std::optional<QString> PitchOffset;
+    std::optional<QString> Gyro;
+    std::optional<QString> PitchSmooth;
+};
+/// read(address, count) gives the bytes read, empty when no reply came.
+using TMemoryReader = std::function<QByteArray(std::uint32_t address, int count)>;
+[[nodiscard]] TSlipInfo ReadSlipInfo(const TMemoryReader& read, const QString& firmwareVersion);
 } // namespace ZAVOLRules

@@ -7133,5 +7133,57 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>ZAVO LO Set-up</source>
         <translation>ZAVO LO Einrichtung</translation>
     </message>
+    <message id="IDS_SLIPOFFSET">
+        <source>Slip Offset</source>
+        <translation>Schwimmwinkel-Offset</translation>
+    </message>
+    <message id="IDS_SEPARATION">
+        <source>Separation</source>
+        <translation>Abstand</translation>
+    </message>
+    <message id="IDS_ANTENNASWAPPED">
+        <source>Antenna are swapped</source>
+        <translation>Antennen sind vertauscht</translation>
+    </message>
+    <message id="IDS_ANTENNANOTSWAPPED">
+        <source>Antenna are not swapped</source>
+        <translation>Antennen sind nicht vertauscht</translation>
+    </message>
+    <message id="IDS_ZVSRNVELSMOOTH">
+        <source>Speed Smooth -</source>
+        <translation>Geschwindigkeitsglättung -</translation>
+    </message>
+    <message id="IDS_ZVSRNSLIPSMOOTH">
+        <source>Slip Smooth -</source>
+        <translation>Schwimmwinkelglättung -</translation>
+    </message>
+    <message id="IDS_LEVELYES">
+        <source>Level - Yes</source>
+        <translation>Nivelliert - Ja</translation>
+    </message>
+    <message id="IDS_LEVELNO">
+        <source>Level - No</source>
+        <translation>Nivelliert - Nein</translation>
+    </message>
+    <message id="IDS_LEVELUNKNOWN">
+        <source>Level - ----</source>
+        <translation>Nivelliert - ----</translation>
+    </message>
+    <message id="IDS_PITCHOFFSET">
+        <source>Pitch Offset</source>
+        <translation>Nick-Offset</translation>
+    </message>
+    <message id="IDS_GYROENABLED">
+        <source>Gyro enabled</source>
+        <translation>Gyroskop aktiviert</translation>
+    </message>
+    <message id="IDS_GYRONOTENABLED">
+        <source>Gyro not enabled</source>
+        <translation>Gyroskop nicht aktiviert</translation>
+    </message>
+    <message id="IDS_PITCHSMOOTH">
+        <source>Pitch Smooth -</source>
+        <translation>Nickglättung -</translation>
+    </message>
 </context>
 </TS>

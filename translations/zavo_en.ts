@@ -7133,5 +7133,57 @@ Are you sure you want to close PC file manager?</translation>
         <source>ZAVO LO Set-up</source>
         <translation>ZAVO LO Set-up</translation>
     </message>
+    <message id="IDS_SLIPOFFSET">
+        <source>Slip Offset</source>
+        <translation>Slip Offset</translation>
+    </message>
+    <message id="IDS_SEPARATION">
+        <source>Separation</source>
+        <translation>Separation</translation>
+    </message>
+    <message id="IDS_ANTENNASWAPPED">
+        <source>Antenna are swapped</source>
+        <translation>Antenna are swapped</translation>
+    </message>
+    <message id="IDS_ANTENNANOTSWAPPED">
+        <source>Antenna are not swapped</source>
+        <translation>Antenna are not swapped</translation>
+    </message>
+    <message id="IDS_ZVSRNVELSMOOTH">
+        <source>Speed Smooth -</source>
+        <translation>Speed Smooth -</translation>
+    </message>
+    <message id="IDS_ZVSRNSLIPSMOOTH">
+        <source>Slip Smooth -</source>
+        <translation>Slip Smooth -</translation>
+    </message>
+    <message id="IDS_LEVELYES">
+        <source>Level - Yes</source>
+        <translation>Level - Yes</translation>
+    </message>
+    <message id="IDS_LEVELNO">
+        <source>Level - No</source>
+        <translation>Level - No</translation>
+    </message>
+    <message id="IDS_LEVELUNKNOWN">
+        <source>Level - ----</source>
+        <translation>Level - ----</translation>
+    </message>
+    <message id="IDS_PITCHOFFSET">
+        <source>Pitch Offset</source>
+        <translation>Pitch Offset</translation>
+    </message>
+    <message id="IDS_GYROENABLED">
+        <source>Gyro enabled</source>
+        <translation>Gyro enabled</translation>
+    </message>
+    <message id="IDS_GYRONOTENABLED">
+        <source>Gyro not enabled</source>
+        <translation>Gyro not enabled</translation>
+    </message>
+    <message id="IDS_PITCHSMOOTH">
+        <source>Pitch Smooth -</source>
+        <translation>Pitch Smooth -</translation>
+    </message>
 </context>
 </TS>

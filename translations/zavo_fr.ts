@@ -7133,5 +7133,57 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>ZAVO LO Set-up</source>
         <translation>Configuration ZAVO LO</translation>
     </message>
+    <message id="IDS_SLIPOFFSET">
+        <source>Slip Offset</source>
+        <translation>Décalage de dérive</translation>
+    </message>
+    <message id="IDS_SEPARATION">
+        <source>Separation</source>
+        <translation>Séparation</translation>
+    </message>
+    <message id="IDS_ANTENNASWAPPED">
+        <source>Antenna are swapped</source>
+        <translation>Les antennes sont inversées</translation>
+    </message>
+    <message id="IDS_ANTENNANOTSWAPPED">
+        <source>Antenna are not swapped</source>
+        <translation>Les antennes ne sont pas inversées</translation>
+    </message>
+    <message id="IDS_ZVSRNVELSMOOTH">
+        <source>Speed Smooth -</source>
+        <translation>Lissage vitesse -</translation>
+    </message>
+    <message id="IDS_ZVSRNSLIPSMOOTH">
+        <source>Slip Smooth -</source>
+        <translation>Lissage dérive -</translation>
+    </message>
+    <message id="IDS_LEVELYES">
+        <source>Level - Yes</source>
+        <translation>Niveau - Oui</translation>
+    </message>
+    <message id="IDS_LEVELNO">
+        <source>Level - No</source>
+        <translation>Niveau - Non</translation>
+    </message>
+    <message id="IDS_LEVELUNKNOWN">
+        <source>Level - ----</source>
+        <translation>Niveau - ----</translation>
+    </message>
+    <message id="IDS_PITCHOFFSET">
+        <source>Pitch Offset</source>
+        <translation>Décalage de tangage</translation>
+    </message>
+    <message id="IDS_GYROENABLED">
+        <source>Gyro enabled</source>
+        <translation>Gyroscope activé</translation>
+    </message>
+    <message id="IDS_GYRONOTENABLED">
+        <source>Gyro not enabled</source>
+        <translation>Gyroscope non activé</translation>
+    </message>
+    <message id="IDS_PITCHSMOOTH">
+        <source>Pitch Smooth -</source>
+        <translation>Lissage tangage -</translation>
+    </message>
 </context>
 </TS>

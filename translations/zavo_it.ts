@@ -7133,5 +7133,57 @@ Chiudere davvero il gestore file PC?</translation>
         <source>ZAVO LO Set-up</source>
         <translation>Configurazione ZAVO LO</translation>
     </message>
+    <message id="IDS_SLIPOFFSET">
+        <source>Slip Offset</source>
+        <translation>Offset di deriva</translation>
+    </message>
+    <message id="IDS_SEPARATION">
+        <source>Separation</source>
+        <translation>Separazione</translation>
+    </message>
+    <message id="IDS_ANTENNASWAPPED">
+        <source>Antenna are swapped</source>
+        <translation>Le antenne sono invertite</translation>
+    </message>
+    <message id="IDS_ANTENNANOTSWAPPED">
+        <source>Antenna are not swapped</source>
+        <translation>Le antenne non sono invertite</translation>
+    </message>
+    <message id="IDS_ZVSRNVELSMOOTH">
+        <source>Speed Smooth -</source>
+        <translation>Livellamento velocità -</translation>
+    </message>
+    <message id="IDS_ZVSRNSLIPSMOOTH">
+        <source>Slip Smooth -</source>
+        <translation>Livellamento deriva -</translation>
+    </message>
+    <message id="IDS_LEVELYES">
+        <source>Level - Yes</source>
+        <translation>Livello - Sì</translation>
+    </message>
+    <message id="IDS_LEVELNO">
+        <source>Level - No</source>
+        <translation>Livello - No</translation>
+    </message>
+    <message id="IDS_LEVELUNKNOWN">
+        <source>Level - ----</source>
+        <translation>Livello - ----</translation>
+    </message>
+    <message id="IDS_PITCHOFFSET">
+        <source>Pitch Offset</source>
+        <translation>Offset di beccheggio</translation>
+    </message>
+    <message id="IDS_GYROENABLED">
+        <source>Gyro enabled</source>
+        <translation>Giroscopio attivato</translation>
+    </message>
+    <message id="IDS_GYRONOTENABLED">
+        <source>Gyro not enabled</source>
+        <translation>Giroscopio non attivato</translation>
+    </message>
+    <message id="IDS_PITCHSMOOTH">
+        <source>Pitch Smooth -</source>
+        <translation>Livellamento beccheggio -</translation>
+    </message>
 </context>
 </TS>

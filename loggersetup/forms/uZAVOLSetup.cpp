@@ -13,6 +13,7 @@
 #include "core/uProgress.h"
 #include "link/uCommandLayer.h"
 #include "link/uGPSCommands.h"
+#include "link/uLoggerCommands.h"
 #include "link/uLinkMessages.h"
 #include "loggersetup/uLoggerSetup.h"
 #include "loggersetup/uSettingsTransfer.h"
@@ -66,6 +67,7 @@ TZAVOLSetup_Form::TZAVOLSetup_Form(TSetupFormContext context, QWidget* parent)
     buildVehicleSeparationTab();
     buildLoggingPage();
     buildChannelsPage();
+    buildSlipInfo();
     fillFromModel();
     const TZAVOType& type = Context().Globals.ZAVOType;
     m_vsAvailable = VehicleSeparation::Available(type.GPSRevision, type.FirmwareVersion);
@@ -220,6 +222,62 @@ void TZAVOLSetup_Form::buildChannelsPage()
     Channels_PageControl()->addTab(m_internalAD, qtTrId("IDS_INTERNALAD_TAB"));
 }
 
+void TZAVOLSetup_Form::buildSlipInfo()
+{
+    m_groupBox3 = new QGroupBox(qtTrId("IDS_GPSINFO_GROUP"));
+    m_groupBox3->setObjectName(QStringLiteral("SlipInfo_GroupBox"));
+    auto* layout = new QVBoxLayout(m_groupBox3);
+    for (const char* name : {"GPSRevision_Label2", "PerformColdStart_Label2", "HeadingOffset_Label", "Seperation_Label",
+                             "SwapAntenna_Label", "Level_Label", "SlipSmooth_Label", "VelSmooth_Label", "Gyro_Label",
+                             "PitchOffset_Label", "PitchSmooth_Label"}) {
+        auto* label = new QLabel;
+        label->setObjectName(QLatin1String(name));
+        layout->addWidget(label);
+    }
+    for (const char* hidden : {"Gyro_Label", "PitchOffset_Label", "PitchSmooth_Label"})
+        SlipLabel(hidden)->hide();
+    m_groupBox3->hide();
+    Panel(Page::Info)->layout()->addWidget(m_groupBox3);
+}
+
+QLabel* TZAVOLSetup_Form::SlipLabel(const char* name) const
+{
+    return m_groupBox3->findChild<QLabel*>(QLatin1String(name));
+}
+
+void TZAVOLSetup_Form::showSlipInfo()
+{
+    TLoggerCommands& commands = Context().Commands;
+    const ZAVOLRules::TSlipInfo info = ZAVOLRules::ReadSlipInfo(
+        [&commands](std::uint32_t address, int count) {
+            const TLinkResult<QByteArray> read = commands.ReadMemory(TLoggerCommands::AddressBytes(address), count);
+            return read.ok() ? read.Value : QByteArray();
+        },
+        Context().Globals.ZAVOType.FirmwareVersion);
+    SlipLabel("HeadingOffset_Label")->setText(info.SlipOffset);
+    SlipLabel("Seperation_Label")->setText(info.Separation);
+    SlipLabel("SwapAntenna_Label")->setText(info.SwapAntenna);
+    SlipLabel("VelSmooth_Label")->setText(info.VelSmooth);
+    SlipLabel("SlipSmooth_Label")->setText(info.SlipSmooth);
+    SlipLabel("Level_Label")->setText(info.Level);
+    const std::pair<const char*, const std::optional<QString>*> optional[] = {
+        {"PitchOffset_Label", &info.PitchOffset}, {"Gyro_Label", &info.Gyro}, {"PitchSmooth_Label", &info.PitchSmooth}};
+    for (const auto& [name, text] : optional) {
+        SlipLabel(name)->setVisible(text->has_value());
+        SlipLabel(name)->setText(text->value_or(QString()));
+    }
+    if (QLabel* revision = InfoLabel("GPSRevision_Label"))
+        SlipLabel("GPSRevision_Label2")->setText(revision->text());
+    if (QLabel* coldStart = InfoLabel("PerformColdStart_Label")) {
+        SlipLabel("PerformColdStart_Label2")->setText(coldStart->text());
+        SlipLabel("PerformColdStart_Label2")->setVisible(!coldStart->isHidden());
+    }
+    // The slip values replace the common receiver group.
+    if (QLabel* revision = InfoLabel("GPSRevision_Label"))
+        revision->parentWidget()->hide();
+    m_groupBox3->show();
+}
+
 QAbstractButton* TZAVOLSetup_Form::OptimisationItem(int item) const
 {
     return m_optimisationButtons->button(item);
@@ -277,7 +335,9 @@ void TZAVOLSetup_Form::firstShow()
         readVehicleSeparation();
     if (type.Model == 1 || type.Model == SpeedSensorModel)
         queryBoard();
-    if (type.Model != SlipSensorModel) {
+    if (type.Model == SlipSensorModel) {
+        showSlipInfo();
+    } else {
         m_internalAD->BuildInternalADGrid();
         m_internalAD->ReadInternalADInfo();
         UpdateChannelLoading();

@@ -14,6 +14,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -47,6 +48,11 @@ public:
     [[nodiscard]] QAbstractButton* VehicleSeparationItem(VehicleSeparation::Mode mode) const;
     /// The logging frame's "Advanced".
     [[nodiscard]] QPushButton* Advanced_Btn() const;
+
+    // ---- Info page ----
+    /// The slip-sensor unit's "GPS Info" (model 9 only; hidden otherwise).
+    [[nodiscard]] QGroupBox* GroupBox3() const { return m_groupBox3; }
+    [[nodiscard]] QLabel* SlipLabel(const char* name) const;
 
     // ---- Channels page ----
     [[nodiscard]] TInternalAD_Frame* InternalAD() const { return m_internalAD; }
@@ -88,6 +94,8 @@ private:
     [[nodiscard]] QTabWidget* canTabs() const;
     void buildChannelsPage();
     void firstShow();
+    void buildSlipInfo();
+    void showSlipInfo();
     void queryBoard();
     void fillFromModel();
     void kalmanMoved();
@@ -126,4 +134,5 @@ private:
     QGroupBox* m_vsGroup = nullptr;
     QButtonGroup* m_vsButtons = nullptr;
     TInternalAD_Frame* m_internalAD = nullptr;
+    QGroupBox* m_groupBox3 = nullptr;
 };

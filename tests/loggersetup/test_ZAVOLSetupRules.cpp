@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <map>
+
 using namespace ZAVOLRules;
 
 // Log rate, Kalman levels and capacity decide the loading bar's maximum.
@@ -99,4 +102,50 @@ TEST(ZAVOLSetupRules, FirmwareVersionTriple)
     EXPECT_EQ(old->Build, 187);
     EXPECT_TRUE(ParseVersion(QStringLiteral("x V01.10 0001"))->atLeast({1, 9, 9999}));
     EXPECT_FALSE(ParseVersion(QStringLiteral("no version 0188")).has_value());
+}
+
+namespace
+{
+QByteArray single(float value)
+{
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    QByteArray bytes;
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.append(static_cast<char>((bits >> shift) & 0xFF));
+    return bytes;
+}
+} // namespace
+
+// The slip sensor's Info values; the pitch lines depend on the firmware's build and version.
+TEST(ZAVOLSetupRules, SlipSensorInfo)
+{
+    std::map<std::uint32_t, QByteArray> memory{{203, single(1.5f)},   {1340, single(0.75f)},
+                                               {1348, QByteArray(1, 1)}, {211, single(-0.25f)},
+                                               {1361, QByteArray(1, 0)}, {1377, single(3.0f)}};
+    memory[1349] = single(2.0f) + single(4.0f) + QByteArray(1, char(0xFF));
+    const TMemoryReader read = [&memory](std::uint32_t address, int count) {
+        const auto it = memory.find(address);
+        return it == memory.end() ? QByteArray() : it->second.left(count);
+    };
+    const TSlipInfo newer = ReadSlipInfo(read, QStringLiteral("ZVS-RN V01.01 B0188"));
+    EXPECT_EQ(newer.SlipOffset, QStringLiteral("Slip Offset 1.50 Degrees"));
+    EXPECT_EQ(newer.Separation, QStringLiteral("Separation 0.75 Metres"));
+    EXPECT_EQ(newer.SwapAntenna, QStringLiteral("Antenna are swapped"));
+    EXPECT_EQ(newer.VelSmooth, QStringLiteral("Speed Smooth - 2.00"));
+    EXPECT_EQ(newer.SlipSmooth, QStringLiteral("Slip Smooth - 4.00"));
+    EXPECT_EQ(newer.Level, QStringLiteral("Level - Yes"));
+    EXPECT_EQ(newer.PitchOffset, QStringLiteral("Pitch Offset -0.25 Degrees"));
+    EXPECT_EQ(newer.Gyro, QStringLiteral("Gyro not enabled"));
+    EXPECT_EQ(newer.PitchSmooth, QStringLiteral("Pitch Smooth - 3.00"));
+
+    const TSlipInfo older = ReadSlipInfo(read, QStringLiteral("ZVS-RN V01.00 B0187"));
+    EXPECT_FALSE(older.PitchOffset.has_value());
+    EXPECT_FALSE(older.Gyro.has_value());
+    EXPECT_FALSE(older.PitchSmooth.has_value());
+
+    const TSlipInfo silent = ReadSlipInfo([](std::uint32_t, int) { return QByteArray(); }, QString());
+    EXPECT_EQ(silent.SwapAntenna, QStringLiteral("Antenna are not swapped"));
+    EXPECT_EQ(silent.VelSmooth, QStringLiteral("Speed Smooth - ----"));
+    EXPECT_EQ(silent.Level, QStringLiteral("Level - ----"));
+    EXPECT_TRUE(silent.SlipOffset.isEmpty());
 }

@@ -16,6 +16,8 @@
 #include "platform/WireBytes.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -302,4 +304,26 @@ TEST_F(ZAVOLFormTest, VehicleSeparationWriteFailureIsTold)
     for (const TLinkMessage& m : status.Messages)
         texts << m.text();
     EXPECT_TRUE(texts.contains(QStringLiteral("An error occurred trying to write vehicle separation CAN data")));
+}
+
+// The slip-angle sensor unit (model 9) shows its own values in place of the receiver group.
+TEST_F(ZAVOLFormTest, SlipSensorUnitShowsItsValues)
+{
+    makeSession();
+    globals().ZAVOType.Model = 9;
+    globals().ZAVOType.FirmwareVersion = QStringLiteral("ZVS-RN V01.01 B0188");
+    sim.setMemory(203, QByteArray::fromHex("0000c03f")); // 1.5
+    sim.setMemory(1348, QByteArray(1, 0));
+    sim.setMemory(1349, QByteArray::fromHex("0000004000008040ff"));
+    TZAVOLSetup_Form& f = makeZAVOLForm();
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("ZVS-RN Set-up"));
+    EXPECT_FALSE(f.GroupBox3()->isHidden());
+    EXPECT_EQ(f.SlipLabel("HeadingOffset_Label")->text(), QStringLiteral("Slip Offset 1.50 Degrees"));
+    EXPECT_EQ(f.SlipLabel("SwapAntenna_Label")->text(), QStringLiteral("Antenna are not swapped"));
+    EXPECT_EQ(f.SlipLabel("Level_Label")->text(), QStringLiteral("Level - Yes"));
+    EXPECT_FALSE(f.SlipLabel("PitchSmooth_Label")->isHidden());
+    EXPECT_FALSE(f.PageItem(TZAVOSetupBase_Form::Page::Channels)->isVisible());
+    EXPECT_EQ(f.CurrentPage(), TZAVOSetupBase_Form::Page::Info);
 }
