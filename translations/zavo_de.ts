@@ -6909,6 +6909,70 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Tx Identifiers</source>
         <translation>Sende-IDs</translation>
     </message>
+    <message id="IDS_VESKSETUP">
+        <source>ZAVO Vesk Setup</source>
+        <translation>ZAVO Vesk Einrichtung</translation>
+    </message>
+    <message id="IDS_KASETUP">
+        <source>ZAVO KA Set-up</source>
+        <translation>ZAVO KA Einrichtung</translation>
+    </message>
+    <message id="IDS_TDLBOX_CAPTION">
+        <source>Tindrel</source>
+        <translation>Tindrel</translation>
+    </message>
+    <message id="IDS_TDLBOX_INFO">
+        <source>Tindrel Info</source>
+        <translation>Tindrel-Info</translation>
+    </message>
+    <message id="IDS_TDLBOXTIMEDATE">
+        <source>Tindrel Date / Time :</source>
+        <translation>Tindrel Datum / Uhrzeit :</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_GROUP">
+        <source>GPS Message Format</source>
+        <translation>GPS-Nachrichtenformat</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_OWN">
+        <source>Corvantis</source>
+        <translation>Corvantis</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_NMEA">
+        <source>NMEA</source>
+        <translation>NMEA</translation>
+    </message>
+    <message id="IDS_SERIALRATEHERTZ">
+        <source>Serial Rate (Hertz)</source>
+        <translation>Serielle Rate (Hertz)</translation>
+    </message>
+    <message id="IDS_SERIALRATEWARNING">
+        <source>(Serial Rate cannot be greater than log rate)</source>
+        <translation>(Die serielle Rate darf die Aufzeichnungsrate nicht übersteigen)</translation>
+    </message>
+    <message id="IDS_SERIALRATEINVALID">
+        <source>Serial Rate is not valid</source>
+        <translation>Die serielle Rate ist ungültig</translation>
+    </message>
+    <message id="IDS_SPEEDLEVEL">
+        <source>Speed Level</source>
+        <translation>Geschwindigkeitsstufe</translation>
+    </message>
+    <message id="IDS_POSITIONLEVEL">
+        <source>Position Level</source>
+        <translation>Positionsstufe</translation>
+    </message>
+    <message id="IDS_GPSOPTIMISATIONFAIL">
+        <source>An error ocurred whilst setting GPS optimisation level</source>
+        <translation>Beim Einstellen der GPS-Optimierung ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_SETSMOOTHFAIL">
+        <source>An error ocurred whilst setting GPS smooth levels</source>
+        <translation>Beim Einstellen der GPS-Glättung ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_XTDID">
+        <source>Xtd ID</source>
+        <translation>Erw. ID</translation>
+    </message>
     <message id="IDS_CALIBRATE">
         <source>Calibrate</source>
         <translation>Kalibrieren</translation>
@@ -7025,10 +7089,6 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
-    <message id="IDS_POSITIONLEVEL">
-        <source>Position Level</source>
-        <translation>Positionsstufe</translation>
-    </message>
     <message id="IDS_RTK">
         <source>RTK</source>
         <translation>RTK</translation>
@@ -7052,10 +7112,6 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_SATELLITES">
         <source>Satellites</source>
         <translation>Satelliten</translation>
-    </message>
-    <message id="IDS_SPEEDLEVEL">
-        <source>Speed Level</source>
-        <translation>Geschwindigkeitsstufe</translation>
     </message>
     <message id="IDS_SSwithSlip_SETUP">
         <source>ZVS-RN Set-up</source>
@@ -7116,10 +7172,6 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_VEL">
         <source>Speed</source>
         <translation>Geschwindigkeit</translation>
-    </message>
-    <message id="IDS_XTDID">
-        <source>Xtd ID</source>
-        <translation>Erw. ID</translation>
     </message>
     <message id="IDS_ZVLLOGOPTIONS_CAPTION">
         <source>ZAVO LO Log Options</source>

@@ -6909,6 +6909,70 @@ Are you sure you want to close PC file manager?</translation>
         <source>Tx Identifiers</source>
         <translation>Tx Identifiers</translation>
     </message>
+    <message id="IDS_VESKSETUP">
+        <source>ZAVO Vesk Setup</source>
+        <translation>ZAVO Vesk Setup</translation>
+    </message>
+    <message id="IDS_KASETUP">
+        <source>ZAVO KA Set-up</source>
+        <translation>ZAVO KA Set-up</translation>
+    </message>
+    <message id="IDS_TDLBOX_CAPTION">
+        <source>Tindrel</source>
+        <translation>Tindrel</translation>
+    </message>
+    <message id="IDS_TDLBOX_INFO">
+        <source>Tindrel Info</source>
+        <translation>Tindrel Info</translation>
+    </message>
+    <message id="IDS_TDLBOXTIMEDATE">
+        <source>Tindrel Date / Time :</source>
+        <translation>Tindrel Date / Time :</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_GROUP">
+        <source>GPS Message Format</source>
+        <translation>GPS Message Format</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_OWN">
+        <source>Corvantis</source>
+        <translation>Corvantis</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_NMEA">
+        <source>NMEA</source>
+        <translation>NMEA</translation>
+    </message>
+    <message id="IDS_SERIALRATEHERTZ">
+        <source>Serial Rate (Hertz)</source>
+        <translation>Serial Rate (Hertz)</translation>
+    </message>
+    <message id="IDS_SERIALRATEWARNING">
+        <source>(Serial Rate cannot be greater than log rate)</source>
+        <translation>(Serial Rate cannot be greater than log rate)</translation>
+    </message>
+    <message id="IDS_SERIALRATEINVALID">
+        <source>Serial Rate is not valid</source>
+        <translation>Serial Rate is not valid</translation>
+    </message>
+    <message id="IDS_SPEEDLEVEL">
+        <source>Speed Level</source>
+        <translation>Speed Level</translation>
+    </message>
+    <message id="IDS_POSITIONLEVEL">
+        <source>Position Level</source>
+        <translation>Position Level</translation>
+    </message>
+    <message id="IDS_GPSOPTIMISATIONFAIL">
+        <source>An error ocurred whilst setting GPS optimisation level</source>
+        <translation>An error ocurred whilst setting GPS optimisation level</translation>
+    </message>
+    <message id="IDS_SETSMOOTHFAIL">
+        <source>An error ocurred whilst setting GPS smooth levels</source>
+        <translation>An error ocurred whilst setting GPS smooth levels</translation>
+    </message>
+    <message id="IDS_XTDID">
+        <source>Xtd ID</source>
+        <translation>Xtd ID</translation>
+    </message>
     <message id="IDS_CALIBRATE">
         <source>Calibrate</source>
         <translation>Calibrate</translation>
@@ -7025,10 +7089,6 @@ Are you sure you want to close PC file manager?</translation>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
-    <message id="IDS_POSITIONLEVEL">
-        <source>Position Level</source>
-        <translation>Position Level</translation>
-    </message>
     <message id="IDS_RTK">
         <source>RTK</source>
         <translation>RTK</translation>
@@ -7052,10 +7112,6 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_SATELLITES">
         <source>Satellites</source>
         <translation>Satellites</translation>
-    </message>
-    <message id="IDS_SPEEDLEVEL">
-        <source>Speed Level</source>
-        <translation>Speed Level</translation>
     </message>
     <message id="IDS_SSwithSlip_SETUP">
         <source>ZVS-RN Set-up</source>
@@ -7116,10 +7172,6 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_VEL">
         <source>Speed</source>
         <translation>Speed</translation>
-    </message>
-    <message id="IDS_XTDID">
-        <source>Xtd ID</source>
-        <translation>Xtd ID</translation>
     </message>
     <message id="IDS_ZVLLOGOPTIONS_CAPTION">
         <source>ZAVO LO Log Options</source>

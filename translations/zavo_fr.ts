@@ -6909,6 +6909,70 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Tx Identifiers</source>
         <translation>Identifiants émission</translation>
     </message>
+    <message id="IDS_VESKSETUP">
+        <source>ZAVO Vesk Setup</source>
+        <translation>Configuration ZAVO Vesk</translation>
+    </message>
+    <message id="IDS_KASETUP">
+        <source>ZAVO KA Set-up</source>
+        <translation>Configuration ZAVO KA</translation>
+    </message>
+    <message id="IDS_TDLBOX_CAPTION">
+        <source>Tindrel</source>
+        <translation>Tindrel</translation>
+    </message>
+    <message id="IDS_TDLBOX_INFO">
+        <source>Tindrel Info</source>
+        <translation>Infos Tindrel</translation>
+    </message>
+    <message id="IDS_TDLBOXTIMEDATE">
+        <source>Tindrel Date / Time :</source>
+        <translation>Date / heure Tindrel :</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_GROUP">
+        <source>GPS Message Format</source>
+        <translation>Format des messages GPS</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_OWN">
+        <source>Corvantis</source>
+        <translation>Corvantis</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_NMEA">
+        <source>NMEA</source>
+        <translation>NMEA</translation>
+    </message>
+    <message id="IDS_SERIALRATEHERTZ">
+        <source>Serial Rate (Hertz)</source>
+        <translation>Débit série (Hertz)</translation>
+    </message>
+    <message id="IDS_SERIALRATEWARNING">
+        <source>(Serial Rate cannot be greater than log rate)</source>
+        <translation>(Le débit série ne peut dépasser la fréquence d'enregistrement)</translation>
+    </message>
+    <message id="IDS_SERIALRATEINVALID">
+        <source>Serial Rate is not valid</source>
+        <translation>Le débit série n'est pas valide</translation>
+    </message>
+    <message id="IDS_SPEEDLEVEL">
+        <source>Speed Level</source>
+        <translation>Niveau vitesse</translation>
+    </message>
+    <message id="IDS_POSITIONLEVEL">
+        <source>Position Level</source>
+        <translation>Niveau position</translation>
+    </message>
+    <message id="IDS_GPSOPTIMISATIONFAIL">
+        <source>An error ocurred whilst setting GPS optimisation level</source>
+        <translation>Une erreur est survenue lors du réglage de l'optimisation GPS</translation>
+    </message>
+    <message id="IDS_SETSMOOTHFAIL">
+        <source>An error ocurred whilst setting GPS smooth levels</source>
+        <translation>Une erreur est survenue lors du réglage des niveaux de lissage GPS</translation>
+    </message>
+    <message id="IDS_XTDID">
+        <source>Xtd ID</source>
+        <translation>ID étendu</translation>
+    </message>
     <message id="IDS_CALIBRATE">
         <source>Calibrate</source>
         <translation>Étalonner</translation>
@@ -7025,10 +7089,6 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
-    <message id="IDS_POSITIONLEVEL">
-        <source>Position Level</source>
-        <translation>Niveau de position</translation>
-    </message>
     <message id="IDS_RTK">
         <source>RTK</source>
         <translation>RTK</translation>
@@ -7052,10 +7112,6 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_SATELLITES">
         <source>Satellites</source>
         <translation>Satellites</translation>
-    </message>
-    <message id="IDS_SPEEDLEVEL">
-        <source>Speed Level</source>
-        <translation>Niveau de vitesse</translation>
     </message>
     <message id="IDS_SSwithSlip_SETUP">
         <source>ZVS-RN Set-up</source>
@@ -7116,10 +7172,6 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_VEL">
         <source>Speed</source>
         <translation>Vitesse</translation>
-    </message>
-    <message id="IDS_XTDID">
-        <source>Xtd ID</source>
-        <translation>ID étendu</translation>
     </message>
     <message id="IDS_ZVLLOGOPTIONS_CAPTION">
         <source>ZAVO LO Log Options</source>

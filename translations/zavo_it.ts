@@ -6909,6 +6909,70 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Tx Identifiers</source>
         <translation>Identificatori Tx</translation>
     </message>
+    <message id="IDS_VESKSETUP">
+        <source>ZAVO Vesk Setup</source>
+        <translation>Configurazione ZAVO Vesk</translation>
+    </message>
+    <message id="IDS_KASETUP">
+        <source>ZAVO KA Set-up</source>
+        <translation>Configurazione ZAVO KA</translation>
+    </message>
+    <message id="IDS_TDLBOX_CAPTION">
+        <source>Tindrel</source>
+        <translation>Tindrel</translation>
+    </message>
+    <message id="IDS_TDLBOX_INFO">
+        <source>Tindrel Info</source>
+        <translation>Info Tindrel</translation>
+    </message>
+    <message id="IDS_TDLBOXTIMEDATE">
+        <source>Tindrel Date / Time :</source>
+        <translation>Data / ora Tindrel :</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_GROUP">
+        <source>GPS Message Format</source>
+        <translation>Formato messaggi GPS</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_OWN">
+        <source>Corvantis</source>
+        <translation>Corvantis</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_NMEA">
+        <source>NMEA</source>
+        <translation>NMEA</translation>
+    </message>
+    <message id="IDS_SERIALRATEHERTZ">
+        <source>Serial Rate (Hertz)</source>
+        <translation>Frequenza seriale (Hertz)</translation>
+    </message>
+    <message id="IDS_SERIALRATEWARNING">
+        <source>(Serial Rate cannot be greater than log rate)</source>
+        <translation>(La frequenza seriale non può superare la frequenza di registrazione)</translation>
+    </message>
+    <message id="IDS_SERIALRATEINVALID">
+        <source>Serial Rate is not valid</source>
+        <translation>La frequenza seriale non è valida</translation>
+    </message>
+    <message id="IDS_SPEEDLEVEL">
+        <source>Speed Level</source>
+        <translation>Livello velocità</translation>
+    </message>
+    <message id="IDS_POSITIONLEVEL">
+        <source>Position Level</source>
+        <translation>Livello posizione</translation>
+    </message>
+    <message id="IDS_GPSOPTIMISATIONFAIL">
+        <source>An error ocurred whilst setting GPS optimisation level</source>
+        <translation>Si è verificato un errore durante l'impostazione dell'ottimizzazione GPS</translation>
+    </message>
+    <message id="IDS_SETSMOOTHFAIL">
+        <source>An error ocurred whilst setting GPS smooth levels</source>
+        <translation>Si è verificato un errore durante l'impostazione dei livelli di livellamento GPS</translation>
+    </message>
+    <message id="IDS_XTDID">
+        <source>Xtd ID</source>
+        <translation>ID est.</translation>
+    </message>
     <message id="IDS_CALIBRATE">
         <source>Calibrate</source>
         <translation>Calibra</translation>
@@ -7025,10 +7089,6 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Normal</source>
         <translation>Normale</translation>
     </message>
-    <message id="IDS_POSITIONLEVEL">
-        <source>Position Level</source>
-        <translation>Livello posizione</translation>
-    </message>
     <message id="IDS_RTK">
         <source>RTK</source>
         <translation>RTK</translation>
@@ -7052,10 +7112,6 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_SATELLITES">
         <source>Satellites</source>
         <translation>Satelliti</translation>
-    </message>
-    <message id="IDS_SPEEDLEVEL">
-        <source>Speed Level</source>
-        <translation>Livello velocità</translation>
     </message>
     <message id="IDS_SSwithSlip_SETUP">
         <source>ZVS-RN Set-up</source>
@@ -7116,10 +7172,6 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_VEL">
         <source>Speed</source>
         <translation>Velocità</translation>
-    </message>
-    <message id="IDS_XTDID">
-        <source>Xtd ID</source>
-        <translation>ID est.</translation>
     </message>
     <message id="IDS_ZVLLOGOPTIONS_CAPTION">
         <source>ZAVO LO Log Options</source>

@@ -181,3 +181,26 @@ void TGPS_Frame::SendMessageClick()
     const QString shown = tooLong ? Translations::tr("IDS_TEXTTOOLONG") : QString::fromLatin1(answer);
     dialogs().message(this, MessageKind::Information, QCoreApplication::applicationName(), shown, QMessageBox::Ok);
 }
+
+void EnableReceiverKalman(QWidget& parent, TGPSCommands& gps, const QString& revisionText)
+{
+    if (revisionText.contains(QLatin1String("DA00"))) {
+        const QString text = Translations::tr("IDS_KALMANDGPS_WARNING") + QStringLiteral("\r\n\r\n") +
+                             Translations::tr("IDS_GPS_UPGRADE");
+        if (dialogs().message(&parent, MessageKind::Warning, QCoreApplication::applicationName(), text,
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return;
+    }
+    Progress().Show(Translations::tr("IDS_ENABLEKALMAN"), QString(), 0);
+    const TLinkStatus status = gps.EnableKalman();
+    Progress().Hide();
+    ShowLinkMessages(status, &parent);
+}
+
+void DisableReceiverKalman(QWidget& parent, TGPSCommands& gps)
+{
+    Progress().Show(Translations::tr("IDS_DISABLEKALMAN"), QString(), 0);
+    const TLinkStatus status = gps.DisableKalman();
+    Progress().Hide();
+    ShowLinkMessages(status, &parent);
+}

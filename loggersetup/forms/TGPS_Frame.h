@@ -91,3 +91,9 @@ private:
     QPushButton* m_send = nullptr;
     QLineEdit* m_message = nullptr;
 };
+
+/// "Enable" of a Kalman menu: when the receiver's revision text shows the DGPS engine ("DA00") the user is
+/// warned first and may stop; then the receiver's filter is switched on with the progress shown.
+void EnableReceiverKalman(QWidget& parent, TGPSCommands& gps, const QString& revisionText);
+/// "Disable" of a Kalman menu.
+void DisableReceiverKalman(QWidget& parent, TGPSCommands& gps);
