@@ -74,6 +74,8 @@ TEST_F(OutputWindowTest, ThirdGenerationOpensWithoutChangingTheModelAndAppliesTh
     window->An1_ComboBox->setCurrentIndex(1); // Heading 0..360
     type(window->An15volt_Edit, QStringLiteral("360"));
     type(window->An10volt_Edit, QStringLiteral("0"));
+    type(window->An25volt_Edit, QStringLiteral("5"));
+    type(window->An20volt_Edit, QStringLiteral("-5"));
     ASSERT_TRUE(window->Apply_Item()->isEnabled());
     window->Apply_Item()->trigger();
     EXPECT_FALSE(window->Apply_Item()->isEnabled()) << boxes().join('|').toStdString();
@@ -98,6 +100,8 @@ TEST_F(OutputWindowTest, ThirdGenerationRefusesBadRangesAndKeepsEditsWhenAWriteF
     EXPECT_EQ(boxes().last(), Translations::tr("IDS_OPCONFIG_ANALOGUEINVALID"));
 
     type(window->An10volt_Edit, QStringLiteral("0"));
+    type(window->An25volt_Edit, QStringLiteral("5"));
+    type(window->An20volt_Edit, QStringLiteral("-5"));
     settings.refuseAddresses(3898 + 13, 3898 + 25);
     type(window->F_PPM_Edit, QStringLiteral("300"));
     ASSERT_TRUE(window->Apply_Item()->isEnabled());
@@ -138,7 +142,7 @@ TEST_F(OutputWindowTest, ThirdGenerationTestModeForcesTheValueAndLeavingTriesEve
 
 TEST_F(OutputWindowTest, SecondGenerationWritesItsBlocksMostSignificantFirstAndReloads)
 {
-    TOPConfig* window = open<TOPConfig>("second-generation");
+    TOPConfig* window = open<TOPConfig>("second-generation-rev1");
     ASSERT_NE(window, nullptr);
     const TSetupTabInfo& setup = session->Info().SetupTabInfo;
     const double r1 = setup.Frequency[0].Register1;
@@ -161,7 +165,7 @@ TEST_F(OutputWindowTest, SecondGenerationWritesItsBlocksMostSignificantFirstAndR
 
 TEST_F(OutputWindowTest, SecondGenerationTestVelocityAndLeavingTheTestMode)
 {
-    TOPConfig* window = open<TOPConfig>("second-generation");
+    TOPConfig* window = open<TOPConfig>("second-generation-rev1");
     ASSERT_NE(window, nullptr);
     window->Test_Item()->trigger();
     TOPConfigTest_Form* test = window->TestWindow();
@@ -175,7 +179,7 @@ TEST_F(OutputWindowTest, SecondGenerationTestVelocityAndLeavingTheTestMode)
     EXPECT_EQ(settings.DebugVelocity, 5400);
     test->SetUnits(OutputConfig::TTestUnit::Mph);
     EXPECT_EQ(test->Edit1->text(), QStringLiteral("62.14"));
-    test->Edit1->setText(QStringLiteral("700"));
+    test->Edit1->setText(QStringLiteral("800")); // 69519 knots x 100: more than 16 bits hold
     EXPECT_TRUE(TOutputWindow::IsRed(*test->Edit1));
     test->TBItem1()->trigger();
     EXPECT_EQ(settings.OutputTestMode, 0);
