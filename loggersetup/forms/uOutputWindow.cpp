@@ -89,6 +89,9 @@ void TOutputWindow::showEvent(QShowEvent* event)
 
 void TOutputWindow::closeEvent(QCloseEvent* event)
 {
+    // A test window dies with this one: it must leave the output test mode first.
+    for (TOutputTestWindow* test : findChildren<TOutputTestWindow*>())
+        test->close();
     QWidget::closeEvent(event);
     if (m_opener)
         m_opener->showNormal();

@@ -40,6 +40,10 @@ TEST_F(OutputConfigProgram, OutputConfigureOpensTheThirdGenerationWindowAndApply
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(form->isVisible());
     TOutputWindow::TypeText(*window->F_PPM_Edit, QStringLiteral("400"));
+    for (QLineEdit* high : {window->An15volt_Edit, window->An25volt_Edit})
+        TOutputWindow::TypeText(*high, QStringLiteral("100"));
+    for (QLineEdit* low : {window->An10volt_Edit, window->An20volt_Edit})
+        TOutputWindow::TypeText(*low, QStringLiteral("0"));
     ASSERT_TRUE(window->Apply_Item()->isEnabled());
     window->Apply_Item()->trigger();
     EXPECT_FALSE(window->Apply_Item()->isEnabled());

@@ -225,3 +225,15 @@ TEST_F(OutputWindowTest, ProductionTestRunsThroughTheThirdGenerationWindow)
     EXPECT_TRUE(QFile::exists(folders.filePath(QStringLiteral("sheets/ZVL/Data/ZVL_L001234.txt"))))
         << boxes().join('|').toStdString();
 }
+
+TEST_F(OutputWindowTest, ClosingTheOutputWindowEndsAnOpenTestMode)
+{
+    TZVLOPConfig* window = open<TZVLOPConfig>("third-generation");
+    ASSERT_NE(window, nullptr);
+    window->Test_Item()->trigger();
+    ASSERT_NE(window->TestWindow(), nullptr);
+    window->TestWindow()->Apply_Item()->trigger();
+    ASSERT_EQ(settings.OutputTestMode, 255);
+    window->close();
+    EXPECT_EQ(settings.OutputTestMode, 0);
+}
