@@ -3,6 +3,7 @@
 #include "core/uUnitConversion.h"
 #include "platform/WireBytes.h"
 
+#include <bit>
 #include <cmath>
 
 namespace OutputBlocks
@@ -64,19 +65,26 @@ TOutputBlock DecodeBlock(OutputKind kind, QByteArrayView bytes)
     const TOutputBlock fallback = DefaultBlock(kind);
     if (bytes.size() < BlockLength)
         return fallback;
-    return {orDefault(Wire::readLe32(bytes, 0), fallback.Register1),
-            orDefault(Wire::readLe32(bytes, 4), fallback.Register2),
-            orDefault16(Wire::readLe16(bytes, 8), fallback.MinKnots),
-            orDefault16(Wire::readLe16(bytes, 10), fallback.MaxKnots)};
+    const bool msb = BlockByteOrder == ByteOrder::MostSignificantFirst;
+    const auto word = [&](qsizetype at) { return msb ? Wire::readBe32(bytes, at) : Wire::readLe32(bytes, at); };
+    const auto half = [&](qsizetype at) { return msb ? Wire::readBe16(bytes, at) : Wire::readLe16(bytes, at); };
+    return {orDefault(word(0), fallback.Register1), orDefault(word(4), fallback.Register2),
+            orDefault16(half(8), fallback.MinKnots), orDefault16(half(10), fallback.MaxKnots)};
 }
 
 QByteArray EncodeBlock(const TOP_Config& output)
 {
     QByteArray bytes;
-    appendLe(bytes, registerWord(output.Register1), 4);
-    appendLe(bytes, registerWord(output.Register2), 4);
-    appendLe(bytes, static_cast<std::uint32_t>(output.MinVelocityKnots), 2);
-    appendLe(bytes, static_cast<std::uint32_t>(output.MaxVelocityKnots), 2);
+    const auto append = [&bytes](std::uint32_t value, int width) {
+        if (BlockByteOrder == ByteOrder::MostSignificantFirst)
+            Wire::appendBeN(bytes, value, width);
+        else
+            appendLe(bytes, value, width);
+    };
+    append(registerWord(output.Register1), 4);
+    append(registerWord(output.Register2), 4);
+    append(static_cast<std::uint32_t>(output.MinVelocityKnots), 2);
+    append(static_cast<std::uint32_t>(output.MaxVelocityKnots), 2);
     return bytes;
 }
 
@@ -278,6 +286,132 @@ std::optional<TLevelModuleSource> ResolveLevelModuleSource(const TZAVO_Info& inf
     Wire::appendU8(lost.Bytes, TOP_ConfigZVLLevel::NoSource);
     Wire::appendU8(lost.Bytes, 2);
     return lost;
+}
+
+namespace
+{
+
+std::uint32_t singleBits(float value)
+{
+    return std::bit_cast<std::uint32_t>(value);
+}
+
+double toLoggerUnits(double value, std::uint32_t source, const TLevelUnits& units)
+{
+    if (source == static_cast<std::uint32_t>(ZVLSource::Speed))
+        return SpeedToKmh(value, units.VelocityUnit) / KmhPerKnot;
+    if (source == static_cast<std::uint32_t>(ZVLSource::Height) && units.DistanceInFeet)
+        return value * MetresPerFoot;
+    return value;
+}
+
+double toDisplayUnits(double value, std::uint32_t source, const TLevelUnits& units)
+{
+    if (source == static_cast<std::uint32_t>(ZVLSource::Speed))
+        return KmhToSpeed(value * KmhPerKnot, units.VelocityUnit);
+    if (source == static_cast<std::uint32_t>(ZVLSource::Height) && units.DistanceInFeet)
+        return value / MetresPerFoot;
+    return value;
+}
+
+} // namespace
+
+QByteArray SingleLe(float value)
+{
+    QByteArray bytes;
+    appendLe(bytes, singleBits(value), 4);
+    return bytes;
+}
+
+QByteArray SingleBe(float value)
+{
+    QByteArray bytes;
+    Wire::appendBe32(bytes, singleBits(value));
+    return bytes;
+}
+
+std::optional<QByteArray> EncodeZVLAnalogueBlock(const TZVLAnalogueValues& values, const TLevelUnits& units)
+{
+    if (!(values.ValueAt5V > values.ValueAt0V))
+        return std::nullopt;
+    const auto v5 = static_cast<float>(toLoggerUnits(values.ValueAt5V, values.Source, units));
+    const auto v0 = static_cast<float>(toLoggerUnits(values.ValueAt0V, values.Source, units));
+    const float gain = 5.0f / (v5 - v0);
+    const float offset = -(v0 * gain);
+    const std::uint32_t code = values.Source > ZVLLastSource ? ZVLSourceCodeBase : values.Source + ZVLSourceCodeBase;
+    QByteArray bytes = SingleLe(gain) + SingleLe(offset) + SingleLe(0.0f);
+    Wire::appendU8(bytes, code);
+    return bytes;
+}
+
+std::optional<TZVLAnalogueValues> DecodeZVLAnalogueBlock(QByteArrayView bytes, const TLevelUnits& units)
+{
+    if (bytes.size() < ZVLAnalogueBlockLength)
+        return std::nullopt;
+    const float g = Wire::bitsToSingle(Wire::readLe32(bytes, 0));
+    const float o = nanToZero(Wire::bitsToSingle(Wire::readLe32(bytes, 4)));
+    TZVLAnalogueValues out;
+    const int code = Wire::readU8(bytes, 12) - ZVLSourceCodeBase;
+    out.Source = (code < 0 || code > static_cast<int>(ZVLLastSource)) ? 0u : static_cast<std::uint32_t>(code);
+    float v5 = 1.0f;
+    float v0 = 0.0f;
+    if (g != 0.0f && !std::isnan(g)) {
+        v0 = -(o / g);
+        v5 = 5.0f / g + v0;
+    }
+    out.ValueAt5V = static_cast<float>(toDisplayUnits(v5, out.Source, units));
+    out.ValueAt0V = static_cast<float>(toDisplayUnits(v0, out.Source, units));
+    return out;
+}
+
+QByteArray EncodeSlipImage(const TSlipImage& image)
+{
+    QByteArray bytes;
+    for (const TSlipAnalogue& a : image.Analogue) {
+        bytes += SingleLe(a.Gain) + SingleLe(a.Offset) + SingleLe(0.0f);
+        appendLe(bytes, a.Source, 4);
+    }
+    for (const TSlipFrequency& f : image.Frequency) {
+        appendLe(bytes, f.Register1, 4);
+        appendLe(bytes, f.Register2, 4);
+        bytes += SingleLe(f.Minimum) + SingleLe(f.Maximum) + SingleLe(0.0f);
+        appendLe(bytes, f.Source, 4);
+    }
+    return bytes;
+}
+
+std::optional<TSlipImage> DecodeSlipImage(QByteArrayView bytes)
+{
+    if (bytes.size() < SlipImageLength)
+        return std::nullopt;
+    TSlipImage image;
+    for (int q = 0; q < 2; ++q) {
+        const qsizetype a = static_cast<qsizetype>(q) * SlipAnalogueBlockLength;
+        image.Analogue[q] = {nanToZero(Wire::bitsToSingle(Wire::readLe32(bytes, a))),
+                             nanToZero(Wire::bitsToSingle(Wire::readLe32(bytes, a + 4))), Wire::readLe32(bytes, a + 12)};
+        const qsizetype f = SlipFrequencyOffset + static_cast<qsizetype>(q) * SlipFrequencyBlockLength;
+        image.Frequency[q] = {Wire::readLe32(bytes, f), Wire::readLe32(bytes, f + 4),
+                              nanToZero(Wire::bitsToSingle(Wire::readLe32(bytes, f + 8))),
+                              nanToZero(Wire::bitsToSingle(Wire::readLe32(bytes, f + 12))),
+                              Wire::readLe32(bytes, f + 20)};
+    }
+    return image;
+}
+
+std::optional<std::pair<float, float>> SlipGainOffset(float high, float low)
+{
+    if (!(high > low))
+        return std::nullopt;
+    const float gain = 5.0f / (high - low);
+    return std::pair<float, float>{gain, -(low * gain)};
+}
+
+std::pair<float, float> SlipValues(float gain, float offset)
+{
+    if (gain == 0.0f)
+        return {1.0f, 0.0f};
+    const float low = -(offset / gain);
+    return {5.0f / gain + low, low};
 }
 
 } // namespace OutputBlocks

@@ -7385,5 +7385,281 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Pitch Smooth -</source>
         <translation>Nickglättung -</translation>
     </message>
+    <message id="IDS_OPCONFIG_TEST">
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message id="IDS_OPCONFIG_APPLY">
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CLOSE">
+        <source>Close Output Configure</source>
+        <translation>Ausgangskonfiguration schließen</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CONTINUE">
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="IDS_OPCONFIG_TESTCLOSE">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CHANGED">
+        <source>Settings have changed</source>
+        <translation>Die Einstellungen wurden geändert</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CLOSEANYWAY">
+        <source>Do you wish to close without saving?</source>
+        <translation>Ohne Speichern schließen?</translation>
+    </message>
+    <message id="IDS_OPCONFIG_DOWNLOADFAIL">
+        <source>An erroror occurred whilst downloading output configure settings</source>
+        <translation>Fehler beim Übertragen der Ausgangskonfiguration</translation>
+    </message>
+    <message id="IDS_OPCONFIG_RECEIVERFAIL">
+        <source>The GPS receiver did not answer the output message command</source>
+        <translation>Der GPS-Empfänger hat auf den Meldungsbefehl nicht geantwortet</translation>
+    </message>
+    <message id="IDS_OPCONFIG_SETVALUEFAIL">
+        <source>Failed to set new value</source>
+        <translation>Neuer Wert konnte nicht gesetzt werden</translation>
+    </message>
+    <message id="IDS_ZVLOPCONFIG_CAPTION">
+        <source>ZAVO L -  Output Configure</source>
+        <translation>ZAVO L -  Ausgangskonfiguration</translation>
+    </message>
+    <message id="IDS_OPCONFIG_FREQGROUP">
+        <source>Frequency Settings</source>
+        <translation>Frequenzeinstellungen</translation>
+    </message>
+    <message id="IDS_OPCONFIG_ANALOGUEGROUP">
+        <source>Analogue Settings</source>
+        <translation>Analogeinstellungen</translation>
+    </message>
+    <message id="IDS_OPCONFIG_PPM">
+        <source>Pulses Per Meter</source>
+        <translation>Impulse pro Meter</translation>
+    </message>
+    <message id="IDS_OPCONFIG_MAXVEL">
+        <source>Max Velocity</source>
+        <translation>Max. Geschwindigkeit</translation>
+    </message>
+    <message id="IDS_OPCONFIG_KHZ">
+        <source>Khz</source>
+        <translation>kHz</translation>
+    </message>
+    <message id="IDS_OPCONFIG_MINSPEED">
+        <source>Min Speed Before Output</source>
+        <translation>Min. Geschwindigkeit vor Ausgabe</translation>
+    </message>
+    <message id="IDS_OPCONFIG_VOLTS">
+        <source>Volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message id="IDS_OPCONFIG_ANALOGUE1">
+        <source>Analogue 1</source>
+        <translation>Analog 1</translation>
+    </message>
+    <message id="IDS_OPCONFIG_ANALOGUE2">
+        <source>Analogue 2</source>
+        <translation>Analog 2</translation>
+    </message>
+    <message id="IDS_OPCONFIG_SOURCE">
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message id="IDS_OPCONFIG_5VOLTS">
+        <source>5 volts = </source>
+        <translation>5 Volt = </translation>
+    </message>
+    <message id="IDS_OPCONFIG_0VOLTS">
+        <source>0 volts = </source>
+        <translation>0 Volt = </translation>
+    </message>
+    <message id="IDS_OPCONFIG_LEVELGROUP">
+        <source>Level Settings</source>
+        <translation>Pegeleinstellungen</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CONDITION">
+        <source>Condition</source>
+        <translation>Bedingung</translation>
+    </message>
+    <message id="IDS_OPCONFIG_VALUE">
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message id="IDS_OPCONFIG_HYSTERESIS">
+        <source>Hysteresis Value</source>
+        <translation>Hysteresewert</translation>
+    </message>
+    <message id="IDS_OPCONFIG_TOLERANCE">
+        <source>Tolerance Value</source>
+        <translation>Toleranzwert</translation>
+    </message>
+    <message id="IDS_OPCONFIG_ANALOGUEINVALID">
+        <source>Analogue settings are invalid, please correct</source>
+        <translation>Analogeinstellungen ungültig, bitte korrigieren</translation>
+    </message>
+    <message id="IDS_OPCONFIG_AN1INVALID">
+        <source>Analogue 1 settings are invalid.</source>
+        <translation>Einstellungen von Analog 1 ungültig.</translation>
+    </message>
+    <message id="IDS_OPCONFIG_AN2INVALID">
+        <source>Analogue 2 settings are invalid.</source>
+        <translation>Einstellungen von Analog 2 ungültig.</translation>
+    </message>
+    <message id="IDS_OPCONFIG_5VABOVE0V">
+        <source>5 volts value must be greater than 0 volts value</source>
+        <translation>Der 5-Volt-Wert muss größer als der 0-Volt-Wert sein</translation>
+    </message>
+    <message id="IDS_OPSRC_SPEED">
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message id="IDS_OPSRC_HEADING">
+        <source>Heading</source>
+        <translation>Kurs</translation>
+    </message>
+    <message id="IDS_OPSRC_HEIGHT">
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message id="IDS_OPSRC_VERTVEL">
+        <source>Vertical Velocity</source>
+        <translation>Vertikalgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_OPSRC_LONGACC">
+        <source>GPS Longacc</source>
+        <translation>GPS Längsbeschl.</translation>
+    </message>
+    <message id="IDS_OPSRC_LATACC">
+        <source>GPS Latacc</source>
+        <translation>GPS Querbeschl.</translation>
+    </message>
+    <message id="IDS_OPUNIT_DEGREES">
+        <source>degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message id="IDS_LVL_SATELLITES">
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message id="IDS_LVL_UTC">
+        <source>UTC Time</source>
+        <translation>UTC-Zeit</translation>
+    </message>
+    <message id="IDS_LVL_LATITUDE">
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message id="IDS_LVL_LONGITUDE">
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message id="IDS_LVL_VERTSPEED">
+        <source>Vertical Speed</source>
+        <translation>Vertikalgeschwindigkeit</translation>
+    </message>
+    <message id="IDS_LVL_BRAKESTOP">
+        <source>Brakestop Distance</source>
+        <translation>Bremsweg</translation>
+    </message>
+    <message id="IDS_LVL_ACCDIST">
+        <source>Accumulated Distance</source>
+        <translation>Gesamtstrecke</translation>
+    </message>
+    <message id="IDS_LVL_GLONASS">
+        <source>Glonass Sats</source>
+        <translation>Glonass-Sat.</translation>
+    </message>
+    <message id="IDS_LVL_GPSSATS">
+        <source>GPS Sats</source>
+        <translation>GPS-Sat.</translation>
+    </message>
+    <message id="IDS_LVL_YAWRATE">
+        <source>Yaw Rate</source>
+        <translation>Gierrate</translation>
+    </message>
+    <message id="IDS_LVL_IMUSTATUS">
+        <source>IMU Kalman Filter Status (ZVLe Only)</source>
+        <translation>Status IMU-Kalmanfilter (nur ZVLe)</translation>
+    </message>
+    <message id="IDS_LVL_SOLUTION">
+        <source>Solution Type</source>
+        <translation>Lösungstyp</translation>
+    </message>
+    <message id="IDS_LVL_VELQUALITY">
+        <source>Velocity Quality</source>
+        <translation>Geschwindigkeitsqualität</translation>
+    </message>
+    <message id="IDS_LVL_TRIGGER">
+        <source>Trigger Event Time</source>
+        <translation>Zeit des Triggerereignisses</translation>
+    </message>
+    <message id="IDS_LVL_LOGGINGSTATE">
+        <source>Logging State</source>
+        <translation>Aufzeichnungsstatus</translation>
+    </message>
+    <message id="IDS_ZVLTEST_WARN1">
+        <source>Your ZAVO is about to enter a special mode.</source>
+        <translation>Ihr ZAVO wechselt gleich in einen Sondermodus.</translation>
+    </message>
+    <message id="IDS_ZVLTEST_WARN2">
+        <source>In this mode you can force the SOURCE output to </source>
+        <translation>In diesem Modus können Sie den QUELLEN-Ausgang auf </translation>
+    </message>
+    <message id="IDS_OPTEST_VWARN2">
+        <source>In this mode you can force the VELOCITY output to </source>
+        <translation>In diesem Modus können Sie den GESCHWINDIGKEITS-Ausgang auf </translation>
+    </message>
+    <message id="IDS_ZVLTEST_WARN3">
+        <source>a required value.</source>
+        <translation>einen gewünschten Wert setzen.</translation>
+    </message>
+    <message id="IDS_OPTEST_WARN4">
+        <source>This allows you to check the ANALOGUE and DIGITAL </source>
+        <translation>So können Sie prüfen, ob die ANALOG- und DIGITAL-</translation>
+    </message>
+    <message id="IDS_OPTEST_WARN5">
+        <source>outputs are performing as expected.</source>
+        <translation>Ausgänge wie erwartet arbeiten.</translation>
+    </message>
+    <message id="IDS_OPTEST_WARN6">
+        <source>Do you wish to continue?</source>
+        <translation>Möchten Sie fortfahren?</translation>
+    </message>
+    <message id="IDS_ZVLTEST_VALUE">
+        <source>Value Required</source>
+        <translation>Gewünschter Wert</translation>
+    </message>
+    <message id="IDS_ZVLTEST_NOTVALID">
+        <source>Value Entered is not Valid, please enter a valid number</source>
+        <translation>Der eingegebene Wert ist ungültig, bitte eine gültige Zahl eingeben</translation>
+    </message>
+    <message id="IDS_OPTEST_VELOCITY">
+        <source>Velocity Required</source>
+        <translation>Gewünschte Geschwindigkeit</translation>
+    </message>
+    <message id="IDS_OPTEST_UNITS">
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message id="IDS_OPTEST_KMH">
+        <source>kmh</source>
+        <translation>km/h</translation>
+    </message>
+    <message id="IDS_OPTEST_MPH">
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message id="IDS_OPTEST_KNOTS">
+        <source>knots</source>
+        <translation>Knoten</translation>
+    </message>
+    <message id="IDS_OPTEST_CLOSING">
+        <source>Closing</source>
+        <translation>Wird geschlossen</translation>
+    </message>
 </context>
 </TS>

@@ -7385,5 +7385,281 @@ Are you sure you want to close PC file manager?</translation>
         <source>Pitch Smooth -</source>
         <translation>Pitch Smooth -</translation>
     </message>
+    <message id="IDS_OPCONFIG_TEST">
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message id="IDS_OPCONFIG_APPLY">
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CLOSE">
+        <source>Close Output Configure</source>
+        <translation>Close Output Configure</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CONTINUE">
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message id="IDS_OPCONFIG_TESTCLOSE">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CHANGED">
+        <source>Settings have changed</source>
+        <translation>Settings have changed</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CLOSEANYWAY">
+        <source>Do you wish to close without saving?</source>
+        <translation>Do you wish to close without saving?</translation>
+    </message>
+    <message id="IDS_OPCONFIG_DOWNLOADFAIL">
+        <source>An erroror occurred whilst downloading output configure settings</source>
+        <translation>An erroror occurred whilst downloading output configure settings</translation>
+    </message>
+    <message id="IDS_OPCONFIG_RECEIVERFAIL">
+        <source>The GPS receiver did not answer the output message command</source>
+        <translation>The GPS receiver did not answer the output message command</translation>
+    </message>
+    <message id="IDS_OPCONFIG_SETVALUEFAIL">
+        <source>Failed to set new value</source>
+        <translation>Failed to set new value</translation>
+    </message>
+    <message id="IDS_ZVLOPCONFIG_CAPTION">
+        <source>ZAVO L -  Output Configure</source>
+        <translation>ZAVO L -  Output Configure</translation>
+    </message>
+    <message id="IDS_OPCONFIG_FREQGROUP">
+        <source>Frequency Settings</source>
+        <translation>Frequency Settings</translation>
+    </message>
+    <message id="IDS_OPCONFIG_ANALOGUEGROUP">
+        <source>Analogue Settings</source>
+        <translation>Analogue Settings</translation>
+    </message>
+    <message id="IDS_OPCONFIG_PPM">
+        <source>Pulses Per Meter</source>
+        <translation>Pulses Per Meter</translation>
+    </message>
+    <message id="IDS_OPCONFIG_MAXVEL">
+        <source>Max Velocity</source>
+        <translation>Max Velocity</translation>
+    </message>
+    <message id="IDS_OPCONFIG_KHZ">
+        <source>Khz</source>
+        <translation>Khz</translation>
+    </message>
+    <message id="IDS_OPCONFIG_MINSPEED">
+        <source>Min Speed Before Output</source>
+        <translation>Min Speed Before Output</translation>
+    </message>
+    <message id="IDS_OPCONFIG_VOLTS">
+        <source>Volts</source>
+        <translation>Volts</translation>
+    </message>
+    <message id="IDS_OPCONFIG_ANALOGUE1">
+        <source>Analogue 1</source>
+        <translation>Analogue 1</translation>
+    </message>
+    <message id="IDS_OPCONFIG_ANALOGUE2">
+        <source>Analogue 2</source>
+        <translation>Analogue 2</translation>
+    </message>
+    <message id="IDS_OPCONFIG_SOURCE">
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message id="IDS_OPCONFIG_5VOLTS">
+        <source>5 volts = </source>
+        <translation>5 volts = </translation>
+    </message>
+    <message id="IDS_OPCONFIG_0VOLTS">
+        <source>0 volts = </source>
+        <translation>0 volts = </translation>
+    </message>
+    <message id="IDS_OPCONFIG_LEVELGROUP">
+        <source>Level Settings</source>
+        <translation>Level Settings</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CONDITION">
+        <source>Condition</source>
+        <translation>Condition</translation>
+    </message>
+    <message id="IDS_OPCONFIG_VALUE">
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message id="IDS_OPCONFIG_HYSTERESIS">
+        <source>Hysteresis Value</source>
+        <translation>Hysteresis Value</translation>
+    </message>
+    <message id="IDS_OPCONFIG_TOLERANCE">
+        <source>Tolerance Value</source>
+        <translation>Tolerance Value</translation>
+    </message>
+    <message id="IDS_OPCONFIG_ANALOGUEINVALID">
+        <source>Analogue settings are invalid, please correct</source>
+        <translation>Analogue settings are invalid, please correct</translation>
+    </message>
+    <message id="IDS_OPCONFIG_AN1INVALID">
+        <source>Analogue 1 settings are invalid.</source>
+        <translation>Analogue 1 settings are invalid.</translation>
+    </message>
+    <message id="IDS_OPCONFIG_AN2INVALID">
+        <source>Analogue 2 settings are invalid.</source>
+        <translation>Analogue 2 settings are invalid.</translation>
+    </message>
+    <message id="IDS_OPCONFIG_5VABOVE0V">
+        <source>5 volts value must be greater than 0 volts value</source>
+        <translation>5 volts value must be greater than 0 volts value</translation>
+    </message>
+    <message id="IDS_OPSRC_SPEED">
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message id="IDS_OPSRC_HEADING">
+        <source>Heading</source>
+        <translation>Heading</translation>
+    </message>
+    <message id="IDS_OPSRC_HEIGHT">
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message id="IDS_OPSRC_VERTVEL">
+        <source>Vertical Velocity</source>
+        <translation>Vertical Velocity</translation>
+    </message>
+    <message id="IDS_OPSRC_LONGACC">
+        <source>GPS Longacc</source>
+        <translation>GPS Longacc</translation>
+    </message>
+    <message id="IDS_OPSRC_LATACC">
+        <source>GPS Latacc</source>
+        <translation>GPS Latacc</translation>
+    </message>
+    <message id="IDS_OPUNIT_DEGREES">
+        <source>degrees</source>
+        <translation>degrees</translation>
+    </message>
+    <message id="IDS_LVL_SATELLITES">
+        <source>Satellites</source>
+        <translation>Satellites</translation>
+    </message>
+    <message id="IDS_LVL_UTC">
+        <source>UTC Time</source>
+        <translation>UTC Time</translation>
+    </message>
+    <message id="IDS_LVL_LATITUDE">
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message id="IDS_LVL_LONGITUDE">
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message id="IDS_LVL_VERTSPEED">
+        <source>Vertical Speed</source>
+        <translation>Vertical Speed</translation>
+    </message>
+    <message id="IDS_LVL_BRAKESTOP">
+        <source>Brakestop Distance</source>
+        <translation>Brakestop Distance</translation>
+    </message>
+    <message id="IDS_LVL_ACCDIST">
+        <source>Accumulated Distance</source>
+        <translation>Accumulated Distance</translation>
+    </message>
+    <message id="IDS_LVL_GLONASS">
+        <source>Glonass Sats</source>
+        <translation>Glonass Sats</translation>
+    </message>
+    <message id="IDS_LVL_GPSSATS">
+        <source>GPS Sats</source>
+        <translation>GPS Sats</translation>
+    </message>
+    <message id="IDS_LVL_YAWRATE">
+        <source>Yaw Rate</source>
+        <translation>Yaw Rate</translation>
+    </message>
+    <message id="IDS_LVL_IMUSTATUS">
+        <source>IMU Kalman Filter Status (ZVLe Only)</source>
+        <translation>IMU Kalman Filter Status (ZVLe Only)</translation>
+    </message>
+    <message id="IDS_LVL_SOLUTION">
+        <source>Solution Type</source>
+        <translation>Solution Type</translation>
+    </message>
+    <message id="IDS_LVL_VELQUALITY">
+        <source>Velocity Quality</source>
+        <translation>Velocity Quality</translation>
+    </message>
+    <message id="IDS_LVL_TRIGGER">
+        <source>Trigger Event Time</source>
+        <translation>Trigger Event Time</translation>
+    </message>
+    <message id="IDS_LVL_LOGGINGSTATE">
+        <source>Logging State</source>
+        <translation>Logging State</translation>
+    </message>
+    <message id="IDS_ZVLTEST_WARN1">
+        <source>Your ZAVO is about to enter a special mode.</source>
+        <translation>Your ZAVO is about to enter a special mode.</translation>
+    </message>
+    <message id="IDS_ZVLTEST_WARN2">
+        <source>In this mode you can force the SOURCE output to </source>
+        <translation>In this mode you can force the SOURCE output to </translation>
+    </message>
+    <message id="IDS_OPTEST_VWARN2">
+        <source>In this mode you can force the VELOCITY output to </source>
+        <translation>In this mode you can force the VELOCITY output to </translation>
+    </message>
+    <message id="IDS_ZVLTEST_WARN3">
+        <source>a required value.</source>
+        <translation>a required value.</translation>
+    </message>
+    <message id="IDS_OPTEST_WARN4">
+        <source>This allows you to check the ANALOGUE and DIGITAL </source>
+        <translation>This allows you to check the ANALOGUE and DIGITAL </translation>
+    </message>
+    <message id="IDS_OPTEST_WARN5">
+        <source>outputs are performing as expected.</source>
+        <translation>outputs are performing as expected.</translation>
+    </message>
+    <message id="IDS_OPTEST_WARN6">
+        <source>Do you wish to continue?</source>
+        <translation>Do you wish to continue?</translation>
+    </message>
+    <message id="IDS_ZVLTEST_VALUE">
+        <source>Value Required</source>
+        <translation>Value Required</translation>
+    </message>
+    <message id="IDS_ZVLTEST_NOTVALID">
+        <source>Value Entered is not Valid, please enter a valid number</source>
+        <translation>Value Entered is not Valid, please enter a valid number</translation>
+    </message>
+    <message id="IDS_OPTEST_VELOCITY">
+        <source>Velocity Required</source>
+        <translation>Velocity Required</translation>
+    </message>
+    <message id="IDS_OPTEST_UNITS">
+        <source>Units</source>
+        <translation>Units</translation>
+    </message>
+    <message id="IDS_OPTEST_KMH">
+        <source>kmh</source>
+        <translation>kmh</translation>
+    </message>
+    <message id="IDS_OPTEST_MPH">
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message id="IDS_OPTEST_KNOTS">
+        <source>knots</source>
+        <translation>knots</translation>
+    </message>
+    <message id="IDS_OPTEST_CLOSING">
+        <source>Closing</source>
+        <translation>Closing</translation>
+    </message>
 </context>
 </TS>

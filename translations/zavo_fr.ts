@@ -7385,5 +7385,281 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Pitch Smooth -</source>
         <translation>Lissage tangage -</translation>
     </message>
+    <message id="IDS_OPCONFIG_TEST">
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message id="IDS_OPCONFIG_APPLY">
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CLOSE">
+        <source>Close Output Configure</source>
+        <translation>Fermer la configuration des sorties</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CONTINUE">
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message id="IDS_OPCONFIG_TESTCLOSE">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CHANGED">
+        <source>Settings have changed</source>
+        <translation>Les réglages ont changé</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CLOSEANYWAY">
+        <source>Do you wish to close without saving?</source>
+        <translation>Voulez-vous fermer sans enregistrer ?</translation>
+    </message>
+    <message id="IDS_OPCONFIG_DOWNLOADFAIL">
+        <source>An erroror occurred whilst downloading output configure settings</source>
+        <translation>Erreur lors de l'envoi de la configuration des sorties</translation>
+    </message>
+    <message id="IDS_OPCONFIG_RECEIVERFAIL">
+        <source>The GPS receiver did not answer the output message command</source>
+        <translation>Le récepteur GPS n'a pas répondu à la commande de message</translation>
+    </message>
+    <message id="IDS_OPCONFIG_SETVALUEFAIL">
+        <source>Failed to set new value</source>
+        <translation>Échec du réglage de la nouvelle valeur</translation>
+    </message>
+    <message id="IDS_ZVLOPCONFIG_CAPTION">
+        <source>ZAVO L -  Output Configure</source>
+        <translation>ZAVO L -  Configuration des sorties</translation>
+    </message>
+    <message id="IDS_OPCONFIG_FREQGROUP">
+        <source>Frequency Settings</source>
+        <translation>Réglages de fréquence</translation>
+    </message>
+    <message id="IDS_OPCONFIG_ANALOGUEGROUP">
+        <source>Analogue Settings</source>
+        <translation>Réglages analogiques</translation>
+    </message>
+    <message id="IDS_OPCONFIG_PPM">
+        <source>Pulses Per Meter</source>
+        <translation>Impulsions par mètre</translation>
+    </message>
+    <message id="IDS_OPCONFIG_MAXVEL">
+        <source>Max Velocity</source>
+        <translation>Vitesse max</translation>
+    </message>
+    <message id="IDS_OPCONFIG_KHZ">
+        <source>Khz</source>
+        <translation>kHz</translation>
+    </message>
+    <message id="IDS_OPCONFIG_MINSPEED">
+        <source>Min Speed Before Output</source>
+        <translation>Vitesse min avant sortie</translation>
+    </message>
+    <message id="IDS_OPCONFIG_VOLTS">
+        <source>Volts</source>
+        <translation>Volts</translation>
+    </message>
+    <message id="IDS_OPCONFIG_ANALOGUE1">
+        <source>Analogue 1</source>
+        <translation>Analogique 1</translation>
+    </message>
+    <message id="IDS_OPCONFIG_ANALOGUE2">
+        <source>Analogue 2</source>
+        <translation>Analogique 2</translation>
+    </message>
+    <message id="IDS_OPCONFIG_SOURCE">
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message id="IDS_OPCONFIG_5VOLTS">
+        <source>5 volts = </source>
+        <translation>5 volts = </translation>
+    </message>
+    <message id="IDS_OPCONFIG_0VOLTS">
+        <source>0 volts = </source>
+        <translation>0 volt = </translation>
+    </message>
+    <message id="IDS_OPCONFIG_LEVELGROUP">
+        <source>Level Settings</source>
+        <translation>Réglages de niveau</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CONDITION">
+        <source>Condition</source>
+        <translation>Condition</translation>
+    </message>
+    <message id="IDS_OPCONFIG_VALUE">
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message id="IDS_OPCONFIG_HYSTERESIS">
+        <source>Hysteresis Value</source>
+        <translation>Valeur d'hystérésis</translation>
+    </message>
+    <message id="IDS_OPCONFIG_TOLERANCE">
+        <source>Tolerance Value</source>
+        <translation>Valeur de tolérance</translation>
+    </message>
+    <message id="IDS_OPCONFIG_ANALOGUEINVALID">
+        <source>Analogue settings are invalid, please correct</source>
+        <translation>Réglages analogiques invalides, veuillez corriger</translation>
+    </message>
+    <message id="IDS_OPCONFIG_AN1INVALID">
+        <source>Analogue 1 settings are invalid.</source>
+        <translation>Réglages de l'analogique 1 invalides.</translation>
+    </message>
+    <message id="IDS_OPCONFIG_AN2INVALID">
+        <source>Analogue 2 settings are invalid.</source>
+        <translation>Réglages de l'analogique 2 invalides.</translation>
+    </message>
+    <message id="IDS_OPCONFIG_5VABOVE0V">
+        <source>5 volts value must be greater than 0 volts value</source>
+        <translation>La valeur à 5 volts doit être supérieure à la valeur à 0 volt</translation>
+    </message>
+    <message id="IDS_OPSRC_SPEED">
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message id="IDS_OPSRC_HEADING">
+        <source>Heading</source>
+        <translation>Cap</translation>
+    </message>
+    <message id="IDS_OPSRC_HEIGHT">
+        <source>Height</source>
+        <translation>Altitude</translation>
+    </message>
+    <message id="IDS_OPSRC_VERTVEL">
+        <source>Vertical Velocity</source>
+        <translation>Vitesse verticale</translation>
+    </message>
+    <message id="IDS_OPSRC_LONGACC">
+        <source>GPS Longacc</source>
+        <translation>GPS Acc. long.</translation>
+    </message>
+    <message id="IDS_OPSRC_LATACC">
+        <source>GPS Latacc</source>
+        <translation>GPS Acc. lat.</translation>
+    </message>
+    <message id="IDS_OPUNIT_DEGREES">
+        <source>degrees</source>
+        <translation>degrés</translation>
+    </message>
+    <message id="IDS_LVL_SATELLITES">
+        <source>Satellites</source>
+        <translation>Satellites</translation>
+    </message>
+    <message id="IDS_LVL_UTC">
+        <source>UTC Time</source>
+        <translation>Heure UTC</translation>
+    </message>
+    <message id="IDS_LVL_LATITUDE">
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message id="IDS_LVL_LONGITUDE">
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message id="IDS_LVL_VERTSPEED">
+        <source>Vertical Speed</source>
+        <translation>Vitesse verticale</translation>
+    </message>
+    <message id="IDS_LVL_BRAKESTOP">
+        <source>Brakestop Distance</source>
+        <translation>Distance de freinage</translation>
+    </message>
+    <message id="IDS_LVL_ACCDIST">
+        <source>Accumulated Distance</source>
+        <translation>Distance cumulée</translation>
+    </message>
+    <message id="IDS_LVL_GLONASS">
+        <source>Glonass Sats</source>
+        <translation>Sat. Glonass</translation>
+    </message>
+    <message id="IDS_LVL_GPSSATS">
+        <source>GPS Sats</source>
+        <translation>Sat. GPS</translation>
+    </message>
+    <message id="IDS_LVL_YAWRATE">
+        <source>Yaw Rate</source>
+        <translation>Vitesse de lacet</translation>
+    </message>
+    <message id="IDS_LVL_IMUSTATUS">
+        <source>IMU Kalman Filter Status (ZVLe Only)</source>
+        <translation>État du filtre de Kalman IMU (ZVLe seulement)</translation>
+    </message>
+    <message id="IDS_LVL_SOLUTION">
+        <source>Solution Type</source>
+        <translation>Type de solution</translation>
+    </message>
+    <message id="IDS_LVL_VELQUALITY">
+        <source>Velocity Quality</source>
+        <translation>Qualité de vitesse</translation>
+    </message>
+    <message id="IDS_LVL_TRIGGER">
+        <source>Trigger Event Time</source>
+        <translation>Heure de déclenchement</translation>
+    </message>
+    <message id="IDS_LVL_LOGGINGSTATE">
+        <source>Logging State</source>
+        <translation>État d'enregistrement</translation>
+    </message>
+    <message id="IDS_ZVLTEST_WARN1">
+        <source>Your ZAVO is about to enter a special mode.</source>
+        <translation>Votre ZAVO va passer dans un mode spécial.</translation>
+    </message>
+    <message id="IDS_ZVLTEST_WARN2">
+        <source>In this mode you can force the SOURCE output to </source>
+        <translation>Dans ce mode vous pouvez forcer la sortie SOURCE à </translation>
+    </message>
+    <message id="IDS_OPTEST_VWARN2">
+        <source>In this mode you can force the VELOCITY output to </source>
+        <translation>Dans ce mode vous pouvez forcer la sortie VITESSE à </translation>
+    </message>
+    <message id="IDS_ZVLTEST_WARN3">
+        <source>a required value.</source>
+        <translation>une valeur voulue.</translation>
+    </message>
+    <message id="IDS_OPTEST_WARN4">
+        <source>This allows you to check the ANALOGUE and DIGITAL </source>
+        <translation>Cela permet de vérifier que les sorties ANALOGIQUE et NUMÉRIQUE </translation>
+    </message>
+    <message id="IDS_OPTEST_WARN5">
+        <source>outputs are performing as expected.</source>
+        <translation>fonctionnent comme prévu.</translation>
+    </message>
+    <message id="IDS_OPTEST_WARN6">
+        <source>Do you wish to continue?</source>
+        <translation>Voulez-vous continuer ?</translation>
+    </message>
+    <message id="IDS_ZVLTEST_VALUE">
+        <source>Value Required</source>
+        <translation>Valeur voulue</translation>
+    </message>
+    <message id="IDS_ZVLTEST_NOTVALID">
+        <source>Value Entered is not Valid, please enter a valid number</source>
+        <translation>La valeur saisie n'est pas valide, veuillez saisir un nombre valide</translation>
+    </message>
+    <message id="IDS_OPTEST_VELOCITY">
+        <source>Velocity Required</source>
+        <translation>Vitesse voulue</translation>
+    </message>
+    <message id="IDS_OPTEST_UNITS">
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message id="IDS_OPTEST_KMH">
+        <source>kmh</source>
+        <translation>km/h</translation>
+    </message>
+    <message id="IDS_OPTEST_MPH">
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message id="IDS_OPTEST_KNOTS">
+        <source>knots</source>
+        <translation>nœuds</translation>
+    </message>
+    <message id="IDS_OPTEST_CLOSING">
+        <source>Closing</source>
+        <translation>Fermeture</translation>
+    </message>
 </context>
 </TS>

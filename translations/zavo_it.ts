@@ -7385,5 +7385,281 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Pitch Smooth -</source>
         <translation>Livellamento beccheggio -</translation>
     </message>
+    <message id="IDS_OPCONFIG_TEST">
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message id="IDS_OPCONFIG_APPLY">
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CLOSE">
+        <source>Close Output Configure</source>
+        <translation>Chiudi configurazione uscite</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CONTINUE">
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message id="IDS_OPCONFIG_TESTCLOSE">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CHANGED">
+        <source>Settings have changed</source>
+        <translation>Le impostazioni sono cambiate</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CLOSEANYWAY">
+        <source>Do you wish to close without saving?</source>
+        <translation>Chiudere senza salvare?</translation>
+    </message>
+    <message id="IDS_OPCONFIG_DOWNLOADFAIL">
+        <source>An erroror occurred whilst downloading output configure settings</source>
+        <translation>Errore durante l'invio della configurazione delle uscite</translation>
+    </message>
+    <message id="IDS_OPCONFIG_RECEIVERFAIL">
+        <source>The GPS receiver did not answer the output message command</source>
+        <translation>Il ricevitore GPS non ha risposto al comando dei messaggi</translation>
+    </message>
+    <message id="IDS_OPCONFIG_SETVALUEFAIL">
+        <source>Failed to set new value</source>
+        <translation>Impossibile impostare il nuovo valore</translation>
+    </message>
+    <message id="IDS_ZVLOPCONFIG_CAPTION">
+        <source>ZAVO L -  Output Configure</source>
+        <translation>ZAVO L -  Configurazione uscite</translation>
+    </message>
+    <message id="IDS_OPCONFIG_FREQGROUP">
+        <source>Frequency Settings</source>
+        <translation>Impostazioni frequenza</translation>
+    </message>
+    <message id="IDS_OPCONFIG_ANALOGUEGROUP">
+        <source>Analogue Settings</source>
+        <translation>Impostazioni analogiche</translation>
+    </message>
+    <message id="IDS_OPCONFIG_PPM">
+        <source>Pulses Per Meter</source>
+        <translation>Impulsi per metro</translation>
+    </message>
+    <message id="IDS_OPCONFIG_MAXVEL">
+        <source>Max Velocity</source>
+        <translation>Velocità max</translation>
+    </message>
+    <message id="IDS_OPCONFIG_KHZ">
+        <source>Khz</source>
+        <translation>kHz</translation>
+    </message>
+    <message id="IDS_OPCONFIG_MINSPEED">
+        <source>Min Speed Before Output</source>
+        <translation>Velocità min prima dell'uscita</translation>
+    </message>
+    <message id="IDS_OPCONFIG_VOLTS">
+        <source>Volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message id="IDS_OPCONFIG_ANALOGUE1">
+        <source>Analogue 1</source>
+        <translation>Analogica 1</translation>
+    </message>
+    <message id="IDS_OPCONFIG_ANALOGUE2">
+        <source>Analogue 2</source>
+        <translation>Analogica 2</translation>
+    </message>
+    <message id="IDS_OPCONFIG_SOURCE">
+        <source>Source</source>
+        <translation>Sorgente</translation>
+    </message>
+    <message id="IDS_OPCONFIG_5VOLTS">
+        <source>5 volts = </source>
+        <translation>5 volt = </translation>
+    </message>
+    <message id="IDS_OPCONFIG_0VOLTS">
+        <source>0 volts = </source>
+        <translation>0 volt = </translation>
+    </message>
+    <message id="IDS_OPCONFIG_LEVELGROUP">
+        <source>Level Settings</source>
+        <translation>Impostazioni livello</translation>
+    </message>
+    <message id="IDS_OPCONFIG_CONDITION">
+        <source>Condition</source>
+        <translation>Condizione</translation>
+    </message>
+    <message id="IDS_OPCONFIG_VALUE">
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message id="IDS_OPCONFIG_HYSTERESIS">
+        <source>Hysteresis Value</source>
+        <translation>Valore di isteresi</translation>
+    </message>
+    <message id="IDS_OPCONFIG_TOLERANCE">
+        <source>Tolerance Value</source>
+        <translation>Valore di tolleranza</translation>
+    </message>
+    <message id="IDS_OPCONFIG_ANALOGUEINVALID">
+        <source>Analogue settings are invalid, please correct</source>
+        <translation>Impostazioni analogiche non valide, correggere</translation>
+    </message>
+    <message id="IDS_OPCONFIG_AN1INVALID">
+        <source>Analogue 1 settings are invalid.</source>
+        <translation>Impostazioni analogica 1 non valide.</translation>
+    </message>
+    <message id="IDS_OPCONFIG_AN2INVALID">
+        <source>Analogue 2 settings are invalid.</source>
+        <translation>Impostazioni analogica 2 non valide.</translation>
+    </message>
+    <message id="IDS_OPCONFIG_5VABOVE0V">
+        <source>5 volts value must be greater than 0 volts value</source>
+        <translation>Il valore a 5 volt deve essere maggiore del valore a 0 volt</translation>
+    </message>
+    <message id="IDS_OPSRC_SPEED">
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message id="IDS_OPSRC_HEADING">
+        <source>Heading</source>
+        <translation>Direzione</translation>
+    </message>
+    <message id="IDS_OPSRC_HEIGHT">
+        <source>Height</source>
+        <translation>Altezza</translation>
+    </message>
+    <message id="IDS_OPSRC_VERTVEL">
+        <source>Vertical Velocity</source>
+        <translation>Velocità verticale</translation>
+    </message>
+    <message id="IDS_OPSRC_LONGACC">
+        <source>GPS Longacc</source>
+        <translation>GPS Acc. long.</translation>
+    </message>
+    <message id="IDS_OPSRC_LATACC">
+        <source>GPS Latacc</source>
+        <translation>GPS Acc. lat.</translation>
+    </message>
+    <message id="IDS_OPUNIT_DEGREES">
+        <source>degrees</source>
+        <translation>gradi</translation>
+    </message>
+    <message id="IDS_LVL_SATELLITES">
+        <source>Satellites</source>
+        <translation>Satelliti</translation>
+    </message>
+    <message id="IDS_LVL_UTC">
+        <source>UTC Time</source>
+        <translation>Ora UTC</translation>
+    </message>
+    <message id="IDS_LVL_LATITUDE">
+        <source>Latitude</source>
+        <translation>Latitudine</translation>
+    </message>
+    <message id="IDS_LVL_LONGITUDE">
+        <source>Longitude</source>
+        <translation>Longitudine</translation>
+    </message>
+    <message id="IDS_LVL_VERTSPEED">
+        <source>Vertical Speed</source>
+        <translation>Velocità verticale</translation>
+    </message>
+    <message id="IDS_LVL_BRAKESTOP">
+        <source>Brakestop Distance</source>
+        <translation>Distanza di frenata</translation>
+    </message>
+    <message id="IDS_LVL_ACCDIST">
+        <source>Accumulated Distance</source>
+        <translation>Distanza accumulata</translation>
+    </message>
+    <message id="IDS_LVL_GLONASS">
+        <source>Glonass Sats</source>
+        <translation>Sat. Glonass</translation>
+    </message>
+    <message id="IDS_LVL_GPSSATS">
+        <source>GPS Sats</source>
+        <translation>Sat. GPS</translation>
+    </message>
+    <message id="IDS_LVL_YAWRATE">
+        <source>Yaw Rate</source>
+        <translation>Velocità di imbardata</translation>
+    </message>
+    <message id="IDS_LVL_IMUSTATUS">
+        <source>IMU Kalman Filter Status (ZVLe Only)</source>
+        <translation>Stato filtro di Kalman IMU (solo ZVLe)</translation>
+    </message>
+    <message id="IDS_LVL_SOLUTION">
+        <source>Solution Type</source>
+        <translation>Tipo di soluzione</translation>
+    </message>
+    <message id="IDS_LVL_VELQUALITY">
+        <source>Velocity Quality</source>
+        <translation>Qualità della velocità</translation>
+    </message>
+    <message id="IDS_LVL_TRIGGER">
+        <source>Trigger Event Time</source>
+        <translation>Ora dell'evento trigger</translation>
+    </message>
+    <message id="IDS_LVL_LOGGINGSTATE">
+        <source>Logging State</source>
+        <translation>Stato registrazione</translation>
+    </message>
+    <message id="IDS_ZVLTEST_WARN1">
+        <source>Your ZAVO is about to enter a special mode.</source>
+        <translation>Il vostro ZAVO sta per entrare in una modalità speciale.</translation>
+    </message>
+    <message id="IDS_ZVLTEST_WARN2">
+        <source>In this mode you can force the SOURCE output to </source>
+        <translation>In questa modalità potete forzare l'uscita SORGENTE a </translation>
+    </message>
+    <message id="IDS_OPTEST_VWARN2">
+        <source>In this mode you can force the VELOCITY output to </source>
+        <translation>In questa modalità potete forzare l'uscita VELOCITÀ a </translation>
+    </message>
+    <message id="IDS_ZVLTEST_WARN3">
+        <source>a required value.</source>
+        <translation>un valore richiesto.</translation>
+    </message>
+    <message id="IDS_OPTEST_WARN4">
+        <source>This allows you to check the ANALOGUE and DIGITAL </source>
+        <translation>Questo permette di verificare che le uscite ANALOGICA e DIGITALE </translation>
+    </message>
+    <message id="IDS_OPTEST_WARN5">
+        <source>outputs are performing as expected.</source>
+        <translation>funzionino come previsto.</translation>
+    </message>
+    <message id="IDS_OPTEST_WARN6">
+        <source>Do you wish to continue?</source>
+        <translation>Continuare?</translation>
+    </message>
+    <message id="IDS_ZVLTEST_VALUE">
+        <source>Value Required</source>
+        <translation>Valore richiesto</translation>
+    </message>
+    <message id="IDS_ZVLTEST_NOTVALID">
+        <source>Value Entered is not Valid, please enter a valid number</source>
+        <translation>Il valore inserito non è valido, inserire un numero valido</translation>
+    </message>
+    <message id="IDS_OPTEST_VELOCITY">
+        <source>Velocity Required</source>
+        <translation>Velocità richiesta</translation>
+    </message>
+    <message id="IDS_OPTEST_UNITS">
+        <source>Units</source>
+        <translation>Unità</translation>
+    </message>
+    <message id="IDS_OPTEST_KMH">
+        <source>kmh</source>
+        <translation>km/h</translation>
+    </message>
+    <message id="IDS_OPTEST_MPH">
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message id="IDS_OPTEST_KNOTS">
+        <source>knots</source>
+        <translation>nodi</translation>
+    </message>
+    <message id="IDS_OPTEST_CLOSING">
+        <source>Closing</source>
+        <translation>Chiusura</translation>
+    </message>
 </context>
 </TS>

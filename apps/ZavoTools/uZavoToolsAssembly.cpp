@@ -26,6 +26,7 @@
 #include "link/uLoggerLinkService.h"
 #include "loggersetup/uLoggerSetupService.h"
 #include "modules/displays/uDisplaySetupWindows.h"
+#include "loggersetup/forms/uOutputWindows.h"
 #include "loggersetup/forms/uSetupModuleDialogs.h"
 #include "loggersetup/forms/uSetupWindow.h"
 #include "modules/uModuleTransaction.h"
@@ -265,7 +266,9 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
                               : exchange.WriteGroup(slot, channel, group, data).Status;
     };
     services.LoggerSetup = LoggerSetup.get();
-    InstallSetupWindow(*LoggerSetup, *LoggerLink, *GlobalVariables, &main, SetupWindowHooks(*DataExport));
+    TSetupWindowHooks setupHooks = SetupWindowHooks(*DataExport);
+    InstallOutputWindows(setupHooks, *GlobalVariables, &main);
+    InstallSetupWindow(*LoggerSetup, *LoggerLink, *GlobalVariables, &main, std::move(setupHooks));
     InstallPostProcessing(main, *PostProcessing, *FileRoutines, *DataExport, services);
     services.ToolWindows[TToolWindow::DeviationSetup] = [this, &main] {
         TComms& comms = LoggerLink->Comms();

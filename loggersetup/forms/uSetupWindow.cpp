@@ -1,9 +1,11 @@
 #include "uSetupWindow.h"
 
+#include "uOPConfig.h"
 #include "uSpeedSensor.h"
 #include "uZAVOKASetup.h"
 #include "uZAVOLSetup.h"
 #include "uZAVOVeskSetup.h"
+#include "uZVLOPConfig.h"
 
 #include "core/uGlobal_Variables.h"
 #include "link/uLoggerLinkService.h"
@@ -86,6 +88,15 @@ void RefreshSetupForm(TZAVOSetupBase_Form& form, const TGlobalVariables& globals
     form.InitialiseChannelGrid();
     form.InitialiseModuleTabs();
     form.InitialiseYawSensorTab();
+    // An open output window shows the applied settings at once.
+    if (auto* second = form.findChild<TOPConfig*>()) {
+        second->ReloadFromRegisters();
+        return;
+    }
+    if (auto* third = form.findChild<TZVLOPConfig*>()) {
+        third->LoadFromModel();
+        return;
+    }
     // No output configuration window keeps its controls open across a load yet, so each logger that has
     // output settings in the configuration is told to reload them there; model 3 has none.
     constexpr int NoOutputSettingsModel = 3;

@@ -120,6 +120,7 @@ void TZAVOSetupBase_Form::buildToolbar()
     m_opConfigItem = m_toolbar->addAction(Translations::tr("IDS_OPCONFIG"));
     m_opConfigItem->setObjectName(QStringLiteral("OPConfig_Item"));
     connect(m_opConfigItem, &QAction::triggered, this, &TZAVOSetupBase_Form::OutputConfiguration);
+    connect(m_zvlOpConfigItem, &QAction::triggered, this, &TZAVOSetupBase_Form::OutputConfiguration);
     addPageItem(PageEntries[4]);
     auto* spacer = new QWidget;
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

@@ -83,8 +83,8 @@ TEST_F(SimulatedLoggerSettingsTest, ThirdGenerationHoldsItsSettingsImage)
     EXPECT_EQ(read(691, 18).Value, hex("04 03 00 00 00 00 00 00 49 40 00 00 00 00 00 00 00 40"));
     // Condition 1: channel 4 above 0.27 (3E8A3D71), condition index 1; condition 2 unused.
     EXPECT_EQ(read(3850, 12).Value, hex("04 71 3D 8A 3E 01 00 00 00 00 00 FF"));
-    // Frequency block at 132: FF57 0000, 270, 0.5 knots, 108 knots.
-    EXPECT_EQ(read(132, 12).Value, hex("00 00 57 FF 0E 01 00 00 32 00 30 2A"));
+    // Frequency block at 132, most significant byte first: FF570000, 270, 0.5 knots, 108 knots.
+    EXPECT_EQ(read(132, 12).Value, hex("FF 57 00 00 00 00 01 0E 00 32 2A 30"));
     // The first module record: 123456 = 0x01E240, kind 4, firmware 2.07, build 1.2.
     EXPECT_EQ(read(256, 12).Value, hex("40 E2 01 00 04 02 07 01 02 00 00 00"));
     EXPECT_EQ(read(256, 208).Value.size(), 208);

@@ -2,12 +2,13 @@
 
 #include "loggersetup/uOutputBlocks.h"
 #include "platform/WireBytes.h"
+#include "core/uUnitConversion.h"
 
 #include <gtest/gtest.h>
 
 using namespace OutputBlocks;
 
-TEST(OutputBlock, FrequencyRegisterIsWrittenLeastSignificantFirst)
+TEST(OutputBlock, OutputWindowWritesAreMostSignificantFirst)
 {
     TOP_ConfigFrequency frequency;
     frequency.Address = 132;
@@ -18,15 +19,15 @@ TEST(OutputBlock, FrequencyRegisterIsWrittenLeastSignificantFirst)
     const std::optional<std::vector<TMemoryWrite>> writes = BlockWrites(frequency);
     ASSERT_TRUE(writes);
     ASSERT_EQ(writes->size(), 4u);
-    EXPECT_EQ(writeFrame((*writes)[0]), hexBytes("03 04 00 00 84 00 00 57 FF 00 27"));
-    EXPECT_EQ((*writes)[1], (TMemoryWrite{136, hexBytes("0D 01 00 00")}));
-    EXPECT_EQ((*writes)[2], (TMemoryWrite{140, hexBytes("5F 54")}));
-    EXPECT_EQ((*writes)[3], (TMemoryWrite{142, hexBytes("0F 00")}));
+    EXPECT_EQ((*writes)[0], (TMemoryWrite{132, hexBytes("FF 57 00 00")}));
+    EXPECT_EQ((*writes)[1], (TMemoryWrite{136, hexBytes("00 00 01 0D")}));
+    EXPECT_EQ((*writes)[2], (TMemoryWrite{140, hexBytes("54 5F")}));
+    EXPECT_EQ((*writes)[3], (TMemoryWrite{142, hexBytes("00 0F")}));
 }
 
 TEST(OutputBlock, ReadWriteReadIsLossless)
 {
-    const QByteArray block = hexBytes("11 22 33 44 55 66 07 00 34 12 78 05");
+    const QByteArray block = hexBytes("44 33 22 11 00 07 66 55 12 34 05 78");
     for (const OutputKind kind : {OutputKind::Voltage, OutputKind::Frequency}) {
         TOP_ConfigFrequency output;
         output.Address = 144;
@@ -87,7 +88,7 @@ TEST(OutputBlock, UnknownAddressIsRefusedAndHugeRegistersKeepTheirLow32Bits)
     EXPECT_FALSE(BlockWrites(output)); // address 0 is the firmware area
     output.SetRegister1(4294967296.0 + 5.0);
     output.SetRegister2(7.9);
-    EXPECT_EQ(EncodeBlock(output).left(8), hexBytes("05 00 00 00 07 00 00 00"));
+    EXPECT_EQ(EncodeBlock(output).left(8), hexBytes("00 00 00 05 00 00 00 07"));
 }
 
 TEST(AnalogueBlocks, GainAndOffsetGiveTheValuesAtZeroAndFiveVolts)
@@ -222,4 +223,76 @@ TEST(LevelBlock, ReadAsListIndexAndWrittenBackGivesTheSameBytes)
     EXPECT_FALSE(DecodeLevelBlock(bytes.left(17), {}));
     bytes[0] = 25; // no list entry makes this code
     EXPECT_FALSE(DecodeLevelBlock(bytes, {}));
+}
+
+TEST(ZVLAnalogueBlock, SpeedInKmhIsWrittenPerKnotAndReadsBack)
+{
+    const TLevelUnits kmh{1, false};
+    const std::optional<QByteArray> bytes = EncodeZVLAnalogueBlock({0, 100.0f, 0.0f}, kmh);
+    ASSERT_TRUE(bytes);
+    ASSERT_EQ(bytes->size(), ZVLAnalogueBlockLength);
+    const float gain = 5.0f / static_cast<float>(100.0 / 1.852);
+    EXPECT_EQ(bytes->left(4), SingleLe(gain));
+    EXPECT_EQ(bytes->mid(4, 8), hexBytes("00 00 00 80 00 00 00 00")); // offset -(0 x gain) is -0.0
+    EXPECT_EQ(static_cast<quint8>(bytes->at(12)), 4);
+    const std::optional<TZVLAnalogueValues> back = DecodeZVLAnalogueBlock(*bytes, kmh);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Source, 0u);
+    EXPECT_NEAR(back->ValueAt5V, 100.0, 1e-3);
+    EXPECT_NEAR(back->ValueAt0V, 0.0, 1e-6);
+}
+
+TEST(ZVLAnalogueBlock, BytesOfAHeadingOutputAndRefusedRanges)
+{
+    // Heading 0..360 degrees: gain 5/360, offset 0, code 5.
+    const std::optional<QByteArray> heading = EncodeZVLAnalogueBlock({1, 360.0f, 0.0f}, {});
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(*heading, hexBytes("39 8E 63 3C 00 00 00 80 00 00 00 00 05"));
+    // Height in feet goes to the logger in metres.
+    const std::optional<QByteArray> feet = EncodeZVLAnalogueBlock({2, 100.0f, 0.0f}, {1, true});
+    ASSERT_TRUE(feet);
+    EXPECT_EQ(feet->left(4), SingleLe(5.0f / 30.48f));
+    EXPECT_NEAR(DecodeZVLAnalogueBlock(*feet, {1, true})->ValueAt5V, 100.0, 1e-3);
+    EXPECT_FALSE(EncodeZVLAnalogueBlock({1, 10.0f, 10.0f}, {}));
+    EXPECT_FALSE(EncodeZVLAnalogueBlock({1, 5.0f, 10.0f}, {}));
+    // A gain of 0 reads as 1 and 0; a code beyond the list as Speed; short bytes as nothing.
+    const std::optional<TZVLAnalogueValues> zero = DecodeZVLAnalogueBlock(hexBytes("00000000 00000000 00000000 2A"), {});
+    ASSERT_TRUE(zero);
+    EXPECT_EQ(zero->Source, 0u);
+    EXPECT_FLOAT_EQ(zero->ValueAt5V, static_cast<float>(KmhToSpeed(1.852, 1)));
+    EXPECT_FALSE(DecodeZVLAnalogueBlock(hexBytes("00 00"), {}));
+}
+
+TEST(SlipImage, EightyBytesInTheirPlacesLeastSignificantFirst)
+{
+    TSlipImage image;
+    image.Analogue[0] = {0.5f, 2.5f, 1};
+    image.Analogue[1] = {1.0f, 0.0f, 0};
+    image.Frequency[0] = {4283891712u, 269, 0.5f, 400.0f, 0};
+    image.Frequency[1] = {1, 2, 0.0f, 10.0f, 3};
+    const QByteArray bytes = EncodeSlipImage(image);
+    ASSERT_EQ(bytes.size(), SlipImageLength);
+    EXPECT_EQ(bytes.left(16), hexBytes("0000003F 00002040 00000000 01000000"));
+    EXPECT_EQ(bytes.mid(32, 24), hexBytes("00 00 57 FF 0D 01 00 00 0000003F 0000C843 00000000 00000000"));
+    EXPECT_EQ(bytes.mid(76, 4), hexBytes("03 00 00 00"));
+    const std::optional<TSlipImage> back = DecodeSlipImage(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Frequency[0].Register1, 4283891712u);
+    EXPECT_FLOAT_EQ(back->Analogue[0].Offset, 2.5f);
+    EXPECT_EQ(back->Frequency[1].Source, 3u);
+    EXPECT_FALSE(DecodeSlipImage(bytes.left(79)));
+}
+
+TEST(SlipImage, SpeedScaleOfMinusFiveToFiveVolts)
+{
+    // 5 V = 100 km/h with 0 V = 0: the -5 V value is -100, gain 0.025, offset 2.5.
+    const std::optional<std::pair<float, float>> go = SlipGainOffset(100.0f, -100.0f);
+    ASSERT_TRUE(go);
+    EXPECT_FLOAT_EQ(go->first, 0.025f);
+    EXPECT_FLOAT_EQ(go->second, 2.5f);
+    const std::pair<float, float> values = SlipValues(go->first, go->second);
+    EXPECT_FLOAT_EQ(values.first, 100.0f);
+    EXPECT_FLOAT_EQ(values.second, -100.0f);
+    EXPECT_FALSE(SlipGainOffset(1.0f, 1.0f));
+    EXPECT_EQ(SlipValues(0.0f, 3.0f), (std::pair<float, float>{1.0f, 0.0f}));
 }

@@ -168,7 +168,7 @@ TEST_F(SettingsTransferTest, OutputBlockReadWriteReadAndUnknownAddressRefused)
     EXPECT_STREQ(refused.Messages.value(0).Key, "IDS_OUTPUTADDRESSUNKNOWN");
     EXPECT_FALSE(transfer.ReadOutputSettings(OutputBlocks::OutputKind::Frequency).ok());
 
-    const QByteArray block = hexBytes("00 00 57 FF 0D 01 00 00 5F 54 0F 00");
+    const QByteArray block = hexBytes("FF 57 00 00 00 00 01 0D 54 5F 00 0F");
     sim.setMemory(132, block);
     info.SetupTabInfo.Frequency[0].Address = 132;
     info.ClockFrequency = TZAVO_Info::Clock14MHz;

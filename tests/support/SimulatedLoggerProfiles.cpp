@@ -134,11 +134,16 @@ void txIdents(SimLoggerProfile& p, const std::array<std::uint32_t, 7>& ids, bool
 void outputBlock(SimLoggerProfile& p, std::uint32_t address, const char* name, std::uint32_t r1,
                  std::uint32_t r2, std::uint16_t minKnots, std::uint16_t maxKnots)
 {
+    // Unlike the rest of the settings memory, this block is most significant byte first.
     SettingsImage img(p.Image);
-    img.le32(address, r1);
-    img.le32(address + 4, r2);
-    img.le16(address + 8, minKnots);
-    img.le16(address + 10, maxKnots);
+    for (int i = 0; i < 4; ++i) {
+        img.u8(address + static_cast<std::uint32_t>(i), (r1 >> (24 - 8 * i)) & 0xFF);
+        img.u8(address + 4 + static_cast<std::uint32_t>(i), (r2 >> (24 - 8 * i)) & 0xFF);
+    }
+    img.u8(address + 8, minKnots >> 8);
+    img.u8(address + 9, minKnots & 0xFF);
+    img.u8(address + 10, maxKnots >> 8);
+    img.u8(address + 11, maxKnots & 0xFF);
     p.Blocks.append({address, OutputBlockSize, QString::fromLatin1(name)});
 }
 

@@ -1,0 +1,55 @@
+// "Output Configure" in ZavoTools as assembled: the set-up window of a third-generation logger opens the
+// third generation's output window, whose Apply writes the pulse block to the simulated logger.
+#include "AssembledProgram.h"
+
+#include "support/SimulatedLogger.h"
+#include "support/SimulatedLoggerSettings.h"
+
+#include "loggersetup/forms/uSetupWindow.h"
+#include "loggersetup/forms/uZVLOPConfig.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+namespace
+{
+class OutputConfigProgram : public AssembledProgram
+{
+protected:
+    void SetUp() override
+    {
+        AssembledProgram::SetUp();
+        ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
+        sim.startStream(StreamHz);
+    }
+    static constexpr int StreamHz = 20;
+    SimulatedLogger sim;
+    SimulatedLoggerSettings settings{sim};
+};
+} // namespace
+
+TEST_F(OutputConfigProgram, OutputConfigureOpensTheThirdGenerationWindowAndApplyWritesTheLogger)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    form->OPConfig_Item()->trigger();
+    auto* window = form->findChild<TZVLOPConfig*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(form->isVisible());
+    TOutputWindow::TypeText(*window->F_PPM_Edit, QStringLiteral("400"));
+    for (QLineEdit* high : {window->An15volt_Edit, window->An25volt_Edit})
+        TOutputWindow::TypeText(*high, QStringLiteral("100"));
+    for (QLineEdit* low : {window->An10volt_Edit, window->An20volt_Edit})
+        TOutputWindow::TypeText(*low, QStringLiteral("0"));
+    ASSERT_TRUE(window->Apply_Item()->isEnabled());
+    window->Apply_Item()->trigger();
+    EXPECT_FALSE(window->Apply_Item()->isEnabled());
+    EXPECT_EQ(settings.bytes(132, 8), QByteArray::fromHex("FF7F1AC0000001B9"));
+    window->Close_Item()->trigger();
+    EXPECT_TRUE(form->isVisible());
+    form->close();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+}
