@@ -80,6 +80,40 @@ std::optional<TConfigText> TConfig::readFile(const QString& path, bool quiet)
     return std::nullopt;
 }
 
+void TConfig::sectionError(bool tooNew, const char* tooNewKey, int lineNumber, const QString& lineTitle,
+                           const QString& fileName)
+{
+    if (tooNew)
+        error(threeLines(tooNewKey));
+    else
+        error(Translations::tr("IDS_CONFIG_BADLINE")
+                  .arg(lineNumber)
+                  .arg(lineTitle, QDir::toNativeSeparators(fileName)));
+}
+
+// ---- graph channels and axes -----------------------------------------------------------------------------
+
+bool TConfig::applyChannelAxis(const TConfigText& text, const QString& fileName)
+{
+    TChannelAxisSettings settings = CaptureChannelAxis(m_globals);
+    const TChannelAxisReadResult checked = ReadChannelAxisSection(text, true, settings);
+    if (checked.State != TChannelAxisReadResult::Status::Read) {
+        if (checked.State != TChannelAxisReadResult::Status::NoSection)
+            sectionError(checked.State == TChannelAxisReadResult::Status::TooNew, "IDS_CANTLOADCHANNEL",
+                         checked.LineNumber, checked.LineTitle, fileName);
+        return false;
+    }
+    // Opening the graph sets its own starting layout, which the file's then replaces.
+    if (!graphOpen() && m_hooks.OpenGraph)
+        m_hooks.OpenGraph();
+    settings = CaptureChannelAxis(m_globals);
+    (void)ReadChannelAxisSection(text, true, settings);
+    ApplyChannelAxis(settings, true, m_globals);
+    if (graphOpen() && m_hooks.RebuildGraph)
+        m_hooks.RebuildGraph();
+    return true;
+}
+
 // ---- report generator ------------------------------------------------------------------------------------
 
 bool TConfig::applyReportSection(const TConfigText& text, const QString& fileName, bool optionsOnly, bool quiet)
@@ -94,14 +128,10 @@ bool TConfig::applyReportSection(const TConfigText& text, const QString& fileNam
     switch (result.State) {
     case TReportReadResult::Status::NoSection: return false;
     case TReportReadResult::Status::TooNew:
-        if (!quiet)
-            error(threeLines("IDS_CANTLOADREPGEN"));
-        return false;
     case TReportReadResult::Status::BadLine:
         if (!quiet)
-            error(Translations::tr("IDS_CONFIG_BADLINE")
-                      .arg(result.LineNumber)
-                      .arg(result.LineTitle, QDir::toNativeSeparators(fileName)));
+            sectionError(result.State == TReportReadResult::Status::TooNew, "IDS_CANTLOADREPGEN",
+                         result.LineNumber, result.LineTitle, fileName);
         return false;
     case TReportReadResult::Status::Read: break;
     }
@@ -305,7 +335,8 @@ TSectionFlags TConfig::SaveableSections()
     TSectionFlags flags{};
     if (linkBusy())
         return flags;
-    flags[size_t(Section::GraphRuns)] = m_hooks.GraphOpen && m_hooks.GraphOpen();
+    flags[size_t(Section::GraphRuns)] = graphOpen();
+    flags[size_t(Section::ChannelAxis)] = graphOpen();
     flags[size_t(Section::ReportGenerator)] = reportGenerator(false) != nullptr;
     return flags;
 }
@@ -315,7 +346,7 @@ TSectionFlags TConfig::LoadableSections(const TConfigText& text)
     TSectionFlags flags{};
     if (linkBusy())
         return flags;
-    for (Section section : {Section::GraphRuns, Section::ReportGenerator})
+    for (Section section : {Section::ChannelAxis, Section::GraphRuns, Section::ReportGenerator})
         flags[size_t(section)] = text.Lists(section);
     return flags;
 }
@@ -330,6 +361,11 @@ QString TConfig::SaveSections(const QString& path, const TSectionFlags& ticked)
     for (int s = 0; s < SectionCount; ++s)
         if (wanted(Section(s)))
             writer.Line(Title(Section(s)));
+    if (wanted(Section::ChannelAxis)) {
+        if (m_hooks.StoreGraphLayout)
+            m_hooks.StoreGraphLayout();
+        WriteChannelAxisSection(writer, CaptureChannelAxis(m_globals));
+    }
     if (wanted(Section::GraphRuns))
         WriteGraphRunsSection(writer, graphRuns());
     TRepGen* window = reportGenerator(false);
@@ -353,6 +389,8 @@ void TConfig::ApplySections(const TConfigText& text, const QString& path, const 
         for (const TGraphRunFile& run : ReadGraphRunsSection(text))
             if (QFileInfo::exists(run.Path))
                 m_hooks.LoadGraphRun(run.Path, run.Run);
+    if (wanted(Section::ChannelAxis))
+        (void)applyChannelAxis(text, path);
     if (wanted(Section::ReportGenerator))
         (void)applyReportSection(text, path, false, false);
 }

@@ -6,6 +6,7 @@
 // copy, and only then touches a window or a model, so a damaged file changes nothing. Every save is built in
 // memory and written through a temporary file that replaces the old one only when complete.
 #include "config/uConfigDialog.h"
+#include "config/uConfigChannelAxis.h"
 #include "config/uConfigFile.h"
 #include "config/uConfigGraphRuns.h"
 #include "config/uConfigReportGenerator.h"
@@ -37,6 +38,12 @@ struct TConfigHooks {
     std::function<QString(int run)> GraphRunFile;
     /// Loads \a path as graph run \a run, opening the graph first when needed.
     std::function<void(const QString& path, int run)> LoadGraphRun;
+    /// Opens the graph as the main window's command does.
+    std::function<void()> OpenGraph;
+    /// The open graph copies its layout into the stored graph settings.
+    std::function<void()> StoreGraphLayout;
+    /// The open graph takes its layout from the stored graph settings again.
+    std::function<void()> RebuildGraph;
 };
 
 using TSectionFlags = std::array<bool, ConfigFile::SectionCount>;
@@ -106,6 +113,12 @@ private:
     void titleReportGenerator(TRepGen& window, const QString& fileName);
     [[nodiscard]] QByteArray reportFileBytes(TRepGen& window, const QString& fileName, bool defaults);
     [[nodiscard]] QList<TGraphRunFile> graphRuns() const;
+    /// Reads and applies the channel and axis section; false (the user told) when nothing was applied.
+    bool applyChannelAxis(const ConfigFile::TConfigText& text, const QString& fileName);
+    /// Tells why a section of \a fileName was not applied; \a tooNewKey is the first line of the "newer" box.
+    void sectionError(bool tooNew, const char* tooNewKey, int lineNumber, const QString& lineTitle,
+                      const QString& fileName);
+    [[nodiscard]] bool graphOpen() const { return m_hooks.GraphOpen && m_hooks.GraphOpen(); }
     [[nodiscard]] bool linkBusy() const { return m_hooks.LinkBusy && m_hooks.LinkBusy(); }
 
     TGlobalVariables& m_globals;

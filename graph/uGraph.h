@@ -114,6 +114,11 @@ public:
     void BuildRun(int run);
     /// Recomputes the centre-line deviation of every run shown and rebuilds it (after a new deviation heading).
     void ReloadAllRuns();
+    /// Takes the channel slots, axes and chart margins from the stored settings again and rebuilds every run
+    /// (after a configuration file replaced them).
+    void RebuildFromStore();
+    /// Copies the graph's layout into the stored settings (before a configuration file is written).
+    void StoreLayout();
     /// Removes a run from the model and every window.
     void RemoveRun(int run);
     /// Removes compare run \a run (2..4) and empties its run slot.

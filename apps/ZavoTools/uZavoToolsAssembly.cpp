@@ -245,6 +245,18 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
                 item->trigger();
         DataFiles->LoadPresetFile(path, run);
     };
+    configHooks.OpenGraph = [&main] {
+        if (QAction* item = main.Item(QStringLiteral("Graph_Item")); item && item->isEnabled())
+            item->trigger();
+    };
+    configHooks.StoreGraphLayout = [this] {
+        if (Graph)
+            Graph->StoreLayout();
+    };
+    configHooks.RebuildGraph = [this] {
+        if (Graph)
+            (void)Graph->RebuildFromStore();
+    };
     Config = std::make_unique<TConfig>(*GlobalVariables, std::move(configHooks));
 
     TMainServices services;

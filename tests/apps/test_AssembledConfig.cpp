@@ -5,6 +5,7 @@
 #include "config/uConfig.h"
 #include "config/uConfigReportGenerator.h"
 #include "datafiles/uZAV_RunSlots.h"
+#include "graph/uGraph.h"
 #include "graph/uGraphService.h"
 
 #include <QCheckBox>
@@ -245,4 +246,65 @@ TEST_F(ReportGeneratorProgram, GraphRunsComeBackFromTheirFullPathsEvenInDottedFo
     (void)GlobalVariables->FileData.GetFilePath(1, loaded);
     EXPECT_EQ(loaded, path);
     EXPECT_GT(GlobalVariables->FileData.GetSampleCount(1), 0);
+}
+
+TEST_F(ReportGeneratorProgram, TheGraphsChannelsAndAxesAreSavedAndAppliedToTheOpenGraph)
+{
+    start();
+    const QString path = folder.filePath(QStringLiteral("drive.zav"));
+    ASSERT_TRUE(SimulatedTestDrive::WriteZav(path, shortDrive()));
+    main->Item(QStringLiteral("Graph_Item"))->trigger();
+    ASSERT_TRUE(subsystems.Graph->Exists());
+    main->Services().DataFiles->LoadPresetFile(path, 1);
+    TGraphModel& model = subsystems.Graph->Menu()->Model();
+    model.Slot(0).Axis.Maximum = 4.5; // the layout the graph shows, not yet stored
+
+    main->Item(QStringLiteral("SaveConfig_Item"))->trigger();
+    TConfigDialog* dialog = subsystems.Config->Dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->Box(ConfigFile::Section::ChannelAxis)->isEnabled());
+    dialog->Box(ConfigFile::Section::ChannelAxis)->click();
+    dialogs.pushPath(folder.filePath(QStringLiteral("axes.cvf")));
+    dialog->SaveItem()->trigger();
+    QCoreApplication::processEvents();
+    QByteArray saved = readAll(folder.filePath(QStringLiteral("axes.cvf")));
+    ASSERT_TRUE(saved.startsWith("cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\nGraph Channels / Axis\r\n\r\n"
+                                 "[Channel / Axis]\r\nChart - {"));
+    EXPECT_TRUE(saved.contains("\r\nExtra Axis 0 - {4.5 "));
+
+    // Edited on disk: lateral acceleration shown on a fixed range of -1..3.
+    const qsizetype at = saved.indexOf("\r\nExtra Axis 0 - {") + 2;
+    saved.replace(at, saved.indexOf("\r\n", at) - at, "Extra Axis 0 - {3 -1 0 0 0 0 -1 ()}");
+    const qsizetype lat = saved.indexOf("\r\nLatacc - {") + 2;
+    saved.replace(lat, saved.indexOf("\r\n", lat) - lat, "Latacc - {-1 0 0 clRed clRed clRed clRed}");
+    ASSERT_TRUE(writeAll(folder.filePath(QStringLiteral("axes.cvf")), saved));
+
+    main->Item(QStringLiteral("LoadConfig_Item"))->trigger();
+    dialog = subsystems.Config->Dialog();
+    ASSERT_NE(dialog, nullptr);
+    dialogs.pushPath(folder.filePath(QStringLiteral("axes.cvf")));
+    dialog->LoadItem()->trigger();
+    ASSERT_TRUE(dialog->Box(ConfigFile::Section::ChannelAxis)->isChecked());
+    dialog->ApplyItem()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.Slot(0).Axis.Maximum, 3.0);
+    EXPECT_EQ(model.Slot(0).Axis.Minimum, -1.0);
+    EXPECT_FALSE(model.Slot(0).Axis.AutoScale);
+    EXPECT_TRUE(GlobalVariables->ChannelById(9)->Shown);
+
+    // A damaged copy: one message, nothing applied.
+    saved.replace("Extra Axis 0 - {3 -1", "Extra Axis 0 - {x -1");
+    ASSERT_TRUE(writeAll(folder.filePath(QStringLiteral("axes.cvf")), saved));
+    model.Slot(0).Axis.Maximum = 8;
+    main->Item(QStringLiteral("LoadConfig_Item"))->trigger();
+    dialog = subsystems.Config->Dialog();
+    ASSERT_NE(dialog, nullptr);
+    dialogs.pushPath(folder.filePath(QStringLiteral("axes.cvf")));
+    dialog->LoadItem()->trigger();
+    dialogs.clearCalls();
+    dialog->ApplyItem()->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_TRUE(dialogs.calls()[0].text.contains(QStringLiteral("Extra Axis 0")));
+    EXPECT_EQ(model.Slot(0).Axis.Maximum, 8.0);
 }
