@@ -113,6 +113,9 @@ public:
     bool Bool(bool& out) { return take(out, ParseBool); }
     bool Real(double& out) { return take(out, ParseReal); }
     bool Colour(TColorValue& out) { return take(out, ParseColour); }
+    /// A 32-bit unsigned value, also from its signed form.
+    bool Unsigned(quint32& out) { return take(out, ParseUnsigned32); }
+    [[nodiscard]] int Count() const { return int(m_values.size()); }
     bool Read(int& out) { return Int(out); }
     bool Read(bool& out) { return Bool(out); }
     bool Read(double& out) { return Real(out); }
