@@ -4,6 +4,9 @@
 
 #include "reports/uRepGen.h"
 
+#include "loggersetup/uLoggerSetup.h"
+#include "modules/uModuleGridOps.h"
+
 #include "core/uGlobal_Variables.h"
 #include "core/uMemoryStore.h"
 #include "core/uRegistryRoutines.h"
@@ -112,6 +115,121 @@ bool TConfig::applyChannelAxis(const TConfigText& text, const QString& fileName)
     if (graphOpen() && m_hooks.RebuildGraph)
         m_hooks.RebuildGraph();
     return true;
+}
+
+// ---- the logger's settings ------------------------------------------------------------------------------
+
+TLoggerIdentity TConfig::loggerIdentity() const
+{
+    const TZAVOType& type = m_globals.ZAVOType;
+    TLoggerIdentity id;
+    id.Model = type.Model;
+    id.UnitType = type.GPSRevision;
+    id.FirmwareRevision = type.FirmwareRevision;
+    id.HardwareRevision = type.HardwareRevision;
+    id.FirmwareVersion = type.FirmwareVersion;
+    id.GPSVersion = type.GPSVersion;
+    id.SerialNumber = type.SerialNumber;
+    id.VelocityUnit = m_globals.UnitsOfMeasurement.VelocityUnit;
+    id.DistanceUnit = m_globals.UnitsOfMeasurement.DistanceUnit;
+    return id;
+}
+
+bool TConfig::writeLoggerSection(TConfigWriter& writer, QString& message)
+{
+    TLoggerSetup* session = loggerSession();
+    if (session == nullptr || session->Transfer() == nullptr) {
+        message = Translations::tr("IDS_CANTCREATE");
+        return false;
+    }
+    const TLoggerIdentity id = loggerIdentity();
+    std::array<TIntADRecord, IntAD::Channels> records{};
+    if (id.ThirdGeneration()) {
+        for (int n = 0; n < IntAD::Channels; ++n) {
+            // A record that cannot be read is not saved as an empty one: loading that would wipe the logger's.
+            std::optional<TIntADRecord> record;
+            for (int attempt = 0; attempt < 2 && !record; ++attempt)
+                record = DecodeIntADRecord(session->Transfer()->Read(IntADRecordAddress(n), IntAD::RecordSize));
+            if (!record) {
+                message = Translations::tr("IDS_CONFIG_INTADREAD").arg(n + 1);
+                return false;
+            }
+            records[size_t(n)] = *record;
+        }
+    }
+    WriteLoggerOptionsSection(writer, session->Info(), id, records);
+    return true;
+}
+
+QStringList TConfig::writeLoggerDevices(TLoggerSetup& session, const TLoggerOptionsStage& stage)
+{
+    QStringList failures;
+    if (stage.InternalAD && session.Transfer() != nullptr)
+        for (int n = 0; n < IntAD::Channels; ++n) {
+            const QByteArray record = EncodeIntADRecord((*stage.InternalAD)[size_t(n)].Record);
+            if (!session.Transfer()->Execute({{IntADRecordAddress(n), record}}).ok())
+                failures << Translations::tr("IDS_CONFIG_INTADWRITE").arg(n + 1);
+        }
+    TCommandLayer* layer = m_hooks.CommandLayer ? m_hooks.CommandLayer() : nullptr;
+    if (stage.VCISlot == 0 || stage.VCIChannels.empty() || layer == nullptr)
+        return failures;
+    TZAVO_Info& info = session.Info();
+    TModuleExchange exchange(*layer, info);
+    TModuleGridOps ops(info, exchange, m_globals.ZAVOType.Model);
+    for (size_t n = 0; n < stage.VCIChannels.size(); ++n) {
+        const TModuleChannel& channel = stage.VCIChannels[n];
+        info.SelectedChannel = std::make_unique<TSelectedChannel>();
+        info.SelectedChannel->SetModule(std::uint8_t(stage.VCISlot));
+        info.SelectedChannel->SetChannel(std::uint8_t(n));
+        if (!ops.WriteModuleChannel(channel.NameText(), channel.UnitsText(), channel.GetScale(), channel.GetOffset())
+                 .ok())
+            failures << Translations::tr("IDS_CONFIG_VCIWRITE").arg(n + 1);
+    }
+    info.SelectedChannel.reset();
+    return failures;
+}
+
+bool TConfig::applyLoggerOptions(const TConfigText& text, const QString& fileName)
+{
+    TLoggerSetup* session = loggerSession();
+    if (session == nullptr)
+        return false;
+    const TLoggerOptionsReadResult read = ReadLoggerOptionsSection(text, session->Info(), loggerIdentity());
+    using Status = TLoggerOptionsReadResult::Status;
+    switch (read.State) {
+    case Status::NoSection: return false;
+    case Status::UnknownKind: error(Translations::tr("IDS_ZAVOTYPE_UNKNOWN")); return false;
+    case Status::WrongKind: error(Translations::tr("IDS_ZAVOTYPE_ERR")); return false;
+    case Status::TooNew:
+    case Status::BadLine:
+        sectionError(read.State == Status::TooNew, "IDS_CANTLOADZAVO", read.LineNumber, read.LineTitle, fileName);
+        return false;
+    case Status::Read: break;
+    }
+    ApplyLoggerOptions(read.Stage, session->Info());
+    const QStringList failures = writeLoggerDevices(*session, read.Stage);
+    if (!failures.isEmpty())
+        error(failures.join(CrLf));
+    if (m_hooks.RefreshSetupForms)
+        m_hooks.RefreshSetupForms();
+    return true;
+}
+
+QString TConfig::SaveLoggerSettings(const QString& path)
+{
+    TConfigWriter writer;
+    writer.Frame({Section::LoggerOptions});
+    QString message;
+    if (!writeLoggerSection(writer, message))
+        return message;
+    writer.Line(QString());
+    return SaveBytes(path, writer.Bytes());
+}
+
+bool TConfig::LoadLoggerSettings(const QString& path)
+{
+    const std::optional<TConfigText> text = readFile(path);
+    return text && applyLoggerOptions(*text, path);
 }
 
 // ---- report generator ------------------------------------------------------------------------------------
@@ -333,8 +451,10 @@ QList<TGraphRunFile> TConfig::graphRuns() const
 TSectionFlags TConfig::SaveableSections()
 {
     TSectionFlags flags{};
-    if (linkBusy())
+    if (linkBusy()) {
+        flags[size_t(Section::LoggerOptions)] = loggerSession() != nullptr;
         return flags;
+    }
     flags[size_t(Section::GraphRuns)] = graphOpen();
     flags[size_t(Section::ChannelAxis)] = graphOpen();
     flags[size_t(Section::ReportGenerator)] = reportGenerator(false) != nullptr;
@@ -344,8 +464,10 @@ TSectionFlags TConfig::SaveableSections()
 TSectionFlags TConfig::LoadableSections(const TConfigText& text)
 {
     TSectionFlags flags{};
-    if (linkBusy())
+    if (linkBusy()) {
+        flags[size_t(Section::LoggerOptions)] = text.Lists(Section::LoggerOptions) && loggerSession() != nullptr;
         return flags;
+    }
     for (Section section : {Section::ChannelAxis, Section::GraphRuns, Section::ReportGenerator})
         flags[size_t(section)] = text.Lists(section);
     return flags;
@@ -368,10 +490,13 @@ QString TConfig::SaveSections(const QString& path, const TSectionFlags& ticked)
     }
     if (wanted(Section::GraphRuns))
         WriteGraphRunsSection(writer, graphRuns());
+    QString message;
+    if (wanted(Section::LoggerOptions) && !writeLoggerSection(writer, message))
+        return message;
     TRepGen* window = reportGenerator(false);
     if (wanted(Section::ReportGenerator) && window != nullptr)
         WriteReportSection(writer, CaptureReportSettings(window->Model(), m_globals, MemoryStores), true);
-    const QString message = SaveBytes(path, writer.Bytes());
+    message = SaveBytes(path, writer.Bytes());
     if (message.isEmpty() && wanted(Section::ReportGenerator) && window != nullptr) {
         const QFileInfo info(path);
         QString folder = QDir::toNativeSeparators(info.absolutePath());
@@ -393,4 +518,6 @@ void TConfig::ApplySections(const TConfigText& text, const QString& path, const 
         (void)applyChannelAxis(text, path);
     if (wanted(Section::ReportGenerator))
         (void)applyReportSection(text, path, false, false);
+    if (wanted(Section::LoggerOptions))
+        (void)applyLoggerOptions(text, path);
 }

@@ -8,6 +8,7 @@
 #include "config/uConfigDialog.h"
 #include "config/uConfigChannelAxis.h"
 #include "config/uConfigFile.h"
+#include "config/uConfigLoggerOptions.h"
 #include "config/uConfigGraphRuns.h"
 #include "config/uConfigReportGenerator.h"
 
@@ -19,6 +20,8 @@
 #include <functional>
 
 class QWidget;
+class TCommandLayer;
+class TLoggerSetup;
 class TRepGen;
 class TGlobalVariables;
 
@@ -44,6 +47,12 @@ struct TConfigHooks {
     std::function<void()> StoreGraphLayout;
     /// The open graph takes its layout from the stored graph settings again.
     std::function<void()> RebuildGraph;
+    /// The logger set-up session that holds the link; nullptr when none.
+    std::function<TLoggerSetup*()> LoggerSession;
+    /// The link's command layer, for the module exchanges of a logger's settings.
+    std::function<TCommandLayer*()> CommandLayer;
+    /// The open set-up form shows the model again.
+    std::function<void()> RefreshSetupForms;
 };
 
 using TSectionFlags = std::array<bool, ConfigFile::SectionCount>;
@@ -75,6 +84,13 @@ public:
     /// Saves the report generator section to \a path (".cvf" added when it has no extension); empty on success,
     /// else the message shown.
     QString SaveReportSettings(const QString& path);
+
+    // ---- the logger's settings ----
+    /// Writes a file of the logger's settings alone (the display set-up's "Save Config"); empty on success,
+    /// else the message for the user.
+    QString SaveLoggerSettings(const QString& path);
+    /// Applies the logger's settings of \a path; false (the user told) when nothing was applied.
+    bool LoadLoggerSettings(const QString& path);
 
     // ---- the dialog's sections ----
     /// The sections that can be saved now: those whose windows are open; while a logger set-up holds the
@@ -118,6 +134,16 @@ private:
     /// Tells why a section of \a fileName was not applied; \a tooNewKey is the first line of the "newer" box.
     void sectionError(bool tooNew, const char* tooNewKey, int lineNumber, const QString& lineTitle,
                       const QString& fileName);
+    /// The connected logger as the logger section names it.
+    [[nodiscard]] TLoggerIdentity loggerIdentity() const;
+    /// Appends the logger section; false (with \a message set) when a record of the logger cannot be read.
+    bool writeLoggerSection(ConfigFile::TConfigWriter& writer, QString& message);
+    /// Reads and applies the logger section, writing its records to the logger and its modules; false (the
+    /// user told) when nothing was applied.
+    bool applyLoggerOptions(const ConfigFile::TConfigText& text, const QString& fileName);
+    /// Writes the internal A/D records and the vehicle CAN channels of an applied section; the failures.
+    QStringList writeLoggerDevices(TLoggerSetup& session, const TLoggerOptionsStage& stage);
+    [[nodiscard]] TLoggerSetup* loggerSession() const { return m_hooks.LoggerSession ? m_hooks.LoggerSession() : nullptr; }
     [[nodiscard]] bool graphOpen() const { return m_hooks.GraphOpen && m_hooks.GraphOpen(); }
     [[nodiscard]] bool linkBusy() const { return m_hooks.LinkBusy && m_hooks.LinkBusy(); }
 

@@ -257,6 +257,9 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
         if (Graph)
             (void)Graph->RebuildFromStore();
     };
+    configHooks.LoggerSession = [this]() -> TLoggerSetup* { return LoggerSetup ? LoggerSetup->Session() : nullptr; };
+    configHooks.CommandLayer = [this]() -> TCommandLayer* { return LoggerLink ? &LoggerLink->Layer() : nullptr; };
+    configHooks.RefreshSetupForms = [this] { RefreshSetupForms(*GlobalVariables); };
     Config = std::make_unique<TConfig>(*GlobalVariables, std::move(configHooks));
 
     TMainServices services;
