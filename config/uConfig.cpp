@@ -7,6 +7,7 @@
 #include "loggersetup/uLoggerSetup.h"
 #include "modules/uModuleGridOps.h"
 
+#include "core/uChannelStorage.h"
 #include "core/uGlobal_Variables.h"
 #include "core/uMemoryStore.h"
 #include "core/uRegistryRoutines.h"
@@ -112,6 +113,60 @@ bool TConfig::applyChannelAxis(const TConfigText& text, const QString& fileName)
     settings = CaptureChannelAxis(m_globals);
     (void)ReadChannelAxisSection(text, true, settings);
     ApplyChannelAxis(settings, true, m_globals);
+    if (graphOpen() && m_hooks.RebuildGraph)
+        m_hooks.RebuildGraph();
+    return true;
+}
+
+// ---- advanced graph settings ----------------------------------------------------------------------------
+
+TAdvancedGraphSettings TConfig::captureAdvancedGraph() const
+{
+    TAdvancedGraphSettings s = m_chartLook;
+    const TGraphModuleData& data = m_globals.GraphModuleData;
+    s.MarginTop = data.TopMargin;
+    s.MarginBottom = data.BottomMargin;
+    s.MarginLeft = data.LeftMargin;
+    s.MarginRight = data.RightMargin;
+    if (const std::optional<TGraphLook> look = m_hooks.GraphLook ? m_hooks.GraphLook() : std::nullopt) {
+        s.CursorStyle = look->CursorStyle;
+        for (size_t r = 0; r < 4; ++r)
+            s.CursorColour[r] = ToColorValue(QColor::fromRgb(look->CursorColour[r]));
+        s.BackgroundImage = look->Background;
+    }
+    return s;
+}
+
+bool TConfig::applyAdvancedGraph(const TConfigText& text, const QString& fileName)
+{
+    std::array<TColorValue, 4> runColours{};
+    if (const TChannelBase* speed = m_globals.ChannelById(ChannelAxisStandardId(0)))
+        for (int r = 1; r <= 4; ++r)
+            runColours[size_t(r - 1)] = ToColorValue(QColor::fromRgb(speed->GetColour(r)));
+    TAdvancedGraphSettings settings = captureAdvancedGraph();
+    const TAdvancedGraphReadResult read = ReadAdvancedGraphSection(text, runColours, settings);
+    if (read.State != TAdvancedGraphReadResult::Status::Read) {
+        if (read.State != TAdvancedGraphReadResult::Status::NoSection)
+            sectionError(read.State == TAdvancedGraphReadResult::Status::TooNew, "IDS_CANTLOADADVANCED",
+                         read.LineNumber, read.LineTitle, fileName);
+        return false;
+    }
+    if (!graphOpen() && m_hooks.OpenGraph)
+        m_hooks.OpenGraph();
+    m_chartLook = settings;
+    TGraphModuleData& data = m_globals.GraphModuleData;
+    data.TopMargin = settings.MarginTop;
+    data.BottomMargin = settings.MarginBottom;
+    data.LeftMargin = settings.MarginLeft;
+    data.RightMargin = settings.MarginRight;
+    if (m_hooks.SetGraphLook) {
+        TGraphLook look;
+        look.CursorStyle = settings.CursorStyle;
+        for (size_t r = 0; r < 4; ++r)
+            look.CursorColour[r] = ToQColor(settings.CursorColour[r]).rgb();
+        look.Background = settings.BackgroundImage;
+        m_hooks.SetGraphLook(look);
+    }
     if (graphOpen() && m_hooks.RebuildGraph)
         m_hooks.RebuildGraph();
     return true;
@@ -457,6 +512,7 @@ TSectionFlags TConfig::SaveableSections()
     }
     flags[size_t(Section::GraphRuns)] = graphOpen();
     flags[size_t(Section::ChannelAxis)] = graphOpen();
+    flags[size_t(Section::AdvancedGraph)] = graphOpen();
     flags[size_t(Section::ReportGenerator)] = reportGenerator(false) != nullptr;
     return flags;
 }
@@ -468,7 +524,8 @@ TSectionFlags TConfig::LoadableSections(const TConfigText& text)
         flags[size_t(Section::LoggerOptions)] = text.Lists(Section::LoggerOptions) && loggerSession() != nullptr;
         return flags;
     }
-    for (Section section : {Section::ChannelAxis, Section::GraphRuns, Section::ReportGenerator})
+    for (Section section :
+         {Section::ChannelAxis, Section::AdvancedGraph, Section::GraphRuns, Section::ReportGenerator})
         flags[size_t(section)] = text.Lists(section);
     return flags;
 }
@@ -488,6 +545,8 @@ QString TConfig::SaveSections(const QString& path, const TSectionFlags& ticked)
             m_hooks.StoreGraphLayout();
         WriteChannelAxisSection(writer, CaptureChannelAxis(m_globals));
     }
+    if (wanted(Section::AdvancedGraph))
+        WriteAdvancedGraphSection(writer, captureAdvancedGraph());
     if (wanted(Section::GraphRuns))
         WriteGraphRunsSection(writer, graphRuns());
     QString message;
@@ -516,6 +575,8 @@ void TConfig::ApplySections(const TConfigText& text, const QString& path, const 
                 m_hooks.LoadGraphRun(run.Path, run.Run);
     if (wanted(Section::ChannelAxis))
         (void)applyChannelAxis(text, path);
+    if (wanted(Section::AdvancedGraph))
+        (void)applyAdvancedGraph(text, path);
     if (wanted(Section::ReportGenerator))
         (void)applyReportSection(text, path, false, false);
     if (wanted(Section::LoggerOptions))

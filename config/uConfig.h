@@ -6,6 +6,7 @@
 // copy, and only then touches a window or a model, so a damaged file changes nothing. Every save is built in
 // memory and written through a temporary file that replaces the old one only when complete.
 #include "config/uConfigDialog.h"
+#include "config/uConfigAdvancedGraph.h"
 #include "config/uConfigChannelAxis.h"
 #include "config/uConfigFile.h"
 #include "config/uConfigLoggerOptions.h"
@@ -24,6 +25,14 @@ class TCommandLayer;
 class TLoggerSetup;
 class TRepGen;
 class TGlobalVariables;
+
+/// What the open graph shows of the advanced graph settings: the position cursors of runs 1..4 and the map's
+/// background picture.
+struct TGraphLook {
+    std::array<int, 4> CursorStyle{};
+    std::array<QRgb, 4> CursorColour{};
+    QString Background;
+};
 
 /// What the service asks of the rest of the program. Every member may stay empty.
 struct TConfigHooks {
@@ -53,6 +62,10 @@ struct TConfigHooks {
     std::function<TCommandLayer*()> CommandLayer;
     /// The open set-up form shows the model again.
     std::function<void()> RefreshSetupForms;
+    /// The open graph's position cursors and map picture; nullopt when the graph is not open.
+    std::function<std::optional<TGraphLook>()> GraphLook;
+    /// Gives the open graph its position cursors and map picture (an empty or missing file: none).
+    std::function<void(const TGraphLook& look)> SetGraphLook;
 };
 
 using TSectionFlags = std::array<bool, ConfigFile::SectionCount>;
@@ -129,6 +142,10 @@ private:
     void titleReportGenerator(TRepGen& window, const QString& fileName);
     [[nodiscard]] QByteArray reportFileBytes(TRepGen& window, const QString& fileName, bool defaults);
     [[nodiscard]] QList<TGraphRunFile> graphRuns() const;
+    /// The advanced graph settings as the graph shows them now.
+    [[nodiscard]] TAdvancedGraphSettings captureAdvancedGraph() const;
+    /// Reads and applies the advanced graph section; false (the user told) when nothing was applied.
+    bool applyAdvancedGraph(const ConfigFile::TConfigText& text, const QString& fileName);
     /// Reads and applies the channel and axis section; false (the user told) when nothing was applied.
     bool applyChannelAxis(const ConfigFile::TConfigText& text, const QString& fileName);
     /// Tells why a section of \a fileName was not applied; \a tooNewKey is the first line of the "newer" box.
@@ -150,4 +167,6 @@ private:
     TGlobalVariables& m_globals;
     TConfigHooks m_hooks;
     QPointer<TConfigDialog> m_dialog;
+    /// The chart's look beyond what the graph draws, kept for the program's run.
+    TAdvancedGraphSettings m_chartLook;
 };

@@ -269,6 +269,10 @@ public:
     /// Loads a background picture for the map; a picture that cannot be read leaves the old one and says so.
     void LoadMapBackground(const QString& path);
     void ClearMapBackground();
+    /// The map's background picture file; empty for none.
+    QString MapBackgroundFile() const;
+    /// The map draws the position cursors in the model's styles and colours.
+    void ApplyCursorStyles();
     /// Toggles the straight-line measure on the map.
     void ToggleStraightLineMeasure();
     /// Toggles the alignment of a compare run's track (or the circuit map) onto run 1.

@@ -178,6 +178,16 @@ void TGraphMenu::LoadMapBackground(const QString& path)
     m_map->SetBackground(QPixmap::fromImage(image), path);
 }
 
+QString TGraphMenu::MapBackgroundFile() const
+{
+    return m_map ? m_map->BackgroundFile() : QString();
+}
+
+void TGraphMenu::ApplyCursorStyles()
+{
+    if (m_map) m_map->ApplyCursorStyles();
+}
+
 void TGraphMenu::ClearMapBackground()
 {
     if (m_map) m_map->SetBackground(QPixmap(), QString());

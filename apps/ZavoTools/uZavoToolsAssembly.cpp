@@ -260,6 +260,33 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     configHooks.LoggerSession = [this]() -> TLoggerSetup* { return LoggerSetup ? LoggerSetup->Session() : nullptr; };
     configHooks.CommandLayer = [this]() -> TCommandLayer* { return LoggerLink ? &LoggerLink->Layer() : nullptr; };
     configHooks.RefreshSetupForms = [this] { RefreshSetupForms(*GlobalVariables); };
+    configHooks.GraphLook = [this]() -> std::optional<TGraphLook> {
+        TGraphMenu* menu = Graph ? Graph->Menu() : nullptr;
+        if (menu == nullptr)
+            return std::nullopt;
+        TGraphLook look;
+        for (int r = 1; r <= 4; ++r) {
+            look.CursorStyle[size_t(r - 1)] = menu->Model().CursorStyle[size_t(r)];
+            look.CursorColour[size_t(r - 1)] = menu->Model().CursorColour[size_t(r)];
+        }
+        look.Background = menu->MapBackgroundFile();
+        return look;
+    };
+    configHooks.SetGraphLook = [this](const TGraphLook& look) {
+        TGraphMenu* menu = Graph ? Graph->Menu() : nullptr;
+        if (menu == nullptr)
+            return;
+        for (int r = 1; r <= 4; ++r) {
+            menu->Model().CursorStyle[size_t(r)] = look.CursorStyle[size_t(r - 1)];
+            menu->Model().CursorColour[size_t(r)] = look.CursorColour[size_t(r - 1)];
+        }
+        menu->ApplyCursorStyles();
+        // A picture that is gone is passed over without a word.
+        if (!look.Background.isEmpty() && QFileInfo::exists(look.Background))
+            menu->LoadMapBackground(look.Background);
+        else
+            menu->ClearMapBackground();
+    };
     Config = std::make_unique<TConfig>(*GlobalVariables, std::move(configHooks));
 
     TMainServices services;
