@@ -308,3 +308,47 @@ TEST_F(ReportGeneratorProgram, TheGraphsChannelsAndAxesAreSavedAndAppliedToTheOp
     EXPECT_TRUE(dialogs.calls()[0].text.contains(QStringLiteral("Extra Axis 0")));
     EXPECT_EQ(model.Slot(0).Axis.Maximum, 8.0);
 }
+
+TEST_F(ReportGeneratorProgram, TheGraphsAdvancedLookIsSavedAndApplied)
+{
+    start();
+    const QString path = folder.filePath(QStringLiteral("drive.zav"));
+    ASSERT_TRUE(SimulatedTestDrive::WriteZav(path, shortDrive()));
+    main->Item(QStringLiteral("Graph_Item"))->trigger();
+    ASSERT_TRUE(subsystems.Graph->Exists());
+    main->Services().DataFiles->LoadPresetFile(path, 1);
+    TGraphModel& model = subsystems.Graph->Menu()->Model();
+    model.CursorStyle[2] = 7;
+
+    main->Item(QStringLiteral("SaveConfig_Item"))->trigger();
+    TConfigDialog* dialog = subsystems.Config->Dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->Box(ConfigFile::Section::AdvancedGraph)->isEnabled());
+    dialog->Box(ConfigFile::Section::AdvancedGraph)->click();
+    dialogs.pushPath(folder.filePath(QStringLiteral("look.cvf")));
+    dialog->SaveItem()->trigger();
+    QCoreApplication::processEvents();
+    QByteArray saved = readAll(folder.filePath(QStringLiteral("look.cvf")));
+    ASSERT_TRUE(saved.startsWith("cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\nAdvanced Graph Settings\r\n\r\n"
+                                 "[Advanced Graph]\r\nZoom - {"));
+    const qsizetype at = saved.indexOf("Cursor Position Style - {");
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(saved.mid(at, saved.indexOf("\r\n", at) - at).split(' ').at(5), "7");
+
+    saved.replace(at, saved.indexOf("\r\n", at) - at, "Cursor Position Style - {1 2 3 4}");
+    const qsizetype margin = saved.indexOf("Margin - {");
+    saved.replace(margin, saved.indexOf("\r\n", margin) - margin, "Margin - {5 6 7 8}");
+    ASSERT_TRUE(writeAll(folder.filePath(QStringLiteral("look.cvf")), saved));
+    main->Item(QStringLiteral("LoadConfig_Item"))->trigger();
+    dialog = subsystems.Config->Dialog();
+    ASSERT_NE(dialog, nullptr);
+    dialogs.pushPath(folder.filePath(QStringLiteral("look.cvf")));
+    dialog->LoadItem()->trigger();
+    ASSERT_TRUE(dialog->Box(ConfigFile::Section::AdvancedGraph)->isChecked());
+    dialog->ApplyItem()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.CursorStyle[1], 1);
+    EXPECT_EQ(model.CursorStyle[4], 4);
+    EXPECT_EQ(GlobalVariables->GraphModuleData.TopMargin, 5);
+    EXPECT_EQ(GlobalVariables->GraphModuleData.RightMargin, 8);
+}
