@@ -7,6 +7,9 @@
 #include "loggersetup/uLoggerSetup.h"
 #include "modules/uModuleGridOps.h"
 
+#include "live/uLiveWindow.h"
+#include "live/uZAVODataMenu.h"
+
 #include "core/uChannelStorage.h"
 #include "core/uGlobal_Variables.h"
 #include "core/uMemoryStore.h"
@@ -116,6 +119,128 @@ bool TConfig::applyChannelAxis(const TConfigText& text, const QString& fileName)
     if (graphOpen() && m_hooks.RebuildGraph)
         m_hooks.RebuildGraph();
     return true;
+}
+
+// ---- desktop --------------------------------------------------------------------------------------------
+
+namespace
+{
+TWindowPlace placeOf(const QWidget& window)
+{
+    return {window.pos().y(), window.pos().x(), window.height(), window.width()};
+}
+
+void place(QWidget* window, const std::optional<TWindowPlace>& p, bool withSize = true)
+{
+    if (window == nullptr || !p)
+        return;
+    window->move(p->Left, p->Top);
+    if (withSize && p->Width > 0 && p->Height > 0)
+        window->resize(p->Width, p->Height);
+}
+} // namespace
+
+QString TConfig::sourceDefaultsFile(bool loggerSource)
+{
+    return QDir(DefaultSettingsFolder())
+        .filePath(loggerSource ? QStringLiteral("ZAVO Source.cvf") : QStringLiteral("File Source.cvf"));
+}
+
+TDesktopBlock TConfig::captureDesktop()
+{
+    TDesktopBlock block;
+    block.LoggerSource = m_globals.RealTimeMode;
+    if (m_hooks.DialogParent != nullptr)
+        block.Main = placeOf(*m_hooks.DialogParent);
+    if (TRepGen* window = reportGenerator(false))
+        block.ReportGenerator = placeOf(*window);
+    if (!block.LoggerSource && graphOpen() && m_hooks.GraphWindow) {
+        std::optional<TWindowPlace>* fields[] = {&block.GraphChart, &block.GraphGrid, &block.GraphMap};
+        for (int w = 0; w < 3; ++w)
+            if (QWidget* window = m_hooks.GraphWindow(w))
+                *fields[w] = placeOf(*window);
+    }
+    if (TZAVODataMenu* manager = m_hooks.LiveWindows ? m_hooks.LiveWindows() : nullptr) {
+        block.LiveWindows = manager->Records();
+        // The records keep where a window was made; where it stands now is the window's.
+        for (TLiveWindow* window : manager->Windows()) {
+            const int index = manager->IndexOf(*window);
+            if (index < 0 || index >= int(block.LiveWindows.size()))
+                continue;
+            TZAVOLiveData& record = block.LiveWindows[size_t(index)];
+            const QRect frame = window->frameGeometry();
+            record.Left = frame.left();
+            record.Top = frame.top();
+            record.Right = frame.left() + frame.width();
+            record.Bottom = frame.top() + frame.height();
+        }
+    }
+    return block;
+}
+
+bool TConfig::applyDesktop(const TConfigText& text, const QString& fileName, bool updateOther,
+                           bool keepReportGenerator, bool quiet)
+{
+    const bool loggerSource = m_globals.RealTimeMode;
+    const TDesktopReadResult read = ReadDesktopSection(text, loggerSource);
+    using Status = TDesktopReadResult::Status;
+    if (read.State == Status::TooNew || read.State == Status::BadLine) {
+        if (!quiet)
+            sectionError(read.State == Status::TooNew, "IDS_CANTLOADLAYOUT", read.LineNumber, read.LineTitle,
+                         fileName);
+        return false;
+    }
+    // The other source's saved layout is only replaced by one the file holds.
+    if (updateOther && !read.OtherBlock.isEmpty() && QDir().mkpath(DefaultSettingsFolder())) {
+        const QString message = SaveBytes(sourceDefaultsFile(!loggerSource), SourceDefaultsBytes(read.OtherBlock));
+        if (!message.isEmpty() && !quiet)
+            error(message);
+    }
+    if (read.State != Status::Read)
+        return false;
+    const TDesktopBlock& block = read.Block;
+    TZAVODataMenu* manager = m_hooks.LiveWindows ? m_hooks.LiveWindows() : nullptr;
+    if (manager != nullptr)
+        manager->CloseAllWindows();
+    if (QWidget* main = m_hooks.DialogParent; main != nullptr && block.Main) {
+        main->move(block.Main->Left, block.Main->Top);
+        if (block.Main->Width > 0)
+            main->resize(block.Main->Width, main->height());
+    }
+    if (block.ReportGenerator) {
+        place(reportGenerator(true), block.ReportGenerator);
+    } else if (!keepReportGenerator) {
+        if (TRepGen* window = reportGenerator(false))
+            window->close();
+    }
+    if (block.GraphChart && !graphOpen() && m_hooks.OpenGraph)
+        m_hooks.OpenGraph();
+    if (m_hooks.GraphWindow) {
+        place(m_hooks.GraphWindow(0), block.GraphChart);
+        place(m_hooks.GraphWindow(1), block.GraphGrid);
+        place(m_hooks.GraphWindow(2), block.GraphMap);
+    }
+    if (manager != nullptr)
+        for (const TZAVOLiveData& record : block.LiveWindows)
+            (void)manager->Restore(record);
+    return true;
+}
+
+void TConfig::LoadSourceDefaults()
+{
+    const QString path = sourceDefaultsFile(m_globals.RealTimeMode);
+    if (!QFileInfo::exists(path))
+        return;
+    if (const std::optional<TConfigText> text = readFile(path, true))
+        (void)applyDesktop(*text, path, false, false, true);
+}
+
+bool TConfig::SaveSourceDefaults()
+{
+    if (!QDir().mkpath(DefaultSettingsFolder()))
+        return false;
+    const TDesktopBlock block = captureDesktop();
+    return SaveBytes(sourceDefaultsFile(block.LoggerSource), SourceDefaultsBytes(DesktopBlockLines(block))).isEmpty();
 }
 
 // ---- advanced graph settings ----------------------------------------------------------------------------
@@ -472,12 +597,6 @@ void TConfig::LoadConfiguration()
 
 // ---- desktop defaults and the dialog ---------------------------------------------------------------------
 
-void TConfig::LoadSourceDefaults() {}
-
-bool TConfig::SaveSourceDefaults()
-{
-    return true;
-}
 
 void TConfig::ShowConfigDialog(int tag)
 {
@@ -510,6 +629,7 @@ TSectionFlags TConfig::SaveableSections()
         flags[size_t(Section::LoggerOptions)] = loggerSession() != nullptr;
         return flags;
     }
+    flags[size_t(Section::Desktop)] = true;
     flags[size_t(Section::GraphRuns)] = graphOpen();
     flags[size_t(Section::ChannelAxis)] = graphOpen();
     flags[size_t(Section::AdvancedGraph)] = graphOpen();
@@ -525,7 +645,7 @@ TSectionFlags TConfig::LoadableSections(const TConfigText& text)
         return flags;
     }
     for (Section section :
-         {Section::ChannelAxis, Section::AdvancedGraph, Section::GraphRuns, Section::ReportGenerator})
+         {Section::Desktop, Section::ChannelAxis, Section::AdvancedGraph, Section::GraphRuns, Section::ReportGenerator})
         flags[size_t(section)] = text.Lists(section);
     return flags;
 }
@@ -540,6 +660,20 @@ QString TConfig::SaveSections(const QString& path, const TSectionFlags& ticked)
     for (int s = 0; s < SectionCount; ++s)
         if (wanted(Section(s)))
             writer.Line(Title(Section(s)));
+    if (wanted(Section::Desktop)) {
+        const TDesktopBlock block = captureDesktop();
+        // The other source's layout comes along from its defaults file, so the file suits either source.
+        QStringList other;
+        const QString label = block.LoggerSource ? QStringLiteral("file source") : QStringLiteral("zavo source");
+        if (const std::optional<TConfigText> defaults = readFile(sourceDefaultsFile(!block.LoggerSource), true)) {
+            qsizetype at = 0;
+            while (at < defaults->Lines.size() && defaults->Lines[at].trimmed().toLower() != label)
+                ++at;
+            for (qsizetype i = at; i < defaults->Lines.size() && !defaults->Lines[i].isEmpty(); ++i)
+                other << defaults->Lines[i];
+        }
+        WriteDesktopSection(writer, block, other);
+    }
     if (wanted(Section::ChannelAxis)) {
         if (m_hooks.StoreGraphLayout)
             m_hooks.StoreGraphLayout();
@@ -569,6 +703,8 @@ void TConfig::ApplySections(const TConfigText& text, const QString& path, const 
 {
     const TSectionFlags allowed = LoadableSections(text);
     auto wanted = [&](Section s) { return ticked[size_t(s)] && allowed[size_t(s)]; };
+    if (wanted(Section::Desktop))
+        (void)applyDesktop(text, path, true, false, false);
     if (wanted(Section::GraphRuns) && m_hooks.LoadGraphRun)
         for (const TGraphRunFile& run : ReadGraphRunsSection(text))
             if (QFileInfo::exists(run.Path))

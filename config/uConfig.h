@@ -8,6 +8,7 @@
 #include "config/uConfigDialog.h"
 #include "config/uConfigAdvancedGraph.h"
 #include "config/uConfigChannelAxis.h"
+#include "config/uConfigDesktop.h"
 #include "config/uConfigFile.h"
 #include "config/uConfigLoggerOptions.h"
 #include "config/uConfigGraphRuns.h"
@@ -23,6 +24,7 @@
 class QWidget;
 class TCommandLayer;
 class TLoggerSetup;
+class TZAVODataMenu;
 class TRepGen;
 class TGlobalVariables;
 
@@ -66,6 +68,10 @@ struct TConfigHooks {
     std::function<std::optional<TGraphLook>()> GraphLook;
     /// Gives the open graph its position cursors and map picture (an empty or missing file: none).
     std::function<void(const TGraphLook& look)> SetGraphLook;
+    /// The graph's chart (0), grid (1) or map (2) window; nullptr when the graph is not open.
+    std::function<QWidget*(int window)> GraphWindow;
+    /// The live-window manager; nullptr when there is none.
+    std::function<TZAVODataMenu*()> LiveWindows;
 };
 
 using TSectionFlags = std::array<bool, ConfigFile::SectionCount>;
@@ -142,6 +148,15 @@ private:
     void titleReportGenerator(TRepGen& window, const QString& fileName);
     [[nodiscard]] QByteArray reportFileBytes(TRepGen& window, const QString& fileName, bool defaults);
     [[nodiscard]] QList<TGraphRunFile> graphRuns() const;
+    /// The selected source's block as the windows stand now.
+    [[nodiscard]] TDesktopBlock captureDesktop();
+    /// A source's defaults file in "Default Settings".
+    [[nodiscard]] static QString sourceDefaultsFile(bool loggerSource);
+    /// Reads the selected source's block of \a text and places the windows; with \a updateOther the other
+    /// source's block, when the file holds one, becomes that source's defaults file. False (the user told
+    /// unless \a quiet) when nothing was applied.
+    bool applyDesktop(const ConfigFile::TConfigText& text, const QString& fileName, bool updateOther,
+                      bool keepReportGenerator, bool quiet);
     /// The advanced graph settings as the graph shows them now.
     [[nodiscard]] TAdvancedGraphSettings captureAdvancedGraph() const;
     /// Reads and applies the advanced graph section; false (the user told) when nothing was applied.

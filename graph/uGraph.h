@@ -269,6 +269,8 @@ public:
     /// Loads a background picture for the map; a picture that cannot be read leaves the old one and says so.
     void LoadMapBackground(const QString& path);
     void ClearMapBackground();
+    /// The chart (0), grid (1) or map (2) window; nullptr when it does not exist.
+    QWidget* GraphWindow(int which) const;
     /// The map's background picture file; empty for none.
     QString MapBackgroundFile() const;
     /// The map draws the position cursors in the model's styles and colours.

@@ -287,6 +287,11 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
         else
             menu->ClearMapBackground();
     };
+    configHooks.GraphWindow = [this](int window) -> QWidget* {
+        TGraphMenu* menu = Graph ? Graph->Menu() : nullptr;
+        return menu ? menu->GraphWindow(window) : nullptr;
+    };
+    configHooks.LiveWindows = [this]() -> TZAVODataMenu* { return LiveDisplays ? LiveDisplays->Manager() : nullptr; };
     Config = std::make_unique<TConfig>(*GlobalVariables, std::move(configHooks));
 
     TMainServices services;

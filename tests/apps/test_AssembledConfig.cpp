@@ -2,6 +2,8 @@
 // "Saved Tests", its saved tests and its defaults file.
 #include "ReportGeneratorProgram.h"
 
+#include "support/TestSupport.h"
+
 #include "config/uConfig.h"
 #include "config/uConfigReportGenerator.h"
 #include "datafiles/uZAV_RunSlots.h"
@@ -351,4 +353,52 @@ TEST_F(ReportGeneratorProgram, TheGraphsAdvancedLookIsSavedAndApplied)
     EXPECT_EQ(model.CursorStyle[4], 4);
     EXPECT_EQ(GlobalVariables->GraphModuleData.TopMargin, 5);
     EXPECT_EQ(GlobalVariables->GraphModuleData.RightMargin, 8);
+}
+
+TEST_F(ReportGeneratorProgram, TheDesktopIsSavedAndItsOtherSourcesBlockBecomesThatSourcesDefaults)
+{
+    start();
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->move(40, 300);
+    window->resize(700, 400);
+
+    main->Item(QStringLiteral("SaveConfig_Item"))->trigger();
+    TConfigDialog* dialog = subsystems.Config->Dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->Box(ConfigFile::Section::Desktop)->isEnabled());
+    dialog->Box(ConfigFile::Section::Desktop)->click();
+    dialogs.pushPath(folder.filePath(QStringLiteral("desk.cvf")));
+    dialog->SaveItem()->trigger();
+    QCoreApplication::processEvents();
+    const QByteArray saved = readAll(folder.filePath(QStringLiteral("desk.cvf")));
+    ASSERT_TRUE(saved.startsWith("cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\nDesktop Layout\r\n\r\n[Desktop]\r\nFile Source\r\n"
+                                 "Main - {"))
+        << saved.constData();
+    EXPECT_TRUE(saved.contains("\r\nReport Generator - {300 40 400 700}\r\n")) << saved.constData();
+
+    // The example file of another program run: the logger source's block goes to its defaults file.
+    QFile::remove(QDir(TConfig::DefaultSettingsFolder()).filePath(QStringLiteral("ZAVO Source.cvf")));
+    QFile fixture(TestSupport::fixture(QStringLiteral("config/desktop_and_runs.cvf")));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(writeAll(folder.filePath(QStringLiteral("example.cvf")), fixture.readAll()));
+    main->Item(QStringLiteral("LoadConfig_Item"))->trigger();
+    dialog = subsystems.Config->Dialog();
+    ASSERT_NE(dialog, nullptr);
+    dialogs.pushPath(folder.filePath(QStringLiteral("example.cvf")));
+    dialog->LoadItem()->trigger();
+    ASSERT_TRUE(dialog->Box(ConfigFile::Section::Desktop)->isChecked());
+    dialog->Box(ConfigFile::Section::GraphRuns)->click(); // the run's file is not on this machine
+    dialog->ApplyItem()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(readAll(QDir(TConfig::DefaultSettingsFolder()).filePath(QStringLiteral("ZAVO Source.cvf"))),
+              "cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\nDesktop Layout\r\n\r\n[Desktop]\r\nZAVO Source\r\n"
+              "Main - {0 0 1109}\r\nReport Generator - {165 0 600 1109}\r\nLive Data - {100 200 150 250 (Speed) 3 0 0 0 "
+              "200 0 -1 1538 clLime clBlack 0 clRed 120 0 clBlue 0 5 0 0 0 20}\r\n");
+    // The file source's block names no report generator: it closes; the graph opens with its chart placed.
+    EXPECT_TRUE(waitFor([this] { return subsystems.Config->Hooks().ReportGenerator() == nullptr; }, 2000));
+    ASSERT_TRUE(subsystems.Graph->Exists());
+    QWidget* chart = subsystems.Graph->Menu()->GraphWindow(0);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->size(), QSize(800, 500));
 }
