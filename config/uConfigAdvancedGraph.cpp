@@ -241,11 +241,7 @@ TAdvancedGraphReadResult ReadAdvancedGraphSection(const TConfigText& text,
                                                   TAdvancedGraphSettings& settings)
 {
     TAdvancedGraphReadResult result;
-    const QString header = Header(Section::AdvancedGraph);
-    qsizetype start = -1;
-    for (qsizetype i = 0; i < text.Lines.size() && start < 0; ++i)
-        if (text.Lines[i].trimmed().compare(header, Qt::CaseInsensitive) == 0)
-            start = i;
+    const qsizetype start = text.HeaderIndex(Section::AdvancedGraph);
     if (start < 0)
         return result;
     const int version = text.Version[AdvancedGraphVersion];
@@ -256,10 +252,9 @@ TAdvancedGraphReadResult ReadAdvancedGraphSection(const TConfigText& text,
     TAdvancedGraphSettings copy = settings;
     copy.MarginTop = copy.MarginBottom = copy.MarginLeft = copy.MarginRight = 3;
     copy.BackgroundImage.clear();
-    for (qsizetype i = start + 1; i < text.Lines.size(); ++i) {
+    const qsizetype end = text.SectionEnd(start + 1);
+    for (qsizetype i = start + 1; i < end; ++i) {
         const QString& line = text.Lines[i];
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('[')))
-            break;
         if (!readLine(line, copy)) {
             result.State = TAdvancedGraphReadResult::Status::BadLine;
             result.LineNumber = int(i + 1);

@@ -317,11 +317,7 @@ TChannelAxisReadResult ReadChannelAxisSection(const TConfigText& text, bool with
                                               TChannelAxisSettings& settings)
 {
     TChannelAxisReadResult result;
-    const QString header = Header(Section::ChannelAxis);
-    qsizetype start = -1;
-    for (qsizetype i = 0; i < text.Lines.size() && start < 0; ++i)
-        if (text.Lines[i].trimmed().compare(header, Qt::CaseInsensitive) == 0)
-            start = i;
+    const qsizetype start = text.HeaderIndex(Section::ChannelAxis);
     if (start < 0)
         return result;
     if (text.Version[ChannelAxisVersion] > WrittenVersion[ChannelAxisVersion]) {
@@ -329,10 +325,9 @@ TChannelAxisReadResult ReadChannelAxisSection(const TConfigText& text, bool with
         return result;
     }
     TChannelAxisSettings copy = settings;
-    for (qsizetype i = start + 1; i < text.Lines.size(); ++i) {
+    const qsizetype end = text.SectionEnd(start + 1);
+    for (qsizetype i = start + 1; i < end; ++i) {
         const QString& line = text.Lines[i];
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('[')))
-            break;
         if (!readLine(line, text.Version[ChannelAxisVersion], withSpeedAxis, copy)) {
             result.State = TChannelAxisReadResult::Status::BadLine;
             result.LineNumber = int(i + 1);

@@ -189,11 +189,7 @@ void WriteDesktopSection(TConfigWriter& writer, const TDesktopBlock& block, cons
 TDesktopReadResult ReadDesktopSection(const TConfigText& text, bool loggerSource)
 {
     TDesktopReadResult result;
-    const QString header = Header(Section::Desktop);
-    qsizetype start = -1;
-    for (qsizetype i = 0; i < text.Lines.size() && start < 0; ++i)
-        if (text.Lines[i].trimmed().compare(header, Qt::CaseInsensitive) == 0)
-            start = i;
+    const qsizetype start = text.HeaderIndex(Section::Desktop);
     if (start < 0)
         return result;
     const int version = text.Version[DesktopVersion];
@@ -201,9 +197,7 @@ TDesktopReadResult ReadDesktopSection(const TConfigText& text, bool loggerSource
         result.State = TDesktopReadResult::Status::TooNew;
         return result;
     }
-    qsizetype end = start + 1;
-    while (end < text.Lines.size() && !text.Lines[end].trimmed().isEmpty() && !text.Lines[end].startsWith(QLatin1Char('[')))
-        ++end;
+    const qsizetype end = text.SectionEnd(start + 1);
     bool found = false;
     result.Block.LoggerSource = loggerSource;
     for (qsizetype i = start + 1; i < end; ++i) {

@@ -462,11 +462,7 @@ TLoggerOptionsReadResult ReadLoggerOptionsSection(const TConfigText& text, const
                                                   const TLoggerIdentity& logger)
 {
     TLoggerOptionsReadResult result;
-    const QString header = Header(Section::LoggerOptions);
-    qsizetype start = -1;
-    for (qsizetype i = 0; i < text.Lines.size() && start < 0; ++i)
-        if (text.Lines[i].trimmed().compare(header, Qt::CaseInsensitive) == 0)
-            start = i;
+    const qsizetype start = text.HeaderIndex(Section::LoggerOptions);
     if (start < 0)
         return result;
     if (text.Version[LoggerVersion] > WrittenVersion[LoggerVersion]) {
@@ -482,10 +478,9 @@ TLoggerOptionsReadResult ReadLoggerOptionsSection(const TConfigText& text, const
         s.VCISlot = InternalVCISlot(info, logger.SerialNumber);
     // Nothing is taken before the kind line has named the connected logger's kind.
     bool kindAccepted = false;
-    for (qsizetype i = start + 1; i < text.Lines.size(); ++i) {
+    const qsizetype end = text.SectionEnd(start + 1);
+    for (qsizetype i = start + 1; i < end; ++i) {
         const QString& line = text.Lines[i];
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('[')))
-            break;
         if (const std::optional<QStringList> v = MatchSettingLine(QStringLiteral("zavo - {"), line)) {
             const std::optional<quint8> model = v->isEmpty() ? std::nullopt : modelOfWord(v->first());
             if (!model) {

@@ -250,112 +250,125 @@ TEST_F(ReportGeneratorProgram, GraphRunsComeBackFromTheirFullPathsEvenInDottedFo
     EXPECT_GT(GlobalVariables->FileData.GetSampleCount(1), 0);
 }
 
-TEST_F(ReportGeneratorProgram, TheGraphsChannelsAndAxesAreSavedAndAppliedToTheOpenGraph)
+namespace
+{
+// Drives the configuration items as a user does: the save dialog with one section ticked, the load dialog
+// applying what a file lists.
+class ConfigProgram : public ReportGeneratorProgram
+{
+protected:
+    /// Saves the \a section into \a name in the test folder; the file's bytes.
+    QByteArray saveSection(ConfigFile::Section section, const QString& name)
+    {
+        main->Item(QStringLiteral("SaveConfig_Item"))->trigger();
+        TConfigDialog* dialog = subsystems.Config->Dialog();
+        if (dialog == nullptr || !dialog->Box(section)->isEnabled())
+            return {};
+        dialog->Box(section)->click();
+        dialogs.pushPath(folder.filePath(name));
+        dialog->SaveItem()->trigger();
+        QCoreApplication::processEvents();
+        return readAll(folder.filePath(name));
+    }
+    /// Loads \a name and applies what it lists, less \a untick; false when \a section was not offered.
+    bool applyFile(const QString& name, ConfigFile::Section section,
+                   std::optional<ConfigFile::Section> untick = std::nullopt)
+    {
+        main->Item(QStringLiteral("LoadConfig_Item"))->trigger();
+        TConfigDialog* dialog = subsystems.Config->Dialog();
+        if (dialog == nullptr)
+            return false;
+        dialogs.pushPath(folder.filePath(name));
+        dialog->LoadItem()->trigger();
+        if (!dialog->Box(section)->isChecked()) {
+            dialog->close();
+            return false;
+        }
+        if (untick)
+            dialog->Box(*untick)->click();
+        dialogs.clearCalls();
+        dialog->ApplyItem()->trigger();
+        QCoreApplication::processEvents();
+        return true;
+    }
+    /// Opens the graph with a short drive as run 1.
+    TGraphModel* graphWithRun()
+    {
+        const QString path = folder.filePath(QStringLiteral("drive.zav"));
+        if (!SimulatedTestDrive::WriteZav(path, shortDrive()))
+            return nullptr;
+        main->Item(QStringLiteral("Graph_Item"))->trigger();
+        if (!subsystems.Graph->Exists())
+            return nullptr;
+        main->Services().DataFiles->LoadPresetFile(path, 1);
+        return &subsystems.Graph->Menu()->Model();
+    }
+    /// Replaces the line of \a bytes that starts with \a start.
+    static void replaceLine(QByteArray& bytes, const QByteArray& start, const QByteArray& line)
+    {
+        const qsizetype at = bytes.indexOf("\r\n" + start) + 2;
+        bytes.replace(at, bytes.indexOf("\r\n", at) - at, line);
+    }
+};
+} // namespace
+
+TEST_F(ConfigProgram, TheGraphsChannelsAndAxesAreSavedAndAppliedToTheOpenGraph)
 {
     start();
-    const QString path = folder.filePath(QStringLiteral("drive.zav"));
-    ASSERT_TRUE(SimulatedTestDrive::WriteZav(path, shortDrive()));
-    main->Item(QStringLiteral("Graph_Item"))->trigger();
-    ASSERT_TRUE(subsystems.Graph->Exists());
-    main->Services().DataFiles->LoadPresetFile(path, 1);
-    TGraphModel& model = subsystems.Graph->Menu()->Model();
-    model.Slot(0).Axis.Maximum = 4.5; // the layout the graph shows, not yet stored
+    TGraphModel* model = graphWithRun();
+    ASSERT_NE(model, nullptr);
+    model->Slot(0).Axis.Maximum = 4.5; // the layout the graph shows, not yet stored
 
-    main->Item(QStringLiteral("SaveConfig_Item"))->trigger();
-    TConfigDialog* dialog = subsystems.Config->Dialog();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(dialog->Box(ConfigFile::Section::ChannelAxis)->isEnabled());
-    dialog->Box(ConfigFile::Section::ChannelAxis)->click();
-    dialogs.pushPath(folder.filePath(QStringLiteral("axes.cvf")));
-    dialog->SaveItem()->trigger();
-    QCoreApplication::processEvents();
-    QByteArray saved = readAll(folder.filePath(QStringLiteral("axes.cvf")));
+    QByteArray saved = saveSection(ConfigFile::Section::ChannelAxis, QStringLiteral("axes.cvf"));
     ASSERT_TRUE(saved.startsWith("cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\nGraph Channels / Axis\r\n\r\n"
                                  "[Channel / Axis]\r\nChart - {"));
     EXPECT_TRUE(saved.contains("\r\nExtra Axis 0 - {4.5 "));
 
     // Edited on disk: lateral acceleration shown on a fixed range of -1..3.
-    const qsizetype at = saved.indexOf("\r\nExtra Axis 0 - {") + 2;
-    saved.replace(at, saved.indexOf("\r\n", at) - at, "Extra Axis 0 - {3 -1 0 0 0 0 -1 ()}");
-    const qsizetype lat = saved.indexOf("\r\nLatacc - {") + 2;
-    saved.replace(lat, saved.indexOf("\r\n", lat) - lat, "Latacc - {-1 0 0 clRed clRed clRed clRed}");
+    replaceLine(saved, "Extra Axis 0 - {", "Extra Axis 0 - {3 -1 0 0 0 0 -1 ()}");
+    replaceLine(saved, "Latacc - {", "Latacc - {-1 0 0 clRed clRed clRed clRed}");
     ASSERT_TRUE(writeAll(folder.filePath(QStringLiteral("axes.cvf")), saved));
-
-    main->Item(QStringLiteral("LoadConfig_Item"))->trigger();
-    dialog = subsystems.Config->Dialog();
-    ASSERT_NE(dialog, nullptr);
-    dialogs.pushPath(folder.filePath(QStringLiteral("axes.cvf")));
-    dialog->LoadItem()->trigger();
-    ASSERT_TRUE(dialog->Box(ConfigFile::Section::ChannelAxis)->isChecked());
-    dialog->ApplyItem()->trigger();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(model.Slot(0).Axis.Maximum, 3.0);
-    EXPECT_EQ(model.Slot(0).Axis.Minimum, -1.0);
-    EXPECT_FALSE(model.Slot(0).Axis.AutoScale);
+    ASSERT_TRUE(applyFile(QStringLiteral("axes.cvf"), ConfigFile::Section::ChannelAxis));
+    EXPECT_EQ(model->Slot(0).Axis.Maximum, 3.0);
+    EXPECT_EQ(model->Slot(0).Axis.Minimum, -1.0);
+    EXPECT_FALSE(model->Slot(0).Axis.AutoScale);
     EXPECT_TRUE(GlobalVariables->ChannelById(9)->Shown);
 
     // A damaged copy: one message, nothing applied.
     saved.replace("Extra Axis 0 - {3 -1", "Extra Axis 0 - {x -1");
     ASSERT_TRUE(writeAll(folder.filePath(QStringLiteral("axes.cvf")), saved));
-    model.Slot(0).Axis.Maximum = 8;
-    main->Item(QStringLiteral("LoadConfig_Item"))->trigger();
-    dialog = subsystems.Config->Dialog();
-    ASSERT_NE(dialog, nullptr);
-    dialogs.pushPath(folder.filePath(QStringLiteral("axes.cvf")));
-    dialog->LoadItem()->trigger();
-    dialogs.clearCalls();
-    dialog->ApplyItem()->trigger();
-    QCoreApplication::processEvents();
+    model->Slot(0).Axis.Maximum = 8;
+    ASSERT_TRUE(applyFile(QStringLiteral("axes.cvf"), ConfigFile::Section::ChannelAxis));
     ASSERT_EQ(dialogs.calls().size(), 1);
     EXPECT_TRUE(dialogs.calls()[0].text.contains(QStringLiteral("Extra Axis 0")));
-    EXPECT_EQ(model.Slot(0).Axis.Maximum, 8.0);
+    EXPECT_EQ(model->Slot(0).Axis.Maximum, 8.0);
 }
 
-TEST_F(ReportGeneratorProgram, TheGraphsAdvancedLookIsSavedAndApplied)
+TEST_F(ConfigProgram, TheGraphsAdvancedLookIsSavedAndApplied)
 {
     start();
-    const QString path = folder.filePath(QStringLiteral("drive.zav"));
-    ASSERT_TRUE(SimulatedTestDrive::WriteZav(path, shortDrive()));
-    main->Item(QStringLiteral("Graph_Item"))->trigger();
-    ASSERT_TRUE(subsystems.Graph->Exists());
-    main->Services().DataFiles->LoadPresetFile(path, 1);
-    TGraphModel& model = subsystems.Graph->Menu()->Model();
-    model.CursorStyle[2] = 7;
+    TGraphModel* model = graphWithRun();
+    ASSERT_NE(model, nullptr);
+    model->CursorStyle[2] = 7;
 
-    main->Item(QStringLiteral("SaveConfig_Item"))->trigger();
-    TConfigDialog* dialog = subsystems.Config->Dialog();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(dialog->Box(ConfigFile::Section::AdvancedGraph)->isEnabled());
-    dialog->Box(ConfigFile::Section::AdvancedGraph)->click();
-    dialogs.pushPath(folder.filePath(QStringLiteral("look.cvf")));
-    dialog->SaveItem()->trigger();
-    QCoreApplication::processEvents();
-    QByteArray saved = readAll(folder.filePath(QStringLiteral("look.cvf")));
+    QByteArray saved = saveSection(ConfigFile::Section::AdvancedGraph, QStringLiteral("look.cvf"));
     ASSERT_TRUE(saved.startsWith("cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\nAdvanced Graph Settings\r\n\r\n"
                                  "[Advanced Graph]\r\nZoom - {"));
     const qsizetype at = saved.indexOf("Cursor Position Style - {");
     ASSERT_GT(at, 0);
     EXPECT_EQ(saved.mid(at, saved.indexOf("\r\n", at) - at).split(' ').at(5), "7");
 
-    saved.replace(at, saved.indexOf("\r\n", at) - at, "Cursor Position Style - {1 2 3 4}");
-    const qsizetype margin = saved.indexOf("Margin - {");
-    saved.replace(margin, saved.indexOf("\r\n", margin) - margin, "Margin - {5 6 7 8}");
+    replaceLine(saved, "Cursor Position Style - {", "Cursor Position Style - {1 2 3 4}");
+    replaceLine(saved, "Margin - {", "Margin - {5 6 7 8}");
     ASSERT_TRUE(writeAll(folder.filePath(QStringLiteral("look.cvf")), saved));
-    main->Item(QStringLiteral("LoadConfig_Item"))->trigger();
-    dialog = subsystems.Config->Dialog();
-    ASSERT_NE(dialog, nullptr);
-    dialogs.pushPath(folder.filePath(QStringLiteral("look.cvf")));
-    dialog->LoadItem()->trigger();
-    ASSERT_TRUE(dialog->Box(ConfigFile::Section::AdvancedGraph)->isChecked());
-    dialog->ApplyItem()->trigger();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(model.CursorStyle[1], 1);
-    EXPECT_EQ(model.CursorStyle[4], 4);
+    ASSERT_TRUE(applyFile(QStringLiteral("look.cvf"), ConfigFile::Section::AdvancedGraph));
+    EXPECT_EQ(model->CursorStyle[1], 1);
+    EXPECT_EQ(model->CursorStyle[4], 4);
     EXPECT_EQ(GlobalVariables->GraphModuleData.TopMargin, 5);
     EXPECT_EQ(GlobalVariables->GraphModuleData.RightMargin, 8);
 }
 
-TEST_F(ReportGeneratorProgram, TheDesktopIsSavedAndItsOtherSourcesBlockBecomesThatSourcesDefaults)
+TEST_F(ConfigProgram, TheDesktopIsSavedAndItsOtherSourcesBlockBecomesThatSourcesDefaults)
 {
     start();
     TRepGen* window = open();
@@ -363,35 +376,21 @@ TEST_F(ReportGeneratorProgram, TheDesktopIsSavedAndItsOtherSourcesBlockBecomesTh
     window->move(40, 300);
     window->resize(700, 400);
 
-    main->Item(QStringLiteral("SaveConfig_Item"))->trigger();
-    TConfigDialog* dialog = subsystems.Config->Dialog();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(dialog->Box(ConfigFile::Section::Desktop)->isEnabled());
-    dialog->Box(ConfigFile::Section::Desktop)->click();
-    dialogs.pushPath(folder.filePath(QStringLiteral("desk.cvf")));
-    dialog->SaveItem()->trigger();
-    QCoreApplication::processEvents();
-    const QByteArray saved = readAll(folder.filePath(QStringLiteral("desk.cvf")));
-    ASSERT_TRUE(saved.startsWith("cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\nDesktop Layout\r\n\r\n[Desktop]\r\nFile Source\r\n"
-                                 "Main - {"))
+    const QByteArray saved = saveSection(ConfigFile::Section::Desktop, QStringLiteral("desk.cvf"));
+    ASSERT_TRUE(saved.startsWith("cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\nDesktop Layout\r\n\r\n[Desktop]\r\n"
+                                 "File Source\r\nMain - {"))
         << saved.constData();
     EXPECT_TRUE(saved.contains("\r\nReport Generator - {300 40 400 700}\r\n")) << saved.constData();
 
     // The example file of another program run: the logger source's block goes to its defaults file.
-    QFile::remove(QDir(TConfig::DefaultSettingsFolder()).filePath(QStringLiteral("ZAVO Source.cvf")));
+    const QString defaults = QDir(TConfig::DefaultSettingsFolder()).filePath(QStringLiteral("ZAVO Source.cvf"));
+    QFile::remove(defaults);
     QFile fixture(TestSupport::fixture(QStringLiteral("config/desktop_and_runs.cvf")));
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
     ASSERT_TRUE(writeAll(folder.filePath(QStringLiteral("example.cvf")), fixture.readAll()));
-    main->Item(QStringLiteral("LoadConfig_Item"))->trigger();
-    dialog = subsystems.Config->Dialog();
-    ASSERT_NE(dialog, nullptr);
-    dialogs.pushPath(folder.filePath(QStringLiteral("example.cvf")));
-    dialog->LoadItem()->trigger();
-    ASSERT_TRUE(dialog->Box(ConfigFile::Section::Desktop)->isChecked());
-    dialog->Box(ConfigFile::Section::GraphRuns)->click(); // the run's file is not on this machine
-    dialog->ApplyItem()->trigger();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(readAll(QDir(TConfig::DefaultSettingsFolder()).filePath(QStringLiteral("ZAVO Source.cvf"))),
+    // The run's file is not on this machine: its section stays unticked.
+    ASSERT_TRUE(applyFile(QStringLiteral("example.cvf"), ConfigFile::Section::Desktop, ConfigFile::Section::GraphRuns));
+    EXPECT_EQ(readAll(defaults),
               "cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\nDesktop Layout\r\n\r\n[Desktop]\r\nZAVO Source\r\n"
               "Main - {0 0 1109}\r\nReport Generator - {165 0 600 1109}\r\nLive Data - {100 200 150 250 (Speed) 3 0 0 0 "
               "200 0 -1 1538 clLime clBlack 0 clRed 120 0 clBlue 0 5 0 0 0 20}\r\n");
