@@ -175,7 +175,8 @@ TReadOutcome ReadConfigFile(const QString& path)
 
 std::optional<QStringList> MatchSettingLine(const QString& prefix, const QString& line)
 {
-    if (!line.toLower().startsWith(prefix))
+    // Compared in place: a lower-cased copy of every line for every title tried is what loads spent most on.
+    if (!line.startsWith(prefix, Qt::CaseInsensitive))
         return std::nullopt;
     qsizetype end = line.lastIndexOf(QLatin1Char('}'));
     if (end < prefix.size())
