@@ -175,7 +175,7 @@ TReadOutcome ReadConfigFile(const QString& path)
 
 std::optional<QStringList> MatchSettingLine(const QString& prefix, const QString& line)
 {
-    // Compared in place: a lower-cased copy of every line for every title tried is what loads spent most on.
+    // Compared in place, without a lower-cased copy of the line for every title tried.
     if (!line.startsWith(prefix, Qt::CaseInsensitive))
         return std::nullopt;
     qsizetype end = line.lastIndexOf(QLatin1Char('}'));
