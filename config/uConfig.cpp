@@ -226,6 +226,12 @@ bool TConfig::applyDesktop(const TConfigText& text, const QString& fileName, boo
     return true;
 }
 
+bool TConfig::LoadLayoutFile(const QString& path)
+{
+    const std::optional<TConfigText> text = readFile(path, true);
+    return text && applyDesktop(*text, path, false, true, true);
+}
+
 void TConfig::LoadSourceDefaults()
 {
     const QString path = sourceDefaultsFile(m_globals.RealTimeMode);

@@ -98,6 +98,9 @@ public:
     /// Loads a report generator test. With \a fromSavedTests, \a name is a file in "Saved Tests"; a built-in
     /// test missing there, or older than this program's format, is written from its template first.
     bool LoadTest(const QString& name, bool fromSavedTests);
+    /// Places the windows as the desktop of \a path says for the selected source; an open report generator
+    /// stays open. False when the file has no block for the source.
+    bool LoadLayoutFile(const QString& path);
     /// Writes the built-in test \a name ("Accel Test.cvf" ...) into "Saved Tests"; false when it could not.
     bool WriteTestTemplate(const QString& name);
     /// Saves the report generator section to \a path (".cvf" added when it has no extension); empty on success,

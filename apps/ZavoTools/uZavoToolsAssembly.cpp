@@ -152,6 +152,7 @@ TRepGenHooks ReportGeneratorHooks(TMain& main, TZavoToolsSubsystems& s)
     hooks.SaveTestAs = [&main] { return main.SaveReportGeneratorConfig(); };
     hooks.LoadTestFile = [&s](const QString& path) { return s.Config && s.Config->LoadTest(path, false); };
     hooks.LoadReportSettings = [&s](const QString& path) { return s.Config && s.Config->LoadReportSettings(path); };
+    hooks.LoadLayoutFile = [&s](const QString& path) { return s.Config && s.Config->LoadLayoutFile(path); };
     hooks.LoadBuiltInTest = [&s](const QString& name) { return s.Config && s.Config->LoadTest(name, true); };
     hooks.NewLiveWindow = [&s](int tag, const QString& caption) {
         if (s.LiveDisplays && s.LiveDisplays->Manager() != nullptr)
