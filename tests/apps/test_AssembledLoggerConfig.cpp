@@ -77,13 +77,22 @@ protected:
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     }
+    /// The error boxes shown (the set-up form's reminder to reload the outputs is information).
     QStringList messages() const
     {
         QStringList texts;
         for (const auto& call : dialogs.calls())
-            if (call.callKind == ScriptedDialogs::CallKind::Message)
+            if (call.callKind == ScriptedDialogs::CallKind::Message && call.kind == MessageKind::Error)
                 texts << call.text;
         return texts;
+    }
+    /// The set-up form was refreshed after a load: it reminds the user of the output settings.
+    bool refreshed() const
+    {
+        for (const auto& call : dialogs.calls())
+            if (call.callKind == ScriptedDialogs::CallKind::Message && call.kind == MessageKind::Information)
+                return true;
+        return false;
     }
 
     SimulatedLogger sim;
@@ -106,6 +115,7 @@ TEST_F(LoggerConfigProgram, TheLoggersSettingsAreSavedAndLoadedBackOntoTheLogger
     ASSERT_TRUE(writeAll(path, saved));
     load(path);
     EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(refreshed());
     EXPECT_EQ(settings.bytes(RecordAddress(1), 27), SimulatedInternalAD::record(0.25f, -40.0f, "Oil temp", "degC"));
     EXPECT_EQ(settings.bytes(RecordAddress(0), 27), SimulatedInternalAD::record(1.0f, 0.5f, "Chan0", "V"));
 }
@@ -123,6 +133,7 @@ TEST_F(LoggerConfigProgram, AFileOfAnotherKindIsRefusedAndARefusedWriteIsTold)
     ASSERT_TRUE(writeAll(path, other));
     load(path);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("ZAVO data is not for the type of ZAVO you are currently connected to")});
+    EXPECT_FALSE(refreshed());
     EXPECT_EQ(settings.bytes(RecordAddress(2), 27), before);
 
     other.replace("ZAVO - {ZVKA ", "ZAVO - {ZVL ");
