@@ -301,7 +301,10 @@ protected:
         if (!subsystems.Graph->Exists())
             return nullptr;
         main->Services().DataFiles->LoadPresetFile(path, 1);
-        return &subsystems.Graph->Menu()->Model();
+        TGraphMenu* menu = subsystems.Graph->Menu();
+        if (!menu->Model().RunExists(1))
+            menu->LoadRunFromSlot(1, true);
+        return menu->Model().RunExists(1) ? &menu->Model() : nullptr;
     }
     /// Replaces the line of \a bytes that starts with \a start.
     static void replaceLine(QByteArray& bytes, const QByteArray& start, const QByteArray& line)
