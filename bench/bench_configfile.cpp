@@ -2,10 +2,13 @@
 // 16 live windows, 133 channel and axis lines), beside a plain C++ loop that reads the same file and splits
 // every setting line at blanks, and beside writing its bytes with a plain QFile. Best of N each.
 //
-// Our side parses what this program's readers read; the desktop, channel and axis, advanced graph and logger
-// sections are framed (found and cut into their lines) by the same reader.
+// Our side writes and reads every section with the program's own writers and readers.
+#include "config/uConfigAdvancedGraph.h"
+#include "config/uConfigChannelAxis.h"
+#include "config/uConfigDesktop.h"
 #include "config/uConfigFile.h"
 #include "config/uConfigGraphRuns.h"
+#include "config/uConfigLoggerOptions.h"
 #include "config/uConfigReportGenerator.h"
 
 #include <benchmark/benchmark.h>
@@ -44,42 +47,51 @@ TReportSettings fullReport()
     return s;
 }
 
-QByteArray fullFile(const TReportSettings& report)
+TDesktopBlock fullDesktop()
+{
+    TDesktopBlock block;
+    block.Main = TWindowPlace{0, 0, 0, 1109};
+    block.ReportGenerator = TWindowPlace{165, 0, 600, 1109};
+    for (int i = 0; i < 16; ++i) {
+        TZAVOLiveData r;
+        r.Top = 100;
+        r.Left = 200;
+        r.Bottom = 250;
+        r.Right = 450;
+        r.Caption = QStringLiteral("Speed %1").arg(i);
+        r.ChannelTag = 3;
+        r.RangeMax = 200;
+        r.DigitsDecimals = 1538;
+        r.SmoothLevel = 5;
+        block.LiveWindows.push_back(r);
+    }
+    return block;
+}
+
+TLoggerIdentity speedSensor()
+{
+    TLoggerIdentity id;
+    id.Model = 5;
+    id.UnitType = 9;
+    id.FirmwareRevision = 31;
+    id.HardwareRevision = 2;
+    id.FirmwareVersion = QStringLiteral("4.2n");
+    id.GPSVersion = QStringLiteral("1.00");
+    id.SerialNumber = QStringLiteral("012345");
+    return id;
+}
+
+QByteArray fullFile(const TReportSettings& report, const TDesktopBlock& desktop, const TZAVO_Info& logger)
 {
     TConfigWriter w;
     w.Frame({Section::Desktop, Section::ChannelAxis, Section::AdvancedGraph, Section::GraphRuns,
              Section::ReportGenerator, Section::LoggerOptions});
-    w.Line(QString());
-    w.Line(QStringLiteral("[Desktop]"));
-    w.Line(QStringLiteral("File Source"));
-    w.Line(QStringLiteral("Main - {0 0 1109}"));
-    w.Line(QStringLiteral("Report Generator - {165 0 600 1109}"));
-    for (int i = 0; i < 16; ++i)
-        w.Line(QStringLiteral("Live Data - {100 200 150 250 (Speed %1) 3 0 0 0 200 0 -1 1538 clLime clBlack 0 clRed "
-                              "120 0 clBlue 0 5 0 0 0 20}")
-                   .arg(i));
-    w.Line(QString());
-    w.Line(QStringLiteral("[Channel / Axis]"));
-    w.Line(QStringLiteral("Chart - {3 3 3 3 0 0 0}"));
-    for (int n = 0; n < 66; ++n)
-        w.Line(QStringLiteral("Extra Axis %1 - {30 0 0 0 0 -1 -1 (Axis %1)}").arg(n));
-    for (int n = 0; n < 34; ++n)
-        w.Line(QStringLiteral("Channel %1 - {-1 %1 0 $00646464 $00646464 $00646464 $00646464}").arg(n));
-    for (int n = 1; n <= 32; ++n)
-        w.Line(QStringLiteral("CAN Channel %1 - {0 %2 0 clRed clBlue clLime clAqua}").arg(n).arg(32 + n));
-    w.Line(QString());
-    w.Line(QStringLiteral("[Advanced Graph]"));
-    for (int n = 0; n < 14; ++n)
-        w.Line(QStringLiteral("Setting %1 - {0 -1 clWhite clBlack 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 (Title) (Arial)}").arg(n));
+    WriteDesktopSection(w, desktop);
+    WriteChannelAxisSection(w, DefaultChannelAxis());
+    WriteAdvancedGraphSection(w, TAdvancedGraphSettings{});
     WriteGraphRunsSection(w, {{1, QStringLiteral("/home/user/data/run1.zav")}, {2, QStringLiteral("/home/user/run 2.zav")}});
     WriteReportSection(w, report, true);
-    w.Line(QString());
-    w.Line(QStringLiteral("[ZAVO Options]"));
-    w.Line(QStringLiteral("ZAVO - {SpeedSensor 31 2 (4.2n) (1.00) (012345)}"));
-    w.Line(QStringLiteral("CAN - {2 0 0 (301) 0 (302) 0 (303) 0 (304) 0 (305) 0 (306) 0 3 28}"));
-    w.Line(QStringLiteral("Logging - {7 0 2 0 1 0 0 -1 0 0 -1 0 0 -1 0 0 -1 0 0 -1 0 0 -1 0 0 -1 0 0 -1 0}"));
-    w.Line(QStringLiteral("GPS - {2 2 0}"));
-    w.Line(QStringLiteral("OP Config - {0 0 0 0 0 0 0 0}"));
+    WriteLoggerOptionsSection(w, logger, speedSensor());
     return w.Bytes();
 }
 
@@ -113,18 +125,24 @@ std::size_t plainLoad(const std::string& path)
     return values;
 }
 
-std::size_t oursLoad(const QString& path)
+std::size_t oursLoad(const QString& path, const TZAVO_Info& logger)
 {
     const TReadOutcome outcome = ReadConfigFile(path);
     if (!outcome.Text)
         return 0;
-    std::size_t lines = 0;
-    for (Section s : {Section::Desktop, Section::ChannelAxis, Section::AdvancedGraph, Section::LoggerOptions})
-        lines += std::size_t(outcome.Text->SectionLines(Header(s)).value_or(QStringList()).size());
+    const TConfigText& text = *outcome.Text;
+    const TDesktopReadResult desktop = ReadDesktopSection(text, false);
+    TChannelAxisSettings axes;
+    TAdvancedGraphSettings look;
     TReportSettings settings;
-    if (ReadReportSection(*outcome.Text, false, QLatin1Char('.'), settings).State != TReportReadResult::Status::Read)
+    const TLoggerOptionsReadResult options = ReadLoggerOptionsSection(text, logger, speedSensor());
+    if (desktop.State != TDesktopReadResult::Status::Read ||
+        ReadChannelAxisSection(text, true, axes).State != TChannelAxisReadResult::Status::Read ||
+        ReadAdvancedGraphSection(text, {}, look).State != TAdvancedGraphReadResult::Status::Read ||
+        ReadReportSection(text, false, QLatin1Char('.'), settings).State != TReportReadResult::Status::Read ||
+        options.State != TLoggerOptionsReadResult::Status::Read)
         return 0;
-    return lines + std::size_t(ReadGraphRunsSection(*outcome.Text).size());
+    return desktop.Block.LiveWindows.size() + std::size_t(ReadGraphRunsSection(text).size());
 }
 } // namespace
 
@@ -133,16 +151,19 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const TReportSettings report = fullReport();
-    const QByteArray bytes = fullFile(report);
+    const TDesktopBlock desktop = fullDesktop();
+    TZAVO_Info logger;
+    logger.LogMask = 7;
+    const QByteArray bytes = fullFile(report, desktop, logger);
     const QString path = dir.filePath(QStringLiteral("all.cvf"));
     if (!SaveBytes(path, bytes).isEmpty())
         return 1;
-    if (oursLoad(path) == 0 || plainLoad(path.toStdString()) == 0) {
+    if (oursLoad(path, logger) == 0 || plainLoad(path.toStdString()) == 0) {
         std::fprintf(stderr, "the file did not load\n");
         return 1;
     }
     std::size_t sink = 0;
-    const double loadOurs = bestMicros([&] { sink += oursLoad(path); });
+    const double loadOurs = bestMicros([&] { sink += oursLoad(path, logger); });
     const double loadPeer = bestMicros([&] { sink += plainLoad(path.toStdString()); });
     benchmark::DoNotOptimize(sink);
     std::printf("BENCH configfile_load ours=%.1fus peer=%.1fus ratio=%.3f goal=0.333\n", loadOurs, loadPeer,
@@ -150,7 +171,7 @@ int main(int argc, char** argv)
 
     const QString saved = dir.filePath(QStringLiteral("saved.cvf"));
     const QString plain = dir.filePath(QStringLiteral("plain.cvf"));
-    const double saveOurs = bestMicros([&] { (void)SaveBytes(saved, fullFile(report)); });
+    const double saveOurs = bestMicros([&] { (void)SaveBytes(saved, fullFile(report, desktop, logger)); });
     const double savePeer = bestMicros([&] {
         QFile file(plain);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))

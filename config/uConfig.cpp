@@ -4,6 +4,13 @@
 
 #include "reports/uRepGen.h"
 
+#include "loggersetup/uLoggerSetup.h"
+#include "modules/uModuleGridOps.h"
+
+#include "live/uLiveWindow.h"
+#include "live/uZAVODataMenu.h"
+
+#include "core/uChannelStorage.h"
 #include "core/uGlobal_Variables.h"
 #include "core/uMemoryStore.h"
 #include "core/uRegistryRoutines.h"
@@ -80,6 +87,337 @@ std::optional<TConfigText> TConfig::readFile(const QString& path, bool quiet)
     return std::nullopt;
 }
 
+void TConfig::sectionError(bool tooNew, const char* tooNewKey, int lineNumber, const QString& lineTitle,
+                           const QString& fileName)
+{
+    if (tooNew)
+        error(threeLines(tooNewKey));
+    else
+        error(Translations::tr("IDS_CONFIG_BADLINE")
+                  .arg(lineNumber)
+                  .arg(lineTitle, QDir::toNativeSeparators(fileName)));
+}
+
+// ---- graph channels and axes -----------------------------------------------------------------------------
+
+bool TConfig::applyChannelAxis(const TConfigText& text, const QString& fileName)
+{
+    TChannelAxisSettings settings = CaptureChannelAxis(m_globals);
+    const TChannelAxisReadResult checked = ReadChannelAxisSection(text, true, settings);
+    if (checked.State != TChannelAxisReadResult::Status::Read) {
+        if (checked.State != TChannelAxisReadResult::Status::NoSection)
+            sectionError(checked.State == TChannelAxisReadResult::Status::TooNew, "IDS_CANTLOADCHANNEL",
+                         checked.LineNumber, checked.LineTitle, fileName);
+        return false;
+    }
+    // Opening the graph sets its own starting layout, which the file's then replaces.
+    if (!graphOpen() && m_hooks.OpenGraph)
+        m_hooks.OpenGraph();
+    settings = CaptureChannelAxis(m_globals);
+    (void)ReadChannelAxisSection(text, true, settings);
+    ApplyChannelAxis(settings, true, m_globals);
+    if (graphOpen() && m_hooks.RebuildGraph)
+        m_hooks.RebuildGraph();
+    return true;
+}
+
+// ---- desktop --------------------------------------------------------------------------------------------
+
+namespace
+{
+TWindowPlace placeOf(const QWidget& window)
+{
+    return {window.pos().y(), window.pos().x(), window.height(), window.width()};
+}
+
+void place(QWidget* window, const std::optional<TWindowPlace>& p, bool withSize = true)
+{
+    if (window == nullptr || !p)
+        return;
+    window->move(p->Left, p->Top);
+    if (withSize && p->Width > 0 && p->Height > 0)
+        window->resize(p->Width, p->Height);
+}
+} // namespace
+
+QString TConfig::sourceDefaultsFile(bool loggerSource)
+{
+    return QDir(DefaultSettingsFolder())
+        .filePath(loggerSource ? QStringLiteral("ZAVO Source.cvf") : QStringLiteral("File Source.cvf"));
+}
+
+TDesktopBlock TConfig::captureDesktop()
+{
+    TDesktopBlock block;
+    block.LoggerSource = m_globals.RealTimeMode;
+    if (m_hooks.DialogParent != nullptr)
+        block.Main = placeOf(*m_hooks.DialogParent);
+    if (TRepGen* window = reportGenerator(false))
+        block.ReportGenerator = placeOf(*window);
+    if (!block.LoggerSource && graphOpen() && m_hooks.GraphWindow) {
+        std::optional<TWindowPlace>* fields[] = {&block.GraphChart, &block.GraphGrid, &block.GraphMap};
+        for (int w = 0; w < 3; ++w)
+            if (QWidget* window = m_hooks.GraphWindow(w))
+                *fields[w] = placeOf(*window);
+    }
+    if (TZAVODataMenu* manager = m_hooks.LiveWindows ? m_hooks.LiveWindows() : nullptr) {
+        block.LiveWindows = manager->Records();
+        // The records keep where a window was made; where it stands now is the window's.
+        for (TLiveWindow* window : manager->Windows()) {
+            const int index = manager->IndexOf(*window);
+            if (index < 0 || index >= int(block.LiveWindows.size()))
+                continue;
+            TZAVOLiveData& record = block.LiveWindows[size_t(index)];
+            const QRect frame = window->frameGeometry();
+            record.Left = frame.left();
+            record.Top = frame.top();
+            record.Right = frame.left() + frame.width();
+            record.Bottom = frame.top() + frame.height();
+        }
+    }
+    return block;
+}
+
+bool TConfig::applyDesktop(const TConfigText& text, const QString& fileName, bool updateOther,
+                           bool keepReportGenerator, bool quiet)
+{
+    const bool loggerSource = m_globals.RealTimeMode;
+    const TDesktopReadResult read = ReadDesktopSection(text, loggerSource);
+    using Status = TDesktopReadResult::Status;
+    if (read.State == Status::TooNew || read.State == Status::BadLine) {
+        if (!quiet)
+            sectionError(read.State == Status::TooNew, "IDS_CANTLOADLAYOUT", read.LineNumber, read.LineTitle,
+                         fileName);
+        return false;
+    }
+    // The other source's saved layout is only replaced by one the file holds.
+    if (updateOther && !read.OtherBlock.isEmpty() && QDir().mkpath(DefaultSettingsFolder())) {
+        const QString message = SaveBytes(sourceDefaultsFile(!loggerSource), SourceDefaultsBytes(read.OtherBlock));
+        if (!message.isEmpty() && !quiet)
+            error(message);
+    }
+    if (read.State != Status::Read)
+        return false;
+    const TDesktopBlock& block = read.Block;
+    TZAVODataMenu* manager = m_hooks.LiveWindows ? m_hooks.LiveWindows() : nullptr;
+    if (manager != nullptr)
+        manager->CloseAllWindows();
+    if (QWidget* main = m_hooks.DialogParent; main != nullptr && block.Main) {
+        main->move(block.Main->Left, block.Main->Top);
+        if (block.Main->Width > 0)
+            main->resize(block.Main->Width, main->height());
+    }
+    if (block.ReportGenerator) {
+        place(reportGenerator(true), block.ReportGenerator);
+    } else if (!keepReportGenerator) {
+        if (TRepGen* window = reportGenerator(false))
+            window->close();
+    }
+    if (block.GraphChart && !graphOpen() && m_hooks.OpenGraph)
+        m_hooks.OpenGraph();
+    if (m_hooks.GraphWindow) {
+        place(m_hooks.GraphWindow(0), block.GraphChart);
+        place(m_hooks.GraphWindow(1), block.GraphGrid);
+        place(m_hooks.GraphWindow(2), block.GraphMap);
+    }
+    if (manager != nullptr)
+        for (const TZAVOLiveData& record : block.LiveWindows)
+            (void)manager->Restore(record);
+    return true;
+}
+
+bool TConfig::LoadLayoutFile(const QString& path)
+{
+    const std::optional<TConfigText> text = readFile(path, true);
+    return text && applyDesktop(*text, path, false, true, true);
+}
+
+void TConfig::LoadSourceDefaults()
+{
+    const QString path = sourceDefaultsFile(m_globals.RealTimeMode);
+    if (!QFileInfo::exists(path))
+        return;
+    if (const std::optional<TConfigText> text = readFile(path, true))
+        (void)applyDesktop(*text, path, false, false, true);
+}
+
+bool TConfig::SaveSourceDefaults()
+{
+    if (!QDir().mkpath(DefaultSettingsFolder()))
+        return false;
+    const TDesktopBlock block = captureDesktop();
+    return SaveBytes(sourceDefaultsFile(block.LoggerSource), SourceDefaultsBytes(DesktopBlockLines(block))).isEmpty();
+}
+
+// ---- advanced graph settings ----------------------------------------------------------------------------
+
+TAdvancedGraphSettings TConfig::captureAdvancedGraph() const
+{
+    TAdvancedGraphSettings s = m_chartLook;
+    const TGraphModuleData& data = m_globals.GraphModuleData;
+    s.MarginTop = data.TopMargin;
+    s.MarginBottom = data.BottomMargin;
+    s.MarginLeft = data.LeftMargin;
+    s.MarginRight = data.RightMargin;
+    if (const std::optional<TGraphLook> look = m_hooks.GraphLook ? m_hooks.GraphLook() : std::nullopt) {
+        s.CursorStyle = look->CursorStyle;
+        for (size_t r = 0; r < 4; ++r)
+            s.CursorColour[r] = ToColorValue(QColor::fromRgb(look->CursorColour[r]));
+        s.BackgroundImage = look->Background;
+    }
+    return s;
+}
+
+bool TConfig::applyAdvancedGraph(const TConfigText& text, const QString& fileName)
+{
+    std::array<TColorValue, 4> runColours{};
+    if (const TChannelBase* speed = m_globals.ChannelById(ChannelAxisStandardId(0)))
+        for (int r = 1; r <= 4; ++r)
+            runColours[size_t(r - 1)] = ToColorValue(QColor::fromRgb(speed->GetColour(r)));
+    TAdvancedGraphSettings settings = captureAdvancedGraph();
+    const TAdvancedGraphReadResult read = ReadAdvancedGraphSection(text, runColours, settings);
+    if (read.State != TAdvancedGraphReadResult::Status::Read) {
+        if (read.State != TAdvancedGraphReadResult::Status::NoSection)
+            sectionError(read.State == TAdvancedGraphReadResult::Status::TooNew, "IDS_CANTLOADADVANCED",
+                         read.LineNumber, read.LineTitle, fileName);
+        return false;
+    }
+    if (!graphOpen() && m_hooks.OpenGraph)
+        m_hooks.OpenGraph();
+    m_chartLook = settings;
+    TGraphModuleData& data = m_globals.GraphModuleData;
+    data.TopMargin = settings.MarginTop;
+    data.BottomMargin = settings.MarginBottom;
+    data.LeftMargin = settings.MarginLeft;
+    data.RightMargin = settings.MarginRight;
+    if (m_hooks.SetGraphLook) {
+        TGraphLook look;
+        look.CursorStyle = settings.CursorStyle;
+        for (size_t r = 0; r < 4; ++r)
+            look.CursorColour[r] = ToQColor(settings.CursorColour[r]).rgb();
+        look.Background = settings.BackgroundImage;
+        m_hooks.SetGraphLook(look);
+    }
+    if (graphOpen() && m_hooks.RebuildGraph)
+        m_hooks.RebuildGraph();
+    return true;
+}
+
+// ---- the logger's settings ------------------------------------------------------------------------------
+
+TLoggerIdentity TConfig::loggerIdentity() const
+{
+    const TZAVOType& type = m_globals.ZAVOType;
+    TLoggerIdentity id;
+    id.Model = type.Model;
+    id.UnitType = type.GPSRevision;
+    id.FirmwareRevision = type.FirmwareRevision;
+    id.HardwareRevision = type.HardwareRevision;
+    id.FirmwareVersion = type.FirmwareVersion;
+    id.GPSVersion = type.GPSVersion;
+    id.SerialNumber = type.SerialNumber;
+    id.VelocityUnit = m_globals.UnitsOfMeasurement.VelocityUnit;
+    id.DistanceUnit = m_globals.UnitsOfMeasurement.DistanceUnit;
+    return id;
+}
+
+bool TConfig::writeLoggerSection(TConfigWriter& writer, QString& message)
+{
+    TLoggerSetup* session = loggerSession();
+    if (session == nullptr || session->Transfer() == nullptr) {
+        message = Translations::tr("IDS_CANTCREATE");
+        return false;
+    }
+    const TLoggerIdentity id = loggerIdentity();
+    std::array<TIntADRecord, IntAD::Channels> records{};
+    if (id.ThirdGeneration()) {
+        for (int n = 0; n < IntAD::Channels; ++n) {
+            // A record that cannot be read is not saved as an empty one: loading that would wipe the logger's.
+            std::optional<TIntADRecord> record;
+            for (int attempt = 0; attempt < 2 && !record; ++attempt)
+                record = DecodeIntADRecord(session->Transfer()->Read(IntADRecordAddress(n), IntAD::RecordSize));
+            if (!record) {
+                message = Translations::tr("IDS_CONFIG_INTADREAD").arg(n + 1);
+                return false;
+            }
+            records[size_t(n)] = *record;
+        }
+    }
+    WriteLoggerOptionsSection(writer, session->Info(), id, records);
+    return true;
+}
+
+QStringList TConfig::writeLoggerDevices(TLoggerSetup& session, const TLoggerOptionsStage& stage)
+{
+    QStringList failures;
+    if (stage.InternalAD && session.Transfer() != nullptr)
+        for (int n = 0; n < IntAD::Channels; ++n) {
+            const QByteArray record = EncodeIntADRecord((*stage.InternalAD)[size_t(n)].Record);
+            if (!session.Transfer()->Execute({{IntADRecordAddress(n), record}}).ok())
+                failures << Translations::tr("IDS_CONFIG_INTADWRITE").arg(n + 1);
+        }
+    TCommandLayer* layer = m_hooks.CommandLayer ? m_hooks.CommandLayer() : nullptr;
+    if (stage.VCISlot == 0 || stage.VCIChannels.empty() || layer == nullptr)
+        return failures;
+    TZAVO_Info& info = session.Info();
+    TModuleExchange exchange(*layer, info);
+    TModuleGridOps ops(info, exchange, m_globals.ZAVOType.Model);
+    for (size_t n = 0; n < stage.VCIChannels.size(); ++n) {
+        const TModuleChannel& channel = stage.VCIChannels[n];
+        info.SelectedChannel = std::make_unique<TSelectedChannel>();
+        info.SelectedChannel->SetModule(std::uint8_t(stage.VCISlot));
+        info.SelectedChannel->SetChannel(std::uint8_t(n));
+        if (!ops.WriteModuleChannel(channel.NameText(), channel.UnitsText(), channel.GetScale(), channel.GetOffset())
+                 .ok())
+            failures << Translations::tr("IDS_CONFIG_VCIWRITE").arg(n + 1);
+    }
+    info.SelectedChannel.reset();
+    return failures;
+}
+
+bool TConfig::applyLoggerOptions(const TConfigText& text, const QString& fileName)
+{
+    TLoggerSetup* session = loggerSession();
+    if (session == nullptr)
+        return false;
+    const TLoggerOptionsReadResult read = ReadLoggerOptionsSection(text, session->Info(), loggerIdentity());
+    using Status = TLoggerOptionsReadResult::Status;
+    switch (read.State) {
+    case Status::NoSection: return false;
+    case Status::UnknownKind: error(Translations::tr("IDS_ZAVOTYPE_UNKNOWN")); return false;
+    case Status::WrongKind: error(Translations::tr("IDS_ZAVOTYPE_ERR")); return false;
+    case Status::TooNew:
+    case Status::BadLine:
+        sectionError(read.State == Status::TooNew, "IDS_CANTLOADZAVO", read.LineNumber, read.LineTitle, fileName);
+        return false;
+    case Status::Read: break;
+    }
+    ApplyLoggerOptions(read.Stage, session->Info());
+    const QStringList failures = writeLoggerDevices(*session, read.Stage);
+    if (!failures.isEmpty())
+        error(failures.join(CrLf));
+    if (m_hooks.RefreshSetupForms)
+        m_hooks.RefreshSetupForms();
+    return true;
+}
+
+QString TConfig::SaveLoggerSettings(const QString& path)
+{
+    TConfigWriter writer;
+    writer.Frame({Section::LoggerOptions});
+    QString message;
+    if (!writeLoggerSection(writer, message))
+        return message;
+    writer.Line(QString());
+    return SaveBytes(path, writer.Bytes());
+}
+
+bool TConfig::LoadLoggerSettings(const QString& path)
+{
+    const std::optional<TConfigText> text = readFile(path);
+    return text && applyLoggerOptions(*text, path);
+}
+
 // ---- report generator ------------------------------------------------------------------------------------
 
 bool TConfig::applyReportSection(const TConfigText& text, const QString& fileName, bool optionsOnly, bool quiet)
@@ -94,14 +432,10 @@ bool TConfig::applyReportSection(const TConfigText& text, const QString& fileNam
     switch (result.State) {
     case TReportReadResult::Status::NoSection: return false;
     case TReportReadResult::Status::TooNew:
-        if (!quiet)
-            error(threeLines("IDS_CANTLOADREPGEN"));
-        return false;
     case TReportReadResult::Status::BadLine:
         if (!quiet)
-            error(Translations::tr("IDS_CONFIG_BADLINE")
-                      .arg(result.LineNumber)
-                      .arg(result.LineTitle, QDir::toNativeSeparators(fileName)));
+            sectionError(result.State == TReportReadResult::Status::TooNew, "IDS_CANTLOADREPGEN",
+                         result.LineNumber, result.LineTitle, fileName);
         return false;
     case TReportReadResult::Status::Read: break;
     }
@@ -269,12 +603,6 @@ void TConfig::LoadConfiguration()
 
 // ---- desktop defaults and the dialog ---------------------------------------------------------------------
 
-void TConfig::LoadSourceDefaults() {}
-
-bool TConfig::SaveSourceDefaults()
-{
-    return true;
-}
 
 void TConfig::ShowConfigDialog(int tag)
 {
@@ -303,9 +631,14 @@ QList<TGraphRunFile> TConfig::graphRuns() const
 TSectionFlags TConfig::SaveableSections()
 {
     TSectionFlags flags{};
-    if (linkBusy())
+    if (linkBusy()) {
+        flags[size_t(Section::LoggerOptions)] = loggerSession() != nullptr;
         return flags;
-    flags[size_t(Section::GraphRuns)] = m_hooks.GraphOpen && m_hooks.GraphOpen();
+    }
+    flags[size_t(Section::Desktop)] = true;
+    flags[size_t(Section::GraphRuns)] = graphOpen();
+    flags[size_t(Section::ChannelAxis)] = graphOpen();
+    flags[size_t(Section::AdvancedGraph)] = graphOpen();
     flags[size_t(Section::ReportGenerator)] = reportGenerator(false) != nullptr;
     return flags;
 }
@@ -313,9 +646,12 @@ TSectionFlags TConfig::SaveableSections()
 TSectionFlags TConfig::LoadableSections(const TConfigText& text)
 {
     TSectionFlags flags{};
-    if (linkBusy())
+    if (linkBusy()) {
+        flags[size_t(Section::LoggerOptions)] = text.Lists(Section::LoggerOptions) && loggerSession() != nullptr;
         return flags;
-    for (Section section : {Section::GraphRuns, Section::ReportGenerator})
+    }
+    for (Section section :
+         {Section::Desktop, Section::ChannelAxis, Section::AdvancedGraph, Section::GraphRuns, Section::ReportGenerator})
         flags[size_t(section)] = text.Lists(section);
     return flags;
 }
@@ -330,12 +666,36 @@ QString TConfig::SaveSections(const QString& path, const TSectionFlags& ticked)
     for (int s = 0; s < SectionCount; ++s)
         if (wanted(Section(s)))
             writer.Line(Title(Section(s)));
+    if (wanted(Section::Desktop)) {
+        const TDesktopBlock block = captureDesktop();
+        // The other source's layout comes along from its defaults file, so the file suits either source.
+        QStringList other;
+        const QString label = block.LoggerSource ? QStringLiteral("file source") : QStringLiteral("zavo source");
+        if (const std::optional<TConfigText> defaults = readFile(sourceDefaultsFile(!block.LoggerSource), true)) {
+            qsizetype at = 0;
+            while (at < defaults->Lines.size() && defaults->Lines[at].trimmed().toLower() != label)
+                ++at;
+            for (qsizetype i = at; i < defaults->Lines.size() && !defaults->Lines[i].isEmpty(); ++i)
+                other << defaults->Lines[i];
+        }
+        WriteDesktopSection(writer, block, other);
+    }
+    if (wanted(Section::ChannelAxis)) {
+        if (m_hooks.StoreGraphLayout)
+            m_hooks.StoreGraphLayout();
+        WriteChannelAxisSection(writer, CaptureChannelAxis(m_globals));
+    }
+    if (wanted(Section::AdvancedGraph))
+        WriteAdvancedGraphSection(writer, captureAdvancedGraph());
     if (wanted(Section::GraphRuns))
         WriteGraphRunsSection(writer, graphRuns());
+    QString message;
+    if (wanted(Section::LoggerOptions) && !writeLoggerSection(writer, message))
+        return message;
     TRepGen* window = reportGenerator(false);
     if (wanted(Section::ReportGenerator) && window != nullptr)
         WriteReportSection(writer, CaptureReportSettings(window->Model(), m_globals, MemoryStores), true);
-    const QString message = SaveBytes(path, writer.Bytes());
+    message = SaveBytes(path, writer.Bytes());
     if (message.isEmpty() && wanted(Section::ReportGenerator) && window != nullptr) {
         const QFileInfo info(path);
         QString folder = QDir::toNativeSeparators(info.absolutePath());
@@ -349,10 +709,18 @@ void TConfig::ApplySections(const TConfigText& text, const QString& path, const 
 {
     const TSectionFlags allowed = LoadableSections(text);
     auto wanted = [&](Section s) { return ticked[size_t(s)] && allowed[size_t(s)]; };
+    if (wanted(Section::Desktop))
+        (void)applyDesktop(text, path, true, false, false);
     if (wanted(Section::GraphRuns) && m_hooks.LoadGraphRun)
         for (const TGraphRunFile& run : ReadGraphRunsSection(text))
             if (QFileInfo::exists(run.Path))
                 m_hooks.LoadGraphRun(run.Path, run.Run);
+    if (wanted(Section::ChannelAxis))
+        (void)applyChannelAxis(text, path);
+    if (wanted(Section::AdvancedGraph))
+        (void)applyAdvancedGraph(text, path);
     if (wanted(Section::ReportGenerator))
         (void)applyReportSection(text, path, false, false);
+    if (wanted(Section::LoggerOptions))
+        (void)applyLoggerOptions(text, path);
 }

@@ -6,7 +6,11 @@
 // copy, and only then touches a window or a model, so a damaged file changes nothing. Every save is built in
 // memory and written through a temporary file that replaces the old one only when complete.
 #include "config/uConfigDialog.h"
+#include "config/uConfigAdvancedGraph.h"
+#include "config/uConfigChannelAxis.h"
+#include "config/uConfigDesktop.h"
 #include "config/uConfigFile.h"
+#include "config/uConfigLoggerOptions.h"
 #include "config/uConfigGraphRuns.h"
 #include "config/uConfigReportGenerator.h"
 
@@ -18,8 +22,19 @@
 #include <functional>
 
 class QWidget;
+class TCommandLayer;
+class TLoggerSetup;
+class TZAVODataMenu;
 class TRepGen;
 class TGlobalVariables;
+
+/// What the open graph shows of the advanced graph settings: the position cursors of runs 1..4 and the map's
+/// background picture.
+struct TGraphLook {
+    std::array<int, 4> CursorStyle{};
+    std::array<QRgb, 4> CursorColour{};
+    QString Background;
+};
 
 /// What the service asks of the rest of the program. Every member may stay empty.
 struct TConfigHooks {
@@ -37,6 +52,26 @@ struct TConfigHooks {
     std::function<QString(int run)> GraphRunFile;
     /// Loads \a path as graph run \a run, opening the graph first when needed.
     std::function<void(const QString& path, int run)> LoadGraphRun;
+    /// Opens the graph as the main window's command does.
+    std::function<void()> OpenGraph;
+    /// The open graph copies its layout into the stored graph settings.
+    std::function<void()> StoreGraphLayout;
+    /// The open graph takes its layout from the stored graph settings again.
+    std::function<void()> RebuildGraph;
+    /// The logger set-up session that holds the link; nullptr when none.
+    std::function<TLoggerSetup*()> LoggerSession;
+    /// The link's command layer, for the module exchanges of a logger's settings.
+    std::function<TCommandLayer*()> CommandLayer;
+    /// The open set-up form shows the model again.
+    std::function<void()> RefreshSetupForms;
+    /// The open graph's position cursors and map picture; nullopt when the graph is not open.
+    std::function<std::optional<TGraphLook>()> GraphLook;
+    /// Gives the open graph its position cursors and map picture (an empty or missing file: none).
+    std::function<void(const TGraphLook& look)> SetGraphLook;
+    /// The graph's chart (0), grid (1) or map (2) window; nullptr when the graph is not open.
+    std::function<QWidget*(int window)> GraphWindow;
+    /// The live-window manager; nullptr when there is none.
+    std::function<TZAVODataMenu*()> LiveWindows;
 };
 
 using TSectionFlags = std::array<bool, ConfigFile::SectionCount>;
@@ -63,11 +98,21 @@ public:
     /// Loads a report generator test. With \a fromSavedTests, \a name is a file in "Saved Tests"; a built-in
     /// test missing there, or older than this program's format, is written from its template first.
     bool LoadTest(const QString& name, bool fromSavedTests);
+    /// Places the windows as the desktop of \a path says for the selected source; an open report generator
+    /// stays open. False when the file has no block for the source.
+    bool LoadLayoutFile(const QString& path);
     /// Writes the built-in test \a name ("Accel Test.cvf" ...) into "Saved Tests"; false when it could not.
     bool WriteTestTemplate(const QString& name);
     /// Saves the report generator section to \a path (".cvf" added when it has no extension); empty on success,
     /// else the message shown.
     QString SaveReportSettings(const QString& path);
+
+    // ---- the logger's settings ----
+    /// Writes a file of the logger's settings alone (the display set-up's "Save Config"); empty on success,
+    /// else the message for the user.
+    QString SaveLoggerSettings(const QString& path);
+    /// Applies the logger's settings of \a path; false (the user told) when nothing was applied.
+    bool LoadLoggerSettings(const QString& path);
 
     // ---- the dialog's sections ----
     /// The sections that can be saved now: those whose windows are open; while a logger set-up holds the
@@ -106,9 +151,40 @@ private:
     void titleReportGenerator(TRepGen& window, const QString& fileName);
     [[nodiscard]] QByteArray reportFileBytes(TRepGen& window, const QString& fileName, bool defaults);
     [[nodiscard]] QList<TGraphRunFile> graphRuns() const;
+    /// The selected source's block as the windows stand now.
+    [[nodiscard]] TDesktopBlock captureDesktop();
+    /// A source's defaults file in "Default Settings".
+    [[nodiscard]] static QString sourceDefaultsFile(bool loggerSource);
+    /// Reads the selected source's block of \a text and places the windows; with \a updateOther the other
+    /// source's block, when the file holds one, becomes that source's defaults file. False (the user told
+    /// unless \a quiet) when nothing was applied.
+    bool applyDesktop(const ConfigFile::TConfigText& text, const QString& fileName, bool updateOther,
+                      bool keepReportGenerator, bool quiet);
+    /// The advanced graph settings as the graph shows them now.
+    [[nodiscard]] TAdvancedGraphSettings captureAdvancedGraph() const;
+    /// Reads and applies the advanced graph section; false (the user told) when nothing was applied.
+    bool applyAdvancedGraph(const ConfigFile::TConfigText& text, const QString& fileName);
+    /// Reads and applies the channel and axis section; false (the user told) when nothing was applied.
+    bool applyChannelAxis(const ConfigFile::TConfigText& text, const QString& fileName);
+    /// Tells why a section of \a fileName was not applied; \a tooNewKey is the first line of the "newer" box.
+    void sectionError(bool tooNew, const char* tooNewKey, int lineNumber, const QString& lineTitle,
+                      const QString& fileName);
+    /// The connected logger as the logger section names it.
+    [[nodiscard]] TLoggerIdentity loggerIdentity() const;
+    /// Appends the logger section; false (with \a message set) when a record of the logger cannot be read.
+    bool writeLoggerSection(ConfigFile::TConfigWriter& writer, QString& message);
+    /// Reads and applies the logger section, writing its records to the logger and its modules; false (the
+    /// user told) when nothing was applied.
+    bool applyLoggerOptions(const ConfigFile::TConfigText& text, const QString& fileName);
+    /// Writes the internal A/D records and the vehicle CAN channels of an applied section; the failures.
+    QStringList writeLoggerDevices(TLoggerSetup& session, const TLoggerOptionsStage& stage);
+    [[nodiscard]] TLoggerSetup* loggerSession() const { return m_hooks.LoggerSession ? m_hooks.LoggerSession() : nullptr; }
+    [[nodiscard]] bool graphOpen() const { return m_hooks.GraphOpen && m_hooks.GraphOpen(); }
     [[nodiscard]] bool linkBusy() const { return m_hooks.LinkBusy && m_hooks.LinkBusy(); }
 
     TGlobalVariables& m_globals;
     TConfigHooks m_hooks;
     QPointer<TConfigDialog> m_dialog;
+    /// The chart's look beyond what the graph draws, kept for the program's run.
+    TAdvancedGraphSettings m_chartLook;
 };

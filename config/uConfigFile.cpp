@@ -107,6 +107,23 @@ QStringList SplitLines(const QByteArray& bytes)
     return lines;
 }
 
+qsizetype TConfigText::HeaderIndex(Section section) const
+{
+    const QString header = Header(section);
+    for (qsizetype i = 0; i < Lines.size(); ++i)
+        if (Lines[i].trimmed().compare(header, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+qsizetype TConfigText::SectionEnd(qsizetype from) const
+{
+    qsizetype end = from;
+    while (end < Lines.size() && !Lines[end].trimmed().isEmpty() && !Lines[end].startsWith(QLatin1Char('[')))
+        ++end;
+    return end;
+}
+
 std::optional<QStringList> TConfigText::SectionLines(const QString& header) const
 {
     const QString wanted = header.toLower();
@@ -158,7 +175,8 @@ TReadOutcome ReadConfigFile(const QString& path)
 
 std::optional<QStringList> MatchSettingLine(const QString& prefix, const QString& line)
 {
-    if (!line.toLower().startsWith(prefix))
+    // Compared in place, without a lower-cased copy of the line for every title tried.
+    if (!line.startsWith(prefix, Qt::CaseInsensitive))
         return std::nullopt;
     qsizetype end = line.lastIndexOf(QLatin1Char('}'));
     if (end < prefix.size())

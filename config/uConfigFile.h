@@ -53,6 +53,10 @@ struct TConfigText {
 
     /// The file holds the title of \a section.
     [[nodiscard]] bool Lists(Section section) const { return Titles.contains(Title(section)); }
+    /// The index of the line \a header (compared without regard to case); -1 when the file has none.
+    [[nodiscard]] qsizetype HeaderIndex(Section section) const;
+    /// The index of the first line at or after \a from that ends a section: an empty line or a header.
+    [[nodiscard]] qsizetype SectionEnd(qsizetype from) const;
     /// The setting lines of the section headed \a header (compared without regard to case): from the line
     /// after the header up to the first empty line or the next header; nullopt when the header is missing.
     [[nodiscard]] std::optional<QStringList> SectionLines(const QString& header) const;
@@ -113,6 +117,9 @@ public:
     bool Bool(bool& out) { return take(out, ParseBool); }
     bool Real(double& out) { return take(out, ParseReal); }
     bool Colour(TColorValue& out) { return take(out, ParseColour); }
+    /// A 32-bit unsigned value, also from its signed form.
+    bool Unsigned(quint32& out) { return take(out, ParseUnsigned32); }
+    [[nodiscard]] int Count() const { return int(m_values.size()); }
     bool Read(int& out) { return Int(out); }
     bool Read(bool& out) { return Bool(out); }
     bool Read(double& out) { return Real(out); }

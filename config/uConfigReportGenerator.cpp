@@ -598,12 +598,7 @@ TReportReadResult ReadReportSection(const TConfigText& text, bool optionsOnly, Q
         result.State = TReportReadResult::Status::NoSection;
         return result;
     }
-    const qsizetype headerLine = [&] {
-        for (qsizetype i = 0; i < text.Lines.size(); ++i)
-            if (text.Lines[i].trimmed().compare(header, Qt::CaseInsensitive) == 0)
-                return i;
-        return qsizetype(0);
-    }();
+    const qsizetype headerLine = std::max<qsizetype>(0, text.HeaderIndex(Section::ReportGenerator));
     TReportSettings staged = settings;
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const QString& line = lines->at(i);

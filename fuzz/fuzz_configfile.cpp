@@ -1,7 +1,11 @@
-// Feeds arbitrary bytes to the configuration file reader: the frame, the report generator section and the
-// graph runs. Whatever the input, a section that reads writes out again in a form that reads back to the same
+// Feeds arbitrary bytes to the configuration file reader: the frame, every section reader (desktop, channels
+// and axes, advanced graph, graph runs, report generator, logger settings). Whatever the input, a section that reads writes out again in a form that reads back to the same
 // bytes, and CR LF line ends read as LF ones do.
+#include "config/uConfigAdvancedGraph.h"
+#include "config/uConfigChannelAxis.h"
+#include "config/uConfigDesktop.h"
 #include "config/uConfigFile.h"
+#include "config/uConfigLoggerOptions.h"
 #include "config/uConfigGraphRuns.h"
 #include "config/uConfigReportGenerator.h"
 
@@ -48,6 +52,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     checkReportSection(*outcome.Text, false);
     checkReportSection(*outcome.Text, true);
     (void)ReadGraphRunsSection(*outcome.Text);
+    for (bool loggerSource : {false, true})
+        (void)ReadDesktopSection(*outcome.Text, loggerSource);
+    TChannelAxisSettings axes;
+    (void)ReadChannelAxisSection(*outcome.Text, true, axes);
+    TAdvancedGraphSettings look;
+    (void)ReadAdvancedGraphSection(*outcome.Text, {}, look);
+    TZAVO_Info info;
+    info.Module(2).Kind = 11;
+    info.Module(2).SerialNumber = 12345;
+    info.Module(2).MakeChannels(3);
+    TLoggerIdentity logger;
+    logger.SerialNumber = QStringLiteral("012345");
+    for (quint8 model : {quint8(1), quint8(5)}) {
+        logger.Model = model;
+        const TLoggerOptionsReadResult read = ReadLoggerOptionsSection(*outcome.Text, info, logger);
+        if (read.State == TLoggerOptionsReadResult::Status::Read)
+            ApplyLoggerOptions(read.Stage, info);
+    }
 
     if (!bytes.contains('\r')) {
         QByteArray crlf = bytes;

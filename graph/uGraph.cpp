@@ -366,6 +366,23 @@ void TGraphMenu::ReloadAllRuns()
     }
 }
 
+void TGraphMenu::RebuildFromStore()
+{
+    if (!m_chart) return;
+    m_model.SetupChannelSlots(true);
+    m_chart->UpdateAxisTitles();
+    const TGraphModuleData& stored = m_globals.GraphModuleData;
+    ApplyChartLayout({stored.LeftMargin, stored.RightMargin, stored.TopMargin, stored.BottomMargin, 1});
+    if (m_grid) m_grid->FillLabelsAndColours();
+    for (int run = 1; run <= RunCount; ++run)
+        if (m_model.RunExists(run)) BuildRun(run);
+}
+
+void TGraphMenu::StoreLayout()
+{
+    StoreGraphSettings(m_model, m_globals, Item(QStringLiteral("ShowSelected_Item"))->isChecked());
+}
+
 void TGraphMenu::BuildRun(int run)
 {
     if (run < 1 || run > RunCount || m_building) return;

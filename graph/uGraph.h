@@ -114,6 +114,11 @@ public:
     void BuildRun(int run);
     /// Recomputes the centre-line deviation of every run shown and rebuilds it (after a new deviation heading).
     void ReloadAllRuns();
+    /// Takes the channel slots, axes and chart margins from the stored settings again and rebuilds every run
+    /// (after a configuration file replaced them).
+    void RebuildFromStore();
+    /// Copies the graph's layout into the stored settings (before a configuration file is written).
+    void StoreLayout();
     /// Removes a run from the model and every window.
     void RemoveRun(int run);
     /// Removes compare run \a run (2..4) and empties its run slot.
@@ -264,6 +269,12 @@ public:
     /// Loads a background picture for the map; a picture that cannot be read leaves the old one and says so.
     void LoadMapBackground(const QString& path);
     void ClearMapBackground();
+    /// The chart (0), grid (1) or map (2) window; nullptr when it does not exist.
+    QWidget* GraphWindow(int which) const;
+    /// The map's background picture file; empty for none.
+    QString MapBackgroundFile() const;
+    /// The map draws the position cursors in the model's styles and colours.
+    void ApplyCursorStyles();
     /// Toggles the straight-line measure on the map.
     void ToggleStraightLineMeasure();
     /// Toggles the alignment of a compare run's track (or the circuit map) onto run 1.

@@ -178,6 +178,26 @@ void TGraphMenu::LoadMapBackground(const QString& path)
     m_map->SetBackground(QPixmap::fromImage(image), path);
 }
 
+QWidget* TGraphMenu::GraphWindow(int which) const
+{
+    switch (which) {
+    case 0: return m_chart.get();
+    case 1: return m_grid.get();
+    case 2: return m_map.get();
+    default: return nullptr;
+    }
+}
+
+QString TGraphMenu::MapBackgroundFile() const
+{
+    return m_map ? m_map->BackgroundFile() : QString();
+}
+
+void TGraphMenu::ApplyCursorStyles()
+{
+    if (m_map) m_map->ApplyCursorStyles();
+}
+
 void TGraphMenu::ClearMapBackground()
 {
     if (m_map) m_map->SetBackground(QPixmap(), QString());

@@ -85,6 +85,18 @@ bool TGraphService::ReloadAllRuns()
     return true;
 }
 
+bool TGraphService::RebuildFromStore()
+{
+    if (!m_menu) return false;
+    m_menu->RebuildFromStore();
+    return true;
+}
+
+void TGraphService::StoreLayout()
+{
+    if (m_menu) m_menu->StoreLayout();
+}
+
 void TGraphService::ShowDeviationSetup(TDeviationHooks hooks)
 {
     if (!m_deviation) {

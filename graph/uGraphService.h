@@ -30,6 +30,10 @@ public:
     bool LinkDeviationNavigator() override;
     QObject* DeviationWindow() override { return m_deviation; }
     bool ReloadAllRuns() override;
+    /// The graph takes its layout from the stored settings again; false when it is not open.
+    bool RebuildFromStore();
+    /// The open graph copies its layout into the stored settings.
+    void StoreLayout();
 
     /// Opens "Centre line deviation set-up", one window at most; its navigator link is the graph's unless
     /// \a hooks bring one.

@@ -7661,5 +7661,25 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Closing</source>
         <translation>Wird geschlossen</translation>
     </message>
+    <message id="IDS_ZAVOTYPE_UNKNOWN">
+        <source>Invalid ZAVO data</source>
+        <translation>Ungültige ZAVO-Daten</translation>
+    </message>
+    <message id="IDS_ZAVOTYPE_ERR">
+        <source>ZAVO data is not for the type of ZAVO you are currently connected to</source>
+        <translation>Die ZAVO-Daten passen nicht zu dem ZAVO-Typ, mit dem Sie gerade verbunden sind</translation>
+    </message>
+    <message id="IDS_CONFIG_INTADREAD">
+        <source>Internal A/D channel %1 could not be read from the ZAVO: the settings were not saved</source>
+        <translation>Interner A/D-Kanal %1 konnte nicht aus dem ZAVO gelesen werden: die Einstellungen wurden nicht gespeichert</translation>
+    </message>
+    <message id="IDS_CONFIG_INTADWRITE">
+        <source>Internal A/D channel %1 could not be written to the ZAVO</source>
+        <translation>Interner A/D-Kanal %1 konnte nicht in den ZAVO geschrieben werden</translation>
+    </message>
+    <message id="IDS_CONFIG_VCIWRITE">
+        <source>Channel %1 of the internal vehicle CAN module could not be written</source>
+        <translation>Kanal %1 des internen Fahrzeug-CAN-Moduls konnte nicht geschrieben werden</translation>
+    </message>
 </context>
 </TS>

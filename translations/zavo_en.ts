@@ -7661,5 +7661,25 @@ Are you sure you want to close PC file manager?</translation>
         <source>Closing</source>
         <translation>Closing</translation>
     </message>
+    <message id="IDS_ZAVOTYPE_UNKNOWN">
+        <source>Invalid ZAVO data</source>
+        <translation>Invalid ZAVO data</translation>
+    </message>
+    <message id="IDS_ZAVOTYPE_ERR">
+        <source>ZAVO data is not for the type of ZAVO you are currently connected to</source>
+        <translation>ZAVO data is not for the type of ZAVO you are currently connected to</translation>
+    </message>
+    <message id="IDS_CONFIG_INTADREAD">
+        <source>Internal A/D channel %1 could not be read from the ZAVO: the settings were not saved</source>
+        <translation>Internal A/D channel %1 could not be read from the ZAVO: the settings were not saved</translation>
+    </message>
+    <message id="IDS_CONFIG_INTADWRITE">
+        <source>Internal A/D channel %1 could not be written to the ZAVO</source>
+        <translation>Internal A/D channel %1 could not be written to the ZAVO</translation>
+    </message>
+    <message id="IDS_CONFIG_VCIWRITE">
+        <source>Channel %1 of the internal vehicle CAN module could not be written</source>
+        <translation>Channel %1 of the internal vehicle CAN module could not be written</translation>
+    </message>
 </context>
 </TS>

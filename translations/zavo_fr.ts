@@ -7661,5 +7661,25 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Closing</source>
         <translation>Fermeture</translation>
     </message>
+    <message id="IDS_ZAVOTYPE_UNKNOWN">
+        <source>Invalid ZAVO data</source>
+        <translation>Données ZAVO non valides</translation>
+    </message>
+    <message id="IDS_ZAVOTYPE_ERR">
+        <source>ZAVO data is not for the type of ZAVO you are currently connected to</source>
+        <translation>Les données ZAVO ne correspondent pas au type de ZAVO actuellement connecté</translation>
+    </message>
+    <message id="IDS_CONFIG_INTADREAD">
+        <source>Internal A/D channel %1 could not be read from the ZAVO: the settings were not saved</source>
+        <translation>Le canal A/N interne %1 n'a pas pu être lu dans le ZAVO : les paramètres n'ont pas été enregistrés</translation>
+    </message>
+    <message id="IDS_CONFIG_INTADWRITE">
+        <source>Internal A/D channel %1 could not be written to the ZAVO</source>
+        <translation>Le canal A/N interne %1 n'a pas pu être écrit dans le ZAVO</translation>
+    </message>
+    <message id="IDS_CONFIG_VCIWRITE">
+        <source>Channel %1 of the internal vehicle CAN module could not be written</source>
+        <translation>Le canal %1 du module CAN véhicule interne n'a pas pu être écrit</translation>
+    </message>
 </context>
 </TS>

@@ -7661,5 +7661,25 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Closing</source>
         <translation>Chiusura</translation>
     </message>
+    <message id="IDS_ZAVOTYPE_UNKNOWN">
+        <source>Invalid ZAVO data</source>
+        <translation>Dati ZAVO non validi</translation>
+    </message>
+    <message id="IDS_ZAVOTYPE_ERR">
+        <source>ZAVO data is not for the type of ZAVO you are currently connected to</source>
+        <translation>I dati ZAVO non sono per il tipo di ZAVO attualmente collegato</translation>
+    </message>
+    <message id="IDS_CONFIG_INTADREAD">
+        <source>Internal A/D channel %1 could not be read from the ZAVO: the settings were not saved</source>
+        <translation>Impossibile leggere il canale A/D interno %1 dal ZAVO: le impostazioni non sono state salvate</translation>
+    </message>
+    <message id="IDS_CONFIG_INTADWRITE">
+        <source>Internal A/D channel %1 could not be written to the ZAVO</source>
+        <translation>Impossibile scrivere il canale A/D interno %1 nel ZAVO</translation>
+    </message>
+    <message id="IDS_CONFIG_VCIWRITE">
+        <source>Channel %1 of the internal vehicle CAN module could not be written</source>
+        <translation>Impossibile scrivere il canale %1 del modulo CAN veicolo interno</translation>
+    </message>
 </context>
 </TS>

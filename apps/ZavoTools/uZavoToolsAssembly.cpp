@@ -155,6 +155,7 @@ TRepGenHooks ReportGeneratorHooks(TMain& main, TZavoToolsSubsystems& s)
     hooks.SaveTestAs = [&main] { return main.SaveReportGeneratorConfig(); };
     hooks.LoadTestFile = [&s](const QString& path) { return s.Config && s.Config->LoadTest(path, false); };
     hooks.LoadReportSettings = [&s](const QString& path) { return s.Config && s.Config->LoadReportSettings(path); };
+    hooks.LoadLayoutFile = [&s](const QString& path) { return s.Config && s.Config->LoadLayoutFile(path); };
     hooks.LoadBuiltInTest = [&s](const QString& name) { return s.Config && s.Config->LoadTest(name, true); };
     hooks.NewLiveWindow = [&s](int tag, const QString& caption) {
         if (s.LiveDisplays && s.LiveDisplays->Manager() != nullptr)
@@ -248,6 +249,53 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
                 item->trigger();
         DataFiles->LoadPresetFile(path, run);
     };
+    configHooks.OpenGraph = [&main] {
+        if (QAction* item = main.Item(QStringLiteral("Graph_Item")); item && item->isEnabled())
+            item->trigger();
+    };
+    configHooks.StoreGraphLayout = [this] {
+        if (Graph)
+            Graph->StoreLayout();
+    };
+    configHooks.RebuildGraph = [this] {
+        if (Graph)
+            (void)Graph->RebuildFromStore();
+    };
+    configHooks.LoggerSession = [this]() -> TLoggerSetup* { return LoggerSetup ? LoggerSetup->Session() : nullptr; };
+    configHooks.CommandLayer = [this]() -> TCommandLayer* { return LoggerLink ? &LoggerLink->Layer() : nullptr; };
+    configHooks.RefreshSetupForms = [this] { RefreshSetupForms(*GlobalVariables); };
+    configHooks.GraphLook = [this]() -> std::optional<TGraphLook> {
+        TGraphMenu* menu = Graph ? Graph->Menu() : nullptr;
+        if (menu == nullptr)
+            return std::nullopt;
+        TGraphLook look;
+        for (int r = 1; r <= 4; ++r) {
+            look.CursorStyle[size_t(r - 1)] = menu->Model().CursorStyle[size_t(r)];
+            look.CursorColour[size_t(r - 1)] = menu->Model().CursorColour[size_t(r)];
+        }
+        look.Background = menu->MapBackgroundFile();
+        return look;
+    };
+    configHooks.SetGraphLook = [this](const TGraphLook& look) {
+        TGraphMenu* menu = Graph ? Graph->Menu() : nullptr;
+        if (menu == nullptr)
+            return;
+        for (int r = 1; r <= 4; ++r) {
+            menu->Model().CursorStyle[size_t(r)] = look.CursorStyle[size_t(r - 1)];
+            menu->Model().CursorColour[size_t(r)] = look.CursorColour[size_t(r - 1)];
+        }
+        menu->ApplyCursorStyles();
+        // A picture that is gone is passed over without a word.
+        if (!look.Background.isEmpty() && QFileInfo::exists(look.Background))
+            menu->LoadMapBackground(look.Background);
+        else
+            menu->ClearMapBackground();
+    };
+    configHooks.GraphWindow = [this](int window) -> QWidget* {
+        TGraphMenu* menu = Graph ? Graph->Menu() : nullptr;
+        return menu ? menu->GraphWindow(window) : nullptr;
+    };
+    configHooks.LiveWindows = [this]() -> TZAVODataMenu* { return LiveDisplays ? LiveDisplays->Manager() : nullptr; };
     Config = std::make_unique<TConfig>(*GlobalVariables, std::move(configHooks));
 
     TMainServices services;

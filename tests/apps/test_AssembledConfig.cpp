@@ -2,9 +2,12 @@
 // "Saved Tests", its saved tests and its defaults file.
 #include "ReportGeneratorProgram.h"
 
+#include "support/TestSupport.h"
+
 #include "config/uConfig.h"
 #include "config/uConfigReportGenerator.h"
 #include "datafiles/uZAV_RunSlots.h"
+#include "graph/uGraph.h"
 #include "graph/uGraphService.h"
 
 #include <QCheckBox>
@@ -245,4 +248,159 @@ TEST_F(ReportGeneratorProgram, GraphRunsComeBackFromTheirFullPathsEvenInDottedFo
     (void)GlobalVariables->FileData.GetFilePath(1, loaded);
     EXPECT_EQ(loaded, path);
     EXPECT_GT(GlobalVariables->FileData.GetSampleCount(1), 0);
+}
+
+namespace
+{
+// Drives the configuration items as a user does: the save dialog with one section ticked, the load dialog
+// applying what a file lists.
+class ConfigProgram : public ReportGeneratorProgram
+{
+protected:
+    /// Saves the \a section into \a name in the test folder; the file's bytes.
+    QByteArray saveSection(ConfigFile::Section section, const QString& name)
+    {
+        main->Item(QStringLiteral("SaveConfig_Item"))->trigger();
+        TConfigDialog* dialog = subsystems.Config->Dialog();
+        if (dialog == nullptr || !dialog->Box(section)->isEnabled())
+            return {};
+        dialog->Box(section)->click();
+        dialogs.pushPath(folder.filePath(name));
+        dialog->SaveItem()->trigger();
+        QCoreApplication::processEvents();
+        return readAll(folder.filePath(name));
+    }
+    /// Loads \a name and applies what it lists, less \a untick; false when \a section was not offered.
+    bool applyFile(const QString& name, ConfigFile::Section section,
+                   std::optional<ConfigFile::Section> untick = std::nullopt)
+    {
+        main->Item(QStringLiteral("LoadConfig_Item"))->trigger();
+        TConfigDialog* dialog = subsystems.Config->Dialog();
+        if (dialog == nullptr)
+            return false;
+        dialogs.pushPath(folder.filePath(name));
+        dialog->LoadItem()->trigger();
+        if (!dialog->Box(section)->isChecked()) {
+            dialog->close();
+            return false;
+        }
+        if (untick)
+            dialog->Box(*untick)->click();
+        dialogs.clearCalls();
+        dialog->ApplyItem()->trigger();
+        QCoreApplication::processEvents();
+        return true;
+    }
+    /// Opens the graph with a short drive as run 1.
+    TGraphModel* graphWithRun()
+    {
+        const QString path = folder.filePath(QStringLiteral("drive.zav"));
+        if (!SimulatedTestDrive::WriteZav(path, shortDrive()))
+            return nullptr;
+        main->Item(QStringLiteral("Graph_Item"))->trigger();
+        if (!subsystems.Graph->Exists())
+            return nullptr;
+        main->Services().DataFiles->LoadPresetFile(path, 1);
+        TGraphMenu* menu = subsystems.Graph->Menu();
+        if (!menu->Model().RunExists(1))
+            menu->LoadRunFromSlot(1, true);
+        return menu->Model().RunExists(1) ? &menu->Model() : nullptr;
+    }
+    /// Replaces the line of \a bytes that starts with \a start.
+    static void replaceLine(QByteArray& bytes, const QByteArray& start, const QByteArray& line)
+    {
+        const qsizetype at = bytes.indexOf("\r\n" + start) + 2;
+        bytes.replace(at, bytes.indexOf("\r\n", at) - at, line);
+    }
+};
+} // namespace
+
+TEST_F(ConfigProgram, TheGraphsChannelsAndAxesAreSavedAndAppliedToTheOpenGraph)
+{
+    start();
+    TGraphModel* model = graphWithRun();
+    ASSERT_NE(model, nullptr);
+    model->Slot(0).Axis.Maximum = 4.5; // the layout the graph shows, not yet stored
+
+    QByteArray saved = saveSection(ConfigFile::Section::ChannelAxis, QStringLiteral("axes.cvf"));
+    ASSERT_TRUE(saved.startsWith("cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\nGraph Channels / Axis\r\n\r\n"
+                                 "[Channel / Axis]\r\nChart - {"));
+    EXPECT_TRUE(saved.contains("\r\nExtra Axis 0 - {4.5 "));
+
+    // Edited on disk: lateral acceleration shown on a fixed range of -1..3.
+    replaceLine(saved, "Extra Axis 0 - {", "Extra Axis 0 - {3 -1 0 0 0 0 -1 ()}");
+    replaceLine(saved, "Latacc - {", "Latacc - {-1 0 0 clRed clRed clRed clRed}");
+    ASSERT_TRUE(writeAll(folder.filePath(QStringLiteral("axes.cvf")), saved));
+    ASSERT_TRUE(applyFile(QStringLiteral("axes.cvf"), ConfigFile::Section::ChannelAxis));
+    EXPECT_EQ(model->Slot(0).Axis.Maximum, 3.0);
+    EXPECT_EQ(model->Slot(0).Axis.Minimum, -1.0);
+    EXPECT_FALSE(model->Slot(0).Axis.AutoScale);
+    EXPECT_TRUE(GlobalVariables->ChannelById(9)->Shown);
+
+    // A damaged copy: one message, nothing applied.
+    saved.replace("Extra Axis 0 - {3 -1", "Extra Axis 0 - {x -1");
+    ASSERT_TRUE(writeAll(folder.filePath(QStringLiteral("axes.cvf")), saved));
+    model->Slot(0).Axis.Maximum = 8;
+    ASSERT_TRUE(applyFile(QStringLiteral("axes.cvf"), ConfigFile::Section::ChannelAxis));
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_TRUE(dialogs.calls()[0].text.contains(QStringLiteral("Extra Axis 0")));
+    EXPECT_EQ(model->Slot(0).Axis.Maximum, 8.0);
+}
+
+TEST_F(ConfigProgram, TheGraphsAdvancedLookIsSavedAndApplied)
+{
+    start();
+    TGraphModel* model = graphWithRun();
+    ASSERT_NE(model, nullptr);
+    model->CursorStyle[2] = 7;
+
+    QByteArray saved = saveSection(ConfigFile::Section::AdvancedGraph, QStringLiteral("look.cvf"));
+    ASSERT_TRUE(saved.startsWith("cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\nAdvanced Graph Settings\r\n\r\n"
+                                 "[Advanced Graph]\r\nZoom - {"));
+    const qsizetype at = saved.indexOf("Cursor Position Style - {");
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(saved.mid(at, saved.indexOf("\r\n", at) - at).split(' ').at(5), "7");
+
+    replaceLine(saved, "Cursor Position Style - {", "Cursor Position Style - {1 2 3 4}");
+    replaceLine(saved, "Margin - {", "Margin - {5 6 7 8}");
+    ASSERT_TRUE(writeAll(folder.filePath(QStringLiteral("look.cvf")), saved));
+    ASSERT_TRUE(applyFile(QStringLiteral("look.cvf"), ConfigFile::Section::AdvancedGraph));
+    EXPECT_EQ(model->CursorStyle[1], 1);
+    EXPECT_EQ(model->CursorStyle[4], 4);
+    EXPECT_EQ(GlobalVariables->GraphModuleData.TopMargin, 5);
+    EXPECT_EQ(GlobalVariables->GraphModuleData.RightMargin, 8);
+}
+
+TEST_F(ConfigProgram, TheDesktopIsSavedAndItsOtherSourcesBlockBecomesThatSourcesDefaults)
+{
+    start();
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->move(40, 300);
+    window->resize(700, 400);
+
+    const QByteArray saved = saveSection(ConfigFile::Section::Desktop, QStringLiteral("desk.cvf"));
+    ASSERT_TRUE(saved.startsWith("cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\nDesktop Layout\r\n\r\n[Desktop]\r\n"
+                                 "File Source\r\nMain - {"))
+        << saved.constData();
+    EXPECT_TRUE(saved.contains("\r\nReport Generator - {300 40 400 700}\r\n")) << saved.constData();
+
+    // The example file of another program run: the logger source's block goes to its defaults file.
+    const QString defaults = QDir(TConfig::DefaultSettingsFolder()).filePath(QStringLiteral("ZAVO Source.cvf"));
+    QFile::remove(defaults);
+    QFile fixture(TestSupport::fixture(QStringLiteral("config/desktop_and_runs.cvf")));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(writeAll(folder.filePath(QStringLiteral("example.cvf")), fixture.readAll()));
+    // The run's file is not on this machine: its section stays unticked.
+    ASSERT_TRUE(applyFile(QStringLiteral("example.cvf"), ConfigFile::Section::Desktop, ConfigFile::Section::GraphRuns));
+    EXPECT_EQ(readAll(defaults),
+              "cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\nDesktop Layout\r\n\r\n[Desktop]\r\nZAVO Source\r\n"
+              "Main - {0 0 1109}\r\nReport Generator - {165 0 600 1109}\r\nLive Data - {100 200 150 250 (Speed) 3 0 0 0 "
+              "200 0 -1 1538 clLime clBlack 0 clRed 120 0 clBlue 0 5 0 0 0 20}\r\n");
+    // The file source's block names no report generator: it closes; the graph opens with its chart placed.
+    EXPECT_TRUE(waitFor([this] { return subsystems.Config->Hooks().ReportGenerator() == nullptr; }, 2000));
+    ASSERT_TRUE(subsystems.Graph->Exists());
+    QWidget* chart = subsystems.Graph->Menu()->GraphWindow(0);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->size(), QSize(800, 500));
 }

@@ -1,0 +1,165 @@
+// The logger's settings in a configuration file, through ZavoTools as assembled: while "ZAVO Set-up" holds a
+// third-generation simulated logger, Config > Save offers only the logger's section and writes its internal
+// A/D records as the logger holds them; Config > Load writes them back, refuses a file of another logger
+// kind and tells a write the logger refused.
+#include "AssembledProgram.h"
+
+#include "support/SimulatedInternalAD.h"
+#include "support/SimulatedLogger.h"
+#include "support/SimulatedLoggerSettings.h"
+
+#include "config/uConfig.h"
+#include "loggersetup/forms/uSetupWindow.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace
+{
+constexpr std::uint32_t RecordAddress(int channel)
+{
+    return 3940 + 43 * std::uint32_t(channel);
+}
+
+class LoggerConfigProgram : public AssembledProgram
+{
+protected:
+    void SetUp() override
+    {
+        AssembledProgram::SetUp();
+        ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
+        for (int n = 0; n < 4; ++n)
+            internalAD.setRecord(n, SimulatedInternalAD::record(1.0f + float(n), 0.5f, "Chan" + QByteArray::number(n),
+                                                                "V"));
+        sim.startStream(20);
+        ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+        main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+        ASSERT_NE(LoggerSetupForm(), nullptr);
+    }
+    TConfigDialog* openDialog(const char* item)
+    {
+        main->Item(QString::fromLatin1(item))->trigger();
+        return subsystems.Config->Dialog();
+    }
+    QString save(const QString& name)
+    {
+        TConfigDialog* dialog = openDialog("SaveConfig_Item");
+        if (dialog == nullptr)
+            return {};
+        for (int s = 0; s < ConfigFile::SectionCount; ++s)
+            EXPECT_EQ(dialog->Box(ConfigFile::Section(s))->isEnabled(), s == int(ConfigFile::Section::LoggerOptions));
+        dialog->Box(ConfigFile::Section::LoggerOptions)->click();
+        const QString path = folder.filePath(name);
+        dialogs.pushPath(path);
+        dialog->SaveItem()->trigger();
+        QCoreApplication::processEvents();
+        return path;
+    }
+    void load(const QString& path)
+    {
+        TConfigDialog* dialog = openDialog("LoadConfig_Item");
+        ASSERT_NE(dialog, nullptr);
+        dialogs.pushPath(path);
+        dialog->LoadItem()->trigger();
+        ASSERT_TRUE(dialog->Box(ConfigFile::Section::LoggerOptions)->isChecked());
+        dialogs.clearCalls();
+        dialog->ApplyItem()->trigger();
+        QCoreApplication::processEvents();
+    }
+    static QByteArray readAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static bool writeAll(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+    /// The error boxes shown (the set-up form's reminder to reload the outputs is information).
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const auto& call : dialogs.calls())
+            if (call.callKind == ScriptedDialogs::CallKind::Message && call.kind == MessageKind::Error)
+                texts << call.text;
+        return texts;
+    }
+    /// The set-up form was refreshed after a load: it reminds the user of the output settings.
+    bool refreshed() const
+    {
+        for (const auto& call : dialogs.calls())
+            if (call.callKind == ScriptedDialogs::CallKind::Message && call.kind == MessageKind::Information)
+                return true;
+        return false;
+    }
+
+    SimulatedLogger sim;
+    SimulatedLoggerSettings settings{sim};
+    SimulatedInternalAD internalAD{sim};
+    QTemporaryDir folder;
+};
+} // namespace
+
+TEST_F(LoggerConfigProgram, TheLoggersSettingsAreSavedAndLoadedBackOntoTheLogger)
+{
+    const QString path = save(QStringLiteral("logger.cvf"));
+    QByteArray saved = readAll(path);
+    ASSERT_TRUE(saved.startsWith("cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\nZAVO Settings\r\n\r\n[ZAVO Options]\r\n"
+                                 "ZAVO - {ZVL "))
+        << saved.constData();
+    EXPECT_TRUE(saved.contains("\r\nInternal AD - {(Chan0     ) (V        ) 1 0.5 ")) << saved.constData();
+
+    saved.replace("(Chan1     ) (V        ) 2 0.5", "(Oil temp) (degC) 0.25 -40");
+    ASSERT_TRUE(writeAll(path, saved));
+    load(path);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(refreshed());
+    EXPECT_EQ(settings.bytes(RecordAddress(1), 27), SimulatedInternalAD::record(0.25f, -40.0f, "Oil temp", "degC"));
+    EXPECT_EQ(settings.bytes(RecordAddress(0), 27), SimulatedInternalAD::record(1.0f, 0.5f, "Chan0", "V"));
+}
+
+TEST_F(LoggerConfigProgram, AFileOfAnotherKindIsRefusedAndARefusedWriteIsTold)
+{
+    const QString path = save(QStringLiteral("logger.cvf"));
+    QByteArray saved = readAll(path);
+    ASSERT_FALSE(saved.isEmpty());
+    const QByteArray before = settings.bytes(RecordAddress(2), 27);
+
+    QByteArray other = saved;
+    other.replace("ZAVO - {ZVL ", "ZAVO - {ZVKA ");
+    other.replace("(Chan2     )", "(Changed   )");
+    ASSERT_TRUE(writeAll(path, other));
+    load(path);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("ZAVO data is not for the type of ZAVO you are currently connected to")});
+    EXPECT_FALSE(refreshed());
+    EXPECT_EQ(settings.bytes(RecordAddress(2), 27), before);
+
+    other.replace("ZAVO - {ZVKA ", "ZAVO - {ZVL ");
+    ASSERT_TRUE(writeAll(path, other));
+    settings.refuseAddresses(RecordAddress(3), RecordAddress(3) + 26);
+    load(path);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Internal A/D channel 4 could not be written to the ZAVO")});
+    EXPECT_EQ(settings.bytes(RecordAddress(2), 27), SimulatedInternalAD::record(3.0f, 0.5f, "Changed", "V"));
+}
+
+TEST_F(LoggerConfigProgram, AnUnreadableRecordFailsTheSaveAndKeepsTheOldFile)
+{
+    const QString path = save(QStringLiteral("logger.cvf"));
+    const QByteArray saved = readAll(path);
+    ASSERT_FALSE(saved.isEmpty());
+    settings.refuseAddresses(RecordAddress(0), RecordAddress(0) + 26);
+    TConfigDialog* dialog = openDialog("SaveConfig_Item");
+    ASSERT_NE(dialog, nullptr);
+    dialog->Box(ConfigFile::Section::LoggerOptions)->click();
+    dialogs.pushPath(path);
+    dialogs.pushButton(QMessageBox::Yes); // replace the file
+    dialogs.clearCalls();
+    dialog->SaveItem()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages().join(QLatin1Char('|')).contains(QStringLiteral("Internal A/D channel 1 could not be read")))
+        << messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(readAll(path), saved);
+    dialog->close();
+}
