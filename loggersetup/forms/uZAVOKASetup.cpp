@@ -101,7 +101,8 @@ void TZAVOKASetup_Form::buildLoggingControls()
     m_serialWarning->setObjectName(QStringLiteral("ZVRWRNSerialRateWarning_Label"));
     m_serialWarning->setStyleSheet(QStringLiteral("color: red"));
     m_serialWarning->setVisible(false);
-    row->addWidget(m_serialWarning, 1);
+    row->addWidget(m_serialWarning);
+    row->addStretch(1);
     PageLayout(Page::Logging)->insertWidget(1, m_serialGroup);
     m_serialGroup->setVisible(SerialRateGroupVisible(unitType()));
     const QSignalBlocker blocker(m_serialRate);
