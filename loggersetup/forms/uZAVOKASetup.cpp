@@ -7,11 +7,13 @@
 #include "uZAVOVeskSetup.h"
 
 #include "core/uGlobal_Variables.h"
+#include "link/uCommandLayer.h"
 #include "link/uGPSCommands.h"
 #include "link/uLoggerCommands.h"
 #include "loggersetup/uGenerationFormRules.h"
 #include "loggersetup/uLoggerSetup.h"
 #include "loggersetup/uSetupInitialisers.h"
+#include "loggersetup/uSetupTranscript.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
@@ -42,6 +44,7 @@ constexpr int SmoothingFirmwareRevision = 30; // above it the receiver keeps smo
 constexpr int SpinMaximum = 999;              // room to type a level the rule then limits
 constexpr int LateralByte = 2;                // smoothing bytes 3 and 4
 constexpr int MaxKalmanLevel = 4;
+constexpr int NoMemoryPagesUnit = '2'; // 50
 
 bool jReceiver(int engineKind)
 {
@@ -98,7 +101,8 @@ void TZAVOKASetup_Form::buildLoggingControls()
     m_serialWarning->setObjectName(QStringLiteral("ZVRWRNSerialRateWarning_Label"));
     m_serialWarning->setStyleSheet(QStringLiteral("color: red"));
     m_serialWarning->setVisible(false);
-    row->addWidget(m_serialWarning, 1);
+    row->addWidget(m_serialWarning);
+    row->addStretch(1);
     PageLayout(Page::Logging)->insertWidget(1, m_serialGroup);
     m_serialGroup->setVisible(SerialRateGroupVisible(unitType()));
     const QSignalBlocker blocker(m_serialRate);
@@ -194,6 +198,12 @@ void TZAVOKASetup_Form::FramesPlaced()
     }
     WireIdentifierTab(*this, sevenIdentifierUnit(unit) ? TCANTxIdent_Frame::IdentCount : 5);
     m_kalmanGroup->setVisible(IsRWUnitType(unit));
+    if (unit == NoMemoryPagesUnit) {
+        // This unit logs nothing itself: its channels and logging are not the user's to set.
+        PageItem(Page::Channels)->setVisible(false);
+        PageItem(Page::Logging)->setVisible(false);
+        ShowPage(Page::Info);
+    }
     if (type.Model == TekoModel) {
         // This variant takes no settings from the program: only its information is shown.
         for (const Page page : {Page::Channels, Page::Logging, Page::CAN, Page::GPS})
@@ -320,6 +330,8 @@ void TZAVOKASetup_Form::GPSOptimisation_RadioGroupClick(int item)
 bool TZAVOKASetup_Form::TransferGPSSmoothing(bool read)
 {
     TSetupGPS& gps = Context().Session.Info().SetupTabInfo.GPS;
+    if (TTranscript* transcript = Context().Layer.Transcript())
+        SetupTranscript::WriteStep(*transcript, QStringLiteral("Get GPS Smooth Levels"));
     const QByteArray address = TLoggerCommands::AddressBytes(SmoothingAddress);
     if (read) {
         const TLinkResult<QByteArray> reply = Context().Commands.ReadMemory(address, SmoothingLength);

@@ -257,6 +257,7 @@ SimLoggerProfile secondGeneration(const char* name, const char* description, std
     SimLoggerProfile p = base(name, description, "\x01K043210", "ZAVO KA 4.2p",
                               {0x000000FF, 0x00000003, 0x1800007F, 0x00000001});
     p.Receiver.append(qMakePair(QByteArray("$PASHQ,DAP"), QByteArray("$PASHR,DAP,0.3*2A\r\n")));
+    p.Receiver.append(qMakePair(QByteArray("$PASHS,DAP"), QByteArray("$PASHR,ACK*3D\r\n")));
     p.FirmwareRevision = 22;
     p.HardwareRevision = hardwareRevision;
     p.InternalBattery = 1700;

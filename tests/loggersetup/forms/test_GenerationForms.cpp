@@ -26,6 +26,8 @@
 
 namespace
 {
+using Page = TZAVOSetupBase_Form::Page;
+
 class GenerationFormTest : public SetupFormTest
 {
 protected:
@@ -216,4 +218,26 @@ TEST_F(GenerationFormTest, TheNewerUnitsBoxesMarkExtendedIdentifiers)
     EXPECT_TRUE(idents->CANTxIdent_CheckBox(1)->isChecked());
     idents->CANTxIdent_CheckBox(0)->click();
     EXPECT_EQ(session->Info().SetupTabInfo.CAN.GetExtendedId(0), 1);
+}
+
+TEST_F(GenerationFormTest, PicturesOfTheGenerationFormsPagesForALookByEye)
+{
+    const QString pictures = QString::fromLocal8Bit(qgetenv("ZAVO_SCREENSHOT_DIR"));
+    if (pictures.isEmpty())
+        GTEST_SKIP() << "no ZAVO_SCREENSHOT_DIR";
+    const std::pair<const char*, quint8> loggers[] = {{"rw-variant", 0}, {"entry", 3}};
+    for (const auto& [profile, model] : loggers) {
+        TZAVOSetupBase_Form& f = open<TZAVOSetupBase_Form>(profile, model);
+        f.resize(760, 620);
+        showAndSettle(f);
+        f.Frames().ConfigCAN->BusOperationButtons()->button(1)->click();
+        f.Frames().CAN_PageControl->setCurrentIndex(1);
+        for (const Page page : {Page::Logging, Page::CAN, Page::GPS}) {
+            f.ShowPage(page);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(f.grab().save(pictures + QStringLiteral("/%1-page-%2.png")
+                                                     .arg(QLatin1String(profile))
+                                                     .arg(int(page))));
+        }
+    }
 }

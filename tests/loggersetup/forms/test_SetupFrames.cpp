@@ -2,6 +2,8 @@
 // formats, the log conditions and the stop delay, the log-rate warning, and a free message to the receiver.
 #include "SetupFormFixture.h"
 
+#include "support/ModalDialogs.h"
+
 #include "loggersetup/forms/TCANTxIdent_Frame.h"
 #include "loggersetup/forms/TGPS_Frame.h"
 #include "loggersetup/forms/TInternalRAM_Frame.h"
@@ -9,6 +11,7 @@
 #include "loggersetup/forms/TZVLLogging_Frame.h"
 #include "loggersetup/forms/uSetupWindow.h"
 #include "loggersetup/uLoggerSettings.h"
+#include "link/uGPSEngineSelect.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace
@@ -182,4 +186,23 @@ TEST_F(GPSFrameTest, AMessageToTheReceiverGetsItsCarriageReturnOnTheNewerUnitsAn
     QTest::mouseClick(frame.BitBtn1(), Qt::LeftButton); // empty: nothing at all
     EXPECT_TRUE(sim.Received.isEmpty());
     EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+TEST_F(GPSFrameTest, OnTheUnitWithTwoReceiversTheChosenEngineTakesTheMessage)
+{
+    globals().ZAVOType.GPSRevision = 58;
+    TGPS_Frame frame(gps, globals().ZAVOType);
+    frame.Message_Edit()->setText(QStringLiteral("$JI"));
+    for (const char* receiver : {"RadioGroup11", "RadioGroup10"}) {
+        WhenModal<TGPSEngineSelect>([receiver](TGPSEngineSelect& dialog) {
+            dialog.findChild<QRadioButton*>(QLatin1String(receiver))->click();
+            dialog.findChild<QPushButton*>(QStringLiteral("OK_Btn"))->click();
+        });
+        sim.Frames.clear();
+        QTest::keyClick(frame.Message_Edit(), Qt::Key_Return);
+        QTRY_VERIFY(!sim.Frames.isEmpty());
+        // 0x08 goes straight to the second receiver, 0x06 through the logger to the first.
+        EXPECT_EQ(sim.Frames.first().left(1), QByteArray(receiver[11] == '1' ? "\x08" : "\x06")) << receiver;
+        EXPECT_EQ(sim.Frames.first().mid(2, 4), QByteArray("$JI\r")) << receiver;
+    }
 }
