@@ -74,9 +74,20 @@ bool TSpeedSensorSetup_Form::CheckFirmware()
     return true;
 }
 
+namespace
+{
+// The receiver's Kalman commands run to their end: no Abort is offered, and the toolbar is on screen first.
+void withoutAbort()
+{
+    Progress().SetAbortOffered(false);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+} // namespace
+
 void TSpeedSensorSetup_Form::GPS_Frame1DisableKalman_ItemClick()
 {
     Progress().Show(Translations::tr("IDS_DISABLEKALMAN"), QString(), 0);
+    withoutAbort();
     const TLinkStatus status = Context().GPS.DisableKalman();
     Progress().Hide();
     ShowLinkMessages(status, this);
@@ -92,6 +103,7 @@ void TSpeedSensorSetup_Form::GPS_Frame1EnableKalman_ItemClick()
             return;
     }
     Progress().Show(Translations::tr("IDS_ENABLEKALMAN"), QString(), 0);
+    withoutAbort();
     const TLinkStatus status = Context().GPS.EnableKalman();
     Progress().Hide();
     ShowLinkMessages(status, this);
