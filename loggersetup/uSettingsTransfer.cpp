@@ -176,10 +176,13 @@ TSettingsTransfer::TWriteBackResult TSettingsTransfer::WriteBack(bool checkMemor
         result.FailedStep = FailedStep.isEmpty() ? QStringLiteral("TransferSettings") : FailedStep;
         return result;
     }
+    TLinkStatus told = VehicleSeparationWrite ? VehicleSeparationWrite() : TLinkStatus{};
     status = WriteLevelModuleSource();
+    told.Verdict = status.Verdict;
+    told.add(status);
     if (!status.ok())
-        return stop(status, "WriteLevelModuleSource");
-    result.Status = status;
+        return stop(told, "WriteLevelModuleSource");
+    result.Status = told;
     return result;
 }
 

@@ -106,6 +106,9 @@ public:
     TWriteBackResult WriteBack(bool checkMemory, const ClearMemoryOffer& clearMemory = {});
     /// Runs in the write-back just before the module-bus word (the modules take theirs first).
     std::function<void()> BeforeModuleBusWord;
+    /// The third-generation form's vehicle-separation write, run after the settings while that form is open;
+    /// its failures are told but do not stop the write-back.
+    std::function<TLinkStatus()> VehicleSeparationWrite;
     /// While set, TransferSettings stops at the first failed step and names it.
     bool StopAtFirstFailure = false;
     QString FailedStep;

@@ -6833,5 +6833,557 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Load Database</source>
         <translation>Datenbank laden</translation>
     </message>
+    <message id="IDS_ACCELDECEL">
+        <source>MFD Accel / Decel Setup</source>
+        <translation>MFD Beschl. / Verz. Einstellung</translation>
+    </message>
+    <message id="IDS_ACCELDECELERR">
+        <source>There is an error in the Accel / Decel Set-up tab</source>
+        <translation>Im Register Beschl. / Verz. Einstellung ist ein Fehler</translation>
+    </message>
+    <message id="IDS_ACCELDECELERR2">
+        <source>Please correct this and then apply changes</source>
+        <translation>Bitte korrigieren und dann die Änderungen übernehmen</translation>
+    </message>
+    <message id="IDS_MFD_CAN">
+        <source>MFD CAN Settings</source>
+        <translation>MFD CAN Einstellungen</translation>
+    </message>
+    <message id="IDS_MFD_CANTCREATE">
+        <source>Can't create </source>
+        <translation>Kann nicht erstellen: </translation>
+    </message>
+    <message id="IDS_CANTLOADMFD">
+        <source>Cannot load config file</source>
+        <translation>Konfigurationsdatei kann nicht geladen werden</translation>
+    </message>
+    <message id="IDS_MFD_CONFIG">
+        <source>MFD Config Display Settings</source>
+        <translation>MFD Anzeigeeinstellungen</translation>
+    </message>
+    <message id="IDS_DISP1">
+        <source>MFD Screen 1 Settings</source>
+        <translation>MFD Bildschirm 1 Einstellungen</translation>
+    </message>
+    <message id="IDS_DISP2">
+        <source>MFD Screen 2 Settings</source>
+        <translation>MFD Bildschirm 2 Einstellungen</translation>
+    </message>
+    <message id="IDS_DOWNLOADWITHOUTSAVING">
+        <source>Data has changed if you continue the changes will not be saved to the config file, proceed?</source>
+        <translation>Die Daten wurden geändert; wenn Sie fortfahren, werden die Änderungen nicht in der Konfigurationsdatei gespeichert. Fortfahren?</translation>
+    </message>
+    <message id="IDS_ENTERNEWVALUE">
+        <source>Please enter new value</source>
+        <translation>Bitte neuen Wert eingeben</translation>
+    </message>
+    <message id="IDS_INPUTERROR">
+        <source>Data entered is not a valid number</source>
+        <translation>Die Eingabe ist keine gültige Zahl</translation>
+    </message>
+    <message id="IDS_MFD_KMH">
+        <source>kmh</source>
+        <translation>km/h</translation>
+    </message>
+    <message id="IDS_MFD_LAP">
+        <source>MFD Lap Timing Settings</source>
+        <translation>MFD Rundenzeit Einstellungen</translation>
+    </message>
+    <message id="IDS_LAP_NUMBER">
+        <source>Lap Number</source>
+        <translation>Rundennummer</translation>
+    </message>
+    <message id="IDS_LAP_TIME">
+        <source>Lap Time</source>
+        <translation>Rundenzeit</translation>
+    </message>
+    <message id="IDS_MFD_DISP1">
+        <source>MFD Screen 1 Settings</source>
+        <translation>MFD Bildschirm 1 Einstellungen</translation>
+    </message>
+    <message id="IDS_MFD_DISP2">
+        <source>MFD Screen 2 Settings</source>
+        <translation>MFD Bildschirm 2 Einstellungen</translation>
+    </message>
+    <message id="IDS_MFDERROR">
+        <source>An erroror occurred whilst downloading MFD settings</source>
+        <translation>Beim Übertragen der MFD Einstellungen ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_MFDVER_ERR">
+        <source>The firmware inside the MFD is an older version</source>
+        <translation>Die Firmware im MFD ist eine ältere Version</translation>
+    </message>
+    <message id="IDS_MFDVER_ERR2">
+        <source>and cannot be used with this software.</source>
+        <translation>und kann mit dieser Software nicht verwendet werden.</translation>
+    </message>
+    <message id="IDS_MFDVER_ERR3">
+        <source>Please upgrade your MFD to the latest firmware version</source>
+        <translation>Bitte aktualisieren Sie Ihr MFD auf die neueste Firmware</translation>
+    </message>
+    <message id="IDS_MFD_MPH">
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message id="IDS_PARAM_NAMES">
+        <source>MFD Param Names</source>
+        <translation>MFD Parameternamen</translation>
+    </message>
+    <message id="IDS_PARAMETERLISTDIFFERS">
+        <source>The parameter list stored in config diffwers to that stored in MFD</source>
+        <translation>Die Parameterliste der Datei unterscheidet sich von der im MFD</translation>
+    </message>
+    <message id="IDS_PLEASEUPGRADE">
+        <source>Please upgrade your version of ZAVO Tools</source>
+        <translation>Bitte aktualisieren Sie Ihre Version von ZAVO Tools</translation>
+    </message>
+    <message id="IDS_PRESETTESTS">
+        <source>Preset Tests</source>
+        <translation>Vordefinierte Tests</translation>
+    </message>
+    <message id="IDS_READMFD">
+        <source>MFD Info</source>
+        <translation>MFD Info</translation>
+    </message>
+    <message id="IDS_TARGET">
+        <source>MFD Target Graph Settings</source>
+        <translation>MFD Zielgrafik Einstellungen</translation>
+    </message>
+    <message id="IDS_UNABLETOUPDATEPARAMS">
+        <source>Unable to update the parameters being displayed</source>
+        <translation>Die angezeigten Parameter können nicht aktualisiert werden</translation>
+    </message>
+    <message id="IDS_UPDATINGMFD">
+        <source>Updating MFD Data</source>
+        <translation>MFD Daten werden aktualisiert</translation>
+    </message>
+    <message id="IDS_MFD_WARNINGDATACHANGED">
+        <source>Data has changed if you continue you will lose changes, proceed?</source>
+        <translation>Die Daten wurden geändert; wenn Sie fortfahren, gehen die Änderungen verloren. Fortfahren?</translation>
+    </message>
+    <message id="IDS_OPTION_UNAVAILABLE">
+        <source>This option is unavailable with your current version of MFD firmware.  Please upgrade your MFD firmware if you require this option</source>
+        <translation>Diese Option ist mit der aktuellen MFD Firmware nicht verfügbar.  Bitte aktualisieren Sie die MFD Firmware, wenn Sie diese Option benötigen</translation>
+    </message>
+    <message id="IDS_MFDBADNUMBER">
+        <source>A setting inside the MFD is not a number; the MFD settings cannot be shown</source>
+        <translation>Eine Einstellung im MFD ist keine Zahl; die MFD Einstellungen können nicht angezeigt werden</translation>
+    </message>
+    <message id="IDS_MFDFILEDAMAGED">
+        <source>The MFD settings in this file are damaged; nothing was loaded:</source>
+        <translation>Die MFD Einstellungen in dieser Datei sind beschädigt; nichts wurde geladen:</translation>
+    </message>
+    <message id="IDS_MFDTARGETRANGE">
+        <source>The MFD shows at most 5 characters: enter a number from -9999 to 99999</source>
+        <translation>Das MFD zeigt höchstens 5 Zeichen: geben Sie eine Zahl von -9999 bis 99999 ein</translation>
+    </message>
+    <message id="IDS_MFDLOGGERSECTION">
+        <source>The logger settings of this file cannot be loaded; nothing was loaded</source>
+        <translation>Die Logger Einstellungen dieser Datei können nicht geladen werden; nichts wurde geladen</translation>
+    </message>
+    <message id="IDS_LOGRATEWARNING">
+        <source>(This should be 20 Hz for normal operation)</source>
+        <translation>(Für den Normalbetrieb sollten es 20 Hz sein)</translation>
+    </message>
+    <message id="IDS_LOGONLYWHENMOVINGITEM">
+        <source>Only When Moving</source>
+        <translation>Nur bei Bewegung</translation>
+    </message>
+    <message id="IDS_LOGCONTINUOUSLY">
+        <source>Continuously</source>
+        <translation>Kontinuierlich</translation>
+    </message>
+    <message id="IDS_CANTXIDENT">
+        <source>CAN Tx Ident</source>
+        <translation>CAN-Sende-ID</translation>
+    </message>
+    <message id="IDS_FORMAT">
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message id="IDS_HEXADECIMAL">
+        <source>Hexadecimal</source>
+        <translation>Hexadezimal</translation>
+    </message>
+    <message id="IDS_DECIMAL">
+        <source>Decimal</source>
+        <translation>Dezimal</translation>
+    </message>
+    <message id="IDS_SENDGPSMESSAGE">
+        <source>Send message to GPS board</source>
+        <translation>Nachricht an GPS-Empfänger senden</translation>
+    </message>
+    <message id="IDS_DGPSDISABLE_ITEM">
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message id="IDS_ENABLESBAS_ITEM">
+        <source>Enable SBAS</source>
+        <translation>SBAS aktivieren</translation>
+    </message>
+    <message id="IDS_ENABLEBASESTATION_ITEM">
+        <source>Enable Local (BaseStation)</source>
+        <translation>Lokal aktivieren (Basisstation)</translation>
+    </message>
+    <message id="IDS_40CMDGPS">
+        <source>40cm DGPS</source>
+        <translation>40-cm-DGPS</translation>
+    </message>
+    <message id="IDS_20CMDGPS">
+        <source>20cm DGPS</source>
+        <translation>20-cm-DGPS</translation>
+    </message>
+    <message id="IDS_RTK_ITEM">
+        <source>RTK</source>
+        <translation>RTK</translation>
+    </message>
+    <message id="IDS_DISABLINGDGPS">
+        <source>Disabling DGPS</source>
+        <translation>DGPS wird deaktiviert</translation>
+    </message>
+    <message id="IDS_ENABLINGDGPS">
+        <source>Enabling DGPS</source>
+        <translation>DGPS wird aktiviert</translation>
+    </message>
+    <message id="IDS_ENABLINGBASESTATION">
+        <source>Enabling corrections from Basestation</source>
+        <translation>Korrekturen der Basisstation werden aktiviert</translation>
+    </message>
+    <message id="IDS_TEXTTOOLONG">
+        <source>The text is too long: at most 255 characters can be sent to the receiver</source>
+        <translation>Der Text ist zu lang: höchstens 255 Zeichen können an den Empfänger gesendet werden</translation>
+    </message>
+    <message id="IDS_CANTXIDENT_TAB">
+        <source>Tx Identifiers</source>
+        <translation>Sende-IDs</translation>
+    </message>
+    <message id="IDS_VESKSETUP">
+        <source>ZAVO Vesk Setup</source>
+        <translation>ZAVO Vesk Einrichtung</translation>
+    </message>
+    <message id="IDS_KASETUP">
+        <source>ZAVO KA Set-up</source>
+        <translation>ZAVO KA Einrichtung</translation>
+    </message>
+    <message id="IDS_TDLBOX_CAPTION">
+        <source>Tindrel</source>
+        <translation>Tindrel</translation>
+    </message>
+    <message id="IDS_TDLBOX_INFO">
+        <source>Tindrel Info</source>
+        <translation>Tindrel-Info</translation>
+    </message>
+    <message id="IDS_TDLBOXTIMEDATE">
+        <source>Tindrel Date / Time :</source>
+        <translation>Tindrel Datum / Uhrzeit :</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_GROUP">
+        <source>GPS Message Format</source>
+        <translation>GPS-Nachrichtenformat</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_OWN">
+        <source>Corvantis</source>
+        <translation>Corvantis</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_NMEA">
+        <source>NMEA</source>
+        <translation>NMEA</translation>
+    </message>
+    <message id="IDS_SERIALRATEHERTZ">
+        <source>Serial Rate (Hertz)</source>
+        <translation>Serielle Rate (Hertz)</translation>
+    </message>
+    <message id="IDS_SERIALRATEWARNING">
+        <source>(Serial Rate cannot be greater than log rate)</source>
+        <translation>(Die serielle Rate darf die Aufzeichnungsrate nicht übersteigen)</translation>
+    </message>
+    <message id="IDS_SERIALRATEINVALID">
+        <source>Serial Rate is not valid</source>
+        <translation>Die serielle Rate ist ungültig</translation>
+    </message>
+    <message id="IDS_SPEEDLEVEL">
+        <source>Speed Level</source>
+        <translation>Geschwindigkeitsstufe</translation>
+    </message>
+    <message id="IDS_POSITIONLEVEL">
+        <source>Position Level</source>
+        <translation>Positionsstufe</translation>
+    </message>
+    <message id="IDS_GPSOPTIMISATIONFAIL">
+        <source>An error ocurred whilst setting GPS optimisation level</source>
+        <translation>Beim Einstellen der GPS-Optimierung ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_SETSMOOTHFAIL">
+        <source>An error ocurred whilst setting GPS smooth levels</source>
+        <translation>Beim Einstellen der GPS-Glättung ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_XTDID">
+        <source>Xtd ID</source>
+        <translation>Erw. ID</translation>
+    </message>
+    <message id="IDS_CALIBRATE">
+        <source>Calibrate</source>
+        <translation>Kalibrieren</translation>
+    </message>
+    <message id="IDS_CANCONFIG_TAB">
+        <source>Config</source>
+        <translation>Konfig</translation>
+    </message>
+    <message id="IDS_CHOOSECONDITIONFOROPTION">
+        <source>Choose a condition for option</source>
+        <translation>Wählen Sie eine Bedingung für Option</translation>
+    </message>
+    <message id="IDS_IMUFIRMWARE">
+        <source>IMU Kalman Filter requires IMU firmware V1.25 or higher. Detected IMU firmware is V</source>
+        <translation>Der IMU-Kalman-Filter benötigt IMU-Firmware V1.25 oder höher. Erkannte IMU-Firmware: V</translation>
+    </message>
+    <message id="IDS_IMULOGRATE">
+        <source>Log rate must be set to 100Hz when using IMU Kalman Filter; resetting to 100Hz.</source>
+        <translation>Mit IMU-Kalman-Filter muss die Aufzeichnungsrate 100Hz sein; sie wird auf 100Hz zurückgesetzt.</translation>
+    </message>
+    <message id="IDS_INTADCAL_CALIBRATING">
+        <source>Calibrating Internal AD</source>
+        <translation>Interne A/D werden kalibriert</translation>
+    </message>
+    <message id="IDS_INTADCAL_CHANNELS">
+        <source>Channels - </source>
+        <translation>Kanäle - </translation>
+    </message>
+    <message id="IDS_INTADCAL_COMPLETE">
+        <source>Calibration Complete</source>
+        <translation>Kalibrierung abgeschlossen</translation>
+    </message>
+    <message id="IDS_INTADCAL_ENTER12">
+        <source>Enter actual 12 volts value</source>
+        <translation>Tatsächlichen 12-Volt-Wert eingeben</translation>
+    </message>
+    <message id="IDS_INTADCAL_ENTER5">
+        <source>Enter actual 5 volts value</source>
+        <translation>Tatsächlichen 5-Volt-Wert eingeben</translation>
+    </message>
+    <message id="IDS_INTADCAL_FAILED">
+        <source>Calibration Failed</source>
+        <translation>Kalibrierung fehlgeschlagen</translation>
+    </message>
+    <message id="IDS_INTADCAL_HAVEFAILED">
+        <source> have failed calibration</source>
+        <translation> haben die Kalibrierung nicht bestanden</translation>
+    </message>
+    <message id="IDS_INTADCAL_INCOMPLETE">
+        <source>Calibration incomplete: the logger did not take every value of channel </source>
+        <translation>Kalibrierung unvollständig: der Logger hat nicht alle Werte von Kanal übernommen: </translation>
+    </message>
+    <message id="IDS_INTADCAL_NORESPONSE">
+        <source>No response from ZAVO LO</source>
+        <translation>Keine Antwort vom ZAVO LO</translation>
+    </message>
+    <message id="IDS_INTADCAL_NOTANUMBER">
+        <source>Exiting Calibration - value entered was not a valid number</source>
+        <translation>Kalibrierung beendet - der eingegebene Wert ist keine gültige Zahl</translation>
+    </message>
+    <message id="IDS_INTADCAL_NOTWRITTEN">
+        <source>Equal readings at 5 and 12 volts give no calibration; nothing was written for channels </source>
+        <translation>Gleiche Messwerte bei 5 und 12 Volt ergeben keine Kalibrierung; für diese Kanäle wurde nichts geschrieben: </translation>
+    </message>
+    <message id="IDS_INTADCAL_USEANYWAY">
+        <source>Do you wish to use these values anyway</source>
+        <translation>Möchten Sie diese Werte trotzdem verwenden</translation>
+    </message>
+    <message id="IDS_INTADCAL_WRITING">
+        <source>Writing Calibration values to ZAVO</source>
+        <translation>Kalibrierwerte werden in den ZAVO geschrieben</translation>
+    </message>
+    <message id="IDS_INTERNALAD_TAB">
+        <source>Internal AD </source>
+        <translation>Interne A/D </translation>
+    </message>
+    <message id="IDS_ISNOTAVALIDNUMBER">
+        <source>is not a valid number</source>
+        <translation>ist keine gültige Zahl</translation>
+    </message>
+    <message id="IDS_LAT">
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message id="IDS_LONG">
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message id="IDS_LOGOPTIONS_CHANNEL">
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message id="IDS_LOGOPTIONS_CONDITION">
+        <source>Condition</source>
+        <translation>Bedingung</translation>
+    </message>
+    <message id="IDS_LOGOPTIONS_USED">
+        <source>Used</source>
+        <translation>Benutzt</translation>
+    </message>
+    <message id="IDS_LOGOPTIONS_VALUE">
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message id="IDS_OPT_HIGHDYNAMICS">
+        <source>High dynamics</source>
+        <translation>Hohe Dynamik</translation>
+    </message>
+    <message id="IDS_OPT_LOWDYNAMICS">
+        <source>Low dynamics</source>
+        <translation>Niedrige Dynamik</translation>
+    </message>
+    <message id="IDS_OPT_NORMAL">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="IDS_RTK">
+        <source>RTK</source>
+        <translation>RTK</translation>
+    </message>
+    <message id="IDS_RTK_NEEDS50HZ">
+        <source>In order to enable RTK mode Log Rate must be 50 Hz or less</source>
+        <translation>Für den RTK-Modus muss die Aufzeichnungsrate 50 Hz oder weniger betragen</translation>
+    </message>
+    <message id="IDS_RTK_NEEDS50HZ2">
+        <source>Please modify the Log Rate before enabling RTK mode</source>
+        <translation>Bitte ändern Sie die Aufzeichnungsrate, bevor Sie den RTK-Modus aktivieren</translation>
+    </message>
+    <message id="IDS_RTK_NO100HZ">
+        <source>In order to set Log Rate to 100 Hz you need to disable RTK mode</source>
+        <translation>Um die Aufzeichnungsrate auf 100 Hz zu setzen, müssen Sie den RTK-Modus deaktivieren</translation>
+    </message>
+    <message id="IDS_RTK_NO100HZ2">
+        <source>Please disable RTK mode before selecting 100 Hz Log Rate</source>
+        <translation>Bitte deaktivieren Sie den RTK-Modus, bevor Sie 100 Hz wählen</translation>
+    </message>
+    <message id="IDS_SATELLITES">
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message id="IDS_SSwithSlip_SETUP">
+        <source>ZVS-RN Set-up</source>
+        <translation>ZVS-RN Einrichtung</translation>
+    </message>
+    <message id="IDS_TRIGEVENTTIME">
+        <source>Trigger Event Time</source>
+        <translation>Zeit des Auslöseereignisses</translation>
+    </message>
+    <message id="IDS_TXIDENT_TAB">
+        <source>Tx Identifiers</source>
+        <translation>Tx-Kennungen</translation>
+    </message>
+    <message id="IDS_USEIMU">
+        <source>Use IMU</source>
+        <translation>IMU verwenden</translation>
+    </message>
+    <message id="IDS_VALUEFOROPTION">
+        <source>Value for option</source>
+        <translation>Der Wert für Option</translation>
+    </message>
+    <message id="IDS_VEHSEP_LOCAL">
+        <source>Local</source>
+        <translation>Lokal</translation>
+    </message>
+    <message id="IDS_VEHSEP_MODE">
+        <source>Vehicle Separation Mode</source>
+        <translation>Fahrzeugabstandsmodus</translation>
+    </message>
+    <message id="IDS_VEHSEP_NORMAL">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="IDS_VEHSEP_NORTK">
+        <source>This unit does not have RTK capability.</source>
+        <translation>Dieses Gerät hat keine RTK-Fähigkeit.</translation>
+    </message>
+    <message id="IDS_VEHSEP_NORTK2">
+        <source>Please select an available DGPS mode</source>
+        <translation>Bitte wählen Sie einen verfügbaren DGPS-Modus</translation>
+    </message>
+    <message id="IDS_VEHSEP_REMOTE">
+        <source>Remote</source>
+        <translation>Entfernt</translation>
+    </message>
+    <message id="IDS_VEHSEP_STATIC">
+        <source>Static Point</source>
+        <translation>Fester Punkt</translation>
+    </message>
+    <message id="IDS_VEHSEP_TAB">
+        <source>Vehicle Separation</source>
+        <translation>Fahrzeugabstand</translation>
+    </message>
+    <message id="IDS_VEHSEP_WRITEFAIL">
+        <source>An error occurred trying to write vehicle separation CAN data</source>
+        <translation>Beim Schreiben der CAN-Daten des Fahrzeugabstands ist ein Fehler aufgetreten</translation>
+    </message>
+    <message id="IDS_VEL">
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message id="IDS_ZVLLOGOPTIONS_CAPTION">
+        <source>ZAVO LO Log Options</source>
+        <translation>ZAVO LO Aufzeichnungsoptionen</translation>
+    </message>
+    <message id="IDS_ZVLRP_SETUP">
+        <source>ZAVO LORP Set-up</source>
+        <translation>ZAVO LORP Einrichtung</translation>
+    </message>
+    <message id="IDS_ZVL_SETUP">
+        <source>ZAVO LO Set-up</source>
+        <translation>ZAVO LO Einrichtung</translation>
+    </message>
+    <message id="IDS_SLIPOFFSET">
+        <source>Slip Offset</source>
+        <translation>Schwimmwinkel-Offset</translation>
+    </message>
+    <message id="IDS_SEPARATION">
+        <source>Separation</source>
+        <translation>Abstand</translation>
+    </message>
+    <message id="IDS_ANTENNASWAPPED">
+        <source>Antenna are swapped</source>
+        <translation>Antennen sind vertauscht</translation>
+    </message>
+    <message id="IDS_ANTENNANOTSWAPPED">
+        <source>Antenna are not swapped</source>
+        <translation>Antennen sind nicht vertauscht</translation>
+    </message>
+    <message id="IDS_ZVSRNVELSMOOTH">
+        <source>Speed Smooth -</source>
+        <translation>Geschwindigkeitsglättung -</translation>
+    </message>
+    <message id="IDS_ZVSRNSLIPSMOOTH">
+        <source>Slip Smooth -</source>
+        <translation>Schwimmwinkelglättung -</translation>
+    </message>
+    <message id="IDS_LEVELYES">
+        <source>Level - Yes</source>
+        <translation>Nivelliert - Ja</translation>
+    </message>
+    <message id="IDS_LEVELNO">
+        <source>Level - No</source>
+        <translation>Nivelliert - Nein</translation>
+    </message>
+    <message id="IDS_LEVELUNKNOWN">
+        <source>Level - ----</source>
+        <translation>Nivelliert - ----</translation>
+    </message>
+    <message id="IDS_PITCHOFFSET">
+        <source>Pitch Offset</source>
+        <translation>Nick-Offset</translation>
+    </message>
+    <message id="IDS_GYROENABLED">
+        <source>Gyro enabled</source>
+        <translation>Gyroskop aktiviert</translation>
+    </message>
+    <message id="IDS_GYRONOTENABLED">
+        <source>Gyro not enabled</source>
+        <translation>Gyroskop nicht aktiviert</translation>
+    </message>
+    <message id="IDS_PITCHSMOOTH">
+        <source>Pitch Smooth -</source>
+        <translation>Nickglättung -</translation>
+    </message>
 </context>
 </TS>

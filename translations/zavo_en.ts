@@ -6833,5 +6833,557 @@ Are you sure you want to close PC file manager?</translation>
         <source>Load Database</source>
         <translation>Load Database</translation>
     </message>
+    <message id="IDS_ACCELDECEL">
+        <source>MFD Accel / Decel Setup</source>
+        <translation>MFD Accel / Decel Setup</translation>
+    </message>
+    <message id="IDS_ACCELDECELERR">
+        <source>There is an error in the Accel / Decel Set-up tab</source>
+        <translation>There is an error in the Accel / Decel Set-up tab</translation>
+    </message>
+    <message id="IDS_ACCELDECELERR2">
+        <source>Please correct this and then apply changes</source>
+        <translation>Please correct this and then apply changes</translation>
+    </message>
+    <message id="IDS_MFD_CAN">
+        <source>MFD CAN Settings</source>
+        <translation>MFD CAN Settings</translation>
+    </message>
+    <message id="IDS_MFD_CANTCREATE">
+        <source>Can't create </source>
+        <translation>Can't create </translation>
+    </message>
+    <message id="IDS_CANTLOADMFD">
+        <source>Cannot load config file</source>
+        <translation>Cannot load config file</translation>
+    </message>
+    <message id="IDS_MFD_CONFIG">
+        <source>MFD Config Display Settings</source>
+        <translation>MFD Config Display Settings</translation>
+    </message>
+    <message id="IDS_DISP1">
+        <source>MFD Screen 1 Settings</source>
+        <translation>MFD Screen 1 Settings</translation>
+    </message>
+    <message id="IDS_DISP2">
+        <source>MFD Screen 2 Settings</source>
+        <translation>MFD Screen 2 Settings</translation>
+    </message>
+    <message id="IDS_DOWNLOADWITHOUTSAVING">
+        <source>Data has changed if you continue the changes will not be saved to the config file, proceed?</source>
+        <translation>Data has changed if you continue the changes will not be saved to the config file, proceed?</translation>
+    </message>
+    <message id="IDS_ENTERNEWVALUE">
+        <source>Please enter new value</source>
+        <translation>Please enter new value</translation>
+    </message>
+    <message id="IDS_INPUTERROR">
+        <source>Data entered is not a valid number</source>
+        <translation>Data entered is not a valid number</translation>
+    </message>
+    <message id="IDS_MFD_KMH">
+        <source>kmh</source>
+        <translation>kmh</translation>
+    </message>
+    <message id="IDS_MFD_LAP">
+        <source>MFD Lap Timing Settings</source>
+        <translation>MFD Lap Timing Settings</translation>
+    </message>
+    <message id="IDS_LAP_NUMBER">
+        <source>Lap Number</source>
+        <translation>Lap Number</translation>
+    </message>
+    <message id="IDS_LAP_TIME">
+        <source>Lap Time</source>
+        <translation>Lap Time</translation>
+    </message>
+    <message id="IDS_MFD_DISP1">
+        <source>MFD Screen 1 Settings</source>
+        <translation>MFD Screen 1 Settings</translation>
+    </message>
+    <message id="IDS_MFD_DISP2">
+        <source>MFD Screen 2 Settings</source>
+        <translation>MFD Screen 2 Settings</translation>
+    </message>
+    <message id="IDS_MFDERROR">
+        <source>An erroror occurred whilst downloading MFD settings</source>
+        <translation>An erroror occurred whilst downloading MFD settings</translation>
+    </message>
+    <message id="IDS_MFDVER_ERR">
+        <source>The firmware inside the MFD is an older version</source>
+        <translation>The firmware inside the MFD is an older version</translation>
+    </message>
+    <message id="IDS_MFDVER_ERR2">
+        <source>and cannot be used with this software.</source>
+        <translation>and cannot be used with this software.</translation>
+    </message>
+    <message id="IDS_MFDVER_ERR3">
+        <source>Please upgrade your MFD to the latest firmware version</source>
+        <translation>Please upgrade your MFD to the latest firmware version</translation>
+    </message>
+    <message id="IDS_MFD_MPH">
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message id="IDS_PARAM_NAMES">
+        <source>MFD Param Names</source>
+        <translation>MFD Param Names</translation>
+    </message>
+    <message id="IDS_PARAMETERLISTDIFFERS">
+        <source>The parameter list stored in config diffwers to that stored in MFD</source>
+        <translation>The parameter list stored in config diffwers to that stored in MFD</translation>
+    </message>
+    <message id="IDS_PLEASEUPGRADE">
+        <source>Please upgrade your version of ZAVO Tools</source>
+        <translation>Please upgrade your version of ZAVO Tools</translation>
+    </message>
+    <message id="IDS_PRESETTESTS">
+        <source>Preset Tests</source>
+        <translation>Preset Tests</translation>
+    </message>
+    <message id="IDS_READMFD">
+        <source>MFD Info</source>
+        <translation>MFD Info</translation>
+    </message>
+    <message id="IDS_TARGET">
+        <source>MFD Target Graph Settings</source>
+        <translation>MFD Target Graph Settings</translation>
+    </message>
+    <message id="IDS_UNABLETOUPDATEPARAMS">
+        <source>Unable to update the parameters being displayed</source>
+        <translation>Unable to update the parameters being displayed</translation>
+    </message>
+    <message id="IDS_UPDATINGMFD">
+        <source>Updating MFD Data</source>
+        <translation>Updating MFD Data</translation>
+    </message>
+    <message id="IDS_MFD_WARNINGDATACHANGED">
+        <source>Data has changed if you continue you will lose changes, proceed?</source>
+        <translation>Data has changed if you continue you will lose changes, proceed?</translation>
+    </message>
+    <message id="IDS_OPTION_UNAVAILABLE">
+        <source>This option is unavailable with your current version of MFD firmware.  Please upgrade your MFD firmware if you require this option</source>
+        <translation>This option is unavailable with your current version of MFD firmware.  Please upgrade your MFD firmware if you require this option</translation>
+    </message>
+    <message id="IDS_MFDBADNUMBER">
+        <source>A setting inside the MFD is not a number; the MFD settings cannot be shown</source>
+        <translation>A setting inside the MFD is not a number; the MFD settings cannot be shown</translation>
+    </message>
+    <message id="IDS_MFDFILEDAMAGED">
+        <source>The MFD settings in this file are damaged; nothing was loaded:</source>
+        <translation>The MFD settings in this file are damaged; nothing was loaded:</translation>
+    </message>
+    <message id="IDS_MFDTARGETRANGE">
+        <source>The MFD shows at most 5 characters: enter a number from -9999 to 99999</source>
+        <translation>The MFD shows at most 5 characters: enter a number from -9999 to 99999</translation>
+    </message>
+    <message id="IDS_MFDLOGGERSECTION">
+        <source>The logger settings of this file cannot be loaded; nothing was loaded</source>
+        <translation>The logger settings of this file cannot be loaded; nothing was loaded</translation>
+    </message>
+    <message id="IDS_LOGRATEWARNING">
+        <source>(This should be 20 Hz for normal operation)</source>
+        <translation>(This should be 20 Hz for normal operation)</translation>
+    </message>
+    <message id="IDS_LOGONLYWHENMOVINGITEM">
+        <source>Only When Moving</source>
+        <translation>Only When Moving</translation>
+    </message>
+    <message id="IDS_LOGCONTINUOUSLY">
+        <source>Continuously</source>
+        <translation>Continuously</translation>
+    </message>
+    <message id="IDS_CANTXIDENT">
+        <source>CAN Tx Ident</source>
+        <translation>CAN Tx Ident</translation>
+    </message>
+    <message id="IDS_FORMAT">
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message id="IDS_HEXADECIMAL">
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message id="IDS_DECIMAL">
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message id="IDS_SENDGPSMESSAGE">
+        <source>Send message to GPS board</source>
+        <translation>Send message to GPS board</translation>
+    </message>
+    <message id="IDS_DGPSDISABLE_ITEM">
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message id="IDS_ENABLESBAS_ITEM">
+        <source>Enable SBAS</source>
+        <translation>Enable SBAS</translation>
+    </message>
+    <message id="IDS_ENABLEBASESTATION_ITEM">
+        <source>Enable Local (BaseStation)</source>
+        <translation>Enable Local (BaseStation)</translation>
+    </message>
+    <message id="IDS_40CMDGPS">
+        <source>40cm DGPS</source>
+        <translation>40cm DGPS</translation>
+    </message>
+    <message id="IDS_20CMDGPS">
+        <source>20cm DGPS</source>
+        <translation>20cm DGPS</translation>
+    </message>
+    <message id="IDS_RTK_ITEM">
+        <source>RTK</source>
+        <translation>RTK</translation>
+    </message>
+    <message id="IDS_DISABLINGDGPS">
+        <source>Disabling DGPS</source>
+        <translation>Disabling DGPS</translation>
+    </message>
+    <message id="IDS_ENABLINGDGPS">
+        <source>Enabling DGPS</source>
+        <translation>Enabling DGPS</translation>
+    </message>
+    <message id="IDS_ENABLINGBASESTATION">
+        <source>Enabling corrections from Basestation</source>
+        <translation>Enabling corrections from Basestation</translation>
+    </message>
+    <message id="IDS_TEXTTOOLONG">
+        <source>The text is too long: at most 255 characters can be sent to the receiver</source>
+        <translation>The text is too long: at most 255 characters can be sent to the receiver</translation>
+    </message>
+    <message id="IDS_CANTXIDENT_TAB">
+        <source>Tx Identifiers</source>
+        <translation>Tx Identifiers</translation>
+    </message>
+    <message id="IDS_VESKSETUP">
+        <source>ZAVO Vesk Setup</source>
+        <translation>ZAVO Vesk Setup</translation>
+    </message>
+    <message id="IDS_KASETUP">
+        <source>ZAVO KA Set-up</source>
+        <translation>ZAVO KA Set-up</translation>
+    </message>
+    <message id="IDS_TDLBOX_CAPTION">
+        <source>Tindrel</source>
+        <translation>Tindrel</translation>
+    </message>
+    <message id="IDS_TDLBOX_INFO">
+        <source>Tindrel Info</source>
+        <translation>Tindrel Info</translation>
+    </message>
+    <message id="IDS_TDLBOXTIMEDATE">
+        <source>Tindrel Date / Time :</source>
+        <translation>Tindrel Date / Time :</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_GROUP">
+        <source>GPS Message Format</source>
+        <translation>GPS Message Format</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_OWN">
+        <source>Corvantis</source>
+        <translation>Corvantis</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_NMEA">
+        <source>NMEA</source>
+        <translation>NMEA</translation>
+    </message>
+    <message id="IDS_SERIALRATEHERTZ">
+        <source>Serial Rate (Hertz)</source>
+        <translation>Serial Rate (Hertz)</translation>
+    </message>
+    <message id="IDS_SERIALRATEWARNING">
+        <source>(Serial Rate cannot be greater than log rate)</source>
+        <translation>(Serial Rate cannot be greater than log rate)</translation>
+    </message>
+    <message id="IDS_SERIALRATEINVALID">
+        <source>Serial Rate is not valid</source>
+        <translation>Serial Rate is not valid</translation>
+    </message>
+    <message id="IDS_SPEEDLEVEL">
+        <source>Speed Level</source>
+        <translation>Speed Level</translation>
+    </message>
+    <message id="IDS_POSITIONLEVEL">
+        <source>Position Level</source>
+        <translation>Position Level</translation>
+    </message>
+    <message id="IDS_GPSOPTIMISATIONFAIL">
+        <source>An error ocurred whilst setting GPS optimisation level</source>
+        <translation>An error ocurred whilst setting GPS optimisation level</translation>
+    </message>
+    <message id="IDS_SETSMOOTHFAIL">
+        <source>An error ocurred whilst setting GPS smooth levels</source>
+        <translation>An error ocurred whilst setting GPS smooth levels</translation>
+    </message>
+    <message id="IDS_XTDID">
+        <source>Xtd ID</source>
+        <translation>Xtd ID</translation>
+    </message>
+    <message id="IDS_CALIBRATE">
+        <source>Calibrate</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message id="IDS_CANCONFIG_TAB">
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message id="IDS_CHOOSECONDITIONFOROPTION">
+        <source>Choose a condition for option</source>
+        <translation>Choose a condition for option</translation>
+    </message>
+    <message id="IDS_IMUFIRMWARE">
+        <source>IMU Kalman Filter requires IMU firmware V1.25 or higher. Detected IMU firmware is V</source>
+        <translation>IMU Kalman Filter requires IMU firmware V1.25 or higher. Detected IMU firmware is V</translation>
+    </message>
+    <message id="IDS_IMULOGRATE">
+        <source>Log rate must be set to 100Hz when using IMU Kalman Filter; resetting to 100Hz.</source>
+        <translation>Log rate must be set to 100Hz when using IMU Kalman Filter; resetting to 100Hz.</translation>
+    </message>
+    <message id="IDS_INTADCAL_CALIBRATING">
+        <source>Calibrating Internal AD</source>
+        <translation>Calibrating Internal AD</translation>
+    </message>
+    <message id="IDS_INTADCAL_CHANNELS">
+        <source>Channels - </source>
+        <translation>Channels - </translation>
+    </message>
+    <message id="IDS_INTADCAL_COMPLETE">
+        <source>Calibration Complete</source>
+        <translation>Calibration Complete</translation>
+    </message>
+    <message id="IDS_INTADCAL_ENTER12">
+        <source>Enter actual 12 volts value</source>
+        <translation>Enter actual 12 volts value</translation>
+    </message>
+    <message id="IDS_INTADCAL_ENTER5">
+        <source>Enter actual 5 volts value</source>
+        <translation>Enter actual 5 volts value</translation>
+    </message>
+    <message id="IDS_INTADCAL_FAILED">
+        <source>Calibration Failed</source>
+        <translation>Calibration Failed</translation>
+    </message>
+    <message id="IDS_INTADCAL_HAVEFAILED">
+        <source> have failed calibration</source>
+        <translation> have failed calibration</translation>
+    </message>
+    <message id="IDS_INTADCAL_INCOMPLETE">
+        <source>Calibration incomplete: the logger did not take every value of channel </source>
+        <translation>Calibration incomplete: the logger did not take every value of channel </translation>
+    </message>
+    <message id="IDS_INTADCAL_NORESPONSE">
+        <source>No response from ZAVO LO</source>
+        <translation>No response from ZAVO LO</translation>
+    </message>
+    <message id="IDS_INTADCAL_NOTANUMBER">
+        <source>Exiting Calibration - value entered was not a valid number</source>
+        <translation>Exiting Calibration - value entered was not a valid number</translation>
+    </message>
+    <message id="IDS_INTADCAL_NOTWRITTEN">
+        <source>Equal readings at 5 and 12 volts give no calibration; nothing was written for channels </source>
+        <translation>Equal readings at 5 and 12 volts give no calibration; nothing was written for channels </translation>
+    </message>
+    <message id="IDS_INTADCAL_USEANYWAY">
+        <source>Do you wish to use these values anyway</source>
+        <translation>Do you wish to use these values anyway</translation>
+    </message>
+    <message id="IDS_INTADCAL_WRITING">
+        <source>Writing Calibration values to ZAVO</source>
+        <translation>Writing Calibration values to ZAVO</translation>
+    </message>
+    <message id="IDS_INTERNALAD_TAB">
+        <source>Internal AD </source>
+        <translation>Internal AD </translation>
+    </message>
+    <message id="IDS_ISNOTAVALIDNUMBER">
+        <source>is not a valid number</source>
+        <translation>is not a valid number</translation>
+    </message>
+    <message id="IDS_LAT">
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message id="IDS_LONG">
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message id="IDS_LOGOPTIONS_CHANNEL">
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message id="IDS_LOGOPTIONS_CONDITION">
+        <source>Condition</source>
+        <translation>Condition</translation>
+    </message>
+    <message id="IDS_LOGOPTIONS_USED">
+        <source>Used</source>
+        <translation>Used</translation>
+    </message>
+    <message id="IDS_LOGOPTIONS_VALUE">
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message id="IDS_OPT_HIGHDYNAMICS">
+        <source>High dynamics</source>
+        <translation>High dynamics</translation>
+    </message>
+    <message id="IDS_OPT_LOWDYNAMICS">
+        <source>Low dynamics</source>
+        <translation>Low dynamics</translation>
+    </message>
+    <message id="IDS_OPT_NORMAL">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="IDS_RTK">
+        <source>RTK</source>
+        <translation>RTK</translation>
+    </message>
+    <message id="IDS_RTK_NEEDS50HZ">
+        <source>In order to enable RTK mode Log Rate must be 50 Hz or less</source>
+        <translation>In order to enable RTK mode Log Rate must be 50 Hz or less</translation>
+    </message>
+    <message id="IDS_RTK_NEEDS50HZ2">
+        <source>Please modify the Log Rate before enabling RTK mode</source>
+        <translation>Please modify the Log Rate before enabling RTK mode</translation>
+    </message>
+    <message id="IDS_RTK_NO100HZ">
+        <source>In order to set Log Rate to 100 Hz you need to disable RTK mode</source>
+        <translation>In order to set Log Rate to 100 Hz you need to disable RTK mode</translation>
+    </message>
+    <message id="IDS_RTK_NO100HZ2">
+        <source>Please disable RTK mode before selecting 100 Hz Log Rate</source>
+        <translation>Please disable RTK mode before selecting 100 Hz Log Rate</translation>
+    </message>
+    <message id="IDS_SATELLITES">
+        <source>Satellites</source>
+        <translation>Satellites</translation>
+    </message>
+    <message id="IDS_SSwithSlip_SETUP">
+        <source>ZVS-RN Set-up</source>
+        <translation>ZVS-RN Set-up</translation>
+    </message>
+    <message id="IDS_TRIGEVENTTIME">
+        <source>Trigger Event Time</source>
+        <translation>Trigger Event Time</translation>
+    </message>
+    <message id="IDS_TXIDENT_TAB">
+        <source>Tx Identifiers</source>
+        <translation>Tx Identifiers</translation>
+    </message>
+    <message id="IDS_USEIMU">
+        <source>Use IMU</source>
+        <translation>Use IMU</translation>
+    </message>
+    <message id="IDS_VALUEFOROPTION">
+        <source>Value for option</source>
+        <translation>Value for option</translation>
+    </message>
+    <message id="IDS_VEHSEP_LOCAL">
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message id="IDS_VEHSEP_MODE">
+        <source>Vehicle Separation Mode</source>
+        <translation>Vehicle Separation Mode</translation>
+    </message>
+    <message id="IDS_VEHSEP_NORMAL">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="IDS_VEHSEP_NORTK">
+        <source>This unit does not have RTK capability.</source>
+        <translation>This unit does not have RTK capability.</translation>
+    </message>
+    <message id="IDS_VEHSEP_NORTK2">
+        <source>Please select an available DGPS mode</source>
+        <translation>Please select an available DGPS mode</translation>
+    </message>
+    <message id="IDS_VEHSEP_REMOTE">
+        <source>Remote</source>
+        <translation>Remote</translation>
+    </message>
+    <message id="IDS_VEHSEP_STATIC">
+        <source>Static Point</source>
+        <translation>Static Point</translation>
+    </message>
+    <message id="IDS_VEHSEP_TAB">
+        <source>Vehicle Separation</source>
+        <translation>Vehicle Separation</translation>
+    </message>
+    <message id="IDS_VEHSEP_WRITEFAIL">
+        <source>An error occurred trying to write vehicle separation CAN data</source>
+        <translation>An error occurred trying to write vehicle separation CAN data</translation>
+    </message>
+    <message id="IDS_VEL">
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message id="IDS_ZVLLOGOPTIONS_CAPTION">
+        <source>ZAVO LO Log Options</source>
+        <translation>ZAVO LO Log Options</translation>
+    </message>
+    <message id="IDS_ZVLRP_SETUP">
+        <source>ZAVO LORP Set-up</source>
+        <translation>ZAVO LORP Set-up</translation>
+    </message>
+    <message id="IDS_ZVL_SETUP">
+        <source>ZAVO LO Set-up</source>
+        <translation>ZAVO LO Set-up</translation>
+    </message>
+    <message id="IDS_SLIPOFFSET">
+        <source>Slip Offset</source>
+        <translation>Slip Offset</translation>
+    </message>
+    <message id="IDS_SEPARATION">
+        <source>Separation</source>
+        <translation>Separation</translation>
+    </message>
+    <message id="IDS_ANTENNASWAPPED">
+        <source>Antenna are swapped</source>
+        <translation>Antenna are swapped</translation>
+    </message>
+    <message id="IDS_ANTENNANOTSWAPPED">
+        <source>Antenna are not swapped</source>
+        <translation>Antenna are not swapped</translation>
+    </message>
+    <message id="IDS_ZVSRNVELSMOOTH">
+        <source>Speed Smooth -</source>
+        <translation>Speed Smooth -</translation>
+    </message>
+    <message id="IDS_ZVSRNSLIPSMOOTH">
+        <source>Slip Smooth -</source>
+        <translation>Slip Smooth -</translation>
+    </message>
+    <message id="IDS_LEVELYES">
+        <source>Level - Yes</source>
+        <translation>Level - Yes</translation>
+    </message>
+    <message id="IDS_LEVELNO">
+        <source>Level - No</source>
+        <translation>Level - No</translation>
+    </message>
+    <message id="IDS_LEVELUNKNOWN">
+        <source>Level - ----</source>
+        <translation>Level - ----</translation>
+    </message>
+    <message id="IDS_PITCHOFFSET">
+        <source>Pitch Offset</source>
+        <translation>Pitch Offset</translation>
+    </message>
+    <message id="IDS_GYROENABLED">
+        <source>Gyro enabled</source>
+        <translation>Gyro enabled</translation>
+    </message>
+    <message id="IDS_GYRONOTENABLED">
+        <source>Gyro not enabled</source>
+        <translation>Gyro not enabled</translation>
+    </message>
+    <message id="IDS_PITCHSMOOTH">
+        <source>Pitch Smooth -</source>
+        <translation>Pitch Smooth -</translation>
+    </message>
 </context>
 </TS>

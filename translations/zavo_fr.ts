@@ -6833,5 +6833,557 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Load Database</source>
         <translation>Charger la base de données</translation>
     </message>
+    <message id="IDS_ACCELDECEL">
+        <source>MFD Accel / Decel Setup</source>
+        <translation>Réglage accél. / décél. MFD</translation>
+    </message>
+    <message id="IDS_ACCELDECELERR">
+        <source>There is an error in the Accel / Decel Set-up tab</source>
+        <translation>Il y a une erreur dans l'onglet Réglage accél. / décél.</translation>
+    </message>
+    <message id="IDS_ACCELDECELERR2">
+        <source>Please correct this and then apply changes</source>
+        <translation>Veuillez le corriger puis appliquer les modifications</translation>
+    </message>
+    <message id="IDS_MFD_CAN">
+        <source>MFD CAN Settings</source>
+        <translation>Réglages CAN du MFD</translation>
+    </message>
+    <message id="IDS_MFD_CANTCREATE">
+        <source>Can't create </source>
+        <translation>Impossible de créer </translation>
+    </message>
+    <message id="IDS_CANTLOADMFD">
+        <source>Cannot load config file</source>
+        <translation>Impossible de charger le fichier de configuration</translation>
+    </message>
+    <message id="IDS_MFD_CONFIG">
+        <source>MFD Config Display Settings</source>
+        <translation>Réglages d'affichage du MFD</translation>
+    </message>
+    <message id="IDS_DISP1">
+        <source>MFD Screen 1 Settings</source>
+        <translation>Réglages écran 1 du MFD</translation>
+    </message>
+    <message id="IDS_DISP2">
+        <source>MFD Screen 2 Settings</source>
+        <translation>Réglages écran 2 du MFD</translation>
+    </message>
+    <message id="IDS_DOWNLOADWITHOUTSAVING">
+        <source>Data has changed if you continue the changes will not be saved to the config file, proceed?</source>
+        <translation>Les données ont changé ; si vous continuez, les modifications ne seront pas enregistrées dans le fichier de configuration. Continuer ?</translation>
+    </message>
+    <message id="IDS_ENTERNEWVALUE">
+        <source>Please enter new value</source>
+        <translation>Veuillez saisir la nouvelle valeur</translation>
+    </message>
+    <message id="IDS_INPUTERROR">
+        <source>Data entered is not a valid number</source>
+        <translation>La donnée saisie n'est pas un nombre valide</translation>
+    </message>
+    <message id="IDS_MFD_KMH">
+        <source>kmh</source>
+        <translation>km/h</translation>
+    </message>
+    <message id="IDS_MFD_LAP">
+        <source>MFD Lap Timing Settings</source>
+        <translation>Réglages chronométrage au tour du MFD</translation>
+    </message>
+    <message id="IDS_LAP_NUMBER">
+        <source>Lap Number</source>
+        <translation>Numéro de tour</translation>
+    </message>
+    <message id="IDS_LAP_TIME">
+        <source>Lap Time</source>
+        <translation>Temps au tour</translation>
+    </message>
+    <message id="IDS_MFD_DISP1">
+        <source>MFD Screen 1 Settings</source>
+        <translation>Réglages écran 1 du MFD</translation>
+    </message>
+    <message id="IDS_MFD_DISP2">
+        <source>MFD Screen 2 Settings</source>
+        <translation>Réglages écran 2 du MFD</translation>
+    </message>
+    <message id="IDS_MFDERROR">
+        <source>An erroror occurred whilst downloading MFD settings</source>
+        <translation>Une erreur s'est produite lors de l'envoi des réglages du MFD</translation>
+    </message>
+    <message id="IDS_MFDVER_ERR">
+        <source>The firmware inside the MFD is an older version</source>
+        <translation>Le micrologiciel du MFD est une ancienne version</translation>
+    </message>
+    <message id="IDS_MFDVER_ERR2">
+        <source>and cannot be used with this software.</source>
+        <translation>et ne peut pas être utilisé avec ce logiciel.</translation>
+    </message>
+    <message id="IDS_MFDVER_ERR3">
+        <source>Please upgrade your MFD to the latest firmware version</source>
+        <translation>Veuillez mettre à jour le micrologiciel de votre MFD</translation>
+    </message>
+    <message id="IDS_MFD_MPH">
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message id="IDS_PARAM_NAMES">
+        <source>MFD Param Names</source>
+        <translation>Noms des paramètres du MFD</translation>
+    </message>
+    <message id="IDS_PARAMETERLISTDIFFERS">
+        <source>The parameter list stored in config diffwers to that stored in MFD</source>
+        <translation>La liste des paramètres du fichier diffère de celle du MFD</translation>
+    </message>
+    <message id="IDS_PLEASEUPGRADE">
+        <source>Please upgrade your version of ZAVO Tools</source>
+        <translation>Veuillez mettre à jour votre version de ZAVO Tools</translation>
+    </message>
+    <message id="IDS_PRESETTESTS">
+        <source>Preset Tests</source>
+        <translation>Tests prédéfinis</translation>
+    </message>
+    <message id="IDS_READMFD">
+        <source>MFD Info</source>
+        <translation>Infos MFD</translation>
+    </message>
+    <message id="IDS_TARGET">
+        <source>MFD Target Graph Settings</source>
+        <translation>Réglages du graphique cible du MFD</translation>
+    </message>
+    <message id="IDS_UNABLETOUPDATEPARAMS">
+        <source>Unable to update the parameters being displayed</source>
+        <translation>Impossible de mettre à jour les paramètres affichés</translation>
+    </message>
+    <message id="IDS_UPDATINGMFD">
+        <source>Updating MFD Data</source>
+        <translation>Mise à jour des données du MFD</translation>
+    </message>
+    <message id="IDS_MFD_WARNINGDATACHANGED">
+        <source>Data has changed if you continue you will lose changes, proceed?</source>
+        <translation>Les données ont changé ; si vous continuez, les modifications seront perdues. Continuer ?</translation>
+    </message>
+    <message id="IDS_OPTION_UNAVAILABLE">
+        <source>This option is unavailable with your current version of MFD firmware.  Please upgrade your MFD firmware if you require this option</source>
+        <translation>Cette option n'est pas disponible avec la version actuelle du micrologiciel du MFD.  Veuillez le mettre à jour si vous avez besoin de cette option</translation>
+    </message>
+    <message id="IDS_MFDBADNUMBER">
+        <source>A setting inside the MFD is not a number; the MFD settings cannot be shown</source>
+        <translation>Un réglage du MFD n'est pas un nombre ; les réglages du MFD ne peuvent pas être affichés</translation>
+    </message>
+    <message id="IDS_MFDFILEDAMAGED">
+        <source>The MFD settings in this file are damaged; nothing was loaded:</source>
+        <translation>Les réglages MFD de ce fichier sont endommagés ; rien n'a été chargé :</translation>
+    </message>
+    <message id="IDS_MFDTARGETRANGE">
+        <source>The MFD shows at most 5 characters: enter a number from -9999 to 99999</source>
+        <translation>Le MFD affiche au plus 5 caractères : saisissez un nombre de -9999 à 99999</translation>
+    </message>
+    <message id="IDS_MFDLOGGERSECTION">
+        <source>The logger settings of this file cannot be loaded; nothing was loaded</source>
+        <translation>Les réglages de l'enregistreur de ce fichier ne peuvent pas être chargés ; rien n'a été chargé</translation>
+    </message>
+    <message id="IDS_LOGRATEWARNING">
+        <source>(This should be 20 Hz for normal operation)</source>
+        <translation>(Devrait être 20 Hz en fonctionnement normal)</translation>
+    </message>
+    <message id="IDS_LOGONLYWHENMOVINGITEM">
+        <source>Only When Moving</source>
+        <translation>Seulement en mouvement</translation>
+    </message>
+    <message id="IDS_LOGCONTINUOUSLY">
+        <source>Continuously</source>
+        <translation>En continu</translation>
+    </message>
+    <message id="IDS_CANTXIDENT">
+        <source>CAN Tx Ident</source>
+        <translation>Ident. émission CAN</translation>
+    </message>
+    <message id="IDS_FORMAT">
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message id="IDS_HEXADECIMAL">
+        <source>Hexadecimal</source>
+        <translation>Hexadécimal</translation>
+    </message>
+    <message id="IDS_DECIMAL">
+        <source>Decimal</source>
+        <translation>Décimal</translation>
+    </message>
+    <message id="IDS_SENDGPSMESSAGE">
+        <source>Send message to GPS board</source>
+        <translation>Envoyer le message au récepteur GPS</translation>
+    </message>
+    <message id="IDS_DGPSDISABLE_ITEM">
+        <source>Disable</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message id="IDS_ENABLESBAS_ITEM">
+        <source>Enable SBAS</source>
+        <translation>Activer SBAS</translation>
+    </message>
+    <message id="IDS_ENABLEBASESTATION_ITEM">
+        <source>Enable Local (BaseStation)</source>
+        <translation>Activer local (station de base)</translation>
+    </message>
+    <message id="IDS_40CMDGPS">
+        <source>40cm DGPS</source>
+        <translation>DGPS 40 cm</translation>
+    </message>
+    <message id="IDS_20CMDGPS">
+        <source>20cm DGPS</source>
+        <translation>DGPS 20 cm</translation>
+    </message>
+    <message id="IDS_RTK_ITEM">
+        <source>RTK</source>
+        <translation>RTK</translation>
+    </message>
+    <message id="IDS_DISABLINGDGPS">
+        <source>Disabling DGPS</source>
+        <translation>Désactivation du DGPS</translation>
+    </message>
+    <message id="IDS_ENABLINGDGPS">
+        <source>Enabling DGPS</source>
+        <translation>Activation du DGPS</translation>
+    </message>
+    <message id="IDS_ENABLINGBASESTATION">
+        <source>Enabling corrections from Basestation</source>
+        <translation>Activation des corrections de la station de base</translation>
+    </message>
+    <message id="IDS_TEXTTOOLONG">
+        <source>The text is too long: at most 255 characters can be sent to the receiver</source>
+        <translation>Le texte est trop long : 255 caractères au plus peuvent être envoyés au récepteur</translation>
+    </message>
+    <message id="IDS_CANTXIDENT_TAB">
+        <source>Tx Identifiers</source>
+        <translation>Identifiants émission</translation>
+    </message>
+    <message id="IDS_VESKSETUP">
+        <source>ZAVO Vesk Setup</source>
+        <translation>Configuration ZAVO Vesk</translation>
+    </message>
+    <message id="IDS_KASETUP">
+        <source>ZAVO KA Set-up</source>
+        <translation>Configuration ZAVO KA</translation>
+    </message>
+    <message id="IDS_TDLBOX_CAPTION">
+        <source>Tindrel</source>
+        <translation>Tindrel</translation>
+    </message>
+    <message id="IDS_TDLBOX_INFO">
+        <source>Tindrel Info</source>
+        <translation>Infos Tindrel</translation>
+    </message>
+    <message id="IDS_TDLBOXTIMEDATE">
+        <source>Tindrel Date / Time :</source>
+        <translation>Date / heure Tindrel :</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_GROUP">
+        <source>GPS Message Format</source>
+        <translation>Format des messages GPS</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_OWN">
+        <source>Corvantis</source>
+        <translation>Corvantis</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_NMEA">
+        <source>NMEA</source>
+        <translation>NMEA</translation>
+    </message>
+    <message id="IDS_SERIALRATEHERTZ">
+        <source>Serial Rate (Hertz)</source>
+        <translation>Débit série (Hertz)</translation>
+    </message>
+    <message id="IDS_SERIALRATEWARNING">
+        <source>(Serial Rate cannot be greater than log rate)</source>
+        <translation>(Le débit série ne peut dépasser la fréquence d'enregistrement)</translation>
+    </message>
+    <message id="IDS_SERIALRATEINVALID">
+        <source>Serial Rate is not valid</source>
+        <translation>Le débit série n'est pas valide</translation>
+    </message>
+    <message id="IDS_SPEEDLEVEL">
+        <source>Speed Level</source>
+        <translation>Niveau vitesse</translation>
+    </message>
+    <message id="IDS_POSITIONLEVEL">
+        <source>Position Level</source>
+        <translation>Niveau position</translation>
+    </message>
+    <message id="IDS_GPSOPTIMISATIONFAIL">
+        <source>An error ocurred whilst setting GPS optimisation level</source>
+        <translation>Une erreur est survenue lors du réglage de l'optimisation GPS</translation>
+    </message>
+    <message id="IDS_SETSMOOTHFAIL">
+        <source>An error ocurred whilst setting GPS smooth levels</source>
+        <translation>Une erreur est survenue lors du réglage des niveaux de lissage GPS</translation>
+    </message>
+    <message id="IDS_XTDID">
+        <source>Xtd ID</source>
+        <translation>ID étendu</translation>
+    </message>
+    <message id="IDS_CALIBRATE">
+        <source>Calibrate</source>
+        <translation>Étalonner</translation>
+    </message>
+    <message id="IDS_CANCONFIG_TAB">
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message id="IDS_CHOOSECONDITIONFOROPTION">
+        <source>Choose a condition for option</source>
+        <translation>Choisissez une condition pour l'option</translation>
+    </message>
+    <message id="IDS_IMUFIRMWARE">
+        <source>IMU Kalman Filter requires IMU firmware V1.25 or higher. Detected IMU firmware is V</source>
+        <translation>Le filtre de Kalman IMU exige le micrologiciel IMU V1.25 ou plus récent. Micrologiciel IMU détecté : V</translation>
+    </message>
+    <message id="IDS_IMULOGRATE">
+        <source>Log rate must be set to 100Hz when using IMU Kalman Filter; resetting to 100Hz.</source>
+        <translation>La fréquence d'enregistrement doit être de 100Hz avec le filtre de Kalman IMU ; retour à 100Hz.</translation>
+    </message>
+    <message id="IDS_INTADCAL_CALIBRATING">
+        <source>Calibrating Internal AD</source>
+        <translation>Étalonnage des A/N internes</translation>
+    </message>
+    <message id="IDS_INTADCAL_CHANNELS">
+        <source>Channels - </source>
+        <translation>Voies - </translation>
+    </message>
+    <message id="IDS_INTADCAL_COMPLETE">
+        <source>Calibration Complete</source>
+        <translation>Étalonnage terminé</translation>
+    </message>
+    <message id="IDS_INTADCAL_ENTER12">
+        <source>Enter actual 12 volts value</source>
+        <translation>Entrez la valeur réelle des 12 volts</translation>
+    </message>
+    <message id="IDS_INTADCAL_ENTER5">
+        <source>Enter actual 5 volts value</source>
+        <translation>Entrez la valeur réelle des 5 volts</translation>
+    </message>
+    <message id="IDS_INTADCAL_FAILED">
+        <source>Calibration Failed</source>
+        <translation>Échec de l'étalonnage</translation>
+    </message>
+    <message id="IDS_INTADCAL_HAVEFAILED">
+        <source> have failed calibration</source>
+        <translation> ont échoué à l'étalonnage</translation>
+    </message>
+    <message id="IDS_INTADCAL_INCOMPLETE">
+        <source>Calibration incomplete: the logger did not take every value of channel </source>
+        <translation>Étalonnage incomplet : l'enregistreur n'a pas accepté toutes les valeurs de la voie </translation>
+    </message>
+    <message id="IDS_INTADCAL_NORESPONSE">
+        <source>No response from ZAVO LO</source>
+        <translation>Pas de réponse du ZAVO LO</translation>
+    </message>
+    <message id="IDS_INTADCAL_NOTANUMBER">
+        <source>Exiting Calibration - value entered was not a valid number</source>
+        <translation>Fin de l'étalonnage - la valeur saisie n'est pas un nombre valide</translation>
+    </message>
+    <message id="IDS_INTADCAL_NOTWRITTEN">
+        <source>Equal readings at 5 and 12 volts give no calibration; nothing was written for channels </source>
+        <translation>Des lectures égales à 5 et 12 volts ne donnent pas d'étalonnage ; rien n'a été écrit pour les voies </translation>
+    </message>
+    <message id="IDS_INTADCAL_USEANYWAY">
+        <source>Do you wish to use these values anyway</source>
+        <translation>Voulez-vous quand même utiliser ces valeurs</translation>
+    </message>
+    <message id="IDS_INTADCAL_WRITING">
+        <source>Writing Calibration values to ZAVO</source>
+        <translation>Écriture des valeurs d'étalonnage dans le ZAVO</translation>
+    </message>
+    <message id="IDS_INTERNALAD_TAB">
+        <source>Internal AD </source>
+        <translation>A/N internes </translation>
+    </message>
+    <message id="IDS_ISNOTAVALIDNUMBER">
+        <source>is not a valid number</source>
+        <translation>n'est pas un nombre valide</translation>
+    </message>
+    <message id="IDS_LAT">
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message id="IDS_LONG">
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message id="IDS_LOGOPTIONS_CHANNEL">
+        <source>Channel</source>
+        <translation>Voie</translation>
+    </message>
+    <message id="IDS_LOGOPTIONS_CONDITION">
+        <source>Condition</source>
+        <translation>Condition</translation>
+    </message>
+    <message id="IDS_LOGOPTIONS_USED">
+        <source>Used</source>
+        <translation>Utilisé</translation>
+    </message>
+    <message id="IDS_LOGOPTIONS_VALUE">
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message id="IDS_OPT_HIGHDYNAMICS">
+        <source>High dynamics</source>
+        <translation>Dynamique élevée</translation>
+    </message>
+    <message id="IDS_OPT_LOWDYNAMICS">
+        <source>Low dynamics</source>
+        <translation>Dynamique faible</translation>
+    </message>
+    <message id="IDS_OPT_NORMAL">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="IDS_RTK">
+        <source>RTK</source>
+        <translation>RTK</translation>
+    </message>
+    <message id="IDS_RTK_NEEDS50HZ">
+        <source>In order to enable RTK mode Log Rate must be 50 Hz or less</source>
+        <translation>Pour activer le mode RTK, la fréquence d'enregistrement doit être de 50 Hz ou moins</translation>
+    </message>
+    <message id="IDS_RTK_NEEDS50HZ2">
+        <source>Please modify the Log Rate before enabling RTK mode</source>
+        <translation>Veuillez modifier la fréquence d'enregistrement avant d'activer le mode RTK</translation>
+    </message>
+    <message id="IDS_RTK_NO100HZ">
+        <source>In order to set Log Rate to 100 Hz you need to disable RTK mode</source>
+        <translation>Pour régler la fréquence d'enregistrement à 100 Hz, il faut désactiver le mode RTK</translation>
+    </message>
+    <message id="IDS_RTK_NO100HZ2">
+        <source>Please disable RTK mode before selecting 100 Hz Log Rate</source>
+        <translation>Veuillez désactiver le mode RTK avant de choisir 100 Hz</translation>
+    </message>
+    <message id="IDS_SATELLITES">
+        <source>Satellites</source>
+        <translation>Satellites</translation>
+    </message>
+    <message id="IDS_SSwithSlip_SETUP">
+        <source>ZVS-RN Set-up</source>
+        <translation>Configuration ZVS-RN</translation>
+    </message>
+    <message id="IDS_TRIGEVENTTIME">
+        <source>Trigger Event Time</source>
+        <translation>Heure de l'événement déclencheur</translation>
+    </message>
+    <message id="IDS_TXIDENT_TAB">
+        <source>Tx Identifiers</source>
+        <translation>Identifiants Tx</translation>
+    </message>
+    <message id="IDS_USEIMU">
+        <source>Use IMU</source>
+        <translation>Utiliser l'IMU</translation>
+    </message>
+    <message id="IDS_VALUEFOROPTION">
+        <source>Value for option</source>
+        <translation>La valeur de l'option</translation>
+    </message>
+    <message id="IDS_VEHSEP_LOCAL">
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message id="IDS_VEHSEP_MODE">
+        <source>Vehicle Separation Mode</source>
+        <translation>Mode séparation de véhicules</translation>
+    </message>
+    <message id="IDS_VEHSEP_NORMAL">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="IDS_VEHSEP_NORTK">
+        <source>This unit does not have RTK capability.</source>
+        <translation>Cet appareil n'a pas la fonction RTK.</translation>
+    </message>
+    <message id="IDS_VEHSEP_NORTK2">
+        <source>Please select an available DGPS mode</source>
+        <translation>Veuillez choisir un mode DGPS disponible</translation>
+    </message>
+    <message id="IDS_VEHSEP_REMOTE">
+        <source>Remote</source>
+        <translation>Distant</translation>
+    </message>
+    <message id="IDS_VEHSEP_STATIC">
+        <source>Static Point</source>
+        <translation>Point fixe</translation>
+    </message>
+    <message id="IDS_VEHSEP_TAB">
+        <source>Vehicle Separation</source>
+        <translation>Séparation de véhicules</translation>
+    </message>
+    <message id="IDS_VEHSEP_WRITEFAIL">
+        <source>An error occurred trying to write vehicle separation CAN data</source>
+        <translation>Une erreur s'est produite lors de l'écriture des données CAN de séparation de véhicules</translation>
+    </message>
+    <message id="IDS_VEL">
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message id="IDS_ZVLLOGOPTIONS_CAPTION">
+        <source>ZAVO LO Log Options</source>
+        <translation>Options d'enregistrement ZAVO LO</translation>
+    </message>
+    <message id="IDS_ZVLRP_SETUP">
+        <source>ZAVO LORP Set-up</source>
+        <translation>Configuration ZAVO LORP</translation>
+    </message>
+    <message id="IDS_ZVL_SETUP">
+        <source>ZAVO LO Set-up</source>
+        <translation>Configuration ZAVO LO</translation>
+    </message>
+    <message id="IDS_SLIPOFFSET">
+        <source>Slip Offset</source>
+        <translation>Décalage de dérive</translation>
+    </message>
+    <message id="IDS_SEPARATION">
+        <source>Separation</source>
+        <translation>Séparation</translation>
+    </message>
+    <message id="IDS_ANTENNASWAPPED">
+        <source>Antenna are swapped</source>
+        <translation>Les antennes sont inversées</translation>
+    </message>
+    <message id="IDS_ANTENNANOTSWAPPED">
+        <source>Antenna are not swapped</source>
+        <translation>Les antennes ne sont pas inversées</translation>
+    </message>
+    <message id="IDS_ZVSRNVELSMOOTH">
+        <source>Speed Smooth -</source>
+        <translation>Lissage vitesse -</translation>
+    </message>
+    <message id="IDS_ZVSRNSLIPSMOOTH">
+        <source>Slip Smooth -</source>
+        <translation>Lissage dérive -</translation>
+    </message>
+    <message id="IDS_LEVELYES">
+        <source>Level - Yes</source>
+        <translation>Niveau - Oui</translation>
+    </message>
+    <message id="IDS_LEVELNO">
+        <source>Level - No</source>
+        <translation>Niveau - Non</translation>
+    </message>
+    <message id="IDS_LEVELUNKNOWN">
+        <source>Level - ----</source>
+        <translation>Niveau - ----</translation>
+    </message>
+    <message id="IDS_PITCHOFFSET">
+        <source>Pitch Offset</source>
+        <translation>Décalage de tangage</translation>
+    </message>
+    <message id="IDS_GYROENABLED">
+        <source>Gyro enabled</source>
+        <translation>Gyroscope activé</translation>
+    </message>
+    <message id="IDS_GYRONOTENABLED">
+        <source>Gyro not enabled</source>
+        <translation>Gyroscope non activé</translation>
+    </message>
+    <message id="IDS_PITCHSMOOTH">
+        <source>Pitch Smooth -</source>
+        <translation>Lissage tangage -</translation>
+    </message>
 </context>
 </TS>

@@ -6833,5 +6833,557 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Load Database</source>
         <translation>Carica database</translation>
     </message>
+    <message id="IDS_ACCELDECEL">
+        <source>MFD Accel / Decel Setup</source>
+        <translation>Impostazione accel. / decel. MFD</translation>
+    </message>
+    <message id="IDS_ACCELDECELERR">
+        <source>There is an error in the Accel / Decel Set-up tab</source>
+        <translation>C'è un errore nella scheda Impostazione accel. / decel.</translation>
+    </message>
+    <message id="IDS_ACCELDECELERR2">
+        <source>Please correct this and then apply changes</source>
+        <translation>Correggerlo e poi applicare le modifiche</translation>
+    </message>
+    <message id="IDS_MFD_CAN">
+        <source>MFD CAN Settings</source>
+        <translation>Impostazioni CAN MFD</translation>
+    </message>
+    <message id="IDS_MFD_CANTCREATE">
+        <source>Can't create </source>
+        <translation>Impossibile creare </translation>
+    </message>
+    <message id="IDS_CANTLOADMFD">
+        <source>Cannot load config file</source>
+        <translation>Impossibile caricare il file di configurazione</translation>
+    </message>
+    <message id="IDS_MFD_CONFIG">
+        <source>MFD Config Display Settings</source>
+        <translation>Impostazioni display MFD</translation>
+    </message>
+    <message id="IDS_DISP1">
+        <source>MFD Screen 1 Settings</source>
+        <translation>Impostazioni schermata 1 MFD</translation>
+    </message>
+    <message id="IDS_DISP2">
+        <source>MFD Screen 2 Settings</source>
+        <translation>Impostazioni schermata 2 MFD</translation>
+    </message>
+    <message id="IDS_DOWNLOADWITHOUTSAVING">
+        <source>Data has changed if you continue the changes will not be saved to the config file, proceed?</source>
+        <translation>I dati sono cambiati; continuando le modifiche non saranno salvate nel file di configurazione. Procedere?</translation>
+    </message>
+    <message id="IDS_ENTERNEWVALUE">
+        <source>Please enter new value</source>
+        <translation>Inserire il nuovo valore</translation>
+    </message>
+    <message id="IDS_INPUTERROR">
+        <source>Data entered is not a valid number</source>
+        <translation>Il dato inserito non è un numero valido</translation>
+    </message>
+    <message id="IDS_MFD_KMH">
+        <source>kmh</source>
+        <translation>km/h</translation>
+    </message>
+    <message id="IDS_MFD_LAP">
+        <source>MFD Lap Timing Settings</source>
+        <translation>Impostazioni cronometraggio giri MFD</translation>
+    </message>
+    <message id="IDS_LAP_NUMBER">
+        <source>Lap Number</source>
+        <translation>Numero giro</translation>
+    </message>
+    <message id="IDS_LAP_TIME">
+        <source>Lap Time</source>
+        <translation>Tempo sul giro</translation>
+    </message>
+    <message id="IDS_MFD_DISP1">
+        <source>MFD Screen 1 Settings</source>
+        <translation>Impostazioni schermata 1 MFD</translation>
+    </message>
+    <message id="IDS_MFD_DISP2">
+        <source>MFD Screen 2 Settings</source>
+        <translation>Impostazioni schermata 2 MFD</translation>
+    </message>
+    <message id="IDS_MFDERROR">
+        <source>An erroror occurred whilst downloading MFD settings</source>
+        <translation>Si è verificato un errore durante l'invio delle impostazioni MFD</translation>
+    </message>
+    <message id="IDS_MFDVER_ERR">
+        <source>The firmware inside the MFD is an older version</source>
+        <translation>Il firmware del MFD è una versione precedente</translation>
+    </message>
+    <message id="IDS_MFDVER_ERR2">
+        <source>and cannot be used with this software.</source>
+        <translation>e non può essere usato con questo software.</translation>
+    </message>
+    <message id="IDS_MFDVER_ERR3">
+        <source>Please upgrade your MFD to the latest firmware version</source>
+        <translation>Aggiornare il MFD all'ultima versione del firmware</translation>
+    </message>
+    <message id="IDS_MFD_MPH">
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message id="IDS_PARAM_NAMES">
+        <source>MFD Param Names</source>
+        <translation>Nomi parametri MFD</translation>
+    </message>
+    <message id="IDS_PARAMETERLISTDIFFERS">
+        <source>The parameter list stored in config diffwers to that stored in MFD</source>
+        <translation>L'elenco parametri del file è diverso da quello del MFD</translation>
+    </message>
+    <message id="IDS_PLEASEUPGRADE">
+        <source>Please upgrade your version of ZAVO Tools</source>
+        <translation>Aggiornare la versione di ZAVO Tools</translation>
+    </message>
+    <message id="IDS_PRESETTESTS">
+        <source>Preset Tests</source>
+        <translation>Test predefiniti</translation>
+    </message>
+    <message id="IDS_READMFD">
+        <source>MFD Info</source>
+        <translation>Info MFD</translation>
+    </message>
+    <message id="IDS_TARGET">
+        <source>MFD Target Graph Settings</source>
+        <translation>Impostazioni grafico obiettivo MFD</translation>
+    </message>
+    <message id="IDS_UNABLETOUPDATEPARAMS">
+        <source>Unable to update the parameters being displayed</source>
+        <translation>Impossibile aggiornare i parametri visualizzati</translation>
+    </message>
+    <message id="IDS_UPDATINGMFD">
+        <source>Updating MFD Data</source>
+        <translation>Aggiornamento dati MFD</translation>
+    </message>
+    <message id="IDS_MFD_WARNINGDATACHANGED">
+        <source>Data has changed if you continue you will lose changes, proceed?</source>
+        <translation>I dati sono cambiati; continuando le modifiche andranno perse. Procedere?</translation>
+    </message>
+    <message id="IDS_OPTION_UNAVAILABLE">
+        <source>This option is unavailable with your current version of MFD firmware.  Please upgrade your MFD firmware if you require this option</source>
+        <translation>Questa opzione non è disponibile con l'attuale firmware del MFD.  Aggiornare il firmware del MFD se serve questa opzione</translation>
+    </message>
+    <message id="IDS_MFDBADNUMBER">
+        <source>A setting inside the MFD is not a number; the MFD settings cannot be shown</source>
+        <translation>Un'impostazione del MFD non è un numero; le impostazioni del MFD non possono essere mostrate</translation>
+    </message>
+    <message id="IDS_MFDFILEDAMAGED">
+        <source>The MFD settings in this file are damaged; nothing was loaded:</source>
+        <translation>Le impostazioni MFD di questo file sono danneggiate; non è stato caricato nulla:</translation>
+    </message>
+    <message id="IDS_MFDTARGETRANGE">
+        <source>The MFD shows at most 5 characters: enter a number from -9999 to 99999</source>
+        <translation>Il MFD mostra al massimo 5 caratteri: inserire un numero da -9999 a 99999</translation>
+    </message>
+    <message id="IDS_MFDLOGGERSECTION">
+        <source>The logger settings of this file cannot be loaded; nothing was loaded</source>
+        <translation>Le impostazioni del logger di questo file non possono essere caricate; non è stato caricato nulla</translation>
+    </message>
+    <message id="IDS_LOGRATEWARNING">
+        <source>(This should be 20 Hz for normal operation)</source>
+        <translation>(Dovrebbe essere 20 Hz per il funzionamento normale)</translation>
+    </message>
+    <message id="IDS_LOGONLYWHENMOVINGITEM">
+        <source>Only When Moving</source>
+        <translation>Solo in movimento</translation>
+    </message>
+    <message id="IDS_LOGCONTINUOUSLY">
+        <source>Continuously</source>
+        <translation>In continuo</translation>
+    </message>
+    <message id="IDS_CANTXIDENT">
+        <source>CAN Tx Ident</source>
+        <translation>Ident. Tx CAN</translation>
+    </message>
+    <message id="IDS_FORMAT">
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message id="IDS_HEXADECIMAL">
+        <source>Hexadecimal</source>
+        <translation>Esadecimale</translation>
+    </message>
+    <message id="IDS_DECIMAL">
+        <source>Decimal</source>
+        <translation>Decimale</translation>
+    </message>
+    <message id="IDS_SENDGPSMESSAGE">
+        <source>Send message to GPS board</source>
+        <translation>Invia messaggio al ricevitore GPS</translation>
+    </message>
+    <message id="IDS_DGPSDISABLE_ITEM">
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message id="IDS_ENABLESBAS_ITEM">
+        <source>Enable SBAS</source>
+        <translation>Attiva SBAS</translation>
+    </message>
+    <message id="IDS_ENABLEBASESTATION_ITEM">
+        <source>Enable Local (BaseStation)</source>
+        <translation>Attiva locale (stazione base)</translation>
+    </message>
+    <message id="IDS_40CMDGPS">
+        <source>40cm DGPS</source>
+        <translation>DGPS 40 cm</translation>
+    </message>
+    <message id="IDS_20CMDGPS">
+        <source>20cm DGPS</source>
+        <translation>DGPS 20 cm</translation>
+    </message>
+    <message id="IDS_RTK_ITEM">
+        <source>RTK</source>
+        <translation>RTK</translation>
+    </message>
+    <message id="IDS_DISABLINGDGPS">
+        <source>Disabling DGPS</source>
+        <translation>Disattivazione DGPS</translation>
+    </message>
+    <message id="IDS_ENABLINGDGPS">
+        <source>Enabling DGPS</source>
+        <translation>Attivazione DGPS</translation>
+    </message>
+    <message id="IDS_ENABLINGBASESTATION">
+        <source>Enabling corrections from Basestation</source>
+        <translation>Attivazione correzioni dalla stazione base</translation>
+    </message>
+    <message id="IDS_TEXTTOOLONG">
+        <source>The text is too long: at most 255 characters can be sent to the receiver</source>
+        <translation>Il testo è troppo lungo: al massimo 255 caratteri possono essere inviati al ricevitore</translation>
+    </message>
+    <message id="IDS_CANTXIDENT_TAB">
+        <source>Tx Identifiers</source>
+        <translation>Identificatori Tx</translation>
+    </message>
+    <message id="IDS_VESKSETUP">
+        <source>ZAVO Vesk Setup</source>
+        <translation>Configurazione ZAVO Vesk</translation>
+    </message>
+    <message id="IDS_KASETUP">
+        <source>ZAVO KA Set-up</source>
+        <translation>Configurazione ZAVO KA</translation>
+    </message>
+    <message id="IDS_TDLBOX_CAPTION">
+        <source>Tindrel</source>
+        <translation>Tindrel</translation>
+    </message>
+    <message id="IDS_TDLBOX_INFO">
+        <source>Tindrel Info</source>
+        <translation>Info Tindrel</translation>
+    </message>
+    <message id="IDS_TDLBOXTIMEDATE">
+        <source>Tindrel Date / Time :</source>
+        <translation>Data / ora Tindrel :</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_GROUP">
+        <source>GPS Message Format</source>
+        <translation>Formato messaggi GPS</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_OWN">
+        <source>Corvantis</source>
+        <translation>Corvantis</translation>
+    </message>
+    <message id="IDS_GPSFORMAT_NMEA">
+        <source>NMEA</source>
+        <translation>NMEA</translation>
+    </message>
+    <message id="IDS_SERIALRATEHERTZ">
+        <source>Serial Rate (Hertz)</source>
+        <translation>Frequenza seriale (Hertz)</translation>
+    </message>
+    <message id="IDS_SERIALRATEWARNING">
+        <source>(Serial Rate cannot be greater than log rate)</source>
+        <translation>(La frequenza seriale non può superare la frequenza di registrazione)</translation>
+    </message>
+    <message id="IDS_SERIALRATEINVALID">
+        <source>Serial Rate is not valid</source>
+        <translation>La frequenza seriale non è valida</translation>
+    </message>
+    <message id="IDS_SPEEDLEVEL">
+        <source>Speed Level</source>
+        <translation>Livello velocità</translation>
+    </message>
+    <message id="IDS_POSITIONLEVEL">
+        <source>Position Level</source>
+        <translation>Livello posizione</translation>
+    </message>
+    <message id="IDS_GPSOPTIMISATIONFAIL">
+        <source>An error ocurred whilst setting GPS optimisation level</source>
+        <translation>Si è verificato un errore durante l'impostazione dell'ottimizzazione GPS</translation>
+    </message>
+    <message id="IDS_SETSMOOTHFAIL">
+        <source>An error ocurred whilst setting GPS smooth levels</source>
+        <translation>Si è verificato un errore durante l'impostazione dei livelli di livellamento GPS</translation>
+    </message>
+    <message id="IDS_XTDID">
+        <source>Xtd ID</source>
+        <translation>ID est.</translation>
+    </message>
+    <message id="IDS_CALIBRATE">
+        <source>Calibrate</source>
+        <translation>Calibra</translation>
+    </message>
+    <message id="IDS_CANCONFIG_TAB">
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message id="IDS_CHOOSECONDITIONFOROPTION">
+        <source>Choose a condition for option</source>
+        <translation>Scegliere una condizione per l'opzione</translation>
+    </message>
+    <message id="IDS_IMUFIRMWARE">
+        <source>IMU Kalman Filter requires IMU firmware V1.25 or higher. Detected IMU firmware is V</source>
+        <translation>Il filtro di Kalman IMU richiede il firmware IMU V1.25 o superiore. Firmware IMU rilevato: V</translation>
+    </message>
+    <message id="IDS_IMULOGRATE">
+        <source>Log rate must be set to 100Hz when using IMU Kalman Filter; resetting to 100Hz.</source>
+        <translation>Con il filtro di Kalman IMU la frequenza di registrazione deve essere 100Hz; viene riportata a 100Hz.</translation>
+    </message>
+    <message id="IDS_INTADCAL_CALIBRATING">
+        <source>Calibrating Internal AD</source>
+        <translation>Calibrazione A/D interni</translation>
+    </message>
+    <message id="IDS_INTADCAL_CHANNELS">
+        <source>Channels - </source>
+        <translation>Canali - </translation>
+    </message>
+    <message id="IDS_INTADCAL_COMPLETE">
+        <source>Calibration Complete</source>
+        <translation>Calibrazione completata</translation>
+    </message>
+    <message id="IDS_INTADCAL_ENTER12">
+        <source>Enter actual 12 volts value</source>
+        <translation>Inserire il valore reale dei 12 volt</translation>
+    </message>
+    <message id="IDS_INTADCAL_ENTER5">
+        <source>Enter actual 5 volts value</source>
+        <translation>Inserire il valore reale dei 5 volt</translation>
+    </message>
+    <message id="IDS_INTADCAL_FAILED">
+        <source>Calibration Failed</source>
+        <translation>Calibrazione non riuscita</translation>
+    </message>
+    <message id="IDS_INTADCAL_HAVEFAILED">
+        <source> have failed calibration</source>
+        <translation> non hanno superato la calibrazione</translation>
+    </message>
+    <message id="IDS_INTADCAL_INCOMPLETE">
+        <source>Calibration incomplete: the logger did not take every value of channel </source>
+        <translation>Calibrazione incompleta: il logger non ha accettato tutti i valori del canale </translation>
+    </message>
+    <message id="IDS_INTADCAL_NORESPONSE">
+        <source>No response from ZAVO LO</source>
+        <translation>Nessuna risposta dal ZAVO LO</translation>
+    </message>
+    <message id="IDS_INTADCAL_NOTANUMBER">
+        <source>Exiting Calibration - value entered was not a valid number</source>
+        <translation>Uscita dalla calibrazione - il valore inserito non è un numero valido</translation>
+    </message>
+    <message id="IDS_INTADCAL_NOTWRITTEN">
+        <source>Equal readings at 5 and 12 volts give no calibration; nothing was written for channels </source>
+        <translation>Letture uguali a 5 e 12 volt non danno una calibrazione; nulla è stato scritto per i canali </translation>
+    </message>
+    <message id="IDS_INTADCAL_USEANYWAY">
+        <source>Do you wish to use these values anyway</source>
+        <translation>Si desidera usare comunque questi valori</translation>
+    </message>
+    <message id="IDS_INTADCAL_WRITING">
+        <source>Writing Calibration values to ZAVO</source>
+        <translation>Scrittura dei valori di calibrazione nel ZAVO</translation>
+    </message>
+    <message id="IDS_INTERNALAD_TAB">
+        <source>Internal AD </source>
+        <translation>A/D interni </translation>
+    </message>
+    <message id="IDS_ISNOTAVALIDNUMBER">
+        <source>is not a valid number</source>
+        <translation>non è un numero valido</translation>
+    </message>
+    <message id="IDS_LAT">
+        <source>Latitude</source>
+        <translation>Latitudine</translation>
+    </message>
+    <message id="IDS_LONG">
+        <source>Longitude</source>
+        <translation>Longitudine</translation>
+    </message>
+    <message id="IDS_LOGOPTIONS_CHANNEL">
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message id="IDS_LOGOPTIONS_CONDITION">
+        <source>Condition</source>
+        <translation>Condizione</translation>
+    </message>
+    <message id="IDS_LOGOPTIONS_USED">
+        <source>Used</source>
+        <translation>Usato</translation>
+    </message>
+    <message id="IDS_LOGOPTIONS_VALUE">
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message id="IDS_OPT_HIGHDYNAMICS">
+        <source>High dynamics</source>
+        <translation>Dinamica elevata</translation>
+    </message>
+    <message id="IDS_OPT_LOWDYNAMICS">
+        <source>Low dynamics</source>
+        <translation>Dinamica ridotta</translation>
+    </message>
+    <message id="IDS_OPT_NORMAL">
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message id="IDS_RTK">
+        <source>RTK</source>
+        <translation>RTK</translation>
+    </message>
+    <message id="IDS_RTK_NEEDS50HZ">
+        <source>In order to enable RTK mode Log Rate must be 50 Hz or less</source>
+        <translation>Per attivare la modalità RTK la frequenza di registrazione deve essere di 50 Hz o inferiore</translation>
+    </message>
+    <message id="IDS_RTK_NEEDS50HZ2">
+        <source>Please modify the Log Rate before enabling RTK mode</source>
+        <translation>Modificare la frequenza di registrazione prima di attivare la modalità RTK</translation>
+    </message>
+    <message id="IDS_RTK_NO100HZ">
+        <source>In order to set Log Rate to 100 Hz you need to disable RTK mode</source>
+        <translation>Per impostare la frequenza di registrazione a 100 Hz occorre disattivare la modalità RTK</translation>
+    </message>
+    <message id="IDS_RTK_NO100HZ2">
+        <source>Please disable RTK mode before selecting 100 Hz Log Rate</source>
+        <translation>Disattivare la modalità RTK prima di scegliere 100 Hz</translation>
+    </message>
+    <message id="IDS_SATELLITES">
+        <source>Satellites</source>
+        <translation>Satelliti</translation>
+    </message>
+    <message id="IDS_SSwithSlip_SETUP">
+        <source>ZVS-RN Set-up</source>
+        <translation>Configurazione ZVS-RN</translation>
+    </message>
+    <message id="IDS_TRIGEVENTTIME">
+        <source>Trigger Event Time</source>
+        <translation>Ora dell'evento di trigger</translation>
+    </message>
+    <message id="IDS_TXIDENT_TAB">
+        <source>Tx Identifiers</source>
+        <translation>Identificatori Tx</translation>
+    </message>
+    <message id="IDS_USEIMU">
+        <source>Use IMU</source>
+        <translation>Usa IMU</translation>
+    </message>
+    <message id="IDS_VALUEFOROPTION">
+        <source>Value for option</source>
+        <translation>Il valore per l'opzione</translation>
+    </message>
+    <message id="IDS_VEHSEP_LOCAL">
+        <source>Local</source>
+        <translation>Locale</translation>
+    </message>
+    <message id="IDS_VEHSEP_MODE">
+        <source>Vehicle Separation Mode</source>
+        <translation>Modalità separazione veicoli</translation>
+    </message>
+    <message id="IDS_VEHSEP_NORMAL">
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message id="IDS_VEHSEP_NORTK">
+        <source>This unit does not have RTK capability.</source>
+        <translation>Questa unità non dispone della funzione RTK.</translation>
+    </message>
+    <message id="IDS_VEHSEP_NORTK2">
+        <source>Please select an available DGPS mode</source>
+        <translation>Selezionare una modalità DGPS disponibile</translation>
+    </message>
+    <message id="IDS_VEHSEP_REMOTE">
+        <source>Remote</source>
+        <translation>Remoto</translation>
+    </message>
+    <message id="IDS_VEHSEP_STATIC">
+        <source>Static Point</source>
+        <translation>Punto fisso</translation>
+    </message>
+    <message id="IDS_VEHSEP_TAB">
+        <source>Vehicle Separation</source>
+        <translation>Separazione veicoli</translation>
+    </message>
+    <message id="IDS_VEHSEP_WRITEFAIL">
+        <source>An error occurred trying to write vehicle separation CAN data</source>
+        <translation>Si è verificato un errore durante la scrittura dei dati CAN di separazione veicoli</translation>
+    </message>
+    <message id="IDS_VEL">
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message id="IDS_ZVLLOGOPTIONS_CAPTION">
+        <source>ZAVO LO Log Options</source>
+        <translation>Opzioni di registrazione ZAVO LO</translation>
+    </message>
+    <message id="IDS_ZVLRP_SETUP">
+        <source>ZAVO LORP Set-up</source>
+        <translation>Configurazione ZAVO LORP</translation>
+    </message>
+    <message id="IDS_ZVL_SETUP">
+        <source>ZAVO LO Set-up</source>
+        <translation>Configurazione ZAVO LO</translation>
+    </message>
+    <message id="IDS_SLIPOFFSET">
+        <source>Slip Offset</source>
+        <translation>Offset di deriva</translation>
+    </message>
+    <message id="IDS_SEPARATION">
+        <source>Separation</source>
+        <translation>Separazione</translation>
+    </message>
+    <message id="IDS_ANTENNASWAPPED">
+        <source>Antenna are swapped</source>
+        <translation>Le antenne sono invertite</translation>
+    </message>
+    <message id="IDS_ANTENNANOTSWAPPED">
+        <source>Antenna are not swapped</source>
+        <translation>Le antenne non sono invertite</translation>
+    </message>
+    <message id="IDS_ZVSRNVELSMOOTH">
+        <source>Speed Smooth -</source>
+        <translation>Livellamento velocità -</translation>
+    </message>
+    <message id="IDS_ZVSRNSLIPSMOOTH">
+        <source>Slip Smooth -</source>
+        <translation>Livellamento deriva -</translation>
+    </message>
+    <message id="IDS_LEVELYES">
+        <source>Level - Yes</source>
+        <translation>Livello - Sì</translation>
+    </message>
+    <message id="IDS_LEVELNO">
+        <source>Level - No</source>
+        <translation>Livello - No</translation>
+    </message>
+    <message id="IDS_LEVELUNKNOWN">
+        <source>Level - ----</source>
+        <translation>Livello - ----</translation>
+    </message>
+    <message id="IDS_PITCHOFFSET">
+        <source>Pitch Offset</source>
+        <translation>Offset di beccheggio</translation>
+    </message>
+    <message id="IDS_GYROENABLED">
+        <source>Gyro enabled</source>
+        <translation>Giroscopio attivato</translation>
+    </message>
+    <message id="IDS_GYRONOTENABLED">
+        <source>Gyro not enabled</source>
+        <translation>Giroscopio non attivato</translation>
+    </message>
+    <message id="IDS_PITCHSMOOTH">
+        <source>Pitch Smooth -</source>
+        <translation>Livellamento beccheggio -</translation>
+    </message>
 </context>
 </TS>

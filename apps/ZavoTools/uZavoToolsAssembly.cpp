@@ -25,6 +25,7 @@
 #include "link/uDiskLogging.h"
 #include "link/uLoggerLinkService.h"
 #include "loggersetup/uLoggerSetupService.h"
+#include "modules/displays/uDisplaySetupWindows.h"
 #include "loggersetup/forms/uSetupModuleDialogs.h"
 #include "loggersetup/forms/uSetupWindow.h"
 #include "modules/uModuleTransaction.h"
@@ -57,6 +58,7 @@ TSetupWindowHooks SetupWindowHooks(TZAV_ExportService& dataExport)
 {
     TSetupWindowHooks hooks;
     InstallModuleDialogs(hooks);
+    InstallDisplaySetup(hooks);
     hooks.SaveMainRun = [&dataExport] { dataExport.SaveRun(1); };
     // The save panel of a downloaded run: the set-up form may not close while it is open.
     hooks.FileRoutinesWindow = [&dataExport]() -> QWidget* {

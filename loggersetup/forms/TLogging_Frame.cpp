@@ -1,5 +1,8 @@
 #include "TLogging_Frame.h"
 
+#include "TInternalRAM_Frame.h"
+#include "TLogRate_Frame.h"
+
 #include "core/uGlobal_Variables.h"
 #include "core/uProgress.h"
 #include "link/uCommandLayer.h"
@@ -32,19 +35,6 @@ namespace
 {
 // Log-rate items and their codes.
 constexpr std::array<const char*, 6> LogRateItems{"20", "10", "5", "2", "1", "0.5"};
-// Stop-delay items and the codes (50 ms steps) they store.
-struct StopDelay {
-    const char* Key;
-    std::uint8_t Code;
-};
-constexpr std::array<StopDelay, 5> StopDelays{{{"IDS_STOPDELAY_0", 0},
-                                               {"IDS_STOPDELAY_1", 20},
-                                               {"IDS_STOPDELAY_2", 40},
-                                               {"IDS_STOPDELAY_5", 100},
-                                               {"IDS_STOPDELAY_10", 200}}};
-constexpr std::uint8_t OnlyWhenMoving = 0;
-constexpr std::uint8_t Continuously = 1;
-
 bool downloadable(quint8 model)
 {
     return model == 0 || model == 3 || model == 4;
@@ -78,39 +68,21 @@ void TLogging_Frame::buildControls()
     connect(m_download, &QAction::triggered, this, [this] { Download(); });
     layout->addWidget(m_toolbar);
 
-    auto* rateGroup = new QGroupBox(Translations::tr("IDS_LOGRATEGROUP"), this);
-    auto* rateLayout = new QHBoxLayout(rateGroup);
-    rateLayout->addWidget(new QLabel(Translations::tr("IDS_LOGRATEHERTZ"), rateGroup));
-    m_logRate = new QComboBox(rateGroup);
-    m_logRate->setObjectName(QStringLiteral("LogRate_ComboBox"));
-    m_logRate->setEditable(true);
+    TSetupLog& log = m_info.SetupTabInfo.Log;
+    m_rateFrame = new TLogRate_Frame(log, this);
+    std::vector<TLogRate_Frame::TItem> rates;
     for (std::size_t code = 0; code < LogRateItems.size(); ++code)
-        m_logRate->addItem(QString::fromLatin1(LogRateItems[code]), int(code));
-    m_logRate->installEventFilter(this);
-    if (m_logRate->lineEdit())
-        m_logRate->lineEdit()->installEventFilter(this);
-    connect(m_logRate, &QComboBox::currentIndexChanged, this, &TLogging_Frame::LogRate_ComboBoxChange);
-    rateLayout->addWidget(m_logRate);
-    layout->addWidget(rateGroup);
+        rates.emplace_back(QString::fromLatin1(LogRateItems[code]), int(code));
+    m_rateFrame->SetItems(rates);
+    QComboBox* rate = m_rateFrame->LogRate_ComboBox();
+    rate->setEditable(true);
+    rate->installEventFilter(this);
+    if (rate->lineEdit())
+        rate->lineEdit()->installEventFilter(this);
+    layout->addWidget(m_rateFrame);
 
-    auto* ramGroup = new QGroupBox(Translations::tr("IDS_STOPLOGDELAYGROUP"), this);
-    auto* ramLayout = new QVBoxLayout(ramGroup);
-    m_whenMoving = new QCheckBox(Translations::tr("IDS_LOGONLYWHENMOVING"), ramGroup);
-    m_whenMoving->setObjectName(QStringLiteral("LogOnlyWhenMoving_CheckBox"));
-    connect(m_whenMoving, &QCheckBox::toggled, this, [this](bool on) {
-        m_info.SetupTabInfo.Log.SetLogWhenMoving(on ? OnlyWhenMoving : Continuously);
-    });
-    m_stopDelay = new QComboBox(ramGroup);
-    m_stopDelay->setObjectName(QStringLiteral("StopLogDelay_ComboBox"));
-    for (const StopDelay& d : StopDelays)
-        m_stopDelay->addItem(Translations::tr(d.Key), int(d.Code));
-    connect(m_stopDelay, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            m_info.SetupTabInfo.Log.SetStopLogDelay(std::uint8_t(m_stopDelay->itemData(index).toInt()));
-    });
-    ramLayout->addWidget(m_whenMoving);
-    ramLayout->addWidget(m_stopDelay);
-    layout->addWidget(ramGroup);
+    m_ramFrame = new TInternalRAM_Frame(log, m_globals.ZAVOType.GPSRevision, this);
+    layout->addWidget(m_ramFrame);
 
     m_serialGroup = new QGroupBox(Translations::tr("IDS_SERIALOUTPUT"), this);
     m_serialGroup->setObjectName(QStringLiteral("SerialOP_GroupBox"));
@@ -130,21 +102,11 @@ void TLogging_Frame::buildControls()
 void TLogging_Frame::LoadSettings()
 {
     const TSetupLog& log = m_info.SetupTabInfo.Log;
-    const QSignalBlocker rate(m_logRate), delay(m_stopDelay), moving(m_whenMoving), serial(m_serial);
-    m_logRate->setCurrentIndex(m_logRate->findData(int(log.LogRate)));
-    m_stopDelay->setCurrentIndex(StopDelayIndex(log.StopLogDelay));
-    if (const std::optional<bool> tick = LogOnlyWhenMovingTick(log.LogWhenMoving))
-        m_whenMoving->setChecked(*tick);
+    m_rateFrame->ShowCode(log.LogRate);
+    m_ramFrame->LoadSettings();
+    const QSignalBlocker serial(m_serial);
     if (QAbstractButton* button = m_serial->button(log.SerialRate))
         button->setChecked(true);
-}
-
-void TLogging_Frame::LogRate_ComboBoxChange(int index)
-{
-    // Text typed into the box selects nothing: the model keeps its rate.
-    if (index < 0)
-        return;
-    m_info.SetupTabInfo.Log.SetLogRate(std::uint8_t(m_logRate->itemData(index).toInt()));
 }
 
 void TLogging_Frame::SerialOP_GroupBoxClick(int index)
@@ -153,9 +115,24 @@ void TLogging_Frame::SerialOP_GroupBoxClick(int index)
         m_info.SetupTabInfo.Log.SetSerialRate(std::uint8_t(index));
 }
 
+QComboBox* TLogging_Frame::LogRate_ComboBox() const
+{
+    return m_rateFrame->LogRate_ComboBox();
+}
+
+QComboBox* TLogging_Frame::StopLogDelay_ComboBox() const
+{
+    return m_ramFrame->StopLogDelay_ComboBox();
+}
+
+QCheckBox* TLogging_Frame::LogOnlyWhenMoving_CheckBox() const
+{
+    return m_ramFrame->LogOnlyWhenMoving_CheckBox();
+}
+
 bool TLogging_Frame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == m_logRate || watched == m_logRate->lineEdit())) {
+    if (event->type() == QEvent::KeyPress && (watched == LogRate_ComboBox() || watched == LogRate_ComboBox()->lineEdit())) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool digit = key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9;
         if (!digit && key->key() != Qt::Key_Backspace)

@@ -1,6 +1,6 @@
 #pragma once
 // The Logging page of the second-generation and entry-model set-up forms: Clear RAM and Download on its
-// toolbar, the log rate, the stop-logging options and the serial output rate. A download reads the whole
+// toolbar, the log-rate frame, the internal-RAM frame (stop-logging options) and the serial output rate. A download reads the whole
 // logging memory, makes it the main run and opens the save panel; the decoding is loggersetup/uLoggerMemory.
 #include <QWidget>
 
@@ -14,6 +14,8 @@ class QGroupBox;
 class QToolBar;
 class TCommandLayer;
 class TGlobalVariables;
+class TInternalRAM_Frame;
+class TLogRate_Frame;
 class TLoggerCommands;
 class TZAVO_Info;
 
@@ -43,9 +45,11 @@ public:
     [[nodiscard]] QToolBar* Toolbar() const { return m_toolbar; }
     [[nodiscard]] QAction* ClearRam_Item() const { return m_clearRam; }
     [[nodiscard]] QAction* Download_Item() const { return m_download; }
-    [[nodiscard]] QComboBox* LogRate_ComboBox() const { return m_logRate; }
-    [[nodiscard]] QComboBox* StopLogDelay_ComboBox() const { return m_stopDelay; }
-    [[nodiscard]] QCheckBox* LogOnlyWhenMoving_CheckBox() const { return m_whenMoving; }
+    [[nodiscard]] TLogRate_Frame* LogRate_Frame() const { return m_rateFrame; }
+    [[nodiscard]] TInternalRAM_Frame* InternalRAM_Frame() const { return m_ramFrame; }
+    [[nodiscard]] QComboBox* LogRate_ComboBox() const;
+    [[nodiscard]] QComboBox* StopLogDelay_ComboBox() const;
+    [[nodiscard]] QCheckBox* LogOnlyWhenMoving_CheckBox() const;
     [[nodiscard]] QGroupBox* SerialOP_GroupBox() const { return m_serialGroup; }
     [[nodiscard]] QButtonGroup* SerialOP_Buttons() const { return m_serial; }
 
@@ -54,7 +58,6 @@ protected:
 
 private:
     void buildControls();
-    void LogRate_ComboBoxChange(int index);
     void SerialOP_GroupBoxClick(int index);
 
     TLoggerCommands& m_commands;
@@ -64,9 +67,8 @@ private:
     QToolBar* m_toolbar = nullptr;
     QAction* m_clearRam = nullptr;
     QAction* m_download = nullptr;
-    QComboBox* m_logRate = nullptr;
-    QComboBox* m_stopDelay = nullptr;
-    QCheckBox* m_whenMoving = nullptr;
+    TLogRate_Frame* m_rateFrame = nullptr;
+    TInternalRAM_Frame* m_ramFrame = nullptr;
     QGroupBox* m_serialGroup = nullptr;
     QButtonGroup* m_serial = nullptr;
 };

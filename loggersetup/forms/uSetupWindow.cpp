@@ -1,6 +1,9 @@
 #include "uSetupWindow.h"
 
 #include "uSpeedSensor.h"
+#include "uZAVOKASetup.h"
+#include "uZAVOLSetup.h"
+#include "uZAVOVeskSetup.h"
 
 #include "core/uGlobal_Variables.h"
 #include "link/uLoggerLinkService.h"
@@ -25,6 +28,16 @@ std::unique_ptr<TZAVOSetupBase_Form> MakeSetupForm(TSetupFormContext context, QW
     const quint8 model = context.Globals.ZAVOType.Model;
     if (model == SpeedSensorModel || model == HundredHertzSpeedSensorModel)
         return std::make_unique<TSpeedSensorSetup_Form>(std::move(context), parent);
+    switch (SetupFormKindFor(model)) {
+    case TSetupFormKind::SecondGeneration:
+        return std::make_unique<TZAVOKASetup_Form>(std::move(context), parent);
+    case TSetupFormKind::ThirdGeneration:
+        return std::make_unique<TZAVOLSetup_Form>(std::move(context), parent);
+    case TSetupFormKind::Entry:
+        return std::make_unique<TZAVOVeskSetup_Form>(std::move(context), parent);
+    default:
+        break;
+    }
     return std::make_unique<TZAVOSetupBase_Form>(std::move(context), parent);
 }
 
@@ -54,6 +67,7 @@ void InstallSetupWindow(TLoggerSetupService& service, TLoggerLinkService& link, 
         form->OpenModuleChannelSetup = hooks.OpenModuleChannelSetup;
         form->OpenVehicleBaudRate = hooks.OpenVehicleBaudRate;
         form->OpenOutputConfiguration = hooks.OpenOutputConfiguration;
+        form->MakeDisplayFrame = hooks.MakeDisplayFrame;
         AddSetupFrames(*form);
         openForm = form.release();
         openForm->show();

@@ -23,6 +23,8 @@ struct TSetupWindowHooks {
     std::function<QWidget*()> FileRoutinesWindow;
     /// Opens the save panel of the main run (a downloaded logger memory).
     std::function<void()> SaveMainRun;
+    /// The frame a display module's tab shows (the graph display's settings, the display set-up button).
+    std::function<QWidget*(TZAVOSetupBase_Form& form, int slot)> MakeDisplayFrame;
 };
 
 /// The form for the logger model of the context (the speed-sensor loggers, models 5 and 6, get theirs).

@@ -1,5 +1,7 @@
 #include "uSpeedSensor.h"
 
+#include "TGPS_Frame.h"
+
 #include "core/uGlobal_Variables.h"
 #include "core/uProgress.h"
 #include "link/uGPSCommands.h"
@@ -19,7 +21,6 @@ namespace
 {
 constexpr int HundredHertzModel = 6;
 constexpr int NoWordLetter = 0; // a text without a blank reads as version 0, letter code 0
-const QString DgpsEngine = QStringLiteral("DA00");
 } // namespace
 
 TSpeedSensorSetup_Form::TSpeedSensorSetup_Form(TSetupFormContext context, QWidget* parent)
@@ -74,37 +75,12 @@ bool TSpeedSensorSetup_Form::CheckFirmware()
     return true;
 }
 
-namespace
-{
-// The receiver's Kalman commands run to their end: no Abort is offered, and the toolbar is on screen first.
-void withoutAbort()
-{
-    Progress().SetAbortOffered(false);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-} // namespace
-
 void TSpeedSensorSetup_Form::GPS_Frame1DisableKalman_ItemClick()
 {
-    Progress().Show(Translations::tr("IDS_DISABLEKALMAN"), QString(), 0);
-    withoutAbort();
-    const TLinkStatus status = Context().GPS.DisableKalman();
-    Progress().Hide();
-    ShowLinkMessages(status, this);
+    DisableReceiverKalman(*this, Context().GPS);
 }
 
 void TSpeedSensorSetup_Form::GPS_Frame1EnableKalman_ItemClick()
 {
-    if (InfoLabel("GPSRevision_Label")->text().contains(DgpsEngine)) {
-        const QString text = Translations::tr("IDS_KALMANDGPS_WARNING") + QStringLiteral("\r\n\r\n") +
-                             Translations::tr("IDS_GPS_UPGRADE");
-        if (dialogs().message(this, MessageKind::Warning, QCoreApplication::applicationName(), text,
-                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-            return;
-    }
-    Progress().Show(Translations::tr("IDS_ENABLEKALMAN"), QString(), 0);
-    withoutAbort();
-    const TLinkStatus status = Context().GPS.EnableKalman();
-    Progress().Hide();
-    ShowLinkMessages(status, this);
+    EnableReceiverKalman(*this, Context().GPS, InfoLabel("GPSRevision_Label")->text());
 }

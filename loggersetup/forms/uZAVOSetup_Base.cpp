@@ -89,6 +89,12 @@ void TZAVOSetupBase_Form::ShowLoggerInfo()
 
 TZAVOSetupBase_Form::~TZAVOSetupBase_Form() = default;
 
+void TZAVOSetupBase_Form::SetFrames(const TSetupFrames& frames)
+{
+    m_frames = frames;
+    FramesPlaced();
+}
+
 void TZAVOSetupBase_Form::buildToolbar()
 {
     m_toolbar = addToolBar(QStringLiteral("TBToolbar1"));

@@ -29,6 +29,23 @@ class TModuleChannelGrid;
 class TModuleExchange;
 class TModuleGridOps;
 class TMaskChannelGrid;
+class TCANTxIdent_Frame;
+class TChannels_Frame;
+class TConfigCAN_Frame;
+class TGPS_Frame;
+class TLogging_Frame;
+class TZVLLogging_Frame;
+class TTimeDate_Frame;
+
+/// The frames a set-up form holds once they are placed; a frame the form does not have is nullptr.
+struct TSetupFrames {
+    TLogging_Frame* Logging = nullptr;       ///< second generation and entry models
+    TZVLLogging_Frame* ZVLLogging = nullptr; ///< third generation
+    TConfigCAN_Frame* ConfigCAN = nullptr;
+    TCANTxIdent_Frame* CANTxIdent = nullptr;
+    TGPS_Frame* GPS = nullptr;
+    QTabWidget* CAN_PageControl = nullptr;   ///< "Config" and "Tx Identifiers"
+};
 
 class TZAVOSetupBase_Form : public QMainWindow
 {
@@ -49,6 +66,8 @@ public:
     /// The close request's offer to empty the logger's memory when logged data would be lost (the logger
     /// memory frame's clear); empty: nothing is written while data is left.
     std::function<bool()> ClearMemoryOffer;
+    /// The frame a display module's tab shows under its caption (slot 1..16); empty: the caption alone.
+    std::function<QWidget*(TZAVOSetupBase_Form& form, int slot)> MakeDisplayFrame;
 
     // ---- the Info page's tools ----
     /// The health check: RAM test when the user agrees, the card's geometry, the report window.
@@ -60,6 +79,8 @@ public:
     /// The PC and logger clock labels.
     [[nodiscard]] QLabel* PCClockLabel() const { return m_pcClock; }
     [[nodiscard]] QLabel* LoggerClockLabel() const { return m_loggerClock; }
+    /// The Info page's time/date frame.
+    [[nodiscard]] TTimeDate_Frame* TimeDate_Frame() const { return m_timeDate; }
 
     [[nodiscard]] TSetupFormContext& Context() { return m_context; }
     [[nodiscard]] Page CurrentPage() const;
@@ -78,6 +99,11 @@ public:
     /// Channels page: the generation forms' own controls above the grids.
     [[nodiscard]] QWidget* ChannelsExtraSlot() const { return m_channelsExtraSlot; }
 
+    /// The frames placed on the pages (see AddSetupFrames).
+    [[nodiscard]] const TSetupFrames& Frames() const { return m_frames; }
+    /// Takes the frames placed on the pages and lets the form wire them.
+    void SetFrames(const TSetupFrames& frames);
+
     // ---- items ----
     [[nodiscard]] QAction* Close_Btn() const { return m_closeBtn; }
     [[nodiscard]] QAction* OPConfig_Item() const { return m_opConfigItem; }
@@ -92,6 +118,8 @@ public:
 
     // ---- channels ----
     [[nodiscard]] TMaskChannelGrid* Standard_Grid() const { return m_standardGrid; }
+    /// The Channels page's frame: the standard grid and the module kinds' tabs.
+    [[nodiscard]] TChannels_Frame* Channels_Frame() const { return m_channelsFrame; }
     /// Builds the standard grid's rows for this form and ticks them from the masks; the channel count is
     /// counted afresh from the model.
     void InitialiseChannelGrid();
@@ -133,6 +161,8 @@ protected:
     [[nodiscard]] virtual TStandardGridOptions GridOptions() const;
     /// The log-rate index the loading bar's maximum is taken from.
     [[nodiscard]] virtual int LogRateIndex() const { return 0; }
+    /// The frames are in place (Frames() is set): the generation forms fill and wire their controls.
+    virtual void FramesPlaced() {}
     /// What the logger's model, unit type and firmware decide on this form: the out-of-date message and the
     /// tools an RW unit does not have. Runs when the form first shows.
     virtual void InitialiseSetupTab();
@@ -172,7 +202,9 @@ private:
     TMaskChannelGrid* m_standardGrid = nullptr;
     TMaskChannelGrid* m_yawGrid = nullptr;
     QTabWidget* m_channelTabs = nullptr;
-    std::map<TModuleKindTab, QWidget*> m_kindTabs;
+    TChannels_Frame* m_channelsFrame = nullptr;
+    TSetupFrames m_frames;
+    TTimeDate_Frame* m_timeDate = nullptr;
     std::map<int, QWidget*> m_slotTabs;
     std::unique_ptr<TModuleExchange> m_exchange;
     std::unique_ptr<TModuleGridOps> m_gridOps;

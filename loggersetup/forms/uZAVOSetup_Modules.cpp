@@ -2,6 +2,8 @@
 // per module, and the internal yaw sensor's grid. The tabs belong to the form; the model keeps only data.
 #include "uZAVOSetup_Base.h"
 
+#include "TChannels_Frame.h"
+
 #include "TMaskChannelGrid.h"
 
 #include "core/uGlobal_Variables.h"
@@ -15,7 +17,6 @@
 
 namespace
 {
-constexpr int KindTabCount = static_cast<int>(TModuleKindTab::NotFound) + 1;
 constexpr int YawSlotTag = -1;
 } // namespace
 
@@ -27,43 +28,26 @@ void TZAVOSetupBase_Form::buildChannelsPage()
     new QVBoxLayout(m_channelsExtraSlot);
     m_channelsExtraSlot->layout()->setContentsMargins(0, 0, 0, 0);
     channels->addWidget(m_channelsExtraSlot);
-    m_channelTabs = new QTabWidget;
-    m_channelTabs->setObjectName(QStringLiteral("Channels_PageControl"));
-    channels->addWidget(m_channelTabs, 1);
-    // Satellites to trigger time always go out on the serial output.
-    constexpr int FixedSerialRows = 8;
-    m_standardGrid = new TMaskChannelGrid(m_context.Session.Info(), TMaskGridRules{false, FixedSerialRows});
+    m_channelsFrame = new TChannels_Frame(m_context.Session.Info());
+    channels->addWidget(m_channelsFrame, 1);
+    m_channelTabs = m_channelsFrame->Channels_PageControl();
+    m_standardGrid = m_channelsFrame->Standard_Grid();
     connect(m_standardGrid, &TMaskChannelGrid::loadingChanged, this, &TZAVOSetupBase_Form::UpdateChannelLoading);
-    m_channelTabs->addTab(m_standardGrid, Translations::tr("IDS_KINDTAB_STANDARD"));
-    for (int i = 0; i < KindTabCount; ++i) {
-        const auto tab = static_cast<TModuleKindTab>(i);
-        const TModuleKindTabInfo info = KindTabInfo(tab);
-        auto* page = new QWidget;
-        page->setObjectName(QLatin1String(info.Name));
-        auto* layout = new QVBoxLayout(page);
-        if (info.PerModule) {
-            auto* modules = new QTabWidget(page);
-            modules->setObjectName(QLatin1String(info.Name) + QStringLiteral("_PageControl"));
-            layout->addWidget(modules);
-        }
-        m_kindTabs[tab] = page;
-        m_channelTabs->setTabVisible(m_channelTabs->addTab(page, Translations::tr(info.CaptionKey)), false);
-    }
 }
 
 QWidget* TZAVOSetupBase_Form::KindTab(TModuleKindTab tab) const
 {
-    return m_kindTabs.at(tab);
+    return m_channelsFrame->KindTab(tab);
 }
 
 QTabWidget* TZAVOSetupBase_Form::KindPageControl(TModuleKindTab tab) const
 {
-    return m_kindTabs.at(tab)->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    return m_channelsFrame->KindPageControl(tab);
 }
 
 void TZAVOSetupBase_Form::showKindTab(TModuleKindTab tab)
 {
-    m_channelTabs->setTabVisible(m_channelTabs->indexOf(m_kindTabs.at(tab)), true);
+    m_channelsFrame->SetKindTabVisible(tab, true);
 }
 
 QWidget* TZAVOSetupBase_Form::ModuleTab(int slot) const
@@ -134,6 +118,13 @@ void TZAVOSetupBase_Form::InitialiseModuleTab(int slot)
         label->setObjectName(QStringLiteral("ModuleSlot%1_Label").arg(slot));
         KindTab(tab)->layout()->addWidget(label);
         m_slotTabs[slot] = label;
+        if (MakeDisplayFrame)
+            if (QWidget* frame = MakeDisplayFrame(*this, slot)) {
+                // Goes with the caption when the slot's tab is rebuilt.
+                frame->setParent(label->parentWidget());
+                KindTab(tab)->layout()->addWidget(frame);
+                connect(label, &QObject::destroyed, frame, &QObject::deleteLater);
+            }
     }
     info.SetModulesChanged(false);
 }

@@ -2,6 +2,8 @@
 // synchronisation, and the output configuration entry.
 #include "uZAVOSetup_Base.h"
 
+#include "TTimeDate_Frame.h"
+
 #include "uHealthCheck_Results.h"
 
 #include "core/uGlobal_Variables.h"
@@ -36,18 +38,12 @@ QString title()
 
 void TZAVOSetupBase_Form::buildTimeDate(QVBoxLayout* layout)
 {
-    auto* group = new QGroupBox(Translations::tr("IDS_TIMEDATE_GROUP"));
-    group->setObjectName(QStringLiteral("TimeDate_Frame1"));
-    auto* inner = new QVBoxLayout(group);
-    inner->addWidget(new QLabel(Translations::tr("IDS_PCTIMEDATE")));
-    m_pcClock = new QLabel(m_context.Session.Info().InfoTabInfo.PCClock);
-    m_pcClock->setObjectName(QStringLiteral("PC_Label"));
-    inner->addWidget(m_pcClock);
-    inner->addWidget(new QLabel(Translations::tr("IDS_ZAVOTIMEDATE")));
-    m_loggerClock = new QLabel(m_context.Session.Info().InfoTabInfo.LoggerClock);
-    m_loggerClock->setObjectName(QStringLiteral("ZAVO_Label"));
-    inner->addWidget(m_loggerClock);
-    layout->addWidget(group);
+    m_timeDate = new TTimeDate_Frame;
+    m_pcClock = m_timeDate->PC_Label();
+    m_pcClock->setText(m_context.Session.Info().InfoTabInfo.PCClock);
+    m_loggerClock = m_timeDate->ZAVO_Label();
+    m_loggerClock->setText(m_context.Session.Info().InfoTabInfo.LoggerClock);
+    layout->addWidget(m_timeDate);
 }
 
 QString TZAVOSetupBase_Form::runRamTest()

@@ -209,6 +209,14 @@ std::optional<QByteArray> SimulatedModuleBus::fetch(std::uint8_t lengthByte, std
     if (!m_serials.contains(serial) || Silent.contains(serial)) return std::nullopt;
     const int group = static_cast<int>((identifier >> 4) & 0x1F);
     const int channel = static_cast<int>(identifier & 0xF) + 1;
+    if (const auto display = Displays.find(serial); group == 8 && display != Displays.end()) {
+        const QByteArray sent = data.first(std::min<qsizetype>(data.size(), lengthByte & DataCountMask)).toByteArray();
+        const std::optional<QByteArray> reply = display->second(sent);
+        if (!reply)
+            return std::nullopt;
+        m_exchanges.append({serial, group, channel, false, sent});
+        return answer(serial, eight(*reply));
+    }
     const bool write = (identifier & WriteFlag) != 0;
     const QByteArray written =
         eight(data.first(std::min<qsizetype>(data.size(), lengthByte & DataCountMask)).toByteArray());

@@ -13,6 +13,7 @@
 #include <QList>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -53,6 +54,9 @@ public:
     QList<std::uint32_t> LowerCase;
     /// Serial numbers of modules whose answer carries a text other than the module answer's.
     QList<std::uint32_t> WrongText;
+    /// Displays: group-8 exchanges of these serials go to the handler (data sent -> 8 reply bytes, or
+    /// nothing for silence).
+    std::map<std::uint32_t, std::function<std::optional<QByteArray>(const QByteArray&)>> Displays;
     /// Module commands (group-6 writes to channel 1 starting 00 04 00 00) taken: serial and bytes 4-7.
     QList<std::pair<std::uint32_t, QByteArray>> Commands;
 

@@ -1,0 +1,196 @@
+#include "uZAVOLSetupRules.h"
+
+#include "platform/WireBytes.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <tuple>
+
+namespace ZAVOLRules
+{
+namespace
+{
+constexpr int BoardTextSkip = 6;
+constexpr int VersionChars = 5;
+constexpr int BuildDigits = 4;
+constexpr std::uint32_t SlipOffsetAddress = 203;
+constexpr std::uint32_t PitchOffsetAddress = 211;
+constexpr std::uint32_t SeparationAddress = 1340;
+constexpr std::uint32_t SwapAntennaAddress = 1348;
+constexpr std::uint32_t SmoothingAddress = 1349;
+constexpr int SmoothingLength = 9;
+constexpr std::uint32_t GyroAddress = 1361;
+constexpr std::uint32_t PitchSmoothAddress = 1377;
+constexpr int PitchOffsetAfterBuild = 187;
+constexpr std::uint8_t LevelOn = 0xFF;
+
+std::optional<QString> single(const TMemoryReader& read, std::uint32_t address)
+{
+    const QByteArray bytes = read(address, 4);
+    if (bytes.size() < 4)
+        return std::nullopt;
+    return QString::number(double(Wire::bitsToSingle(Wire::readLe32(bytes, 0))), 'f', 2);
+}
+
+QString spaced(const char* key, const QString& value, const char* unitKey = nullptr)
+{
+    QString text = qtTrId(key) + QLatin1Char(' ') + value;
+    if (unitKey != nullptr)
+        text += QLatin1Char(' ') + qtTrId(unitKey);
+    return text;
+}
+
+void readSmoothing(const TMemoryReader& read, TSlipInfo& info)
+{
+    const QByteArray bytes = read(SmoothingAddress, SmoothingLength);
+    if (bytes.size() < SmoothingLength) {
+        info.VelSmooth = spaced("IDS_ZVSRNVELSMOOTH", QStringLiteral("----"));
+        info.SlipSmooth = spaced("IDS_ZVSRNSLIPSMOOTH", QStringLiteral("----"));
+        info.Level = qtTrId("IDS_LEVELUNKNOWN");
+        return;
+    }
+    auto value = [&bytes](int at) {
+        return QString::number(double(Wire::bitsToSingle(Wire::readLe32(bytes, at))), 'f', 2);
+    };
+    info.VelSmooth = spaced("IDS_ZVSRNVELSMOOTH", value(0));
+    info.SlipSmooth = spaced("IDS_ZVSRNSLIPSMOOTH", value(4));
+    info.Level = qtTrId(Wire::readU8(bytes, 8) == LevelOn ? "IDS_LEVELYES" : "IDS_LEVELNO");
+}
+
+bool flagSet(const TMemoryReader& read, std::uint32_t address)
+{
+    const QByteArray bytes = read(address, 1);
+    return !bytes.isEmpty() && bytes[0] != 0;
+}
+} // namespace
+
+QStringList LogRates()
+{
+    return {QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("33.3"), QStringLiteral("25"), QStringLiteral("20"),
+            QStringLiteral("10"),  QStringLiteral("5"),  QStringLiteral("2"),    QStringLiteral("1")};
+}
+
+QStringList SerialRates()
+{
+    return {QStringLiteral("5 Hz"), QStringLiteral("20 Hz"), QStringLiteral("50 Hz"), QStringLiteral("100 Hz")};
+}
+
+int ModuleCapacity(int speedLevel, int positionLevel)
+{
+    return speedLevel > 0 || positionLevel > 0 ? KalmanCapacity : FullCapacity;
+}
+
+std::uint8_t SerialRateCode(int item, int firmwareRevision)
+{
+    return static_cast<std::uint8_t>(firmwareRevision < SerialCodeShiftBelowRevision ? item + 1 : item);
+}
+
+int SerialRateItem(std::uint8_t code, int firmwareRevision)
+{
+    const int item = firmwareRevision < SerialCodeShiftBelowRevision ? code - 1 : code;
+    return std::clamp(item, 0, static_cast<int>(SerialRates().size()) - 1);
+}
+
+std::uint8_t OptimisationByte(int item)
+{
+    switch (item) {
+    case 1: return OptimisationHigh;
+    case 2: return OptimisationLow;
+    default: return OptimisationNormal;
+    }
+}
+
+int OptimisationItem(std::uint8_t value)
+{
+    if (value == OptimisationHigh)
+        return 1;
+    return value == OptimisationLow ? 2 : 0;
+}
+
+std::optional<double> OutdatedIMUFirmware(const TZAVO_Info& info)
+{
+    for (const TCorvantisModule& module : info.Modules)
+        if (module.Kind == IMUModuleKind && module.Firmware < IMUMinFirmware - FirmwareTolerance)
+            return module.Firmware;
+    return std::nullopt;
+}
+
+bool IMUNeedsHundredHz(bool imuAvailable, bool imuTicked, int logRateIndex)
+{
+    return imuAvailable && imuTicked && logRateIndex != HundredHzIndex;
+}
+
+bool RTKAllowed(int logRateIndex)
+{
+    return logRateIndex != HundredHzIndex;
+}
+
+bool ReceiverInRTK(const QString& portAnswer, const QString& positionAnswer)
+{
+    return portAnswer.contains(QLatin1String("RE")) && portAnswer.contains(QLatin1String("jps")) &&
+           positionAnswer.contains(QLatin1String("RE")) && positionAnswer.contains(QLatin1String("pd"));
+}
+
+TBoardAnswer ParseBoardAnswer(const QString& answer)
+{
+    TBoardAnswer parsed;
+    parsed.Older = !answer.contains(QLatin1String("TR_G2")) && !answer.contains(QLatin1String("TR_G3"));
+    parsed.SecondFamily = answer.contains(QLatin1String("JGG100GG")) || answer.contains(QLatin1String("TR_G3"));
+    const qsizetype re = answer.indexOf(QLatin1String("RE"));
+    const qsizetype from = re < 0 ? BoardTextSkip - 1 : re + BoardTextSkip;
+    const qsizetype to = answer.size() - 1;
+    if (from < to)
+        parsed.BoardText = answer.mid(from, to - from);
+    return parsed;
+}
+
+bool TVersion::atLeast(const TVersion& other) const
+{
+    return std::tie(Major, Minor, Build) >= std::tie(other.Major, other.Minor, other.Build);
+}
+
+std::optional<TVersion> ParseVersion(const QString& text)
+{
+    const qsizetype v = std::max(text.lastIndexOf(QLatin1Char('V')), text.lastIndexOf(QLatin1Char('v')));
+    if (v < 0)
+        return std::nullopt;
+    const QStringList parts = text.mid(v + 1, VersionChars).split(QLatin1Char('.'));
+    QString digits = text;
+    while (!digits.isEmpty() && !digits.back().isDigit())
+        digits.chop(1);
+    bool majorOk = false;
+    bool minorOk = false;
+    bool buildOk = false;
+    TVersion version;
+    if (parts.size() == 2) {
+        version.Major = parts[0].toInt(&majorOk);
+        version.Minor = parts[1].toInt(&minorOk);
+    }
+    version.Build = digits.right(BuildDigits).toInt(&buildOk);
+    if (!majorOk || !minorOk || !buildOk)
+        return std::nullopt;
+    return version;
+}
+TSlipInfo ReadSlipInfo(const TMemoryReader& read, const QString& firmwareVersion)
+{
+    TSlipInfo info;
+    if (const std::optional<QString> offset = single(read, SlipOffsetAddress))
+        info.SlipOffset = spaced("IDS_SLIPOFFSET", *offset, "IDS_DEGREES");
+    if (const std::optional<QString> separation = single(read, SeparationAddress))
+        info.Separation = spaced("IDS_SEPARATION", *separation, "IDS_METRES");
+    info.SwapAntenna = qtTrId(flagSet(read, SwapAntennaAddress) ? "IDS_ANTENNASWAPPED" : "IDS_ANTENNANOTSWAPPED");
+    readSmoothing(read, info);
+    const std::optional<TVersion> version = ParseVersion(firmwareVersion);
+    if (version && version->Build > PitchOffsetAfterBuild) {
+        const std::optional<QString> pitch = single(read, PitchOffsetAddress);
+        info.PitchOffset = pitch ? spaced("IDS_PITCHOFFSET", *pitch, "IDS_DEGREES") : QString();
+        info.Gyro = qtTrId(flagSet(read, GyroAddress) ? "IDS_GYROENABLED" : "IDS_GYRONOTENABLED");
+    }
+    if (version && version->atLeast({1, 1, 188})) {
+        const std::optional<QString> smooth = single(read, PitchSmoothAddress);
+        info.PitchSmooth = smooth ? spaced("IDS_PITCHSMOOTH", *smooth) : QString();
+    }
+    return info;
+}
+} // namespace ZAVOLRules

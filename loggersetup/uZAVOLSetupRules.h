@@ -1,0 +1,88 @@
+#pragma once
+// The rules of the third-generation set-up form that tie its choices together: log-rate list, channel
+// capacity by Kalman levels, serial-rate codes, the IMU Kalman filter's firmware and log-rate demands, RTK
+// against the 100 Hz log rate, and the receiver's board answer. Plain functions the form calls.
+#include "uLoggerSettings.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace ZAVOLRules
+{
+inline constexpr int HundredHzIndex = 0;
+inline constexpr int TwentyHzIndex = 4;
+inline constexpr int TwentyHzSerialItem = 1;
+inline constexpr int FullCapacity = 32;
+inline constexpr int KalmanCapacity = 16;
+inline constexpr int SerialCodeShiftBelowRevision = 31;
+inline constexpr std::uint8_t IMUModuleKind = 23;
+inline constexpr double IMUMinFirmware = 1.25;
+inline constexpr double FirmwareTolerance = 0.0005;
+inline constexpr std::uint8_t OptimisationNormal = 6;
+inline constexpr std::uint8_t OptimisationHigh = 10;
+inline constexpr std::uint8_t OptimisationLow = 4;
+
+/// "100", "50", "33.3", "25", "20", "10", "5", "2", "1": the item index is the code stored.
+[[nodiscard]] QStringList LogRates();
+/// "5 Hz", "20 Hz", "50 Hz", "100 Hz".
+[[nodiscard]] QStringList SerialRates();
+
+/// Module-channel capacity: 16 while either Kalman level is above 0, else 32.
+[[nodiscard]] int ModuleCapacity(int speedLevel, int positionLevel);
+/// The serial-rate code of an item: the index, one more on firmware below revision 31.
+[[nodiscard]] std::uint8_t SerialRateCode(int item, int firmwareRevision);
+/// The item of a stored serial-rate code (inverse of SerialRateCode, clamped to the list).
+[[nodiscard]] int SerialRateItem(std::uint8_t code, int firmwareRevision);
+/// Optimisation byte of a radio item (Normal, High dynamics, Low dynamics) and back (unknown: Normal).
+[[nodiscard]] std::uint8_t OptimisationByte(int item);
+[[nodiscard]] int OptimisationItem(std::uint8_t value);
+
+/// The firmware of the first IMU module (kind 23) below 1.25; nothing when every one is new enough.
+[[nodiscard]] std::optional<double> OutdatedIMUFirmware(const TZAVO_Info& info);
+/// The IMU Kalman filter needs the 100 Hz log rate.
+[[nodiscard]] bool IMUNeedsHundredHz(bool imuAvailable, bool imuTicked, int logRateIndex);
+/// RTK can be enabled only below 100 Hz.
+[[nodiscard]] bool RTKAllowed(int logRateIndex);
+/// The receiver is in RTK use: the port-mode answer has "RE" and "jps", the position-mode one "RE" and "pd".
+[[nodiscard]] bool ReceiverInRTK(const QString& portAnswer, const QString& positionAnswer);
+
+/// What the board answer says.
+struct TBoardAnswer {
+    QString BoardText;       ///< from the sixth character after "RE" on, without the last character
+    bool Older = true;       ///< neither "TR_G2" nor "TR_G3"
+    bool SecondFamily = false; ///< "JGG100GG" or "TR_G3": the second family's DGPS menu
+};
+[[nodiscard]] TBoardAnswer ParseBoardAnswer(const QString& answer);
+
+/// A firmware version "major.minor.build" from the version text: the 5 characters after the last "V"
+/// (either case), and the last 4 digits of the text without its trailing non-digits.
+struct TVersion {
+    int Major = 0;
+    int Minor = 0;
+    int Build = 0;
+    [[nodiscard]] bool atLeast(const TVersion& other) const;
+};
+[[nodiscard]] std::optional<TVersion> ParseVersion(const QString& text);
+
+/// The slip-angle sensor unit's values on the Info page, each read from the logger's memory; singles are
+/// least significant byte first and shown with two decimals. A value that does not come keeps its text
+/// empty (or the "----" of the smoothing line); the pitch lines are absent (nothing) for older firmware.
+struct TSlipInfo {
+    QString SlipOffset;
+    QString Separation;
+    QString SwapAntenna;
+    QString VelSmooth;
+    QString SlipSmooth;
+    QString Level;
+    std::optional<QString> PitchOffset;
+    std::optional<QString> Gyro;
+    std::optional<QString> PitchSmooth;
+};
+/// read(address, count) gives the bytes read, empty when no reply came.
+using TMemoryReader = std::function<QByteArray(std::uint32_t address, int count)>;
+[[nodiscard]] TSlipInfo ReadSlipInfo(const TMemoryReader& read, const QString& firmwareVersion);
+} // namespace ZAVOLRules

@@ -1,0 +1,463 @@
+// The pages of the display set-up window and what each control does to the image.
+#include "TMFDOptions.h"
+#include "TMFDSetup.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Translations.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace MFD;
+
+namespace
+{
+constexpr int TargetTag = 9, FirstLapTag = 10;
+constexpr std::uint8_t On = 255, Off = 0;
+constexpr int SliderMax = 19;
+constexpr const char* Corners[] = {"TL", "TR", "BL", "BR"};
+const char* const SyncTexts[] = {"No Synchronisation", "Upload To MFD", "Download From MFD"};
+
+QLineEdit* digitsEdit(const QString& name, int length)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(name);
+    edit->setMaxLength(length);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    return edit;
+}
+
+void markInvalid(QLineEdit* edit, bool invalid)
+{
+    edit->setProperty("Invalid", invalid);
+    edit->setStyleSheet(invalid ? QStringLiteral("QLineEdit { background: red; }") : QString());
+}
+
+QPushButton* panel(const QString& name)
+{
+    auto* button = new QPushButton;
+    button->setObjectName(name);
+    return button;
+}
+} // namespace
+
+QString TMFDSetup::LanguageText(std::uint8_t language) const
+{
+    static const char* const Below18[] = {"English", "Italian", "German", "French"};
+    static const char* const Second[] = {"English", "French", "German", "Italian"};
+    if (m_info.Version < SecondLanguageVersion)
+        return QString::fromLatin1(language <= 3 ? Below18[language] : Below18[0]);
+    if (language == 0)
+        return QStringLiteral("English");
+    return QString::fromLatin1(m_info.SecondLanguage >= 1 && m_info.SecondLanguage <= 3 ? Second[m_info.SecondLanguage]
+                                                                                        : Second[0]);
+}
+
+void TMFDSetup::buildPages(QTabWidget* pages)
+{
+    pages->addTab(screenPage(1), QStringLiteral("Main Screen 1"));
+    pages->addTab(screenPage(5), QStringLiteral("Main Screen 2"));
+    pages->addTab(targetPage(), QStringLiteral("Target Graph"));
+    pages->addTab(lapPage(), QStringLiteral("Lap Timing"));
+    pages->addTab(configPage(), QStringLiteral("Config Display"));
+    pages->addTab(accelPage(), QStringLiteral("Accel / Decel Setup"));
+    pages->setCurrentIndex(0);
+}
+
+QWidget* TMFDSetup::screenPage(int firstTag)
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    for (int i = 0; i < 4; ++i) {
+        const int tag = firstTag + i;
+        auto* button = panel(QStringLiteral("Main%1_%2").arg(tag < 5 ? 1 : (tag < 9 ? 2 : 0)).arg(QLatin1String(Corners[i])));
+        if (tag >= FirstLapTag)
+            button->setObjectName(QStringLiteral("Lap_%1").arg(QLatin1String(Corners[i])));
+        button->setToolTip(QStringLiteral("Click on parameter name to change"));
+        button->setProperty("Tag", tag);
+        Slots[size_t(tag - 1)] = button;
+        grid->addWidget(button, i / 2, i % 2);
+        connect(button, &QPushButton::clicked, this, [this, tag] { slotClicked(tag); });
+    }
+    return page;
+}
+
+QWidget* TMFDSetup::targetPage()
+{
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    auto* target = panel(QStringLiteral("Target_Param"));
+    target->setProperty("Tag", TargetTag);
+    Slots[TargetTag - 1] = target;
+    connect(target, &QPushButton::clicked, this, [this] { slotClicked(TargetTag); });
+    form->addRow(target);
+    TargetMin_Edit = new QLineEdit(QStringLiteral("0.000"));
+    TargetMin_Edit->setObjectName(QStringLiteral("TargetMin_Edit"));
+    TargetMin_Edit->setToolTip(QStringLiteral("Target Min"));
+    TargetValue_Edit = new QLineEdit(QStringLiteral("-1.50"));
+    TargetValue_Edit->setObjectName(QStringLiteral("TargetValue_Edit"));
+    TargetValue_Edit->setToolTip(QStringLiteral("Target Value"));
+    form->addRow(QStringLiteral("Target Min"), TargetMin_Edit);
+    form->addRow(QStringLiteral("Target Value"), TargetValue_Edit);
+    auto* buzzer = new QGroupBox(QStringLiteral("Target Buzzer"));
+    Buzzer_Btn = panel(QStringLiteral("Buzzer_Btn"));
+    (new QVBoxLayout(buzzer))->addWidget(Buzzer_Btn);
+    form->addRow(buzzer);
+    connect(TargetMin_Edit, &QLineEdit::editingFinished, this, [this] { targetEdited(TargetMin_Edit, false); });
+    connect(TargetValue_Edit, &QLineEdit::editingFinished, this, [this] { targetEdited(TargetValue_Edit, true); });
+    connect(Buzzer_Btn, &QPushButton::clicked, this, [this] {
+        m_info.Target.Buzzer.Value = m_info.Target.Buzzer.Value == Off ? On : Off;
+        Buzzer_Btn->setText(m_info.Target.Buzzer.Value == Off ? QStringLiteral("OFF") : QStringLiteral("ON"));
+        changed();
+    });
+    return page;
+}
+
+QWidget* TMFDSetup::lapPage()
+{
+    auto* page = screenPage(FirstLapTag);
+    auto* grid = static_cast<QGridLayout*>(page->layout());
+    auto* setup = new QGroupBox(QStringLiteral("Set-Up"));
+    auto* layout = new QVBoxLayout(setup);
+    auto* bar = new QToolBar;
+    ClearLaps_Item = bar->addAction(QStringLiteral("Clear Lap Times"));
+    ClearSplits_Item = bar->addAction(QStringLiteral("Clear Splits"));
+    ClearLaps_Item->setCheckable(true);
+    ClearSplits_Item->setCheckable(true);
+    QAction* loadSplits = bar->addAction(QStringLiteral("Load Split File"));
+    QAction* saveSplits = bar->addAction(QStringLiteral("Save Split File"));
+    layout->addWidget(bar);
+    LapTimes_Grid = new QTableWidget(LapCount + 1, 2);
+    LapTimes_Grid->setObjectName(QStringLiteral("LapTimes_Grid"));
+    LapTimes_Grid->horizontalHeader()->hide();
+    LapTimes_Grid->verticalHeader()->hide();
+    LapTimes_Grid->setItem(0, 0, new QTableWidgetItem(Translations::tr("IDS_LAP_NUMBER")));
+    LapTimes_Grid->setItem(0, 1, new QTableWidgetItem(Translations::tr("IDS_LAP_TIME")));
+    for (int lap = 1; lap <= LapCount; ++lap)
+        LapTimes_Grid->setItem(lap, 0, new QTableWidgetItem(QString::number(lap)));
+    layout->addWidget(LapTimes_Grid);
+    auto* sync = new QGroupBox(QStringLiteral("Synchronise Splits"));
+    Sync_Btn = panel(QStringLiteral("Sync_Btn"));
+    Sync_Btn->setText(QString::fromLatin1(SyncTexts[0]));
+    (new QVBoxLayout(sync))->addWidget(Sync_Btn);
+    auto* output = new QGroupBox(QStringLiteral("Digital Output Mode"));
+    DigitalOutput_Btn = panel(QStringLiteral("DigitalOutput_Btn"));
+    (new QVBoxLayout(output))->addWidget(DigitalOutput_Btn);
+    auto* fromStart = new QGroupBox(QStringLiteral("Split Time from Start / Finish"));
+    SplitsFromStartOn = new QRadioButton(QStringLiteral("ON"));
+    SplitsFromStartOff = new QRadioButton(QStringLiteral("OFF"));
+    auto* radios = new QHBoxLayout(fromStart);
+    radios->addWidget(SplitsFromStartOn);
+    radios->addWidget(SplitsFromStartOff);
+    layout->addWidget(sync);
+    layout->addWidget(output);
+    layout->addWidget(fromStart);
+    grid->addWidget(setup, 2, 0, 1, 2);
+
+    connect(ClearLaps_Item, &QAction::toggled, this, [this](bool on) { m_requests.ClearLaps = on; changed(); });
+    connect(ClearSplits_Item, &QAction::toggled, this, [this](bool on) { m_requests.ClearSplits = on; changed(); });
+    connect(loadSplits, &QAction::triggered, this, [this] { if (m_context.LoadSplitFile) m_context.LoadSplitFile(); });
+    connect(saveSplits, &QAction::triggered, this, [this] { if (m_context.SaveSplitFile) m_context.SaveSplitFile(); });
+    connect(Sync_Btn, &QPushButton::clicked, this, [this] {
+        // No Synchronisation -> Upload To MFD -> Download From MFD -> No Synchronisation
+        static constexpr TSplitSync Next[] = {TSplitSync::Upload, TSplitSync::Download, TSplitSync::None};
+        m_requests.Sync = Next[int(m_requests.Sync)];
+        Sync_Btn->setText(QString::fromLatin1(SyncTexts[int(m_requests.Sync)]));
+        changed();
+    });
+    connect(DigitalOutput_Btn, &QPushButton::clicked, this, [this] {
+        m_info.DigitalOutput.Value = m_info.DigitalOutput.Value == Off ? On : Off;
+        DigitalOutput_Btn->setText(m_info.DigitalOutput.Value == Off ? QStringLiteral("Toggle") : QStringLiteral("Pulse"));
+        changed();
+    });
+    connect(SplitsFromStartOn, &QRadioButton::clicked, this, [this] { m_info.SplitFromStart.Value = On; changed(); });
+    connect(SplitsFromStartOff, &QRadioButton::clicked, this, [this] { m_info.SplitFromStart.Value = Off; changed(); });
+    return page;
+}
+
+QWidget* TMFDSetup::configPage()
+{
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    for (QSlider** slider : {&Brightness_Slider, &Contrast_Slider}) {
+        *slider = new QSlider(Qt::Horizontal);
+        (*slider)->setRange(0, SliderMax);
+    }
+    Brightness_Slider->setObjectName(QStringLiteral("Brightness_Slider"));
+    Contrast_Slider->setObjectName(QStringLiteral("Contrast_Slider"));
+    form->addRow(QStringLiteral("Brightness"), Brightness_Slider);
+    form->addRow(QStringLiteral("Contrast"), Contrast_Slider);
+    Language_Btn = panel(QStringLiteral("Language_Btn"));
+    Params_Btn = panel(QStringLiteral("Params_Btn"));
+    Velocity_Btn = panel(QStringLiteral("Velocity_Btn"));
+    Distance_Btn = panel(QStringLiteral("Distance_Btn"));
+    BeepVelocity_Edit = digitsEdit(QStringLiteral("BeepVelocity_Edit"), 3);
+    form->addRow(QStringLiteral("Language"), Language_Btn);
+    form->addRow(QStringLiteral("Number of Parameters"), Params_Btn);
+    form->addRow(QStringLiteral("Velocity Units"), Velocity_Btn);
+    form->addRow(QStringLiteral("Distance Units"), Distance_Btn);
+    form->addRow(QStringLiteral("Beep At Velocity"), BeepVelocity_Edit);
+
+    connect(Brightness_Slider, &QSlider::valueChanged, this, [this](int v) { m_info.Brightness.Value = std::uint8_t(v); changed(); });
+    connect(Contrast_Slider, &QSlider::valueChanged, this, [this](int v) { m_info.Contrast.Value = std::uint8_t(v); changed(); });
+    connect(Language_Btn, &QPushButton::clicked, this, [this] {
+        std::uint8_t& language = m_info.Language.Value;
+        if (m_info.Version < SecondLanguageVersion) {
+            // English -> French -> German -> Italian -> English (stored 0, 3, 2, 1)
+            static constexpr std::uint8_t Next[] = {3, 0, 1, 2};
+            language = language <= 3 ? Next[language] : 0;
+        } else {
+            language = language == 0 ? 1 : 0;
+        }
+        Language_Btn->setText(LanguageText(language));
+        changed();
+    });
+    connect(Params_Btn, &QPushButton::clicked, this, [this] {
+        m_info.ParamsPerScreen.Value = m_info.ParamsPerScreen.Value == On ? Off : On;
+        showUnits();
+        changed();
+    });
+    connect(Velocity_Btn, &QPushButton::clicked, this, [this] {
+        m_info.VelocityUnits.Value = m_info.VelocityUnits.Value == On ? Off : On;
+        showUnits();
+        changed();
+    });
+    connect(Distance_Btn, &QPushButton::clicked, this, [this] {
+        m_info.DistanceUnits.Value = std::uint8_t(~m_info.DistanceUnits.Value);
+        showUnits();
+        changed();
+    });
+    connect(BeepVelocity_Edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const QByteArray digits = PadNumber(text, 3).right(3).toLatin1();
+        m_info.PresetWork.replace(BeepOffset, 3, digits);
+        m_info.BeepChanged = true;
+        changed();
+    });
+    return page;
+}
+
+QWidget* TMFDSetup::accelPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* decel = new QGroupBox(QStringLiteral("Decel Test"));
+    auto* decelForm = new QFormLayout(decel);
+    DecelStart_Edit = digitsEdit(QStringLiteral("DecelStartSpd_Edit"), 3);
+    DecelEnd_Edit = digitsEdit(QStringLiteral("DecelEndSpd_Edit"), 3);
+    decelForm->addRow(QStringLiteral("Start Speed :"), DecelStart_Edit);
+    decelForm->addRow(QStringLiteral("End Speed :"), DecelEnd_Edit);
+    auto* accel = new QGroupBox(QStringLiteral("Accel Test"));
+    auto* accelForm = new QFormLayout(accel);
+    AccelStart_Edit = digitsEdit(QStringLiteral("AccelStartSpd_Edit"), 3);
+    AccelEnd_Edit = digitsEdit(QStringLiteral("AccelEndSpd_Edit"), 3);
+    AccelDist_Edit = digitsEdit(QStringLiteral("AccelDist_Edit"), 5);
+    accelForm->addRow(QStringLiteral("Start Speed :"), AccelStart_Edit);
+    accelForm->addRow(QStringLiteral("End Speed :"), AccelEnd_Edit);
+    accelForm->addRow(QStringLiteral("Distance :"), AccelDist_Edit);
+    auto* presets = new QGroupBox(QStringLiteral("Preset Tests"));
+    auto* presetForm = new QFormLayout(presets);
+    Preset_Combo = new QComboBox;
+    for (int i = 1; i <= PresetCount; ++i)
+        Preset_Combo->addItem(QStringLiteral("Test %1").arg(i));
+    PresetName_Edit = new QLineEdit;
+    PresetName_Edit->setMaxLength(NameChars);
+    PresetName_Edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[ -~]*")), PresetName_Edit));
+    PresetStart_Edit = digitsEdit(QStringLiteral("PresetStart_Edit"), 3);
+    PresetEnd_Edit = digitsEdit(QStringLiteral("PresetEnd_Edit"), 3);
+    PresetDist_Edit = digitsEdit(QStringLiteral("PresetDist_Edit"), 5);
+    PresetTrigger_Check = new QCheckBox(QStringLiteral("Use Trigger"));
+    presetForm->addRow(Preset_Combo);
+    presetForm->addRow(QStringLiteral("Name:"), PresetName_Edit);
+    presetForm->addRow(QStringLiteral("Start Speed :"), PresetStart_Edit);
+    presetForm->addRow(QStringLiteral("End Speed :"), PresetEnd_Edit);
+    presetForm->addRow(QStringLiteral("Distance :"), PresetDist_Edit);
+    presetForm->addRow(PresetTrigger_Check);
+    layout->addWidget(decel);
+    layout->addWidget(accel);
+    layout->addWidget(presets);
+
+    for (QLineEdit* e : {AccelStart_Edit, AccelEnd_Edit})
+        connect(e, &QLineEdit::textChanged, this, [this, e] { if (!m_filling) accelEdited(e, true); });
+    for (QLineEdit* e : {DecelStart_Edit, DecelEnd_Edit})
+        connect(e, &QLineEdit::textChanged, this, [this, e] { if (!m_filling) accelEdited(e, false); });
+    connect(AccelDist_Edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (m_filling)
+            return;
+        markInvalid(AccelDist_Edit, text.isEmpty());
+        if (!text.isEmpty())
+            m_info.Accel.Distance.Value = text.toInt();
+        changed();
+    });
+    for (QLineEdit* e : {PresetName_Edit, PresetStart_Edit, PresetEnd_Edit, PresetDist_Edit})
+        connect(e, &QLineEdit::textEdited, this, [this] { m_info.PresetsChanged = true; changed(); });
+    connect(PresetTrigger_Check, &QCheckBox::clicked, this, [this] { m_info.PresetsChanged = true; changed(); });
+    connect(Preset_Combo, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const bool applyEnabled = Apply_Btn->isEnabled();
+        storePreset(m_shownPreset);
+        showPreset(index);
+        Apply_Btn->setEnabled(applyEnabled);
+    });
+    return page;
+}
+
+void TMFDSetup::accelEdited(QLineEdit* edit, bool accel)
+{
+    QLineEdit* start = accel ? AccelStart_Edit : DecelStart_Edit;
+    QLineEdit* end = accel ? AccelEnd_Edit : DecelEnd_Edit;
+    const int s = start->text().toInt(), e = end->text().toInt();
+    // The accel test speeds up, the decel test slows down.
+    const bool valid = !edit->text().isEmpty() && !start->text().isEmpty() && !end->text().isEmpty() &&
+                       (accel ? s < e : e < s);
+    if (valid) {
+        markInvalid(start, false);
+        markInvalid(end, false);
+        TMFDAccel_Decel& test = accel ? m_info.Accel : m_info.Decel;
+        test.Start.Value = s;
+        test.End.Value = e;
+    } else {
+        markInvalid(edit, true);
+    }
+    changed();
+}
+
+bool TMFDSetup::accelDecelInvalid() const
+{
+    for (QLineEdit* e : {AccelStart_Edit, AccelEnd_Edit, AccelDist_Edit, DecelStart_Edit, DecelEnd_Edit})
+        if (e->property("Invalid").toBool())
+            return true;
+    return false;
+}
+
+void TMFDSetup::targetEdited(QLineEdit* edit, bool value)
+{
+    const float current = value ? m_info.Target.Value.Value : m_info.Target.Minimum.Value;
+    const std::optional<double> number = ParseField(edit->text().toLatin1());
+    if (!number) {
+        (void)dialogs().message(this, MessageKind::Error, QString(), Translations::tr("IDS_INPUTERROR"), QMessageBox::Ok);
+    } else if (!TargetText(*number)) {
+        (void)dialogs().message(this, MessageKind::Error, QString(), Translations::tr("IDS_MFDTARGETRANGE"), QMessageBox::Ok);
+    } else {
+        (value ? m_info.Target.Value.Value : m_info.Target.Minimum.Value) = float(*number);
+        changed();
+        return;
+    }
+    const QSignalBlocker block(edit);
+    edit->setText(QString::number(current));
+}
+
+void TMFDSetup::storePreset(int index)
+{
+    if (index < 0 || index >= PresetCount)
+        return;
+    QByteArray record = PresetName_Edit->text().toLatin1().leftJustified(NameChars, ' ', true);
+    record += '\0';
+    record += PadNumber(PresetDist_Edit->text(), 5).right(5).toLatin1();
+    record += PadNumber(PresetStart_Edit->text(), 3).right(3).toLatin1();
+    record += PadNumber(PresetEnd_Edit->text(), 3).right(3).toLatin1();
+    record += char(PresetTrigger_Check->isChecked() ? 1 : 0);
+    m_info.PresetWork.replace(index * PresetRecordBytes, PresetRecordBytes, record);
+}
+
+void TMFDSetup::showPreset(int index)
+{
+    if (index < 0 || index >= PresetCount)
+        return;
+    const QByteArray record = m_info.PresetWork.mid(index * PresetRecordBytes, PresetRecordBytes);
+    const QSignalBlocker b1(PresetName_Edit), b2(PresetDist_Edit), b3(PresetStart_Edit), b4(PresetEnd_Edit);
+    PresetName_Edit->setText(QString::fromLatin1(record.left(NameChars)));
+    PresetDist_Edit->setText(QString::fromLatin1(record.mid(11, 5)));
+    PresetStart_Edit->setText(QString::fromLatin1(record.mid(16, 3)));
+    PresetEnd_Edit->setText(QString::fromLatin1(record.mid(19, 3)));
+    PresetTrigger_Check->setChecked(record.size() > 22 && record[22] != 0);
+    m_shownPreset = index;
+}
+
+void TMFDSetup::showUnits()
+{
+    Params_Btn->setText(m_info.ParamsPerScreen.Value == On ? QStringLiteral("4 Parameters") : QStringLiteral("2 Parameters"));
+    Velocity_Btn->setText(Translations::tr(m_info.VelocityUnits.Value == On ? "IDS_MFD_MPH" : "IDS_MFD_KMH"));
+    Distance_Btn->setText(Translations::tr(m_info.DistanceUnits.Value == 0 ? "IDS_FEET" : "IDS_METRES"));
+}
+
+void TMFDSetup::showSlot(int tag)
+{
+    QPushButton* slot = Slots[size_t(tag - 1)];
+    if (tag == TargetTag) {
+        slot->setText(m_info.SlotName(m_info.Target.Code.Value, m_info.Target.CAN.Value == 1));
+        return;
+    }
+    if (tag >= FirstLapTag) {
+        slot->setText(m_info.SlotName(m_info.Lap.Corners[size_t(tag - FirstLapTag)].Code, false));
+        return;
+    }
+    const TMFDCorner& c = (tag <= 4 ? m_info.Main1 : m_info.Main2).Corners[size_t((tag - 1) % 4)];
+    slot->setText(m_info.SlotName(c.Code, c.CAN == 1));
+}
+
+void TMFDSetup::slotClicked(int tag)
+{
+    m_picker->Prepare(m_info, tag, Slots[size_t(tag - 1)]->text());
+    if (m_picker->exec() != QDialog::Accepted)
+        return;
+    const auto code = std::uint8_t(m_picker->ChosenCode() & 0x7F);
+    const std::uint8_t can = (m_picker->ChosenCode() & 0x80) != 0 ? 1 : 0;
+    if (tag == TargetTag) {
+        m_info.Target.Code.Value = code;
+        m_info.Target.CAN.Value = can;
+    } else if (tag >= FirstLapTag) {
+        m_info.Lap.Corners[size_t(tag - FirstLapTag)].Code = code;
+    } else {
+        (tag <= 4 ? m_info.Main1 : m_info.Main2).Corners[size_t((tag - 1) % 4)] = {code, can};
+    }
+    showSlot(tag);
+    changed();
+}
+
+void TMFDSetup::ShowSettings(bool withSnapshot)
+{
+    m_filling = true;
+    const QSignalBlocker b1(Brightness_Slider), b2(Contrast_Slider), b3(Preset_Combo);
+    for (int tag = 1; tag <= 13; ++tag)
+        showSlot(tag);
+    Language_Btn->setText(LanguageText(m_info.Language.Value));
+    showUnits();
+    Brightness_Slider->setValue(m_info.Brightness.Value);
+    Contrast_Slider->setValue(m_info.Contrast.Value);
+    (m_info.SplitFromStart.Value == On ? SplitsFromStartOn : SplitsFromStartOff)->setChecked(true);
+    DigitalOutput_Btn->setText(m_info.DigitalOutput.Value == Off ? QStringLiteral("Toggle") : QStringLiteral("Pulse"));
+    for (int lap = 1; lap <= LapCount; ++lap)
+        LapTimes_Grid->setItem(lap, 1, new QTableWidgetItem(QString::number(m_info.LapTimes[size_t(lap - 1)], 'f', 2)));
+    TargetMin_Edit->setText(QString::number(m_info.Target.Minimum.Value));
+    TargetValue_Edit->setText(QString::number(m_info.Target.Value.Value));
+    Buzzer_Btn->setText(m_info.Target.Buzzer.Value == Off ? QStringLiteral("OFF") : QStringLiteral("ON"));
+    AccelEnd_Edit->setText(QString::number(m_info.Accel.End.Value));
+    AccelStart_Edit->setText(QString::number(m_info.Accel.Start.Value));
+    AccelDist_Edit->setText(QString::number(m_info.Accel.Distance.Value));
+    DecelEnd_Edit->setText(QString::number(m_info.Decel.End.Value));
+    DecelStart_Edit->setText(QString::number(m_info.Decel.Start.Value));
+    for (QLineEdit* e : {AccelStart_Edit, AccelEnd_Edit, AccelDist_Edit, DecelStart_Edit, DecelEnd_Edit})
+        markInvalid(e, false);
+    BeepVelocity_Edit->setText(QString::fromLatin1(m_info.PresetWork.mid(BeepOffset, 3)));
+    showPreset(Preset_Combo->currentIndex());
+    m_filling = false;
+    Apply_Btn->setEnabled(false);
+    if (withSnapshot)
+        m_info.TakeSnapshot();
+}

@@ -1,0 +1,95 @@
+// The display set-up in ZavoTools as assembled: a third-generation logger with a multi-function display on
+// its module bus; "ZAVO Set-up" shows the display's tab with "Setup Multifunction Display", which hides the
+// set-up form, reads the display and shows its window, and shows the form again when the window closes.
+#include "AssembledProgram.h"
+
+#include "support/ModalDialogs.h"
+#include "support/SimulatedDisplay.h"
+#include "support/SimulatedLogger.h"
+#include "support/SimulatedLoggerMap.h"
+#include "support/SimulatedLoggerSettings.h"
+
+#include "loggersetup/forms/uSetupWindow.h"
+#include "loggersetup/forms/uZAVOSetup_Base.h"
+#include "modules/displays/TFileManager.h"
+#include "modules/displays/TMFDSetup.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QPushButton>
+
+namespace
+{
+constexpr std::uint32_t DisplaySerial = 222222;
+
+class DisplaySetupProgram : public AssembledProgram
+{
+protected:
+    void SetUp() override
+    {
+        AssembledProgram::SetUp();
+        plug(44);
+    }
+    void plug(std::uint8_t kind)
+    {
+        std::optional<SimLoggerProfile> profile = SimLoggerProfiles::byName(QStringLiteral("third-generation"));
+        ASSERT_TRUE(profile);
+        SimModule module;
+        module.Serial = DisplaySerial;
+        module.Kind = kind;
+        profile->BusModules << module;
+        settings.load(*profile);
+        sim.setMemory(SimMap::ModuleList.Address, SimLoggerProfiles::moduleList(profile->BusModules));
+        display.attach(settings.Bus, DisplaySerial);
+    }
+    static constexpr int StreamHz = 20;
+    SimulatedLogger sim;
+    SimulatedLoggerSettings settings{sim};
+    SimulatedDisplay display;
+};
+} // namespace
+
+TEST_F(DisplaySetupProgram, SetupButtonReadsTheDisplayAndOpensItsWindow)
+{
+    sim.startStream(StreamHz);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    auto* button = form->findChild<QPushButton*>(QStringLiteral("SetupMFD_Btn"));
+    ASSERT_NE(button, nullptr);
+
+    bool seen = false;
+    bool formHidden = false;
+    WhenModal<TMFDSetup>([&](TMFDSetup& window) {
+        seen = true;
+        formHidden = !form->isVisible();
+        EXPECT_EQ(window.Slots[0]->text(), QStringLiteral("PARAM 002 "));
+        EXPECT_EQ(window.Image().ModuleSerial, DisplaySerial);
+        EXPECT_TRUE(window.SaveItem()->isVisible());
+        window.close();
+    });
+    button->click();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(formHidden);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(display.Locked);
+}
+
+TEST_F(DisplaySetupProgram, GraphDisplayTabShowsTheSettingsReadFromTheDisplay)
+{
+    plug(30);
+    display.setBytes(256, QByteArray("\x01\x03\x02\x01\x01", 5));
+    sim.startStream(StreamHz);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    auto* frame = form->findChild<TFileManager*>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->RightHand->isChecked());
+    EXPECT_EQ(frame->TimeBase_ComboBox->currentText(), QStringLiteral("120"));
+    EXPECT_EQ(frame->Units_ComboBox->currentText(), QStringLiteral("MPH"));
+    EXPECT_FALSE(frame->Apply_Btn->isEnabled());
+}
