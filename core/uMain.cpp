@@ -317,6 +317,8 @@ void TMain::showProgress()
     m_progressLabel2->setText(state.CountText());
     m_progressBar->setMaximum(std::max(1, state.Maximum()));
     m_progressBar->setValue(std::clamp(state.Position(), 0, std::max(1, state.Maximum())));
+    if (m_abortItem->isVisibleTo(m_progressToolbar) != state.AbortOffered())
+        m_abortItem->setVisible(state.AbortOffered());
 }
 
 void TMain::ShowLinkBusy(bool busy)

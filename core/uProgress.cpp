@@ -11,6 +11,7 @@ void TProgress::Show(const QString& caption, const QString& detail, int maximum)
     m_maximum = std::max(0, maximum);
     m_position = 0;
     m_abortRequested = false;
+    m_abortOffered = true;
     emit changed();
     emit started();
 }
@@ -49,6 +50,12 @@ void TProgress::SetMaximum(int value)
 void TProgress::SetPosition(int value)
 {
     m_position = std::clamp(value, 0, m_maximum);
+    emit changed();
+}
+
+void TProgress::SetAbortOffered(bool offered)
+{
+    m_abortOffered = offered;
     emit changed();
 }
 

@@ -17,6 +17,9 @@ public:
     void SetCountText(const QString& text);    ///< second detail line ("Lines Loaded : n / m")
     void SetMaximum(int value);
     void SetPosition(int value);
+    /// Offers or withholds the toolbar's Abort item for the operation shown (an operation that does not watch
+    /// the abort flag hides it); Show() offers it again.
+    void SetAbortOffered(bool offered);
     /// Set by the toolbar's Abort item; long loops poll it.
     void RequestAbort();
     void ClearAbort() { m_abortRequested = false; }
@@ -28,6 +31,7 @@ public:
     int Maximum() const { return m_maximum; }
     int Position() const { return m_position; }
     bool AbortRequested() const { return m_abortRequested; }
+    bool AbortOffered() const { return m_abortOffered; }
     /// The flag itself, for the waiting helpers that take an abort flag.
     const bool* AbortFlag() const { return &m_abortRequested; }
 
@@ -46,6 +50,7 @@ private:
     int m_maximum = 0;
     int m_position = 0;
     bool m_abortRequested = false;
+    bool m_abortOffered = true;
 };
 
 /// The program's progress state.

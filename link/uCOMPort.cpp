@@ -221,7 +221,8 @@ void TCOMPort::WriteFrame(const QByteArray& bytes, const bool* abortFlag, int ti
 {
     m_comm1->purge(QSerialPort::Input);
     (void)m_comm1->readAll();
-    if (m_comm1->write(bytes) < 0)
+    // Handed to the device at once: queued, a frame would leave only at the next round of events.
+    if (m_comm1->writeNow(bytes) < 0)
         return;
     (void)Waiting::waitUntil([this] { return !m_comm1->isOpen() || m_comm1->bytesToWrite() == 0; }, timeoutMs,
                              abortFlag);

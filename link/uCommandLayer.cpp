@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
+#include <utility>
+
 namespace
 {
 constexpr quint8 Start = 0x07;
@@ -39,7 +41,12 @@ void TFileTranscript::WriteLine(const QString& line)
     if (!m_file.isOpen())
         return;
     m_file.write(line.toUtf8() + '\n');
-    m_file.flush();
+}
+
+void TFileTranscript::Flush()
+{
+    if (m_file.isOpen())
+        m_file.flush();
 }
 
 // ---- conversation guard -------------------------------------------------------------------------------------
@@ -179,9 +186,18 @@ QByteArray TCommandLayer::ReadReply(int count)
         return {};
     m_comms.ReplyTimedOut = false;
     SerialPort& port = m_port.Comm1();
+    // After each round of events the port is asked for what it holds, so that a reply is taken as soon as it is
+    // there; not before the first round, as right after a frame went out its answer cannot be there yet.
+    bool looked = false;
+    const auto arrived = [&] {
+        if (!port.isOpen() || port.bytesAvailable() >= count)
+            return true;
+        if (std::exchange(looked, true))
+            (void)port.fetchPending();
+        return port.bytesAvailable() >= count;
+    };
     m_waiting = true;
-    const Waiting::WaitResult result = Waiting::waitUntil(
-        [&] { return !port.isOpen() || port.bytesAvailable() >= count; }, m_replyTimeoutMs, Progress().AbortFlag());
+    const Waiting::WaitResult result = Waiting::waitUntil(arrived, m_replyTimeoutMs, Progress().AbortFlag());
     m_waiting = false;
     if (result != Waiting::WaitResult::Done || port.bytesAvailable() < count) {
         m_comms.ReplyTimedOut = true;

@@ -28,9 +28,12 @@ class TTranscript
 public:
     virtual ~TTranscript() = default;
     virtual void WriteLine(const QString& line) = 0;
+    /// Puts what was written so far where a reader finds it.
+    virtual void Flush() {}
 };
 
-/// A transcript in a text file, each line flushed at once.
+/// A transcript in a text file. Lines are buffered (a write to the file per line would cost more than the
+/// exchange it records) and reach the file on Flush() and when the transcript ends.
 class TFileTranscript : public TTranscript
 {
 public:
@@ -38,6 +41,7 @@ public:
     explicit TFileTranscript(const QString& path);
     [[nodiscard]] bool IsOpen() const { return m_file.isOpen(); }
     void WriteLine(const QString& line) override;
+    void Flush() override;
 
 private:
     QFile m_file;

@@ -159,7 +159,8 @@ double TimeOfDay(std::uint32_t hundredths)
 }
 
 TDecodedMemory DecodeRecords(QByteArrayView data, std::uint32_t length, std::uint32_t logMask,
-                             std::uint32_t moduleLogMask, quint8 velocityUnit)
+                             std::uint32_t moduleLogMask, quint8 velocityUnit,
+                             const std::function<void(qint64 bytes)>& decoded)
 {
     TDecodedMemory out;
     out.RecordSize = RecordSize(logMask, moduleLogMask);
@@ -181,7 +182,11 @@ TDecodedMemory DecodeRecords(QByteArrayView data, std::uint32_t length, std::uin
         for (std::size_t k = 0; k < out.Module.size(); ++k)
             out.Module[k].Values[std::size_t(n)] =
                 PackedFloatValue(Wire::readBe32(record, standardSize + qsizetype(k) * ModuleFieldBytes));
+        if (decoded && (n + 1) % DecodeStepRecords == 0)
+            decoded((n + 1) * out.RecordSize);
     }
+    if (decoded)
+        decoded(std::max<qint64>(usable, 0)); // a partial trailing record counts as looked at
     return out;
 }
 

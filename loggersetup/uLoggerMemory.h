@@ -72,9 +72,13 @@ struct TDecodedMemory {
 
 /// Decodes the whole records within the first length bytes of data (never beyond data's end); a partial
 /// trailing record is left out, and a record of no bytes decodes nothing. velocityUnit is the display unit
-/// the speeds are converted to.
+/// the speeds are converted to. decoded, when given, is told how many bytes are done every DecodeStepRecords
+/// records and once at the end (every byte within length and data).
 [[nodiscard]] TDecodedMemory DecodeRecords(QByteArrayView data, std::uint32_t length, std::uint32_t logMask,
-                                           std::uint32_t moduleLogMask, quint8 velocityUnit);
+                                           std::uint32_t moduleLogMask, quint8 velocityUnit,
+                                           const std::function<void(qint64 bytes)>& decoded = {});
+/// Records decoded between two progress reports of DecodeRecords.
+inline constexpr qint64 DecodeStepRecords = 512;
 
 /// Log rate in Hz of a log-rate code (0..5: 20, 10, 5, 2, 1, 0.5 Hz); 0 for any other code.
 [[nodiscard]] double LogRateHz(std::uint8_t code);

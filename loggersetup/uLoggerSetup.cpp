@@ -170,6 +170,8 @@ TLoggerSetup::TReadOutcome TLoggerSetup::ReadSetup(RunKind kind)
     else
         outcome.End = Outcome::Failed;
     endSequence(kind, outcome);
+    if (m_transcript != nullptr)
+        m_transcript->Flush(); // the session may go on with the form; what the read did is on disk
     return outcome;
 }
 
@@ -312,6 +314,8 @@ TSettingsTransfer::TWriteBackResult TLoggerSetup::WriteSetup(bool checkMemory,
     }
     if (!result.ok()) {
         // The edits stay in the model and the session stays open: the user may retry.
+        if (m_transcript != nullptr)
+            m_transcript->Flush();
         Progress().Hide();
         return result;
     }

@@ -3,6 +3,7 @@
 // set-up, and the channel names the live windows show.
 #include "uLoggerSetup.h"
 #include "uModuleList.h"
+#include "uModuleTabs.h"
 
 #include "core/uGlobal_Variables.h"
 #include "core/uProgress.h"
@@ -18,7 +19,6 @@ constexpr std::uint8_t TekoModel = 8;
 constexpr std::uint8_t SlipSensorModel = 9;
 constexpr std::uint8_t ModuleKindYaw = 129;
 constexpr std::uint8_t ModuleKindDisplayPort = 128;
-constexpr std::uint8_t VehicleCanKind = 11;
 // Lets the logger finish its scan before the module list is read.
 constexpr int ScanSettleMs = 5;
 constexpr int LongGroup = 6;   // the module's 32-bit parameter and its commands
@@ -87,9 +87,7 @@ void TLoggerSetup::GetModulesFound()
             continue;
         }
         // The logger's own vehicle-CAN interface is held to the interface's minimum.
-        const bool ownInterface =
-            record.Kind == VehicleCanKind && m_type.Model == 1 &&
-            sixDigits(record.SerialNumber) == m_type.SerialNumber;
+        const bool ownInterface = IsOwnVehicleInterface(slot, m_type.Model, m_type.SerialNumber);
         const int minimum = ModuleList::MinimumFirmwareHundredths(ownInterface ? 0 : record.Kind);
         if (minimum > record.FirmwareHundredths())
             tell(TLinkMessage{TLinkMessage::Kind::Information, "IDS_OLDFW",

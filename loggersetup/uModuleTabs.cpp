@@ -7,6 +7,8 @@
 namespace
 {
 constexpr int SecondGenerationOnlyKind = 43;
+constexpr std::uint8_t VehicleCanKind = 11;
+constexpr std::uint8_t ThirdGenerationModel = 1;
 constexpr int ThirdGenerationOnlyKind = 63;
 
 // Indexed by TModuleKindTab.
@@ -117,4 +119,10 @@ QString ModuleTabCaption(const TCorvantisModule& module)
 bool SlotHasTab(const TCorvantisModule& module)
 {
     return module.Kind != 0 || module.LogListOnly;
+}
+
+bool IsOwnVehicleInterface(const TCorvantisModule& module, std::uint8_t loggerModel, const QString& loggerSerial)
+{
+    return module.Kind == VehicleCanKind && loggerModel == ThirdGenerationModel &&
+           QStringLiteral("%1").arg(module.SerialNumber, 6, 10, QLatin1Char('0')) == loggerSerial;
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class TCorvantisModule;
 
 /// The kind tabs of the Channels page, in the order they are shown.
@@ -51,6 +53,11 @@ struct TModuleKindTabInfo {
 
 /// Whether a slot gets a tab: it has a module kind or is known from the log list.
 [[nodiscard]] bool SlotHasTab(const TCorvantisModule& module);
+
+/// Whether a slot holds the third-generation logger's own vehicle-CAN interface: a kind-11 module on a model-1
+/// logger whose serial, as six digits, is the logger's serial number.
+[[nodiscard]] bool IsOwnVehicleInterface(const TCorvantisModule& module, std::uint8_t loggerModel,
+                                         const QString& loggerSerial);
 
 /// The internal yaw sensor's kind in the module list.
 inline constexpr int InternalYawSensorKind = 129;

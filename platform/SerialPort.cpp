@@ -138,6 +138,14 @@ qint64 SerialPort::bytesAvailable() const
     return m_port->isOpen() ? m_port->bytesAvailable() : 0;
 }
 
+qint64 SerialPort::fetchPending()
+{
+    if (!m_port->isOpen()) return 0;
+    // A look that finds nothing leaves a time-out error on the port, which is nobody's concern.
+    if (!m_port->waitForReadyRead(0) && m_port->error() == QSerialPort::TimeoutError) m_port->clearError();
+    return m_port->bytesAvailable();
+}
+
 qint64 SerialPort::bytesToWrite() const
 {
     return m_port->isOpen() ? m_port->bytesToWrite() : 0;

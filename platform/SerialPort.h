@@ -80,6 +80,10 @@ public:
     [[nodiscard]] qint64 writeNow(const QByteArray& bytes);
     /// Received bytes waiting to be read (the input queue count); 0 when closed.
     [[nodiscard]] qint64 bytesAvailable() const;
+    /// Takes in what the device holds now but the event loop has not fetched yet (announced through rxChar as
+    /// usual), so that a reader waiting for a reply sees it without another round of events. Returns
+    /// bytesAvailable() afterwards.
+    qint64 fetchPending();
     /// Bytes queued but not yet handed to the device (the output queue count); 0 when closed.
     [[nodiscard]] qint64 bytesToWrite() const;
     /// Hands as much of the output queue to the device as it takes now, without waiting for the event loop;

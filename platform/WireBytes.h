@@ -112,10 +112,17 @@ inline void appendLeDouble(QByteArray& out, double value)
 /// The transcript's dump: "$" + two upper-case hex digits + " " per byte ("$07 $05 $0A ").
 [[nodiscard]] inline QString hexDump(QByteArrayView bytes)
 {
-    QString text;
-    text.reserve(bytes.size() * 4);
-    for (const char byte : bytes)
-        text += QStringLiteral("$%1 ").arg(static_cast<std::uint8_t>(byte), 2, 16, QLatin1Char('0')).toUpper();
+    // Written digit by digit: every transcript line of the link is made here, some of them for 261-byte blocks.
+    constexpr char Digits[] = "0123456789ABCDEF";
+    QString text(bytes.size() * 4, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes) {
+        const auto value = static_cast<std::uint8_t>(byte);
+        *out++ = QLatin1Char('$');
+        *out++ = QLatin1Char(Digits[value >> 4]);
+        *out++ = QLatin1Char(Digits[value & 0x0F]);
+        *out++ = QLatin1Char(' ');
+    }
     return text;
 }
 

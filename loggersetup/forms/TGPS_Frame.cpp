@@ -182,6 +182,16 @@ void TGPS_Frame::SendMessageClick()
     dialogs().message(this, MessageKind::Information, QCoreApplication::applicationName(), shown, QMessageBox::Ok);
 }
 
+namespace
+{
+// The receiver's Kalman commands run to their end: no Abort is offered, and the toolbar is on screen first.
+void withoutAbort()
+{
+    Progress().SetAbortOffered(false);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+} // namespace
+
 void EnableReceiverKalman(QWidget& parent, TGPSCommands& gps, const QString& revisionText)
 {
     if (revisionText.contains(QLatin1String("DA00"))) {
@@ -192,6 +202,7 @@ void EnableReceiverKalman(QWidget& parent, TGPSCommands& gps, const QString& rev
             return;
     }
     Progress().Show(Translations::tr("IDS_ENABLEKALMAN"), QString(), 0);
+    withoutAbort();
     const TLinkStatus status = gps.EnableKalman();
     Progress().Hide();
     ShowLinkMessages(status, &parent);
@@ -200,6 +211,7 @@ void EnableReceiverKalman(QWidget& parent, TGPSCommands& gps, const QString& rev
 void DisableReceiverKalman(QWidget& parent, TGPSCommands& gps)
 {
     Progress().Show(Translations::tr("IDS_DISABLEKALMAN"), QString(), 0);
+    withoutAbort();
     const TLinkStatus status = gps.DisableKalman();
     Progress().Hide();
     ShowLinkMessages(status, &parent);

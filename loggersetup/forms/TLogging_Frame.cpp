@@ -175,10 +175,15 @@ bool TLogging_Frame::Download()
     bool stored = false;
     if (read.ok()) {
         const QStringList names = memory.ReadModuleNames(m_info.CANLogMaskRead);
-        Progress().Show(Translations::tr("IDS_CREATEDATAFILE"), QString(), 0);
-        const LoggerMemory::TDecodedMemory decoded =
-            LoggerMemory::DecodeRecords(read.Data, read.Length, m_info.LogMaskRead, m_info.CANLogMaskRead,
-                                        m_globals.UnitsOfMeasurement.VelocityUnit);
+        // The decoding does not watch the abort flag, so the toolbar offers no Abort; the bar follows the bytes.
+        Progress().Show(Translations::tr("IDS_CREATEDATAFILE"), QString(), int(read.Length));
+        Progress().SetAbortOffered(false);
+        const LoggerMemory::TDecodedMemory decoded = LoggerMemory::DecodeRecords(
+            read.Data, read.Length, m_info.LogMaskRead, m_info.CANLogMaskRead,
+            m_globals.UnitsOfMeasurement.VelocityUnit, [](qint64 bytes) {
+                Progress().SetPosition(int(bytes));
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
         const double rate = LoggerMemory::LogRateHz(m_info.SetupTabInfo.Log.LogRate);
         const TZAVOType& type = m_globals.ZAVOType;
         const QStringList comments = LoggerMemory::DownloadComments(

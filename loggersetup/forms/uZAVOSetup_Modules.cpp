@@ -67,7 +67,10 @@ QWidget* TZAVOSetupBase_Form::makeModuleTab(int slot, TModuleKindTab tab)
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("ModuleSlot%1_TabSheet").arg(slot));
     auto* layout = new QVBoxLayout(page);
-    auto* grid = new TModuleChannelGrid(m_context.Session.Info(), *m_gridOps, slot, false, page);
+    const TZAVOType& type = m_context.Globals.ZAVOType;
+    const bool ownInterface =
+        IsOwnVehicleInterface(m_context.Session.Info().Module(slot), type.Model, type.SerialNumber);
+    auto* grid = new TModuleChannelGrid(m_context.Session.Info(), *m_gridOps, slot, ownInterface, page);
     layout->addWidget(grid);
     connect(grid, &TModuleChannelGrid::loadingChanged, this, &TZAVOSetupBase_Form::UpdateChannelLoading);
     connect(grid, &TModuleChannelGrid::channelSetupRequested, this, [this](int s, int index) {

@@ -59,6 +59,18 @@ TEST_F(SetupTranscriptTest, ARunRewritesItsFileWithDateTimeAndSteps)
     EXPECT_EQ(linesOf(path), (QStringList{"08/03/26", "09:05:04", "", "Get Seed"}));
 }
 
+TEST_F(SetupTranscriptTest, LinesAreOnDiskAfterAFlushWhileTheTranscriptStaysOpen)
+{
+    auto transcript = SetupTranscript::Open(RunKind::SetUp, folders, when);
+    SetupTranscript::WriteStep(*transcript, QStringLiteral("Get Seed"));
+    transcript->Flush();
+    const QString path = SetupTranscript::PathFor(RunKind::SetUp, folders);
+    EXPECT_EQ(linesOf(path), (QStringList{"07/03/26", "09:05:04", "", "Get Seed"}));
+    transcript->WriteLine(QStringLiteral("ZAVO - $FF $01 "));
+    transcript.reset();
+    EXPECT_EQ(linesOf(path).value(4), QStringLiteral("ZAVO - $FF $01 "));
+}
+
 TEST_F(SetupTranscriptTest, AnUnusableTranscriptFolderFallsBackToTheDataFolder)
 {
     // A file where the folder should be: the folder cannot be made.

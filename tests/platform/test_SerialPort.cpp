@@ -2,7 +2,9 @@
 #include "platform/Waiting.h"
 #include "support/PseudoTerminal.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QThread>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -121,6 +123,33 @@ TEST_F(SerialPortTest, BytesReceivedRaiseRxCharAndCanBeRead)
     EXPECT_TRUE(port.read(10).isEmpty());
     EXPECT_TRUE(port.read(0).isEmpty());
     EXPECT_TRUE(port.read(-1).isEmpty());
+}
+
+// What the device holds is taken in on request, without a round of events; a look that finds nothing leaves the
+// port as it was.
+TEST_F(SerialPortTest, FetchPendingTakesInWhatTheDeviceHoldsWithoutTheEventLoop)
+{
+    ASSERT_TRUE(port.open().ok);
+    QSignalSpy rx(&port, &SerialPort::rxChar);
+    QSignalSpy lost(&port, &SerialPort::deviceLost);
+    EXPECT_EQ(port.fetchPending(), 0);
+    ASSERT_TRUE(pty.write("$ZAVO\r\n"));
+    QElapsedTimer clock;
+    clock.start();
+    // The terminal hands the bytes to its other side on its own time: look again until they are there.
+    while (port.fetchPending() < 7 && clock.elapsed() < TimeoutMs)
+        QThread::usleep(100);
+    EXPECT_EQ(port.bytesAvailable(), 7);
+    EXPECT_GE(rx.size(), 1);
+    EXPECT_EQ(port.readAll(), "$ZAVO\r\n");
+    EXPECT_EQ(port.fetchPending(), 0);
+    ASSERT_TRUE(pty.write("b"));
+    ASSERT_TRUE(waitFor([this] { return port.bytesAvailable() == 1; }));
+    EXPECT_EQ(port.readAll(), "b");
+    EXPECT_TRUE(port.isOpen());
+    EXPECT_TRUE(lost.isEmpty());
+    port.close();
+    EXPECT_EQ(port.fetchPending(), 0);
 }
 
 TEST_F(SerialPortTest, PurgeDiscardsTheInput)

@@ -5,6 +5,7 @@
 #include "link/LinkOverPty.h"
 #include "loggersetup/MemoryFrames.h"
 #include "loggersetup/forms/TLogging_Frame.h"
+#include "loggersetup/uLoggerMemory.h"
 #include "loggersetup/uLoggerSettings.h"
 
 #include <QAction>
@@ -61,6 +62,36 @@ TEST_F(LoggingFrameTest, DownloadMakesTheMemoryTheMainRunAndOpensTheSavePanel)
     EXPECT_TRUE(frame.Toolbar()->isEnabled());
     EXPECT_FALSE(Progress().IsVisible());
     EXPECT_TRUE(boxes().isEmpty()) << boxes().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(LoggingFrameTest, DecodingMovesTheBarUpToTheLengthWithoutOfferingAbort)
+{
+    constexpr int Records = 1100; // more than two steps of the decoder's progress
+    QList<SimulatedLoggingMemory::Record> records(Records);
+    memory.setRecords(records, LogMask, 0);
+    const int length = Records * LoggerMemory::RecordSize(LogMask, 0);
+    struct Seen {
+        int Position, Maximum;
+        bool AbortOffered;
+    };
+    QList<Seen> seen;
+    const QString caption = QStringLiteral("Creating data file");
+    const QMetaObject::Connection watch = QObject::connect(&Progress(), &TProgress::changed, [&] {
+        if (Progress().IsVisible() && Progress().Caption() == caption && Progress().Position() > 0)
+            seen.push_back({Progress().Position(), Progress().Maximum(), Progress().AbortOffered()});
+    });
+    EXPECT_TRUE(frame.Download());
+    QObject::disconnect(watch);
+    EXPECT_EQ(globals().FileData.GetSampleCount(1), Records);
+    QList<int> positions;
+    for (const Seen& s : seen) {
+        positions << s.Position;
+        EXPECT_EQ(s.Maximum, length);
+        EXPECT_FALSE(s.AbortOffered) << s.Position;
+    }
+    const int step = int(LoggerMemory::DecodeStepRecords) * LoggerMemory::RecordSize(LogMask, 0);
+    EXPECT_EQ(positions, (QList<int>{step, 2 * step, length}));
+    EXPECT_FALSE(Progress().IsVisible());
 }
 
 TEST_F(LoggingFrameTest, OnlyTheSecondGenerationAndEntryModelsAreDownloaded)

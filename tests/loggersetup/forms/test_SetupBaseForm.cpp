@@ -3,16 +3,20 @@
 // write-back, and the module tabs and the yaw-sensor grid show the model.
 #include "SetupFormFixture.h"
 
+#include "loggersetup/forms/TConfigCAN_Frame.h"
 #include "loggersetup/forms/TMaskChannelGrid.h"
+#include "loggersetup/forms/uCANBaudRateCalc.h"
 #include "loggersetup/forms/uSetupWindow.h"
 #include "modules/TModuleChannelGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 using Page = TZAVOSetupBase_Form::Page;
 
@@ -143,6 +147,73 @@ TEST_F(SetupFormTest, ModuleTabsArePlacedByKindAndCaptioned)
     ASSERT_NE(f.ModuleGrid(1), nullptr);
     f.ModuleGrid(1)->ButtonAt(3, TModuleChannelGrid::NameColumn)->click();
     EXPECT_EQ(opened, 102);
+}
+
+TEST_F(SetupFormTest, OnlyVehicleInterfaceModulesGetABitRateButtonNotTheThirdGenerationLoggersOwn)
+{
+    struct Case {
+        quint8 model;
+        std::uint32_t serial;
+        bool button;
+    };
+    // The logger's serial is 000123: on the third generation a kind-11 module of that serial is its own interface.
+    const Case cases[] = {{1, 123, false}, {1, 456, true}, {0, 123, true}};
+    for (const Case& c : cases) {
+        globals().ZAVOType.Model = c.model;
+        globals().ZAVOType.SerialNumber = QStringLiteral("000123");
+        TZAVO_Info& info = makeSession().Info();
+        TCorvantisModule& vci = info.Module(1);
+        vci.Kind = 11;
+        vci.SerialNumber = c.serial;
+        vci.Firmware = 1.1;
+        vci.Scanned = true;
+        vci.MakeChannels(4);
+        info.SetModulesChanged(true);
+        TZAVOSetupBase_Form& f = makeForm();
+        int asked = 0;
+        f.OpenVehicleBaudRate = [&](TZAVOSetupBase_Form&, int slot) { asked = slot; };
+        f.show();
+        TModuleChannelGrid* grid = f.ModuleGrid(1);
+        ASSERT_NE(grid, nullptr) << int(c.model) << " " << c.serial;
+        QPushButton* button = grid->ButtonAt(grid->ChannelRows() + 1, TModuleChannelGrid::NameColumn);
+        EXPECT_EQ(button != nullptr, c.button) << int(c.model) << " " << c.serial;
+        if (button != nullptr) {
+            EXPECT_EQ(button->text(), QStringLiteral("Vehicle Baud Rate"));
+            button->click();
+            EXPECT_EQ(asked, 1);
+        }
+        form.reset();
+    }
+}
+
+TEST_F(SetupFormTest, TheCANFramesOtherItemRunsTheBitTimingCalculatorAndShowsItsRate)
+{
+    globals().ZAVOType.Model = 0;
+    globals().ZAVOType.GPSRevision = '1';
+    TZAVO_Info& info = makeSession().Info();
+    info.SetupTabInfo.CAN.SetBitTiming(0, 0x41);
+    info.SetupTabInfo.CAN.SetBitTiming(1, 0x32);
+    TZAVOSetupBase_Form& f = makeForm();
+    AddSetupFrames(f);
+    auto* can = f.CANFrameSlot()->findChild<TConfigCAN_Frame*>();
+    ASSERT_NE(can, nullptr);
+    QString shownCaption;
+    QTimer::singleShot(0, [&] {
+        auto* calculator = qobject_cast<TCANBaudRateCalc*>(QApplication::activeModalWidget());
+        if (calculator == nullptr)
+            return;
+        shownCaption = calculator->windowTitle();
+        calculator->reject(); // leaves the registers as they were handed
+    });
+    can->BaudRateItem(4)->trigger();
+    EXPECT_FALSE(shownCaption.isEmpty());
+    EXPECT_EQ(info.SetupTabInfo.CAN.BitTiming, (std::array<std::uint8_t, 2>{0x41, 0x32}));
+    const QString shown = QStringLiteral("Other - ") + TCANBaudRateCalc::CurrentBitRateText('1', 0x41, 0x32) +
+                          QStringLiteral(" KBit");
+    EXPECT_EQ(can->BaudRateItem(4)->text(), shown);
+    can->BaudRateItem(4)->setText(QStringLiteral("Other"));
+    can->TBSubmenuItem1Click(); // opening the submenu shows the rate again
+    EXPECT_EQ(can->BaudRateItem(4)->text(), shown);
 }
 
 TEST_F(SetupFormTest, TooManyModuleChannelsRefuseTheCloseAndWriteNothing)

@@ -91,6 +91,59 @@ TEST_F(SpeedSensorFormTest, EnablingKalmanWithDgpsAsksFirstAndNoSendsNothing)
     EXPECT_TRUE(sim.Frames.isEmpty());
 }
 
+namespace
+{
+/// The receiver texts of the pass-through frames the simulated logger received, in order.
+QList<QByteArray> receiverTexts(const SimulatedLogger& sim)
+{
+    QList<QByteArray> texts;
+    for (const QByteArray& frame : sim.Frames)
+        if (frame.size() > 4 && (frame[0] == '\x06' || frame[0] == '\x08'))
+            texts << frame.mid(2, frame.size() - 4);
+    return texts;
+}
+} // namespace
+
+TEST_F(SpeedSensorFormTest, TheKalmanItemsRunTheirCommandsWithoutOfferingAbortAndTellTheOutcome)
+{
+    struct Case {
+        const char* gpsVersion; // "DA00" asks first
+        bool enable;
+        bool answered;
+        QList<QByteArray> texts;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"DA00-1.2", true, true, {"$PASHS,KFP,ON", "$PASHS,KFP,FDE,95"}, "Kalman filter turned ON sucessfully"},
+        {"UA00-1.2", true, false, {"$PASHS,KFP,ON"}, "Error turning Kalman filter ON"},
+        {"UA00-1.2", false, true, {"$PASHS,KFP,OFF"}, "Kalman filter turned OFF sucessfully"},
+        {"UA00-1.2", false, false, {"$PASHS,KFP,OFF"}, "Error turning Kalman filter OFF"},
+    };
+    for (const Case& c : cases) {
+        globals().ZAVOType.GPSVersion = QString::fromLatin1(c.gpsVersion);
+        TSpeedSensorSetup_Form& f = makeSpeedSensorForm(6, QStringLiteral("SpeedSensor 2.0e"));
+        sim.Frames.clear();
+        dialogs.clearCalls();
+        sim.PassThroughAnswers.clear();
+        if (c.answered)
+            sim.PassThroughAnswers = {{"$PASHS,KFP", "$PASHR,ACK*3D\r\n"}};
+        if (QByteArray(c.gpsVersion).startsWith("DA00"))
+            dialogs.pushButton(QMessageBox::Yes);
+        QList<bool> abortOffered;
+        const QMetaObject::Connection watch = QObject::connect(
+            &sim, &SimulatedLogger::frameReceived, [&](const QByteArray&) { abortOffered << Progress().AbortOffered(); });
+        (c.enable ? f.EnableKalman_Item() : f.DisableKalman_Item())->trigger();
+        QObject::disconnect(watch);
+        EXPECT_EQ(receiverTexts(sim), c.texts) << c.gpsVersion << c.enable << c.answered;
+        EXPECT_EQ(abortOffered, QList<bool>(c.texts.size(), false));
+        EXPECT_FALSE(Progress().IsVisible());
+        EXPECT_EQ(boxes().value(boxes().size() - 1), QString::fromLatin1(c.box));
+        Progress().Show(QStringLiteral("after"), QString(), 0);
+        EXPECT_TRUE(Progress().AbortOffered()); // the next operation offers it again
+        Progress().Hide();
+    }
+}
+
 TEST_F(SpeedSensorFormTest, PicturesOfTheFramesPagesForALookByEye)
 {
     const QString folder = QString::fromLocal8Bit(qgetenv("ZAVO_SCREENSHOT_DIR"));
