@@ -418,6 +418,44 @@ bool TConfig::LoadLoggerSettings(const QString& path)
     return text && applyLoggerOptions(*text, path);
 }
 
+std::optional<QStringList> TConfig::LoggerSectionLines(QString& message)
+{
+    TConfigWriter writer;
+    if (!writeLoggerSection(writer, message))
+        return std::nullopt;
+    QStringList lines = QString::fromLatin1(writer.Bytes()).split(CrLf);
+    // The display file writes the blank line and the header itself.
+    const QString header = Header(Section::LoggerOptions);
+    while (!lines.isEmpty() && (lines.first().isEmpty() || lines.first() == header))
+        lines.removeFirst();
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString TConfig::LoadLoggerSection(const TConfigText& text, bool apply)
+{
+    TLoggerSetup* session = loggerSession();
+    if (session == nullptr)
+        return Translations::tr("IDS_CANTCREATE");
+    if (apply) {
+        (void)applyLoggerOptions(text, QString());
+        return {};
+    }
+    const TLoggerOptionsReadResult read = ReadLoggerOptionsSection(text, session->Info(), loggerIdentity());
+    using Status = TLoggerOptionsReadResult::Status;
+    switch (read.State) {
+    case Status::NoSection:
+    case Status::Read: return {};
+    case Status::UnknownKind: return Translations::tr("IDS_ZAVOTYPE_UNKNOWN");
+    case Status::WrongKind: return Translations::tr("IDS_ZAVOTYPE_ERR");
+    case Status::TooNew: return threeLines("IDS_CANTLOADZAVO");
+    case Status::BadLine:
+        return Translations::tr("IDS_CONFIG_BADLINE").arg(read.LineNumber).arg(read.LineTitle, QString());
+    }
+    return {};
+}
+
 // ---- report generator ------------------------------------------------------------------------------------
 
 bool TConfig::applyReportSection(const TConfigText& text, const QString& fileName, bool optionsOnly, bool quiet)

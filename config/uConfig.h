@@ -20,6 +20,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QWidget;
 class TCommandLayer;
@@ -113,6 +114,12 @@ public:
     QString SaveLoggerSettings(const QString& path);
     /// Applies the logger's settings of \a path; false (the user told) when nothing was applied.
     bool LoadLoggerSettings(const QString& path);
+    /// The logger section's lines after its header, for a display file; nullopt (message set) when the
+    /// logger's records cannot be read.
+    std::optional<QStringList> LoggerSectionLines(QString& message);
+    /// Checks (apply false) or applies a display file's logger section; empty when fine or when the file has
+    /// none. Applying tells its own failures.
+    QString LoadLoggerSection(const ConfigFile::TConfigText& text, bool apply);
 
     // ---- the dialog's sections ----
     /// The sections that can be saved now: those whose windows are open; while a logger set-up holds the

@@ -59,7 +59,6 @@ TSetupWindowHooks SetupWindowHooks(TZAV_ExportService& dataExport)
 {
     TSetupWindowHooks hooks;
     InstallModuleDialogs(hooks);
-    InstallDisplaySetup(hooks);
     hooks.SaveMainRun = [&dataExport] { dataExport.SaveRun(1); };
     // The save panel of a downloaded run: the set-up form may not close while it is open.
     hooks.FileRoutinesWindow = [&dataExport]() -> QWidget* {
@@ -315,6 +314,14 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     };
     services.LoggerSetup = LoggerSetup.get();
     TSetupWindowHooks setupHooks = SetupWindowHooks(*DataExport);
+    TDisplaySetupServices displayServices;
+    displayServices.SaveLoggerOptions = [this](QString& message) { return Config->LoggerSectionLines(message); };
+    displayServices.LoadLoggerOptions = [this](const ConfigFile::TConfigText& text, bool apply) {
+        return Config->LoadLoggerSection(text, apply);
+    };
+    displayServices.LoadSplitFile = [this] { SplitFiles->LoadSplitsWithDialog(); };
+    displayServices.SaveSplitFile = [this] { SplitFiles->SaveSplitsWithDialog(); };
+    InstallDisplaySetup(setupHooks, std::move(displayServices));
     InstallOutputWindows(setupHooks, *GlobalVariables, &main);
     InstallSetupWindow(*LoggerSetup, *LoggerLink, *GlobalVariables, &main, std::move(setupHooks));
     InstallPostProcessing(main, *PostProcessing, *FileRoutines, *DataExport, services);

@@ -162,9 +162,14 @@ QString TMFDSetup::SaveConfigFile(const QString& path)
     writer.Frame({ConfigFile::Section::LoggerOptions});
     writer.Line(QString());
     writer.Line(ConfigFile::Header(ConfigFile::Section::LoggerOptions));
-    if (m_context.SaveLoggerOptions)
-        for (const QString& line : m_context.SaveLoggerOptions())
+    if (m_context.SaveLoggerOptions) {
+        QString message;
+        const std::optional<QStringList> lines = m_context.SaveLoggerOptions(message);
+        if (!lines)
+            return message;
+        for (const QString& line : *lines)
             writer.Line(line);
+    }
     writer.Line(QString());
     return ConfigFile::SaveBytes(path, writer.Bytes() + WriteDisplayRecords(m_info));
 }

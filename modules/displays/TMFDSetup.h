@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QButtonGroup;
@@ -38,8 +39,9 @@ struct TMFDSetupContext {
     int LoggerModel = 0;
     /// Rescans the module bus before a read (the model's module list is then current); empty: no rescan.
     std::function<void()> RescanModules;
-    /// The lines of the logger's "[ZAVO Options]" section for a saved file.
-    std::function<QStringList()> SaveLoggerOptions;
+    /// The lines of the logger's "[ZAVO Options]" section for a saved file; nullopt (message set) when the
+    /// logger's settings cannot be read.
+    std::function<std::optional<QStringList>(QString& message)> SaveLoggerOptions;
     /// Checks (apply false) or applies (apply true) the logger section of a loaded file; empty when fine,
     /// else the message for the user.
     std::function<QString(const ConfigFile::TConfigText& text, bool apply)> LoadLoggerOptions;

@@ -6,11 +6,13 @@
 #include "loggersetup/forms/uSetupWindow.h"
 
 #include <functional>
+#include <optional>
 
 /// What the display set-up window needs from the program beyond the set-up form.
 struct TDisplaySetupServices {
-    /// The lines of the logger's "[ZAVO Options]" section for a saved display file.
-    std::function<QStringList()> SaveLoggerOptions;
+    /// The lines of the logger's "[ZAVO Options]" section for a saved display file; nullopt (message set)
+    /// when the logger's settings cannot be read.
+    std::function<std::optional<QStringList>(QString& message)> SaveLoggerOptions;
     /// Checks (apply false) or applies (apply true) a loaded file's logger section; empty when fine.
     std::function<QString(const ConfigFile::TConfigText& text, bool apply)> LoadLoggerOptions;
     /// The main window's load and save of start/finish and split files.

@@ -15,6 +15,8 @@
 #include "modules/displays/TMFDSetup.h"
 
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QPushButton>
@@ -75,6 +77,53 @@ TEST_F(DisplaySetupProgram, SetupButtonReadsTheDisplayAndOpensItsWindow)
     EXPECT_TRUE(formHidden);
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(display.Locked);
+}
+
+// "Save Config" keeps the logger's settings with the display's, and "Load Config" takes them only for a
+// logger of the same kind.
+TEST_F(DisplaySetupProgram, SaveConfigKeepsTheLoggersSettingsAndLoadConfigChecksTheirKind)
+{
+    sim.startStream(StreamHz);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    auto* button = form->findChild<QPushButton*>(QStringLiteral("SetupMFD_Btn"));
+    ASSERT_NE(button, nullptr);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("display.cvf"));
+    const QString foreign = dir.filePath(QStringLiteral("foreign.cvf"));
+    QByteArray saved;
+    bool seen = false;
+    WhenModal<TMFDSetup>([&](TMFDSetup& window) {
+        seen = true;
+        EXPECT_EQ(window.SaveConfigFile(path), QString());
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            saved = file.readAll();
+        file.close();
+        EXPECT_TRUE(window.LoadConfigFile(path));
+
+        QByteArray other = saved;
+        const qsizetype at = other.indexOf("ZAVO - {");
+        other.replace(at, other.indexOf('}', at) - at + 1, "ZAVO - {ZVKA 1 1 () () ()}");
+        QFile out(foreign);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(other);
+        out.close();
+        EXPECT_FALSE(window.LoadConfigFile(foreign));
+        ASSERT_FALSE(dialogs.calls().isEmpty());
+        EXPECT_EQ(dialogs.calls().last().text,
+                  QStringLiteral("ZAVO data is not for the type of ZAVO you are currently connected to"));
+        window.close();
+    });
+    button->click();
+    ASSERT_TRUE(seen);
+    const qsizetype section = saved.indexOf("[ZAVO Options]\r\nZAVO - {");
+    EXPECT_GE(section, 0) << saved.toStdString();
+    EXPECT_LT(section, saved.indexOf("MFD ConfigVer - 1.01"));
+    EXPECT_TRUE(saved.contains("\r\nGPS - {"));
 }
 
 TEST_F(DisplaySetupProgram, GraphDisplayTabShowsTheSettingsReadFromTheDisplay)
