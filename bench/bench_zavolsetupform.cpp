@@ -3,6 +3,7 @@
 // same size shown in the same run. Figures are milliseconds per opening, best of several.
 #include "BenchLinkGlobals.h"
 
+#include "support/ScriptedDialogs.h"
 #include "support/SimulatedADCalibration.h"
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv)
 {
     const BenchHome home;
     QApplication app(argc, argv);
+    // The form tells the user about the logger's firmware when it first shows; nobody is there to answer.
+    ScriptedDialogs dialogs;
     BenchGlobals program;
     TGlobalVariables& globals = program.globals;
     SimulatedLogger sim;
