@@ -1,5 +1,7 @@
 #include "uOutputConfig.h"
 
+#include "uLoggerSettings.h"
+
 #include <QLocale>
 
 #include <cfenv>
@@ -166,6 +168,21 @@ std::optional<double> EditNumber(const QString& text)
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::optional<TPulseRegisters> SetPulsesPerMetre(TOP_ConfigFrequency& frequency, TOutputFamily family,
+                                                 std::optional<double> ppm, std::uint32_t clockHz)
+{
+    const std::optional<TPulseRegisters> registers =
+        ppm && *ppm != 0 ? PulseRegisters(family, *ppm, clockHz, frequency.Address) : std::nullopt;
+    if (!registers)
+        return std::nullopt;
+    frequency.SetPulsesPerMetre(*ppm);
+    frequency.SetRegister1(registers->Register1);
+    frequency.SetRegister2(registers->Register2);
+    frequency.SetMinVelocity(registers->MinVelocity);
+    frequency.SetMinVelocityKnots(registers->MinVelocityKnots);
+    return registers;
 }
 
 } // namespace OutputConfig

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+class TOP_ConfigFrequency;
+
 namespace OutputConfig
 {
 
@@ -37,6 +39,11 @@ struct TPulseRegisters {
 /// or clock that leaves no register (0, negative, not finite).
 [[nodiscard]] std::optional<TPulseRegisters> PulseRegisters(TOutputFamily family, double ppm, std::uint32_t clockHz,
                                                             std::int32_t frequencyBlock, bool speedSource = true);
+
+/// Takes pulses per metre ppm into a pulse output: the rate, its registers and minimum velocity. Nothing, and
+/// the output as it was, when ppm is missing, 0 or leaves no register.
+std::optional<TPulseRegisters> SetPulsesPerMetre(TOP_ConfigFrequency& frequency, TOutputFamily family,
+                                                 std::optional<double> ppm, std::uint32_t clockHz);
 
 /// knots x 100 of a velocity in km/h, rounded to the nearest hundredth of a knot.
 [[nodiscard]] std::int32_t KnotsField(double kmh);

@@ -252,22 +252,14 @@ void TZVLOPConfig::showAnalogue(int output, const TZVLAnalogueValues& values)
 
 void TZVLOPConfig::F_PPM_EditChange()
 {
-    const std::optional<double> ppm = EditNumber(F_PPM_Edit->text());
-    TOP_ConfigFrequency& frequency = m_context.Info.SetupTabInfo.Frequency[0];
     const std::optional<TPulseRegisters> registers =
-        ppm && *ppm != 0 ? PulseRegisters(TOutputFamily::ThirdGeneration, *ppm, m_context.Info.ClockFrequency,
-                                          frequency.Address)
-                         : std::nullopt;
+        SetPulsesPerMetre(m_context.Info.SetupTabInfo.Frequency[0], TOutputFamily::ThirdGeneration,
+                          EditNumber(F_PPM_Edit->text()), m_context.Info.ClockFrequency);
     SetRed(*F_PPM_Edit, !registers);
     if (!registers) {
         Apply_Item()->setEnabled(false);
         return;
     }
-    frequency.SetPulsesPerMetre(*ppm);
-    frequency.SetRegister1(registers->Register1);
-    frequency.SetRegister2(registers->Register2);
-    frequency.SetMinVelocity(registers->MinVelocity);
-    frequency.SetMinVelocityKnots(registers->MinVelocityKnots);
     F_MinSpeed_Edit->setText(QString::number(registers->MinVelocity));
     updateFrequencyAtMax();
     Apply_Item()->setEnabled(!IsRed(*F_MaxVel_Edit) && !IsRed(*F_KHZ_Edit));
