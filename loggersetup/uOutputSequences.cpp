@@ -2,6 +2,7 @@
 
 #include "uSettingsTransfer.h"
 
+#include "core/uUnitConversion.h"
 #include "core/uZAVOCommands.h"
 #include "link/uCommandLayer.h"
 #include "link/uGPSCommands.h"
@@ -209,5 +210,72 @@ TLinkStatus TOutputSequences::EndThirdGenerationTest()
     collect(all, m_transfer.SetDebugVelocity(0));
     collect(all, writeCell(0.0f));
     collect(all, m_transfer.SetOutputTestMode(LeaveMode));
+    return all;
+}
+
+TLinkStatus TOutputSequences::ApplySlipSensor(const OutputBlocks::TSlipImage& image)
+{
+    using namespace OutputBlocks;
+    const std::int32_t analogue = m_info.SetupTabInfo.Analogue[0].Address;
+    const std::int32_t frequency = m_info.SetupTabInfo.Frequency[0].Address;
+    if (analogue <= 0 || frequency <= 0)
+        return failed("IDS_OPCONFIG_DOWNLOADFAIL");
+    const QByteArray bytes = EncodeSlipImage(image);
+    std::vector<TMemoryWrite> writes;
+    for (int output = 0; output < 2; ++output)
+        writes.push_back({static_cast<std::uint32_t>(analogue + output * SlipAnalogueBlockLength),
+                          bytes.mid(output * SlipAnalogueBlockLength, SlipAnalogueBlockLength)});
+    writes.push_back({static_cast<std::uint32_t>(frequency), bytes.mid(SlipFrequencyOffset, FrequencyBlocksLength)});
+    const TLinkStatus written = m_transfer.Execute(writes);
+    if (!written.ok())
+        return downloadFailure(written);
+    TLinkStatus read = m_transfer.ReadZVLOutputSettings(OutputKind::Voltage, static_cast<double (*)(double)>(&KmhToSpeed));
+    read.add(m_transfer.ReadZVLOutputSettings(OutputKind::Frequency, nullptr));
+    read.Verdict = LinkVerdict::Done; // the write is done; a failed read-back only leaves the model as it was
+    return read;
+}
+
+std::optional<std::array<std::uint32_t, 4>> TOutputSequences::slipTestCells() const
+{
+    using namespace OutputBlocks;
+    const std::int32_t analogue = m_info.SetupTabInfo.Analogue[0].Address;
+    const std::int32_t frequency = m_info.SetupTabInfo.Frequency[0].Address;
+    if (analogue <= 0 || frequency <= 0)
+        return std::nullopt;
+    const auto a = static_cast<std::uint32_t>(analogue) + SlipTestCellOffset;
+    const auto f = static_cast<std::uint32_t>(frequency) + SlipFrequencyTestOffset;
+    return std::array<std::uint32_t, 4>{a, a + SlipAnalogueBlockLength, f, f + SlipFrequencyBlockLength};
+}
+
+TLinkStatus TOutputSequences::StartSlipTest()
+{
+    if (!m_gps.SetGPSNmeaOutput(NmeaOn))
+        return failed("IDS_OPCONFIG_RECEIVERFAIL");
+    return {};
+}
+
+TLinkStatus TOutputSequences::SendSlipTestValues(const std::array<float, 4>& values)
+{
+    const std::optional<std::array<std::uint32_t, 4>> cells = slipTestCells();
+    if (!cells)
+        return failed("IDS_OPCONFIG_SETVALUEFAIL");
+    TLinkStatus all;
+    for (std::size_t i = 0; i < cells->size(); ++i) {
+        const TLinkStatus written = m_transfer.Execute({{(*cells)[i], OutputBlocks::SingleLe(values[i])}});
+        if (!written.ok()) {
+            TLinkStatus step = failed("IDS_OPCONFIG_SETVALUEFAIL");
+            step.Verdict = written.Verdict;
+            collect(all, step);
+        }
+    }
+    return all;
+}
+
+TLinkStatus TOutputSequences::EndSlipTest()
+{
+    TLinkStatus all;
+    if (!m_gps.SetGPSNmeaOutput(NmeaOff))
+        collect(all, failed("IDS_OPCONFIG_RECEIVERFAIL"));
+    collect(all, SendSlipTestValues({0.0f, 0.0f, 0.0f, 0.0f}));
     return all;
 }

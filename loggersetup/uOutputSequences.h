@@ -52,6 +52,19 @@ public:
     /// Debug velocity 0, test cell 0.0, test mode off: every step tried, each failure reported.
     TLinkStatus EndThirdGenerationTest();
 
+    // ---- slip-angle sensor ----
+    /// Analogue blocks 1 and 2, then both frequency blocks in one write, each only after all before it
+    /// succeeded; then both kinds of block read back into the model. A failed write carries the download
+    /// message.
+    TLinkStatus ApplySlipSensor(const OutputBlocks::TSlipImage& image);
+    /// The receiver's position message on.
+    TLinkStatus StartSlipTest();
+    /// The four test value cells (analogue 1, analogue 2, frequency 1, frequency 2): every write tried, each
+    /// failure reported.
+    TLinkStatus SendSlipTestValues(const std::array<float, 4>& values);
+    /// The receiver's position message off, then 0.0 into the four test value cells: every step tried.
+    TLinkStatus EndSlipTest();
+
     [[nodiscard]] TZAVO_Info& Info() { return m_info; }
 
     /// Pauses of the receiver conversations in milliseconds (tests shorten them).
@@ -61,6 +74,8 @@ public:
 private:
     bool receiverExchange(const QByteArray& text, int waitMs, const QList<QByteArray>& acknowledgements);
     TLinkStatus writeCell(float value);
+    /// Addresses of the slip sensor's test value cells; nothing while the block addresses are not known.
+    [[nodiscard]] std::optional<std::array<std::uint32_t, 4>> slipTestCells() const;
 
     TSettingsTransfer& m_transfer;
     TCommandLayer& m_layer;

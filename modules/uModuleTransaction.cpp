@@ -76,6 +76,18 @@ TLinkResult<QByteArray> TModuleExchange::twice(TModuleRequest request, int secon
 TLinkResult<QByteArray> TModuleExchange::ModuleTransaction(int slot, int channel, int waits, QByteArrayView data,
                                                            int count, int flags)
 {
+    return transaction(slot, channel, waits, data, count, flags, true);
+}
+
+TLinkResult<QByteArray> TModuleExchange::ModuleMemoryTransaction(int slot, QByteArrayView payload, bool write)
+{
+    return transaction(slot, 1, ParameterWaits, payload, GroupBytes, ConfigGroup | (write ? WriteGroupFlag : 0),
+                       false);
+}
+
+TLinkResult<QByteArray> TModuleExchange::transaction(int slot, int channel, int waits, QByteArrayView data, int count,
+                                                     int flags, bool decode)
+{
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
         return failure(LinkVerdict::Refused);
@@ -109,7 +121,7 @@ TLinkResult<QByteArray> TModuleExchange::ModuleTransaction(int slot, int channel
         const TLinkMessage message = TLinkMessage::error("IDS_MODULEWRITEFAIL");
         return quiet(failure(LinkVerdict::Failed, &message));
     }
-    if (!IsDisplayKind(module.Kind))
+    if (decode && !IsDisplayKind(module.Kind))
         DecodeGroup(module, channel, flags & ~WriteGroupFlag, answer.Value);
     return answer;
 }

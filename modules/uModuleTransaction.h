@@ -56,6 +56,11 @@ public:
     TLinkResult<QByteArray> ModuleTransaction(int slot, int channel, int waits, QByteArrayView data, int count,
                                               int flags);
 
+    /// A byte of a module's memory through channel 1's group 7 (the slip-angle sensors' output image): the
+    /// 8-byte payload names the address and carries the byte; a write's echo is checked. The answer is the
+    /// memory's, not the module's configuration, so nothing is decoded into the model.
+    TLinkResult<QByteArray> ModuleMemoryTransaction(int slot, QByteArrayView payload, bool write);
+
     /// Reads (flags without 0x20) or writes group of channel: ModuleTransaction with the usual waits.
     TLinkResult<QByteArray> ReadGroup(int slot, int channel, int group);
     TLinkResult<QByteArray> WriteGroup(int slot, int channel, int group, QByteArrayView data);
@@ -71,6 +76,8 @@ public:
     TLinkStatus StopLiveValue();
 
 private:
+    TLinkResult<QByteArray> transaction(int slot, int channel, int waits, QByteArrayView data, int count, int flags,
+                                        bool decode);
     [[nodiscard]] bool validSlot(int slot) const;
     /// A step tried quietly, then once more with messages (and its own waits).
     TLinkResult<QByteArray> twice(TModuleRequest request, int secondWaits);

@@ -7681,5 +7681,113 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Channel %1 of the internal vehicle CAN module could not be written</source>
         <translation>Kanal %1 des internen Fahrzeug-CAN-Moduls konnte nicht geschrieben werden</translation>
     </message>
+    <message id="IDS_SLIPSRC_LATACC">
+        <source>Lateral Acceleration</source>
+        <translation>Querbeschleunigung</translation>
+    </message>
+    <message id="IDS_SLIPSRC_LONGACC">
+        <source>Longitudinal Acceleration</source>
+        <translation>Längsbeschleunigung</translation>
+    </message>
+    <message id="IDS_SLIPSRC_SLIP">
+        <source>Slip Angle</source>
+        <translation>Schwimmwinkel</translation>
+    </message>
+    <message id="IDS_SLIPSRC_PITCH">
+        <source>Pitch Angle</source>
+        <translation>Nickwinkel</translation>
+    </message>
+    <message id="IDS_SLIPSRC_ROLL">
+        <source>Roll Angle</source>
+        <translation>Wankwinkel</translation>
+    </message>
+    <message id="IDS_SLIPOP_FREQ1">
+        <source>Frequency 1</source>
+        <translation>Frequenz 1</translation>
+    </message>
+    <message id="IDS_SLIPOP_FREQ2">
+        <source>Frequency 2</source>
+        <translation>Frequenz 2</translation>
+    </message>
+    <message id="IDS_SLIPOP_MAXSPEED">
+        <source>Max Speed</source>
+        <translation>Max. Geschwindigkeit</translation>
+    </message>
+    <message id="IDS_SLIPOP_MAX">
+        <source>Max</source>
+        <translation>Max.</translation>
+    </message>
+    <message id="IDS_SLIPOP_MINVALUE">
+        <source>Min Value Before Output</source>
+        <translation>Min. Wert vor Ausgabe</translation>
+    </message>
+    <message id="IDS_SLIPOP_5VOLTS">
+        <source>5 volts =</source>
+        <translation>5 Volt =</translation>
+    </message>
+    <message id="IDS_SLIPOP_NEG5VOLTS">
+        <source>-5 volts =</source>
+        <translation>-5 Volt =</translation>
+    </message>
+    <message id="IDS_SLIPOP_FREQINVALID">
+        <source>Frequency settings are invalid, please correct</source>
+        <translation>Die Frequenzeinstellungen sind ungültig, bitte korrigieren</translation>
+    </message>
+    <message id="IDS_RNTEST_WARN1">
+        <source>Your unit is about to enter a special mode.  In this mode you can force the SOURCE </source>
+        <translation>Ihr Gerät wechselt gleich in einen Sondermodus.  In diesem Modus können Sie den SOURCE-Ausgang </translation>
+    </message>
+    <message id="IDS_RNTEST_WARN2">
+        <source>output to a required value.</source>
+        <translation>auf einen gewünschten Wert setzen.</translation>
+    </message>
+    <message id="IDS_RNTEST_WARN3">
+        <source>This allows you to check the ANALOGUE and DIGITAL  outputs are performing as </source>
+        <translation>So können Sie prüfen, ob die ANALOGEN und DIGITALEN  Ausgänge wie </translation>
+    </message>
+    <message id="IDS_RNTEST_WARN4">
+        <source>expected.</source>
+        <translation>erwartet arbeiten.</translation>
+    </message>
+    <message id="IDS_RNTEST_ENABLINGGPS">
+        <source>Enabling GPS</source>
+        <translation>GPS wird aktiviert</translation>
+    </message>
+    <message id="IDS_RNTEST_DISABLINGGPS">
+        <source>Disabling GPS</source>
+        <translation>GPS wird deaktiviert</translation>
+    </message>
+    <message id="IDS_SLIPMODULE_READFAIL">
+        <source>The output settings of the module in slot %1 could not be read from address %2 (%3 bytes missing); the outputs those bytes belong to keep the values shown before.</source>
+        <translation>Die Ausgangseinstellungen des Moduls in Steckplatz %1 konnten ab Adresse %2 nicht gelesen werden (%3 Bytes fehlen); die betroffenen Ausgänge behalten die zuvor angezeigten Werte.</translation>
+    </message>
+    <message id="IDS_SLIPMODULE_WRITEFAIL">
+        <source>The output settings could not be written to the module in slot %1 at address %2; the bytes after it were not written and the module may hold a mix of old and new settings.</source>
+        <translation>Die Ausgangseinstellungen konnten nicht in das Modul in Steckplatz %1 an Adresse %2 geschrieben werden; die folgenden Bytes wurden nicht geschrieben, das Modul kann alte und neue Einstellungen gemischt enthalten.</translation>
+    </message>
+    <message id="IDS_SLIPMODULE_TESTFAIL">
+        <source>The module in slot %1 did not take the test value at address %2</source>
+        <translation>Das Modul in Steckplatz %1 hat den Testwert an Adresse %2 nicht übernommen</translation>
+    </message>
+    <message id="IDS_GPS2_FWREVISION">
+        <source>Requesting GPS 2 F/W Revision</source>
+        <translation>GPS-2-Firmwarestand wird abgefragt</translation>
+    </message>
+    <message id="IDS_GPS2_INFORMATION">
+        <source>Requesting GPS 2 Information</source>
+        <translation>GPS-2-Informationen werden abgefragt</translation>
+    </message>
+    <message id="IDS_GPS2_REVISION">
+        <source>Revision :</source>
+        <translation>Revision :</translation>
+    </message>
+    <message id="IDS_ROLLSMOOTH">
+        <source>Roll Smooth -</source>
+        <translation>Wankglättung -</translation>
+    </message>
+    <message id="IDS_ROLLOFFSET">
+        <source>Roll Offset</source>
+        <translation>Wankversatz</translation>
+    </message>
 </context>
 </TS>

@@ -7681,5 +7681,113 @@ Are you sure you want to close PC file manager?</translation>
         <source>Channel %1 of the internal vehicle CAN module could not be written</source>
         <translation>Channel %1 of the internal vehicle CAN module could not be written</translation>
     </message>
+    <message id="IDS_SLIPSRC_LATACC">
+        <source>Lateral Acceleration</source>
+        <translation>Lateral Acceleration</translation>
+    </message>
+    <message id="IDS_SLIPSRC_LONGACC">
+        <source>Longitudinal Acceleration</source>
+        <translation>Longitudinal Acceleration</translation>
+    </message>
+    <message id="IDS_SLIPSRC_SLIP">
+        <source>Slip Angle</source>
+        <translation>Slip Angle</translation>
+    </message>
+    <message id="IDS_SLIPSRC_PITCH">
+        <source>Pitch Angle</source>
+        <translation>Pitch Angle</translation>
+    </message>
+    <message id="IDS_SLIPSRC_ROLL">
+        <source>Roll Angle</source>
+        <translation>Roll Angle</translation>
+    </message>
+    <message id="IDS_SLIPOP_FREQ1">
+        <source>Frequency 1</source>
+        <translation>Frequency 1</translation>
+    </message>
+    <message id="IDS_SLIPOP_FREQ2">
+        <source>Frequency 2</source>
+        <translation>Frequency 2</translation>
+    </message>
+    <message id="IDS_SLIPOP_MAXSPEED">
+        <source>Max Speed</source>
+        <translation>Max Speed</translation>
+    </message>
+    <message id="IDS_SLIPOP_MAX">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="IDS_SLIPOP_MINVALUE">
+        <source>Min Value Before Output</source>
+        <translation>Min Value Before Output</translation>
+    </message>
+    <message id="IDS_SLIPOP_5VOLTS">
+        <source>5 volts =</source>
+        <translation>5 volts =</translation>
+    </message>
+    <message id="IDS_SLIPOP_NEG5VOLTS">
+        <source>-5 volts =</source>
+        <translation>-5 volts =</translation>
+    </message>
+    <message id="IDS_SLIPOP_FREQINVALID">
+        <source>Frequency settings are invalid, please correct</source>
+        <translation>Frequency settings are invalid, please correct</translation>
+    </message>
+    <message id="IDS_RNTEST_WARN1">
+        <source>Your unit is about to enter a special mode.  In this mode you can force the SOURCE </source>
+        <translation>Your unit is about to enter a special mode.  In this mode you can force the SOURCE </translation>
+    </message>
+    <message id="IDS_RNTEST_WARN2">
+        <source>output to a required value.</source>
+        <translation>output to a required value.</translation>
+    </message>
+    <message id="IDS_RNTEST_WARN3">
+        <source>This allows you to check the ANALOGUE and DIGITAL  outputs are performing as </source>
+        <translation>This allows you to check the ANALOGUE and DIGITAL  outputs are performing as </translation>
+    </message>
+    <message id="IDS_RNTEST_WARN4">
+        <source>expected.</source>
+        <translation>expected.</translation>
+    </message>
+    <message id="IDS_RNTEST_ENABLINGGPS">
+        <source>Enabling GPS</source>
+        <translation>Enabling GPS</translation>
+    </message>
+    <message id="IDS_RNTEST_DISABLINGGPS">
+        <source>Disabling GPS</source>
+        <translation>Disabling GPS</translation>
+    </message>
+    <message id="IDS_SLIPMODULE_READFAIL">
+        <source>The output settings of the module in slot %1 could not be read from address %2 (%3 bytes missing); the outputs those bytes belong to keep the values shown before.</source>
+        <translation>The output settings of the module in slot %1 could not be read from address %2 (%3 bytes missing); the outputs those bytes belong to keep the values shown before.</translation>
+    </message>
+    <message id="IDS_SLIPMODULE_WRITEFAIL">
+        <source>The output settings could not be written to the module in slot %1 at address %2; the bytes after it were not written and the module may hold a mix of old and new settings.</source>
+        <translation>The output settings could not be written to the module in slot %1 at address %2; the bytes after it were not written and the module may hold a mix of old and new settings.</translation>
+    </message>
+    <message id="IDS_SLIPMODULE_TESTFAIL">
+        <source>The module in slot %1 did not take the test value at address %2</source>
+        <translation>The module in slot %1 did not take the test value at address %2</translation>
+    </message>
+    <message id="IDS_GPS2_FWREVISION">
+        <source>Requesting GPS 2 F/W Revision</source>
+        <translation>Requesting GPS 2 F/W Revision</translation>
+    </message>
+    <message id="IDS_GPS2_INFORMATION">
+        <source>Requesting GPS 2 Information</source>
+        <translation>Requesting GPS 2 Information</translation>
+    </message>
+    <message id="IDS_GPS2_REVISION">
+        <source>Revision :</source>
+        <translation>Revision :</translation>
+    </message>
+    <message id="IDS_ROLLSMOOTH">
+        <source>Roll Smooth -</source>
+        <translation>Roll Smooth -</translation>
+    </message>
+    <message id="IDS_ROLLOFFSET">
+        <source>Roll Offset</source>
+        <translation>Roll Offset</translation>
+    </message>
 </context>
 </TS>

@@ -7681,5 +7681,113 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Channel %1 of the internal vehicle CAN module could not be written</source>
         <translation>Le canal %1 du module CAN véhicule interne n'a pas pu être écrit</translation>
     </message>
+    <message id="IDS_SLIPSRC_LATACC">
+        <source>Lateral Acceleration</source>
+        <translation>Accélération latérale</translation>
+    </message>
+    <message id="IDS_SLIPSRC_LONGACC">
+        <source>Longitudinal Acceleration</source>
+        <translation>Accélération longitudinale</translation>
+    </message>
+    <message id="IDS_SLIPSRC_SLIP">
+        <source>Slip Angle</source>
+        <translation>Angle de dérive</translation>
+    </message>
+    <message id="IDS_SLIPSRC_PITCH">
+        <source>Pitch Angle</source>
+        <translation>Angle de tangage</translation>
+    </message>
+    <message id="IDS_SLIPSRC_ROLL">
+        <source>Roll Angle</source>
+        <translation>Angle de roulis</translation>
+    </message>
+    <message id="IDS_SLIPOP_FREQ1">
+        <source>Frequency 1</source>
+        <translation>Fréquence 1</translation>
+    </message>
+    <message id="IDS_SLIPOP_FREQ2">
+        <source>Frequency 2</source>
+        <translation>Fréquence 2</translation>
+    </message>
+    <message id="IDS_SLIPOP_MAXSPEED">
+        <source>Max Speed</source>
+        <translation>Vitesse max</translation>
+    </message>
+    <message id="IDS_SLIPOP_MAX">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="IDS_SLIPOP_MINVALUE">
+        <source>Min Value Before Output</source>
+        <translation>Valeur min avant sortie</translation>
+    </message>
+    <message id="IDS_SLIPOP_5VOLTS">
+        <source>5 volts =</source>
+        <translation>5 volts =</translation>
+    </message>
+    <message id="IDS_SLIPOP_NEG5VOLTS">
+        <source>-5 volts =</source>
+        <translation>-5 volts =</translation>
+    </message>
+    <message id="IDS_SLIPOP_FREQINVALID">
+        <source>Frequency settings are invalid, please correct</source>
+        <translation>Les réglages de fréquence ne sont pas valides, veuillez corriger</translation>
+    </message>
+    <message id="IDS_RNTEST_WARN1">
+        <source>Your unit is about to enter a special mode.  In this mode you can force the SOURCE </source>
+        <translation>Votre appareil va passer dans un mode spécial.  Dans ce mode vous pouvez forcer la sortie SOURCE </translation>
+    </message>
+    <message id="IDS_RNTEST_WARN2">
+        <source>output to a required value.</source>
+        <translation>à une valeur voulue.</translation>
+    </message>
+    <message id="IDS_RNTEST_WARN3">
+        <source>This allows you to check the ANALOGUE and DIGITAL  outputs are performing as </source>
+        <translation>Ceci permet de vérifier que les sorties ANALOGIQUES et NUMÉRIQUES  fonctionnent comme </translation>
+    </message>
+    <message id="IDS_RNTEST_WARN4">
+        <source>expected.</source>
+        <translation>prévu.</translation>
+    </message>
+    <message id="IDS_RNTEST_ENABLINGGPS">
+        <source>Enabling GPS</source>
+        <translation>Activation du GPS</translation>
+    </message>
+    <message id="IDS_RNTEST_DISABLINGGPS">
+        <source>Disabling GPS</source>
+        <translation>Désactivation du GPS</translation>
+    </message>
+    <message id="IDS_SLIPMODULE_READFAIL">
+        <source>The output settings of the module in slot %1 could not be read from address %2 (%3 bytes missing); the outputs those bytes belong to keep the values shown before.</source>
+        <translation>Les réglages des sorties du module de l'emplacement %1 n'ont pas pu être lus à partir de l'adresse %2 (%3 octets manquants) ; les sorties concernées gardent les valeurs affichées auparavant.</translation>
+    </message>
+    <message id="IDS_SLIPMODULE_WRITEFAIL">
+        <source>The output settings could not be written to the module in slot %1 at address %2; the bytes after it were not written and the module may hold a mix of old and new settings.</source>
+        <translation>Les réglages des sorties n'ont pas pu être écrits dans le module de l'emplacement %1 à l'adresse %2 ; les octets suivants n'ont pas été écrits et le module peut contenir un mélange d'anciens et de nouveaux réglages.</translation>
+    </message>
+    <message id="IDS_SLIPMODULE_TESTFAIL">
+        <source>The module in slot %1 did not take the test value at address %2</source>
+        <translation>Le module de l'emplacement %1 n'a pas pris la valeur de test à l'adresse %2</translation>
+    </message>
+    <message id="IDS_GPS2_FWREVISION">
+        <source>Requesting GPS 2 F/W Revision</source>
+        <translation>Demande de la révision du GPS 2</translation>
+    </message>
+    <message id="IDS_GPS2_INFORMATION">
+        <source>Requesting GPS 2 Information</source>
+        <translation>Demande des informations du GPS 2</translation>
+    </message>
+    <message id="IDS_GPS2_REVISION">
+        <source>Revision :</source>
+        <translation>Révision :</translation>
+    </message>
+    <message id="IDS_ROLLSMOOTH">
+        <source>Roll Smooth -</source>
+        <translation>Lissage roulis -</translation>
+    </message>
+    <message id="IDS_ROLLOFFSET">
+        <source>Roll Offset</source>
+        <translation>Décalage roulis</translation>
+    </message>
 </context>
 </TS>

@@ -7681,5 +7681,113 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Channel %1 of the internal vehicle CAN module could not be written</source>
         <translation>Impossibile scrivere il canale %1 del modulo CAN veicolo interno</translation>
     </message>
+    <message id="IDS_SLIPSRC_LATACC">
+        <source>Lateral Acceleration</source>
+        <translation>Accelerazione laterale</translation>
+    </message>
+    <message id="IDS_SLIPSRC_LONGACC">
+        <source>Longitudinal Acceleration</source>
+        <translation>Accelerazione longitudinale</translation>
+    </message>
+    <message id="IDS_SLIPSRC_SLIP">
+        <source>Slip Angle</source>
+        <translation>Angolo di deriva</translation>
+    </message>
+    <message id="IDS_SLIPSRC_PITCH">
+        <source>Pitch Angle</source>
+        <translation>Angolo di beccheggio</translation>
+    </message>
+    <message id="IDS_SLIPSRC_ROLL">
+        <source>Roll Angle</source>
+        <translation>Angolo di rollio</translation>
+    </message>
+    <message id="IDS_SLIPOP_FREQ1">
+        <source>Frequency 1</source>
+        <translation>Frequenza 1</translation>
+    </message>
+    <message id="IDS_SLIPOP_FREQ2">
+        <source>Frequency 2</source>
+        <translation>Frequenza 2</translation>
+    </message>
+    <message id="IDS_SLIPOP_MAXSPEED">
+        <source>Max Speed</source>
+        <translation>Velocità max</translation>
+    </message>
+    <message id="IDS_SLIPOP_MAX">
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message id="IDS_SLIPOP_MINVALUE">
+        <source>Min Value Before Output</source>
+        <translation>Valore min prima dell'uscita</translation>
+    </message>
+    <message id="IDS_SLIPOP_5VOLTS">
+        <source>5 volts =</source>
+        <translation>5 volt =</translation>
+    </message>
+    <message id="IDS_SLIPOP_NEG5VOLTS">
+        <source>-5 volts =</source>
+        <translation>-5 volt =</translation>
+    </message>
+    <message id="IDS_SLIPOP_FREQINVALID">
+        <source>Frequency settings are invalid, please correct</source>
+        <translation>Le impostazioni di frequenza non sono valide, correggere</translation>
+    </message>
+    <message id="IDS_RNTEST_WARN1">
+        <source>Your unit is about to enter a special mode.  In this mode you can force the SOURCE </source>
+        <translation>La vostra unità sta per entrare in una modalità speciale.  In questa modalità potete forzare l'uscita SOURCE </translation>
+    </message>
+    <message id="IDS_RNTEST_WARN2">
+        <source>output to a required value.</source>
+        <translation>a un valore richiesto.</translation>
+    </message>
+    <message id="IDS_RNTEST_WARN3">
+        <source>This allows you to check the ANALOGUE and DIGITAL  outputs are performing as </source>
+        <translation>Ciò permette di verificare che le uscite ANALOGICHE e DIGITALI  funzionino come </translation>
+    </message>
+    <message id="IDS_RNTEST_WARN4">
+        <source>expected.</source>
+        <translation>previsto.</translation>
+    </message>
+    <message id="IDS_RNTEST_ENABLINGGPS">
+        <source>Enabling GPS</source>
+        <translation>Attivazione GPS</translation>
+    </message>
+    <message id="IDS_RNTEST_DISABLINGGPS">
+        <source>Disabling GPS</source>
+        <translation>Disattivazione GPS</translation>
+    </message>
+    <message id="IDS_SLIPMODULE_READFAIL">
+        <source>The output settings of the module in slot %1 could not be read from address %2 (%3 bytes missing); the outputs those bytes belong to keep the values shown before.</source>
+        <translation>Le impostazioni delle uscite del modulo nello slot %1 non sono state lette dall'indirizzo %2 (%3 byte mancanti); le uscite interessate mantengono i valori mostrati prima.</translation>
+    </message>
+    <message id="IDS_SLIPMODULE_WRITEFAIL">
+        <source>The output settings could not be written to the module in slot %1 at address %2; the bytes after it were not written and the module may hold a mix of old and new settings.</source>
+        <translation>Le impostazioni delle uscite non sono state scritte nel modulo nello slot %1 all'indirizzo %2; i byte successivi non sono stati scritti e il modulo può contenere un misto di impostazioni vecchie e nuove.</translation>
+    </message>
+    <message id="IDS_SLIPMODULE_TESTFAIL">
+        <source>The module in slot %1 did not take the test value at address %2</source>
+        <translation>Il modulo nello slot %1 non ha accettato il valore di test all'indirizzo %2</translation>
+    </message>
+    <message id="IDS_GPS2_FWREVISION">
+        <source>Requesting GPS 2 F/W Revision</source>
+        <translation>Richiesta revisione firmware GPS 2</translation>
+    </message>
+    <message id="IDS_GPS2_INFORMATION">
+        <source>Requesting GPS 2 Information</source>
+        <translation>Richiesta informazioni GPS 2</translation>
+    </message>
+    <message id="IDS_GPS2_REVISION">
+        <source>Revision :</source>
+        <translation>Revisione :</translation>
+    </message>
+    <message id="IDS_ROLLSMOOTH">
+        <source>Roll Smooth -</source>
+        <translation>Livellamento rollio -</translation>
+    </message>
+    <message id="IDS_ROLLOFFSET">
+        <source>Roll Offset</source>
+        <translation>Offset rollio</translation>
+    </message>
 </context>
 </TS>

@@ -3,7 +3,9 @@
 #include "uOPConfig.h"
 #include "uSetupWindow.h"
 #include "uZAVOSetup_Base.h"
+#include "uSetupModuleDialogs.h"
 #include "uZVLOPConfig.h"
+#include "uZVS_RNOPConfig.h"
 
 #include "core/uGlobal_Variables.h"
 #include "link/uCommandLayer.h"
@@ -11,6 +13,7 @@
 #include "platform/ProgramFolders.h"
 #include "platform/SettingsStore.h"
 #include "loggersetup/uLoggerSetup.h"
+#include "modules/uModuleSetupWindows.h"
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
@@ -48,7 +51,11 @@ TOutputWindow* makeWindow(TOutputWindowKind kind, TOutputWindowContext context, 
         return new TZVLOPConfig(std::move(context), &form, &form);
     case TOutputWindowKind::SecondGeneration:
         return new TOPConfig(std::move(context), &form, &form);
-    case TOutputWindowKind::SlipSensor:
+    case TOutputWindowKind::SlipSensor: {
+        auto* window = new TZVS_RNOPConfig(std::move(context), &form, &form);
+        window->LoadSettings();
+        return window;
+    }
     case TOutputWindowKind::None:
         break;
     }
@@ -80,6 +87,14 @@ TOutputWindowKind OutputWindowKind(int model, int unitType)
     return TOutputWindowKind::None;
 }
 
+static TOutputWindowContext contextOf(TZAVOSetupBase_Form& form, TSettingsTransfer& transfer)
+{
+    TSetupFormContext& setup = form.Context();
+    TLoggerSetup& session = setup.Session;
+    return TOutputWindowContext{session.Info(), setup.Globals,  transfer, setup.Layer, setup.GPS,
+                                session.Context.Units, [&session] { return session.ReloadSettings(); }, {}};
+}
+
 TOutputWindow* OpenOutputWindow(TZAVOSetupBase_Form& form, const TOutputWindowOptions& options)
 {
     if (auto* open = form.findChild<TOutputWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -93,10 +108,7 @@ TOutputWindow* OpenOutputWindow(TZAVOSetupBase_Form& form, const TOutputWindowOp
     const TOutputWindowKind kind = OutputWindowKind(type.Model, type.GPSRevision);
     if (transfer == nullptr || kind == TOutputWindowKind::None)
         return nullptr;
-    TLoggerSetup& session = setup.Session;
-    TOutputWindowContext context{setup.Session.Info(), setup.Globals, *transfer, setup.Layer, setup.GPS,
-                                 session.Context.Units, [&session] { return session.ReloadSettings(); }, {}};
-    TOutputWindow* window = makeWindow(kind, std::move(context), form);
+    TOutputWindow* window = makeWindow(kind, contextOf(form, *transfer), form);
     if (window == nullptr)
         return nullptr;
     auto* outputs = new TWindowProductionOutputs(*window);
@@ -106,6 +118,29 @@ TOutputWindow* OpenOutputWindow(TZAVOSetupBase_Form& form, const TOutputWindowOp
         outputs->m_test = test;
         window->ShowMenuItems();
     }
+    window->show();
+    return window;
+}
+
+TZVS_RNOPConfig* OpenModuleOutputWindow(TZAVOSetupBase_Form& form, int slot)
+{
+    TZAVO_Info& info = form.Context().Session.Info();
+    TSettingsTransfer* transfer = form.Context().Session.Transfer();
+    if (transfer == nullptr || slot < 1 || slot > TZAVO_Info::SlotCount)
+        return nullptr;
+    if (auto* open = form.findChild<TOutputWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
+        // One output window at a time: the one open is shown again.
+        open->show();
+        open->raise();
+        return qobject_cast<TZVS_RNOPConfig*>(open);
+    }
+    TModuleExchange& exchange = ModuleDialogsOf(form).Context().Exchange;
+    auto* window = new TZVS_RNOPConfig(contextOf(form, *transfer), &form, &form, {&exchange, slot});
+    window->LoadSettings();
+    // The module's channel is held as selected while the window is open; the window frees it on close.
+    info.SelectedChannel = std::make_unique<TSelectedChannel>();
+    info.SelectedChannel->SetModule(static_cast<std::uint8_t>(slot));
+    info.SelectedChannel->SetChannel(static_cast<std::uint8_t>(info.Module(slot).ChannelCount()));
     window->show();
     return window;
 }
@@ -138,5 +173,8 @@ void InstallOutputWindows(TSetupWindowHooks& hooks, const TGlobalVariables& glob
         options.Production = ProductionInstallFor(globals);
         options.MainWindow = mainWindow;
         (void)OpenOutputWindow(form, options);
+    };
+    hooks.OpenModuleOutputConfiguration = [](TZAVOSetupBase_Form& form, int slot) {
+        (void)OpenModuleOutputWindow(form, slot);
     };
 }

@@ -25,6 +25,10 @@ struct TOutputWindowOptions {
 /// transfer.
 TOutputWindow* OpenOutputWindow(TZAVOSetupBase_Form& form, const TOutputWindowOptions& options);
 
+/// Opens the slip-angle sensor's window in module mode for the module in slot (its grid's "Output Configure");
+/// nullptr when the set-up run has no transfer or the slot is out of range.
+class TZVS_RNOPConfig* OpenModuleOutputWindow(TZAVOSetupBase_Form& form, int slot);
+
 /// The production test's view of an output window (owned by the window).
 [[nodiscard]] IProductionOutputs* ProductionOutputs(TOutputWindow& window);
 
@@ -32,5 +36,6 @@ TOutputWindow* OpenOutputWindow(TZAVOSetupBase_Form& form, const TOutputWindowOp
 /// unit kind's part numbers, the sheet folder setting.
 [[nodiscard]] TProductionInstall ProductionInstallFor(const TGlobalVariables& globals);
 
-/// Sets the hooks' OpenOutputConfiguration: "Output Configure" opens the window that suits the unit.
+/// Sets the hooks' OpenOutputConfiguration ("Output Configure" opens the window that suits the unit) and
+/// OpenModuleOutputConfiguration (a slip-angle module's grid button).
 void InstallOutputWindows(TSetupWindowHooks& hooks, const TGlobalVariables& globals, QWidget* mainWindow);

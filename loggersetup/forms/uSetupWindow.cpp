@@ -6,6 +6,7 @@
 #include "uZAVOLSetup.h"
 #include "uZAVOVeskSetup.h"
 #include "uZVLOPConfig.h"
+#include "uZVS_RNOPConfig.h"
 
 #include "core/uGlobal_Variables.h"
 #include "link/uLoggerLinkService.h"
@@ -69,6 +70,7 @@ void InstallSetupWindow(TLoggerSetupService& service, TLoggerLinkService& link, 
         form->OpenModuleChannelSetup = hooks.OpenModuleChannelSetup;
         form->OpenVehicleBaudRate = hooks.OpenVehicleBaudRate;
         form->OpenOutputConfiguration = hooks.OpenOutputConfiguration;
+        form->OpenModuleOutputConfiguration = hooks.OpenModuleOutputConfiguration;
         form->MakeDisplayFrame = hooks.MakeDisplayFrame;
         AddSetupFrames(*form);
         openForm = form.release();
@@ -95,6 +97,10 @@ void RefreshSetupForm(TZAVOSetupBase_Form& form, const TGlobalVariables& globals
     }
     if (auto* third = form.findChild<TZVLOPConfig*>()) {
         third->LoadFromModel();
+        return;
+    }
+    if (auto* slip = form.findChild<TZVS_RNOPConfig*>(); slip && !slip->ModuleMode()) {
+        slip->LoadFromModel(false);
         return;
     }
     // No output configuration window keeps its controls open across a load yet, so each logger that has

@@ -19,6 +19,8 @@ struct TSetupWindowHooks {
     std::function<void(TZAVOSetupBase_Form& form, int slot)> OpenVehicleBaudRate;
     /// The output configuration windows.
     std::function<void(TZAVOSetupBase_Form& form)> OpenOutputConfiguration;
+    /// A slip-angle module's "Output Configure" button.
+    std::function<void(TZAVOSetupBase_Form& form, int slot)> OpenModuleOutputConfiguration;
     /// The file routines window when one exists; nullptr otherwise.
     std::function<QWidget*()> FileRoutinesWindow;
     /// Opens the save panel of the main run (a downloaded logger memory).

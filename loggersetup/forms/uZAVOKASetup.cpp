@@ -1,5 +1,7 @@
 #include "uZAVOKASetup.h"
 
+#include "loggersetup/uZAVOKASlipInfo.h"
+
 #include "TCANTxIdent_Frame.h"
 #include "TGPS_Frame.h"
 #include "TLogRate_Frame.h"
@@ -235,6 +237,8 @@ void TZAVOKASetup_Form::firstShow()
         m_position->setValue(gps.PositionFilter);
     }
     m_smoothGroup->setVisible(false);
+    if (ZAVOKARules::ShowsSlipInfo(type.GPSRevision))
+        showSlipInfo();
     if (!jReceiver(type.GPSEngine))
         return;
     if (TGPS_Frame* frame = Frames().GPS) {

@@ -46,6 +46,12 @@ public:
 
     bool CloseQuery() override;
 
+    /// The slip units' values (unit types 41 and 58) in place of the receiver group; nullptr for others.
+    [[nodiscard]] QGroupBox* SlipInfo_GroupBox() const { return m_slipGroup; }
+    /// Unit type 58's second receiver; nullptr for others.
+    [[nodiscard]] QGroupBox* SlipInfo2_GroupBox() const { return m_slipGroup2; }
+    [[nodiscard]] QLabel* SlipLabel(const char* name) const;
+
 protected:
     [[nodiscard]] TSetupFormKind FormKind() const override { return TSetupFormKind::SecondGeneration; }
     [[nodiscard]] int LogRateIndex() const override;
@@ -57,6 +63,8 @@ private:
     void buildLoggingControls();
     void buildGPSControls();
     void firstShow();
+    void showSlipInfo();
+    QGroupBox* slipGroup(const QString& title, const char* name, std::initializer_list<const char*> labels);
     [[nodiscard]] int unitType() const;
 
     QGroupBox* m_serialGroup = nullptr;
@@ -70,5 +78,7 @@ private:
     QGroupBox* m_kalmanGroup = nullptr;
     QSlider* m_velocity = nullptr;
     QSlider* m_position = nullptr;
+    QGroupBox* m_slipGroup = nullptr;
+    QGroupBox* m_slipGroup2 = nullptr;
     bool m_shownOnce = false;
 };

@@ -63,6 +63,8 @@ public:
     /// The output configuration window that suits the logger; empty: the item does nothing more than read
     /// the output blocks.
     std::function<void(TZAVOSetupBase_Form& form)> OpenOutputConfiguration;
+    /// A slip-angle module's "Output Configure" button (slot 1..16).
+    std::function<void(TZAVOSetupBase_Form& form, int slot)> OpenModuleOutputConfiguration;
     /// The close request's offer to empty the logger's memory when logged data would be lost (the logger
     /// memory frame's clear); empty: nothing is written while data is left.
     std::function<bool()> ClearMemoryOffer;

@@ -81,6 +81,10 @@ QWidget* TZAVOSetupBase_Form::makeModuleTab(int slot, TModuleKindTab tab)
         if (OpenVehicleBaudRate)
             OpenVehicleBaudRate(*this, s);
     });
+    connect(grid, &TModuleChannelGrid::outputConfigureRequested, this, [this](int s, int) {
+        if (OpenModuleOutputConfiguration)
+            OpenModuleOutputConfiguration(*this, s);
+    });
     (void)tab;
     return page;
 }

@@ -309,6 +309,22 @@ SimLoggerProfile rwVariant()
     return p;
 }
 
+// A speed-only unit of the slip-sensor family (unit type '0' = 48) with firmware 01.02.0001: its outputs
+// offer speed and the two accelerations.
+SimLoggerProfile speedOnlyVariant()
+{
+    SimLoggerProfile p = rwVariant();
+    p.Name = QStringLiteral("rw-48");
+    p.Description = QStringLiteral("Speed-only variant logger, unit type '0' (48), firmware V01.02 Bld.0001");
+    p.SerialNumber = "\x30R004800";
+    SettingsImage img(p.Image);
+    img.text(FirmwareVersion.Address + 1, "ZVKRW10 V01.02 Bld.0001", FirmwareVersion.Size - 1);
+    busModules(p, {});
+    logList(p, {});
+    img.zeros(CanLogList.Address, LogListEntrySize);
+    return p;
+}
+
 SimLoggerProfile entry(const char* name, const char* description, const QByteArray& version)
 {
     SimLoggerProfile p = base(name, description, "\x10V001600", version, {0x0000003F, 0, 0x1800007F, 0});
@@ -430,6 +446,18 @@ const QList<Named>& table()
              SettingsImage img(p.Image);
              img.u8(SimMap::Termination.Address, 0x01);
              img.u8(SimMap::ImuKalman.Address, 0x03);
+             return p;
+         }},
+        {"rw-48", speedOnlyVariant},
+        {"third-generation-slip-module",
+         [] {
+             SimLoggerProfile p = thirdGeneration("third-generation-slip-module",
+                                                  "Third generation with a slip-angle sensor module (kind 36, "
+                                                  "firmware 1.02 build 1) in slot 4",
+                                                  "\x16L012347");
+             QList<SimModule> modules = p.BusModules;
+             modules.append({36001, 36, {1, 2, 0, 1, 0, 0, 0}});
+             busModules(p, modules);
              return p;
          }},
         {"entry", [] { return entry("entry", "Entry logger, unit type 16", "Vesk 2.1k"); }},

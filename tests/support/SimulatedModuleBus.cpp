@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <tuple>
 
 namespace
 {
@@ -35,6 +38,16 @@ constexpr KindNames Kinds[] = {
     {41, 12, "Slip %1", "deg"},     {43, 6, "Slip %1", "deg"},   {58, 13, "Slip %1", "deg"},
     {63, 11, "Sep %1", "m"},
 };
+
+constexpr std::uint8_t SlipKinds[] = {36, 41, 58};
+constexpr int SlipAddressHigh = 5; // payload bytes 5 and 6: the address, high byte first
+constexpr int SlipData = 7;
+
+void putLe32(QByteArray& out, int at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        out[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
 
 const KindNames* kindOf(std::uint8_t kind)
 {
@@ -71,8 +84,12 @@ void SimulatedModuleBus::load(const QList<SimModule>& modules)
     m_liveReady = false;
     m_liveWords.clear();
     m_vehicleFrames.clear();
+    m_slipImages.clear();
+    SlipWrites.clear();
     for (const SimModule& module : modules) {
         m_serials << module.Serial;
+        if (std::find(std::begin(SlipKinds), std::end(SlipKinds), module.Kind) != std::end(SlipKinds))
+            m_slipImages[module.Serial] = defaultSlipImage();
         const KindNames* kind = kindOf(module.Kind);
         setParameter(module.Serial, 7, 1, QByteArray(GroupBytes, '\0'));
         for (int ch = 1; kind && ch <= kind->Channels; ++ch) {
@@ -93,6 +110,61 @@ void SimulatedModuleBus::load(const QList<SimModule>& modules)
             setParameter(module.Serial, 6, ch, {});
         }
     }
+}
+
+QByteArray SimulatedModuleBus::defaultSlipImage()
+{
+    QByteArray image(SlipImageSize, '\0');
+    // Analogue blocks: gain, offset, test value (singles), source. -200..+200 over 0..5 and -10..+10.
+    const std::array<std::tuple<float, float, std::uint32_t>, 2> analogue{{{0.0125f, 2.5f, 0}, {0.25f, 2.5f, 1}}};
+    for (int q = 0; q < 2; ++q) {
+        putLe32(image, 16 * q, std::bit_cast<std::uint32_t>(std::get<0>(analogue[q])));
+        putLe32(image, 16 * q + 4, std::bit_cast<std::uint32_t>(std::get<1>(analogue[q])));
+        putLe32(image, 16 * q + 12, std::get<2>(analogue[q]));
+    }
+    // Frequency blocks: registers of 400 pulses per metre at 40 MHz, minimum, maximum, test value, source.
+    for (int q = 0; q < 2; ++q) {
+        const int at = 32 + 24 * q;
+        putLe32(image, at, 4294800000u);
+        putLe32(image, at + 4, 23860);
+        putLe32(image, at + 8, std::bit_cast<std::uint32_t>(0.5f));
+        putLe32(image, at + 12, std::bit_cast<std::uint32_t>(250.0f));
+        putLe32(image, at + 20, 0);
+    }
+    return image;
+}
+
+QByteArray SimulatedModuleBus::slipImage(std::uint32_t serial) const
+{
+    const auto it = m_slipImages.find(serial);
+    return it == m_slipImages.end() ? QByteArray() : it->second;
+}
+
+void SimulatedModuleBus::setSlipImage(std::uint32_t serial, const QByteArray& image)
+{
+    m_slipImages[serial] = image.leftJustified(SlipImageSize, '\0', true);
+}
+
+std::optional<std::optional<QByteArray>> SimulatedModuleBus::slipExchange(std::uint32_t serial, bool write,
+                                                                          const QByteArray& payload)
+{
+    const auto image = m_slipImages.find(serial);
+    if (image == m_slipImages.end() || payload.size() < GroupBytes)
+        return std::nullopt;
+    const int address = (std::uint8_t(payload[SlipAddressHigh]) << 8) | std::uint8_t(payload[SlipAddressHigh + 1]);
+    if (address < SlipImageAddress || address >= SlipImageAddress + SlipImageSize)
+        return std::nullopt;
+    const auto failing = SlipFailAddresses.find(serial);
+    if (failing != SlipFailAddresses.end() && failing->second.contains(static_cast<std::uint16_t>(address)))
+        return std::optional<QByteArray>();
+    QByteArray reply = payload;
+    if (write) {
+        image->second[address - SlipImageAddress] = payload[SlipData];
+        SlipWrites.append({serial, static_cast<std::uint16_t>(address), std::uint8_t(payload[SlipData])});
+    } else {
+        reply[SlipData] = image->second[address - SlipImageAddress];
+    }
+    return std::optional<QByteArray>(reply);
 }
 
 QByteArray SimulatedModuleBus::parameter(std::uint32_t serial, int group, int channel) const
@@ -221,6 +293,13 @@ std::optional<QByteArray> SimulatedModuleBus::fetch(std::uint8_t lengthByte, std
     const QByteArray written =
         eight(data.first(std::min<qsizetype>(data.size(), lengthByte & DataCountMask)).toByteArray());
     m_exchanges.append({serial, group, channel, write, write ? written : QByteArray()});
+    if (group == 7 && channel == 1) {
+        if (const std::optional<std::optional<QByteArray>> memory = slipExchange(serial, write, written)) {
+            if (!*memory)
+                return std::nullopt;
+            return answer(serial, **memory);
+        }
+    }
     QByteArray answerData;
     if (write) {
         const bool command = group == 6 && channel == 1 && written.startsWith(ModuleCommandWord);

@@ -7,6 +7,11 @@
 // significant byte first. Live values: command 32 with a group-0 identifier starts the pair it names
 // (identifier 0 stops), command 33 on 0x180B01 with length byte 0 readies the next pair (acknowledge 01),
 // then a fetch on the pair's identifier + 0x400 answers both values, most significant byte first.
+//
+// A slip-angle sensor module (kinds 36, 41, 58) also holds its 80-byte output image at memory addresses
+// 448..527: a group-7 exchange of channel 1 whose payload bytes 5 and 6 name such an address (high byte
+// first) reads the byte (answered as the payload with the byte in place of byte 7) or, as a write, stores
+// byte 7 and echoes the payload. The image is the simulator's own, built from its own table.
 #include "SimulatedLoggerProfiles.h"
 
 #include <QByteArray>
@@ -60,6 +65,20 @@ public:
     /// Module commands (group-6 writes to channel 1 starting 00 04 00 00) taken: serial and bytes 4-7.
     QList<std::pair<std::uint32_t, QByteArray>> Commands;
 
+    // ---- slip-angle sensor output image ----
+    static constexpr std::uint16_t SlipImageAddress = 448;
+    static constexpr int SlipImageSize = 80;
+    /// The module's 80 image bytes (empty for a module that holds none).
+    [[nodiscard]] QByteArray slipImage(std::uint32_t serial) const;
+    void setSlipImage(std::uint32_t serial, const QByteArray& image);
+    /// Addresses of a module's image that never answer (a bad cell), by serial.
+    std::map<std::uint32_t, QList<std::uint16_t>> SlipFailAddresses;
+    /// Image bytes written, in order: serial, address, byte.
+    QList<std::tuple<std::uint32_t, std::uint16_t, std::uint8_t>> SlipWrites;
+    /// The image the simulator gives a slip-angle module at load: analogue 1 speed -200..+200 km/h,
+    /// analogue 2 source 1 -10..+10, both pulse outputs speed at 400 pulses per metre (40 MHz), 0.5 to 250.
+    [[nodiscard]] static QByteArray defaultSlipImage();
+
     // ---- live values ----
     /// The 32-bit word a channel (from 1) sends as its live value.
     void setLiveWord(std::uint32_t serial, int channel, std::uint32_t word);
@@ -78,6 +97,10 @@ private:
     [[nodiscard]] std::optional<QByteArray> liveFetch(std::uint8_t lengthByte, std::uint32_t identifier);
     [[nodiscard]] QByteArray answer(std::uint32_t serial, const QByteArray& data) const;
     [[nodiscard]] std::uint32_t liveWord(std::uint32_t serial, int channel) const;
+    /// A group-7 exchange that names an image address: the answer data, or nothing for silence; not an
+    /// image exchange: the outer optional is empty.
+    [[nodiscard]] std::optional<std::optional<QByteArray>> slipExchange(std::uint32_t serial, bool write,
+                                                                        const QByteArray& payload);
 
     using Key = std::tuple<std::uint32_t, int, int>;
     std::map<Key, QByteArray> m_parameters;
@@ -87,5 +110,6 @@ private:
     bool m_liveReady = false;
     std::map<std::pair<std::uint32_t, int>, std::uint32_t> m_liveWords;
     std::map<std::uint32_t, QByteArray> m_vehicleFrames;
+    std::map<std::uint32_t, QByteArray> m_slipImages;
     QList<Exchange> m_exchanges;
 };

@@ -10,6 +10,7 @@
 #include "loggersetup/forms/uSetupWindow.h"
 #include "loggersetup/forms/uZAVOKASetup.h"
 #include "loggersetup/forms/uZAVOVeskSetup.h"
+#include "platform/Translations.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -240,4 +241,27 @@ TEST_F(GenerationFormTest, PicturesOfTheGenerationFormsPagesForALookByEye)
                                                      .arg(int(page))));
         }
     }
+}
+
+TEST_F(GenerationFormTest, SlipUnitsShowTheirSlipValuesInPlaceOfTheReceiverGroup)
+{
+    ASSERT_TRUE(settings.load(QStringLiteral("rw-variant")));
+    // Separation 1.25 m and a firmware below the pitch threshold of unit type 58.
+    SimLoggerProfile profile = settings.profile();
+    SettingsImage(profile.Image).f32(1340, 1.25f);
+    settings.load(profile);
+    sim.startStream(StreamHz);
+    makeSession();
+    ASSERT_EQ(session->ReadSetup(TLoggerSetup::RunKind::SetUp).End, TLoggerSetup::Outcome::SetupOpen);
+    globals().ZAVOType.SetModel(0);
+    TZAVOKASetup_Form& f = make<TZAVOKASetup_Form>();
+    showAndSettle(f);
+    ASSERT_NE(f.SlipInfo_GroupBox(), nullptr);
+    EXPECT_FALSE(f.SlipInfo_GroupBox()->isHidden());
+    EXPECT_TRUE(f.InfoLabel("GPSRevision_Label")->parentWidget()->isHidden());
+    EXPECT_EQ(f.SlipLabel("Seperation_Label")->text(),
+              Translations::tr("IDS_SEPARATION") + QStringLiteral(" 1.25 ") + Translations::tr("IDS_METRES"));
+    EXPECT_TRUE(f.SlipLabel("PitchOffset_Label")->isHidden()); // no version in "ZAVORN 1.21c"
+    ASSERT_NE(f.SlipInfo2_GroupBox(), nullptr);
+    EXPECT_TRUE(f.SlipInfo2_GroupBox()->isHidden()); // the second receiver only from the threshold on
 }
