@@ -535,6 +535,11 @@ bool TZVS_RNOPConfig::ReadModuleOutputs()
     return read.ok();
 }
 
+TZVS_RNOPConfigTest* TZVS_RNOPConfig::TestWindow() const
+{
+    return m_testWindow;
+}
+
 TZVS_RNOPConfigTest* TZVS_RNOPConfig::MakeTestWindow(QWidget* owner)
 {
     if (Apply_Item()->isEnabled())

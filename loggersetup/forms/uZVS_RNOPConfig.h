@@ -54,7 +54,7 @@ public:
     [[nodiscard]] bool IsSpeedSource(int index) const;
 
     /// The test window while one is open.
-    [[nodiscard]] class TZVS_RNOPConfigTest* TestWindow() const { return m_testWindow; }
+    [[nodiscard]] class TZVS_RNOPConfigTest* TestWindow() const;
     /// Apply first when edits are pending; makes the test window when there is none (owned by owner, this
     /// window when nullptr).
     class TZVS_RNOPConfigTest* MakeTestWindow(QWidget* owner = nullptr);
