@@ -204,13 +204,15 @@ TEST_F(SlipOutputWindowTest, LoggerTestModeCopiesSharedValuesAndLeavingTriesEver
     ASSERT_TRUE(test->OnTestPage()) << lastBox().toStdString();
     EXPECT_FALSE(test->Continue_Item()->isEnabled());
     EXPECT_EQ(test->Channel[0]->text(), test->Channel[1]->text());
+    // Frequency 1 and 2 and analogue 1 all show "Speed": one typed value goes to all three.
     test->Val[0]->setText(QStringLiteral("12"));
     EXPECT_EQ(test->Val[1]->text(), QStringLiteral("12"));
+    EXPECT_EQ(test->Val[2]->text(), QStringLiteral("12"));
     EXPECT_TRUE(test->Continue_Item()->isEnabled());
-    test->Val[2]->setText(QStringLiteral("5"));
     test->Val[3]->setText(QStringLiteral("2"));
+    EXPECT_EQ(test->Val[0]->text(), QStringLiteral("12"));
     test->Continue_Item()->trigger();
-    EXPECT_EQ(settings.bytes(456, 4), hex("0000A040")); // analogue 1's cell: 5 km/h
+    EXPECT_EQ(settings.bytes(456, 4), hex("00004041")); // analogue 1's cell: 12 km/h
     EXPECT_EQ(settings.bytes(472, 4), hex("00000040"));
     EXPECT_EQ(settings.bytes(496, 4), hex("00004041")); // frequency 1's cell: 12
     EXPECT_EQ(settings.bytes(520, 4), hex("00004041"));
@@ -304,13 +306,14 @@ TEST_F(SlipOutputWindowTest, ModuleTestForcesValuesMostSignificantFirstAndEndsEv
     ASSERT_TRUE(test->OnTestPage());
     test->Val[0]->setText(QStringLiteral("12"));
     EXPECT_EQ(test->Val[1]->text(), QStringLiteral("12"));
-    test->Val[2]->setText(QStringLiteral("3"));
+    test->Val[2]->setText(QStringLiteral("3")); // also a speed: the pulse outputs follow
     test->Val[3]->setText(QStringLiteral("4"));
+    EXPECT_EQ(test->Val[0]->text(), QStringLiteral("3"));
     test->Continue_Item()->trigger();
     EXPECT_EQ(image(0, 4), hex("40400000"));
     EXPECT_EQ(image(16, 4), hex("40800000"));
-    EXPECT_EQ(image(32, 4), hex("41400000"));
-    EXPECT_EQ(image(56, 4), hex("41400000"));
+    EXPECT_EQ(image(32, 4), hex("40400000"));
+    EXPECT_EQ(image(56, 4), hex("40400000"));
 
     settings.Bus.SlipFailAddresses[SlipModuleSerial] = {505};
     dialogs.clearCalls();
