@@ -27,6 +27,7 @@ constexpr ProfileCase Profiles[] = {
     {"entry-pro", 4, 16},          {"speed-sensor", 5, 9},
     {"speed-sensor-100hz", 6, 14}, {"teko", 8, 37},
     {"slip-sensor", 9, 36},        {"slip-sensor-slave", 9, 36},
+    {"rw-48", 0, '0'},             {"third-generation-slip-module", 1, 22},
 };
 
 class SimulatedProfilesTest : public LinkOverPty

@@ -319,9 +319,11 @@ SimLoggerProfile speedOnlyVariant()
     p.SerialNumber = "\x30R004800";
     SettingsImage img(p.Image);
     img.text(FirmwareVersion.Address + 1, "ZVKRW10 V01.02 Bld.0001", FirmwareVersion.Size - 1);
+    // No modules and an empty log list: no CAN channel is logged or sent.
     busModules(p, {});
-    logList(p, {});
     img.zeros(CanLogList.Address, LogListEntrySize);
+    img.le32(Masks.Address + 4, 0);
+    img.le32(Masks.Address + 12, 0);
     return p;
 }
 
