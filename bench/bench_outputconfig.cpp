@@ -24,18 +24,27 @@
 namespace
 {
 
-constexpr int Rounds = 5;
+// Each round is a handful of exchanges of some tens of microseconds: enough rounds that the best is not luck.
+constexpr int Rounds = 40;
 constexpr double Goal = 0.5; // within 2x of the bare round trips
 constexpr int StreamHz = 20;
 
-/// Counts the frames and replies of a conversation as the transcript writes them.
+/// Counts the frames and replies of a conversation as the transcript writes them; counted in place, so that
+/// the count weighs no more on the exchange than a transcript file's buffered line does.
 class CountingTranscript : public TTranscript
 {
 public:
     void WriteLine(const QString& line) override
     {
         const auto count = [&line](int prefix) {
-            return static_cast<int>(line.mid(prefix).split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+            int words = 0;
+            bool inWord = false;
+            for (qsizetype i = prefix; i < line.size(); ++i) {
+                const bool blank = line[i] == QLatin1Char(' ');
+                words += !blank && !inWord ? 1 : 0;
+                inWord = !blank;
+            }
+            return words;
         };
         if (line.startsWith(QStringLiteral("PC - ")))
             Exchanges.push_back({count(5), 0});

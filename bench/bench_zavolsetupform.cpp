@@ -1,7 +1,10 @@
 // Opening the third-generation set-up form from a full model (sixteen module slots, 32 module channels)
-// over a session read from the simulated logger, its first showing included, beside a bare window of the
-// same size shown in the same run. Figures are milliseconds per opening, best of several.
+// over a session read from the simulated logger, its first showing included, beside two windows shown in the
+// same run: a bare window of the same size, and a window holding the same widget tree built plainly out of
+// stock widgets (same count and kinds, no logic). Figures are milliseconds per opening, best of several; the
+// pauses the protocol prescribes for the first show's receiver query are left out, as in the link benches.
 #include "BenchLinkGlobals.h"
+#include "BenchPlainTree.h"
 
 #include "support/ScriptedDialogs.h"
 #include "support/SimulatedADCalibration.h"
@@ -24,6 +27,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace
@@ -50,19 +55,42 @@ void fillFullModel(TZAVO_Info& info)
     }
 }
 
-/// Milliseconds until a window made by make is shown and its posted work has run.
+/// Milliseconds until a window made by make is shown and its posted work has run, less the protocol's pauses
+/// (delayedNs, read before and after); seen, when set, looks at the shown window before it goes.
 template <class Make>
-double openMs(Make make)
+double openMs(Make make, const std::function<qint64()>& delayedNs = {},
+              const std::function<void(QWidget&)>& seen = {})
 {
+    const qint64 delayedBefore = delayedNs ? delayedNs() : 0;
     QElapsedTimer clock;
     clock.start();
     std::unique_ptr<QWidget> window = make();
     window->show();
     QCoreApplication::processEvents();
-    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const qint64 paused = delayedNs ? delayedNs() - delayedBefore : 0;
+    const double ms = static_cast<double>(clock.nsecsElapsed() - paused) / 1e6;
+    if (seen)
+        seen(*window);
     window.reset();
     QCoreApplication::processEvents();
     return ms;
+}
+
+/// Prints the kinds whose counts differ between the form and its plain copy; true when none do.
+bool sameKinds(const std::map<QByteArray, int>& form, const std::map<QByteArray, int>& plain)
+{
+    bool same = true;
+    std::map<QByteArray, std::pair<int, int>> both;
+    for (const auto& [kind, count] : form)
+        both[kind].first = count;
+    for (const auto& [kind, count] : plain)
+        both[kind].second = count;
+    for (const auto& [kind, counts] : both)
+        if (counts.first != counts.second) {
+            std::fprintf(stderr, "# %s: form %d, plain copy %d\n", kind.constData(), counts.first, counts.second);
+            same = false;
+        }
+    return same;
 }
 } // namespace
 
@@ -100,23 +128,51 @@ int main(int argc, char** argv)
     }
     fillFullModel(setup.Info());
     QSize size;
+    std::vector<PlainTree::Node> tree;
+    std::map<QByteArray, int> formKinds;
+    qint64 pausedNs = 0;
     double ours = 1e9;
     double peer = 1e9;
+    double plainPeer = 1e9;
     for (int run = 0; run < Runs; ++run) {
-        ours = std::min(ours, openMs([&]() -> std::unique_ptr<QWidget> {
-            std::unique_ptr<TZAVOSetupBase_Form> form =
-                MakeSetupForm(TSetupFormContext{setup, globals, layer, commands, gps, comms, {}}, nullptr);
-            AddSetupFrames(*form);
-            size = form->sizeHint();
-            return form;
-        }));
+        const qint64 pausedBefore = layer.DelayedNs();
+        ours = std::min(ours, openMs(
+                                  [&]() -> std::unique_ptr<QWidget> {
+                                      std::unique_ptr<TZAVOSetupBase_Form> form = MakeSetupForm(
+                                          TSetupFormContext{setup, globals, layer, commands, gps, comms, {}}, nullptr);
+                                      AddSetupFrames(*form);
+                                      size = form->sizeHint();
+                                      return form;
+                                  },
+                                  [&layer] { return layer.DelayedNs(); },
+                                  [&](QWidget& form) {
+                                      if (!tree.empty())
+                                          return;
+                                      tree = PlainTree::Describe(form);
+                                      formKinds = PlainTree::KindCounts(form);
+                                  }));
+        pausedNs = layer.DelayedNs() - pausedBefore;
         peer = std::min(peer, openMs([&]() -> std::unique_ptr<QWidget> {
             auto window = std::make_unique<QWidget>();
             window->resize(size);
             return window;
         }));
+        bool checked = run > 0;
+        plainPeer = std::min(plainPeer, openMs([&] { return PlainTree::Build(tree, "QMainWindow", size); }, {},
+                                               [&](QWidget& plain) {
+                                                   if (!checked && !sameKinds(formKinds, PlainTree::KindCounts(plain)))
+                                                       std::fprintf(stderr, "# the plain copy differs in kinds\n");
+                                                   checked = true;
+                                               }));
     }
+    int widgets = 0;
+    for (const auto& [kind, count] : formKinds)
+        widgets += count;
+    std::printf("# form: %d widgets; protocol pauses left out per opening: %.1f ms\n", widgets,
+                static_cast<double>(pausedNs) / 1e6);
     std::printf("BENCH zavol_setup_form_open_ms ours=%.2f peer=%.2f ratio=%.3f goal=%.1f\n", ours, peer, peer / ours,
                 Goal);
+    std::printf("BENCH zavol_setup_form_open_vs_plain_tree_ms ours=%.2f peer=%.2f ratio=%.3f goal=%.1f\n", ours,
+                plainPeer, plainPeer / ours, Goal);
     return 0;
 }

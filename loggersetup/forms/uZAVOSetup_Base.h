@@ -185,6 +185,7 @@ private:
     void readCard(struct THealthReport& report);
     void showKindTab(TModuleKindTab tab);
     QWidget* makeModuleTab(int slot, TModuleKindTab tab);
+    void makeModuleGrid(QWidget& page, int slot, bool ownInterface);
 
     TSetupFormContext m_context;
     QToolBar* m_toolbar = nullptr;

@@ -15,9 +15,38 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <utility>
+
 namespace
 {
 constexpr int YawSlotTag = -1;
+
+/// A module's tab page that makes its grid the first time it is shown or asked for: the form opens with every
+/// module tab hidden behind the standard grid, and a full logger has sixteen of them.
+class ModuleTabPage : public QWidget
+{
+public:
+    explicit ModuleTabPage(std::function<void(QWidget& page)> build) : m_build(std::move(build)) {}
+
+    void EnsureBuilt()
+    {
+        if (!m_build)
+            return;
+        const std::function<void(QWidget&)> build = std::exchange(m_build, nullptr);
+        build(*this);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        EnsureBuilt();
+        QWidget::showEvent(event);
+    }
+
+private:
+    std::function<void(QWidget&)> m_build;
+};
 } // namespace
 
 void TZAVOSetupBase_Form::buildChannelsPage()
@@ -59,19 +88,28 @@ QWidget* TZAVOSetupBase_Form::ModuleTab(int slot) const
 TModuleChannelGrid* TZAVOSetupBase_Form::ModuleGrid(int slot) const
 {
     QWidget* tab = ModuleTab(slot);
+    if (auto* page = dynamic_cast<ModuleTabPage*>(tab))
+        page->EnsureBuilt();
     return tab ? tab->findChild<TModuleChannelGrid*>() : nullptr;
 }
 
 QWidget* TZAVOSetupBase_Form::makeModuleTab(int slot, TModuleKindTab tab)
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("ModuleSlot%1_TabSheet").arg(slot));
-    auto* layout = new QVBoxLayout(page);
     const TZAVOType& type = m_context.Globals.ZAVOType;
     const bool ownInterface =
         IsOwnVehicleInterface(m_context.Session.Info().Module(slot), type.Model, type.SerialNumber);
-    auto* grid = new TModuleChannelGrid(m_context.Session.Info(), *m_gridOps, slot, ownInterface, page);
-    layout->addWidget(grid);
+    auto* page = new ModuleTabPage(
+        [this, slot, ownInterface](QWidget& built) { makeModuleGrid(built, slot, ownInterface); });
+    page->setObjectName(QStringLiteral("ModuleSlot%1_TabSheet").arg(slot));
+    new QVBoxLayout(page);
+    (void)tab;
+    return page;
+}
+
+void TZAVOSetupBase_Form::makeModuleGrid(QWidget& page, int slot, bool ownInterface)
+{
+    auto* grid = new TModuleChannelGrid(m_context.Session.Info(), *m_gridOps, slot, ownInterface, &page);
+    page.layout()->addWidget(grid);
     connect(grid, &TModuleChannelGrid::loadingChanged, this, &TZAVOSetupBase_Form::UpdateChannelLoading);
     connect(grid, &TModuleChannelGrid::channelSetupRequested, this, [this](int s, int index) {
         if (OpenModuleChannelSetup)
@@ -85,8 +123,6 @@ QWidget* TZAVOSetupBase_Form::makeModuleTab(int slot, TModuleKindTab tab)
         if (OpenModuleOutputConfiguration)
             OpenModuleOutputConfiguration(*this, s);
     });
-    (void)tab;
-    return page;
 }
 
 void TZAVOSetupBase_Form::InitialiseModuleTab(int slot)

@@ -149,6 +149,40 @@ TEST_F(SetupFormTest, ModuleTabsArePlacedByKindAndCaptioned)
     EXPECT_EQ(opened, 102);
 }
 
+// The grids of module tabs are built only when their tab first shows; a tick made in the model before that must
+// still be there when the user opens the tab.
+TEST_F(SetupFormTest, AModuleGridIsBuiltWhenItsTabFirstShowsWithTheModelAsItIsThen)
+{
+    TZAVO_Info& info = makeSession().Info();
+    for (int slot : {1, 2}) {
+        TCorvantisModule& adc = info.Module(slot);
+        adc.Kind = 4;
+        adc.SerialNumber = static_cast<std::uint32_t>(10 + slot);
+        adc.Scanned = true;
+        adc.MakeChannels(4);
+    }
+    info.SetModulesChanged(true);
+    TZAVOSetupBase_Form& f = makeForm();
+    f.show();
+    QCoreApplication::processEvents();
+    QWidget* second = f.ModuleTab(2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->findChild<TModuleChannelGrid*>(), nullptr);
+    info.Module(2).Channels[2].SetLogged(true);
+    QTabWidget* kinds = f.Channels_PageControl();
+    kinds->setCurrentWidget(f.KindTab(TModuleKindTab::ADC42));
+    f.KindPageControl(TModuleKindTab::ADC42)->setCurrentWidget(second);
+    QCoreApplication::processEvents();
+    auto* grid = second->findChild<TModuleChannelGrid*>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_TRUE(grid->BoxAt(3, TModuleChannelGrid::LogBoxes)->isChecked());
+    EXPECT_FALSE(grid->BoxAt(1, TModuleChannelGrid::LogBoxes)->isChecked());
+    EXPECT_EQ(f.ModuleGrid(2), grid);
+    ASSERT_NE(f.ModuleGrid(1), nullptr);
+    EXPECT_EQ(f.ModuleGrid(1)->ChannelRows(), 4);
+}
+
 TEST_F(SetupFormTest, OnlyVehicleInterfaceModulesGetABitRateButtonNotTheThirdGenerationLoggersOwn)
 {
     struct Case {
