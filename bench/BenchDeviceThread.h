@@ -8,6 +8,8 @@
 #include <QSemaphore>
 #include <QThread>
 
+#include <ctime>
+
 #include <memory>
 #include <type_traits>
 
@@ -65,3 +67,12 @@ private:
     QObject* m_context = nullptr;
     QEventLoop* m_loop = nullptr;
 };
+
+/// Nanoseconds of processor time the calling thread has used so far: what the program's own thread spends,
+/// whatever the waits for the device and the scheduler cost.
+inline qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}

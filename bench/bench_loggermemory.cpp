@@ -146,8 +146,8 @@ struct MemoryDevice {
     }
 };
 
-/// Seconds per round trip of one download; -1 when it failed.
-double downloadBlock(TGlobalVariables& globals)
+/// Seconds per round trip of one download (-1 when it failed); cpu: the program thread's processor seconds.
+double downloadBlock(TGlobalVariables& globals, double& cpu)
 {
     DeviceThread<MemoryDevice> device;
     const QString path = device.call([](MemoryDevice& d) { return d.sim.isOpen() ? d.sim.devicePath() : QString(); });
@@ -163,8 +163,10 @@ double downloadBlock(TGlobalVariables& globals)
     TLoggerMemory logger(commands, layer);
     QElapsedTimer timer;
     timer.start();
+    const qint64 cpuStart = threadCpuNs();
     const TLoggerMemory::TDownload d = logger.Download();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    cpu = double(threadCpuNs() - cpuStart) / 1e9 / (Blocks + 1);
     port.Close();
     if (!d.ok() || device.call([](MemoryDevice& m) { return m.memory.BlockReads; }) != Blocks)
         return -1;
@@ -175,6 +177,7 @@ struct DownloadFigures {
     double Ours = -1;
     double Peer = -1;
     double Looped = -1;
+    double Cpu = -1;
 };
 
 DownloadFigures download(TGlobalVariables& globals)
@@ -182,12 +185,14 @@ DownloadFigures download(TGlobalVariables& globals)
     // The length read (8 out, 8 back: FF 01 count, 3 bytes, CRC) and the blocks.
     std::vector<RoundTrip> trips{{BlockFrame, 8}};
     trips.insert(trips.end(), Blocks, RoundTrip{BlockFrame, BlockReply});
-    std::vector<double> ours, peer, looped;
+    std::vector<double> ours, peer, looped, cpus;
     for (int round = 0; round < DownloadRounds; ++round) {
-        const double block = downloadBlock(globals);
+        double cpu = 0;
+        const double block = downloadBlock(globals, cpu);
         if (block <= 0)
             return {};
         ours.push_back(block);
+        cpus.push_back(cpu);
         for (int repeat = 0; repeat < PeerRepeats; ++repeat) {
             Pty pty;
             const double answered = pty.slave >= 0 ? answeredRoundTrips(pty, trips) : -1;
@@ -199,7 +204,7 @@ DownloadFigures download(TGlobalVariables& globals)
             looped.push_back(loop / double(trips.size()));
         }
     }
-    return {median(ours), median(peer), median(looped)};
+    return {median(ours), median(peer), median(looped), median(cpus)};
 }
 } // namespace
 
@@ -224,7 +229,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the download over the simulated logger failed\n");
         return 1;
     }
-    std::printf("# download: one-thread looped round trip %.1f us\n", d.Looped * 1e6);
+    std::printf("# download: one-thread looped round trip %.1f us, program thread's processor time %.1f us per block\n",
+                d.Looped * 1e6, d.Cpu * 1e6);
     std::printf("BENCH loggermemory_download_per_block_us ours=%.1f peer=%.1f ratio=%.3f goal=%.3f\n", d.Ours * 1e6,
                 d.Peer * 1e6, d.Peer / d.Ours, DownloadGoal);
     GlobalVariables = nullptr;

@@ -81,6 +81,7 @@ QStringList linesOf(const QString& path)
 
 struct Timing {
     double Seconds = 0; ///< without the prescribed pauses
+    double Cpu = 0;     ///< the program thread's processor seconds
     std::vector<Exchange> Exchanges;
 };
 
@@ -129,18 +130,22 @@ Measured measureOnce(TGlobalVariables& globals)
     QElapsedTimer timer;
     timer.start();
     qint64 delayed = layer.DelayedNs();
+    qint64 cpu = threadCpuNs();
     if (setup.ReadSetup(TLoggerSetup::RunKind::SetUp).End != TLoggerSetup::Outcome::SetupOpen)
         return m;
     m.Read.Seconds = static_cast<double>(timer.nsecsElapsed() - (layer.DelayedNs() - delayed)) / 1e9;
+    m.Read.Cpu = static_cast<double>(threadCpuNs() - cpu) / 1e9;
     const QStringList readLines = linesOf(transcript);
     m.Read.Exchanges = exchangesOf(readLines);
 
     setup.Info().SetupTabInfo.CAN.SetTxIdent(2, QStringLiteral("7FF"));
     timer.restart();
     delayed = layer.DelayedNs();
+    cpu = threadCpuNs();
     if (!setup.WriteSetup(true).ok())
         return m;
     m.Write.Seconds = static_cast<double>(timer.nsecsElapsed() - (layer.DelayedNs() - delayed)) / 1e9;
+    m.Write.Cpu = static_cast<double>(threadCpuNs() - cpu) / 1e9;
     m.Write.Exchanges = exchangesOf(linesOf(transcript).mid(readLines.size() - 1));
     port.Close();
     m.Ok = true;
@@ -156,7 +161,7 @@ double median(std::vector<double> values)
 
 /// Per exchange: ours, the answered peer and the looped one, each over its runs.
 struct Figures {
-    std::vector<double> Ours, Peer, Looped;
+    std::vector<double> Ours, Peer, Looped, Cpu;
     std::size_t Exchanges = 0;
 };
 
@@ -165,6 +170,7 @@ bool addRun(Figures& figures, const Timing& ours)
 {
     const double exchanges = double(std::max<std::size_t>(1, ours.Exchanges.size()));
     figures.Ours.push_back(ours.Seconds / exchanges);
+    figures.Cpu.push_back(ours.Cpu / exchanges);
     figures.Exchanges = ours.Exchanges.size();
     for (int repeat = 0; repeat < PeerRepeats; ++repeat) {
         Pty pty;
@@ -183,8 +189,9 @@ void report(const char* name, const Figures& figures)
 {
     const double ours = median(figures.Ours);
     const double peer = median(figures.Peer);
-    std::printf("# %s: %zu exchanges, one-thread looped round trip %.1f us\n", name, figures.Exchanges,
-                median(figures.Looped) * 1e6);
+    std::printf("# %s: %zu exchanges, one-thread looped round trip %.1f us, program thread's processor time %.1f us "
+                "per exchange (pauses included)\n",
+                name, figures.Exchanges, median(figures.Looped) * 1e6, median(figures.Cpu) * 1e6);
     std::printf("BENCH %s_per_exchange_us ours=%.1f peer=%.1f ratio=%.3f goal=%.1f\n", name, ours * 1e6, peer * 1e6,
                 peer / ours, Goal);
 }
