@@ -4,10 +4,12 @@
 //
 // The download: ours is TLoggerMemory::Download() over the serial port (the length read and 64 block reads,
 // each a frame written, its reply awaited in the event loop, checked and kept), divided by the 65 round
-// trips. The simulated logger answers from a thread of its own (BenchDeviceThread.h), so its work and its
-// event-loop rounds are not ours. The peer is the same 65 round trips on a bare pair with the far end
-// answering from its own thread (BenchRoundTrips.h): the same thread wake-ups, no work on the bytes. Both
-// are the median of several runs, taken in turn; the one-thread looped round trip is shown for reference.
+// trips. The simulated logger answers from a thread of its own (BenchDeviceThread.h): its work and its
+// event-loop rounds no longer share the program's thread, though the time it takes to answer still lies on
+// each round trip's path, as a device's would. The peer is the same 65 round trips on a bare pair with the
+// far end answering from its own thread (BenchRoundTrips.h): the same thread wake-ups, no work on the bytes.
+// Both are the median of several runs, taken in turn. For reference a comment line shows the one-thread
+// looped round trip and the processor time of the program's thread per block.
 #include "BenchDeviceThread.h"
 #include "BenchLinkGlobals.h"
 #include "BenchRoundTrips.h"

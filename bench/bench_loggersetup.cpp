@@ -6,11 +6,13 @@
 // with everything the program does between the exchanges (building frames, the transcript, decoding, the
 // settings model), less the time spent in the protocol's fixed pauses (TCommandLayer::Delay), divided by
 // the exchanges the transcript shows. The simulated logger (streaming at 20 Hz until told to stop) answers
-// from a thread of its own (BenchDeviceThread.h), so its work and its event-loop rounds are not ours.
+// from a thread of its own (BenchDeviceThread.h): its work and its event-loop rounds no longer share the
+// program's thread, though the time it takes to answer still lies on each exchange's path, as a device's would.
 // The peer: the same exchanges, each frame's and reply's size as the transcript shows them, as bare round
 // trips on a raw pair whose far end answers from its own thread (BenchRoundTrips.h): the same thread
 // wake-ups, no work on the bytes. Both figures are the median of several runs, the peer's runs taken after
-// each of ours; the one-thread looped round trip is shown for reference.
+// each of ours. For reference a comment line shows the one-thread looped round trip and the processor time
+// of the program's thread per exchange (pauses included), which scheduling delays do not inflate.
 #include "BenchDeviceThread.h"
 #include "BenchLinkGlobals.h"
 #include "BenchRoundTrips.h"
