@@ -1,8 +1,18 @@
 // The logging memory: decoding a 1 MB memory image beside a plain loop that walks the same records and
 // reads the same fields, and downloading 64 blocks from the simulated logger, per block, beside a bare
 // round trip of the same frame and reply sizes (8 bytes out, 261 back) on a raw pseudo-terminal pair.
+//
+// The download: ours is TLoggerMemory::Download() over the serial port (the length read and 64 block reads,
+// each a frame written, its reply awaited in the event loop, checked and kept), divided by the 65 round
+// trips. The simulated logger answers from a thread of its own (BenchDeviceThread.h): its work and its
+// event-loop rounds no longer share the program's thread, though the time it takes to answer still lies on
+// each round trip's path, as a device's would. The peer is the same 65 round trips on a bare pair with the
+// far end answering from its own thread (BenchRoundTrips.h): the same thread wake-ups, no work on the bytes.
+// Both are the median of several runs, taken in turn. For reference a comment line shows the one-thread
+// looped round trip and the processor time of the program's thread per block.
+#include "BenchDeviceThread.h"
 #include "BenchLinkGlobals.h"
-#include "BenchPty.h"
+#include "BenchRoundTrips.h"
 
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggingMemory.h"
@@ -24,6 +34,8 @@
 namespace
 {
 constexpr int Rounds = 5;
+constexpr int DownloadRounds = 15;
+constexpr int PeerRepeats = 3; // bare runs after each download run
 constexpr std::uint32_t LogMask = 0x000303FF; // bits 0..9, 16, 17
 constexpr std::uint32_t ModuleMask = 0xF;
 constexpr int MemoryBytes = 1 << 20;
@@ -115,49 +127,86 @@ double bestPlain(const QByteArray& image, qint64& records)
     return best;
 }
 
-double bareBlock(Pty& pty)
+double median(std::vector<double> values)
 {
-    std::vector<char> buffer(BlockReply, '\x55');
-    double best = 1e9;
-    for (int round = 0; round < Rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int n = 0; n < Blocks; ++n)
-            if (!writeAll(pty.slave, buffer.data(), BlockFrame) || !readAll(pty.master, buffer.data(), BlockFrame) ||
-                !writeAll(pty.master, buffer.data(), BlockReply) || !readAll(pty.slave, buffer.data(), BlockReply))
-                return -1;
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e9 / Blocks);
-    }
-    return best;
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-double downloadBlock(TGlobalVariables& globals)
-{
-    double best = 1e9;
-    for (int round = 0; round < Rounds; ++round) {
-        SimulatedLogger sim;
+/// The logger with its logging memory, on the device's thread.
+struct MemoryDevice {
+    SimulatedLogger sim;
+    SimulatedLoggingMemory memory{sim};
+    MemoryDevice()
+    {
         sim.setSerialOutputOn(false);
-        SimulatedLoggingMemory memory(sim);
         memory.setRecords({}, 0, 0);
         memory.setLength(std::uint32_t(Blocks * LoggerMemory::BlockSize - 1));
-        TCOMPort port;
-        port.Comm1().setPortName(sim.devicePath());
-        if (!sim.isOpen() || !port.Comm1().open().ok)
-            return -1;
-        TComms comms;
-        TCommandLayer layer(port, comms);
-        TLoggerCommands commands(layer, globals.ZAVOType);
-        TLoggerMemory logger(commands, layer);
-        QElapsedTimer timer;
-        timer.start();
-        const TLoggerMemory::TDownload d = logger.Download();
-        const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        port.Close();
-        if (!d.ok() || memory.BlockReads != Blocks)
-            return -1;
-        best = std::min(best, seconds / (Blocks + 1)); // the length read is one more round trip
     }
-    return best;
+};
+
+/// Seconds per round trip of one download (-1 when it failed); cpu: the program thread's processor seconds.
+double downloadBlock(TGlobalVariables& globals, double& cpu)
+{
+    DeviceThread<MemoryDevice> device;
+    const QString path = device.call([](MemoryDevice& d) { return d.sim.isOpen() ? d.sim.devicePath() : QString(); });
+    if (path.isEmpty())
+        return -1;
+    TCOMPort port;
+    port.Comm1().setPortName(path);
+    if (!port.Comm1().open().ok)
+        return -1;
+    TComms comms;
+    TCommandLayer layer(port, comms);
+    TLoggerCommands commands(layer, globals.ZAVOType);
+    TLoggerMemory logger(commands, layer);
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 cpuStart = threadCpuNs();
+    const TLoggerMemory::TDownload d = logger.Download();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    cpu = double(threadCpuNs() - cpuStart) / 1e9 / (Blocks + 1);
+    port.Close();
+    if (!d.ok() || device.call([](MemoryDevice& m) { return m.memory.BlockReads; }) != Blocks)
+        return -1;
+    return seconds / (Blocks + 1); // the length read is one more round trip
+}
+
+struct DownloadFigures {
+    double Ours = -1;
+    double Peer = -1;
+    double Looped = -1;
+    double Cpu = -1;
+};
+
+DownloadFigures download(TGlobalVariables& globals)
+{
+    // The length read (8 out, 8 back: FF 01 count, 3 bytes, CRC) and the blocks.
+    std::vector<RoundTrip> trips{{BlockFrame, 8}};
+    trips.insert(trips.end(), Blocks, RoundTrip{BlockFrame, BlockReply});
+    std::vector<double> ours, peer, looped, cpus;
+    for (int round = 0; round < DownloadRounds; ++round) {
+        double cpu = 0;
+        const double block = downloadBlock(globals, cpu);
+        if (block <= 0)
+            return {};
+        ours.push_back(block);
+        cpus.push_back(cpu);
+        for (int repeat = 0; repeat < PeerRepeats; ++repeat) {
+            Pty pty;
+            const double answered = pty.slave >= 0 ? answeredRoundTrips(pty, trips) : -1;
+            Pty loopPty;
+            const double loop = loopPty.slave >= 0 ? loopedRoundTrips(loopPty, trips) : -1;
+            if (answered <= 0 || loop <= 0)
+                return {};
+            peer.push_back(answered / double(trips.size()));
+            looped.push_back(loop / double(trips.size()));
+        }
+    }
+    return {median(ours), median(peer), median(looped), median(cpus)};
 }
 } // namespace
 
@@ -177,15 +226,15 @@ int main(int argc, char** argv)
     std::printf("# decode: %lld records of %d bytes\n", ours, int(image.size() / std::max<qint64>(1, ours)));
     std::printf("BENCH loggermemory_decode_1MB_ms ours=%.2f peer=%.2f ratio=%.3f goal=%.1f\n", decode * 1e3,
                 plain * 1e3, plain / decode, DecodeGoal);
-    Pty pty;
-    const double bare = pty.slave >= 0 ? bareBlock(pty) : -1;
-    const double block = downloadBlock(program.globals);
-    if (bare <= 0 || block <= 0) {
+    const DownloadFigures d = download(program.globals);
+    if (d.Ours <= 0) {
         std::fprintf(stderr, "the download over the simulated logger failed\n");
         return 1;
     }
-    std::printf("BENCH loggermemory_download_per_block_us ours=%.1f peer=%.1f ratio=%.3f goal=%.3f\n", block * 1e6,
-                bare * 1e6, bare / block, DownloadGoal);
+    std::printf("# download: one-thread looped round trip %.1f us, program thread's processor time %.1f us per block\n",
+                d.Looped * 1e6, d.Cpu * 1e6);
+    std::printf("BENCH loggermemory_download_per_block_us ours=%.1f peer=%.1f ratio=%.3f goal=%.3f\n", d.Ours * 1e6,
+                d.Peer * 1e6, d.Peer / d.Ours, DownloadGoal);
     GlobalVariables = nullptr;
     MathsFunctions = nullptr;
     return 0;

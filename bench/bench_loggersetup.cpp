@@ -1,8 +1,21 @@
 // The logger set-up over a pseudo-terminal: the third-generation set-up read and its write-back, timed per
 // exchange with the protocol's prescribed pauses left out, beside bare round trips of the same frame and
 // reply sizes on a raw pseudo-terminal pair in the same run.
+//
+// Ours: TLoggerSetup::ReadSetup() up to the open form, and WriteSetup() after one edit, over the serial port,
+// with everything the program does between the exchanges (building frames, the transcript, decoding, the
+// settings model), less the time spent in the protocol's fixed pauses (TCommandLayer::Delay), divided by
+// the exchanges the transcript shows. The simulated logger (streaming at 20 Hz until told to stop) answers
+// from a thread of its own (BenchDeviceThread.h): its work and its event-loop rounds no longer share the
+// program's thread, though the time it takes to answer still lies on each exchange's path, as a device's would.
+// The peer: the same exchanges, each frame's and reply's size as the transcript shows them, as bare round
+// trips on a raw pair whose far end answers from its own thread (BenchRoundTrips.h): the same thread
+// wake-ups, no work on the bytes. Both figures are the median of several runs, the peer's runs taken after
+// each of ours. For reference a comment line shows the one-thread looped round trip and the processor time
+// of the program's thread per exchange (pauses included), which scheduling delays do not inflate.
+#include "BenchDeviceThread.h"
 #include "BenchLinkGlobals.h"
-#include "BenchPty.h"
+#include "BenchRoundTrips.h"
 
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
@@ -28,53 +41,36 @@
 namespace
 {
 
-constexpr int Rounds = 3;
-constexpr int PeerRepeats = 5; // the bare round trips are cheap: best of a few, as ours is best of Rounds
+constexpr int Rounds = 5;
+constexpr int PeerRepeats = 5; // bare runs after each of ours
 constexpr double Goal = 0.5; // within 2x of the bare round trips
 constexpr int StreamHz = 20;
 
 /// One exchange as the transcript shows it: bytes sent, bytes answered.
-struct Exchange {
-    int Sent = 0;
-    int Answered = 0;
-};
+using Exchange = RoundTrip;
 
-int hexBytes(const QString& dump)
+/// The bytes a transcript line dumps: one "$" and two hex digits each ("$FF $01 $13 $DE ").
+int dumpedBytes(const QString& line)
 {
-    return static_cast<int>(dump.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+    static const QRegularExpression byte(QStringLiteral("\\$[0-9A-F]{2}"));
+    int count = 0;
+    for (auto match = byte.globalMatch(line); match.hasNext(); match.next())
+        ++count;
+    return count;
 }
 
-/// The exchanges of transcript lines: each "PC - " line and the hex reply line after it, when one came.
+/// The exchanges of transcript lines: each "PC - " line, with the bytes of the reply line after it when the
+/// reply shows any ("ZAVO - $FF $01 ...", "ZAVO - Locked$FF $00 ..."; none for "No response" or "OK").
 std::vector<Exchange> exchangesOf(const QStringList& lines)
 {
     std::vector<Exchange> exchanges;
-    const QRegularExpression hex(QStringLiteral("^([0-9A-F]{2} ?)+$"));
     for (const QString& line : lines) {
-        if (line.startsWith(QStringLiteral("PC - "))) {
-            exchanges.push_back({hexBytes(line.mid(5)), 0});
-        } else if (!exchanges.empty() && line.startsWith(QStringLiteral("ZAVO - "))) {
-            const QString reply = line.mid(7).trimmed();
-            if (hex.match(reply).hasMatch())
-                exchanges.back().Answered = hexBytes(reply);
-        }
+        if (line.startsWith(QStringLiteral("PC - ")))
+            exchanges.push_back({dumpedBytes(line), 0});
+        else if (!exchanges.empty() && line.startsWith(QStringLiteral("ZAVO - ")))
+            exchanges.back().Answered += dumpedBytes(line);
     }
     return exchanges;
-}
-
-/// Seconds for the exchanges as bare round trips: the frame to the far end, the reply back.
-double bareRoundTrips(Pty& pty, const std::vector<Exchange>& exchanges)
-{
-    std::vector<char> buffer(4096, '\x55');
-    QElapsedTimer timer;
-    timer.start();
-    for (const Exchange& e : exchanges) {
-        if (!writeAll(pty.slave, buffer.data(), e.Sent) || !readAll(pty.master, buffer.data(), e.Sent))
-            return -1;
-        if (e.Answered > 0 &&
-            (!writeAll(pty.master, buffer.data(), e.Answered) || !readAll(pty.slave, buffer.data(), e.Answered)))
-            return -1;
-    }
-    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
 QStringList linesOf(const QString& path)
@@ -87,6 +83,7 @@ QStringList linesOf(const QString& path)
 
 struct Timing {
     double Seconds = 0; ///< without the prescribed pauses
+    double Cpu = 0;     ///< the program thread's processor seconds
     std::vector<Exchange> Exchanges;
 };
 
@@ -96,17 +93,29 @@ struct Measured {
     bool Ok = false;
 };
 
+/// The third-generation logger streaming, on the device's thread.
+struct SetupDevice {
+    SimulatedLogger sim;
+    SimulatedLoggerSettings settings{sim};
+    bool Ready = false;
+    SetupDevice()
+    {
+        Ready = sim.isOpen() && settings.load(QStringLiteral("third-generation"));
+        if (Ready)
+            sim.startStream(StreamHz);
+    }
+};
+
 /// One set-up read and its write-back (one edit, so that the settings are written) over the simulator.
 Measured measureOnce(TGlobalVariables& globals)
 {
     Measured m;
-    SimulatedLogger sim;
-    SimulatedLoggerSettings settings(sim);
-    if (!sim.isOpen() || !settings.load(QStringLiteral("third-generation")))
+    DeviceThread<SetupDevice> device;
+    const QString path = device.call([](SetupDevice& d) { return d.Ready ? d.sim.devicePath() : QString(); });
+    if (path.isEmpty())
         return m;
-    sim.startStream(StreamHz);
     TCOMPort port;
-    port.Comm1().setPortName(sim.devicePath());
+    port.Comm1().setPortName(path);
     if (!port.Comm1().open().ok)
         return m;
     TComms comms;
@@ -123,41 +132,70 @@ Measured measureOnce(TGlobalVariables& globals)
     QElapsedTimer timer;
     timer.start();
     qint64 delayed = layer.DelayedNs();
+    qint64 cpu = threadCpuNs();
     if (setup.ReadSetup(TLoggerSetup::RunKind::SetUp).End != TLoggerSetup::Outcome::SetupOpen)
         return m;
     m.Read.Seconds = static_cast<double>(timer.nsecsElapsed() - (layer.DelayedNs() - delayed)) / 1e9;
+    m.Read.Cpu = static_cast<double>(threadCpuNs() - cpu) / 1e9;
     const QStringList readLines = linesOf(transcript);
     m.Read.Exchanges = exchangesOf(readLines);
 
     setup.Info().SetupTabInfo.CAN.SetTxIdent(2, QStringLiteral("7FF"));
     timer.restart();
     delayed = layer.DelayedNs();
+    cpu = threadCpuNs();
     if (!setup.WriteSetup(true).ok())
         return m;
     m.Write.Seconds = static_cast<double>(timer.nsecsElapsed() - (layer.DelayedNs() - delayed)) / 1e9;
+    m.Write.Cpu = static_cast<double>(threadCpuNs() - cpu) / 1e9;
     m.Write.Exchanges = exchangesOf(linesOf(transcript).mid(readLines.size() - 1));
     port.Close();
     m.Ok = true;
     return m;
 }
 
-void report(const char* name, const std::vector<Timing>& ours, Pty& pty)
+double median(std::vector<double> values)
 {
-    double best = 1e9;
-    double peer = 1e9;
-    std::size_t count = 0;
-    for (const Timing& t : ours) {
-        best = std::min(best, t.Seconds / static_cast<double>(std::max<std::size_t>(1, t.Exchanges.size())));
-        for (int repeat = 0; repeat < PeerRepeats; ++repeat) {
-            const double bare = bareRoundTrips(pty, t.Exchanges);
-            if (bare > 0)
-                peer = std::min(peer, bare / static_cast<double>(std::max<std::size_t>(1, t.Exchanges.size())));
-        }
-        count = t.Exchanges.size();
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// Per exchange: ours, the answered peer and the looped one, each over its runs.
+struct Figures {
+    std::vector<double> Ours, Peer, Looped, Cpu;
+    std::size_t Exchanges = 0;
+};
+
+/// Adds one run of ours and the bare runs of its exchanges; false when a bare run failed.
+bool addRun(Figures& figures, const Timing& ours)
+{
+    const double exchanges = double(std::max<std::size_t>(1, ours.Exchanges.size()));
+    figures.Ours.push_back(ours.Seconds / exchanges);
+    figures.Cpu.push_back(ours.Cpu / exchanges);
+    figures.Exchanges = ours.Exchanges.size();
+    for (int repeat = 0; repeat < PeerRepeats; ++repeat) {
+        Pty pty;
+        const double answered = pty.slave >= 0 ? answeredRoundTrips(pty, ours.Exchanges) : -1;
+        Pty loopPty;
+        const double looped = loopPty.slave >= 0 ? loopedRoundTrips(loopPty, ours.Exchanges) : -1;
+        if (answered <= 0 || looped <= 0)
+            return false;
+        figures.Peer.push_back(answered / exchanges);
+        figures.Looped.push_back(looped / exchanges);
     }
-    std::printf("# %s: %zu exchanges\n", name, count);
-    std::printf("BENCH %s_per_exchange_us ours=%.1f peer=%.1f ratio=%.3f goal=%.1f\n", name, best * 1e6, peer * 1e6,
-                peer / best, Goal);
+    return true;
+}
+
+void report(const char* name, const Figures& figures)
+{
+    const double ours = median(figures.Ours);
+    const double peer = median(figures.Peer);
+    std::printf("# %s: %zu exchanges, one-thread looped round trip %.1f us, program thread's processor time %.1f us "
+                "per exchange (pauses included)\n",
+                name, figures.Exchanges, median(figures.Looped) * 1e6, median(figures.Cpu) * 1e6);
+    std::printf("BENCH %s_per_exchange_us ours=%.1f peer=%.1f ratio=%.3f goal=%.1f\n", name, ours * 1e6, peer * 1e6,
+                peer / ours, Goal);
 }
 
 } // namespace
@@ -168,23 +206,20 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     BenchGlobals program;
     TGlobalVariables& globals = program.globals;
-    std::vector<Timing> reads, writes;
+    Figures reads, writes;
     for (int round = 0; round < Rounds; ++round) {
         const Measured m = measureOnce(globals);
         if (!m.Ok) {
             std::fprintf(stderr, "the set-up over the simulated logger failed\n");
             return 1;
         }
-        reads.push_back(m.Read);
-        writes.push_back(m.Write);
+        if (!addRun(reads, m.Read) || !addRun(writes, m.Write)) {
+            std::fprintf(stderr, "no pseudo-terminal\n");
+            return 1;
+        }
     }
-    Pty pty;
-    if (pty.slave < 0) {
-        std::fprintf(stderr, "no pseudo-terminal\n");
-        return 1;
-    }
-    report("setup_read", reads, pty);
-    report("setup_write", writes, pty);
+    report("setup_read", reads);
+    report("setup_write", writes);
     GlobalVariables = nullptr;
     MathsFunctions = nullptr;
     return 0;
