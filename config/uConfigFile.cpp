@@ -245,6 +245,11 @@ std::optional<quint32> ParseUnsigned32(const QString& text)
 
 std::optional<bool> ParseBool(const QString& text)
 {
+    // Written files hold numbers; the words are the rarer form.
+    if (!text.isEmpty() && (text.at(0).isDigit() || text.at(0) == u'-')) {
+        const std::optional<int> n = ParseInt(text);
+        return n ? std::optional<bool>(*n != 0) : std::nullopt;
+    }
     if (text.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
         return true;
     if (text.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
