@@ -2,7 +2,13 @@
 // 16 live windows, 133 channel and axis lines), beside a plain C++ loop that reads the same file and splits
 // every setting line at blanks, and beside writing its bytes with a plain QFile. Best of N each.
 //
-// Our side writes and reads every section with the program's own writers and readers.
+// Load, ours: reading the file and parsing every section into its parsed form (the settings records), with
+// the program's own readers; nothing is applied to a window or a model. Peer: std::ifstream, getline and a
+// split of each setting line's values at blanks.
+// Save, ours: building the file's bytes from the records with the program's own writers and writing them
+// through the safe save (a temporary file, synced to disk, then renamed over the old one). Peer: the same
+// bytes written with a plain QFile (no sync, no rename). The safe save's sync to disk alone takes most of
+// ours on a disk that honours it.
 #include "config/uConfigAdvancedGraph.h"
 #include "config/uConfigChannelAxis.h"
 #include "config/uConfigDesktop.h"

@@ -140,6 +140,12 @@ void place(QWidget* window, const std::optional<TWindowPlace>& p, bool withSize 
 }
 } // namespace
 
+bool TConfig::driftEdition() const
+{
+    const quint8 edition = m_globals.Constants.Edition;
+    return edition == 1 || edition == 2;
+}
+
 QString TConfig::sourceDefaultsFile(bool loggerSource)
 {
     return QDir(DefaultSettingsFolder())
@@ -174,6 +180,14 @@ TDesktopBlock TConfig::captureDesktop()
             record.Right = frame.left() + frame.width();
             record.Bottom = frame.top() + frame.height();
         }
+    }
+    if (QWidget* window = m_hooks.DiskLogging ? m_hooks.DiskLogging(false) : nullptr)
+        block.DiskLogging = placeOf(*window);
+    if (driftEdition() && m_hooks.DriftWindow) {
+        std::optional<TWindowPlace>* fields[] = {&block.DriftResults, &block.DriftMeter, &block.DriftG};
+        for (int w = 0; w < 3; ++w)
+            if (QWidget* window = m_hooks.DriftWindow(w, false))
+                *fields[w] = placeOf(*window);
     }
     return block;
 }
@@ -223,6 +237,17 @@ bool TConfig::applyDesktop(const TConfigText& text, const QString& fileName, boo
     if (manager != nullptr)
         for (const TZAVOLiveData& record : block.LiveWindows)
             (void)manager->Restore(record);
+    if (block.DiskLogging && m_hooks.DiskLogging) {
+        QWidget* window = m_hooks.DiskLogging(true);
+        // 0 0 leaves it where it opens.
+        if (window != nullptr && block.DiskLogging->Top > 0 && block.DiskLogging->Left > 0)
+            window->move(block.DiskLogging->Left, block.DiskLogging->Top);
+    }
+    if (driftEdition() && m_hooks.DriftWindow) {
+        place(m_hooks.DriftWindow(0, block.DriftResults.has_value()), block.DriftResults, false);
+        place(m_hooks.DriftWindow(1, block.DriftMeter.has_value()), block.DriftMeter);
+        place(m_hooks.DriftWindow(2, block.DriftG.has_value()), block.DriftG);
+    }
     return true;
 }
 
@@ -249,6 +274,51 @@ bool TConfig::SaveSourceDefaults()
     return SaveBytes(sourceDefaultsFile(block.LoggerSource), SourceDefaultsBytes(DesktopBlockLines(block))).isEmpty();
 }
 
+// ---- graph defaults --------------------------------------------------------------------------------------
+
+QString TConfig::GraphDefaultsFile()
+{
+    return QDir(DefaultSettingsFolder()).filePath(QStringLiteral("Graph Settings.cvf"));
+}
+
+void TConfig::LoadGraphDefaults(bool withAdvanced)
+{
+    const QString path = GraphDefaultsFile();
+    if (!QFileInfo::exists(path)) {
+        ApplyChannelDefaults(m_globals);
+        putAdvancedGraph(TAdvancedGraphSettings{});
+        (void)SaveGraphDefaults();
+        return;
+    }
+    // Read without a word: the graph opens whatever the file holds, and a damaged file is replaced when
+    // the graph closes.
+    const std::optional<TConfigText> text = readFile(path, true);
+    if (!text)
+        return;
+    TChannelAxisSettings axes = CaptureChannelAxis(m_globals);
+    if (ReadChannelAxisSection(*text, withAdvanced, axes).State == TChannelAxisReadResult::Status::Read)
+        ApplyChannelAxis(axes, withAdvanced, m_globals);
+    if (!withAdvanced)
+        return;
+    TAdvancedGraphSettings look = captureAdvancedGraph();
+    if (ReadAdvancedGraphSection(*text, speedRunColours(), look).State == TAdvancedGraphReadResult::Status::Read)
+        putAdvancedGraph(look);
+}
+
+bool TConfig::SaveGraphDefaults()
+{
+    if (!QDir().mkpath(DefaultSettingsFolder()))
+        return false;
+    TConfigWriter writer;
+    writer.Frame({Section::ChannelAxis, Section::AdvancedGraph});
+    WriteChannelAxisSection(writer, CaptureChannelAxis(m_globals));
+    WriteAdvancedGraphSection(writer, captureAdvancedGraph());
+    const QString message = SaveBytes(GraphDefaultsFile(), writer.Bytes());
+    if (!message.isEmpty())
+        qWarning("graph defaults not saved: %s", qPrintable(message));
+    return message.isEmpty();
+}
+
 // ---- advanced graph settings ----------------------------------------------------------------------------
 
 TAdvancedGraphSettings TConfig::captureAdvancedGraph() const
@@ -268,14 +338,37 @@ TAdvancedGraphSettings TConfig::captureAdvancedGraph() const
     return s;
 }
 
-bool TConfig::applyAdvancedGraph(const TConfigText& text, const QString& fileName)
+std::array<TColorValue, 4> TConfig::speedRunColours() const
 {
     std::array<TColorValue, 4> runColours{};
     if (const TChannelBase* speed = m_globals.ChannelById(ChannelAxisStandardId(0)))
         for (int r = 1; r <= 4; ++r)
             runColours[size_t(r - 1)] = ToColorValue(QColor::fromRgb(speed->GetColour(r)));
+    return runColours;
+}
+
+void TConfig::putAdvancedGraph(const TAdvancedGraphSettings& settings)
+{
+    m_chartLook = settings;
+    TGraphModuleData& data = m_globals.GraphModuleData;
+    data.TopMargin = settings.MarginTop;
+    data.BottomMargin = settings.MarginBottom;
+    data.LeftMargin = settings.MarginLeft;
+    data.RightMargin = settings.MarginRight;
+    if (m_hooks.SetGraphLook && graphOpen()) {
+        TGraphLook look;
+        look.CursorStyle = settings.CursorStyle;
+        for (size_t r = 0; r < 4; ++r)
+            look.CursorColour[r] = ToQColor(settings.CursorColour[r]).rgb();
+        look.Background = settings.BackgroundImage;
+        m_hooks.SetGraphLook(look);
+    }
+}
+
+bool TConfig::applyAdvancedGraph(const TConfigText& text, const QString& fileName)
+{
     TAdvancedGraphSettings settings = captureAdvancedGraph();
-    const TAdvancedGraphReadResult read = ReadAdvancedGraphSection(text, runColours, settings);
+    const TAdvancedGraphReadResult read = ReadAdvancedGraphSection(text, speedRunColours(), settings);
     if (read.State != TAdvancedGraphReadResult::Status::Read) {
         if (read.State != TAdvancedGraphReadResult::Status::NoSection)
             sectionError(read.State == TAdvancedGraphReadResult::Status::TooNew, "IDS_CANTLOADADVANCED",
@@ -284,20 +377,7 @@ bool TConfig::applyAdvancedGraph(const TConfigText& text, const QString& fileNam
     }
     if (!graphOpen() && m_hooks.OpenGraph)
         m_hooks.OpenGraph();
-    m_chartLook = settings;
-    TGraphModuleData& data = m_globals.GraphModuleData;
-    data.TopMargin = settings.MarginTop;
-    data.BottomMargin = settings.MarginBottom;
-    data.LeftMargin = settings.MarginLeft;
-    data.RightMargin = settings.MarginRight;
-    if (m_hooks.SetGraphLook) {
-        TGraphLook look;
-        look.CursorStyle = settings.CursorStyle;
-        for (size_t r = 0; r < 4; ++r)
-            look.CursorColour[r] = ToQColor(settings.CursorColour[r]).rgb();
-        look.Background = settings.BackgroundImage;
-        m_hooks.SetGraphLook(look);
-    }
+    putAdvancedGraph(settings);
     if (graphOpen() && m_hooks.RebuildGraph)
         m_hooks.RebuildGraph();
     return true;
@@ -362,16 +442,50 @@ QStringList TConfig::writeLoggerDevices(TLoggerSetup& session, const TLoggerOpti
     TZAVO_Info& info = session.Info();
     TModuleExchange exchange(*layer, info);
     TModuleGridOps ops(info, exchange, m_globals.ZAVOType.Model);
-    for (size_t n = 0; n < stage.VCIChannels.size(); ++n) {
-        const TModuleChannel& channel = stage.VCIChannels[n];
-        info.SelectedChannel = std::make_unique<TSelectedChannel>();
-        info.SelectedChannel->SetModule(std::uint8_t(stage.VCISlot));
-        info.SelectedChannel->SetChannel(std::uint8_t(n));
-        if (!ops.WriteModuleChannel(channel.NameText(), channel.UnitsText(), channel.GetScale(), channel.GetOffset())
-                 .ok())
+    const int slot = stage.VCISlot;
+    TCorvantisModule& module = info.Module(slot);
+    const int count = int(std::min(stage.VCIChannels.size(), module.Channels.size()));
+    bool allTicked = true;
+    // Log ticks go through the grid's operation, so the module, the counts and the capacity check all see
+    // them; switching off first makes room for what the file switches on.
+    auto tick = [&](int n, bool logged) {
+        const TGridOutcome outcome = ops.ToggleLog(slot, n + 1, logged);
+        if (module.Channels[size_t(n)].Logged() == logged)
+            return;
+        allTicked = false;
+        failures << outcome.Warnings;
+        if (!outcome.Status.ok())
             failures << Translations::tr("IDS_CONFIG_VCIWRITE").arg(n + 1);
+    };
+    for (int n = 0; n < count; ++n)
+        if (!stage.VCIChannels[size_t(n)].Logged())
+            tick(n, false);
+    for (int n = 0; n < count; ++n) {
+        const TModuleChannel& wanted = stage.VCIChannels[size_t(n)];
+        if (wanted.Logged())
+            tick(n, true);
+        TModuleChannel& channel = module.Channels[size_t(n)];
+        if (channel.Logged())
+            ops.ToggleSerial(slot, n + 1, wanted.SerialTicked);
+        else
+            channel.SerialTicked = false;
+        info.SelectedChannel = std::make_unique<TSelectedChannel>();
+        info.SelectedChannel->SetModule(std::uint8_t(slot));
+        info.SelectedChannel->SetChannel(std::uint8_t(n));
+        if (!ops.WriteModuleChannel(wanted.NameText(), wanted.UnitsText(), wanted.GetScale(), wanted.GetOffset())
+                 .ok()) {
+            failures << Translations::tr("IDS_CONFIG_VCIWRITE").arg(n + 1);
+            continue;
+        }
+        // A channel without a name cannot be logged.
+        if (channel.Logged() && channel.NameText().trimmed().isEmpty())
+            (void)ops.ToggleLog(slot, n + 1, false);
     }
     info.SelectedChannel.reset();
+    // The file's log conditions number the module channels as the file logs them; once the ticks all went
+    // through that is the logger's numbering too, and the shifts the ticks made must not stay.
+    if (allTicked && stage.LoggingRead)
+        info.LogOptions = stage.LogOptions;
     return failures;
 }
 
@@ -394,6 +508,12 @@ bool TConfig::applyLoggerOptions(const TConfigText& text, const QString& fileNam
     }
     ApplyLoggerOptions(read.Stage, session->Info());
     const QStringList failures = writeLoggerDevices(*session, read.Stage);
+    if (read.Stage.InternalAD && m_hooks.InternalADNames) {
+        std::array<QString, IntAD::Channels> names;
+        for (int n = 0; n < IntAD::Channels; ++n)
+            names[size_t(n)] = (*read.Stage.InternalAD)[size_t(n)].Record.Name;
+        m_hooks.InternalADNames(names);
+    }
     if (!failures.isEmpty())
         error(failures.join(CrLf));
     if (m_hooks.RefreshSetupForms)

@@ -65,6 +65,8 @@ struct TConfigHooks {
     std::function<TCommandLayer*()> CommandLayer;
     /// The open set-up form shows the model again.
     std::function<void()> RefreshSetupForms;
+    /// The open set-up form takes the names the internal A/D channels were given.
+    std::function<void(const std::array<QString, 4>& names)> InternalADNames;
     /// The open graph's position cursors and map picture; nullopt when the graph is not open.
     std::function<std::optional<TGraphLook>()> GraphLook;
     /// Gives the open graph its position cursors and map picture (an empty or missing file: none).
@@ -73,6 +75,12 @@ struct TConfigHooks {
     std::function<QWidget*(int window)> GraphWindow;
     /// The live-window manager; nullptr when there is none.
     std::function<TZAVODataMenu*()> LiveWindows;
+    /// The disk-logging window; with \a open it is opened as the main window's command does when there is
+    /// none. nullptr when there is none.
+    std::function<QWidget*(bool open)> DiskLogging;
+    /// The graph's drift results (0), drift meter (1) or drift G (2) window; with \a open it is made when
+    /// there is none and the graph is open. nullptr when there is none.
+    std::function<QWidget*(int window, bool open)> DriftWindow;
 };
 
 using TSectionFlags = std::array<bool, ConfigFile::SectionCount>;
@@ -92,6 +100,15 @@ public:
     void SaveReportDefaults() override;
     void LoadConfiguration() override;
     void LoadReportDefaults(bool optionsOnly) override;
+
+    // ---- graph defaults ----
+    /// Puts the graph defaults file ("Graph Settings.cvf" in "Default Settings") into the graph records; with
+    /// \a withAdvanced the speed axis and the chart's look as well. Without the file the built-in defaults are
+    /// put in and written as the file.
+    void LoadGraphDefaults(bool withAdvanced);
+    /// Writes the graph records and the chart's look as the graph defaults file; false when it could not.
+    bool SaveGraphDefaults();
+    [[nodiscard]] static QString GraphDefaultsFile();
 
     // ---- report generator files ----
     /// Applies the report generator section of \a path; false (the user told) when nothing was applied.
@@ -171,6 +188,10 @@ private:
     [[nodiscard]] TAdvancedGraphSettings captureAdvancedGraph() const;
     /// Reads and applies the advanced graph section; false (the user told) when nothing was applied.
     bool applyAdvancedGraph(const ConfigFile::TConfigText& text, const QString& fileName);
+    /// Takes \a settings as the chart's look and shows them on an open graph.
+    void putAdvancedGraph(const TAdvancedGraphSettings& settings);
+    /// The speed trace's run colours, which files older than the cursor colours take for the cursors.
+    [[nodiscard]] std::array<ConfigFile::TColorValue, 4> speedRunColours() const;
     /// Reads and applies the channel and axis section; false (the user told) when nothing was applied.
     bool applyChannelAxis(const ConfigFile::TConfigText& text, const QString& fileName);
     /// Tells why a section of \a fileName was not applied; \a tooNewKey is the first line of the "newer" box.
@@ -187,6 +208,8 @@ private:
     QStringList writeLoggerDevices(TLoggerSetup& session, const TLoggerOptionsStage& stage);
     [[nodiscard]] TLoggerSetup* loggerSession() const { return m_hooks.LoggerSession ? m_hooks.LoggerSession() : nullptr; }
     [[nodiscard]] bool graphOpen() const { return m_hooks.GraphOpen && m_hooks.GraphOpen(); }
+    /// The editions with the graph's drift windows.
+    [[nodiscard]] bool driftEdition() const;
     [[nodiscard]] bool linkBusy() const { return m_hooks.LinkBusy && m_hooks.LinkBusy(); }
 
     TGlobalVariables& m_globals;

@@ -159,9 +159,14 @@ bool readLine(const QString& line, int version, bool withSpeedAxis, TChannelAxis
         TValueReader in(values);
         return *n < 0 || readChannel(in, s.CAN[size_t(*n - 1)]);
     }
+    static const std::array<QString, StandardLines.size()> prefixes = [] {
+        std::array<QString, StandardLines.size()> out;
+        for (size_t i = 0; i < StandardLines.size(); ++i)
+            out[i] = QString::fromLatin1(StandardLines[i].Name).toLower() + QStringLiteral(" - {");
+        return out;
+    }();
     for (size_t i = 0; i < StandardLines.size(); ++i) {
-        const QString prefix = QString::fromLatin1(StandardLines[i].Name).toLower() + QStringLiteral(" - {");
-        const std::optional<QStringList> found = MatchSettingLine(prefix, line);
+        const std::optional<QStringList> found = MatchSettingLine(prefixes[i], line);
         if (!found)
             continue;
         TValueReader in(*found);

@@ -59,6 +59,9 @@ bool readBlockLine(const QString& line, int version, TDesktopBlock& block)
         {"graph map - {", &TDesktopBlock::GraphMap, 4},
         {"graph grid - {", &TDesktopBlock::GraphGrid, 4},
         {"disk logging - {", &TDesktopBlock::DiskLogging, 2},
+        {"drift results - {", &TDesktopBlock::DriftResults, 4},
+        {"drift meter - {", &TDesktopBlock::DriftMeter, 4},
+        {"drift g - {", &TDesktopBlock::DriftG, 4},
     };
     for (const TPlaceLine& p : places) {
         const QString prefix = QString::fromLatin1(p.Prefix);
@@ -173,6 +176,12 @@ QStringList DesktopBlockLines(const TDesktopBlock& b)
         lines << LiveWindowLine(record);
     if (b.DiskLogging)
         lines << TValueLine(QStringLiteral("Disk Logging")).Int(b.DiskLogging->Top).Int(b.DiskLogging->Left).Line();
+    if (b.DriftResults)
+        lines << placeLine("Drift Results", *b.DriftResults);
+    if (b.DriftMeter)
+        lines << placeLine("Drift Meter", *b.DriftMeter);
+    if (b.DriftG)
+        lines << placeLine("Drift G", *b.DriftG);
     return lines;
 }
 

@@ -3,7 +3,7 @@
 // selected when the file was written comes first ("ZAVO Source" or "File Source"), then the other source's
 // block copied as it stands, so a file restores the layout of whichever source is selected when it is loaded.
 // A block holds the main window, the report generator, the graph's chart, grid and map, every live window
-// with all of its settings and the disk-logging window.
+// with all of its settings, the disk-logging window and, in the drift editions, the three drift windows.
 #include "config/uConfigFile.h"
 
 #include "live/uLiveWindowModel.h"
@@ -27,6 +27,8 @@ struct TDesktopBlock {
     std::optional<TWindowPlace> GraphChart, GraphGrid, GraphMap;
     std::vector<TZAVOLiveData> LiveWindows; ///< kinds the program restores; others are read and passed over
     std::optional<TWindowPlace> DiskLogging; ///< top and left only
+    std::optional<TWindowPlace> DriftResults; ///< its height and width are written but not taken
+    std::optional<TWindowPlace> DriftMeter, DriftG;
 };
 
 /// The lines of a block, from its label on.

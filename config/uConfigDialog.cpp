@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QPointer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -133,6 +134,17 @@ void TConfigDialog::Apply_ItemClick()
     const TConfigText file = *m_file;
     const QString name = m_fileName;
     const TSectionFlags flags = ticked();
-    close();
+    if (!flags[size_t(Section::LoggerOptions)]) {
+        close();
+        m_service.ApplySections(file, name, flags);
+        return;
+    }
+    // The logger's settings go to the logger while the window waits, disabled, for the exchanges to end.
+    const QPointer<TConfigDialog> self(this);
+    setEnabled(false);
     m_service.ApplySections(file, name, flags);
+    if (self) {
+        setEnabled(true);
+        close();
+    }
 }

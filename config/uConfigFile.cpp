@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
+#include <span>
 #include <utility>
 
 namespace ConfigFile
@@ -181,7 +183,10 @@ std::optional<QStringList> MatchSettingLine(const QString& prefix, const QString
     qsizetype end = line.lastIndexOf(QLatin1Char('}'));
     if (end < prefix.size())
         end = line.size();
-    return line.mid(prefix.size(), end - prefix.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList values;
+    for (const QStringView piece : QStringView(line).mid(prefix.size(), end - prefix.size()).split(u' ', Qt::SkipEmptyParts))
+        values.append(piece.toString());
+    return values;
 }
 
 // ---- value forms -------------------------------------------------------------------------------------------
@@ -240,6 +245,11 @@ std::optional<quint32> ParseUnsigned32(const QString& text)
 
 std::optional<bool> ParseBool(const QString& text)
 {
+    // Written files hold numbers; the words are the rarer form.
+    if (!text.isEmpty() && (text.at(0).isDigit() || text.at(0) == u'-')) {
+        const std::optional<int> n = ParseInt(text);
+        return n ? std::optional<bool>(*n != 0) : std::nullopt;
+    }
     if (text.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
         return true;
     if (text.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
@@ -250,6 +260,26 @@ std::optional<bool> ParseBool(const QString& text)
 
 std::optional<double> ParseReal(const QString& text)
 {
+    // The forms the writer makes ("-12.5", "1e-05", "3E+20") are read straight from their digits; anything
+    // else goes through the C locale's reader, which decides what else is a number.
+    constexpr qsizetype Plain = 40;
+    if (text.size() > 0 && text.size() <= Plain) {
+        std::array<char, Plain> digits{};
+        bool simple = true;
+        for (qsizetype i = 0; i < text.size() && simple; ++i) {
+            const char16_t c = text.at(i).unicode();
+            simple = (c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E' || c == u'-' ||
+                     (c == u'+' && i > 0);
+            digits[size_t(i)] = char(c);
+        }
+        double value = 0;
+        const char* end = digits.data() + text.size();
+        if (simple) {
+            const auto [at, error] = std::from_chars(digits.data(), end, value);
+            if (error == std::errc() && at == end)
+                return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+        }
+    }
     bool ok = false;
     const double value = QLocale::c().toDouble(text, &ok);
     return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
@@ -257,7 +287,9 @@ std::optional<double> ParseReal(const QString& text)
 
 std::optional<TColorValue> ParseColour(const QString& text)
 {
-    for (const TNamedColour& named : ColourNames)
+    // Names all begin "cl"; the other forms need not be held against the table.
+    const bool byName = text.size() > 2 && text.at(0).toLower() == u'c' && text.at(1).toLower() == u'l';
+    for (const TNamedColour& named : byName ? std::span<const TNamedColour>(ColourNames) : std::span<const TNamedColour>())
         if (text.compare(QLatin1String(named.Name), Qt::CaseInsensitive) == 0)
             return named.Value;
     bool ok = false;
@@ -331,8 +363,14 @@ bool TValueReader::LengthText(int length, QString& out)
 
 void TConfigWriter::Line(const QString& text)
 {
-    m_bytes += text.toLatin1();
-    m_bytes += "\r\n";
+    // Straight into the file's bytes; a character outside Latin-1 becomes "?" as the text forms say.
+    const qsizetype at = m_bytes.size();
+    m_bytes.resize(at + text.size() + 2);
+    char* out = m_bytes.data() + at;
+    for (const QChar c : text)
+        *out++ = c.unicode() < 0x100 ? char(c.unicode()) : '?';
+    *out++ = '\r';
+    *out = '\n';
 }
 
 void TConfigWriter::Frame(std::initializer_list<Section> sections)
@@ -365,12 +403,16 @@ TValueLine& TValueLine::Colour(TColorValue v)
 
 TValueLine& TValueLine::Text(const QString& text)
 {
-    return Raw(QLatin1Char('(') + text + QLatin1Char(')'));
+    m_text += QLatin1Char('(');
+    m_text += text;
+    m_text += QLatin1String(") ");
+    return *this;
 }
 
 TValueLine& TValueLine::Raw(const QString& text)
 {
-    m_text += text + QLatin1Char(' ');
+    m_text += text;
+    m_text += QLatin1Char(' ');
     return *this;
 }
 

@@ -383,6 +383,7 @@ Status readLine(const QString& line, const TLoggerIdentity& logger, int version,
     }
     if (auto v = match("logging - {")) {
         TValueReader in(*v);
+        s.LoggingRead = true;
         return done(readLogging(in, s, third));
     }
     if (auto v = match("gps - {")) {
@@ -535,7 +536,15 @@ void ApplyLoggerOptions(const TLoggerOptionsStage& s, TZAVO_Info& info)
         module.SetInfoByte(i, s.VCIInfo[size_t(i - 1)]);
         module.SetConfigByte(i, s.VCIConfig[size_t(i - 1)]);
     }
-    for (size_t n = 0; n < s.VCIChannels.size() && n < module.Channels.size(); ++n)
-        module.Channels[n] = s.VCIChannels[n];
+    for (size_t n = 0; n < s.VCIChannels.size() && n < module.Channels.size(); ++n) {
+        // The Log and Serial ticks stay as the logger has them: they change through the grid's operations,
+        // which tell the module and keep the counts.
+        TModuleChannel& channel = module.Channels[n];
+        const bool logged = channel.Logged();
+        const bool serial = channel.SerialTicked;
+        channel = s.VCIChannels[n];
+        channel.SetLogged(logged);
+        channel.SerialTicked = serial;
+    }
     info.SetModulesChanged(true);
 }

@@ -49,6 +49,7 @@ struct TLoggerOptionsStage {
     std::uint32_t LogMask = 0;
     std::uint32_t SerialMask = 0;
     TZAVOLLogOptions LogOptions;
+    bool LoggingRead = false; ///< the file's "Logging" line set the masks and the log conditions
     TSetupTabInfo Setup;
     std::optional<std::array<TIntADLine, IntAD::Channels>> InternalAD;
     /// The internal vehicle CAN module's slot (0 none) and its settings as the file holds them.
@@ -79,5 +80,6 @@ struct TLoggerOptionsReadResult {
                                                                 const TLoggerIdentity& logger);
 
 /// Puts a staged section into the model: settings, masks and the channel count the internal A/D log ticks
-/// change, and the internal vehicle CAN module's settings and channels. Devices are not touched.
+/// change, and the internal vehicle CAN module's settings and channels less their Log and Serial ticks
+/// (those go through the module grid's operations). Devices are not touched.
 void ApplyLoggerOptions(const TLoggerOptionsStage& stage, TZAVO_Info& info);

@@ -279,9 +279,10 @@ void TGraphMenu::ShowGraph()
         m_model.GraphData->SetDefaultKeys();
     }
     m_model.SpeedGridRow = 3;
-    if (m_hooks.LoadGraphDefaults) m_hooks.LoadGraphDefaults();
     createWindows();
     placeWindows();
+    // After the windows exist: the defaults carry the map's picture and the cursors too.
+    if (m_hooks.LoadGraphDefaults) m_hooks.LoadGraphDefaults(true);
     m_model.SetupChannelSlots(true);
     m_chart->UpdateAxisTitles();
     const TGraphModuleData& stored = m_globals.GraphModuleData;

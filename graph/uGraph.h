@@ -47,9 +47,12 @@ struct TGraphHooks {
     /// Loads a file as the main window's Load item with this tag does (1 main run, 0 append to it, 2..4
     /// compare runs, 5 the circuit map into slot 4); true when a file was loaded.
     std::function<bool(int tag)> LoadFile;
-    /// Loads the stored graph defaults (not the advanced ones) into the graph module data and channel table:
-    /// before the graph opens, and before the channel set-up stores the layout.
-    std::function<void()> LoadGraphDefaults;
+    /// Loads the stored graph defaults into the graph module data and channel table: as the graph opens
+    /// (\a withAdvanced: the speed axis and the chart's look too), and before the channel set-up stores the
+    /// layout (false).
+    std::function<void(bool withAdvanced)> LoadGraphDefaults;
+    /// Keeps the layout the graph closes with as the graph defaults.
+    std::function<void()> SaveGraphDefaults;
     /// Asks the user for a line of text (split numbers); nothing when cancelled. Unset: an input dialog.
     std::function<std::optional<QString>(const QString& caption, const QString& prompt)> AskText;
     /// Lets the user choose a printer; false when cancelled. Unset: the print dialog.
@@ -261,6 +264,9 @@ public:
     TDriftResults* DriftResults() const;
     TDriftCar* DriftCar() const;
     TDriftG* DriftG() const;
+    /// The drift results (0), drift meter (1) or drift G (2) window; with \a open it is made and shown when
+    /// it does not exist. nullptr when there is none.
+    QWidget* DriftWindow(int which, bool open);
     TSectorScoring& SectorScoring() { return *m_scoring; }
     /// Shows the report generator's span of run 1's samples; (0, 0) hides it.
     void ShowRepGenSpan(int startSample, int endSample);
@@ -321,7 +327,8 @@ protected:
 
 private:
     void createWindows();
-    void showDriftWindows();
+    /// Makes and shows those of the three drift windows that \a which (bit 0 results, 1 meter, 2 G) names.
+    void showDriftWindows(unsigned which = 7);
     void closeDriftWindows();
     /// Before a test from the graph: the replay stops and the drift windows close.
     void stopSectorMode();

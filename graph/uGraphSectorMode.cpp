@@ -67,7 +67,22 @@ void TGraphMenu::ComputeSectors(int sampleIndex)
     m_scoring->AddSample(sample, gates, m_globals.UnitsOfMeasurement.VelocityUnit);
 }
 
-void TGraphMenu::showDriftWindows()
+QWidget* TGraphMenu::DriftWindow(int which, bool open)
+{
+    const auto current = [this, which]() -> QWidget* {
+        switch (which) {
+        case 0: return m_driftResults.data();
+        case 1: return m_driftCar.data();
+        case 2: return m_driftG.data();
+        default: return nullptr;
+        }
+    };
+    if (current() == nullptr && open && which >= 0 && which <= 2)
+        showDriftWindows(1U << unsigned(which));
+    return current();
+}
+
+void TGraphMenu::showDriftWindows(unsigned which)
 {
     QWidget* owner = m_chart ? static_cast<QWidget*>(m_chart.get()) : nullptr;
     TDriftPlacement at;
@@ -90,21 +105,21 @@ void TGraphMenu::showDriftWindows()
     };
     if (m_driftResults) {
         m_driftResults->activateWindow();
-    } else {
+    } else if (which & 1U) {
         m_driftResults = new TDriftResults(at, wide, owner);
         prepare(m_driftResults);
     }
     if (m_driftResults) at.Results = m_driftResults->frameGeometry();
     if (m_driftCar) {
         m_driftCar->activateWindow();
-    } else {
+    } else if (which & 2U) {
         m_driftCar = new TDriftCar(at, wide, owner);
         prepare(m_driftCar);
     }
-    at.Meter = m_driftCar->geometry();
+    if (m_driftCar) at.Meter = m_driftCar->geometry();
     if (m_driftG) {
         m_driftG->activateWindow();
-    } else {
+    } else if (which & 4U) {
         m_driftG = new TDriftG(at, owner);
         prepare(m_driftG);
     }

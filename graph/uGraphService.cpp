@@ -11,7 +11,7 @@ TGraphService::TGraphService(TGlobalVariables& globals, TGraphHooks hooks)
 {
     // Without a configuration of its own the graph starts from the built-in defaults, once.
     if (!m_hooks.LoadGraphDefaults)
-        m_hooks.LoadGraphDefaults = [this] {
+        m_hooks.LoadGraphDefaults = [this](bool) {
             if (!m_defaultsApplied) ApplyGraphDefaults(m_globals);
             m_defaultsApplied = true;
         };
@@ -75,6 +75,7 @@ void TGraphService::Close()
         files.SetSampleCount(slot, 0);
     }
     m_menu->StoreOnClose();
+    if (m_hooks.SaveGraphDefaults) m_hooks.SaveGraphDefaults();
     m_menu.reset();
 }
 

@@ -128,7 +128,7 @@ QStringList TGraphMenu::ApplyChannelSetup(const TChannelSetupEdit& edit)
     m_chart->Redraw();
     RefreshAtCursor(false);
     // Fields the store does not write hold the defaults; a new run or a save stores without reloading them.
-    if (m_hooks.LoadGraphDefaults) m_hooks.LoadGraphDefaults();
+    if (m_hooks.LoadGraphDefaults) m_hooks.LoadGraphDefaults(false);
     StoreGraphSettings(m_model, m_globals, Item(QStringLiteral("ShowSelected_Item"))->isChecked());
     return refused;
 }

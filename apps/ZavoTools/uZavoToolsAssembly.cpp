@@ -29,6 +29,8 @@
 #include "loggersetup/forms/uOutputWindows.h"
 #include "loggersetup/forms/uSetupModuleDialogs.h"
 #include "loggersetup/forms/uSetupWindow.h"
+#include "loggersetup/forms/uZAVOLSetup.h"
+#include "loggersetup/forms/TInternalAD_Frame.h"
 #include "modules/uModuleTransaction.h"
 #include "live/uLiveDisplayService.h"
 #include "platform/ProgramFolders.h"
@@ -37,6 +39,7 @@
 #include "reports/uReportGeneratorService.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace
@@ -214,6 +217,15 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
         return DataFiles->LastLoaded();
     };
     graphHooks.ReportGenerator = [&main] { return main.Services().ReportGenerator; };
+    // The configuration service is made after the graph: it is looked up when the graph asks.
+    graphHooks.LoadGraphDefaults = [this](bool withAdvanced) {
+        if (Config)
+            Config->LoadGraphDefaults(withAdvanced);
+    };
+    graphHooks.SaveGraphDefaults = [this] {
+        if (Config)
+            (void)Config->SaveGraphDefaults();
+    };
     Graph = std::make_unique<TGraphService>(*GlobalVariables, std::move(graphHooks));
     ConnectExportToGraph(exportHooks, *Graph);
 
@@ -263,6 +275,13 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     configHooks.LoggerSession = [this]() -> TLoggerSetup* { return LoggerSetup ? LoggerSetup->Session() : nullptr; };
     configHooks.CommandLayer = [this]() -> TCommandLayer* { return LoggerLink ? &LoggerLink->Layer() : nullptr; };
     configHooks.RefreshSetupForms = [this] { RefreshSetupForms(*GlobalVariables); };
+    configHooks.InternalADNames = [](const std::array<QString, 4>& names) {
+        auto* form = dynamic_cast<TZAVOLSetup_Form*>(LoggerSetupForm());
+        if (form == nullptr || form->InternalAD() == nullptr)
+            return;
+        for (int n = 0; n < 4; ++n)
+            form->InternalAD()->SetName(n, names[size_t(n)]);
+    };
     configHooks.GraphLook = [this]() -> std::optional<TGraphLook> {
         TGraphMenu* menu = Graph ? Graph->Menu() : nullptr;
         if (menu == nullptr)
@@ -295,6 +314,20 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
         return menu ? menu->GraphWindow(window) : nullptr;
     };
     configHooks.LiveWindows = [this]() -> TZAVODataMenu* { return LiveDisplays ? LiveDisplays->Manager() : nullptr; };
+    configHooks.DiskLogging = [this, &main](bool open) -> QWidget* {
+        if (!LoggerLink)
+            return nullptr;
+        if (LoggerLink->DiskLogging() == nullptr && open) {
+            if (QAction* item = main.Item(QStringLiteral("PCFileManager_Item")); item && item->isEnabled())
+                item->trigger();
+            QCoreApplication::processEvents();
+        }
+        return LoggerLink->DiskLogging();
+    };
+    configHooks.DriftWindow = [this](int window, bool open) -> QWidget* {
+        TGraphMenu* menu = Graph ? Graph->Menu() : nullptr;
+        return menu ? menu->DriftWindow(window, open) : nullptr;
+    };
     Config = std::make_unique<TConfig>(*GlobalVariables, std::move(configHooks));
 
     TMainServices services;

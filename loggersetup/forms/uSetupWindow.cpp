@@ -1,5 +1,6 @@
 #include "uSetupWindow.h"
 
+#include "TInternalAD_Frame.h"
 #include "uOPConfig.h"
 #include "uSpeedSensor.h"
 #include "uZAVOKASetup.h"
@@ -87,6 +88,8 @@ void RefreshSetupForms(const TGlobalVariables& globals)
 
 void RefreshSetupForm(TZAVOSetupBase_Form& form, const TGlobalVariables& globals)
 {
+    if (auto* third = dynamic_cast<TZAVOLSetup_Form*>(&form); third && third->InternalAD())
+        third->InternalAD()->BuildInternalADGrid();
     form.InitialiseChannelGrid();
     form.InitialiseModuleTabs();
     form.InitialiseYawSensorTab();

@@ -404,3 +404,32 @@ TEST_F(ConfigProgram, TheDesktopIsSavedAndItsOtherSourcesBlockBecomesThatSources
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->size(), QSize(800, 500));
 }
+
+TEST_F(ConfigProgram, TheGraphKeepsItsChannelsAndAxesInItsDefaultsFileFromOneOpeningToTheNext)
+{
+    start();
+    subsystems.Graph->Close();
+    QFile::remove(TConfig::GraphDefaultsFile());
+    TGraphModel* model = graphWithRun();
+    ASSERT_NE(model, nullptr);
+    // Opened without the file: the built-in defaults, written as the file at once.
+    EXPECT_EQ(model->Slot(0).Axis.Maximum, 2.0);
+    EXPECT_TRUE(readAll(TConfig::GraphDefaultsFile()).contains("\r\nExtra Axis 0 - {2 -2 0 0 0 0 0 ()}\r\n"));
+
+    // Closing keeps the layout the graph shows.
+    model->Slot(0).Axis.Maximum = 4.5;
+    subsystems.Graph->Close();
+    QByteArray kept = readAll(TConfig::GraphDefaultsFile());
+    ASSERT_TRUE(kept.contains("\r\nExtra Axis 0 - {4.5 ")) << kept.left(400).constData();
+
+    // Edited while the graph is closed: the next opening shows it.
+    replaceLine(kept, "Extra Axis 0 - {", "Extra Axis 0 - {3 -1 0 0 0 0 -1 ()}");
+    replaceLine(kept, "Cursor Position Style - {", "Cursor Position Style - {1 2 3 4}");
+    ASSERT_TRUE(writeAll(TConfig::GraphDefaultsFile(), kept));
+    main->Item(QStringLiteral("Graph_Item"))->trigger();
+    ASSERT_TRUE(subsystems.Graph->Exists());
+    model = &subsystems.Graph->Menu()->Model();
+    EXPECT_EQ(model->Slot(0).Axis.Maximum, 3.0);
+    EXPECT_EQ(model->Slot(0).Axis.Minimum, -1.0);
+    EXPECT_EQ(model->CursorStyle[3], 3);
+}

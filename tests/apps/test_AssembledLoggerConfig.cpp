@@ -6,14 +6,23 @@
 
 #include "support/SimulatedInternalAD.h"
 #include "support/SimulatedLogger.h"
+#include "support/SimulatedLoggerMap.h"
 #include "support/SimulatedLoggerSettings.h"
 
 #include "config/uConfig.h"
+#include "loggersetup/forms/TInternalAD_Frame.h"
 #include "loggersetup/forms/uSetupWindow.h"
+#include "loggersetup/forms/uZAVOLSetup.h"
+#include "loggersetup/uLoggerSetupService.h"
+#include "modules/TModuleChannelGrid.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace
 {
@@ -28,7 +37,11 @@ protected:
     void SetUp() override
     {
         AssembledProgram::SetUp();
-        ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
+        std::optional<SimLoggerProfile> profile = SimLoggerProfiles::byName(QStringLiteral("third-generation"));
+        ASSERT_TRUE(profile);
+        profile->BusModules << BusModules;
+        settings.load(*profile);
+        sim.setMemory(SimMap::ModuleList.Address, SimLoggerProfiles::moduleList(profile->BusModules));
         for (int n = 0; n < 4; ++n)
             internalAD.setRecord(n, SimulatedInternalAD::record(1.0f + float(n), 0.5f, "Chan" + QByteArray::number(n),
                                                                 "V"));
@@ -95,6 +108,8 @@ protected:
         return false;
     }
 
+    /// Modules on the logger's bus besides its own.
+    QList<SimModule> BusModules;
     SimulatedLogger sim;
     SimulatedLoggerSettings settings{sim};
     SimulatedInternalAD internalAD{sim};
@@ -162,4 +177,84 @@ TEST_F(LoggerConfigProgram, AnUnreadableRecordFailsTheSaveAndKeepsTheOldFile)
         << messages().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(readAll(path), saved);
     dialog->close();
+}
+
+namespace
+{
+// The logger's own vehicle CAN module: kind 11 with the logger's serial number.
+constexpr std::uint32_t LoggerSerial = 12345;
+
+class VehicleCanConfigProgram : public LoggerConfigProgram
+{
+protected:
+    VehicleCanConfigProgram()
+    {
+        SimModule vci;
+        vci.Serial = LoggerSerial;
+        vci.Kind = 11;
+        vci.Info = {1, 0, 0, 1, 0, 0, 0};
+        BusModules << vci;
+    }
+    TZAVO_Info& info() { return subsystems.LoggerSetup->Session()->Info(); }
+    bool extraGroupWritten(int channel) const
+    {
+        for (const SimulatedModuleBus::Exchange& e : settings.Bus.exchanges())
+            if (e.Serial == LoggerSerial && e.Write && e.Group == 5 && e.Channel == channel)
+                return true;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(VehicleCanConfigProgram, LoadingTicksTheModuleChannelsAndTheInternalADGridAsTheUserWould)
+{
+    auto* form = dynamic_cast<TZAVOLSetup_Form*>(LoggerSetupForm());
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->InternalAD(), nullptr);
+    TModuleChannelGrid* grid = form->ModuleGrid(1);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_FALSE(grid->BoxAt(2, TModuleChannelGrid::LogBoxes)->isChecked());
+    const bool adLogged = form->InternalAD()->LogBox(0)->isChecked();
+    const int channels = info().ChannelCount;
+
+    const QString path = save(QStringLiteral("vci.cvf"));
+    QByteArray saved = readAll(path);
+    ASSERT_TRUE(saved.contains("\r\nInternal VCI - {")) << saved.constData();
+    // Channel 2 logged and sent, channel 1 renamed, internal A/D channel 1's Log tick turned over.
+    QString text = QString::fromLatin1(saved);
+    const QRegularExpression second(QStringLiteral("(\\(VCI 02\\s*\\) \\(\\s*\\)(?: \\S+){9}) (\\S+) (\\S+)"));
+    const QRegularExpressionMatch m = second.match(text);
+    ASSERT_TRUE(m.hasMatch()) << saved.constData();
+    text.replace(m.capturedStart(), m.capturedLength(),
+                 m.captured(1) + QLatin1Char(' ') + QString::number(m.captured(2).toInt() | 0x80) + QStringLiteral(" -1"));
+    text.replace(QRegularExpression(QStringLiteral("\\(VCI 01\\s*\\)")), QStringLiteral("(Rpm        )"));
+    const QRegularExpression ad(QStringLiteral("\\(Chan0\\s*\\) \\(V\\s*\\) 1 0\\.5 \\S+ \\S+"));
+    ASSERT_TRUE(text.contains(ad));
+    text.replace(ad, QStringLiteral("(Brake     ) (bar      ) 1 0.5 %1 0").arg(adLogged ? 0 : -1));
+    ASSERT_TRUE(writeAll(path, text.toLatin1()));
+    settings.Bus.clearExchanges();
+
+    TConfigDialog* dialog = openDialog("LoadConfig_Item");
+    ASSERT_NE(dialog, nullptr);
+    dialogs.pushPath(path);
+    dialog->LoadItem()->trigger();
+    ASSERT_TRUE(dialog->Box(ConfigFile::Section::LoggerOptions)->isChecked());
+    dialogs.clearCalls();
+    // The window stays disabled while the settings travel to the logger.
+    std::optional<bool> enabledMeanwhile;
+    QTimer::singleShot(0, dialog, [&] { enabledMeanwhile = dialog->isEnabled(); });
+    dialog->ApplyItem()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(enabledMeanwhile, std::optional<bool>(false));
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
+
+    EXPECT_TRUE(extraGroupWritten(2));
+    EXPECT_TRUE(grid->BoxAt(2, TModuleChannelGrid::LogBoxes)->isChecked());
+    EXPECT_TRUE(grid->BoxAt(2, TModuleChannelGrid::SerialBoxes)->isChecked());
+    EXPECT_EQ(info().Module(1).Channels[0].NameText(), QStringLiteral("Rpm"));
+    EXPECT_EQ(grid->ButtonAt(1, TModuleChannelGrid::NameColumn)->text(), QStringLiteral("Rpm"));
+    EXPECT_EQ(form->InternalAD()->LogBox(0)->isChecked(), !adLogged);
+    EXPECT_EQ(form->InternalAD()->ChannelButton(0)->text(), QStringLiteral("Brake"));
+    EXPECT_EQ(info().ChannelCount, channels + 1 + (adLogged ? -1 : 1));
+    EXPECT_EQ(form->LoadingBar()->value(), std::min<int>(info().ChannelCount, form->LoadingBar()->maximum()));
 }

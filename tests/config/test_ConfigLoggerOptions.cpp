@@ -172,6 +172,32 @@ TEST(ConfigLoggerOptions, AThirdGenerationFileReadsBackToTheSameBytes)
     }
 }
 
+TEST(ConfigLoggerOptions, ApplyingLeavesTheModuleChannelTicksToTheGridOperations)
+{
+    TZAVO_Info info;
+    fillThirdGeneration(info); // vehicle CAN channel 1 logged and sent
+    const QByteArray bytes = fileBytes(info, thirdGeneration(0x16), records());
+    TZAVO_Info other;
+    fillThirdGeneration(other);
+    other.Module(3).Channels[0].SetFlags(0);
+    other.Module(3).Channels[0].SerialTicked = false;
+    other.Module(3).Channels[1].SetFlags(0x80);
+    const TLoggerOptionsReadResult result = ReadLoggerOptionsSection(parse(bytes), other, thirdGeneration(0x16));
+    ASSERT_EQ(result.State, TLoggerOptionsReadResult::Status::Read);
+    EXPECT_TRUE(result.Stage.LoggingRead);
+    ASSERT_EQ(result.Stage.VCIChannels.size(), 2U);
+    EXPECT_TRUE(result.Stage.VCIChannels[0].Logged());
+    EXPECT_TRUE(result.Stage.VCIChannels[0].SerialTicked);
+    // The model keeps the logger's ticks: switching a channel on or off is the module's business and the
+    // counts', which the grid's operations see to.
+    ApplyLoggerOptions(result.Stage, other);
+    EXPECT_FALSE(other.Module(3).Channels[0].Logged());
+    EXPECT_FALSE(other.Module(3).Channels[0].SerialTicked);
+    EXPECT_TRUE(other.Module(3).Channels[1].Logged());
+    EXPECT_EQ(other.Module(3).Channels[0].GetLongParameter(), 3000000000U);
+    EXPECT_EQ(other.Module(3).Channels[0].NameText(), QStringLiteral("Rpm"));
+}
+
 TEST(ConfigLoggerOptions, NamesComeBackWithoutTheirPadding)
 {
     TZAVO_Info info;

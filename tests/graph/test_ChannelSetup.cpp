@@ -15,6 +15,7 @@
 #include <qcustomplot.h>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -178,9 +179,11 @@ TEST(ChannelSetupStore, TheDefaultsAreLoadedBeforeTheLayoutIsStored)
     GraphTest::Environment env;
     env.fillRun(1, 100, 10.0, [](int) { return 50.0; });
     int loads = 0;
+    std::vector<bool> advanced;
     TGraphHooks hooks;
-    hooks.LoadGraphDefaults = [&env, &loads] {
+    hooks.LoadGraphDefaults = [&env, &loads, &advanced](bool withAdvanced) {
         ++loads;
+        advanced.push_back(withAdvanced);
         // A field the store writes and one it does not.
         env.globals.GraphModuleData.MainAxis.Title = QStringLiteral("from the defaults");
         env.globals.GraphModuleData.ExtraAxes[65].Title = QStringLiteral("spare default");
@@ -191,6 +194,8 @@ TEST(ChannelSetupStore, TheDefaultsAreLoadedBeforeTheLayoutIsStored)
     menu.Model().MainAxis.Title = QStringLiteral("Speed on the chart");
     TChannelSetup(menu).Apply();
     EXPECT_EQ(loads, opening + 1);
+    // Opening takes the chart's look as well; storing the layout only the channels and axes.
+    EXPECT_EQ(advanced, (std::vector<bool>{true, false}));
     EXPECT_EQ(env.globals.GraphModuleData.MainAxis.Title, QStringLiteral("Speed on the chart"));
     EXPECT_EQ(env.globals.GraphModuleData.ExtraAxes[65].Title, QStringLiteral("spare default"));
     // A save stores the layout as it is.
