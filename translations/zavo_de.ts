@@ -7681,5 +7681,21 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Channel %1 of the internal vehicle CAN module could not be written</source>
         <translation>Kanal %1 des internen Fahrzeug-CAN-Moduls konnte nicht geschrieben werden</translation>
     </message>
+    <message id="IDS_CANPORT">
+        <source>CAN Port</source>
+        <translation>CAN-Port</translation>
+    </message>
+    <message id="IDS_RS232PORT">
+        <source>RS232 Port</source>
+        <translation>RS232-Port</translation>
+    </message>
+    <message id="IDS_CHECKINGRTKMODE">
+        <source>Checking RTK mode</source>
+        <translation>RTK-Modus wird geprüft</translation>
+    </message>
+    <message id="IDS_SETTINGGPSOPTIMISATION">
+        <source>Setting GPS optimisation</source>
+        <translation>GPS-Optimierung wird eingestellt</translation>
+    </message>
 </context>
 </TS>

@@ -7681,5 +7681,21 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Channel %1 of the internal vehicle CAN module could not be written</source>
         <translation>Impossibile scrivere il canale %1 del modulo CAN veicolo interno</translation>
     </message>
+    <message id="IDS_CANPORT">
+        <source>CAN Port</source>
+        <translation>Porta CAN</translation>
+    </message>
+    <message id="IDS_RS232PORT">
+        <source>RS232 Port</source>
+        <translation>Porta RS232</translation>
+    </message>
+    <message id="IDS_CHECKINGRTKMODE">
+        <source>Checking RTK mode</source>
+        <translation>Verifica della modalità RTK</translation>
+    </message>
+    <message id="IDS_SETTINGGPSOPTIMISATION">
+        <source>Setting GPS optimisation</source>
+        <translation>Impostazione dell'ottimizzazione GPS</translation>
+    </message>
 </context>
 </TS>

@@ -73,9 +73,9 @@ void TConfigCAN_Frame::buildToolbar()
     connect(m_delete, &QAction::triggered, this, [this] { (void)DeleteCAN_ItemClick(); });
 
     auto* terminationMenu = new QMenu(Translations::tr("IDS_CANTERMINATION"), this);
-    m_canTerminated = terminationMenu->addAction(QStringLiteral("CAN"));
+    m_canTerminated = terminationMenu->addAction(Translations::tr("IDS_CANPORT"));
     m_canTerminated->setObjectName(QStringLiteral("CorvantisCANTerminated_CheckBox"));
-    m_vciTerminated = terminationMenu->addAction(QStringLiteral("RS232"));
+    m_vciTerminated = terminationMenu->addAction(Translations::tr("IDS_RS232PORT"));
     m_vciTerminated->setObjectName(QStringLiteral("VCICANTerminated_CheckBox"));
     for (QAction* item : {m_canTerminated, m_vciTerminated}) {
         item->setCheckable(true);

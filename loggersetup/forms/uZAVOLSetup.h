@@ -6,6 +6,7 @@
 #include "uZAVOSetup_Base.h"
 
 #include "loggersetup/uVehicleSeparation.h"
+#include "loggersetup/uZAVOLSetupRules.h"
 
 #include <array>
 
@@ -83,6 +84,9 @@ public:
 protected:
     [[nodiscard]] int LogRateIndex() const override;
     void FramesPlaced() override;
+    /// The voltage and frequency blocks, and on models 1 and 2 the analogue outputs and (revision 34 on)
+    /// the level output.
+    void ReadOutputs() override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -94,6 +98,12 @@ private:
     [[nodiscard]] QTabWidget* canTabs() const;
     void buildChannelsPage();
     void firstShow();
+    void applyShowRules(const ZAVOLRules::TShowRules& rules);
+    void showBaudRateMenu();
+    void showTermination();
+    /// The level output read again and its source settled in the model as the output window does.
+    void settleLevelOutput();
+    void applyUseIMU();
     void buildSlipInfo();
     void showSlipInfo();
     void queryBoard();

@@ -3,6 +3,7 @@
 #include "TMaskChannelGrid.h"
 
 #include "core/uGlobal_Variables.h"
+#include "core/uProgress.h"
 #include "link/uLinkMessages.h"
 #include "loggersetup/uLoggerSetup.h"
 #include "loggersetup/uSetupBaseLogic.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -361,5 +363,38 @@ bool TZAVOSetupBase_Form::CloseQuery()
             fileRoutines->activateWindow();
         return false;
     }
+    return true;
+}
+
+void TZAVOSetupBase_Form::BeginWait(const QString& caption)
+{
+    if (m_waits++ > 0) {
+        Progress().SetCaption(caption);
+        return;
+    }
+    m_closeBeforeWait = m_closeBtn->isEnabled();
+    m_closeBtn->setEnabled(false);
+    setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Progress().Show(caption, QString(), 0);
+}
+
+void TZAVOSetupBase_Form::EndWait()
+{
+    if (m_waits == 0 || --m_waits > 0)
+        return;
+    Progress().Hide();
+    Progress().ClearAbort();
+    QApplication::restoreOverrideCursor();
+    setEnabled(true);
+    if (m_closeBeforeWait)
+        m_closeBtn->setEnabled(true);
+}
+
+bool TSetupFormWait::Step(const QString& caption)
+{
+    if (Progress().AbortRequested())
+        return false;
+    Progress().SetCaption(caption);
     return true;
 }
