@@ -238,6 +238,8 @@ void TZAVOLSetup_Form::FramesPlaced()
     wireLoggingFrame();
     if (TGPS_Frame* gpsFrame = Frames().GPS)
         gpsFrame->RTKClick = [this] { ZVL_RTKClick(); };
+    if (TConfigCAN_Frame* can = Frames().ConfigCAN)
+        can->BusImageClicked = [this] { ModuleBusImageClick(); };
     fillFromModel();
 }
 
@@ -400,6 +402,8 @@ void TZAVOLSetup_Form::firstShow()
         m_internalAD->BuildInternalADGrid();
         m_internalAD->ReadInternalADInfo();
         UpdateChannelLoading();
+        if (TConfigCAN_Frame* can = Frames().ConfigCAN)
+            can->ShowModuleBusImage(m_info.SetupTabInfo.CAN.ModuleBus);
     }
     applyShowRules(rules);
 }
@@ -603,6 +607,26 @@ void TZAVOLSetup_Form::ZVL_RTKClick()
         if (status.ok() && wait.Step(qtTrId("IDS_ENABLINGBASESTATION")))
             status = Context().GPS.SetRTKMode(RTKMode);
     }
+    ShowLinkMessages(status, this);
+}
+
+void TZAVOLSetup_Form::ModuleBusImageClick()
+{
+    TSetupCAN& can = m_info.SetupTabInfo.CAN;
+    can.SetModuleBus(can.ModuleBus == 0 ? 255 : 0);
+    if (TConfigCAN_Frame* frame = Frames().ConfigCAN)
+        frame->ShowModuleBusImage(can.ModuleBus);
+    TSettingsTransfer* transfer = Context().Session.Transfer();
+    if (transfer == nullptr || Context().Globals.ZAVOType.GPSRevision != VehicleSeparation::InertialUnitType)
+        return;
+    TLinkStatus status;
+    {
+        const TSetupFormWait wait(*this, qtTrId("IDS_CORVANTISBUS"));
+        status = transfer->TransferBusSetting(TSettingsTransfer::Direction::Write);
+    }
+    // The logger now holds this bus: switching back must be sent too.
+    if (status.ok() && status.Messages.isEmpty())
+        can.ModuleBusRead = can.ModuleBus;
     ShowLinkMessages(status, this);
 }
 

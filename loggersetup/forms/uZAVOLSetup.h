@@ -78,6 +78,9 @@ public:
     void OpenLogOptions();
     /// The "RTK" item.
     void ZVL_RTKClick();
+    /// The module-bus picture clicked: the bus switches between CAN and RS232; the inertial unit is told
+    /// at once.
+    void ModuleBusImageClick();
     /// The receiver's board answer through a hand-built pass-through frame; true when it holds "RE".
     bool SendGPSBoardQuery(const QString& text, QString& answer);
 

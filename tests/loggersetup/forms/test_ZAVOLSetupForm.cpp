@@ -505,8 +505,7 @@ TEST_F(ZAVOLFormTest, TheRTKItemWaitsDisabledCanBeAbortedAndGivesTheFormBack)
     QCoreApplication::processEvents();
     ASSERT_TRUE(f.Close_Btn()->isEnabled());
     session->Info().SetupTabInfo.Log.SetLogRate(ZAVOLRules::TwentyHzIndex);
-    QList<QByteArray> frames;
-    connect(&sim, &SimulatedLogger::frameReceived, &sim, [&frames](const QByteArray& frame) { frames << frame; });
+    const qsizetype sentBefore = sim.Received.size();
     sim.setSilent(true);
     TWaitLook look;
     abortWhileWaiting(f, look);
@@ -524,8 +523,7 @@ TEST_F(ZAVOLFormTest, TheRTKItemWaitsDisabledCanBeAbortedAndGivesTheFormBack)
     EXPECT_TRUE(f.Close_Btn()->isEnabled());
     EXPECT_FALSE(Progress().IsVisible());
     EXPECT_FALSE(Progress().AbortRequested());
-    for (const QByteArray& frame : frames)
-        EXPECT_FALSE(frame.contains("imode")) << frame.toStdString();
+    EXPECT_FALSE(sim.Received.mid(sentBefore).contains("imode"));
     sim.setSilent(false);
     EXPECT_TRUE(session->WriteSetup(true).ok());
 }
@@ -536,8 +534,7 @@ TEST_F(ZAVOLFormTest, TheGPSPageItemsWaitDisabledAndStopAfterAnAbort)
 {
     TZAVOLSetup_Form& f = showForm("third-generation");
     QCoreApplication::processEvents();
-    QByteArrayList texts;
-    connect(&sim, &SimulatedLogger::frameReceived, &sim, [&texts](const QByteArray& frame) { texts << frame; });
+    const qsizetype sentBefore = sim.Received.size();
     sim.setSilent(true);
     TWaitLook look;
     abortWhileWaiting(f, look);
@@ -549,6 +546,25 @@ TEST_F(ZAVOLFormTest, TheGPSPageItemsWaitDisabledAndStopAfterAnAbort)
     EXPECT_TRUE(f.isEnabled());
     EXPECT_TRUE(f.Close_Btn()->isEnabled());
     EXPECT_FALSE(Progress().IsVisible());
-    for (const QByteArray& frame : texts)
-        EXPECT_FALSE(frame.contains("imode")) << frame.toStdString();
+    EXPECT_FALSE(sim.Received.mid(sentBefore).contains("imode"));
+}
+
+// The module-bus picture shows the bus the logger uses; a click switches it, and the inertial unit is told
+// at once.
+TEST_F(ZAVOLFormTest, TheModuleBusPictureSwitchesTheBus)
+{
+    TZAVOLSetup_Form& f = showForm("inertial");
+    TConfigCAN_Frame* can = f.Frames().ConfigCAN;
+    ASSERT_EQ(session->Info().SetupTabInfo.CAN.ModuleBus, 0);
+    EXPECT_FALSE(can->CorvantisCAN_Image()->isHidden());
+    EXPECT_TRUE(can->CorvantisRS232_Image()->isHidden());
+    QTest::mouseClick(can->CorvantisCAN_Image(), Qt::LeftButton);
+    EXPECT_EQ(session->Info().SetupTabInfo.CAN.ModuleBus, 255);
+    EXPECT_TRUE(can->CorvantisCAN_Image()->isHidden());
+    EXPECT_FALSE(can->CorvantisRS232_Image()->isHidden());
+    EXPECT_EQ(settings.ModuleBus, 255);
+    EXPECT_TRUE(f.isEnabled());
+    QTest::mouseClick(can->CorvantisRS232_Image(), Qt::LeftButton);
+    EXPECT_EQ(session->Info().SetupTabInfo.CAN.ModuleBus, 0);
+    EXPECT_EQ(settings.ModuleBus, 0);
 }
