@@ -4,6 +4,7 @@
 #include "TConfigCAN_Frame.h"
 #include "TGPS_Frame.h"
 #include "TInternalAD_Frame.h"
+#include "TTimeDate_Frame.h"
 #include "TLogRate_Frame.h"
 #include "TZVLLogging_Frame.h"
 #include "uIntADCalResults.h"
@@ -112,8 +113,9 @@ void TZAVOLSetup_Form::settleLevelOutput()
         return;
     (void)transfer->ReadLevelOutputBlock();
     // The output window's creation settles the level source in the model; the window itself is not wanted.
+    const std::array<QString, 4>& names = m_internalAD->Names();
     const TZVLOPConfig window(TOutputWindowContext{c.Session.Info(), c.Globals, *transfer, c.Layer, c.GPS,
-                                                   c.Session.Context.Units, {}, m_internalAD->Names()},
+                                                   c.Session.Context.Units, {}, QStringList(names.begin(), names.end())},
                               nullptr);
 }
 

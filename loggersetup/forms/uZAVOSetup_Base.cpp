@@ -369,7 +369,8 @@ bool TZAVOSetupBase_Form::CloseQuery()
 void TZAVOSetupBase_Form::BeginWait(const QString& caption)
 {
     if (m_waits++ > 0) {
-        Progress().SetCaption(caption);
+        if (!caption.isEmpty())
+            Progress().SetCaption(caption);
         return;
     }
     m_closeBeforeWait = m_closeBtn->isEnabled();

@@ -9,6 +9,7 @@
 #include "loggersetup/forms/uZVLOPConfig.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace
