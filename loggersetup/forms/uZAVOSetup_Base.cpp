@@ -279,6 +279,17 @@ QString TZAVOSetupBase_Form::LoadingText() const
 void TZAVOSetupBase_Form::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // "Close Set-Up" only once the form has finished showing, so a click cannot close it half-filled; a
+    // wait running by then gives it back when it ends.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_waits > 0)
+                m_closeBeforeWait = true;
+            else
+                m_closeBtn->setEnabled(true);
+        },
+        Qt::QueuedConnection);
     if (m_shown)
         return;
     m_shown = true;
@@ -286,8 +297,6 @@ void TZAVOSetupBase_Form::showEvent(QShowEvent* event)
     InitialiseModuleTabs();
     InitialiseYawSensorTab();
     UpdateChannelLoading();
-    // "Close Set-Up" only once the form has finished showing, so a click cannot close it half-filled.
-    QMetaObject::invokeMethod(this, [this] { m_closeBtn->setEnabled(true); }, Qt::QueuedConnection);
 }
 
 void TZAVOSetupBase_Form::closeEvent(QCloseEvent* event)

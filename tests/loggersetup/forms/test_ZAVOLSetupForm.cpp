@@ -374,11 +374,12 @@ TEST_F(ZAVOLFormTest, OutputsAreReadWhenTheFormIsMadeAndTheLevelSourceSurvivesTh
     QCoreApplication::processEvents();
     EXPECT_EQ(outputs.Level.SourceSerial, 123456u);
     EXPECT_EQ(outputs.Level.Source, 23);
-    settings.clearWrites();
-    ASSERT_TRUE(session->WriteSetup(true).ok());
+    const TSettingsTransfer::TWriteBackResult written = session->WriteSetup(true);
+    ASSERT_TRUE(written.ok()) << written.FailedStep.toStdString();
     EXPECT_EQ(sim.memory(691), 32);
     EXPECT_EQ(sim.memory(692), 0x03);
-    EXPECT_FALSE(boxes().contains(Translations::tr("IDS_LEVELSOURCELOST")));
+    for (const TLinkMessage& message : written.Status.Messages)
+        EXPECT_NE(message.text(), Translations::tr("IDS_LEVELSOURCELOST"));
 }
 
 // Below revision 34 there is no level output to read, and a logger without output blocks is not asked.
@@ -524,7 +525,7 @@ TEST_F(ZAVOLFormTest, TheRTKItemWaitsDisabledCanBeAbortedAndGivesTheFormBack)
     EXPECT_TRUE(f.Close_Btn()->isEnabled());
     EXPECT_FALSE(Progress().IsVisible());
     EXPECT_FALSE(Progress().AbortRequested());
-    EXPECT_FALSE(sim.Received.mid(sentBefore).contains("imode"));
+    EXPECT_FALSE(sim.Received.mid(sentBefore).contains("extrap"));
     sim.setSilent(false);
     EXPECT_TRUE(session->WriteSetup(true).ok());
 }
@@ -547,7 +548,7 @@ TEST_F(ZAVOLFormTest, TheGPSPageItemsWaitDisabledAndStopAfterAnAbort)
     EXPECT_TRUE(f.isEnabled());
     EXPECT_TRUE(f.Close_Btn()->isEnabled());
     EXPECT_FALSE(Progress().IsVisible());
-    EXPECT_FALSE(sim.Received.mid(sentBefore).contains("imode"));
+    EXPECT_FALSE(sim.Received.mid(sentBefore).contains("extrap"));
 }
 
 // The module-bus picture shows the bus the logger uses; a click switches it, and the inertial unit is told
@@ -556,6 +557,8 @@ TEST_F(ZAVOLFormTest, TheModuleBusPictureSwitchesTheBus)
 {
     TZAVOLSetup_Form& f = showForm("inertial");
     TConfigCAN_Frame* can = f.Frames().ConfigCAN;
+    f.ShowPage(TZAVOSetupBase_Form::Page::CAN);
+    f.Frames().CAN_PageControl->setCurrentWidget(can->parentWidget());
     ASSERT_EQ(session->Info().SetupTabInfo.CAN.ModuleBus, 0);
     EXPECT_FALSE(can->CorvantisCAN_Image()->isHidden());
     EXPECT_TRUE(can->CorvantisRS232_Image()->isHidden());
