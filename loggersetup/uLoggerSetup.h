@@ -100,6 +100,9 @@ public:
     [[nodiscard]] TSettingsTransfer* Transfer() { return m_transfer.get(); }
     /// Options of the transfers (masks, units); taken when the unit is identified.
     TTransferContext Context{};
+    /// Runs after the module list was read into the slots (the third-generation form checks the IMU
+    /// module's firmware); empty: nothing.
+    std::function<void()> ModulesFound;
 
     /// The read sequence of a run kind. A set-up run that ends with the form open keeps the link busy and
     /// the transcript open until Close(); every other end releases them.

@@ -97,6 +97,8 @@ void TLoggerSetup::GetModulesFound()
         if (slot.ChannelCount() > 0)
             (void)ReadModuleChannels(static_cast<int>(s) + 1);
     }
+    if (ModulesFound)
+        ModulesFound();
 }
 
 bool TLoggerSetup::ReadModuleChannels(int slot)

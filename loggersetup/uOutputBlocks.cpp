@@ -21,6 +21,8 @@ constexpr std::uint8_t VelocitySource = 4;
 constexpr std::uint8_t DistanceSource = 6;
 constexpr double MetresPerFoot = 0.3048;
 constexpr int NameCompareLength = 11;
+constexpr std::uint8_t LevelOnFlag = 0x01;      // bit 0 of the level flags: the output is in use
+constexpr std::uint8_t LevelConditionMask = 0x03; // bits 1-2 of the level flags
 
 void appendLe(QByteArray& out, std::uint32_t value, int width)
 {
@@ -224,10 +226,12 @@ std::optional<TOP_ConfigZVLLevel> DecodeLevelBlock(QByteArrayView bytes, const T
 {
     if (bytes.size() < LevelBlockLength)
         return std::nullopt;
-    const std::optional<std::uint8_t> source = LevelSourceIndex(Wire::readU8(bytes, 0));
+    const std::uint8_t flags = Wire::readU8(bytes, 1);
+    // An output switched off has no source, whatever its code byte says.
+    const std::optional<std::uint8_t> source =
+        (flags & LevelOnFlag) != 0 ? LevelSourceIndex(Wire::readU8(bytes, 0)) : std::optional<std::uint8_t>(TOP_ConfigZVLLevel::NoSource);
     if (!source)
         return std::nullopt;
-    const std::uint8_t flags = Wire::readU8(bytes, 1);
     double threshold = Wire::readLeDouble(bytes, 2);
     double hysteresis = Wire::readLeDouble(bytes, 10);
     if (*source == VelocitySource) {
@@ -239,7 +243,7 @@ std::optional<TOP_ConfigZVLLevel> DecodeLevelBlock(QByteArrayView bytes, const T
     }
     TOP_ConfigZVLLevel level;
     level.SetSource(*source);
-    level.SetCondition(static_cast<std::uint8_t>(flags >> 1));
+    level.SetCondition(static_cast<std::uint8_t>((flags >> 1) & LevelConditionMask));
     level.SetValue(threshold);
     level.SetHysteresis(hysteresis);
     return level;

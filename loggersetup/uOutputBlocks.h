@@ -95,8 +95,9 @@ struct TLevelUnits {
 [[nodiscard]] QByteArray EncodeLevelBlock(const TOP_ConfigZVLLevel& level, int sourceListCount,
                                           const TLevelUnits& units);
 
-/// The level output from its 18 bytes, the source as a list index and the values in display units; nothing
-/// when the bytes are short or the source code is none a list entry makes.
+/// The level output from its 18 bytes, the source as a list index (none while the output is switched off)
+/// and the values in display units; nothing when the bytes are short or the source code is none a list
+/// entry makes.
 [[nodiscard]] std::optional<TOP_ConfigZVLLevel> DecodeLevelBlock(QByteArrayView bytes, const TLevelUnits& units);
 
 /// The write sequence's module source of the level output: the source's module channel numbered again

@@ -125,6 +125,9 @@ public:
     TLinkStatus ReadOutputSettings(OutputBlocks::OutputKind kind);
     /// Third generation: kind 0 the two analogue blocks, kind 1 the two frequency blocks.
     TLinkStatus ReadZVLOutputSettings(OutputBlocks::OutputKind kind, double (*speedToDisplay)(double));
+    /// Third generation: both 13-byte analogue outputs of the output window read into the model (values in
+    /// display units). A block that does not come leaves the model as it is.
+    TLinkStatus ReadAnalogueOutputs();
     TLinkStatus WriteFrequencyOutputBlock();
     TLinkStatus WriteVoltageOutputBlock();
     /// The level output as the logger holds it (source as a list index); the model is left as it was when

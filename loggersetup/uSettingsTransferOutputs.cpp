@@ -234,6 +234,27 @@ TLinkStatus TSettingsTransfer::ReadZVLOutputSettings(OutputBlocks::OutputKind ki
     return {};
 }
 
+TLinkStatus TSettingsTransfer::ReadAnalogueOutputs()
+{
+    using namespace OutputBlocks;
+    std::array<TOP_ConfigZVLAnalogue, 2>& outputs = m_info.SetupTabInfo.Analogue;
+    if (outputs[0].Address <= 0)
+        return refused("IDS_OUTPUTADDRESSUNKNOWN");
+    const QByteArray bytes = Read(static_cast<std::uint32_t>(outputs[0].Address), 2 * ZVLAnalogueBlockLength);
+    if (bytes.size() < 2 * ZVLAnalogueBlockLength)
+        return {};
+    for (std::size_t q = 0; q < outputs.size(); ++q) {
+        const std::optional<TZVLAnalogueValues> values = DecodeZVLAnalogueBlock(
+            QByteArrayView(bytes).sliced(static_cast<qsizetype>(q) * ZVLAnalogueBlockLength), m_context.Units);
+        if (!values)
+            continue;
+        outputs[q].SetSource(values->Source);
+        outputs[q].SetValueAt5V(values->ValueAt5V);
+        outputs[q].SetValueAt0V(values->ValueAt0V);
+    }
+    return {};
+}
+
 TLinkStatus TSettingsTransfer::writeBlock(const TOP_Config& output)
 {
     const std::optional<std::vector<TMemoryWrite>> writes = OutputBlocks::BlockWrites(output);

@@ -132,6 +132,35 @@ bool ReceiverInRTK(const QString& portAnswer, const QString& positionAnswer)
            positionAnswer.contains(QLatin1String("RE")) && positionAnswer.contains(QLatin1String("pd"));
 }
 
+TShowRules ShowRules(int model, int unitType)
+{
+    constexpr int LoggerModel = 1;
+    constexpr int SpeedSensorModel = 2;
+    constexpr int SlipSensorModel = 9;
+    constexpr int InertialUnitType = 60;
+    TShowRules rules;
+    rules.BoardQuery = model == LoggerModel || model == SpeedSensorModel;
+    rules.ModuleChannels = model != SlipSensorModel;
+    rules.SlipInfo = model == SlipSensorModel;
+    rules.RW2BaseStation = model == SlipSensorModel;
+    const bool withoutLogging = model == SpeedSensorModel || model == SlipSensorModel;
+    rules.BaudRateMenu = withoutLogging;
+    rules.ModuleBusRS232 = withoutLogging;
+    rules.ChannelsAndLogging = !withoutLogging;
+    rules.OpenInfo = withoutLogging;
+    if (model == SpeedSensorModel)
+        rules.CaptionKey = "IDS_ZVLRP_SETUP";
+    else if (model == SlipSensorModel)
+        rules.CaptionKey = "IDS_SSwithSlip_SETUP";
+    rules.ConfigTab = !withoutLogging;
+    rules.TimeDate = model != SlipSensorModel;
+    rules.Synchronise = model != SlipSensorModel;
+    rules.PowerSupply = model != SlipSensorModel;
+    rules.Termination = unitType == InertialUnitType;
+    rules.InternalBattery = model != SlipSensorModel && unitType != InertialUnitType;
+    return rules;
+}
+
 TBoardAnswer ParseBoardAnswer(const QString& answer)
 {
     TBoardAnswer parsed;

@@ -50,6 +50,29 @@ inline constexpr std::uint8_t OptimisationLow = 4;
 /// The receiver is in RTK use: the port-mode answer has "RE" and "jps", the position-mode one "RE" and "pd".
 [[nodiscard]] bool ReceiverInRTK(const QString& portAnswer, const QString& positionAnswer);
 
+/// What the form shows and hides for a logger model and unit type: the speed-sensor logger (model 2) and the
+/// slip-angle sensor unit (model 9) keep only the Info, CAN and GPS pages, with the CAN baud rate on the
+/// transmit identifiers' page and the module bus set to RS232; the slip sensor unit has no clock, supply
+/// readings or "Config" tab; the inertial unit (type 60) shows the CAN termination items.
+struct TShowRules {
+    bool BoardQuery = false;         ///< the receiver's board asked (models 1 and 2)
+    bool ModuleChannels = true;      ///< module tabs, internal analogue grid, the module-bus image
+    bool SlipInfo = false;           ///< the slip sensor's group replaces the receiver group
+    bool RW2BaseStation = false;     ///< the base-station submenu replaces "Enable Local (BaseStation)"
+    bool BaudRateMenu = false;       ///< "Baud Rate" of the identifiers' page, ticked as the "Config" tab's
+    bool ModuleBusRS232 = false;     ///< the module-bus byte set to 255
+    bool ChannelsAndLogging = true;  ///< the "Channels" and "Logging" items
+    bool OpenInfo = false;           ///< the Info page opened
+    const char* CaptionKey = nullptr; ///< nullptr: the form's own caption
+    bool ConfigTab = true;
+    bool TimeDate = true;
+    bool Synchronise = true;
+    bool PowerSupply = true;
+    bool InternalBattery = true;
+    bool Termination = false;        ///< the CAN termination submenu, ticked from the two flags
+};
+[[nodiscard]] TShowRules ShowRules(int model, int unitType);
+
 /// What the board answer says.
 struct TBoardAnswer {
     QString BoardText;       ///< from the sixth character after "RE" on, without the last character

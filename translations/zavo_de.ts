@@ -7789,5 +7789,21 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Roll Offset</source>
         <translation>Wankversatz</translation>
     </message>
+    <message id="IDS_CANPORT">
+        <source>CAN Port</source>
+        <translation>CAN-Port</translation>
+    </message>
+    <message id="IDS_RS232PORT">
+        <source>RS232 Port</source>
+        <translation>RS232-Port</translation>
+    </message>
+    <message id="IDS_CHECKINGRTKMODE">
+        <source>Checking RTK mode</source>
+        <translation>RTK-Modus wird geprüft</translation>
+    </message>
+    <message id="IDS_SETTINGGPSOPTIMISATION">
+        <source>Setting GPS optimisation</source>
+        <translation>GPS-Optimierung wird eingestellt</translation>
+    </message>
 </context>
 </TS>

@@ -7789,5 +7789,21 @@ Are you sure you want to close PC file manager?</translation>
         <source>Roll Offset</source>
         <translation>Roll Offset</translation>
     </message>
+    <message id="IDS_CANPORT">
+        <source>CAN Port</source>
+        <translation>CAN Port</translation>
+    </message>
+    <message id="IDS_RS232PORT">
+        <source>RS232 Port</source>
+        <translation>RS232 Port</translation>
+    </message>
+    <message id="IDS_CHECKINGRTKMODE">
+        <source>Checking RTK mode</source>
+        <translation>Checking RTK mode</translation>
+    </message>
+    <message id="IDS_SETTINGGPSOPTIMISATION">
+        <source>Setting GPS optimisation</source>
+        <translation>Setting GPS optimisation</translation>
+    </message>
 </context>
 </TS>

@@ -7789,5 +7789,21 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Roll Offset</source>
         <translation>Décalage roulis</translation>
     </message>
+    <message id="IDS_CANPORT">
+        <source>CAN Port</source>
+        <translation>Port CAN</translation>
+    </message>
+    <message id="IDS_RS232PORT">
+        <source>RS232 Port</source>
+        <translation>Port RS232</translation>
+    </message>
+    <message id="IDS_CHECKINGRTKMODE">
+        <source>Checking RTK mode</source>
+        <translation>Vérification du mode RTK</translation>
+    </message>
+    <message id="IDS_SETTINGGPSOPTIMISATION">
+        <source>Setting GPS optimisation</source>
+        <translation>Réglage de l'optimisation GPS</translation>
+    </message>
 </context>
 </TS>

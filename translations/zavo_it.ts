@@ -7789,5 +7789,21 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Roll Offset</source>
         <translation>Offset rollio</translation>
     </message>
+    <message id="IDS_CANPORT">
+        <source>CAN Port</source>
+        <translation>Porta CAN</translation>
+    </message>
+    <message id="IDS_RS232PORT">
+        <source>RS232 Port</source>
+        <translation>Porta RS232</translation>
+    </message>
+    <message id="IDS_CHECKINGRTKMODE">
+        <source>Checking RTK mode</source>
+        <translation>Verifica della modalità RTK</translation>
+    </message>
+    <message id="IDS_SETTINGGPSOPTIMISATION">
+        <source>Setting GPS optimisation</source>
+        <translation>Impostazione dell'ottimizzazione GPS</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -73,9 +74,9 @@ void TConfigCAN_Frame::buildToolbar()
     connect(m_delete, &QAction::triggered, this, [this] { (void)DeleteCAN_ItemClick(); });
 
     auto* terminationMenu = new QMenu(Translations::tr("IDS_CANTERMINATION"), this);
-    m_canTerminated = terminationMenu->addAction(QStringLiteral("CAN"));
+    m_canTerminated = terminationMenu->addAction(Translations::tr("IDS_CANPORT"));
     m_canTerminated->setObjectName(QStringLiteral("CorvantisCANTerminated_CheckBox"));
-    m_vciTerminated = terminationMenu->addAction(QStringLiteral("RS232"));
+    m_vciTerminated = terminationMenu->addAction(Translations::tr("IDS_RS232PORT"));
     m_vciTerminated->setObjectName(QStringLiteral("VCICANTerminated_CheckBox"));
     for (QAction* item : {m_canTerminated, m_vciTerminated}) {
         item->setCheckable(true);
@@ -117,7 +118,9 @@ void TConfigCAN_Frame::buildBusGroups()
         picture->setObjectName(QString::fromLatin1(name));
         picture->setFrameShape(QFrame::Box);
         picture->setAlignment(Qt::AlignCenter);
+        picture->installEventFilter(this);
         pictures->addWidget(picture);
+        (m_canImage == nullptr ? m_canImage : m_rs232Image) = picture;
     }
     row->addWidget(m_corvantisBus);
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
@@ -202,6 +205,22 @@ void TConfigCAN_Frame::Rescan_ItemClick()
     if (RescanModules)
         RescanModules();
     m_toolbar->setEnabled(true);
+}
+
+void TConfigCAN_Frame::ShowModuleBusImage(std::uint8_t moduleBus)
+{
+    m_canImage->setVisible(moduleBus == 0);
+    m_rs232Image->setVisible(moduleBus != 0);
+}
+
+bool TConfigCAN_Frame::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_canImage || watched == m_rs232Image) && event->type() == QEvent::MouseButtonRelease &&
+        BusImageClicked) {
+        BusImageClicked();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TConfigCAN_Frame::TerminationClick()

@@ -46,6 +46,10 @@ public:
     std::function<void(int slot)> UnCheckModuleLog;
     /// Logged data in the memory: offers to empty it; true when it was cleared.
     std::function<bool()> ClearMemoryOffer;
+    /// The module-bus picture was clicked (the form switches the bus); empty: the click does nothing.
+    std::function<void()> BusImageClicked;
+    /// Shows the picture of a module-bus byte: CAN for 0, RS232 otherwise.
+    void ShowModuleBusImage(std::uint8_t moduleBus);
 
     /// Fills the controls from the model without writing it.
     void LoadSettings();
@@ -72,6 +76,11 @@ public:
     [[nodiscard]] QButtonGroup* BusOperationButtons() const { return m_bus; }
     [[nodiscard]] QToolButton* BitBtn1() const { return m_explain; }
     [[nodiscard]] QGroupBox* CorvantisBus_GroupBox() const { return m_corvantisBus; }
+    [[nodiscard]] QWidget* CorvantisCAN_Image() const { return m_canImage; }
+    [[nodiscard]] QWidget* CorvantisRS232_Image() const { return m_rs232Image; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildToolbar();
@@ -97,4 +106,6 @@ private:
     QButtonGroup* m_bus = nullptr;
     QToolButton* m_explain = nullptr;
     QGroupBox* m_corvantisBus = nullptr;
+    QWidget* m_canImage = nullptr;
+    QWidget* m_rs232Image = nullptr;
 };

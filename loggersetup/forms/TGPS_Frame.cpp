@@ -114,58 +114,68 @@ void TGPS_Frame::SetMenuVisible(QMenu* menu, bool visible)
 
 void TGPS_Frame::run(const std::function<void()>& command)
 {
-    if (Guard)
+    if (Guard) {
         Guard(command);
-    else
-        command();
+        return;
+    }
+    command();
+    Progress().Hide();
 }
 
-void TGPS_Frame::step(const char* progressKey, const std::function<TLinkStatus()>& command)
+bool TGPS_Frame::step(const char* progressKey, const std::function<TLinkStatus()>& command)
 {
-    Progress().Show(Translations::tr(progressKey), QString(), 0);
+    // An Abort given during one step leaves out the steps after it.
+    if (Progress().IsVisible() && Progress().AbortRequested())
+        return false;
+    if (Progress().IsVisible())
+        Progress().SetCaption(Translations::tr(progressKey));
+    else
+        Progress().Show(Translations::tr(progressKey), QString(), 0);
     QCoreApplication::processEvents();
     const TLinkStatus status = command();
-    Progress().Hide();
     ShowLinkMessages(status, this);
+    return status.Verdict != LinkVerdict::Aborted;
 }
 
 void TGPS_Frame::DisableDGPS_ItemClick()
 {
-    step("IDS_DISABLINGDGPS", [this] { return m_gps.DisableDGPS(true); });
+    (void)step("IDS_DISABLINGDGPS", [this] { return m_gps.DisableDGPS(true); });
 }
 
 void TGPS_Frame::EnableWAAS_ItemClick()
 {
-    step("IDS_ENABLINGDGPS", [this] { return m_gps.EnableDGPS(); });
+    (void)step("IDS_ENABLINGDGPS", [this] { return m_gps.EnableDGPS(); });
 }
 
 void TGPS_Frame::EnableBaseStation_ItemClick(int tag)
 {
-    if (!keepsDGPSForBaseStation(m_type.GPSEngine))
-        step("IDS_DISABLINGDGPS", [this] { return m_gps.DisableDGPS(false); });
-    step("IDS_ENABLINGBASESTATION", [this, tag] { return m_gps.SetBaseStationMode(tag); });
+    if (!keepsDGPSForBaseStation(m_type.GPSEngine) &&
+        !step("IDS_DISABLINGDGPS", [this] { return m_gps.DisableDGPS(false); }))
+        return;
+    (void)step("IDS_ENABLINGBASESTATION", [this, tag] { return m_gps.SetBaseStationMode(tag); });
 }
 
 void TGPS_Frame::ZVLDisableDGPSClick()
 {
-    step("IDS_DISABLINGDGPS", [this] { return m_gps.DisableSBAS(true); });
+    (void)step("IDS_DISABLINGDGPS", [this] { return m_gps.DisableSBAS(true); });
 }
 
 void TGPS_Frame::ZVLEnableWAASClick()
 {
     if (m_type.GPSRevision == InertialUnitType)
-        step("IDS_ENABLINGDGPS", [this] { return m_gps.EnableDGPS(); });
+        (void)step("IDS_ENABLINGDGPS", [this] { return m_gps.EnableDGPS(); });
     else
-        step("IDS_ENABLINGDGPS", [this] { return m_gps.EnableSBAS(); });
+        (void)step("IDS_ENABLINGDGPS", [this] { return m_gps.EnableSBAS(); });
 }
 
 void TGPS_Frame::ZVLBaseStationClick(int tag)
 {
     constexpr int FortyCentimetreMode = 2;
     constexpr int RTKMode = 3;
-    step("IDS_DISABLINGDGPS", [this] { return m_gps.DisableSBAS(false); });
-    step("IDS_ENABLINGBASESTATION",
-         [this, tag] { return m_gps.SetRTKMode(tag == 0 ? FortyCentimetreMode : RTKMode); });
+    if (!step("IDS_DISABLINGDGPS", [this] { return m_gps.DisableSBAS(false); }))
+        return;
+    (void)step("IDS_ENABLINGBASESTATION",
+               [this, tag] { return m_gps.SetRTKMode(tag == 0 ? FortyCentimetreMode : RTKMode); });
 }
 
 void TGPS_Frame::SendMessageClick()
@@ -176,6 +186,8 @@ void TGPS_Frame::SendMessageClick()
     bool second = false;
     if (SetupFrameRules::HasTwoReceivers(m_type.GPSRevision))
         second = AskSecondReceiver ? AskSecondReceiver() : AskGPSEngine(this) == 2;
+    if (Progress().IsVisible())
+        Progress().SetCaption(Translations::tr("IDS_SENDGPSMESSAGE"));
     bool tooLong = false;
     const QByteArray answer = m_gps.SendTerminalText(*text, second, &tooLong);
     const QString shown = tooLong ? Translations::tr("IDS_TEXTTOOLONG") : QString::fromLatin1(answer);
@@ -184,10 +196,13 @@ void TGPS_Frame::SendMessageClick()
 
 namespace
 {
-// The receiver's Kalman commands run to their end: no Abort is offered, and the toolbar is on screen first.
-void withoutAbort()
+// The toolbar is on screen, with its Abort, before the receiver is asked.
+void showProgress(const char* key)
 {
-    Progress().SetAbortOffered(false);
+    if (Progress().IsVisible())
+        Progress().SetCaption(Translations::tr(key));
+    else
+        Progress().Show(Translations::tr(key), QString(), 0);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 } // namespace
@@ -201,8 +216,7 @@ void EnableReceiverKalman(QWidget& parent, TGPSCommands& gps, const QString& rev
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return;
     }
-    Progress().Show(Translations::tr("IDS_ENABLEKALMAN"), QString(), 0);
-    withoutAbort();
+    showProgress("IDS_ENABLEKALMAN");
     const TLinkStatus status = gps.EnableKalman();
     Progress().Hide();
     ShowLinkMessages(status, &parent);
@@ -210,8 +224,7 @@ void EnableReceiverKalman(QWidget& parent, TGPSCommands& gps, const QString& rev
 
 void DisableReceiverKalman(QWidget& parent, TGPSCommands& gps)
 {
-    Progress().Show(Translations::tr("IDS_DISABLEKALMAN"), QString(), 0);
-    withoutAbort();
+    showProgress("IDS_DISABLEKALMAN");
     const TLinkStatus status = gps.DisableKalman();
     Progress().Hide();
     ShowLinkMessages(status, &parent);

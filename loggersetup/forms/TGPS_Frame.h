@@ -21,8 +21,8 @@ class TGPS_Frame : public QWidget
 public:
     TGPS_Frame(TGPSCommands& gps, const TZAVOType& type, QWidget* parent = nullptr);
 
-    /// Runs a receiver command; the set-up form sets it to disable itself and show the hourglass around
-    /// the command. Unset: the command just runs.
+    /// Runs a receiver command; the set-up form sets it to wait around the command (form disabled,
+    /// hourglass, progress with Abort). Unset: the command runs with the progress shown.
     std::function<void(const std::function<void()>& command)> Guard;
     /// "Select GPS Engine" on the unit with two receivers: true for the second receiver.
     std::function<bool()> AskSecondReceiver;
@@ -67,7 +67,8 @@ private:
     void buildMenus();
     QMenu* addMenu(const char* key, const char* name);
     void run(const std::function<void()>& command);
-    void step(const char* progressKey, const std::function<TLinkStatus()>& command);
+    /// One receiver command with its progress caption; false when it was aborted (or an Abort came before).
+    bool step(const char* progressKey, const std::function<TLinkStatus()>& command);
 
     TGPSCommands& m_gps;
     const TZAVOType& m_type;

@@ -145,11 +145,8 @@ TGPS_Frame* addGPSFrame(TZAVOSetupBase_Form& form)
     form.GPSFrameSlot()->layout()->addWidget(frame);
     // No second command can start while one waits on the receiver; the form comes back on every path.
     frame->Guard = [&form](const std::function<void()>& command) {
-        form.setEnabled(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const TSetupFormWait wait(form, QString());
         command();
-        QApplication::restoreOverrideCursor();
-        form.setEnabled(true);
     };
     return frame;
 }

@@ -77,10 +77,12 @@ bool TSpeedSensorSetup_Form::CheckFirmware()
 
 void TSpeedSensorSetup_Form::GPS_Frame1DisableKalman_ItemClick()
 {
+    const TSetupFormWait wait(*this, QString());
     DisableReceiverKalman(*this, Context().GPS);
 }
 
 void TSpeedSensorSetup_Form::GPS_Frame1EnableKalman_ItemClick()
 {
+    const TSetupFormWait wait(*this, QString());
     EnableReceiverKalman(*this, Context().GPS, InfoLabel("GPSRevision_Label")->text());
 }

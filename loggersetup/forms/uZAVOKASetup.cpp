@@ -320,11 +320,11 @@ void TZAVOKASetup_Form::GPSOptimisation_RadioGroupClick(int item)
         return;
     const TZAVOType& type = Context().Globals.ZAVOType;
     const TOptimisationCommand command = OptimisationCommand(type.GPSEngine, type.GPSRevision, item);
-    setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QByteArray answer = Context().GPS.SendTerminalText(command.Text, false);
-    QApplication::restoreOverrideCursor();
-    setEnabled(true);
+    QByteArray answer;
+    {
+        const TSetupFormWait wait(*this, Translations::tr("IDS_SETTINGGPSOPTIMISATION"));
+        answer = Context().GPS.SendTerminalText(command.Text, false);
+    }
     if (OptimisationFailed(answer, command))
         tell(this, MessageKind::Error, Translations::tr("IDS_GPSOPTIMISATIONFAIL"));
     // The user's choice stands whatever the receiver said.

@@ -1,13 +1,16 @@
 #include "uZAVOLSetup.h"
 
 #include "TCANTxIdent_Frame.h"
+#include "TConfigCAN_Frame.h"
 #include "TGPS_Frame.h"
 #include "TInternalAD_Frame.h"
+#include "TTimeDate_Frame.h"
 #include "TLogRate_Frame.h"
 #include "TZVLLogging_Frame.h"
 #include "uIntADCalResults.h"
 #include "uInternalADSetup.h"
 #include "uZVLLogOptions.h"
+#include "uZVLOPConfig.h"
 
 #include "core/uGlobal_Variables.h"
 #include "core/uProgress.h"
@@ -38,8 +41,12 @@
 
 namespace
 {
+constexpr quint8 LoggerModel = 1;
 constexpr quint8 SlipSensorModel = 9;
 constexpr quint8 SpeedSensorModel = 2;
+constexpr int OutputBlocksRevision = 5;
+// The units whose level output the form settles in the model each time it shows.
+constexpr int LevelUnitTypes[] = {22, 24};
 constexpr quint8 PassThroughStart = 0x06;
 constexpr int BoardQueryWaitMs = 250;
 constexpr int RTKMode = 3;
@@ -62,7 +69,6 @@ TZAVOLSetup_Form::TZAVOLSetup_Form(TSetupFormContext context, QWidget* parent)
     setWindowTitle(qtTrId("IDS_ZVL_SETUP"));
     OPConfig_Item()->setVisible(false);
     ZVLOPConfig_Item()->setVisible(true);
-    connect(ZVLOPConfig_Item(), &QAction::triggered, this, &TZAVOSetupBase_Form::OutputConfiguration);
     buildGPSPage();
     buildVehicleSeparationTab();
     buildLoggingPage();
@@ -77,6 +83,40 @@ TZAVOLSetup_Form::TZAVOLSetup_Form(TSetupFormContext context, QWidget* parent)
         transfer->VehicleSeparationWrite = [form = QPointer<TZAVOLSetup_Form>(this)] {
             return form ? form->TransferVehicleSeparation(0) : TLinkStatus{};
         };
+    Context().Session.ModulesFound = [form = QPointer<TZAVOLSetup_Form>(this)] {
+        if (form)
+            form->CheckIMUFirmware();
+    };
+    if (type.FirmwareRevision > OutputBlocksRevision)
+        ReadOutputs();
+}
+
+void TZAVOLSetup_Form::ReadOutputs()
+{
+    TZAVOSetupBase_Form::ReadOutputs();
+    TSettingsTransfer* transfer = Context().Session.Transfer();
+    const TZAVOType& type = Context().Globals.ZAVOType;
+    if (transfer == nullptr || (type.Model != LoggerModel && type.Model != SpeedSensorModel))
+        return;
+    (void)transfer->ReadAnalogueOutputs();
+    if (type.FirmwareRevision >= TZVLOPConfig::LevelRevision)
+        (void)transfer->ReadLevelOutputBlock();
+}
+
+void TZAVOLSetup_Form::settleLevelOutput()
+{
+    TSetupFormContext& c = Context();
+    const TZAVOType& type = c.Globals.ZAVOType;
+    TSettingsTransfer* transfer = c.Session.Transfer();
+    if (transfer == nullptr || type.FirmwareRevision < TZVLOPConfig::LevelRevision ||
+        std::find(std::begin(LevelUnitTypes), std::end(LevelUnitTypes), type.GPSRevision) == std::end(LevelUnitTypes))
+        return;
+    (void)transfer->ReadLevelOutputBlock();
+    // The output window's creation settles the level source in the model; the window itself is not wanted.
+    const std::array<QString, 4>& names = m_internalAD->Names();
+    const TZVLOPConfig window(TOutputWindowContext{c.Session.Info(), c.Globals, *transfer, c.Layer, c.GPS,
+                                                   c.Session.Context.Units, {}, QStringList(names.begin(), names.end())},
+                              nullptr);
 }
 
 TZAVOLSetup_Form::~TZAVOLSetup_Form() = default;
@@ -200,6 +240,8 @@ void TZAVOLSetup_Form::FramesPlaced()
     wireLoggingFrame();
     if (TGPS_Frame* gpsFrame = Frames().GPS)
         gpsFrame->RTKClick = [this] { ZVL_RTKClick(); };
+    if (TConfigCAN_Frame* can = Frames().ConfigCAN)
+        can->BusImageClicked = [this] { ModuleBusImageClick(); };
     fillFromModel();
 }
 
@@ -325,33 +367,87 @@ void TZAVOLSetup_Form::showEvent(QShowEvent* event)
     TZAVOSetupBase_Form::showEvent(event);
     if (first)
         firstShow();
+    showTermination();
+    settleLevelOutput();
+}
+
+void TZAVOLSetup_Form::showTermination()
+{
+    const TZAVOType& type = Context().Globals.ZAVOType;
+    TConfigCAN_Frame* can = Frames().ConfigCAN;
+    if (can == nullptr || !ZAVOLRules::ShowRules(type.Model, type.GPSRevision).Termination)
+        return;
+    const TSetupCAN& settings = m_info.SetupTabInfo.CAN;
+    can->CANTermination_Menu()->setVisible(true);
+    can->CorvantisCANTerminated_CheckBox()->setChecked(settings.Termination[0] != 0);
+    can->VCICANTerminated_CheckBox()->setChecked(settings.Termination[1] != 0);
+    if (QLabel* battery = InfoLabel("IntBatt_Label"))
+        battery->hide();
 }
 
 void TZAVOLSetup_Form::firstShow()
 {
-    TSetupFormContext& c = Context();
-    const TZAVOType& type = c.Globals.ZAVOType;
+    const TZAVOType& type = Context().Globals.ZAVOType;
+    const ZAVOLRules::TShowRules rules = ZAVOLRules::ShowRules(type.Model, type.GPSRevision);
     if (m_vsAvailable)
         readVehicleSeparation();
-    if (type.Model == 1 || type.Model == SpeedSensorModel)
+    if (rules.BoardQuery)
         queryBoard();
-    if (type.Model == SlipSensorModel) {
+    if (rules.SlipInfo)
         showSlipInfo();
-    } else {
+    if (rules.RW2BaseStation)
+        if (TGPS_Frame* gpsFrame = Frames().GPS) {
+            gpsFrame->EnableBaseStation_Item()->setVisible(false);
+            TGPS_Frame::SetMenuVisible(gpsFrame->RW2_BaseStation(), true);
+        }
+    if (rules.ModuleChannels) {
         m_internalAD->BuildInternalADGrid();
         m_internalAD->ReadInternalADInfo();
         UpdateChannelLoading();
+        if (TConfigCAN_Frame* can = Frames().ConfigCAN)
+            can->ShowModuleBusImage(m_info.SetupTabInfo.CAN.ModuleBus);
     }
-    if (type.Model == SpeedSensorModel)
-        setWindowTitle(qtTrId("IDS_ZVLRP_SETUP"));
-    else if (type.Model == SlipSensorModel)
-        setWindowTitle(qtTrId("IDS_SSwithSlip_SETUP"));
-    if (type.Model == SpeedSensorModel || type.Model == SlipSensorModel) {
-        c.Session.Info().SetupTabInfo.CAN.SetModuleBus(255);
+    applyShowRules(rules);
+}
+
+void TZAVOLSetup_Form::applyShowRules(const ZAVOLRules::TShowRules& rules)
+{
+    if (rules.CaptionKey != nullptr)
+        setWindowTitle(qtTrId(rules.CaptionKey));
+    if (rules.BaudRateMenu)
+        showBaudRateMenu();
+    if (rules.ModuleBusRS232)
+        m_info.SetupTabInfo.CAN.SetModuleBus(255);
+    if (!rules.ChannelsAndLogging) {
         PageItem(Page::Channels)->setVisible(false);
         PageItem(Page::Logging)->setVisible(false);
-        ShowPage(Page::Info);
     }
+    if (QTabWidget* tabs = canTabs(); tabs != nullptr && !rules.ConfigTab && Frames().ConfigCAN != nullptr)
+        tabs->setTabVisible(tabs->indexOf(Frames().ConfigCAN->parentWidget()), false);
+    if (!rules.TimeDate)
+        TimeDate_Frame()->hide();
+    if (!rules.Synchronise)
+        Synchronise_Item()->setVisible(false);
+    if (!rules.PowerSupply)
+        InfoLabel("ZAVOPowerSupply_Label")->hide();
+    if (!rules.InternalBattery)
+        InfoLabel("IntBatt_Label")->hide();
+    if (rules.OpenInfo)
+        ShowPage(Page::Info);
+}
+
+void TZAVOLSetup_Form::showBaudRateMenu()
+{
+    TCANTxIdent_Frame* txIdent = Frames().CANTxIdent;
+    TConfigCAN_Frame* can = Frames().ConfigCAN;
+    if (txIdent == nullptr)
+        return;
+    txIdent->BaudRate_Item()->setVisible(true);
+    if (can == nullptr)
+        return;
+    for (int code = 0; code <= CANBusSettings::OtherBaudRate; ++code)
+        if (QAction* from = can->BaudRateItem(code))
+            txIdent->BaudItem(code)->setChecked(from->isChecked());
 }
 
 void TZAVOLSetup_Form::queryBoard()
@@ -404,17 +500,24 @@ void TZAVOLSetup_Form::CheckIMUFirmware()
     if (!firmware)
         return;
     m_useIMU->setChecked(false);
+    // The untick must reach the model too, or the write-back would switch the filter on after all.
+    applyUseIMU();
     inform(this, qtTrId("IDS_IMUFIRMWARE") + QString::number(*firmware, 'f', 2));
 }
 
-void TZAVOLSetup_Form::useIMUClicked()
+void TZAVOLSetup_Form::applyUseIMU()
 {
-    CheckIMUFirmware();
     const bool ticked = m_useIMU->isChecked();
     for (QWidget* child : m_kalmanGroup->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child != m_useIMU)
             child->setEnabled(!ticked);
     Context().Session.Info().SetupTabInfo.GPS.SetIMUKalman1(ticked ? 1 : 0);
+}
+
+void TZAVOLSetup_Form::useIMUClicked()
+{
+    CheckIMUFirmware();
+    applyUseIMU();
     checkIMULogRate();
 }
 
@@ -432,8 +535,12 @@ void TZAVOLSetup_Form::LogRateChosen(int index, bool fromList)
     if (fromList && index == ZAVOLRules::HundredHzIndex && !OlderGPSBoard) {
         QString port;
         QString position;
-        if (SendGPSBoardQuery(QStringLiteral("print,/par/dev/ser/b/imode"), port) && port.contains(QLatin1String("jps")))
-            (void)SendGPSBoardQuery(QStringLiteral("print,/par/pos/mode/cur"), position);
+        {
+            const TSetupFormWait wait(*this, qtTrId("IDS_CHECKINGRTKMODE"));
+            if (SendGPSBoardQuery(QStringLiteral("print,/par/dev/ser/b/imode"), port) &&
+                port.contains(QLatin1String("jps")) && !Progress().AbortRequested())
+                (void)SendGPSBoardQuery(QStringLiteral("print,/par/pos/mode/cur"), position);
+        }
         if (ZAVOLRules::ReceiverInRTK(port, position)) {
             inform(this, qtTrId("IDS_RTK_NO100HZ") + QStringLiteral("\r\n") + qtTrId("IDS_RTK_NO100HZ2"));
             setLogRate(m_lastLogRateIndex);
@@ -495,17 +602,33 @@ void TZAVOLSetup_Form::ZVL_RTKClick()
         return;
     }
     // Guarded like the other receiver items: no second conversation can start while these wait.
-    setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Progress().Show(qtTrId("IDS_DISABLINGDGPS"), QString(), 0);
-    TLinkStatus status = Context().GPS.DisableSBAS(false);
-    if (status.ok()) {
-        Progress().Show(qtTrId("IDS_ENABLINGBASESTATION"), QString(), 0);
-        status = Context().GPS.SetRTKMode(RTKMode);
+    TLinkStatus status;
+    {
+        TSetupFormWait wait(*this, qtTrId("IDS_DISABLINGDGPS"));
+        status = Context().GPS.DisableSBAS(false);
+        if (status.ok() && wait.Step(qtTrId("IDS_ENABLINGBASESTATION")))
+            status = Context().GPS.SetRTKMode(RTKMode);
     }
-    Progress().Hide();
-    QApplication::restoreOverrideCursor();
-    setEnabled(true);
+    ShowLinkMessages(status, this);
+}
+
+void TZAVOLSetup_Form::ModuleBusImageClick()
+{
+    TSetupCAN& can = m_info.SetupTabInfo.CAN;
+    can.SetModuleBus(can.ModuleBus == 0 ? 255 : 0);
+    if (TConfigCAN_Frame* frame = Frames().ConfigCAN)
+        frame->ShowModuleBusImage(can.ModuleBus);
+    TSettingsTransfer* transfer = Context().Session.Transfer();
+    if (transfer == nullptr || Context().Globals.ZAVOType.GPSRevision != VehicleSeparation::InertialUnitType)
+        return;
+    TLinkStatus status;
+    {
+        const TSetupFormWait wait(*this, qtTrId("IDS_CORVANTISBUS"));
+        status = transfer->TransferBusSetting(TSettingsTransfer::Direction::Write);
+    }
+    // The logger now holds this bus: switching back must be sent too.
+    if (status.ok() && status.Messages.isEmpty())
+        can.ModuleBusRead = can.ModuleBus;
     ShowLinkMessages(status, this);
 }
 

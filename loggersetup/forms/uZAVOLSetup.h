@@ -6,6 +6,7 @@
 #include "uZAVOSetup_Base.h"
 
 #include "loggersetup/uVehicleSeparation.h"
+#include "loggersetup/uZAVOLSetupRules.h"
 
 #include <array>
 
@@ -77,12 +78,18 @@ public:
     void OpenLogOptions();
     /// The "RTK" item.
     void ZVL_RTKClick();
+    /// The module-bus picture clicked: the bus switches between CAN and RS232; the inertial unit is told
+    /// at once.
+    void ModuleBusImageClick();
     /// The receiver's board answer through a hand-built pass-through frame; true when it holds "RE".
     bool SendGPSBoardQuery(const QString& text, QString& answer);
 
 protected:
     [[nodiscard]] int LogRateIndex() const override;
     void FramesPlaced() override;
+    /// The voltage and frequency blocks, and on models 1 and 2 the analogue outputs and (revision 34 on)
+    /// the level output.
+    void ReadOutputs() override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -94,6 +101,12 @@ private:
     [[nodiscard]] QTabWidget* canTabs() const;
     void buildChannelsPage();
     void firstShow();
+    void applyShowRules(const ZAVOLRules::TShowRules& rules);
+    void showBaudRateMenu();
+    void showTermination();
+    /// The level output read again and its source settled in the model as the output window does.
+    void settleLevelOutput();
+    void applyUseIMU();
     void buildSlipInfo();
     void showSlipInfo();
     void queryBoard();

@@ -181,26 +181,25 @@ void TZAVOLSetup_Form::SetVehicleSeparationMode(Mode mode, bool sendReceiverComm
         showTab(false);
         return;
     }
-    setEnabled(false);
     setLogRate(ZAVOLRules::TwentyHzIndex);
     LogRateChosen(ZAVOLRules::TwentyHzIndex, false);
     setSerialRate(ZAVOLRules::TwentyHzSerialItem);
     setRateGroupsEnabled(false);
     showTab(false);
     bool done = true;
+    bool aborted = false;
     if (sendReceiverCommands) {
-        Progress().Show(qtTrId("IDS_DISABLINGDGPS"), QString(), 0);
+        TSetupFormWait wait(*this, qtTrId("IDS_DISABLINGDGPS"));
         done = Context().GPS.DisableSBAS(false).ok();
-        if (done) {
-            Progress().Show(qtTrId("IDS_ENABLINGBASESTATION"), QString(), 0);
+        if (done && wait.Step(qtTrId("IDS_ENABLINGBASESTATION")))
             done = Context().GPS.SetRTKMode(RTKMode).ok();
-        }
-        Progress().Hide();
+        else
+            done = false;
+        aborted = Progress().AbortRequested();
     }
-    setEnabled(true);
     if (mode == Mode::Local || mode == Mode::StaticPoint)
         showTab(true);
-    if (!done)
+    if (!done && !aborted)
         dialogs().message(this, MessageKind::Information, QCoreApplication::applicationName(),
                           qtTrId("IDS_VEHSEP_NORTK") + QStringLiteral("\r\n") + qtTrId("IDS_VEHSEP_NORTK2"),
                           QMessageBox::Ok);

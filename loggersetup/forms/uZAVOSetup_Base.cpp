@@ -3,6 +3,7 @@
 #include "TMaskChannelGrid.h"
 
 #include "core/uGlobal_Variables.h"
+#include "core/uProgress.h"
 #include "link/uLinkMessages.h"
 #include "loggersetup/uLoggerSetup.h"
 #include "loggersetup/uSetupBaseLogic.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -277,6 +279,17 @@ QString TZAVOSetupBase_Form::LoadingText() const
 void TZAVOSetupBase_Form::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // "Close Set-Up" only once the form has finished showing, so a click cannot close it half-filled; a
+    // wait running by then gives it back when it ends.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_waits > 0)
+                m_closeBeforeWait = true;
+            else
+                m_closeBtn->setEnabled(true);
+        },
+        Qt::QueuedConnection);
     if (m_shown)
         return;
     m_shown = true;
@@ -284,8 +297,6 @@ void TZAVOSetupBase_Form::showEvent(QShowEvent* event)
     InitialiseModuleTabs();
     InitialiseYawSensorTab();
     UpdateChannelLoading();
-    // "Close Set-Up" only once the form has finished showing, so a click cannot close it half-filled.
-    QMetaObject::invokeMethod(this, [this] { m_closeBtn->setEnabled(true); }, Qt::QueuedConnection);
 }
 
 void TZAVOSetupBase_Form::closeEvent(QCloseEvent* event)
@@ -361,5 +372,39 @@ bool TZAVOSetupBase_Form::CloseQuery()
             fileRoutines->activateWindow();
         return false;
     }
+    return true;
+}
+
+void TZAVOSetupBase_Form::BeginWait(const QString& caption)
+{
+    if (m_waits++ > 0) {
+        if (!caption.isEmpty())
+            Progress().SetCaption(caption);
+        return;
+    }
+    m_closeBeforeWait = m_closeBtn->isEnabled();
+    m_closeBtn->setEnabled(false);
+    setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Progress().Show(caption, QString(), 0);
+}
+
+void TZAVOSetupBase_Form::EndWait()
+{
+    if (m_waits == 0 || --m_waits > 0)
+        return;
+    Progress().Hide();
+    Progress().ClearAbort();
+    QApplication::restoreOverrideCursor();
+    setEnabled(true);
+    if (m_closeBeforeWait)
+        m_closeBtn->setEnabled(true);
+}
+
+bool TSetupFormWait::Step(const QString& caption)
+{
+    if (Progress().AbortRequested())
+        return false;
+    Progress().SetCaption(caption);
     return true;
 }

@@ -156,6 +156,12 @@ public:
     /// The close request: checks the channel selection and writes the channel masks; false refuses the close.
     virtual bool CloseQuery();
 
+    // ---- waits on the logger or its receiver (see TSetupFormWait) ----
+    void BeginWait(const QString& caption);
+    void EndWait();
+    /// True while a wait runs.
+    [[nodiscard]] bool Waiting() const { return m_waits > 0; }
+
 protected:
     /// The form class this is; the derived forms say theirs.
     [[nodiscard]] virtual TSetupFormKind FormKind() const;
@@ -165,6 +171,9 @@ protected:
     [[nodiscard]] virtual int LogRateIndex() const { return 0; }
     /// The frames are in place (Frames() is set): the generation forms fill and wire their controls.
     virtual void FramesPlaced() {}
+    /// The output blocks the output configuration shows, read into the model before its window opens (the
+    /// voltage and frequency blocks; the third generation adds its own).
+    virtual void ReadOutputs();
     /// What the logger's model, unit type and firmware decide on this form: the out-of-date message and the
     /// tools an RW unit does not have. Runs when the form first shows.
     virtual void InitialiseSetupTab();
@@ -217,4 +226,24 @@ private:
     QLabel* m_loggerClock = nullptr;
     bool m_shown = false;
     double m_loadingPercent = 0.0;
+    int m_waits = 0;
+    bool m_closeBeforeWait = false;
+};
+
+/// While it lives the form waits on the logger or its receiver: the form is disabled under the hourglass,
+/// the main window's progress toolbar shows the caption with Abort offered, and "Close Set-Up" cannot be
+/// used. Whatever way the wait ends, all comes back as it was and an Abort given for it is spent, so it
+/// cannot end the write-back later. Waits nest; the outermost one restores.
+class TSetupFormWait
+{
+public:
+    TSetupFormWait(TZAVOSetupBase_Form& form, const QString& caption) : m_form(form) { form.BeginWait(caption); }
+    ~TSetupFormWait() { m_form.EndWait(); }
+    TSetupFormWait(const TSetupFormWait&) = delete;
+    TSetupFormWait& operator=(const TSetupFormWait&) = delete;
+    /// Shows the next step's caption; false when the user aborted, so the steps after it are left out.
+    [[nodiscard]] bool Step(const QString& caption);
+
+private:
+    TZAVOSetupBase_Form& m_form;
 };

@@ -130,13 +130,18 @@ void TZAVOSetupBase_Form::SynchroniseClock(const QDate& date, const QTime& time)
 void TZAVOSetupBase_Form::OutputConfiguration()
 {
     const TZAVOType& type = m_context.Globals.ZAVOType;
-    TSettingsTransfer* transfer = m_context.Session.Transfer();
-    if (transfer != nullptr && type.Model != NoOutputBlocksModel && type.FirmwareRevision > OutputBlocksRevision) {
+    if (type.Model != NoOutputBlocksModel && type.FirmwareRevision > OutputBlocksRevision)
+        ReadOutputs();
+    if (OpenOutputConfiguration)
+        OpenOutputConfiguration(*this);
+}
+
+void TZAVOSetupBase_Form::ReadOutputs()
+{
+    if (TSettingsTransfer* transfer = m_context.Session.Transfer()) {
         (void)transfer->ReadOutputSettings(OutputBlocks::OutputKind::Voltage);
         (void)transfer->ReadOutputSettings(OutputBlocks::OutputKind::Frequency);
     }
-    if (OpenOutputConfiguration)
-        OpenOutputConfiguration(*this);
 }
 
 void TZAVOSetupBase_Form::InitialiseSetupTab()

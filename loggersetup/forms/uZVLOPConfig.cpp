@@ -225,6 +225,8 @@ void TZVLOPConfig::LoadFromModel()
             level.SetSource(static_cast<std::uint8_t>(last));
         L_Source_ComboBox->setCurrentIndex(level.Source);
         L_Condition_ComboBox->setCurrentIndex(level.Condition);
+        // The entry shown names the module channel the write-back looks for among the logged ones.
+        levelSourceToModel();
         L_Value_Edit->setText(fixed(level.Value, 4));
         L_Hyst_Edit->setText(fixed(level.Hysteresis, 4));
         const bool loggingState = level.Source == last;
@@ -310,13 +312,12 @@ void TZVLOPConfig::voltEdited(QLineEdit& edit)
         applyCheck();
 }
 
-void TZVLOPConfig::L_Source_ComboBoxChange()
+void TZVLOPConfig::levelSourceToModel()
 {
     TOP_ConfigZVLLevel& level = m_context.Info.SetupTabInfo.Level;
     const int index = L_Source_ComboBox->currentIndex();
     level.SetSource(static_cast<std::uint8_t>(index));
-    const bool loggingState = index == L_Source_ComboBox->count() - 1;
-    if (loggingState) {
+    if (index == L_Source_ComboBox->count() - 1) {
         const QSignalBlocker blocker(L_Condition_ComboBox);
         L_Condition_ComboBox->setCurrentIndex(LoggingStateCondition);
         level.SetCondition(LoggingStateCondition);
@@ -325,6 +326,12 @@ void TZVLOPConfig::L_Source_ComboBoxChange()
         level.SetSourceName(text.left(text.lastIndexOf(QStringLiteral(" - "))));
         level.SetSourceSerial(L_Source_ComboBox->currentData().toUInt());
     }
+}
+
+void TZVLOPConfig::L_Source_ComboBoxChange()
+{
+    levelSourceToModel();
+    const bool loggingState = L_Source_ComboBox->currentIndex() == L_Source_ComboBox->count() - 1;
     L_Condition_ComboBox->setEnabled(!loggingState);
     L_Value_Edit->setEnabled(!loggingState);
     L_Hyst_Edit->setEnabled(!loggingState);

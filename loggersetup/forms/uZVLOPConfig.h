@@ -1,8 +1,10 @@
 #pragma once
 // Output configuration of the third-generation loggers: the pulse output by pulses per metre and maximum
 // velocity, two analogue outputs with a free source and scale (written and read back), and the level output
-// from firmware revision 34. Showing the window changes nothing in the model: the edits are filled with
-// their signals blocked and registers are worked out only from the user's edits.
+// from firmware revision 34. Opening the window leaves the outputs' registers and values as they are (the
+// edits are filled with their signals blocked; registers are worked out only from the user's edits); only
+// the level output's source is settled in the model: an index past the list becomes "Logging State" and a
+// module channel entry gives the model its channel name and module serial number.
 #include "uOutputWindow.h"
 
 class QComboBox;
@@ -66,6 +68,9 @@ private:
     void An1_ComboBoxChange(int output);
     void voltEdited(QLineEdit& edit);
     void L_Source_ComboBoxChange();
+    /// The source entry shown into the model's level output (index, "Logging State" condition, module
+    /// channel identity).
+    void levelSourceToModel();
     void L_Condition_ComboBoxChange();
     void L_Value_EditChange(QLineEdit& edit);
     void applyCheck();

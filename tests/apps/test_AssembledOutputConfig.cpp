@@ -9,6 +9,7 @@
 #include "loggersetup/forms/uZVLOPConfig.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace
@@ -50,6 +51,33 @@ TEST_F(OutputConfigProgram, OutputConfigureOpensTheThirdGenerationWindowAndApply
     EXPECT_EQ(settings.bytes(132, 8), QByteArray::fromHex("FF7F1AC0000001B9"));
     window->Close_Item()->trigger();
     EXPECT_TRUE(form->isVisible());
+    form->close();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+}
+
+// The third generation's own "Output Configure" reads the analogue outputs once and the window shows them as
+// the logger holds them (heading, -2 at 0 V and 8 at 5 V).
+TEST_F(OutputConfigProgram, TheThirdGenerationItemReadsTheAnalogueOutputsOnceAndShowsThem)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->ZVLOPConfig_Item()->isVisible());
+    int analogueReads = 0;
+    const QByteArray readAt3898 = QByteArray::fromHex("0408000F3A1A");
+    QObject::connect(&sim, &SimulatedLogger::frameReceived, &sim, [&](const QByteArray& frame) {
+        if (frame.startsWith(readAt3898))
+            ++analogueReads;
+    });
+    form->ZVLOPConfig_Item()->trigger();
+    EXPECT_EQ(analogueReads, 1);
+    auto* window = form->findChild<TZVLOPConfig*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->An1_ComboBox->currentIndex(), 1);
+    EXPECT_EQ(window->An15volt_Edit->text(), QStringLiteral("8.0000"));
+    EXPECT_EQ(window->An10volt_Edit->text(), QStringLiteral("-2.0000"));
+    window->Close_Item()->trigger();
     form->close();
     EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
 }

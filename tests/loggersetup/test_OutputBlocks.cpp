@@ -225,6 +225,22 @@ TEST(LevelBlock, ReadAsListIndexAndWrittenBackGivesTheSameBytes)
     EXPECT_FALSE(DecodeLevelBlock(bytes, {}));
 }
 
+// An output switched off (bit 0 of the flags clear) has no source whatever its code byte holds, so writing it
+// back cannot switch it on; only bits 1-2 are the condition.
+TEST(LevelBlock, AnOutputSwitchedOffReadsAsNoSource)
+{
+    QByteArray bytes = hexBytes("04 FC");
+    Wire::appendLeDouble(bytes, 12.5);
+    Wire::appendLeDouble(bytes, 0.25);
+    const std::optional<TOP_ConfigZVLLevel> level = DecodeLevelBlock(bytes, {});
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->Source, TOP_ConfigZVLLevel::NoSource);
+    EXPECT_EQ(level->Condition, 2);
+    const QByteArray written = EncodeLevelBlock(*level, 30, {});
+    EXPECT_EQ(static_cast<std::uint8_t>(written[0]), 0xFF);
+    EXPECT_EQ(static_cast<std::uint8_t>(written[1]) & 1, 0);
+}
+
 TEST(ZVLAnalogueBlock, SpeedInKmhIsWrittenPerKnotAndReadsBack)
 {
     const TLevelUnits kmh{1, false};

@@ -149,3 +149,44 @@ TEST(ZAVOLSetupRules, SlipSensorInfo)
     EXPECT_EQ(silent.Level, QStringLiteral("Level - ----"));
     EXPECT_TRUE(silent.SlipOffset.isEmpty());
 }
+
+// What each third-generation model keeps on its form: the speed-sensor logger and the slip sensor unit lose
+// the Channels and Logging pages; only the slip sensor unit loses its clock and supplies; the inertial unit
+// shows the termination items in place of its internal battery.
+TEST(ZAVOLSetupRules, ShowRulesByModelAndUnitType)
+{
+    struct Case {
+        int model, unitType;
+        bool board, modules, slip, rw2, baud, rs232, pages, info;
+        const char* caption;
+        bool config, timeDate, synchronise, supply, battery, termination;
+    };
+    const Case cases[] = {
+        {1, 22, true, true, false, false, false, false, true, false, nullptr, true, true, true, true, true, false},
+        {1, 60, true, true, false, false, false, false, true, false, nullptr, true, true, true, true, false, true},
+        {2, 22, true, true, false, false, true, true, false, true, "IDS_ZVLRP_SETUP", false, true, true, true, true,
+         false},
+        {9, 36, false, false, true, true, true, true, false, true, "IDS_SSwithSlip_SETUP", false, false, false,
+         false, false, false},
+    };
+    for (const Case& c : cases) {
+        const TShowRules r = ShowRules(c.model, c.unitType);
+        SCOPED_TRACE(testing::Message() << "model " << c.model << " unit type " << c.unitType);
+        EXPECT_EQ(r.BoardQuery, c.board);
+        EXPECT_EQ(r.ModuleChannels, c.modules);
+        EXPECT_EQ(r.SlipInfo, c.slip);
+        EXPECT_EQ(r.RW2BaseStation, c.rw2);
+        EXPECT_EQ(r.BaudRateMenu, c.baud);
+        EXPECT_EQ(r.ModuleBusRS232, c.rs232);
+        EXPECT_EQ(r.ChannelsAndLogging, c.pages);
+        EXPECT_EQ(r.OpenInfo, c.info);
+        EXPECT_EQ(r.CaptionKey == nullptr ? std::string() : std::string(r.CaptionKey),
+                  c.caption == nullptr ? std::string() : std::string(c.caption));
+        EXPECT_EQ(r.ConfigTab, c.config);
+        EXPECT_EQ(r.TimeDate, c.timeDate);
+        EXPECT_EQ(r.Synchronise, c.synchronise);
+        EXPECT_EQ(r.PowerSupply, c.supply);
+        EXPECT_EQ(r.InternalBattery, c.battery);
+        EXPECT_EQ(r.Termination, c.termination);
+    }
+}

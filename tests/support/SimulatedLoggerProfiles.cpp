@@ -162,6 +162,24 @@ void analogueBlocks(SimLoggerProfile& p, std::uint32_t address)
     p.Blocks.append({address, 2 * AnalogueBlockSize, QStringLiteral("analogue output blocks")});
 }
 
+// The output window's two 13-byte analogue outputs: gain, offset and 0.0 as singles, then the source code
+// (source + 4). Output 1 heading with gain 0.5 and offset 1 (-2 at 0 V, 8 at 5 V); output 2 speed with gain
+// 0.05 V per knot (0 at 0 V, 100 knots at 5 V).
+void thirdGenerationAnalogueBlocks(SimLoggerProfile& p)
+{
+    SettingsImage img(p.Image);
+    constexpr int BlockSize = 13;
+    const std::array<std::tuple<float, float, std::uint8_t>, 2> blocks{{{0.5f, 1.0f, 5}, {0.05f, 0.0f, 4}}};
+    for (std::uint32_t q = 0; q < 2; ++q) {
+        const std::uint32_t at = ThirdGenAnalogueBlocks + q * BlockSize;
+        img.f32(at, std::get<0>(blocks[q]));
+        img.f32(at + 4, std::get<1>(blocks[q]));
+        img.zeros(at + 8, 4);
+        img.u8(at + 12, std::get<2>(blocks[q]));
+    }
+    p.Blocks.append({ThirdGenAnalogueBlocks, 2 * BlockSize, QStringLiteral("analogue output blocks")});
+}
+
 void variantFrequencyBlocks(SimLoggerProfile& p)
 {
     SettingsImage img(p.Image);
@@ -232,7 +250,7 @@ SimLoggerProfile thirdGeneration(const char* name, const char* description, cons
     img.f64(LevelOutput.Address + 10, 2.0);
     outputBlock(p, VoltageBlock, "voltage output block", 200000, 65536, 10, 15000);
     outputBlock(p, FrequencyBlock, "frequency output block", 4283891712u, 270, 50, 10800);
-    analogueBlocks(p, ThirdGenAnalogueBlocks);
+    thirdGenerationAnalogueBlocks(p);
     for (std::uint32_t q = 0; q < 4; ++q) {
         const std::uint32_t at = InternalAnalogueNames.Address + q * InternalNameSize;
         img.zeros(at, InternalNameSize);

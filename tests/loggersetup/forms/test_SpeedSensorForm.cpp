@@ -104,7 +104,7 @@ QList<QByteArray> receiverTexts(const SimulatedLogger& sim)
 }
 } // namespace
 
-TEST_F(SpeedSensorFormTest, TheKalmanItemsRunTheirCommandsWithoutOfferingAbortAndTellTheOutcome)
+TEST_F(SpeedSensorFormTest, TheKalmanItemsWaitWithTheFormDisabledAndAbortOfferedAndTellTheOutcome)
 {
     struct Case {
         const char* gpsVersion; // "DA00" asks first
@@ -130,12 +130,18 @@ TEST_F(SpeedSensorFormTest, TheKalmanItemsRunTheirCommandsWithoutOfferingAbortAn
         if (QByteArray(c.gpsVersion).startsWith("DA00"))
             dialogs.pushButton(QMessageBox::Yes);
         QList<bool> abortOffered;
-        const QMetaObject::Connection watch = QObject::connect(
-            &sim, &SimulatedLogger::frameReceived, [&](const QByteArray&) { abortOffered << Progress().AbortOffered(); });
+        QList<bool> formEnabled;
+        const QMetaObject::Connection watch =
+            QObject::connect(&sim, &SimulatedLogger::frameReceived, [&](const QByteArray&) {
+                abortOffered << Progress().AbortOffered();
+                formEnabled << f.isEnabled();
+            });
         (c.enable ? f.EnableKalman_Item() : f.DisableKalman_Item())->trigger();
         QObject::disconnect(watch);
         EXPECT_EQ(receiverTexts(sim), c.texts) << c.gpsVersion << c.enable << c.answered;
-        EXPECT_EQ(abortOffered, QList<bool>(c.texts.size(), false));
+        EXPECT_EQ(abortOffered, QList<bool>(c.texts.size(), true));
+        EXPECT_EQ(formEnabled, QList<bool>(c.texts.size(), false));
+        EXPECT_TRUE(f.isEnabled());
         EXPECT_FALSE(Progress().IsVisible());
         EXPECT_EQ(boxes().value(boxes().size() - 1), QString::fromLatin1(c.box));
         Progress().Show(QStringLiteral("after"), QString(), 0);

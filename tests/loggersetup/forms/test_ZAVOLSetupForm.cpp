@@ -5,14 +5,23 @@
 
 #include "support/ModalDialogs.h"
 #include "support/SimulatedADCalibration.h"
+#include "support/SimulatedLoggerProfiles.h"
 
+#include "loggersetup/forms/TCANTxIdent_Frame.h"
+#include "loggersetup/forms/TConfigCAN_Frame.h"
+#include "loggersetup/forms/TGPS_Frame.h"
 #include "loggersetup/forms/TInternalAD_Frame.h"
+#include "loggersetup/forms/TTimeDate_Frame.h"
+#include "loggersetup/forms/TZVLLogging_Frame.h"
+#include "loggersetup/forms/TLogRate_Frame.h"
 #include "loggersetup/forms/uIntADCalResults.h"
 #include "loggersetup/forms/uSetupWindow.h"
 #include "loggersetup/forms/uZAVOLSetup.h"
 #include "loggersetup/forms/uZVLLogOptions.h"
 #include "loggersetup/uSettingsTransfer.h"
+#include "loggersetup/uZAVOLSetupRules.h"
 
+#include "platform/Translations.h"
 #include "platform/WireBytes.h"
 
 #include <QCheckBox>
@@ -21,11 +30,14 @@
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QElapsedTimer>
+#include <QTimer>
 
 namespace
 {
@@ -63,6 +75,14 @@ protected:
                 WhenModal<TIntADCalResults>([](TIntADCalResults& results) { results.accept(); });
             });
         });
+    }
+    /// A set-up run of a profile changed by the test, read to its end.
+    bool readProfile(const SimLoggerProfile& profile)
+    {
+        settings.load(profile);
+        sim.startStream(StreamHz);
+        makeSession();
+        return session->ReadSetup(TLoggerSetup::RunKind::SetUp).End == TLoggerSetup::Outcome::SetupOpen;
     }
     double memoryDouble(std::uint32_t address) const
     {
@@ -326,4 +346,229 @@ TEST_F(ZAVOLFormTest, SlipSensorUnitShowsItsValues)
     EXPECT_FALSE(f.SlipLabel("PitchSmooth_Label")->isHidden());
     EXPECT_FALSE(f.PageItem(TZAVOSetupBase_Form::Page::Channels)->isVisible());
     EXPECT_EQ(f.CurrentPage(), TZAVOSetupBase_Form::Page::Info);
+}
+
+// Made from a logger of revision 34, the form holds the analogue and level outputs as the logger has them;
+// on showing, the level output's module channel source is named in the model, so the write-back finds the
+// channel again instead of writing the output off.
+TEST_F(ZAVOLFormTest, OutputsAreReadWhenTheFormIsMadeAndTheLevelSourceSurvivesTheWriteBack)
+{
+    SimLoggerProfile profile = *SimLoggerProfiles::byName(QStringLiteral("third-generation"));
+    profile.FirmwareRevision = 34;
+    SettingsImage image(profile.Image);
+    image.u8(691, 32); // the first logged module channel
+    image.u8(692, 0x03); // in use, condition "<"
+    ASSERT_TRUE(readProfile(profile));
+    TZAVOLSetup_Form& f = makeZAVOLForm();
+    const TSetupTabInfo& outputs = session->Info().SetupTabInfo;
+    EXPECT_EQ(outputs.Analogue[0].Source, 1u); // heading: gain 0.5, offset 1
+    EXPECT_FLOAT_EQ(outputs.Analogue[0].ValueAt0V, -2.0f);
+    EXPECT_FLOAT_EQ(outputs.Analogue[0].ValueAt5V, 8.0f);
+    EXPECT_EQ(outputs.Analogue[1].Source, 0u); // speed: 100 knots at 5 V
+    EXPECT_NEAR(outputs.Analogue[1].ValueAt5V, 185.2, 1e-3);
+    EXPECT_EQ(outputs.Level.Source, 23);
+    EXPECT_EQ(outputs.Level.Condition, 1);
+    EXPECT_EQ(outputs.Level.SourceSerial, 0u);
+
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(outputs.Level.SourceSerial, 123456u);
+    EXPECT_EQ(outputs.Level.Source, 23);
+    const TSettingsTransfer::TWriteBackResult written = session->WriteSetup(true);
+    ASSERT_TRUE(written.ok()) << written.FailedStep.toStdString();
+    EXPECT_EQ(sim.memory(691), 32);
+    EXPECT_EQ(sim.memory(692), 0x03);
+    for (const TLinkMessage& message : written.Status.Messages)
+        EXPECT_NE(message.text(), Translations::tr("IDS_LEVELSOURCELOST"));
+}
+
+// Below revision 34 there is no level output to read, and a logger without output blocks is not asked.
+TEST_F(ZAVOLFormTest, NoLevelOutputIsReadBeforeRevision34)
+{
+    SimLoggerProfile profile = *SimLoggerProfiles::byName(QStringLiteral("third-generation"));
+    profile.FirmwareRevision = 33;
+    SettingsImage image(profile.Image);
+    image.u8(691, 7);
+    ASSERT_TRUE(readProfile(profile));
+    const std::uint8_t before = session->Info().SetupTabInfo.Level.Source;
+    TZAVOLSetup_Form& f = makeZAVOLForm();
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(session->Info().SetupTabInfo.Level.Source, before);
+    EXPECT_EQ(session->Info().SetupTabInfo.Analogue[0].Source, 1u);
+}
+
+// The module list read again (a rescan) finds an IMU module with old firmware while "Use IMU" is ticked:
+// the box is unticked with the message, and the model follows so the write-back cannot switch the filter on.
+TEST_F(ZAVOLFormTest, AnOldIMUModuleFoundUnticksUseIMUInTheFormAndTheModel)
+{
+    TZAVOLSetup_Form& f = showForm("inertial");
+    ASSERT_TRUE(f.IMUOptionAvailable);
+    ASSERT_TRUE(f.IMUKalmanFilterChkBx()->isChecked());
+    ASSERT_FALSE(f.Velocity_TrackBar()->isEnabled());
+    dialogs.clearCalls();
+    sim.setMemory(256, SimLoggerProfiles::moduleList({{777001, 23, {1, 20, 0, 1, 0, 0, 0}}}));
+    session->GetModulesFound();
+    EXPECT_FALSE(f.IMUKalmanFilterChkBx()->isChecked());
+    EXPECT_EQ(session->Info().SetupTabInfo.GPS.IMUKalman1, 0);
+    EXPECT_TRUE(f.Velocity_TrackBar()->isEnabled());
+    EXPECT_TRUE(boxes().contains(
+        QStringLiteral("IMU Kalman Filter requires IMU firmware V1.25 or higher. Detected IMU firmware is V1.20")));
+
+    // Ticking it again is refused the same way.
+    dialogs.clearCalls();
+    f.IMUKalmanFilterChkBx()->click();
+    EXPECT_FALSE(f.IMUKalmanFilterChkBx()->isChecked());
+    EXPECT_EQ(session->Info().SetupTabInfo.GPS.IMUKalman1, 0);
+    EXPECT_EQ(boxes().size(), 1);
+}
+
+// The speed-sensor logger (model 2) and the slip sensor unit (model 9) keep the CAN baud rate on the
+// identifiers' page, ticked as the "Config" tab had it, and hide what they do not have.
+TEST_F(ZAVOLFormTest, SpeedSensorAndSlipSensorModelsHideWhatTheyLack)
+{
+    for (const quint8 model : {2, 9}) {
+        SCOPED_TRACE(int(model));
+        makeSession();
+        globals().ZAVOType.Model = model;
+        globals().ZAVOType.GPSRevision = model == 9 ? 36 : 22;
+        session->Info().SetupTabInfo.CAN.BaudRate = 2;
+        TZAVOLSetup_Form& f = makeZAVOLForm();
+        f.Frames().ConfigCAN->LoadSettings();
+        f.show();
+        QCoreApplication::processEvents();
+        TCANTxIdent_Frame* tx = f.Frames().CANTxIdent;
+        EXPECT_TRUE(tx->BaudRate_Item()->isVisible());
+        EXPECT_TRUE(tx->BaudItem(2)->isChecked());
+        EXPECT_FALSE(tx->BaudItem(0)->isChecked());
+        QTabWidget* tabs = f.Frames().CAN_PageControl;
+        EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(f.Frames().ConfigCAN->parentWidget())));
+        EXPECT_EQ(session->Info().SetupTabInfo.CAN.ModuleBus, 255);
+        EXPECT_FALSE(f.PageItem(TZAVOSetupBase_Form::Page::Logging)->isVisible());
+        EXPECT_EQ(f.CurrentPage(), TZAVOSetupBase_Form::Page::Info);
+        const bool slip = model == 9;
+        EXPECT_EQ(f.windowTitle(), slip ? QStringLiteral("ZVS-RN Set-up") : QStringLiteral("ZAVO LORP Set-up"));
+        EXPECT_EQ(f.TimeDate_Frame()->isHidden(), slip);
+        EXPECT_EQ(f.Synchronise_Item()->isVisible(), !slip);
+        EXPECT_EQ(f.InfoLabel("ZAVOPowerSupply_Label")->isHidden(), slip);
+        EXPECT_EQ(f.InfoLabel("IntBatt_Label")->isHidden(), slip);
+        TGPS_Frame* gps = f.Frames().GPS;
+        EXPECT_EQ(gps->RW2_BaseStation()->menuAction()->isVisible(), slip);
+        EXPECT_EQ(gps->EnableBaseStation_Item()->isVisible(), !slip);
+        form.reset();
+    }
+}
+
+// The inertial unit shows the termination items ticked from the model, every time it shows, and no internal
+// battery.
+TEST_F(ZAVOLFormTest, TheInertialUnitShowsItsTerminationItems)
+{
+    TZAVOLSetup_Form& f = showForm("inertial");
+    TConfigCAN_Frame* can = f.Frames().ConfigCAN;
+    EXPECT_TRUE(can->CANTermination_Menu()->isVisible());
+    EXPECT_TRUE(can->CorvantisCANTerminated_CheckBox()->isChecked());
+    EXPECT_FALSE(can->VCICANTerminated_CheckBox()->isChecked());
+    EXPECT_EQ(can->CorvantisCANTerminated_CheckBox()->text(), QStringLiteral("CAN Port"));
+    EXPECT_EQ(can->VCICANTerminated_CheckBox()->text(), QStringLiteral("RS232 Port"));
+    EXPECT_TRUE(f.InfoLabel("IntBatt_Label")->isHidden());
+}
+
+namespace
+{
+/// What the form looks like while a wait runs, taken once from inside it, then Abort pressed.
+struct TWaitLook {
+    bool Taken = false;
+    bool FormEnabled = true;
+    bool CloseEnabled = true;
+    bool ProgressShown = false;
+    bool AbortOffered = false;
+    QString Caption;
+};
+void abortWhileWaiting(TZAVOSetupBase_Form& form, TWaitLook& look)
+{
+    QTimer::singleShot(150, &form, [&form, &look] {
+        look.Taken = true;
+        look.FormEnabled = form.isEnabled();
+        look.CloseEnabled = form.Close_Btn()->isEnabled();
+        look.ProgressShown = Progress().IsVisible();
+        look.AbortOffered = Progress().AbortOffered();
+        look.Caption = Progress().Caption();
+        Progress().RequestAbort();
+    });
+}
+} // namespace
+
+// "RTK" with the receiver silent: the form waits disabled with the progress and its Abort shown; Abort ends
+// the wait before the RTK command, and everything comes back, "Close Set-Up" too. The Abort is spent: the
+// write-back afterwards still runs.
+TEST_F(ZAVOLFormTest, TheRTKItemWaitsDisabledCanBeAbortedAndGivesTheFormBack)
+{
+    TZAVOLSetup_Form& f = showForm("third-generation");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.Close_Btn()->isEnabled());
+    session->Info().SetupTabInfo.Log.SetLogRate(ZAVOLRules::TwentyHzIndex);
+    const qsizetype sentBefore = sim.Received.size();
+    sim.setSilent(true);
+    TWaitLook look;
+    abortWhileWaiting(f, look);
+    QElapsedTimer clock;
+    clock.start();
+    f.Frames().GPS->ZVL_RTK()->trigger();
+    EXPECT_LT(clock.elapsed(), 3000);
+    ASSERT_TRUE(look.Taken);
+    EXPECT_FALSE(look.FormEnabled);
+    EXPECT_FALSE(look.CloseEnabled);
+    EXPECT_TRUE(look.ProgressShown);
+    EXPECT_TRUE(look.AbortOffered);
+    EXPECT_EQ(look.Caption, QStringLiteral("Disabling DGPS"));
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_TRUE(f.Close_Btn()->isEnabled());
+    EXPECT_FALSE(Progress().IsVisible());
+    EXPECT_FALSE(Progress().AbortRequested());
+    EXPECT_FALSE(sim.Received.mid(sentBefore).contains("extrap"));
+    sim.setSilent(false);
+    EXPECT_TRUE(session->WriteSetup(true).ok());
+}
+
+// Every receiver item of the GPS page waits the same way; the second step of a two-step item is left out
+// after an Abort.
+TEST_F(ZAVOLFormTest, TheGPSPageItemsWaitDisabledAndStopAfterAnAbort)
+{
+    TZAVOLSetup_Form& f = showForm("third-generation");
+    QCoreApplication::processEvents();
+    const qsizetype sentBefore = sim.Received.size();
+    sim.setSilent(true);
+    TWaitLook look;
+    abortWhileWaiting(f, look);
+    f.Frames().GPS->ZVL_40cm()->trigger();
+    ASSERT_TRUE(look.Taken);
+    EXPECT_FALSE(look.FormEnabled);
+    EXPECT_FALSE(look.CloseEnabled);
+    EXPECT_TRUE(look.AbortOffered);
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_TRUE(f.Close_Btn()->isEnabled());
+    EXPECT_FALSE(Progress().IsVisible());
+    EXPECT_FALSE(sim.Received.mid(sentBefore).contains("extrap"));
+}
+
+// The module-bus picture shows the bus the logger uses; a click switches it, and the inertial unit is told
+// at once.
+TEST_F(ZAVOLFormTest, TheModuleBusPictureSwitchesTheBus)
+{
+    TZAVOLSetup_Form& f = showForm("inertial");
+    TConfigCAN_Frame* can = f.Frames().ConfigCAN;
+    f.ShowPage(TZAVOSetupBase_Form::Page::CAN);
+    f.Frames().CAN_PageControl->setCurrentWidget(can->parentWidget());
+    ASSERT_EQ(session->Info().SetupTabInfo.CAN.ModuleBus, 0);
+    EXPECT_FALSE(can->CorvantisCAN_Image()->isHidden());
+    EXPECT_TRUE(can->CorvantisRS232_Image()->isHidden());
+    QTest::mouseClick(can->CorvantisCAN_Image(), Qt::LeftButton);
+    EXPECT_EQ(session->Info().SetupTabInfo.CAN.ModuleBus, 255);
+    EXPECT_TRUE(can->CorvantisCAN_Image()->isHidden());
+    EXPECT_FALSE(can->CorvantisRS232_Image()->isHidden());
+    EXPECT_EQ(settings.ModuleBus, 255);
+    EXPECT_TRUE(f.isEnabled());
+    QTest::mouseClick(can->CorvantisRS232_Image(), Qt::LeftButton);
+    EXPECT_EQ(session->Info().SetupTabInfo.CAN.ModuleBus, 0);
+    EXPECT_EQ(settings.ModuleBus, 0);
 }
