@@ -84,6 +84,9 @@ void TLoggerSetupService::ReadSetup(int mode)
     m_session = std::make_unique<TLoggerSetup>(m_link.Layer(), m_link.Commands(), m_link.GPS(), m_link.Comms(),
                                                m_globals, makeHooks());
     m_session->Context.DesignMode = m_globals.VersionInfo.DesignMode;
+    // The output blocks hold knots and metres; the windows show the user's units.
+    const TUnitsOfMeasurement& units = m_globals.UnitsOfMeasurement;
+    m_session->Context.Units = {units.VelocityUnit, units.DistanceUnit == TUnitsOfMeasurement::Feet};
     const TLoggerSetup::TReadOutcome outcome = m_session->ReadSetup(kind);
     m_lastOutcome = outcome.End;
     if (outcome.End == TLoggerSetup::Outcome::SetupOpen) {

@@ -7,6 +7,7 @@
 
 #include "loggersetup/forms/uSetupWindow.h"
 #include "loggersetup/forms/uZVLOPConfig.h"
+#include "loggersetup/uLoggerSetup.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -78,6 +79,27 @@ TEST_F(OutputConfigProgram, TheThirdGenerationItemReadsTheAnalogueOutputsOnceAnd
     EXPECT_EQ(window->An15volt_Edit->text(), QStringLiteral("8.0000"));
     EXPECT_EQ(window->An10volt_Edit->text(), QStringLiteral("-2.0000"));
     window->Close_Item()->trigger();
+    form->close();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+}
+
+// The output windows convert speeds and heights into the user's display units, so the session must carry them.
+TEST_F(OutputConfigProgram, TheSetUpSessionTakesTheUsersDisplayUnits)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    TUnitsOfMeasurement& units = form->Context().Globals.UnitsOfMeasurement;
+    form->close();
+    ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+    units.SetVelocityUnit(TUnitsOfMeasurement::Mph);
+    units.SetDistanceUnit(TUnitsOfMeasurement::Feet);
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Context().Session.Context.Units.VelocityUnit, TUnitsOfMeasurement::Mph);
+    EXPECT_TRUE(form->Context().Session.Context.Units.DistanceInFeet);
     form->close();
     EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
 }
