@@ -144,12 +144,17 @@ TEST_F(SetupFormTest, TheVehicleCanDialogIsMadeOnceAndGoesWithTheFormThatClosesW
     const QPointer<TZAVOSetupBase_Form> alive = form.release();
     QPointer<TVCISetup> open;
     bool freedWhileOpen = false;
-    WhenModal<TVCISetup>([&open, &freedWhileOpen, alive](TVCISetup& dialog) {
-        open = &dialog;
-        alive->close();
-        // Still inside the dialog's event loop: the form frees itself here.
-        freedWhileOpen = Waiting::waitUntil([&alive] { return alive.isNull(); }, 5000) == Waiting::WaitResult::Done;
-    });
+    WhenModal<TVCISetup>(
+        [&open, &freedWhileOpen, alive](TVCISetup& dialog) {
+            open = &dialog;
+            // The readout's fetches would meet the close's write-back on the link: stopped first.
+            dialog.Frame().Stop();
+            alive->close();
+            // Still inside the dialog's event loop: the form frees itself here.
+            freedWhileOpen =
+                Waiting::waitUntil([&alive] { return alive.isNull(); }, 5000) == Waiting::WaitResult::Done;
+        },
+        [this](TVCISetup&) { return !layer.Waiting(); });
     nameButton()->click();
     EXPECT_TRUE(freedWhileOpen);
     ASSERT_TRUE(alive.isNull());
