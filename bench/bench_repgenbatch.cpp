@@ -164,25 +164,29 @@ Timed singleRuns(Program& p, const QStringList& files)
     return {clock.nsecsElapsed() / 1e9, p.testRows()};
 }
 
-/// Best of the repetitions of each side, alternating; false when a side failed or the rows differ.
+/// Best of the repetitions of each side, alternating. False when a side failed or the two wrote different
+/// numbers of test rows (the figures are printed all the same, with both counts).
 bool compare(const char* name, const std::function<Timed()>& ours, const std::function<Timed()>& peer)
 {
     double bestOurs = 1e9, bestPeer = 1e9;
-    int rows = -1;
+    int oursRows = -1, peerRows = -1;
+    bool same = true;
     for (int k = 0; k < Repetitions; ++k) {
         const Timed a = ours();
         const Timed b = peer();
-        if (a.rows < 1 || a.rows != b.rows || (rows != -1 && a.rows != rows)) {
-            std::printf("%s: rows %d (batch) and %d (single), earlier %d\n", name, a.rows, b.rows, rows);
+        if (a.rows < 1 || b.rows < 1) {
+            std::printf("%s: a side did not finish (rows %d and %d)\n", name, a.rows, b.rows);
             return false;
         }
-        rows = a.rows;
+        same = same && a.rows == b.rows && (oursRows == -1 || a.rows == oursRows);
+        oursRows = a.rows;
+        peerRows = b.rows;
         bestOurs = std::min(bestOurs, a.seconds);
         bestPeer = std::min(bestPeer, b.seconds);
     }
-    std::printf("BENCH %s ours=%.3fs peer=%.3fs ratio=%.3f goal=%.3f (rows %d)\n", name, bestOurs, bestPeer,
-                bestPeer / bestOurs, Goal, rows);
-    return true;
+    std::printf("BENCH %s ours=%.3fs peer=%.3fs ratio=%.3f goal=%.3f (test rows %d, single %d)\n", name, bestOurs,
+                bestPeer, bestPeer / bestOurs, Goal, oursRows, peerRows);
+    return same;
 }
 } // namespace
 
@@ -217,9 +221,8 @@ int main(int argc, char** argv)
         std::printf("the hour's run did not load\n");
         return 1;
     }
-    if (!compare("repgen_batch_test_5x1h_100Hz", [&] { return batchTest(p, tests); },
-                 [&] { return singleTests(p, tests); }))
-        return 1;
+    const bool testsSame = compare("repgen_batch_test_5x1h_100Hz", [&] { return batchTest(p, tests); },
+                                   [&] { return singleTests(p, tests); });
 
     QStringList files;
     for (int k = 0; k < RunFiles; ++k) {
@@ -228,8 +231,7 @@ int main(int argc, char** argv)
             return 1;
     }
     p.window->DefaultTestItem(AccelTestButton)->trigger();
-    if (!compare("repgen_batch_run_10x10min_100Hz", [&] { return batchRun(p, files); },
-                 [&] { return singleRuns(p, files); }))
-        return 1;
-    return 0;
+    const bool runsSame = compare("repgen_batch_run_10x10min_100Hz", [&] { return batchRun(p, files); },
+                                  [&] { return singleRuns(p, files); });
+    return testsSame && runsSame ? 0 : 1;
 }
