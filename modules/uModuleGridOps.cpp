@@ -1,5 +1,6 @@
 #include "uModuleGridOps.h"
 
+#include "core/uProgress.h"
 #include "loggersetup/uLoggerSettings.h"
 #include "platform/Translations.h"
 #include "platform/WireBytes.h"
@@ -291,7 +292,14 @@ TGridOutcome TModuleGridOps::ColdStartModule(int slot)
         return outcome;
     const std::uint8_t kind = m_info.Module(slot).Kind;
     const int waits = among(kind, SlipGpsKinds) ? TModuleExchange::SlipColdStartWaits : TModuleExchange::ParameterWaits;
+    Progress().Show(Translations::tr("IDS_COLDSTART") + QStringLiteral(" - ") + Translations::tr("IDS_PLEASEWAIT"),
+                    QString(), waits);
     outcome.Status = m_exchange.SendModuleCommand(slot, TModuleCommand::ColdStart, waits);
+    const bool aborted = Progress().AbortRequested();
+    Progress().Hide();
+    // The user stopped it: nothing to report.
+    if (aborted)
+        return outcome;
     const bool engine = among(kind, GpsEngineKinds);
     if (outcome.Status.ok())
         outcome.Information << Translations::tr(engine ? "IDS_COLDSTARTOK" : "IDS_SLIPANGLECOLDSTARTOK");

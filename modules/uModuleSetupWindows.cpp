@@ -3,6 +3,7 @@
 #include "TFIMSetup.h"
 #include "TModuleChannelDialogs.h"
 
+#include "core/uProgress.h"
 #include "link/uLinkMessages.h"
 #include "loggersetup/uLoggerSettings.h"
 #include "loggersetup/uLoggerSetup.h"
@@ -10,6 +11,7 @@
 #include "platform/Waiting.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 namespace
 {
@@ -29,6 +31,7 @@ constexpr int LastCounterDialogChannel = 3;
 constexpr std::uint32_t InternalAdBits = 0xF000; ///< log-mask bits 12-15: the third generation's internal A/D
 constexpr int BeforeScanMs = 50;
 constexpr int AfterScanMs = 250;
+constexpr int RescanProgressMaximum = 100; ///< the scan steps set their positions on this scale
 
 std::unique_ptr<TModuleChannelDialog> dialogOf(std::uint8_t kind, TModuleDialogContext& context, QWidget* parent)
 {
@@ -50,7 +53,12 @@ TModuleSetupWindows::TModuleSetupWindows(const TModuleDialogContext& context, QW
 {
 }
 
-TModuleSetupWindows::~TModuleSetupWindows() = default;
+TModuleSetupWindows::~TModuleSetupWindows()
+{
+    // The vehicle CAN dialog is also a child of the form, which may have freed it first.
+    if (m_vciAlive.isNull())
+        (void)m_vci.release();
+}
 
 TGridOutcome TModuleSetupWindows::OpenModuleChannelSetup(int slot, int index)
 {
@@ -69,16 +77,28 @@ TGridOutcome TModuleSetupWindows::OpenModuleChannelSetup(int slot, int index)
     ShowLinkMessages(m_context.Exchange.StartLiveValue(slot, index), m_parent);
     info.SelectedChannel->SetIdentifier(live | ModuleBusFrames::FetchFlag);
 
+    // The form that owns these windows may close while a dialog runs its own event loop; then this object
+    // and the model are gone, and nothing after the dialog may touch them.
+    const std::weak_ptr<const int> life = m_life;
     if (module.Kind == VehicleCan || module.Kind == VehicleCan35) {
-        if (!m_vci)
+        if (!m_vci) {
             m_vci = std::make_unique<TVCISetup>(m_context, m_parent);
+            m_vciAlive = m_vci.get();
+        }
         m_vci->FormShow();
         m_vci->Frame().Start();
         runDialog(*m_vci);
+        if (life.expired())
+            return outcome;
         m_vci->Frame().Stop();
     } else {
-        const std::unique_ptr<TModuleChannelDialog> dialog = dialogOf(module.Kind, m_context, m_parent);
+        std::unique_ptr<TModuleChannelDialog> dialog = dialogOf(module.Kind, m_context, m_parent);
+        const QPointer<TModuleChannelDialog> shown = dialog.get();
         runDialog(*dialog);
+        if (shown.isNull())
+            (void)dialog.release(); // freed with its parent form
+        if (life.expired())
+            return outcome;
     }
     ShowLinkMessages(m_context.Exchange.StopLiveValue(), m_parent);
 
@@ -99,14 +119,19 @@ void TModuleSetupWindows::OpenVehicleBaudRate(int slot)
 {
     if (slot < 1 || slot > TZAVO_Info::SlotCount)
         return;
-    TVehicleBaudRate dialog(m_context, slot, BitTimingCalculator, BitRateText, m_parent);
-    dialog.exec();
+    // On the heap: a form that closes meanwhile takes its child dialogs with it.
+    const QPointer<TVehicleBaudRate> dialog =
+        new TVehicleBaudRate(m_context, slot, BitTimingCalculator, BitRateText, m_parent);
+    dialog->exec();
+    delete dialog.data();
 }
 
 TLinkStatus TModuleSetupWindows::RescanModules(TLoggerSetup& setup)
 {
     TZAVO_Info& info = m_context.Info;
     TLinkStatus status;
+    // Each step names itself on the toolbar; its Abort makes every exchange after it fail at once.
+    Progress().Show(QString(), QString(), RescanProgressMaximum);
     if (TSettingsTransfer* transfer = setup.Transfer())
         status = transfer->WriteLogChannels(false);
     m_vci.reset(); // its slot may hold another module after the scan
@@ -121,12 +146,13 @@ TLinkStatus TModuleSetupWindows::RescanModules(TLoggerSetup& setup)
             }
         }
     }
-    (void)Waiting::delay(BeforeScanMs);
+    (void)Waiting::delay(BeforeScanMs, Progress().AbortFlag());
     QCoreApplication::processEvents();
     setup.ScanCAN(true);
-    (void)Waiting::delay(AfterScanMs);
+    (void)Waiting::delay(AfterScanMs, Progress().AbortFlag());
     QCoreApplication::processEvents();
     if (TSettingsTransfer* transfer = setup.Transfer())
         status.add(transfer->ReadCANLogChannels());
+    Progress().Hide();
     return status;
 }

@@ -6,6 +6,8 @@
 #include "TVCISetup.h"
 #include "uModuleGridOps.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 
@@ -21,7 +23,8 @@ public:
 
     /// Opens the dialog of the channel's module kind modally (index from 0) with the live value running; a
     /// channel whose name was emptied there is no longer logged (the outcome tells what to show). Nothing for
-    /// channels 5 and up of a kind-32 module, for kind 43 and for modules not found on the bus.
+    /// channels 5 and up of a kind-32 module, for kind 43 and for modules not found on the bus. When the form
+    /// closed while the dialog was open, returns at once without touching anything (this object is gone).
     TGridOutcome OpenModuleChannelSetup(int slot, int index);
     /// The vehicle bus bit rate of a vehicle CAN module.
     void OpenVehicleBaudRate(int slot);
@@ -43,4 +46,7 @@ private:
     TModuleDialogContext m_context;
     QWidget* m_parent;
     std::unique_ptr<TVCISetup> m_vci;
+    QPointer<TVCISetup> m_vciAlive;
+    /// Expires with this object: a dialog's event loop tells by it whether the form closed meanwhile.
+    std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
 };

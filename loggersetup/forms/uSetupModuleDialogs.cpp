@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace
 {
@@ -83,7 +84,10 @@ TModuleSetupWindows& ModuleDialogsOf(TZAVOSetupBase_Form& form)
 void InstallModuleDialogs(TSetupWindowHooks& hooks)
 {
     hooks.OpenModuleChannelSetup = [](TZAVOSetupBase_Form& form, int slot, int index) {
+        const QPointer<TZAVOSetupBase_Form> alive = &form;
         const TGridOutcome outcome = ModuleDialogsOf(form).OpenModuleChannelSetup(slot, index);
+        if (alive.isNull())
+            return; // the form closed while the dialog was open
         if (TModuleChannelGrid* grid = form.ModuleGrid(slot))
             grid->Refresh();
         tell(outcome, &form);

@@ -4,9 +4,12 @@
 // the loading text, writing a channel back and the cold start.
 #include "ModuleBusFixture.h"
 
+#include "core/uProgress.h"
 #include "modules/uModuleGridOps.h"
 #include "platform/Translations.h"
 #include "platform/WireBytes.h"
+
+#include <QTimer>
 
 namespace
 {
@@ -228,6 +231,41 @@ TEST_F(ModuleGridOpsTest, ColdStartReportsByKind)
     settings.Bus.Silent << Serial;
     outcome = ops.ColdStartModule(1);
     EXPECT_EQ(outcome.Warnings, QStringList{Translations::tr("IDS_SLIPANGLECOLDSTARTERR")});
+}
+
+TEST_F(ModuleGridOpsTest, ColdStartWaitsOnTheProgressToolbarAndItsAbortEndsItWithoutAMessage)
+{
+    info.Module(1).Kind = 36;
+    bool shownDuring = false;
+    QString caption;
+    int maximum = -1;
+    const QMetaObject::Connection watching = QObject::connect(&Progress(), &TProgress::changed, [&] {
+        if (!Progress().IsVisible())
+            return;
+        shownDuring = true;
+        caption = Progress().Caption();
+        maximum = Progress().Maximum();
+    });
+    ASSERT_TRUE(ops.ColdStartModule(1).Status.ok());
+    EXPECT_TRUE(shownDuring);
+    EXPECT_EQ(caption, Translations::tr("IDS_COLDSTART") + " - " + Translations::tr("IDS_PLEASEWAIT"));
+    EXPECT_EQ(maximum, 10); // the slip-angle sensors' receiver is given ten waits
+    EXPECT_FALSE(Progress().IsVisible());
+
+    // A module that does not answer: the toolbar's Abort ends the wait, and the user is told nothing.
+    settings.Bus.Silent << Serial;
+    QTimer::singleShot(30, [] {
+        ASSERT_TRUE(Progress().IsVisible() && Progress().AbortOffered());
+        Progress().RequestAbort();
+    });
+    const TGridOutcome aborted = ops.ColdStartModule(1);
+    QObject::disconnect(watching);
+    EXPECT_EQ(aborted.Status.Verdict, LinkVerdict::Aborted);
+    EXPECT_TRUE(aborted.Status.Messages.isEmpty());
+    EXPECT_TRUE(aborted.Warnings.isEmpty());
+    EXPECT_TRUE(aborted.Information.isEmpty());
+    EXPECT_FALSE(Progress().IsVisible());
+    Progress().ClearAbort();
 }
 
 TEST_F(ModuleGridOpsTest, BitRateIsKeptOnlyWhenTheModuleTookIt)

@@ -9,9 +9,13 @@
 #include "modules/TModuleChannelGrid.h"
 #include "modules/TVCISetup.h"
 #include "modules/uModuleSetupWindows.h"
+#include "core/uProgress.h"
+#include "platform/Translations.h"
+#include "platform/Waiting.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -64,11 +68,96 @@ TEST_F(SetupFormTest, RescanReadsTheModulesAgain)
     info.ModuleChannelCount = 3;
     info.ChannelCount = 10;
     const int scans = settings.Scans;
+    bool shownDuring = false;
+    const QMetaObject::Connection watching = QObject::connect(
+        &Progress(), &TProgress::changed, [&shownDuring] { shownDuring = shownDuring || Progress().IsVisible(); });
     const TLinkStatus status = ModuleDialogsOf(f).RescanModules(*session);
+    QObject::disconnect(watching);
+    EXPECT_TRUE(shownDuring);
+    EXPECT_FALSE(Progress().IsVisible());
     EXPECT_TRUE(status.ok());
     EXPECT_EQ(settings.Scans, scans + 1);
     EXPECT_NE(slotOf(info, VehicleCanSerial), 0);
     EXPECT_NE(info.Module(1).Kind, 99);
     EXPECT_LE(info.ModuleChannelCount, 4);
     EXPECT_EQ(info.ChannelCount - info.ModuleChannelCount, 7); // the standard channels stay counted
+}
+
+TEST_F(SetupFormTest, TheRescansAbortStopsItBeforeTheScanWithoutAMessage)
+{
+    ASSERT_TRUE(readSession("third-generation"));
+    TZAVOSetupBase_Form& f = makeForm();
+    const int scans = settings.Scans;
+    // Abort as the scan step names itself, before its command goes out.
+    const QMetaObject::Connection watching = QObject::connect(&Progress(), &TProgress::changed, [] {
+        if (Progress().IsVisible() && Progress().Caption() == Translations::tr("IDS_SCANCAN") &&
+            !Progress().AbortRequested())
+            Progress().RequestAbort();
+    });
+    dialogs.clearCalls();
+    const TLinkStatus status = ModuleDialogsOf(f).RescanModules(*session);
+    QObject::disconnect(watching);
+    EXPECT_TRUE(Progress().AbortRequested());
+    EXPECT_EQ(settings.Scans, scans);
+    EXPECT_TRUE(status.Messages.isEmpty());
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+    EXPECT_FALSE(Progress().IsVisible());
+    Progress().ClearAbort();
+    // The form is still usable: a rescan without abort finds the modules again.
+    (void)ModuleDialogsOf(f).RescanModules(*session);
+    EXPECT_EQ(settings.Scans, scans + 1);
+    EXPECT_NE(slotOf(session->Info(), VehicleCanSerial), 0);
+}
+
+TEST_F(SetupFormTest, TheVehicleCanDialogIsMadeOnceAndGoesWithTheFormThatClosesWhileItIsOpen)
+{
+    ASSERT_TRUE(readSession("third-generation"));
+    TZAVOSetupBase_Form& f = makeForm();
+    TSetupWindowHooks hooks;
+    InstallModuleDialogs(hooks);
+    f.OpenModuleChannelSetup = hooks.OpenModuleChannelSetup;
+    f.InitialiseModuleTabs();
+    const int slot = slotOf(session->Info(), VehicleCanSerial);
+    ASSERT_NE(slot, 0);
+    const auto nameButton = [&f, slot] {
+        TModuleChannelGrid* grid = f.ModuleGrid(slot);
+        return grid != nullptr ? grid->ButtonAt(1, TModuleChannelGrid::NameColumn) : nullptr;
+    };
+    ASSERT_NE(nameButton(), nullptr);
+
+    // Opened twice: the same dialog both times.
+    QList<TVCISetup*> shown;
+    for (int k = 0; k < 2; ++k) {
+        WhenModal<TVCISetup>([&shown](TVCISetup& dialog) {
+            shown << &dialog;
+            dialog.reject();
+        });
+        nameButton()->click();
+    }
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(ModuleDialogsOf(f).VCISetup(), shown[0]);
+    EXPECT_FALSE(session->Info().SelectedChannel);
+
+    // The form closes (and frees itself) while the dialog is open: the dialog goes with it and nothing after
+    // the dialog's return touches the freed form or its windows.
+    const QPointer<TZAVOSetupBase_Form> alive = form.release();
+    QPointer<TVCISetup> open;
+    bool freedWhileOpen = false;
+    WhenModal<TVCISetup>(
+        [&open, &freedWhileOpen, alive](TVCISetup& dialog) {
+            open = &dialog;
+            // The readout's fetches would meet the close's write-back on the link: stopped first.
+            dialog.Frame().Stop();
+            alive->close();
+            // Still inside the dialog's event loop: the form frees itself here.
+            freedWhileOpen =
+                Waiting::waitUntil([&alive] { return alive.isNull(); }, 5000) == Waiting::WaitResult::Done;
+        },
+        [this](TVCISetup&) { return !layer.Waiting(); });
+    nameButton()->click();
+    EXPECT_TRUE(freedWhileOpen);
+    ASSERT_TRUE(alive.isNull());
+    EXPECT_EQ(endSetups, 1);
+    EXPECT_TRUE(open.isNull());
 }
