@@ -1,5 +1,7 @@
 #include "uSetupWindow.h"
 
+#include "loggersetup/uInternalADChannels.h"
+
 #include "TInternalAD_Frame.h"
 #include "uOPConfig.h"
 #include "uSpeedSensor.h"
@@ -88,11 +90,17 @@ void RefreshSetupForms(const TGlobalVariables& globals)
 
 void RefreshSetupForm(TZAVOSetupBase_Form& form, const TGlobalVariables& globals)
 {
-    if (auto* third = dynamic_cast<TZAVOLSetup_Form*>(&form); third && third->InternalAD())
+    auto* third = dynamic_cast<TZAVOLSetup_Form*>(&form);
+    if (third && third->InternalAD())
         third->InternalAD()->BuildInternalADGrid();
     form.InitialiseChannelGrid();
     form.InitialiseModuleTabs();
     form.InitialiseYawSensorTab();
+    if (third) {
+        // A load ticks channels one by one and the grids fill again; the count is taken afresh so it cannot drift.
+        RecountThirdGenerationChannels(form.Context().Session.Info());
+        form.UpdateChannelLoading();
+    }
     // An open output window shows the applied settings at once.
     if (auto* second = form.findChild<TOPConfig*>()) {
         second->ReloadFromRegisters();

@@ -181,19 +181,18 @@ TEST_F(LoggerConfigProgram, AnUnreadableRecordFailsTheSaveAndKeepsTheOldFile)
 
 namespace
 {
-// The logger's own vehicle CAN module: kind 11 with the logger's serial number.
+// The third-generation profile's own vehicle CAN module: kind 11 with the logger's serial number.
 constexpr std::uint32_t LoggerSerial = 12345;
 
 class VehicleCanConfigProgram : public LoggerConfigProgram
 {
 protected:
-    VehicleCanConfigProgram()
+    int vciSlot()
     {
-        SimModule vci;
-        vci.Serial = LoggerSerial;
-        vci.Kind = 11;
-        vci.Info = {1, 0, 0, 1, 0, 0, 0};
-        BusModules << vci;
+        for (int s = 1; s <= TZAVO_Info::SlotCount; ++s)
+            if (info().Module(s).SerialNumber == LoggerSerial && info().Module(s).Kind != 0)
+                return s;
+        return 0;
     }
     TZAVO_Info& info() { return subsystems.LoggerSetup->Session()->Info(); }
     bool extraGroupWritten(int channel) const
@@ -211,7 +210,9 @@ TEST_F(VehicleCanConfigProgram, LoadingTicksTheModuleChannelsAndTheInternalADGri
     auto* form = dynamic_cast<TZAVOLSetup_Form*>(LoggerSetupForm());
     ASSERT_NE(form, nullptr);
     ASSERT_NE(form->InternalAD(), nullptr);
-    TModuleChannelGrid* grid = form->ModuleGrid(1);
+    const int slot = vciSlot();
+    ASSERT_NE(slot, 0);
+    TModuleChannelGrid* grid = form->ModuleGrid(slot);
     ASSERT_NE(grid, nullptr);
     ASSERT_FALSE(grid->BoxAt(2, TModuleChannelGrid::LogBoxes)->isChecked());
     const bool adLogged = form->InternalAD()->LogBox(0)->isChecked();
@@ -222,12 +223,12 @@ TEST_F(VehicleCanConfigProgram, LoadingTicksTheModuleChannelsAndTheInternalADGri
     ASSERT_TRUE(saved.contains("\r\nInternal VCI - {")) << saved.constData();
     // Channel 2 logged and sent, channel 1 renamed, internal A/D channel 1's Log tick turned over.
     QString text = QString::fromLatin1(saved);
-    const QRegularExpression second(QStringLiteral("(\\(VCI 02\\s*\\) \\(\\s*\\)(?: \\S+){9}) (\\S+) (\\S+)"));
+    const QRegularExpression second(QStringLiteral("(\\(VCI\\s+0?2\\s*\\) \\(\\s*\\)(?: \\S+){9}) (\\S+) (\\S+)"));
     const QRegularExpressionMatch m = second.match(text);
     ASSERT_TRUE(m.hasMatch()) << saved.constData();
     text.replace(m.capturedStart(), m.capturedLength(),
                  m.captured(1) + QLatin1Char(' ') + QString::number(m.captured(2).toInt() | 0x80) + QStringLiteral(" -1"));
-    text.replace(QRegularExpression(QStringLiteral("\\(VCI 01\\s*\\)")), QStringLiteral("(Rpm        )"));
+    text.replace(QRegularExpression(QStringLiteral("\\(VCI\\s+0?1\\s*\\)")), QStringLiteral("(Rpm        )"));
     const QRegularExpression ad(QStringLiteral("\\(Chan0\\s*\\) \\(V\\s*\\) 1 0\\.5 \\S+ \\S+"));
     ASSERT_TRUE(text.contains(ad));
     text.replace(ad, QStringLiteral("(Brake     ) (bar      ) 1 0.5 %1 0").arg(adLogged ? 0 : -1));
@@ -249,9 +250,12 @@ TEST_F(VehicleCanConfigProgram, LoadingTicksTheModuleChannelsAndTheInternalADGri
     EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
 
     EXPECT_TRUE(extraGroupWritten(2));
+    // The refresh builds the module tabs again.
+    grid = form->ModuleGrid(slot);
+    ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->BoxAt(2, TModuleChannelGrid::LogBoxes)->isChecked());
     EXPECT_TRUE(grid->BoxAt(2, TModuleChannelGrid::SerialBoxes)->isChecked());
-    EXPECT_EQ(info().Module(1).Channels[0].NameText(), QStringLiteral("Rpm"));
+    EXPECT_EQ(info().Module(slot).Channels[0].NameText(), QStringLiteral("Rpm"));
     EXPECT_EQ(grid->ButtonAt(1, TModuleChannelGrid::NameColumn)->text(), QStringLiteral("Rpm"));
     EXPECT_EQ(form->InternalAD()->LogBox(0)->isChecked(), !adLogged);
     EXPECT_EQ(form->InternalAD()->ChannelButton(0)->text(), QStringLiteral("Brake"));
