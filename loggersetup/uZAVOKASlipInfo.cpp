@@ -13,12 +13,9 @@ constexpr int RnUnitType = 41;
 constexpr int Rn3UnitType = 58;
 constexpr ZAVOLRules::TVersion RnThreshold{1, 1, 188};
 constexpr ZAVOLRules::TVersion Rn3Threshold{1, 2, 0};
-constexpr std::uint32_t PitchOffsetAddress = 211;
 constexpr std::uint32_t RollOffsetAddress = 215;
-constexpr std::uint32_t GyroAddress = 1361;
 constexpr std::uint32_t SecondReceiverAddress = 1362;
 constexpr int SecondReceiverLength = 23;
-constexpr std::uint32_t PitchSmoothAddress = 1377;
 constexpr std::uint8_t LevelOn = 0xFF;
 constexpr int IdentityField = 8;
 constexpr int RevisionField = 2;
@@ -26,22 +23,6 @@ constexpr int RevisionField = 2;
 QString two(float value)
 {
     return QString::number(double(value), 'f', 2);
-}
-
-std::optional<QString> single(const ZAVOLRules::TMemoryReader& read, std::uint32_t address)
-{
-    const QByteArray bytes = read(address, 4);
-    if (bytes.size() < 4)
-        return std::nullopt;
-    return two(Wire::bitsToSingle(Wire::readLe32(bytes, 0)));
-}
-
-QString spaced(const char* key, const QString& value, const char* unitKey = nullptr)
-{
-    QString text = Translations::tr(key) + QLatin1Char(' ') + value;
-    if (unitKey != nullptr)
-        text += QLatin1Char(' ') + Translations::tr(unitKey);
-    return text;
 }
 
 QString field(const QList<QByteArray>& fields, int i)
@@ -76,13 +57,13 @@ TSecondReceiver secondReceiver(const ZAVOLRules::TMemoryReader& read, const TRec
         const auto at = [&bytes](int offset) { return two(Wire::bitsToSingle(Wire::readLe32(bytes, offset))); };
         second.SwapAntenna =
             Translations::tr(Wire::readU8(bytes, 0) != 0 ? "IDS_ANTENNASWAPPED" : "IDS_ANTENNANOTSWAPPED");
-        second.HeadingOffset = spaced("IDS_SLIPOFFSET", at(1), "IDS_DEGREES");
-        second.Separation = spaced("IDS_SEPARATION", at(11), "IDS_METRES");
+        second.HeadingOffset = ZAVOLRules::SpacedValue("IDS_SLIPOFFSET", at(1), "IDS_DEGREES");
+        second.Separation = ZAVOLRules::SpacedValue("IDS_SEPARATION", at(11), "IDS_METRES");
         second.Level = Translations::tr(Wire::readU8(bytes, 9) == LevelOn ? "IDS_LEVELYES" : "IDS_LEVELNO");
-        second.RollSmooth = spaced("IDS_ROLLSMOOTH", at(19));
+        second.RollSmooth = ZAVOLRules::SpacedValue("IDS_ROLLSMOOTH", at(19));
     }
-    const std::optional<QString> roll = single(read, RollOffsetAddress);
-    second.RollOffset = roll ? spaced("IDS_ROLLOFFSET", *roll, "IDS_DEGREES") : QString();
+    const std::optional<QString> roll = ZAVOLRules::ReadSingleText(read, RollOffsetAddress);
+    second.RollOffset = roll ? ZAVOLRules::SpacedValue("IDS_ROLLOFFSET", *roll, "IDS_DEGREES") : QString();
     return second;
 }
 } // namespace
@@ -103,19 +84,14 @@ TKASlipInfo ReadKASlipInfo(const ZAVOLRules::TMemoryReader& read, const TReceive
     const bool rn3 = unitType == Rn3UnitType;
     if (!version || !version->atLeast(rn3 ? Rn3Threshold : RnThreshold))
         return out;
-    const std::optional<QString> pitch = single(read, PitchOffsetAddress);
-    out.Values.PitchOffset = pitch ? spaced("IDS_PITCHOFFSET", *pitch, "IDS_DEGREES") : QString();
-    const QByteArray gyro = read(GyroAddress, 1);
-    out.Values.Gyro =
-        Translations::tr(!gyro.isEmpty() && Wire::readU8(gyro, 0) != 0 ? "IDS_GYROENABLED" : "IDS_GYRONOTENABLED");
+    ZAVOLRules::ReadPitchValues(read, true, false, out.Values);
     if (receiver) {
         if (const std::optional<QString> id = identity(receiver(QStringLiteral("$JI\r"), false)))
             out.Revision = revisionLabel + *id;
         if (rn3)
             out.Second = secondReceiver(read, receiver, progress);
     }
-    const std::optional<QString> smooth = single(read, PitchSmoothAddress);
-    out.Values.PitchSmooth = smooth ? spaced("IDS_PITCHSMOOTH", *smooth) : QString();
+    ZAVOLRules::ReadPitchValues(read, false, true, out.Values);
     return out;
 }
 

@@ -25,36 +25,20 @@ constexpr std::uint32_t PitchSmoothAddress = 1377;
 constexpr int PitchOffsetAfterBuild = 187;
 constexpr std::uint8_t LevelOn = 0xFF;
 
-std::optional<QString> single(const TMemoryReader& read, std::uint32_t address)
-{
-    const QByteArray bytes = read(address, 4);
-    if (bytes.size() < 4)
-        return std::nullopt;
-    return QString::number(double(Wire::bitsToSingle(Wire::readLe32(bytes, 0))), 'f', 2);
-}
-
-QString spaced(const char* key, const QString& value, const char* unitKey = nullptr)
-{
-    QString text = qtTrId(key) + QLatin1Char(' ') + value;
-    if (unitKey != nullptr)
-        text += QLatin1Char(' ') + qtTrId(unitKey);
-    return text;
-}
-
 void readSmoothing(const TMemoryReader& read, TSlipInfo& info)
 {
     const QByteArray bytes = read(SmoothingAddress, SmoothingLength);
     if (bytes.size() < SmoothingLength) {
-        info.VelSmooth = spaced("IDS_ZVSRNVELSMOOTH", QStringLiteral("----"));
-        info.SlipSmooth = spaced("IDS_ZVSRNSLIPSMOOTH", QStringLiteral("----"));
+        info.VelSmooth = SpacedValue("IDS_ZVSRNVELSMOOTH", QStringLiteral("----"));
+        info.SlipSmooth = SpacedValue("IDS_ZVSRNSLIPSMOOTH", QStringLiteral("----"));
         info.Level = qtTrId("IDS_LEVELUNKNOWN");
         return;
     }
     auto value = [&bytes](int at) {
         return QString::number(double(Wire::bitsToSingle(Wire::readLe32(bytes, at))), 'f', 2);
     };
-    info.VelSmooth = spaced("IDS_ZVSRNVELSMOOTH", value(0));
-    info.SlipSmooth = spaced("IDS_ZVSRNSLIPSMOOTH", value(4));
+    info.VelSmooth = SpacedValue("IDS_ZVSRNVELSMOOTH", value(0));
+    info.SlipSmooth = SpacedValue("IDS_ZVSRNSLIPSMOOTH", value(4));
     info.Level = qtTrId(Wire::readU8(bytes, 8) == LevelOn ? "IDS_LEVELYES" : "IDS_LEVELNO");
 }
 
@@ -204,22 +188,44 @@ std::optional<TVersion> ParseVersion(const QString& text)
 TSlipInfo ReadSlipInfo(const TMemoryReader& read, const QString& firmwareVersion)
 {
     TSlipInfo info;
-    if (const std::optional<QString> offset = single(read, SlipOffsetAddress))
-        info.SlipOffset = spaced("IDS_SLIPOFFSET", *offset, "IDS_DEGREES");
-    if (const std::optional<QString> separation = single(read, SeparationAddress))
-        info.Separation = spaced("IDS_SEPARATION", *separation, "IDS_METRES");
+    if (const std::optional<QString> offset = ReadSingleText(read, SlipOffsetAddress))
+        info.SlipOffset = SpacedValue("IDS_SLIPOFFSET", *offset, "IDS_DEGREES");
+    if (const std::optional<QString> separation = ReadSingleText(read, SeparationAddress))
+        info.Separation = SpacedValue("IDS_SEPARATION", *separation, "IDS_METRES");
     info.SwapAntenna = qtTrId(flagSet(read, SwapAntennaAddress) ? "IDS_ANTENNASWAPPED" : "IDS_ANTENNANOTSWAPPED");
     readSmoothing(read, info);
     const std::optional<TVersion> version = ParseVersion(firmwareVersion);
-    if (version && version->Build > PitchOffsetAfterBuild) {
-        const std::optional<QString> pitch = single(read, PitchOffsetAddress);
-        info.PitchOffset = pitch ? spaced("IDS_PITCHOFFSET", *pitch, "IDS_DEGREES") : QString();
+    ReadPitchValues(read, version && version->Build > PitchOffsetAfterBuild, version && version->atLeast({1, 1, 188}),
+                    info);
+    return info;
+}
+
+std::optional<QString> ReadSingleText(const TMemoryReader& read, std::uint32_t address)
+{
+    const QByteArray bytes = read(address, 4);
+    if (bytes.size() < 4)
+        return std::nullopt;
+    return QString::number(double(Wire::bitsToSingle(Wire::readLe32(bytes, 0))), 'f', 2);
+}
+
+QString SpacedValue(const char* key, const QString& value, const char* unitKey)
+{
+    QString text = qtTrId(key) + QLatin1Char(' ') + value;
+    if (unitKey != nullptr)
+        text += QLatin1Char(' ') + qtTrId(unitKey);
+    return text;
+}
+
+void ReadPitchValues(const TMemoryReader& read, bool offsetAndGyro, bool smooth, TSlipInfo& info)
+{
+    if (offsetAndGyro) {
+        const std::optional<QString> pitch = ReadSingleText(read, PitchOffsetAddress);
+        info.PitchOffset = pitch ? SpacedValue("IDS_PITCHOFFSET", *pitch, "IDS_DEGREES") : QString();
         info.Gyro = qtTrId(flagSet(read, GyroAddress) ? "IDS_GYROENABLED" : "IDS_GYRONOTENABLED");
     }
-    if (version && version->atLeast({1, 1, 188})) {
-        const std::optional<QString> smooth = single(read, PitchSmoothAddress);
-        info.PitchSmooth = smooth ? spaced("IDS_PITCHSMOOTH", *smooth) : QString();
+    if (smooth) {
+        const std::optional<QString> value = ReadSingleText(read, PitchSmoothAddress);
+        info.PitchSmooth = value ? SpacedValue("IDS_PITCHSMOOTH", *value) : QString();
     }
-    return info;
 }
 } // namespace ZAVOLRules

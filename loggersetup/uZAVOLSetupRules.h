@@ -108,4 +108,10 @@ struct TSlipInfo {
 /// read(address, count) gives the bytes read, empty when no reply came.
 using TMemoryReader = std::function<QByteArray(std::uint32_t address, int count)>;
 [[nodiscard]] TSlipInfo ReadSlipInfo(const TMemoryReader& read, const QString& firmwareVersion);
+/// The single at address with two decimals; nothing when no 4 bytes came.
+[[nodiscard]] std::optional<QString> ReadSingleText(const TMemoryReader& read, std::uint32_t address);
+/// The translated key, the value and, when given, the translated unit, each after a blank.
+[[nodiscard]] QString SpacedValue(const char* key, const QString& value, const char* unitKey = nullptr);
+/// The pitch offset and gyro lines (offsetAndGyro) and the pitch smoothing line (smooth) into info.
+void ReadPitchValues(const TMemoryReader& read, bool offsetAndGyro, bool smooth, TSlipInfo& info);
 } // namespace ZAVOLRules
