@@ -12,6 +12,7 @@
 #include "platform/Translations.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -92,6 +93,20 @@ TZVS_RNOPConfig::TZVS_RNOPConfig(TOutputWindowContext context, QWidget* opener, 
 
 TZVS_RNOPConfig::~TZVS_RNOPConfig() = default;
 
+namespace
+{
+// The window's size is fixed, so the unit column keeps room for the longest unit the labels can show.
+void holdUnitWidth(std::initializer_list<QLabel*> labels, const QString& speedUnit)
+{
+    for (QLabel* label : labels) {
+        const QFontMetrics metrics(label->font());
+        label->setMinimumWidth(std::max({metrics.horizontalAdvance(Translations::tr("IDS_OPUNIT_DEGREES")),
+                                         metrics.horizontalAdvance(speedUnit),
+                                         metrics.horizontalAdvance(QStringLiteral("G"))}));
+    }
+}
+} // namespace
+
 void TZVS_RNOPConfig::buildFrequency(int n)
 {
     const std::size_t i = static_cast<std::size_t>(n - 1);
@@ -109,6 +124,7 @@ void TZVS_RNOPConfig::buildFrequency(int n)
     MaxVel_Label[i] = makeLabel(group, QStringLiteral("MaxVel_Label%1").arg(n), Translations::tr("IDS_SLIPOP_MAXSPEED"));
     FreqUnits[i] = makeLabel(group, QStringLiteral("FreqUnits%1").arg(n));
     MinUnits[i] = makeLabel(group, QStringLiteral("MinUnits%1").arg(n));
+    holdUnitWidth({FreqUnits[i], MinUnits[i]}, SpeedUnitName());
     grid->addWidget(makeLabel(group, {}, Translations::tr("IDS_OPCONFIG_SOURCE")), 0, 0);
     grid->addWidget(SourceFreq[i], 0, 1, 1, 2);
     grid->addWidget(PPM_Label[i], 1, 0);
@@ -142,6 +158,7 @@ void TZVS_RNOPConfig::buildAnalogue(int n)
     NegLabel[i] = makeLabel(group, QStringLiteral("NegLabel%1").arg(n), Translations::tr("IDS_SLIPOP_NEG5VOLTS"));
     _5VUnits[i] = makeLabel(group, QStringLiteral("_5VUnits%1").arg(n));
     _0VUnits[i] = makeLabel(group, QStringLiteral("_0VUnits%1").arg(n));
+    holdUnitWidth({_5VUnits[i], _0VUnits[i]}, SpeedUnitName());
     grid->addWidget(makeLabel(group, {}, Translations::tr("IDS_OPCONFIG_SOURCE")), 0, 0);
     grid->addWidget(SourceAnalogue[i], 0, 1, 1, 2);
     grid->addWidget(makeLabel(group, {}, Translations::tr("IDS_SLIPOP_5VOLTS")), 1, 0);
