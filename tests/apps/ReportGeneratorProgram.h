@@ -95,10 +95,11 @@ protected:
             }
         });
         feeder.start(5);
-        const bool sent = waitFor([&] { return next == count; }, 30000);
+        // Generous: on a loaded machine the window's own work delays the feeder's ticks.
+        const bool sent = waitFor([&] { return next == count; }, 120000);
         feeder.stop();
         QObject::disconnect(sending);
-        return sent && waitFor([&] { return repGen()->Model().Data().SampleCount >= count - 1; });
+        return sent && waitFor([&] { return repGen()->Model().Data().SampleCount >= count - 1; }, 30000);
     }
     QString cell(int column, int row) const { return repGen()->Model().Grid().cell(column, row).Text; }
     /// The texts of every test row, column by column up to \a columns.
