@@ -4,7 +4,8 @@
 //    each of the five tests loaded (as the pick-test loads it) and scanned on its own with F2 (peer, summed);
 //  - repgen_batch_run: ten 10-minute runs at 100 Hz loaded and scanned by one batch run (ours), beside each run
 //    loaded into the report generator's slot and scanned on its own with F2 (peer, summed).
-// Figures are seconds, best of a few repetitions; both sides must write the same number of test rows.
+// Figures are seconds, the median of three repetitions whose order alternates; both sides must write the same
+// number of test rows, all of them (the grid may not fill), and a `#` line shows each repetition.
 #include "link/FakeDeviceEvents.h"
 #include "support/ReportDrives.h"
 #include "support/ScriptedDialogs.h"
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -69,6 +71,12 @@ bool writeDrives(const QString& path, int count, double startOfDay)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
 }
 
+struct Timed {
+    double seconds = 0.0;
+    int rows = -1;
+    bool gridFull = false;
+};
+
 /// ZavoTools as main() assembles it, with the report generator open.
 struct Program {
     TZavoToolsSubsystems subsystems;
@@ -106,6 +114,11 @@ struct Program {
             rows += grid.Rows[size_t(row)].Role == RowRole::Test ? 1 : 0;
         return rows;
     }
+    /// The time since \a clock started, with the test rows written and whether the grid filled.
+    [[nodiscard]] Timed timed(const QElapsedTimer& clock) const
+    {
+        return {clock.nsecsElapsed() / 1e9, testRows(), window->Model().Grid().GridFullSeen};
+    }
     /// F2 on the loaded file and the test loaded; true once the scan ran to its end.
     bool scan()
     {
@@ -113,11 +126,6 @@ struct Program {
         return waitFor([this] { return window->Run().Running; }, 5000) &&
                waitFor([this] { return !window->Run().Running; });
     }
-};
-
-struct Timed {
-    double seconds = 0.0;
-    int rows = -1;
 };
 
 Timed batchTest(Program& p, const QStringList& tests)
@@ -130,7 +138,7 @@ Timed batchTest(Program& p, const QStringList& tests)
     p.main->FunctionKey(Qt::Key_F6, 0);
     if (!waitFor([&] { return !conditions.Batch.On && !p.window->Run().Running; }))
         return {};
-    return {clock.nsecsElapsed() / 1e9, p.testRows()};
+    return p.timed(clock);
 }
 
 Timed singleTests(Program& p, const QStringList& tests)
@@ -141,7 +149,7 @@ Timed singleTests(Program& p, const QStringList& tests)
     for (const QString& test : tests)
         if (!p.subsystems.Config->LoadTest(test, false) || !p.scan())
             return {};
-    return {clock.nsecsElapsed() / 1e9, p.testRows()};
+    return p.timed(clock);
 }
 
 Timed batchRun(Program& p, const QStringList& files)
@@ -150,7 +158,7 @@ Timed batchRun(Program& p, const QStringList& files)
     QElapsedTimer clock;
     clock.start();
     p.window->RunOverFiles(files);
-    return {clock.nsecsElapsed() / 1e9, p.testRows()};
+    return p.timed(clock);
 }
 
 Timed singleRuns(Program& p, const QStringList& files)
@@ -161,31 +169,47 @@ Timed singleRuns(Program& p, const QStringList& files)
     for (const QString& file : files)
         if (!p.loadIntoSlot(file, 100, TenMinuteSamples) || !p.scan())
             return {};
-    return {clock.nsecsElapsed() / 1e9, p.testRows()};
+    return p.timed(clock);
 }
 
-/// Best of the repetitions of each side, alternating. False when a side failed or the two wrote different
-/// numbers of test rows (the figures are printed all the same, with both counts).
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+/// The median of the repetitions of each side, the side that goes first alternating. False when a side failed,
+/// filled the grid or wrote another number of test rows than the other side or its first repetition (the figures
+/// are printed all the same).
 bool compare(const char* name, const std::function<Timed()>& ours, const std::function<Timed()>& peer)
 {
-    double bestOurs = 1e9, bestPeer = 1e9;
-    int oursRows = -1, peerRows = -1;
+    std::vector<double> oursSeconds, peerSeconds;
+    int firstRows = -1;
     bool same = true;
     for (int k = 0; k < Repetitions; ++k) {
-        const Timed a = ours();
-        const Timed b = peer();
+        Timed a, b;
+        if (k % 2 == 0) {
+            a = ours();
+            b = peer();
+        } else {
+            b = peer();
+            a = ours();
+        }
+        std::printf("# %s repetition %d: ours=%.3fs peer=%.3fs test rows %d and %d%s\n", name, k + 1, a.seconds,
+                    b.seconds, a.rows, b.rows, a.gridFull || b.gridFull ? ", the grid filled" : "");
+        std::fflush(stdout);
         if (a.rows < 1 || b.rows < 1) {
-            std::printf("%s: a side did not finish (rows %d and %d)\n", name, a.rows, b.rows);
+            std::printf("%s: a side did not finish\n", name);
             return false;
         }
-        same = same && a.rows == b.rows && (oursRows == -1 || a.rows == oursRows);
-        oursRows = a.rows;
-        peerRows = b.rows;
-        bestOurs = std::min(bestOurs, a.seconds);
-        bestPeer = std::min(bestPeer, b.seconds);
+        same = same && a.rows == b.rows && !a.gridFull && !b.gridFull && (k == 0 || a.rows == firstRows);
+        firstRows = k == 0 ? a.rows : firstRows;
+        oursSeconds.push_back(a.seconds);
+        peerSeconds.push_back(b.seconds);
     }
-    std::printf("BENCH %s ours=%.3fs peer=%.3fs ratio=%.3f goal=%.3f (test rows %d, single %d)\n", name, bestOurs,
-                bestPeer, bestPeer / bestOurs, Goal, oursRows, peerRows);
+    const double o = median(oursSeconds), q = median(peerSeconds);
+    std::printf("BENCH %s ours=%.3fs peer=%.3fs ratio=%.3f goal=%.3f\n", name, o, q, q / o, Goal);
+    std::fflush(stdout);
     return same;
 }
 } // namespace
@@ -206,6 +230,9 @@ int main(int argc, char** argv)
         std::printf("the report generator did not open\n");
         return 1;
     }
+    // Five tests over an hour write more rows than the window's default limit of 1500: each saved test carries
+    // the largest "Row count" the test set-up allows, so that neither side stops at a full grid.
+    p.window->Model().Grid().SetRowCountSetting(TGridInfo::MaxRows);
     QStringList tests;
     for (int n = 1; n <= BuiltInTests; ++n) {
         // A test button writes its built-in test into "Saved Tests" and loads it.

@@ -204,6 +204,8 @@ void TRepGen::ScanFile()
     }
     if (m_run.ScanPosition == 0)
         m_feeder->PrimeFile(m_fileSource);
+    else
+        m_feeder->ForgetFileSamples(); // slot 0 may hold another run since the pause
     if (m_run.ReplayOn) {
         m_replayTimer.start();
         return;

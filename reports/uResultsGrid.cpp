@@ -96,6 +96,9 @@ void TResultsGrid::SetTestActive(bool active)
 
 void TResultsGrid::setState(TResultsGridState state)
 {
+    // The engine reports the test state on every sample; a style sheet set again repolishes the whole header.
+    if (state == m_state)
+        return;
     m_state = state;
     const QString colour = stateColour(state);
     horizontalHeader()->setStyleSheet(

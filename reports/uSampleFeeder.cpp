@@ -21,6 +21,28 @@ void TSampleFeeder::Reset()
     m_model.Window().clear();
     m_model.Data().FirstPass = true;
     m_model.Data().WindowWrapped = false;
+    ForgetFileSamples();
+}
+
+void TSampleFeeder::ForgetFileSamples()
+{
+    for (TFetched& kept : m_fetched)
+        kept.Source = nullptr;
+}
+
+const TSampleFeeder::TFetched& TSampleFeeder::fetch(const FileSource& source, int sample)
+{
+    static_assert(LookAheadSpeeds < FetchedCount);
+    TFetched& kept = m_fetched[static_cast<size_t>(sample) % FetchedCount];
+    if (kept.Source != &source || kept.Sample != sample) {
+        kept.Values = {};
+        kept.Have = source(sample, kept.Values);
+        if (!kept.Have)
+            kept.Values = {};
+        kept.Sample = sample;
+        kept.Source = &source;
+    }
+    return kept;
 }
 
 void TSampleFeeder::write(quint8 entry, const TSampleValues& values)
@@ -40,23 +62,19 @@ void TSampleFeeder::PrimeFile(const FileSource& source)
             write(static_cast<quint8>(n), values);
     }
     m_index = 0;
+    ForgetFileSamples();
 }
 
 void TSampleFeeder::CopyFileSample(const FileSource& source, int sample, bool runEngine, const FileEntryFilled& filled)
 {
     TRepGenSampleWindow& window = m_model.Window();
-    TSampleValues values;
-    const bool have = source(sample, values);
-    write(m_index, have ? values : TSampleValues{});
-    TSampleValues next;
-    const bool haveNext = source(sample + 1, next);
-    window.at(SampleChannel::Status, static_cast<quint8>(m_index + 1)) = haveNext ? next[SampleChannel::Status] : 0.0;
-    for (int k = 1; k <= LookAheadSpeeds; ++k) {
-        TSampleValues ahead;
-        const bool haveAhead = source(sample + k, ahead);
+    // Each sample is read from the source once per pass, not once more for every look-ahead that covers it.
+    write(m_index, fetch(source, sample).Values);
+    window.at(SampleChannel::Status, static_cast<quint8>(m_index + 1)) =
+        fetch(source, sample + 1).Values[SampleChannel::Status];
+    for (int k = 1; k <= LookAheadSpeeds; ++k)
         window.at(SampleChannel::Speed, static_cast<quint8>(m_index + k)) =
-            haveAhead ? ahead[SampleChannel::Speed] : 0.0;
-    }
+            fetch(source, sample + k).Values[SampleChannel::Speed];
     if (filled)
         filled(sample, m_index);
     if (!runEngine)

@@ -41,6 +41,8 @@ public:
     void CopyFileSample(const FileSource& source, int sample, bool runEngine, const FileEntryFilled& filled = {});
     /// After a file sample: the window index and the sample count move on.
     void Advance();
+    /// The file samples fetched ahead are read again from the source (a scan starts or resumes).
+    void ForgetFileSamples();
     /// One live sample. Not running: the warm-up starts again and nothing moves. Running: the sample goes into
     /// the newest entry, the engine steps the entry the delay behind it once warmed up, and the index moves on.
     void FeedLive(const TSampleValues& values, bool running);
@@ -51,11 +53,24 @@ public:
     bool WarmingUp() const { return m_warmUp; }
 
 private:
+    /// A file sample as the source gave it, kept while the look-ahead still needs it.
+    struct TFetched {
+        const FileSource* Source = nullptr;
+        int Sample = -1;
+        bool Have = false;
+        TSampleValues Values;
+    };
+    /// Holds more than the sample and its look-ahead, so one copy never evicts another it needs.
+    static constexpr int FetchedCount = 16;
+
     void step(quint8 entry);
     void write(quint8 entry, const TSampleValues& values);
+    /// File sample \a sample from the kept ones or, when not kept, from \a source.
+    const TFetched& fetch(const FileSource& source, int sample);
 
     TRepGenModel& m_model;
     TTestEngine& m_engine;
     quint8 m_index = 0;
     bool m_warmUp = true;
+    std::array<TFetched, FetchedCount> m_fetched;
 };

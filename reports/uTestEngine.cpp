@@ -62,13 +62,6 @@ double TTestEngine::rate() const
 
 double TTestEngine::now() const { return m_model.Data().SampleCount / rate(); }
 
-double TTestEngine::S(int k) const { return m_model.Window().at(SampleChannel::Speed, static_cast<quint8>(k)); }
-
-double TTestEngine::channel(int channel, int k) const
-{
-    return m_model.Window().at(channel, static_cast<quint8>(k));
-}
-
 bool TTestEngine::triggerAt(int k) const
 {
     const double status = channel(SampleChannel::Status, k);

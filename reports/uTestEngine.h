@@ -140,8 +140,9 @@ private:
 
     double rate() const;
     double now() const;
-    double S(int k) const;
-    double channel(int channel, int k) const;
+    // Read many times per sample: kept in the header so that they inline.
+    double S(int k) const { return channel(SampleChannel::Speed, k); }
+    double channel(int channel, int k) const { return m_model.Window().at(channel, static_cast<quint8>(k)); }
     bool triggerAt(int k) const;
     bool triggerRises(quint8 i, quint8 prev) const;
     quint8 previousIndex(quint8 i) const;

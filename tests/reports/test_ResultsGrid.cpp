@@ -143,6 +143,36 @@ TEST_F(ResultsGridWidget, IconAndEndRowClicksAskTheWindowAndNothingWhileARunIsOn
     EXPECT_EQ(grid->State(), TResultsGridState::Idle);
 }
 
+TEST_F(ResultsGridWidget, TheHeaderIsRestyledOnlyWhenTheTestStateChanges)
+{
+    // The engine reports the test state on every sample of a scan; restyling the header each time made an
+    // hour's scan take minutes.
+    struct StyleCounter : QObject {
+        int changes = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            changes += event->type() == QEvent::StyleChange ? 1 : 0;
+            return false;
+        }
+    } counter;
+    grid->horizontalHeader()->installEventFilter(&counter);
+    grid->SetRunOn(true);
+    const int afterRunOn = counter.changes;
+    EXPECT_GT(afterRunOn, 0);
+    for (int n = 0; n < 50; ++n)
+        grid->SetTestActive(false);
+    EXPECT_EQ(counter.changes, afterRunOn);
+    grid->SetTestActive(true);
+    EXPECT_GT(counter.changes, afterRunOn);
+    EXPECT_TRUE(grid->horizontalHeader()->styleSheet().contains(QStringLiteral("#C9DEF5")));
+    const int afterActive = counter.changes;
+    for (int n = 0; n < 50; ++n)
+        grid->SetTestActive(true);
+    EXPECT_EQ(counter.changes, afterActive);
+    grid->SetRunOn(false);
+    EXPECT_TRUE(grid->horizontalHeader()->styleSheet().isEmpty());
+}
+
 TEST_F(ResultsGridWidget, UntickingATestRecomputesTheAverageAndHidingHidesItsRows)
 {
     grid->ComputeColumnStatistics(true);
