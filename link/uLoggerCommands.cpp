@@ -130,6 +130,8 @@ TLinkStatus TLoggerCommands::WriteMemory(QByteArrayView address, QByteArrayView 
         return {LinkVerdict::Refused, {}};
     if (address.size() != 3 || data.size() > 255)
         return {LinkVerdict::Failed, {}};
+    if (m_layer.AbortRequested())
+        return aborted();
     const QByteArray frame = WriteMemoryFrame(address, data);
     m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
     m_layer.WriteFrame(frame);
@@ -178,6 +180,8 @@ TLinkResult<QByteArray> TLoggerCommands::ReadMemory(QByteArrayView address, int 
         return {{}, {LinkVerdict::Refused, {}}};
     if (address.size() != 3 || count < 1 || count > 256)
         return {{}, {LinkVerdict::Failed, {}}};
+    if (m_layer.AbortRequested())
+        return {{}, aborted()};
     const QByteArray frame = ReadMemoryFrame(address, count);
     m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
     m_layer.WriteFrame(frame);
