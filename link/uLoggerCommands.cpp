@@ -545,6 +545,8 @@ TLinkStatus TLoggerCommands::SetClock(QByteArrayView data)
         return {LinkVerdict::Refused, {}};
     if (data.size() != 5)
         return {LinkVerdict::Failed, {}};
+    if (m_layer.AbortRequested())
+        return aborted(); // no frame goes out: nothing was set
     m_layer.WriteFrame(
         TCommandLayer::BuildCommandFrame(ZAVOCommands.SetClock, ClockFrameLength, data, m_layer.Polynomial()));
     m_layer.Delay(ClockSetMs);
@@ -574,6 +576,8 @@ TLinkStatus TLoggerCommands::SendColdStart()
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
         return {LinkVerdict::Refused, {}};
+    if (m_layer.AbortRequested())
+        return aborted(); // no frame goes out: nothing was started
     TCOMPort& port = m_layer.Port();
     const bool wasOpen = port.Comm1().isOpen();
     if (!wasOpen) {

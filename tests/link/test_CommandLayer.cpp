@@ -231,6 +231,11 @@ TEST_F(LinkOverPty, NoFrameGoesOutWhileAnAbortIsPending)
     EXPECT_EQ(commands.ReadMemory(TLoggerCommands::AddressBytes(100), 3).Status.Verdict, LinkVerdict::Aborted);
     EXPECT_EQ(commands.WriteMemory(TLoggerCommands::AddressBytes(300), hex("AA")).Verdict, LinkVerdict::Aborted);
     EXPECT_EQ(layer.SendCommand(0x0A, 5, {}, 3, 4).Status.Verdict, LinkVerdict::Aborted);
+    // Nothing reports success for a frame that never went out.
+    const TLinkStatus clock = commands.SetClock(hex("0F 03 09 0E 1B"));
+    EXPECT_EQ(clock.Verdict, LinkVerdict::Aborted);
+    EXPECT_TRUE(clock.Messages.isEmpty());
+    EXPECT_EQ(commands.SendColdStart().Verdict, LinkVerdict::Aborted);
     Waiting::delay(100);
     EXPECT_TRUE(sim.Frames.isEmpty());
     comms.SetBusy(false);
