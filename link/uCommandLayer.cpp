@@ -65,6 +65,7 @@ TCommandLayer::Conversation::Conversation(TCommandLayer& layer) : m_layer(layer)
 
 TCommandLayer::Conversation::~Conversation()
 {
+    m_layer.noteAbort();
     if (!m_refused)
         m_layer.m_comms.SetBusy(m_wasBusy);
 }
@@ -113,12 +114,20 @@ bool TCommandLayer::CrcGood(QByteArrayView bytes) const
 
 bool TCommandLayer::AbortRequested() const
 {
+    noteAbort();
     return Progress().AbortRequested();
 }
 
 void TCommandLayer::ClearAbort()
 {
+    noteAbort();
     Progress().ClearAbort();
+}
+
+void TCommandLayer::noteAbort() const
+{
+    if (Progress().AbortRequested() && m_sinceFrame.isValid())
+        m_answerMayFollow = true;
 }
 
 QString TCommandLayer::UnitLabel() const
@@ -175,8 +184,21 @@ QByteArray TCommandLayer::ReadAllInput()
 
 void TCommandLayer::WriteFrame(const QByteArray& bytes)
 {
+    if (AbortRequested())
+        return; // its answer would be left for the next exchange to read
     m_waiting = true;
+    if (std::exchange(m_answerMayFollow, false)) {
+        // The port drops what arrived before the frame goes out; a late answer arrives within its reply time.
+        const qint64 left = m_replyTimeoutMs - m_sinceFrame.elapsed();
+        if (left > 0)
+            (void)Waiting::delay(static_cast<int>(left), Progress().AbortFlag());
+        if (AbortRequested()) {
+            m_waiting = false;
+            return;
+        }
+    }
     m_port.WriteFrame(bytes, Progress().AbortFlag());
+    m_sinceFrame.start();
     m_waiting = false;
 }
 
@@ -199,6 +221,7 @@ QByteArray TCommandLayer::ReadReply(int count)
     m_waiting = true;
     const Waiting::WaitResult result = Waiting::waitUntil(arrived, m_replyTimeoutMs, Progress().AbortFlag());
     m_waiting = false;
+    noteAbort();
     if (result != Waiting::WaitResult::Done || port.bytesAvailable() < count) {
         m_comms.ReplyTimedOut = true;
         return {};
@@ -215,6 +238,7 @@ void TCommandLayer::Delay(int ms)
     Waiting::delay(ms, Progress().AbortFlag());
     m_delayedNs += spent.nsecsElapsed();
     m_waiting = false;
+    noteAbort();
     m_comms.ReplyTimedOut = true;
 }
 

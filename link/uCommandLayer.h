@@ -13,6 +13,7 @@
 #include "uLinkVerdict.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
 #include <QString>
@@ -106,7 +107,8 @@ public:
     bool DrainInput(int limitMs = 2000);
     /// Throws away the input that has arrived so far, in the port and in its buffer, without waiting.
     void PurgeInput();
-    /// Writes bytes through the port's one write path.
+    /// Writes bytes through the port's one write path; nothing while an Abort is pending. After an exchange that
+    /// an Abort ended, first waits out the rest of that frame's reply time and drops what came meanwhile.
     void WriteFrame(const QByteArray& bytes);
     /// Every byte waiting in the input now.
     QByteArray ReadAllInput();
@@ -158,6 +160,8 @@ private:
     [[nodiscard]] TLinkStatus refused() const;
     /// The message of an acknowledgement that decided a write, if the user is told of it.
     [[nodiscard]] std::optional<TLinkMessage> ackMessage(AckResult ack, QByteArrayView reply, bool showLocked) const;
+    /// Remembers an Abort that may have left the last frame's answer on its way.
+    void noteAbort() const;
 
     TCOMPort& m_port;
     TComms& m_comms;
@@ -167,4 +171,8 @@ private:
     int m_polynomial = 0x1021;
     bool m_waiting = false;
     qint64 m_delayedNs = 0;
+    // The logger may still answer a frame whose exchange an Abort ended; that answer must not be taken as the
+    // reply to the next frame.
+    QElapsedTimer m_sinceFrame;
+    mutable bool m_answerMayFollow = false;
 };

@@ -130,6 +130,8 @@ TLinkStatus TLoggerCommands::WriteMemory(QByteArrayView address, QByteArrayView 
         return {LinkVerdict::Refused, {}};
     if (address.size() != 3 || data.size() > 255)
         return {LinkVerdict::Failed, {}};
+    if (m_layer.AbortRequested())
+        return aborted();
     const QByteArray frame = WriteMemoryFrame(address, data);
     m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
     m_layer.WriteFrame(frame);
@@ -178,6 +180,8 @@ TLinkResult<QByteArray> TLoggerCommands::ReadMemory(QByteArrayView address, int 
         return {{}, {LinkVerdict::Refused, {}}};
     if (address.size() != 3 || count < 1 || count > 256)
         return {{}, {LinkVerdict::Failed, {}}};
+    if (m_layer.AbortRequested())
+        return {{}, aborted()};
     const QByteArray frame = ReadMemoryFrame(address, count);
     m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
     m_layer.WriteFrame(frame);
@@ -541,6 +545,8 @@ TLinkStatus TLoggerCommands::SetClock(QByteArrayView data)
         return {LinkVerdict::Refused, {}};
     if (data.size() != 5)
         return {LinkVerdict::Failed, {}};
+    if (m_layer.AbortRequested())
+        return aborted(); // no frame goes out: nothing was set
     m_layer.WriteFrame(
         TCommandLayer::BuildCommandFrame(ZAVOCommands.SetClock, ClockFrameLength, data, m_layer.Polynomial()));
     m_layer.Delay(ClockSetMs);
@@ -570,6 +576,8 @@ TLinkStatus TLoggerCommands::SendColdStart()
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
         return {LinkVerdict::Refused, {}};
+    if (m_layer.AbortRequested())
+        return aborted(); // no frame goes out: nothing was started
     TCOMPort& port = m_layer.Port();
     const bool wasOpen = port.Comm1().isOpen();
     if (!wasOpen) {

@@ -135,6 +135,11 @@ TLinkStatus TModuleSetupWindows::RescanModules(TLoggerSetup& setup)
     if (TSettingsTransfer* transfer = setup.Transfer())
         status = transfer->WriteLogChannels(false);
     m_vci.reset(); // its slot may hold another module after the scan
+    // An aborted rescan gives the slots back as they were: a log list planned from the emptied slots would drop
+    // every module channel the logger logs.
+    const auto modulesBefore = info.Modules;
+    const std::uint8_t channelsBefore = info.ChannelCount;
+    const std::uint8_t moduleChannelsBefore = info.ModuleChannelCount;
     info.ClearModules();
     info.ChannelCount = static_cast<std::uint8_t>(std::max(0, info.ChannelCount - info.ModuleChannelCount));
     info.ModuleChannelCount = 0;
@@ -153,6 +158,11 @@ TLinkStatus TModuleSetupWindows::RescanModules(TLoggerSetup& setup)
     QCoreApplication::processEvents();
     if (TSettingsTransfer* transfer = setup.Transfer())
         status.add(transfer->ReadCANLogChannels());
+    if (Progress().AbortRequested()) {
+        info.Modules = modulesBefore;
+        info.ChannelCount = channelsBefore;
+        info.ModuleChannelCount = moduleChannelsBefore;
+    }
     Progress().Hide();
     return status;
 }

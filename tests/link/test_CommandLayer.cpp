@@ -6,6 +6,9 @@
 #include "platform/Waiting.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
+
+#include <functional>
 
 namespace
 {
@@ -218,4 +221,57 @@ TEST_F(LinkOverPty, NoSecondConversationDuringAWait)
     EXPECT_EQ(layer.SendCommand(0x0A, 5, {}, 3, 4).Value, QByteArray(1, '\x01'));
     EXPECT_TRUE(nested.isEmpty());
     EXPECT_EQ(sim.Frames.size(), 1);
+}
+
+TEST_F(LinkOverPty, NoFrameGoesOutWhileAnAbortIsPending)
+{
+    sim.setMemory(100, hex("01 02 03"));
+    comms.SetBusy(true); // a session holds the link, so the Abort outlives each exchange
+    Progress().RequestAbort();
+    EXPECT_EQ(commands.ReadMemory(TLoggerCommands::AddressBytes(100), 3).Status.Verdict, LinkVerdict::Aborted);
+    EXPECT_EQ(commands.WriteMemory(TLoggerCommands::AddressBytes(300), hex("AA")).Verdict, LinkVerdict::Aborted);
+    EXPECT_EQ(layer.SendCommand(0x0A, 5, {}, 3, 4).Status.Verdict, LinkVerdict::Aborted);
+    // Nothing reports success for a frame that never went out.
+    const TLinkStatus clock = commands.SetClock(hex("0F 03 09 0E 1B"));
+    EXPECT_EQ(clock.Verdict, LinkVerdict::Aborted);
+    EXPECT_TRUE(clock.Messages.isEmpty());
+    EXPECT_EQ(commands.SendColdStart().Verdict, LinkVerdict::Aborted);
+    Waiting::delay(100);
+    EXPECT_TRUE(sim.Frames.isEmpty());
+    comms.SetBusy(false);
+    const TLinkResult<QByteArray> read = commands.ReadMemory(TLoggerCommands::AddressBytes(100), 3);
+    EXPECT_TRUE(read.ok());
+    EXPECT_EQ(read.Value, hex("01 02 03"));
+}
+
+TEST_F(LinkOverPty, ALateReplyToAnAbortedExchangeIsNotTakenByTheNext)
+{
+    struct Case {
+        const char* name;
+        std::function<LinkVerdict()> aborted;
+    };
+    const QList<Case> cases{
+        {"read", [this] { return commands.ReadMemory(TLoggerCommands::AddressBytes(100), 3).Status.Verdict; }},
+        {"write", [this] { return commands.WriteMemory(TLoggerCommands::AddressBytes(300), hex("AA")).Verdict; }},
+        {"command", [this] { return layer.SendCommand(0x0A, 5, {}, 3, 4).Status.Verdict; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.setMemory(100, hex("01 02 03"));
+        sim.setMemory(200, hex("04 05 06"));
+        // A slow logger: it answers the aborted frame while the next exchange waits for its own answer.
+        sim.setReplyDelay(100);
+        QTimer::singleShot(30, [] { Progress().RequestAbort(); });
+        EXPECT_EQ(c.aborted(), LinkVerdict::Aborted);
+        const TLinkResult<QByteArray> read = commands.ReadMemory(TLoggerCommands::AddressBytes(200), 3);
+        EXPECT_TRUE(read.ok());
+        EXPECT_TRUE(read.Status.Messages.isEmpty());
+        EXPECT_EQ(read.Value, hex("04 05 06"));
+        const TLinkStatus written = commands.WriteMemory(TLoggerCommands::AddressBytes(400), hex("55"));
+        EXPECT_TRUE(written.ok());
+        EXPECT_TRUE(written.Messages.isEmpty());
+        EXPECT_EQ(sim.memory(400), 0x55);
+        sim.setReplyDelay(0);
+        Waiting::delay(200); // nothing of this case reaches the next
+    }
 }

@@ -7,6 +7,7 @@
 #include "core/uProgress.h"
 #include "modules/uModuleGridOps.h"
 #include "platform/Translations.h"
+#include "platform/Waiting.h"
 #include "platform/WireBytes.h"
 
 #include <QTimer>
@@ -266,6 +267,36 @@ TEST_F(ModuleGridOpsTest, ColdStartWaitsOnTheProgressToolbarAndItsAbortEndsItWit
     EXPECT_TRUE(aborted.Information.isEmpty());
     EXPECT_FALSE(Progress().IsVisible());
     Progress().ClearAbort();
+}
+
+TEST_F(ModuleGridOpsTest, AColdStartAbortedWhileTheModuleAnswersLateLeavesNothingForTheNextExchange)
+{
+    // Aborted while waiting for the request's answer, and while waiting for the fetched answer.
+    for (const int abortAfterMs : {30, 200}) {
+        SCOPED_TRACE(abortAfterMs);
+        info.Module(1).Kind = 36;
+        info.Module(1).SetConfigByte(1, 129);
+        info.Module(1).SetConfigByte(2, 50);
+        sim.setReplyDelay(150);
+        QTimer::singleShot(abortAfterMs, [] { Progress().RequestAbort(); });
+        const TGridOutcome aborted = ops.ColdStartModule(1);
+        EXPECT_EQ(aborted.Status.Verdict, LinkVerdict::Aborted);
+        EXPECT_TRUE(aborted.Warnings.isEmpty());
+        EXPECT_TRUE(aborted.Information.isEmpty());
+        Progress().ClearAbort();
+
+        // The logger answers the aborted cold start while the next exchange waits.
+        const TLinkResult<QByteArray> read = exchange.ReadGroup(1, 1, ConfigGroup);
+        EXPECT_TRUE(read.ok());
+        EXPECT_EQ(keys(read.Status), QStringList());
+        EXPECT_EQ(read.Value, settings.Bus.parameter(Serial, ConfigGroup, 1));
+        const TLinkStatus written = ops.WriteVehicleBitRate(1, 131, 50);
+        EXPECT_TRUE(written.ok());
+        EXPECT_EQ(keys(written), QStringList());
+        EXPECT_EQ(settings.Bus.parameter(Serial, ConfigGroup, 1).left(2), hex("83 32"));
+        sim.setReplyDelay(0);
+        Waiting::delay(400);
+    }
 }
 
 TEST_F(ModuleGridOpsTest, BitRateIsKeptOnlyWhenTheModuleTookIt)

@@ -87,7 +87,15 @@ TEST_F(SetupFormTest, TheRescansAbortStopsItBeforeTheScanWithoutAMessage)
 {
     ASSERT_TRUE(readSession("third-generation"));
     TZAVOSetupBase_Form& f = makeForm();
+    TZAVO_Info& info = session->Info();
     const int scans = settings.Scans;
+    const std::uint32_t canLogMask = info.CANLogMask;
+    const std::uint32_t canSerialMask = info.CANSerialMask;
+    const int channels = info.ChannelCount;
+    const int moduleChannels = info.ModuleChannelCount;
+    const int vehicleCanSlot = slotOf(info, VehicleCanSerial);
+    ASSERT_NE(vehicleCanSlot, 0);
+    ASSERT_NE(canSerialMask, 0u);
     // Abort as the scan step names itself, before its command goes out.
     const QMetaObject::Connection watching = QObject::connect(&Progress(), &TProgress::changed, [] {
         if (Progress().IsVisible() && Progress().Caption() == Translations::tr("IDS_SCANCAN") &&
@@ -102,11 +110,26 @@ TEST_F(SetupFormTest, TheRescansAbortStopsItBeforeTheScanWithoutAMessage)
     EXPECT_TRUE(status.Messages.isEmpty());
     EXPECT_TRUE(dialogs.calls().isEmpty());
     EXPECT_FALSE(Progress().IsVisible());
+    // The slots stay as they were, so nothing written after it drops a module channel.
+    EXPECT_EQ(slotOf(info, VehicleCanSerial), vehicleCanSlot);
+    EXPECT_EQ(info.ChannelCount, channels);
+    EXPECT_EQ(info.ModuleChannelCount, moduleChannels);
     Progress().ClearAbort();
-    // The form is still usable: a rescan without abort finds the modules again.
-    (void)ModuleDialogsOf(f).RescanModules(*session);
+
+    // The next rescan is a clean one: nothing of the aborted exchange reaches it.
+    const TLinkStatus again = ModuleDialogsOf(f).RescanModules(*session);
+    QStringList messages;
+    for (const TLinkMessage& message : again.Messages)
+        messages << message.text();
+    EXPECT_TRUE(again.ok());
+    EXPECT_EQ(messages, QStringList());
+    EXPECT_TRUE(dialogs.calls().isEmpty());
     EXPECT_EQ(settings.Scans, scans + 1);
-    EXPECT_NE(slotOf(session->Info(), VehicleCanSerial), 0);
+    EXPECT_EQ(slotOf(info, VehicleCanSerial), vehicleCanSlot);
+    EXPECT_EQ(info.CANLogMask, canLogMask);
+    EXPECT_EQ(info.CANSerialMask, canSerialMask);
+    EXPECT_EQ(info.ChannelCount, channels);
+    EXPECT_EQ(info.ModuleChannelCount, moduleChannels);
 }
 
 TEST_F(SetupFormTest, TheVehicleCanDialogIsMadeOnceAndGoesWithTheFormThatClosesWhileItIsOpen)
