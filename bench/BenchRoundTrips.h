@@ -5,6 +5,7 @@
 //   at the master for the whole frame and writes the answer. The same two threads wake per round trip as when
 //   the program talks to a simulated device on its own thread, and no work at all is done for the bytes.
 // - looped: one thread writes at one end and reads at the other, both ways; no thread but the kernel's wakes.
+#include "BenchDeviceThread.h"
 #include "BenchPty.h"
 
 #include <QElapsedTimer>
@@ -21,7 +22,8 @@ struct RoundTrip {
 };
 
 /// Seconds for the round trips with the far end answering from its own thread; -1 when the pair fails.
-inline double answeredRoundTrips(Pty& pty, const std::vector<RoundTrip>& trips)
+/// nearCpuSeconds, when given, gets the processor seconds the near end's thread spent on the round trips.
+inline double answeredRoundTrips(Pty& pty, const std::vector<RoundTrip>& trips, double* nearCpuSeconds = nullptr)
 {
     int largest = 1;
     for (const RoundTrip& t : trips)
@@ -44,6 +46,7 @@ inline double answeredRoundTrips(Pty& pty, const std::vector<RoundTrip>& trips)
     bool failed = false;
     QElapsedTimer timer;
     timer.start();
+    const qint64 cpu = threadCpuNs();
     for (const RoundTrip& t : trips)
         if (!writeAll(pty.slave, buffer.data(), t.Sent) ||
             (t.Answered > 0 && !readAll(pty.slave, buffer.data(), t.Answered))) {
@@ -51,6 +54,8 @@ inline double answeredRoundTrips(Pty& pty, const std::vector<RoundTrip>& trips)
             break;
         }
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    if (nearCpuSeconds != nullptr)
+        *nearCpuSeconds = double(threadCpuNs() - cpu) / 1e9;
     if (failed) {
         // The far end may wait for bytes that will not come: end its wait.
         ::close(pty.slave);

@@ -4,15 +4,21 @@
 //
 // Ours: TLoggerSetup::ReadSetup() up to the open form, and WriteSetup() after one edit, over the serial port,
 // with everything the program does between the exchanges (building frames, the transcript, decoding, the
-// settings model), less the time spent in the protocol's fixed pauses (TCommandLayer::Delay), divided by
-// the exchanges the transcript shows. The simulated logger (streaming at 20 Hz until told to stop) answers
-// from a thread of its own (BenchDeviceThread.h): its work and its event-loop rounds no longer share the
-// program's thread, though the time it takes to answer still lies on each exchange's path, as a device's would.
+// settings model), divided by the exchanges the transcript shows. Left out: the time spent in the protocol's
+// fixed pauses, every one of which runs through TCommandLayer::Delay (the settling after the stream is
+// switched, the gap before the serial number is read, the fixed waits for the receiver's pass-through
+// answers, the module scan's settling);
+// the layer counts their time (DelayedNs) and it is taken off. Nothing else is: the waits for replies, the
+// writes, and the first exchange after a pause (slower, as both threads come back from sleep) all count.
+// The simulated logger (streaming at 20 Hz until told to stop) answers from a thread of its own
+// (BenchDeviceThread.h): its work and its event-loop rounds no longer share the program's thread, though the
+// time it takes to answer still lies on each exchange's path, as a device's would.
 // The peer: the same exchanges, each frame's and reply's size as the transcript shows them, as bare round
 // trips on a raw pair whose far end answers from its own thread (BenchRoundTrips.h): the same thread
 // wake-ups, no work on the bytes. Both figures are the median of several runs, the peer's runs taken after
-// each of ours. For reference a comment line shows the one-thread looped round trip and the processor time
-// of the program's thread per exchange (pauses included), which scheduling delays do not inflate.
+// each of ours. For reference a comment line shows the one-thread looped round trip, and the processor time
+// per exchange of the program's thread (its pauses' event rounds left out, as above) beside that of the
+// bare near end's thread; scheduling delays inflate neither.
 #include "BenchDeviceThread.h"
 #include "BenchLinkGlobals.h"
 #include "BenchRoundTrips.h"
@@ -41,7 +47,7 @@
 namespace
 {
 
-constexpr int Rounds = 5;
+constexpr int Rounds = 7;
 constexpr int PeerRepeats = 5; // bare runs after each of ours
 constexpr double Goal = 0.5; // within 2x of the bare round trips
 constexpr int StreamHz = 20;
@@ -83,7 +89,7 @@ QStringList linesOf(const QString& path)
 
 struct Timing {
     double Seconds = 0; ///< without the prescribed pauses
-    double Cpu = 0;     ///< the program thread's processor seconds
+    double Cpu = 0;     ///< the program thread's processor seconds, without the pauses' event rounds
     std::vector<Exchange> Exchanges;
 };
 
@@ -132,22 +138,24 @@ Measured measureOnce(TGlobalVariables& globals)
     QElapsedTimer timer;
     timer.start();
     qint64 delayed = layer.DelayedNs();
+    qint64 delayedCpu = layer.DelayedCpuNs();
     qint64 cpu = threadCpuNs();
     if (setup.ReadSetup(TLoggerSetup::RunKind::SetUp).End != TLoggerSetup::Outcome::SetupOpen)
         return m;
     m.Read.Seconds = static_cast<double>(timer.nsecsElapsed() - (layer.DelayedNs() - delayed)) / 1e9;
-    m.Read.Cpu = static_cast<double>(threadCpuNs() - cpu) / 1e9;
+    m.Read.Cpu = static_cast<double>(threadCpuNs() - cpu - (layer.DelayedCpuNs() - delayedCpu)) / 1e9;
     const QStringList readLines = linesOf(transcript);
     m.Read.Exchanges = exchangesOf(readLines);
 
     setup.Info().SetupTabInfo.CAN.SetTxIdent(2, QStringLiteral("7FF"));
     timer.restart();
     delayed = layer.DelayedNs();
+    delayedCpu = layer.DelayedCpuNs();
     cpu = threadCpuNs();
     if (!setup.WriteSetup(true).ok())
         return m;
     m.Write.Seconds = static_cast<double>(timer.nsecsElapsed() - (layer.DelayedNs() - delayed)) / 1e9;
-    m.Write.Cpu = static_cast<double>(threadCpuNs() - cpu) / 1e9;
+    m.Write.Cpu = static_cast<double>(threadCpuNs() - cpu - (layer.DelayedCpuNs() - delayedCpu)) / 1e9;
     m.Write.Exchanges = exchangesOf(linesOf(transcript).mid(readLines.size() - 1));
     port.Close();
     m.Ok = true;
@@ -163,7 +171,7 @@ double median(std::vector<double> values)
 
 /// Per exchange: ours, the answered peer and the looped one, each over its runs.
 struct Figures {
-    std::vector<double> Ours, Peer, Looped, Cpu;
+    std::vector<double> Ours, Peer, Looped, Cpu, PeerCpu;
     std::size_t Exchanges = 0;
 };
 
@@ -176,12 +184,14 @@ bool addRun(Figures& figures, const Timing& ours)
     figures.Exchanges = ours.Exchanges.size();
     for (int repeat = 0; repeat < PeerRepeats; ++repeat) {
         Pty pty;
-        const double answered = pty.slave >= 0 ? answeredRoundTrips(pty, ours.Exchanges) : -1;
+        double nearCpu = 0;
+        const double answered = pty.slave >= 0 ? answeredRoundTrips(pty, ours.Exchanges, &nearCpu) : -1;
         Pty loopPty;
         const double looped = loopPty.slave >= 0 ? loopedRoundTrips(loopPty, ours.Exchanges) : -1;
         if (answered <= 0 || looped <= 0)
             return false;
         figures.Peer.push_back(answered / exchanges);
+        figures.PeerCpu.push_back(nearCpu / exchanges);
         figures.Looped.push_back(looped / exchanges);
     }
     return true;
@@ -191,9 +201,10 @@ void report(const char* name, const Figures& figures)
 {
     const double ours = median(figures.Ours);
     const double peer = median(figures.Peer);
-    std::printf("# %s: %zu exchanges, one-thread looped round trip %.1f us, program thread's processor time %.1f us "
-                "per exchange (pauses included)\n",
-                name, figures.Exchanges, median(figures.Looped) * 1e6, median(figures.Cpu) * 1e6);
+    std::printf("# %s: %zu exchanges, one-thread looped round trip %.1f us; processor time per exchange (pauses "
+                "out): program thread %.1f us, bare near end %.1f us\n",
+                name, figures.Exchanges, median(figures.Looped) * 1e6, median(figures.Cpu) * 1e6,
+                median(figures.PeerCpu) * 1e6);
     std::printf("BENCH %s_per_exchange_us ours=%.1f peer=%.1f ratio=%.3f goal=%.1f\n", name, ours * 1e6, peer * 1e6,
                 peer / ours, Goal);
 }
