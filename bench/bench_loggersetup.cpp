@@ -18,7 +18,9 @@
 // wake-ups, no work on the bytes. Both figures are the median of several runs, the peer's runs taken after
 // each of ours. For reference a comment line shows the one-thread looped round trip, and the processor time
 // per exchange of the program's thread (its pauses' event rounds left out, as above) beside that of the
-// bare near end's thread; scheduling delays inflate neither.
+// bare near end's thread; scheduling delays inflate neither. A second comment line shows the bare round trips
+// with the program's pauses slept at the same places (found from when each frame reached the logger) and left
+// out of the time: how much of the difference is both threads coming back from those idle spells.
 #include "BenchDeviceThread.h"
 #include "BenchLinkGlobals.h"
 #include "BenchRoundTrips.h"
@@ -33,6 +35,7 @@
 #include "link/uGPSCommands.h"
 #include "link/uLoggerCommands.h"
 #include "loggersetup/uLoggerSetup.h"
+#include "platform/WireBytes.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -42,6 +45,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace
@@ -51,6 +55,9 @@ constexpr int Rounds = 7;
 constexpr int PeerRepeats = 5; // bare runs after each of ours
 constexpr double Goal = 0.5; // within 2x of the bare round trips
 constexpr int StreamHz = 20;
+// A gap this long between two frames reaching the logger holds one of the protocol's pauses (the shortest is
+// 5 ms); an exchange with the program's work around it takes well under a millisecond.
+constexpr double PauseGapSeconds = 0.004;
 
 /// One exchange as the transcript shows it: bytes sent, bytes answered.
 using Exchange = RoundTrip;
@@ -67,14 +74,18 @@ int dumpedBytes(const QString& line)
 
 /// The exchanges of transcript lines: each "PC - " line, with the bytes of the reply line after it when the
 /// reply shows any ("ZAVO - $FF $01 ...", "ZAVO - Locked$FF $00 ..."; none for "No response" or "OK").
-std::vector<Exchange> exchangesOf(const QStringList& lines)
+/// frames, when given, gets each exchange's frame as the line dumps it.
+std::vector<Exchange> exchangesOf(const QStringList& lines, QStringList* frames = nullptr)
 {
     std::vector<Exchange> exchanges;
     for (const QString& line : lines) {
-        if (line.startsWith(QStringLiteral("PC - ")))
+        if (line.startsWith(QStringLiteral("PC - "))) {
             exchanges.push_back({dumpedBytes(line), 0});
-        else if (!exchanges.empty() && line.startsWith(QStringLiteral("ZAVO - ")))
+            if (frames != nullptr)
+                *frames << line.mid(5).trimmed();
+        } else if (!exchanges.empty() && line.startsWith(QStringLiteral("ZAVO - "))) {
             exchanges.back().Answered += dumpedBytes(line);
+        }
     }
     return exchanges;
 }
@@ -91,6 +102,7 @@ struct Timing {
     double Seconds = 0; ///< without the prescribed pauses
     double Cpu = 0;     ///< the program thread's processor seconds, without the pauses' event rounds
     std::vector<Exchange> Exchanges;
+    std::vector<double> PausesBefore; ///< per exchange, the pause before its frame reached the logger (0: none)
 };
 
 struct Measured {
@@ -99,18 +111,46 @@ struct Measured {
     bool Ok = false;
 };
 
-/// The third-generation logger streaming, on the device's thread.
+/// The third-generation logger streaming, on the device's thread. Notes when each frame reaches it.
 struct SetupDevice {
     SimulatedLogger sim;
     SimulatedLoggerSettings settings{sim};
     bool Ready = false;
+    QElapsedTimer clock;
+    std::vector<std::pair<qint64, QString>> Arrivals; ///< nanoseconds on the clock, the frame as dumped
     SetupDevice()
     {
         Ready = sim.isOpen() && settings.load(QStringLiteral("third-generation"));
+        clock.start();
+        QObject::connect(&sim, &SimulatedLogger::frameReceived, &sim,
+                         [this](const QByteArray& frame) {
+                             Arrivals.emplace_back(clock.nsecsElapsed(), Wire::hexDump(frame).trimmed());
+                         });
         if (Ready)
             sim.startStream(StreamHz);
     }
 };
+
+/// Per exchange, the pause that came before its frame reached the logger: the gap since the frame before when
+/// that gap holds one of the protocol's pauses, else 0. The frames are matched to the transcript's in order; a
+/// frame the transcript does not show (a receiver text sent without a line) has its gap added to the next
+/// one's. Empty when the frames do not match.
+std::vector<double> pausesBefore(const std::vector<std::pair<qint64, QString>>& arrivals, const QStringList& frames)
+{
+    std::vector<double> pauses;
+    qsizetype next = 0;
+    for (std::size_t i = 0; i < arrivals.size(); ++i) {
+        if (next < frames.size() && arrivals[i].second == frames[next]) {
+            // The gap since the frame before, shown in the transcript or not.
+            const double gap = i == 0 ? 0 : double(arrivals[i].first - arrivals[i - 1].first) / 1e9;
+            pauses.push_back(gap >= PauseGapSeconds ? gap : 0);
+            ++next;
+        }
+    }
+    if (next != frames.size())
+        return {};
+    return pauses;
+}
 
 /// One set-up read and its write-back (one edit, so that the settings are written) over the simulator.
 Measured measureOnce(TGlobalVariables& globals)
@@ -140,23 +180,29 @@ Measured measureOnce(TGlobalVariables& globals)
     qint64 delayed = layer.DelayedNs();
     qint64 delayedCpu = layer.DelayedCpuNs();
     qint64 cpu = threadCpuNs();
+    device.call([](SetupDevice& d) { d.Arrivals.clear(); });
     if (setup.ReadSetup(TLoggerSetup::RunKind::SetUp).End != TLoggerSetup::Outcome::SetupOpen)
         return m;
     m.Read.Seconds = static_cast<double>(timer.nsecsElapsed() - (layer.DelayedNs() - delayed)) / 1e9;
     m.Read.Cpu = static_cast<double>(threadCpuNs() - cpu - (layer.DelayedCpuNs() - delayedCpu)) / 1e9;
     const QStringList readLines = linesOf(transcript);
-    m.Read.Exchanges = exchangesOf(readLines);
+    QStringList frames;
+    m.Read.Exchanges = exchangesOf(readLines, &frames);
+    m.Read.PausesBefore = pausesBefore(device.call([](SetupDevice& d) { return d.Arrivals; }), frames);
 
     setup.Info().SetupTabInfo.CAN.SetTxIdent(2, QStringLiteral("7FF"));
     timer.restart();
     delayed = layer.DelayedNs();
     delayedCpu = layer.DelayedCpuNs();
     cpu = threadCpuNs();
+    device.call([](SetupDevice& d) { d.Arrivals.clear(); });
     if (!setup.WriteSetup(true).ok())
         return m;
     m.Write.Seconds = static_cast<double>(timer.nsecsElapsed() - (layer.DelayedNs() - delayed)) / 1e9;
     m.Write.Cpu = static_cast<double>(threadCpuNs() - cpu - (layer.DelayedCpuNs() - delayedCpu)) / 1e9;
-    m.Write.Exchanges = exchangesOf(linesOf(transcript).mid(readLines.size() - 1));
+    frames.clear();
+    m.Write.Exchanges = exchangesOf(linesOf(transcript).mid(readLines.size() - 1), &frames);
+    m.Write.PausesBefore = pausesBefore(device.call([](SetupDevice& d) { return d.Arrivals; }), frames);
     port.Close();
     m.Ok = true;
     return m;
@@ -171,7 +217,7 @@ double median(std::vector<double> values)
 
 /// Per exchange: ours, the answered peer and the looped one, each over its runs.
 struct Figures {
-    std::vector<double> Ours, Peer, Looped, Cpu, PeerCpu;
+    std::vector<double> Ours, Peer, Looped, Cpu, PeerCpu, PausedPeer;
     std::size_t Exchanges = 0;
 };
 
@@ -194,6 +240,15 @@ bool addRun(Figures& figures, const Timing& ours)
         figures.PeerCpu.push_back(nearCpu / exchanges);
         figures.Looped.push_back(looped / exchanges);
     }
+    // Once per run (its pauses make it long): the bare round trips with the program's pauses at the same places.
+    if (!ours.PausesBefore.empty()) {
+        Pty pty;
+        const double paused =
+            pty.slave >= 0 ? answeredRoundTrips(pty, ours.Exchanges, nullptr, &ours.PausesBefore) : -1;
+        if (paused <= 0)
+            return false;
+        figures.PausedPeer.push_back(paused / exchanges);
+    }
     return true;
 }
 
@@ -205,6 +260,10 @@ void report(const char* name, const Figures& figures)
                 "out): program thread %.1f us, bare near end %.1f us\n",
                 name, figures.Exchanges, median(figures.Looped) * 1e6, median(figures.Cpu) * 1e6,
                 median(figures.PeerCpu) * 1e6);
+    if (!figures.PausedPeer.empty())
+        std::printf("# %s: the bare round trips with the program's pauses at the same places (pauses out) %.1f us "
+                    "per exchange\n",
+                    name, median(figures.PausedPeer) * 1e6);
     std::printf("BENCH %s_per_exchange_us ours=%.1f peer=%.1f ratio=%.3f goal=%.1f\n", name, ours * 1e6, peer * 1e6,
                 peer / ours, Goal);
 }
