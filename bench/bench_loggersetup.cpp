@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -117,15 +118,15 @@ struct SetupDevice {
     SimulatedLoggerSettings settings{sim};
     bool Ready = false;
     QElapsedTimer clock;
-    std::vector<std::pair<qint64, QString>> Arrivals; ///< nanoseconds on the clock, the frame as dumped
+    /// Nanoseconds on the clock and the frame (shared, not copied: the note costs the answer next to nothing).
+    std::vector<std::pair<qint64, QByteArray>> Arrivals;
     SetupDevice()
     {
         Ready = sim.isOpen() && settings.load(QStringLiteral("third-generation"));
         clock.start();
+        Arrivals.reserve(256);
         QObject::connect(&sim, &SimulatedLogger::frameReceived, &sim,
-                         [this](const QByteArray& frame) {
-                             Arrivals.emplace_back(clock.nsecsElapsed(), Wire::hexDump(frame).trimmed());
-                         });
+                         [this](const QByteArray& frame) { Arrivals.emplace_back(clock.nsecsElapsed(), frame); });
         if (Ready)
             sim.startStream(StreamHz);
     }
@@ -135,15 +136,16 @@ struct SetupDevice {
 /// that gap holds one of the protocol's pauses, else 0. The frames are matched to the transcript's in order; a
 /// frame the transcript does not show (a receiver text sent without a line) has its gap added to the next
 /// one's. Empty when the frames do not match.
-std::vector<double> pausesBefore(const std::vector<std::pair<qint64, QString>>& arrivals, const QStringList& frames)
+std::vector<double> pausesBefore(const std::vector<std::pair<qint64, QByteArray>>& arrivals, const QStringList& frames)
 {
     std::vector<double> pauses;
     qsizetype next = 0;
-    for (std::size_t i = 0; i < arrivals.size(); ++i) {
-        if (next < frames.size() && arrivals[i].second == frames[next]) {
-            // The gap since the frame before, shown in the transcript or not.
-            const double gap = i == 0 ? 0 : double(arrivals[i].first - arrivals[i - 1].first) / 1e9;
+    std::optional<qint64> previous;
+    for (const auto& [arrival, frame] : arrivals) {
+        if (next < frames.size() && Wire::hexDump(frame).trimmed() == frames[next]) {
+            const double gap = previous ? double(arrival - *previous) / 1e9 : 0;
             pauses.push_back(gap >= PauseGapSeconds ? gap : 0);
+            previous = arrival;
             ++next;
         }
     }
