@@ -4,23 +4,25 @@
 //
 // Ours: TLoggerSetup::ReadSetup() up to the open form, and WriteSetup() after one edit, over the serial port,
 // with everything the program does between the exchanges (building frames, the transcript, decoding, the
-// settings model), divided by the exchanges the transcript shows. Left out: the time spent in the protocol's
-// fixed pauses, every one of which runs through TCommandLayer::Delay (the settling after the stream is
-// switched, the gap before the serial number is read, the fixed waits for the receiver's pass-through
-// answers, the module scan's settling);
-// the layer counts their time (DelayedNs) and it is taken off. Nothing else is: the waits for replies, the
-// writes, and the first exchange after a pause (slower, as both threads come back from sleep) all count.
+// settings model), divided by the exchanges: the frames the logger received, sized as the transcript shows
+// them (one receiver text goes out without a transcript line; it counts, sized from the frame and the
+// logger's answer, and the peer makes the same round trip).
+// Left out: the time spent in the protocol's fixed pauses, every one of which runs through
+// TCommandLayer::Delay (the settling after the stream is switched, the gap before the serial number is read,
+// the fixed waits for the receiver's pass-through answers, the module scan's settling); the layer counts
+// their time (DelayedNs) and it is taken off. Nothing else is: the waits for replies, the writes, and the
+// first exchange after a pause (slower, as both threads come back from sleep) all count.
 // The simulated logger (streaming at 20 Hz until told to stop) answers from a thread of its own
-// (BenchDeviceThread.h): its work and its event-loop rounds no longer share the program's thread, though the
+// (BenchDeviceThread.h): its work and its event-loop rounds do not share the program's thread, though the
 // time it takes to answer still lies on each exchange's path, as a device's would.
-// The peer: the same exchanges, each frame's and reply's size as the transcript shows them, as bare round
-// trips on a raw pair whose far end answers from its own thread (BenchRoundTrips.h): the same thread
-// wake-ups, no work on the bytes. Both figures are the median of several runs, the peer's runs taken after
-// each of ours. For reference a comment line shows the one-thread looped round trip, and the processor time
-// per exchange of the program's thread (its pauses' event rounds left out, as above) beside that of the
-// bare near end's thread; scheduling delays inflate neither. A second comment line shows the bare round trips
-// with the program's pauses slept at the same places (found from when each frame reached the logger) and left
-// out of the time: how much of the difference is both threads coming back from those idle spells.
+// The peer: the same exchanges, as bare round trips on a raw pair whose far end answers from its own thread
+// (BenchRoundTrips.h): the same thread wake-ups, no work on the bytes. Both figures are the median of
+// several runs, the peer's runs taken after each of ours.
+// For reference, comment lines show the one-thread looped round trip; the processor time per exchange of
+// the program's thread (its pauses' event rounds left out too) beside that of the bare near end's thread,
+// which scheduling delays inflate in neither; and the bare round trips with the program's pauses slept at
+// the same places (found from when each frame reached the logger) and left out of their time, which shows
+// how much of the difference is the two threads coming back from those idle spells.
 #include "BenchDeviceThread.h"
 #include "BenchLinkGlobals.h"
 #include "BenchRoundTrips.h"
@@ -112,6 +114,8 @@ struct Measured {
     bool Ok = false;
 };
 
+using FrameArrivals = std::vector<std::pair<qint64, QByteArray>>;
+
 /// The third-generation logger streaming, on the device's thread. Notes when each frame reaches it.
 struct SetupDevice {
     SimulatedLogger sim;
@@ -119,7 +123,7 @@ struct SetupDevice {
     bool Ready = false;
     QElapsedTimer clock;
     /// Nanoseconds on the clock and the frame (shared, not copied: the note costs the answer next to nothing).
-    std::vector<std::pair<qint64, QByteArray>> Arrivals;
+    FrameArrivals Arrivals;
     SetupDevice()
     {
         Ready = sim.isOpen() && settings.load(QStringLiteral("third-generation"));
@@ -132,26 +136,47 @@ struct SetupDevice {
     }
 };
 
-/// Per exchange, the pause that came before its frame reached the logger: the gap since the frame before when
-/// that gap holds one of the protocol's pauses, else 0. The frames are matched to the transcript's in order; a
-/// frame the transcript does not show (a receiver text sent without a line) has its gap added to the next
-/// one's. Empty when the frames do not match.
-std::vector<double> pausesBefore(const std::vector<std::pair<qint64, QByteArray>>& arrivals, const QStringList& frames)
+using PassThroughAnswers = QList<QPair<QByteArray, QByteArray>>;
+
+/// The bytes the logger answers a receiver text frame (start 06 or 08, length, text, CRC) with; 0 for any
+/// other frame or a text it does not answer.
+int passThroughAnswer(const QByteArray& frame, const PassThroughAnswers& answers)
 {
+    if (frame.size() < 4)
+        return 0;
+    const auto start = static_cast<std::uint8_t>(frame[0]);
+    if (start != 0x06 && start != 0x08)
+        return 0;
+    const QByteArray text = frame.sliced(2, frame.size() - 4);
+    for (const auto& [prefix, answer] : answers)
+        if (text.startsWith(prefix))
+            return int(answer.size());
+    return 0;
+}
+
+/// The exchanges as the logger saw them: the transcript's, matched to the frames in order, with any frame the
+/// transcript does not show (a receiver text sent without a line) put in its place, sized from the frame and
+/// the logger's answer; and before each, the pause since the frame before when that gap holds one of the
+/// protocol's pauses, else 0. Unchanged, with no pauses, when the frames do not match the transcript.
+void matchFrames(Timing& timing, const QStringList& frames, const FrameArrivals& arrivals, const PassThroughAnswers& answers)
+{
+    std::vector<Exchange> exchanges;
     std::vector<double> pauses;
     qsizetype next = 0;
     std::optional<qint64> previous;
     for (const auto& [arrival, frame] : arrivals) {
-        if (next < frames.size() && Wire::hexDump(frame).trimmed() == frames[next]) {
-            const double gap = previous ? double(arrival - *previous) / 1e9 : 0;
-            pauses.push_back(gap >= PauseGapSeconds ? gap : 0);
-            previous = arrival;
-            ++next;
-        }
+        const double gap = previous ? double(arrival - *previous) / 1e9 : 0;
+        previous = arrival;
+        pauses.push_back(gap >= PauseGapSeconds ? gap : 0);
+        if (next < frames.size() && Wire::hexDump(frame).trimmed() == frames[next])
+            exchanges.push_back(timing.Exchanges[std::size_t(next++)]);
+        else
+            exchanges.push_back({int(frame.size()), passThroughAnswer(frame, answers)});
     }
     if (next != frames.size())
-        return {};
-    return pauses;
+        return;
+    timing.Exchanges = std::move(exchanges);
+    timing.PausesBefore = std::move(pauses);
 }
 
 /// One set-up read and its write-back (one edit, so that the settings are written) over the simulator.
@@ -177,12 +202,21 @@ Measured measureOnce(TGlobalVariables& globals)
     TLoggerSetup setup(layer, commands, gps, comms, globals, hooks);
     const QString transcript = folder.filePath(QStringLiteral("Setup.log"));
 
+    const PassThroughAnswers answers = device.call([](SetupDevice& d) { return d.sim.PassThroughAnswers; });
+    const auto arrivals = [&device] {
+        return device.call([](SetupDevice& d) {
+            FrameArrivals taken = d.Arrivals;
+            d.Arrivals.clear(); // keeps its room: no allocation on the logger's answer path
+            return taken;
+        });
+    };
+
+    (void)arrivals();
     QElapsedTimer timer;
     timer.start();
     qint64 delayed = layer.DelayedNs();
     qint64 delayedCpu = layer.DelayedCpuNs();
     qint64 cpu = threadCpuNs();
-    device.call([](SetupDevice& d) { d.Arrivals.clear(); });
     if (setup.ReadSetup(TLoggerSetup::RunKind::SetUp).End != TLoggerSetup::Outcome::SetupOpen)
         return m;
     m.Read.Seconds = static_cast<double>(timer.nsecsElapsed() - (layer.DelayedNs() - delayed)) / 1e9;
@@ -190,21 +224,20 @@ Measured measureOnce(TGlobalVariables& globals)
     const QStringList readLines = linesOf(transcript);
     QStringList frames;
     m.Read.Exchanges = exchangesOf(readLines, &frames);
-    m.Read.PausesBefore = pausesBefore(device.call([](SetupDevice& d) { return d.Arrivals; }), frames);
+    matchFrames(m.Read, frames, arrivals(), answers);
 
     setup.Info().SetupTabInfo.CAN.SetTxIdent(2, QStringLiteral("7FF"));
     timer.restart();
     delayed = layer.DelayedNs();
     delayedCpu = layer.DelayedCpuNs();
     cpu = threadCpuNs();
-    device.call([](SetupDevice& d) { d.Arrivals.clear(); });
     if (!setup.WriteSetup(true).ok())
         return m;
     m.Write.Seconds = static_cast<double>(timer.nsecsElapsed() - (layer.DelayedNs() - delayed)) / 1e9;
     m.Write.Cpu = static_cast<double>(threadCpuNs() - cpu - (layer.DelayedCpuNs() - delayedCpu)) / 1e9;
     frames.clear();
     m.Write.Exchanges = exchangesOf(linesOf(transcript).mid(readLines.size() - 1), &frames);
-    m.Write.PausesBefore = pausesBefore(device.call([](SetupDevice& d) { return d.Arrivals; }), frames);
+    matchFrames(m.Write, frames, arrivals(), answers);
     port.Close();
     m.Ok = true;
     return m;
