@@ -179,7 +179,10 @@ TLinkResult<QByteArray> TLoggerCommands::ReadMemory(QByteArrayView address, int 
     if (address.size() != 3 || count < 1 || count > 256)
         return {{}, {LinkVerdict::Failed, {}}};
     const QByteArray frame = ReadMemoryFrame(address, count);
-    m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
+    // A download reads thousands of blocks with no transcript: their lines are made only when one is kept.
+    const bool logged = m_layer.Transcript() != nullptr;
+    if (logged)
+        m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
     m_layer.WriteFrame(frame);
     TLinkResult<QByteArray> result;
     TLinkResult<ReadStatus> read = ReadMemoryReply(count, result.Value);
@@ -189,7 +192,8 @@ TLinkResult<QByteArray> TLoggerCommands::ReadMemory(QByteArrayView address, int 
         result.Status.add(unlocked);
         result.Status.Verdict = unlocked.Verdict;
         if (unlocked.ok()) {
-            m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
+            if (logged)
+                m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
             m_layer.WriteFrame(frame);
             read = ReadMemoryReply(count, result.Value);
             result.Status.add(read.Status);
@@ -242,7 +246,8 @@ TLinkResult<ReadStatus> TLoggerCommands::ReadMemoryReply(int count, QByteArray& 
         reply = answer;
         status = CommandReplies::memoryReply(reply, count, m_layer.Polynomial(), data);
         if (status == ReadStatus::Read) {
-            m_layer.LogReply(Wire::hexDump(reply));
+            if (m_layer.Transcript() != nullptr)
+                m_layer.LogReply(Wire::hexDump(reply));
             return {ReadStatus::Read, {}};
         }
         m_layer.LogReply((status == ReadStatus::ChecksumError ? QStringLiteral("Checksum Error")
