@@ -158,7 +158,8 @@ int passThroughAnswer(const QByteArray& frame, const PassThroughAnswers& answers
 /// transcript does not show (a receiver text sent without a line) put in its place, sized from the frame and
 /// the logger's answer; and before each, the pause since the frame before when that gap holds one of the
 /// protocol's pauses, else 0. Unchanged, with no pauses, when the frames do not match the transcript.
-void matchFrames(Timing& timing, const QStringList& frames, const FrameArrivals& arrivals, const PassThroughAnswers& answers)
+void matchFrames(Timing& timing, const QStringList& frames, const FrameArrivals& arrivals,
+                 const PassThroughAnswers& answers)
 {
     std::vector<Exchange> exchanges;
     std::vector<double> pauses;
