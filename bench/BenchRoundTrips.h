@@ -5,12 +5,14 @@
 //   at the master for the whole frame and writes the answer. The same two threads wake per round trip as when
 //   the program talks to a simulated device on its own thread, and no work at all is done for the bytes.
 // - looped: one thread writes at one end and reads at the other, both ways; no thread but the kernel's wakes.
+#include "BenchDeviceThread.h"
 #include "BenchPty.h"
 
 #include <QElapsedTimer>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -21,7 +23,12 @@ struct RoundTrip {
 };
 
 /// Seconds for the round trips with the far end answering from its own thread; -1 when the pair fails.
-inline double answeredRoundTrips(Pty& pty, const std::vector<RoundTrip>& trips)
+/// nearCpuSeconds, when given, gets the processor seconds the near end's thread spent on the round trips.
+/// pausesBefore, when given, holds a pause in seconds before each round trip (0: none), slept by the near end
+/// and left out of the seconds, so that the round trips come back from the same idle spells as a
+/// conversation with pauses does.
+inline double answeredRoundTrips(Pty& pty, const std::vector<RoundTrip>& trips, double* nearCpuSeconds = nullptr,
+                                 const std::vector<double>* pausesBefore = nullptr)
 {
     int largest = 1;
     for (const RoundTrip& t : trips)
@@ -42,15 +49,24 @@ inline double answeredRoundTrips(Pty& pty, const std::vector<RoundTrip>& trips)
         std::this_thread::yield();
     std::vector<char> buffer(std::size_t(largest), '\xAA');
     bool failed = false;
+    qint64 pausedNs = 0;
     QElapsedTimer timer;
     timer.start();
-    for (const RoundTrip& t : trips)
-        if (!writeAll(pty.slave, buffer.data(), t.Sent) ||
-            (t.Answered > 0 && !readAll(pty.slave, buffer.data(), t.Answered))) {
-            failed = true;
-            break;
+    const qint64 cpu = threadCpuNs();
+    for (std::size_t i = 0; i < trips.size() && !failed; ++i) {
+        const RoundTrip& t = trips[i];
+        if (pausesBefore != nullptr && i < pausesBefore->size() && (*pausesBefore)[i] > 0) {
+            QElapsedTimer pause;
+            pause.start();
+            std::this_thread::sleep_for(std::chrono::duration<double>((*pausesBefore)[i]));
+            pausedNs += pause.nsecsElapsed();
         }
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        failed = !writeAll(pty.slave, buffer.data(), t.Sent) ||
+                 (t.Answered > 0 && !readAll(pty.slave, buffer.data(), t.Answered));
+    }
+    const double seconds = double(timer.nsecsElapsed() - pausedNs) / 1e9;
+    if (nearCpuSeconds != nullptr)
+        *nearCpuSeconds = double(threadCpuNs() - cpu) / 1e9;
     if (failed) {
         // The far end may wait for bytes that will not come: end its wait.
         ::close(pty.slave);

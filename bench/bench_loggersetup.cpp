@@ -4,15 +4,25 @@
 //
 // Ours: TLoggerSetup::ReadSetup() up to the open form, and WriteSetup() after one edit, over the serial port,
 // with everything the program does between the exchanges (building frames, the transcript, decoding, the
-// settings model), less the time spent in the protocol's fixed pauses (TCommandLayer::Delay), divided by
-// the exchanges the transcript shows. The simulated logger (streaming at 20 Hz until told to stop) answers
-// from a thread of its own (BenchDeviceThread.h): its work and its event-loop rounds no longer share the
-// program's thread, though the time it takes to answer still lies on each exchange's path, as a device's would.
-// The peer: the same exchanges, each frame's and reply's size as the transcript shows them, as bare round
-// trips on a raw pair whose far end answers from its own thread (BenchRoundTrips.h): the same thread
-// wake-ups, no work on the bytes. Both figures are the median of several runs, the peer's runs taken after
-// each of ours. For reference a comment line shows the one-thread looped round trip and the processor time
-// of the program's thread per exchange (pauses included), which scheduling delays do not inflate.
+// settings model), divided by the exchanges: the frames the logger received, sized as the transcript shows
+// them (one receiver text goes out without a transcript line; it counts, sized from the frame and the
+// logger's answer, and the peer makes the same round trip).
+// Left out: the time spent in the protocol's fixed pauses, every one of which runs through
+// TCommandLayer::Delay (the settling after the stream is switched, the gap before the serial number is read,
+// the fixed waits for the receiver's pass-through answers, the module scan's settling); the layer counts
+// their time (DelayedNs) and it is taken off. Nothing else is: the waits for replies, the writes, and the
+// first exchange after a pause (slower, as both threads come back from sleep) all count.
+// The simulated logger (streaming at 20 Hz until told to stop) answers from a thread of its own
+// (BenchDeviceThread.h): its work and its event-loop rounds do not share the program's thread, though the
+// time it takes to answer still lies on each exchange's path, as a device's would.
+// The peer: the same exchanges, as bare round trips on a raw pair whose far end answers from its own thread
+// (BenchRoundTrips.h): the same thread wake-ups, no work on the bytes. Both figures are the median of
+// several runs, the peer's runs taken after each of ours.
+// For reference, comment lines show the one-thread looped round trip; the processor time per exchange of
+// the program's thread (its pauses' event rounds left out too) beside that of the bare near end's thread,
+// which scheduling delays inflate in neither; and the bare round trips with the program's pauses slept at
+// the same places (found from when each frame reached the logger) and left out of their time, which shows
+// how much of the difference is the two threads coming back from those idle spells.
 #include "BenchDeviceThread.h"
 #include "BenchLinkGlobals.h"
 #include "BenchRoundTrips.h"
@@ -27,6 +37,7 @@
 #include "link/uGPSCommands.h"
 #include "link/uLoggerCommands.h"
 #include "loggersetup/uLoggerSetup.h"
+#include "platform/WireBytes.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -36,15 +47,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace
 {
 
-constexpr int Rounds = 5;
+constexpr int Rounds = 7;
 constexpr int PeerRepeats = 5; // bare runs after each of ours
 constexpr double Goal = 0.5; // within 2x of the bare round trips
 constexpr int StreamHz = 20;
+// A gap this long between two frames reaching the logger holds one of the protocol's pauses (the shortest is
+// 5 ms); an exchange with the program's work around it takes well under a millisecond.
+constexpr double PauseGapSeconds = 0.004;
 
 /// One exchange as the transcript shows it: bytes sent, bytes answered.
 using Exchange = RoundTrip;
@@ -61,14 +77,18 @@ int dumpedBytes(const QString& line)
 
 /// The exchanges of transcript lines: each "PC - " line, with the bytes of the reply line after it when the
 /// reply shows any ("ZAVO - $FF $01 ...", "ZAVO - Locked$FF $00 ..."; none for "No response" or "OK").
-std::vector<Exchange> exchangesOf(const QStringList& lines)
+/// frames, when given, gets each exchange's frame as the line dumps it.
+std::vector<Exchange> exchangesOf(const QStringList& lines, QStringList* frames = nullptr)
 {
     std::vector<Exchange> exchanges;
     for (const QString& line : lines) {
-        if (line.startsWith(QStringLiteral("PC - ")))
+        if (line.startsWith(QStringLiteral("PC - "))) {
             exchanges.push_back({dumpedBytes(line), 0});
-        else if (!exchanges.empty() && line.startsWith(QStringLiteral("ZAVO - ")))
+            if (frames != nullptr)
+                *frames << line.mid(5).trimmed();
+        } else if (!exchanges.empty() && line.startsWith(QStringLiteral("ZAVO - "))) {
             exchanges.back().Answered += dumpedBytes(line);
+        }
     }
     return exchanges;
 }
@@ -83,8 +103,9 @@ QStringList linesOf(const QString& path)
 
 struct Timing {
     double Seconds = 0; ///< without the prescribed pauses
-    double Cpu = 0;     ///< the program thread's processor seconds
+    double Cpu = 0;     ///< the program thread's processor seconds, without the pauses' event rounds
     std::vector<Exchange> Exchanges;
+    std::vector<double> PausesBefore; ///< per exchange, the pause before its frame reached the logger (0: none)
 };
 
 struct Measured {
@@ -93,18 +114,71 @@ struct Measured {
     bool Ok = false;
 };
 
-/// The third-generation logger streaming, on the device's thread.
+using FrameArrivals = std::vector<std::pair<qint64, QByteArray>>;
+
+/// The third-generation logger streaming, on the device's thread. Notes when each frame reaches it.
 struct SetupDevice {
     SimulatedLogger sim;
     SimulatedLoggerSettings settings{sim};
     bool Ready = false;
+    QElapsedTimer clock;
+    /// Nanoseconds on the clock and the frame (shared, not copied: the note costs the answer next to nothing).
+    FrameArrivals Arrivals;
     SetupDevice()
     {
         Ready = sim.isOpen() && settings.load(QStringLiteral("third-generation"));
+        clock.start();
+        Arrivals.reserve(256);
+        QObject::connect(&sim, &SimulatedLogger::frameReceived, &sim,
+                         [this](const QByteArray& frame) { Arrivals.emplace_back(clock.nsecsElapsed(), frame); });
         if (Ready)
             sim.startStream(StreamHz);
     }
 };
+
+using PassThroughAnswers = QList<QPair<QByteArray, QByteArray>>;
+
+/// The bytes the logger answers a receiver text frame (start 06 or 08, length, text, CRC) with; 0 for any
+/// other frame or a text it does not answer.
+int passThroughAnswer(const QByteArray& frame, const PassThroughAnswers& answers)
+{
+    if (frame.size() < 4)
+        return 0;
+    const auto start = static_cast<std::uint8_t>(frame[0]);
+    if (start != 0x06 && start != 0x08)
+        return 0;
+    const QByteArray text = frame.sliced(2, frame.size() - 4);
+    for (const auto& [prefix, answer] : answers)
+        if (text.startsWith(prefix))
+            return int(answer.size());
+    return 0;
+}
+
+/// The exchanges as the logger saw them: the transcript's, matched to the frames in order, with any frame the
+/// transcript does not show (a receiver text sent without a line) put in its place, sized from the frame and
+/// the logger's answer; and before each, the pause since the frame before when that gap holds one of the
+/// protocol's pauses, else 0. Unchanged, with no pauses, when the frames do not match the transcript.
+void matchFrames(Timing& timing, const QStringList& frames, const FrameArrivals& arrivals,
+                 const PassThroughAnswers& answers)
+{
+    std::vector<Exchange> exchanges;
+    std::vector<double> pauses;
+    qsizetype next = 0;
+    std::optional<qint64> previous;
+    for (const auto& [arrival, frame] : arrivals) {
+        const double gap = previous ? double(arrival - *previous) / 1e9 : 0;
+        previous = arrival;
+        pauses.push_back(gap >= PauseGapSeconds ? gap : 0);
+        if (next < frames.size() && Wire::hexDump(frame).trimmed() == frames[next])
+            exchanges.push_back(timing.Exchanges[std::size_t(next++)]);
+        else
+            exchanges.push_back({int(frame.size()), passThroughAnswer(frame, answers)});
+    }
+    if (next != frames.size())
+        return;
+    timing.Exchanges = std::move(exchanges);
+    timing.PausesBefore = std::move(pauses);
+}
 
 /// One set-up read and its write-back (one edit, so that the settings are written) over the simulator.
 Measured measureOnce(TGlobalVariables& globals)
@@ -129,26 +203,42 @@ Measured measureOnce(TGlobalVariables& globals)
     TLoggerSetup setup(layer, commands, gps, comms, globals, hooks);
     const QString transcript = folder.filePath(QStringLiteral("Setup.log"));
 
+    const PassThroughAnswers answers = device.call([](SetupDevice& d) { return d.sim.PassThroughAnswers; });
+    const auto arrivals = [&device] {
+        return device.call([](SetupDevice& d) {
+            FrameArrivals taken = d.Arrivals;
+            d.Arrivals.clear(); // keeps its room: no allocation on the logger's answer path
+            return taken;
+        });
+    };
+
+    (void)arrivals();
     QElapsedTimer timer;
     timer.start();
     qint64 delayed = layer.DelayedNs();
+    qint64 delayedCpu = layer.DelayedCpuNs();
     qint64 cpu = threadCpuNs();
     if (setup.ReadSetup(TLoggerSetup::RunKind::SetUp).End != TLoggerSetup::Outcome::SetupOpen)
         return m;
     m.Read.Seconds = static_cast<double>(timer.nsecsElapsed() - (layer.DelayedNs() - delayed)) / 1e9;
-    m.Read.Cpu = static_cast<double>(threadCpuNs() - cpu) / 1e9;
+    m.Read.Cpu = static_cast<double>(threadCpuNs() - cpu - (layer.DelayedCpuNs() - delayedCpu)) / 1e9;
     const QStringList readLines = linesOf(transcript);
-    m.Read.Exchanges = exchangesOf(readLines);
+    QStringList frames;
+    m.Read.Exchanges = exchangesOf(readLines, &frames);
+    matchFrames(m.Read, frames, arrivals(), answers);
 
     setup.Info().SetupTabInfo.CAN.SetTxIdent(2, QStringLiteral("7FF"));
     timer.restart();
     delayed = layer.DelayedNs();
+    delayedCpu = layer.DelayedCpuNs();
     cpu = threadCpuNs();
     if (!setup.WriteSetup(true).ok())
         return m;
     m.Write.Seconds = static_cast<double>(timer.nsecsElapsed() - (layer.DelayedNs() - delayed)) / 1e9;
-    m.Write.Cpu = static_cast<double>(threadCpuNs() - cpu) / 1e9;
-    m.Write.Exchanges = exchangesOf(linesOf(transcript).mid(readLines.size() - 1));
+    m.Write.Cpu = static_cast<double>(threadCpuNs() - cpu - (layer.DelayedCpuNs() - delayedCpu)) / 1e9;
+    frames.clear();
+    m.Write.Exchanges = exchangesOf(linesOf(transcript).mid(readLines.size() - 1), &frames);
+    matchFrames(m.Write, frames, arrivals(), answers);
     port.Close();
     m.Ok = true;
     return m;
@@ -163,7 +253,7 @@ double median(std::vector<double> values)
 
 /// Per exchange: ours, the answered peer and the looped one, each over its runs.
 struct Figures {
-    std::vector<double> Ours, Peer, Looped, Cpu;
+    std::vector<double> Ours, Peer, Looped, Cpu, PeerCpu, PausedPeer;
     std::size_t Exchanges = 0;
 };
 
@@ -176,13 +266,24 @@ bool addRun(Figures& figures, const Timing& ours)
     figures.Exchanges = ours.Exchanges.size();
     for (int repeat = 0; repeat < PeerRepeats; ++repeat) {
         Pty pty;
-        const double answered = pty.slave >= 0 ? answeredRoundTrips(pty, ours.Exchanges) : -1;
+        double nearCpu = 0;
+        const double answered = pty.slave >= 0 ? answeredRoundTrips(pty, ours.Exchanges, &nearCpu) : -1;
         Pty loopPty;
         const double looped = loopPty.slave >= 0 ? loopedRoundTrips(loopPty, ours.Exchanges) : -1;
         if (answered <= 0 || looped <= 0)
             return false;
         figures.Peer.push_back(answered / exchanges);
+        figures.PeerCpu.push_back(nearCpu / exchanges);
         figures.Looped.push_back(looped / exchanges);
+    }
+    // Once per run (its pauses make it long): the bare round trips with the program's pauses at the same places.
+    if (!ours.PausesBefore.empty()) {
+        Pty pty;
+        const double paused =
+            pty.slave >= 0 ? answeredRoundTrips(pty, ours.Exchanges, nullptr, &ours.PausesBefore) : -1;
+        if (paused <= 0)
+            return false;
+        figures.PausedPeer.push_back(paused / exchanges);
     }
     return true;
 }
@@ -191,9 +292,14 @@ void report(const char* name, const Figures& figures)
 {
     const double ours = median(figures.Ours);
     const double peer = median(figures.Peer);
-    std::printf("# %s: %zu exchanges, one-thread looped round trip %.1f us, program thread's processor time %.1f us "
-                "per exchange (pauses included)\n",
-                name, figures.Exchanges, median(figures.Looped) * 1e6, median(figures.Cpu) * 1e6);
+    std::printf("# %s: %zu exchanges, one-thread looped round trip %.1f us; processor time per exchange (pauses "
+                "out): program thread %.1f us, bare near end %.1f us\n",
+                name, figures.Exchanges, median(figures.Looped) * 1e6, median(figures.Cpu) * 1e6,
+                median(figures.PeerCpu) * 1e6);
+    if (!figures.PausedPeer.empty())
+        std::printf("# %s: the bare round trips with the program's pauses at the same places (pauses out) %.1f us "
+                    "per exchange\n",
+                    name, median(figures.PausedPeer) * 1e6);
     std::printf("BENCH %s_per_exchange_us ours=%.1f peer=%.1f ratio=%.3f goal=%.1f\n", name, ours * 1e6, peer * 1e6,
                 peer / ours, Goal);
 }

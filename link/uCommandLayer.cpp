@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
+#include <ctime>
 #include <utility>
 
 namespace
@@ -20,6 +21,13 @@ constexpr quint8 Start = 0x07;
 constexpr int FrameAttempts = 3;
 // An acknowledgement is awaited this many reply time-outs per attempt before the logger counts as silent.
 constexpr int WaitsPerAckAttempt = 3;
+
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 QByteArray withCrc(QByteArray frame, int polynomial)
 {
@@ -235,7 +243,9 @@ void TCommandLayer::Delay(int ms)
     m_waiting = true;
     QElapsedTimer spent;
     spent.start();
+    const qint64 cpu = threadCpuNs();
     Waiting::delay(ms, Progress().AbortFlag());
+    m_delayedCpuNs += threadCpuNs() - cpu;
     m_delayedNs += spent.nsecsElapsed();
     m_waiting = false;
     noteAbort();

@@ -102,6 +102,9 @@ public:
     void Delay(int ms);
     /// Nanoseconds spent in Delay() so far: the pauses the protocol prescribes, which speed figures leave out.
     [[nodiscard]] qint64 DelayedNs() const { return m_delayedNs; }
+    /// Processor time of the calling thread spent in Delay() so far, in nanoseconds (the event rounds of the
+    /// pauses), which the speed figures leave out likewise.
+    [[nodiscard]] qint64 DelayedCpuNs() const { return m_delayedCpuNs; }
     /// Discards input until the output has left and nothing more arrives; gives up after limitMs (a logger
     /// that keeps sending would otherwise hold it for ever). False when it gave up or the port failed.
     bool DrainInput(int limitMs = 2000);
@@ -175,4 +178,5 @@ private:
     // reply to the next frame.
     QElapsedTimer m_sinceFrame;
     mutable bool m_answerMayFollow = false;
+    qint64 m_delayedCpuNs = 0;
 };

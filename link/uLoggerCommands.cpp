@@ -183,7 +183,10 @@ TLinkResult<QByteArray> TLoggerCommands::ReadMemory(QByteArrayView address, int 
     if (m_layer.AbortRequested())
         return {{}, aborted()};
     const QByteArray frame = ReadMemoryFrame(address, count);
-    m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
+    // A download reads thousands of blocks with no transcript: their lines are made only when one is kept.
+    const bool logged = m_layer.Transcript() != nullptr;
+    if (logged)
+        m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
     m_layer.WriteFrame(frame);
     TLinkResult<QByteArray> result;
     TLinkResult<ReadStatus> read = ReadMemoryReply(count, result.Value);
@@ -193,7 +196,8 @@ TLinkResult<QByteArray> TLoggerCommands::ReadMemory(QByteArrayView address, int 
         result.Status.add(unlocked);
         result.Status.Verdict = unlocked.Verdict;
         if (unlocked.ok()) {
-            m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
+            if (logged)
+                m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
             m_layer.WriteFrame(frame);
             read = ReadMemoryReply(count, result.Value);
             result.Status.add(read.Status);
@@ -246,7 +250,8 @@ TLinkResult<ReadStatus> TLoggerCommands::ReadMemoryReply(int count, QByteArray& 
         reply = answer;
         status = CommandReplies::memoryReply(reply, count, m_layer.Polynomial(), data);
         if (status == ReadStatus::Read) {
-            m_layer.LogReply(Wire::hexDump(reply));
+            if (m_layer.Transcript() != nullptr)
+                m_layer.LogReply(Wire::hexDump(reply));
             return {ReadStatus::Read, {}};
         }
         m_layer.LogReply((status == ReadStatus::ChecksumError ? QStringLiteral("Checksum Error")

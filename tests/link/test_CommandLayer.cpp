@@ -4,6 +4,7 @@
 
 #include "link/uLinkConstants.h"
 #include "platform/Waiting.h"
+#include "platform/WireBytes.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -161,6 +162,23 @@ TEST_F(LinkOverPty, ReadMemoryOf256Bytes)
     sim.setMemory(0x010000, block);
     EXPECT_EQ(commands.ReadMemory(TLoggerCommands::AddressBytes(0x010000), 256).Value, block);
     EXPECT_EQ(sim.Frames.value(0), hex("04 08 01 00 00 00 72 38"));
+}
+
+TEST_F(LinkOverPty, AMemoryReadIsInAKeptTranscriptAndReadsTheSameWithoutOne)
+{
+    sim.setMemory(100, hex("01 02 03"));
+    EXPECT_EQ(commands.ReadMemory(TLoggerCommands::AddressBytes(100), 3).Value, hex("01 02 03"));
+    QByteArray reply = hex("FF 01 03 01 02 03");
+    const std::uint16_t crc = SimulatedLogger::crc16(reply, sim.Polynomial);
+    reply.append(char(crc >> 8)).append(char(crc & 0xFF));
+    EXPECT_EQ(transcript.Lines,
+              QStringList({"PC - " + Wire::hexDump(commands.ReadMemoryFrame(TLoggerCommands::AddressBytes(100), 3)),
+                           "ZAVO - " + Wire::hexDump(reply)}));
+
+    layer.SetTranscript(nullptr);
+    sim.setMemory(100, hex("04 05 06"));
+    EXPECT_EQ(commands.ReadMemory(TLoggerCommands::AddressBytes(100), 3).Value, hex("04 05 06"));
+    EXPECT_EQ(transcript.Lines.size(), 2);
 }
 
 TEST_F(LinkOverPty, LockedReadIsUnlockedAndRead)
