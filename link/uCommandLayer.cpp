@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
+#include <initializer_list>
+
 #include <utility>
 
 namespace
@@ -21,8 +23,14 @@ constexpr int FrameAttempts = 3;
 // An acknowledgement is awaited this many reply time-outs per attempt before the logger counts as silent.
 constexpr int WaitsPerAckAttempt = 3;
 
-QByteArray withCrc(QByteArray frame, int polynomial)
+/// The head bytes, the data and their CRC, in one allocation: a frame goes out on every exchange.
+QByteArray framed(std::initializer_list<quint8> head, QByteArrayView data, int polynomial)
 {
+    QByteArray frame;
+    frame.reserve(static_cast<qsizetype>(head.size()) + data.size() + 2);
+    for (const quint8 byte : head)
+        Wire::appendU8(frame, byte);
+    frame.append(data);
     Wire::appendBe16(frame, TMathsFunctions::CRC16(frame, frame.size(), polynomial));
     return frame;
 }
@@ -78,32 +86,19 @@ TCommandLayer::TCommandLayer(TCOMPort& port, TComms& comms, QObject* parent)
 
 QByteArray TCommandLayer::BuildCommandFrame(quint8 command, quint8 length, QByteArrayView data, int polynomial)
 {
-    QByteArray frame;
-    Wire::appendU8(frame, Start);
-    Wire::appendU8(frame, length);
-    Wire::appendU8(frame, command);
-    frame.append(data);
-    return withCrc(frame, polynomial);
+    return framed({Start, length, command}, data, polynomial);
 }
 
 QByteArray TCommandLayer::BuildRequestFrame(quint8 command, quint8 length, QByteArrayView data, int polynomial)
 {
-    QByteArray frame;
-    Wire::appendU8(frame, command);
-    Wire::appendU8(frame, length);
-    frame.append(data);
-    return withCrc(frame, polynomial);
+    return framed({command, length}, data, polynomial);
 }
 
 QByteArray TCommandLayer::BuildPassThroughFrame(quint8 start, QByteArrayView text, int polynomial)
 {
     if (text.size() > 255)
         return {}; // the length byte could not say how long it is
-    QByteArray frame;
-    Wire::appendU8(frame, start);
-    Wire::appendU8(frame, static_cast<std::uint32_t>(text.size()));
-    frame.append(text);
-    return withCrc(frame, polynomial);
+    return framed({start, static_cast<quint8>(text.size())}, text, polynomial);
 }
 
 bool TCommandLayer::CrcGood(QByteArrayView bytes) const
