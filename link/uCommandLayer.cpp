@@ -129,7 +129,14 @@ void TCommandLayer::Log(const QString& line)
 
 void TCommandLayer::LogReply(const QString& text)
 {
-    Log(UnitLabel() + QStringLiteral(" - ") + text);
+    if (m_transcript == nullptr)
+        return;
+    // Built in one piece: a reply line is written for every exchange.
+    const QString label = UnitLabel();
+    QString line;
+    line.reserve(label.size() + 3 + text.size());
+    line.append(label).append(QLatin1String(" - ")).append(text);
+    m_transcript->WriteLine(line);
 }
 
 const char* TCommandLayer::EditionKey(const char* key, const char* edition3Key) const

@@ -184,6 +184,7 @@ QByteArray SerialPort::read(qint64 maxBytes)
 {
     if (!m_port->isOpen() || maxBytes <= 0) return {};
     if (m_early.isEmpty()) return m_port->read(maxBytes);
+    if (maxBytes >= m_early.size() && m_port->bytesAvailable() == 0) return std::exchange(m_early, {});
     QByteArray bytes = m_early.left(maxBytes);
     m_early.remove(0, bytes.size());
     if (bytes.size() < maxBytes && m_port->bytesAvailable() > 0) bytes += m_port->read(maxBytes - bytes.size());
