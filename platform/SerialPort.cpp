@@ -70,6 +70,7 @@ SerialOpenResult SerialPort::open()
 {
     if (m_port->isOpen()) close();
     m_lossPending = false;
+    m_early.clear(); // nothing read on an earlier opening belongs to this one
     const QString path = devicePath();
     if (path.isEmpty()) return {false, QStringLiteral("No serial device is known as %1").arg(m_portName)};
     if (m_baudRate <= 0) return {false, QStringLiteral("Invalid baud rate %1").arg(m_baudRate)};
