@@ -12,6 +12,7 @@
 #include <QTextStream>
 
 #include <ctime>
+#include <initializer_list>
 #include <utility>
 
 namespace
@@ -29,8 +30,14 @@ qint64 threadCpuNs()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-QByteArray withCrc(QByteArray frame, int polynomial)
+/// The head bytes, the data and their CRC, in one allocation: a frame goes out on every exchange.
+QByteArray framed(std::initializer_list<quint8> head, QByteArrayView data, int polynomial)
 {
+    QByteArray frame;
+    frame.reserve(static_cast<qsizetype>(head.size()) + data.size() + 2);
+    for (const quint8 byte : head)
+        Wire::appendU8(frame, byte);
+    frame.append(data);
     Wire::appendBe16(frame, TMathsFunctions::CRC16(frame, frame.size(), polynomial));
     return frame;
 }
@@ -87,32 +94,19 @@ TCommandLayer::TCommandLayer(TCOMPort& port, TComms& comms, QObject* parent)
 
 QByteArray TCommandLayer::BuildCommandFrame(quint8 command, quint8 length, QByteArrayView data, int polynomial)
 {
-    QByteArray frame;
-    Wire::appendU8(frame, Start);
-    Wire::appendU8(frame, length);
-    Wire::appendU8(frame, command);
-    frame.append(data);
-    return withCrc(frame, polynomial);
+    return framed({Start, length, command}, data, polynomial);
 }
 
 QByteArray TCommandLayer::BuildRequestFrame(quint8 command, quint8 length, QByteArrayView data, int polynomial)
 {
-    QByteArray frame;
-    Wire::appendU8(frame, command);
-    Wire::appendU8(frame, length);
-    frame.append(data);
-    return withCrc(frame, polynomial);
+    return framed({command, length}, data, polynomial);
 }
 
 QByteArray TCommandLayer::BuildPassThroughFrame(quint8 start, QByteArrayView text, int polynomial)
 {
     if (text.size() > 255)
         return {}; // the length byte could not say how long it is
-    QByteArray frame;
-    Wire::appendU8(frame, start);
-    Wire::appendU8(frame, static_cast<std::uint32_t>(text.size()));
-    frame.append(text);
-    return withCrc(frame, polynomial);
+    return framed({start, static_cast<quint8>(text.size())}, text, polynomial);
 }
 
 bool TCommandLayer::CrcGood(QByteArrayView bytes) const
@@ -151,7 +145,14 @@ void TCommandLayer::Log(const QString& line)
 
 void TCommandLayer::LogReply(const QString& text)
 {
-    Log(UnitLabel() + QStringLiteral(" - ") + text);
+    if (m_transcript == nullptr)
+        return;
+    // Built in one piece: a reply line is written for every exchange.
+    const QString label = UnitLabel();
+    QString line;
+    line.reserve(label.size() + 3 + text.size());
+    line.append(label).append(QLatin1String(" - ")).append(text);
+    m_transcript->WriteLine(line);
 }
 
 const char* TCommandLayer::EditionKey(const char* key, const char* edition3Key) const

@@ -96,8 +96,10 @@ TLinkStatus failedWith(TLinkStatus status, const char* key)
 
 QByteArray TLoggerCommands::AddressBytes(std::uint32_t value, int count)
 {
+    const int width = std::clamp(count, 1, 4);
     QByteArray bytes;
-    Wire::appendBeN(bytes, value, std::clamp(count, 1, 4));
+    bytes.reserve(width);
+    Wire::appendBeN(bytes, value, width);
     return bytes;
 }
 
@@ -110,7 +112,10 @@ std::uint16_t TLoggerCommands::UnlockKey(std::uint16_t seed)
 
 QByteArray TLoggerCommands::WriteMemoryFrame(QByteArrayView address, QByteArrayView data) const
 {
-    QByteArray body = address.first(std::min<qsizetype>(3, address.size())).toByteArray();
+    const QByteArrayView place = address.first(std::min<qsizetype>(3, address.size()));
+    QByteArray body;
+    body.reserve(place.size() + data.size());
+    body.append(place);
     body.append(data);
     return TCommandLayer::BuildRequestFrame(ZAVOCommands.MemoryWrite, static_cast<quint8>(data.size()), body,
                                             m_layer.Polynomial());
@@ -118,7 +123,10 @@ QByteArray TLoggerCommands::WriteMemoryFrame(QByteArrayView address, QByteArrayV
 
 QByteArray TLoggerCommands::ReadMemoryFrame(QByteArrayView address, int count) const
 {
-    QByteArray body = address.first(std::min<qsizetype>(3, address.size())).toByteArray();
+    const QByteArrayView place = address.first(std::min<qsizetype>(3, address.size()));
+    QByteArray body;
+    body.reserve(place.size() + 1);
+    body.append(place);
     Wire::appendU8(body, static_cast<std::uint32_t>(count)); // 256 goes out as 00
     return TCommandLayer::BuildRequestFrame(ZAVOCommands.MemoryRead, ReadFrameLength, body, m_layer.Polynomial());
 }

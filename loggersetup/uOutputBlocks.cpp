@@ -77,6 +77,7 @@ TOutputBlock DecodeBlock(OutputKind kind, QByteArrayView bytes)
 QByteArray EncodeBlock(const TOP_Config& output)
 {
     QByteArray bytes;
+    bytes.reserve(BlockLength);
     const auto append = [&bytes](std::uint32_t value, int width) {
         if (BlockByteOrder == ByteOrder::MostSignificantFirst)
             Wire::appendBeN(bytes, value, width);
@@ -323,6 +324,7 @@ double toDisplayUnits(double value, std::uint32_t source, const TLevelUnits& uni
 QByteArray SingleLe(float value)
 {
     QByteArray bytes;
+    bytes.reserve(4);
     appendLe(bytes, singleBits(value), 4);
     return bytes;
 }
@@ -343,7 +345,10 @@ std::optional<QByteArray> EncodeZVLAnalogueBlock(const TZVLAnalogueValues& value
     const float gain = 5.0f / (v5 - v0);
     const float offset = -(v0 * gain);
     const std::uint32_t code = values.Source > ZVLLastSource ? ZVLSourceCodeBase : values.Source + ZVLSourceCodeBase;
-    QByteArray bytes = SingleLe(gain) + SingleLe(offset) + SingleLe(0.0f);
+    QByteArray bytes;
+    bytes.reserve(ZVLAnalogueBlockLength);
+    for (const float value : {gain, offset, 0.0f})
+        appendLe(bytes, singleBits(value), 4);
     Wire::appendU8(bytes, code);
     return bytes;
 }

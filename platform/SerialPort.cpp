@@ -7,12 +7,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <unistd.h>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcSerialPort, "zavo.platform.serial", QtInfoMsg)
 
 SerialPort::SerialPort(QObject* parent) : QObject(parent), m_port(new QSerialPort(this))
 {
-    connect(m_port, &QSerialPort::readyRead, this, [this] { emit rxChar(m_port->bytesAvailable()); });
+    connect(m_port, &QSerialPort::readyRead, this, [this] {
+        const qint64 count = m_port->bytesAvailable();
+        if (m_readBufferSize > 0 && count >= m_readBufferSize)
+            m_bufferFilled = true;
+        emit rxChar(count);
+    });
     connect(m_port, &QSerialPort::errorOccurred, this, &SerialPort::handleError);
 }
 
@@ -64,6 +70,7 @@ SerialOpenResult SerialPort::open()
 {
     if (m_port->isOpen()) close();
     m_lossPending = false;
+    m_early.clear(); // nothing read on an earlier opening belongs to this one
     const QString path = devicePath();
     if (path.isEmpty()) return {false, QStringLiteral("No serial device is known as %1").arg(m_portName)};
     if (m_baudRate <= 0) return {false, QStringLiteral("Invalid baud rate %1").arg(m_baudRate)};
@@ -99,6 +106,7 @@ void SerialPort::applyModemLines()
 void SerialPort::close()
 {
     m_lossPending = false;
+    m_early.clear();
     if (!m_port->isOpen()) return;
     m_port->close();
     qCDebug(lcSerialPort) << "closed" << m_port->portName();
@@ -135,15 +143,32 @@ qint64 SerialPort::writeNow(const QByteArray& bytes)
 
 qint64 SerialPort::bytesAvailable() const
 {
-    return m_port->isOpen() ? m_port->bytesAvailable() : 0;
+    return m_port->isOpen() ? m_early.size() + m_port->bytesAvailable() : 0;
 }
 
 qint64 SerialPort::fetchPending()
 {
     if (!m_port->isOpen()) return 0;
+    // With the port's own buffer empty, one plain read of the device takes what it holds: no poll before it and
+    // no round through the port's buffer. What the port's buffer gets later is younger, so the order holds.
+    const qint64 room = m_readBufferSize > 0 ? m_readBufferSize - m_early.size() : qint64(EarlyChunk);
+    if (m_port->bytesAvailable() == 0 && room > 0) {
+        char chunk[EarlyChunk];
+        ssize_t got = -1;
+        do {
+            got = ::read(int(m_port->handle()), chunk, size_t(std::min<qint64>(room, EarlyChunk)));
+        } while (got < 0 && errno == EINTR);
+        if (got > 0) {
+            m_early.append(chunk, got);
+            emit rxChar(bytesAvailable());
+            return bytesAvailable();
+        }
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return bytesAvailable();
+        // The device hung up or failed: the port's own read below notices and reports it.
+    }
     // A look that finds nothing leaves a time-out error on the port, which is nobody's concern.
     if (!m_port->waitForReadyRead(0) && m_port->error() == QSerialPort::TimeoutError) m_port->clearError();
-    return m_port->bytesAvailable();
+    return bytesAvailable();
 }
 
 qint64 SerialPort::bytesToWrite() const
@@ -159,18 +184,30 @@ bool SerialPort::flush()
 QByteArray SerialPort::read(qint64 maxBytes)
 {
     if (!m_port->isOpen() || maxBytes <= 0) return {};
-    return m_port->read(maxBytes);
+    if (m_early.isEmpty()) return m_port->read(maxBytes);
+    if (maxBytes >= m_early.size() && m_port->bytesAvailable() == 0) return std::exchange(m_early, {});
+    QByteArray bytes = m_early.left(maxBytes);
+    m_early.remove(0, bytes.size());
+    if (bytes.size() < maxBytes && m_port->bytesAvailable() > 0) bytes += m_port->read(maxBytes - bytes.size());
+    return bytes;
 }
 
 QByteArray SerialPort::readAll()
 {
     if (!m_port->isOpen()) return {};
-    return m_port->readAll();
+    // Nothing buffered: the device's read path would be walked for nothing, on every frame sent. Once the
+    // buffer has been full that walk is what lets the port take input again, so it is then always made.
+    QByteArray bytes = std::exchange(m_early, {});
+    if (!m_bufferFilled && m_port->bytesAvailable() == 0) return bytes;
+    m_bufferFilled = false;
+    if (bytes.isEmpty()) return m_port->readAll();
+    return bytes + m_port->readAll();
 }
 
 bool SerialPort::purge(QSerialPort::Directions directions)
 {
     if (!m_port->isOpen()) return false;
+    if (directions & QSerialPort::Input) m_early.clear();
     const bool ok = m_port->clear(directions);
     if (!ok) {
         qCDebug(lcSerialPort) << "purge refused:" << m_port->errorString();

@@ -125,4 +125,8 @@ private:
     QSerialPort::FlowControl m_flowControl = QSerialPort::NoFlowControl;
     qint64 m_readBufferSize = 0;
     bool m_lossPending = false;
+    bool m_bufferFilled = false; // the read buffer reached its limit since readAll() last went to the port
+    // Largest read of fetchPending(); a burst beyond it is left to the port's own reads.
+    static constexpr int EarlyChunk = 4096;
+    QByteArray m_early; // taken in by fetchPending(): read before anything in the port's own buffer
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace Waiting
 {
@@ -31,11 +32,18 @@ WaitResult waitUntil(const std::function<bool()>& done, int timeoutMs, const boo
     // within a few rounds of the loop costs no timer bookkeeping per round.
     std::optional<QTimer> wake;
     int interval = 0;
+    // The first round only serves what is pending and does not sleep: an answer already on its way (written
+    // by a device this program hosts, or held by the kernel) is then taken without arming a timer at all.
+    bool firstRound = true;
     for (;;) {
         if (done && done()) return WaitResult::Done;
         if (isSet(abortFlag)) return WaitResult::Aborted;
         const qint64 elapsed = clock.elapsed();
         if (timeoutMs >= 0 && elapsed >= timeoutMs) return WaitResult::TimedOut;
+        if (std::exchange(firstRound, false)) {
+            QCoreApplication::processEvents();
+            continue;
+        }
         const qint64 left = timeoutMs >= 0 ? timeoutMs - elapsed : SliceMs;
         const int slice = static_cast<int>(std::clamp<qint64>(left, 1, SliceMs));
         if (!wake) {

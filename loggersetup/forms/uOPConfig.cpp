@@ -66,6 +66,11 @@ TOPConfig::TOPConfig(TOutputWindowContext context, QWidget* opener, QWidget* par
     connect(F_PPM_Edit, &QLineEdit::textEdited, this, [this] { F_PPM_EditChange(); });
     connect(F_MaxVel_Edit, &QLineEdit::textEdited, this, [this] { F_MaxVel_EditChange(); });
     connect(A_MaxVel_Edit, &QLineEdit::textEdited, this, [this] { A_MaxVel_EditChange(); });
+    ShowOutputsRead();
+}
+
+void TOPConfig::ShowOutputsRead()
+{
     LoadFromModel();
     Apply_Item()->setEnabled(false);
 }

@@ -16,6 +16,7 @@ public:
     TOPConfig(TOutputWindowContext context, QWidget* opener, QWidget* parent = nullptr);
 
     bool ApplySettings() override;
+    void ShowOutputsRead() override;
     void LoadFromModel();
     /// After a configuration's logger settings were applied: the pulse rate from the stored registers.
     void ReloadFromRegisters();

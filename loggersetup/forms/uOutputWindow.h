@@ -50,6 +50,9 @@ public:
     [[nodiscard]] TOutputSequences& Sequences() { return m_sequences; }
     /// Writes the edits; false (with the user told) when refused or a write failed.
     virtual bool ApplySettings() = 0;
+    /// The opener read the outputs into the model again while this window was open: the edits show what
+    /// was read, as when the window opens, with nothing pending.
+    virtual void ShowOutputsRead() = 0;
 
     // ---- the production test drives the window through these ----
     [[nodiscard]] virtual TProductionOutputKind ProductionKind() const = 0;

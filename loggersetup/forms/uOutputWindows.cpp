@@ -91,8 +91,10 @@ static TOutputWindowContext contextOf(TZAVOSetupBase_Form& form, TSettingsTransf
 {
     TSetupFormContext& setup = form.Context();
     TLoggerSetup& session = setup.Session;
-    return TOutputWindowContext{session.Info(), setup.Globals,  transfer, setup.Layer, setup.GPS,
-                                session.Context.Units, [&session] { return session.ReloadSettings(); }, {}};
+    return TOutputWindowContext{session.Info(),        setup.Globals,
+                                transfer,              setup.Layer,
+                                setup.GPS,             session.Context.Units,
+                                [&session] { return session.ReloadSettings(); }, form.InternalADNames()};
 }
 
 TOutputWindow* OpenOutputWindow(TZAVOSetupBase_Form& form, const TOutputWindowOptions& options)

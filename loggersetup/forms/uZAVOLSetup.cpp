@@ -113,10 +113,17 @@ void TZAVOLSetup_Form::settleLevelOutput()
         return;
     (void)transfer->ReadLevelOutputBlock();
     // The output window's creation settles the level source in the model; the window itself is not wanted.
-    const std::array<QString, 4>& names = m_internalAD->Names();
     const TZVLOPConfig window(TOutputWindowContext{c.Session.Info(), c.Globals, *transfer, c.Layer, c.GPS,
-                                                   c.Session.Context.Units, {}, QStringList(names.begin(), names.end())},
+                                                   c.Session.Context.Units, {}, InternalADNames()},
                               nullptr);
+}
+
+QStringList TZAVOLSetup_Form::InternalADNames() const
+{
+    if (m_internalAD == nullptr)
+        return {};
+    const std::array<QString, 4>& names = m_internalAD->Names();
+    return QStringList(names.begin(), names.end());
 }
 
 TZAVOLSetup_Form::~TZAVOLSetup_Form() = default;

@@ -57,6 +57,7 @@ public:
 
     // ---- Channels page ----
     [[nodiscard]] TInternalAD_Frame* InternalAD() const { return m_internalAD; }
+    [[nodiscard]] QStringList InternalADNames() const override;
 
     // ---- state read by the receiver commands ----
     QString GPSBoardText;

@@ -10,6 +10,7 @@
 #include "loggersetup/uSetupInitialisers.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -112,6 +113,9 @@ public:
     [[nodiscard]] QAction* ZVLOPConfig_Item() const { return m_zvlOpConfigItem; }
     [[nodiscard]] QAction* Health_Item() const { return m_healthItem; }
     [[nodiscard]] QAction* Synchronise_Item() const { return m_synchroniseItem; }
+    /// The names of the logger's internal analogue channels as this form read them, for the windows it opens;
+    /// empty on a form without them.
+    [[nodiscard]] virtual QStringList InternalADNames() const { return {}; }
 
     // ---- Info page ----
     /// Fills the Info page from the logger's identity and supplies.

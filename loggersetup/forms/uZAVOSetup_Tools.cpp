@@ -5,6 +5,7 @@
 #include "TTimeDate_Frame.h"
 
 #include "uHealthCheck_Results.h"
+#include "uOutputWindow.h"
 
 #include "core/uGlobal_Variables.h"
 #include "link/uCommandLayer.h"
@@ -130,8 +131,12 @@ void TZAVOSetupBase_Form::SynchroniseClock(const QDate& date, const QTime& time)
 void TZAVOSetupBase_Form::OutputConfiguration()
 {
     const TZAVOType& type = m_context.Globals.ZAVOType;
-    if (type.Model != NoOutputBlocksModel && type.FirmwareRevision > OutputBlocksRevision)
+    if (type.Model != NoOutputBlocksModel && type.FirmwareRevision > OutputBlocksRevision) {
         ReadOutputs();
+        // A window left open must not go on showing, and writing back, what it showed before the read.
+        if (auto* open = findChild<TOutputWindow*>(QString(), Qt::FindDirectChildrenOnly))
+            open->ShowOutputsRead();
+    }
     if (OpenOutputConfiguration)
         OpenOutputConfiguration(*this);
 }

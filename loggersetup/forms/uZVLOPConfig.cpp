@@ -80,6 +80,11 @@ TZVLOPConfig::TZVLOPConfig(TOutputWindowContext context, QWidget* opener, QWidge
         row->addWidget(findChild<QGroupBox*>(QStringLiteral("Analogue%1_Group").arg(output)));
     }
     buildLevel();
+    ShowOutputsRead();
+}
+
+void TZVLOPConfig::ShowOutputsRead()
+{
     LoadFromModel();
     Apply_Item()->setEnabled(false);
 }

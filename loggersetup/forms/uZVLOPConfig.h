@@ -20,6 +20,7 @@ public:
     TZVLOPConfig(TOutputWindowContext context, QWidget* opener, QWidget* parent = nullptr);
 
     bool ApplySettings() override;
+    void ShowOutputsRead() override;
     /// The model into the edits.
     void LoadFromModel();
 

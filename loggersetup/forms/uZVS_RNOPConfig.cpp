@@ -238,6 +238,15 @@ void TZVS_RNOPConfig::showEvent(QShowEvent* event)
     Apply_Item()->setEnabled(false);
 }
 
+void TZVS_RNOPConfig::ShowOutputsRead()
+{
+    if (ModuleMode())
+        return;
+    m_loaded = true;
+    LoadFromModel(true);
+    Apply_Item()->setEnabled(false);
+}
+
 void TZVS_RNOPConfig::closeEvent(QCloseEvent* event)
 {
     if (ModuleMode())

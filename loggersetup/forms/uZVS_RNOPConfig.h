@@ -36,6 +36,9 @@ public:
     /// (module mode always reads the module).
     void LoadFromModel(bool reread);
     bool ApplySettings() override;
+    /// Logger mode: the blocks read again as when the window first shows. Module mode keeps its edits: the
+    /// opener's read is of the logger, not of the module.
+    void ShowOutputsRead() override;
     /// Logger mode: the four blocks written, then read back into the model.
     bool WriteOutputs();
     /// Module mode: the image written to the module; false (the user told slot and address) on a failure.

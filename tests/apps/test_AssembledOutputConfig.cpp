@@ -7,10 +7,12 @@
 
 #include "loggersetup/forms/uSetupWindow.h"
 #include "loggersetup/forms/uZVLOPConfig.h"
+#include "loggersetup/uInternalADChannels.h"
 #include "loggersetup/uLoggerSetup.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 
 namespace
@@ -78,6 +80,64 @@ TEST_F(OutputConfigProgram, TheThirdGenerationItemReadsTheAnalogueOutputsOnceAnd
     EXPECT_EQ(window->An1_ComboBox->currentIndex(), 1);
     EXPECT_EQ(window->An15volt_Edit->text(), QStringLiteral("8.0000"));
     EXPECT_EQ(window->An10volt_Edit->text(), QStringLiteral("-2.0000"));
+    window->Close_Item()->trigger();
+    form->close();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+}
+
+// The level output's source list names the logger's internal analogue channels as the form read them.
+TEST_F(OutputConfigProgram, OutputConfigureGivesTheWindowTheFormsInternalChannelNames)
+{
+    SimLoggerProfile profile = *SimLoggerProfiles::byName(QStringLiteral("third-generation"));
+    profile.FirmwareRevision = TZVLOPConfig::LevelRevision;
+    const QStringList names{QStringLiteral("Throttle"), QStringLiteral("Brake"), QStringLiteral("Steer"),
+                            QStringLiteral("Clutch")};
+    SettingsImage image(profile.Image);
+    for (int q = 0; q < 4; ++q)
+        image.text(static_cast<std::uint32_t>(InternalAD::NameBase + InternalAD::Stride * q), names[q].toLatin1(),
+                   InternalAD::NameLength);
+    settings.load(profile);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    form->ZVLOPConfig_Item()->trigger();
+    auto* window = form->findChild<TZVLOPConfig*>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->Level_Group->isVisibleTo(window));
+    constexpr int FirstInternalChannel = 12;
+    for (int q = 0; q < 4; ++q)
+        EXPECT_EQ(window->L_Source_ComboBox->itemText(FirstInternalChannel + q), names[q]) << q;
+    window->Close_Item()->trigger();
+    form->close();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+}
+
+// "Output Configure" reads the blocks again each time; a window still open then shows what the logger holds
+// now, with nothing pending, instead of what it showed before.
+TEST_F(OutputConfigProgram, OutputConfigureAgainRefreshesTheWindowThatIsOpen)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    form->ZVLOPConfig_Item()->trigger();
+    auto* window = form->findChild<TZVLOPConfig*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->An15volt_Edit->text(), QStringLiteral("8.0000"));
+    EXPECT_EQ(window->An10volt_Edit->text(), QStringLiteral("-2.0000"));
+    TOutputWindow::TypeText(*window->An15volt_Edit, QStringLiteral("9"));
+    ASSERT_TRUE(window->Apply_Item()->isEnabled());
+    // The logger's first analogue output now has gain 1 and offset 0: 0 at 0 V, 5 at 5 V.
+    constexpr std::uint32_t FirstAnalogueBlock = 3898;
+    sim.setMemory(FirstAnalogueBlock, QByteArray::fromHex("0000803F00000000"));
+    form->ZVLOPConfig_Item()->trigger();
+    EXPECT_EQ(form->findChild<TZVLOPConfig*>(), window);
+    EXPECT_EQ(window->An1_ComboBox->currentIndex(), 1);
+    EXPECT_EQ(window->An15volt_Edit->text(), QStringLiteral("5.0000"));
+    EXPECT_EQ(window->An10volt_Edit->text(), QStringLiteral("0.0000"));
+    EXPECT_FALSE(window->Apply_Item()->isEnabled());
+    EXPECT_TRUE(window->isVisible());
     window->Close_Item()->trigger();
     form->close();
     EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));

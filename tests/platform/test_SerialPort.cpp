@@ -152,6 +152,51 @@ TEST_F(SerialPortTest, FetchPendingTakesInWhatTheDeviceHoldsWithoutTheEventLoop)
     EXPECT_EQ(port.fetchPending(), 0);
 }
 
+// Bytes taken in on request come before those the event loop brings later, whatever way they are read, and a
+// purge drops both.
+TEST_F(SerialPortTest, BytesFetchedOnRequestKeepTheirPlaceBeforeLaterInput)
+{
+    ASSERT_TRUE(port.open().ok);
+    ASSERT_TRUE(pty.write("abc"));
+    QElapsedTimer clock;
+    clock.start();
+    while (port.fetchPending() < 3 && clock.elapsed() < TimeoutMs)
+        QThread::usleep(100);
+    ASSERT_EQ(port.bytesAvailable(), 3);
+    ASSERT_TRUE(pty.write("def"));
+    ASSERT_TRUE(waitFor([this] { return port.bytesAvailable() >= 6; }));
+    EXPECT_EQ(port.read(2), "ab");
+    EXPECT_EQ(port.read(3), "cde");
+    EXPECT_EQ(port.readAll(), "f");
+    ASSERT_TRUE(pty.write("gh"));
+    clock.restart();
+    while (port.fetchPending() < 2 && clock.elapsed() < TimeoutMs)
+        QThread::usleep(100);
+    ASSERT_TRUE(pty.write("ij"));
+    ASSERT_TRUE(waitFor([this] { return port.bytesAvailable() >= 4; }));
+    EXPECT_TRUE(port.purge(QSerialPort::Input));
+    EXPECT_EQ(port.bytesAvailable(), 0);
+    EXPECT_TRUE(port.readAll().isEmpty());
+}
+
+// A read buffer that filled up stops taking input until it is read from; emptied by exact reads, the next
+// readAll() (which finds nothing) must still let the rest of the input in.
+TEST_F(SerialPortTest, AFullReadBufferTakesInputAgainAfterAnEmptyReadAll)
+{
+    port.setReadBufferSize(16);
+    ASSERT_TRUE(port.open().ok);
+    const QByteArray block = randomBytes(40);
+    ASSERT_TRUE(pty.write(block));
+    QByteArray received;
+    while (received.size() < block.size()) {
+        if (!waitFor([this] { return port.bytesAvailable() > 0; }))
+            break;
+        received += port.read(port.bytesAvailable());
+        EXPECT_TRUE(port.readAll().isEmpty());
+    }
+    EXPECT_EQ(received, block);
+}
+
 TEST_F(SerialPortTest, PurgeDiscardsTheInput)
 {
     ASSERT_TRUE(port.open().ok);

@@ -2,6 +2,8 @@
 
 #include "link/uLinkConstants.h"
 
+#include <array>
+
 namespace
 {
 void put(QByteArray& out, std::uint32_t value, int width)
@@ -44,18 +46,31 @@ SimulatedLogger::SimulatedLogger(QObject* parent)
 
 std::uint16_t SimulatedLogger::crc16(QByteArrayView bytes, int polynomial)
 {
-    std::uint32_t crc = 0;
-    for (const char byte : bytes) {
-        crc ^= static_cast<std::uint32_t>(static_cast<std::uint8_t>(byte)) << 8;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 0x8000) ? ((crc << 1) ^ static_cast<std::uint32_t>(polynomial)) : (crc << 1);
-        crc &= 0xFFFF;
+    // A byte at a time from a table of the polynomial: the logger checks and signs every frame. The table of
+    // the last polynomial is kept per thread, as a simulated device may run on a thread of its own.
+    struct Table {
+        int Polynomial = -1;
+        std::array<std::uint16_t, 256> Entries{};
+    };
+    thread_local Table table;
+    if (table.Polynomial != polynomial) {
+        for (std::uint32_t byte = 0; byte < 256; ++byte) {
+            std::uint32_t crc = byte << 8;
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 0x8000) ? ((crc << 1) ^ static_cast<std::uint32_t>(polynomial)) : (crc << 1);
+            table.Entries[byte] = static_cast<std::uint16_t>(crc & 0xFFFF);
+        }
+        table.Polynomial = polynomial;
     }
+    std::uint32_t crc = 0;
+    for (const char byte : bytes)
+        crc = ((crc << 8) ^ table.Entries[((crc >> 8) ^ static_cast<std::uint8_t>(byte)) & 0xFF]) & 0xFFFF;
     return static_cast<std::uint16_t>(crc);
 }
 
 QByteArray SimulatedLogger::withCrc(QByteArray bytes) const
 {
+    bytes.reserve(bytes.size() + 2);
     put(bytes, crc16(bytes, Polynomial), 2);
     return bytes;
 }
