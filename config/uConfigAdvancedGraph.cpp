@@ -120,10 +120,14 @@ template <typename Read> bool readInto(TValueReader& in, TAdvancedGraphSettings&
 /// Applies one line; false when it is one of the section's and does not convert.
 bool readLine(const QString& line, TAdvancedGraphSettings& s)
 {
-    auto match = [&line](const QString& title) {
-        return MatchSettingLine(title.toLower() + QStringLiteral(" - {"), line);
+    // The title and " - {" compared in place, without building the prefix for every title and line.
+    auto match = [&line](QLatin1StringView title) -> std::optional<TSettingValues> {
+        if (!line.startsWith(title, Qt::CaseInsensitive) ||
+            !QStringView(line).mid(title.size()).startsWith(QLatin1StringView(" - {")))
+            return std::nullopt;
+        return MatchSettingLine(QStringView(line).left(title.size() + 4), line);
     };
-    if (auto v = match(QStringLiteral("Zoom"))) {
+    if (auto v = match(QLatin1StringView("Zoom"))) {
         TValueReader in(*v);
         return readInto(in, s, [&](TAdvancedGraphSettings& c) {
             in.Bool(c.ZoomAllow);
@@ -140,7 +144,7 @@ bool readLine(const QString& line, TAdvancedGraphSettings& s)
             in.Colour(c.ZoomBrushColor);
         });
     }
-    if (auto v = match(QStringLiteral("Scroll"))) {
+    if (auto v = match(QLatin1StringView("Scroll"))) {
         TValueReader in(*v);
         return readInto(in, s, [&](TAdvancedGraphSettings& c) {
             in.Int(c.AllowPanning);
@@ -148,16 +152,16 @@ bool readLine(const QString& line, TAdvancedGraphSettings& s)
         });
     }
     for (size_t t = 0; t < TitleNames.size(); ++t) {
-        if (auto v = match(QString::fromLatin1(TitleNames[t].Main))) {
+        if (auto v = match(QLatin1StringView(TitleNames[t].Main))) {
             TValueReader in(*v);
             return readTitle(in, s.Titles[t]);
         }
-        if (auto v = match(QString::fromLatin1(TitleNames[t].Extra))) {
+        if (auto v = match(QLatin1StringView(TitleNames[t].Extra))) {
             TValueReader in(*v);
             return readExtra(in, s.Titles[t]);
         }
     }
-    if (auto v = match(QStringLiteral("Panel"))) {
+    if (auto v = match(QLatin1StringView("Panel"))) {
         TValueReader in(*v);
         return readInto(in, s, [&](TAdvancedGraphSettings& c) {
             in.Colour(c.PanelColor);
@@ -172,7 +176,7 @@ bool readLine(const QString& line, TAdvancedGraphSettings& s)
             in.Colour(c.PanelGradientEnd);
         });
     }
-    if (auto v = match(QStringLiteral("Margin"))) {
+    if (auto v = match(QLatin1StringView("Margin"))) {
         TValueReader in(*v);
         return readInto(in, s, [&](TAdvancedGraphSettings& c) {
             in.Int(c.MarginTop);
@@ -181,22 +185,22 @@ bool readLine(const QString& line, TAdvancedGraphSettings& s)
             in.Int(c.MarginRight);
         });
     }
-    if (auto v = match(QStringLiteral("Cursor Position Style"))) {
+    if (auto v = match(QLatin1StringView("Cursor Position Style"))) {
         TValueReader in(*v);
         return readInto(in, s, [&](TAdvancedGraphSettings& c) {
             for (int& style : c.CursorStyle)
                 in.Int(style);
         });
     }
-    if (auto v = match(QStringLiteral("Cursor Position Colour"))) {
+    if (auto v = match(QLatin1StringView("Cursor Position Colour"))) {
         TValueReader in(*v);
         return readInto(in, s, [&](TAdvancedGraphSettings& c) {
             for (TColorValue& colour : c.CursorColour)
                 in.Colour(colour);
         });
     }
-    const QString bkgnd = QStringLiteral("bkgndimage - {");
-    if (line.toLower().startsWith(bkgnd)) {
+    const QLatin1StringView bkgnd("bkgndimage - {");
+    if (line.startsWith(bkgnd, Qt::CaseInsensitive)) {
         const qsizetype end = line.lastIndexOf(QLatin1Char('}'));
         s.BackgroundImage = end >= bkgnd.size() ? line.mid(bkgnd.size(), end - bkgnd.size()) : QString();
     }

@@ -118,27 +118,29 @@ bool readFlag(TValueReader& in, quint8& out)
 
 /// "Extra Axis n - {...}" and "CAN Channel n - {...}": the number before " - {", nullopt when the line is
 /// not of that kind; a number outside the range gives -1 (the line is passed over).
-std::optional<int> numberedLine(const QString& lower, const QString& prefix, int first, int last,
-                                QStringList& values)
+std::optional<int> numberedLine(const QString& line, QLatin1StringView prefix, int first, int last,
+                                TSettingValues& values)
 {
-    if (!lower.startsWith(prefix))
+    if (!line.startsWith(prefix, Qt::CaseInsensitive))
         return std::nullopt;
-    const qsizetype mark = lower.indexOf(QStringLiteral(" - {"), prefix.size());
+    const qsizetype mark = line.indexOf(QLatin1StringView(" - {"), prefix.size());
     if (mark < 0)
         return -1;
-    const std::optional<int> n = ParseInt(lower.mid(prefix.size(), mark - prefix.size()).trimmed());
-    values = MatchSettingLine(lower.left(mark + 4), lower).value_or(QStringList());
+    const std::optional<int> n = ParseInt(QStringView(line).mid(prefix.size(), mark - prefix.size()).trimmed());
+    qsizetype end = line.lastIndexOf(QLatin1Char('}'));
+    if (end < mark + 4)
+        end = line.size();
+    values = TSettingValues::Split(line, mark + 4, end);
     return n && *n >= first && *n <= last ? *n : -1;
 }
 
 /// Applies one line to \a s; false when the line is one of the section's and does not convert.
 bool readLine(const QString& line, int version, bool withSpeedAxis, TChannelAxisSettings& s)
 {
-    const QString lower = line.toLower();
-    if (const std::optional<QStringList> values = MatchSettingLine(QStringLiteral("chart - {"), line))
+    if (const std::optional<TSettingValues> values = MatchSettingLine(QLatin1StringView("chart - {"), line))
         return readChart(TValueReader(*values), s);
-    QStringList values;
-    if (const std::optional<int> n = numberedLine(lower, QStringLiteral("extra axis "), 0, 65, values)) {
+    TSettingValues values;
+    if (const std::optional<int> n = numberedLine(line, QLatin1StringView("extra axis "), 0, 65, values)) {
         if (*n < 0)
             return true;
         TValueReader in(values);
@@ -155,7 +157,7 @@ bool readLine(const QString& line, int version, bool withSpeedAxis, TChannelAxis
         s.Axes[size_t(*n)] = axis;
         return true;
     }
-    if (const std::optional<int> n = numberedLine(lower, QStringLiteral("can channel "), 1, 32, values)) {
+    if (const std::optional<int> n = numberedLine(line, QLatin1StringView("can channel "), 1, 32, values)) {
         TValueReader in(values);
         return *n < 0 || readChannel(in, s.CAN[size_t(*n - 1)]);
     }
@@ -166,7 +168,7 @@ bool readLine(const QString& line, int version, bool withSpeedAxis, TChannelAxis
         return out;
     }();
     for (size_t i = 0; i < StandardLines.size(); ++i) {
-        const std::optional<QStringList> found = MatchSettingLine(prefixes[i], line);
+        const std::optional<TSettingValues> found = MatchSettingLine(prefixes[i], line);
         if (!found)
             continue;
         TValueReader in(*found);

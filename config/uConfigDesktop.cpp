@@ -29,7 +29,7 @@ QString placeLine(const char* name, const TWindowPlace& p, bool withHeight = tru
     return line.Line();
 }
 
-std::optional<TWindowPlace> readPlace(const QStringList& values, int count)
+std::optional<TWindowPlace> readPlace(const TSettingValues& values, int count)
 {
     TValueReader in(values);
     TWindowPlace p;
@@ -45,8 +45,7 @@ std::optional<TWindowPlace> readPlace(const QStringList& values, int count)
 /// Applies one line of the block; false when it does not convert.
 bool readBlockLine(const QString& line, int version, TDesktopBlock& block)
 {
-    const QString lower = line.toLower();
-    auto values = [&](const QString& prefix) { return MatchSettingLine(prefix, line).value_or(QStringList()); };
+    auto values = [&](QLatin1StringView prefix) { return MatchSettingLine(prefix, line).value_or(TSettingValues()); };
     struct TPlaceLine {
         const char* Prefix;
         std::optional<TWindowPlace> TDesktopBlock::*Field;
@@ -64,8 +63,8 @@ bool readBlockLine(const QString& line, int version, TDesktopBlock& block)
         {"drift g - {", &TDesktopBlock::DriftG, 4},
     };
     for (const TPlaceLine& p : places) {
-        const QString prefix = QString::fromLatin1(p.Prefix);
-        if (!lower.startsWith(prefix))
+        const QLatin1StringView prefix(p.Prefix);
+        if (!line.startsWith(prefix, Qt::CaseInsensitive))
             continue;
         const std::optional<TWindowPlace> place = readPlace(values(prefix), p.Count);
         if (!place)
@@ -73,7 +72,7 @@ bool readBlockLine(const QString& line, int version, TDesktopBlock& block)
         block.*p.Field = place;
         return true;
     }
-    if (lower.startsWith(LivePrefix)) {
+    if (line.startsWith(LivePrefix, Qt::CaseInsensitive)) {
         const std::optional<TZAVOLiveData> record = ParseLiveWindowLine(line, version);
         if (!record)
             return false;
@@ -100,7 +99,7 @@ QString LiveWindowLine(const TZAVOLiveData& r)
 
 std::optional<TZAVOLiveData> ParseLiveWindowLine(const QString& line, int version)
 {
-    const std::optional<QStringList> values = MatchSettingLine(LivePrefix, line);
+    const std::optional<TSettingValues> values = MatchSettingLine(LivePrefix, line);
     if (!values)
         return std::nullopt;
     TValueReader in(*values);

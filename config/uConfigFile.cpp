@@ -111,9 +111,9 @@ QStringList SplitLines(const QByteArray& bytes)
 
 qsizetype TConfigText::HeaderIndex(Section section) const
 {
-    const QString header = Header(section);
+    const QLatin1StringView header(SectionNames[size_t(section)].Header);
     for (qsizetype i = 0; i < Lines.size(); ++i)
-        if (Lines[i].trimmed().compare(header, Qt::CaseInsensitive) == 0)
+        if (QStringView(Lines[i]).trimmed().compare(header, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
@@ -121,25 +121,19 @@ qsizetype TConfigText::HeaderIndex(Section section) const
 qsizetype TConfigText::SectionEnd(qsizetype from) const
 {
     qsizetype end = from;
-    while (end < Lines.size() && !Lines[end].trimmed().isEmpty() && !Lines[end].startsWith(QLatin1Char('[')))
+    while (end < Lines.size() && !QStringView(Lines[end]).trimmed().isEmpty() &&
+           !Lines[end].startsWith(QLatin1Char('[')))
         ++end;
     return end;
 }
 
 std::optional<QStringList> TConfigText::SectionLines(const QString& header) const
 {
-    const QString wanted = header.toLower();
+    // Compared in place: no lower-cased copy of every line of the file for each section read.
     for (qsizetype i = 0; i < Lines.size(); ++i) {
-        if (Lines[i].trimmed().toLower() != wanted)
+        if (QStringView(Lines[i]).trimmed().compare(header, Qt::CaseInsensitive) != 0)
             continue;
-        QStringList section;
-        for (qsizetype j = i + 1; j < Lines.size(); ++j) {
-            const QString& line = Lines[j];
-            if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('[')))
-                break;
-            section << line;
-        }
-        return section;
+        return Lines.mid(i + 1, SectionEnd(i + 1) - (i + 1));
     }
     return std::nullopt;
 }
@@ -175,7 +169,44 @@ TReadOutcome ReadConfigFile(const QString& path)
     return ParseConfigText(bytes);
 }
 
-std::optional<QStringList> MatchSettingLine(const QString& prefix, const QString& line)
+TSettingValues::TSettingValues(const QStringList& pieces)
+{
+    for (const QString& piece : pieces) {
+        m_pieces.append({m_text.size(), piece.size()});
+        m_text += piece;
+    }
+}
+
+TSettingValues TSettingValues::Split(const QString& line, qsizetype from, qsizetype to)
+{
+    TSettingValues values;
+    values.m_text = line;
+    const QChar* data = line.constData();
+    qsizetype i = from;
+    while (i < to) {
+        while (i < to && data[i] == u' ')
+            ++i;
+        const qsizetype start = i;
+        while (i < to && data[i] != u' ')
+            ++i;
+        if (i > start)
+            values.m_pieces.append({start, i - start});
+    }
+    return values;
+}
+
+QStringList TSettingValues::ToList() const
+{
+    QStringList list;
+    list.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        list.append(at(i).toString());
+    return list;
+}
+
+namespace
+{
+template <typename Prefix> std::optional<TSettingValues> matchSetting(Prefix prefix, const QString& line)
 {
     // Compared in place, without a lower-cased copy of the line for every title tried.
     if (!line.startsWith(prefix, Qt::CaseInsensitive))
@@ -183,10 +214,18 @@ std::optional<QStringList> MatchSettingLine(const QString& prefix, const QString
     qsizetype end = line.lastIndexOf(QLatin1Char('}'));
     if (end < prefix.size())
         end = line.size();
-    QStringList values;
-    for (const QStringView piece : QStringView(line).mid(prefix.size(), end - prefix.size()).split(u' ', Qt::SkipEmptyParts))
-        values.append(piece.toString());
-    return values;
+    return TSettingValues::Split(line, prefix.size(), end);
+}
+} // namespace
+
+std::optional<TSettingValues> MatchSettingLine(QStringView prefix, const QString& line)
+{
+    return matchSetting(prefix, line);
+}
+
+std::optional<TSettingValues> MatchSettingLine(QLatin1StringView prefix, const QString& line)
+{
+    return matchSetting(prefix, line);
 }
 
 // ---- value forms -------------------------------------------------------------------------------------------
@@ -227,38 +266,69 @@ QString FormatColour(TColorValue colour)
     return QStringLiteral("$") + QStringLiteral("%1").arg(colour, 8, 16, QLatin1Char('0')).toUpper();
 }
 
-std::optional<int> ParseInt(const QString& text)
+namespace
 {
+/// Plain decimal digits with an optional leading "-", read without the general number reader; nullopt for
+/// any other form, which the caller then hands to that reader.
+template <typename T> std::optional<T> plainDecimal(QStringView text)
+{
+    constexpr qsizetype Longest = 24;
+    if (text.isEmpty() || text.size() > Longest)
+        return std::nullopt;
+    std::array<char, Longest> digits{};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (!((c >= u'0' && c <= u'9') || (c == u'-' && i == 0)))
+            return std::nullopt;
+        digits[size_t(i)] = char(c);
+    }
+    T value{};
+    const char* end = digits.data() + text.size();
+    const auto [at, error] = std::from_chars(digits.data(), end, value);
+    if (error != std::errc() || at != end)
+        return std::nullopt;
+    return value;
+}
+} // namespace
+
+std::optional<int> ParseInt(QStringView text)
+{
+    if (const std::optional<int> plain = plainDecimal<int>(text))
+        return plain;
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-std::optional<quint32> ParseUnsigned32(const QString& text)
+std::optional<quint32> ParseUnsigned32(QStringView text)
 {
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok, 10);
+    bool ok = true;
+    qint64 value = 0;
+    if (const std::optional<qint64> plain = plainDecimal<qint64>(text))
+        value = *plain;
+    else
+        value = text.toLongLong(&ok, 10);
     if (!ok || value < -2147483648LL || value > 4294967295LL)
         return std::nullopt;
     return quint32(quint64(value) & 0xFFFFFFFFU);
 }
 
-std::optional<bool> ParseBool(const QString& text)
+std::optional<bool> ParseBool(QStringView text)
 {
     // Written files hold numbers; the words are the rarer form.
     if (!text.isEmpty() && (text.at(0).isDigit() || text.at(0) == u'-')) {
         const std::optional<int> n = ParseInt(text);
         return n ? std::optional<bool>(*n != 0) : std::nullopt;
     }
-    if (text.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
+    if (text.compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0)
         return true;
-    if (text.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
+    if (text.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0)
         return false;
     const std::optional<int> n = ParseInt(text);
     return n ? std::optional<bool>(*n != 0) : std::nullopt;
 }
 
-std::optional<double> ParseReal(const QString& text)
+std::optional<double> ParseReal(QStringView text)
 {
     // The forms the writer makes ("-12.5", "1e-05", "3E+20") are read straight from their digits; anything
     // else goes through the C locale's reader, which decides what else is a number.
@@ -285,12 +355,12 @@ std::optional<double> ParseReal(const QString& text)
     return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
-std::optional<TColorValue> ParseColour(const QString& text)
+std::optional<TColorValue> ParseColour(QStringView text)
 {
     // Names all begin "cl"; the other forms need not be held against the table.
     const bool byName = text.size() > 2 && text.at(0).toLower() == u'c' && text.at(1).toLower() == u'l';
     for (const TNamedColour& named : byName ? std::span<const TNamedColour>(ColourNames) : std::span<const TNamedColour>())
-        if (text.compare(QLatin1String(named.Name), Qt::CaseInsensitive) == 0)
+        if (text.compare(QLatin1StringView(named.Name), Qt::CaseInsensitive) == 0)
             return named.Value;
     bool ok = false;
     if (text.startsWith(QLatin1Char('$'))) {
@@ -303,13 +373,13 @@ std::optional<TColorValue> ParseColour(const QString& text)
 
 // ---- reading values ----------------------------------------------------------------------------------------
 
-std::optional<QString> TValueReader::next()
+std::optional<QStringView> TValueReader::next()
 {
     if (m_failed || m_pos >= m_values.size()) {
         m_failed = true;
         return std::nullopt;
     }
-    return m_values[m_pos++];
+    return m_values.at(m_pos++);
 }
 
 bool TValueReader::fail()
@@ -320,15 +390,16 @@ bool TValueReader::fail()
 
 bool TValueReader::joinText(bool (*closed)(const QString& joined), QString& out)
 {
-    std::optional<QString> piece = next();
+    std::optional<QStringView> piece = next();
     if (!piece || !piece->startsWith(QLatin1Char('(')))
         return fail();
-    QString joined = *piece;
+    QString joined = piece->toString();
     while (!closed(joined)) {
         piece = next();
         if (!piece)
             return fail();
-        joined += QLatin1Char(' ') + *piece;
+        joined += QLatin1Char(' ');
+        joined += *piece;
     }
     out = joined.mid(1, joined.size() - 2);
     return true;
@@ -352,8 +423,10 @@ bool TValueReader::LengthText(int length, QString& out)
     if (m_failed)
         return false;
     QString joined;
-    while (joined.size() < length && m_pos < m_values.size())
-        joined += m_values[m_pos++] + QLatin1Char(' ');
+    while (joined.size() < length && m_pos < m_values.size()) {
+        joined += m_values.at(m_pos++);
+        joined += QLatin1Char(' ');
+    }
     joined.chop(joined.isEmpty() ? 0 : 1);
     out = joined;
     return true;

@@ -33,7 +33,7 @@ QString kindWord(quint8 model)
     return {};
 }
 
-std::optional<quint8> modelOfWord(const QString& word)
+std::optional<quint8> modelOfWord(QStringView word)
 {
     for (const TKindWord& k : KindWords)
         if (word.compare(QLatin1String(k.Word), Qt::CaseInsensitive) == 0)
@@ -375,7 +375,7 @@ Status readLine(const QString& line, const TLoggerIdentity& logger, int version,
                 TLoggerOptionsStage& s)
 {
     const bool third = logger.ThirdGeneration();
-    auto match = [&line](const char* prefix) { return MatchSettingLine(QString::fromLatin1(prefix), line); };
+    auto match = [&line](const char* prefix) { return MatchSettingLine(QLatin1StringView(prefix), line); };
     auto done = [](bool ok) { return ok ? Status::Read : Status::BadLine; };
     if (auto v = match("can - {")) {
         TValueReader in(*v);
@@ -482,7 +482,7 @@ TLoggerOptionsReadResult ReadLoggerOptionsSection(const TConfigText& text, const
     const qsizetype end = text.SectionEnd(start + 1);
     for (qsizetype i = start + 1; i < end; ++i) {
         const QString& line = text.Lines[i];
-        if (const std::optional<QStringList> v = MatchSettingLine(QStringLiteral("zavo - {"), line)) {
+        if (const std::optional<TSettingValues> v = MatchSettingLine(QLatin1StringView("zavo - {"), line)) {
             const std::optional<quint8> model = v->isEmpty() ? std::nullopt : modelOfWord(v->first());
             if (!model) {
                 result.State = Status::UnknownKind;

@@ -228,7 +228,7 @@ void swapSeparator(TReportMaths& maths, QChar userDecimal)
     maths.FormulaDisplay.replace(other, userDecimal);
 }
 
-bool readConditions(const QStringList& values, int version, QChar userDecimal, TReportSettings& s,
+bool readConditions(const TSettingValues& values, int version, QChar userDecimal, TReportSettings& s,
                     TReportReadResult& result)
 {
     TValueReader in(values);
@@ -252,7 +252,7 @@ bool readConditions(const QStringList& values, int version, QChar userDecimal, T
     return true;
 }
 
-bool readSpeedColumns(const QStringList& values, TReportSettings& s)
+bool readSpeedColumns(const TSettingValues& values, TReportSettings& s)
 {
     TValueReader in(values);
     for (TSpeedColumn& column : s.Conditions.SpeedColumns) {
@@ -268,7 +268,7 @@ bool readSpeedColumns(const QStringList& values, TReportSettings& s)
     return !in.Failed();
 }
 
-void readStores(const QStringList& values, int version, TReportSettings& s)
+void readStores(const TSettingValues& values, int version, TReportSettings& s)
 {
     TValueReader in(values);
     for (int k = 0; k < MemoryStoreCount; ++k) {
@@ -378,7 +378,7 @@ bool readColumn(TValueReader& in, int version, TColumnData& column)
     return true;
 }
 
-bool readColumns(const QStringList& values, int version, TReportSettings& s)
+bool readColumns(const TSettingValues& values, int version, TReportSettings& s)
 {
     if (version < 2)
         for (TSpeedColumn& column : s.Conditions.SpeedColumns)
@@ -398,7 +398,7 @@ bool readPoint(TValueReader& in, TSplitRecord& r)
     return in.Real(r.Latitude2);
 }
 
-bool readGates(const QStringList& values, TReportSettings& s)
+bool readGates(const TSettingValues& values, TReportSettings& s)
 {
     TValueReader in(values);
     TReportGates gates;
@@ -599,24 +599,27 @@ TReportReadResult ReadReportSection(const TConfigText& text, bool optionsOnly, Q
         return result;
     }
     const qsizetype headerLine = std::max<qsizetype>(0, text.HeaderIndex(Section::ReportGenerator));
+    static const QString ConditionsPrefix = prefix(ConditionsTitle), SpeedColumnsPrefix = prefix(SpeedColumnsTitle),
+                         StoresPrefix = prefix(StoresTitle), ColumnsPrefix = prefix(ColumnsTitle),
+                         ExtraInfoPrefix = prefix(ExtraInfoTitle), GatesPrefix = prefix(GatesTitle);
     TReportSettings staged = settings;
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const QString& line = lines->at(i);
         bool ok = true;
         QString title;
-        if (auto v = MatchSettingLine(prefix(ConditionsTitle), line)) {
+        if (auto v = MatchSettingLine(ConditionsPrefix, line)) {
             title = ConditionsTitle;
             ok = optionsOnly || readConditions(*v, version, userDecimal, staged, result);
-        } else if (auto v = MatchSettingLine(prefix(SpeedColumnsTitle), line)) {
+        } else if (auto v = MatchSettingLine(SpeedColumnsPrefix, line)) {
             title = SpeedColumnsTitle;
             ok = optionsOnly || readSpeedColumns(*v, staged);
-        } else if (auto v = MatchSettingLine(prefix(StoresTitle), line)) {
+        } else if (auto v = MatchSettingLine(StoresPrefix, line)) {
             if (!optionsOnly)
                 readStores(*v, version, staged);
-        } else if (auto v = MatchSettingLine(prefix(ColumnsTitle), line)) {
+        } else if (auto v = MatchSettingLine(ColumnsPrefix, line)) {
             title = ColumnsTitle;
             ok = optionsOnly || readColumns(*v, version, staged);
-        } else if (auto v = MatchSettingLine(prefix(ExtraInfoTitle), line)) {
+        } else if (auto v = MatchSettingLine(ExtraInfoPrefix, line)) {
             title = ExtraInfoTitle;
             int rows = 0;
             ok = !v->isEmpty() && TValueReader(*v).Int(rows);
@@ -624,7 +627,7 @@ TReportReadResult ReadReportSection(const TConfigText& text, bool optionsOnly, Q
                 staged.RowLimit = std::clamp(rows, 100, TGridInfo::MaxRows) - 1;
                 staged.RowCountRead = true;
             }
-        } else if (auto v = MatchSettingLine(prefix(GatesTitle), line)) {
+        } else if (auto v = MatchSettingLine(GatesPrefix, line)) {
             title = GatesTitle;
             ok = readGates(*v, staged);
         }
