@@ -215,9 +215,8 @@ void WriteAdvancedGraphSection(TConfigWriter& writer, const TAdvancedGraphSettin
     writer.Line(TValueLine(QStringLiteral("Zoom"))
                     .Bool(s.ZoomAllow).Bool(s.ZoomAnimated).Int(s.ZoomAnimatedSteps).Int(s.ZoomMinimumPixels)
                     .Int(s.ZoomDirection).Int(s.ZoomMouseButton).Colour(s.ZoomPenColor).Int(s.ZoomPenStyle)
-                    .Bool(s.ZoomPenVisible).Int(s.ZoomPenWidth).Int(s.ZoomBrushStyle).Colour(s.ZoomBrushColor)
-                    .Line());
-    writer.Line(TValueLine(QStringLiteral("Scroll")).Int(s.AllowPanning).Int(s.ScrollMouseButton).Line());
+                    .Bool(s.ZoomPenVisible).Int(s.ZoomPenWidth).Int(s.ZoomBrushStyle).Colour(s.ZoomBrushColor));
+    writer.Line(TValueLine(QStringLiteral("Scroll")).Int(s.AllowPanning).Int(s.ScrollMouseButton));
     for (size_t t = 0; t < TitleNames.size(); ++t) {
         writer.Line(titleLine(TitleNames[t].Main, s.Titles[t]));
         writer.Line(extraLine(TitleNames[t].Extra, s.Titles[t]));
@@ -225,18 +224,17 @@ void WriteAdvancedGraphSection(TConfigWriter& writer, const TAdvancedGraphSettin
     writer.Line(TValueLine(QStringLiteral("Panel"))
                     .Colour(s.PanelColor).Int(s.PanelBorderStyle).Int(s.PanelBorderWidth).Int(s.PanelBevelInner)
                     .Int(s.PanelBevelOuter).Int(s.PanelBevelWidth).Bool(s.PanelGradientVisible)
-                    .Int(s.PanelGradientDirection).Colour(s.PanelGradientStart).Colour(s.PanelGradientEnd)
-                    .Line());
+                    .Int(s.PanelGradientDirection).Colour(s.PanelGradientStart).Colour(s.PanelGradientEnd));
     writer.Line(TValueLine(QStringLiteral("Margin"))
-                    .Int(s.MarginTop).Int(s.MarginBottom).Int(s.MarginLeft).Int(s.MarginRight).Line());
+                    .Int(s.MarginTop).Int(s.MarginBottom).Int(s.MarginLeft).Int(s.MarginRight));
     TValueLine styles(QStringLiteral("Cursor Position Style"));
     for (int style : s.CursorStyle)
         styles.Int(style);
-    writer.Line(styles.Line());
+    writer.Line(styles);
     TValueLine colours(QStringLiteral("Cursor Position Colour"));
     for (TColorValue colour : s.CursorColour)
         colours.Colour(colour);
-    writer.Line(colours.Line());
+    writer.Line(colours);
     writer.Line(QStringLiteral("BkGndImage - {") + s.BackgroundImage + QLatin1Char('}'));
 }
 

@@ -301,23 +301,21 @@ void WriteChannelAxisSection(TConfigWriter& writer, const TChannelAxisSettings& 
     writer.Line(Header(Section::ChannelAxis));
     writer.Line(TValueLine(QStringLiteral("Chart"))
                     .Int(s.MarginLeft).Int(s.MarginRight).Int(s.MarginTop).Int(s.MarginBottom)
-                    .Int(s.GraphType).Bool(s.ShowSelectedOnly).Bool(s.ShowSplitInfo)
-                    .Line());
+                    .Int(s.GraphType).Bool(s.ShowSelectedOnly).Bool(s.ShowSplitInfo));
     for (int n = 0; n < TChannelAxisSettings::AxisCount; ++n) {
         const TExtraAxis& a = s.Axes[size_t(n)];
-        writer.Line(TValueLine(QStringLiteral("Extra Axis %1").arg(n))
+        writer.Line(TValueLine(QStringLiteral("Extra Axis ") + QString::number(n))
                         .Real(a.Maximum).Real(a.Minimum).Bool(a.OtherSide != 0).Real(a.Position)
-                        .Bool(a.Symmetric != 0).Bool(a.AutoScale != 0).Bool(a.Visible != 0).Text(a.Title)
-                        .Line());
+                        .Bool(a.Symmetric != 0).Bool(a.AutoScale != 0).Bool(a.Visible != 0).Text(a.Title));
     }
     for (size_t i = 0; i < StandardLines.size(); ++i) {
         TValueLine line = channelLine(QString::fromLatin1(StandardLines[i].Name), s.Standard[i]);
         if (i == 0)
             line.Bool(s.SpeedAxisAuto).Real(s.SpeedAxisMinimum).Real(s.SpeedAxisMaximum);
-        writer.Line(line.Line());
+        writer.Line(line);
     }
     for (int n = 1; n <= TChannelAxisSettings::CANCount; ++n)
-        writer.Line(channelLine(QStringLiteral("CAN Channel %1").arg(n), s.CAN[size_t(n - 1)]).Line());
+        writer.Line(channelLine(QStringLiteral("CAN Channel ") + QString::number(n), s.CAN[size_t(n - 1)]));
 }
 
 TChannelAxisReadResult ReadChannelAxisSection(const TConfigText& text, bool withSpeedAxis,

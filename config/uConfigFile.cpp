@@ -230,18 +230,53 @@ std::optional<TSettingValues> MatchSettingLine(QLatin1StringView prefix, const Q
 
 // ---- value forms -------------------------------------------------------------------------------------------
 
+namespace
+{
+/// Room for the longest value form below: "-1.23456789012346e-308" or "$" and eight digits.
+using TValueChars = std::array<char, 32>;
+
+QLatin1StringView boolText(bool value)
+{
+    return value ? QLatin1StringView("-1") : QLatin1StringView("0");
+}
+
+/// Fifteen significant digits in the shorter of the fixed and exponent forms, as printf's "%.15g" (the
+/// exponent of at least two digits); anything not finite, and minus zero, as "0".
+QLatin1StringView realText(double value, TValueChars& out)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return QLatin1StringView("0");
+    const auto result = std::to_chars(out.data(), out.data() + out.size(), value, std::chars_format::general, 15);
+    return QLatin1StringView(out.data(), result.ptr - out.data());
+}
+
+QLatin1StringView colourText(TColorValue colour, TValueChars& out)
+{
+    for (const TNamedColour& named : ColourNames)
+        if (named.Value == colour)
+            return QLatin1StringView(named.Name);
+    out[0] = '$';
+    for (int i = 0; i < 8; ++i)
+        out[size_t(8 - i)] = "0123456789ABCDEF"[(colour >> (4 * i)) & 0xF];
+    return QLatin1StringView(out.data(), 9);
+}
+
+QLatin1StringView intText(qint64 value, TValueChars& out)
+{
+    const auto result = std::to_chars(out.data(), out.data() + out.size(), value);
+    return QLatin1StringView(out.data(), result.ptr - out.data());
+}
+} // namespace
+
 QString FormatBool(bool value)
 {
-    return value ? QStringLiteral("-1") : QStringLiteral("0");
+    return boolText(value);
 }
 
 QString FormatReal(double value)
 {
-    if (!std::isfinite(value))
-        value = 0.0;
-    if (value == 0.0)
-        return QStringLiteral("0");
-    return QString::number(value, 'g', 15);
+    TValueChars chars;
+    return realText(value, chars);
 }
 
 TColorValue ToColorValue(const QColor& colour)
@@ -260,10 +295,8 @@ QColor ToQColor(TColorValue value)
 
 QString FormatColour(TColorValue colour)
 {
-    for (const TNamedColour& named : ColourNames)
-        if (named.Value == colour)
-            return QString::fromLatin1(named.Name);
-    return QStringLiteral("$") + QStringLiteral("%1").arg(colour, 8, 16, QLatin1Char('0')).toUpper();
+    TValueChars chars;
+    return colourText(colour, chars);
 }
 
 namespace
@@ -436,12 +469,19 @@ bool TValueReader::LengthText(int length, QString& out)
 
 void TConfigWriter::Line(const QString& text)
 {
+    put(text, {});
+}
+
+void TConfigWriter::put(QStringView text, QLatin1StringView tail)
+{
     // Straight into the file's bytes; a character outside Latin-1 becomes "?" as the text forms say.
     const qsizetype at = m_bytes.size();
-    m_bytes.resize(at + text.size() + 2);
+    m_bytes.resize(at + text.size() + tail.size() + 2);
     char* out = m_bytes.data() + at;
     for (const QChar c : text)
         *out++ = c.unicode() < 0x100 ? char(c.unicode()) : '?';
+    for (const char c : tail)
+        *out++ = c;
     *out++ = '\r';
     *out = '\n';
 }
@@ -454,46 +494,102 @@ void TConfigWriter::Frame(std::initializer_list<Section> sections)
         Line(Title(section));
 }
 
+void TConfigWriter::Line(const TValueLine& line)
+{
+    put(line.text(true), QLatin1StringView("}"));
+}
+
+TValueLine::TValueLine(QStringView name)
+{
+    add(name);
+    add(QLatin1StringView(" - {"));
+}
+
+void TValueLine::add(QStringView text)
+{
+    m_text.append(text.utf16(), text.size());
+}
+
+void TValueLine::add(QLatin1StringView text)
+{
+    const qsizetype at = m_text.size();
+    m_text.resize(at + text.size());
+    char16_t* out = m_text.data() + at;
+    for (const char c : text)
+        *out++ = char16_t(uchar(c));
+}
+
+QStringView TValueLine::text(bool dropLastBlank) const
+{
+    const QStringView all(m_text.constData(), m_text.size());
+    return dropLastBlank && all.endsWith(QLatin1Char(' ')) ? all.chopped(1) : all;
+}
+
+TValueLine& TValueLine::append(QLatin1StringView value)
+{
+    add(value);
+    m_text.append(u' ');
+    return *this;
+}
+
 TValueLine& TValueLine::Int(qint64 v)
 {
-    return Raw(QString::number(v));
+    TValueChars chars;
+    return append(intText(v, chars));
 }
 
 TValueLine& TValueLine::Bool(bool v)
 {
-    return Raw(FormatBool(v));
+    return append(boolText(v));
 }
 
 TValueLine& TValueLine::Real(double v)
 {
-    return Raw(FormatReal(v));
+    TValueChars chars;
+    return append(realText(v, chars));
 }
 
 TValueLine& TValueLine::Colour(TColorValue v)
 {
-    return Raw(FormatColour(v));
+    TValueChars chars;
+    return append(colourText(v, chars));
 }
 
 TValueLine& TValueLine::Text(const QString& text)
 {
-    m_text += QLatin1Char('(');
-    m_text += text;
-    m_text += QLatin1String(") ");
+    m_text.append(u'(');
+    add(text);
+    add(QLatin1StringView(") "));
     return *this;
 }
 
 TValueLine& TValueLine::Raw(const QString& text)
 {
-    m_text += text;
-    m_text += QLatin1Char(' ');
+    add(text);
+    m_text.append(u' ');
     return *this;
 }
 
+namespace
+{
+QString closed(QStringView text)
+{
+    QString line;
+    line.reserve(text.size() + 1);
+    line += text;
+    line += QLatin1Char('}');
+    return line;
+}
+} // namespace
+
 QString TValueLine::Line() const
 {
-    if (m_text.endsWith(QLatin1Char(' ')))
-        return m_text.left(m_text.size() - 1) + QLatin1Char('}');
-    return m_text + QLatin1Char('}');
+    return closed(text(true));
+}
+
+QString TValueLine::LineWithBlank() const
+{
+    return closed(text(false));
 }
 
 QString SaveBytes(const QString& path, const QByteArray& bytes)

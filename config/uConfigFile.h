@@ -188,16 +188,23 @@ private:
     bool m_failed = false;
 };
 
+class TValueLine;
+
 /// Builds a file's bytes: Latin-1, CR LF after every line.
 class TConfigWriter
 {
 public:
     void Line(const QString& text);
+    /// The finished setting line, as TValueLine::Line() gives it, without making that copy first.
+    void Line(const TValueLine& line);
     /// The version line, "[Sections Saved]" and the titles of \a sections.
     void Frame(std::initializer_list<Section> sections);
     [[nodiscard]] const QByteArray& Bytes() const { return m_bytes; }
 
 private:
+    /// \a text, then \a tail, then CR LF.
+    void put(QStringView text, QLatin1StringView tail);
+
     QByteArray m_bytes;
 };
 
@@ -205,7 +212,7 @@ private:
 class TValueLine
 {
 public:
-    explicit TValueLine(const QString& name) : m_text(name + QStringLiteral(" - {")) {}
+    explicit TValueLine(QStringView name);
     TValueLine& Int(qint64 v);
     TValueLine& Bool(bool v);
     TValueLine& Real(double v);
@@ -217,10 +224,19 @@ public:
     /// The finished line; a line without values ends " - {}".
     [[nodiscard]] QString Line() const;
     /// The finished line keeping the blank after the last value: "... }".
-    [[nodiscard]] QString LineWithBlank() const { return m_text + QLatin1Char('}'); }
+    [[nodiscard]] QString LineWithBlank() const;
 
 private:
-    QString m_text;
+    friend class TConfigWriter;
+    /// \a value and the blank after it.
+    TValueLine& append(QLatin1StringView value);
+    void add(QStringView text);
+    void add(QLatin1StringView text);
+    /// The line so far, without " }" or "}"; \a dropLastBlank leaves out the blank after the last value.
+    [[nodiscard]] QStringView text(bool dropLastBlank) const;
+
+    /// Kept in place for a usual line, so that building one allocates nothing.
+    QVarLengthArray<char16_t, 256> m_text;
 };
 
 /// Writes \a bytes to \a path through a temporary file; an old file stays as it was on any failure.

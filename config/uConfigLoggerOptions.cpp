@@ -441,14 +441,13 @@ void WriteLoggerOptionsSection(TConfigWriter& writer, const TZAVO_Info& info, co
     writer.Line(canLine(setup.CAN));
     writer.Line(loggingLine(info, third));
     writer.Line(TValueLine(QStringLiteral("GPS"))
-                    .Int(setup.GPS.VelocityFilter).Int(setup.GPS.PositionFilter).Int(setup.GPS.Optimisation)
-                    .Line());
+                    .Int(setup.GPS.VelocityFilter).Int(setup.GPS.PositionFilter).Int(setup.GPS.Optimisation));
     if (logger.Model != 3 && logger.Model != 4)
         writer.Line(outputLine(setup, logger));
     if (logger.Model == 1)
         writer.Line(TValueLine(QStringLiteral("OP Config Level Settings"))
                         .Int(setup.Level.Source).Int(setup.Level.Condition).Real(setup.Level.Value)
-                        .Real(setup.Level.Hysteresis).Line());
+                        .Real(setup.Level.Hysteresis));
     if (!third)
         return;
     writer.Line(internalADLine(info, internalAD));
@@ -456,7 +455,7 @@ void WriteLoggerOptionsSection(TConfigWriter& writer, const TZAVO_Info& info, co
         writer.Line(vciLine(info.Module(slot)));
     if (logger.UnitType == InertialUnitType)
         writer.Line(TValueLine(QStringLiteral("CAN Termination"))
-                        .Bool(setup.CAN.Termination[0] != 0).Bool(setup.CAN.Termination[1] != 0).Line());
+                        .Bool(setup.CAN.Termination[0] != 0).Bool(setup.CAN.Termination[1] != 0));
 }
 
 TLoggerOptionsReadResult ReadLoggerOptionsSection(const TConfigText& text, const TZAVO_Info& info,

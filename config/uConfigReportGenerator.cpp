@@ -425,6 +425,9 @@ bool readGates(const TSettingValues& values, TReportSettings& s)
 
 QString flatHeader(const QString& label)
 {
+    if (!label.contains(QLatin1Char('\r')) && !label.contains(QLatin1Char('\n')) &&
+        !label.contains(QLatin1StringView("  ")))
+        return label;
     QString text = label;
     text.replace(QStringLiteral("\r\n"), QString(LineBreakMark));
     text.replace(QLatin1Char('\r'), LineBreakMark);
@@ -562,7 +565,7 @@ void WriteReportSection(TConfigWriter& writer, const TReportSettings& s, bool wi
     TValueLine speed(SpeedColumnsTitle);
     for (const TSpeedColumn& column : s.Conditions.SpeedColumns)
         speed.Text(column.Name).Int(column.Kind).Real(column.StartValue).Real(column.EndValue).Bool(column.Use);
-    writer.Line(speed.Line());
+    writer.Line(speed);
 
     TValueLine stores(StoresTitle);
     for (const TReportStore& store : s.Stores) {
@@ -571,14 +574,14 @@ void WriteReportSection(TConfigWriter& writer, const TReportSettings& s, bool wi
             stores.Bool((store.Flags & bit) != 0);
         stores.Int(store.LineNumber);
     }
-    writer.Line(stores.Line());
+    writer.Line(stores);
 
     TValueLine columns(ColumnsTitle);
     for (const TColumnData& column : s.Columns)
         addColumn(columns, column);
-    writer.Line(columns.Line());
+    writer.Line(columns);
 
-    writer.Line(TValueLine(ExtraInfoTitle).Int(s.RowLimit + 1).Line());
+    writer.Line(TValueLine(ExtraInfoTitle).Int(s.RowLimit + 1));
     if (withGates)
         writer.Line(gatesLine(s.Gates));
 }
