@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -246,6 +247,18 @@ QLatin1StringView realText(double value, TValueChars& out)
 {
     if (!std::isfinite(value) || value == 0.0)
         return QLatin1StringView("0");
+    // Files always held Qt's form, which rounds an exact half away from zero where to_chars rounds it to
+    // even. A value whose sixteenth and seventeenth digits are near a half takes Qt's formatter itself.
+    std::array<char, 40> wide{};
+    (void)std::to_chars(wide.data(), wide.data() + wide.size(), value, std::chars_format::scientific, 16);
+    const char* digits = wide.data() + (value < 0 ? 1 : 0); // "d.dddddddddddddddde+xx"
+    const char sixteenth = digits[16], seventeenth = digits[17];
+    if ((sixteenth == '4' && seventeenth == '9') || (sixteenth == '5' && (seventeenth == '0' || seventeenth == '1'))) {
+        const QByteArray qt = QString::number(value, 'g', 15).toLatin1();
+        const qsizetype length = std::min<qsizetype>(qt.size(), qsizetype(out.size()));
+        std::memcpy(out.data(), qt.constData(), size_t(length));
+        return QLatin1StringView(out.data(), length);
+    }
     const auto result = std::to_chars(out.data(), out.data() + out.size(), value, std::chars_format::general, 15);
     return QLatin1StringView(out.data(), result.ptr - out.data());
 }

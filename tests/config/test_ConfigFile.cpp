@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <iomanip>
+#include <random>
+#include <vector>
+
 using namespace ConfigFile;
 
 namespace
@@ -124,6 +130,29 @@ TEST(ConfigFile, ValuesReadAndWriteInTheirTextForms)
     EXPECT_EQ(ParseColour(QStringLiteral("255")), 0xFFU);
     EXPECT_FALSE(ParseColour(QStringLiteral("clPink")));
     EXPECT_EQ(ToColorValue(ToQColor(0x123456)), 0x123456U);
+}
+
+TEST(ConfigFile, RealsAreWrittenInTheFifteenDigitFormFilesAlwaysHeld)
+{
+    // Files written before kept Qt's fifteen-digit general form; every byte must stay the same.
+    std::vector<double> values = {1, 10, 1e5, 120000, 1e14, 1e15, 1e16, 123456789012345.0, 1234567890123456.0,
+                                  0.5, 1e-4, 1e-5, 1.25, -200, 1e20, 1e-300, 5e-324, 1.7976931348623157e308,
+                                  0.1, 1.0 / 3.0, -2.5e-7, 999999999999999.9, 9.999999999999999e-5,
+                                  4819026680007425.0, -434120207843110.5, 1.0000000000000025}; // halves
+    std::mt19937_64 random(20261213);
+    for (int i = 0; i < 20000; ++i) {
+        double bits = 0;
+        const quint64 raw = random();
+        std::memcpy(&bits, &raw, sizeof bits);
+        if (std::isfinite(bits))
+            values.push_back(bits);
+        values.push_back(double(qint64(random() % 2000001) - 1000000) / std::pow(10.0, double(random() % 9)));
+    }
+    int wrong = 0;
+    for (const double v : values)
+        if (v != 0.0 && FormatReal(v) != QString::number(v, 'g', 15) && ++wrong <= 5)
+            ADD_FAILURE() << std::setprecision(17) << v << " gives " << FormatReal(v).toStdString();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(ConfigFile, BracketedTextsAreRejoinedFromTheirPieces)
