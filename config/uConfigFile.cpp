@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -247,6 +248,11 @@ QLatin1StringView realText(double value, TValueChars& out)
 {
     if (!std::isfinite(value) || value == 0.0)
         return QLatin1StringView("0");
+    // A whole number below 1e15 has at most fifteen digits: written as it stands in either form.
+    if (std::abs(value) < 1e15 && value == std::trunc(value)) {
+        const auto result = std::to_chars(out.data(), out.data() + out.size(), qint64(value));
+        return QLatin1StringView(out.data(), result.ptr - out.data());
+    }
     // Files always held Qt's form, which rounds an exact half away from zero where to_chars rounds it to
     // even. A value whose sixteenth and seventeenth digits are near a half takes Qt's formatter itself.
     std::array<char, 40> wide{};
@@ -263,11 +269,23 @@ QLatin1StringView realText(double value, TValueChars& out)
     return QLatin1StringView(out.data(), result.ptr - out.data());
 }
 
+/// The names in the order of their values, for a look-up by value.
+constexpr std::array<TNamedColour, ColourNames.size()> ColoursByValue = [] {
+    std::array<TNamedColour, ColourNames.size()> sorted = ColourNames;
+    std::sort(sorted.begin(), sorted.end(), [](const TNamedColour& a, const TNamedColour& b) { return a.Value < b.Value; });
+    return sorted;
+}();
+static_assert(std::adjacent_find(ColoursByValue.begin(), ColoursByValue.end(),
+                                 [](const TNamedColour& a, const TNamedColour& b) { return a.Value == b.Value; }) ==
+                  ColoursByValue.end(),
+              "each value has one name");
+
 QLatin1StringView colourText(TColorValue colour, TValueChars& out)
 {
-    for (const TNamedColour& named : ColourNames)
-        if (named.Value == colour)
-            return QLatin1StringView(named.Name);
+    const auto named = std::lower_bound(ColoursByValue.begin(), ColoursByValue.end(), colour,
+                                        [](const TNamedColour& n, TColorValue v) { return n.Value < v; });
+    if (named != ColoursByValue.end() && named->Value == colour)
+        return QLatin1StringView(named->Name);
     out[0] = '$';
     for (int i = 0; i < 8; ++i)
         out[size_t(8 - i)] = "0123456789ABCDEF"[(colour >> (4 * i)) & 0xF];
@@ -509,51 +527,70 @@ void TConfigWriter::Frame(std::initializer_list<Section> sections)
 
 void TConfigWriter::Line(const TValueLine& line)
 {
-    put(line.text(true), QLatin1StringView("}"));
+    if (line.m_isWide) {
+        put(line.wideText(true), QLatin1StringView("}"));
+        return;
+    }
+    const QLatin1StringView text = line.latin1Text(true);
+    const qsizetype at = m_bytes.size();
+    m_bytes.resize(at + text.size() + 3);
+    char* out = m_bytes.data() + at;
+    std::memcpy(out, text.data(), size_t(text.size()));
+    std::memcpy(out + text.size(), "}\r\n", 3);
 }
 
 TValueLine::TValueLine(QStringView name)
 {
+    m_latin1.resize(m_latin1.capacity());
     add(name);
-    add(QLatin1StringView(" - {"));
+    add(QLatin1StringView(" - {"), false);
 }
 
 void TValueLine::add(QStringView text)
 {
-    m_text.append(text.utf16(), text.size());
+    if (!m_isWide) {
+        const auto outside = std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
+        if (outside == text.end()) {
+            char* out = room(text.size());
+            for (const QChar c : text)
+                *out++ = char(c.unicode());
+            return;
+        }
+        // From here on the line is kept as it is, so that Line() gives such a text back whole.
+        m_wide = QString::fromLatin1(m_latin1.constData(), m_used);
+        m_isWide = true;
+    }
+    m_wide += text;
 }
 
-void TValueLine::add(QLatin1StringView text)
+void TValueLine::addWide(QLatin1StringView text, bool blank)
 {
-    const qsizetype at = m_text.size();
-    m_text.resize(at + text.size());
-    char16_t* out = m_text.data() + at;
-    for (const char c : text)
-        *out++ = char16_t(uchar(c));
+    m_wide += text;
+    if (blank)
+        m_wide += QLatin1Char(' ');
 }
 
-QStringView TValueLine::text(bool dropLastBlank) const
+void TValueLine::grow(qsizetype count)
 {
-    const QStringView all(m_text.constData(), m_text.size());
+    m_latin1.resize(std::max(2 * m_latin1.size(), m_used + count));
+}
+
+QLatin1StringView TValueLine::latin1Text(bool dropLastBlank) const
+{
+    const QLatin1StringView all(m_latin1.constData(), m_used);
     return dropLastBlank && all.endsWith(QLatin1Char(' ')) ? all.chopped(1) : all;
 }
 
-TValueLine& TValueLine::append(QLatin1StringView value)
+QStringView TValueLine::wideText(bool dropLastBlank) const
 {
-    add(value);
-    m_text.append(u' ');
-    return *this;
+    const QStringView all(m_wide);
+    return dropLastBlank && all.endsWith(QLatin1Char(' ')) ? all.chopped(1) : all;
 }
 
-TValueLine& TValueLine::Int(qint64 v)
+TValueLine& TValueLine::number(qint64 v)
 {
     TValueChars chars;
     return append(intText(v, chars));
-}
-
-TValueLine& TValueLine::Bool(bool v)
-{
-    return append(boolText(v));
 }
 
 TValueLine& TValueLine::Real(double v)
@@ -570,39 +607,34 @@ TValueLine& TValueLine::Colour(TColorValue v)
 
 TValueLine& TValueLine::Text(const QString& text)
 {
-    m_text.append(u'(');
+    add(QLatin1StringView("("), false);
     add(text);
-    add(QLatin1StringView(") "));
+    add(QLatin1StringView(") "), false);
     return *this;
 }
 
 TValueLine& TValueLine::Raw(const QString& text)
 {
     add(text);
-    m_text.append(u' ');
+    add(QLatin1StringView(), true);
     return *this;
 }
 
-namespace
+QString TValueLine::closed(bool dropLastBlank) const
 {
-QString closed(QStringView text)
-{
-    QString line;
-    line.reserve(text.size() + 1);
-    line += text;
+    QString line = m_isWide ? wideText(dropLastBlank).toString() : QString(latin1Text(dropLastBlank));
     line += QLatin1Char('}');
     return line;
 }
-} // namespace
 
 QString TValueLine::Line() const
 {
-    return closed(text(true));
+    return closed(true);
 }
 
 QString TValueLine::LineWithBlank() const
 {
-    return closed(text(false));
+    return closed(false);
 }
 
 QString SaveBytes(const QString& path, const QByteArray& bytes)

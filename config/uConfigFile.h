@@ -213,8 +213,16 @@ class TValueLine
 {
 public:
     explicit TValueLine(QStringView name);
-    TValueLine& Int(qint64 v);
-    TValueLine& Bool(bool v);
+    TValueLine& Int(qint64 v)
+    {
+        if (v < 0 || v > 9 || m_isWide)
+            return number(v);
+        char* out = room(2);
+        out[0] = char('0' + v);
+        out[1] = ' ';
+        return *this;
+    }
+    TValueLine& Bool(bool v) { return append(v ? QLatin1StringView("-1") : QLatin1StringView("0")); }
     TValueLine& Real(double v);
     TValueLine& Colour(TColorValue v);
     /// "(" text ")".
@@ -229,14 +237,48 @@ public:
 private:
     friend class TConfigWriter;
     /// \a value and the blank after it.
-    TValueLine& append(QLatin1StringView value);
+    TValueLine& append(QLatin1StringView value)
+    {
+        add(value, true);
+        return *this;
+    }
+    TValueLine& number(qint64 v);
     void add(QStringView text);
-    void add(QLatin1StringView text);
-    /// The line so far, without " }" or "}"; \a dropLastBlank leaves out the blank after the last value.
-    [[nodiscard]] QStringView text(bool dropLastBlank) const;
+    /// \a text, and a blank after it when \a blank says so.
+    void add(QLatin1StringView text, bool blank)
+    {
+        if (m_isWide)
+            return addWide(text, blank);
+        char* out = room(text.size() + (blank ? 1 : 0));
+        for (const char c : text)
+            *out++ = c;
+        if (blank)
+            *out = ' ';
+    }
+    void addWide(QLatin1StringView text, bool blank);
+    /// The line so far, without "}"; \a dropLastBlank leaves out the blank after the last value.
+    [[nodiscard]] QLatin1StringView latin1Text(bool dropLastBlank) const;
+    [[nodiscard]] QStringView wideText(bool dropLastBlank) const;
+    [[nodiscard]] QString closed(bool dropLastBlank) const;
 
-    /// Kept in place for a usual line, so that building one allocates nothing.
-    QVarLengthArray<char16_t, 256> m_text;
+    /// Room for \a count more bytes after the m_used ones; where they go.
+    char* room(qsizetype count)
+    {
+        if (m_used + count > m_latin1.size())
+            grow(count);
+        char* at = m_latin1.data() + m_used;
+        m_used += count;
+        return at;
+    }
+    void grow(qsizetype count);
+
+    /// The line's bytes (the first m_used of m_latin1), kept in place for a usual line so that building
+    /// one allocates nothing, while every character is Latin-1; a text with any other character moves the
+    /// line to m_wide for good.
+    QVarLengthArray<char, 512> m_latin1;
+    qsizetype m_used = 0;
+    QString m_wide;
+    bool m_isWide = false;
 };
 
 /// Writes \a bytes to \a path through a temporary file; an old file stays as it was on any failure.
