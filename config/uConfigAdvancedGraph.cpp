@@ -20,7 +20,7 @@ constexpr std::array<TTitleNames, 4> TitleNames{{
 
 QString titleLine(const char* name, const TChartTitleLook& t)
 {
-    TValueLine line(QString::fromLatin1(name));
+    TValueLine line{QLatin1StringView(name)};
     line.Bool(t.Visible).Bool(t.AdjustFrame).Int(t.Alignment).Bool(t.CustomPosition).Int(t.Left).Int(t.Top);
     line.Colour(t.Color).Int(t.Bevel).Int(t.BevelWidth).Int(t.ShapeStyle).Colour(t.FontColor).Int(t.FontSize);
     line.Colour(t.ShadowColor).Int(t.ShadowHorizSize).Int(t.ShadowVertSize).Bool(t.GradientVisible);
@@ -31,7 +31,7 @@ QString titleLine(const char* name, const TChartTitleLook& t)
 
 QString extraLine(const char* name, const TChartTitleLook& t)
 {
-    TValueLine line(QString::fromLatin1(name));
+    TValueLine line{QLatin1StringView(name)};
     line.Bool(t.Transparent).Bool(t.FrameVisible).Bool(t.FrameSmallDots).Colour(t.FrameColor);
     line.Int(t.FrameEndStyle).Int(t.FrameStyle).Int(t.FrameWidth).Colour(t.BrushColor).Int(t.BrushStyle);
     line.Int(t.InterCharSize).Bool(t.OutlineVisible).Int(t.OutlineWidth).Int(t.OutlineEndStyle);

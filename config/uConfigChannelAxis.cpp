@@ -68,7 +68,7 @@ void apply(const TChannelGraphSettings& in, TChannelBase* channel)
         channel->SetColour(r, toRgb(in.Colours[size_t(r - 1)]));
 }
 
-TValueLine channelLine(const QString& name, const TChannelGraphSettings& c)
+template <typename Name> TValueLine channelLine(Name name, const TChannelGraphSettings& c)
 {
     TValueLine out(name);
     out.Bool(c.Shown).Int(c.Axis).Int(c.Smoothing);
@@ -309,7 +309,7 @@ void WriteChannelAxisSection(TConfigWriter& writer, const TChannelAxisSettings& 
                         .Bool(a.Symmetric != 0).Bool(a.AutoScale != 0).Bool(a.Visible != 0).Text(a.Title));
     }
     for (size_t i = 0; i < StandardLines.size(); ++i) {
-        TValueLine line = channelLine(QString::fromLatin1(StandardLines[i].Name), s.Standard[i]);
+        TValueLine line = channelLine(QLatin1StringView(StandardLines[i].Name), s.Standard[i]);
         if (i == 0)
             line.Bool(s.SpeedAxisAuto).Real(s.SpeedAxisMinimum).Real(s.SpeedAxisMaximum);
         writer.Line(line);

@@ -253,6 +253,44 @@ QLatin1StringView realText(double value, TValueChars& out)
         const auto result = std::to_chars(out.data(), out.data() + out.size(), qint64(value));
         return QLatin1StringView(out.data(), result.ptr - out.data());
     }
+    // A value that is a whole number of millionths or coarser, with fifteen digits at most, lies within a
+    // rounding of that decimal, which is then the fifteen-digit form: its digits with the point put in.
+    if (std::abs(value) >= 1e-4 && std::abs(value) < 1e9) {
+        double scale = 1;
+        for (int decimals = 1; decimals <= 6; ++decimals) {
+            scale *= 10;
+            const double scaled = value * scale;
+            if (scaled != std::trunc(scaled) || std::abs(scaled) >= 1e15)
+                continue;
+            std::array<char, 24> digits{};
+            const qint64 whole = qint64(std::abs(scaled));
+            const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), whole).ptr;
+            const int count = int(end - digits.data());
+            int kept = decimals; // decimals left once the trailing zeros go
+            while (kept > 0 && digits[size_t(count - 1 - (decimals - kept))] == '0')
+                --kept;
+            char* o = out.data();
+            if (value < 0)
+                *o++ = '-';
+            const int integral = count - decimals;
+            if (integral <= 0) {
+                *o++ = '0';
+            } else {
+                std::memcpy(o, digits.data(), size_t(integral));
+                o += integral;
+            }
+            if (kept > 0) {
+                *o++ = '.';
+                for (int z = integral; z < 0; ++z)
+                    *o++ = '0';
+                const int from = std::max(integral, 0);
+                const int zerosBefore = std::max(-integral, 0);
+                std::memcpy(o, digits.data() + from, size_t(kept - zerosBefore));
+                o += kept - zerosBefore;
+            }
+            return QLatin1StringView(out.data(), o - out.data());
+        }
+    }
     // Files always held Qt's form, which rounds an exact half away from zero where to_chars rounds it to
     // even. A value whose sixteenth and seventeenth digits are near a half takes Qt's formatter itself.
     std::array<char, 40> wide{};
@@ -543,6 +581,13 @@ TValueLine::TValueLine(QStringView name)
 {
     m_latin1.resize(m_latin1.capacity());
     add(name);
+    add(QLatin1StringView(" - {"), false);
+}
+
+TValueLine::TValueLine(QLatin1StringView name)
+{
+    m_latin1.resize(m_latin1.capacity());
+    add(name, false);
     add(QLatin1StringView(" - {"), false);
 }
 

@@ -213,6 +213,7 @@ class TValueLine
 {
 public:
     explicit TValueLine(QStringView name);
+    explicit TValueLine(QLatin1StringView name);
     TValueLine& Int(qint64 v)
     {
         if (v < 0 || v > 9 || m_isWide)

@@ -147,7 +147,13 @@ TEST(ConfigFile, RealsAreWrittenInTheFifteenDigitFormFilesAlwaysHeld)
         if (std::isfinite(bits))
             values.push_back(bits);
         values.push_back(double(qint64(random() % 2000001) - 1000000) / std::pow(10.0, double(random() % 9)));
+        const double decimal = double(qint64(random() % 2000000000001) - 1000000000000) / std::pow(10.0, double(random() % 12));
+        values.push_back(decimal);
+        values.push_back(decimal + 0.1 + 0.2); // a sum just off its decimal
+        values.push_back(std::nextafter(decimal, 0.0));
     }
+    for (const double edge : {1e-4, 9.999999e-5, 1e9, 999999999.999999, 0.30000000000000004, 0.9999999999999999})
+        values.insert(values.end(), {edge, -edge});
     int wrong = 0;
     for (const double v : values)
         if (v != 0.0 && FormatReal(v) != QString::number(v, 'g', 15) && ++wrong <= 5)
