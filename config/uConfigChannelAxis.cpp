@@ -4,6 +4,9 @@
 
 #include <QColor>
 
+#include <charconv>
+#include <cstring>
+
 using namespace ConfigFile;
 
 namespace
@@ -68,9 +71,18 @@ void apply(const TChannelGraphSettings& in, TChannelBase* channel)
         channel->SetColour(r, toRgb(in.Colours[size_t(r - 1)]));
 }
 
-template <typename Name> TValueLine channelLine(Name name, const TChannelGraphSettings& c)
+/// The values of "Extra Axis 12" and the like, the name made without a string.
+TValueLine numbered(QLatin1StringView name, int n)
 {
-    TValueLine out(name);
+    std::array<char, 48> text{};
+    const qsizetype length = std::min<qsizetype>(name.size(), 32);
+    std::memcpy(text.data(), name.data(), size_t(length));
+    const char* end = std::to_chars(text.data() + length, text.data() + text.size(), n).ptr;
+    return TValueLine(QLatin1StringView(text.data(), end - text.data()));
+}
+
+TValueLine channelLine(TValueLine out, const TChannelGraphSettings& c)
+{
     out.Bool(c.Shown).Int(c.Axis).Int(c.Smoothing);
     for (TColorValue colour : c.Colours)
         out.Colour(colour);
@@ -304,18 +316,18 @@ void WriteChannelAxisSection(TConfigWriter& writer, const TChannelAxisSettings& 
                     .Int(s.GraphType).Bool(s.ShowSelectedOnly).Bool(s.ShowSplitInfo));
     for (int n = 0; n < TChannelAxisSettings::AxisCount; ++n) {
         const TExtraAxis& a = s.Axes[size_t(n)];
-        writer.Line(TValueLine(QStringLiteral("Extra Axis ") + QString::number(n))
+        writer.Line(numbered(QLatin1StringView("Extra Axis "), n)
                         .Real(a.Maximum).Real(a.Minimum).Bool(a.OtherSide != 0).Real(a.Position)
                         .Bool(a.Symmetric != 0).Bool(a.AutoScale != 0).Bool(a.Visible != 0).Text(a.Title));
     }
     for (size_t i = 0; i < StandardLines.size(); ++i) {
-        TValueLine line = channelLine(QLatin1StringView(StandardLines[i].Name), s.Standard[i]);
+        TValueLine line = channelLine(TValueLine(QLatin1StringView(StandardLines[i].Name)), s.Standard[i]);
         if (i == 0)
             line.Bool(s.SpeedAxisAuto).Real(s.SpeedAxisMinimum).Real(s.SpeedAxisMaximum);
         writer.Line(line);
     }
     for (int n = 1; n <= TChannelAxisSettings::CANCount; ++n)
-        writer.Line(channelLine(QStringLiteral("CAN Channel ") + QString::number(n), s.CAN[size_t(n - 1)]));
+        writer.Line(channelLine(numbered(QLatin1StringView("CAN Channel "), n), s.CAN[size_t(n - 1)]));
 }
 
 TChannelAxisReadResult ReadChannelAxisSection(const TConfigText& text, bool withSpeedAxis,

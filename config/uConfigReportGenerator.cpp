@@ -449,8 +449,9 @@ QString conditionsLine(const TReportSettings& settings)
 
 void addColumn(TValueLine& line, const TColumnData& column, int headerLength = -1)
 {
-    const QString header = QLatin1Char('(') + flatHeader(column.Label) + QLatin1Char(')');
-    line.Int(column.Kind).Int(headerLength >= 0 ? headerLength : header.size()).Raw(header);
+    const QString header = flatHeader(column.Label);
+    // The length counts the brackets.
+    line.Int(column.Kind).Int(headerLength >= 0 ? headerLength : header.size() + 2).Text(header);
     line.Bool(column.Max).Bool(column.Min).Bool(column.AvgFromStart).Bool(column.AvgBetweenLines);
     line.Bool(column.Delta).Bool(column.ShowColumnAverage).Bool(column.ShowStdDev);
     line.Real(column.Multiplier).Real(column.Offset);
