@@ -67,10 +67,13 @@ QString Header(Section section)
 
 QString VersionLine()
 {
-    QStringList numbers;
-    for (int n : WrittenVersion)
-        numbers << QString::number(n);
-    return QStringLiteral("cvf ") + numbers.join(QLatin1Char('.'));
+    static const QString line = [] {
+        QStringList numbers;
+        for (int n : WrittenVersion)
+            numbers << QString::number(n);
+        return QStringLiteral("cvf ") + numbers.join(QLatin1Char('.'));
+    }();
+    return line;
 }
 
 std::optional<TVersion> ParseVersionLine(const QString& line, const TVersion& previous)
@@ -560,7 +563,7 @@ void TConfigWriter::Frame(std::initializer_list<Section> sections)
     Line(VersionLine());
     Line(SectionsSaved);
     for (Section section : sections)
-        Line(Title(section));
+        put({}, QLatin1StringView(SectionNames[size_t(section)].Title));
 }
 
 void TConfigWriter::Line(const TValueLine& line)

@@ -45,7 +45,9 @@ bool TSafeSave::Open()
     }
     if (exists && S_ISDIR(old.st_mode))
         return fail(EISDIR);
-    if (exists && ::access(m_target.constData(), W_OK) != 0)
+    // An old file its owner may write needs no further question; any other is asked about.
+    const bool ownWritable = exists && old.st_uid == ::geteuid() && (old.st_mode & S_IWUSR) != 0;
+    if (exists && !ownWritable && ::access(m_target.constData(), W_OK) != 0)
         return fail(errno);
     // A name no other save uses; a new file gets the usual permissions less the user's mask.
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
