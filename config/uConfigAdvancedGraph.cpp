@@ -18,7 +18,7 @@ constexpr std::array<TTitleNames, 4> TitleNames{{
     {"Footnote", "Extra Footnote Info"},
 }};
 
-QString titleLine(const char* name, const TChartTitleLook& t)
+TValueLine titleLine(const char* name, const TChartTitleLook& t)
 {
     TValueLine line{QLatin1StringView(name)};
     line.Bool(t.Visible).Bool(t.AdjustFrame).Int(t.Alignment).Bool(t.CustomPosition).Int(t.Left).Int(t.Top);
@@ -26,17 +26,17 @@ QString titleLine(const char* name, const TChartTitleLook& t)
     line.Colour(t.ShadowColor).Int(t.ShadowHorizSize).Int(t.ShadowVertSize).Bool(t.GradientVisible);
     line.Colour(t.GradientStart).Colour(t.GradientEnd).Colour(t.GradientMid);
     line.Text(t.Text.join(TitleLineBreak)).Text(t.FontName);
-    return line.Line();
+    return line;
 }
 
-QString extraLine(const char* name, const TChartTitleLook& t)
+TValueLine extraLine(const char* name, const TChartTitleLook& t)
 {
     TValueLine line{QLatin1StringView(name)};
     line.Bool(t.Transparent).Bool(t.FrameVisible).Bool(t.FrameSmallDots).Colour(t.FrameColor);
     line.Int(t.FrameEndStyle).Int(t.FrameStyle).Int(t.FrameWidth).Colour(t.BrushColor).Int(t.BrushStyle);
     line.Int(t.InterCharSize).Bool(t.OutlineVisible).Int(t.OutlineWidth).Int(t.OutlineEndStyle);
     line.Int(t.OutlineStyle).Colour(t.OutlineColor).Bool(t.Bold).Bool(t.Italic).Bool(t.Underline).Bool(t.StrikeOut);
-    return line.Line();
+    return line;
 }
 
 bool readTitle(TValueReader& in, TChartTitleLook& out)

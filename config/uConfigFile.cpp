@@ -327,9 +327,18 @@ QLatin1StringView colourText(TColorValue colour, TValueChars& out)
                                         [](const TNamedColour& n, TColorValue v) { return n.Value < v; });
     if (named != ColoursByValue.end() && named->Value == colour)
         return QLatin1StringView(named->Name);
+    // "$" and the four bytes as two hexadecimal digits each, most significant first.
+    static constexpr std::array<char, 512> HexPairs = [] {
+        std::array<char, 512> pairs{};
+        for (int b = 0; b < 256; ++b) {
+            pairs[size_t(2 * b)] = "0123456789ABCDEF"[b >> 4];
+            pairs[size_t(2 * b + 1)] = "0123456789ABCDEF"[b & 0xF];
+        }
+        return pairs;
+    }();
     out[0] = '$';
-    for (int i = 0; i < 8; ++i)
-        out[size_t(8 - i)] = "0123456789ABCDEF"[(colour >> (4 * i)) & 0xF];
+    for (int i = 0; i < 4; ++i)
+        std::memcpy(out.data() + 1 + 2 * i, HexPairs.data() + 2 * ((colour >> (24 - 8 * i)) & 0xFF), 2);
     return QLatin1StringView(out.data(), 9);
 }
 

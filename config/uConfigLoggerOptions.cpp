@@ -83,17 +83,17 @@ QString zavoLine(const TLoggerIdentity& logger)
            QStringLiteral(") (") + logger.SerialNumber + QStringLiteral(")}");
 }
 
-QString canLine(const TSetupCAN& can)
+TValueLine canLine(const TSetupCAN& can)
 {
     TValueLine line(QStringLiteral("CAN"));
     line.Int(can.BaudRate).Int(can.BusMode).Int(can.ModuleBus);
     for (int i = 0; i < TxIdentsInFile; ++i)
         line.Text(can.TxIdentText(i)).Bool(can.GetExtendedId(i) != 0);
     line.Int(can.GetBitTiming(0)).Int(can.GetBitTiming(1));
-    return line.Line();
+    return line;
 }
 
-QString loggingLine(const TZAVO_Info& info, bool third)
+TValueLine loggingLine(const TZAVO_Info& info, bool third)
 {
     const std::uint32_t keep = third ? ~IntADMaskBits : 0xFFFFFFFFU;
     const TSetupLog& log = info.SetupTabInfo.Log;
@@ -102,10 +102,10 @@ QString loggingLine(const TZAVO_Info& info, bool third)
     line.Int(log.LogRate).Int(log.SerialRate).Int(log.StopLogDelay).Int(log.LogWhenMoving);
     for (const TZAVOLLogSettings& c : info.LogOptions.Conditions)
         line.Int(c.Channel).Int(int(c.Condition) - 1).Real(double(c.Value));
-    return line.Line();
+    return line;
 }
 
-QString outputLine(const TSetupTabInfo& setup, const TLoggerIdentity& logger)
+TValueLine outputLine(const TSetupTabInfo& setup, const TLoggerIdentity& logger)
 {
     TValueLine line(QStringLiteral("OP Config"));
     if (logger.OutputUnit()) {
@@ -114,7 +114,7 @@ QString outputLine(const TSetupTabInfo& setup, const TLoggerIdentity& logger)
                 .Real(f.MaxVelocity).Real(f.MinVelocity).Int(std::uint32_t(f.Source));
         for (const TOP_ConfigZVLAnalogue& a : setup.Analogue)
             line.Real(double(a.ValueAt5V)).Real(double(a.ValueAt0V)).Int(a.Source);
-        return line.Line();
+        return line;
     }
     for (const TOP_Config* block : {&setup.Output, static_cast<const TOP_Config*>(&setup.Frequency[0])})
         line.Real(block->Register1).Real(block->Register2).Real(block->MinVelocity / KnotsToKmh)
@@ -124,10 +124,10 @@ QString outputLine(const TSetupTabInfo& setup, const TLoggerIdentity& logger)
             line.Int(a.Source)
                 .Real(analogueToFile(double(a.ValueAt5V), a.Source, logger))
                 .Real(analogueToFile(double(a.ValueAt0V), a.Source, logger));
-    return line.Line();
+    return line;
 }
 
-QString internalADLine(const TZAVO_Info& info, const std::array<TIntADRecord, IntAD::Channels>& records)
+TValueLine internalADLine(const TZAVO_Info& info, const std::array<TIntADRecord, IntAD::Channels>& records)
 {
     TValueLine line(QStringLiteral("Internal AD"));
     for (int n = 0; n < IntAD::Channels; ++n) {
@@ -136,10 +136,10 @@ QString internalADLine(const TZAVO_Info& info, const std::array<TIntADRecord, In
         line.Text(padded(r.Name, IntAD::NameLength)).Text(padded(r.Units, IntAD::UnitsLength));
         line.Real(double(r.Scale)).Real(double(r.Offset)).Bool(info.LogMask & bit).Bool(info.SerialMask & bit);
     }
-    return line.Line();
+    return line;
 }
 
-QString vciLine(const TCorvantisModule& module)
+TValueLine vciLine(const TCorvantisModule& module)
 {
     TValueLine line(QStringLiteral("Internal VCI"));
     for (int i = 1; i <= 7; ++i)
@@ -154,7 +154,7 @@ QString vciLine(const TCorvantisModule& module)
             line.Int(c.GetParameter(p));
         line.Int(c.GetLongParameter()).Int(c.GetFlags()).Bool(c.SerialTicked);
     }
-    return line.Line();
+    return line;
 }
 
 // ---- reading ----

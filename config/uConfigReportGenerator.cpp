@@ -437,14 +437,14 @@ QString flatHeader(const QString& label)
     return text;
 }
 
-QString conditionsLine(const TReportSettings& settings)
+TValueLine conditionsLine(const TReportSettings& settings)
 {
     TValueLine line(ConditionsTitle);
     TConditionsWriter writer{line};
     TTestConditions c = settings.Conditions;
     std::array<TReportMaths, 5> maths = settings.Maths;
     visitConditions(writer, c, maths);
-    return line.Line();
+    return line;
 }
 
 void addColumn(TValueLine& line, const TColumnData& column, int headerLength = -1)
@@ -465,7 +465,7 @@ void addPoint(TValueLine& line, const TSplitRecord& r)
     line.Real(r.Longitude1).Real(r.Latitude1).Real(r.Longitude2).Real(r.Latitude2);
 }
 
-QString gatesLine(const TReportGates& gates)
+TValueLine gatesLine(const TReportGates& gates)
 {
     TValueLine line(GatesTitle);
     addPoint(line, gates.StartFinish);
@@ -480,7 +480,7 @@ QString gatesLine(const TReportGates& gates)
             line.Raw(name);
         addPoint(line, gates.Splits[size_t(n)]);
     }
-    return line.Line();
+    return line;
 }
 } // namespace
 
