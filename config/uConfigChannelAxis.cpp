@@ -81,7 +81,7 @@ TValueLine numbered(QLatin1StringView name, int n)
     return TValueLine(QLatin1StringView(text.data(), end - text.data()));
 }
 
-TValueLine channelLine(TValueLine out, const TChannelGraphSettings& c)
+TValueLine& addChannel(TValueLine& out, const TChannelGraphSettings& c)
 {
     out.Bool(c.Shown).Int(c.Axis).Int(c.Smoothing);
     for (TColorValue colour : c.Colours)
@@ -321,13 +321,16 @@ void WriteChannelAxisSection(TConfigWriter& writer, const TChannelAxisSettings& 
                         .Bool(a.Symmetric != 0).Bool(a.AutoScale != 0).Bool(a.Visible != 0).Text(a.Title));
     }
     for (size_t i = 0; i < StandardLines.size(); ++i) {
-        TValueLine line = channelLine(TValueLine(QLatin1StringView(StandardLines[i].Name)), s.Standard[i]);
+        TValueLine line{QLatin1StringView(StandardLines[i].Name)};
+        addChannel(line, s.Standard[i]);
         if (i == 0)
             line.Bool(s.SpeedAxisAuto).Real(s.SpeedAxisMinimum).Real(s.SpeedAxisMaximum);
         writer.Line(line);
     }
-    for (int n = 1; n <= TChannelAxisSettings::CANCount; ++n)
-        writer.Line(channelLine(numbered(QLatin1StringView("CAN Channel "), n), s.CAN[size_t(n - 1)]));
+    for (int n = 1; n <= TChannelAxisSettings::CANCount; ++n) {
+        TValueLine line = numbered(QLatin1StringView("CAN Channel "), n);
+        writer.Line(addChannel(line, s.CAN[size_t(n - 1)]));
+    }
 }
 
 TChannelAxisReadResult ReadChannelAxisSection(const TConfigText& text, bool withSpeedAxis,

@@ -46,7 +46,8 @@ bool TSafeSave::Open()
     if (exists && S_ISDIR(old.st_mode))
         return fail(EISDIR);
     // An old file its owner may write needs no further question; any other is asked about.
-    const bool ownWritable = exists && old.st_uid == ::geteuid() && (old.st_mode & S_IWUSR) != 0;
+    static const uid_t user = ::geteuid();
+    const bool ownWritable = exists && old.st_uid == user && (old.st_mode & S_IWUSR) != 0;
     if (exists && !ownWritable && ::access(m_target.constData(), W_OK) != 0)
         return fail(errno);
     // A name no other save uses; a new file gets the usual permissions less the user's mask.
