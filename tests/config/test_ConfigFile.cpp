@@ -161,6 +161,25 @@ TEST(ConfigFile, RealsAreWrittenInTheFifteenDigitFormFilesAlwaysHeld)
     EXPECT_EQ(wrong, 0);
 }
 
+TEST(ConfigFile, ATextOutsideLatin1StaysWholeInTheLineAndBecomesAQuestionMarkInTheFile)
+{
+    for (const bool outsideLatin1 : {false, true}) {
+        TValueLine line(QStringLiteral("Live Data"));
+        line.Int(1).Text(outsideLatin1 ? QStringLiteral("\u20AC \u00C4") : QStringLiteral("\u00C4"));
+        for (int i = 0; i < 300; ++i) // past the room kept in place
+            line.Int(10 + i % 90).Real(0.25).Colour(0x646464);
+        const QString text = line.Line();
+        EXPECT_TRUE(text.startsWith(outsideLatin1 ? QStringLiteral("Live Data - {1 (\u20AC \u00C4) 10 0.25 $00646464 ")
+                                                  : QStringLiteral("Live Data - {1 (\u00C4) 10 0.25 $00646464 ")));
+        EXPECT_TRUE(text.endsWith(QStringLiteral(" 39 0.25 $00646464}")));
+        EXPECT_EQ(line.LineWithBlank(), text.chopped(1) + QStringLiteral(" }"));
+        TConfigWriter writer;
+        writer.Line(line);
+        EXPECT_EQ(writer.Bytes(), text.toLatin1() + "\r\n"); // "?" for the euro sign
+        EXPECT_EQ(writer.Bytes().contains('?'), outsideLatin1);
+    }
+}
+
 TEST(ConfigFile, BracketedTextsAreRejoinedFromTheirPieces)
 {
     struct Case {
