@@ -321,9 +321,22 @@ static_assert(std::adjacent_find(ColoursByValue.begin(), ColoursByValue.end(),
                   ColoursByValue.end(),
               "each value has one name");
 
+/// The bytes that occur in the named colours below the system ones, so that most other colours are told
+/// from them without a search.
+constexpr std::array<bool, 256> NamedBytes = [] {
+    std::array<bool, 256> bytes{};
+    for (const TNamedColour& named : ColourNames)
+        if (named.Value <= 0xFFFFFF)
+            for (int shift : {0, 8, 16})
+                bytes[(named.Value >> shift) & 0xFF] = true;
+    return bytes;
+}();
+
 QLatin1StringView colourText(TColorValue colour, TValueChars& out)
 {
-    const auto named = std::lower_bound(ColoursByValue.begin(), ColoursByValue.end(), colour,
+    const bool plain = colour <= 0xFFFFFF && (!NamedBytes[colour & 0xFF] || !NamedBytes[(colour >> 8) & 0xFF] ||
+                                              !NamedBytes[(colour >> 16) & 0xFF]);
+    const auto named = plain ? ColoursByValue.end() : std::lower_bound(ColoursByValue.begin(), ColoursByValue.end(), colour,
                                         [](const TNamedColour& n, TColorValue v) { return n.Value < v; });
     if (named != ColoursByValue.end() && named->Value == colour)
         return QLatin1StringView(named->Name);
