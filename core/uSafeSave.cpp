@@ -3,6 +3,7 @@
 #include "platform/Translations.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -16,6 +17,25 @@
 namespace {
 constexpr qsizetype BufferSize = 1 << 20;
 qint64 FailureAfterBytes = -1;
+
+/// The process's file mode mask, read once (nothing in the suite changes it); -1 when the system does not
+/// tell it, and every new file then gets its permissions set explicitly.
+int fileModeMask()
+{
+    static const int mask = [] {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const int value = line.mid(6).trimmed().toInt(&ok, 8);
+                return ok ? value : -1;
+            }
+        return -1;
+    }();
+    return mask;
+}
 } // namespace
 
 TSafeSave::TSafeSave(const QString& path) : m_path(path) {}
@@ -57,7 +77,7 @@ bool TSafeSave::Open()
         quint64 random = QRandomGenerator::global()->generate64();
         for (int i = 0; i < 6; ++i, random /= 62)
             m_temporary += Letters[random % 62];
-        m_fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? old.st_mode & 0777 : 0666);
         if (m_fd < 0 && errno != EEXIST)
             break;
     }
@@ -66,7 +86,10 @@ bool TSafeSave::Open()
         m_temporary.clear();
         return fail(error);
     }
-    if (exists && ::fchmod(m_fd, old.st_mode & 07777) != 0)
+    // The old file's permissions, set again only where the mask took some away or special bits are wanted.
+    const int mask = fileModeMask();
+    const mode_t wanted = old.st_mode & 07777;
+    if (exists && (mask < 0 || (wanted & 0777 & ~mode_t(mask)) != wanted) && ::fchmod(m_fd, wanted) != 0)
         return fail(errno);
     return true;
 }

@@ -34,25 +34,29 @@ QStringList entries(const QTemporaryDir& dir)
 
 TEST(SafeSave, ReplacesTheFileWholeKeepingItsPermissions)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("settings.cvf"));
-    writePlain(path, "old contents that are longer than the new ones");
-    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    using P = QFileDevice;
+    const P::Permissions modeBits = P::ReadOwner | P::WriteOwner | P::ExeOwner | P::ReadGroup | P::WriteGroup |
+                                    P::ExeGroup | P::ReadOther | P::WriteOther | P::ExeOther;
+    // Kept whether or not the user's file mode mask would have taken some of them away.
+    for (const P::Permissions kept : {P::ReadOwner | P::WriteOwner | P::ReadGroup, P::ReadOwner | P::WriteOwner,
+                                      P::ReadOwner | P::WriteOwner | P::ReadGroup | P::WriteGroup | P::ReadOther |
+                                          P::WriteOther}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.cvf"));
+        writePlain(path, "old contents that are longer than the new ones");
+        ASSERT_TRUE(QFile::setPermissions(path, kept));
 
-    TSafeSave save(path);
-    ASSERT_TRUE(save.Open());
-    EXPECT_TRUE(save.Write(QByteArray("new ")));
-    EXPECT_TRUE(save.Write(QByteArrayView("bytes")));
-    EXPECT_EQ(contents(path), QByteArray("old contents that are longer than the new ones")); // nothing yet
-    ASSERT_TRUE(save.Commit());
+        TSafeSave save(path);
+        ASSERT_TRUE(save.Open());
+        EXPECT_TRUE(save.Write(QByteArray("new ")));
+        EXPECT_TRUE(save.Write(QByteArrayView("bytes")));
+        EXPECT_EQ(contents(path), QByteArray("old contents that are longer than the new ones")); // nothing yet
+        ASSERT_TRUE(save.Commit());
 
-    EXPECT_EQ(contents(path), QByteArray("new bytes"));
-    const QFileDevice::Permissions modeBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                              QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                                              QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    EXPECT_EQ(QFileInfo(path).permissions() & modeBits,
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
-    EXPECT_EQ(entries(dir), QStringList{QStringLiteral("settings.cvf")});
+        EXPECT_EQ(contents(path), QByteArray("new bytes"));
+        EXPECT_EQ(QFileInfo(path).permissions() & modeBits, kept);
+        EXPECT_EQ(entries(dir), QStringList{QStringLiteral("settings.cvf")});
+    }
 }
 
 TEST(SafeSave, AFailedCancelledOrAbandonedSaveLeavesTheOldFileAndNoTemporaryFile)
