@@ -18,25 +18,25 @@ constexpr std::array<TTitleNames, 4> TitleNames{{
     {"Footnote", "Extra Footnote Info"},
 }};
 
-QString titleLine(const char* name, const TChartTitleLook& t)
+TValueLine titleLine(const char* name, const TChartTitleLook& t)
 {
-    TValueLine line(QString::fromLatin1(name));
+    TValueLine line{QLatin1StringView(name)};
     line.Bool(t.Visible).Bool(t.AdjustFrame).Int(t.Alignment).Bool(t.CustomPosition).Int(t.Left).Int(t.Top);
     line.Colour(t.Color).Int(t.Bevel).Int(t.BevelWidth).Int(t.ShapeStyle).Colour(t.FontColor).Int(t.FontSize);
     line.Colour(t.ShadowColor).Int(t.ShadowHorizSize).Int(t.ShadowVertSize).Bool(t.GradientVisible);
     line.Colour(t.GradientStart).Colour(t.GradientEnd).Colour(t.GradientMid);
     line.Text(t.Text.join(TitleLineBreak)).Text(t.FontName);
-    return line.Line();
+    return line;
 }
 
-QString extraLine(const char* name, const TChartTitleLook& t)
+TValueLine extraLine(const char* name, const TChartTitleLook& t)
 {
-    TValueLine line(QString::fromLatin1(name));
+    TValueLine line{QLatin1StringView(name)};
     line.Bool(t.Transparent).Bool(t.FrameVisible).Bool(t.FrameSmallDots).Colour(t.FrameColor);
     line.Int(t.FrameEndStyle).Int(t.FrameStyle).Int(t.FrameWidth).Colour(t.BrushColor).Int(t.BrushStyle);
     line.Int(t.InterCharSize).Bool(t.OutlineVisible).Int(t.OutlineWidth).Int(t.OutlineEndStyle);
     line.Int(t.OutlineStyle).Colour(t.OutlineColor).Bool(t.Bold).Bool(t.Italic).Bool(t.Underline).Bool(t.StrikeOut);
-    return line.Line();
+    return line;
 }
 
 bool readTitle(TValueReader& in, TChartTitleLook& out)
@@ -120,10 +120,14 @@ template <typename Read> bool readInto(TValueReader& in, TAdvancedGraphSettings&
 /// Applies one line; false when it is one of the section's and does not convert.
 bool readLine(const QString& line, TAdvancedGraphSettings& s)
 {
-    auto match = [&line](const QString& title) {
-        return MatchSettingLine(title.toLower() + QStringLiteral(" - {"), line);
+    // The title and " - {" compared in place, without building the prefix for every title and line.
+    auto match = [&line](QLatin1StringView title) -> std::optional<TSettingValues> {
+        if (!line.startsWith(title, Qt::CaseInsensitive) ||
+            !QStringView(line).mid(title.size()).startsWith(QLatin1StringView(" - {")))
+            return std::nullopt;
+        return MatchSettingLine(QStringView(line).left(title.size() + 4), line);
     };
-    if (auto v = match(QStringLiteral("Zoom"))) {
+    if (auto v = match(QLatin1StringView("Zoom"))) {
         TValueReader in(*v);
         return readInto(in, s, [&](TAdvancedGraphSettings& c) {
             in.Bool(c.ZoomAllow);
@@ -140,7 +144,7 @@ bool readLine(const QString& line, TAdvancedGraphSettings& s)
             in.Colour(c.ZoomBrushColor);
         });
     }
-    if (auto v = match(QStringLiteral("Scroll"))) {
+    if (auto v = match(QLatin1StringView("Scroll"))) {
         TValueReader in(*v);
         return readInto(in, s, [&](TAdvancedGraphSettings& c) {
             in.Int(c.AllowPanning);
@@ -148,16 +152,16 @@ bool readLine(const QString& line, TAdvancedGraphSettings& s)
         });
     }
     for (size_t t = 0; t < TitleNames.size(); ++t) {
-        if (auto v = match(QString::fromLatin1(TitleNames[t].Main))) {
+        if (auto v = match(QLatin1StringView(TitleNames[t].Main))) {
             TValueReader in(*v);
             return readTitle(in, s.Titles[t]);
         }
-        if (auto v = match(QString::fromLatin1(TitleNames[t].Extra))) {
+        if (auto v = match(QLatin1StringView(TitleNames[t].Extra))) {
             TValueReader in(*v);
             return readExtra(in, s.Titles[t]);
         }
     }
-    if (auto v = match(QStringLiteral("Panel"))) {
+    if (auto v = match(QLatin1StringView("Panel"))) {
         TValueReader in(*v);
         return readInto(in, s, [&](TAdvancedGraphSettings& c) {
             in.Colour(c.PanelColor);
@@ -172,7 +176,7 @@ bool readLine(const QString& line, TAdvancedGraphSettings& s)
             in.Colour(c.PanelGradientEnd);
         });
     }
-    if (auto v = match(QStringLiteral("Margin"))) {
+    if (auto v = match(QLatin1StringView("Margin"))) {
         TValueReader in(*v);
         return readInto(in, s, [&](TAdvancedGraphSettings& c) {
             in.Int(c.MarginTop);
@@ -181,22 +185,22 @@ bool readLine(const QString& line, TAdvancedGraphSettings& s)
             in.Int(c.MarginRight);
         });
     }
-    if (auto v = match(QStringLiteral("Cursor Position Style"))) {
+    if (auto v = match(QLatin1StringView("Cursor Position Style"))) {
         TValueReader in(*v);
         return readInto(in, s, [&](TAdvancedGraphSettings& c) {
             for (int& style : c.CursorStyle)
                 in.Int(style);
         });
     }
-    if (auto v = match(QStringLiteral("Cursor Position Colour"))) {
+    if (auto v = match(QLatin1StringView("Cursor Position Colour"))) {
         TValueReader in(*v);
         return readInto(in, s, [&](TAdvancedGraphSettings& c) {
             for (TColorValue& colour : c.CursorColour)
                 in.Colour(colour);
         });
     }
-    const QString bkgnd = QStringLiteral("bkgndimage - {");
-    if (line.toLower().startsWith(bkgnd)) {
+    const QLatin1StringView bkgnd("bkgndimage - {");
+    if (line.startsWith(bkgnd, Qt::CaseInsensitive)) {
         const qsizetype end = line.lastIndexOf(QLatin1Char('}'));
         s.BackgroundImage = end >= bkgnd.size() ? line.mid(bkgnd.size(), end - bkgnd.size()) : QString();
     }
@@ -211,9 +215,8 @@ void WriteAdvancedGraphSection(TConfigWriter& writer, const TAdvancedGraphSettin
     writer.Line(TValueLine(QStringLiteral("Zoom"))
                     .Bool(s.ZoomAllow).Bool(s.ZoomAnimated).Int(s.ZoomAnimatedSteps).Int(s.ZoomMinimumPixels)
                     .Int(s.ZoomDirection).Int(s.ZoomMouseButton).Colour(s.ZoomPenColor).Int(s.ZoomPenStyle)
-                    .Bool(s.ZoomPenVisible).Int(s.ZoomPenWidth).Int(s.ZoomBrushStyle).Colour(s.ZoomBrushColor)
-                    .Line());
-    writer.Line(TValueLine(QStringLiteral("Scroll")).Int(s.AllowPanning).Int(s.ScrollMouseButton).Line());
+                    .Bool(s.ZoomPenVisible).Int(s.ZoomPenWidth).Int(s.ZoomBrushStyle).Colour(s.ZoomBrushColor));
+    writer.Line(TValueLine(QStringLiteral("Scroll")).Int(s.AllowPanning).Int(s.ScrollMouseButton));
     for (size_t t = 0; t < TitleNames.size(); ++t) {
         writer.Line(titleLine(TitleNames[t].Main, s.Titles[t]));
         writer.Line(extraLine(TitleNames[t].Extra, s.Titles[t]));
@@ -221,18 +224,17 @@ void WriteAdvancedGraphSection(TConfigWriter& writer, const TAdvancedGraphSettin
     writer.Line(TValueLine(QStringLiteral("Panel"))
                     .Colour(s.PanelColor).Int(s.PanelBorderStyle).Int(s.PanelBorderWidth).Int(s.PanelBevelInner)
                     .Int(s.PanelBevelOuter).Int(s.PanelBevelWidth).Bool(s.PanelGradientVisible)
-                    .Int(s.PanelGradientDirection).Colour(s.PanelGradientStart).Colour(s.PanelGradientEnd)
-                    .Line());
+                    .Int(s.PanelGradientDirection).Colour(s.PanelGradientStart).Colour(s.PanelGradientEnd));
     writer.Line(TValueLine(QStringLiteral("Margin"))
-                    .Int(s.MarginTop).Int(s.MarginBottom).Int(s.MarginLeft).Int(s.MarginRight).Line());
+                    .Int(s.MarginTop).Int(s.MarginBottom).Int(s.MarginLeft).Int(s.MarginRight));
     TValueLine styles(QStringLiteral("Cursor Position Style"));
     for (int style : s.CursorStyle)
         styles.Int(style);
-    writer.Line(styles.Line());
+    writer.Line(styles);
     TValueLine colours(QStringLiteral("Cursor Position Colour"));
     for (TColorValue colour : s.CursorColour)
         colours.Colour(colour);
-    writer.Line(colours.Line());
+    writer.Line(colours);
     writer.Line(QStringLiteral("BkGndImage - {") + s.BackgroundImage + QLatin1Char('}'));
 }
 

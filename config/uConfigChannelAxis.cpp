@@ -4,6 +4,9 @@
 
 #include <QColor>
 
+#include <charconv>
+#include <cstring>
+
 using namespace ConfigFile;
 
 namespace
@@ -68,9 +71,18 @@ void apply(const TChannelGraphSettings& in, TChannelBase* channel)
         channel->SetColour(r, toRgb(in.Colours[size_t(r - 1)]));
 }
 
-TValueLine channelLine(const QString& name, const TChannelGraphSettings& c)
+/// The values of "Extra Axis 12" and the like, the name made without a string.
+TValueLine numbered(QLatin1StringView name, int n)
 {
-    TValueLine out(name);
+    std::array<char, 48> text{};
+    const qsizetype length = std::min<qsizetype>(name.size(), 32);
+    std::memcpy(text.data(), name.data(), size_t(length));
+    const char* end = std::to_chars(text.data() + length, text.data() + text.size(), n).ptr;
+    return TValueLine(QLatin1StringView(text.data(), end - text.data()));
+}
+
+TValueLine& addChannel(TValueLine& out, const TChannelGraphSettings& c)
+{
     out.Bool(c.Shown).Int(c.Axis).Int(c.Smoothing);
     for (TColorValue colour : c.Colours)
         out.Colour(colour);
@@ -118,27 +130,29 @@ bool readFlag(TValueReader& in, quint8& out)
 
 /// "Extra Axis n - {...}" and "CAN Channel n - {...}": the number before " - {", nullopt when the line is
 /// not of that kind; a number outside the range gives -1 (the line is passed over).
-std::optional<int> numberedLine(const QString& lower, const QString& prefix, int first, int last,
-                                QStringList& values)
+std::optional<int> numberedLine(const QString& line, QLatin1StringView prefix, int first, int last,
+                                TSettingValues& values)
 {
-    if (!lower.startsWith(prefix))
+    if (!line.startsWith(prefix, Qt::CaseInsensitive))
         return std::nullopt;
-    const qsizetype mark = lower.indexOf(QStringLiteral(" - {"), prefix.size());
+    const qsizetype mark = line.indexOf(QLatin1StringView(" - {"), prefix.size());
     if (mark < 0)
         return -1;
-    const std::optional<int> n = ParseInt(lower.mid(prefix.size(), mark - prefix.size()).trimmed());
-    values = MatchSettingLine(lower.left(mark + 4), lower).value_or(QStringList());
+    const std::optional<int> n = ParseInt(QStringView(line).mid(prefix.size(), mark - prefix.size()).trimmed());
+    qsizetype end = line.lastIndexOf(QLatin1Char('}'));
+    if (end < mark + 4)
+        end = line.size();
+    values = TSettingValues::Split(line, mark + 4, end);
     return n && *n >= first && *n <= last ? *n : -1;
 }
 
 /// Applies one line to \a s; false when the line is one of the section's and does not convert.
 bool readLine(const QString& line, int version, bool withSpeedAxis, TChannelAxisSettings& s)
 {
-    const QString lower = line.toLower();
-    if (const std::optional<QStringList> values = MatchSettingLine(QStringLiteral("chart - {"), line))
+    if (const std::optional<TSettingValues> values = MatchSettingLine(QLatin1StringView("chart - {"), line))
         return readChart(TValueReader(*values), s);
-    QStringList values;
-    if (const std::optional<int> n = numberedLine(lower, QStringLiteral("extra axis "), 0, 65, values)) {
+    TSettingValues values;
+    if (const std::optional<int> n = numberedLine(line, QLatin1StringView("extra axis "), 0, 65, values)) {
         if (*n < 0)
             return true;
         TValueReader in(values);
@@ -155,7 +169,7 @@ bool readLine(const QString& line, int version, bool withSpeedAxis, TChannelAxis
         s.Axes[size_t(*n)] = axis;
         return true;
     }
-    if (const std::optional<int> n = numberedLine(lower, QStringLiteral("can channel "), 1, 32, values)) {
+    if (const std::optional<int> n = numberedLine(line, QLatin1StringView("can channel "), 1, 32, values)) {
         TValueReader in(values);
         return *n < 0 || readChannel(in, s.CAN[size_t(*n - 1)]);
     }
@@ -166,7 +180,7 @@ bool readLine(const QString& line, int version, bool withSpeedAxis, TChannelAxis
         return out;
     }();
     for (size_t i = 0; i < StandardLines.size(); ++i) {
-        const std::optional<QStringList> found = MatchSettingLine(prefixes[i], line);
+        const std::optional<TSettingValues> found = MatchSettingLine(prefixes[i], line);
         if (!found)
             continue;
         TValueReader in(*found);
@@ -299,23 +313,24 @@ void WriteChannelAxisSection(TConfigWriter& writer, const TChannelAxisSettings& 
     writer.Line(Header(Section::ChannelAxis));
     writer.Line(TValueLine(QStringLiteral("Chart"))
                     .Int(s.MarginLeft).Int(s.MarginRight).Int(s.MarginTop).Int(s.MarginBottom)
-                    .Int(s.GraphType).Bool(s.ShowSelectedOnly).Bool(s.ShowSplitInfo)
-                    .Line());
+                    .Int(s.GraphType).Bool(s.ShowSelectedOnly).Bool(s.ShowSplitInfo));
     for (int n = 0; n < TChannelAxisSettings::AxisCount; ++n) {
         const TExtraAxis& a = s.Axes[size_t(n)];
-        writer.Line(TValueLine(QStringLiteral("Extra Axis %1").arg(n))
+        writer.Line(numbered(QLatin1StringView("Extra Axis "), n)
                         .Real(a.Maximum).Real(a.Minimum).Bool(a.OtherSide != 0).Real(a.Position)
-                        .Bool(a.Symmetric != 0).Bool(a.AutoScale != 0).Bool(a.Visible != 0).Text(a.Title)
-                        .Line());
+                        .Bool(a.Symmetric != 0).Bool(a.AutoScale != 0).Bool(a.Visible != 0).Text(a.Title));
     }
     for (size_t i = 0; i < StandardLines.size(); ++i) {
-        TValueLine line = channelLine(QString::fromLatin1(StandardLines[i].Name), s.Standard[i]);
+        TValueLine line{QLatin1StringView(StandardLines[i].Name)};
+        addChannel(line, s.Standard[i]);
         if (i == 0)
             line.Bool(s.SpeedAxisAuto).Real(s.SpeedAxisMinimum).Real(s.SpeedAxisMaximum);
-        writer.Line(line.Line());
+        writer.Line(line);
     }
-    for (int n = 1; n <= TChannelAxisSettings::CANCount; ++n)
-        writer.Line(channelLine(QStringLiteral("CAN Channel %1").arg(n), s.CAN[size_t(n - 1)]).Line());
+    for (int n = 1; n <= TChannelAxisSettings::CANCount; ++n) {
+        TValueLine line = numbered(QLatin1StringView("CAN Channel "), n);
+        writer.Line(addChannel(line, s.CAN[size_t(n - 1)]));
+    }
 }
 
 TChannelAxisReadResult ReadChannelAxisSection(const TConfigText& text, bool withSpeedAxis,

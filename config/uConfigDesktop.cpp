@@ -1,5 +1,7 @@
 #include "uConfigDesktop.h"
 
+#include <type_traits>
+
 using namespace ConfigFile;
 
 namespace
@@ -19,17 +21,58 @@ bool isLabel(const QString& line, bool loggerSource)
     return line.trimmed().compare(label(loggerSource), Qt::CaseInsensitive) == 0;
 }
 
-QString placeLine(const char* name, const TWindowPlace& p, bool withHeight = true)
+TValueLine placeLine(const char* name, const TWindowPlace& p, bool withHeight = true)
 {
-    TValueLine line(QString::fromLatin1(name));
+    TValueLine line{QLatin1StringView(name)};
     line.Int(p.Top).Int(p.Left);
     if (withHeight)
         line.Int(p.Height);
     line.Int(p.Width);
-    return line.Line();
+    return line;
 }
 
-std::optional<TWindowPlace> readPlace(const QStringList& values, int count)
+TValueLine liveWindowValues(const TZAVOLiveData& r)
+{
+    TValueLine line{QLatin1StringView("Live Data")};
+    line.Int(r.Top).Int(r.Left).Int(r.Bottom - r.Top).Int(r.Right - r.Left).Text(r.Caption);
+    line.Int(r.ChannelTag).Int(r.Kind).Int(r.Samples).Real(r.RangeMin).Real(r.RangeMax);
+    line.Bool(r.OnlyWhenMoving).Bool(r.AutoScale).Int(r.DigitsDecimals).Colour(r.Colour).Colour(r.BackgroundColour);
+    line.Bool(r.HighAlert.Enabled).Colour(r.HighAlert.Colour).Real(r.HighAlert.Value);
+    line.Bool(r.LowAlert.Enabled).Colour(r.LowAlert.Colour).Real(r.LowAlert.Value);
+    line.Int(r.SmoothLevel).Bool(r.BeepFlags & 2).Bool(r.BeepFlags & 1).Bool(r.BeepFlags & 4).Int(r.UpdateRate);
+    if (r.Kind == 1)
+        for (const TExtraData& extra : r.ExtraChannels)
+            line.Text(extra.Name).Int(extra.Tag);
+    return line;
+}
+
+/// Hands each line of the block to \a out in file order: the label as a string, the others as setting lines.
+template <typename Out> void walkBlockLines(const TDesktopBlock& b, Out&& out)
+{
+    out(label(b.LoggerSource));
+    if (b.Main)
+        out(placeLine("Main", *b.Main, false));
+    if (b.ReportGenerator)
+        out(placeLine("Report Generator", *b.ReportGenerator));
+    if (b.GraphChart)
+        out(placeLine("Graph Chart", *b.GraphChart));
+    if (b.GraphGrid)
+        out(placeLine("Graph Grid", *b.GraphGrid));
+    if (b.GraphMap)
+        out(placeLine("Graph Map", *b.GraphMap));
+    for (const TZAVOLiveData& record : b.LiveWindows)
+        out(liveWindowValues(record));
+    if (b.DiskLogging)
+        out(TValueLine(QLatin1StringView("Disk Logging")).Int(b.DiskLogging->Top).Int(b.DiskLogging->Left));
+    if (b.DriftResults)
+        out(placeLine("Drift Results", *b.DriftResults));
+    if (b.DriftMeter)
+        out(placeLine("Drift Meter", *b.DriftMeter));
+    if (b.DriftG)
+        out(placeLine("Drift G", *b.DriftG));
+}
+
+std::optional<TWindowPlace> readPlace(const TSettingValues& values, int count)
 {
     TValueReader in(values);
     TWindowPlace p;
@@ -45,8 +88,7 @@ std::optional<TWindowPlace> readPlace(const QStringList& values, int count)
 /// Applies one line of the block; false when it does not convert.
 bool readBlockLine(const QString& line, int version, TDesktopBlock& block)
 {
-    const QString lower = line.toLower();
-    auto values = [&](const QString& prefix) { return MatchSettingLine(prefix, line).value_or(QStringList()); };
+    auto values = [&](QLatin1StringView prefix) { return MatchSettingLine(prefix, line).value_or(TSettingValues()); };
     struct TPlaceLine {
         const char* Prefix;
         std::optional<TWindowPlace> TDesktopBlock::*Field;
@@ -64,8 +106,8 @@ bool readBlockLine(const QString& line, int version, TDesktopBlock& block)
         {"drift g - {", &TDesktopBlock::DriftG, 4},
     };
     for (const TPlaceLine& p : places) {
-        const QString prefix = QString::fromLatin1(p.Prefix);
-        if (!lower.startsWith(prefix))
+        const QLatin1StringView prefix(p.Prefix);
+        if (!line.startsWith(prefix, Qt::CaseInsensitive))
             continue;
         const std::optional<TWindowPlace> place = readPlace(values(prefix), p.Count);
         if (!place)
@@ -73,7 +115,7 @@ bool readBlockLine(const QString& line, int version, TDesktopBlock& block)
         block.*p.Field = place;
         return true;
     }
-    if (lower.startsWith(LivePrefix)) {
+    if (line.startsWith(LivePrefix, Qt::CaseInsensitive)) {
         const std::optional<TZAVOLiveData> record = ParseLiveWindowLine(line, version);
         if (!record)
             return false;
@@ -85,22 +127,12 @@ bool readBlockLine(const QString& line, int version, TDesktopBlock& block)
 
 QString LiveWindowLine(const TZAVOLiveData& r)
 {
-    TValueLine line(QStringLiteral("Live Data"));
-    line.Int(r.Top).Int(r.Left).Int(r.Bottom - r.Top).Int(r.Right - r.Left).Text(r.Caption);
-    line.Int(r.ChannelTag).Int(r.Kind).Int(r.Samples).Real(r.RangeMin).Real(r.RangeMax);
-    line.Bool(r.OnlyWhenMoving).Bool(r.AutoScale).Int(r.DigitsDecimals).Colour(r.Colour).Colour(r.BackgroundColour);
-    line.Bool(r.HighAlert.Enabled).Colour(r.HighAlert.Colour).Real(r.HighAlert.Value);
-    line.Bool(r.LowAlert.Enabled).Colour(r.LowAlert.Colour).Real(r.LowAlert.Value);
-    line.Int(r.SmoothLevel).Bool(r.BeepFlags & 2).Bool(r.BeepFlags & 1).Bool(r.BeepFlags & 4).Int(r.UpdateRate);
-    if (r.Kind == 1)
-        for (const TExtraData& extra : r.ExtraChannels)
-            line.Text(extra.Name).Int(extra.Tag);
-    return line.Line();
+    return liveWindowValues(r).Line();
 }
 
 std::optional<TZAVOLiveData> ParseLiveWindowLine(const QString& line, int version)
 {
-    const std::optional<QStringList> values = MatchSettingLine(LivePrefix, line);
+    const std::optional<TSettingValues> values = MatchSettingLine(LivePrefix, line);
     if (!values)
         return std::nullopt;
     TValueReader in(*values);
@@ -161,27 +193,13 @@ std::optional<TZAVOLiveData> ParseLiveWindowLine(const QString& line, int versio
 
 QStringList DesktopBlockLines(const TDesktopBlock& b)
 {
-    QStringList lines{label(b.LoggerSource)};
-    if (b.Main)
-        lines << placeLine("Main", *b.Main, false);
-    if (b.ReportGenerator)
-        lines << placeLine("Report Generator", *b.ReportGenerator);
-    if (b.GraphChart)
-        lines << placeLine("Graph Chart", *b.GraphChart);
-    if (b.GraphGrid)
-        lines << placeLine("Graph Grid", *b.GraphGrid);
-    if (b.GraphMap)
-        lines << placeLine("Graph Map", *b.GraphMap);
-    for (const TZAVOLiveData& record : b.LiveWindows)
-        lines << LiveWindowLine(record);
-    if (b.DiskLogging)
-        lines << TValueLine(QStringLiteral("Disk Logging")).Int(b.DiskLogging->Top).Int(b.DiskLogging->Left).Line();
-    if (b.DriftResults)
-        lines << placeLine("Drift Results", *b.DriftResults);
-    if (b.DriftMeter)
-        lines << placeLine("Drift Meter", *b.DriftMeter);
-    if (b.DriftG)
-        lines << placeLine("Drift G", *b.DriftG);
+    QStringList lines;
+    walkBlockLines(b, [&lines](const auto& line) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(line)>, TValueLine>)
+            lines << line.Line();
+        else
+            lines << line;
+    });
     return lines;
 }
 
@@ -189,8 +207,7 @@ void WriteDesktopSection(TConfigWriter& writer, const TDesktopBlock& block, cons
 {
     writer.Line(QString());
     writer.Line(Header(Section::Desktop));
-    for (const QString& line : DesktopBlockLines(block))
-        writer.Line(line);
+    walkBlockLines(block, [&writer](const auto& line) { writer.Line(line); });
     for (const QString& line : otherBlock)
         writer.Line(line);
 }

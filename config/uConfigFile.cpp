@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -65,10 +67,13 @@ QString Header(Section section)
 
 QString VersionLine()
 {
-    QStringList numbers;
-    for (int n : WrittenVersion)
-        numbers << QString::number(n);
-    return QStringLiteral("cvf ") + numbers.join(QLatin1Char('.'));
+    static const QString line = [] {
+        QStringList numbers;
+        for (int n : WrittenVersion)
+            numbers << QString::number(n);
+        return QStringLiteral("cvf ") + numbers.join(QLatin1Char('.'));
+    }();
+    return line;
 }
 
 std::optional<TVersion> ParseVersionLine(const QString& line, const TVersion& previous)
@@ -111,9 +116,9 @@ QStringList SplitLines(const QByteArray& bytes)
 
 qsizetype TConfigText::HeaderIndex(Section section) const
 {
-    const QString header = Header(section);
+    const QLatin1StringView header(SectionNames[size_t(section)].Header);
     for (qsizetype i = 0; i < Lines.size(); ++i)
-        if (Lines[i].trimmed().compare(header, Qt::CaseInsensitive) == 0)
+        if (QStringView(Lines[i]).trimmed().compare(header, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
@@ -121,25 +126,19 @@ qsizetype TConfigText::HeaderIndex(Section section) const
 qsizetype TConfigText::SectionEnd(qsizetype from) const
 {
     qsizetype end = from;
-    while (end < Lines.size() && !Lines[end].trimmed().isEmpty() && !Lines[end].startsWith(QLatin1Char('[')))
+    while (end < Lines.size() && !QStringView(Lines[end]).trimmed().isEmpty() &&
+           !Lines[end].startsWith(QLatin1Char('[')))
         ++end;
     return end;
 }
 
 std::optional<QStringList> TConfigText::SectionLines(const QString& header) const
 {
-    const QString wanted = header.toLower();
+    // Compared in place: no lower-cased copy of every line of the file for each section read.
     for (qsizetype i = 0; i < Lines.size(); ++i) {
-        if (Lines[i].trimmed().toLower() != wanted)
+        if (QStringView(Lines[i]).trimmed().compare(header, Qt::CaseInsensitive) != 0)
             continue;
-        QStringList section;
-        for (qsizetype j = i + 1; j < Lines.size(); ++j) {
-            const QString& line = Lines[j];
-            if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('[')))
-                break;
-            section << line;
-        }
-        return section;
+        return Lines.mid(i + 1, SectionEnd(i + 1) - (i + 1));
     }
     return std::nullopt;
 }
@@ -175,7 +174,44 @@ TReadOutcome ReadConfigFile(const QString& path)
     return ParseConfigText(bytes);
 }
 
-std::optional<QStringList> MatchSettingLine(const QString& prefix, const QString& line)
+TSettingValues::TSettingValues(const QStringList& pieces)
+{
+    for (const QString& piece : pieces) {
+        m_pieces.append({m_text.size(), piece.size()});
+        m_text += piece;
+    }
+}
+
+TSettingValues TSettingValues::Split(const QString& line, qsizetype from, qsizetype to)
+{
+    TSettingValues values;
+    values.m_text = line;
+    const QChar* data = line.constData();
+    qsizetype i = from;
+    while (i < to) {
+        while (i < to && data[i] == u' ')
+            ++i;
+        const qsizetype start = i;
+        while (i < to && data[i] != u' ')
+            ++i;
+        if (i > start)
+            values.m_pieces.append({start, i - start});
+    }
+    return values;
+}
+
+QStringList TSettingValues::ToList() const
+{
+    QStringList list;
+    list.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        list.append(at(i).toString());
+    return list;
+}
+
+namespace
+{
+template <typename Prefix> std::optional<TSettingValues> matchSetting(Prefix prefix, const QString& line)
 {
     // Compared in place, without a lower-cased copy of the line for every title tried.
     if (!line.startsWith(prefix, Qt::CaseInsensitive))
@@ -183,26 +219,158 @@ std::optional<QStringList> MatchSettingLine(const QString& prefix, const QString
     qsizetype end = line.lastIndexOf(QLatin1Char('}'));
     if (end < prefix.size())
         end = line.size();
-    QStringList values;
-    for (const QStringView piece : QStringView(line).mid(prefix.size(), end - prefix.size()).split(u' ', Qt::SkipEmptyParts))
-        values.append(piece.toString());
-    return values;
+    return TSettingValues::Split(line, prefix.size(), end);
+}
+} // namespace
+
+std::optional<TSettingValues> MatchSettingLine(QStringView prefix, const QString& line)
+{
+    return matchSetting(prefix, line);
+}
+
+std::optional<TSettingValues> MatchSettingLine(QLatin1StringView prefix, const QString& line)
+{
+    return matchSetting(prefix, line);
 }
 
 // ---- value forms -------------------------------------------------------------------------------------------
 
+namespace
+{
+/// Room for the longest value form below: "-1.23456789012346e-308" or "$" and eight digits.
+using TValueChars = std::array<char, 32>;
+
+QLatin1StringView boolText(bool value)
+{
+    return value ? QLatin1StringView("-1") : QLatin1StringView("0");
+}
+
+/// Fifteen significant digits in the shorter of the fixed and exponent forms, as printf's "%.15g" (the
+/// exponent of at least two digits); anything not finite, and minus zero, as "0".
+QLatin1StringView realText(double value, TValueChars& out)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return QLatin1StringView("0");
+    // A whole number below 1e15 has at most fifteen digits: written as it stands in either form.
+    if (std::abs(value) < 1e15 && value == std::trunc(value)) {
+        const auto result = std::to_chars(out.data(), out.data() + out.size(), qint64(value));
+        return QLatin1StringView(out.data(), result.ptr - out.data());
+    }
+    // A value that is a whole number of millionths or coarser, with fifteen digits at most, lies within a
+    // rounding of that decimal, which is then the fifteen-digit form: its digits with the point put in.
+    if (std::abs(value) >= 1e-4 && std::abs(value) < 1e9) {
+        double scale = 1;
+        for (int decimals = 1; decimals <= 6; ++decimals) {
+            scale *= 10;
+            const double scaled = value * scale;
+            if (scaled != std::trunc(scaled) || std::abs(scaled) >= 1e15)
+                continue;
+            std::array<char, 24> digits{};
+            const qint64 whole = qint64(std::abs(scaled));
+            const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), whole).ptr;
+            const int count = int(end - digits.data());
+            int kept = decimals; // decimals left once the trailing zeros go
+            while (kept > 0 && digits[size_t(count - 1 - (decimals - kept))] == '0')
+                --kept;
+            char* o = out.data();
+            if (value < 0)
+                *o++ = '-';
+            const int integral = count - decimals;
+            if (integral <= 0) {
+                *o++ = '0';
+            } else {
+                std::memcpy(o, digits.data(), size_t(integral));
+                o += integral;
+            }
+            if (kept > 0) {
+                *o++ = '.';
+                for (int z = integral; z < 0; ++z)
+                    *o++ = '0';
+                const int from = std::max(integral, 0);
+                const int zerosBefore = std::max(-integral, 0);
+                std::memcpy(o, digits.data() + from, size_t(kept - zerosBefore));
+                o += kept - zerosBefore;
+            }
+            return QLatin1StringView(out.data(), o - out.data());
+        }
+    }
+    // Files always held Qt's form, which rounds an exact half away from zero where to_chars rounds it to
+    // even. A value whose sixteenth and seventeenth digits are near a half takes Qt's formatter itself.
+    std::array<char, 40> wide{};
+    (void)std::to_chars(wide.data(), wide.data() + wide.size(), value, std::chars_format::scientific, 16);
+    const char* digits = wide.data() + (value < 0 ? 1 : 0); // "d.dddddddddddddddde+xx"
+    const char sixteenth = digits[16], seventeenth = digits[17];
+    if ((sixteenth == '4' && seventeenth == '9') || (sixteenth == '5' && (seventeenth == '0' || seventeenth == '1'))) {
+        const QByteArray qt = QString::number(value, 'g', 15).toLatin1();
+        const qsizetype length = std::min<qsizetype>(qt.size(), qsizetype(out.size()));
+        std::memcpy(out.data(), qt.constData(), size_t(length));
+        return QLatin1StringView(out.data(), length);
+    }
+    const auto result = std::to_chars(out.data(), out.data() + out.size(), value, std::chars_format::general, 15);
+    return QLatin1StringView(out.data(), result.ptr - out.data());
+}
+
+/// The names in the order of their values, for a look-up by value.
+constexpr std::array<TNamedColour, ColourNames.size()> ColoursByValue = [] {
+    std::array<TNamedColour, ColourNames.size()> sorted = ColourNames;
+    std::sort(sorted.begin(), sorted.end(), [](const TNamedColour& a, const TNamedColour& b) { return a.Value < b.Value; });
+    return sorted;
+}();
+static_assert(std::adjacent_find(ColoursByValue.begin(), ColoursByValue.end(),
+                                 [](const TNamedColour& a, const TNamedColour& b) { return a.Value == b.Value; }) ==
+                  ColoursByValue.end(),
+              "each value has one name");
+
+/// The bytes that occur in the named colours below the system ones, so that most other colours are told
+/// from them without a search.
+constexpr std::array<bool, 256> NamedBytes = [] {
+    std::array<bool, 256> bytes{};
+    for (const TNamedColour& named : ColourNames)
+        if (named.Value <= 0xFFFFFF)
+            for (int shift : {0, 8, 16})
+                bytes[(named.Value >> shift) & 0xFF] = true;
+    return bytes;
+}();
+
+QLatin1StringView colourText(TColorValue colour, TValueChars& out)
+{
+    const bool plain = colour <= 0xFFFFFF && (!NamedBytes[colour & 0xFF] || !NamedBytes[(colour >> 8) & 0xFF] ||
+                                              !NamedBytes[(colour >> 16) & 0xFF]);
+    const auto named = plain ? ColoursByValue.end() : std::lower_bound(ColoursByValue.begin(), ColoursByValue.end(), colour,
+                                        [](const TNamedColour& n, TColorValue v) { return n.Value < v; });
+    if (named != ColoursByValue.end() && named->Value == colour)
+        return QLatin1StringView(named->Name);
+    // "$" and the four bytes as two hexadecimal digits each, most significant first.
+    static constexpr std::array<char, 512> HexPairs = [] {
+        std::array<char, 512> pairs{};
+        for (int b = 0; b < 256; ++b) {
+            pairs[size_t(2 * b)] = "0123456789ABCDEF"[b >> 4];
+            pairs[size_t(2 * b + 1)] = "0123456789ABCDEF"[b & 0xF];
+        }
+        return pairs;
+    }();
+    out[0] = '$';
+    for (int i = 0; i < 4; ++i)
+        std::memcpy(out.data() + 1 + 2 * i, HexPairs.data() + 2 * ((colour >> (24 - 8 * i)) & 0xFF), 2);
+    return QLatin1StringView(out.data(), 9);
+}
+
+QLatin1StringView intText(qint64 value, TValueChars& out)
+{
+    const auto result = std::to_chars(out.data(), out.data() + out.size(), value);
+    return QLatin1StringView(out.data(), result.ptr - out.data());
+}
+} // namespace
+
 QString FormatBool(bool value)
 {
-    return value ? QStringLiteral("-1") : QStringLiteral("0");
+    return boolText(value);
 }
 
 QString FormatReal(double value)
 {
-    if (!std::isfinite(value))
-        value = 0.0;
-    if (value == 0.0)
-        return QStringLiteral("0");
-    return QString::number(value, 'g', 15);
+    TValueChars chars;
+    return realText(value, chars);
 }
 
 TColorValue ToColorValue(const QColor& colour)
@@ -221,44 +389,73 @@ QColor ToQColor(TColorValue value)
 
 QString FormatColour(TColorValue colour)
 {
-    for (const TNamedColour& named : ColourNames)
-        if (named.Value == colour)
-            return QString::fromLatin1(named.Name);
-    return QStringLiteral("$") + QStringLiteral("%1").arg(colour, 8, 16, QLatin1Char('0')).toUpper();
+    TValueChars chars;
+    return colourText(colour, chars);
 }
 
-std::optional<int> ParseInt(const QString& text)
+namespace
 {
+/// Plain decimal digits with an optional leading "-", read without the general number reader; nullopt for
+/// any other form, which the caller then hands to that reader.
+template <typename T> std::optional<T> plainDecimal(QStringView text)
+{
+    constexpr qsizetype Longest = 24;
+    if (text.isEmpty() || text.size() > Longest)
+        return std::nullopt;
+    std::array<char, Longest> digits{};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (!((c >= u'0' && c <= u'9') || (c == u'-' && i == 0)))
+            return std::nullopt;
+        digits[size_t(i)] = char(c);
+    }
+    T value{};
+    const char* end = digits.data() + text.size();
+    const auto [at, error] = std::from_chars(digits.data(), end, value);
+    if (error != std::errc() || at != end)
+        return std::nullopt;
+    return value;
+}
+} // namespace
+
+std::optional<int> ParseInt(QStringView text)
+{
+    if (const std::optional<int> plain = plainDecimal<int>(text))
+        return plain;
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-std::optional<quint32> ParseUnsigned32(const QString& text)
+std::optional<quint32> ParseUnsigned32(QStringView text)
 {
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok, 10);
+    bool ok = true;
+    qint64 value = 0;
+    if (const std::optional<qint64> plain = plainDecimal<qint64>(text))
+        value = *plain;
+    else
+        value = text.toLongLong(&ok, 10);
     if (!ok || value < -2147483648LL || value > 4294967295LL)
         return std::nullopt;
     return quint32(quint64(value) & 0xFFFFFFFFU);
 }
 
-std::optional<bool> ParseBool(const QString& text)
+std::optional<bool> ParseBool(QStringView text)
 {
     // Written files hold numbers; the words are the rarer form.
     if (!text.isEmpty() && (text.at(0).isDigit() || text.at(0) == u'-')) {
         const std::optional<int> n = ParseInt(text);
         return n ? std::optional<bool>(*n != 0) : std::nullopt;
     }
-    if (text.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
+    if (text.compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0)
         return true;
-    if (text.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
+    if (text.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0)
         return false;
     const std::optional<int> n = ParseInt(text);
     return n ? std::optional<bool>(*n != 0) : std::nullopt;
 }
 
-std::optional<double> ParseReal(const QString& text)
+std::optional<double> ParseReal(QStringView text)
 {
     // The forms the writer makes ("-12.5", "1e-05", "3E+20") are read straight from their digits; anything
     // else goes through the C locale's reader, which decides what else is a number.
@@ -285,12 +482,12 @@ std::optional<double> ParseReal(const QString& text)
     return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
-std::optional<TColorValue> ParseColour(const QString& text)
+std::optional<TColorValue> ParseColour(QStringView text)
 {
     // Names all begin "cl"; the other forms need not be held against the table.
     const bool byName = text.size() > 2 && text.at(0).toLower() == u'c' && text.at(1).toLower() == u'l';
     for (const TNamedColour& named : byName ? std::span<const TNamedColour>(ColourNames) : std::span<const TNamedColour>())
-        if (text.compare(QLatin1String(named.Name), Qt::CaseInsensitive) == 0)
+        if (text.compare(QLatin1StringView(named.Name), Qt::CaseInsensitive) == 0)
             return named.Value;
     bool ok = false;
     if (text.startsWith(QLatin1Char('$'))) {
@@ -303,13 +500,13 @@ std::optional<TColorValue> ParseColour(const QString& text)
 
 // ---- reading values ----------------------------------------------------------------------------------------
 
-std::optional<QString> TValueReader::next()
+std::optional<QStringView> TValueReader::next()
 {
     if (m_failed || m_pos >= m_values.size()) {
         m_failed = true;
         return std::nullopt;
     }
-    return m_values[m_pos++];
+    return m_values.at(m_pos++);
 }
 
 bool TValueReader::fail()
@@ -320,15 +517,16 @@ bool TValueReader::fail()
 
 bool TValueReader::joinText(bool (*closed)(const QString& joined), QString& out)
 {
-    std::optional<QString> piece = next();
+    std::optional<QStringView> piece = next();
     if (!piece || !piece->startsWith(QLatin1Char('(')))
         return fail();
-    QString joined = *piece;
+    QString joined = piece->toString();
     while (!closed(joined)) {
         piece = next();
         if (!piece)
             return fail();
-        joined += QLatin1Char(' ') + *piece;
+        joined += QLatin1Char(' ');
+        joined += *piece;
     }
     out = joined.mid(1, joined.size() - 2);
     return true;
@@ -352,8 +550,10 @@ bool TValueReader::LengthText(int length, QString& out)
     if (m_failed)
         return false;
     QString joined;
-    while (joined.size() < length && m_pos < m_values.size())
-        joined += m_values[m_pos++] + QLatin1Char(' ');
+    while (joined.size() < length && m_pos < m_values.size()) {
+        joined += m_values.at(m_pos++);
+        joined += QLatin1Char(' ');
+    }
     joined.chop(joined.isEmpty() ? 0 : 1);
     out = joined;
     return true;
@@ -363,12 +563,19 @@ bool TValueReader::LengthText(int length, QString& out)
 
 void TConfigWriter::Line(const QString& text)
 {
+    put(text, {});
+}
+
+void TConfigWriter::put(QStringView text, QLatin1StringView tail)
+{
     // Straight into the file's bytes; a character outside Latin-1 becomes "?" as the text forms say.
     const qsizetype at = m_bytes.size();
-    m_bytes.resize(at + text.size() + 2);
+    m_bytes.resize(at + text.size() + tail.size() + 2);
     char* out = m_bytes.data() + at;
     for (const QChar c : text)
         *out++ = c.unicode() < 0x100 ? char(c.unicode()) : '?';
+    for (const char c : tail)
+        *out++ = c;
     *out++ = '\r';
     *out = '\n';
 }
@@ -378,49 +585,126 @@ void TConfigWriter::Frame(std::initializer_list<Section> sections)
     Line(VersionLine());
     Line(SectionsSaved);
     for (Section section : sections)
-        Line(Title(section));
+        put({}, QLatin1StringView(SectionNames[size_t(section)].Title));
 }
 
-TValueLine& TValueLine::Int(qint64 v)
+void TConfigWriter::Line(const TValueLine& line)
 {
-    return Raw(QString::number(v));
+    if (line.m_isWide) {
+        put(line.wideText(true), QLatin1StringView("}"));
+        return;
+    }
+    const QLatin1StringView text = line.latin1Text(true);
+    const qsizetype at = m_bytes.size();
+    m_bytes.resize(at + text.size() + 3);
+    char* out = m_bytes.data() + at;
+    std::memcpy(out, text.data(), size_t(text.size()));
+    std::memcpy(out + text.size(), "}\r\n", 3);
 }
 
-TValueLine& TValueLine::Bool(bool v)
+TValueLine::TValueLine(QStringView name)
 {
-    return Raw(FormatBool(v));
+    m_latin1.resize(m_latin1.capacity());
+    add(name);
+    add(QLatin1StringView(" - {"), false);
+}
+
+TValueLine::TValueLine(QLatin1StringView name)
+{
+    m_latin1.resize(m_latin1.capacity());
+    add(name, false);
+    add(QLatin1StringView(" - {"), false);
+}
+
+void TValueLine::add(QStringView text)
+{
+    if (!m_isWide) {
+        const auto outside = std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
+        if (outside == text.end()) {
+            char* out = room(text.size());
+            for (const QChar c : text)
+                *out++ = char(c.unicode());
+            return;
+        }
+        // From here on the line is kept as it is, so that Line() gives such a text back whole.
+        m_wide = QString::fromLatin1(m_latin1.constData(), m_used);
+        m_isWide = true;
+    }
+    m_wide += text;
+}
+
+void TValueLine::addWide(QLatin1StringView text, bool blank)
+{
+    m_wide += text;
+    if (blank)
+        m_wide += QLatin1Char(' ');
+}
+
+void TValueLine::grow(qsizetype count)
+{
+    m_latin1.resize(std::max(2 * m_latin1.size(), m_used + count));
+}
+
+QLatin1StringView TValueLine::latin1Text(bool dropLastBlank) const
+{
+    const QLatin1StringView all(m_latin1.constData(), m_used);
+    return dropLastBlank && all.endsWith(QLatin1Char(' ')) ? all.chopped(1) : all;
+}
+
+QStringView TValueLine::wideText(bool dropLastBlank) const
+{
+    const QStringView all(m_wide);
+    return dropLastBlank && all.endsWith(QLatin1Char(' ')) ? all.chopped(1) : all;
+}
+
+TValueLine& TValueLine::number(qint64 v)
+{
+    TValueChars chars;
+    return append(intText(v, chars));
 }
 
 TValueLine& TValueLine::Real(double v)
 {
-    return Raw(FormatReal(v));
+    TValueChars chars;
+    return append(realText(v, chars));
 }
 
 TValueLine& TValueLine::Colour(TColorValue v)
 {
-    return Raw(FormatColour(v));
+    TValueChars chars;
+    return append(colourText(v, chars));
 }
 
 TValueLine& TValueLine::Text(const QString& text)
 {
-    m_text += QLatin1Char('(');
-    m_text += text;
-    m_text += QLatin1String(") ");
+    add(QLatin1StringView("("), false);
+    add(text);
+    add(QLatin1StringView(") "), false);
     return *this;
 }
 
 TValueLine& TValueLine::Raw(const QString& text)
 {
-    m_text += text;
-    m_text += QLatin1Char(' ');
+    add(text);
+    add(QLatin1StringView(), true);
     return *this;
+}
+
+QString TValueLine::closed(bool dropLastBlank) const
+{
+    QString line = m_isWide ? wideText(dropLastBlank).toString() : QString(latin1Text(dropLastBlank));
+    line += QLatin1Char('}');
+    return line;
 }
 
 QString TValueLine::Line() const
 {
-    if (m_text.endsWith(QLatin1Char(' ')))
-        return m_text.left(m_text.size() - 1) + QLatin1Char('}');
-    return m_text + QLatin1Char('}');
+    return closed(true);
+}
+
+QString TValueLine::LineWithBlank() const
+{
+    return closed(false);
 }
 
 QString SaveBytes(const QString& path, const QByteArray& bytes)

@@ -11,6 +11,8 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
 
 #include <array>
 #include <optional>
@@ -76,9 +78,40 @@ struct TReadOutcome {
 /// Reads the file at \a path whole and parses it; CannotOpen when it cannot be read.
 [[nodiscard]] TReadOutcome ReadConfigFile(const QString& path);
 
+/// The values of one setting line. The pieces are kept as places in one shared copy of the line, so that
+/// taking a line apart costs no allocation per value.
+class TSettingValues
+{
+public:
+    TSettingValues() = default;
+    /// The pieces given one by one (a piece may hold blanks).
+    explicit TSettingValues(const QStringList& pieces);
+    /// The text of \a line from \a from up to \a to, split at runs of blanks.
+    [[nodiscard]] static TSettingValues Split(const QString& line, qsizetype from, qsizetype to);
+
+    [[nodiscard]] qsizetype size() const { return m_pieces.size(); }
+    [[nodiscard]] bool isEmpty() const { return m_pieces.isEmpty(); }
+    [[nodiscard]] QStringView at(qsizetype i) const
+    {
+        return QStringView(m_text).mid(m_pieces[i].From, m_pieces[i].Length);
+    }
+    [[nodiscard]] QStringView first() const { return at(0); }
+    [[nodiscard]] QStringList ToList() const;
+    friend bool operator==(const TSettingValues& values, const QStringList& pieces) { return values.ToList() == pieces; }
+
+private:
+    struct TPiece {
+        qsizetype From;
+        qsizetype Length;
+    };
+    QString m_text;
+    QVarLengthArray<TPiece, 32> m_pieces;
+};
+
 /// A setting line: when \a line, lower-cased, begins with \a prefix (lower case, ending in " - {"), the text
 /// after the prefix up to the line's last "}" split at runs of blanks; nullopt otherwise.
-[[nodiscard]] std::optional<QStringList> MatchSettingLine(const QString& prefix, const QString& line);
+[[nodiscard]] std::optional<TSettingValues> MatchSettingLine(QStringView prefix, const QString& line);
+[[nodiscard]] std::optional<TSettingValues> MatchSettingLine(QLatin1StringView prefix, const QString& line);
 
 // ---- value forms ----
 [[nodiscard]] QString FormatBool(bool value);
@@ -89,22 +122,23 @@ using TColorValue = quint32;
 [[nodiscard]] QColor ToQColor(TColorValue value);
 /// The colour's name where the table has one ("clRed"), else "$" and eight hexadecimal digits.
 [[nodiscard]] QString FormatColour(TColorValue colour);
-[[nodiscard]] std::optional<int> ParseInt(const QString& text);
+[[nodiscard]] std::optional<int> ParseInt(QStringView text);
 /// A 32-bit unsigned value also read from its signed form; the low 32 bits of -2147483648..4294967295.
-[[nodiscard]] std::optional<quint32> ParseUnsigned32(const QString& text);
+[[nodiscard]] std::optional<quint32> ParseUnsigned32(QStringView text);
 /// A number (0 false, else true) or "True"/"False" in any case.
-[[nodiscard]] std::optional<bool> ParseBool(const QString& text);
+[[nodiscard]] std::optional<bool> ParseBool(QStringView text);
 /// A decimal number with "."; exponent forms "1E-5" and "1e-05" both read.
-[[nodiscard]] std::optional<double> ParseReal(const QString& text);
+[[nodiscard]] std::optional<double> ParseReal(QStringView text);
 /// A colour name of the table, "$" and hexadecimal digits (00BBGGRR), or a decimal integer.
-[[nodiscard]] std::optional<TColorValue> ParseColour(const QString& text);
+[[nodiscard]] std::optional<TColorValue> ParseColour(QStringView text);
 
 /// Reads the values of one setting line in order. The first value that is missing or does not convert marks
 /// the reader failed; every later read then gives a default and changes nothing.
 class TValueReader
 {
 public:
-    explicit TValueReader(QStringList values) : m_values(std::move(values)) {}
+    explicit TValueReader(TSettingValues values) : m_values(std::move(values)) {}
+    explicit TValueReader(const QStringList& values) : m_values(values) {}
 
     [[nodiscard]] bool AtEnd() const { return m_pos >= m_values.size(); }
     [[nodiscard]] bool Failed() const { return m_failed; }
@@ -133,7 +167,7 @@ public:
     bool LengthText(int length, QString& out);
 
 private:
-    std::optional<QString> next();
+    std::optional<QStringView> next();
     bool fail();
     /// Pieces from one beginning with "(" joined with single blanks until \a closed says the text is complete;
     /// the outer brackets dropped.
@@ -141,29 +175,36 @@ private:
     /// The next value converted by \a parse into \a out; a failure leaves \a out as it was.
     template <typename T, typename Parse> bool take(T& out, Parse parse)
     {
-        const std::optional<QString> text = next();
-        const auto value = text ? parse(*text) : decltype(parse(QString()))();
+        const std::optional<QStringView> text = next();
+        const auto value = text ? parse(*text) : decltype(parse(QStringView()))();
         if (!value)
             return fail();
         out = T(*value);
         return true;
     }
 
-    QStringList m_values;
+    TSettingValues m_values;
     int m_pos = 0;
     bool m_failed = false;
 };
+
+class TValueLine;
 
 /// Builds a file's bytes: Latin-1, CR LF after every line.
 class TConfigWriter
 {
 public:
     void Line(const QString& text);
+    /// The finished setting line, as TValueLine::Line() gives it, without making that copy first.
+    void Line(const TValueLine& line);
     /// The version line, "[Sections Saved]" and the titles of \a sections.
     void Frame(std::initializer_list<Section> sections);
     [[nodiscard]] const QByteArray& Bytes() const { return m_bytes; }
 
 private:
+    /// \a text, then \a tail, then CR LF.
+    void put(QStringView text, QLatin1StringView tail);
+
     QByteArray m_bytes;
 };
 
@@ -171,9 +212,18 @@ private:
 class TValueLine
 {
 public:
-    explicit TValueLine(const QString& name) : m_text(name + QStringLiteral(" - {")) {}
-    TValueLine& Int(qint64 v);
-    TValueLine& Bool(bool v);
+    explicit TValueLine(QStringView name);
+    explicit TValueLine(QLatin1StringView name);
+    TValueLine& Int(qint64 v)
+    {
+        if (v < 0 || v > 9 || m_isWide)
+            return number(v);
+        char* out = room(2);
+        out[0] = char('0' + v);
+        out[1] = ' ';
+        return *this;
+    }
+    TValueLine& Bool(bool v) { return append(v ? QLatin1StringView("-1") : QLatin1StringView("0")); }
     TValueLine& Real(double v);
     TValueLine& Colour(TColorValue v);
     /// "(" text ")".
@@ -183,10 +233,53 @@ public:
     /// The finished line; a line without values ends " - {}".
     [[nodiscard]] QString Line() const;
     /// The finished line keeping the blank after the last value: "... }".
-    [[nodiscard]] QString LineWithBlank() const { return m_text + QLatin1Char('}'); }
+    [[nodiscard]] QString LineWithBlank() const;
 
 private:
-    QString m_text;
+    friend class TConfigWriter;
+    /// \a value and the blank after it.
+    TValueLine& append(QLatin1StringView value)
+    {
+        add(value, true);
+        return *this;
+    }
+    TValueLine& number(qint64 v);
+    void add(QStringView text);
+    /// \a text, and a blank after it when \a blank says so.
+    void add(QLatin1StringView text, bool blank)
+    {
+        if (m_isWide)
+            return addWide(text, blank);
+        char* out = room(text.size() + (blank ? 1 : 0));
+        for (const char c : text)
+            *out++ = c;
+        if (blank)
+            *out = ' ';
+    }
+    void addWide(QLatin1StringView text, bool blank);
+    /// The line so far, without "}"; \a dropLastBlank leaves out the blank after the last value.
+    [[nodiscard]] QLatin1StringView latin1Text(bool dropLastBlank) const;
+    [[nodiscard]] QStringView wideText(bool dropLastBlank) const;
+    [[nodiscard]] QString closed(bool dropLastBlank) const;
+
+    /// Room for \a count more bytes after the m_used ones; where they go.
+    char* room(qsizetype count)
+    {
+        if (m_used + count > m_latin1.size())
+            grow(count);
+        char* at = m_latin1.data() + m_used;
+        m_used += count;
+        return at;
+    }
+    void grow(qsizetype count);
+
+    /// The line's bytes (the first m_used of m_latin1), kept in place for a usual line so that building
+    /// one allocates nothing, while every character is Latin-1; a text with any other character moves the
+    /// line to m_wide for good.
+    QVarLengthArray<char, 512> m_latin1;
+    qsizetype m_used = 0;
+    QString m_wide;
+    bool m_isWide = false;
 };
 
 /// Writes \a bytes to \a path through a temporary file; an old file stays as it was on any failure.

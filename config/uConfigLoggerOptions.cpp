@@ -33,7 +33,7 @@ QString kindWord(quint8 model)
     return {};
 }
 
-std::optional<quint8> modelOfWord(const QString& word)
+std::optional<quint8> modelOfWord(QStringView word)
 {
     for (const TKindWord& k : KindWords)
         if (word.compare(QLatin1String(k.Word), Qt::CaseInsensitive) == 0)
@@ -83,17 +83,17 @@ QString zavoLine(const TLoggerIdentity& logger)
            QStringLiteral(") (") + logger.SerialNumber + QStringLiteral(")}");
 }
 
-QString canLine(const TSetupCAN& can)
+TValueLine canLine(const TSetupCAN& can)
 {
     TValueLine line(QStringLiteral("CAN"));
     line.Int(can.BaudRate).Int(can.BusMode).Int(can.ModuleBus);
     for (int i = 0; i < TxIdentsInFile; ++i)
         line.Text(can.TxIdentText(i)).Bool(can.GetExtendedId(i) != 0);
     line.Int(can.GetBitTiming(0)).Int(can.GetBitTiming(1));
-    return line.Line();
+    return line;
 }
 
-QString loggingLine(const TZAVO_Info& info, bool third)
+TValueLine loggingLine(const TZAVO_Info& info, bool third)
 {
     const std::uint32_t keep = third ? ~IntADMaskBits : 0xFFFFFFFFU;
     const TSetupLog& log = info.SetupTabInfo.Log;
@@ -102,10 +102,10 @@ QString loggingLine(const TZAVO_Info& info, bool third)
     line.Int(log.LogRate).Int(log.SerialRate).Int(log.StopLogDelay).Int(log.LogWhenMoving);
     for (const TZAVOLLogSettings& c : info.LogOptions.Conditions)
         line.Int(c.Channel).Int(int(c.Condition) - 1).Real(double(c.Value));
-    return line.Line();
+    return line;
 }
 
-QString outputLine(const TSetupTabInfo& setup, const TLoggerIdentity& logger)
+TValueLine outputLine(const TSetupTabInfo& setup, const TLoggerIdentity& logger)
 {
     TValueLine line(QStringLiteral("OP Config"));
     if (logger.OutputUnit()) {
@@ -114,7 +114,7 @@ QString outputLine(const TSetupTabInfo& setup, const TLoggerIdentity& logger)
                 .Real(f.MaxVelocity).Real(f.MinVelocity).Int(std::uint32_t(f.Source));
         for (const TOP_ConfigZVLAnalogue& a : setup.Analogue)
             line.Real(double(a.ValueAt5V)).Real(double(a.ValueAt0V)).Int(a.Source);
-        return line.Line();
+        return line;
     }
     for (const TOP_Config* block : {&setup.Output, static_cast<const TOP_Config*>(&setup.Frequency[0])})
         line.Real(block->Register1).Real(block->Register2).Real(block->MinVelocity / KnotsToKmh)
@@ -124,10 +124,10 @@ QString outputLine(const TSetupTabInfo& setup, const TLoggerIdentity& logger)
             line.Int(a.Source)
                 .Real(analogueToFile(double(a.ValueAt5V), a.Source, logger))
                 .Real(analogueToFile(double(a.ValueAt0V), a.Source, logger));
-    return line.Line();
+    return line;
 }
 
-QString internalADLine(const TZAVO_Info& info, const std::array<TIntADRecord, IntAD::Channels>& records)
+TValueLine internalADLine(const TZAVO_Info& info, const std::array<TIntADRecord, IntAD::Channels>& records)
 {
     TValueLine line(QStringLiteral("Internal AD"));
     for (int n = 0; n < IntAD::Channels; ++n) {
@@ -136,10 +136,10 @@ QString internalADLine(const TZAVO_Info& info, const std::array<TIntADRecord, In
         line.Text(padded(r.Name, IntAD::NameLength)).Text(padded(r.Units, IntAD::UnitsLength));
         line.Real(double(r.Scale)).Real(double(r.Offset)).Bool(info.LogMask & bit).Bool(info.SerialMask & bit);
     }
-    return line.Line();
+    return line;
 }
 
-QString vciLine(const TCorvantisModule& module)
+TValueLine vciLine(const TCorvantisModule& module)
 {
     TValueLine line(QStringLiteral("Internal VCI"));
     for (int i = 1; i <= 7; ++i)
@@ -154,7 +154,7 @@ QString vciLine(const TCorvantisModule& module)
             line.Int(c.GetParameter(p));
         line.Int(c.GetLongParameter()).Int(c.GetFlags()).Bool(c.SerialTicked);
     }
-    return line.Line();
+    return line;
 }
 
 // ---- reading ----
@@ -375,7 +375,7 @@ Status readLine(const QString& line, const TLoggerIdentity& logger, int version,
                 TLoggerOptionsStage& s)
 {
     const bool third = logger.ThirdGeneration();
-    auto match = [&line](const char* prefix) { return MatchSettingLine(QString::fromLatin1(prefix), line); };
+    auto match = [&line](const char* prefix) { return MatchSettingLine(QLatin1StringView(prefix), line); };
     auto done = [](bool ok) { return ok ? Status::Read : Status::BadLine; };
     if (auto v = match("can - {")) {
         TValueReader in(*v);
@@ -441,14 +441,13 @@ void WriteLoggerOptionsSection(TConfigWriter& writer, const TZAVO_Info& info, co
     writer.Line(canLine(setup.CAN));
     writer.Line(loggingLine(info, third));
     writer.Line(TValueLine(QStringLiteral("GPS"))
-                    .Int(setup.GPS.VelocityFilter).Int(setup.GPS.PositionFilter).Int(setup.GPS.Optimisation)
-                    .Line());
+                    .Int(setup.GPS.VelocityFilter).Int(setup.GPS.PositionFilter).Int(setup.GPS.Optimisation));
     if (logger.Model != 3 && logger.Model != 4)
         writer.Line(outputLine(setup, logger));
     if (logger.Model == 1)
         writer.Line(TValueLine(QStringLiteral("OP Config Level Settings"))
                         .Int(setup.Level.Source).Int(setup.Level.Condition).Real(setup.Level.Value)
-                        .Real(setup.Level.Hysteresis).Line());
+                        .Real(setup.Level.Hysteresis));
     if (!third)
         return;
     writer.Line(internalADLine(info, internalAD));
@@ -456,7 +455,7 @@ void WriteLoggerOptionsSection(TConfigWriter& writer, const TZAVO_Info& info, co
         writer.Line(vciLine(info.Module(slot)));
     if (logger.UnitType == InertialUnitType)
         writer.Line(TValueLine(QStringLiteral("CAN Termination"))
-                        .Bool(setup.CAN.Termination[0] != 0).Bool(setup.CAN.Termination[1] != 0).Line());
+                        .Bool(setup.CAN.Termination[0] != 0).Bool(setup.CAN.Termination[1] != 0));
 }
 
 TLoggerOptionsReadResult ReadLoggerOptionsSection(const TConfigText& text, const TZAVO_Info& info,
@@ -482,7 +481,7 @@ TLoggerOptionsReadResult ReadLoggerOptionsSection(const TConfigText& text, const
     const qsizetype end = text.SectionEnd(start + 1);
     for (qsizetype i = start + 1; i < end; ++i) {
         const QString& line = text.Lines[i];
-        if (const std::optional<QStringList> v = MatchSettingLine(QStringLiteral("zavo - {"), line)) {
+        if (const std::optional<TSettingValues> v = MatchSettingLine(QLatin1StringView("zavo - {"), line)) {
             const std::optional<quint8> model = v->isEmpty() ? std::nullopt : modelOfWord(v->first());
             if (!model) {
                 result.State = Status::UnknownKind;

@@ -228,7 +228,7 @@ void swapSeparator(TReportMaths& maths, QChar userDecimal)
     maths.FormulaDisplay.replace(other, userDecimal);
 }
 
-bool readConditions(const QStringList& values, int version, QChar userDecimal, TReportSettings& s,
+bool readConditions(const TSettingValues& values, int version, QChar userDecimal, TReportSettings& s,
                     TReportReadResult& result)
 {
     TValueReader in(values);
@@ -252,7 +252,7 @@ bool readConditions(const QStringList& values, int version, QChar userDecimal, T
     return true;
 }
 
-bool readSpeedColumns(const QStringList& values, TReportSettings& s)
+bool readSpeedColumns(const TSettingValues& values, TReportSettings& s)
 {
     TValueReader in(values);
     for (TSpeedColumn& column : s.Conditions.SpeedColumns) {
@@ -268,7 +268,7 @@ bool readSpeedColumns(const QStringList& values, TReportSettings& s)
     return !in.Failed();
 }
 
-void readStores(const QStringList& values, int version, TReportSettings& s)
+void readStores(const TSettingValues& values, int version, TReportSettings& s)
 {
     TValueReader in(values);
     for (int k = 0; k < MemoryStoreCount; ++k) {
@@ -378,7 +378,7 @@ bool readColumn(TValueReader& in, int version, TColumnData& column)
     return true;
 }
 
-bool readColumns(const QStringList& values, int version, TReportSettings& s)
+bool readColumns(const TSettingValues& values, int version, TReportSettings& s)
 {
     if (version < 2)
         for (TSpeedColumn& column : s.Conditions.SpeedColumns)
@@ -398,7 +398,7 @@ bool readPoint(TValueReader& in, TSplitRecord& r)
     return in.Real(r.Latitude2);
 }
 
-bool readGates(const QStringList& values, TReportSettings& s)
+bool readGates(const TSettingValues& values, TReportSettings& s)
 {
     TValueReader in(values);
     TReportGates gates;
@@ -425,6 +425,9 @@ bool readGates(const QStringList& values, TReportSettings& s)
 
 QString flatHeader(const QString& label)
 {
+    if (!label.contains(QLatin1Char('\r')) && !label.contains(QLatin1Char('\n')) &&
+        !label.contains(QLatin1StringView("  ")))
+        return label;
     QString text = label;
     text.replace(QStringLiteral("\r\n"), QString(LineBreakMark));
     text.replace(QLatin1Char('\r'), LineBreakMark);
@@ -434,20 +437,21 @@ QString flatHeader(const QString& label)
     return text;
 }
 
-QString conditionsLine(const TReportSettings& settings)
+TValueLine conditionsLine(const TReportSettings& settings)
 {
     TValueLine line(ConditionsTitle);
     TConditionsWriter writer{line};
     TTestConditions c = settings.Conditions;
     std::array<TReportMaths, 5> maths = settings.Maths;
     visitConditions(writer, c, maths);
-    return line.Line();
+    return line;
 }
 
 void addColumn(TValueLine& line, const TColumnData& column, int headerLength = -1)
 {
-    const QString header = QLatin1Char('(') + flatHeader(column.Label) + QLatin1Char(')');
-    line.Int(column.Kind).Int(headerLength >= 0 ? headerLength : header.size()).Raw(header);
+    const QString header = flatHeader(column.Label);
+    // The length counts the brackets.
+    line.Int(column.Kind).Int(headerLength >= 0 ? headerLength : header.size() + 2).Text(header);
     line.Bool(column.Max).Bool(column.Min).Bool(column.AvgFromStart).Bool(column.AvgBetweenLines);
     line.Bool(column.Delta).Bool(column.ShowColumnAverage).Bool(column.ShowStdDev);
     line.Real(column.Multiplier).Real(column.Offset);
@@ -461,7 +465,7 @@ void addPoint(TValueLine& line, const TSplitRecord& r)
     line.Real(r.Longitude1).Real(r.Latitude1).Real(r.Longitude2).Real(r.Latitude2);
 }
 
-QString gatesLine(const TReportGates& gates)
+TValueLine gatesLine(const TReportGates& gates)
 {
     TValueLine line(GatesTitle);
     addPoint(line, gates.StartFinish);
@@ -476,7 +480,7 @@ QString gatesLine(const TReportGates& gates)
             line.Raw(name);
         addPoint(line, gates.Splits[size_t(n)]);
     }
-    return line.Line();
+    return line;
 }
 } // namespace
 
@@ -562,7 +566,7 @@ void WriteReportSection(TConfigWriter& writer, const TReportSettings& s, bool wi
     TValueLine speed(SpeedColumnsTitle);
     for (const TSpeedColumn& column : s.Conditions.SpeedColumns)
         speed.Text(column.Name).Int(column.Kind).Real(column.StartValue).Real(column.EndValue).Bool(column.Use);
-    writer.Line(speed.Line());
+    writer.Line(speed);
 
     TValueLine stores(StoresTitle);
     for (const TReportStore& store : s.Stores) {
@@ -571,14 +575,14 @@ void WriteReportSection(TConfigWriter& writer, const TReportSettings& s, bool wi
             stores.Bool((store.Flags & bit) != 0);
         stores.Int(store.LineNumber);
     }
-    writer.Line(stores.Line());
+    writer.Line(stores);
 
     TValueLine columns(ColumnsTitle);
     for (const TColumnData& column : s.Columns)
         addColumn(columns, column);
-    writer.Line(columns.Line());
+    writer.Line(columns);
 
-    writer.Line(TValueLine(ExtraInfoTitle).Int(s.RowLimit + 1).Line());
+    writer.Line(TValueLine(ExtraInfoTitle).Int(s.RowLimit + 1));
     if (withGates)
         writer.Line(gatesLine(s.Gates));
 }
@@ -599,24 +603,27 @@ TReportReadResult ReadReportSection(const TConfigText& text, bool optionsOnly, Q
         return result;
     }
     const qsizetype headerLine = std::max<qsizetype>(0, text.HeaderIndex(Section::ReportGenerator));
+    static const QString ConditionsPrefix = prefix(ConditionsTitle), SpeedColumnsPrefix = prefix(SpeedColumnsTitle),
+                         StoresPrefix = prefix(StoresTitle), ColumnsPrefix = prefix(ColumnsTitle),
+                         ExtraInfoPrefix = prefix(ExtraInfoTitle), GatesPrefix = prefix(GatesTitle);
     TReportSettings staged = settings;
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const QString& line = lines->at(i);
         bool ok = true;
         QString title;
-        if (auto v = MatchSettingLine(prefix(ConditionsTitle), line)) {
+        if (auto v = MatchSettingLine(ConditionsPrefix, line)) {
             title = ConditionsTitle;
             ok = optionsOnly || readConditions(*v, version, userDecimal, staged, result);
-        } else if (auto v = MatchSettingLine(prefix(SpeedColumnsTitle), line)) {
+        } else if (auto v = MatchSettingLine(SpeedColumnsPrefix, line)) {
             title = SpeedColumnsTitle;
             ok = optionsOnly || readSpeedColumns(*v, staged);
-        } else if (auto v = MatchSettingLine(prefix(StoresTitle), line)) {
+        } else if (auto v = MatchSettingLine(StoresPrefix, line)) {
             if (!optionsOnly)
                 readStores(*v, version, staged);
-        } else if (auto v = MatchSettingLine(prefix(ColumnsTitle), line)) {
+        } else if (auto v = MatchSettingLine(ColumnsPrefix, line)) {
             title = ColumnsTitle;
             ok = optionsOnly || readColumns(*v, version, staged);
-        } else if (auto v = MatchSettingLine(prefix(ExtraInfoTitle), line)) {
+        } else if (auto v = MatchSettingLine(ExtraInfoPrefix, line)) {
             title = ExtraInfoTitle;
             int rows = 0;
             ok = !v->isEmpty() && TValueReader(*v).Int(rows);
@@ -624,7 +631,7 @@ TReportReadResult ReadReportSection(const TConfigText& text, bool optionsOnly, Q
                 staged.RowLimit = std::clamp(rows, 100, TGridInfo::MaxRows) - 1;
                 staged.RowCountRead = true;
             }
-        } else if (auto v = MatchSettingLine(prefix(GatesTitle), line)) {
+        } else if (auto v = MatchSettingLine(GatesPrefix, line)) {
             title = GatesTitle;
             ok = readGates(*v, staged);
         }

@@ -1,10 +1,11 @@
 #pragma once
 // Saving a file so that a failure never costs the user the file already there: everything goes to a
-// temporary file in the same folder, which replaces the old file only once it is complete. Cancel or a
-// write error leaves the old file as it was. Every writer of user files goes through this.
+// temporary file in the same folder, which replaces the old file only once it is complete and synced to
+// disk. Cancel or a write error leaves the old file as it was. Every writer of user files goes through this.
+// The new file takes the old one's permissions; a symbolic link keeps pointing at the file it named, which
+// is the one replaced.
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QSaveFile>
 #include <QString>
 
 class TSafeSave {
@@ -18,7 +19,8 @@ public:
     [[nodiscard]] bool Open();
     /// Buffers and writes bytes; after the first failure every call gives false and writes nothing.
     bool Write(QByteArrayView bytes);
-    bool Write(const QByteArray& bytes) { return Write(QByteArrayView(bytes)); }
+    /// The same; a whole file given at once is written from \a bytes itself, without a copy.
+    bool Write(const QByteArray& bytes);
     bool Write(const QString& latin1Text) { return Write(QByteArrayView(latin1Text.toLatin1())); }
     /// Writes what is buffered and puts the new file in place of the old one. False on any failure, the old
     /// file then being untouched.
@@ -39,9 +41,16 @@ public:
 
 private:
     bool flush();
+    /// Records the failure \a error (an errno value) and drops the temporary file.
+    bool fail(int error);
+    void dropTemporary();
     QString failureMessage(const char* key) const;
 
-    QSaveFile m_file;
+    QString m_path;
+    /// The file replaced: m_path, or the file a symbolic link there names.
+    QByteArray m_target;
+    QByteArray m_temporary;
+    int m_fd = -1;
     QByteArray m_buffer;
     qint64 m_written = 0;
     bool m_failed = false;

@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <iomanip>
+#include <random>
+#include <vector>
+
 using namespace ConfigFile;
 
 namespace
@@ -124,6 +130,54 @@ TEST(ConfigFile, ValuesReadAndWriteInTheirTextForms)
     EXPECT_EQ(ParseColour(QStringLiteral("255")), 0xFFU);
     EXPECT_FALSE(ParseColour(QStringLiteral("clPink")));
     EXPECT_EQ(ToColorValue(ToQColor(0x123456)), 0x123456U);
+}
+
+TEST(ConfigFile, RealsAreWrittenInTheFifteenDigitFormFilesAlwaysHeld)
+{
+    // Files written before kept Qt's fifteen-digit general form; every byte must stay the same.
+    std::vector<double> values = {1, 10, 1e5, 120000, 1e14, 1e15, 1e16, 123456789012345.0, 1234567890123456.0,
+                                  0.5, 1e-4, 1e-5, 1.25, -200, 1e20, 1e-300, 5e-324, 1.7976931348623157e308,
+                                  0.1, 1.0 / 3.0, -2.5e-7, 999999999999999.9, 9.999999999999999e-5,
+                                  4819026680007425.0, -434120207843110.5, 1.0000000000000025}; // halves
+    std::mt19937_64 random(20261213);
+    for (int i = 0; i < 20000; ++i) {
+        double bits = 0;
+        const quint64 raw = random();
+        std::memcpy(&bits, &raw, sizeof bits);
+        if (std::isfinite(bits))
+            values.push_back(bits);
+        values.push_back(double(qint64(random() % 2000001) - 1000000) / std::pow(10.0, double(random() % 9)));
+        const double decimal = double(qint64(random() % 2000000000001) - 1000000000000) / std::pow(10.0, double(random() % 12));
+        values.push_back(decimal);
+        values.push_back(decimal + 0.1 + 0.2); // a sum just off its decimal
+        values.push_back(std::nextafter(decimal, 0.0));
+    }
+    for (const double edge : {1e-4, 9.999999e-5, 1e9, 999999999.999999, 0.30000000000000004, 0.9999999999999999})
+        values.insert(values.end(), {edge, -edge});
+    int wrong = 0;
+    for (const double v : values)
+        if (v != 0.0 && FormatReal(v) != QString::number(v, 'g', 15) && ++wrong <= 5)
+            ADD_FAILURE() << std::setprecision(17) << v << " gives " << FormatReal(v).toStdString();
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(ConfigFile, ATextOutsideLatin1StaysWholeInTheLineAndBecomesAQuestionMarkInTheFile)
+{
+    for (const bool outsideLatin1 : {false, true}) {
+        TValueLine line(QStringLiteral("Live Data"));
+        line.Int(1).Text(outsideLatin1 ? QStringLiteral("\u20AC \u00C4") : QStringLiteral("\u00C4"));
+        for (int i = 0; i < 300; ++i) // past the room kept in place
+            line.Int(10 + i % 90).Real(0.25).Colour(0x646464);
+        const QString text = line.Line();
+        EXPECT_TRUE(text.startsWith(outsideLatin1 ? QStringLiteral("Live Data - {1 (\u20AC \u00C4) 10 0.25 $00646464 ")
+                                                  : QStringLiteral("Live Data - {1 (\u00C4) 10 0.25 $00646464 ")));
+        EXPECT_TRUE(text.endsWith(QStringLiteral(" 39 0.25 $00646464}")));
+        EXPECT_EQ(line.LineWithBlank(), text.chopped(1) + QStringLiteral(" }"));
+        TConfigWriter writer;
+        writer.Line(line);
+        EXPECT_EQ(writer.Bytes(), text.toLatin1() + "\r\n"); // "?" for the euro sign
+        EXPECT_EQ(writer.Bytes().contains('?'), outsideLatin1);
+    }
 }
 
 TEST(ConfigFile, BracketedTextsAreRejoinedFromTheirPieces)
