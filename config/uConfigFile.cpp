@@ -1,6 +1,6 @@
 #include "uConfigFile.h"
 
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 
 #include <QFile>
 #include <QLocale>

@@ -2,7 +2,7 @@
 
 #include "uFileDialogFolder.h"
 #include "uRegistryRoutines.h"
-#include "uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 

@@ -1,6 +1,6 @@
 #include "uExportAutoRoute.h"
 
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "core/uUnitConversion.h"
 #include "platform/Translations.h"
 

@@ -1,7 +1,7 @@
 #include "uKML_Export.h"
 
 #include "core/uMathsFunctions.h"
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "core/uUnitConversion.h"
 #include "platform/Translations.h"
 #include "uVar_To_Load.h"

@@ -1,7 +1,7 @@
 #include "uKestrane_Writer.h"
 
 #include "core/uMathsFunctions.h"
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "core/uSplitFiles.h"
 #include "core/uUnitConversion.h"
 #include "platform/Translations.h"

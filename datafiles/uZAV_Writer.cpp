@@ -1,6 +1,6 @@
 #include "uZAV_Writer.h"
 
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "core/uSplitFiles.h"
 #include "core/uUnitConversion.h"
 #include "platform/Translations.h"

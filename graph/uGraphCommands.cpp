@@ -8,7 +8,7 @@
 #include "uPlotExport.h"
 
 #include "core/uFileDialogFolder.h"
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 

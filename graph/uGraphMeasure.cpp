@@ -5,7 +5,7 @@
 #include "uGraphGrid.h"
 #include "uGraphMeasure_Results.h"
 
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "core/uUnitConversion.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"

@@ -1,7 +1,7 @@
 #include "uKSCustomTest.h"
 
 #include "core/uGlobal_Variables.h"
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "core/uUnitConversion.h"
 #include "platform/Translations.h"
 

@@ -6,7 +6,7 @@
 #include "core/uMathsFunctions.h"
 #include "core/uMemoryStore.h"
 #include "core/uRegistryRoutines.h"
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "platform/ProgramFolders.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "uPlotExport.h"
 
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "platform/Translations.h"
 
 #include <QBuffer>

@@ -2,7 +2,7 @@
 
 #include "uCommandLayer.h"
 
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "core/uZAVOCommands.h"
 #include "platform/WireBytes.h"
 

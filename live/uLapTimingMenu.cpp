@@ -7,7 +7,7 @@
 
 #include "core/uGlobal_Variables.h"
 #include "core/uMain.h"
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "core/uSplitNames.h"
 #include "platform/Dialogs.h"
 #include "platform/Printing.h"

@@ -4,7 +4,7 @@
 #include "uCmsFile.h"
 #include "uModuleState.h"
 
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "platform/Dialogs.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "uBatchTestFile.h"
 
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "reports/uResultsExport.h"
 
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 
 #include <QFileInfo>
 

@@ -5,7 +5,7 @@
 #include "uZoreredarFiles.h"
 
 #include "core/uRegistryRoutines.h"
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolders.h"
 #include "platform/Shell.h"

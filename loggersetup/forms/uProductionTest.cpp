@@ -1,6 +1,6 @@
 #include "loggersetup/forms/uProductionTest.h"
 
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "link/uCVCOMPort.h"
 #include "loggersetup/uTTi1906.h"
 #include "platform/Dialogs.h"

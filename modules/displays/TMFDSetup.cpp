@@ -3,7 +3,7 @@
 #include "TMFDOptions.h"
 
 #include "core/uProgress.h"
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "loggersetup/uLoggerSettings.h"
 #include "modules/uMFDConfigRecords.h"
 #include "platform/Dialogs.h"

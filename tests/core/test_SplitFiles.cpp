@@ -2,7 +2,7 @@
 // saving.
 #include "core/uGlobal_Variables.h"
 #include "core/uRegistryRoutines.h"
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "core/uSplitFiles.h"
 #include "platform/Translations.h"
 #include "support/ScriptedDialogs.h"

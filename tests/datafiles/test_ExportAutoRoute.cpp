@@ -3,7 +3,7 @@
 #include "LoadTestSupport.h"
 #include "WriterTestSupport.h"
 
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "datafiles/uExportAutoRoute.h"
 
 #include <QProcess>

@@ -5,7 +5,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include "core/uProgress.h"
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "datafiles/TAutoRoute.h"
 #include "datafiles/TKML_Export.h"
 #include "datafiles/TZAV_SavePanel.h"

@@ -3,7 +3,7 @@
 #include "LoadTestSupport.h"
 #include "WriterTestSupport.h"
 
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "datafiles/uKML_Export.h"
 #include "platform/Translations.h"
 

@@ -2,7 +2,7 @@
 #include "LoadTestSupport.h"
 #include "WriterTestSupport.h"
 
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "datafiles/uKestrane_Writer.h"
 #include "datafiles/uSectorFiles.h"
 #include "platform/Translations.h"

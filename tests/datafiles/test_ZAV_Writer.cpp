@@ -4,7 +4,7 @@
 #include "LoadTestSupport.h"
 #include "WriterTestSupport.h"
 
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "datafiles/uZAV_Format.h"
 #include "datafiles/uZAV_Writer.h"
 #include "platform/Translations.h"

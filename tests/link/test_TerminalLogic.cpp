@@ -5,7 +5,7 @@
 
 #include "support/SimulatedDebugStream.h"
 
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "link/uASCIIChart.h"
 #include "link/uTerminalLogic.h"
 #include "platform/Translations.h"

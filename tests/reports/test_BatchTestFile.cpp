@@ -1,7 +1,7 @@
 // Batch test files: the lines they hold, reading with and without a name line, and saving.
 #include "reports/uBatchTestFile.h"
 
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // processor for the Word document), and the safe-save behaviour of a failed write.
 #include "ResultsReadBack.h"
 
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "reports/uResultsExport.h"
 
 #include <QDir>

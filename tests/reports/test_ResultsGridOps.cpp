@@ -6,7 +6,7 @@
 #include "ResultsReadBack.h"
 
 #include "core/uMemoryStore.h"
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 #include "platform/Translations.h"
 #include "reports/uResultRows.h"
 #include "reports/uResultsGridOps.h"

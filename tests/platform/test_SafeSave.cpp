@@ -1,6 +1,6 @@
 // Saving through a temporary file: the old file is replaced whole or not at all, keeps its permissions and
 // its links, and no temporary file is left behind.
-#include "core/uSafeSave.h"
+#include "platform/SafeSave.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "uSafeSave.h"
+#include "SafeSave.h"
 
 #include "platform/Translations.h"
 
