@@ -16,13 +16,14 @@
 // (BenchDeviceThread.h): its work and its event-loop rounds do not share the program's thread, though the
 // time it takes to answer still lies on each exchange's path, as a device's would.
 // The peer: the same exchanges, as bare round trips on a raw pair whose far end answers from its own thread
-// (BenchRoundTrips.h): the same thread wake-ups, no work on the bytes. Both figures are the median of
-// several runs, the peer's runs taken after each of ours.
-// For reference, comment lines show the one-thread looped round trip; the processor time per exchange of
-// the program's thread (its pauses' event rounds left out too) beside that of the bare near end's thread,
-// which scheduling delays inflate in neither; and the bare round trips with the program's pauses slept at
-// the same places (found from when each frame reached the logger) and left out of their time, which shows
-// how much of the difference is the two threads coming back from those idle spells.
+// (BenchRoundTrips.h): the same thread wake-ups, no work on the bytes, and the program's pauses slept at the
+// same places (found from when each frame reached the logger) and left out of its time, as they are of ours.
+// A bare round trip right after an idle spell is several times slower than one in a run of them, for both
+// threads alike; without the pauses the peer would count that against the program alone. Both figures are
+// the median of several runs, the peer's taken after each of ours.
+// For reference, comment lines show the bare round trips back to back, without the pauses; the one-thread
+// looped round trip; and the processor time per exchange of the program's thread (its pauses' event rounds
+// left out too) beside that of the bare near end's thread, which scheduling delays inflate in neither.
 #include "BenchDeviceThread.h"
 #include "BenchLinkGlobals.h"
 #include "BenchRoundTrips.h"
@@ -296,12 +297,12 @@ void report(const char* name, const Figures& figures)
                 "out): program thread %.1f us, bare near end %.1f us\n",
                 name, figures.Exchanges, median(figures.Looped) * 1e6, median(figures.Cpu) * 1e6,
                 median(figures.PeerCpu) * 1e6);
-    if (!figures.PausedPeer.empty())
-        std::printf("# %s: the bare round trips with the program's pauses at the same places (pauses out) %.1f us "
-                    "per exchange\n",
-                    name, median(figures.PausedPeer) * 1e6);
-    std::printf("BENCH %s_per_exchange_us ours=%.1f peer=%.1f ratio=%.3f goal=%.1f\n", name, ours * 1e6, peer * 1e6,
-                peer / ours, Goal);
+    std::printf("# %s: the bare round trips back to back, without the program's pauses, %.1f us per exchange "
+                "(ratio %.3f)\n",
+                name, peer * 1e6, peer / ours);
+    const double paused = figures.PausedPeer.empty() ? peer : median(figures.PausedPeer);
+    std::printf("BENCH %s_per_exchange_us ours=%.1f peer=%.1f ratio=%.3f goal=%.1f\n", name, ours * 1e6,
+                paused * 1e6, paused / ours, Goal);
 }
 
 } // namespace
