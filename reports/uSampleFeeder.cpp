@@ -35,10 +35,9 @@ const TSampleFeeder::TFetched& TSampleFeeder::fetch(const FileSource& source, in
     static_assert(LookAheadSpeeds < FetchedCount);
     TFetched& kept = m_fetched[static_cast<size_t>(sample) % FetchedCount];
     if (kept.Source != &source || kept.Sample != sample) {
-        kept.Values = {};
-        kept.Have = source(sample, kept.Values);
-        if (!kept.Have)
-            kept.Values = {};
+        kept.Values = {}; // the source may fill only some channels
+        if (!source(sample, kept.Values))
+            kept.Values = {}; // beyond the file's end: zeros
         kept.Sample = sample;
         kept.Source = &source;
     }

@@ -57,7 +57,6 @@ private:
     struct TFetched {
         const FileSource* Source = nullptr;
         int Sample = -1;
-        bool Have = false;
         TSampleValues Values;
     };
     /// Holds more than the sample and its look-ahead, so one copy never evicts another it needs.

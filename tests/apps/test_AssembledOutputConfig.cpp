@@ -26,6 +26,19 @@ protected:
         ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
         sim.startStream(StreamHz);
     }
+    /// Starts the program on the streaming logger and opens its set-up form; null when either fails.
+    TZAVOSetupBase_Form* openSetupForm()
+    {
+        if (!startOnStreamingLogger(sim.devicePath()))
+            return nullptr;
+        main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+        return LoggerSetupForm();
+    }
+    void closeSetupForm(TZAVOSetupBase_Form* form)
+    {
+        form->close();
+        EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+    }
     static constexpr int StreamHz = 20;
     SimulatedLogger sim;
     SimulatedLoggerSettings settings{sim};
@@ -34,9 +47,7 @@ protected:
 
 TEST_F(OutputConfigProgram, OutputConfigureOpensTheThirdGenerationWindowAndApplyWritesTheLogger)
 {
-    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
-    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
-    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    TZAVOSetupBase_Form* form = openSetupForm();
     ASSERT_NE(form, nullptr);
     form->OPConfig_Item()->trigger();
     auto* window = form->findChild<TZVLOPConfig*>();
@@ -54,17 +65,14 @@ TEST_F(OutputConfigProgram, OutputConfigureOpensTheThirdGenerationWindowAndApply
     EXPECT_EQ(settings.bytes(132, 8), QByteArray::fromHex("FF7F1AC0000001B9"));
     window->Close_Item()->trigger();
     EXPECT_TRUE(form->isVisible());
-    form->close();
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+    closeSetupForm(form);
 }
 
 // The third generation's own "Output Configure" reads the analogue outputs once and the window shows them as
 // the logger holds them (heading, -2 at 0 V and 8 at 5 V).
 TEST_F(OutputConfigProgram, TheThirdGenerationItemReadsTheAnalogueOutputsOnceAndShowsThem)
 {
-    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
-    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
-    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    TZAVOSetupBase_Form* form = openSetupForm();
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->ZVLOPConfig_Item()->isVisible());
     int analogueReads = 0;
@@ -81,8 +89,7 @@ TEST_F(OutputConfigProgram, TheThirdGenerationItemReadsTheAnalogueOutputsOnceAnd
     EXPECT_EQ(window->An15volt_Edit->text(), QStringLiteral("8.0000"));
     EXPECT_EQ(window->An10volt_Edit->text(), QStringLiteral("-2.0000"));
     window->Close_Item()->trigger();
-    form->close();
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+    closeSetupForm(form);
 }
 
 // The level output's source list names the logger's internal analogue channels as the form read them.
@@ -97,9 +104,7 @@ TEST_F(OutputConfigProgram, OutputConfigureGivesTheWindowTheFormsInternalChannel
         image.text(static_cast<std::uint32_t>(InternalAD::NameBase + InternalAD::Stride * q), names[q].toLatin1(),
                    InternalAD::NameLength);
     settings.load(profile);
-    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
-    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
-    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    TZAVOSetupBase_Form* form = openSetupForm();
     ASSERT_NE(form, nullptr);
     form->ZVLOPConfig_Item()->trigger();
     auto* window = form->findChild<TZVLOPConfig*>();
@@ -109,17 +114,14 @@ TEST_F(OutputConfigProgram, OutputConfigureGivesTheWindowTheFormsInternalChannel
     for (int q = 0; q < 4; ++q)
         EXPECT_EQ(window->L_Source_ComboBox->itemText(FirstInternalChannel + q), names[q]) << q;
     window->Close_Item()->trigger();
-    form->close();
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+    closeSetupForm(form);
 }
 
 // "Output Configure" reads the blocks again each time; a window still open then shows what the logger holds
 // now, with nothing pending, instead of what it showed before.
 TEST_F(OutputConfigProgram, OutputConfigureAgainRefreshesTheWindowThatIsOpen)
 {
-    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
-    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
-    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    TZAVOSetupBase_Form* form = openSetupForm();
     ASSERT_NE(form, nullptr);
     form->ZVLOPConfig_Item()->trigger();
     auto* window = form->findChild<TZVLOPConfig*>();
@@ -139,16 +141,13 @@ TEST_F(OutputConfigProgram, OutputConfigureAgainRefreshesTheWindowThatIsOpen)
     EXPECT_FALSE(window->Apply_Item()->isEnabled());
     EXPECT_TRUE(window->isVisible());
     window->Close_Item()->trigger();
-    form->close();
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+    closeSetupForm(form);
 }
 
 // The output windows convert speeds and heights into the user's display units, so the session must carry them.
 TEST_F(OutputConfigProgram, TheSetUpSessionTakesTheUsersDisplayUnits)
 {
-    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
-    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
-    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    TZAVOSetupBase_Form* form = openSetupForm();
     ASSERT_NE(form, nullptr);
     TUnitsOfMeasurement& units = form->Context().Globals.UnitsOfMeasurement;
     form->close();
@@ -160,6 +159,5 @@ TEST_F(OutputConfigProgram, TheSetUpSessionTakesTheUsersDisplayUnits)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Context().Session.Context.Units.VelocityUnit, TUnitsOfMeasurement::Mph);
     EXPECT_TRUE(form->Context().Session.Context.Units.DistanceInFeet);
-    form->close();
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+    closeSetupForm(form);
 }
