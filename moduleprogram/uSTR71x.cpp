@@ -15,7 +15,7 @@ namespace Ostrelle
 {
 namespace
 {
-constexpr int ClosePauseMs = 100;
+constexpr int StrClosePauseMs = 100;
 constexpr int Blocks = int((STR71x::EndAddress - STR71x::FirstAddress) / STR71x::BlockSize);
 } // namespace
 
@@ -134,7 +134,7 @@ bool TFastTransfer::FastTransfer(int operation, bool showErrors)
 {
     SerialPort& port = m_ports.Comm1();
     port.close();
-    (void)Waiting::delay(ClosePauseMs);
+    (void)Waiting::delay(StrClosePauseMs);
     m_link.DrainInput();
     QString unitName;
     if (!m_ports.FindUsbUnitPort(&unitName)) {

@@ -10,7 +10,7 @@ namespace Ostrelle
 {
 namespace
 {
-const QString LineEnd = QStringLiteral("\r\n");
+const QString UnitDataLineEnd = QStringLiteral("\r\n");
 constexpr int OptionFrequency = 0;
 constexpr int OptionUserDefined = 3;
 const QChar DegreeSign(0xB0);
@@ -242,7 +242,7 @@ TDecoded DecodeItem(const TItemData& item, const QByteArray& image)
     if (item.Address == -1) {
         if (item.Kind == KindTemperatureUnits)
             return {{QString(), -1}, {}};
-        return {{}, QStringLiteral("Error EEPROM address = -1") + LineEnd +
+        return {{}, QStringLiteral("Error EEPROM address = -1") + UnitDataLineEnd +
                         QStringLiteral("data type must be set to Temperature Units for this to be valid")};
     }
     if (item.Kind == KindTemperatureUnits)

@@ -13,12 +13,12 @@ using namespace ModuleBusFrames;
 namespace
 {
 constexpr std::uint8_t InputModuleKind = 40;
-constexpr std::uint8_t SlipGpsKinds[] = {36, 41, 58};
+constexpr std::uint8_t GridSlipGpsKinds[] = {36, 41, 58};
 constexpr std::uint8_t GpsEngineKinds[] = {41, 58};
 constexpr int Percent = 100;
 
 template <std::size_t N>
-bool among(std::uint8_t kind, const std::uint8_t (&kinds)[N])
+bool amongKinds(std::uint8_t kind, const std::uint8_t (&kinds)[N])
 {
     return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
 }
@@ -291,7 +291,7 @@ TGridOutcome TModuleGridOps::ColdStartModule(int slot)
     if (slot < 1 || slot > TZAVO_Info::SlotCount)
         return outcome;
     const std::uint8_t kind = m_info.Module(slot).Kind;
-    const int waits = among(kind, SlipGpsKinds) ? TModuleExchange::SlipColdStartWaits : TModuleExchange::ParameterWaits;
+    const int waits = amongKinds(kind, GridSlipGpsKinds) ? TModuleExchange::SlipColdStartWaits : TModuleExchange::ParameterWaits;
     Progress().Show(Translations::tr("IDS_COLDSTART") + QStringLiteral(" - ") + Translations::tr("IDS_PLEASEWAIT"),
                     QString(), waits);
     outcome.Status = m_exchange.SendModuleCommand(slot, TModuleCommand::ColdStart, waits);
@@ -300,7 +300,7 @@ TGridOutcome TModuleGridOps::ColdStartModule(int slot)
     // The user stopped it: nothing to report.
     if (aborted)
         return outcome;
-    const bool engine = among(kind, GpsEngineKinds);
+    const bool engine = amongKinds(kind, GpsEngineKinds);
     if (outcome.Status.ok())
         outcome.Information << Translations::tr(engine ? "IDS_COLDSTARTOK" : "IDS_SLIPANGLECOLDSTARTOK");
     else

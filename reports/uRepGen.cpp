@@ -37,7 +37,7 @@ const QString Section = QStringLiteral("\\Report Generator");
 const QString SetupFileValue = QStringLiteral("Default Test Setup Filename");
 const QString SetupDirectoryValue = QStringLiteral("Default Test Setup Directory");
 const QString AutoSaveIndexValue = QStringLiteral("Auto Save File Index");
-const QString CaptionValue = QStringLiteral("Caption");
+const QString RepGenCaptionValue = QStringLiteral("Caption");
 constexpr int FullEditionRowLimit = 1499;
 constexpr int SmallEditionRowLimit = 14999;
 constexpr int NoChannelTag = 255; // a live window's tag that shows nothing
@@ -371,7 +371,7 @@ void TRepGen::writeSettings()
     (void)RegistryRoutines.IntegerValue(Section, AutoSaveIndexValue, m_model->Conditions().AutoSave.FileIndex,
                                         RegistryWrite, true);
     QString caption = windowTitle();
-    RegistryRoutines.StringValue(Section, CaptionValue, caption, RegistryWrite, true);
+    RegistryRoutines.StringValue(Section, RepGenCaptionValue, caption, RegistryWrite, true);
 }
 
 // ---- messages ------------------------------------------------------------------------------------------------

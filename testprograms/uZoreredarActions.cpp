@@ -29,10 +29,7 @@ namespace
 constexpr int MinSatellites = 4;
 constexpr int GraphSamples = 1200;
 
-QString ids(const char* key)
-{
-    return Translations::tr(key);
-}
+using Translations::ids;
 
 QString speedUnit(int unit)
 {
