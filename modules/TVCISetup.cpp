@@ -241,7 +241,7 @@ bool TVCISetup::SettingsValid()
     return false;
 }
 
-bool TVCISetup::StoreSignal()
+bool TVCISetup::StoreSignal(TModuleChannel& channel)
 {
     bool ok = false;
     TVehicleSignal signal;
@@ -259,13 +259,13 @@ bool TVCISetup::StoreSignal()
     }
     const std::array<std::uint16_t, 4> words = Words(signal, internal);
     for (int i = 0; i < 4; ++i)
-        Channel().SetParameter(i + 1, words[static_cast<std::size_t>(i)]);
+        channel.SetParameter(i + 1, words[static_cast<std::size_t>(i)]);
     return true;
 }
 
-bool TVCISetup::StoreSettings(float& /*scale*/)
+bool TVCISetup::StoreSettings(TModuleChannel& channel, float& /*scale*/)
 {
-    (void)StoreSignal();
+    (void)StoreSignal(channel);
     return false;
 }
 
