@@ -11,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -413,12 +414,17 @@ void TVCISetup::LoadDatabase(const QString& path)
             bytes = file.readAll();
             break;
         }
-        // Cancel abandons the load; nothing else happens.
         const QString text = Translations::tr("IDS_CANTOPEN") + QLatin1Char(' ') + path + QLatin1Char(' ') +
                              Translations::tr("IDS_EXCLUSIVELY");
         if (dialogs().message(this, MessageKind::Error, QStringLiteral("Open Error"), text,
-                              QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
-            return;
+                              QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
+            continue;
+        // Given up: the user learns why the file could not be read, and the load ends there.
+        (void)dialogs().message(this, MessageKind::Error, QString(),
+                                Translations::tr("IDS_VCIDB_NOTREAD").arg(QDir::toNativeSeparators(path),
+                                                                          file.errorString()),
+                                QMessageBox::Ok);
+        return;
     }
     const bool dbc = VCIDatabase::TypeOf(path) == VCIDatabase::FileType::Dbc;
     m_browser->Load(QFileInfo(path).fileName(), VCIDatabase::SplitLines(bytes), dbc, Slot());
