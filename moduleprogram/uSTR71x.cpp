@@ -114,11 +114,11 @@ bool TFastTransfer::WriteImageFast()
                           QMessageBox::Ok);
         return false;
     }
-    // What the user edited is in the grids: it goes into a copy of the memory read, and a value that cannot be
-    // encoded stops the write before the first block.
+    // What the user edited is in the grids: it goes into a copy of the memory read, everything else as it was
+    // read, and a value that cannot be encoded stops the write before the first block.
     QByteArray image = m_state.Unit.Image;
     if (const TUnitModel* model = m_state.Model()) {
-        const QString error = model->WriteToImage(image);
+        const QString error = model->WriteEditsToImage(image);
         if (!error.isEmpty()) {
             show(error);
             return false;
@@ -154,7 +154,7 @@ bool TFastTransfer::readBack(const QByteArray& image)
         QByteArray block;
         if (!CommandTransaction(STR71x::ReadBlock, STR71x::readRequest(address), block, true))
             return false;
-        if (block != QByteArrayView(image).sliced(at, STR71x::BlockSize)) {
+        if (block != image.mid(at, STR71x::BlockSize)) {
             int differs = 0;
             while (differs < block.size() && block[differs] == image[at + differs])
                 ++differs;

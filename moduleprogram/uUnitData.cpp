@@ -409,6 +409,28 @@ TUnitModel::TWrites TUnitModel::EncodeAll() const
     return result;
 }
 
+QString TUnitModel::WriteEditsToImage(QByteArray& image) const
+{
+    const QByteArray held = image;
+    for (int s = 0; s < SheetCount(); ++s) {
+        for (int i = 0; i < int(m_values[s].size()); ++i) {
+            const TItemData& item = Item(s, i);
+            const TItemValue& value = m_values[s][i];
+            if (item.Address == -1)
+                continue;
+            const TItemValue before = DecodeItem(item, held).Value;
+            if (before.Text == value.Text && before.Option == value.Option)
+                continue;
+            const TEncoded encoded = EncodeItem(item, value);
+            if (!encoded.Error.isEmpty())
+                return encoded.Error;
+            if (item.Address + encoded.Bytes.size() <= image.size())
+                image.replace(item.Address, encoded.Bytes.size(), encoded.Bytes);
+        }
+    }
+    return {};
+}
+
 QString TUnitModel::WriteToImage(QByteArray& image) const
 {
     const TWrites writes = EncodeAll();
