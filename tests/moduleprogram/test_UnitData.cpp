@@ -139,3 +139,18 @@ TEST(UnitData, AWholeImageRoundTripsThroughTheModel)
                 EXPECT_EQ(again.Value(s, i).Text, model.Value(s, i).Text) << int(type) << " " << s << " " << i;
     }
 }
+
+TEST(UnitData, OnlyTheEditedItemsAreWrittenIntoTheImage)
+{
+    // Not-a-number floats (erased memory) and unterminated texts would not survive a rewrite of every item.
+    const QByteArray image(4096, '\xFF');
+    TUnitModel model(*BuildDefinition(4), image, 4, "ADC42", "000001");
+    const int sheet = 1; // "Channel 1"
+    model.SetText(sheet, 0, QStringLiteral("Brake"));
+    QByteArray edited = image;
+    ASSERT_TRUE(model.WriteEditsToImage(edited).isEmpty());
+    const int address = model.Item(sheet, 0).Address;
+    const int length = StringLength(model.Item(sheet, 0).DataType);
+    EXPECT_EQ(edited.mid(address, length), QByteArray("Brake").leftJustified(length, ' '));
+    EXPECT_EQ(edited.left(address) + edited.mid(address + length), image.left(address) + image.mid(address + length));
+}
