@@ -271,8 +271,8 @@ bool TConfig::SaveSourceDefaults()
     const QString folder = DefaultSettingsFolder();
     if (!QDir().mkpath(folder)) {
         const QString reason = qt_error_string(); // the system's word on the last call that failed
-        error(Translations::tr("IDS_CFG_CANNOTCREATEDIR") + QLatin1Char(' ') + QDir::toNativeSeparators(folder) +
-              QStringLiteral("\r\n") + reason);
+        error(Translations::tr("IDS_CFG_CANNOTCREATEDIR") + QLatin1Char(' ') +
+              QDir::toNativeSeparators(folder) + QStringLiteral("\r\n") + reason);
         return false;
     }
     const TDesktopBlock block = captureDesktop();

@@ -49,8 +49,8 @@ TCmsContent ParseCms(const QByteArray& bytes, const QString& fileName)
     const auto isHexDigit = [](QChar c) { return c.isDigit() || (c.toUpper() >= u'A' && c.toUpper() <= u'F'); };
     if (!typeText.startsWith(QLatin1Char('$')) || !isHexDigit(typeText[1]) || !isHexDigit(typeText[2]))
         return refused();
-    // Any other size is no image of a module: loaded, it would show (and a write would send) bytes the unit never
-    // held.
+    // Any other size is no image of a module: loaded, it would show (and a write would send) bytes the unit
+    // never held.
     const qsizetype imageBytes = bytes.size() - (lineFeed + 1);
     if (imageBytes != CmsImageSize) {
         TCmsContent content;

@@ -29,9 +29,9 @@ struct TCmsContent {
     QString Serial;
     std::optional<QByteArray> Image; ///< the 4096 bytes, whenever Ok
 };
-/// Reads a file's bytes. A file without a header line ending in a line feed and long enough for " $04 - serial",
-/// whose type characters are not "$" and two hexadecimal digits, or whose data after the header line is not
-/// exactly the 4096 bytes of the image, is refused; \a fileName is named in the message of the last refusal.
+/// Reads a file's bytes. Refused: a file without a header line ending in a line feed and long enough for
+/// " $04 - serial", or whose type characters are not "$" and two hexadecimal digits, or whose data after the
+/// header line is not exactly the 4096 bytes of the image (its message names \a fileName).
 [[nodiscard]] TCmsContent ParseCms(const QByteArray& bytes, const QString& fileName = QString());
 
 } // namespace Ostrelle

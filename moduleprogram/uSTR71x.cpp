@@ -149,7 +149,8 @@ bool TFastTransfer::WriteImageFast()
 
 bool TFastTransfer::readBack(const QByteArray& image)
 {
-    for (std::uint32_t address = STR71x::FirstAddress; address < STR71x::EndAddress; address += STR71x::BlockSize) {
+    for (std::uint32_t address = STR71x::FirstAddress; address < STR71x::EndAddress;
+         address += STR71x::BlockSize) {
         const int at = int(address - STR71x::FirstAddress);
         QByteArray block;
         if (!CommandTransaction(STR71x::ReadBlock, STR71x::readRequest(address), block, true))
@@ -158,7 +159,8 @@ bool TFastTransfer::readBack(const QByteArray& image)
             int differs = 0;
             while (differs < block.size() && block[differs] == image[at + differs])
                 ++differs;
-            show(qtTrId("IDS_FASTVERIFY_FAIL").arg(address + std::uint32_t(differs), 5, 16, QLatin1Char('0')));
+            const std::uint32_t first = address + std::uint32_t(differs);
+            show(qtTrId("IDS_FASTVERIFY_FAIL").arg(first, 5, 16, QLatin1Char('0')));
             return false;
         }
     }

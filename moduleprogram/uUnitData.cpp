@@ -113,7 +113,8 @@ int decodeOption(const TItemData& item, const QByteArray& image)
     case KindBaudRate: {
         if (isOneByteRate(item))
             return byte < std::size(BaudRates) ? int(byte) : DefaultBaudOption;
-        const auto* rate = std::find(std::begin(BaudRates), std::end(BaudRates), int(readLe(image, item.Address, 2)));
+        const int stored = int(readLe(image, item.Address, 2));
+        const auto* rate = std::find(std::begin(BaudRates), std::end(BaudRates), stored);
         return rate != std::end(BaudRates) ? int(rate - std::begin(BaudRates)) : DefaultBaudOption;
     }
     case 6:
@@ -282,7 +283,8 @@ TEncoded EncodeItem(const TItemData& item, const TItemValue& value)
         }
         return encodeNumber(item, value.Text);
     case KindBaudRate: {
-        const int chosen = value.Option >= 0 && value.Option < int(std::size(BaudRates)) ? value.Option : DefaultBaudOption;
+        const bool listed = value.Option >= 0 && value.Option < int(std::size(BaudRates));
+        const int chosen = listed ? value.Option : DefaultBaudOption;
         if (isOneByteRate(item))
             return {leBytes(chosen, 1), {}};
         return {leBytes(BaudRates[chosen], 2), {}};

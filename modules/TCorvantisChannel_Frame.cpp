@@ -236,8 +236,8 @@ bool TCorvantisChannel_Frame::ApplyChannel()
     // refused write leaves it holding what the module holds.
     TModuleChannel wanted = m_dialog.Channel();
     const bool flowRates = m_dialog.StoreSettings(wanted, scaleValue);
-    TLinkStatus status =
-        m_context.Ops.WriteModuleChannel(Name_Edit->text(), Units_Edit->text(), scaleValue, float(*offset), &wanted);
+    TLinkStatus status = m_context.Ops.WriteModuleChannel(Name_Edit->text(), Units_Edit->text(), scaleValue,
+                                                          float(*offset), &wanted);
     if (status.ok() && flowRates)
         status = WriteFlowRateChannels(m_context.Info, m_context.Ops, Units_Edit->text());
     EnableSetup(true);

@@ -240,8 +240,8 @@ QString TModuleGridOps::LoadingText(int position, int maximum)
     return QString::number(percent, 'f', 3) + QStringLiteral("%     ") + Translations::tr("IDS_CHANNEL_LOADING");
 }
 
-TLinkStatus TModuleGridOps::WriteModuleChannel(const QString& name, const QString& units, float scale, float offset,
-                                               const TModuleChannel* words)
+TLinkStatus TModuleGridOps::WriteModuleChannel(const QString& name, const QString& units, float scale,
+                                               float offset, const TModuleChannel* words)
 {
     if (!m_info.SelectedChannel)
         return {LinkVerdict::Failed, {}};

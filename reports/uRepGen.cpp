@@ -123,7 +123,8 @@ void TRepGen::buildEngine()
             return m_comms.PCLogFileOpen ? m_comms.PCLogFileName : QString();
         return slotFile();
     };
-    // A failing auto-save is counted and told when the run stops: a box after every test would stall a live run.
+    // A failing auto-save is counted and told when the run stops: a box after every test would stall a live
+    // run.
     hooks.AutoSave = [this](TRepGenModel& model) {
         const ResultsGrid::TAutoSaveOutcome outcome = ResultsGrid::AutoSaveResults(model);
         if (outcome.Saved)

@@ -343,9 +343,9 @@ void TRepGen::tellUnsavedResults()
     if (m_run.UnsavedResults == 0)
         return;
     const int count = std::exchange(m_run.UnsavedResults, 0);
-    dialogs().message(this, MessageKind::Error, windowTitle(),
-                      Translations::tr("IDS_AUTOSAVE_UNSAVED").arg(count) + QStringLiteral("\r\n") + m_run.UnsavedReason,
-                      QMessageBox::Ok);
+    const QString text =
+        Translations::tr("IDS_AUTOSAVE_UNSAVED").arg(count) + QStringLiteral("\r\n") + m_run.UnsavedReason;
+    dialogs().message(this, MessageKind::Error, windowTitle(), text, QMessageBox::Ok);
 }
 
 void TRepGen::ResetTestState()

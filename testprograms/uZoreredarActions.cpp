@@ -218,7 +218,8 @@ void TZoreredarForm::SetNormalConfiguration()
 
 void TZoreredarForm::SaveResultsButtonClick()
 {
-    const QString chosen = dialogs().saveFileName(this, ids("IDS_ZR_SAVERESULTSFILE"), m_test.Settings.ManualSaveFile,
+    const QString chosen = dialogs().saveFileName(this, ids("IDS_ZR_SAVERESULTSFILE"),
+                                                  m_test.Settings.ManualSaveFile,
                                                   QStringLiteral("Text File (.txt) (*.txt)"));
     if (chosen.isEmpty())
         return;

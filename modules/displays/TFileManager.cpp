@@ -56,8 +56,8 @@ TFileManager::~TFileManager() = default;
 
 void TFileManager::tellFailure(const char* key)
 {
-    (void)dialogs().message(this, MessageKind::Error, QString(),
-                            Translations::tr(key) + QStringLiteral("\r\n") + m_bus->FailureReason(), QMessageBox::Ok);
+    const QString text = Translations::tr(key) + QStringLiteral("\r\n") + m_bus->FailureReason();
+    (void)dialogs().message(this, MessageKind::Error, QString(), text, QMessageBox::Ok);
 }
 
 void TFileManager::show(const TGraphSettings& settings)

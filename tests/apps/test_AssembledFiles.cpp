@@ -276,9 +276,9 @@ QStringList errorTexts(const ScriptedDialogs& dialogs)
 }
 } // namespace
 
-// Closing with "AutoSave" ticked saves the file source's desktop defaults; when that cannot be done the user is
-// told what failed and the system's reason: a file where the "Default Settings" folder should be, or a folder
-// where its defaults file should be.
+// Closing with "AutoSave" ticked saves the file source's desktop defaults; when that cannot be done the user
+// is told what failed and the system's reason: a file where the "Default Settings" folder should be, or a
+// folder where its defaults file should be.
 TEST_F(SourceDefaultsProgram, AFailedSaveOfTheSourceDefaultsIsToldWithItsReason)
 {
     const QString folder = ProgramFolders().path(ProgramFolders::Folder::DefaultSettings);
@@ -296,7 +296,8 @@ TEST_F(SourceDefaultsProgram, AFailedSaveOfTheSourceDefaultsIsToldWithItsReason)
              return QDir(folder).removeRecursively() && in.open(QIODevice::WriteOnly);
          },
          QStringLiteral("cannot create directory ") + folder, folder},
-        {"no file", [&] { return QDir().mkpath(defaults); }, QStringLiteral("error assigning file"), defaults},
+        {"no file", [&] { return QDir().mkpath(defaults); }, QStringLiteral("error assigning file"),
+         defaults},
     };
     const auto unblock = qScopeGuard([&] {
         QFile::remove(folder);

@@ -197,6 +197,7 @@ TEST_F(ModuleDialogsProgram, AGivenUpDatabaseLoadTellsTheFileAndTheReason)
     grid->ButtonAt(1, TModuleChannelGrid::NameColumn)->click();
     ASSERT_EQ(texts.size(), 2) << texts.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Open Error|Could not open ")));
-    EXPECT_EQ(texts[1], QStringLiteral("|The database %1 could not be read (%2); nothing was loaded.").arg(path, reason));
+    const QString told = QStringLiteral("|The database %1 could not be read (%2); nothing was loaded.");
+    EXPECT_EQ(texts[1], told.arg(path, reason));
     EXPECT_TRUE(form->isVisible());
 }

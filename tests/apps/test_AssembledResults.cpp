@@ -140,8 +140,8 @@ TEST_F(ResultsProgram, EveryResultTheAutoSaveCouldNotWriteIsToldWhenTheRunStops)
         if (call.callKind == ScriptedDialogs::CallKind::Message && call.kind == MessageKind::Error)
             errors << call.text;
     ASSERT_EQ(errors.size(), 1) << errors.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(errors.first().startsWith(QStringLiteral("Tests of this run whose results were not auto-saved: 2\r\n")))
-        << errors.first().toStdString();
+    const QString told = QStringLiteral("Tests of this run whose results were not auto-saved: 2\r\n");
+    EXPECT_TRUE(errors.first().startsWith(told)) << errors.first().toStdString();
     EXPECT_TRUE(errors.first().contains(blocked)) << errors.first().toStdString();
     EXPECT_EQ(conditions.AutoSave.FileIndex, 1);
     EXPECT_TRUE(QFileInfo(blocked).isDir());

@@ -49,7 +49,8 @@ TEST(CmsFile, BadHeadersAndImagesOfAnotherSizeAreRefused)
     for (const char* bad : {"", "ADC42 - $04 - 123456", "$04 - 12345\r\n", "ADC42 - $G1 - 123456\r\n", "short\r\n"})
         EXPECT_FALSE(ParseCms(QByteArray(bad) + QByteArray(4096, '\0')).Ok) << bad;
     for (const int size : {0, 100, 4095, 4097}) {
-        const TCmsContent content = ParseCms(CmsHeader("TCQ8", 5, "000042") + QByteArray(size, '\0'), "tc.cms");
+        const QByteArray bytes = CmsHeader("TCQ8", 5, "000042") + QByteArray(size, '\0');
+        const TCmsContent content = ParseCms(bytes, QStringLiteral("tc.cms"));
         EXPECT_FALSE(content.Ok) << size;
         EXPECT_FALSE(content.Image.has_value()) << size;
         EXPECT_TRUE(content.Error.startsWith(QStringLiteral("tc.cms was not loaded"))) << size;

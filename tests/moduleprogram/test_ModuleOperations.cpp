@@ -217,7 +217,8 @@ TEST(ModuleOperations, FastTransferReadsAndWritesTheWholeRangeAtOneMegabaud)
     EXPECT_EQ(rig.framesWithCommand(0x03), 128);
     EXPECT_EQ(rig.framesWithCommand(0x04), reads + 128); // read back
     EXPECT_EQ(rig.Module.FastMemory.at(0x1FFFF), 0x42);
-    EXPECT_EQ(rig.messages(), QStringList{QStringLiteral("Upload Complete\r\nPlease power cycle unit after leaving set-up")});
+    EXPECT_EQ(rig.messages(),
+              QStringList{QStringLiteral("Upload Complete\r\nPlease power cycle unit after leaving set-up")});
 }
 
 TEST(ModuleOperations, FastWriteNeedsAFullReadOfThatUnitAndAnUnknownTypeSaysSo)

@@ -225,7 +225,8 @@ void storeUsbUnit(const SimulatedModule& module)
 {
     storePort(QString());
     QString path = module.devicePath();
-    RegistryRoutines.StringValue(QStringLiteral("\\Options"), QStringLiteral("USBUnitPort"), path, RegistryWrite, true);
+    RegistryRoutines.StringValue(QStringLiteral("\\Options"), QStringLiteral("USBUnitPort"), path,
+                                 RegistryWrite, true);
 }
 } // namespace
 
@@ -248,12 +249,9 @@ TEST(OstrelleProgram, ASettingsFileOfAnotherSizeIsRefusedNamingItAndWhy)
         dialogs.pushPath(path);
         program.Form().Item("Load_Item")->trigger();
         EXPECT_EQ(program.Form().Pages().count(), 0) << size;
-        EXPECT_EQ(messageTexts(dialogs),
-                  QStringList{QStringLiteral("%1 was not loaded: after its header line it holds %2 bytes of settings, "
-                                             "where a module's settings are 4096 bytes.")
-                                  .arg(path)
-                                  .arg(size)})
-            << size;
+        const QString told = QStringLiteral("%1 was not loaded: after its header line it holds %2 bytes of "
+                                            "settings, where a module's settings are 4096 bytes.");
+        EXPECT_EQ(messageTexts(dialogs), QStringList{told.arg(path).arg(size)}) << size;
         program.Form().Item("Save_Item")->trigger();
         EXPECT_EQ(messageTexts(dialogs).last(), QStringLiteral("No unit data is available to save")) << size;
     }
@@ -277,7 +275,8 @@ TEST(OstrelleProgram, AOneByteBaudRateIsWrittenInItsByte)
         storePort(module.devicePath());
         TOstrelleProgram program({});
         program.Form().Item("Read_Item")->trigger();
-        ASSERT_GT(program.Form().Pages().count(), 0) << int(c.Type) << messageTexts(dialogs).join('|').toStdString();
+        ASSERT_GT(program.Form().Pages().count(), 0)
+            << int(c.Type) << messageTexts(dialogs).join('|').toStdString();
         QButtonGroup* rate = program.Form().Grids().Radio(0, 1);
         ASSERT_NE(rate, nullptr) << int(c.Type);
         rate->button(3)->click(); // 1 MBit
@@ -294,8 +293,8 @@ TEST(OstrelleProgram, AOneByteBaudRateIsWrittenInItsByte)
     }
 }
 
-// The maker's USB unit: "Write EEPROM Data" sends what was edited in the grids, reads the memory back and says
-// that it was written.
+// The maker's USB unit: "Write EEPROM Data" sends what was edited in the grids, reads the memory back and
+// says that it was written.
 TEST(OstrelleProgram, TheUsbUnitIsWrittenWithTheEditsAndReadBack)
 {
     ScriptedDialogs dialogs;
@@ -331,7 +330,9 @@ TEST(OstrelleProgram, TheUsbUnitIsWrittenWithTheEditsAndReadBack)
     EXPECT_EQ(messageTexts(dialogs),
               QStringList{QStringLiteral("Upload Complete\r\nPlease power cycle unit after leaving set-up")});
     int blockReads = 0;
-    for (qsizetype i = reads; i < module.Frames.size(); ++i)
-        blockReads += module.Frames[i].Bytes.size() > 1 && std::uint8_t(module.Frames[i].Bytes[1]) == 0x04 ? 1 : 0;
+    for (qsizetype i = reads; i < module.Frames.size(); ++i) {
+        const QByteArray& bytes = module.Frames[i].Bytes;
+        blockReads += bytes.size() > 1 && std::uint8_t(bytes[1]) == 0x04 ? 1 : 0;
+    }
     EXPECT_EQ(blockReads, 128); // the whole range read back
 }

@@ -83,7 +83,8 @@ TEST(UnitData, ValuesThatWouldSpillIntoTheNextItemAreRefused)
     EXPECT_EQ(EncodeItem(plain("int"), {"-32768"}).Bytes, le(0x8000, 2));
     EXPECT_FALSE(EncodeItem(plain("uint"), {"12a"}).Error.isEmpty());
     // a one-byte baud rate item holds its option's index in its own byte, never 16 bits over its neighbour
-    const TItemData oneByteBaud{QStringLiteral("Baud Rate"), QStringLiteral("uchar"), 0, 1.0, FormatHex, KindBaudRate};
+    const TItemData oneByteBaud{QStringLiteral("Baud Rate"), QStringLiteral("uchar"), 0, 1.0, FormatHex,
+                                KindBaudRate};
     const TEncoded encoded = EncodeItem(oneByteBaud, {{}, 1});
     EXPECT_EQ(encoded.Bytes, le(1, 1));
     EXPECT_TRUE(encoded.Error.isEmpty());
@@ -152,5 +153,8 @@ TEST(UnitData, OnlyTheEditedItemsAreWrittenIntoTheImage)
     const int address = model.Item(sheet, 0).Address;
     const int length = StringLength(model.Item(sheet, 0).DataType);
     EXPECT_EQ(edited.mid(address, length), QByteArray("Brake").leftJustified(length, ' '));
-    EXPECT_EQ(edited.left(address) + edited.mid(address + length), image.left(address) + image.mid(address + length));
+    const auto outside = [&](const QByteArray& bytes) {
+        return bytes.left(address) + bytes.mid(address + length);
+    };
+    EXPECT_EQ(outside(edited), outside(image));
 }

@@ -195,8 +195,8 @@ TEST(ZoreredarWindow, RefusalsKeysAndABadPort)
     EXPECT_EQ(form.findChild<QPushButton*>("RunTestButton")->text(), "Run Test\r\n\r\n(F3)");
 }
 
-// "Save Results" under a name typed without ".txt": an existing file of that name with ".txt" is replaced only
-// when the user says so.
+// "Save Results" under a name typed without ".txt": an existing file of that name with ".txt" is replaced
+// only when the user says so.
 TEST(ZoreredarWindow, SaveResultsAsksBeforeReplacingTheFileTheCompletedNameNames)
 {
     ZoreRedar z;
