@@ -153,7 +153,7 @@ TEST(UnitData, OnlyTheEditedItemsAreWrittenIntoTheImage)
     const int address = model.Item(sheet, 0).Address;
     const int length = StringLength(model.Item(sheet, 0).DataType);
     EXPECT_EQ(edited.mid(address, length), QByteArray("Brake").leftJustified(length, ' '));
-    const auto outside = [&](const QByteArray& bytes) {
+    const auto outside = [&](const QByteArray& bytes) -> QByteArray {
         return bytes.left(address) + bytes.mid(address + length);
     };
     EXPECT_EQ(outside(edited), outside(image));
