@@ -38,6 +38,12 @@ std::uint8_t firstByte(const QByteArray& bytes, std::uint8_t fallback)
     return bytes.isEmpty() ? fallback : static_cast<std::uint8_t>(bytes[0]);
 }
 
+/// Part keys are compared by their text: the same key may sit at two addresses.
+bool hasWriteBackPart(const QList<const char*>& parts, const char* part)
+{
+    return std::any_of(parts.begin(), parts.end(), [part](const char* p) { return qstrcmp(p, part) == 0; });
+}
+
 /// Takes a step's outcome into the sequence's: its messages, and its failure unless one came before.
 void merge(TLinkStatus& sequence, const TLinkStatus& step)
 {
@@ -142,7 +148,7 @@ TLinkStatus TSettingsTransfer::TransferSettings(Direction direction)
         const int unreadBefore = m_unread;
         const TLinkStatus outcome = (this->*step.Run)(direction);
         merge(sequence, outcome);
-        if (outcome.ok() && !isRead(direction) && !m_written.contains(step.Part))
+        if (outcome.ok() && !isRead(direction) && !hasWriteBackPart(m_written, step.Part))
             m_written << step.Part;
         if (!StopAtFirstFailure)
             continue;
@@ -171,7 +177,7 @@ QList<const char*> TSettingsTransfer::writeBackParts() const
     if (!m_context.Kind.IsTeko()) {
         parts << "IDS_WBPART_MODULEWORD";
         for (const TSettingsStep& step : settingsSteps())
-            if (!parts.contains(step.Part))
+            if (!hasWriteBackPart(parts, step.Part))
                 parts << step.Part;
     }
     if (VehicleSeparationWrite)
@@ -199,7 +205,7 @@ TSettingsTransfer::TWriteBackResult TSettingsTransfer::WriteBack(bool checkMemor
         result.FailedPart = part;
         result.WrittenParts = m_written;
         for (const char* planned : writeBackParts())
-            if (!m_written.contains(planned))
+            if (!hasWriteBackPart(m_written, planned))
                 result.UnwrittenParts << planned;
         return result;
     };

@@ -5014,8 +5014,8 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <translation>Einstellungen des Loggers gelesen:</translation>
     </message>
     <message id="IDS_WRITEBACK_FAILED">
-        <source>The settings could not be written to the logger: writing %1 failed.</source>
-        <translation>Die Einstellungen konnten nicht in den Logger geschrieben werden: %1 konnte nicht geschrieben werden.</translation>
+        <source>The settings could not be written to the logger. This part failed: %1.</source>
+        <translation>Die Einstellungen konnten nicht in den Logger geschrieben werden. Fehlgeschlagen: %1.</translation>
     </message>
     <message id="IDS_MODULE">
         <source>Module</source>

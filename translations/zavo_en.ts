@@ -5014,8 +5014,8 @@ Are you sure you want to close PC file manager?</translation>
         <translation>Logger settings read:</translation>
     </message>
     <message id="IDS_WRITEBACK_FAILED">
-        <source>The settings could not be written to the logger: writing %1 failed.</source>
-        <translation>The settings could not be written to the logger: writing %1 failed.</translation>
+        <source>The settings could not be written to the logger. This part failed: %1.</source>
+        <translation>The settings could not be written to the logger. This part failed: %1.</translation>
     </message>
     <message id="IDS_MODULE">
         <source>Module</source>

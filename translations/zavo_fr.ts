@@ -5014,8 +5014,8 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <translation>Réglages de l'enregistreur lus :</translation>
     </message>
     <message id="IDS_WRITEBACK_FAILED">
-        <source>The settings could not be written to the logger: writing %1 failed.</source>
-        <translation>Les réglages n'ont pas pu être écrits dans l'enregistreur : l'écriture de %1 a échoué.</translation>
+        <source>The settings could not be written to the logger. This part failed: %1.</source>
+        <translation>Les réglages n'ont pas pu être écrits dans l'enregistreur. Partie en échec : %1.</translation>
     </message>
     <message id="IDS_MODULE">
         <source>Module</source>

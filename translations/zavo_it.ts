@@ -5014,8 +5014,8 @@ Chiudere davvero il gestore file PC?</translation>
         <translation>Impostazioni del logger lette:</translation>
     </message>
     <message id="IDS_WRITEBACK_FAILED">
-        <source>The settings could not be written to the logger: writing %1 failed.</source>
-        <translation>Impossibile scrivere le impostazioni nel logger: la scrittura di %1 non è riuscita.</translation>
+        <source>The settings could not be written to the logger. This part failed: %1.</source>
+        <translation>Impossibile scrivere le impostazioni nel logger. Parte non riuscita: %1.</translation>
     </message>
     <message id="IDS_MODULE">
         <source>Module</source>
