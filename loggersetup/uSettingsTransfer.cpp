@@ -266,7 +266,9 @@ TLinkStatus TSettingsTransfer::TransferLogRate(Direction direction)
         label("IDS_GETGPSSPEED");
         const TCommandResult reply =
             m_layer.SendCommand(GpsRateCommand, GpsRateFrameLength, GpsRateQuestion(), GpsRateWaits, GpsRateReplyLength);
-        if (!reply.ok())
+        if (reply.ok())
+            LogRateKnown = true;
+        else
             ++m_unread;
         log.SetLogRate(GpsRateCode(reply.Value));
         log.LogRateRead = log.LogRate;

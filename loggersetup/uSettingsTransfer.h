@@ -122,6 +122,9 @@ public:
     /// The third-generation form's vehicle-separation write, run after the settings while that form is open;
     /// its failure is told, the level output's source is still written, and the write-back then fails.
     std::function<TLinkStatus()> VehicleSeparationWrite;
+    /// The third generation's log rate was read from the logger in this session (its receiver is started
+    /// at that rate when the session ends).
+    bool LogRateKnown = false;
     /// While set, TransferSettings stops at the first failed step and names it.
     bool StopAtFirstFailure = false;
     QString FailedStep;
