@@ -146,9 +146,10 @@ TLinkStatus TSettingsTransfer::TransferSettings(Direction direction)
             return sequence;
         }
         const int unreadBefore = m_unread;
+        m_stepDeferred = false;
         const TLinkStatus outcome = (this->*step.Run)(direction);
         merge(sequence, outcome);
-        if (outcome.ok() && !isRead(direction) && !hasWriteBackPart(m_written, step.Part))
+        if (outcome.ok() && !isRead(direction) && !m_stepDeferred && !hasWriteBackPart(m_written, step.Part))
             m_written << step.Part;
         if (!StopAtFirstFailure)
             continue;
@@ -261,8 +262,10 @@ TLinkStatus TSettingsTransfer::TransferLogRate(Direction direction)
         return {};
     if (kind.Model == 1) {
         // The third generation takes its rate when its GPS is started; only the question is asked here.
-        if (!isRead(direction))
+        if (!isRead(direction)) {
+            m_stepDeferred = true;
             return {};
+        }
         label("IDS_GETGPSSPEED");
         const TCommandResult reply =
             m_layer.SendCommand(GpsRateCommand, GpsRateFrameLength, GpsRateQuestion(), GpsRateWaits, GpsRateReplyLength);

@@ -184,4 +184,5 @@ private:
     TTransferContext m_context;
     int m_unread = 0;
     QList<const char*> m_written; ///< the parts of the write-back taken so far
+    bool m_stepDeferred = false;  ///< the step's value reaches the logger only when the session ends
 };

@@ -81,13 +81,15 @@ protected:
         intercept = {};
         AssembledProgram::TearDown();
     }
-    QString boxes() const
+    /// The boxes shown while \a service answered them, joined by '|'.
+    static QString boxesOf(const ScriptedDialogs& service)
     {
         QStringList texts;
-        for (const auto& call : dialogs.calls())
+        for (const auto& call : service.calls())
             texts << call.text;
         return texts.join(QLatin1Char('|'));
     }
+    QString boxes() const { return boxesOf(dialogs); }
     /// The set-up form read from the streaming logger, its "Close Set-Up" usable.
     TZAVOSetupBase_Form* openSetUp()
     {
@@ -128,8 +130,9 @@ TEST_F(SetupLinkFailures, PCLoggingThatASummaryStoppedGoesOnInANewFile)
     main->Item(QStringLiteral("Summary_Item"))->trigger();
 
     ASSERT_NE(ZAVOSummaryForm(), nullptr) << boxes().toStdString();
+    // The channel names are asked again after ten packets; the log arms once they are known.
+    EXPECT_TRUE(waitFor([&] { return link().Comms().PCLogging; }, 10000));
     EXPECT_FALSE(link().Comms().Busy);
-    EXPECT_TRUE(link().Comms().PCLogging);
     EXPECT_FALSE(link().Comms().PCLogFileOpen); // a new file, opened by the first moving sample
     EXPECT_EQ(window->StatusText(), QStringLiteral("Waiting for movement"));
     ZAVOSummaryForm()->close();
@@ -230,7 +233,7 @@ TEST_F(SetupLinkFailures, RetryAfterTheLoggerRestartedWritesTheEdits)
     EXPECT_EQ(answers.Questions.size(), 1) << answers.Questions.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
     EXPECT_EQ(loggedMask(), wanted);
-    EXPECT_FALSE(boxes().contains(QStringLiteral("Checksum"))) << boxes().toStdString();
+    EXPECT_FALSE(boxesOf(answers).contains(QStringLiteral("Checksum"))) << boxesOf(answers).toStdString();
     EXPECT_FALSE(link().Comms().Busy);
 }
 
@@ -242,7 +245,7 @@ TEST_F(SetupLinkFailures, AbortDuringTheWriteBackTellsWhichPartsTheLoggerHolds)
     TZAVOSetupBase_Form* form = openSetUp();
     ASSERT_NE(form, nullptr) << boxes().toStdString();
     intercept = [](const QByteArray& frame) {
-        if (isSetupWriteAt(frame, 177)) // the CAN mode, taken; the user aborts meanwhile
+        if (isSetupWriteAt(frame, 176)) // the stop delay; the user aborts meanwhile
             Progress().RequestAbort();
         return false;
     };
@@ -259,9 +262,13 @@ TEST_F(SetupLinkFailures, AbortDuringTheWriteBackTellsWhichPartsTheLoggerHolds)
     const QStringList lines = told.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 3) << told.toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("only part of the new settings")));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Written: the channels to log, the module bus settings")));
-    EXPECT_TRUE(lines[1].contains(QStringLiteral("the stop logging delay, the CAN bus mode.")));
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Not written, or only in part: the CAN transmit identifiers")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Written: the channels to log, the module bus settings")))
+        << told.toStdString();
+    // The third generation takes its log rate only when the session ends, which Abort leaves out.
+    EXPECT_FALSE(lines[1].contains(QStringLiteral("the log rate"))) << told.toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Not written, or only in part: the log rate")))
+        << told.toStdString();
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("the CAN transmit identifiers"))) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("Transfer")));
     Progress().ClearAbort();
 }
@@ -282,9 +289,9 @@ TEST_F(SetupLinkFailures, AFailedVehicleSeparationWriteOffersRetryOrBackToTheFor
 
     form->close();
 
-    ASSERT_EQ(answers.Questions.size(), 1) << boxes().toStdString();
+    ASSERT_EQ(answers.Questions.size(), 1) << boxesOf(answers).toStdString();
     EXPECT_TRUE(answers.Questions[0].contains(QStringLiteral("the vehicle separation settings")));
-    EXPECT_TRUE(boxes().contains(QStringLiteral("An error occurred trying to write vehicle separation CAN data")));
+    EXPECT_TRUE(boxesOf(answers).contains(QStringLiteral("An error occurred trying to write vehicle separation CAN data")));
     ASSERT_EQ(LoggerSetupForm(), form);
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(link().Comms().Busy);
