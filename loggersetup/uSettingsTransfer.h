@@ -139,7 +139,8 @@ public:
     /// Kind 0 the voltage block into Output, kind 1 the frequency block into Frequency[1]. Refused while
     /// the block's address is not known; a block that does not come leaves the model as it is (NoResponse).
     TLinkStatus ReadOutputSettings(OutputBlocks::OutputKind kind);
-    /// Third generation: kind 0 the two analogue blocks, kind 1 the two frequency blocks.
+    /// Third generation: kind 0 the two analogue blocks, kind 1 the two frequency blocks; blocks that do not
+    /// come leave the model as it is (NoResponse).
     TLinkStatus ReadZVLOutputSettings(OutputBlocks::OutputKind kind, double (*speedToDisplay)(double));
     /// Third generation: both 13-byte analogue outputs of the output window read into the model (values in
     /// display units). A block that does not come leaves the model as it is (NoResponse).

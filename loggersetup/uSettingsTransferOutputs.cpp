@@ -230,12 +230,12 @@ TLinkStatus TSettingsTransfer::ReadZVLOutputSettings(OutputBlocks::OutputKind ki
     const std::int32_t address = kind == OutputKind::Voltage ? outputs.Analogue[0].Address : outputs.Frequency[0].Address;
     if (address <= 0)
         return refused("IDS_OUTPUTADDRESSUNKNOWN");
-    if (kind == OutputKind::Voltage)
-        ApplyAnalogueBlocks(Read(static_cast<std::uint32_t>(address), AnalogueBlocksLength), outputs.Analogue,
-                            speedToDisplay);
-    else
-        ApplyFrequencyBlocks(Read(static_cast<std::uint32_t>(address), FrequencyBlocksLength), outputs.Frequency);
-    return {};
+    const bool applied =
+        kind == OutputKind::Voltage
+            ? ApplyAnalogueBlocks(Read(static_cast<std::uint32_t>(address), AnalogueBlocksLength), outputs.Analogue,
+                                  speedToDisplay)
+            : ApplyFrequencyBlocks(Read(static_cast<std::uint32_t>(address), FrequencyBlocksLength), outputs.Frequency);
+    return applied ? TLinkStatus{} : TLinkStatus{LinkVerdict::NoResponse, {}};
 }
 
 TLinkStatus TSettingsTransfer::ReadAnalogueOutputs()
