@@ -141,7 +141,8 @@ TEST_F(SetupLinkFailures, PCLoggingThatASummaryStoppedGoesOnInANewFile)
 namespace
 {
 /// Where the logger falls silent, as a user pulling its cable would make it: at the first frame that
-/// matches.
+/// matches. One cut per step that reads settings (the steps before them end the run when they fail), and
+/// one in the write-back.
 struct LinkCut {
     const char* Name;
     std::function<bool(const QByteArray& frame)> At;
@@ -149,9 +150,7 @@ struct LinkCut {
 };
 
 const LinkCut LinkCuts[] = {
-    {"serial number", [](const QByteArray& f) { return isSetupCommand(f, 0x06); }, false},
     {"channel masks", [](const QByteArray& f) { return isSetupReadAt(f, 66); }, false},
-    {"stop delay", [](const QByteArray& f) { return isSetupReadAt(f, 176); }, false},
     {"transmit identifiers", [](const QByteArray& f) { return isSetupReadAt(f, 89); }, false},
     {"module scan", [](const QByteArray& f) { return isSetupCommand(f, 0x0A); }, false},
     {"module list", [](const QByteArray& f) { return isSetupReadAt(f, 256); }, false},
@@ -190,7 +189,7 @@ TEST_P(SetupLinkCut, OpensNoFormOnUnreadValuesAndLeavesEveryWindowClosable)
         form->close();
         EXPECT_TRUE(boxes().contains(QStringLiteral("could not be written"))) << boxes().toStdString();
         EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
-    } else if (!QByteArray(GetParam().Name).startsWith("serial")) {
+    } else {
         EXPECT_TRUE(boxes().contains(QStringLiteral("could not all be read"))) << boxes().toStdString();
     }
     EXPECT_FALSE(link().Comms().Busy);
