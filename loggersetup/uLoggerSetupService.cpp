@@ -145,9 +145,7 @@ bool TLoggerSetupService::EndSetup(bool backToForm)
         QString text = result.FailedPart != nullptr
                            ? Translations::tr("IDS_WRITEBACK_FAILED").arg(Translations::tr(result.FailedPart))
                            : Translations::tr("IDS_WRITEBACK_FAILEDNOPART");
-        if (!result.WrittenParts.isEmpty())
-            text += QStringLiteral("\r\n") + Translations::tr("IDS_WRITEBACK_WRITTENPARTS")
-                                                   .arg(TSettingsTransfer::PartsText(result.WrittenParts));
+        text += TLoggerSetup::WrittenPartsText(result);
         QMessageBox::StandardButtons buttons = QMessageBox::Retry | QMessageBox::Cancel;
         if (backToForm) {
             text += QStringLiteral("\r\n") + Translations::tr("IDS_WRITEBACK_BACKTOFORM");
