@@ -67,7 +67,7 @@ void addSimLoggerOptions(QCommandLineParser& parser)
         {QStringLiteral("mask1"), QStringLiteral("Presence mask 1 in hex (default 3F)."), QStringLiteral("hex"), QStringLiteral("3F")},
         {QStringLiteral("mask2"), QStringLiteral("Presence mask 2 in hex (default 0)."), QStringLiteral("hex"), QStringLiteral("0")},
         {QStringLiteral("extra"), QStringLiteral("Extra-channel mask in hex (default 1)."), QStringLiteral("hex"), QStringLiteral("1")},
-        {QStringLiteral("locked"), QStringLiteral("Start with the settings memory locked.")},
+        {QStringLiteral("locked"), QStringLiteral("Start with the settings memory locked (every profile does, as after power-up).")},
         {QStringLiteral("corrupt-every"), QStringLiteral("Corrupt one packet in every n samples."), QStringLiteral("n"), QStringLiteral("0")},
         {QStringLiteral("reply-delay"), QStringLiteral("Answer commands this many ms late."), QStringLiteral("ms"), QStringLiteral("0")},
         {QStringLiteral("drive"),
