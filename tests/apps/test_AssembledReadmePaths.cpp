@@ -126,9 +126,9 @@ class ReadmeWalk : public ReadmePathProgram, public ::testing::WithParamInterfac
 TEST_P(ReadmeWalk, TheLoggerStreamsAndItsSetUpIsReadAndClosedWithoutAMessageOrAnErrorLine)
 {
     startReadmePath(GetParam().Options);
-    ASSERT_EQ(link().Port().Comm1().portName(), simulator.devicePath());
 
     ASSERT_TRUE(streamRuns(ReadmeStreamSamples)) << boxes().toStdString();
+    EXPECT_EQ(link().Port().Comm1().devicePath(), simulator.devicePath());
     EXPECT_FALSE(link().Comms().AvailableChannels.isEmpty());
     EXPECT_GT(link().Comms().Speed, 0.0);
 
