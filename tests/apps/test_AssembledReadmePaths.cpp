@@ -44,7 +44,9 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
-        if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+        // The headless platform says what it cannot do (raise a window, ...); a desktop's platform does it.
+        const bool platformLimit = text.startsWith(QLatin1String("This plugin does not support"));
+        if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) && !platformLimit) {
             const std::lock_guard lock(s_mutex);
             s_lines << QStringLiteral("%1: %2").arg(QLatin1String(context.category ? context.category : ""), text);
         }
