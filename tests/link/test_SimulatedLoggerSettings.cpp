@@ -60,6 +60,8 @@ TEST_F(SimulatedLoggerSettingsTest, EveryProfileAnswersItsUnitTypeAndMasks)
         {"slip-sensor-slave", '$', "FF 03 00 00 00 00 00 00 7F 00 00 18 00 00 00 00"},
         {"rw-48", '0', "FF 03 00 00 00 00 00 00 7F 00 00 18 00 00 00 00"},
         {"third-generation-slip-module", '\x16', "FF 03 00 00 0F 00 00 00 7F 00 00 18 03 00 00 00"},
+        {"third-generation-display", '\x16', "FF 03 00 00 0F 00 00 00 7F 00 00 18 03 00 00 00"},
+        {"third-generation-old-module", '\x16', "FF 03 00 00 0F 00 00 00 7F 00 00 18 03 00 00 00"},
     };
     ASSERT_EQ(SimLoggerProfiles::names().size(), std::size(cases));
     for (const ProfileCase& c : cases) {
