@@ -53,7 +53,7 @@ run-zoreredar: deps build/release/build.ninja
 build/test/build.ninja: | deps-test
 	cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DZAVO_SANITIZE=ON -DZAVO_TESTS=ON
 
-test: deps build/test/build.ninja
+test: deps-test build/test/build.ninja
 	cmake --build build/test -j $(JOBS)
 	rm -rf build/test/test-results
 	cd build/test && QT_QPA_PLATFORM=offscreen \
@@ -66,7 +66,7 @@ test: deps build/test/build.ninja
 build/bench/build.ninja: | deps-bench
 	cmake -S . -B build/bench $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DZAVO_BENCH=ON
 
-bench: deps build/bench/build.ninja
+bench: deps-bench build/bench/build.ninja
 	cmake --build build/bench -j $(JOBS)
 	@set -e; for b in build/bench/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then QT_QPA_PLATFORM=offscreen "$$b"; fi; done
 
@@ -81,7 +81,7 @@ FUZZ_ENV := QT_QPA_PLATFORM=offscreen \
   ASAN_OPTIONS=abort_on_error=1 \
   LSAN_OPTIONS=suppressions=$(ROOT)/tests/lsan.supp:print_suppressions=0
 
-fuzz: deps build/fuzz/build.ninja
+fuzz: deps-fuzz build/fuzz/build.ninja
 	cmake --build build/fuzz -j $(JOBS)
 	@mkdir -p build/fuzz/artifacts; failed=""; \
 	for f in build/fuzz/fuzz/fuzz_*; do \
