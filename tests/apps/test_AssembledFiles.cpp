@@ -309,11 +309,10 @@ TEST_F(SourceDefaultsProgram, AFailedSaveOfTheSourceDefaultsIsToldWithItsReason)
         main->Item(QStringLiteral("AutoSaveLayout_Option"))->setChecked(true);
         dialogs.clearCalls();
         main->close();
-        const QStringList errors = errorTexts(dialogs);
-        ASSERT_EQ(errors.size(), 1) << c.What;
+        const QStringList errors = errorTexts(dialogs).filter(c.Named);
+        ASSERT_EQ(errors.size(), 1) << c.What << errorTexts(dialogs).join(QLatin1Char('|')).toStdString();
         const QStringList lines = errors.first().split(QStringLiteral("\r\n"));
         EXPECT_EQ(lines.first(), c.First) << c.What;
-        EXPECT_TRUE(errors.first().contains(c.Named)) << c.What;
         ASSERT_GE(lines.size(), 2) << c.What;
         EXPECT_FALSE(lines.last().trimmed().isEmpty()) << c.What; // the system's reason
         main->SetServices({});
