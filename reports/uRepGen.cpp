@@ -123,17 +123,14 @@ void TRepGen::buildEngine()
             return m_comms.PCLogFileOpen ? m_comms.PCLogFileName : QString();
         return slotFile();
     };
-    // A failing auto-save is told once, not after every test: a box each time would stall a live run.
-    hooks.AutoSave = [this, told = std::make_shared<bool>(false)](TRepGenModel& model) {
+    // A failing auto-save is counted and told when the run stops: a box after every test would stall a live
+    // run.
+    hooks.AutoSave = [this](TRepGenModel& model) {
         const ResultsGrid::TAutoSaveOutcome outcome = ResultsGrid::AutoSaveResults(model);
-        if (outcome.Saved) {
-            *told = false;
+        if (outcome.Saved)
             return true;
-        }
-        if (!*told) {
-            *told = true;
-            dialogs().message(this, MessageKind::Error, windowTitle(), outcome.Message, QMessageBox::Ok);
-        }
+        if (m_run.UnsavedResults++ == 0)
+            m_run.UnsavedReason = outcome.Message;
         return false;
     };
     m_engine = std::make_unique<TTestEngine>(*m_model, std::move(hooks), std::span<TMemoryStores>(MemoryStores));
