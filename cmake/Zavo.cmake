@@ -22,12 +22,14 @@ function(zavo_library name)
   zavo_unity(${name})
 endfunction()
 
-# zavo_test(<name> DEPS <targets>...): one GoogleTest program from every test_*.cpp of the calling folder.
+# zavo_test(<name> [SLOW] DEPS <targets>...): one GoogleTest program from every test_*.cpp of the calling folder.
 # Starting Qt under the sanitizers costs more than most tests, so each program runs as a few shards of
 # about ZAVO_TESTS_PER_SHARD tests, each shard one process; the count comes from the sources' TEST lines.
+# SLOW: tests that take seconds each (whole programs against simulated devices) run in shards a quarter as
+# big, started first, so that none of them is left running alone at the end.
 set(ZAVO_TESTS_PER_SHARD 20 CACHE STRING "Tests run in one process")
 function(zavo_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SLOW" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE zavo_test_support ${ARG_DEPS})
@@ -40,14 +42,20 @@ function(zavo_test name)
     list(LENGTH lines n)
     math(EXPR count "${count} + ${n}")
   endforeach()
-  math(EXPR shards "(${count} + ${ZAVO_TESTS_PER_SHARD} - 1) / ${ZAVO_TESTS_PER_SHARD}")
+  set(per_shard ${ZAVO_TESTS_PER_SHARD})
+  set(cost 1)
+  if(ARG_SLOW)
+    math(EXPR per_shard "(${per_shard} + 3) / 4")
+    set(cost 100)
+  endif()
+  math(EXPR shards "(${count} + ${per_shard} - 1) / ${per_shard}")
   if(shards LESS 1)
     set(shards 1)
   endif()
   math(EXPR last "${shards} - 1")
   foreach(i RANGE ${last})
     add_test(NAME ${name}.${i} COMMAND ${name})
-    set_tests_properties(${name}.${i} PROPERTIES TIMEOUT 1500
+    set_tests_properties(${name}.${i} PROPERTIES TIMEOUT 1500 COST ${cost}
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i};GTEST_OUTPUT=xml:${CMAKE_BINARY_DIR}/test-results/${name}.${i}.xml"
       ENVIRONMENT_MODIFICATION "ZAVO_FIXTURES=set:${CMAKE_SOURCE_DIR}/tests/fixtures")
   endforeach()

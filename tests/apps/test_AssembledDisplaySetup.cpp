@@ -148,15 +148,6 @@ TEST_F(DisplaySetupProgram, GraphDisplayTabShowsTheSettingsReadFromTheDisplay)
 
 namespace
 {
-/// The texts of the error boxes shown so far.
-QStringList errorTexts(const ScriptedDialogs& dialogs)
-{
-    QStringList texts;
-    for (const ScriptedDialogs::Call& call : dialogs.calls())
-        if (call.callKind == ScriptedDialogs::CallKind::Message && call.kind == MessageKind::Error)
-            texts << call.text;
-    return texts;
-}
 // A display that stays silent costs every wait of the exchange; the answers that do come take far less.
 constexpr int SilentDisplayReplyMs = 500;
 } // namespace
@@ -175,10 +166,10 @@ TEST_F(DisplaySetupProgram, GraphDisplayFailuresAreToldWithTheirReason)
     ASSERT_NE(form, nullptr);
     auto* frame = form->findChild<TFileManager*>();
     ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(errorTexts(dialogs).contains(
+    EXPECT_TRUE(dialogs.errorTexts().contains(
         QStringLiteral("The settings of the graph display could not be read; the values shown are not the "
                        "display's.\r\nThe display did not accept the request.")))
-        << errorTexts(dialogs).join(QLatin1Char('|')).toStdString();
+        << dialogs.errorTexts().join(QLatin1Char('|')).toStdString();
     link().Layer().SetReplyTimeout(SilentDisplayReplyMs);
 
     // Still locked, the display does not answer the write.
@@ -186,8 +177,8 @@ TEST_F(DisplaySetupProgram, GraphDisplayFailuresAreToldWithTheirReason)
     frame->Units_ComboBox->setCurrentIndex(1);
     ASSERT_TRUE(frame->Apply_Btn->isEnabled());
     QTest::mouseClick(frame->Apply_Btn, Qt::LeftButton);
-    ASSERT_EQ(errorTexts(dialogs).size(), 1);
-    const QStringList lines = errorTexts(dialogs).first().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(dialogs.errorTexts().size(), 1);
+    const QStringList lines = dialogs.errorTexts().first().split(QStringLiteral("\r\n"));
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines.first(), QStringLiteral("The settings could not be written to the graph display:"));
     EXPECT_FALSE(lines[1].trimmed().isEmpty());
@@ -217,7 +208,7 @@ TEST_F(DisplaySetupProgram, MultiFunctionDisplayApplyFailureIsToldWithItsReason)
         display.relock();
         display.StayLocked = true;
         window.ApplyItem()->trigger();
-        errors = errorTexts(dialogs);
+        errors = dialogs.errorTexts();
         EXPECT_TRUE(window.ApplyItem()->isEnabled());
         window.close();
     });

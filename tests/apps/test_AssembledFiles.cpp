@@ -265,15 +265,6 @@ namespace
 {
 using SourceDefaultsProgram = AssembledProgram;
 
-/// The texts of the error boxes shown so far.
-QStringList errorTexts(const ScriptedDialogs& dialogs)
-{
-    QStringList texts;
-    for (const ScriptedDialogs::Call& call : dialogs.calls())
-        if (call.callKind == ScriptedDialogs::CallKind::Message && call.kind == MessageKind::Error)
-            texts << call.text;
-    return texts;
-}
 } // namespace
 
 // Closing with "AutoSave" ticked saves the file source's desktop defaults; when that cannot be done the user
@@ -293,7 +284,8 @@ TEST_F(SourceDefaultsProgram, AFailedSaveOfTheSourceDefaultsIsToldWithItsReason)
         {"no folder",
          [&] {
              QFile in(folder);
-             return QDir(folder).removeRecursively() && in.open(QIODevice::WriteOnly);
+             return QDir(folder).removeRecursively() && QDir().mkpath(QFileInfo(folder).absolutePath()) &&
+                    in.open(QIODevice::WriteOnly);
          },
          QStringLiteral("cannot create directory ") + folder, folder},
         {"no file", [&] { return QDir().mkpath(defaults); }, QStringLiteral("error assigning file"),
@@ -309,7 +301,7 @@ TEST_F(SourceDefaultsProgram, AFailedSaveOfTheSourceDefaultsIsToldWithItsReason)
         main->Item(QStringLiteral("AutoSaveLayout_Option"))->setChecked(true);
         dialogs.clearCalls();
         main->close();
-        const QStringList errors = errorTexts(dialogs);
+        const QStringList errors = dialogs.errorTexts();
         ASSERT_EQ(errors.size(), 1) << c.What;
         const QStringList lines = errors.first().split(QStringLiteral("\r\n"));
         EXPECT_EQ(lines.first(), c.First) << c.What;

@@ -12,6 +12,7 @@
 #include "moduleprogram/uUnitGrids.h"
 #include "platform/Waiting.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
