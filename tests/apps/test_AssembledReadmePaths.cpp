@@ -70,11 +70,19 @@ constexpr const char* ReadmeRate = "100";
 class ReadmePathProgram : public AssembledProgram
 {
 protected:
+    void SetUp() override
+    {
+        AssembledProgram::SetUp();
+        // The settings the simulator stores and the program reads are the program's own, found by its name.
+        m_testName = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("ZAVO Tools"));
+    }
     void TearDown() override
     {
         if (TZAVOSetupBase_Form* form = LoggerSetupForm())
             form->close();
         AssembledProgram::TearDown();
+        QCoreApplication::setApplicationName(m_testName);
     }
     /// Starts the simulator with the README's command line plus options, then the program, and switches to
     /// the logger with F11.
@@ -118,6 +126,9 @@ protected:
 
     ReadmeLogLines logLines;
     SimulatedLoggerProgram simulator;
+
+private:
+    QString m_testName;
 };
 
 class ReadmeWalk : public ReadmePathProgram, public ::testing::WithParamInterface<ReadmePath>

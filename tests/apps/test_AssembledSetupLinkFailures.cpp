@@ -181,15 +181,18 @@ TEST_P(SetupLinkCut, OpensNoFormOnUnreadValuesAndLeavesEveryWindowClosable)
 
     main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
 
-    ASSERT_TRUE(cut);
     TZAVOSetupBase_Form* form = LoggerSetupForm();
-    EXPECT_EQ(form != nullptr, GetParam().FormOpens) << boxes().toStdString();
+    ASSERT_EQ(form != nullptr, GetParam().FormOpens) << boxes().toStdString();
     if (form != nullptr) {
-        // Abort, the first answer of the write-back's question, gives the logger back without the edits.
+        // The write-back starts when the form is closed. Abort, the first answer of its question, gives the
+        // logger back without the edits.
+        (void)waitFor([form] { return form->Close_Btn()->isEnabled(); });
         form->close();
+        ASSERT_TRUE(cut);
         EXPECT_TRUE(boxes().contains(QStringLiteral("could not be written"))) << boxes().toStdString();
         EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
     } else {
+        ASSERT_TRUE(cut);
         EXPECT_TRUE(boxes().contains(QStringLiteral("could not all be read"))) << boxes().toStdString();
     }
     EXPECT_FALSE(link().Comms().Busy);
