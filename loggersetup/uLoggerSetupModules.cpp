@@ -95,7 +95,7 @@ void TLoggerSetup::GetModulesFound()
         const int minimum = ModuleList::MinimumFirmwareHundredths(ownInterface ? 0 : record.Kind);
         if (minimum > record.FirmwareHundredths())
             tell(TLinkMessage{TLinkMessage::Kind::Information, "IDS_OLDFW",
-                              QLatin1Char(' ') + slot.Name + QLatin1Char(' ') + Translations::tr("IDS_OLDFW2"),
+                              QLatin1Char(' ') + slot.Name.trimmed() + QLatin1Char(' ') + Translations::tr("IDS_OLDFW2"),
                               "IDS_CHECKWEBSITE"});
         slot.SetScanned(true);
         // A module whose channels did not all come is left with what came; the set-up is not opened on it.

@@ -116,6 +116,15 @@ protected:
         form.close();
         return waitFor([&] { return LoggerSetupForm() == nullptr && !link().Comms().Busy; }, 20000);
     }
+    /// What the program shows of its link, for a failure's message.
+    QString linkState()
+    {
+        return QStringLiteral("state '%1', port '%2', names read %3, busy %4, packets %5")
+            .arg(state(), link().Port().Comm1().devicePath())
+            .arg(link().Comms().ChannelNamesRead)
+            .arg(link().Comms().Busy)
+            .arg(link().Comms().PacketsDecoded);
+    }
     QString boxes() const
     {
         QStringList texts;
@@ -140,7 +149,7 @@ TEST_P(ReadmeWalk, TheLoggerStreamsAndItsSetUpIsReadAndClosedWithoutAMessageOrAn
 {
     startReadmePath(GetParam().Options);
 
-    ASSERT_TRUE(streamRuns(ReadmeStreamSamples)) << boxes().toStdString();
+    ASSERT_TRUE(streamRuns(ReadmeStreamSamples)) << boxes().toStdString() << linkState().toStdString();
     EXPECT_EQ(link().Port().Comm1().devicePath(), simulator.devicePath());
     EXPECT_FALSE(link().Comms().AvailableChannels.isEmpty());
     EXPECT_GT(link().Comms().Speed, 0.0);
@@ -150,8 +159,8 @@ TEST_P(ReadmeWalk, TheLoggerStreamsAndItsSetUpIsReadAndClosedWithoutAMessageOrAn
     ASSERT_TRUE(closeSetUp(*form)) << boxes().toStdString();
     EXPECT_TRUE(streamRuns(ReadmeStreamSamples / 4));
 
-    EXPECT_EQ(boxes(), QString());
-    EXPECT_EQ(logLines.text(), QString());
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().toStdString();
+    EXPECT_TRUE(logLines.text().isEmpty()) << logLines.text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReadmePathProgram, TheDisplayProfilesDisplayIsReadChangedAndWrittenThroughTheSetUp)
 {
     startReadmePath({QStringLiteral("--profile"), QStringLiteral("third-generation-display")});
-    ASSERT_TRUE(streamRuns(20)) << boxes().toStdString();
+    ASSERT_TRUE(streamRuns(20)) << boxes().toStdString() << linkState().toStdString();
     TZAVOSetupBase_Form* form = openSetUp();
     ASSERT_NE(form, nullptr) << boxes().toStdString();
     auto* button = form->findChild<QPushButton*>(QStringLiteral("SetupMFD_Btn"));
@@ -200,16 +209,16 @@ TEST_F(ReadmePathProgram, TheDisplayProfilesDisplayIsReadChangedAndWrittenThroug
     EXPECT_FALSE(display->Locked);
     ASSERT_TRUE(form->isVisible());
     ASSERT_TRUE(closeSetUp(*form));
-    EXPECT_EQ(boxes(), QString());
-    EXPECT_EQ(logLines.text(), QString());
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().toStdString();
+    EXPECT_TRUE(logLines.text().isEmpty()) << logLines.text().toStdString();
 }
 
 // The profile kept for the warning: its one old module is named once per set-up read.
 TEST_F(ReadmePathProgram, AModuleOnOldFirmwareIsNamedOnceWhenTheSetUpIsRead)
 {
     startReadmePath({QStringLiteral("--profile"), QStringLiteral("third-generation-old-module")});
-    ASSERT_TRUE(streamRuns(20)) << boxes().toStdString();
-    EXPECT_EQ(boxes(), QString());
+    ASSERT_TRUE(streamRuns(20)) << boxes().toStdString() << linkState().toStdString();
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().toStdString();
     TZAVOSetupBase_Form* form = openSetUp();
     ASSERT_NE(form, nullptr) << boxes().toStdString();
     ASSERT_EQ(dialogs.calls().size(), 1) << boxes().toStdString();

@@ -130,10 +130,11 @@ TEST_F(SetupLinkFailures, PCLoggingThatASummaryStoppedGoesOnInANewFile)
     main->Item(QStringLiteral("Summary_Item"))->trigger();
 
     ASSERT_NE(ZAVOSummaryForm(), nullptr) << boxes().toStdString();
-    // The channel names are asked again after ten packets; the log arms once they are known.
+    // The channel names are asked again after ten packets; the log arms once they are known. The logger
+    // stands still: the new file opens with the first moving sample.
     EXPECT_TRUE(waitFor([&] { return link().Comms().PCLogging; }, 10000));
     EXPECT_FALSE(link().Comms().Busy);
-    EXPECT_FALSE(link().Comms().PCLogFileOpen); // a new file, opened by the first moving sample
+    EXPECT_FALSE(link().Comms().PCLogFileOpen);
     EXPECT_EQ(window->StatusText(), QStringLiteral("Waiting for movement"));
     ZAVOSummaryForm()->close();
 }
@@ -157,8 +158,8 @@ const LinkCut LinkCuts[] = {
     {"module channels", [](const QByteArray& f) { return isSetupCommand(f, 0x20) || isSetupCommand(f, 0x21); },
      false},
     {"can log list", [](const QByteArray& f) { return isSetupReadAt(f, 1536); }, false},
-    // The masks are the close request's first write.
-    {"write-back", [](const QByteArray& f) { return isSetupWriteAt(f, 66); }, true},
+    // The stop delay is written at every close, edited or not.
+    {"write-back", [](const QByteArray& f) { return isSetupWriteAt(f, 176); }, true},
 };
 
 class SetupLinkCut : public SetupLinkFailures, public ::testing::WithParamInterface<LinkCut>

@@ -81,7 +81,7 @@ TEST_F(SimulatedLoggerSettingsTest, ThirdGenerationHoldsItsSettingsImage)
 {
     ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
     // Firmware text after its first byte, identifiers 0-3 with 2 extended, 500 kbit/s, the level output.
-    EXPECT_EQ(read(0, 13).Value, QByteArray("\x01ZAVOL V2.08a", 13));
+    EXPECT_EQ(read(0, 13).Value, QByteArray("\x01ZAVOL V2.08\0", 13));
     EXPECT_EQ(read(89, 16).Value, hex("01 03 00 00 02 03 00 00 03 01 FF 98 04 03 00 00"));
     EXPECT_EQ(read(105, 2).Value, hex("81 32"));
     EXPECT_EQ(read(691, 18).Value, hex("04 03 00 00 00 00 00 00 49 40 00 00 00 00 00 00 00 40"));

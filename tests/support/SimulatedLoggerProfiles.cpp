@@ -229,7 +229,7 @@ constexpr int DisplayVersion = 18;
 SimLoggerProfile thirdGeneration(const char* name, const char* description, const QByteArray& serial)
 {
     SimLoggerProfile p =
-        base(name, description, serial, "ZAVOL V2.08a", {0x000003FF, 0x0000000F, 0x1800007F, 0x00000003});
+        base(name, description, serial, "ZAVOL V2.08", {0x000003FF, 0x0000000F, 0x1800007F, 0x00000003});
     p.Tag = "$ZAVOL$";
     p.Receiver.append(qMakePair(QByteArray("%Firmware%"), QByteArray("RE00F%Firmware%3.6.2\r\n")));
     p.Receiver.append(qMakePair(QByteArray("%"), QByteArray("RE002%1\r\n")));
