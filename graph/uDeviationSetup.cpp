@@ -143,22 +143,21 @@ QList<QAction*> TDeviationSetup::MenuActions() const
 
 bool TDeviationSetup::event(QEvent* event)
 {
-    switch (event->type()) {
-    case WM_SOURCECHANGED:
+    const QEvent::Type type = event->type();
+    if (type == WM_SOURCECHANGED) {
         sourceChanged();
         return true;
-    case WM_NEWLIVEDATA:
+    }
+    if (type == WM_NEWLIVEDATA) {
         newLiveData();
         return true;
-    case WM_NOCOMMS:
+    }
+    if (type == WM_NOCOMMS) {
         noComms();
         return true;
-    case QEvent::WindowActivate:
-        if (m_hooks.LinkNavigator) m_hooks.LinkNavigator(MenuActions());
-        break;
-    default:
-        break;
     }
+    if (type == QEvent::WindowActivate && m_hooks.LinkNavigator)
+        m_hooks.LinkNavigator(MenuActions());
     return QWidget::event(event);
 }
 

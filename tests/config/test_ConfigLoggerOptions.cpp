@@ -135,8 +135,9 @@ TEST(ConfigLoggerOptions, OnlyAFileOfTheConnectedLoggersKindIsTaken)
         id.Model = c.connected;
         const TLoggerOptionsReadResult result = ReadLoggerOptionsSection(parseLoggerOptions(bytes), info, id);
         EXPECT_EQ(result.State, c.expected) << c.kindLine << " on " << int(c.connected);
-        if (result.State == S::Read)
+        if (result.State == S::Read) {
             EXPECT_EQ(result.Stage.Setup.GPS.VelocityFilter, 3);
+        }
     }
 }
 

@@ -86,9 +86,10 @@ void check(const std::string& text, char separator)
     if (!stop)
         return;
     EXPECT_EQ(size_t(stop - first), e.Length) << '"' << text << '"';
-    if (e.InRange)
+    if (e.InRange) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(e.Value))
             << '"' << text << "\" gave " << value << " instead of " << e.Value;
+    }
 }
 
 std::string format(const char* pattern, int precision, double value)
@@ -260,9 +261,10 @@ TEST(NumberShape, SplitAndReadMatchesSplitThenParse)
             double expected = -7.0;
             const bool readable = plain.Get(int(rank), part) && ZavNumbers::ParseNumber(part, '.', expected, true);
             ASSERT_EQ(ok[rank] != 0, readable) << text << " column " << wanted[rank];
-            if (readable)
+            if (readable) {
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(values[rank]), std::bit_cast<std::uint64_t>(expected))
                     << text << " column " << wanted[rank];
+            }
         }
     }
 }

@@ -126,7 +126,9 @@ TEST(GraphWindowPlaces, NoFrameReachesAboveTheMainWindowsLowerEdge)
         const QRect chart = places.Chart.marginsAdded(c.Frame);
         const QRect grid = places.Grid.marginsAdded(c.Frame);
         const QRect map = places.Circuit.marginsAdded(c.Frame);
-        if (c.MainBottom + 300 < c.Area.bottom()) EXPECT_GT(chart.top(), c.MainBottom);
+        if (c.MainBottom + 300 < c.Area.bottom()) {
+            EXPECT_GT(chart.top(), c.MainBottom);
+        }
         EXPECT_GE(chart.top(), c.Area.top());
         EXPECT_FALSE(chart.intersects(grid));
         EXPECT_FALSE(chart.intersects(map));

@@ -98,8 +98,9 @@ TEST(ZAVOKASlipInfo, ThresholdsDifferByUnitType)
         EXPECT_EQ(info.Second.has_value(), c.Pitch && c.UnitType == 58);
         EXPECT_EQ(info.Values.SlipOffset,
                   Translations::tr("IDS_SLIPOFFSET") + QStringLiteral(" 1.50 ") + Translations::tr("IDS_DEGREES"));
-        if (!c.Pitch)
+        if (!c.Pitch) {
             EXPECT_TRUE(unit.Sent.isEmpty()); // no receiver asked below the threshold
+        }
     }
 }
 
