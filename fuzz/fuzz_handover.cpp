@@ -3,6 +3,8 @@
 // all, than the bytes that carried them.
 #include "core/uSingleInstance.h"
 
+#include "FuzzApplication.h"
+
 #include <QCoreApplication>
 #include <QLocalSocket>
 #include <QTemporaryDir>
@@ -20,10 +22,7 @@ void require(bool condition)
 }
 
 struct Environment {
-    int argc = 1;
-    char name[16] = "fuzz_handover";
-    char* argv[2] = {name, nullptr};
-    QCoreApplication app{argc, argv};
+    QCoreApplication& app = fuzzApplication();
     QTemporaryDir runtime;
     QString caption;
     std::unique_ptr<TSingleInstance> instance;

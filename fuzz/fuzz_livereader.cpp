@@ -10,6 +10,8 @@
 
 #include "FuzzChunks.h"
 
+#include "FuzzApplication.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -29,10 +31,7 @@ void require(bool condition)
 }
 
 struct Environment {
-    int argc = 1;
-    char name[20] = "fuzz_livereader";
-    char* argv[2] = {name, nullptr};
-    QCoreApplication app{argc, argv};
+    QCoreApplication& app = fuzzApplication();
     QTemporaryDir home{QDir::tempPath() + QStringLiteral("/zavo-fuzz-XXXXXX")};
     std::unique_ptr<TGlobalVariables> globals;
     std::unique_ptr<TMathsFunctions> maths;

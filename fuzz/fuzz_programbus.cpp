@@ -3,6 +3,8 @@
 // than the limit.
 #include "platform/ProgramBus.h"
 
+#include "FuzzApplication.h"
+
 #include <QCoreApplication>
 #include <QLocalSocket>
 #include <QTemporaryDir>
@@ -19,10 +21,7 @@ void require(bool condition)
 }
 
 struct Environment {
-    int argc = 1;
-    char name[18] = "fuzz_programbus";
-    char* argv[2] = {name, nullptr};
-    QCoreApplication app{argc, argv};
+    QCoreApplication& app = fuzzApplication();
     QTemporaryDir folder;
     std::unique_ptr<ProgramBus> bus;
     Environment()
