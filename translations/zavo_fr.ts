@@ -3993,6 +3993,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Error in text to transmit</source>
         <translation>Erreur dans le texte à envoyer</translation>
     </message>
+    <message id="IDS_TERM_LISTTOOLONG">
+        <source>The transmit list file %1 holds more than the list takes: only its first %2 entries were loaded.</source>
+        <translation>Le fichier de la liste d&apos;envoi %1 contient plus que la liste n&apos;en accepte : seules ses %2 premières entrées ont été chargées.</translation>
+    </message>
     <message id="IDS_TERM_TEXTFILTER">
         <source>Text Document</source>
         <translation>Document texte</translation>

@@ -3993,6 +3993,10 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Error in text to transmit</source>
         <translation>Errore nel testo da inviare</translation>
     </message>
+    <message id="IDS_TERM_LISTTOOLONG">
+        <source>The transmit list file %1 holds more than the list takes: only its first %2 entries were loaded.</source>
+        <translation>Il file dell&apos;elenco di invio %1 contiene più di quanto l&apos;elenco accetti: sono state caricate solo le prime %2 voci.</translation>
+    </message>
     <message id="IDS_TERM_TEXTFILTER">
         <source>Text Document</source>
         <translation>Documento di testo</translation>
