@@ -5,6 +5,7 @@
 // dialog accepts make a test that runs the right way.
 #include "graph/uKSCustomTest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -56,7 +57,9 @@ void checkEntries(const QStringList& lines, bool accel)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static QTemporaryDir folder;
+    // In memory where there is a memory file system: a save that syncs its file costs nothing there.
+    static QTemporaryDir folder{QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/zavo-fuzz-XXXXXX")
+                                                                          : QDir::tempPath() + QStringLiteral("/zavo-fuzz-XXXXXX")};
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString text = QString::fromLatin1(bytes);
     for (const bool accel : {true, false}) {

@@ -14,7 +14,7 @@
 namespace
 {
 // Long enough for the pieces to cross the pseudo-terminal, short enough for an answer without a line feed.
-constexpr int ReadTimeoutMs = 20;
+constexpr int ReadTimeoutMs = 5;
 
 void require(bool condition)
 {

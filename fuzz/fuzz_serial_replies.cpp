@@ -24,7 +24,7 @@ namespace
 {
 // Long enough for a piece to cross the pseudo-terminal, short enough for a read that waits for bytes that
 // never come.
-constexpr int ReplyTimeoutMs = 20;
+constexpr int ReplyTimeoutMs = 5;
 // What the line may take at most to hand over what was written, on a busy machine.
 constexpr int SettleMs = 5000;
 constexpr int MaxReads = 8;

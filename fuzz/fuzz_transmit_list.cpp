@@ -5,6 +5,7 @@
 // a time, and reads back from its file as written.
 #include "link/uTerminalLogic.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -47,7 +48,9 @@ void checkMerged(const Terminal::MergedTransmitList& merged, const QStringList& 
 
 void checkWritten(const QStringList& list)
 {
-    static QTemporaryDir folder;
+    // In memory where there is a memory file system: a save that syncs its file costs nothing there.
+    static QTemporaryDir folder{QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/zavo-fuzz-XXXXXX")
+                                                                          : QDir::tempPath() + QStringLiteral("/zavo-fuzz-XXXXXX")};
     const QString path = folder.filePath(QStringLiteral("TERMINAL.TXT"));
     require(Terminal::writeTransmitFile(path, list).isEmpty());
     const Terminal::TransmitFile again = Terminal::readTransmitFile(path);
