@@ -21,6 +21,7 @@ namespace Terminal
 namespace
 {
 const QString LineBreak = QStringLiteral("\r\n");
+constexpr qint64 MebiByte = 1 << 20;
 const QString DebugScreen = QStringLiteral("ZAVO DEBUG SCREEN");
 const QString DebugOn = QStringLiteral("ZAVO TEKO DEBUG");
 const QString DebugOff = QStringLiteral("ZAVO TEKO DEBUG OFF");
@@ -389,7 +390,10 @@ TransmitFile readTransmitFile(const QString& path)
 
 QString transmitListTruncatedText(const QString& path)
 {
-    return Translations::tr("IDS_TERM_LISTTOOLONG").arg(QDir::toNativeSeparators(path)).arg(MaxTransmitEntries);
+    return Translations::tr("IDS_TERM_LISTTOOLONG")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(MaxTransmitEntries)
+        .arg(MaxTransmitFileBytes / MebiByte);
 }
 
 QString writeTransmitFile(const QString& path, const QStringList& list)

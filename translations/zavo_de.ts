@@ -3994,8 +3994,8 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <translation>Fehler im zu sendenden Text</translation>
     </message>
     <message id="IDS_TERM_LISTTOOLONG">
-        <source>The transmit list file %1 holds more than the list takes: only its first %2 entries were loaded.</source>
-        <translation>Die Sendelisten-Datei %1 enthält mehr, als die Liste aufnimmt: nur ihre ersten %2 Einträge wurden geladen.</translation>
+        <source>The transmit list file %1 holds more than the list takes (%2 entries, %3 MB): the lines beyond were not loaded.</source>
+        <translation>Die Sendelisten-Datei %1 enthält mehr, als die Liste aufnimmt (%2 Einträge, %3 MB): die Zeilen darüber hinaus wurden nicht geladen.</translation>
     </message>
     <message id="IDS_TERM_TEXTFILTER">
         <source>Text Document</source>

@@ -3994,8 +3994,8 @@ Are you sure you want to close PC file manager?</translation>
         <translation>Error in text to transmit</translation>
     </message>
     <message id="IDS_TERM_LISTTOOLONG">
-        <source>The transmit list file %1 holds more than the list takes: only its first %2 entries were loaded.</source>
-        <translation>The transmit list file %1 holds more than the list takes: only its first %2 entries were loaded.</translation>
+        <source>The transmit list file %1 holds more than the list takes (%2 entries, %3 MB): the lines beyond were not loaded.</source>
+        <translation>The transmit list file %1 holds more than the list takes (%2 entries, %3 MB): the lines beyond were not loaded.</translation>
     </message>
     <message id="IDS_TERM_TEXTFILTER">
         <source>Text Document</source>
