@@ -2,6 +2,8 @@
 SHELL := /bin/bash
 ROOT  := $(CURDIR)
 JOBS  ?= $(shell nproc)
+# Most tests wait on a pseudo-terminal or a timer for much of their time, so twice as many run as there are cores.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 FUZZ_SECONDS ?= 60
 
 export CCACHE_BASEDIR := $(ROOT)
@@ -42,11 +44,13 @@ build/test/build.ninja: | deps
 
 test: deps build/test/build.ninja
 	cmake --build build/test -j $(JOBS)
+	rm -rf build/test/test-results
 	cd build/test && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 	  LSAN_OPTIONS=suppressions=$(ROOT)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS) --timeout 300
+	  ctest --output-on-failure -j $(TEST_JOBS) --timeout 300; rc=$$?; \
+	  $(ROOT)/scripts/test-summary test-results; exit $$rc
 
 build/bench/build.ninja: | deps
 	cmake -S . -B build/bench $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DZAVO_BENCH=ON

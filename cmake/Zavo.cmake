@@ -1,3 +1,17 @@
+# A cold build spends most of its time starting the compiler on the shared precompiled header, once per
+# translation unit: unity batches compile a folder's sources a few dozen to a unit instead of one by one.
+set(ZAVO_UNITY_BATCH 24 CACHE STRING "Sources compiled together in one unit (1: each source on its own)")
+
+# zavo_unity(<target>): compile the target's sources in unity batches.
+function(zavo_unity target)
+  if(ZAVO_UNITY_BATCH GREATER 1)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZAVO_UNITY_BATCH})
+    # A source included into a batch counts as a header, so GCC would warn on every test fixture in an
+    # anonymous namespace.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
+
 # zavo_library(<name> [DEPS <targets>...]): one static library from every .cpp and .h of the calling folder.
 function(zavo_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -5,16 +19,44 @@ function(zavo_library name)
   add_library(${name} STATIC ${srcs})
   target_link_libraries(${name} PUBLIC zavo_qt ${ARG_DEPS})
   target_precompile_headers(${name} REUSE_FROM zavo_pch)
+  zavo_unity(${name})
 endfunction()
 
-# zavo_test(<name> DEPS <targets>...): one GoogleTest program from every test_*.cpp of the calling folder.
+# zavo_test(<name> [SLOW] DEPS <targets>...): one GoogleTest program from every test_*.cpp of the calling folder.
+# Starting Qt under the sanitizers costs more than most tests, so each program runs as a few shards of
+# about ZAVO_TESTS_PER_SHARD tests, each shard one process; the count comes from the sources' TEST lines.
+# SLOW: tests that take seconds each (whole programs against simulated devices) run in shards a quarter as
+# big, started first, so that none of them is left running alone at the end.
+set(ZAVO_TESTS_PER_SHARD 20 CACHE STRING "Tests run in one process")
 function(zavo_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SLOW" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE zavo_test_support ${ARG_DEPS})
   target_precompile_headers(${name} REUSE_FROM zavo_pch)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-               ENVIRONMENT_MODIFICATION "ZAVO_FIXTURES=set:${CMAKE_SOURCE_DIR}/tests/fixtures")
+  zavo_unity(${name})
+
+  set(count 0)
+  foreach(src ${srcs})
+    file(STRINGS ${src} lines REGEX "^(TEST|TEST_F|TEST_P)\\(")
+    list(LENGTH lines n)
+    math(EXPR count "${count} + ${n}")
+  endforeach()
+  set(per_shard ${ZAVO_TESTS_PER_SHARD})
+  set(cost 1)
+  if(ARG_SLOW)
+    math(EXPR per_shard "(${per_shard} + 3) / 4")
+    set(cost 100)
+  endif()
+  math(EXPR shards "(${count} + ${per_shard} - 1) / ${per_shard}")
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(i RANGE ${last})
+    add_test(NAME ${name}.${i} COMMAND ${name})
+    set_tests_properties(${name}.${i} PROPERTIES TIMEOUT 1500 COST ${cost}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i};GTEST_OUTPUT=xml:${CMAKE_BINARY_DIR}/test-results/${name}.${i}.xml"
+      ENVIRONMENT_MODIFICATION "ZAVO_FIXTURES=set:${CMAKE_SOURCE_DIR}/tests/fixtures")
+  endforeach()
 endfunction()

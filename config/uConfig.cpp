@@ -268,10 +268,21 @@ void TConfig::LoadSourceDefaults()
 
 bool TConfig::SaveSourceDefaults()
 {
-    if (!QDir().mkpath(DefaultSettingsFolder()))
+    const QString folder = DefaultSettingsFolder();
+    if (!QDir().mkpath(folder)) {
+        const QString reason = qt_error_string(); // the system's word on the last call that failed
+        error(Translations::tr("IDS_CFG_CANNOTCREATEDIR") + QLatin1Char(' ') +
+              QDir::toNativeSeparators(folder) + QStringLiteral("\r\n") + reason);
         return false;
+    }
     const TDesktopBlock block = captureDesktop();
-    return SaveBytes(sourceDefaultsFile(block.LoggerSource), SourceDefaultsBytes(DesktopBlockLines(block))).isEmpty();
+    const QString failure =
+        SaveBytes(sourceDefaultsFile(block.LoggerSource), SourceDefaultsBytes(DesktopBlockLines(block)));
+    if (!failure.isEmpty()) {
+        error(Translations::tr("IDS_CFG_ERRORASSIGNING") + QStringLiteral("\r\n") + failure);
+        return false;
+    }
+    return true;
 }
 
 // ---- graph defaults --------------------------------------------------------------------------------------

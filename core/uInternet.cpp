@@ -26,7 +26,7 @@
 
 namespace
 {
-const QString InternetSection = QStringLiteral("\\Options\\Internet");
+const QString InternetOptionsSection = QStringLiteral("\\Options\\Internet");
 
 std::optional<int> wholeNumber(const QString& text)
 {
@@ -93,11 +93,11 @@ void InternetSettings::Apply(const TInternetEntry& entry, const TInternetCheck& 
 void InternetSettings::Write(const TInternetDetails& details)
 {
     QString address = details.Address;
-    RegistryRoutines.IntegerValue(InternetSection, QStringLiteral("Type"), details.ConnectionType,
+    RegistryRoutines.IntegerValue(InternetOptionsSection, QStringLiteral("Type"), details.ConnectionType,
                                   RegistryWrite, true);
-    RegistryRoutines.StringValue(InternetSection, QStringLiteral("Address"), address, RegistryWrite, true);
-    RegistryRoutines.IntegerValue(InternetSection, QStringLiteral("Port"), details.Port, RegistryWrite, true);
-    RegistryRoutines.IntegerValue(InternetSection, QStringLiteral("Skip Count"), details.SkipCount,
+    RegistryRoutines.StringValue(InternetOptionsSection, QStringLiteral("Address"), address, RegistryWrite, true);
+    RegistryRoutines.IntegerValue(InternetOptionsSection, QStringLiteral("Port"), details.Port, RegistryWrite, true);
+    RegistryRoutines.IntegerValue(InternetOptionsSection, QStringLiteral("Skip Count"), details.SkipCount,
                                   RegistryWrite, true);
 }
 

@@ -32,7 +32,7 @@ QPointer<TMain> Main;
 
 namespace
 {
-const QString OptionsSection = QStringLiteral("\\Options");
+const QString MainOptionsSection = QStringLiteral("\\Options");
 
 int readInteger(const QString& section, const char* name, int defaultValue)
 {
@@ -89,12 +89,12 @@ void TMain::FormCreate()
 void TMain::readOptions()
 {
     TGlobalVariables& globals = *GlobalVariables;
-    const int language = readInteger(OptionsSection, "Language", 1);
+    const int language = readInteger(MainOptionsSection, "Language", 1);
     const int index = language >= 1 && language <= 4 ? language - 1 : 0;
     if (Translations::language() != index)
         (void)Translations::load(index);
     globals.Options.SetLanguage(quint8(index));
-    (void)readInteger(OptionsSection, "Version", 1);
+    (void)readInteger(MainOptionsSection, "Version", 1);
 
     const int velocity = readInteger(QStringLiteral("\\Options\\Units of Measurement\\Velocity"), "Kmh", 1);
     globals.UnitsOfMeasurement.SetVelocityUnit(quint8(velocity == 0 || velocity == 1 ? velocity : 2));
@@ -104,7 +104,7 @@ void TMain::readOptions()
         ->setChecked(true);
 
     QString fileType = QStringLiteral(".ZAV");
-    RegistryRoutines.StringValue(OptionsSection, QStringLiteral("File Type"), fileType, RegistryRead, true);
+    RegistryRoutines.StringValue(MainOptionsSection, QStringLiteral("File Type"), fileType, RegistryRead, true);
     globals.Options.SetFileType(fileType);
 
     const bool metres = readBool(QStringLiteral("\\Options\\Units of Measurement\\Distance"), "Metres", true);
@@ -119,11 +119,11 @@ void TMain::readOptions()
         if (edition == 3)
             Item(QStringLiteral("ZAVOSetup_Item"))->setText(Translations::tr("IDS_UNDQSETUP"));
         readMathsChannels();
-        globals.Options.SetDiskLogging(readBool(OptionsSection, "Disk Logging", true));
+        globals.Options.SetDiskLogging(readBool(MainOptionsSection, "Disk Logging", true));
     }
-    globals.Options.SetWideScreen(readBool(OptionsSection, "WideScreen", false));
-    globals.Options.SetAutoGenerateBodyAngle(readBool(OptionsSection, "Auto Generate BodyAngle Channels", false));
-    Item(QStringLiteral("TelemetryMode_Item"))->setChecked(readBool(OptionsSection, "Telemetry Mode", false));
+    globals.Options.SetWideScreen(readBool(MainOptionsSection, "WideScreen", false));
+    globals.Options.SetAutoGenerateBodyAngle(readBool(MainOptionsSection, "Auto Generate BodyAngle Channels", false));
+    Item(QStringLiteral("TelemetryMode_Item"))->setChecked(readBool(MainOptionsSection, "Telemetry Mode", false));
     ReadMemoryStores();
 
     Item(QStringLiteral("WideScreen_Item"))->setChecked(globals.Options.WideScreen);
@@ -451,7 +451,7 @@ void TMain::FormShow()
     if (m_services.LiveDisplays != nullptr)
         m_services.LiveDisplays->CreateManager();
 
-    const bool storedRealTime = readBool(OptionsSection, "Real Time Mode", false);
+    const bool storedRealTime = readBool(MainOptionsSection, "Real Time Mode", false);
     if (edition == 1 || edition == 2 || edition == 4 || link == nullptr) {
         // Without the logger link only the file source exists; the stored choice is kept for later.
         globals.RealTimeMode = false;

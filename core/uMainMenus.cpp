@@ -25,7 +25,7 @@
 namespace
 {
 
-const QString OptionsSection = QStringLiteral("\\Options");
+const QString MenuOptionsSection = QStringLiteral("\\Options");
 
 // The Load and Save families tell their entries apart by tag.
 constexpr char TagProperty[] = "zavoTag";
@@ -552,12 +552,12 @@ void TMain::Units_Click(QAction* item)
 
 void TMain::Language_Click(int tag)
 {
-    const int stored = RegistryRoutines.IntegerValue(OptionsSection, QStringLiteral("Language"), 1, RegistryRead, true);
+    const int stored = RegistryRoutines.IntegerValue(MenuOptionsSection, QStringLiteral("Language"), 1, RegistryRead, true);
     updateEnabledItems();
     m_languageGroup->actions().value(tag - 1)->setChecked(true);
     if (tag == stored)
         return;
-    RegistryRoutines.IntegerValue(OptionsSection, QStringLiteral("Language"), tag, RegistryWrite, true);
+    RegistryRoutines.IntegerValue(MenuOptionsSection, QStringLiteral("Language"), tag, RegistryWrite, true);
     // The manual follows the language: forget the chosen file so the next open finds the new one.
     (void)RegistryRoutines.DeleteKey(QStringLiteral("\\Manual"));
     information(Translations::tr("IDS_RESTART"));

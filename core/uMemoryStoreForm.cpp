@@ -20,7 +20,7 @@
 
 namespace
 {
-QPointer<TMemStore> OpenDialog;
+QPointer<TMemStore> OpenMemStore;
 
 QString numbered(const char* name, int n)
 {
@@ -30,7 +30,7 @@ QString numbered(const char* name, int n)
 
 TMemStore* MemStore()
 {
-    return OpenDialog.data();
+    return OpenMemStore.data();
 }
 
 TMemStore::TMemStore(const QStringList& columnNames, QWidget* parent) : QDialog(parent)
@@ -177,11 +177,11 @@ void TMemStore::Apply_ItemClick()
 
 void OpenMemoryStores(TMain& main)
 {
-    if (OpenDialog.isNull()) {
+    if (OpenMemStore.isNull()) {
         IReportGeneratorService* generator = main.Services().ReportGenerator;
-        OpenDialog = new TMemStore(generator != nullptr ? generator->ColumnNames() : QStringList(), &main);
-        OpenDialog->setWindowFlag(Qt::Window);
+        OpenMemStore = new TMemStore(generator != nullptr ? generator->ColumnNames() : QStringList(), &main);
+        OpenMemStore->setWindowFlag(Qt::Window);
     }
-    OpenDialog->show();
-    OpenDialog->raise();
+    OpenMemStore->show();
+    OpenMemStore->raise();
 }

@@ -18,8 +18,8 @@
 
 namespace
 {
-const QString RadiusSection = QStringLiteral("\\Options\\Radius of Turn");
-QPointer<TRadiusOfTurn> OpenDialog;
+const QString RadiusOfTurnSection = QStringLiteral("\\Options\\Radius of Turn");
+QPointer<TRadiusOfTurn> RadiusOfTurnDialog;
 
 bool slotZeroHasFile(const TGlobalVariables& globals)
 {
@@ -52,14 +52,14 @@ TRadiusOfTurnCheck Check(const QString& radius, const QString& smooth, QChar dec
 
 void Write(double maxRadius, int smoothBy)
 {
-    RegistryRoutines.FloatValue(RadiusSection, QStringLiteral("Max Turn Radius"), maxRadius, RegistryWrite, true);
-    RegistryRoutines.IntegerValue(RadiusSection, QStringLiteral("Smooth By"), smoothBy, RegistryWrite, true);
+    RegistryRoutines.FloatValue(RadiusOfTurnSection, QStringLiteral("Max Turn Radius"), maxRadius, RegistryWrite, true);
+    RegistryRoutines.IntegerValue(RadiusOfTurnSection, QStringLiteral("Smooth By"), smoothBy, RegistryWrite, true);
 }
 } // namespace RadiusOfTurnRules
 
 TRadiusOfTurn* RadiusOfTurn()
 {
-    return OpenDialog.data();
+    return RadiusOfTurnDialog.data();
 }
 
 TRadiusOfTurn::TRadiusOfTurn(TGlobalVariables& globals, std::function<void()> resetLiveState, QWidget* parent)
@@ -127,14 +127,14 @@ void OpenRadiusOfTurn(TMain& main)
 {
     if (GlobalVariables == nullptr)
         return;
-    if (OpenDialog.isNull()) {
+    if (RadiusOfTurnDialog.isNull()) {
         ILoggerLinkService* link = main.Services().LoggerLink;
         std::function<void()> reset;
         if (link != nullptr)
             reset = [link] { link->ResetRadiusOfTurn(); };
-        OpenDialog = new TRadiusOfTurn(*GlobalVariables, std::move(reset), &main);
-        OpenDialog->setWindowFlag(Qt::Window);
+        RadiusOfTurnDialog = new TRadiusOfTurn(*GlobalVariables, std::move(reset), &main);
+        RadiusOfTurnDialog->setWindowFlag(Qt::Window);
     }
-    OpenDialog->show();
-    OpenDialog->raise();
+    RadiusOfTurnDialog->show();
+    RadiusOfTurnDialog->raise();
 }

@@ -18,7 +18,7 @@ using Field = TKestrane_Channels::Field;
 
 // Widths of the small loggers' own files, for a run that did not come from one.
 constexpr std::array<std::uint8_t, TKestrane_Channels::StandardFieldCount> UsualWidths{1, 4, 4, 4, 2, 2, 3, 2, 2, 2, 2};
-constexpr const char* FieldNames[] = {"SATS", "TIME", "LATITUDE", "LONGITUDE", "VELOCITY", "HEADING",
+constexpr const char* KestraneFieldNames[] = {"SATS", "TIME", "LATITUDE", "LONGITUDE", "VELOCITY", "HEADING",
                                       "HEIGHT", "YAW", "SLIP", "VERT_SPEED", "CHKSUM"};
 
 std::int64_t rounded(double value)
@@ -117,7 +117,7 @@ TWriteOutcome WriteBinaryRun(TGlobalVariables& globals, const QString& path, con
         const int width = layout.Standard[size_t(f)].Width;
         if (width == 0)
             return;
-        head << QStringLiteral("%1(%2)").arg(QLatin1String(FieldNames[f])).arg(width);
+        head << QStringLiteral("%1(%2)").arg(QLatin1String(KestraneFieldNames[f])).arg(width);
         units << QLatin1String(unit);
     };
     const auto module = [&](const ModuleOut& m) {

@@ -20,7 +20,7 @@ constexpr int RelativeHeightHalfWidth = 4;
 constexpr qsizetype FolderLineLength = 50;
 constexpr qsizetype ListedErrors = 100;
 
-QString tr(const char* key) { return Translations::tr(key); }
+using Translations::tr;
 
 const QString& asterisks()
 {

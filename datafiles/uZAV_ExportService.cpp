@@ -24,7 +24,7 @@
 namespace {
 const QString TrackVisionKeyword = QStringLiteral("TRACKVISIONEXPORT");
 
-QString tr(const char* key) { return Translations::tr(key); }
+using Translations::tr;
 
 // The extension of a run's file name; a name such as "run.zav (2)" counts as ".zav".
 QString runExtension(const QString& fileName)

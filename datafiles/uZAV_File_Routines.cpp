@@ -34,7 +34,7 @@ constexpr int SectionStep = 5;
 constexpr qsizetype CaptionLength = 35;
 constexpr qint64 LargestSampleCount = INT_MAX - 64;
 
-QString tr(const char* key) { return Translations::tr(key); }
+using Translations::tr;
 
 // What a load changes in one run slot, kept so that a cancel can put it back.
 struct SlotMeta {

@@ -19,7 +19,7 @@ constexpr double MaxLoadedVelocity = 1800.0; ///< km/h; a faster sample repeats 
 constexpr double KmhPerMetrePerSecond = 3.6;
 constexpr double MetresPerSecondSquaredPerG = 9.8065;
 constexpr double FeetPerSecondPerMph = 1.466666667;
-constexpr double MetresPerFoot = 0.3048;
+constexpr double SampleMetresPerFoot = 0.3048;
 constexpr double SecondsPerDay = 86400.0;
 constexpr double LastTimeOfDay = 236000.0; ///< hhmmss.ss; later times are not a logger's
 // Times are logged to the hundredth, so a step within the rounding of two times is a step of one period.
@@ -154,7 +154,7 @@ struct Derived {
 };
 
 // A read field: absent (the file has no such column), read, or not a number.
-struct Field {
+struct SampleField {
     bool Present = false;
     bool Ok = false;
     double Value = 0.0;
@@ -369,10 +369,10 @@ struct TSamplePass::Impl {
         derived.PreviousSpeed = SpeedToKmh(out.Velocity.Get(last), s.VelocityUnit);
         derived.PreviousAcceleration = 0.0;
         const double metres = DistanceToMetres(out.Distance.Get(last), s.DistanceUnit);
-        derived.Distance = mph ? metres / MetresPerFoot : metres;
+        derived.Distance = mph ? metres / SampleMetresPerFoot : metres;
     }
 
-    Field field(LoadInput input) const
+    SampleField field(LoadInput input) const
     {
         const int rank = plan.Rank[size_t(input)];
         if (rank < 0)
@@ -423,13 +423,13 @@ struct TSamplePass::Impl {
     bool readHeading(qint64 i);
     bool readColumns(qint64 i);
     bool readYawSensor(qint64 i);
-    void readVideo(const Field& index);
+    void readVideo(const SampleField& index);
     void stage();
 };
 
 bool TSamplePass::Impl::readSatellites(qint64 i, int& satellites)
 {
-    const Field f = field(LoadInput::Sats);
+    const SampleField f = field(LoadInput::Sats);
     satellites = -1;
     if (!f.Present)
         return true;
@@ -466,7 +466,7 @@ bool TSamplePass::Impl::readSatellites(qint64 i, int& satellites)
 
 bool TSamplePass::Impl::readTime(qint64 i, int satellites)
 {
-    const Field f = field(LoadInput::Time);
+    const SampleField f = field(LoadInput::Time);
     if (!f.Present) {
         out.ElapsedTime.Set(i, i == 0 ? 0.0 : out.ElapsedTime.Get(i - 1) + 1.0 / s.LogRate);
         return true;
@@ -504,7 +504,7 @@ bool TSamplePass::Impl::readTime(qint64 i, int satellites)
 bool TSamplePass::Impl::readVelocity(qint64 i, std::optional<double> stored)
 {
     if (!stored) {
-        const Field f = field(LoadInput::Velocity);
+        const SampleField f = field(LoadInput::Velocity);
         if (!f.Present)
             return true;
         if (!f.Ok)
@@ -536,9 +536,9 @@ bool TSamplePass::Impl::readVelocity(qint64 i, std::optional<double> stored)
     derived.Distance = period * period * (speedAcc * 0.5) + previousPerSecond * period + derived.Distance;
     double storedDistance = derived.Distance;
     if (!mph && s.DistanceUnit == TUnitsOfMeasurement::Feet)
-        storedDistance /= MetresPerFoot;
+        storedDistance /= SampleMetresPerFoot;
     else if (mph && s.DistanceUnit == TUnitsOfMeasurement::Metres)
-        storedDistance *= MetresPerFoot;
+        storedDistance *= SampleMetresPerFoot;
     out.Distance.Set(i, storedDistance);
     double longAcc = acceleration / period;
     if (std::fabs(longAcc) > AccelerationSpike)
@@ -551,7 +551,7 @@ bool TSamplePass::Impl::readVelocity(qint64 i, std::optional<double> stored)
 
 bool TSamplePass::Impl::readHeading(qint64 i)
 {
-    const Field f = field(LoadInput::Heading);
+    const SampleField f = field(LoadInput::Heading);
     if (!f.Present)
         return true;
     if (!f.Ok)
@@ -582,7 +582,7 @@ bool TSamplePass::Impl::readHeading(qint64 i)
 bool TSamplePass::Impl::readYawSensor(qint64 i)
 {
     if (s.Vars.YawRateCol < 0) {
-        const Field f = field(LoadInput::ModuleYawRate);
+        const SampleField f = field(LoadInput::ModuleYawRate);
         if (f.Present) {
             if (!f.Ok)
                 return false;
@@ -593,7 +593,7 @@ bool TSamplePass::Impl::readYawSensor(qint64 i)
         }
     }
     if (s.Vars.LatAccYawCol < 0) {
-        const Field f = field(LoadInput::ModuleLatAcc);
+        const SampleField f = field(LoadInput::ModuleLatAcc);
         if (f.Present) {
             if (!f.Ok)
                 return false;
@@ -612,7 +612,7 @@ bool TSamplePass::Impl::readColumns(qint64 i)
     const bool noHeading = s.Vars.HeadingCol < 0;
     // Each column in the order the stage reads them: a value that is not a number ends the stage.
     const auto each = [this](LoadInput input, auto&& store) {
-        const Field f = field(input);
+        const SampleField f = field(input);
         if (!f.Present)
             return true;
         if (!f.Ok)
@@ -621,7 +621,7 @@ bool TSamplePass::Impl::readColumns(qint64 i)
         return true;
     };
     const bool read =
-        each(LoadInput::Height, [&](double v) { out.Height.Set(i, feet ? v / MetresPerFoot : v); }) &&
+        each(LoadInput::Height, [&](double v) { out.Height.Set(i, feet ? v / SampleMetresPerFoot : v); }) &&
         each(LoadInput::VertVelocity,
              [&](double v) {
                  out.VerticalVelocity.Set(i, toFloat(KmhToSpeed(v * s.VerticalVelocityFactor, s.VelocityUnit)));
@@ -665,11 +665,11 @@ bool TSamplePass::Impl::readColumns(qint64 i)
         }) &&
         each(LoadInput::RelHeight, [&](double v) {
             const double metres = v * s.DistanceFactor;
-            out.RelativeHeight.Set(i, toFloat(feet ? metres / MetresPerFoot : metres));
+            out.RelativeHeight.Set(i, toFloat(feet ? metres / SampleMetresPerFoot : metres));
         });
     if (!read)
         return false;
-    const Field video = field(LoadInput::AviFileIndex);
+    const SampleField video = field(LoadInput::AviFileIndex);
     if (video.Present) {
         if (!video.Ok)
             return false;
@@ -693,7 +693,7 @@ bool TSamplePass::Impl::readColumns(qint64 i)
     return true;
 }
 
-void TSamplePass::Impl::readVideo(const Field& index)
+void TSamplePass::Impl::readVideo(const SampleField& index)
 {
     const long long n = ZavNumbers::TruncateToInteger(index.Value);
     if (n == -1)
@@ -721,8 +721,8 @@ void TSamplePass::Impl::stage()
     int satellites = -1;
     const bool complete = readSatellites(i, satellites) && readTime(i, satellites) &&
                           [&] {
-                              const Field lat = field(LoadInput::Latitude);
-                              const Field lon = field(LoadInput::Longitude);
+                              const SampleField lat = field(LoadInput::Latitude);
+                              const SampleField lon = field(LoadInput::Longitude);
                               if ((lat.Present && !lat.Ok) || (lon.Present && !lon.Ok))
                                   return false;
                               if (lat.Present)

@@ -20,10 +20,7 @@
 
 namespace
 {
-QString ids(const char* key)
-{
-    return Translations::tr(key);
-}
+using Translations::ids;
 
 // Editions 1 and 2 offer only the repair, under another name.
 bool repairOnly(const TGlobalVariables& globals)

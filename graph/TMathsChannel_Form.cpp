@@ -27,10 +27,7 @@
 
 namespace
 {
-QString ids(const char* key)
-{
-    return Translations::tr(key);
-}
+using Translations::ids;
 
 constexpr int MaxSmoothLevel = 50;
 

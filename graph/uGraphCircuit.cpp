@@ -18,7 +18,7 @@
 namespace
 {
 
-const QString CursorLayer = QStringLiteral("cursor");
+const QString CircuitCursorLayer = QStringLiteral("cursor");
 
 } // namespace
 
@@ -34,8 +34,8 @@ TGraphCircuit::TGraphCircuit(TGraphMenu& menu) : m_menu(menu)
     layout->addWidget(m_plot);
     m_plot->setNotAntialiasedElements(QCP::aePlottables);
     // Position cursors on their own layer: a cursor move repaints only them, not the long tracks.
-    m_plot->addLayer(CursorLayer, m_plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
-    m_plot->layer(CursorLayer)->setMode(QCPLayer::lmBuffered);
+    m_plot->addLayer(CircuitCursorLayer, m_plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    m_plot->layer(CircuitCursorLayer)->setMode(QCPLayer::lmBuffered);
     connect(m_plot, &QCustomPlot::customContextMenuRequested, this, [this](const QPoint& p) {
         if (m_menu.PopupMenu()) m_menu.PopupMenu()->popup(m_plot->mapToGlobal(p));
     });
@@ -110,7 +110,7 @@ void TGraphCircuit::PlotRunTrack(int run)
     if (!t->Curve) {
         t->Curve = new QCPCurve(m_plot->xAxis, m_plot->yAxis);
         t->Cursor = m_plot->addGraph();
-        t->Cursor->setLayer(CursorLayer);
+        t->Cursor->setLayer(CircuitCursorLayer);
         t->Cursor->setLineStyle(QCPGraph::lsNone);
     }
     const QColor colour = run == OverlayRun ? QColor(Qt::black) : QColor::fromRgba(RunDrawColour(model, run));
@@ -201,7 +201,7 @@ std::optional<QPointF> TGraphCircuit::PositionCursor(int run) const
 
 void TGraphCircuit::RedrawCursors()
 {
-    m_plot->layer(CursorLayer)->replot();
+    m_plot->layer(CircuitCursorLayer)->replot();
 }
 
 void TGraphCircuit::SetTracksVisible(bool visible)

@@ -17,7 +17,7 @@
 
 namespace
 {
-const QString OptionsSection = QStringLiteral("\\Options");
+const QString CVPortOptionsSection = QStringLiteral("\\Options");
 const QString LanguageValue = QStringLiteral("Language");
 constexpr int ReopenDelayMs = 150;
 
@@ -56,12 +56,12 @@ void TCVCOMPort::CreateCOMMenu()
 {
     DestroyCOMMenu();
     TRegistryRoutines settings;
-    Language = std::uint8_t(validLanguage(settings.IntegerValue(OptionsSection, LanguageValue, 1, RegistryRead, true)));
+    Language = std::uint8_t(validLanguage(settings.IntegerValue(CVPortOptionsSection, LanguageValue, 1, RegistryRead, true)));
     if (COM_Menu && COMM1) {
         m_portMenu = COM_Menu->addMenu(PortMenuCaption(Language));
         connect(m_portMenu, &QMenu::aboutToShow, this, &TCVCOMPort::RefreshPortMenu);
         QString port;
-        settings.StringValue(OptionsSection, objectName(), port, RegistryRead, true);
+        settings.StringValue(CVPortOptionsSection, objectName(), port, RegistryRead, true);
         COMM1->setPortName(port);
         if (!port.isEmpty() && AutoOpen && !COMM1->open().ok)
             COMM1->setPortName(QString()); // forgotten for this run; the stored choice stays
@@ -129,7 +129,7 @@ bool TCVCOMPort::SelectPort(const QString& devicePath)
         return false;
     }
     QString path = devicePath;
-    TRegistryRoutines().StringValue(OptionsSection, objectName(), path, RegistryWrite, true);
+    TRegistryRoutines().StringValue(CVPortOptionsSection, objectName(), path, RegistryWrite, true);
     RefreshPortMenu();
     return true;
 }
@@ -140,7 +140,7 @@ void TCVCOMPort::SelectLanguage(int language)
         return;
     Language = std::uint8_t(language);
     markLanguage();
-    TRegistryRoutines().IntegerValue(OptionsSection, LanguageValue, language, RegistryWrite, true);
+    TRegistryRoutines().IntegerValue(CVPortOptionsSection, LanguageValue, language, RegistryWrite, true);
     if (OnLanguageChanged)
         OnLanguageChanged();
 }

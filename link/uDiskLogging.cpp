@@ -29,10 +29,7 @@ constexpr double MovingThreshold = 0.27; // knots
 constexpr int HeightWithVoiceTags = 385;
 constexpr int HeightWithoutVoiceTags = 215;
 
-QString ids(const char* key)
-{
-    return Translations::tr(key);
-}
+using Translations::ids;
 } // namespace
 
 TDiskLogging::TDiskLogging(TPCLogger& logger, TComms& comms, TDiskLoggingHooks hooks,

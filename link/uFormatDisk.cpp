@@ -19,10 +19,7 @@ constexpr int BaseHeight = 260;
 constexpr int ProgressMaximum = 500;
 constexpr int ProgressStepMs = 10;
 
-QString ids(const char* key)
-{
-    return Translations::tr(key);
-}
+using Translations::ids;
 
 int extraWidth(int language)
 {

@@ -25,7 +25,7 @@
 
 namespace
 {
-const QString OptionsSection = QStringLiteral("\\Options");
+const QString LinkOptionsSection = QStringLiteral("\\Options");
 
 // Edition 3 names its logger differently on the source item.
 QString loggerCaption(int edition)
@@ -70,7 +70,7 @@ TLoggerLinkService::TLoggerLinkService(TMain& main, TGlobalVariables& globals, T
     if (QAction* telemetryMode = main.Item(QStringLiteral("TelemetryMode_Item")))
         connect(telemetryMode, &QAction::triggered, this, [this](bool checked) {
             m_comms.ChannelNamesRead = checked;
-            TRegistryRoutines().BoolValue(OptionsSection, QStringLiteral("Telemetry Mode"), checked, RegistryWrite,
+            TRegistryRoutines().BoolValue(LinkOptionsSection, QStringLiteral("Telemetry Mode"), checked, RegistryWrite,
                                           true);
         });
 }

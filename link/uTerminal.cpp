@@ -34,10 +34,7 @@
 
 namespace
 {
-QString ids(const char* key)
-{
-    return Translations::tr(key);
-}
+using Translations::ids;
 
 // The views keep this much of what arrived; the log file keeps everything. While bytes pour in the views are
 // shown at most every RefreshMs; once the line has been quiet for QuietMs what arrived is shown at once, so

@@ -21,10 +21,7 @@
 
 namespace
 {
-QString ids(const char* key)
-{
-    return Translations::tr(key);
-}
+using Translations::ids;
 
 QGroupBox* radioGroup(const QString& title, const QStringList& captions, QButtonGroup*& group, QWidget* owner,
                       const QString& name)

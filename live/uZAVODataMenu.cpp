@@ -23,7 +23,7 @@
 namespace
 {
 constexpr const char* AddedProperty = "liveFillerAdded";
-constexpr const char* TagProperty = "liveChannelTag";
+constexpr const char* ChannelTagProperty = "liveChannelTag";
 
 // Removes exactly the items a filler added before, never the fixed ones.
 void removeAddedItems(QMenu& menu)
@@ -39,7 +39,7 @@ void addItems(QMenu& menu, const std::vector<TChannelItem>& items)
 {
     for (const TChannelItem& item : items) {
         QAction* action = menu.addAction(item.Caption);
-        action->setProperty(TagProperty, item.Tag);
+        action->setProperty(ChannelTagProperty, item.Tag);
         action->setProperty(AddedProperty, true);
     }
 }
@@ -236,7 +236,7 @@ void TZAVODataMenu::SuspendLiveWindows(bool suspend, bool hide)
 
 void TZAVODataMenu::SelectChannel(TLiveWindow& window, const QAction& item)
 {
-    const int tag = item.property(TagProperty).toInt();
+    const int tag = item.property(ChannelTagProperty).toInt();
     window.SetTag(tag);
     window.setWindowTitle(item.text());
     if (TZAVOLiveData* record = RecordOf(window)) {

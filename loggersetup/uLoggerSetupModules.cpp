@@ -15,7 +15,7 @@
 namespace
 {
 
-constexpr std::uint8_t TekoModel = 8;
+constexpr std::uint8_t ModulesTekoModel = 8;
 constexpr std::uint8_t SlipSensorModel = 9;
 constexpr std::uint8_t ModuleKindYaw = 129;
 constexpr std::uint8_t ModuleKindDisplayPort = 128;
@@ -42,7 +42,7 @@ bool takesNoWord(std::uint8_t kind)
 /// Units without a module bus: the speed sensors, the slip sensor, unit type '2' and the Teko.
 bool withoutModuleBus(std::uint8_t model, int unitType)
 {
-    return model == 5 || model == 6 || model == SlipSensorModel || model == TekoModel || unitType == '2';
+    return model == 5 || model == 6 || model == SlipSensorModel || model == ModulesTekoModel || unitType == '2';
 }
 
 QString sixDigits(std::uint32_t serial)
@@ -138,7 +138,7 @@ bool TLoggerSetup::SaveModuleEEPROM(int slot)
 
 void TLoggerSetup::WriteModuleWords()
 {
-    if (!m_hooks.ModuleGroup || m_type.Model == TekoModel)
+    if (!m_hooks.ModuleGroup || m_type.Model == ModulesTekoModel)
         return;
     for (int slot = 1; slot <= TZAVO_Info::SlotCount && !aborted(); ++slot) {
         const TCorvantisModule& module = m_info.Module(slot);

@@ -30,7 +30,7 @@ constexpr std::uint8_t ReloadCommand = 21;
 constexpr std::uint8_t HardwareRevisionCommand = 23;
 constexpr std::uint8_t ForceGpsVersionCommand = 27;
 constexpr std::uint8_t GpsRateCommand = 35;
-constexpr std::uint8_t BareFrameLength = 5;
+constexpr std::uint8_t StepBareFrameLength = 5;
 constexpr std::uint8_t GpsRateFrameLength = 10;
 constexpr char GpsRateSet = static_cast<char>(0xFF);
 
@@ -53,20 +53,20 @@ constexpr int OldestSupportedRevision = 20;
 constexpr double VoltsPerCount = 5.0 / 1024.0;
 constexpr double ExternalDivider = 4.3;
 
-constexpr std::uint8_t TekoModel = 8;
-constexpr std::uint8_t SlipSensorModel = 9;
+constexpr std::uint8_t StepTekoModel = 8;
+constexpr std::uint8_t StepSlipSensorModel = 9;
 constexpr std::uint32_t SlipModeBits = 0x06; // the unit runs as a module of another logger
 constexpr std::uint8_t ModuleKindLimit = 71; // kinds above have no table row worth a name
 
 /// Unit types whose sequence skips clock and batteries: the variant codes plus models 8 and 9.
 bool withoutInfoCommands(std::uint8_t model, bool variant)
 {
-    return model == TekoModel || model == SlipSensorModel || variant;
+    return model == StepTekoModel || model == StepSlipSensorModel || variant;
 }
 
 bool noGpsOrCard(std::uint8_t model, int unitType)
 {
-    return model == 5 || model == 6 || model == SlipSensorModel || unitType == '2';
+    return model == 5 || model == 6 || model == StepSlipSensorModel || unitType == '2';
 }
 
 QString twoDigits(int value)
@@ -79,7 +79,7 @@ QString twoDigits(int value)
 QByteArray TLoggerSetup::request(std::uint8_t command, int waits, int replyLength)
 {
     const TCommandResult reply =
-        m_layer.SendRequest(command, BareFrameLength, {}, true, true, waits, replyLength);
+        m_layer.SendRequest(command, StepBareFrameLength, {}, true, true, waits, replyLength);
     for (const TLinkMessage& message : reply.Status.Messages)
         tellUnlessAborted(message);
     return reply.ok() ? reply.Value : QByteArray();
@@ -173,7 +173,7 @@ bool TLoggerSetup::GetSerialNumber(bool& notLogger)
     m_info.SetModuleChannelCapacity(ChannelCapacity(code));
     if (m_type.Model == 0 && text.size() > 1 && text.at(1).toLower() == QLatin1Char('x'))
         m_type.SetModel(5); // the speed-sensor build of the second generation
-    m_type.SetSerialNumber(text.mid(m_type.Model == TekoModel ? 1 : 2));
+    m_type.SetSerialNumber(text.mid(m_type.Model == StepTekoModel ? 1 : 2));
     progress(19);
     return true;
 }
@@ -288,7 +288,7 @@ bool TLoggerSetup::stepUnlock(bool& done)
     if (!Unlock(m_seed))
         return false;
     const int code = m_type.GPSRevision;
-    if (m_type.Model != SlipSensorModel && code != ':' && code != ')')
+    if (m_type.Model != StepSlipSensorModel && code != ':' && code != ')')
         return true;
     const TLinkResult<QByteArray> mode =
         m_commands.ReadMemory(TLoggerCommands::AddressBytes(SettingsMemory::SlipModeAddress), 4);
@@ -379,7 +379,7 @@ void TLoggerSetup::ReadGPSFirmware()
     QByteArray reply = request(GpsVersionCommand, RequestWaits, GpsVersionReplyLength);
     if (reply.isEmpty() || static_cast<std::uint8_t>(reply[0]) != Accepted) {
         label("IDS_FORCEGPSFIRMWARE");
-        (void)m_layer.SendRequest(ForceGpsVersionCommand, BareFrameLength, {}, false, true, 1, 0);
+        (void)m_layer.SendRequest(ForceGpsVersionCommand, StepBareFrameLength, {}, false, true, 1, 0);
         m_layer.Delay(ForcedVersionSettleMs);
         reply = request(GpsVersionCommand, RequestWaits, GpsVersionReplyLength);
     }
@@ -431,11 +431,11 @@ void TLoggerSetup::ReadHardwareRevision()
     const std::uint8_t value = static_cast<std::uint8_t>(reply[1]);
     TSetupTabInfo& setup = m_info.SetupTabInfo;
     const std::uint8_t model = m_type.Model;
-    if (model == 1 || model == 2 || model == SlipSensorModel || isVariant()) {
+    if (model == 1 || model == 2 || model == StepSlipSensorModel || isVariant()) {
         m_type.SetHardwareRevision(value);
         setup.Output.Address = 144;
         m_info.ClockFrequency = TZAVO_Info::Clock40MHz;
-        if (model == SlipSensorModel || isVariant()) {
+        if (model == StepSlipSensorModel || isVariant()) {
             setup.Frequency[0].Address = 480;
             setup.Frequency[1].Address = 504;
             setup.Analogue[0].Address = 448;
@@ -495,7 +495,7 @@ void TLoggerSetup::ReadPCClock()
 bool TLoggerSetup::ReloadSettings()
 {
     label("IDS_RESET_EEPROM");
-    const TCommandResult reply = m_layer.SendCommand(ReloadCommand, BareFrameLength, {}, ReloadWaits, ReloadReplyLength);
+    const TCommandResult reply = m_layer.SendCommand(ReloadCommand, StepBareFrameLength, {}, ReloadWaits, ReloadReplyLength);
     if (reply.Value.isEmpty() && !aborted())
         tell(TLinkMessage::error("IDS_EEPROM_RELOAD_FAIL", {}, "IDS_POWERCYCLE"));
     progress(230);

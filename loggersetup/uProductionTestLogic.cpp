@@ -15,7 +15,7 @@ constexpr int IdealPadding = 14;
 constexpr double AnalogueFactor = 80;
 constexpr double SlipAnalogueFactor = 36;
 constexpr double DigitalFactor = 0.00900009;
-constexpr double SecondGenerationMinimum = 0.5;
+constexpr double SecondGenerationLowestReading = 0.5;
 
 const char* const SectionNames[] = {ProductionTest::AnalogueMeters, ProductionTest::DigitalMeters,
                                     ProductionTest::AnalogueRequirements, ProductionTest::DigitalRequirements};
@@ -262,7 +262,7 @@ double ForcedValue(TProductionOutputKind kind, bool analogue, const QString& ide
 {
     const double value = QLocale::c().toDouble(idealText) * ProductionFactor(kind, analogue);
     if (kind == TProductionOutputKind::SecondGeneration)
-        return std::max(value, SecondGenerationMinimum);
+        return std::max(value, SecondGenerationLowestReading);
     return value;
 }
 

@@ -15,10 +15,10 @@ using Direction = TSettingsTransfer::Direction;
 using namespace SettingsMemory;
 
 // Logger commands of the set-up besides memory access.
-constexpr quint8 GpsRateCommand = 35;
-constexpr quint8 GpsRateFrameLength = 10;
-constexpr int GpsRateWaits = 2;
-constexpr int GpsRateReplyLength = 9;
+constexpr quint8 TransferGpsRateCommand = 35;
+constexpr quint8 TransferGpsRateFrameLength = 10;
+constexpr int TransferGpsRateWaits = 2;
+constexpr int TransferGpsRateReplyLength = 9;
 constexpr quint8 BusSettingCommand = 36;
 constexpr quint8 BusSettingFrameLength = 7;
 constexpr int BusSettingWaits = 10;
@@ -198,7 +198,7 @@ TLinkStatus TSettingsTransfer::TransferLogRate(Direction direction)
             return {};
         label("IDS_GETGPSSPEED");
         const TCommandResult reply =
-            m_layer.SendCommand(GpsRateCommand, GpsRateFrameLength, GpsRateQuestion(), GpsRateWaits, GpsRateReplyLength);
+            m_layer.SendCommand(TransferGpsRateCommand, TransferGpsRateFrameLength, GpsRateQuestion(), TransferGpsRateWaits, TransferGpsRateReplyLength);
         log.SetLogRate(GpsRateCode(reply.Value));
         log.LogRateRead = log.LogRate;
         return {};

@@ -20,7 +20,7 @@ constexpr quint8 TestModeFrameLength = 6;
 constexpr quint8 DebugVelocityCommand = 24;
 constexpr quint8 DebugVelocityFrameLength = 7;
 constexpr int OutputCommandWaits = 3;
-constexpr int AckLength = 4;
+constexpr int OutputAckLength = 4;
 constexpr std::uint8_t EnterTestMode = 255;
 constexpr std::uint8_t LeaveTestMode = 0;
 
@@ -299,7 +299,7 @@ TLinkStatus TSettingsTransfer::WriteLevelOutputBlock(int sourceListCount)
 TLinkStatus TSettingsTransfer::SetOutputTestMode(std::uint8_t mode)
 {
     const TCommandResult reply = m_layer.SendCommand(TestModeCommand, TestModeFrameLength,
-                                                     QByteArray(1, static_cast<char>(mode)), OutputCommandWaits, AckLength);
+                                                     QByteArray(1, static_cast<char>(mode)), OutputCommandWaits, OutputAckLength);
     TLinkStatus status = reply.Status;
     if (!reply.Value.isEmpty())
         return status;
@@ -318,7 +318,7 @@ TLinkStatus TSettingsTransfer::SetDebugVelocity(std::uint16_t value)
     data.append(static_cast<char>(value >> 8));
     data.append(static_cast<char>(value & 0xFF));
     const TCommandResult reply = m_layer.SendRequest(DebugVelocityCommand, DebugVelocityFrameLength, data, true, true,
-                                                     OutputCommandWaits, AckLength);
+                                                     OutputCommandWaits, OutputAckLength);
     TLinkStatus status = reply.Status;
     if (!reply.Value.isEmpty())
         return status;

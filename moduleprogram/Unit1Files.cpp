@@ -7,6 +7,7 @@
 #include "platform/SafeSave.h"
 #include "platform/Dialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -35,7 +36,7 @@ bool TForm1::LoadFile(const QString& path)
         return false;
     }
     const QByteArray bytes = file.readAll();
-    const TCmsContent content = ParseCms(bytes);
+    const TCmsContent content = ParseCms(bytes, QDir::toNativeSeparators(path));
     state.ClearUnitGrids();
     state.Unit.Clear(TUnitImage::SettingsSize + 1);
     state.Unit.FastImageSerial.clear();

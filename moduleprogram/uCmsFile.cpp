@@ -34,7 +34,7 @@ QByteArray CmsFile(const QString& unitName, std::uint8_t unitType, const QString
     return CmsHeader(unitName, unitType, serial) + image.left(CmsImageSize);
 }
 
-TCmsContent ParseCms(const QByteArray& bytes)
+TCmsContent ParseCms(const QByteArray& bytes, const QString& fileName)
 {
     const qsizetype lineFeed = bytes.indexOf('\n');
     if (lineFeed < 0)
@@ -49,14 +49,21 @@ TCmsContent ParseCms(const QByteArray& bytes)
     const auto isHexDigit = [](QChar c) { return c.isDigit() || (c.toUpper() >= u'A' && c.toUpper() <= u'F'); };
     if (!typeText.startsWith(QLatin1Char('$')) || !isHexDigit(typeText[1]) || !isHexDigit(typeText[2]))
         return refused();
+    // Any other size is no image of a module: loaded, it would show (and a write would send) bytes the unit
+    // never held.
+    const qsizetype imageBytes = bytes.size() - (lineFeed + 1);
+    if (imageBytes != CmsImageSize) {
+        TCmsContent content;
+        content.Error = qtTrId("IDS_CMS_WRONGSIZE").arg(fileName).arg(imageBytes).arg(CmsImageSize);
+        return content;
+    }
     const int type = typeText.mid(1).toInt(nullptr, 16);
     TCmsContent content;
     content.Ok = true;
     content.UnitType = static_cast<std::uint8_t>(type);
     content.Serial = header.right(SerialLength);
     content.UnitName = header.left(std::max<qsizetype>(0, header.size() - IdentityLength));
-    if (bytes.size() - (lineFeed + 1) == CmsImageSize)
-        content.Image = bytes.mid(lineFeed + 1, CmsImageSize);
+    content.Image = bytes.mid(lineFeed + 1, CmsImageSize);
     return content;
 }
 

@@ -27,10 +27,11 @@ struct TCmsContent {
     QString UnitName;
     std::uint8_t UnitType = 0;
     QString Serial;
-    std::optional<QByteArray> Image; ///< the 4096 bytes; none when the file's size after the header is not 4096
+    std::optional<QByteArray> Image; ///< the 4096 bytes, whenever Ok
 };
-/// Reads a file's bytes. A file without a header line ending in a line feed and long enough for " $04 - serial", or
-/// whose type characters are not "$" and two hexadecimal digits, is refused.
-[[nodiscard]] TCmsContent ParseCms(const QByteArray& bytes);
+/// Reads a file's bytes. Refused: a file without a header line ending in a line feed and long enough for
+/// " $04 - serial", or whose type characters are not "$" and two hexadecimal digits, or whose data after the
+/// header line is not exactly the 4096 bytes of the image (its message names \a fileName).
+[[nodiscard]] TCmsContent ParseCms(const QByteArray& bytes, const QString& fileName = QString());
 
 } // namespace Ostrelle

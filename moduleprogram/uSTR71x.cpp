@@ -15,7 +15,7 @@ namespace Ostrelle
 {
 namespace
 {
-constexpr int ClosePauseMs = 100;
+constexpr int StrClosePauseMs = 100;
 constexpr int Blocks = int((STR71x::EndAddress - STR71x::FirstAddress) / STR71x::BlockSize);
 } // namespace
 
@@ -114,27 +114,64 @@ bool TFastTransfer::WriteImageFast()
                           QMessageBox::Ok);
         return false;
     }
+    // What the user edited is in the grids: it goes into a copy of the memory read, everything else as it was
+    // read, and a value that cannot be encoded stops the write before the first block.
+    QByteArray image = m_state.Unit.Image;
+    if (const TUnitModel* model = m_state.Model()) {
+        const QString error = model->WriteEditsToImage(image);
+        if (!error.isEmpty()) {
+            show(error);
+            return false;
+        }
+    }
     m_state.SetStatus(qtTrId("IDS_UPLOADING"));
-    m_state.SetProgressMax(Blocks);
+    m_state.SetProgressMax(2 * Blocks);
     m_state.SetProgress(0);
     bool ok = true;
     for (std::uint32_t address = STR71x::FirstAddress; ok && address < STR71x::EndAddress;
          address += STR71x::BlockSize) {
         const QByteArrayView block =
-            QByteArrayView(m_state.Unit.Image).sliced(int(address - STR71x::FirstAddress), STR71x::BlockSize);
+            QByteArrayView(image).sliced(int(address - STR71x::FirstAddress), STR71x::BlockSize);
         QByteArray reply;
         ok = CommandTransaction(STR71x::WriteBlock, STR71x::writeRequest(address, block), reply, true);
     }
+    ok = ok && readBack(image);
     m_state.ShowUnitStatus();
     m_state.SetProgressMax(100);
+    if (ok)
+        m_state.Unit.Image = image;
+    dialogs().message(nullptr, MessageKind::Information, QString(),
+                      ok ? qtTrId("IDS_UPLOAD_OK") + QStringLiteral("\r\n") + qtTrId("IDS_POWERCYCLE")
+                         : qtTrId("IDS_UPLOAD_ERR"),
+                      QMessageBox::Ok);
     return ok;
+}
+
+bool TFastTransfer::readBack(const QByteArray& image)
+{
+    for (std::uint32_t address = STR71x::FirstAddress; address < STR71x::EndAddress;
+         address += STR71x::BlockSize) {
+        const int at = int(address - STR71x::FirstAddress);
+        QByteArray block;
+        if (!CommandTransaction(STR71x::ReadBlock, STR71x::readRequest(address), block, true))
+            return false;
+        if (block != image.mid(at, STR71x::BlockSize)) {
+            int differs = 0;
+            while (differs < block.size() && block[differs] == image[at + differs])
+                ++differs;
+            const std::uint32_t first = address + std::uint32_t(differs);
+            show(qtTrId("IDS_FASTVERIFY_FAIL").arg(first, 5, 16, QLatin1Char('0')));
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TFastTransfer::FastTransfer(int operation, bool showErrors)
 {
     SerialPort& port = m_ports.Comm1();
     port.close();
-    (void)Waiting::delay(ClosePauseMs);
+    (void)Waiting::delay(StrClosePauseMs);
     m_link.DrainInput();
     QString unitName;
     if (!m_ports.FindUsbUnitPort(&unitName)) {

@@ -26,7 +26,8 @@ public:
     [[nodiscard]] QString GetUnitSerial(bool showErrors);
     /// Reads the whole range into the image and builds the sheets for the unit type already known.
     [[nodiscard]] bool ReadImageFast();
-    /// Writes the whole range from the image; refused unless the image holds a full fast read of this unit.
+    /// Writes the whole range: the image with the grids' values in it, refused unless the image holds a full
+    /// fast read of this unit. Reads it back afterwards and tells the outcome.
     [[nodiscard]] bool WriteImageFast();
     /// The whole fast sequence: select the USB unit's port, check it takes 1,000,000 baud, identify, unlock
     /// and run the operation. Returns false when the USB unit is not there (the port is then left open at
@@ -35,6 +36,8 @@ public:
 
 private:
     void show(const QString& message);
+    /// Reads the whole range again; false (told) on a failed read or a byte other than image's.
+    [[nodiscard]] bool readBack(const QByteArray& image);
 
     TModuleState& m_state;
     TZAVO_Comms& m_link;

@@ -2,18 +2,30 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace Ostrelle
 {
 namespace
 {
-const QString LineEnd = QStringLiteral("\r\n");
+const QString UnitDataLineEnd = QStringLiteral("\r\n");
 constexpr int OptionFrequency = 0;
 constexpr int OptionUserDefined = 3;
 const QChar DegreeSign(0xB0);
+constexpr int BaudRates[] = {125, 250, 500, 1000};
+constexpr int DefaultBaudOption = 2; // what an unknown stored rate shows: 500 kBit
+
+// A baud rate stored in one byte has no room for the rate itself: it holds the option's index, as every other
+// one-byte choice does.
+bool isOneByteRate(const TItemData& item)
+{
+    return item.Kind == KindBaudRate &&
+           (item.DataType.contains(QLatin1String("char")) || item.DataType.contains(QLatin1String("bool")));
+}
 
 std::uint32_t readLe(const QByteArray& image, qint32 address, int count)
 {
@@ -98,13 +110,13 @@ int decodeOption(const TItemData& item, const QByteArray& image)
 {
     const std::uint32_t byte = readLe(image, item.Address, 1);
     switch (item.Kind) {
-    case 3:
-        switch (readLe(image, item.Address, 2)) {
-        case 125: return 0;
-        case 250: return 1;
-        case 1000: return 3;
-        default: return 2;
-        }
+    case KindBaudRate: {
+        if (isOneByteRate(item))
+            return byte < std::size(BaudRates) ? int(byte) : DefaultBaudOption;
+        const int stored = int(readLe(image, item.Address, 2));
+        const auto* rate = std::find(std::begin(BaudRates), std::end(BaudRates), stored);
+        return rate != std::end(BaudRates) ? int(rate - std::begin(BaudRates)) : DefaultBaudOption;
+    }
     case 6:
         return byte != 0 ? 1 : 0;
     case 7:
@@ -211,7 +223,8 @@ int ItemByteCount(const TItemData& item)
 {
     switch (item.Kind) {
     case 0: break;
-    case 3: case 7: case 8: case 10: return 2;
+    case 3: return isOneByteRate(item) ? 1 : 2;
+    case 7: case 8: case 10: return 2;
     case 9: return 0;
     default: return 1;
     }
@@ -242,7 +255,7 @@ TDecoded DecodeItem(const TItemData& item, const QByteArray& image)
     if (item.Address == -1) {
         if (item.Kind == KindTemperatureUnits)
             return {{QString(), -1}, {}};
-        return {{}, QStringLiteral("Error EEPROM address = -1") + LineEnd +
+        return {{}, QStringLiteral("Error EEPROM address = -1") + UnitDataLineEnd +
                         QStringLiteral("data type must be set to Temperature Units for this to be valid")};
     }
     if (item.Kind == KindTemperatureUnits)
@@ -270,11 +283,11 @@ TEncoded EncodeItem(const TItemData& item, const TItemValue& value)
         }
         return encodeNumber(item, value.Text);
     case KindBaudRate: {
-        // A one-byte item cannot hold the 16-bit rate without overwriting the setting after it.
-        if (ItemByteCount({item.Name, item.DataType, item.Address, item.Scale, item.Format, KindPlain}) < 2)
-            return {};
-        static constexpr int Rates[] = {125, 250, 500, 1000};
-        return {leBytes(value.Option >= 0 && value.Option < 4 ? Rates[value.Option] : 500, 2), {}};
+        const bool listed = value.Option >= 0 && value.Option < int(std::size(BaudRates));
+        const int chosen = listed ? value.Option : DefaultBaudOption;
+        if (isOneByteRate(item))
+            return {leBytes(chosen, 1), {}};
+        return {leBytes(BaudRates[chosen], 2), {}};
     }
     case 7:
     case 8:
@@ -396,6 +409,28 @@ TUnitModel::TWrites TUnitModel::EncodeAll() const
         }
     }
     return result;
+}
+
+QString TUnitModel::WriteEditsToImage(QByteArray& image) const
+{
+    const QByteArray held = image;
+    for (int s = 0; s < SheetCount(); ++s) {
+        for (int i = 0; i < int(m_values[s].size()); ++i) {
+            const TItemData& item = Item(s, i);
+            const TItemValue& value = m_values[s][i];
+            if (item.Address == -1)
+                continue;
+            const TItemValue before = DecodeItem(item, held).Value;
+            if (before.Text == value.Text && before.Option == value.Option)
+                continue;
+            const TEncoded encoded = EncodeItem(item, value);
+            if (!encoded.Error.isEmpty())
+                return encoded.Error;
+            if (item.Address + encoded.Bytes.size() <= image.size())
+                image.replace(item.Address, encoded.Bytes.size(), encoded.Bytes);
+        }
+    }
+    return {};
 }
 
 QString TUnitModel::WriteToImage(QByteArray& image) const

@@ -127,6 +127,10 @@ public:
     /// Encodes every item with storage into image. Returns the first error, if any (image then partly
     /// written).
     [[nodiscard]] QString WriteToImage(QByteArray& image) const;
+    /// Encodes into image only the items whose value differs from what image holds for them, so that the
+    /// bytes of everything not edited stay as they are. Returns the first error, if any (image then partly
+    /// written).
+    [[nodiscard]] QString WriteEditsToImage(QByteArray& image) const;
 
     /// One write of an item: address and bytes.
     struct TWrite {

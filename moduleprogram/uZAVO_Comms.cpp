@@ -10,7 +10,7 @@ namespace Ostrelle
 {
 namespace
 {
-const QString LineEnd = QStringLiteral("\r\n");
+const QString CommsLineEnd = QStringLiteral("\r\n");
 
 TLinkResult failure(const QString& message, MessageKind kind = MessageKind::Error)
 {
@@ -127,7 +127,7 @@ TLinkResult TZAVO_Comms::QuietNoiseTest(bool quiet)
         if (!quiet || Queued().isEmpty())
             return success();
     }
-    return failure(qtTrId("IDS_QUIET_FAIL") + LineEnd + qtTrId("IDS_REMOVE_CF"));
+    return failure(qtTrId("IDS_QUIET_FAIL") + CommsLineEnd + qtTrId("IDS_REMOVE_CF"));
 }
 
 TLinkResult TZAVO_Comms::GetSerial()
@@ -141,7 +141,7 @@ TLinkResult TZAVO_Comms::GetSerial()
         if (reply.isEmpty())
             continue;
         const ModuleFrames::Reply checked = ModuleFrames::checkSerialReply(reply);
-        const QString raw = LineEnd + QString::fromLatin1(reply);
+        const QString raw = CommsLineEnd + QString::fromLatin1(reply);
         if (checked.Check == ModuleFrames::ReplyCheck::BadHead)
             return failure(qtTrId("IDS_ERROR") + QStringLiteral(" Get Serial = ") + raw);
         if (checked.Check == ModuleFrames::ReplyCheck::Checksum)
@@ -159,7 +159,7 @@ TLinkResult TZAVO_Comms::GetSeed()
     if (reply.isEmpty())
         return noResponse();
     const ModuleFrames::Reply checked = ModuleFrames::checkSeedReply(reply);
-    const QString where = QStringLiteral(" cmd = %1").arg(ModuleFrames::SeedCommand) + LineEnd +
+    const QString where = QStringLiteral(" cmd = %1").arg(ModuleFrames::SeedCommand) + CommsLineEnd +
                           ModuleFrames::hexDump(reply);
     if (checked.Check == ModuleFrames::ReplyCheck::Checksum)
         return failure(qtTrId("IDS_CHECKSUM_ERROR") + where);
@@ -180,7 +180,7 @@ TLinkResult TZAVO_Comms::UnlockUnit(std::uint16_t seed)
             continue;
         const ModuleFrames::Reply checked = ModuleFrames::checkUnlockReply(reply);
         if (checked.Check == ModuleFrames::ReplyCheck::Checksum)
-            return failure(qtTrId("IDS_CHECKSUM_ERROR") + QStringLiteral(" Unlock") + LineEnd +
+            return failure(qtTrId("IDS_CHECKSUM_ERROR") + QStringLiteral(" Unlock") + CommsLineEnd +
                            QString::fromLatin1(reply));
         if (checked.Check != ModuleFrames::ReplyCheck::Good)
             return failure(qtTrId("IDS_UNLOCKFAIL"));
@@ -197,7 +197,7 @@ TLinkResult TZAVO_Comms::Reload()
     if (reply.isEmpty())
         return noResponse();
     const ModuleFrames::Reply checked = ModuleFrames::checkReloadReply(reply, ModuleFrames::ReloadReplyLength);
-    const QString where = QStringLiteral(" cmd = %1").arg(ModuleFrames::ReloadCommand) + LineEnd +
+    const QString where = QStringLiteral(" cmd = %1").arg(ModuleFrames::ReloadCommand) + CommsLineEnd +
                           ModuleFrames::hexDump(reply);
     if (checked.Check == ModuleFrames::ReplyCheck::Checksum)
         return failure(qtTrId("IDS_CHECKSUM_ERROR") + where);
@@ -219,7 +219,7 @@ TLinkResult TZAVO_Comms::UploadBlock(std::uint32_t address, int count)
         return noResponse();
     }
     const ModuleFrames::Reply checked = ModuleFrames::checkReadReply(reply, count);
-    const QString raw = LineEnd + QString::fromLatin1(reply);
+    const QString raw = CommsLineEnd + QString::fromLatin1(reply);
     if (checked.Check == ModuleFrames::ReplyCheck::Checksum)
         return failure(qtTrId("IDS_CHECKSUM_ERROR") + QStringLiteral(" Upload ") + raw);
     if (checked.Check != ModuleFrames::ReplyCheck::Good)
@@ -237,7 +237,7 @@ TLinkResult TZAVO_Comms::DownloadBlock(std::uint32_t address, const QByteArray& 
     if (reply.isEmpty())
         return failure({});
     const ModuleFrames::Reply checked = ModuleFrames::checkWriteReply(reply);
-    const QString raw = LineEnd + QString::fromLatin1(reply);
+    const QString raw = CommsLineEnd + QString::fromLatin1(reply);
     switch (checked.Check) {
     case ModuleFrames::ReplyCheck::Good:
         return success();

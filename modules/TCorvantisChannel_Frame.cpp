@@ -36,7 +36,7 @@ TModuleChannelDialog::TModuleChannelDialog(TModuleDialogContext& context, QWidge
 
 TModuleChannelDialog::~TModuleChannelDialog() = default;
 
-bool TModuleChannelDialog::StoreSettings(float& /*scale*/)
+bool TModuleChannelDialog::StoreSettings(TModuleChannel& /*channel*/, float& /*scale*/)
 {
     return false;
 }
@@ -232,9 +232,12 @@ bool TCorvantisChannel_Frame::ApplyChannel()
         return false;
     EnableSetup(false);
     auto scaleValue = static_cast<float>(*scale);
-    const bool flowRates = m_dialog.StoreSettings(scaleValue);
-    TLinkStatus status =
-        m_context.Ops.WriteModuleChannel(Name_Edit->text(), Units_Edit->text(), scaleValue, float(*offset));
+    // The dialog's settings go to the module from a copy: the model takes them from the module's answer, so a
+    // refused write leaves it holding what the module holds.
+    TModuleChannel wanted = m_dialog.Channel();
+    const bool flowRates = m_dialog.StoreSettings(wanted, scaleValue);
+    TLinkStatus status = m_context.Ops.WriteModuleChannel(Name_Edit->text(), Units_Edit->text(), scaleValue,
+                                                          float(*offset), &wanted);
     if (status.ok() && flowRates)
         status = WriteFlowRateChannels(m_context.Info, m_context.Ops, Units_Edit->text());
     EnableSetup(true);

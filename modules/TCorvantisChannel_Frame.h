@@ -45,9 +45,9 @@ public:
     ~TModuleChannelDialog() override;
 
     [[nodiscard]] TCorvantisChannel_Frame& Frame() const { return *CorvantisChannel_Frame1; }
-    /// Puts the kind's settings into the channel's parameter words before the write; may change the scale.
-    /// True when the frame must also write the two flow-rate channels.
-    virtual bool StoreSettings(float& scale);
+    /// Puts the kind's settings into the parameter words of \a channel, the copy of the model's channel that
+    /// is written; may change the scale. True when the frame must also write the two flow-rate channels.
+    virtual bool StoreSettings(TModuleChannel& channel, float& scale);
     /// Whether the kind's settings can be written; a dialog that refuses tells the user why.
     virtual bool SettingsValid();
     /// Fills the frame from the model (name, units, scale, offset) and disables Apply.

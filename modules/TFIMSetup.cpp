@@ -204,7 +204,7 @@ bool TFIMSetup::SettingsValid()
     return true;
 }
 
-bool TFIMSetup::StoreSettings(float& scale)
+bool TFIMSetup::StoreSettings(TModuleChannel& channel, float& scale)
 {
     TFrequencySettings settings;
     settings.Mode = Mode_ComboBox->currentIndex();
@@ -214,7 +214,7 @@ bool TFIMSetup::StoreSettings(float& scale)
     settings.Smoothing = Smoothing_Edit->text().toInt();
     settings.CounterReset = CounterReset_CheckBox->isChecked();
     settings.PulsesPerCC = ParseNumber(PulsesPerCC_Edit->text(), Frame().Separator()).value_or(DefaultPulsesPerCC);
-    StoreFrequencySettings(Channel(), Index(), settings, scale);
+    StoreFrequencySettings(channel, Index(), settings, scale);
     const TCorvantisModule& module = Context().Info.Module(Slot());
     return WantsFlowRates(Index(), module.Firmware, module.ChannelCount());
 }

@@ -15,7 +15,7 @@ class TFIMSetup : public TModuleChannelDialog
     Q_OBJECT
 public:
     TFIMSetup(TModuleDialogContext& context, QWidget* parent = nullptr);
-    bool StoreSettings(float& scale) override;
+    bool StoreSettings(TModuleChannel& channel, float& scale) override;
     bool SettingsValid() override;
 
     QComboBox* Mode_ComboBox = nullptr;

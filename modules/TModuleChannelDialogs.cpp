@@ -112,12 +112,10 @@ TADC42Setup::TADC42Setup(TModuleDialogContext& context, QWidget* parent) : TModu
     FillChannelFrame();
 }
 
-bool TADC42Setup::StoreSettings(float& /*scale*/)
+bool TADC42Setup::StoreSettings(TModuleChannel& channel, float& /*scale*/)
 {
-    if (ComboBox1) {
-        TModuleChannel& channel = Channel();
+    if (ComboBox1)
         channel.SetParameter(1, StoreFrequencyRange(channel.GetParameter(1), Index(), ComboBox1->currentIndex()));
-    }
     return false;
 }
 
@@ -231,9 +229,9 @@ void TInputOstrelle::mode_ComboBoxChange()
     emit frame.changed();
 }
 
-bool TInputOstrelle::StoreSettings(float& /*scale*/)
+bool TInputOstrelle::StoreSettings(TModuleChannel& channel, float& /*scale*/)
 {
-    StoreInputSettings(Channel(), Index(), std::max(0, mode_ComboBox->currentIndex()),
+    StoreInputSettings(channel, Index(), std::max(0, mode_ComboBox->currentIndex()),
                        std::max(0, edge_ComboBox->currentIndex()), PPR_Edit->text());
     return false;
 }

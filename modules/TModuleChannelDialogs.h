@@ -22,7 +22,7 @@ class TADC42Setup : public TModuleChannelDialog
     Q_OBJECT
 public:
     TADC42Setup(TModuleDialogContext& context, QWidget* parent = nullptr);
-    bool StoreSettings(float& scale) override;
+    bool StoreSettings(TModuleChannel& channel, float& scale) override;
 
     QGroupBox* Range_GroupBox = nullptr;
     QComboBox* ComboBox1 = nullptr;
@@ -48,7 +48,7 @@ class TInputOstrelle : public TModuleChannelDialog
     Q_OBJECT
 public:
     TInputOstrelle(TModuleDialogContext& context, QWidget* parent = nullptr);
-    bool StoreSettings(float& scale) override;
+    bool StoreSettings(TModuleChannel& channel, float& scale) override;
     bool SettingsValid() override;
 
     QWidget* Mode_Panel = nullptr;

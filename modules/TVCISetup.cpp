@@ -11,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -241,7 +242,7 @@ bool TVCISetup::SettingsValid()
     return false;
 }
 
-bool TVCISetup::StoreSignal()
+bool TVCISetup::StoreSignal(TModuleChannel& channel)
 {
     bool ok = false;
     TVehicleSignal signal;
@@ -259,13 +260,13 @@ bool TVCISetup::StoreSignal()
     }
     const std::array<std::uint16_t, 4> words = Words(signal, internal);
     for (int i = 0; i < 4; ++i)
-        Channel().SetParameter(i + 1, words[static_cast<std::size_t>(i)]);
+        channel.SetParameter(i + 1, words[static_cast<std::size_t>(i)]);
     return true;
 }
 
-bool TVCISetup::StoreSettings(float& /*scale*/)
+bool TVCISetup::StoreSettings(TModuleChannel& channel, float& /*scale*/)
 {
-    (void)StoreSignal();
+    (void)StoreSignal(channel);
     return false;
 }
 
@@ -413,12 +414,17 @@ void TVCISetup::LoadDatabase(const QString& path)
             bytes = file.readAll();
             break;
         }
-        // Cancel abandons the load; nothing else happens.
         const QString text = Translations::tr("IDS_CANTOPEN") + QLatin1Char(' ') + path + QLatin1Char(' ') +
                              Translations::tr("IDS_EXCLUSIVELY");
         if (dialogs().message(this, MessageKind::Error, QStringLiteral("Open Error"), text,
-                              QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
-            return;
+                              QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
+            continue;
+        // Given up: the user learns why the file could not be read, and the load ends there.
+        (void)dialogs().message(this, MessageKind::Error, QString(),
+                                Translations::tr("IDS_VCIDB_NOTREAD").arg(QDir::toNativeSeparators(path),
+                                                                          file.errorString()),
+                                QMessageBox::Ok);
+        return;
     }
     const bool dbc = VCIDatabase::TypeOf(path) == VCIDatabase::FileType::Dbc;
     m_browser->Load(QFileInfo(path).fileName(), VCIDatabase::SplitLines(bytes), dbc, Slot());

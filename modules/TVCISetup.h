@@ -36,8 +36,9 @@ public:
 
     /// Loads the selected channel's signal: run before each showing.
     void FormShow();
-    bool StoreSignal();
-    bool StoreSettings(float& scale) override;
+    /// Puts the shown signal into the parameter words of \a channel; false without a valid identifier.
+    bool StoreSignal(TModuleChannel& channel);
+    bool StoreSettings(TModuleChannel& channel, float& scale) override;
     bool SettingsValid() override;
     /// Redraws the bit grid from start and length.
     void Start_EditChange();

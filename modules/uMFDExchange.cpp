@@ -3,7 +3,10 @@
 #include "uModuleTransaction.h"
 
 #include "core/uMathsFunctions.h"
+#include "platform/Translations.h"
 #include "platform/WireBytes.h"
+
+#include <QStringList>
 
 namespace MFD
 {
@@ -30,11 +33,20 @@ std::optional<QByteArray> TModuleDisplayBus::Exchange(const QByteArray& data)
 {
     TLinkResult<QByteArray> result = m_exchange.ModuleTransaction(m_slot, DisplayChannel, TModuleExchange::ParameterWaits,
                                                                   data, int(data.size()), DisplayGroup);
-    if (!result.ok()) {
-        m_last = result.Status;
+    m_last = result.Status;
+    if (!result.ok())
         return std::nullopt;
-    }
     return result.Value.leftJustified(ReplyBytes, '\0', true);
+}
+
+QString TModuleDisplayBus::FailureReason() const
+{
+    QStringList lines;
+    for (const TLinkMessage& message : m_last.Messages)
+        lines << message.text();
+    if (!lines.isEmpty())
+        return lines.join(QStringLiteral("\r\n"));
+    return Translations::tr(m_last.ok() ? "IDS_DISPLAYREFUSED" : "IDS_DISPLAYNOANSWER");
 }
 
 QByteArray TDisplayExchange::addressFrame(Mode mode, std::uint32_t address)

@@ -49,8 +49,11 @@ public:
     std::optional<QByteArray> Exchange(const QByteArray& data) override;
     void SetSlot(int slot) { m_slot = slot; }
     [[nodiscard]] int Slot() const { return m_slot; }
-    /// What the last failed exchange reported.
+    /// What the last exchange reported (ok when the display answered).
     [[nodiscard]] const TLinkStatus& LastStatus() const { return m_last; }
+    /// Why the conversation that just failed did, in the loaded language: the link's messages when the last
+    /// exchange went unanswered; when the display did answer, that it refused what it was sent.
+    [[nodiscard]] QString FailureReason() const;
 
 private:
     TModuleExchange& m_exchange;

@@ -13,12 +13,13 @@ using namespace ModuleBusFrames;
 namespace
 {
 constexpr std::uint8_t InputModuleKind = 40;
-constexpr std::uint8_t SlipGpsKinds[] = {36, 41, 58};
+constexpr std::uint8_t GridSlipGpsKinds[] = {36, 41, 58};
 constexpr std::uint8_t GpsEngineKinds[] = {41, 58};
 constexpr int Percent = 100;
+constexpr int ExtraWord5At = 3; // in the group-5 bytes, after name 9, name 10 and units 9
 
 template <std::size_t N>
-bool among(std::uint8_t kind, const std::uint8_t (&kinds)[N])
+bool amongKinds(std::uint8_t kind, const std::uint8_t (&kinds)[N])
 {
     return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
 }
@@ -239,7 +240,8 @@ QString TModuleGridOps::LoadingText(int position, int maximum)
     return QString::number(percent, 'f', 3) + QStringLiteral("%     ") + Translations::tr("IDS_CHANNEL_LOADING");
 }
 
-TLinkStatus TModuleGridOps::WriteModuleChannel(const QString& name, const QString& units, float scale, float offset)
+TLinkStatus TModuleGridOps::WriteModuleChannel(const QString& name, const QString& units, float scale,
+                                               float offset, const TModuleChannel* words)
 {
     if (!m_info.SelectedChannel)
         return {LinkVerdict::Failed, {}};
@@ -248,6 +250,7 @@ TLinkStatus TModuleGridOps::WriteModuleChannel(const QString& name, const QStrin
     TModuleChannel* ch = channelOf(slot, channel);
     if (!ch)
         return {LinkVerdict::Failed, {}};
+    const TModuleChannel& source = words ? *words : *ch;
     const QByteArray nameBytes = name.toLatin1().left(TModuleChannel::NameLength);
     const QByteArray unitsBytes = units.toLatin1().left(TModuleChannel::UnitsLength);
     TLinkStatus status = m_exchange.WriteGroup(slot, channel, NameGroup, eightChars(name)).Status;
@@ -258,6 +261,9 @@ TLinkStatus TModuleGridOps::WriteModuleChannel(const QString& name, const QStrin
         extra[0] = nameBytes.size() > 8 ? nameBytes[8] : '\0';
         extra[1] = nameBytes.size() > 9 ? nameBytes[9] : '\0';
         extra[2] = unitsBytes.size() > 8 ? unitsBytes[8] : '\0';
+        QByteArray word5;
+        AppendLe16(word5, source.GetParameter(5));
+        extra.replace(ExtraWord5At, word5.size(), word5);
         status = m_exchange.WriteGroup(slot, channel, ExtraGroup, extra).Status;
     }
     if (!status.ok())
@@ -266,7 +272,7 @@ TLinkStatus TModuleGridOps::WriteModuleChannel(const QString& name, const QStrin
     ch->SetUnitsText(QString::fromLatin1(unitsBytes));
     status = m_exchange.WriteGroup(slot, channel, ScaleGroup, scaleData(scale, offset)).Status;
     if (status.ok())
-        status = m_exchange.WriteGroup(slot, channel, WordsGroup, wordsData(*ch)).Status;
+        status = m_exchange.WriteGroup(slot, channel, WordsGroup, wordsData(source)).Status;
     if (status.ok() && m_info.Module(slot).Kind == InputModuleKind)
         status = m_exchange.SendModuleCommand(slot, TModuleCommand::StoreSettings);
     return status;
@@ -291,7 +297,7 @@ TGridOutcome TModuleGridOps::ColdStartModule(int slot)
     if (slot < 1 || slot > TZAVO_Info::SlotCount)
         return outcome;
     const std::uint8_t kind = m_info.Module(slot).Kind;
-    const int waits = among(kind, SlipGpsKinds) ? TModuleExchange::SlipColdStartWaits : TModuleExchange::ParameterWaits;
+    const int waits = amongKinds(kind, GridSlipGpsKinds) ? TModuleExchange::SlipColdStartWaits : TModuleExchange::ParameterWaits;
     Progress().Show(Translations::tr("IDS_COLDSTART") + QStringLiteral(" - ") + Translations::tr("IDS_PLEASEWAIT"),
                     QString(), waits);
     outcome.Status = m_exchange.SendModuleCommand(slot, TModuleCommand::ColdStart, waits);
@@ -300,7 +306,7 @@ TGridOutcome TModuleGridOps::ColdStartModule(int slot)
     // The user stopped it: nothing to report.
     if (aborted)
         return outcome;
-    const bool engine = among(kind, GpsEngineKinds);
+    const bool engine = amongKinds(kind, GpsEngineKinds);
     if (outcome.Status.ok())
         outcome.Information << Translations::tr(engine ? "IDS_COLDSTARTOK" : "IDS_SLIPANGLECOLDSTARTOK");
     else

@@ -56,9 +56,11 @@ public:
     [[nodiscard]] static QString LoadingText(int position, int maximum);
 
     /// Writes the selected channel (the model's SelectedChannel) to its module: name (up to 10), units
-    /// (up to 9), scale and offset, and the parameter words the dialog stored; an input module then stores
-    /// its settings. Stops at the first failed write (earlier groups stay written).
-    TLinkStatus WriteModuleChannel(const QString& name, const QString& units, float scale, float offset);
+    /// (up to 9), scale and offset, and the parameter words 1 to 5 of \a words (nullptr: the model's own);
+    /// an input module then stores its settings. Stops at the first failed write (earlier groups stay
+    /// written). The model takes a group only from the module's confirmation of it.
+    TLinkStatus WriteModuleChannel(const QString& name, const QString& units, float scale, float offset,
+                                   const TModuleChannel* words = nullptr);
 
     /// A vehicle CAN module's bus bit rate: configuration bytes 1 and 2, sent with the other six as a
     /// group-7 write. The model takes the new bytes only when the module confirmed them.

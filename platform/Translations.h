@@ -29,4 +29,10 @@ inline constexpr char ResourceFolder[] = ":/i18n";
 /// The text of key in the loaded language; the key itself when no catalogue has it.
 [[nodiscard]] QString tr(const char* key);
 
+/// The same as tr, under a name that QObject's own tr does not hide inside a window's methods.
+[[nodiscard]] inline QString ids(const char* key)
+{
+    return tr(key);
+}
+
 } // namespace Translations

@@ -37,7 +37,7 @@ const QString Section = QStringLiteral("\\Report Generator");
 const QString SetupFileValue = QStringLiteral("Default Test Setup Filename");
 const QString SetupDirectoryValue = QStringLiteral("Default Test Setup Directory");
 const QString AutoSaveIndexValue = QStringLiteral("Auto Save File Index");
-const QString CaptionValue = QStringLiteral("Caption");
+const QString RepGenCaptionValue = QStringLiteral("Caption");
 constexpr int FullEditionRowLimit = 1499;
 constexpr int SmallEditionRowLimit = 14999;
 constexpr int NoChannelTag = 255; // a live window's tag that shows nothing
@@ -123,17 +123,14 @@ void TRepGen::buildEngine()
             return m_comms.PCLogFileOpen ? m_comms.PCLogFileName : QString();
         return slotFile();
     };
-    // A failing auto-save is told once, not after every test: a box each time would stall a live run.
-    hooks.AutoSave = [this, told = std::make_shared<bool>(false)](TRepGenModel& model) {
+    // A failing auto-save is counted and told when the run stops: a box after every test would stall a live
+    // run.
+    hooks.AutoSave = [this](TRepGenModel& model) {
         const ResultsGrid::TAutoSaveOutcome outcome = ResultsGrid::AutoSaveResults(model);
-        if (outcome.Saved) {
-            *told = false;
+        if (outcome.Saved)
             return true;
-        }
-        if (!*told) {
-            *told = true;
-            dialogs().message(this, MessageKind::Error, windowTitle(), outcome.Message, QMessageBox::Ok);
-        }
+        if (m_run.UnsavedResults++ == 0)
+            m_run.UnsavedReason = outcome.Message;
         return false;
     };
     m_engine = std::make_unique<TTestEngine>(*m_model, std::move(hooks), std::span<TMemoryStores>(MemoryStores));
@@ -371,7 +368,7 @@ void TRepGen::writeSettings()
     (void)RegistryRoutines.IntegerValue(Section, AutoSaveIndexValue, m_model->Conditions().AutoSave.FileIndex,
                                         RegistryWrite, true);
     QString caption = windowTitle();
-    RegistryRoutines.StringValue(Section, CaptionValue, caption, RegistryWrite, true);
+    RegistryRoutines.StringValue(Section, RepGenCaptionValue, caption, RegistryWrite, true);
 }
 
 // ---- messages ------------------------------------------------------------------------------------------------

@@ -108,6 +108,8 @@ struct TRepGenRunState {
     double ReplayFrequency = 0; ///< samples per second of the replay
     int SamplesPerTick = 1;     ///< a replay faster than the timer's resolution takes several per tick
     bool IntakePaused = false;  ///< a set-up or pick-test dialog is open: live samples are not taken
+    int UnsavedResults = 0;     ///< tests whose auto-save failed since the run last stopped
+    QString UnsavedReason;      ///< why the first of them was not saved
 };
 
 class TRepGen : public QWidget
@@ -274,6 +276,8 @@ private:
 
     // uRepGenRun.cpp
     void setRunningCaptions(bool running);
+    /// The tests whose auto-save failed since the run last stopped: one box naming how many and why.
+    void tellUnsavedResults();
     void postKey(int qtKey, qintptr parameter);
     void scanChunk();
     void endOfFile();

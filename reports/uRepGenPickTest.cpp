@@ -16,7 +16,7 @@
 
 namespace
 {
-const QString Section = QStringLiteral("\\Report Generator\\Pick Test");
+const QString PickTestSection = QStringLiteral("\\Report Generator\\Pick Test");
 const QString DirectoryValue = QStringLiteral("Directory");
 constexpr std::array<int, 4> LanguageWidening{0, 75, 100, 50};
 constexpr int BaseWidth = 300;
@@ -49,7 +49,7 @@ TRepGenPickTest::TRepGenPickTest(TPickTestHooks hooks, int language, QWidget* pa
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) { m_load->setEnabled(row >= 0); });
 
     QString folder = ProgramFolders().path(ProgramFolders::Folder::SavedTests);
-    RegistryRoutines.StringValue(Section, DirectoryValue, folder, RegistryRead, true);
+    RegistryRoutines.StringValue(PickTestSection, DirectoryValue, folder, RegistryRead, true);
     m_folder = QDir(folder).exists() ? folder : ProgramFolders().root();
     fill();
 }
@@ -96,7 +96,7 @@ void TRepGenPickTest::SelectDirectoryClick()
         return;
     m_folder = folder;
     QString value = folder;
-    RegistryRoutines.StringValue(Section, DirectoryValue, value, RegistryWrite, true);
+    RegistryRoutines.StringValue(PickTestSection, DirectoryValue, value, RegistryWrite, true);
     fill();
 }
 

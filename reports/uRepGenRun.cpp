@@ -24,6 +24,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -330,9 +331,21 @@ void TRepGen::TogglePause(bool userPause)
         m_run.Paused = false;
         ResetTestState();
     }
-    if (!m_run.Running)
+    if (!m_run.Running) {
+        tellUnsavedResults();
         emit runStopped();
+    }
     continueBatch(userPause);
+}
+
+void TRepGen::tellUnsavedResults()
+{
+    if (m_run.UnsavedResults == 0)
+        return;
+    const int count = std::exchange(m_run.UnsavedResults, 0);
+    const QString text =
+        Translations::tr("IDS_AUTOSAVE_UNSAVED").arg(count) + QStringLiteral("\r\n") + m_run.UnsavedReason;
+    dialogs().message(this, MessageKind::Error, windowTitle(), text, QMessageBox::Ok);
 }
 
 void TRepGen::ResetTestState()

@@ -9,8 +9,8 @@
 
 namespace
 {
-constexpr int Width = 260;
-constexpr int Height = 90;
+constexpr int IconWidth = 260;
+constexpr int IconHeight = 90;
 constexpr int ButtonSide = 40;
 constexpr double LargeFactor = 1.2;
 } // namespace
@@ -22,7 +22,7 @@ TRepGenSelectIcon::TRepGenSelectIcon(bool largeButtons, QWidget* parent) : QDial
     // A choice is made by a picture; the title bar offers no close.
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
     const double factor = largeButtons ? LargeFactor : 1.0;
-    setFixedSize(int(Width * factor), int(Height * factor));
+    setFixedSize(int(IconWidth * factor), int(IconHeight * factor));
     auto* layout = new QHBoxLayout(this);
     for (size_t i = 0; i < Pictures.size(); ++i) {
         auto* button = new QToolButton(this);

@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr double StandstillKmh = 0.27 * 1.852;
+constexpr double EndsStandstillKmh = 0.27 * 1.852;
 // A stop is recognised at this speed once the guard time has passed.
 constexpr double StopKmh = 0.8;
 // A gate ends a lap only this long after its start, so the start crossing itself never ends it.
@@ -83,7 +83,7 @@ void TTestEngine::fixMFDDSpeeds()
         data.MFDDHighSpeedUsed = start * tc.MFDDStartPercent / 100.0;
         data.MFDDLowSpeedUsed = start * tc.MFDDEndPercent / 100.0;
     }
-    data.MFDDLowSpeedUsed = std::max(data.MFDDLowSpeedUsed, StandstillKmh);
+    data.MFDDLowSpeedUsed = std::max(data.MFDDLowSpeedUsed, EndsStandstillKmh);
 }
 
 bool TTestEngine::CheckEndConditions(quint8 i)

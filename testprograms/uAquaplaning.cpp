@@ -22,10 +22,7 @@ const QColor Yellow(Qt::yellow);
 const QColor Green(Qt::green);
 const QColor Red(Qt::red);
 
-QString ids(const char* key)
-{
-    return Translations::tr(key);
-}
+using Translations::ids;
 
 QString fixed1(double value)
 {

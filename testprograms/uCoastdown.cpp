@@ -20,10 +20,7 @@ constexpr int StopAfterRuns = 7;
 constexpr int HistoryLength = 40;
 constexpr int CompareBack = 10;
 
-QString tr(const char* key)
-{
-    return Translations::tr(key);
-}
+using Translations::tr;
 
 QString threeDigits(int speed)
 {

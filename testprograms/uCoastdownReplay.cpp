@@ -10,8 +10,8 @@
 namespace
 {
 constexpr double KmhPerKnot = 1.852;
-constexpr double KmPerMile = 1.609344;
-constexpr double StoppedKmh = 0.27;
+constexpr double ReplayKmPerMile = 1.609344;
+constexpr double ReplayStoppedKmh = 0.27;
 constexpr int SteadyComparisons = 100;
 constexpr double SecondsPerDay = 86400;
 // A longer steady step is not a sample period (and would overflow the replay timer).
@@ -79,7 +79,7 @@ void splitFields(QByteArrayView line, std::vector<QByteArrayView>& fields)
 double velocityFactor(const QString& name)
 {
     if (name.contains(QLatin1String("mph")))
-        return KmPerMile;
+        return ReplayKmPerMile;
     if (name.contains(QLatin1String("knot")))
         return KmhPerKnot;
     return 1.0;
@@ -168,7 +168,7 @@ TReplayLoad LoadReplayFile(QIODevice& file, const TReplayOptions& options)
     }
     const int needed = std::max({columns.Time, columns.Velocity, columns.Satellites, columns.X, columns.Y}) + 1;
     const int step = options.FileRate == 100 ? 5 : 1;
-    const double toUnit = options.Mph ? 1 / KmPerMile : 1.0;
+    const double toUnit = options.Mph ? 1 / ReplayKmPerMile : 1.0;
     PeriodFinder period;
     std::vector<QByteArrayView> fields;
     bool started = false;
@@ -226,7 +226,7 @@ TReplayLoad LoadReplayFile(QIODevice& file, const TReplayOptions& options)
             result.Message = lineMessage("IDS_RZ_REPLAYNOTNUMBER", lineNumber);
             return result;
         }
-        if (kmh < StoppedKmh)
+        if (kmh < ReplayStoppedKmh)
             kmh = 0;
         result.Entries.push_back({seconds, kmh * toUnit, *x, *y});
         period.Add(seconds);

@@ -34,10 +34,7 @@ const QString Options = QStringLiteral("\\Options");
 const QString CustomTest = QStringLiteral("\\Options\\CustomTest");
 constexpr int FastChunk = 2000; // replay samples per turn of the event loop in a fast replay
 
-QString ids(const char* key)
-{
-    return Translations::tr(key);
-}
+using Translations::ids;
 
 QString statusKey(TCoastdownStatus status)
 {

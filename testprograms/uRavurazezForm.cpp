@@ -32,10 +32,7 @@ namespace
 constexpr int ImuChartShare = 336;
 constexpr int SpeedChartShare = 657;
 
-QString ids(const char* key)
-{
-    return Translations::tr(key);
-}
+using Translations::ids;
 
 QLabel* display(QWidget* parent, const QString& name, int digits)
 {

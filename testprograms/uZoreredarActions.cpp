@@ -29,10 +29,7 @@ namespace
 constexpr int MinSatellites = 4;
 constexpr int GraphSamples = 1200;
 
-QString ids(const char* key)
-{
-    return Translations::tr(key);
-}
+using Translations::ids;
 
 QString speedUnit(int unit)
 {
@@ -218,11 +215,22 @@ void TZoreredarForm::SetNormalConfiguration()
 
 void TZoreredarForm::SaveResultsButtonClick()
 {
-    const QString path = dialogs().saveFileName(this, ids("IDS_ZR_SAVERESULTSFILE"), m_test.Settings.ManualSaveFile,
-                                                QStringLiteral("Text File (.txt) (*.txt)"));
-    if (path.isEmpty())
+    const QString chosen = dialogs().saveFileName(this, ids("IDS_ZR_SAVERESULTSFILE"),
+                                                  m_test.Settings.ManualSaveFile,
+                                                  QStringLiteral("Text File (.txt) (*.txt)"));
+    if (chosen.isEmpty())
         return;
-    m_test.Settings.ManualSaveFile = path.endsWith(QStringLiteral(".txt")) ? path : path + QStringLiteral(".txt");
+    // The dialog asked about the name as chosen; the name with ".txt" added is asked about here, before a
+    // file of that name is replaced.
+    const bool completed = !chosen.endsWith(QStringLiteral(".txt"));
+    const QString path = completed ? chosen + QStringLiteral(".txt") : chosen;
+    if (completed && QFileInfo::exists(path) &&
+        dialogs().message(this, MessageKind::Question, windowTitle(),
+                          QDir::toNativeSeparators(path) + QLatin1Char(' ') + ids("IDS_FILEEXISTS") +
+                              QStringLiteral("\r\n") + ids("IDS_REPLACEQUERY"),
+                          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    m_test.Settings.ManualSaveFile = path;
     (void)WriteConfigFile();
     // Rows 1 to the run number: the next run's row, still empty, too.
     (void)saveResults(m_test.Settings.ManualSaveFile, false, 1, m_test.RunNumber);

@@ -25,10 +25,7 @@ namespace TestPrograms
 {
 namespace
 {
-QString ids(const char* key)
-{
-    return Translations::tr(key);
-}
+using Translations::ids;
 
 QString caption(const char* key, const char* fkey)
 {

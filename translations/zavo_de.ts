@@ -7809,5 +7809,45 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Setting GPS optimisation</source>
         <translation>GPS-Optimierung wird eingestellt</translation>
     </message>
+    <message id="IDS_VCIDB_NOTREAD">
+        <source>The database %1 could not be read (%2); nothing was loaded.</source>
+        <translation>Die Datenbank %1 konnte nicht gelesen werden (%2); es wurde nichts geladen.</translation>
+    </message>
+    <message id="IDS_DISPLAYREFUSED">
+        <source>The display did not accept the request.</source>
+        <translation>Die Anzeige hat die Anfrage nicht angenommen.</translation>
+    </message>
+    <message id="IDS_DISPLAYNOANSWER">
+        <source>The display did not answer.</source>
+        <translation>Die Anzeige hat nicht geantwortet.</translation>
+    </message>
+    <message id="IDS_GRAPHDISPLAYREADERR">
+        <source>The settings of the graph display could not be read; the values shown are not the display's.</source>
+        <translation>Die Einstellungen der Grafikanzeige konnten nicht gelesen werden; die gezeigten Werte sind nicht die der Anzeige.</translation>
+    </message>
+    <message id="IDS_GRAPHDISPLAYWRITEERR">
+        <source>The settings could not be written to the graph display:</source>
+        <translation>Die Einstellungen konnten nicht in die Grafikanzeige geschrieben werden:</translation>
+    </message>
+    <message id="IDS_FASTVERIFY_FAIL">
+        <source>Read back after writing, the unit's memory differs from what was written at address $%1.</source>
+        <translation>Nach dem Schreiben zurückgelesen, weicht der Speicher der Einheit ab Adresse $%1 von dem Geschriebenen ab.</translation>
+    </message>
+    <message id="IDS_CMS_WRONGSIZE">
+        <source>%1 was not loaded: after its header line it holds %2 bytes of settings, where a module's settings are %3 bytes.</source>
+        <translation>%1 wurde nicht geladen: nach der Kopfzeile enthält die Datei %2 Byte Einstellungen, die Einstellungen eines Moduls umfassen aber %3 Byte.</translation>
+    </message>
+    <message id="IDS_AUTOSAVE_UNSAVED">
+        <source>Tests of this run whose results were not auto-saved: %1</source>
+        <translation>Tests dieses Laufs, deren Ergebnisse nicht automatisch gespeichert wurden: %1</translation>
+    </message>
+    <message id="IDS_CFG_CANNOTCREATEDIR">
+        <source>cannot create directory</source>
+        <translation>Verzeichnis kann nicht erstellt werden</translation>
+    </message>
+    <message id="IDS_CFG_ERRORASSIGNING">
+        <source>error assigning file</source>
+        <translation>Fehler beim Zuweisen der Datei</translation>
+    </message>
 </context>
 </TS>

@@ -7809,5 +7809,45 @@ Are you sure you want to close PC file manager?</translation>
         <source>Setting GPS optimisation</source>
         <translation>Setting GPS optimisation</translation>
     </message>
+    <message id="IDS_VCIDB_NOTREAD">
+        <source>The database %1 could not be read (%2); nothing was loaded.</source>
+        <translation>The database %1 could not be read (%2); nothing was loaded.</translation>
+    </message>
+    <message id="IDS_DISPLAYREFUSED">
+        <source>The display did not accept the request.</source>
+        <translation>The display did not accept the request.</translation>
+    </message>
+    <message id="IDS_DISPLAYNOANSWER">
+        <source>The display did not answer.</source>
+        <translation>The display did not answer.</translation>
+    </message>
+    <message id="IDS_GRAPHDISPLAYREADERR">
+        <source>The settings of the graph display could not be read; the values shown are not the display's.</source>
+        <translation>The settings of the graph display could not be read; the values shown are not the display's.</translation>
+    </message>
+    <message id="IDS_GRAPHDISPLAYWRITEERR">
+        <source>The settings could not be written to the graph display:</source>
+        <translation>The settings could not be written to the graph display:</translation>
+    </message>
+    <message id="IDS_FASTVERIFY_FAIL">
+        <source>Read back after writing, the unit's memory differs from what was written at address $%1.</source>
+        <translation>Read back after writing, the unit's memory differs from what was written at address $%1.</translation>
+    </message>
+    <message id="IDS_CMS_WRONGSIZE">
+        <source>%1 was not loaded: after its header line it holds %2 bytes of settings, where a module's settings are %3 bytes.</source>
+        <translation>%1 was not loaded: after its header line it holds %2 bytes of settings, where a module's settings are %3 bytes.</translation>
+    </message>
+    <message id="IDS_AUTOSAVE_UNSAVED">
+        <source>Tests of this run whose results were not auto-saved: %1</source>
+        <translation>Tests of this run whose results were not auto-saved: %1</translation>
+    </message>
+    <message id="IDS_CFG_CANNOTCREATEDIR">
+        <source>cannot create directory</source>
+        <translation>cannot create directory</translation>
+    </message>
+    <message id="IDS_CFG_ERRORASSIGNING">
+        <source>error assigning file</source>
+        <translation>error assigning file</translation>
+    </message>
 </context>
 </TS>

@@ -7809,5 +7809,45 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Setting GPS optimisation</source>
         <translation>Réglage de l'optimisation GPS</translation>
     </message>
+    <message id="IDS_VCIDB_NOTREAD">
+        <source>The database %1 could not be read (%2); nothing was loaded.</source>
+        <translation>La base de données %1 n'a pas pu être lue (%2) ; rien n'a été chargé.</translation>
+    </message>
+    <message id="IDS_DISPLAYREFUSED">
+        <source>The display did not accept the request.</source>
+        <translation>L'afficheur n'a pas accepté la demande.</translation>
+    </message>
+    <message id="IDS_DISPLAYNOANSWER">
+        <source>The display did not answer.</source>
+        <translation>L'afficheur n'a pas répondu.</translation>
+    </message>
+    <message id="IDS_GRAPHDISPLAYREADERR">
+        <source>The settings of the graph display could not be read; the values shown are not the display's.</source>
+        <translation>Les réglages de l'afficheur graphique n'ont pas pu être lus ; les valeurs affichées ne sont pas celles de l'afficheur.</translation>
+    </message>
+    <message id="IDS_GRAPHDISPLAYWRITEERR">
+        <source>The settings could not be written to the graph display:</source>
+        <translation>Les réglages n'ont pas pu être écrits dans l'afficheur graphique :</translation>
+    </message>
+    <message id="IDS_FASTVERIFY_FAIL">
+        <source>Read back after writing, the unit's memory differs from what was written at address $%1.</source>
+        <translation>Relue après l'écriture, la mémoire de l'unité diffère de ce qui a été écrit à l'adresse $%1.</translation>
+    </message>
+    <message id="IDS_CMS_WRONGSIZE">
+        <source>%1 was not loaded: after its header line it holds %2 bytes of settings, where a module's settings are %3 bytes.</source>
+        <translation>%1 n'a pas été chargé : après sa ligne d'en-tête, il contient %2 octets de réglages, alors que les réglages d'un module font %3 octets.</translation>
+    </message>
+    <message id="IDS_AUTOSAVE_UNSAVED">
+        <source>Tests of this run whose results were not auto-saved: %1</source>
+        <translation>Tests de cette série dont les résultats n'ont pas été enregistrés automatiquement : %1</translation>
+    </message>
+    <message id="IDS_CFG_CANNOTCREATEDIR">
+        <source>cannot create directory</source>
+        <translation>impossible de créer le dossier</translation>
+    </message>
+    <message id="IDS_CFG_ERRORASSIGNING">
+        <source>error assigning file</source>
+        <translation>erreur d'affectation du fichier</translation>
+    </message>
 </context>
 </TS>

@@ -7809,5 +7809,45 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Setting GPS optimisation</source>
         <translation>Impostazione dell'ottimizzazione GPS</translation>
     </message>
+    <message id="IDS_VCIDB_NOTREAD">
+        <source>The database %1 could not be read (%2); nothing was loaded.</source>
+        <translation>Il database %1 non ha potuto essere letto (%2); non è stato caricato nulla.</translation>
+    </message>
+    <message id="IDS_DISPLAYREFUSED">
+        <source>The display did not accept the request.</source>
+        <translation>Il display non ha accettato la richiesta.</translation>
+    </message>
+    <message id="IDS_DISPLAYNOANSWER">
+        <source>The display did not answer.</source>
+        <translation>Il display non ha risposto.</translation>
+    </message>
+    <message id="IDS_GRAPHDISPLAYREADERR">
+        <source>The settings of the graph display could not be read; the values shown are not the display's.</source>
+        <translation>Non è stato possibile leggere le impostazioni del display grafico; i valori mostrati non sono quelli del display.</translation>
+    </message>
+    <message id="IDS_GRAPHDISPLAYWRITEERR">
+        <source>The settings could not be written to the graph display:</source>
+        <translation>Non è stato possibile scrivere le impostazioni nel display grafico:</translation>
+    </message>
+    <message id="IDS_FASTVERIFY_FAIL">
+        <source>Read back after writing, the unit's memory differs from what was written at address $%1.</source>
+        <translation>Riletta dopo la scrittura, la memoria dell'unità differisce da quanto scritto all'indirizzo $%1.</translation>
+    </message>
+    <message id="IDS_CMS_WRONGSIZE">
+        <source>%1 was not loaded: after its header line it holds %2 bytes of settings, where a module's settings are %3 bytes.</source>
+        <translation>%1 non è stato caricato: dopo la riga d'intestazione contiene %2 byte di impostazioni, mentre le impostazioni di un modulo sono di %3 byte.</translation>
+    </message>
+    <message id="IDS_AUTOSAVE_UNSAVED">
+        <source>Tests of this run whose results were not auto-saved: %1</source>
+        <translation>Test di questa sessione i cui risultati non sono stati salvati automaticamente: %1</translation>
+    </message>
+    <message id="IDS_CFG_CANNOTCREATEDIR">
+        <source>cannot create directory</source>
+        <translation>impossibile creare la cartella</translation>
+    </message>
+    <message id="IDS_CFG_ERRORASSIGNING">
+        <source>error assigning file</source>
+        <translation>errore di assegnazione del file</translation>
+    </message>
 </context>
 </TS>

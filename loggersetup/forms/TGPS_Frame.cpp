@@ -21,7 +21,7 @@
 
 namespace
 {
-constexpr int InertialUnitType = '<';
+constexpr int InertialGpsRevision = '<';
 
 // Engine kinds whose receivers take base-station corrections without DGPS being switched off first.
 bool keepsDGPSForBaseStation(int engineKind)
@@ -162,7 +162,7 @@ void TGPS_Frame::ZVLDisableDGPSClick()
 
 void TGPS_Frame::ZVLEnableWAASClick()
 {
-    if (m_type.GPSRevision == InertialUnitType)
+    if (m_type.GPSRevision == InertialGpsRevision)
         (void)step("IDS_ENABLINGDGPS", [this] { return m_gps.EnableDGPS(); });
     else
         (void)step("IDS_ENABLINGDGPS", [this] { return m_gps.EnableSBAS(); });

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int ColumnCount = 5;
-constexpr int ColumnWidth = 75;
+constexpr int TimingColumnWidth = 75;
 constexpr int SamplePointWidth = 100;
 constexpr int WindowWidth = 430;
 constexpr int WindowMinHeight = 555;
@@ -146,7 +146,7 @@ void TCANBaudRateCalc::ResetGrid()
         header->setFont(bold);
         header->setTextAlignment(Qt::AlignCenter);
         m_grid->setHorizontalHeaderItem(column, header);
-        m_grid->setColumnWidth(column, column == ColumnCount - 1 ? SamplePointWidth : ColumnWidth);
+        m_grid->setColumnWidth(column, column == ColumnCount - 1 ? SamplePointWidth : TimingColumnWidth);
     }
     const bool is48 = kind() == CanControllerKind::Can48MHz;
     m_clock->setText(CanClockText(kind()));

@@ -39,10 +39,7 @@ const QColor PassColour(Qt::green);
 const QColor FailColour(Qt::red);
 
 // QObject::tr would shadow a plain ids() inside the window's members.
-QString ids(const char* key)
-{
-    return Translations::tr(key);
-}
+using Translations::ids;
 
 void inform(QWidget* parent, const QString& text)
 {

@@ -25,7 +25,7 @@ using namespace VehicleSeparation;
 
 namespace
 {
-constexpr int RTKMode = 3;
+constexpr int VehicleSepRTKMode = 3;
 constexpr int ExtraFirst = 4; // identifiers 5 and 6 (index 4 and 5)
 
 SetupFrameRules::TIdentFormat identFormat(bool decimal)
@@ -192,7 +192,7 @@ void TZAVOLSetup_Form::SetVehicleSeparationMode(Mode mode, bool sendReceiverComm
         TSetupFormWait wait(*this, qtTrId("IDS_DISABLINGDGPS"));
         done = Context().GPS.DisableSBAS(false).ok();
         if (done && wait.Step(qtTrId("IDS_ENABLINGBASESTATION")))
-            done = Context().GPS.SetRTKMode(RTKMode).ok();
+            done = Context().GPS.SetRTKMode(VehicleSepRTKMode).ok();
         else
             done = false;
         aborted = Progress().AbortRequested();

@@ -27,7 +27,7 @@ namespace
 {
 constexpr quint8 CardRequestFrameLength = 5;
 constexpr int NoCardModel = 4;
-constexpr int OutputBlocksRevision = 5;
+constexpr int ToolsOutputBlocksRevision = 5;
 constexpr int NoOutputBlocksModel = 3;
 constexpr int Edition3 = 3;
 
@@ -131,7 +131,7 @@ void TZAVOSetupBase_Form::SynchroniseClock(const QDate& date, const QTime& time)
 void TZAVOSetupBase_Form::OutputConfiguration()
 {
     const TZAVOType& type = m_context.Globals.ZAVOType;
-    if (type.Model != NoOutputBlocksModel && type.FirmwareRevision > OutputBlocksRevision) {
+    if (type.Model != NoOutputBlocksModel && type.FirmwareRevision > ToolsOutputBlocksRevision) {
         ReadOutputs();
         // A window left open must not go on showing, and writing back, what it showed before the read.
         if (auto* open = findChild<TOutputWindow*>(QString(), Qt::FindDirectChildrenOnly))

@@ -36,7 +36,7 @@ const QString StandardSpeed = QStringLiteral("400");
 const QString StandardHigh = QStringLiteral("180");
 const QString StandardLow = QStringLiteral("-180");
 
-QString fixed(double value, int decimals)
+QString fixedText(double value, int decimals)
 {
     return QString::number(value, 'f', decimals);
 }
@@ -324,10 +324,10 @@ void TZVS_RNOPConfig::showFrequency(int n)
         SourceFreq[i]->setCurrentIndex(f.Source < m_sources.size() ? static_cast<int>(f.Source) : 0);
     }
     f.Source = static_cast<std::uint32_t>(SourceFreq[i]->currentIndex());
-    PPM[i]->setText(fixed(f.PulsesPerMetre, 2));
-    MaxFreq[i]->setText(fixed(f.FrequencyAtMax / 1000.0, 4));
-    MaxVel[i]->setText(fixed(shown(f.Maximum), 4));
-    MinVel[i]->setText(fixed(shown(f.Minimum), 2));
+    PPM[i]->setText(fixedText(f.PulsesPerMetre, 2));
+    MaxFreq[i]->setText(fixedText(f.FrequencyAtMax / 1000.0, 4));
+    MaxVel[i]->setText(fixedText(shown(f.Maximum), 4));
+    MinVel[i]->setText(fixedText(shown(f.Minimum), 2));
     for (QLineEdit* edit : {PPM[i], MaxVel[i], MaxFreq[i]})
         SetRed(*edit, false);
     SourceFreqChange(n);
@@ -342,8 +342,8 @@ void TZVS_RNOPConfig::showAnalogue(int n)
         const QSignalBlocker blocker(SourceAnalogue[i]);
         SourceAnalogue[i]->setCurrentIndex(index);
     }
-    _5VA[i]->setText(fixed(a.High, 4));
-    _0VA[i]->setText(fixed(a.Low, 4));
+    _5VA[i]->setText(fixedText(a.High, 4));
+    _0VA[i]->setText(fixedText(a.Low, 4));
     // The unit holds the -5 V value; the change below shows a speed's 0 V value instead.
     m_previousAnalogue[i] = -1;
     SourceAnalogueChange(n);
@@ -375,11 +375,11 @@ void TZVS_RNOPConfig::SourceAnalogueChange(int n)
     if (speed) {
         NegLabel[i]->setText(QStringLiteral("0 ") + Translations::tr("IDS_VOLTS"));
         if (high && low && m_previousAnalogue[i] != index)
-            _0VA[i]->setText(fixed(ZeroVoltValue(*high, *low), 4));
+            _0VA[i]->setText(fixedText(ZeroVoltValue(*high, *low), 4));
     } else {
         NegLabel[i]->setText(QStringLiteral("-5 ") + Translations::tr("IDS_VOLTS"));
         if (high && low && IsSpeedSource(m_previousAnalogue[i]))
-            _0VA[i]->setText(fixed(MinusFiveValue(*high, *low), 4));
+            _0VA[i]->setText(fixedText(MinusFiveValue(*high, *low), 4));
     }
     allowNegative(*_5VA[i], !speed);
     allowNegative(*_0VA[i], !speed);
@@ -419,7 +419,7 @@ void TZVS_RNOPConfig::PPMChange(int n)
     f.Register1 = registers->Register1;
     f.Register2 = registers->Register2;
     f.Minimum = registers->MinVelocity;
-    MinVel[i]->setText(fixed(speed ? KmhToSpeed(f.Minimum) : f.Minimum, 2));
+    MinVel[i]->setText(fixedText(speed ? KmhToSpeed(f.Minimum) : f.Minimum, 2));
     // Another source's pulse rate follows from its frequency and maximum, never the other way.
     if (speed)
         UpdateFrequencyPair(n);
@@ -462,7 +462,7 @@ void TZVS_RNOPConfig::UpdateFrequencyPair(int n)
     if (IsSpeedSource(SourceFreq[i]->currentIndex())) {
         f.FrequencyAtMax = FrequencyAtMaximum(f.PulsesPerMetre, f.Maximum);
         const QSignalBlocker blocker(MaxFreq[i]);
-        MaxFreq[i]->setText(fixed(f.FrequencyAtMax / 1000.0, 4));
+        MaxFreq[i]->setText(fixedText(f.FrequencyAtMax / 1000.0, 4));
         SetRed(*MaxFreq[i], false);
         return;
     }

@@ -1,6 +1,8 @@
 #include "TFileManager.h"
 
 #include "modules/uModuleTransaction.h"
+#include "platform/Dialogs.h"
+#include "platform/Translations.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -52,6 +54,12 @@ TFileManager::TFileManager(TModuleExchange& exchange, QWidget* parent)
 
 TFileManager::~TFileManager() = default;
 
+void TFileManager::tellFailure(const char* key)
+{
+    const QString text = Translations::tr(key) + QStringLiteral("\r\n") + m_bus->FailureReason();
+    (void)dialogs().message(this, MessageKind::Error, QString(), text, QMessageBox::Ok);
+}
+
 void TFileManager::show(const TGraphSettings& settings)
 {
     const QSignalBlocker b1(TimeBase_ComboBox), b2(Velocity_ComboBox), b3(Mode_ComboBox), b4(Units_ComboBox);
@@ -75,8 +83,11 @@ bool TFileManager::ReadSettings(int slot, const bool* abort)
     m_bus->SetSlot(slot);
     TGraphDisplay display(*m_exchange);
     const std::optional<TGraphSettings> settings = display.ReadSettings(m_seed, abort);
-    if (!settings)
+    if (!settings) {
+        if (abort == nullptr || !*abort)
+            tellFailure("IDS_GRAPHDISPLAYREADERR");
         return false;
+    }
     show(*settings);
     Apply_Btn->setEnabled(false);
     return true;
@@ -85,8 +96,10 @@ bool TFileManager::ReadSettings(int slot, const bool* abort)
 bool TFileManager::ApplySettings()
 {
     TGraphDisplay display(*m_exchange);
-    if (!display.Apply(Shown()))
+    if (!display.Apply(Shown())) {
+        tellFailure("IDS_GRAPHDISPLAYWRITEERR");
         return false;
+    }
     Apply_Btn->setEnabled(false);
     return true;
 }

@@ -21,9 +21,11 @@ public:
     ~TFileManager() override;
 
     /// Remembers the display's slot, unlocks it and shows its settings; false when an exchange failed (the
-    /// controls keep what they showed). Apply is disabled afterwards.
+    /// controls keep what they showed, and the user is told why unless the abort flag was set). Apply is
+    /// disabled afterwards.
     bool ReadSettings(int slot, const bool* abort = nullptr);
-    /// Writes the shown settings and stores them; Apply is disabled when the store succeeded.
+    /// Writes the shown settings and stores them; Apply is disabled when the store succeeded, and a failure
+    /// is told with its reason.
     bool ApplySettings();
     /// The settings the controls show.
     [[nodiscard]] MFD::TGraphSettings Shown() const;
@@ -38,6 +40,8 @@ public:
 
 private:
     void show(const MFD::TGraphSettings& settings);
+    /// The failure of a conversation with the display: the text of key, then the reason.
+    void tellFailure(const char* key);
 
     std::unique_ptr<MFD::TModuleDisplayBus> m_bus;
     std::unique_ptr<MFD::TDisplayExchange> m_exchange;

@@ -81,7 +81,7 @@ int TMFDSetup::FindDisplaySlot(const TZAVO_Info& info)
 
 TDisplayExchange& TMFDSetup::exchange()
 {
-    static_cast<TModuleDisplayBus&>(*m_bus).SetSlot(m_info.ModuleSlot);
+    m_bus->SetSlot(m_info.ModuleSlot);
     return *m_exchange;
 }
 
@@ -114,6 +114,8 @@ bool TMFDSetup::ReadSettings()
         tell(this, MessageKind::Warning, text("IDS_MFDVER_ERR") + CRLF + text("IDS_MFDVER_ERR2") + CRLF + text("IDS_MFDVER_ERR3"));
     else if (outcome == TOutcome::BadNumber)
         tell(this, MessageKind::Error, text("IDS_MFDBADNUMBER"));
+    else if (outcome == TOutcome::Failed)
+        tell(this, MessageKind::Error, text("IDS_MFDERROR") + CRLF + m_bus->FailureReason());
     if (outcome != TOutcome::Done)
         return false;
     ShowSettings(true);
@@ -147,7 +149,11 @@ bool TMFDSetup::ApplyChanges()
     for (int lap = 1; lap <= LapCount; ++lap)
         LapTimes_Grid->setItem(lap, 1, new QTableWidgetItem(QString::number(m_info.LapTimes[size_t(lap - 1)], 'f', 2)));
     if (outcome != TOutcome::Done) {
-        tell(this, MessageKind::Error, text("IDS_MFDERROR"));
+        // After the user's Abort there is no failure to explain.
+        QString message = text("IDS_MFDERROR");
+        if (outcome == TOutcome::Failed)
+            message += CRLF + m_bus->FailureReason();
+        tell(this, MessageKind::Error, message);
         return false;
     }
     Apply_Btn->setEnabled(false);

@@ -145,7 +145,7 @@ private:
     TMFDSetupContext m_context;
     MFD::TMFDInfo m_info;
     MFD::TApplyRequests m_requests;
-    std::unique_ptr<MFD::IDisplayBus> m_bus;
+    std::unique_ptr<MFD::TModuleDisplayBus> m_bus;
     std::unique_ptr<MFD::TDisplayExchange> m_exchange;
     TMFDOptions* m_picker = nullptr;
     QAction* Apply_Btn = nullptr;

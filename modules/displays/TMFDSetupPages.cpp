@@ -29,7 +29,7 @@ using namespace MFD;
 
 namespace
 {
-constexpr int TargetTag = 9, FirstLapTag = 10;
+constexpr int PageTargetTag = 9, FirstLapTag = 10;
 constexpr std::uint8_t On = 255, Off = 0;
 constexpr int SliderMax = 19;
 constexpr const char* Corners[] = {"TL", "TR", "BL", "BR"};
@@ -104,9 +104,9 @@ QWidget* TMFDSetup::targetPage()
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
     auto* target = panel(QStringLiteral("Target_Param"));
-    target->setProperty("Tag", TargetTag);
-    Slots[TargetTag - 1] = target;
-    connect(target, &QPushButton::clicked, this, [this] { slotClicked(TargetTag); });
+    target->setProperty("Tag", PageTargetTag);
+    Slots[PageTargetTag - 1] = target;
+    connect(target, &QPushButton::clicked, this, [this] { slotClicked(PageTargetTag); });
     form->addRow(target);
     TargetMin_Edit = new QLineEdit(QStringLiteral("0.000"));
     TargetMin_Edit->setObjectName(QStringLiteral("TargetMin_Edit"));
@@ -399,7 +399,7 @@ void TMFDSetup::showUnits()
 void TMFDSetup::showSlot(int tag)
 {
     QPushButton* slot = Slots[size_t(tag - 1)];
-    if (tag == TargetTag) {
+    if (tag == PageTargetTag) {
         slot->setText(m_info.SlotName(m_info.Target.Code.Value, m_info.Target.CAN.Value == 1));
         return;
     }
@@ -418,7 +418,7 @@ void TMFDSetup::slotClicked(int tag)
         return;
     const auto code = std::uint8_t(m_picker->ChosenCode() & 0x7F);
     const std::uint8_t can = (m_picker->ChosenCode() & 0x80) != 0 ? 1 : 0;
-    if (tag == TargetTag) {
+    if (tag == PageTargetTag) {
         m_info.Target.Code.Value = code;
         m_info.Target.CAN.Value = can;
     } else if (tag >= FirstLapTag) {

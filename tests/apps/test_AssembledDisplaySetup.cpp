@@ -9,6 +9,7 @@
 #include "support/SimulatedLoggerMap.h"
 #include "support/SimulatedLoggerSettings.h"
 
+#include "link/uCommandLayer.h"
 #include "loggersetup/forms/uSetupWindow.h"
 #include "loggersetup/forms/uZAVOSetup_Base.h"
 #include "modules/displays/TFileManager.h"
@@ -18,8 +19,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
 
 namespace
 {
@@ -141,4 +144,76 @@ TEST_F(DisplaySetupProgram, GraphDisplayTabShowsTheSettingsReadFromTheDisplay)
     EXPECT_EQ(frame->TimeBase_ComboBox->currentText(), QStringLiteral("120"));
     EXPECT_EQ(frame->Units_ComboBox->currentText(), QStringLiteral("MPH"));
     EXPECT_FALSE(frame->Apply_Btn->isEnabled());
+}
+
+namespace
+{
+// A display that stays silent costs every wait of the exchange; the answers that do come take far less.
+constexpr int SilentDisplayReplyMs = 500;
+} // namespace
+
+// A graph display that refuses its unlock: the tab says its settings could not be read and why; an Apply
+// the display does not answer says so too, and Apply stays enabled.
+TEST_F(DisplaySetupProgram, GraphDisplayFailuresAreToldWithTheirReason)
+{
+    plug(30);
+    display.StayLocked = true;
+    sim.startStream(StreamHz);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    dialogs.clearCalls();
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    auto* frame = form->findChild<TFileManager*>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(dialogs.errorTexts().contains(
+        QStringLiteral("The settings of the graph display could not be read; the values shown are not the "
+                       "display's.\r\nThe display did not accept the request.")))
+        << dialogs.errorTexts().join(QLatin1Char('|')).toStdString();
+    link().Layer().SetReplyTimeout(SilentDisplayReplyMs);
+
+    // Still locked, the display does not answer the write.
+    dialogs.clearCalls();
+    frame->Units_ComboBox->setCurrentIndex(1);
+    ASSERT_TRUE(frame->Apply_Btn->isEnabled());
+    QTest::mouseClick(frame->Apply_Btn, Qt::LeftButton);
+    ASSERT_EQ(dialogs.errorTexts().size(), 1);
+    const QStringList lines = dialogs.errorTexts().first().split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.first(), QStringLiteral("The settings could not be written to the graph display:"));
+    EXPECT_FALSE(lines[1].trimmed().isEmpty());
+    EXPECT_TRUE(frame->Apply_Btn->isEnabled());
+    EXPECT_EQ(display.Stores, 0);
+}
+
+// The multi-function display window: an Apply that the display, locked again, neither answers nor lets unlock
+// says what failed and why.
+TEST_F(DisplaySetupProgram, MultiFunctionDisplayApplyFailureIsToldWithItsReason)
+{
+    sim.startStream(StreamHz);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    auto* button = form->findChild<QPushButton*>(QStringLiteral("SetupMFD_Btn"));
+    ASSERT_NE(button, nullptr);
+    link().Layer().SetReplyTimeout(SilentDisplayReplyMs);
+
+    bool seen = false;
+    QStringList errors;
+    WhenModal<TMFDSetup>([&](TMFDSetup& window) {
+        seen = true;
+        dialogs.clearCalls();
+        window.Contrast_Slider->setValue(window.Contrast_Slider->value() == 0 ? 1 : 0);
+        display.relock();
+        display.StayLocked = true;
+        window.ApplyItem()->trigger();
+        errors = dialogs.errorTexts();
+        EXPECT_TRUE(window.ApplyItem()->isEnabled());
+        window.close();
+    });
+    button->click();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("An erroror occurred whilst downloading MFD settings\r\n"
+                                                 "The display did not accept the request.")});
 }

@@ -16,10 +16,14 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <functional>
 
 namespace
 {
@@ -255,4 +259,59 @@ TEST_F(AssembledFilesGerman, SavesAndTheRouteExportWriteTheUsersDecimalSeparator
     ASSERT_FALSE(kmlText.isEmpty());
     EXPECT_TRUE(kmlText.contains("51.875000")) << kmlText.left(400).constData();
     EXPECT_FALSE(kmlText.contains("51,875000"));
+}
+
+namespace
+{
+using SourceDefaultsProgram = AssembledProgram;
+
+} // namespace
+
+// Closing with "AutoSave" ticked saves the file source's desktop defaults; when that cannot be done the user
+// is told what failed and the system's reason: a file where the "Default Settings" folder should be, or a
+// folder where its defaults file should be.
+TEST_F(SourceDefaultsProgram, AFailedSaveOfTheSourceDefaultsIsToldWithItsReason)
+{
+    const QString folder = ProgramFolders().path(ProgramFolders::Folder::DefaultSettings);
+    const QString defaults = QDir(folder).filePath(QStringLiteral("File Source.cvf"));
+    struct Case {
+        const char* What;
+        std::function<bool()> Block;
+        QString First; ///< the first line of the message
+        QString Named; ///< the path the message names
+    };
+    const Case cases[] = {
+        {"no folder",
+         [&] {
+             QFile in(folder);
+             return QDir(folder).removeRecursively() && QDir().mkpath(QFileInfo(folder).absolutePath()) &&
+                    in.open(QIODevice::WriteOnly);
+         },
+         QStringLiteral("cannot create directory ") + folder, folder},
+        {"no file", [&] { return QDir().mkpath(defaults); }, QStringLiteral("error assigning file"),
+         defaults},
+    };
+    const auto unblock = qScopeGuard([&] {
+        QFile::remove(folder);
+        QDir(folder).removeRecursively();
+    });
+    for (const Case& c : cases) {
+        start();
+        ASSERT_TRUE(c.Block()) << c.What;
+        main->Item(QStringLiteral("AutoSaveLayout_Option"))->setChecked(true);
+        dialogs.clearCalls();
+        main->close();
+        const QStringList errors = dialogs.errorTexts();
+        ASSERT_EQ(errors.size(), 1) << c.What;
+        const QStringList lines = errors.first().split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lines.first(), c.First) << c.What;
+        EXPECT_TRUE(errors.first().contains(c.Named)) << c.What;
+        ASSERT_GE(lines.size(), 2) << c.What;
+        EXPECT_FALSE(lines.last().trimmed().isEmpty()) << c.What; // the system's reason
+        main->SetServices({});
+        subsystems.Free();
+        main.reset();
+        QFile::remove(folder);
+        QDir(folder).removeRecursively();
+    }
 }

@@ -14,11 +14,18 @@
 #include "modules/TCorvantisChannel_Frame.h"
 #include "modules/TModuleChannelDialogs.h"
 #include "modules/TModuleChannelGrid.h"
+#include "modules/TVCISetup.h"
+#include "modules/TVCI_Database.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -88,4 +95,109 @@ TEST_F(ModuleDialogsProgram, GridNameButtonOpensTheChannelDialogWithItsLiveValue
     EXPECT_EQ(form->ModuleGrid(slot)->ButtonAt(1, TModuleChannelGrid::NameColumn)->text(), QStringLiteral("Brake P"));
     form->close();
     EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+}
+
+namespace
+{
+int slotOf(const TZAVO_Info& info, std::uint32_t serial)
+{
+    for (int s = 1; s <= TZAVO_Info::SlotCount; ++s)
+        if (info.Module(s).SerialNumber == serial)
+            return s;
+    return 0;
+}
+constexpr std::uint32_t VehicleCanSerial = 12345; // the profile's vehicle CAN interface
+constexpr int RangeChannel = 9;                    // the first with a frequency range
+} // namespace
+
+// A write the module does not confirm leaves the model as the module holds it: after the new range is
+// discarded, the dialog opened again shows the module's range.
+TEST_F(ModuleDialogsProgram, ARefusedChannelWriteLeavesTheModelAsTheModuleHoldsIt)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    const TZAVO_Info& info = form->Context().Session.Info();
+    const int slot = slotOf(info, AnalogueSerial);
+    ASSERT_NE(slot, 0);
+    TModuleChannelGrid* grid = form->ModuleGrid(slot);
+    ASSERT_NE(grid, nullptr);
+    const QByteArray held = settings.Bus.parameter(AnalogueSerial, 2, RangeChannel);
+    const std::uint16_t word1 = info.Module(slot).Channels[RangeChannel - 1].GetParameter(1);
+    settings.Bus.WrongEcho << AnalogueSerial;
+
+    int shown = -1;
+    bool applied = false;
+    WhenModal<TADC42Setup>(
+        [&](TADC42Setup& dialog) {
+            TCorvantisChannel_Frame& frame = dialog.Frame();
+            shown = dialog.ComboBox1->currentIndex();
+            dialog.ComboBox1->setCurrentIndex(shown == 5 ? 4 : 5);
+            dialogs.clearCalls();
+            frame.Apply_Btn->trigger();
+            applied = waitFor([&] { return !dialogs.calls().isEmpty(); }, 5000);
+            EXPECT_TRUE(frame.Apply_Btn->isEnabled());
+            frame.Cancel_Btn->trigger(); // the data-changed warning is answered OK: the change is dropped
+        },
+        [](TADC42Setup& dialog) { return dialog.Frame().Timer1.isActive(); });
+    grid->ButtonAt(RangeChannel, TModuleChannelGrid::NameColumn)->click();
+    ASSERT_TRUE(applied);
+    EXPECT_EQ(dialogs.calls().first().text, QStringLiteral("Failed to write data to module"));
+    EXPECT_EQ(settings.Bus.parameter(AnalogueSerial, 2, RangeChannel), held);
+    EXPECT_EQ(info.Module(slot).Channels[RangeChannel - 1].GetParameter(1), word1);
+
+    settings.Bus.WrongEcho.clear();
+    int again = -1;
+    WhenModal<TADC42Setup>(
+        [&](TADC42Setup& dialog) {
+            again = dialog.ComboBox1->currentIndex();
+            dialog.Frame().Cancel_Btn->trigger();
+        },
+        [](TADC42Setup& dialog) { return dialog.Frame().Timer1.isActive(); });
+    grid->ButtonAt(RangeChannel, TModuleChannelGrid::NameColumn)->click();
+    EXPECT_EQ(again, shown);
+    form->close();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+}
+
+// "Load Database" on a file that cannot be read: Cancel in the "Open Error" box gives up, and the user is
+// told which file could not be read and why.
+TEST_F(ModuleDialogsProgram, AGivenUpDatabaseLoadTellsTheFileAndTheReason)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    const int slot = slotOf(form->Context().Session.Info(), VehicleCanSerial);
+    ASSERT_NE(slot, 0);
+    TModuleChannelGrid* grid = form->ModuleGrid(slot);
+    ASSERT_NE(grid, nullptr);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("signals.dbc"));
+    ASSERT_TRUE(QDir().mkpath(path)); // a folder of that name cannot be read as a file
+    QFile probe(path);
+    ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
+    const QString reason = probe.errorString();
+
+    QStringList texts;
+    WhenModal<TVCISetup>(
+        [&](TVCISetup& dialog) {
+            dialogs.clearCalls();
+            dialogs.pushPath(path);
+            dialogs.pushButton(QMessageBox::Cancel);
+            dialog.Database_Menu->actions().first()->trigger();
+            for (const ScriptedDialogs::Call& call : dialogs.calls())
+                if (call.callKind == ScriptedDialogs::CallKind::Message)
+                    texts << call.title + QLatin1Char('|') + call.text;
+            EXPECT_TRUE(dialog.Browser().DataBase().Records.empty());
+            dialog.Frame().Cancel_Btn->trigger();
+        },
+        [](TVCISetup& dialog) { return dialog.Frame().Timer1.isActive(); });
+    grid->ButtonAt(1, TModuleChannelGrid::NameColumn)->click();
+    ASSERT_EQ(texts.size(), 2) << texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Open Error|Could not open ")));
+    const QString told = QStringLiteral("|The database %1 could not be read (%2); nothing was loaded.");
+    EXPECT_EQ(texts[1], told.arg(path, reason));
+    EXPECT_TRUE(form->isVisible());
 }

@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,14 +35,24 @@ protected:
             return nullptr;
         return window;
     }
-    bool loadDrive()
+    /// Loads \a tests standing starts, one after the other along the road, as the file of slot 1.
+    bool loadDrive(int tests = 1)
     {
         ReportDrives::Profile profile;
         profile.standSeconds = 1.0;
         profile.holdSeconds = 2.0;
         profile.endStandSeconds = 1.0;
-        const ReportDrives::Drive drive =
-            SimulatedTestDrive::AtStreamResolution(ReportDrives::StandingStartHoldBrake(profile));
+        const ReportDrives::Drive one = ReportDrives::StandingStartHoldBrake(profile);
+        ReportDrives::Drive drives = one;
+        for (int n = 1; n < tests; ++n) {
+            const ReportDrives::Sample last = drives.samples.back();
+            for (ReportDrives::Sample sample : one.samples) {
+                sample.seconds += last.seconds - one.samples.front().seconds + 1.0 / one.rateHz;
+                sample.longitude += last.longitude - one.samples.front().longitude;
+                drives.samples.push_back(sample);
+            }
+        }
+        const ReportDrives::Drive drive = SimulatedTestDrive::AtStreamResolution(drives);
         const QString path = folder.filePath(QStringLiteral("drive.zav"));
         if (!SimulatedTestDrive::WriteZav(path, drive))
             return false;
@@ -98,6 +110,46 @@ TEST_F(ResultsProgram, AScanAutoSavesEachTestAndSaveResultsWritesTheChosenKind)
     const QString saved = folder.filePath(QStringLiteral("saved.csv"));
     ASSERT_TRUE(QFileInfo::exists(saved));
     expectFileHoldsTheModel(saved, window->Model());
+}
+
+// Auto-save that cannot write its file: no test of the run is saved, and when the run stops the user is told
+// once how many were not, and why.
+TEST_F(ResultsProgram, EveryResultTheAutoSaveCouldNotWriteIsToldWhenTheRunStops)
+{
+    start();
+    ASSERT_TRUE(loadDrive(2));
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->DefaultTestItem(4)->trigger();
+    TTestConditions& conditions = window->Model().Conditions();
+    conditions.AutoSave.On = true;
+    conditions.AutoSave.Format = 1;
+    conditions.AutoSave.Extension = QStringLiteral(".csv");
+    conditions.AutoSave.BaseFileName = folder.filePath(QStringLiteral("auto"));
+    conditions.AutoSave.FileIndex = 1;
+    conditions.NewFileEachTest = true;
+    const QString blocked = folder.filePath(QStringLiteral("auto-1.csv"));
+    ASSERT_TRUE(QDir().mkpath(blocked)); // a folder where the results file would go
+
+    dialogs.clearCalls();
+    window->MenuItem(QStringLiteral("Start_Item"))->trigger();
+    ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
+    ASSERT_TRUE(waitFor([window] { return !window->Run().Running; }, 20000));
+    QStringList errors;
+    for (const ScriptedDialogs::Call& call : dialogs.calls())
+        if (call.callKind == ScriptedDialogs::CallKind::Message && call.kind == MessageKind::Error)
+            errors << call.text;
+    ASSERT_EQ(errors.size(), 1) << errors.join(QLatin1Char('|')).toStdString();
+    int tests = 0;
+    const TGridInfo& grid = window->Model().Grid();
+    for (int r = 0; r < grid.Length && r < int(grid.Rows.size()); ++r)
+        tests += grid.Rows[size_t(r)].IsEndRow ? 1 : 0;
+    EXPECT_GE(tests, 2);
+    const QString told = QStringLiteral("Tests of this run whose results were not auto-saved: %1\r\n").arg(tests);
+    EXPECT_TRUE(errors.first().startsWith(told)) << errors.first().toStdString();
+    EXPECT_TRUE(errors.first().contains(blocked)) << errors.first().toStdString();
+    EXPECT_EQ(conditions.AutoSave.FileIndex, 1);
+    EXPECT_TRUE(QFileInfo(blocked).isDir());
 }
 
 } // namespace

@@ -23,7 +23,7 @@ QByteArray sectionBytes(const TChannelAxisSettings& settings, const char* versio
     return writer.Bytes();
 }
 
-TConfigText parse(const QByteArray& bytes)
+TConfigText parseChannelAxis(const QByteArray& bytes)
 {
     return *ParseConfigText(bytes).Text;
 }
@@ -77,7 +77,7 @@ TEST(ConfigChannelAxis, AWrittenSectionReadsBackToTheSameBytes)
 
     TChannelAxisSettings read = DefaultChannelAxis();
     read.Axes[12].Title = QStringLiteral("Lap (fast)"); // titles never come from a file
-    ASSERT_EQ(ReadChannelAxisSection(parse(bytes), true, read).State, TChannelAxisReadResult::Status::Read);
+    ASSERT_EQ(ReadChannelAxisSection(parseChannelAxis(bytes), true, read).State, TChannelAxisReadResult::Status::Read);
     EXPECT_EQ(sectionBytes(read), bytes);
     EXPECT_EQ(read.Standard[5], s.Standard[5]);
     EXPECT_EQ(read.SpeedAxisMaximum, 123.456789012345);
@@ -96,7 +96,7 @@ TEST(ConfigChannelAxis, LinesSetWhatTheyNameAndLeaveTheRest)
     s.SpeedAxisAuto = false;
     s.Axes[12].Title = QStringLiteral("Mine");
     const TChannelAxisSettings before = s;
-    ASSERT_EQ(ReadChannelAxisSection(parse(bytes), false, s).State, TChannelAxisReadResult::Status::Read);
+    ASSERT_EQ(ReadChannelAxisSection(parseChannelAxis(bytes), false, s).State, TChannelAxisReadResult::Status::Read);
     const TExtraAxis& axis = s.Axes[12];
     EXPECT_EQ(axis.Maximum, 1.5);
     EXPECT_EQ(axis.Minimum, -0.5);
@@ -133,7 +133,7 @@ TEST(ConfigChannelAxis, TheSpeedAxisFollowsTheSectionVersion)
         TChannelAxisSettings s;
         s.SpeedAxisAuto = false;
         s.SpeedAxisMaximum = 80;
-        ASSERT_EQ(ReadChannelAxisSection(parse(bytes), true, s).State, TChannelAxisReadResult::Status::Read)
+        ASSERT_EQ(ReadChannelAxisSection(parseChannelAxis(bytes), true, s).State, TChannelAxisReadResult::Status::Read)
             << c.velocity;
         EXPECT_EQ(s.SpeedAxisAuto, c.automatic) << c.version << c.velocity;
         EXPECT_EQ(s.SpeedAxisMaximum, c.maximum) << c.version << c.velocity;
@@ -149,7 +149,7 @@ TEST(ConfigChannelAxis, ABadLineOrANewerVersionChangesNothing)
     s.Standard[0].Shown = false;
     s.MarginLeft = 11;
     const TChannelAxisSettings before = s;
-    TChannelAxisReadResult result = ReadChannelAxisSection(parse(bad), true, s);
+    TChannelAxisReadResult result = ReadChannelAxisSection(parseChannelAxis(bad), true, s);
     EXPECT_EQ(result.State, TChannelAxisReadResult::Status::BadLine);
     EXPECT_EQ(result.LineTitle, QStringLiteral("Heading"));
     EXPECT_EQ(SplitLines(bad)[result.LineNumber - 1].left(7), QStringLiteral("Heading"));
@@ -158,9 +158,9 @@ TEST(ConfigChannelAxis, ABadLineOrANewerVersionChangesNothing)
 
     QByteArray newer = good;
     newer.replace("cvf 5.2.", "cvf 5.3.");
-    EXPECT_EQ(ReadChannelAxisSection(parse(newer), true, s).State, TChannelAxisReadResult::Status::TooNew);
+    EXPECT_EQ(ReadChannelAxisSection(parseChannelAxis(newer), true, s).State, TChannelAxisReadResult::Status::TooNew);
     EXPECT_EQ(s.MarginLeft, 11);
-    EXPECT_EQ(ReadChannelAxisSection(parse("cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\n"), true, s).State,
+    EXPECT_EQ(ReadChannelAxisSection(parseChannelAxis("cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\n"), true, s).State,
               TChannelAxisReadResult::Status::NoSection);
 }
 
@@ -170,7 +170,7 @@ TEST(ConfigChannelAxis, TheReaderStopsAtItsSectionsEnd)
     const QByteArray bytes = sectionBytes(DefaultChannelAxis()) +
                              "\r\n[Report Generator]\r\nCAN Channel 1 - {-1 1 1 clRed clRed clRed clRed}\r\n";
     TChannelAxisSettings s = DefaultChannelAxis();
-    ASSERT_EQ(ReadChannelAxisSection(parse(bytes), true, s).State, TChannelAxisReadResult::Status::Read);
+    ASSERT_EQ(ReadChannelAxisSection(parseChannelAxis(bytes), true, s).State, TChannelAxisReadResult::Status::Read);
     EXPECT_FALSE(s.CAN[0].Shown);
 }
 

@@ -18,7 +18,7 @@ QByteArray fixtureBytes(const QString& name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TConfigText parse(const QByteArray& bytes)
+TConfigText parseDesktop(const QByteArray& bytes)
 {
     return *ParseConfigText(bytes).Text;
 }
@@ -52,7 +52,7 @@ TEST(ConfigDesktop, TheExampleFileReadsBothBlocksAndIsWrittenAgainByteForByte)
 {
     const QByteArray bytes = fixtureBytes(QStringLiteral("desktop_and_runs.cvf"));
     ASSERT_EQ(bytes.size(), 428);
-    const TDesktopReadResult file = ReadDesktopSection(parse(bytes), false);
+    const TDesktopReadResult file = ReadDesktopSection(parseDesktop(bytes), false);
     ASSERT_EQ(file.State, TDesktopReadResult::Status::Read);
     EXPECT_EQ(file.Block.Main, (TWindowPlace{0, 0, 0, 1109}));
     EXPECT_EQ(file.Block.GraphMap, (TWindowPlace{665, 400, 200, 400}));
@@ -66,7 +66,7 @@ TEST(ConfigDesktop, TheExampleFileReadsBothBlocksAndIsWrittenAgainByteForByte)
     WriteGraphRunsSection(writer, {{1, QStringLiteral("/home/user/data/run1.zav")}});
     EXPECT_EQ(writer.Bytes(), bytes);
 
-    const TDesktopReadResult logger = ReadDesktopSection(parse(bytes), true);
+    const TDesktopReadResult logger = ReadDesktopSection(parseDesktop(bytes), true);
     ASSERT_EQ(logger.State, TDesktopReadResult::Status::Read);
     EXPECT_EQ(logger.Block.ReportGenerator, (TWindowPlace{165, 0, 600, 1109}));
     ASSERT_EQ(logger.Block.LiveWindows.size(), 1U);
@@ -137,18 +137,18 @@ TEST(ConfigDesktop, ABadLineNewerVersionOrMissingBlockTakesNothing)
     QByteArray bytes = fixtureBytes(QStringLiteral("desktop_and_runs.cvf"));
     QByteArray bad = bytes;
     bad.replace("Graph Grid - {665 0", "Graph Grid - {665 x");
-    TDesktopReadResult result = ReadDesktopSection(parse(bad), false);
+    TDesktopReadResult result = ReadDesktopSection(parseDesktop(bad), false);
     EXPECT_EQ(result.State, TDesktopReadResult::Status::BadLine);
     EXPECT_EQ(result.LineTitle, QStringLiteral("Graph Grid"));
-    EXPECT_EQ(ReadDesktopSection(parse(bad), true).State, TDesktopReadResult::Status::Read); // not that block
+    EXPECT_EQ(ReadDesktopSection(parseDesktop(bad), true).State, TDesktopReadResult::Status::Read); // not that block
 
     QByteArray newer = bytes;
     newer.replace("cvf 5.", "cvf 6.");
-    EXPECT_EQ(ReadDesktopSection(parse(newer), false).State, TDesktopReadResult::Status::TooNew);
+    EXPECT_EQ(ReadDesktopSection(parseDesktop(newer), false).State, TDesktopReadResult::Status::TooNew);
 
     QByteArray one = bytes;
     one.replace("File Source\r\n", "Other Source\r\n");
-    result = ReadDesktopSection(parse(one), false);
+    result = ReadDesktopSection(parseDesktop(one), false);
     EXPECT_EQ(result.State, TDesktopReadResult::Status::NoBlock);
     EXPECT_EQ(result.OtherBlock.size(), 4);
 }
@@ -162,7 +162,7 @@ TEST(ConfigDesktop, ASourceDefaultsFileHoldsTheFrameAndOneBlock)
     const QByteArray bytes = SourceDefaultsBytes(DesktopBlockLines(block));
     EXPECT_TRUE(bytes.startsWith("cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\nDesktop Layout\r\n\r\n[Desktop]\r\n"
                                  "ZAVO Source\r\nMain - {5 6 700}\r\nLive Data - {10 20 100 300 "));
-    const TDesktopReadResult back = ReadDesktopSection(parse(bytes), true);
+    const TDesktopReadResult back = ReadDesktopSection(parseDesktop(bytes), true);
     ASSERT_EQ(back.State, TDesktopReadResult::Status::Read);
     EXPECT_EQ(DesktopBlockLines(back.Block), DesktopBlockLines(block));
 }

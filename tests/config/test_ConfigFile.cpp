@@ -18,7 +18,7 @@ using namespace ConfigFile;
 
 namespace
 {
-QByteArray fixtureBytes(const QString& name)
+QByteArray configFixtureBytes(const QString& name)
 {
     QFile file(TestSupport::fixture(QStringLiteral("config/") + name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -49,7 +49,7 @@ TEST(ConfigFile, VersionLinesAreTakenOrRefusedAsTheFrameSays)
 
 TEST(ConfigFile, TheExampleFileListsItsTitlesAndSectionsWhateverItsLineEnds)
 {
-    const QByteArray crlf = fixtureBytes(QStringLiteral("desktop_and_runs.cvf"));
+    const QByteArray crlf = configFixtureBytes(QStringLiteral("desktop_and_runs.cvf"));
     ASSERT_EQ(crlf.size(), 428);
     QByteArray lf = crlf;
     lf.replace("\r\n", "\n");

@@ -43,7 +43,7 @@ QByteArray fileBytes(const TZAVO_Info& info, const TLoggerIdentity& id,
     return writer.Bytes();
 }
 
-TConfigText parse(const QByteArray& bytes)
+TConfigText parseLoggerOptions(const QByteArray& bytes)
 {
     return *ParseConfigText(bytes).Text;
 }
@@ -133,7 +133,7 @@ TEST(ConfigLoggerOptions, OnlyAFileOfTheConnectedLoggersKindIsTaken)
         TZAVO_Info info;
         TLoggerIdentity id = speedSensor();
         id.Model = c.connected;
-        const TLoggerOptionsReadResult result = ReadLoggerOptionsSection(parse(bytes), info, id);
+        const TLoggerOptionsReadResult result = ReadLoggerOptionsSection(parseLoggerOptions(bytes), info, id);
         EXPECT_EQ(result.State, c.expected) << c.kindLine << " on " << int(c.connected);
         if (result.State == S::Read)
             EXPECT_EQ(result.Stage.Setup.GPS.VelocityFilter, 3);
@@ -157,7 +157,7 @@ TEST(ConfigLoggerOptions, AThirdGenerationFileReadsBackToTheSameBytes)
         other.SetupTabInfo = {};
         other.LogOptions = {};
         other.ChannelCount = 8;
-        const TLoggerOptionsReadResult result = ReadLoggerOptionsSection(parse(bytes), other, id);
+        const TLoggerOptionsReadResult result = ReadLoggerOptionsSection(parseLoggerOptions(bytes), other, id);
         ASSERT_EQ(result.State, TLoggerOptionsReadResult::Status::Read) << result.LineTitle.toStdString();
         ApplyLoggerOptions(result.Stage, other);
         std::array<TIntADRecord, IntAD::Channels> back{};
@@ -182,7 +182,7 @@ TEST(ConfigLoggerOptions, ApplyingLeavesTheModuleChannelTicksToTheGridOperations
     other.Module(3).Channels[0].SetFlags(0);
     other.Module(3).Channels[0].SerialTicked = false;
     other.Module(3).Channels[1].SetFlags(0x80);
-    const TLoggerOptionsReadResult result = ReadLoggerOptionsSection(parse(bytes), other, thirdGeneration(0x16));
+    const TLoggerOptionsReadResult result = ReadLoggerOptionsSection(parseLoggerOptions(bytes), other, thirdGeneration(0x16));
     ASSERT_EQ(result.State, TLoggerOptionsReadResult::Status::Read);
     EXPECT_TRUE(result.Stage.LoggingRead);
     ASSERT_EQ(result.Stage.VCIChannels.size(), 2U);
@@ -205,7 +205,7 @@ TEST(ConfigLoggerOptions, NamesComeBackWithoutTheirPadding)
     const QByteArray bytes = fileBytes(info, thirdGeneration(0x16), records());
     EXPECT_TRUE(bytes.contains("Internal AD - {(Brake     ) (bar      ) 1.5 -0.25 -1 -1 (ExactlyTen) (NineChars) 1 0"));
     EXPECT_TRUE(bytes.contains(" (Rpm        ) (1/min     ) 0.25 0 0 0 0 0 0 0 3000000000 128 -1 "));
-    const TLoggerOptionsReadResult result = ReadLoggerOptionsSection(parse(bytes), info, thirdGeneration(0x16));
+    const TLoggerOptionsReadResult result = ReadLoggerOptionsSection(parseLoggerOptions(bytes), info, thirdGeneration(0x16));
     ASSERT_EQ(result.State, TLoggerOptionsReadResult::Status::Read);
     const auto& ad = *result.Stage.InternalAD;
     EXPECT_EQ(ad[0].Record.Name, QStringLiteral("Brake"));
@@ -231,7 +231,7 @@ TEST(ConfigLoggerOptions, OlderLinesAndMissingValuesReadAsTheirVersionSays)
     TLoggerIdentity id = thirdGeneration('0');
     id.VelocityUnit = TUnitsOfMeasurement::Kmh;
     id.DistanceUnit = TUnitsOfMeasurement::Feet;
-    const TLoggerOptionsReadResult result = ReadLoggerOptionsSection(parse(bytes), info, id);
+    const TLoggerOptionsReadResult result = ReadLoggerOptionsSection(parseLoggerOptions(bytes), info, id);
     ASSERT_EQ(result.State, TLoggerOptionsReadResult::Status::Read) << result.LineTitle.toStdString();
     const TLoggerOptionsStage& s = result.Stage;
     EXPECT_EQ(s.Setup.CAN.GetBitTiming(0), 77);
@@ -252,15 +252,15 @@ TEST(ConfigLoggerOptions, ABadLineOrANewerSectionTakesNothing)
     const QByteArray good = fileBytes(info, thirdGeneration(0x16), records());
     QByteArray bad = good;
     bad.replace("Internal AD - {(Brake     ) (bar      ) 1.5", "Internal AD - {(Brake     ) (bar      ) x");
-    const TLoggerOptionsReadResult result = ReadLoggerOptionsSection(parse(bad), info, thirdGeneration(0x16));
+    const TLoggerOptionsReadResult result = ReadLoggerOptionsSection(parseLoggerOptions(bad), info, thirdGeneration(0x16));
     EXPECT_EQ(result.State, TLoggerOptionsReadResult::Status::BadLine);
     EXPECT_EQ(result.LineTitle, QStringLiteral("Internal AD"));
     QByteArray newer = good;
     newer.replace("cvf 5.2.3.14.3.1", "cvf 5.2.3.14.4.1");
-    EXPECT_EQ(ReadLoggerOptionsSection(parse(newer), info, thirdGeneration(0x16)).State,
+    EXPECT_EQ(ReadLoggerOptionsSection(parseLoggerOptions(newer), info, thirdGeneration(0x16)).State,
               TLoggerOptionsReadResult::Status::TooNew);
     QByteArray shortLine = good;
     shortLine.replace("GPS - {0 0 0}", "GPS - {0 0}");
-    EXPECT_EQ(ReadLoggerOptionsSection(parse(shortLine), info, thirdGeneration(0x16)).State,
+    EXPECT_EQ(ReadLoggerOptionsSection(parseLoggerOptions(shortLine), info, thirdGeneration(0x16)).State,
               TLoggerOptionsReadResult::Status::BadLine);
 }

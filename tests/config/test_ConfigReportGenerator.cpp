@@ -70,7 +70,7 @@ QByteArray fileBytes(const TReportSettings& s, bool withGates = true)
     return writer.Bytes();
 }
 
-TConfigText parse(const QByteArray& bytes)
+TConfigText parseReportGenerator(const QByteArray& bytes)
 {
     TReadOutcome outcome = ParseConfigText(bytes);
     EXPECT_TRUE(outcome.Text);
@@ -105,7 +105,7 @@ TEST(ConfigReportGenerator, AWrittenSectionReadsBackToTheSameBytes)
 {
     const QByteArray first = fileBytes(distinctiveSettings());
     TReportSettings read;
-    const TReportReadResult result = ReadReportSection(parse(first), false, QLatin1Char('.'), read);
+    const TReportReadResult result = ReadReportSection(parseReportGenerator(first), false, QLatin1Char('.'), read);
     ASSERT_EQ(result.State, TReportReadResult::Status::Read);
     EXPECT_EQ(fileBytes(read), first);
     EXPECT_EQ(read.Conditions.SpeedColumns[0].Name, QStringLiteral("0-100(km/h) run"));
@@ -125,7 +125,7 @@ TEST(ConfigReportGenerator, LfOnlyAndAMissingLastLineEndStillApplyTheLastLine)
     bytes.replace("\r\n", "\n");
     bytes.chop(1);
     TReportSettings read;
-    ASSERT_EQ(ReadReportSection(parse(bytes), false, QLatin1Char('.'), read).State, TReportReadResult::Status::Read);
+    ASSERT_EQ(ReadReportSection(parseReportGenerator(bytes), false, QLatin1Char('.'), read).State, TReportReadResult::Status::Read);
     EXPECT_TRUE(read.GatesRead);
     EXPECT_EQ(read.Gates.Finish.Latitude2, 8.0);
 }
@@ -141,7 +141,7 @@ TEST(ConfigReportGenerator, ABadLineAppliesNothingOfTheSection)
                                   withLine(good, "Column Headers", "Column Headers - {3 5 (Run)}"),
                                   withLine(good, "Start Finish Lines", "Start Finish Lines - {1 2 3}")}) {
         TReportSettings settings = before;
-        const TReportReadResult result = ReadReportSection(parse(bad), false, QLatin1Char('.'), settings);
+        const TReportReadResult result = ReadReportSection(parseReportGenerator(bad), false, QLatin1Char('.'), settings);
         EXPECT_EQ(result.State, TReportReadResult::Status::BadLine);
         EXPECT_GT(result.LineNumber, 5);
         EXPECT_EQ(fileBytes(settings), fileBytes(before)) << result.LineTitle.toStdString();
@@ -151,11 +151,11 @@ TEST(ConfigReportGenerator, ABadLineAppliesNothingOfTheSection)
 TEST(ConfigReportGenerator, ANewerSectionIsRefusedAndAMissingOneChangesNothing)
 {
     TReportSettings settings;
-    EXPECT_EQ(ReadReportSection(parse(withVersion(fileBytes(distinctiveSettings()), 15)), false, QLatin1Char('.'),
+    EXPECT_EQ(ReadReportSection(parseReportGenerator(withVersion(fileBytes(distinctiveSettings()), 15)), false, QLatin1Char('.'),
                                 settings)
                   .State,
               TReportReadResult::Status::TooNew);
-    EXPECT_EQ(ReadReportSection(parse("cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\n"), false, QLatin1Char('.'), settings)
+    EXPECT_EQ(ReadReportSection(parseReportGenerator("cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\n"), false, QLatin1Char('.'), settings)
                   .State,
               TReportReadResult::Status::NoSection);
     EXPECT_EQ(fileBytes(settings), fileBytes(TReportSettings{}));
@@ -170,7 +170,7 @@ TEST(ConfigReportGenerator, AVersion12FileReadsItsConditionsAndClearsLineRowHidi
     conditions += "}";
     TReportSettings read;
     read.Conditions.HideLineRows = true;
-    ASSERT_EQ(ReadReportSection(parse(withVersion(withLine(v14, "Test Conditions", conditions), 12)), false,
+    ASSERT_EQ(ReadReportSection(parseReportGenerator(withVersion(withLine(v14, "Test Conditions", conditions), 12)), false,
                                 QLatin1Char('.'), read)
                   .State,
               TReportReadResult::Status::Read);
@@ -205,7 +205,7 @@ TEST(ConfigReportGenerator, OlderColumnParametersAreRenumberedRuleAfterRule)
                                 ".3.1\r\n[Sections Saved]\r\nReport Generator Settings\r\n\r\n[Report Generator]\r\n" +
                                 line + "\r\n";
         TReportSettings read;
-        ASSERT_EQ(ReadReportSection(parse(file), false, QLatin1Char('.'), read).State,
+        ASSERT_EQ(ReadReportSection(parseReportGenerator(file), false, QLatin1Char('.'), read).State,
                   TReportReadResult::Status::Read)
             << c.written << " v" << c.version;
         EXPECT_EQ(read.Columns[0].Kind, c.read) << c.written << " v" << c.version;
@@ -218,7 +218,7 @@ TEST(ConfigReportGenerator, MissingMemoryStoresBecomeUnfedStoresNamedByNumber)
     const QByteArray file = "cvf 5.2.3.14.3.1\r\n[Sections Saved]\r\n\r\n[Report Generator]\r\n"
                             "Memory Stores - {(Top speed) 4 0 -1 0 0 3 (Idle) 2 0 0 0 0 0}\r\n";
     TReportSettings read;
-    ASSERT_EQ(ReadReportSection(parse(file), false, QLatin1Char('.'), read).State, TReportReadResult::Status::Read);
+    ASSERT_EQ(ReadReportSection(parseReportGenerator(file), false, QLatin1Char('.'), read).State, TReportReadResult::Status::Read);
     EXPECT_EQ(read.Stores[0].Name, QStringLiteral("Top speed"));
     EXPECT_EQ(read.Stores[0].Column, 4);
     EXPECT_EQ(read.Stores[0].Flags, 2);
@@ -235,7 +235,7 @@ TEST(ConfigReportGenerator, FormulasTakeTheUsersDecimalSeparatorAndHeadersLoseBl
     written.Columns[4].SetKind(ColumnKind::Time);
     written.Columns[4].Label = QStringLiteral("two  blanks");
     TReportSettings read;
-    ASSERT_EQ(ReadReportSection(parse(fileBytes(written)), false, QLatin1Char(','), read).State,
+    ASSERT_EQ(ReadReportSection(parseReportGenerator(fileBytes(written)), false, QLatin1Char(','), read).State,
               TReportReadResult::Status::Read);
     EXPECT_EQ(read.Maths[0].Formula, QStringLiteral("(v1 + 2,5) * 3"));
     EXPECT_EQ(read.Maths[0].FormulaDisplay, QStringLiteral("(Speed + 2,5) * 3"));
@@ -245,7 +245,7 @@ TEST(ConfigReportGenerator, FormulasTakeTheUsersDecimalSeparatorAndHeadersLoseBl
 TEST(ConfigReportGenerator, OptionsOnlyTakesTheRowCountAndTheGatesAlone)
 {
     TReportSettings read;
-    ASSERT_EQ(ReadReportSection(parse(fileBytes(distinctiveSettings())), true, QLatin1Char('.'), read).State,
+    ASSERT_EQ(ReadReportSection(parseReportGenerator(fileBytes(distinctiveSettings())), true, QLatin1Char('.'), read).State,
               TReportReadResult::Status::Read);
     EXPECT_EQ(read.RowLimit, 2999);
     EXPECT_TRUE(read.GatesRead);
@@ -259,7 +259,7 @@ TEST(ConfigReportGenerator, TheDefaultsFileHoldsNoGateLines)
     const QByteArray bytes = fileBytes(distinctiveSettings(), false);
     EXPECT_FALSE(bytes.contains("Start Finish Lines"));
     TReportSettings read;
-    ASSERT_EQ(ReadReportSection(parse(bytes), false, QLatin1Char('.'), read).State, TReportReadResult::Status::Read);
+    ASSERT_EQ(ReadReportSection(parseReportGenerator(bytes), false, QLatin1Char('.'), read).State, TReportReadResult::Status::Read);
     EXPECT_FALSE(read.GatesRead);
 }
 
@@ -298,7 +298,7 @@ TEST(ConfigReportGenerator, TemplatesReadBackAsTheirBuiltInTests)
         EXPECT_TRUE(IsBuiltInTestFile(name));
         const QByteArray bytes = BuiltInTestBytes(name, QStringLiteral("/r/Results"));
         TReportSettings read;
-        ASSERT_EQ(ReadReportSection(parse(bytes), false, QLatin1Char('.'), read).State,
+        ASSERT_EQ(ReadReportSection(parseReportGenerator(bytes), false, QLatin1Char('.'), read).State,
                   TReportReadResult::Status::Read)
             << c.file;
         TRepGenModel model;

@@ -7,7 +7,7 @@
 namespace
 {
 
-constexpr double Rate = 10.0;
+constexpr double MenuCutRate = 10.0;
 
 class Cut : public ::testing::Test
 {
@@ -25,12 +25,12 @@ protected:
     // sync time and a second yaw rate counting the samples.
     void makeRun(int count)
     {
-        PostRun::Make(globals, count, Rate, {4, 105, 106, 107, 102, 21, 116, 301});
+        PostRun::Make(globals, count, MenuCutRate, {4, 105, 106, 107, 102, 21, 116, 301});
         std::vector<double> speed, distance, time, height, index;
         for (int i = 0; i < count; ++i) {
             speed.push_back(36.0 + 0.1 * i);
             distance.push_back(5.0 + i);
-            time.push_back(2.0 + i / Rate);
+            time.push_back(2.0 + i / MenuCutRate);
             height.push_back(0.5 * i);
             index.push_back(i);
         }
@@ -126,7 +126,7 @@ TEST_F(Cut, ShortCompareRunRefusesTheWholeCut)
 {
     (void)globals.StandardChannel.Velocity.SetLength(2, 100);
     globals.FileData.SetSampleCount(2, 100);
-    globals.FileData.SetLogRate(2, Rate);
+    globals.FileData.SetLogRate(2, MenuCutRate);
     const auto before = PostRun::Snapshot(globals, 1);
     EXPECT_EQ(CutBeforeCursor(globals, 150).Status, TCutStatus::InvalidPoint);
     EXPECT_EQ(CutAfterCursor(globals, 100).Status, TCutStatus::InvalidPoint);

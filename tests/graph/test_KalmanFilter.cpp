@@ -10,7 +10,7 @@
 namespace
 {
 
-constexpr double Rate = 20.0;
+constexpr double KalmanRate = 20.0;
 constexpr double OriginLat = 3000.0; // 50 degrees, in minutes
 constexpr double OriginLon = 60.0;
 
@@ -25,13 +25,13 @@ Truth makeTruth(int count)
     double n = 0.0, e = 0.0, heading = 30.0;
     for (int i = 0; i < count; ++i) {
         const double kmh = 60.0 + 20.0 * std::sin(i / 150.0);
-        if (i > 10 && i < count - 10) heading += 3.0 / Rate;
+        if (i > 10 && i < count - 10) heading += 3.0 / KalmanRate;
         t.north.push_back(n);
         t.east.push_back(e);
         t.kmh.push_back(kmh);
         t.heading.push_back(heading);
-        n += kmh / 3.6 / Rate * std::cos(heading / 57.29577951308232);
-        e += kmh / 3.6 / Rate * std::sin(heading / 57.29577951308232);
+        n += kmh / 3.6 / KalmanRate * std::cos(heading / 57.29577951308232);
+        e += kmh / 3.6 / KalmanRate * std::sin(heading / 57.29577951308232);
     }
     return t;
 }
@@ -53,14 +53,14 @@ protected:
         globals.UnitsOfMeasurement.VelocityUnit = unit;
         const double kmhPer = KmhPerStoredSpeed(globals);
         const int count = int(t.kmh.size());
-        PostRun::Make(globals, count, Rate, {0, 1, 2, 3, 4, 5, 6, 7, 105, 106, 108, 21});
+        PostRun::Make(globals, count, KalmanRate, {0, 1, 2, 3, 4, 5, 6, 7, 105, 106, 108, 21});
         std::mt19937 random(7);
         std::normal_distribution<double> pos(0.0, positionNoise), spd(0.0, speedNoise),
             hdg(0.0, headingNoise);
         std::vector<double> sats, lat, lon, speed, heading, height, vvel, time;
         for (int i = 0; i < count; ++i) {
             sats.push_back(9);
-            time.push_back(120000.0 + i / Rate);
+            time.push_back(120000.0 + i / KalmanRate);
             lat.push_back(OriginLat +
                           (t.north[size_t(i)] + (positionNoise ? pos(random) : 0)) / Kalman::MetresPerMinute);
             lon.push_back(OriginLon - (t.east[size_t(i)] + (positionNoise ? pos(random) : 0)) /
@@ -261,7 +261,7 @@ TEST_F(KalmanRun, RefusalsChangeNothing)
     EXPECT_EQ(noRate.Status, TKalmanStatus::NoLogRate);
     EXPECT_EQ(noRate.MessageKey, QStringLiteral("IDS_LOGRATEERROR"));
     EXPECT_EQ(PostRun::Snapshot(globals, 1), slot1);
-    globals.FileData.SetLogRate(0, Rate);
+    globals.FileData.SetLogRate(0, KalmanRate);
     (void)globals.StandardChannel.Heading.SetLength(0, 0);
     EXPECT_EQ(filter.RunFilter({}).Status, TKalmanStatus::MissingChannels);
     EXPECT_EQ(PostRun::Snapshot(globals, 1), slot1);
@@ -318,7 +318,7 @@ TEST_F(KalmanRun, RunWithoutPositionsFiltersSpeedOnly)
     EXPECT_TRUE(analysis.Ready);
     EXPECT_TRUE(analysis.NoPositions);
     EXPECT_EQ(analysis.SampleCount, 400);
-    EXPECT_EQ(analysis.LogRate, Rate);
+    EXPECT_EQ(analysis.LogRate, KalmanRate);
     const std::vector<double> before = PostRun::Read(globals, 4, 1);
     const TKalmanRunResult result = filter.RunFilter({});
     ASSERT_EQ(result.Status, TKalmanStatus::Done);

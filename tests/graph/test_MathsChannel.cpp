@@ -15,7 +15,7 @@ namespace
 {
 
 constexpr int Count = 1000;
-constexpr double Rate = 20.0;
+constexpr double MathsRate = 20.0;
 
 class MathsChannel : public ::testing::Test
 {
@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         GlobalVariables = &globals;
-        PostRun::Make(globals, Count, Rate, {0, 1, 4, 5, 301});
+        PostRun::Make(globals, Count, MathsRate, {0, 1, 4, 5, 301});
         for (int i = 0; i < Count; ++i)
             speed.push_back(50.0 + 100.0 * std::sin(i / 50.0));
         PostRun::Fill(globals, 4, speed);
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{"rate_of_change", "ROC C", false,
                                [](const auto& s, int i) {
                                    return i == 0 ? 0.0
-                                                 : double(float((s[size_t(i)] - s[size_t(i - 1)]) * Rate));
+                                                 : double(float((s[size_t(i)] - s[size_t(i - 1)]) * MathsRate));
                                }},
                       FormCase{"failed_samples_store_zero", "sqrt(C-100)", false,
                                [](const auto& s, int i) {
@@ -130,7 +130,7 @@ TEST_F(MathsChannel, RefusalsBeforePreparing)
     globals.FileData.SetLogRate(0, 0.0);
     EXPECT_EQ(engine.GenerateChannel(1, QStringLiteral("C"), false).MessageKey,
               QStringLiteral("IDS_LOGRATEERROR"));
-    globals.FileData.SetLogRate(0, Rate);
+    globals.FileData.SetLogRate(0, MathsRate);
     globals.FileData.CANChannelCount = 32;
     EXPECT_EQ(engine.GenerateChannel(1, QStringLiteral("C"), false).Status, TMathsStatus::NoSpareChannels);
     EXPECT_EQ(globals.FileData.CANChannelCount, 32);

@@ -13,7 +13,7 @@
 
 namespace
 {
-constexpr quint64 MiB = 1024 * 1024;
+constexpr quint64 FormatMiB = 1024 * 1024;
 
 class FormatDiskWindow : public ::testing::Test
 {
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(FormatDiskWindow, ClickedCardIsFormattedAfterAskingWithTheListDisabled)
 {
-    ImageCardSystem system(256 * MiB);
+    ImageCardSystem system(256 * FormatMiB);
     open(system);
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), system.ImagePath + " - CF Card Reader - 256.0 MB");
@@ -76,7 +76,7 @@ TEST_F(FormatDiskWindow, ClickedCardIsFormattedAfterAskingWithTheListDisabled)
 
 TEST_F(FormatDiskWindow, CancelBetweenAttemptsSaysTheCardMustBeFormattedAgain)
 {
-    ImageCardSystem system(256 * MiB);
+    ImageCardSystem system(256 * FormatMiB);
     open(system);
     system.Answer = [&](const QString& program, const QStringList&) -> std::optional<Shell::CommandResult> {
         if (!program.endsWith("mkfs.fat"))
@@ -95,7 +95,7 @@ TEST_F(FormatDiskWindow, CancelBetweenAttemptsSaysTheCardMustBeFormattedAgain)
 
 TEST_F(FormatDiskWindow, EverySizeRefusedSaysFormatFailedAndStaysOpen)
 {
-    ImageCardSystem system(256 * MiB);
+    ImageCardSystem system(256 * FormatMiB);
     open(system);
     system.Answer = [](const QString& program, const QStringList&) -> std::optional<Shell::CommandResult> {
         if (program.endsWith("mkfs.fat"))
@@ -124,7 +124,7 @@ TEST_F(FormatDiskWindow, ReaderWithoutCardSaysNoDisk)
 
 TEST_F(FormatDiskWindow, CardGoneAfterAskingClosesTheWindow)
 {
-    ImageCardSystem system(256 * MiB);
+    ImageCardSystem system(256 * FormatMiB);
     open(system);
     system.Listing = [](int) { return QByteArray("{\"blockdevices\": []}"); };
     dialogs.pushButton(QMessageBox::Yes);
@@ -136,7 +136,7 @@ TEST_F(FormatDiskWindow, CardGoneAfterAskingClosesTheWindow)
 
 TEST_F(FormatDiskWindow, BusyCardIsToldAndNothingFormatted)
 {
-    ImageCardSystem system(256 * MiB, {"/media/user/LOGGER"});
+    ImageCardSystem system(256 * FormatMiB, {"/media/user/LOGGER"});
     open(system);
     system.Answer = [](const QString& program, const QStringList&) -> std::optional<Shell::CommandResult> {
         if (program.endsWith("umount"))
@@ -151,7 +151,7 @@ TEST_F(FormatDiskWindow, BusyCardIsToldAndNothingFormatted)
 
 TEST_F(FormatDiskWindow, CtrlF4Closes)
 {
-    ImageCardSystem system(256 * MiB);
+    ImageCardSystem system(256 * FormatMiB);
     open(system);
     QTest::keyClick(list, Qt::Key_F4, Qt::ControlModifier);
     EXPECT_FALSE(window->isVisible());
@@ -159,7 +159,7 @@ TEST_F(FormatDiskWindow, CtrlF4Closes)
 
 TEST_F(FormatDiskWindow, WiderForLongerLanguages)
 {
-    ImageCardSystem system(256 * MiB);
+    ImageCardSystem system(256 * FormatMiB);
     TFormatDisk english(system, QString(), 0);
     TFormatDisk french(system, QString(), 1);
     TFormatDisk italian(system, QString(), 3);

@@ -11,18 +11,18 @@
 namespace
 {
 // Status 08, time 80.00 s, latitude -0.5 minutes, longitude 60 minutes, 36.00 knots.
-const char* const Record = "24 5A 41 56 4F 08 00 1F 40 FF FF 3C B0 00 5B 8D 80 0E 10";
+const char* const RecordHex = "24 5A 41 56 4F 08 00 1F 40 FF FF 3C B0 00 5B 8D 80 0E 10";
 } // namespace
 
 TEST(TelemetryRecord, EncodedAsWrittenOutByHand)
 {
     const TelemetryRecord r{0x08, 8000, -50000, 6000000, 3600};
-    EXPECT_EQ(encodeTelemetryRecord(r), hex(Record));
-    const auto back = decodeTelemetryRecord(hex(Record));
+    EXPECT_EQ(encodeTelemetryRecord(r), hex(RecordHex));
+    const auto back = decodeTelemetryRecord(hex(RecordHex));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Latitude, -50000);
     EXPECT_EQ(back->Speed, 3600);
-    EXPECT_FALSE(decodeTelemetryRecord(hex(Record).left(18)));
+    EXPECT_FALSE(decodeTelemetryRecord(hex(RecordHex).left(18)));
 }
 
 TEST(TelemetryRecord, SecondGenerationPositionInMinutes)
@@ -36,7 +36,7 @@ TEST(TelemetryRecord, SecondGenerationPositionInMinutes)
 
 TEST(TelemetryParser, SplitJoinedAndJunk)
 {
-    const QByteArray one = hex(Record);
+    const QByteArray one = hex(RecordHex);
     TelemetryParser parser;
     EXPECT_TRUE(parser.feed(one.left(7)).isEmpty());
     EXPECT_EQ(parser.feed(one.mid(7)).size(), 1);
@@ -56,7 +56,7 @@ TEST(TelemetryParser, TwoMegabytesOfJunkInBoundedMemory)
         EXPECT_TRUE(parser.feed(junk).isEmpty());
         EXPECT_LT(parser.buffered(), 5);
     }
-    EXPECT_EQ(parser.feed(hex(Record)).size(), 1);
+    EXPECT_EQ(parser.feed(hex(RecordHex)).size(), 1);
 }
 
 TEST(TelemetryLink, ServerAndClientOverLoopbackWithSkipCount)
@@ -73,12 +73,12 @@ TEST(TelemetryLink, ServerAndClientOverLoopbackWithSkipCount)
     server.SetSkipCount(4);
     int sent = 0;
     for (int packet = 1; packet <= 11; ++packet)
-        if (server.Offer(hex(Record)))
+        if (server.Offer(hex(RecordHex)))
             ++sent;
     EXPECT_EQ(sent, 3); // packets 1, 6 and 11
     EXPECT_EQ(Waiting::waitUntil([&] { return received.size() >= 3; }, 3000), Waiting::WaitResult::Done);
 
-    EXPECT_TRUE(client.Offer(hex(Record)));
+    EXPECT_TRUE(client.Offer(hex(RecordHex)));
     EXPECT_EQ(Waiting::waitUntil([&] { return atServer.size() >= 1; }, 3000), Waiting::WaitResult::Done);
 
     client.Stop();

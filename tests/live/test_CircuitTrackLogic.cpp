@@ -10,12 +10,12 @@
 
 namespace
 {
-constexpr double Latitude0 = 3120.0, Longitude0 = 61.0;
+constexpr double CircuitTrackLogicLatitude0 = 3120.0, CircuitTrackLogicLongitude0 = 61.0;
 
 TSplitInfo splitInfoAtOrigin(int splits = 3)
 {
     TSplitInfo info;
-    static_cast<TTrackOrigin&>(info) = trackOriginAt(Latitude0, Longitude0);
+    static_cast<TTrackOrigin&>(info) = trackOriginAt(CircuitTrackLogicLatitude0, CircuitTrackLogicLongitude0);
     info.Splits.resize(std::size_t(splits) + 1);
     return info;
 }
@@ -25,19 +25,19 @@ TPositionHistory drivingNorth(double step = 0.001, int count = TPositionHistory:
 {
     TPositionHistory history;
     for (int i = 0; i < count; ++i)
-        history.Push(Latitude0 + i * step, Longitude0);
+        history.Push(CircuitTrackLogicLatitude0 + i * step, CircuitTrackLogicLongitude0);
     return history;
 }
 } // namespace
 
 TEST(CircuitTrackMap, PositionsBecomeMetresOrFeetEastAndNorthOfTheOrigin)
 {
-    TTrackOrigin origin{Latitude0, Longitude0, 0.5, true};
+    TTrackOrigin origin{CircuitTrackLogicLatitude0, CircuitTrackLogicLongitude0, 0.5, true};
     // Longitude grows westwards: a smaller longitude lies east of the origin.
-    const QPointF metres = TrackMapPoint(origin, Latitude0 + 0.01, Longitude0 - 0.02, TUnitsOfMeasurement::Metres);
+    const QPointF metres = TrackMapPoint(origin, CircuitTrackLogicLatitude0 + 0.01, CircuitTrackLogicLongitude0 - 0.02, TUnitsOfMeasurement::Metres);
     EXPECT_NEAR(metres.x(), 0.02 * 0.5 * 1853, 1e-9);
     EXPECT_NEAR(metres.y(), 0.01 * 1853, 1e-9);
-    const QPointF feet = TrackMapPoint(origin, Latitude0 - 0.01, Longitude0 + 0.02, TUnitsOfMeasurement::Feet);
+    const QPointF feet = TrackMapPoint(origin, CircuitTrackLogicLatitude0 - 0.01, CircuitTrackLogicLongitude0 + 0.02, TUnitsOfMeasurement::Feet);
     EXPECT_NEAR(feet.x(), -0.02 * 0.5 * 6079, 1e-6);
     EXPECT_NEAR(feet.y(), -0.01 * 6079, 1e-6);
 }
@@ -160,12 +160,12 @@ TEST(CircuitTrackGates, AGateRunsFromTheNewestPositionBackTenSamples)
     TSplitInfo info = splitInfoAtOrigin();
     const TPositionHistory history = drivingNorth();
     ASSERT_EQ(SetStartFinishGate(info, history, false), TGateResult::Set);
-    EXPECT_EQ(info.StartFinish.Latitude1, Latitude0 + 10 * 0.001);
-    EXPECT_EQ(info.StartFinish.Latitude2, Latitude0);
-    EXPECT_EQ(info.StartFinish.Longitude1, Longitude0);
+    EXPECT_EQ(info.StartFinish.Latitude1, CircuitTrackLogicLatitude0 + 10 * 0.001);
+    EXPECT_EQ(info.StartFinish.Latitude2, CircuitTrackLogicLatitude0);
+    EXPECT_EQ(info.StartFinish.Longitude1, CircuitTrackLogicLongitude0);
     EXPECT_FALSE(info.Finish.IsSet());
     ASSERT_EQ(SetStartFinishGate(info, history, true), TGateResult::Set);
-    EXPECT_EQ(info.Finish.Latitude1, Latitude0 + 10 * 0.001);
+    EXPECT_EQ(info.Finish.Latitude1, CircuitTrackLogicLatitude0 + 10 * 0.001);
 }
 
 TEST(CircuitTrackGates, RefusedWithoutOriginFewPositionsOrStandingStill)
@@ -212,7 +212,7 @@ TEST(CircuitTrackGates, MarkersInTheGateColoursAtPointOne)
     ASSERT_EQ(SetStartFinishGate(info, history, false), TGateResult::Set);
     ASSERT_EQ(SetStartFinishGate(info, history, true), TGateResult::Set);
     ASSERT_EQ(SetSplitGate(info, history, 3), TGateResult::Set);
-    info.Splits[2] = {0.0, Latitude0, 1.0, 1.0, {}}; // longitude 0: not drawn
+    info.Splits[2] = {0.0, CircuitTrackLogicLatitude0, 1.0, 1.0, {}}; // longitude 0: not drawn
 
     const std::vector<TGateMarker> markers = GateMarkers(info, 3, TUnitsOfMeasurement::Metres);
     ASSERT_EQ(markers.size(), 3u);
@@ -229,18 +229,18 @@ TEST(CircuitTrackGates, MarkersInTheGateColoursAtPointOne)
 TEST(CircuitOverlay, EveryKthSampleOfTheSlotAsAMapPoint)
 {
     TGlobalVariables globals(QStringLiteral("ZAVO Tools"));
-    static_cast<TTrackOrigin&>(globals.SplitInfo) = trackOriginAt(Latitude0, Longitude0);
+    static_cast<TTrackOrigin&>(globals.SplitInfo) = trackOriginAt(CircuitTrackLogicLatitude0, CircuitTrackLogicLongitude0);
     constexpr int Slot = 4;
     constexpr int Count = 9;
     ASSERT_TRUE(globals.StandardChannel.Latitude.SetLength(Slot, Count));
     ASSERT_TRUE(globals.StandardChannel.Longitude.SetLength(Slot, Count));
     globals.FileData.SetSampleCount(Slot, Count);
     for (int i = 0; i < Count; ++i) {
-        globals.StandardChannel.Latitude.SetValue(Slot, i, Latitude0 + 0.001 * i);
-        globals.StandardChannel.Longitude.SetValue(Slot, i, Longitude0);
+        globals.StandardChannel.Latitude.SetValue(Slot, i, CircuitTrackLogicLatitude0 + 0.001 * i);
+        globals.StandardChannel.Longitude.SetValue(Slot, i, CircuitTrackLogicLongitude0);
     }
     globals.StandardChannel.Longitude.SetValue(Slot, 2, 0.0); // no position: drawn at the origin
-    globals.StandardChannel.Latitude.SetValue(Slot, 4, Latitude0 + 500); // far off: north clipped to 0
+    globals.StandardChannel.Latitude.SetValue(Slot, 4, CircuitTrackLogicLatitude0 + 500); // far off: north clipped to 0
 
     const struct {
         double rate;

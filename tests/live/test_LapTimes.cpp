@@ -12,25 +12,25 @@
 
 namespace
 {
-constexpr double Latitude0 = 3120.0, Longitude0 = 61.0;
-constexpr double Step = 0.001; // minutes of latitude per sample, about 1.9 m
+constexpr double LapTimesLatitude0 = 3120.0, LapTimesLongitude0 = 61.0;
+constexpr double LapTimesStep = 0.001; // minutes of latitude per sample, about 1.9 m
 
 class LapTimesTest : public ::testing::Test
 {
 protected:
     LapTimesTest()
     {
-        static_cast<TTrackOrigin&>(gates) = trackOriginAt(Latitude0, Longitude0);
+        static_cast<TTrackOrigin&>(gates) = trackOriginAt(LapTimesLatitude0, LapTimesLongitude0);
         gates.Splits.resize(26);
     }
     // A gate across the track at \a minutesNorth of the origin, set by a vehicle driving north.
     static TSplitRecord gateAt(double minutesNorth)
     {
         TSplitRecord gate;
-        gate.Latitude1 = Latitude0 + minutesNorth;
-        gate.Longitude1 = Longitude0;
-        gate.Latitude2 = Latitude0 + minutesNorth - 10 * Step;
-        gate.Longitude2 = Longitude0;
+        gate.Latitude1 = LapTimesLatitude0 + minutesNorth;
+        gate.Longitude1 = LapTimesLongitude0;
+        gate.Latitude2 = LapTimesLatitude0 + minutesNorth - 10 * LapTimesStep;
+        gate.Longitude2 = LapTimesLongitude0;
         return gate;
     }
     // One sample at \a time crossing the gate at \a minutesNorth (or, with crossing false, well short of it).
@@ -38,9 +38,9 @@ protected:
     {
         TLapSample s;
         s.Time = time;
-        s.Latitude = Latitude0 + minutesNorth + (crossing ? Step / 2 : -5 * Step);
-        s.PreviousLatitude = s.Latitude - Step;
-        s.Longitude = s.PreviousLongitude = Longitude0;
+        s.Latitude = LapTimesLatitude0 + minutesNorth + (crossing ? LapTimesStep / 2 : -5 * LapTimesStep);
+        s.PreviousLatitude = s.Latitude - LapTimesStep;
+        s.Longitude = s.PreviousLongitude = LapTimesLongitude0;
         return times.Update(s, splits, accumulative, rate, QDateTime(QDate(2024, 5, 1), QTime(12, 0)));
     }
     QString cell(int row, int lap) const { return times.CellText(row, lap, splits); }

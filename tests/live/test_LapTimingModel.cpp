@@ -123,8 +123,8 @@ TEST(LapReplaySource, ReadsNoFurtherThanTheShorterSlotAndTakesRateZeroAsTwentyHe
 
 namespace
 {
-constexpr double Latitude0 = 3120.0, Longitude0 = 61.0;
-constexpr double Step = 0.001;
+constexpr double LapTimingModelLatitude0 = 3120.0, LapTimingModelLongitude0 = 61.0;
+constexpr double LapTimingModelStep = 0.001;
 
 // Two laps with three splits on a straight track running north (as the state machine's own tests drive it);
 // lap 2 is still running.
@@ -133,7 +133,7 @@ class LapTimesExport : public ::testing::Test
 protected:
     LapTimesExport()
     {
-        static_cast<TTrackOrigin&>(gates) = trackOriginAt(Latitude0, Longitude0);
+        static_cast<TTrackOrigin&>(gates) = trackOriginAt(LapTimingModelLatitude0, LapTimingModelLongitude0);
         gates.Splits.resize(4);
         gates.StartFinish = gateAt(0);
         for (int s = 1; s <= 3; ++s)
@@ -147,18 +147,18 @@ protected:
     static TSplitRecord gateAt(double minutesNorth)
     {
         TSplitRecord gate;
-        gate.Latitude1 = Latitude0 + minutesNorth;
-        gate.Longitude1 = gate.Longitude2 = Longitude0;
-        gate.Latitude2 = Latitude0 + minutesNorth - 10 * Step;
+        gate.Latitude1 = LapTimingModelLatitude0 + minutesNorth;
+        gate.Longitude1 = gate.Longitude2 = LapTimingModelLongitude0;
+        gate.Latitude2 = LapTimingModelLatitude0 + minutesNorth - 10 * LapTimingModelStep;
         return gate;
     }
     void at(double time, double minutesNorth)
     {
         TLapSample s;
         s.Time = time;
-        s.Latitude = Latitude0 + minutesNorth + Step / 2;
-        s.PreviousLatitude = s.Latitude - Step;
-        s.Longitude = s.PreviousLongitude = Longitude0;
+        s.Latitude = LapTimingModelLatitude0 + minutesNorth + LapTimingModelStep / 2;
+        s.PreviousLatitude = s.Latitude - LapTimingModelStep;
+        s.Longitude = s.PreviousLongitude = LapTimingModelLongitude0;
         times.Update(s, 3, false, 20, end);
     }
     TSplitInfo gates;

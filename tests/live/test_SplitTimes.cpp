@@ -17,8 +17,8 @@
 
 namespace
 {
-constexpr double Latitude0 = 3120.0, Longitude0 = 61.0;
-constexpr double Step = 0.001;
+constexpr double SplitTimesLatitude0 = 3120.0, SplitTimesLongitude0 = 61.0;
+constexpr double SplitTimesStep = 0.001;
 
 class SplitTimesWindow : public ::testing::Test
 {
@@ -26,11 +26,11 @@ protected:
     void SetUp() override
     {
         (void)Translations::load(Translations::English);
-        static_cast<TTrackOrigin&>(globals.SplitInfo) = trackOriginAt(Latitude0, Longitude0);
+        static_cast<TTrackOrigin&>(globals.SplitInfo) = trackOriginAt(SplitTimesLatitude0, SplitTimesLongitude0);
         ASSERT_TRUE(globals.SetNumberOfSplits(QStringLiteral("2")));
-        globals.SplitInfo.StartFinish.Latitude1 = Latitude0;
-        globals.SplitInfo.StartFinish.Longitude1 = globals.SplitInfo.StartFinish.Longitude2 = Longitude0;
-        globals.SplitInfo.StartFinish.Latitude2 = Latitude0 - 10 * Step;
+        globals.SplitInfo.StartFinish.Latitude1 = SplitTimesLatitude0;
+        globals.SplitInfo.StartFinish.Longitude1 = globals.SplitInfo.StartFinish.Longitude2 = SplitTimesLongitude0;
+        globals.SplitInfo.StartFinish.Latitude2 = SplitTimesLatitude0 - 10 * SplitTimesStep;
     }
     std::unique_ptr<TSplitTimes> make()
     {
@@ -45,10 +45,10 @@ protected:
     // A step north across the start/finish line at \a time.
     void crossStart(TSplitTimes& window, double time)
     {
-        history.Push(Latitude0 - Step / 2, Longitude0);
-        history.Push(Latitude0 + Step / 2, Longitude0);
+        history.Push(SplitTimesLatitude0 - SplitTimesStep / 2, SplitTimesLongitude0);
+        history.Push(SplitTimesLatitude0 + SplitTimesStep / 2, SplitTimesLongitude0);
         window.UpdateSplitTimes(history, time, 50, false, 20, true);
-        history.Push(Latitude0 + 0.05, Longitude0); // well past it
+        history.Push(SplitTimesLatitude0 + 0.05, SplitTimesLongitude0); // well past it
     }
 
     TGlobalVariables globals{QStringLiteral("ZAVO Tools")};
@@ -86,7 +86,7 @@ TEST_F(SplitTimesWindow, EachStartFinishCrossingOpensALapColumnAndARebuildKeepsT
     auto window = make();
     crossStart(*window, 100.0);
     EXPECT_EQ(window->Grid().columnCount(), 2);
-    history.Push(Latitude0 + 0.06, Longitude0);
+    history.Push(SplitTimesLatitude0 + 0.06, SplitTimesLongitude0);
     window->UpdateSplitTimes(history, 130.5, 50, false, 20, true);
     EXPECT_EQ(window->CellText(1, 1), QStringLiteral("00:30.50"));
     crossStart(*window, 165.25);
@@ -149,7 +149,7 @@ TEST_F(SplitTimesWindow, WithoutShowingTheGridWaitsForARefresh)
 {
     auto window = make();
     crossStart(*window, 100.0);
-    history.Push(Latitude0 + 0.06, Longitude0);
+    history.Push(SplitTimesLatitude0 + 0.06, SplitTimesLongitude0);
     window->UpdateSplitTimes(history, 110.0, 50, false, 20, false);
     EXPECT_TRUE(window->CellText(1, 1).isEmpty());
     window->RefreshGrid();
@@ -163,7 +163,7 @@ TEST_F(SplitTimesWindow, ACrossingKeepsItsSpeedForTheLiveWindows)
     auto window = make();
     globals.UnitsOfMeasurement.VelocityUnit = TUnitsOfMeasurement::Kmh;
     crossStart(*window, 100.0); // at 50 knots
-    history.Push(Latitude0 + 0.06, Longitude0);
+    history.Push(SplitTimesLatitude0 + 0.06, SplitTimesLongitude0);
     window->UpdateSplitTimes(history, 101.0, 20, false, 20, true);
 
     TComms comms;

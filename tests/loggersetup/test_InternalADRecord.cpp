@@ -12,7 +12,7 @@ QByteArray hex(const char* text)
 {
     return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
 }
-const QLocale English(QLocale::English, QLocale::UnitedKingdom);
+const QLocale EnglishNumbers(QLocale::English, QLocale::UnitedKingdom);
 const QLocale German(QLocale::German, QLocale::Germany);
 } // namespace
 
@@ -72,16 +72,16 @@ TEST(InternalADRecord, LiveValues)
 
 TEST(InternalADRecord, Texts)
 {
-    EXPECT_EQ(IntADNumberText(0.1f, English), QStringLiteral("0.1"));
+    EXPECT_EQ(IntADNumberText(0.1f, EnglishNumbers), QStringLiteral("0.1"));
     EXPECT_EQ(IntADNumberText(-2.5f, German), QStringLiteral("-2,5"));
-    EXPECT_EQ(IntADLiveText(1.5f, English), QStringLiteral("1.50000"));
-    EXPECT_EQ(IntADLiveText(std::numeric_limits<float>::quiet_NaN(), English), QStringLiteral("+0.00000"));
+    EXPECT_EQ(IntADLiveText(1.5f, EnglishNumbers), QStringLiteral("1.50000"));
+    EXPECT_EQ(IntADLiveText(std::numeric_limits<float>::quiet_NaN(), EnglishNumbers), QStringLiteral("+0.00000"));
     EXPECT_EQ(IntADLiveText(std::nullopt, German), QStringLiteral("+0,00000"));
 
     EXPECT_EQ(ParseIntADNumber(QStringLiteral("2,5"), German), 2.5f);
-    EXPECT_EQ(ParseIntADNumber(QStringLiteral("-0.125"), English), -0.125f);
+    EXPECT_EQ(ParseIntADNumber(QStringLiteral("-0.125"), EnglishNumbers), -0.125f);
     for (const char* bad : {"", "-", ".", "1e40", "abc", "3.4028236e+38"})
-        EXPECT_FALSE(ParseIntADNumber(QLatin1String(bad), English)) << bad;
+        EXPECT_FALSE(ParseIntADNumber(QLatin1String(bad), EnglishNumbers)) << bad;
 }
 
 // Found by fuzz_logger_answers: a record holding the largest single showed "3.4028235e+38", whose value lies
@@ -90,8 +90,8 @@ TEST(InternalADRecord, TheLargestSingleShownReadsBack)
 {
     constexpr float Largest = std::numeric_limits<float>::max();
     for (const float value : {Largest, -Largest, std::numeric_limits<float>::denorm_min(), 1e-38f}) {
-        EXPECT_EQ(ParseIntADNumber(IntADNumberText(value, English), English), value) << value;
+        EXPECT_EQ(ParseIntADNumber(IntADNumberText(value, EnglishNumbers), EnglishNumbers), value) << value;
         EXPECT_EQ(ParseIntADNumber(IntADNumberText(value, German), German), value) << value;
     }
-    EXPECT_EQ(ParseIntADNumber(QStringLiteral("3.40282356e+38"), English), Largest); // rounds down to it
+    EXPECT_EQ(ParseIntADNumber(QStringLiteral("3.40282356e+38"), EnglishNumbers), Largest); // rounds down to it
 }

@@ -11,15 +11,15 @@ using namespace SettingsMemory;
 namespace
 {
 
-constexpr TLoggerKind SecondGeneration{0, 1};
-constexpr TLoggerKind ThirdGeneration{1, 22};
+constexpr TLoggerKind SecondGenerationKind{0, 1};
+constexpr TLoggerKind ThirdGenerationKind{1, 22};
 constexpr TLoggerKind RwVariant{1, ':'};
 
 } // namespace
 
 TEST(LogRate, CodeThreeOnUnitOneIsWrittenAsDividerNine)
 {
-    const TMemoryWrite write{LogRateAddress(SecondGeneration), QByteArray(1, char(EncodeLogRate(SecondGeneration, 3)))};
+    const TMemoryWrite write{LogRateAddress(SecondGenerationKind), QByteArray(1, char(EncodeLogRate(SecondGenerationKind, 3)))};
     EXPECT_EQ(writeFrame(write), hexBytes("03 01 00 00 83 09 BB 53"));
 }
 
@@ -31,7 +31,7 @@ TEST(LogRate, DividersReadBackAsCodesAndUnknownOnesAsZero)
     };
     for (const Case c : {Case{0, 0}, Case{1, 1}, Case{3, 2}, Case{9, 3}, Case{19, 4}, Case{39, 5}, Case{7, 0},
                          Case{255, 0}})
-        EXPECT_EQ(DecodeLogRate(SecondGeneration, c.stored), c.code) << int(c.stored);
+        EXPECT_EQ(DecodeLogRate(SecondGenerationKind, c.stored), c.code) << int(c.stored);
     // An RW unit keeps the code itself, at its own address.
     EXPECT_EQ(LogRateAddress(RwVariant), 246u);
     EXPECT_EQ(EncodeLogRate(RwVariant, 7), 7);
@@ -51,30 +51,30 @@ TEST(LogRate, ThirdGenerationRateTextsMapToCodes)
 
 TEST(TxIdents, ExtendedFlagLivesInBitThirtyOneOnlyWhereTheLoggerCarriesIt)
 {
-    const std::optional<QByteArray> bytes = EncodeTxIdent(ThirdGeneration, QStringLiteral("7FF"), 1);
+    const std::optional<QByteArray> bytes = EncodeTxIdent(ThirdGenerationKind, QStringLiteral("7FF"), 1);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(*bytes, hexBytes("FF 07 00 80"));
 
-    const std::optional<TTxIdent> third = DecodeTxIdent(ThirdGeneration, *bytes);
+    const std::optional<TTxIdent> third = DecodeTxIdent(ThirdGenerationKind, *bytes);
     ASSERT_TRUE(third);
     EXPECT_EQ(third->Text, QStringLiteral("000007FF"));
     EXPECT_EQ(third->Extended, std::optional<std::uint8_t>(1));
 
-    const std::optional<TTxIdent> second = DecodeTxIdent(SecondGeneration, *bytes);
+    const std::optional<TTxIdent> second = DecodeTxIdent(SecondGenerationKind, *bytes);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->Text, QStringLiteral("800007FF"));
     EXPECT_FALSE(second->Extended.has_value()); // the flag is left as it was
 
     // On a model-0 logger the flag is not written into the identifier.
-    EXPECT_EQ(EncodeTxIdent(SecondGeneration, QStringLiteral("7FF"), 1), hexBytes("FF 07 00 00"));
-    EXPECT_FALSE(EncodeTxIdent(ThirdGeneration, QStringLiteral("7G1"), 0));
-    EXPECT_FALSE(DecodeTxIdent(ThirdGeneration, hexBytes("FF 07 00")));
+    EXPECT_EQ(EncodeTxIdent(SecondGenerationKind, QStringLiteral("7FF"), 1), hexBytes("FF 07 00 00"));
+    EXPECT_FALSE(EncodeTxIdent(ThirdGenerationKind, QStringLiteral("7G1"), 0));
+    EXPECT_FALSE(DecodeTxIdent(ThirdGenerationKind, hexBytes("FF 07 00")));
 }
 
 TEST(TxIdents, AllSevenGoToTheirAddressesInOrderAndABadTextWritesNone)
 {
     TSetupCAN can;
-    EXPECT_EQ(EncodeTxIdents(ThirdGeneration, can)->size(), 6u); // no seventh identifier at 199
+    EXPECT_EQ(EncodeTxIdents(ThirdGenerationKind, can)->size(), 6u); // no seventh identifier at 199
     const std::optional<std::vector<TMemoryWrite>> writes = EncodeTxIdents(RwVariant, can);
     ASSERT_TRUE(writes);
     ASSERT_EQ(writes->size(), 7u);
@@ -97,9 +97,9 @@ TEST(BitTiming, RegisterPairsGiveBaudRateCodes)
     const Case cases[] = {
         {RwVariant, 58, 194, 0},        {RwVariant, 58, 197, 1},       {RwVariant, 58, 203, 2},
         {RwVariant, 58, 215, 3},        {RwVariant, 129, 50, 4},       {TLoggerKind{9, 0}, 58, 197, 1},
-        {SecondGeneration, 129, 50, 1}, {SecondGeneration, 64, 50, 0}, {SecondGeneration, 128, 50, 0},
-        {SecondGeneration, 131, 50, 2}, {SecondGeneration, 135, 50, 3}, {SecondGeneration, 64, 20, 4},
-        {ThirdGeneration, 64, 20, 0},   {ThirdGeneration, 1, 2, 4},
+        {SecondGenerationKind, 129, 50, 1}, {SecondGenerationKind, 64, 50, 0}, {SecondGenerationKind, 128, 50, 0},
+        {SecondGenerationKind, 131, 50, 2}, {SecondGenerationKind, 135, 50, 3}, {SecondGenerationKind, 64, 20, 4},
+        {ThirdGenerationKind, 64, 20, 0},   {ThirdGenerationKind, 1, 2, 4},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BaudRateCode(c.kind, c.r0, c.r1), c.code) << int(c.r0) << "," << int(c.r1);
@@ -211,11 +211,11 @@ TEST(SerialRate, CodesAndStoredBytes)
         std::uint8_t code, stored;
     };
     for (const Case c : {Case{0, 9}, Case{1, 1}, Case{2, 5}, Case{3, 3}}) {
-        EXPECT_EQ(EncodeSerialRate(SecondGeneration, c.code), c.stored);
-        EXPECT_EQ(DecodeSerialRate(SecondGeneration, c.stored), c.code);
+        EXPECT_EQ(EncodeSerialRate(SecondGenerationKind, c.code), c.stored);
+        EXPECT_EQ(DecodeSerialRate(SecondGenerationKind, c.stored), c.code);
     }
-    EXPECT_EQ(EncodeSerialRate(SecondGeneration, 7), 1);
-    EXPECT_EQ(DecodeSerialRate(SecondGeneration, 0), 1);
+    EXPECT_EQ(EncodeSerialRate(SecondGenerationKind, 7), 1);
+    EXPECT_EQ(DecodeSerialRate(SecondGenerationKind, 0), 1);
     EXPECT_EQ(EncodeSerialRate(RwVariant, 4), 4);
     EXPECT_EQ(DecodeSerialRate(RwVariant, 4), 4);
 }
@@ -233,7 +233,7 @@ TEST(ModuleBusWord, FourSingleByteWritesLeastSignificantFirst)
 
 TEST(KalmanAndSwitches, AddressesAndBits)
 {
-    EXPECT_EQ(KalmanAddressFor(SecondGeneration), 448u);
+    EXPECT_EQ(KalmanAddressFor(SecondGenerationKind), 448u);
     EXPECT_EQ(KalmanAddressFor(RwVariant), 1359u);
     TSetupGPS gps;
     gps.SetPositionFilter(3);

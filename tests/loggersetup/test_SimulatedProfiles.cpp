@@ -20,7 +20,7 @@ struct ProfileCase {
 };
 
 // The model each unit type identifies as.
-constexpr ProfileCase Profiles[] = {
+constexpr ProfileCase ProfileCases[] = {
     {"second-generation", 0, 1},   {"second-generation-rev1", 0, 1},
     {"rw-variant", 0, ':'},        {"third-generation", 1, 22},
     {"inertial", 1, '<'},          {"entry", 3, 16},
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(SimulatedProfilesTest, AnUneditedWriteBackChangesNoByteOfAnyProfile)
 {
-    for (const ProfileCase& profile : Profiles) {
+    for (const ProfileCase& profile : ProfileCases) {
         SCOPED_TRACE(profile.Name);
         TZAVO_Info info;
         const std::unique_ptr<TSettingsTransfer> transfer = readProfile(profile, info);
@@ -83,7 +83,7 @@ TEST_F(SimulatedProfilesTest, AnUneditedWriteBackChangesNoByteOfAnyProfile)
 TEST_F(SimulatedProfilesTest, TheValuesReadAreTheOnesEachImageHolds)
 {
     TZAVO_Info third;
-    (void)readProfile(Profiles[3], third);
+    (void)readProfile(ProfileCases[3], third);
     const TSetupTabInfo& t = third.SetupTabInfo;
     EXPECT_EQ(t.Log.LogRate, 4); // "0.05"
     EXPECT_EQ(t.Log.StopLogDelay, 20);
@@ -109,7 +109,7 @@ TEST_F(SimulatedProfilesTest, TheValuesReadAreTheOnesEachImageHolds)
     EXPECT_EQ(third.ModuleChannelCount, 4);
 
     TZAVO_Info second;
-    (void)readProfile(Profiles[0], second);
+    (void)readProfile(ProfileCases[0], second);
     EXPECT_EQ(second.SetupTabInfo.Log.LogRate, 4); // divider 19
     EXPECT_EQ(second.SetupTabInfo.Log.StopLogDelay, 40);
     EXPECT_EQ(second.SetupTabInfo.Log.LogWhenMoving, 0);
@@ -117,7 +117,7 @@ TEST_F(SimulatedProfilesTest, TheValuesReadAreTheOnesEachImageHolds)
     EXPECT_EQ(second.SetupTabInfo.CAN.BaudRate, 2);
 
     TZAVO_Info variant;
-    (void)readProfile(Profiles[2], variant);
+    (void)readProfile(ProfileCases[2], variant);
     EXPECT_EQ(variant.SetupTabInfo.Log.LogRate, 4); // the code itself at 246
     EXPECT_EQ(variant.SetupTabInfo.CAN.TxIdentText(1), QStringLiteral("00000123"));
     EXPECT_EQ(variant.SetupTabInfo.CAN.GetExtendedId(1), 1);
@@ -127,27 +127,27 @@ TEST_F(SimulatedProfilesTest, TheValuesReadAreTheOnesEachImageHolds)
     EXPECT_EQ(variant.SetupTabInfo.Log.LogWhenMoving, 1);
 
     TZAVO_Info inertial;
-    (void)readProfile(Profiles[4], inertial);
+    (void)readProfile(ProfileCases[4], inertial);
     EXPECT_EQ(inertial.SetupTabInfo.CAN.Termination[0], 1);
     EXPECT_EQ(inertial.SetupTabInfo.CAN.Termination[1], 0);
     EXPECT_EQ(inertial.SetupTabInfo.GPS.IMUKalman1, 1);
     EXPECT_EQ(inertial.SetupTabInfo.GPS.IMUKalman2, 1);
 
     TZAVO_Info entry;
-    (void)readProfile(Profiles[5], entry);
+    (void)readProfile(ProfileCases[5], entry);
     EXPECT_EQ(entry.SetupTabInfo.GPS.GPSFormat, 1);
     EXPECT_EQ(entry.SetupTabInfo.Log.LogRate, 3); // divider 9
     EXPECT_EQ(entry.SetupTabInfo.Log.SerialRate, 3);
 
     TZAVO_Info teko;
-    (void)readProfile(Profiles[9], teko);
+    (void)readProfile(ProfileCases[9], teko);
     EXPECT_EQ(teko.SetupTabInfo.Log.LogWhenMoving, 1); // state bit 0x800
 }
 
 TEST_F(SimulatedProfilesTest, EditsChangeOnlyTheirOwnFields)
 {
     TZAVO_Info info;
-    const std::unique_ptr<TSettingsTransfer> transfer = readProfile(Profiles[3], info);
+    const std::unique_ptr<TSettingsTransfer> transfer = readProfile(ProfileCases[3], info);
     info.SetupTabInfo.Log.SetStopLogDelay(100);
     info.SetupTabInfo.GPS.SetVelocityFilter(4);
     info.SetupTabInfo.CAN.SetTxIdent(0, QStringLiteral("7FF"));

@@ -80,7 +80,7 @@ TEST(VehicleSeparation, EnableByteKeepsHiddenBits)
     EXPECT_EQ(static_cast<std::uint8_t>(EncodeBlock(settings, false).at(16)), 0xF2);
     EXPECT_EQ(static_cast<std::uint8_t>(EncodeBlock(settings, true).at(16)), 0xC2);
     const QByteArray block = EncodeBlock(settings, false);
-    EXPECT_EQ(block.size(), BlockLength);
+    EXPECT_EQ(block.size(), VehicleSeparation::BlockLength);
     EXPECT_EQ(block.left(4).toHex(), QByteArray("0a030000"));
     EXPECT_EQ(block.mid(12, 4).toHex(), QByteArray("0d030000"));
 }

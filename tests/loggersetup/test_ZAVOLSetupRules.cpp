@@ -118,7 +118,7 @@ TEST(ZAVOLSetupRules, AVersionIsMadeOfDigitsOnly)
 
 namespace
 {
-QByteArray single(float value)
+QByteArray singleBytes(float value)
 {
     const auto bits = std::bit_cast<std::uint32_t>(value);
     QByteArray bytes;
@@ -131,10 +131,10 @@ QByteArray single(float value)
 // The slip sensor's Info values; the pitch lines depend on the firmware's build and version.
 TEST(ZAVOLSetupRules, SlipSensorInfo)
 {
-    std::map<std::uint32_t, QByteArray> memory{{203, single(1.5f)},   {1340, single(0.75f)},
-                                               {1348, QByteArray(1, 1)}, {211, single(-0.25f)},
-                                               {1361, QByteArray(1, 0)}, {1377, single(3.0f)}};
-    memory[1349] = single(2.0f) + single(4.0f) + QByteArray(1, char(0xFF));
+    std::map<std::uint32_t, QByteArray> memory{{203, singleBytes(1.5f)},   {1340, singleBytes(0.75f)},
+                                               {1348, QByteArray(1, 1)}, {211, singleBytes(-0.25f)},
+                                               {1361, QByteArray(1, 0)}, {1377, singleBytes(3.0f)}};
+    memory[1349] = singleBytes(2.0f) + singleBytes(4.0f) + QByteArray(1, char(0xFF));
     const TMemoryReader read = [&memory](std::uint32_t address, int count) {
         const auto it = memory.find(address);
         return it == memory.end() ? QByteArray() : it->second.left(count);

@@ -44,14 +44,18 @@ TEST(CmsFile, LoadThenSaveGivesTheSameBytes)
     EXPECT_EQ(CmsFile(content.UnitName, content.UnitType, content.Serial, *content.Image), file);
 }
 
-TEST(CmsFile, BadHeadersAreRefusedAndAShortImageIsNotTaken)
+TEST(CmsFile, BadHeadersAndImagesOfAnotherSizeAreRefused)
 {
     for (const char* bad : {"", "ADC42 - $04 - 123456", "$04 - 12345\r\n", "ADC42 - $G1 - 123456\r\n", "short\r\n"})
         EXPECT_FALSE(ParseCms(QByteArray(bad) + QByteArray(4096, '\0')).Ok) << bad;
-    const TCmsContent shortImage = ParseCms(CmsHeader("TCQ8", 5, "000042") + QByteArray(100, '\0'));
-    ASSERT_TRUE(shortImage.Ok);
-    EXPECT_FALSE(shortImage.Image.has_value());
-    EXPECT_EQ(shortImage.UnitType, 5);
+    for (const int size : {0, 100, 4095, 4097}) {
+        const QByteArray bytes = CmsHeader("TCQ8", 5, "000042") + QByteArray(size, '\0');
+        const TCmsContent content = ParseCms(bytes, QStringLiteral("tc.cms"));
+        EXPECT_FALSE(content.Ok) << size;
+        EXPECT_FALSE(content.Image.has_value()) << size;
+        EXPECT_TRUE(content.Error.startsWith(QStringLiteral("tc.cms was not loaded"))) << size;
+        EXPECT_TRUE(content.Error.contains(QStringLiteral(" %1 bytes").arg(size))) << size;
+    }
 }
 
 // Writes a file for the Python reader (run by ctest with ZAVO_CMS_OUT set).

@@ -212,10 +212,13 @@ TEST(ModuleOperations, FastTransferReadsAndWritesTheWholeRangeAtOneMegabaud)
         EXPECT_EQ(baud, 1000000);
 
     rig.State.Unit.Image[0x1FFFF] = 0x42;
+    const int reads = rig.framesWithCommand(0x04);
     ASSERT_TRUE(rig.Fast.FastTransfer(TFastTransfer::Write, true));
     EXPECT_EQ(rig.framesWithCommand(0x03), 128);
+    EXPECT_EQ(rig.framesWithCommand(0x04), reads + 128); // read back
     EXPECT_EQ(rig.Module.FastMemory.at(0x1FFFF), 0x42);
-    EXPECT_TRUE(rig.messages().isEmpty()) << rig.messages().join('|').toStdString();
+    EXPECT_EQ(rig.messages(),
+              QStringList{QStringLiteral("Upload Complete\r\nPlease power cycle unit after leaving set-up")});
 }
 
 TEST(ModuleOperations, FastWriteNeedsAFullReadOfThatUnitAndAnUnknownTypeSaysSo)

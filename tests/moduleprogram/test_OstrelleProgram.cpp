@@ -12,6 +12,7 @@
 #include "moduleprogram/uUnitGrids.h"
 #include "platform/Waiting.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -216,4 +217,123 @@ TEST(OstrelleProgram, ASecondStartHandsItsFileOver)
     emit instance.handOver(path.split(QLatin1Char(' ')));
     EXPECT_EQ(program.Form().Pages().count(), 9);
     EXPECT_EQ(program.Form().LastFileName(), QStringLiteral("handed over.cms"));
+}
+
+namespace
+{
+/// Names the simulated module's pty as the maker's USB unit and no other port.
+void storeUsbUnit(const SimulatedModule& module)
+{
+    storePort(QString());
+    QString path = module.devicePath();
+    RegistryRoutines.StringValue(QStringLiteral("\\Options"), QStringLiteral("USBUnitPort"), path,
+                                 RegistryWrite, true);
+}
+} // namespace
+
+// A settings file whose data after the header line is not exactly the module's memory is refused by name and
+// reason; nothing is shown that "Write EEPROM Data" could send.
+TEST(OstrelleProgram, ASettingsFileOfAnotherSizeIsRefusedNamingItAndWhy)
+{
+    ScriptedDialogs dialogs;
+    storePort(QString());
+    TOstrelleProgram program({});
+    QTemporaryDir folder;
+    for (const int size : {0, 100, 4095, 4097}) {
+        const QString path = folder.filePath(QStringLiteral("unit %1.cms").arg(size));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(CmsHeader("ADC42", 4, "123456") + QByteArray(size, '\0'));
+        }
+        dialogs.clearCalls();
+        dialogs.pushPath(path);
+        program.Form().Item("Load_Item")->trigger();
+        EXPECT_EQ(program.Form().Pages().count(), 0) << size;
+        const QString told = QStringLiteral("%1 was not loaded: after its header line it holds %2 bytes of "
+                                            "settings, where a module's settings are 4096 bytes.");
+        EXPECT_EQ(messageTexts(dialogs), QStringList{told.arg(path).arg(size)}) << size;
+        program.Form().Item("Save_Item")->trigger();
+        EXPECT_EQ(messageTexts(dialogs).last(), QStringLiteral("No unit data is available to save")) << size;
+    }
+}
+
+// The one-byte "Baud Rate" of the HV ADC43 and FIM41 units: a new choice is written into its own byte, the
+// "Tx_Count" after it kept, and read back as chosen.
+TEST(OstrelleProgram, AOneByteBaudRateIsWrittenInItsByte)
+{
+    struct Case {
+        std::uint8_t Type;
+        int Address;
+    };
+    for (const Case c : {Case{21, 241}, Case{17, 11}}) {
+        ScriptedDialogs dialogs;
+        SimulatedModule module;
+        module.Chatters = false; // chatter races the search's first request
+        module.UnitType = c.Type;
+        module.Memory[c.Address] = 0;     // 125 kBit
+        module.Memory[c.Address + 1] = 7; // Tx_Count
+        storePort(module.devicePath());
+        TOstrelleProgram program({});
+        program.Form().Item("Read_Item")->trigger();
+        ASSERT_GT(program.Form().Pages().count(), 0)
+            << int(c.Type) << messageTexts(dialogs).join('|').toStdString();
+        QButtonGroup* rate = program.Form().Grids().Radio(0, 1);
+        ASSERT_NE(rate, nullptr) << int(c.Type);
+        rate->button(3)->click(); // 1 MBit
+        dialogs.clearCalls();
+        program.Form().Item("Write_Item")->trigger();
+        EXPECT_TRUE(messageTexts(dialogs).join('|').startsWith(QStringLiteral("Upload Complete")))
+            << int(c.Type) << messageTexts(dialogs).join('|').toStdString();
+        EXPECT_EQ(int(module.Memory.at(c.Address)), 3) << int(c.Type);
+        EXPECT_EQ(int(module.Memory.at(c.Address + 1)), 7) << int(c.Type);
+
+        program.Form().Item("Read_Item")->trigger();
+        ASSERT_NE(program.Form().Grids().Radio(0, 1), nullptr);
+        EXPECT_EQ(program.Form().Grids().Radio(0, 1)->checkedId(), 3) << int(c.Type);
+    }
+}
+
+// The maker's USB unit: "Write EEPROM Data" sends what was edited in the grids, reads the memory back and
+// says that it was written.
+TEST(OstrelleProgram, TheUsbUnitIsWrittenWithTheEditsAndReadBack)
+{
+    ScriptedDialogs dialogs;
+    SimulatedModule module;
+    module.Chatters = false;
+    module.UsbUnit = true;
+    // Settings as a module holds them below its program's area of the range.
+    module.FastMemory.replace(0, SimulatedModule::MemorySize, QByteArray(SimulatedModule::MemorySize, '\0'));
+    module.FastMemory.replace(512, 5, "Speed");
+    storeUsbUnit(module);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("adc42.cms"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(CmsFile("ADC42", 4, "123456", QByteArray(4096, '\0')));
+    }
+    TOstrelleProgram program({});
+    TForm1& form = program.Form();
+    // The fast read does not tell the unit's type: the file loaded first does.
+    dialogs.pushPath(path);
+    form.Item("Load_Item")->trigger();
+    form.Item("Read_Item")->trigger();
+    QTableWidget* grid = form.Grids().Grid(1);
+    ASSERT_NE(grid, nullptr) << messageTexts(dialogs).join('|').toStdString();
+    ASSERT_EQ(grid->item(TUnitGrids::FirstItemRow, TUnitGrids::Value)->text(), QStringLiteral("Speed"));
+
+    grid->item(TUnitGrids::FirstItemRow, TUnitGrids::Value)->setText(QStringLiteral("Brake"));
+    dialogs.clearCalls();
+    const qsizetype reads = module.Frames.size();
+    form.Item("Write_Item")->trigger();
+    EXPECT_EQ(module.FastMemory.mid(512, 10), QByteArray("Brake     "));
+    EXPECT_EQ(messageTexts(dialogs),
+              QStringList{QStringLiteral("Upload Complete\r\nPlease power cycle unit after leaving set-up")});
+    int blockReads = 0;
+    for (qsizetype i = reads; i < module.Frames.size(); ++i) {
+        const QByteArray& bytes = module.Frames[i].Bytes;
+        blockReads += bytes.size() > 1 && std::uint8_t(bytes[1]) == 0x04 ? 1 : 0;
+    }
+    EXPECT_EQ(blockReads, 128); // the whole range read back
 }

@@ -82,11 +82,15 @@ TEST(UnitData, ValuesThatWouldSpillIntoTheNextItemAreRefused)
     EXPECT_FALSE(EncodeItem(plain("int"), {"-32769"}).Error.isEmpty());
     EXPECT_EQ(EncodeItem(plain("int"), {"-32768"}).Bytes, le(0x8000, 2));
     EXPECT_FALSE(EncodeItem(plain("uint"), {"12a"}).Error.isEmpty());
-    // a one-byte baud rate item is not written as 16 bits over its neighbour
-    const TItemData oneByteBaud{QStringLiteral("Baud Rate"), QStringLiteral("uchar"), 241, 1.0, FormatHex, KindBaudRate};
+    // a one-byte baud rate item holds its option's index in its own byte, never 16 bits over its neighbour
+    const TItemData oneByteBaud{QStringLiteral("Baud Rate"), QStringLiteral("uchar"), 0, 1.0, FormatHex,
+                                KindBaudRate};
     const TEncoded encoded = EncodeItem(oneByteBaud, {{}, 1});
-    EXPECT_TRUE(encoded.Bytes.isEmpty());
+    EXPECT_EQ(encoded.Bytes, le(1, 1));
     EXPECT_TRUE(encoded.Error.isEmpty());
+    EXPECT_EQ(ItemByteCount(oneByteBaud), 1);
+    EXPECT_EQ(DecodeItem(oneByteBaud, le(0x0703, 2)).Value.Option, 3); // the next byte is not read
+    EXPECT_EQ(DecodeItem(oneByteBaud, le(9, 1)).Value.Option, 2);      // no option of the list: 500 kBit
 }
 
 TEST(UnitData, ThermocoupleUnitsFillMultiplierAndOffsetAndGuardThem)
@@ -135,4 +139,22 @@ TEST(UnitData, AWholeImageRoundTripsThroughTheModel)
             for (int i = 0; i < int(model.Definition().Sheets[s].Items.size()); ++i)
                 EXPECT_EQ(again.Value(s, i).Text, model.Value(s, i).Text) << int(type) << " " << s << " " << i;
     }
+}
+
+TEST(UnitData, OnlyTheEditedItemsAreWrittenIntoTheImage)
+{
+    // Not-a-number floats (erased memory) and unterminated texts would not survive a rewrite of every item.
+    const QByteArray image(4096, '\xFF');
+    TUnitModel model(*BuildDefinition(4), image, 4, "ADC42", "000001");
+    const int sheet = 1; // "Channel 1"
+    model.SetText(sheet, 0, QStringLiteral("Brake"));
+    QByteArray edited = image;
+    ASSERT_TRUE(model.WriteEditsToImage(edited).isEmpty());
+    const int address = model.Item(sheet, 0).Address;
+    const int length = StringLength(model.Item(sheet, 0).DataType);
+    EXPECT_EQ(edited.mid(address, length), QByteArray("Brake").leftJustified(length, ' '));
+    const auto outside = [&](const QByteArray& bytes) -> QByteArray {
+        return bytes.left(address) + bytes.mid(address + length);
+    };
+    EXPECT_EQ(outside(edited), outside(image));
 }

@@ -15,14 +15,14 @@ using namespace ModuleBusFrames;
 
 namespace
 {
-QByteArray hex(const char* text)
+QByteArray busHex(const char* text)
 {
     return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
 }
 
 QByteArray answerWith(const QByteArray& text, const QByteArray& data)
 {
-    return hex("01 00 00 00") + text + hex("88 00") + data;
+    return busHex("01 00 00 00") + text + busHex("88 00") + data;
 }
 
 TCorvantisModule moduleWithChannels(int count)
@@ -53,13 +53,13 @@ TEST(ModuleBusFrames, IdentifiersAndCommandData)
     for (const Case& c : cases)
         EXPECT_EQ(Identifier(c.Serial, c.Flags, c.Channel), c.Identifier) << c.Serial << " " << c.Flags;
 
-    EXPECT_EQ(RequestData(0x0F120231), hex("31 02 12 0F"));
-    EXPECT_EQ(FetchData(0x88, 0x0F120631, "Brake FL"), hex("88 31 06 12 0F") + "Brake FL");
+    EXPECT_EQ(RequestData(0x0F120231), busHex("31 02 12 0F"));
+    EXPECT_EQ(FetchData(0x88, 0x0F120631, "Brake FL"), busHex("88 31 06 12 0F") + "Brake FL");
     EXPECT_EQ(FetchFrameLength(0x88), 18);
     // A read carries no data; a short buffer is padded to the announced count.
-    EXPECT_EQ(FetchData(0x80, 0x0F120431, "ignored"), hex("80 31 04 12 0F"));
+    EXPECT_EQ(FetchData(0x80, 0x0F120431, "ignored"), busHex("80 31 04 12 0F"));
     EXPECT_EQ(FetchFrameLength(0x80), 10);
-    EXPECT_EQ(FetchData(0x83, 0x0F120431, "A"), hex("83 31 04 12 0F 41 00 00"));
+    EXPECT_EQ(FetchData(0x83, 0x0F120431, "A"), busHex("83 31 04 12 0F 41 00 00"));
     // The live pair is named by its even channel.
     EXPECT_EQ(LiveIdentifier(123456, 3), 0x0F120002u);
     EXPECT_EQ(LiveIdentifier(123456, 4), 0x0F120004u);
@@ -67,14 +67,14 @@ TEST(ModuleBusFrames, IdentifiersAndCommandData)
 
 TEST(ModuleBusFrames, ModuleCommands)
 {
-    EXPECT_EQ(ModuleCommandData(TModuleCommand::ColdStart), hex("00 04 00 00 FF 00 00 00"));
-    EXPECT_EQ(ModuleCommandData(TModuleCommand::StoreSettings), hex("00 04 00 00 00 FF 00 00"));
-    EXPECT_EQ(ModuleCommandData(TModuleCommand::Settle), hex("00 04 00 00 00 00 00 00"));
+    EXPECT_EQ(ModuleCommandData(TModuleCommand::ColdStart), busHex("00 04 00 00 FF 00 00 00"));
+    EXPECT_EQ(ModuleCommandData(TModuleCommand::StoreSettings), busHex("00 04 00 00 00 FF 00 00"));
+    EXPECT_EQ(ModuleCommandData(TModuleCommand::Settle), busHex("00 04 00 00 00 00 00 00"));
 }
 
 TEST(ModuleBusFrames, FetchAnswerTextDecidesInAnyCase)
 {
-    const QByteArray data = hex("01 02 03 04 05 06 07 08");
+    const QByteArray data = busHex("01 02 03 04 05 06 07 08");
     EXPECT_EQ(DecodeFetchAnswer(answerWith("$ZAVOKA,CAN,", data)), data);
     EXPECT_EQ(DecodeFetchAnswer(answerWith("$zavoka,can,", data)), data);
     EXPECT_FALSE(DecodeFetchAnswer(answerWith("$ZAVOKA,GPS,", data)));
@@ -95,10 +95,10 @@ TEST(ModuleBusFrames, GroupsDecodeIntoTheChannel)
         for (int i = 0; i < 4; ++i)
             scale.append(char((std::bit_cast<std::uint32_t>(f) >> (8 * i)) & 0xFF));
     DecodeGroup(module, 2, ScaleGroup, scale);
-    DecodeGroup(module, 2, WordsGroup, hex("01 00 34 12 FF FF 00 80"));
+    DecodeGroup(module, 2, WordsGroup, busHex("01 00 34 12 FF FF 00 80"));
     DecodeGroup(module, 2, NameGroup, "Brake FL");
     DecodeGroup(module, 2, UnitsGroup, QByteArray("degC\0\0\0\0", 8));
-    DecodeGroup(module, 2, LongGroup, hex("78 56 34 12 00 FF 00 00"));
+    DecodeGroup(module, 2, LongGroup, busHex("78 56 34 12 00 FF 00 00"));
     const TModuleChannel& ch = module.Channels[1];
     EXPECT_FLOAT_EQ(ch.GetScale(), 2.5f);
     EXPECT_FLOAT_EQ(ch.GetOffset(), -1.25f);
@@ -111,7 +111,7 @@ TEST(ModuleBusFrames, GroupsDecodeIntoTheChannel)
     EXPECT_EQ(ch.GetLongParameter(), 0x12345678u);
     EXPECT_EQ(module.Channels[0].NameText(), QString()); // other channels untouched
 
-    DecodeGroup(module, 1, ConfigGroup, hex("11 22 33 44 55 66 77 88"));
+    DecodeGroup(module, 1, ConfigGroup, busHex("11 22 33 44 55 66 77 88"));
     EXPECT_EQ(module.GetConfigByte(1), 0x11);
     EXPECT_EQ(module.GetConfigByte(8), 0x88);
 }
@@ -122,14 +122,14 @@ TEST(ModuleBusFrames, GroupFiveCutsNameAndUnitsAtTheirFirstZero)
     TModuleChannel& ch = module.Channels[0];
     DecodeGroup(module, 1, NameGroup, "Pressure");
     DecodeGroup(module, 1, UnitsGroup, "Kilopasc");
-    DecodeGroup(module, 1, ExtraGroup, hex("46 4C 6C 05 00 80 00 00")); // "F", "L", "l", word 5, logged
+    DecodeGroup(module, 1, ExtraGroup, busHex("46 4C 6C 05 00 80 00 00")); // "F", "L", "l", word 5, logged
     EXPECT_EQ(ch.NameText(), QStringLiteral("PressureFL"));
     EXPECT_EQ(ch.UnitsText(), QStringLiteral("Kilopascl"));
     EXPECT_EQ(ch.GetParameter(5), 5);
     EXPECT_TRUE(ch.Logged());
 
     // Name character 9 of 0 leaves 8 characters and clears 10 even when the module sent one.
-    DecodeGroup(module, 1, ExtraGroup, hex("00 4C 00 00 00 00 00 00"));
+    DecodeGroup(module, 1, ExtraGroup, busHex("00 4C 00 00 00 00 00 00"));
     EXPECT_EQ(ch.NameText(), QStringLiteral("Pressure"));
     EXPECT_EQ(ch.GetNameChar(10), 0);
     EXPECT_EQ(ch.GetNameChar(11), 0);
@@ -139,7 +139,7 @@ TEST(ModuleBusFrames, GroupFiveCutsNameAndUnitsAtTheirFirstZero)
 
     // A short name ends at its zero: later characters are cleared too.
     DecodeGroup(module, 1, NameGroup, QByteArray("Oil\0Temp", 8));
-    DecodeGroup(module, 1, ExtraGroup, hex("41 42 00 00 00 00 00 00"));
+    DecodeGroup(module, 1, ExtraGroup, busHex("41 42 00 00 00 00 00 00"));
     EXPECT_EQ(ch.NameText(), QStringLiteral("Oil"));
     EXPECT_EQ(ch.GetNameChar(5), 0);
     EXPECT_EQ(ch.GetNameChar(9), 0);
@@ -148,7 +148,7 @@ TEST(ModuleBusFrames, GroupFiveCutsNameAndUnitsAtTheirFirstZero)
 TEST(ModuleBusFrames, NanScaleIsStoredAsZeroAndOtherGroupsChangeNothing)
 {
     TCorvantisModule module = moduleWithChannels(2);
-    DecodeGroup(module, 1, ScaleGroup, hex("00 00 C0 7F 00 00 C0 7F"));
+    DecodeGroup(module, 1, ScaleGroup, busHex("00 00 C0 7F 00 00 C0 7F"));
     EXPECT_EQ(module.Channels[0].GetScale(), 0.0f);
     EXPECT_EQ(module.Channels[0].GetOffset(), 0.0f);
 
@@ -173,7 +173,7 @@ TEST(ModuleBusFrames, ExtraGroupDataCarriesTheChannelsTail)
     ch.SetUnitsText(QStringLiteral("degreesCX"));
     ch.SetParameter(5, 0x1234);
     ch.SetLogged(true);
-    EXPECT_EQ(ExtraGroupData(module, 1), hex("6D 70 58 34 12 80 00 00"));
+    EXPECT_EQ(ExtraGroupData(module, 1), busHex("6D 70 58 34 12 80 00 00"));
     EXPECT_EQ(ExtraGroupData(module, 2), QByteArray(8, '\0'));
 }
 
@@ -187,14 +187,14 @@ TEST(ModuleBusFrames, DisplayKinds)
 TEST(ModuleBusFrames, LiveValuesAreMostSignificantByteFirst)
 {
     // 1.5f = 3F C0 00 00, -2.0f = C0 00 00 00
-    auto [even, odd] = DecodeLiveValues(hex("3F C0 00 00 C0 00 00 00"), false);
+    auto [even, odd] = DecodeLiveValues(busHex("3F C0 00 00 C0 00 00 00"), false);
     EXPECT_DOUBLE_EQ(even, 1.5);
     EXPECT_DOUBLE_EQ(odd, -2.0);
     // NaN and infinity become 0, as does a short answer.
-    std::tie(even, odd) = DecodeLiveValues(hex("7F C0 00 00 7F 80 00 00"), false);
+    std::tie(even, odd) = DecodeLiveValues(busHex("7F C0 00 00 7F 80 00 00"), false);
     EXPECT_EQ(even, 0.0);
     EXPECT_EQ(odd, 0.0);
-    std::tie(even, odd) = DecodeLiveValues(hex("3F C0 00"), false);
+    std::tie(even, odd) = DecodeLiveValues(busHex("3F C0 00"), false);
     EXPECT_EQ(even, 0.0);
 }
 
@@ -213,7 +213,7 @@ TEST(ModuleBusFrames, PackedFloatsReadAsTheirTextForm)
     };
     for (const Case& c : cases)
         EXPECT_NEAR(PackedFloatValue(c.Packed), c.Value, std::abs(c.Value) * 1e-12) << std::hex << c.Packed;
-    const auto [even, odd] = DecodeLiveValues(hex("FD 00 30 39 00 00 00 07"), true);
+    const auto [even, odd] = DecodeLiveValues(busHex("FD 00 30 39 00 00 00 07"), true);
     EXPECT_NEAR(even, 1.2345e-3, 1e-15);
     EXPECT_DOUBLE_EQ(odd, 7.0);
 

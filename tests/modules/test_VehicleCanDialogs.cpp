@@ -187,8 +187,10 @@ TEST_F(VehicleCanDialogsTest, BadDatabaseFilesAreToldAndChangeNothing)
     dialogs.pushButton(QMessageBox::Cancel); // give up
     QTemporaryDir dir;
     dialog.LoadDatabase(dir.filePath(QStringLiteral("missing.dbc")));
-    EXPECT_EQ(dialogs.calls().last().title, QStringLiteral("Open Error"));
-    EXPECT_EQ(dialogs.calls().size(), 3);
+    ASSERT_EQ(dialogs.calls().size(), 4);
+    EXPECT_EQ(dialogs.calls()[2].title, QStringLiteral("Open Error"));
+    EXPECT_TRUE(errors().last().startsWith(QStringLiteral("The database %1 could not be read")
+                                               .arg(dir.filePath(QStringLiteral("missing.dbc")))));
     EXPECT_TRUE(dialog.Browser().DataBase().Records.empty());
 }
 

@@ -75,3 +75,12 @@ QString ScriptedDialogs::nextPath(CallKind kind, const QString& caption, const Q
     m_calls.append({kind, MessageKind::Information, caption, folder, QMessageBox::NoButton, filters});
     return m_paths.isEmpty() ? QString() : m_paths.dequeue();
 }
+
+QStringList ScriptedDialogs::errorTexts() const
+{
+    QStringList texts;
+    for (const Call& call : m_calls)
+        if (call.callKind == CallKind::Message && call.kind == MessageKind::Error)
+            texts << call.text;
+    return texts;
+}

@@ -38,6 +38,8 @@ public:
     [[nodiscard]] const QList<Call>& calls() const { return m_calls; }
     /// Forgets the recorded calls.
     void clearCalls() { m_calls.clear(); }
+    /// The texts of the error boxes shown so far, oldest first.
+    [[nodiscard]] QStringList errorTexts() const;
     /// Queues the filter entry (0-based) picked in the next save dialog answered through saveFile(); without
     /// one the entry the program picked at first stays.
     void pushFilter(int index);

@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr std::uint8_t CommandStart = 0x07;
+constexpr std::uint8_t InternalADCommandStart = 0x07;
 constexpr std::uint8_t LiveCommand = 0x1F;
 constexpr std::uint32_t RecordBase = 3940;
 constexpr std::uint32_t Stride = 43;
@@ -50,7 +50,7 @@ void SimulatedInternalAD::setRecord(int channel, const QByteArray& bytes)
 
 bool SimulatedInternalAD::handle(const QByteArray& frame)
 {
-    const bool live = frame.size() >= 3 && static_cast<std::uint8_t>(frame[0]) == CommandStart
+    const bool live = frame.size() >= 3 && static_cast<std::uint8_t>(frame[0]) == InternalADCommandStart
                       && static_cast<std::uint8_t>(frame[2]) == LiveCommand;
     if (!live)
         return m_next && m_next(frame);

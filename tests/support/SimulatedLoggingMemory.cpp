@@ -16,13 +16,13 @@ constexpr std::uint8_t RamTestCommand = 0x09;
 constexpr std::uint8_t CardCommand = 0x14;
 constexpr int CardPayload = 73; // status and 72 bytes of card data
 
-void put(QByteArray& out, std::uint32_t value, int width)
+void putMemory(QByteArray& out, std::uint32_t value, int width)
 {
     for (int i = width - 1; i >= 0; --i)
         out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-std::uint32_t byteAt(QByteArrayView b, qsizetype i)
+std::uint32_t memoryByteAt(QByteArrayView b, qsizetype i)
 {
     return static_cast<std::uint8_t>(b[i]);
 }
@@ -38,23 +38,23 @@ std::uint32_t position(std::int32_t degrees, double minutes)
 void putField(QByteArray& out, int bit, const SimulatedLoggingMemory::Record& r)
 {
     switch (bit) {
-    case 0: put(out, r.Satellites + (r.Dgps ? 128u : 0u), 1); break;
-    case 1: put(out, r.Time, 3); break;
-    case 2: put(out, position(r.LatitudeDeg, r.LatitudeMin), 4); break;
-    case 3: put(out, position(r.LongitudeDeg, r.LongitudeMin), 4); break;
-    case 4: put(out, r.SpeedKnots100, 2); break;
-    case 5: put(out, r.Heading100, 2); break;
-    case 6: put(out, std::uint32_t(r.HeightCm) & 0xFFFFFFu, 3); break;
-    case 7: put(out, std::uint16_t(r.VerticalVelocity100), 2); break;
-    case 8: put(out, std::uint16_t(r.LongAcc100), 2); break;
-    case 9: put(out, std::uint16_t(r.LatAcc100), 2); break;
-    case 10: case 11: put(out, 0xA5A5A5A5u, 4); break; // stepped over by the reader
-    case 12: case 13: case 14: case 15: case 20: case 21: put(out, 0x5A5Au, 2); break;
-    case 16: put(out, r.GlonassSats, 1); break;
-    case 17: put(out, r.GPSSats, 1); break;
-    case 18: put(out, r.YawRate, 2); break;
-    case 19: put(out, r.YawLatAcc, 2); break;
-    case 28: put(out, r.EventTime, 2); break;
+    case 0: putMemory(out, r.Satellites + (r.Dgps ? 128u : 0u), 1); break;
+    case 1: putMemory(out, r.Time, 3); break;
+    case 2: putMemory(out, position(r.LatitudeDeg, r.LatitudeMin), 4); break;
+    case 3: putMemory(out, position(r.LongitudeDeg, r.LongitudeMin), 4); break;
+    case 4: putMemory(out, r.SpeedKnots100, 2); break;
+    case 5: putMemory(out, r.Heading100, 2); break;
+    case 6: putMemory(out, std::uint32_t(r.HeightCm) & 0xFFFFFFu, 3); break;
+    case 7: putMemory(out, std::uint16_t(r.VerticalVelocity100), 2); break;
+    case 8: putMemory(out, std::uint16_t(r.LongAcc100), 2); break;
+    case 9: putMemory(out, std::uint16_t(r.LatAcc100), 2); break;
+    case 10: case 11: putMemory(out, 0xA5A5A5A5u, 4); break; // stepped over by the reader
+    case 12: case 13: case 14: case 15: case 20: case 21: putMemory(out, 0x5A5Au, 2); break;
+    case 16: putMemory(out, r.GlonassSats, 1); break;
+    case 17: putMemory(out, r.GPSSats, 1); break;
+    case 18: putMemory(out, r.YawRate, 2); break;
+    case 19: putMemory(out, r.YawLatAcc, 2); break;
+    case 28: putMemory(out, r.EventTime, 2); break;
     default: break; // no field
     }
 }
@@ -82,7 +82,7 @@ QByteArray SimulatedLoggingMemory::encode(const Record& record, std::uint32_t lo
         if (!(moduleMask & (1u << bit)))
             continue;
         const auto [mantissa, exponent] = k < record.Module.size() ? record.Module[k] : std::pair<std::int32_t, std::int8_t>{0, 0};
-        put(out, (std::uint32_t(std::uint8_t(exponent)) << 24) | (std::uint32_t(mantissa) & 0xFFFFFFu), 4);
+        putMemory(out, (std::uint32_t(std::uint8_t(exponent)) << 24) | (std::uint32_t(mantissa) & 0xFFFFFFu), 4);
         ++k;
     }
     return out;
@@ -102,17 +102,17 @@ QByteArray SimulatedLoggingMemory::cardReply() const
     payload.append('\x01');
     payload.append(Card.Identification.leftJustified(41, ' ', true));
     payload.append(Card.SecondText.leftJustified(9, ' ', true));
-    put(payload, Card.BytesPerSector, 2);
-    put(payload, Card.BufferSize, 2);
-    put(payload, Card.BpbAddress, 4);
-    put(payload, Card.RootDirectorySectors, 2);
-    put(payload, Card.RootDirectorySector, 2);
-    put(payload, Card.FirstDataSector, 2);
-    put(payload, Card.SectorsPerCluster, 1);
-    put(payload, Card.DataSectors, 2);
-    put(payload, Card.Clusters, 2);
-    put(payload, Card.SizeMB, 2);
-    put(payload, Card.LastByte, 1);
+    putMemory(payload, Card.BytesPerSector, 2);
+    putMemory(payload, Card.BufferSize, 2);
+    putMemory(payload, Card.BpbAddress, 4);
+    putMemory(payload, Card.RootDirectorySectors, 2);
+    putMemory(payload, Card.RootDirectorySector, 2);
+    putMemory(payload, Card.FirstDataSector, 2);
+    putMemory(payload, Card.SectorsPerCluster, 1);
+    putMemory(payload, Card.DataSectors, 2);
+    putMemory(payload, Card.Clusters, 2);
+    putMemory(payload, Card.SizeMB, 2);
+    putMemory(payload, Card.LastByte, 1);
     Q_ASSERT(payload.size() == CardPayload);
     QByteArray reply("\xFF", 1);
     reply.append(payload);
@@ -123,24 +123,24 @@ QByteArray SimulatedLoggingMemory::cardReply() const
 
 bool SimulatedLoggingMemory::handle(const QByteArray& frame)
 {
-    const std::uint32_t start = byteAt(frame, 0);
+    const std::uint32_t start = memoryByteAt(frame, 0);
     if (start == 0x04 && handleRead(frame))
         return true;
-    if (start == 0x07 && frame.size() >= 5 && handleCommand(std::uint8_t(byteAt(frame, 2))))
+    if (start == 0x07 && frame.size() >= 5 && handleCommand(std::uint8_t(memoryByteAt(frame, 2))))
         return true;
     return m_next && m_next(frame);
 }
 
 bool SimulatedLoggingMemory::handleRead(const QByteArray& frame)
 {
-    const std::uint32_t address = (byteAt(frame, 2) << 16) | (byteAt(frame, 3) << 8) | byteAt(frame, 4);
-    const int count = byteAt(frame, 5) == 0 ? 256 : int(byteAt(frame, 5));
+    const std::uint32_t address = (memoryByteAt(frame, 2) << 16) | (memoryByteAt(frame, 3) << 8) | memoryByteAt(frame, 4);
+    const int count = memoryByteAt(frame, 5) == 0 ? 256 : int(memoryByteAt(frame, 5));
     QByteArray answer("\xFF\x01", 2);
     answer.append(static_cast<char>(count & 0xFF));
     if (address == LengthAddress) {
         if (!LengthAnswers)
             return true;
-        put(answer, m_length, 3);
+        putMemory(answer, m_length, 3);
         answer.append(QByteArray(count - 3 > 0 ? count - 3 : 0, '\0'));
         m_logger.reply(m_logger.withCrc(answer));
         return true;

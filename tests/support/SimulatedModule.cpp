@@ -16,7 +16,7 @@ constexpr int NoiseIntervalMs = 200;
 constexpr int NoiseHoldMs = 300;
 constexpr int FastBlock = 1024;
 
-void put(QByteArray& out, std::uint32_t value, int width)
+void putModule(QByteArray& out, std::uint32_t value, int width)
 {
     for (int i = width - 1; i >= 0; --i)
         out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -175,7 +175,7 @@ void SimulatedModule::handleFrame(const QByteArray& frame)
 
 void SimulatedModule::reply(QByteArray body)
 {
-    put(body, crc(body), 2);
+    putModule(body, crc(body), 2);
     switch (CurrentFault) {
     case Fault::Silent:
         return;
@@ -198,8 +198,8 @@ void SimulatedModule::handleSettingsFrame(const QByteArray& f)
 {
     const auto head = [](int first, int second) {
         QByteArray b;
-        put(b, first, 1);
-        put(b, second, 1);
+        putModule(b, first, 1);
+        putModule(b, second, 1);
         return b;
     };
     const std::uint32_t command = at(f, 0) == 0x07 ? at(f, 2) : at(f, 0);
@@ -209,19 +209,19 @@ void SimulatedModule::handleSettingsFrame(const QByteArray& f)
     }
     if (at(f, 0) == 0x07 && command == 0x06) {
         QByteArray r = head(0xFF, 0x08);
-        put(r, UnitType, 1);
-        put(r, SecondByte, 1);
+        putModule(r, UnitType, 1);
+        putModule(r, SecondByte, 1);
         r += Serial.leftJustified(6, '0', true);
         return reply(r);
     }
     if (command == 0x12) {
         QByteArray r = head(0xFF, SeedStatus);
-        put(r, Seed, 2);
+        putModule(r, Seed, 2);
         return reply(r);
     }
     if (command == 0x13) {
         QByteArray seed;
-        put(seed, Seed, 2);
+        putModule(seed, Seed, 2);
         const std::uint16_t expected = crcWith(seed, Ostrelle::ModuleUnlockKey);
         const bool good = ((at(f, 2) << 8) | at(f, 3)) == expected;
         if (good)
@@ -238,7 +238,7 @@ void SimulatedModule::handleSettingsFrame(const QByteArray& f)
         if (Locked || address + count > std::uint32_t(MemorySize))
             return reply(head(0xFF, 0x00));
         QByteArray r = head(0xFF, 0x01);
-        put(r, at(f, 5), 1);
+        putModule(r, at(f, 5), 1);
         r += Memory.mid(address, count);
         return reply(r);
     }
@@ -255,7 +255,7 @@ void SimulatedModule::handleSettingsFrame(const QByteArray& f)
 void SimulatedModule::fastError(std::uint32_t code)
 {
     QByteArray r("\xFF\x00\x00\x00", 4);
-    put(r, code, 4);
+    putModule(r, code, 4);
     reply(r);
 }
 
@@ -279,12 +279,12 @@ void SimulatedModule::handleFastFrame(const QByteArray& f)
     }
     case 0x12: {
         QByteArray r = ok;
-        put(r, Seed, 2);
+        putModule(r, Seed, 2);
         return reply(r);
     }
     case 0x13: {
         QByteArray seed;
-        put(seed, Seed, 2);
+        putModule(seed, Seed, 2);
         if (data.size() != 2 || ((at(data, 0) << 8) | at(data, 1)) != crcWith(seed, Ostrelle::FastUnlockKey))
             return fastError(4);
         Locked = false;

@@ -56,7 +56,7 @@ const KindNames* kindOf(std::uint8_t kind)
     return nullptr;
 }
 
-QByteArray eight(QByteArray bytes)
+QByteArray eightBytes(QByteArray bytes)
 {
     bytes.truncate(GroupBytes);
     return bytes.leftJustified(GroupBytes, '\0');
@@ -176,7 +176,7 @@ QByteArray SimulatedModuleBus::parameter(std::uint32_t serial, int group, int ch
 
 void SimulatedModuleBus::setParameter(std::uint32_t serial, int group, int channel, const QByteArray& bytes)
 {
-    m_parameters[{serial, group, channel}] = eight(bytes);
+    m_parameters[{serial, group, channel}] = eightBytes(bytes);
 }
 
 bool SimulatedModuleBus::request(std::uint32_t identifier)
@@ -287,11 +287,11 @@ std::optional<QByteArray> SimulatedModuleBus::fetch(std::uint8_t lengthByte, std
         if (!reply)
             return std::nullopt;
         m_exchanges.append({serial, group, channel, false, sent});
-        return answer(serial, eight(*reply));
+        return answer(serial, eightBytes(*reply));
     }
     const bool write = (identifier & WriteFlag) != 0;
     const QByteArray written =
-        eight(data.first(std::min<qsizetype>(data.size(), lengthByte & DataCountMask)).toByteArray());
+        eightBytes(data.first(std::min<qsizetype>(data.size(), lengthByte & DataCountMask)).toByteArray());
     m_exchanges.append({serial, group, channel, write, write ? written : QByteArray()});
     if (group == 7 && channel == 1) {
         if (const std::optional<std::optional<QByteArray>> memory = slipExchange(serial, write, written)) {

@@ -12,10 +12,10 @@ namespace
 {
 
 constexpr std::uint32_t AnalogueBlocks = 3898;
-constexpr int AnalogueBlockSize = 13;
+constexpr int OutputAnalogueBlockSize = 13;
 constexpr std::uint32_t TestCell = 3906;
 constexpr std::uint32_t PulseBlock = 132;
-constexpr std::uint32_t VoltageBlock = 144;
+constexpr std::uint32_t OutputVoltageBlock = 144;
 constexpr int TestModeOn = 255;
 constexpr double KmhPerKnot = 1.852;
 constexpr double FullScaleVolts = 5.0;
@@ -60,11 +60,11 @@ double SimulatedOutputs::volts(int output) const
     double v = 0.0;
     if (m_family == Family::ThirdGeneration) {
         const QByteArray block =
-            m_logger.bytes(AnalogueBlocks + static_cast<std::uint32_t>((output - 1) * AnalogueBlockSize), AnalogueBlockSize);
+            m_logger.bytes(AnalogueBlocks + static_cast<std::uint32_t>((output - 1) * OutputAnalogueBlockSize), OutputAnalogueBlockSize);
         const double cell = single(m_logger.bytes(TestCell, 4), 0);
         v = single(block, 0) * cell + single(block, 4);
     } else {
-        const double maxKnots = be(m_logger.bytes(VoltageBlock, 12), 10, 2);
+        const double maxKnots = be(m_logger.bytes(OutputVoltageBlock, 12), 10, 2);
         v = maxKnots > 0 ? FullScaleVolts * (m_logger.DebugVelocity / maxKnots) : 0.0;
     }
     return std::clamp(v, 0.0, FullScaleVolts);

@@ -194,3 +194,29 @@ TEST(ZoreredarWindow, RefusalsKeysAndABadPort)
     EXPECT_EQ(env.dialogs.calls()[2].text, "Wheelspeed ratios not calibrated - please calibrate before testing");
     EXPECT_EQ(form.findChild<QPushButton*>("RunTestButton")->text(), "Run Test\r\n\r\n(F3)");
 }
+
+// "Save Results" under a name typed without ".txt": an existing file of that name with ".txt" is replaced
+// only when the user says so.
+TEST(ZoreredarWindow, SaveResultsAsksBeforeReplacingTheFileTheCompletedNameNames)
+{
+    ZoreRedar z;
+    const QString existing = z.env.home.filePath("run1.txt");
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept\n");
+    }
+    z.env.dialogs.clearCalls();
+    z.env.dialogs.pushPath(z.env.home.filePath("run1"));
+    z.env.dialogs.pushButton(QMessageBox::No);
+    QTest::keyClick(z.form.get(), Qt::Key_F4);
+    EXPECT_EQ(fileLines(existing), (QStringList{"kept", ""}));
+    ASSERT_EQ(z.env.dialogs.calls().size(), 2);
+    EXPECT_EQ(z.env.dialogs.calls()[1].text, existing + " already exists\r\nDo you want to replace it?");
+    EXPECT_EQ(z.env.dialogs.pendingButtons(), 0);
+
+    z.env.dialogs.pushPath(z.env.home.filePath("run1"));
+    z.env.dialogs.pushButton(QMessageBox::Yes);
+    QTest::keyClick(z.form.get(), Qt::Key_F4);
+    EXPECT_TRUE(fileLines(existing).first().startsWith("Run:"));
+}
