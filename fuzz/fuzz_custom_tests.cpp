@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace FuzzCustomTests
+{
 namespace
 {
 void require(bool condition)
@@ -76,3 +78,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
 }
+} // namespace FuzzCustomTests

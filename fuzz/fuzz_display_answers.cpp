@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace FuzzDisplayAnswers
+{
 namespace
 {
 void require(bool condition)
@@ -105,3 +107,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
 }
+} // namespace FuzzDisplayAnswers

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+namespace FuzzHandover
+{
 namespace
 {
 void require(bool condition)
@@ -61,3 +63,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QCoreApplication::processEvents();
     return 0;
 }
+} // namespace FuzzHandover

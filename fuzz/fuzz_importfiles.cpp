@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace FuzzImportfiles
+{
 namespace
 {
 void require(bool condition)
@@ -122,3 +124,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     }
     return 0;
 }
+} // namespace FuzzImportfiles

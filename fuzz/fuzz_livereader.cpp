@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace FuzzLivereader
+{
 namespace
 {
 // No packet is longer: 17 header bytes, at most 90 bytes of mask-1 fields and 72 of mask-2 fields, the CRC.
@@ -74,3 +76,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QCoreApplication::processEvents(); // the channel-name read after ten packets, with nobody to do it
     return 0;
 }
+} // namespace FuzzLivereader

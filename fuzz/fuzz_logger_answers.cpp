@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace FuzzLoggerAnswers
+{
 namespace
 {
 constexpr qsizetype CardPayload = 73; // status byte to the last geometry byte
@@ -108,3 +110,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calibration(bytes);
     return 0;
 }
+} // namespace FuzzLoggerAnswers

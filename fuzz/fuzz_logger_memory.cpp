@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace FuzzLoggerMemory
+{
 namespace
 {
 constexpr qsizetype HeaderBytes = 12;
@@ -94,3 +96,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(LoggerMemory::LogRateHz(velocityUnit) >= 0.0);
     return 0;
 }
+} // namespace FuzzLoggerMemory

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace FuzzModuleFetch
+{
 namespace
 {
 void require(bool condition)
@@ -107,3 +109,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
 }
+} // namespace FuzzModuleFetch

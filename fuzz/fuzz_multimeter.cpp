@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace FuzzMultimeter
+{
 namespace
 {
 // Long enough for the pieces to cross the pseudo-terminal, short enough for an answer without a line feed.
@@ -44,3 +46,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     meter.TTiCommPort().close();
     return 0;
 }
+} // namespace FuzzMultimeter

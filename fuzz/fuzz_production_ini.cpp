@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace FuzzProductionIni
+{
 namespace
 {
 void require(bool condition)
@@ -54,3 +56,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!load.Ini.AnalogueMeters.isEmpty() && !load.Ini.DigitalMeters.isEmpty());
     return 0;
 }
+} // namespace FuzzProductionIni

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace FuzzProgrambus
+{
 namespace
 {
 void require(bool condition)
@@ -50,3 +52,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QCoreApplication::processEvents();
     return 0;
 }
+} // namespace FuzzProgrambus

@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <functional>
 
+namespace FuzzSerialReplies
+{
 namespace
 {
 // Long enough for a piece to cross the pseudo-terminal, short enough for a read that waits for bytes that
@@ -133,3 +135,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         loggerLink(env, counts, stream);
     return 0;
 }
+} // namespace FuzzSerialReplies

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace FuzzSettingsImage
+{
 namespace
 {
 
@@ -235,3 +237,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     smallFields(bytes);
     return 0;
 }
+} // namespace FuzzSettingsImage

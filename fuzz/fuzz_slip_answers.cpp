@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace FuzzSlipAnswers
+{
 namespace
 {
 constexpr std::uint32_t MemoryBase = 200;
@@ -98,3 +100,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     board(boardAnswer, portAnswer, positionAnswer);
     return 0;
 }
+} // namespace FuzzSlipAnswers

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace FuzzTransmitList
+{
 namespace
 {
 // Adding lines one at a time searches the whole list per line: compared with the merge on short files only.
@@ -76,3 +78,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkWritten(merged.List);
     return 0;
 }
+} // namespace FuzzTransmitList
