@@ -25,7 +25,8 @@ void require(bool condition)
 
 void checkSettings(const TCustomTestSettings& settings, bool accel)
 {
-    require(std::isfinite(settings.StartSpeed) && std::isfinite(settings.EndSpeed) && std::isfinite(settings.EndDistance));
+    require(std::isfinite(settings.StartSpeed) && std::isfinite(settings.EndSpeed) &&
+            std::isfinite(settings.EndDistance));
     if (!accel)
         require(settings.EndDistance == 0 && !settings.UseEndDistance);
     // The file keeps 15 digits: after one writing the text stays as it is.
@@ -60,8 +61,9 @@ void checkEntries(const QStringList& lines, bool accel)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // In memory where there is a memory file system: a save that syncs its file costs nothing there.
-    static QTemporaryDir folder{QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/zavo-fuzz-XXXXXX")
-                                                                          : QDir::tempPath() + QStringLiteral("/zavo-fuzz-XXXXXX")};
+    static QTemporaryDir folder{QDir(QStringLiteral("/dev/shm")).exists()
+                                    ? QStringLiteral("/dev/shm/zavo-fuzz-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/zavo-fuzz-XXXXXX")};
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString text = QString::fromLatin1(bytes);
     for (const bool accel : {true, false}) {

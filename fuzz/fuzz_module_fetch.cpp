@@ -68,7 +68,8 @@ void readBack(const TCorvantisModule& module)
             require(stored >= RangeCount || StoreFrequencyRange(word1, index, range) == word1);
         }
         for (const int items : {1, 2, 3})
-            require(ItemOfWord(channel.GetParameter(1), items) >= 0 && ItemOfWord(channel.GetParameter(1), items) < items);
+            const int item = ItemOfWord(channel.GetParameter(1), items);
+            require(item >= 0 && item < items);
         const int preset = PresetOfUnits(units);
         require(preset >= 0 && preset <= UserDefinedPreset);
     }

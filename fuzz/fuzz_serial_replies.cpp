@@ -92,7 +92,8 @@ void loggerLink(Environment& env, const QList<int>& counts, const FuzzStream& st
     SerialPort& port = env.loggerPort.Comm1();
     const auto queued = [&port] { return port.fetchPending(); };
     env.loggerLine.feed(stream.Pieces);
-    QByteArray taken = readAll(counts, env.loggerLine, queued, [&env](int count) { return env.layer.ReadReply(count); });
+    QByteArray taken =
+        readAll(counts, env.loggerLine, queued, [&env](int count) { return env.layer.ReadReply(count); });
     settle(env.loggerLine, queued, stream.Bytes.size() - taken.size());
     taken += port.readAll();
     require(taken == stream.Bytes);

@@ -45,7 +45,8 @@ void modules(QByteArrayView bytes)
 
 void logList(QByteArrayView bytes)
 {
-    for (qsizetype at = 0; at + ChannelMasks::LogListNamedLength <= bytes.size(); at += ChannelMasks::LogListEntryLength) {
+    for (qsizetype at = 0; at + ChannelMasks::LogListNamedLength <= bytes.size();
+         at += ChannelMasks::LogListEntryLength) {
         const auto entry = ChannelMasks::DecodeLogListEntry(bytes.sliced(at));
         check(entry.has_value() && entry->Name.size() <= 10 && entry->Units.size() <= 9);
     }

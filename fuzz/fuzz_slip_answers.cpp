@@ -2,8 +2,9 @@
 // the receivers' "$JI" and "$JT" answers (through the logger and direct to the second receiver), the receiver's
 // board answer and its RTK answers, and the logger memory the values are read from. The input is a flags byte
 // (unit type 58 or 41, a receiver or none), seven texts each led by its length byte, then the logger's memory
-// from address 200 on (where the values lie): a read past its end comes short, as no reply does. Nothing may crash or read outside an answer, and what is shown holds together: the
-// second receiver only for unit type 58 with a receiver, the revision line only with an answer.
+// from address 200 on (where the values lie): a read past its end comes short, as no reply does. Nothing may
+// crash or read outside an answer, and what is shown holds together: the second receiver only for unit type 58
+// with a receiver, the revision line only with an answer.
 #include "loggersetup/uSlipOutputs.h"
 #include "loggersetup/uVehicleSeparation.h"
 #include "loggersetup/uZAVOKASlipInfo.h"

@@ -51,8 +51,9 @@ void checkMerged(const Terminal::MergedTransmitList& merged, const QStringList& 
 void checkWritten(const QStringList& list)
 {
     // In memory where there is a memory file system: a save that syncs its file costs nothing there.
-    static QTemporaryDir folder{QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/zavo-fuzz-XXXXXX")
-                                                                          : QDir::tempPath() + QStringLiteral("/zavo-fuzz-XXXXXX")};
+    static QTemporaryDir folder{QDir(QStringLiteral("/dev/shm")).exists()
+                                    ? QStringLiteral("/dev/shm/zavo-fuzz-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/zavo-fuzz-XXXXXX")};
     const QString path = folder.filePath(QStringLiteral("TERMINAL.TXT"));
     require(Terminal::writeTransmitFile(path, list).isEmpty());
     const Terminal::TransmitFile again = Terminal::readTransmitFile(path);

@@ -257,7 +257,8 @@ void loggerSettings()
         }
         write(image, QStringLiteral("vehicle_separation.bin"),
               reader.read(VehicleSeparation::BlockAddress, VehicleSeparation::BlockLength));
-        write(image, QStringLiteral("zvl_analogue_blocks.bin"), reader.read(3898, 2 * OutputBlocks::ZVLAnalogueBlockLength));
+        write(image, QStringLiteral("zvl_analogue_blocks.bin"),
+              reader.read(3898, 2 * OutputBlocks::ZVLAnalogueBlockLength));
         write(image, QStringLiteral("level_output.bin"),
               reader.read(OutputBlocks::LevelAddress, OutputBlocks::LevelBlockLength));
 
@@ -299,11 +300,12 @@ void moduleProgram()
     SimulatedModule module;
     module.Chatters = false;
     Line line(module.devicePath());
-    const QByteArray serial = line.ask(Ostrelle::ModuleFrames::serialFrame(), Ostrelle::ModuleFrames::SerialReplyLength);
-    const QByteArray seed = line.ask(Ostrelle::ModuleFrames::seedFrame(), Ostrelle::ModuleFrames::SeedReplyLength);
-    const QByteArray refused = line.ask(Ostrelle::ModuleFrames::readFrame(0, 16), Ostrelle::ModuleFrames::WriteReplyLength);
+    namespace Frames = Ostrelle::ModuleFrames;
+    const QByteArray serial = line.ask(Frames::serialFrame(), Frames::SerialReplyLength);
+    const QByteArray seed = line.ask(Frames::seedFrame(), Frames::SeedReplyLength);
+    const QByteArray refused = line.ask(Frames::readFrame(0, 16), Frames::WriteReplyLength);
     QByteArray counts;
-    counts.append(char(serial.size())).append(char(seed.size())).append(char(Ostrelle::ModuleFrames::readReplyLength(16)));
+    counts.append(char(serial.size())).append(char(seed.size())).append(char(Frames::readReplyLength(16)));
     write(QStringLiteral("fuzz_serial_replies"), QStringLiteral("module_serial_seed_locked.bin"),
           QByteArray(1, '\x01') + char(counts.size()) + counts + '\x03' + serial + seed + refused);
 }
@@ -398,8 +400,8 @@ void files()
         QFile file(CustomTestPath(folder.path(), accel));
         if (!file.open(QIODevice::ReadOnly))
             fail("cannot read a custom test");
-        write(QStringLiteral("fuzz_custom_tests"), accel ? QStringLiteral("custom_accel.txt") : QStringLiteral("custom_decel.txt"),
-              file.readAll());
+        write(QStringLiteral("fuzz_custom_tests"),
+              accel ? QStringLiteral("custom_accel.txt") : QStringLiteral("custom_decel.txt"), file.readAll());
     }
 }
 } // namespace

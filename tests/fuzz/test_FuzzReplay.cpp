@@ -113,7 +113,8 @@ TEST(FuzzReplay, FailsOnADictionaryThatDoesNotRead)
     QTemporaryDir folder;
     ASSERT_TRUE(writeFile(folder.filePath(QStringLiteral("seed")), "x"));
     ASSERT_TRUE(writeFile(folder.filePath(QStringLiteral("bad.dict")), "\"a\"\n\"\\r\\n\"\n"));
-    const ReplayRun run = replay({QStringLiteral("replay_selftest"), folder.path(), folder.filePath(QStringLiteral("bad.dict"))});
+    const ReplayRun run =
+        replay({QStringLiteral("replay_selftest"), folder.path(), folder.filePath(QStringLiteral("bad.dict"))});
     EXPECT_FALSE(run.Crashed);
     EXPECT_NE(run.ExitCode, 0);
     EXPECT_TRUE(run.Output.contains(QStringLiteral("line 2"))) << run.Output.toStdString();

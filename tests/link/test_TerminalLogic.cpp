@@ -203,8 +203,8 @@ TEST(TerminalLogic, TransmitListMergesWithoutRegardToCaseAndIsSavedSafely)
     EXPECT_FALSE(addToTransmitList(list, QStringLiteral("COLDSTART")));
     EXPECT_TRUE(addToTransmitList(list, QStringLiteral("<65>hello")));
     EXPECT_TRUE(writeTransmitFile(path, list).isEmpty());
-    const QStringList merged =
-        mergeTransmitList(readyMadeTexts(), readTransmitFile(path).Lines << QStringLiteral("<65>HELLO") << QString()).List;
+    const QStringList lines = readTransmitFile(path).Lines << QStringLiteral("<65>HELLO") << QString();
+    const QStringList merged = mergeTransmitList(readyMadeTexts(), lines).List;
     EXPECT_EQ(merged, list);
 
     TSafeSave::SetFailureAfterBytes(5);
