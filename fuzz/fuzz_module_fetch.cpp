@@ -67,9 +67,10 @@ void readBack(const TCorvantisModule& module)
             const int stored = index == 8 ? (word1 & 0xFF) : (word1 >> 8);
             require(stored >= RangeCount || StoreFrequencyRange(word1, index, range) == word1);
         }
-        for (const int items : {1, 2, 3})
+        for (const int items : {1, 2, 3}) {
             const int item = ItemOfWord(channel.GetParameter(1), items);
             require(item >= 0 && item < items);
+        }
         const int preset = PresetOfUnits(units);
         require(preset >= 0 && preset <= UserDefinedPreset);
     }
