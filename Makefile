@@ -1,4 +1,4 @@
-# Entry points: run, test, bench, fuzz, deps (README names run and test).
+# Entry points: run, test, simulators, bench, fuzz, deps (README names run, test and simulators).
 SHELL := /bin/bash
 ROOT  := $(CURDIR)
 JOBS  ?= $(shell nproc)
@@ -12,10 +12,17 @@ export CCACHE_NOHASHDIR := 1
 
 CMAKE_COMMON := -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 
-.PHONY: run run-ostrelle test bench fuzz deps build clean
+.PHONY: run run-ostrelle test bench fuzz deps deps-test deps-bench deps-fuzz build clean simulators
 
+# Each installs the missing packages of its sets of packages.txt.
 deps:
-	@scripts/install-deps
+	@scripts/install-deps run
+deps-test:
+	@scripts/install-deps run test
+deps-bench:
+	@scripts/install-deps run bench
+deps-fuzz:
+	@scripts/install-deps run fuzz
 
 build/release/build.ninja: | deps
 	cmake -S . -B build/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -25,6 +32,10 @@ build: deps build/release/build.ninja
 
 run: build
 	build/release/apps/ZavoTools/ZavoTools $(ARGS)
+
+# The simulated logger, module and multimeter, for trying the programs without a device.
+simulators: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target simulators
 
 run-ostrelle: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target Ostrelle
@@ -39,10 +50,10 @@ run-zoreredar: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target ZoreRedar
 	build/release/apps/ZoreRedar/ZoreRedar $(ARGS)
 
-build/test/build.ninja: | deps
+build/test/build.ninja: | deps-test
 	cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DZAVO_SANITIZE=ON -DZAVO_TESTS=ON
 
-test: deps build/test/build.ninja
+test: deps-test build/test/build.ninja
 	cmake --build build/test -j $(JOBS)
 	rm -rf build/test/test-results
 	cd build/test && QT_QPA_PLATFORM=offscreen \
@@ -52,14 +63,14 @@ test: deps build/test/build.ninja
 	  ctest --output-on-failure -j $(TEST_JOBS) --timeout 300; rc=$$?; \
 	  $(ROOT)/scripts/test-summary test-results; exit $$rc
 
-build/bench/build.ninja: | deps
+build/bench/build.ninja: | deps-bench
 	cmake -S . -B build/bench $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DZAVO_BENCH=ON
 
-bench: deps build/bench/build.ninja
+bench: deps-bench build/bench/build.ninja
 	cmake --build build/bench -j $(JOBS)
 	@set -e; for b in build/bench/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then QT_QPA_PLATFORM=offscreen "$$b"; fi; done
 
-build/fuzz/build.ninja: | deps
+build/fuzz/build.ninja: | deps-fuzz
 	cmake -S . -B build/fuzz $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZAVO_FUZZ=ON
 
@@ -70,7 +81,7 @@ FUZZ_ENV := QT_QPA_PLATFORM=offscreen \
   ASAN_OPTIONS=abort_on_error=1 \
   LSAN_OPTIONS=suppressions=$(ROOT)/tests/lsan.supp:print_suppressions=0
 
-fuzz: deps build/fuzz/build.ninja
+fuzz: deps-fuzz build/fuzz/build.ninja
 	cmake --build build/fuzz -j $(JOBS)
 	@mkdir -p build/fuzz/artifacts; failed=""; \
 	for f in build/fuzz/fuzz/fuzz_*; do \

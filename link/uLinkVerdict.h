@@ -19,6 +19,13 @@ enum class LinkVerdict {
     Refused,       ///< another conversation was waiting; nothing was sent
 };
 
+/// The logger did not answer, or not readably: the link, not the request, is at fault.
+[[nodiscard]] constexpr bool LinkLost(LinkVerdict verdict)
+{
+    return verdict == LinkVerdict::NoResponse || verdict == LinkVerdict::ChecksumError ||
+           verdict == LinkVerdict::Incorrect;
+}
+
 /// One message for the user: an information or error box.
 struct TLinkMessage {
     enum class Kind { Information, Error };

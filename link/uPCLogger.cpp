@@ -70,8 +70,11 @@ void TPCLogger::StartPCLog()
     m_comms.PCLogFileOpen = false;
     m_comms.PCLogFileKept = false;
     m_autoFilterPosted = false;
-    if (m_view != nullptr)
+    if (m_view != nullptr) {
         m_view->ShowArmed(true);
+        // Armed again after a stop: "Stopped" would hide that the stream is recorded from the next movement.
+        m_view->ShowStatus(translated("IDS_WAITINGMOVE"));
+    }
 }
 
 void TPCLogger::ContinuePCLog()

@@ -128,6 +128,8 @@ TLoggerSetup::TReadOutcome TLoggerSetup::ReadSetup(RunKind kind)
     if (m_hooks.ShowCaption)
         m_hooks.ShowCaption(Translations::tr(caption));
     m_formShown = false;
+    m_readIncomplete = false;
+    m_quietBeforeWrite = false;
     if (m_comms.PCLogging && m_hooks.StopPCLog)
         m_hooks.StopPCLog();
     openTranscript(kind);
@@ -216,10 +218,15 @@ bool TLoggerSetup::runStep(int step, RunKind kind, bool& done)
     case 9:
         if (kind != RunKind::Summary)
             (void)m_transfer->ReadMasks();
-        return true;
-    case 10:
+        return !setUp || readComplete();
+    case 10: {
+        // A set-up stops at the first value that does not come: the form must never show defaults as the
+        // logger's settings, since closing it writes them back.
+        m_transfer->StopAtFirstFailure = setUp;
         (void)m_transfer->TransferSettings(TSettingsTransfer::Direction::Read);
-        return true;
+        m_transfer->StopAtFirstFailure = false;
+        return !setUp || readComplete();
+    }
     case 11:
         if (!setUp) {
             ScanCAN(false);
@@ -230,16 +237,28 @@ bool TLoggerSetup::runStep(int step, RunKind kind, bool& done)
         return true;
     case 12:
         ScanCAN(true);
-        return true;
+        return readComplete();
     default:
         // What the set-up form reads when it first shows; the write-back rebuilds the log list from it.
         (void)m_transfer->ReadCANLogChannels();
+        if (!readComplete())
+            return false;
         m_formShown = m_hooks.ShowSetupForm && m_hooks.ShowSetupForm();
         if (!m_formShown)
             tell(TLinkMessage::error("IDS_NOSETUPFORM"));
         done = true;
         return true;
     }
+}
+
+bool TLoggerSetup::readComplete()
+{
+    if (m_transfer != nullptr && m_transfer->UnreadCount() > 0)
+        m_readIncomplete = true;
+    if (!m_readIncomplete)
+        return true;
+    tellUnlessAborted(TLinkMessage::error("IDS_SETUP_READINCOMPLETE"));
+    return false;
 }
 
 bool TLoggerSetup::stepCloseCard(RunKind kind, bool& done)
@@ -304,16 +323,21 @@ TSettingsTransfer::TWriteBackResult TLoggerSetup::WriteSetup(bool checkMemory,
     if (m_hooks.ShowCaption)
         m_hooks.ShowCaption(QStringLiteral("COM ") + (m_hooks.PortName ? m_hooks.PortName() : QString()));
     Progress().Show(Translations::tr("IDS_SETUP"), QString(), WriteProgressMaximum);
+    QuietBeforeRetry();
     result = m_transfer->WriteBack(checkMemory, clearMemory);
     for (const TLinkMessage& message : result.Status.Messages)
         tellUnlessAborted(message);
     if (aborted()) {
+        // Part of the new settings may be in the logger now: the user is told which.
+        tell(TLinkMessage::error("IDS_WRITEBACK_ABORTED", WrittenPartsText(result)));
         EndNoComms();
         Close();
         return result;
     }
     if (!result.ok()) {
-        // The edits stay in the model and the session stays open: the user may retry.
+        // The edits stay in the model and the session stays open: the user may retry. The logger may
+        // restart meanwhile and send its stream again.
+        m_quietBeforeWrite = true;
         if (m_transcript != nullptr)
             m_transcript->Flush();
         Progress().Hide();
@@ -324,6 +348,28 @@ TSettingsTransfer::TWriteBackResult TLoggerSetup::WriteSetup(bool checkMemory,
     if (m_hooks.ChannelsChanged)
         m_hooks.ChannelsChanged();
     return result;
+}
+
+void TLoggerSetup::QuietBeforeRetry()
+{
+    if (!m_quietBeforeWrite)
+        return;
+    m_quietBeforeWrite = false;
+    // As at the start of a session: the stream is stopped and what the port holds dropped, so that no
+    // packet is read as a reply.
+    (void)QuietNoise(1);
+}
+
+QString TLoggerSetup::WrittenPartsText(const TSettingsTransfer::TWriteBackResult& result)
+{
+    QString text;
+    if (!result.WrittenParts.isEmpty())
+        text += QStringLiteral("\r\n") +
+                Translations::tr("IDS_WRITEBACK_WRITTENPARTS").arg(TSettingsTransfer::PartsText(result.WrittenParts));
+    if (!result.UnwrittenParts.isEmpty())
+        text += QStringLiteral("\r\n") + Translations::tr("IDS_WRITEBACK_UNWRITTENPARTS")
+                                                 .arg(TSettingsTransfer::PartsText(result.UnwrittenParts));
+    return text;
 }
 
 void TLoggerSetup::FinishSession(RunKind kind)

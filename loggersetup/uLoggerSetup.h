@@ -112,6 +112,11 @@ public:
     /// retries; Abort ends the session.
     TSettingsTransfer::TWriteBackResult WriteSetup(bool checkMemory,
                                                    const TSettingsTransfer::ClearMemoryOffer& clearMemory = {});
+    /// After a write-back failed, the logger may have restarted and streams again: the next write first
+    /// quiets it and drops what the port holds. Nothing otherwise.
+    void QuietBeforeRetry();
+    /// The written and unwritten parts of a write-back, each on its own line after a line break.
+    [[nodiscard]] static QString WrittenPartsText(const TSettingsTransfer::TWriteBackResult& result);
     /// Ends a session: GPS output on, settings reloaded (kind SetUp), card file reopened, stream on.
     void FinishSession(RunKind kind);
     /// Clears busy and shows "No serial data".
@@ -166,6 +171,8 @@ private:
     [[nodiscard]] bool isVariant() const;
     [[nodiscard]] bool aborted() const;
     bool runStep(int step, RunKind kind, bool& done);
+    /// False, told once, when a value of the read did not come.
+    bool readComplete();
     bool stepCloseCard(RunKind kind, bool& done);
     bool stepUnlock(bool& done);
     void label(const char* key, bool transcript = true);
@@ -192,4 +199,6 @@ private:
     std::uint16_t m_seed = 0;
     bool m_sessionOpen = false;
     bool m_formShown = false;
+    bool m_readIncomplete = false;
+    bool m_quietBeforeWrite = false;
 };

@@ -60,8 +60,10 @@ void TLoggerSetup::ScanCAN(bool withList)
     label("IDS_SCANCAN");
     const TLinkStatus status = m_commands.ScanCAN();
     progress(78);
-    if (!status.ok())
+    if (!status.ok()) {
+        m_readIncomplete = m_readIncomplete || withList;
         return;
+    }
     m_layer.Delay(ScanSettleMs);
     if (withList)
         GetModulesFound();
@@ -74,8 +76,10 @@ void TLoggerSetup::GetModulesFound()
     const TLinkResult<QByteArray> list =
         m_commands.ReadMemory(TLoggerCommands::AddressBytes(ModuleList::Address), ModuleList::Length);
     progress(81);
-    if (!list.ok() || list.Value.isEmpty())
+    if (!list.ok() || list.Value.isEmpty()) {
+        m_readIncomplete = true;
         return;
+    }
     const std::vector<ModuleList::TModuleRecord> records = ModuleList::Decode(list.Value);
     for (std::size_t s = 0; s < records.size() && s < TZAVO_Info::SlotCount && !aborted(); ++s) {
         const ModuleList::TModuleRecord& record = records[s];
@@ -91,11 +95,12 @@ void TLoggerSetup::GetModulesFound()
         const int minimum = ModuleList::MinimumFirmwareHundredths(ownInterface ? 0 : record.Kind);
         if (minimum > record.FirmwareHundredths())
             tell(TLinkMessage{TLinkMessage::Kind::Information, "IDS_OLDFW",
-                              QLatin1Char(' ') + slot.Name + QLatin1Char(' ') + Translations::tr("IDS_OLDFW2"),
+                              QLatin1Char(' ') + slot.Name.trimmed() + QLatin1Char(' ') + Translations::tr("IDS_OLDFW2"),
                               "IDS_CHECKWEBSITE"});
         slot.SetScanned(true);
-        if (slot.ChannelCount() > 0)
-            (void)ReadModuleChannels(static_cast<int>(s) + 1);
+        // A module whose channels did not all come is left with what came; the set-up is not opened on it.
+        if (slot.ChannelCount() > 0 && !ReadModuleChannels(static_cast<int>(s) + 1) && m_hooks.ModuleGroup)
+            m_readIncomplete = true;
     }
     if (ModulesFound)
         ModulesFound();

@@ -2,6 +2,7 @@
 
 #include "core/uGlobal_Variables.h"
 #include "core/uMain.h"
+#include "link/uDiskLogging.h"
 #include "link/uLoggerLinkService.h"
 #include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
@@ -81,6 +82,8 @@ void TLoggerSetupService::ReadSetup(int mode)
         return;
     const auto kind = static_cast<TLoggerSetup::RunKind>(mode);
     m_namesRun = kind == TLoggerSetup::RunKind::CANNames;
+    if (m_link.Comms().PCLogging && !m_link.Comms().Busy)
+        m_resumePCLog = true;
     m_session = std::make_unique<TLoggerSetup>(m_link.Layer(), m_link.Commands(), m_link.GPS(), m_link.Comms(),
                                                m_globals, makeHooks());
     m_session->Context.DesignMode = m_globals.VersionInfo.DesignMode;
@@ -101,7 +104,22 @@ void TLoggerSetupService::ReadSetup(int mode)
     // A logger that cannot name its channels is not asked again every ten packets until the next switch.
     if (m_namesRun)
         m_link.Comms().ChannelNamesRead = true;
+    endSession();
+}
+
+void TLoggerSetupService::endSession()
+{
     m_session.reset();
+    // The run stopped PC logging of the stream: it goes on in a new file, the logger's settings may have
+    // changed. Before the channel names are known again (after a set-up) the names run that follows does it.
+    TComms& comms = m_link.Comms();
+    TDiskLogging* window = m_link.DiskLogging();
+    if (!m_resumePCLog || comms.Busy)
+        return;
+    if (window != nullptr)
+        window->NewFile();
+    if (window == nullptr || comms.PCLogging)
+        m_resumePCLog = false;
 }
 
 void TLoggerSetupService::reportWhatWasRead()
@@ -121,10 +139,13 @@ bool TLoggerSetupService::EndSetup(bool backToForm)
     for (;;) {
         const TSettingsTransfer::TWriteBackResult result = m_session->WriteSetup(true);
         if (result.ok() || m_session->Transfer() == nullptr || !m_link.Comms().Busy) {
-            m_session.reset();
+            endSession();
             return result.ok();
         }
-        QString text = Translations::tr("IDS_WRITEBACK_FAILED") + QLatin1Char(' ') + result.FailedStep;
+        QString text = result.FailedPart != nullptr
+                           ? Translations::tr("IDS_WRITEBACK_FAILED").arg(Translations::tr(result.FailedPart))
+                           : Translations::tr("IDS_WRITEBACK_FAILEDNOPART");
+        text += TLoggerSetup::WrittenPartsText(result);
         QMessageBox::StandardButtons buttons = QMessageBox::Retry | QMessageBox::Cancel;
         if (backToForm) {
             text += QStringLiteral("\r\n") + Translations::tr("IDS_WRITEBACK_BACKTOFORM");
@@ -138,7 +159,7 @@ bool TLoggerSetupService::EndSetup(bool backToForm)
             // The edits are given up; the logger gets its stream back as it is.
             m_session->FinishSession(TLoggerSetup::RunKind::SetUp);
             m_session->Close();
-            m_session.reset();
+            endSession();
             return false;
         }
     }

@@ -48,6 +48,8 @@ private:
     void lockWindows(bool lock);
     void postChannelsChanged();
     void reportWhatWasRead();
+    /// Frees the session; PC logging a run stopped starts again in a new file.
+    void endSession();
 
     TMain& m_main;
     TLoggerLinkService& m_link;
@@ -56,4 +58,5 @@ private:
     std::optional<TZAVOSummarySettings> m_summary;
     std::optional<TLoggerSetup::Outcome> m_lastOutcome;
     bool m_namesRun = false;
+    bool m_resumePCLog = false; ///< a run stopped PC logging and it has not started again yet
 };

@@ -128,8 +128,18 @@ bool TLoggerSetup::StartStopGPS(int mode)
 {
     label(mode == 0 ? "IDS_STARTGPSCMD" : "IDS_STOPGPSCMD");
     if (mode == 0 && m_type.Model == 1) {
-        // The third generation takes its log rate as the receiver's rate.
-        const QByteArray rate = SettingsMemory::GpsRateText(m_info.SetupTabInfo.Log.LogRate).toLatin1();
+        // The third generation takes its log rate as the receiver's rate. A rate this session did not read
+        // is asked first: a run that ended early must not set the receiver to the model's default.
+        std::uint8_t code = m_info.SetupTabInfo.Log.LogRate;
+        if (m_transfer == nullptr || !m_transfer->LogRateKnown) {
+            const TCommandResult asked = m_layer.SendCommand(GpsRateCommand, GpsRateFrameLength,
+                                                             SettingsMemory::GpsRateQuestion(), GpsRateWaits,
+                                                             GpsRateReplyLength);
+            if (!asked.ok())
+                return false;
+            code = SettingsMemory::GpsRateCode(asked.Value);
+        }
+        const QByteArray rate = SettingsMemory::GpsRateText(code).toLatin1();
         const TCommandResult reply = m_layer.SendCommand(GpsRateCommand, GpsRateFrameLength,
                                                          QByteArray(1, GpsRateSet) + rate, GpsRateWaits,
                                                          GpsRateReplyLength);

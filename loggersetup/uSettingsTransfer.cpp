@@ -6,6 +6,8 @@
 #include "platform/Translations.h"
 #include "platform/WireBytes.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace
@@ -34,6 +36,12 @@ bool isRead(Direction direction)
 std::uint8_t firstByte(const QByteArray& bytes, std::uint8_t fallback)
 {
     return bytes.isEmpty() ? fallback : static_cast<std::uint8_t>(bytes[0]);
+}
+
+/// Part keys are compared by their text: the same key may sit at two addresses.
+bool hasWriteBackPart(const QList<const char*>& parts, const char* part)
+{
+    return std::any_of(parts.begin(), parts.end(), [part](const char* p) { return qstrcmp(p, part) == 0; });
 }
 
 /// Takes a step's outcome into the sequence's: its messages, and its failure unless one came before.
@@ -65,7 +73,10 @@ TLinkStatus TSettingsTransfer::Execute(const std::vector<TMemoryWrite>& writes)
 QByteArray TSettingsTransfer::Read(std::uint32_t address, int count)
 {
     const TLinkResult<QByteArray> result = m_commands.ReadMemory(TLoggerCommands::AddressBytes(address), count);
-    return result.ok() && result.Value.size() == count ? result.Value : QByteArray();
+    if (result.ok() && result.Value.size() == count)
+        return result.Value;
+    ++m_unread;
+    return {};
 }
 
 void TSettingsTransfer::transcriptLine(const QString& text)
@@ -95,48 +106,60 @@ TLinkStatus TSettingsTransfer::writeByte(std::uint32_t address, std::uint8_t val
     return status;
 }
 
+std::vector<TSettingsTransfer::TSettingsStep> TSettingsTransfer::settingsSteps() const
+{
+    const TLoggerKind& kind = m_context.Kind;
+    using T = TSettingsTransfer;
+    std::vector<TSettingsStep> steps{{&T::TransferLogRate, "TransferLogRate", "IDS_WBPART_LOGRATE"},
+                                     {&T::TransferStopLogDelay, "TransferStopLogDelay", "IDS_WBPART_STOPDELAY"},
+                                     {&T::TransferCANMode, "TransferCANMode", "IDS_WBPART_CANMODE"},
+                                     {&T::TransferCANTxIdents, "TransferCANTxIdents", "IDS_WBPART_CANTXIDENTS"},
+                                     {&T::TransferCANBaudRate, "TransferCANBaudRate", "IDS_WBPART_CANBAUD"}};
+    if (kind.Model == 1 || kind.Model == 2)
+        steps.push_back({&T::TransferBusSetting, "TransferBusSetting", "IDS_WBPART_MODULEBUS"});
+    steps.push_back({&T::TransferLogOptions, "TransferLogOptions", "IDS_WBPART_LOGCONDITIONS"});
+    steps.push_back({&T::TransferSerialRate, "TransferSerialRate", "IDS_WBPART_SERIALRATE"});
+    if (kind.Model == 1 || kind.Model == 2 || kind.IsVariant())
+        steps.push_back({&T::TransferKalmanFilter, "TransferKalmanFilter", "IDS_WBPART_KALMAN"});
+    if ((kind.Model == 1 || kind.Model == 2) && Receiver != nullptr)
+        steps.push_back({&T::TransferDopplerSmoothing, "TransferDopplerSmoothing", "IDS_WBPART_SMOOTHING"});
+    if (kind.Model == 0 && Receiver != nullptr)
+        steps.push_back({&T::readReceiverSmoothingStep, "ReadReceiverSmoothing", "IDS_WBPART_SMOOTHING"});
+    if ((kind.Model == 1 || kind.Model == 2) && kind.IsInertial())
+        steps.push_back({&T::TransferIMUKalman, "TransferIMUKalman", "IDS_WBPART_IMUKALMAN"});
+    if (kind.Model == 3 || kind.Model == 4)
+        steps.push_back({&T::TransferGPSFormat, "TransferGPSFormat", "IDS_WBPART_GPSFORMAT"});
+    if (kind.IsInertial())
+        steps.push_back({&T::TransferCANTermination, "TransferCANTermination", "IDS_WBPART_TERMINATION"});
+    return steps;
+}
+
 TLinkStatus TSettingsTransfer::TransferSettings(Direction direction)
 {
     const TLoggerKind& kind = m_context.Kind;
     if (kind.IsTeko())
         return isRead(direction) ? ReadLogOnlyWhenMoving() : TLinkStatus{};
-    using Call = TLinkStatus (TSettingsTransfer::*)(Direction);
-    struct Step {
-        Call Run;
-        const char* Name;
-    };
-    std::vector<Step> steps{{&TSettingsTransfer::TransferLogRate, "TransferLogRate"},
-                            {&TSettingsTransfer::TransferStopLogDelay, "TransferStopLogDelay"},
-                            {&TSettingsTransfer::TransferCANMode, "TransferCANMode"},
-                            {&TSettingsTransfer::TransferCANTxIdents, "TransferCANTxIdents"},
-                            {&TSettingsTransfer::TransferCANBaudRate, "TransferCANBaudRate"}};
-    if (kind.Model == 1 || kind.Model == 2)
-        steps.push_back({&TSettingsTransfer::TransferBusSetting, "TransferBusSetting"});
-    steps.push_back({&TSettingsTransfer::TransferLogOptions, "TransferLogOptions"});
-    steps.push_back({&TSettingsTransfer::TransferSerialRate, "TransferSerialRate"});
-    if (kind.Model == 1 || kind.Model == 2 || kind.IsVariant())
-        steps.push_back({&TSettingsTransfer::TransferKalmanFilter, "TransferKalmanFilter"});
-    if ((kind.Model == 1 || kind.Model == 2) && Receiver != nullptr)
-        steps.push_back({&TSettingsTransfer::TransferDopplerSmoothing, "TransferDopplerSmoothing"});
-    if (kind.Model == 0 && Receiver != nullptr)
-        steps.push_back({&TSettingsTransfer::readReceiverSmoothingStep, "ReadReceiverSmoothing"});
-    if ((kind.Model == 1 || kind.Model == 2) && kind.IsInertial())
-        steps.push_back({&TSettingsTransfer::TransferIMUKalman, "TransferIMUKalman"});
-    if (kind.Model == 3 || kind.Model == 4)
-        steps.push_back({&TSettingsTransfer::TransferGPSFormat, "TransferGPSFormat"});
-    if (kind.IsInertial())
-        steps.push_back({&TSettingsTransfer::TransferCANTermination, "TransferCANTermination"});
-
     TLinkStatus sequence;
-    for (const Step& step : steps) {
+    for (const TSettingsStep& step : settingsSteps()) {
         if (m_layer.AbortRequested()) {
             sequence.Verdict = LinkVerdict::Aborted;
             return sequence;
         }
+        const int unreadBefore = m_unread;
+        m_stepDeferred = false;
         const TLinkStatus outcome = (this->*step.Run)(direction);
         merge(sequence, outcome);
-        if (!outcome.ok() && StopAtFirstFailure) {
+        if (outcome.ok() && !isRead(direction) && !m_stepDeferred && !hasWriteBackPart(m_written, step.Part))
+            m_written << step.Part;
+        if (!StopAtFirstFailure)
+            continue;
+        if (!outcome.ok()) {
             FailedStep = QString::fromLatin1(step.Name);
+            return sequence;
+        }
+        if (isRead(direction) && m_unread > unreadBefore) {
+            FailedStep = QString::fromLatin1(step.Name);
+            sequence.Verdict = LinkVerdict::NoResponse;
             return sequence;
         }
     }
@@ -149,40 +172,85 @@ TLinkStatus TSettingsTransfer::TransferSettings(Direction direction)
     return sequence;
 }
 
+QList<const char*> TSettingsTransfer::writeBackParts() const
+{
+    QList<const char*> parts{"IDS_WBPART_CHANNELS"};
+    if (!m_context.Kind.IsTeko()) {
+        parts << "IDS_WBPART_MODULEWORD";
+        for (const TSettingsStep& step : settingsSteps())
+            if (!hasWriteBackPart(parts, step.Part))
+                parts << step.Part;
+    }
+    if (VehicleSeparationWrite)
+        parts << "IDS_WBPART_VEHICLESEPARATION";
+    parts << "IDS_WBPART_LEVELSOURCE";
+    return parts;
+}
+
+QString TSettingsTransfer::PartsText(const QList<const char*>& parts)
+{
+    QStringList texts;
+    for (const char* part : parts)
+        texts << Translations::tr(part);
+    return texts.join(QStringLiteral(", "));
+}
+
 TSettingsTransfer::TWriteBackResult TSettingsTransfer::WriteBack(bool checkMemory, const ClearMemoryOffer& clearMemory)
 {
     TWriteBackResult result;
     FailedStep.clear();
-    auto stop = [&result](const TLinkStatus& status, const char* step) {
+    m_written.clear();
+    const auto stop = [this, &result](const TLinkStatus& status, const QString& step, const char* part) {
         result.Status = status;
-        result.FailedStep = QString::fromLatin1(step);
+        result.FailedStep = step;
+        result.FailedPart = part;
+        result.WrittenParts = m_written;
+        for (const char* planned : writeBackParts())
+            if (!hasWriteBackPart(m_written, planned))
+                result.UnwrittenParts << planned;
         return result;
     };
     TLinkStatus status = WriteLogChannels(checkMemory, clearMemory);
     if (!status.ok())
-        return stop(status, "WriteLogChannels");
+        return stop(status, QStringLiteral("WriteLogChannels"), "IDS_WBPART_CHANNELS");
+    m_written << "IDS_WBPART_CHANNELS";
     if (!m_context.Kind.IsTeko()) {
         if (BeforeModuleBusWord)
             BeforeModuleBusWord();
         status = WriteModuleBusWord();
         if (!status.ok())
-            return stop(status, "WriteModuleBusWord");
+            return stop(status, QStringLiteral("WriteModuleBusWord"), "IDS_WBPART_MODULEWORD");
+        m_written << "IDS_WBPART_MODULEWORD";
     }
     StopAtFirstFailure = true;
     status = TransferSettings(Direction::Write);
     StopAtFirstFailure = false;
     if (!status.ok()) {
-        result.Status = status;
-        result.FailedStep = FailedStep.isEmpty() ? QStringLiteral("TransferSettings") : FailedStep;
-        return result;
+        const char* part = nullptr;
+        for (const TSettingsStep& step : settingsSteps())
+            if (FailedStep == QLatin1String(step.Name))
+                part = step.Part;
+        if (FailedStep == QLatin1String("ReinitCAN"))
+            part = "IDS_WBPART_CANRESTART";
+        return stop(status, FailedStep.isEmpty() ? QStringLiteral("TransferSettings") : FailedStep, part);
     }
-    TLinkStatus told = VehicleSeparationWrite ? VehicleSeparationWrite() : TLinkStatus{};
+    // A failed vehicle-separation write is told, the level source is still written, and then the write-back
+    // stops like any other step, so that the edits are not lost with the closing form.
+    const TLinkStatus separation = VehicleSeparationWrite ? VehicleSeparationWrite() : TLinkStatus{};
+    if (VehicleSeparationWrite && separation.ok())
+        m_written << "IDS_WBPART_VEHICLESEPARATION";
     status = WriteLevelModuleSource();
-    told.Verdict = status.Verdict;
+    TLinkStatus told = separation;
     told.add(status);
-    if (!status.ok())
-        return stop(told, "WriteLevelModuleSource");
+    if (!status.ok()) {
+        told.Verdict = status.Verdict;
+        return stop(told, QStringLiteral("WriteLevelModuleSource"), "IDS_WBPART_LEVELSOURCE");
+    }
+    m_written << "IDS_WBPART_LEVELSOURCE";
+    if (!separation.ok())
+        return stop(told, QStringLiteral("VehicleSeparation"), "IDS_WBPART_VEHICLESEPARATION");
     result.Status = told;
+    result.WrittenParts = m_written;
     return result;
 }
 
@@ -194,11 +262,17 @@ TLinkStatus TSettingsTransfer::TransferLogRate(Direction direction)
         return {};
     if (kind.Model == 1) {
         // The third generation takes its rate when its GPS is started; only the question is asked here.
-        if (!isRead(direction))
+        if (!isRead(direction)) {
+            m_stepDeferred = true;
             return {};
+        }
         label("IDS_GETGPSSPEED");
         const TCommandResult reply =
             m_layer.SendCommand(TransferGpsRateCommand, TransferGpsRateFrameLength, GpsRateQuestion(), TransferGpsRateWaits, TransferGpsRateReplyLength);
+        if (reply.ok())
+            LogRateKnown = true;
+        else
+            ++m_unread;
         log.SetLogRate(GpsRateCode(reply.Value));
         log.LogRateRead = log.LogRate;
         return {};
@@ -342,6 +416,8 @@ TLinkStatus TSettingsTransfer::TransferBusSetting(Direction direction)
         if (!reply.Value.isEmpty()) {
             can.SetModuleBus(firstByte(reply.Value, 0));
             can.ModuleBusRead = can.ModuleBus;
+        } else {
+            ++m_unread;
         }
         return {};
     }

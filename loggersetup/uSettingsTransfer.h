@@ -12,6 +12,7 @@
 #include "link/uLinkVerdict.h"
 
 #include <functional>
+#include <vector>
 
 class TCommandLayer;
 class TGPSCommands;
@@ -40,12 +41,17 @@ public:
 
     /// The writes in order; stops at the first that fails.
     TLinkStatus Execute(const std::vector<TMemoryWrite>& writes);
-    /// Bytes at address; empty when no valid reply came (count 1..256).
+    /// Bytes at address; empty when no valid reply came (count 1..256), which counts as a value not read.
     QByteArray Read(std::uint32_t address, int count);
+    /// Values whose reads brought no valid reply since the count was last cleared: the model holds
+    /// defaults in their place, which must never be written back as the logger's.
+    [[nodiscard]] int UnreadCount() const { return m_unread; }
+    void ClearUnread() { m_unread = 0; }
 
     /// The settings sub-sequence: every reader (Read) or writer (Write) in the logger's order, stopping on
     /// Abort. A failed read leaves its default and goes on; a failed write is reported and the sequence goes
-    /// on. Verdict: Done unless a write failed or the user aborted.
+    /// on. Verdict: Done unless a write failed or the user aborted. With StopAtFirstFailure a read that
+    /// brought nothing also stops it (verdict NoResponse).
     TLinkStatus TransferSettings(Direction direction);
 
     TLinkStatus TransferLogRate(Direction direction);
@@ -98,8 +104,15 @@ public:
     struct TWriteBackResult {
         TLinkStatus Status;
         QString FailedStep; ///< empty when every step succeeded
+        /// The part of the settings the user knows the failed step as (an IDS_ key); nullptr when none.
+        const char* FailedPart = nullptr;
+        /// The parts the logger took before the write-back stopped, then those it did not, in order (IDS_ keys).
+        QList<const char*> WrittenParts;
+        QList<const char*> UnwrittenParts;
         [[nodiscard]] bool ok() const { return Status.ok(); }
     };
+    /// Part keys as the user reads them, joined by ", ".
+    [[nodiscard]] static QString PartsText(const QList<const char*>& parts);
     /// The close path: log list and masks (memory check first), the module-bus word, the settings and the
     /// level output's module source; stops at the first step that fails, leaving the model's edits, so that
     /// running it again retries from the start.
@@ -107,8 +120,11 @@ public:
     /// Runs in the write-back just before the module-bus word (the modules take theirs first).
     std::function<void()> BeforeModuleBusWord;
     /// The third-generation form's vehicle-separation write, run after the settings while that form is open;
-    /// its failures are told but do not stop the write-back.
+    /// its failure is told, the level output's source is still written, and the write-back then fails.
     std::function<TLinkStatus()> VehicleSeparationWrite;
+    /// The third generation's log rate was read from the logger in this session (its receiver is started
+    /// at that rate when the session ends).
+    bool LogRateKnown = false;
     /// While set, TransferSettings stops at the first failed step and names it.
     bool StopAtFirstFailure = false;
     QString FailedStep;
@@ -121,17 +137,18 @@ public:
 
     // ---- output blocks and test mode ----
     /// Kind 0 the voltage block into Output, kind 1 the frequency block into Frequency[1]. Refused while
-    /// the block's address is not known.
+    /// the block's address is not known; a block that does not come leaves the model as it is (NoResponse).
     TLinkStatus ReadOutputSettings(OutputBlocks::OutputKind kind);
-    /// Third generation: kind 0 the two analogue blocks, kind 1 the two frequency blocks.
+    /// Third generation: kind 0 the two analogue blocks, kind 1 the two frequency blocks; blocks that do not
+    /// come leave the model as it is (NoResponse).
     TLinkStatus ReadZVLOutputSettings(OutputBlocks::OutputKind kind, double (*speedToDisplay)(double));
     /// Third generation: both 13-byte analogue outputs of the output window read into the model (values in
-    /// display units). A block that does not come leaves the model as it is.
+    /// display units). A block that does not come leaves the model as it is (NoResponse).
     TLinkStatus ReadAnalogueOutputs();
     TLinkStatus WriteFrequencyOutputBlock();
     TLinkStatus WriteVoltageOutputBlock();
     /// The level output as the logger holds it (source as a list index); the model is left as it was when
-    /// the block does not come or names no list entry.
+    /// the block does not come (NoResponse) or names no list entry.
     TLinkStatus ReadLevelOutputBlock();
     /// sourceListCount: entries of the output window's source list.
     TLinkStatus WriteLevelOutputBlock(int sourceListCount);
@@ -140,6 +157,16 @@ public:
     TLinkStatus SetDebugVelocity(std::uint16_t value);
 
 private:
+    using StepCall = TLinkStatus (TSettingsTransfer::*)(Direction);
+    struct TSettingsStep {
+        StepCall Run;
+        const char* Name;
+        const char* Part; ///< IDS_ key of what the step writes
+    };
+    /// The settings sub-sequence's steps for this logger, in order.
+    [[nodiscard]] std::vector<TSettingsStep> settingsSteps() const;
+    /// Every part a write-back of this logger writes, in order.
+    [[nodiscard]] QList<const char*> writeBackParts() const;
     TLinkStatus readReceiverSmoothingStep(Direction direction);
     TLinkStatus writeBlock(const TOP_Config& output);
     /// A CAN change: the inertial unit re-initialises at once (then taken() runs), others at the end.
@@ -156,4 +183,7 @@ private:
     TCommandLayer& m_layer;
     TZAVO_Info& m_info;
     TTransferContext m_context;
+    int m_unread = 0;
+    QList<const char*> m_written; ///< the parts of the write-back taken so far
+    bool m_stepDeferred = false;  ///< the step's value reaches the logger only when the session ends
 };

@@ -123,6 +123,7 @@ TLinkResult<bool> TSettingsTransfer::memoryEmpty(const ClearMemoryOffer& clearMe
     }
     const std::optional<std::uint32_t> count = DecodeMemoryInUse(Read(MemoryInUseAddress, MemoryInUseLength));
     if (!count) {
+        result.Status.Verdict = LinkVerdict::NoResponse;
         report(result.Status, "IDS_MEMLOGGED_ERROR");
         return result;
     }
@@ -215,6 +216,9 @@ TLinkStatus TSettingsTransfer::ReadOutputSettings(OutputBlocks::OutputKind kind)
         return refused("IDS_OUTPUTADDRESSUNKNOWN");
     label(kind == OutputKind::Voltage ? "IDS_UPLOADVOLTAGE" : "IDS_UPLOADFREQUENCY");
     const QByteArray bytes = Read(static_cast<std::uint32_t>(output.Address), OutputBlocks::BlockLength);
+    // Defaults in place of a block that did not come would be shown, and applied, as the logger's own.
+    if (bytes.isEmpty())
+        return {LinkVerdict::NoResponse, {}};
     OutputBlocks::ApplyBlock(kind, OutputBlocks::DecodeBlock(kind, bytes), m_info.ClockFrequency, output);
     return {};
 }
@@ -226,12 +230,12 @@ TLinkStatus TSettingsTransfer::ReadZVLOutputSettings(OutputBlocks::OutputKind ki
     const std::int32_t address = kind == OutputKind::Voltage ? outputs.Analogue[0].Address : outputs.Frequency[0].Address;
     if (address <= 0)
         return refused("IDS_OUTPUTADDRESSUNKNOWN");
-    if (kind == OutputKind::Voltage)
-        ApplyAnalogueBlocks(Read(static_cast<std::uint32_t>(address), AnalogueBlocksLength), outputs.Analogue,
-                            speedToDisplay);
-    else
-        ApplyFrequencyBlocks(Read(static_cast<std::uint32_t>(address), FrequencyBlocksLength), outputs.Frequency);
-    return {};
+    const bool applied =
+        kind == OutputKind::Voltage
+            ? ApplyAnalogueBlocks(Read(static_cast<std::uint32_t>(address), AnalogueBlocksLength), outputs.Analogue,
+                                  speedToDisplay)
+            : ApplyFrequencyBlocks(Read(static_cast<std::uint32_t>(address), FrequencyBlocksLength), outputs.Frequency);
+    return applied ? TLinkStatus{} : TLinkStatus{LinkVerdict::NoResponse, {}};
 }
 
 TLinkStatus TSettingsTransfer::ReadAnalogueOutputs()
@@ -242,7 +246,7 @@ TLinkStatus TSettingsTransfer::ReadAnalogueOutputs()
         return refused("IDS_OUTPUTADDRESSUNKNOWN");
     const QByteArray bytes = Read(static_cast<std::uint32_t>(outputs[0].Address), 2 * ZVLAnalogueBlockLength);
     if (bytes.size() < 2 * ZVLAnalogueBlockLength)
-        return {};
+        return {LinkVerdict::NoResponse, {}};
     for (std::size_t q = 0; q < outputs.size(); ++q) {
         const std::optional<TZVLAnalogueValues> values = DecodeZVLAnalogueBlock(
             QByteArrayView(bytes).sliced(static_cast<qsizetype>(q) * ZVLAnalogueBlockLength), m_context.Units);
@@ -275,8 +279,10 @@ TLinkStatus TSettingsTransfer::WriteVoltageOutputBlock()
 
 TLinkStatus TSettingsTransfer::ReadLevelOutputBlock()
 {
-    const std::optional<TOP_ConfigZVLLevel> level = OutputBlocks::DecodeLevelBlock(
-        Read(OutputBlocks::LevelAddress, OutputBlocks::LevelBlockLength), m_context.Units);
+    const QByteArray bytes = Read(OutputBlocks::LevelAddress, OutputBlocks::LevelBlockLength);
+    if (bytes.isEmpty())
+        return {LinkVerdict::NoResponse, {}};
+    const std::optional<TOP_ConfigZVLLevel> level = OutputBlocks::DecodeLevelBlock(bytes, m_context.Units);
     if (!level)
         return {};
     TOP_ConfigZVLLevel& model = m_info.SetupTabInfo.Level;

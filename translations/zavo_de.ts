@@ -5018,8 +5018,8 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <translation>Einstellungen des Loggers gelesen:</translation>
     </message>
     <message id="IDS_WRITEBACK_FAILED">
-        <source>The settings could not be written to the logger. Failed step:</source>
-        <translation>Die Einstellungen konnten nicht in den Logger geschrieben werden. Fehlgeschlagener Schritt:</translation>
+        <source>The settings could not be written to the logger. This part failed: %1.</source>
+        <translation>Die Einstellungen konnten nicht in den Logger geschrieben werden. Fehlgeschlagen: %1.</translation>
     </message>
     <message id="IDS_MODULE">
         <source>Module</source>
@@ -7848,6 +7848,102 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_CFG_ERRORASSIGNING">
         <source>error assigning file</source>
         <translation>Fehler beim Zuweisen der Datei</translation>
+    </message>
+    <message id="IDS_WBPART_CHANNELS">
+        <source>the channels to log</source>
+        <translation>die aufzuzeichnenden Kanäle</translation>
+    </message>
+    <message id="IDS_WBPART_MODULEWORD">
+        <source>the module bus settings</source>
+        <translation>die Modulbus-Einstellungen</translation>
+    </message>
+    <message id="IDS_WBPART_LOGRATE">
+        <source>the log rate</source>
+        <translation>die Aufzeichnungsrate</translation>
+    </message>
+    <message id="IDS_WBPART_STOPDELAY">
+        <source>the stop logging delay</source>
+        <translation>die Verzögerung des Aufzeichnungsstopps</translation>
+    </message>
+    <message id="IDS_WBPART_CANMODE">
+        <source>the CAN bus mode</source>
+        <translation>der CAN-Bus-Modus</translation>
+    </message>
+    <message id="IDS_WBPART_CANTXIDENTS">
+        <source>the CAN transmit identifiers</source>
+        <translation>die CAN-Sendekennungen</translation>
+    </message>
+    <message id="IDS_WBPART_CANBAUD">
+        <source>the CAN baud rate</source>
+        <translation>die CAN-Baudrate</translation>
+    </message>
+    <message id="IDS_WBPART_MODULEBUS">
+        <source>the choice of the module bus</source>
+        <translation>die Wahl des Modulbusses</translation>
+    </message>
+    <message id="IDS_WBPART_LOGCONDITIONS">
+        <source>the log conditions</source>
+        <translation>die Aufzeichnungsbedingungen</translation>
+    </message>
+    <message id="IDS_WBPART_SERIALRATE">
+        <source>the serial output rate</source>
+        <translation>die Rate der seriellen Ausgabe</translation>
+    </message>
+    <message id="IDS_WBPART_KALMAN">
+        <source>the Kalman filter</source>
+        <translation>der Kalman-Filter</translation>
+    </message>
+    <message id="IDS_WBPART_SMOOTHING">
+        <source>the GPS smoothing</source>
+        <translation>die GPS-Glättung</translation>
+    </message>
+    <message id="IDS_WBPART_IMUKALMAN">
+        <source>the inertial Kalman filter</source>
+        <translation>der inertiale Kalman-Filter</translation>
+    </message>
+    <message id="IDS_WBPART_GPSFORMAT">
+        <source>the GPS output format</source>
+        <translation>das GPS-Ausgabeformat</translation>
+    </message>
+    <message id="IDS_WBPART_TERMINATION">
+        <source>the CAN termination</source>
+        <translation>der CAN-Abschluss</translation>
+    </message>
+    <message id="IDS_WBPART_CANRESTART">
+        <source>the restart of the CAN bus</source>
+        <translation>der Neustart des CAN-Busses</translation>
+    </message>
+    <message id="IDS_WBPART_VEHICLESEPARATION">
+        <source>the vehicle separation settings</source>
+        <translation>die Einstellungen der Fahrzeugtrennung</translation>
+    </message>
+    <message id="IDS_WBPART_LEVELSOURCE">
+        <source>the source of the level output</source>
+        <translation>die Quelle des Pegelausgangs</translation>
+    </message>
+    <message id="IDS_WRITEBACK_FAILEDNOPART">
+        <source>The settings could not be written to the logger.</source>
+        <translation>Die Einstellungen konnten nicht in den Logger geschrieben werden.</translation>
+    </message>
+    <message id="IDS_WRITEBACK_WRITTENPARTS">
+        <source>Written: %1.</source>
+        <translation>Geschrieben: %1.</translation>
+    </message>
+    <message id="IDS_WRITEBACK_UNWRITTENPARTS">
+        <source>Not written, or only in part: %1.</source>
+        <translation>Nicht oder nur teilweise geschrieben: %1.</translation>
+    </message>
+    <message id="IDS_WRITEBACK_ABORTED">
+        <source>The writing of the settings was aborted: the logger now holds only part of the new settings.</source>
+        <translation>Das Schreiben der Einstellungen wurde abgebrochen: Der Logger enthält jetzt nur einen Teil der neuen Einstellungen.</translation>
+    </message>
+    <message id="IDS_SETUP_READINCOMPLETE">
+        <source>The logger's settings could not all be read, so the set-up is not opened: closing it would write values that were not read back to the logger. Check the connection to the logger and try again.</source>
+        <translation>Die Einstellungen des Loggers konnten nicht alle gelesen werden, daher wird die Einrichtung nicht geöffnet: Beim Schließen würden nicht gelesene Werte in den Logger geschrieben. Prüfen Sie die Verbindung zum Logger und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="IDS_OUTPUTS_READFAIL">
+        <source>The output settings could not be read from the logger, so the output configuration is not opened: values that were not read must not be applied. Check the connection to the logger and try again.</source>
+        <translation>Die Ausgangseinstellungen konnten nicht aus dem Logger gelesen werden, daher wird die Ausgangskonfiguration nicht geöffnet: Nicht gelesene Werte dürfen nicht übernommen werden. Prüfen Sie die Verbindung zum Logger und versuchen Sie es erneut.</translation>
     </message>
 </context>
 </TS>

@@ -5018,8 +5018,8 @@ Are you sure you want to close PC file manager?</translation>
         <translation>Logger settings read:</translation>
     </message>
     <message id="IDS_WRITEBACK_FAILED">
-        <source>The settings could not be written to the logger. Failed step:</source>
-        <translation>The settings could not be written to the logger. Failed step:</translation>
+        <source>The settings could not be written to the logger. This part failed: %1.</source>
+        <translation>The settings could not be written to the logger. This part failed: %1.</translation>
     </message>
     <message id="IDS_MODULE">
         <source>Module</source>
@@ -7848,6 +7848,102 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_CFG_ERRORASSIGNING">
         <source>error assigning file</source>
         <translation>error assigning file</translation>
+    </message>
+    <message id="IDS_WBPART_CHANNELS">
+        <source>the channels to log</source>
+        <translation>the channels to log</translation>
+    </message>
+    <message id="IDS_WBPART_MODULEWORD">
+        <source>the module bus settings</source>
+        <translation>the module bus settings</translation>
+    </message>
+    <message id="IDS_WBPART_LOGRATE">
+        <source>the log rate</source>
+        <translation>the log rate</translation>
+    </message>
+    <message id="IDS_WBPART_STOPDELAY">
+        <source>the stop logging delay</source>
+        <translation>the stop logging delay</translation>
+    </message>
+    <message id="IDS_WBPART_CANMODE">
+        <source>the CAN bus mode</source>
+        <translation>the CAN bus mode</translation>
+    </message>
+    <message id="IDS_WBPART_CANTXIDENTS">
+        <source>the CAN transmit identifiers</source>
+        <translation>the CAN transmit identifiers</translation>
+    </message>
+    <message id="IDS_WBPART_CANBAUD">
+        <source>the CAN baud rate</source>
+        <translation>the CAN baud rate</translation>
+    </message>
+    <message id="IDS_WBPART_MODULEBUS">
+        <source>the choice of the module bus</source>
+        <translation>the choice of the module bus</translation>
+    </message>
+    <message id="IDS_WBPART_LOGCONDITIONS">
+        <source>the log conditions</source>
+        <translation>the log conditions</translation>
+    </message>
+    <message id="IDS_WBPART_SERIALRATE">
+        <source>the serial output rate</source>
+        <translation>the serial output rate</translation>
+    </message>
+    <message id="IDS_WBPART_KALMAN">
+        <source>the Kalman filter</source>
+        <translation>the Kalman filter</translation>
+    </message>
+    <message id="IDS_WBPART_SMOOTHING">
+        <source>the GPS smoothing</source>
+        <translation>the GPS smoothing</translation>
+    </message>
+    <message id="IDS_WBPART_IMUKALMAN">
+        <source>the inertial Kalman filter</source>
+        <translation>the inertial Kalman filter</translation>
+    </message>
+    <message id="IDS_WBPART_GPSFORMAT">
+        <source>the GPS output format</source>
+        <translation>the GPS output format</translation>
+    </message>
+    <message id="IDS_WBPART_TERMINATION">
+        <source>the CAN termination</source>
+        <translation>the CAN termination</translation>
+    </message>
+    <message id="IDS_WBPART_CANRESTART">
+        <source>the restart of the CAN bus</source>
+        <translation>the restart of the CAN bus</translation>
+    </message>
+    <message id="IDS_WBPART_VEHICLESEPARATION">
+        <source>the vehicle separation settings</source>
+        <translation>the vehicle separation settings</translation>
+    </message>
+    <message id="IDS_WBPART_LEVELSOURCE">
+        <source>the source of the level output</source>
+        <translation>the source of the level output</translation>
+    </message>
+    <message id="IDS_WRITEBACK_FAILEDNOPART">
+        <source>The settings could not be written to the logger.</source>
+        <translation>The settings could not be written to the logger.</translation>
+    </message>
+    <message id="IDS_WRITEBACK_WRITTENPARTS">
+        <source>Written: %1.</source>
+        <translation>Written: %1.</translation>
+    </message>
+    <message id="IDS_WRITEBACK_UNWRITTENPARTS">
+        <source>Not written, or only in part: %1.</source>
+        <translation>Not written, or only in part: %1.</translation>
+    </message>
+    <message id="IDS_WRITEBACK_ABORTED">
+        <source>The writing of the settings was aborted: the logger now holds only part of the new settings.</source>
+        <translation>The writing of the settings was aborted: the logger now holds only part of the new settings.</translation>
+    </message>
+    <message id="IDS_SETUP_READINCOMPLETE">
+        <source>The logger's settings could not all be read, so the set-up is not opened: closing it would write values that were not read back to the logger. Check the connection to the logger and try again.</source>
+        <translation>The logger's settings could not all be read, so the set-up is not opened: closing it would write values that were not read back to the logger. Check the connection to the logger and try again.</translation>
+    </message>
+    <message id="IDS_OUTPUTS_READFAIL">
+        <source>The output settings could not be read from the logger, so the output configuration is not opened: values that were not read must not be applied. Check the connection to the logger and try again.</source>
+        <translation>The output settings could not be read from the logger, so the output configuration is not opened: values that were not read must not be applied. Check the connection to the logger and try again.</translation>
     </message>
 </context>
 </TS>

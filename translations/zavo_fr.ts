@@ -5018,8 +5018,8 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <translation>Réglages de l'enregistreur lus :</translation>
     </message>
     <message id="IDS_WRITEBACK_FAILED">
-        <source>The settings could not be written to the logger. Failed step:</source>
-        <translation>Les réglages n'ont pas pu être écrits dans l'enregistreur. Étape en échec :</translation>
+        <source>The settings could not be written to the logger. This part failed: %1.</source>
+        <translation>Les réglages n'ont pas pu être écrits dans l'enregistreur. Partie en échec : %1.</translation>
     </message>
     <message id="IDS_MODULE">
         <source>Module</source>
@@ -7848,6 +7848,102 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_CFG_ERRORASSIGNING">
         <source>error assigning file</source>
         <translation>erreur d'affectation du fichier</translation>
+    </message>
+    <message id="IDS_WBPART_CHANNELS">
+        <source>the channels to log</source>
+        <translation>les voies à enregistrer</translation>
+    </message>
+    <message id="IDS_WBPART_MODULEWORD">
+        <source>the module bus settings</source>
+        <translation>les réglages du bus des modules</translation>
+    </message>
+    <message id="IDS_WBPART_LOGRATE">
+        <source>the log rate</source>
+        <translation>la fréquence d'enregistrement</translation>
+    </message>
+    <message id="IDS_WBPART_STOPDELAY">
+        <source>the stop logging delay</source>
+        <translation>le délai d'arrêt de l'enregistrement</translation>
+    </message>
+    <message id="IDS_WBPART_CANMODE">
+        <source>the CAN bus mode</source>
+        <translation>le mode du bus CAN</translation>
+    </message>
+    <message id="IDS_WBPART_CANTXIDENTS">
+        <source>the CAN transmit identifiers</source>
+        <translation>les identifiants d'émission CAN</translation>
+    </message>
+    <message id="IDS_WBPART_CANBAUD">
+        <source>the CAN baud rate</source>
+        <translation>le débit du bus CAN</translation>
+    </message>
+    <message id="IDS_WBPART_MODULEBUS">
+        <source>the choice of the module bus</source>
+        <translation>le choix du bus des modules</translation>
+    </message>
+    <message id="IDS_WBPART_LOGCONDITIONS">
+        <source>the log conditions</source>
+        <translation>les conditions d'enregistrement</translation>
+    </message>
+    <message id="IDS_WBPART_SERIALRATE">
+        <source>the serial output rate</source>
+        <translation>la fréquence de la sortie série</translation>
+    </message>
+    <message id="IDS_WBPART_KALMAN">
+        <source>the Kalman filter</source>
+        <translation>le filtre de Kalman</translation>
+    </message>
+    <message id="IDS_WBPART_SMOOTHING">
+        <source>the GPS smoothing</source>
+        <translation>le lissage GPS</translation>
+    </message>
+    <message id="IDS_WBPART_IMUKALMAN">
+        <source>the inertial Kalman filter</source>
+        <translation>le filtre de Kalman inertiel</translation>
+    </message>
+    <message id="IDS_WBPART_GPSFORMAT">
+        <source>the GPS output format</source>
+        <translation>le format de sortie GPS</translation>
+    </message>
+    <message id="IDS_WBPART_TERMINATION">
+        <source>the CAN termination</source>
+        <translation>la terminaison CAN</translation>
+    </message>
+    <message id="IDS_WBPART_CANRESTART">
+        <source>the restart of the CAN bus</source>
+        <translation>le redémarrage du bus CAN</translation>
+    </message>
+    <message id="IDS_WBPART_VEHICLESEPARATION">
+        <source>the vehicle separation settings</source>
+        <translation>les réglages de séparation des véhicules</translation>
+    </message>
+    <message id="IDS_WBPART_LEVELSOURCE">
+        <source>the source of the level output</source>
+        <translation>la source de la sortie de niveau</translation>
+    </message>
+    <message id="IDS_WRITEBACK_FAILEDNOPART">
+        <source>The settings could not be written to the logger.</source>
+        <translation>Les réglages n'ont pas pu être écrits dans l'enregistreur.</translation>
+    </message>
+    <message id="IDS_WRITEBACK_WRITTENPARTS">
+        <source>Written: %1.</source>
+        <translation>Écrit : %1.</translation>
+    </message>
+    <message id="IDS_WRITEBACK_UNWRITTENPARTS">
+        <source>Not written, or only in part: %1.</source>
+        <translation>Non écrit, ou seulement en partie : %1.</translation>
+    </message>
+    <message id="IDS_WRITEBACK_ABORTED">
+        <source>The writing of the settings was aborted: the logger now holds only part of the new settings.</source>
+        <translation>L'écriture des réglages a été interrompue : l'enregistreur ne contient plus qu'une partie des nouveaux réglages.</translation>
+    </message>
+    <message id="IDS_SETUP_READINCOMPLETE">
+        <source>The logger's settings could not all be read, so the set-up is not opened: closing it would write values that were not read back to the logger. Check the connection to the logger and try again.</source>
+        <translation>Les réglages de l'enregistreur n'ont pas pu être tous lus : la configuration n'est pas ouverte, car sa fermeture écrirait dans l'enregistreur des valeurs qui n'ont pas été lues. Vérifiez la connexion à l'enregistreur et réessayez.</translation>
+    </message>
+    <message id="IDS_OUTPUTS_READFAIL">
+        <source>The output settings could not be read from the logger, so the output configuration is not opened: values that were not read must not be applied. Check the connection to the logger and try again.</source>
+        <translation>Les réglages des sorties n'ont pas pu être lus dans l'enregistreur : la configuration des sorties n'est pas ouverte, car des valeurs non lues ne doivent pas être appliquées. Vérifiez la connexion à l'enregistreur et réessayez.</translation>
     </message>
 </context>
 </TS>

@@ -5018,8 +5018,8 @@ Chiudere davvero il gestore file PC?</translation>
         <translation>Impostazioni del logger lette:</translation>
     </message>
     <message id="IDS_WRITEBACK_FAILED">
-        <source>The settings could not be written to the logger. Failed step:</source>
-        <translation>Impossibile scrivere le impostazioni nel logger. Passo non riuscito:</translation>
+        <source>The settings could not be written to the logger. This part failed: %1.</source>
+        <translation>Impossibile scrivere le impostazioni nel logger. Parte non riuscita: %1.</translation>
     </message>
     <message id="IDS_MODULE">
         <source>Module</source>
@@ -7848,6 +7848,102 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_CFG_ERRORASSIGNING">
         <source>error assigning file</source>
         <translation>errore di assegnazione del file</translation>
+    </message>
+    <message id="IDS_WBPART_CHANNELS">
+        <source>the channels to log</source>
+        <translation>i canali da registrare</translation>
+    </message>
+    <message id="IDS_WBPART_MODULEWORD">
+        <source>the module bus settings</source>
+        <translation>le impostazioni del bus dei moduli</translation>
+    </message>
+    <message id="IDS_WBPART_LOGRATE">
+        <source>the log rate</source>
+        <translation>la frequenza di registrazione</translation>
+    </message>
+    <message id="IDS_WBPART_STOPDELAY">
+        <source>the stop logging delay</source>
+        <translation>il ritardo di arresto della registrazione</translation>
+    </message>
+    <message id="IDS_WBPART_CANMODE">
+        <source>the CAN bus mode</source>
+        <translation>la modalità del bus CAN</translation>
+    </message>
+    <message id="IDS_WBPART_CANTXIDENTS">
+        <source>the CAN transmit identifiers</source>
+        <translation>gli identificatori di trasmissione CAN</translation>
+    </message>
+    <message id="IDS_WBPART_CANBAUD">
+        <source>the CAN baud rate</source>
+        <translation>il baud rate CAN</translation>
+    </message>
+    <message id="IDS_WBPART_MODULEBUS">
+        <source>the choice of the module bus</source>
+        <translation>la scelta del bus dei moduli</translation>
+    </message>
+    <message id="IDS_WBPART_LOGCONDITIONS">
+        <source>the log conditions</source>
+        <translation>le condizioni di registrazione</translation>
+    </message>
+    <message id="IDS_WBPART_SERIALRATE">
+        <source>the serial output rate</source>
+        <translation>la frequenza dell'uscita seriale</translation>
+    </message>
+    <message id="IDS_WBPART_KALMAN">
+        <source>the Kalman filter</source>
+        <translation>il filtro di Kalman</translation>
+    </message>
+    <message id="IDS_WBPART_SMOOTHING">
+        <source>the GPS smoothing</source>
+        <translation>il livellamento GPS</translation>
+    </message>
+    <message id="IDS_WBPART_IMUKALMAN">
+        <source>the inertial Kalman filter</source>
+        <translation>il filtro di Kalman inerziale</translation>
+    </message>
+    <message id="IDS_WBPART_GPSFORMAT">
+        <source>the GPS output format</source>
+        <translation>il formato di uscita GPS</translation>
+    </message>
+    <message id="IDS_WBPART_TERMINATION">
+        <source>the CAN termination</source>
+        <translation>la terminazione CAN</translation>
+    </message>
+    <message id="IDS_WBPART_CANRESTART">
+        <source>the restart of the CAN bus</source>
+        <translation>il riavvio del bus CAN</translation>
+    </message>
+    <message id="IDS_WBPART_VEHICLESEPARATION">
+        <source>the vehicle separation settings</source>
+        <translation>le impostazioni di separazione dei veicoli</translation>
+    </message>
+    <message id="IDS_WBPART_LEVELSOURCE">
+        <source>the source of the level output</source>
+        <translation>la sorgente dell'uscita di livello</translation>
+    </message>
+    <message id="IDS_WRITEBACK_FAILEDNOPART">
+        <source>The settings could not be written to the logger.</source>
+        <translation>Impossibile scrivere le impostazioni nel logger.</translation>
+    </message>
+    <message id="IDS_WRITEBACK_WRITTENPARTS">
+        <source>Written: %1.</source>
+        <translation>Scritto: %1.</translation>
+    </message>
+    <message id="IDS_WRITEBACK_UNWRITTENPARTS">
+        <source>Not written, or only in part: %1.</source>
+        <translation>Non scritto, o solo in parte: %1.</translation>
+    </message>
+    <message id="IDS_WRITEBACK_ABORTED">
+        <source>The writing of the settings was aborted: the logger now holds only part of the new settings.</source>
+        <translation>La scrittura delle impostazioni è stata interrotta: il logger contiene ora solo una parte delle nuove impostazioni.</translation>
+    </message>
+    <message id="IDS_SETUP_READINCOMPLETE">
+        <source>The logger's settings could not all be read, so the set-up is not opened: closing it would write values that were not read back to the logger. Check the connection to the logger and try again.</source>
+        <translation>Non è stato possibile leggere tutte le impostazioni del logger, quindi la configurazione non viene aperta: chiudendola si scriverebbero nel logger valori non letti. Controllare il collegamento al logger e riprovare.</translation>
+    </message>
+    <message id="IDS_OUTPUTS_READFAIL">
+        <source>The output settings could not be read from the logger, so the output configuration is not opened: values that were not read must not be applied. Check the connection to the logger and try again.</source>
+        <translation>Non è stato possibile leggere dal logger le impostazioni delle uscite, quindi la configurazione delle uscite non viene aperta: i valori non letti non devono essere applicati. Controllare il collegamento al logger e riprovare.</translation>
     </message>
 </context>
 </TS>

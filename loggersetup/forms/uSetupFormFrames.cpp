@@ -171,3 +171,16 @@ void AddSetupFrames(TZAVOSetupBase_Form& form)
     frames.GPS = addGPSFrame(form);
     form.SetFrames(frames);
 }
+
+void TZAVOSetupBase_Form::ShowModelSettings()
+{
+    const TSetupFrames& frames = Frames();
+    if (frames.Logging != nullptr)
+        frames.Logging->LoadSettings();
+    if (frames.ZVLLogging != nullptr)
+        frames.ZVLLogging->LoadSettings();
+    if (frames.ConfigCAN != nullptr)
+        frames.ConfigCAN->LoadSettings();
+    if (frames.CANTxIdent != nullptr)
+        frames.CANTxIdent->LoadSettings();
+}

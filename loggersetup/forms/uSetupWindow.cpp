@@ -93,6 +93,8 @@ void RefreshSetupForm(TZAVOSetupBase_Form& form, const TGlobalVariables& globals
     auto* third = dynamic_cast<TZAVOLSetup_Form*>(&form);
     if (third && third->InternalAD())
         third->InternalAD()->BuildInternalADGrid();
+    // Closing writes back what the model holds: every control shows it, not only the grids.
+    form.ShowModelSettings();
     form.InitialiseChannelGrid();
     form.InitialiseModuleTabs();
     form.InitialiseYawSensorTab();

@@ -224,18 +224,29 @@ void TZAVOKASetup_Form::showEvent(QShowEvent* event)
     firstShow();
 }
 
+void TZAVOKASetup_Form::showGPSChoices()
+{
+    const TSetupGPS& gps = Context().Session.Info().SetupTabInfo.GPS;
+    // Showing the stored choice sends nothing to the receiver.
+    const QSignalBlocker optimisation(m_optimisation), velocity(m_velocity), position(m_position);
+    if (QAbstractButton* button = m_optimisation->button(gps.Optimisation <= 2 ? gps.Optimisation : 0))
+        button->setChecked(true);
+    m_velocity->setValue(gps.VelocityFilter);
+    m_position->setValue(gps.PositionFilter);
+}
+
+void TZAVOKASetup_Form::ShowModelSettings()
+{
+    TZAVOSetupBase_Form::ShowModelSettings();
+    showGPSChoices();
+    const QSignalBlocker blocker(m_serialRate);
+    m_serialRate->setCurrentIndex(m_serialRate->findData(int(Context().Session.Info().SetupTabInfo.Log.SerialRate)));
+}
+
 void TZAVOKASetup_Form::firstShow()
 {
     const TZAVOType& type = Context().Globals.ZAVOType;
-    const TSetupGPS& gps = Context().Session.Info().SetupTabInfo.GPS;
-    {
-        // Showing the stored choice sends nothing to the receiver.
-        const QSignalBlocker optimisation(m_optimisation), velocity(m_velocity), position(m_position);
-        if (QAbstractButton* button = m_optimisation->button(gps.Optimisation <= 2 ? gps.Optimisation : 0))
-            button->setChecked(true);
-        m_velocity->setValue(gps.VelocityFilter);
-        m_position->setValue(gps.PositionFilter);
-    }
+    showGPSChoices();
     m_smoothGroup->setVisible(false);
     if (ZAVOKARules::ShowsSlipInfo(type.GPSRevision))
         showSlipInfo();

@@ -45,6 +45,8 @@ public:
     [[nodiscard]] QSlider* Position_TrackBar() const { return m_position; }
 
     bool CloseQuery() override;
+    /// The frames, the serial rate and the receiver's optimisation and Kalman levels from the model.
+    void ShowModelSettings() override;
 
     /// The slip units' values (unit types 41 and 58) in place of the receiver group; nullptr for others.
     [[nodiscard]] QGroupBox* SlipInfo_GroupBox() const { return m_slipGroup; }
@@ -63,6 +65,7 @@ private:
     void buildLoggingControls();
     void buildGPSControls();
     void firstShow();
+    void showGPSChoices();
     void showSlipInfo();
     QGroupBox* slipGroup(const QString& title, const char* name, std::initializer_list<const char*> labels);
     [[nodiscard]] int unitType() const;

@@ -88,19 +88,20 @@ TZAVOLSetup_Form::TZAVOLSetup_Form(TSetupFormContext context, QWidget* parent)
             form->CheckIMUFirmware();
     };
     if (type.FirmwareRevision > OutputBlocksRevision)
-        ReadOutputs();
+        (void)ReadOutputs();
 }
 
-void TZAVOLSetup_Form::ReadOutputs()
+bool TZAVOLSetup_Form::ReadOutputs()
 {
-    TZAVOSetupBase_Form::ReadOutputs();
+    bool read = TZAVOSetupBase_Form::ReadOutputs();
     TSettingsTransfer* transfer = Context().Session.Transfer();
     const TZAVOType& type = Context().Globals.ZAVOType;
     if (transfer == nullptr || (type.Model != LoggerModel && type.Model != SpeedSensorModel))
-        return;
-    (void)transfer->ReadAnalogueOutputs();
+        return read;
+    read = !LinkLost(transfer->ReadAnalogueOutputs().Verdict) && read;
     if (type.FirmwareRevision >= TZVLOPConfig::LevelRevision)
-        (void)transfer->ReadLevelOutputBlock();
+        read = !LinkLost(transfer->ReadLevelOutputBlock().Verdict) && read;
+    return read;
 }
 
 void TZAVOLSetup_Form::settleLevelOutput()
@@ -234,11 +235,27 @@ void TZAVOLSetup_Form::wireLoggingFrame()
     logging->SerialChange = [this](int item) { setSerialRate(item); };
     logging->OpenLogOptions = [this] { OpenLogOptions(); };
     logging->LoadSettings();
+    showSerialRate();
+}
+
+void TZAVOLSetup_Form::showSerialRate()
+{
+    TZVLLogging_Frame* logging = Frames().ZVLLogging;
+    if (logging == nullptr)
+        return;
     // The stored serial code is one above the item on older firmware.
     const QSignalBlocker block(logging->SerialOP_Buttons());
     const int item = ZAVOLRules::SerialRateItem(m_info.SetupTabInfo.Log.SerialRate, Context().Globals.ZAVOType.FirmwareRevision);
     if (QAbstractButton* button = logging->SerialOP_Buttons()->button(item))
         button->setChecked(true);
+}
+
+void TZAVOLSetup_Form::ShowModelSettings()
+{
+    TZAVOSetupBase_Form::ShowModelSettings();
+    showSerialRate();
+    fillFromModel();
+    showTermination();
 }
 
 void TZAVOLSetup_Form::FramesPlaced()

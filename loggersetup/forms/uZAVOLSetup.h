@@ -84,19 +84,23 @@ public:
     void ModuleBusImageClick();
     /// The receiver's board answer through a hand-built pass-through frame; true when it holds "RE".
     bool SendGPSBoardQuery(const QString& text, QString& answer);
+    /// The frames, the receiver's filters and optimisation, the extended-identifier boxes and the
+    /// termination switches from the model.
+    void ShowModelSettings() override;
 
 protected:
     [[nodiscard]] int LogRateIndex() const override;
     void FramesPlaced() override;
     /// The voltage and frequency blocks, and on models 1 and 2 the analogue outputs and (revision 34 on)
     /// the level output.
-    void ReadOutputs() override;
+    bool ReadOutputs() override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildGPSPage();
     void placeCANTabs();
     void wireLoggingFrame();
+    void showSerialRate();
     void buildVehicleSeparationTab();
     void buildLoggingPage();
     [[nodiscard]] QTabWidget* canTabs() const;

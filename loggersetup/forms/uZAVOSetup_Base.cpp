@@ -357,13 +357,18 @@ bool TZAVOSetupBase_Form::CloseQuery()
     bool allowed = closeAllowedByCounts();
     if (allowed) {
         TSettingsTransfer* transfer = m_context.Session.Transfer();
+        m_context.Session.QuietBeforeRetry();
         const TLinkStatus written = transfer != nullptr ? transfer->WriteLogChannels(true, ClearMemoryOffer)
                                                         : TLinkStatus{LinkVerdict::Failed, {}};
-        for (const TLinkMessage& message : written.Messages)
-            dialogs().message(this, message.Look == TLinkMessage::Kind::Error ? MessageKind::Error
-                                                                               : MessageKind::Information,
-                              QCoreApplication::applicationName(), message.text(), QMessageBox::Ok);
-        allowed = written.ok();
+        // A lost link is the write-back's to tell: it offers to retry, to go back to the form or to give the
+        // logger back, so the window can always be closed.
+        const bool linkLost = LinkLost(written.Verdict);
+        if (!linkLost)
+            for (const TLinkMessage& message : written.Messages)
+                dialogs().message(this, message.Look == TLinkMessage::Kind::Error ? MessageKind::Error
+                                                                                   : MessageKind::Information,
+                                  QCoreApplication::applicationName(), message.text(), QMessageBox::Ok);
+        allowed = written.ok() || linkLost;
     }
     if (!allowed || fileRoutines != nullptr) {
         show();

@@ -157,6 +157,10 @@ public:
     [[nodiscard]] QProgressBar* LoadingBar() const { return m_loadingBar; }
     [[nodiscard]] QString LoadingText() const;
 
+    /// Every setting control shows the model again (a configuration's logger settings were applied): the
+    /// frames' controls and those the generation forms add; the grids are InitialiseChannelGrid's.
+    virtual void ShowModelSettings();
+
     /// The close request: checks the channel selection and writes the channel masks; false refuses the close.
     virtual bool CloseQuery();
 
@@ -176,8 +180,9 @@ protected:
     /// The frames are in place (Frames() is set): the generation forms fill and wire their controls.
     virtual void FramesPlaced() {}
     /// The output blocks the output configuration shows, read into the model before its window opens (the
-    /// voltage and frequency blocks; the third generation adds its own).
-    virtual void ReadOutputs();
+    /// voltage and frequency blocks; the third generation adds its own). False when a block did not come:
+    /// the model keeps what it held for that block.
+    virtual bool ReadOutputs();
     /// What the logger's model, unit type and firmware decide on this form: the out-of-date message and the
     /// tools an RW unit does not have. Runs when the form first shows.
     virtual void InitialiseSetupTab();

@@ -132,7 +132,12 @@ void TZAVOSetupBase_Form::OutputConfiguration()
 {
     const TZAVOType& type = m_context.Globals.ZAVOType;
     if (type.Model != NoOutputBlocksModel && type.FirmwareRevision > ToolsOutputBlocksRevision) {
-        ReadOutputs();
+        if (!ReadOutputs()) {
+            // The window would show, and Apply would write, values that are not the logger's.
+            dialogs().message(this, MessageKind::Error, title(), Translations::tr("IDS_OUTPUTS_READFAIL"),
+                              QMessageBox::Ok);
+            return;
+        }
         // A window left open must not go on showing, and writing back, what it showed before the read.
         if (auto* open = findChild<TOutputWindow*>(QString(), Qt::FindDirectChildrenOnly))
             open->ShowOutputsRead();
@@ -141,12 +146,15 @@ void TZAVOSetupBase_Form::OutputConfiguration()
         OpenOutputConfiguration(*this);
 }
 
-void TZAVOSetupBase_Form::ReadOutputs()
+bool TZAVOSetupBase_Form::ReadOutputs()
 {
-    if (TSettingsTransfer* transfer = m_context.Session.Transfer()) {
-        (void)transfer->ReadOutputSettings(OutputBlocks::OutputKind::Voltage);
-        (void)transfer->ReadOutputSettings(OutputBlocks::OutputKind::Frequency);
-    }
+    TSettingsTransfer* transfer = m_context.Session.Transfer();
+    if (transfer == nullptr)
+        return true;
+    // A block whose address this logger does not have is refused, not missing.
+    const bool voltage = !LinkLost(transfer->ReadOutputSettings(OutputBlocks::OutputKind::Voltage).Verdict);
+    const bool frequency = !LinkLost(transfer->ReadOutputSettings(OutputBlocks::OutputKind::Frequency).Verdict);
+    return voltage && frequency;
 }
 
 void TZAVOSetupBase_Form::InitialiseSetupTab()

@@ -100,9 +100,20 @@ void TZAVOVeskSetup_Form::showEvent(QShowEvent* event)
     m_shownOnce = true;
     const TZAVOType& type = Context().Globals.ZAVOType;
     m_formatGroup->setEnabled(EntryGPSFormatEnabled(ParseFirmwareAge(type.FirmwareVersion, 'a')));
+    showGPSFormat();
+}
+
+void TZAVOVeskSetup_Form::showGPSFormat()
+{
     const std::uint8_t format = Context().Session.Info().SetupTabInfo.GPS.GPSFormat;
     const QSignalBlocker blocker(m_format);
     m_format->button(GenerationFormRules::GPSFormatItem(m_formatGroup->isEnabled(), format))->setChecked(true);
+}
+
+void TZAVOVeskSetup_Form::ShowModelSettings()
+{
+    TZAVOSetupBase_Form::ShowModelSettings();
+    showGPSFormat();
 }
 
 void TZAVOVeskSetup_Form::GPSFormat_RadioGroupClick(int item)

@@ -17,6 +17,8 @@ public:
     [[nodiscard]] QButtonGroup* GPSFormat_Buttons() const { return m_format; }
     /// The GPS format rule: 0 "Corvantis", 1 "NMEA".
     void GPSFormat_RadioGroupClick(int item);
+    /// The frames and the GPS format from the model.
+    void ShowModelSettings() override;
 
 protected:
     [[nodiscard]] TSetupFormKind FormKind() const override { return TSetupFormKind::Entry; }
@@ -24,6 +26,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showGPSFormat();
+
     QGroupBox* m_formatGroup = nullptr;
     QButtonGroup* m_format = nullptr;
     bool m_shownOnce = false;

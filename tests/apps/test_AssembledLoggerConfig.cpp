@@ -10,13 +10,20 @@
 #include "support/SimulatedLoggerSettings.h"
 
 #include "config/uConfig.h"
+#include "loggersetup/forms/TCANTxIdent_Frame.h"
 #include "loggersetup/forms/TInternalAD_Frame.h"
+#include "loggersetup/forms/TLogRate_Frame.h"
+#include "loggersetup/forms/TZVLLogging_Frame.h"
 #include "loggersetup/forms/uSetupWindow.h"
 #include "loggersetup/forms/uZAVOLSetup.h"
 #include "loggersetup/uLoggerSetupService.h"
+#include "loggersetup/uZAVOLSetupRules.h"
 #include "modules/TModuleChannelGrid.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
@@ -261,4 +268,40 @@ TEST_F(VehicleCanConfigProgram, LoadingTicksTheModuleChannelsAndTheInternalADGri
     EXPECT_EQ(form->InternalAD()->ChannelButton(0)->text(), QStringLiteral("Brake"));
     EXPECT_EQ(info().ChannelCount, channels + 1 + (adLogged ? -1 : 1));
     EXPECT_EQ(form->LoadingBar()->value(), std::min<int>(info().ChannelCount, form->LoadingBar()->maximum()));
+}
+
+// Closing the set-up writes back what the model holds: after a load every control shows it, not only the
+// channel grids.
+TEST_F(LoggerConfigProgram, LoadingAConfigurationShowsItsSettingsInEveryControlOfTheSetUpForm)
+{
+    auto* form = qobject_cast<TZAVOLSetup_Form*>(LoggerSetupForm());
+    ASSERT_NE(form, nullptr);
+    const TZAVO_Info& info = subsystems.LoggerSetup->Session()->Info();
+    const TSetupLog log = info.SetupTabInfo.Log;
+    const QString path = save(QStringLiteral("logger.cvf"));
+    QString text = QString::fromLatin1(readAll(path));
+    // Logging - {log mask, serial mask, log rate, serial rate, ...}; CAN - {baud, bus, module bus, (ident 1) ...}
+    const int rate = log.LogRate == 5 ? 6 : 5;
+    const int serial = log.SerialRate == 1 ? 2 : 1;
+    const QRegularExpression logging(QStringLiteral("Logging - \\{(\\S+) (\\S+) \\S+ \\S+ "));
+    const QRegularExpression can(QStringLiteral("CAN - \\{(\\S+) (\\S+) (\\S+) \\([^)]*\\)"));
+    ASSERT_TRUE(logging.match(text).hasMatch()) << text.toStdString();
+    ASSERT_TRUE(can.match(text).hasMatch()) << text.toStdString();
+    text.replace(logging, QStringLiteral("Logging - {\\1 \\2 %1 %2 ").arg(rate).arg(serial));
+    text.replace(can, QStringLiteral("CAN - {\\1 \\2 \\3 (123)"));
+    ASSERT_TRUE(writeAll(path, text.toLatin1()));
+
+    load(path);
+
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(info.SetupTabInfo.Log.LogRate, rate);
+    ASSERT_EQ(info.SetupTabInfo.Log.SerialRate, serial);
+    ASSERT_EQ(info.SetupTabInfo.CAN.TxIdentText(0), QStringLiteral("123"));
+    const TSetupFrames& frames = form->Frames();
+    ASSERT_NE(frames.ZVLLogging, nullptr);
+    ASSERT_NE(frames.CANTxIdent, nullptr);
+    EXPECT_EQ(frames.ZVLLogging->LogRate_Frame()->LogRate_ComboBox()->currentData().toInt(), rate);
+    EXPECT_EQ(frames.ZVLLogging->SerialOP_Buttons()->checkedId(),
+              ZAVOLRules::SerialRateItem(std::uint8_t(serial), GlobalVariables->ZAVOType.FirmwareRevision));
+    EXPECT_EQ(frames.CANTxIdent->CANTxIdent_Edit(0)->text(), QStringLiteral("123"));
 }

@@ -60,6 +60,8 @@ TEST_F(SimulatedLoggerSettingsTest, EveryProfileAnswersItsUnitTypeAndMasks)
         {"slip-sensor-slave", '$', "FF 03 00 00 00 00 00 00 7F 00 00 18 00 00 00 00"},
         {"rw-48", '0', "FF 03 00 00 00 00 00 00 7F 00 00 18 00 00 00 00"},
         {"third-generation-slip-module", '\x16', "FF 03 00 00 0F 00 00 00 7F 00 00 18 03 00 00 00"},
+        {"third-generation-display", '\x16', "FF 03 00 00 0F 00 00 00 7F 00 00 18 03 00 00 00"},
+        {"third-generation-old-module", '\x16', "FF 03 00 00 0F 00 00 00 7F 00 00 18 03 00 00 00"},
     };
     ASSERT_EQ(SimLoggerProfiles::names().size(), std::size(cases));
     for (const ProfileCase& c : cases) {
@@ -79,7 +81,7 @@ TEST_F(SimulatedLoggerSettingsTest, ThirdGenerationHoldsItsSettingsImage)
 {
     ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
     // Firmware text after its first byte, identifiers 0-3 with 2 extended, 500 kbit/s, the level output.
-    EXPECT_EQ(read(0, 13).Value, QByteArray("\x01ZAVOL V2.08a", 13));
+    EXPECT_EQ(read(0, 13).Value, QByteArray("\x01ZAVOL V2.08\0", 13));
     EXPECT_EQ(read(89, 16).Value, hex("01 03 00 00 02 03 00 00 03 01 FF 98 04 03 00 00"));
     EXPECT_EQ(read(105, 2).Value, hex("81 32"));
     EXPECT_EQ(read(691, 18).Value, hex("04 03 00 00 00 00 00 00 49 40 00 00 00 00 00 00 00 40"));

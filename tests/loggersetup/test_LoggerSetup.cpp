@@ -79,9 +79,8 @@ TEST_F(LoggerSetupTest, ASetUpRunReadsTheThirdGenerationAndLeavesTheSessionOpenF
     auto setup = makeSetup();
     const TLoggerSetup::TReadOutcome outcome = setup->ReadSetup(TLoggerSetup::RunKind::SetUp);
     ASSERT_EQ(outcome.End, TLoggerSetup::Outcome::SetupOpen) << told.join(QLatin1Char('|')).toStdString();
-    // The profile's thermocouple module runs firmware older than its kind needs: the only message.
-    EXPECT_EQ(keys.size(), 1);
-    EXPECT_TRUE(toldKey("IDS_OLDFW")) << told.join(QLatin1Char('|')).toStdString();
+    // Every module on current firmware: nothing to tell.
+    EXPECT_TRUE(keys.isEmpty()) << told.join(QLatin1Char('|')).toStdString();
 
     const TZAVOType& type = globals().ZAVOType;
     EXPECT_EQ(type.Model, 1);
@@ -122,6 +121,18 @@ TEST_F(LoggerSetupTest, ASetUpRunReadsTheThirdGenerationAndLeavesTheSessionOpenF
     EXPECT_EQ(channelsChanged, 1);
     EXPECT_TRUE(sim.serialOutputOn());
     EXPECT_GE(settings.Reloads, 1);
+}
+
+TEST_F(LoggerSetupTest, AModuleOnOldFirmwareIsTheOnlyMessageOfASetUpRun)
+{
+    ASSERT_TRUE(load("third-generation-old-module"));
+    auto setup = makeSetup();
+    const TLoggerSetup::TReadOutcome outcome = setup->ReadSetup(TLoggerSetup::RunKind::SetUp);
+    ASSERT_EQ(outcome.End, TLoggerSetup::Outcome::SetupOpen) << told.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(keys.size(), 1) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(toldKey("IDS_OLDFW"));
+    EXPECT_TRUE(told.value(0).contains(QStringLiteral("200301"))) << told.value(0).toStdString();
+    EXPECT_TRUE(setup->WriteSetup(true).ok());
 }
 
 TEST_F(LoggerSetupTest, EachRunKindEndsAsItShould)

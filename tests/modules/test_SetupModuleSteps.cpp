@@ -89,24 +89,26 @@ TEST_F(SetupModuleStepsTest, TheReadTakesEveryChannelOfEachModuleAndTheWriteBack
     EXPECT_EQ(words, static_cast<int>(filled.size()));
 }
 
-TEST_F(SetupModuleStepsTest, ASilentModuleEndsItsOwnReadButNotTheSetUp)
+// A silent module ends its own read, and the others are still read; but the form is not opened on a read
+// that missed values, since closing it would write what was never read.
+TEST_F(SetupModuleStepsTest, ASilentModuleEndsItsOwnReadAndTheSetUpIsNotOpenedOnIt)
 {
     ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
     ASSERT_FALSE(settings.BusModules.isEmpty());
     settings.Bus.Silent << settings.BusModules.first().Serial;
     sim.startStream(20);
     auto setup = makeSetup();
-    EXPECT_EQ(setup->ReadSetup(TLoggerSetup::RunKind::SetUp).End, TLoggerSetup::Outcome::SetupOpen);
+    EXPECT_EQ(setup->ReadSetup(TLoggerSetup::RunKind::SetUp).End, TLoggerSetup::Outcome::Failed);
     const TZAVO_Info& info = setup->Info();
     for (int slot = 1; slot <= TZAVO_Info::SlotCount; ++slot) {
         const TCorvantisModule& module = info.Module(slot);
         if (module.ChannelCount() == 0)
             continue;
-        // The silent module keeps empty channels; the others are read as usual.
         const bool silent = module.SerialNumber == settings.BusModules.first().Serial;
         EXPECT_EQ(module.Channels.front().NameText().isEmpty(), silent) << module.Name.toStdString();
     }
-    EXPECT_TRUE(setup->WriteSetup(true).ok());
+    EXPECT_TRUE(told.join(QLatin1Char('|')).contains(QStringLiteral("could not all be read")))
+        << told.join(QLatin1Char('|')).toStdString();
 }
 
 // Kinds that keep their settings in their own memory are told to store them, each before its plain bus word;

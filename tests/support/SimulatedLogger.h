@@ -94,7 +94,9 @@ public:
     std::uint16_t Seed = 0x1234;
     /// Polynomial of the key the logger expects; another value makes every key wrong.
     int KeyPolynomial;
-    QByteArray SerialNumber = "D123456";
+    /// The serial-number reply: unit-type code, type letter, six digits. A third-generation logger by default,
+    /// as its default tag says; SimulatedLoggerSettings gives it the whole identity of a profile.
+    QByteArray SerialNumber = "\x16L012345";
     std::uint8_t CardByte = 0x01;
     /// Second byte of the status that follows the acknowledgement of a card close or open.
     std::uint8_t CardCloseOutcome = 0x02;

@@ -221,10 +221,15 @@ void logConditions(SimLoggerProfile& p)
     }
 }
 
+constexpr std::uint32_t ThermocoupleSerial = 200301;
+constexpr std::uint32_t DisplayModuleSerial = 440044;
+constexpr std::uint8_t DisplayModuleKind = 44; // second-series multi-function display
+constexpr int DisplayVersion = 18;
+
 SimLoggerProfile thirdGeneration(const char* name, const char* description, const QByteArray& serial)
 {
     SimLoggerProfile p =
-        base(name, description, serial, "ZAVOL V2.08a", {0x000003FF, 0x0000000F, 0x1800007F, 0x00000003});
+        base(name, description, serial, "ZAVOL V2.08", {0x000003FF, 0x0000000F, 0x1800007F, 0x00000003});
     p.Tag = "$ZAVOL$";
     p.Receiver.append(qMakePair(QByteArray("%Firmware%"), QByteArray("RE00F%Firmware%3.6.2\r\n")));
     p.Receiver.append(qMakePair(QByteArray("%"), QByteArray("RE002%1\r\n")));
@@ -257,10 +262,11 @@ SimLoggerProfile thirdGeneration(const char* name, const char* description, cons
         img.text(at, "Analogue " + QByteArray::number(q + 1), 10);
         img.text(at + 10, "V", 9);
     }
-    // An analogue module, the logger's own vehicle interface and a thermocouple module with old firmware.
+    // An analogue module, the logger's own vehicle interface and a thermocouple module, all on current
+    // firmware.
     busModules(p, {{123456, 4, {2, 7, 1, 2, 0, 0, 0}},
                    {12345, 11, {1, 7, 0, 9, 0, 0, 0}},
-                   {200301, 5, {2, 3, 0, 4, 0, 0, 0}}});
+                   {ThermocoupleSerial, 5, {2, 7, 0, 4, 0, 0, 0}}});
     // Three channels of the analogue module and one of a module no longer on the bus.
     logList(p, {{"Oil Temp", "degC", 123456, 0},
                 {"Oil Press", "bar", 123456, 1},
@@ -477,6 +483,31 @@ const QList<Named>& table()
                                                   "\x16L012347");
              QList<SimModule> modules = p.BusModules;
              modules.append({36001, 36, {1, 2, 0, 1, 0, 0, 0}});
+             busModules(p, modules);
+             return p;
+         }},
+        {"third-generation-display",
+         [] {
+             SimLoggerProfile p = thirdGeneration("third-generation-display",
+                                                  "Third generation with a multi-function display (kind 44, "
+                                                  "version 18) in slot 4",
+                                                  "\x16L012345");
+             QList<SimModule> modules = p.BusModules;
+             modules.append({DisplayModuleSerial, DisplayModuleKind, {1, 20, 0, 1, 0, 0, 0}});
+             busModules(p, modules);
+             p.Displays = {{DisplayModuleSerial, DisplayVersion}};
+             return p;
+         }},
+        {"third-generation-old-module",
+         [] {
+             SimLoggerProfile p = thirdGeneration("third-generation-old-module",
+                                                  "Third generation whose thermocouple module runs firmware "
+                                                  "2.03, older than its kind needs",
+                                                  "\x16L012345");
+             QList<SimModule> modules = p.BusModules;
+             for (SimModule& m : modules)
+                 if (m.Serial == ThermocoupleSerial)
+                     m.Info = {2, 3, 0, 4, 0, 0, 0};
              busModules(p, modules);
              return p;
          }},

@@ -73,6 +73,8 @@ struct SimLoggerProfile {
     QList<QPair<QByteArray, QByteArray>> Receiver;
     /// What a scan of the module bus finds (the module list holds the last scan's result).
     QList<SimModule> BusModules;
+    /// Display modules among BusModules that answer the display exchanges: serial and display version.
+    QList<QPair<std::uint32_t, int>> Displays;
     SimImage Image;
     /// Output blocks of this logger (address, size, name), for naming changed bytes.
     QList<std::tuple<std::uint32_t, int, QString>> Blocks;

@@ -89,11 +89,31 @@ void SimulatedLoggerSettings::load(const SimLoggerProfile& profile)
     ModuleBus = profile.ModuleBus;
     BusModules = profile.BusModules;
     Bus.load(profile.BusModules);
+    loadDisplays(profile.Displays);
     OutputTestMode = DebugVelocity = -1;
     Scans = Reinits = Reloads = Reboots = 0;
     m_writes.clear();
     m_writeFrames = 0;
     takeBootState();
+}
+
+void SimulatedLoggerSettings::loadDisplays(const QList<QPair<std::uint32_t, int>>& displays)
+{
+    for (const auto& owned : m_displays)
+        Bus.Displays.erase(owned.first);
+    m_displays.clear();
+    for (const auto& [serial, version] : displays) {
+        auto made = std::make_unique<SimulatedDisplay>(version);
+        made->attach(Bus, serial);
+        m_displays.emplace_back(serial, std::move(made));
+    }
+}
+
+SimulatedDisplay* SimulatedLoggerSettings::display(std::uint32_t serial) const
+{
+    for (const auto& owned : m_displays)
+        if (owned.first == serial) return owned.second.get();
+    return nullptr;
 }
 
 void SimulatedLoggerSettings::takeBootState()

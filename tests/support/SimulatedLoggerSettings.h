@@ -6,7 +6,8 @@
 // velocity; the module exchanges (commands 32 and 33) go to its module bus. It keeps a log of the writes it
 // accepted and compares images byte by byte, and it can fail as a logger does: fall silent at a chosen write
 // frame (with part of its bytes applied), refuse addresses, and reboot after a change of its CAN bit timing
-// or of its module bus.
+// or of its module bus. The display modules a profile names answer the display exchanges.
+#include "SimulatedDisplay.h"
 #include "SimulatedLoggerProfiles.h"
 #include "SimulatedModuleBus.h"
 
@@ -16,6 +17,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class SimulatedLogger;
 
@@ -59,6 +62,8 @@ public:
     int Scans = 0, Reinits = 0, Reloads = 0, Reboots = 0;
     /// The modules behind the logger, loaded from the profile's bus modules.
     SimulatedModuleBus Bus;
+    /// The profile's display module with this serial; nullptr when it has none.
+    [[nodiscard]] SimulatedDisplay* display(std::uint32_t serial) const;
     /// How long a reboot keeps the logger silent.
     int RebootMs = 200;
 
@@ -100,6 +105,7 @@ private:
     void reinit();
     void reboot();
     void takeBootState();
+    void loadDisplays(const QList<QPair<std::uint32_t, int>>& displays);
 
     SimulatedLogger& m_logger;
     SimLoggerProfile m_profile;
@@ -111,4 +117,5 @@ private:
     bool m_cut = false;
     QByteArray m_bootBitTiming;
     std::uint8_t m_bootModuleBus = 0;
+    std::vector<std::pair<std::uint32_t, std::unique_ptr<SimulatedDisplay>>> m_displays;
 };

@@ -260,7 +260,7 @@ TEST_F(SetupFormTest, TooManyModuleChannelsRefuseTheCloseAndWriteNothing)
     const SimImage before = settings.image();
     TZAVOSetupBase_Form& f = makeForm();
     f.show();
-    dialogs.clearCalls(); // the firmware's age
+    dialogs.clearCalls(); // what reading and showing told
 
     EXPECT_FALSE(f.close());
 
@@ -286,7 +286,7 @@ TEST_F(SetupFormTest, LoadingOver100PercentWarnsAndTheCloseGoesOn)
     f.show();
     ASSERT_GT(f.ChannelLoading(), 100.0);
     EXPECT_TRUE(f.LoadingText().endsWith(QStringLiteral("Log Channel Usage")));
-    dialogs.clearCalls(); // the firmware's age
+    dialogs.clearCalls(); // what reading and showing told
 
     EXPECT_TRUE(f.close());
 

@@ -1,0 +1,369 @@
+// The logger's set-up in ZavoTools as assembled when the link or the logger lets it down: a link cut while
+// the settings are read or written, a logger that restarts, Abort in the middle of the write-back, a write
+// the logger does not take. Nothing unread is ever written back, every window can still be closed, and the
+// user is told in plain words what the logger holds. PC logging that a run stopped goes on afterwards.
+#include "AssembledProgram.h"
+
+#include "support/SimulatedLogger.h"
+#include "support/SimulatedLoggerSettings.h"
+
+#include "core/uZAVOSummary.h"
+#include "link/uDiskLogging.h"
+#include "loggersetup/forms/TMaskChannelGrid.h"
+#include "loggersetup/forms/uOPConfig.h"
+#include "loggersetup/forms/uSetupWindow.h"
+#include "loggersetup/uLoggerSetupService.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <functional>
+
+namespace
+{
+// Frames as the protocol writes them: 03 write and 04 read with a 3-byte address from byte 2, 07 command
+// with its number at byte 2.
+std::uint32_t setupFrameAddress(const QByteArray& frame)
+{
+    return (std::uint32_t(quint8(frame[2])) << 16) | (std::uint32_t(quint8(frame[3])) << 8) | quint8(frame[4]);
+}
+
+bool isSetupWriteAt(const QByteArray& frame, std::uint32_t address)
+{
+    return frame.size() > 5 && quint8(frame[0]) == 0x03 && setupFrameAddress(frame) == address;
+}
+
+bool isSetupReadAt(const QByteArray& frame, std::uint32_t address)
+{
+    return frame.size() > 5 && quint8(frame[0]) == 0x04 && setupFrameAddress(frame) == address;
+}
+
+bool isSetupCommand(const QByteArray& frame, int command)
+{
+    return frame.size() > 2 && quint8(frame[0]) == 0x07 && quint8(frame[2]) == command;
+}
+
+// Answers the write-back's failure question (Retry, Cancel back to the form, Abort) through a test's
+// function; every other box as the scripted service does.
+class WriteBackQuestions : public ScriptedDialogs
+{
+public:
+    QMessageBox::StandardButton message(QWidget* parent, MessageKind kind, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons buttons) override
+    {
+        const QMessageBox::StandardButton answer = ScriptedDialogs::message(parent, kind, title, text, buttons);
+        if (!buttons.testFlag(QMessageBox::Retry) || !Answer)
+            return answer;
+        Questions << text;
+        return Answer(text);
+    }
+    std::function<QMessageBox::StandardButton(const QString& text)> Answer;
+    QStringList Questions;
+};
+
+class SetupLinkFailures : public AssembledProgram
+{
+protected:
+    void SetUp() override
+    {
+        AssembledProgram::SetUp();
+        ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
+        // The test's own hook sees each frame before the logger's settings part; true: the logger ignores it.
+        const auto settingsPart = sim.FrameHook;
+        sim.FrameHook = [this, settingsPart](const QByteArray& frame) {
+            return (intercept && intercept(frame)) || (settingsPart && settingsPart(frame));
+        };
+        sim.startStream(StreamHz);
+    }
+    void TearDown() override
+    {
+        intercept = {};
+        AssembledProgram::TearDown();
+    }
+    /// The boxes shown while \a service answered them, joined by '|'.
+    static QString boxesOf(const ScriptedDialogs& service)
+    {
+        QStringList texts;
+        for (const auto& call : service.calls())
+            texts << call.text;
+        return texts.join(QLatin1Char('|'));
+    }
+    QString boxes() const { return boxesOf(dialogs); }
+    /// The set-up form read from the streaming logger, its "Close Set-Up" usable.
+    TZAVOSetupBase_Form* openSetUp()
+    {
+        main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+        TZAVOSetupBase_Form* form = LoggerSetupForm();
+        if (form != nullptr)
+            (void)waitFor([form] { return form->Close_Btn()->isEnabled(); });
+        return form;
+    }
+
+    /// The log mask in the logger's memory (least significant byte first).
+    std::uint32_t loggedMask() const
+    {
+        std::uint32_t mask = 0;
+        for (int i = 3; i >= 0; --i)
+            mask = (mask << 8) | sim.memory(66 + std::uint32_t(i));
+        return mask;
+    }
+
+    static constexpr int StreamHz = 20;
+    SimulatedLogger sim;
+    SimulatedLoggerSettings settings{sim};
+    std::function<bool(const QByteArray& frame)> intercept;
+};
+} // namespace
+
+// A summary run stops PC logging; with the Disk Logging window armed, the stream is logged again, into a
+// new file, once the run is over.
+TEST_F(SetupLinkFailures, PCLoggingThatASummaryStoppedGoesOnInANewFile)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    link().ShowDiskLogging();
+    TDiskLogging* window = link().DiskLogging();
+    ASSERT_NE(window, nullptr);
+    window->findChild<QPushButton*>(QStringLiteral("Start_Btn"))->click();
+    ASSERT_TRUE(waitFor([&] { return link().Comms().PCLogging; }));
+
+    main->Item(QStringLiteral("Summary_Item"))->trigger();
+
+    ASSERT_NE(ZAVOSummaryForm(), nullptr) << boxes().toStdString();
+    // The channel names are asked again after ten packets; the log arms once they are known. The logger
+    // stands still: the new file opens with the first moving sample.
+    EXPECT_TRUE(waitFor([&] { return link().Comms().PCLogging; }, 10000));
+    EXPECT_FALSE(link().Comms().Busy);
+    EXPECT_FALSE(link().Comms().PCLogFileOpen);
+    EXPECT_EQ(window->StatusText(), QStringLiteral("Waiting for movement"));
+    ZAVOSummaryForm()->close();
+}
+
+namespace
+{
+/// Where the logger falls silent, as a user pulling its cable would make it: at the first frame that
+/// matches. One cut per step that reads settings (the steps before them end the run when they fail), and
+/// one in the write-back.
+struct LinkCut {
+    const char* Name;
+    std::function<bool(const QByteArray& frame)> At;
+    bool FormOpens; ///< the cut comes after the form opened: it is closed then
+};
+
+const LinkCut LinkCuts[] = {
+    {"channel masks", [](const QByteArray& f) { return isSetupReadAt(f, 66); }, false},
+    {"transmit identifiers", [](const QByteArray& f) { return isSetupReadAt(f, 89); }, false},
+    {"module scan", [](const QByteArray& f) { return isSetupCommand(f, 0x0A); }, false},
+    {"module list", [](const QByteArray& f) { return isSetupReadAt(f, 256); }, false},
+    {"module channels", [](const QByteArray& f) { return isSetupCommand(f, 0x20) || isSetupCommand(f, 0x21); },
+     false},
+    {"can log list", [](const QByteArray& f) { return isSetupReadAt(f, 1536); }, false},
+    // The stop delay is written at every close, edited or not.
+    {"write-back", [](const QByteArray& f) { return isSetupWriteAt(f, 176); }, true},
+};
+
+class SetupLinkCut : public SetupLinkFailures, public ::testing::WithParamInterface<LinkCut>
+{
+};
+} // namespace
+
+TEST_P(SetupLinkCut, OpensNoFormOnUnreadValuesAndLeavesEveryWindowClosable)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    link().Layer().SetReplyTimeout(400); // the silent logger's waits, shorter than a real link's
+    bool cut = false;
+    intercept = [this, &cut](const QByteArray& frame) {
+        if (cut || !GetParam().At(frame))
+            return false;
+        cut = true;
+        sim.setSilent(true);
+        return true;
+    };
+
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_EQ(form != nullptr, GetParam().FormOpens) << boxes().toStdString();
+    if (form != nullptr) {
+        // The write-back starts when the form is closed. Abort, the first answer of its question, gives the
+        // logger back without the edits.
+        (void)waitFor([form] { return form->Close_Btn()->isEnabled(); });
+        form->close();
+        ASSERT_TRUE(cut);
+        EXPECT_TRUE(boxes().contains(QStringLiteral("could not be written"))) << boxes().toStdString();
+        EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
+    } else {
+        ASSERT_TRUE(cut);
+        EXPECT_TRUE(boxes().contains(QStringLiteral("could not all be read"))) << boxes().toStdString();
+    }
+    EXPECT_FALSE(link().Comms().Busy);
+    EXPECT_TRUE(main->MayClose());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryStep, SetupLinkCut, ::testing::ValuesIn(LinkCuts),
+                         [](const ::testing::TestParamInfo<LinkCut>& info) {
+                             QString name = QString::fromLatin1(info.param.Name);
+                             name.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+                             return name.toStdString();
+                         });
+
+// The logger stops answering in the middle of the write-back and restarts while the user is asked: Retry
+// quiets its stream and drops what came first, so the edits reach it.
+TEST_F(SetupLinkFailures, RetryAfterTheLoggerRestartedWritesTheEdits)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    TZAVOSetupBase_Form* form = openSetUp();
+    ASSERT_NE(form, nullptr) << boxes().toStdString();
+    const TZAVO_Info& info = subsystems.LoggerSetup->Session()->Info();
+    const std::uint32_t maskBefore = info.LogMask;
+    form->Standard_Grid()->BoxAt(7, TMaskChannelGrid::LogBoxes)->click();
+    const std::uint32_t toggled = info.LogMask ^ maskBefore;
+    ASSERT_NE(toggled, 0u);
+    const std::uint32_t wanted = loggedMask() ^ toggled;
+    bool deaf = true;
+    intercept = [&deaf](const QByteArray& frame) { return deaf && isSetupWriteAt(frame, 241); };
+    WriteBackQuestions answers;
+    answers.Answer = [&](const QString&) {
+        // Power-cycled: it streams again and its memory is locked, as after any start.
+        deaf = false;
+        sim.Locked = true;
+        sim.setSerialOutputOn(true);
+        return answers.Questions.size() == 1 ? QMessageBox::Retry : QMessageBox::Abort;
+    };
+
+    form->close();
+
+    EXPECT_EQ(answers.Questions.size(), 1) << answers.Questions.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
+    EXPECT_EQ(loggedMask(), wanted);
+    EXPECT_FALSE(boxesOf(answers).contains(QStringLiteral("Checksum"))) << boxesOf(answers).toStdString();
+    EXPECT_FALSE(link().Comms().Busy);
+}
+
+// Abort while the settings are being written: the logger holds the parts written before it and not the
+// others, and the user is told which.
+TEST_F(SetupLinkFailures, AbortDuringTheWriteBackTellsWhichPartsTheLoggerHolds)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    TZAVOSetupBase_Form* form = openSetUp();
+    ASSERT_NE(form, nullptr) << boxes().toStdString();
+    intercept = [](const QByteArray& frame) {
+        if (isSetupWriteAt(frame, 176)) // the stop delay; the user aborts meanwhile
+            Progress().RequestAbort();
+        return false;
+    };
+
+    form->close();
+
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
+    EXPECT_FALSE(link().Comms().Busy);
+    QString told;
+    for (const auto& call : dialogs.calls())
+        if (call.text.contains(QStringLiteral("aborted")))
+            told = call.text;
+    ASSERT_FALSE(told.isEmpty()) << boxes().toStdString();
+    const QStringList lines = told.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 3) << told.toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("only part of the new settings")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Written: the channels to log, the module bus settings")))
+        << told.toStdString();
+    // The third generation takes its log rate only when the session ends, which Abort leaves out.
+    EXPECT_FALSE(lines[1].contains(QStringLiteral("the log rate"))) << told.toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Not written, or only in part: the log rate")))
+        << told.toStdString();
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("the CAN transmit identifiers"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("Transfer")));
+    Progress().ClearAbort();
+}
+
+// A failed vehicle-separation write keeps the edits: the user is asked, as for every other step, and may
+// go back to the form.
+TEST_F(SetupLinkFailures, AFailedVehicleSeparationWriteOffersRetryOrBackToTheForm)
+{
+    ASSERT_TRUE(settings.load(QStringLiteral("inertial")));
+    sim.setMemory(219, QByteArray(1, 4)); // "Local": the vehicle-separation settings are shown and written
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    link().Layer().SetReplyTimeout(400);
+    TZAVOSetupBase_Form* form = openSetUp();
+    ASSERT_NE(form, nullptr) << boxes().toStdString();
+    intercept = [](const QByteArray& frame) { return isSetupWriteAt(frame, 219); };
+    WriteBackQuestions answers;
+    answers.Answer = [](const QString&) { return QMessageBox::Cancel; };
+
+    form->close();
+
+    ASSERT_EQ(answers.Questions.size(), 1) << boxesOf(answers).toStdString();
+    EXPECT_TRUE(answers.Questions[0].contains(QStringLiteral("the vehicle separation settings")));
+    EXPECT_TRUE(boxesOf(answers).contains(QStringLiteral("An error occurred trying to write vehicle separation CAN data")));
+    ASSERT_EQ(LoggerSetupForm(), form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(link().Comms().Busy);
+
+    intercept = {};
+    form->close();
+    EXPECT_EQ(answers.Questions.size(), 1);
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
+    EXPECT_FALSE(link().Comms().Busy);
+}
+
+// "Output Configure" reads the output blocks again first; blocks that do not come are told, and no window
+// offers to apply values that were not read.
+TEST_F(SetupLinkFailures, AFailedOutputReadIsToldAndOpensNoOutputWindow)
+{
+    ASSERT_TRUE(settings.load(QStringLiteral("second-generation")));
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    TZAVOSetupBase_Form* form = openSetUp();
+    ASSERT_NE(form, nullptr) << boxes().toStdString();
+    const TSetupTabInfo before = subsystems.LoggerSetup->Session()->Info().SetupTabInfo;
+    settings.refuseAddresses(107, 155); // both hardware revisions' voltage and frequency blocks
+    dialogs.clearCalls();
+
+    form->OPConfig_Item()->trigger();
+
+    EXPECT_TRUE(boxes().contains(QStringLiteral("output settings could not be read"))) << boxes().toStdString();
+    EXPECT_EQ(form->findChild<TOPConfig*>(), nullptr);
+    const TSetupTabInfo& after = subsystems.LoggerSetup->Session()->Info().SetupTabInfo;
+    EXPECT_EQ(after.Output.Register1, before.Output.Register1);
+    EXPECT_EQ(after.Output.MaxVelocity, before.Output.MaxVelocity);
+    EXPECT_EQ(after.Frequency[0].Register2, before.Frequency[0].Register2);
+    EXPECT_EQ(after.Frequency[0].PulsesPerMetre, before.Frequency[0].PulsesPerMetre);
+    settings.clearRefusals();
+    form->close();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
+}
+
+// The write-back's failure question says what could not be written in the user's words and language.
+TEST_F(SetupLinkFailures, TheWriteBackFailureNamesThePartInTheUsersLanguage)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    link().Layer().SetReplyTimeout(400);
+    TZAVOSetupBase_Form* form = openSetUp();
+    ASSERT_NE(form, nullptr) << boxes().toStdString();
+    intercept = [](const QByteArray& frame) { return isSetupWriteAt(frame, 89); }; // the transmit identifiers
+    WriteBackQuestions answers;
+    answers.Answer = [](const QString&) { return QMessageBox::Cancel; };
+    const struct {
+        Translations::Language Language;
+        const char* Said;
+    } languages[] = {
+        {Translations::English, "The settings could not be written to the logger. This part failed: the CAN "
+                                "transmit identifiers."},
+        {Translations::French, "Partie en échec : les identifiants d'émission CAN."},
+        {Translations::German, "Fehlgeschlagen: die CAN-Sendekennungen."},
+        {Translations::Italian, "Parte non riuscita: gli identificatori di trasmissione CAN."},
+    };
+    for (const auto& language : languages) {
+        ASSERT_TRUE(Translations::load(language.Language));
+        answers.Questions.clear();
+        form->close();
+        ASSERT_EQ(answers.Questions.size(), 1) << language.Said;
+        EXPECT_TRUE(answers.Questions[0].contains(QString::fromUtf8(language.Said)))
+            << answers.Questions[0].toStdString();
+        EXPECT_FALSE(answers.Questions[0].contains(QStringLiteral("Transfer"))) << answers.Questions[0].toStdString();
+        ASSERT_EQ(LoggerSetupForm(), form);
+    }
+    (void)Translations::load(Translations::English);
+    intercept = {};
+    form->close();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
+}
