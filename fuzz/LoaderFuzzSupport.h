@@ -7,6 +7,8 @@
 #include "datafiles/uZAV_RunSlots.h"
 
 #include <QBuffer>
+#include "FuzzApplication.h"
+
 #include <QCoreApplication>
 
 #include <cstdint>
@@ -23,10 +25,7 @@ inline void require(bool condition)
 }
 
 struct Environment {
-    int argc = 1;
-    char name[8] = "fuzz";
-    char* argv[2] = {name, nullptr};
-    QCoreApplication app{argc, argv};
+    QCoreApplication& app = fuzzApplication();
     TGlobalVariables globals{QStringLiteral("ZAVO Tools")};
     TMathsFunctions maths{globals};
     TZAV_File_Routines routines{globals, maths};

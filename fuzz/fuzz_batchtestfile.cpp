@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace FuzzBatchtestfile
+{
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -23,3 +25,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     return 0;
 }
+} // namespace FuzzBatchtestfile

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+namespace FuzzCandb
+{
 namespace
 {
 void require(bool condition)
@@ -38,3 +40,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(warning.Line >= 1 && warning.Line <= lines.size());
     return 0;
 }
+} // namespace FuzzCandb

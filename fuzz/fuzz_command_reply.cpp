@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+namespace FuzzCommandReply
+{
 namespace
 {
 void require(bool condition)
@@ -101,3 +103,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     searchReceiverAnswer(reply, data[0]);
     return 0;
 }
+} // namespace FuzzCommandReply

@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 
+namespace FuzzConfigfile
+{
 namespace
 {
 void require(bool condition)
@@ -79,3 +81,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     return 0;
 }
+} // namespace FuzzConfigfile

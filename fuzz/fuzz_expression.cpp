@@ -9,6 +9,8 @@
 #include <cstring>
 #include <limits>
 
+namespace FuzzExpression
+{
 namespace
 {
 
@@ -86,3 +88,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
 }
+} // namespace FuzzExpression

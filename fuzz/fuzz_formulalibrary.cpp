@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace FuzzFormulalibrary
+{
 namespace
 {
 void require(bool condition)
@@ -38,3 +40,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     return 0;
 }
+} // namespace FuzzFormulalibrary

@@ -3,6 +3,8 @@
 // all, than the bytes that carried them.
 #include "core/uSingleInstance.h"
 
+#include "FuzzApplication.h"
+
 #include <QCoreApplication>
 #include <QLocalSocket>
 #include <QTemporaryDir>
@@ -11,6 +13,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+namespace FuzzHandover
+{
 namespace
 {
 void require(bool condition)
@@ -20,10 +24,7 @@ void require(bool condition)
 }
 
 struct Environment {
-    int argc = 1;
-    char name[16] = "fuzz_handover";
-    char* argv[2] = {name, nullptr};
-    QCoreApplication app{argc, argv};
+    QCoreApplication& app = fuzzApplication();
     QTemporaryDir runtime;
     QString caption;
     std::unique_ptr<TSingleInstance> instance;
@@ -62,3 +63,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QCoreApplication::processEvents();
     return 0;
 }
+} // namespace FuzzHandover

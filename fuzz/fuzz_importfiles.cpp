@@ -11,6 +11,8 @@
 #include "datafiles/uSectorFiles.h"
 
 #include <QBuffer>
+#include "FuzzApplication.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,6 +21,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace FuzzImportfiles
+{
 namespace
 {
 void require(bool condition)
@@ -103,10 +107,7 @@ void sectors(const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_importfiles";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    (void)fuzzApplication();
     if (size == 0) return 0;
     // The first byte picks the reader, so one corpus serves all three.
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
@@ -123,3 +124,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     }
     return 0;
 }
+} // namespace FuzzImportfiles

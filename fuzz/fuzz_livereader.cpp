@@ -10,6 +10,8 @@
 
 #include "FuzzChunks.h"
 
+#include "FuzzApplication.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,6 +19,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace FuzzLivereader
+{
 namespace
 {
 // No packet is longer: 17 header bytes, at most 90 bytes of mask-1 fields and 72 of mask-2 fields, the CRC.
@@ -29,10 +33,7 @@ void require(bool condition)
 }
 
 struct Environment {
-    int argc = 1;
-    char name[20] = "fuzz_livereader";
-    char* argv[2] = {name, nullptr};
-    QCoreApplication app{argc, argv};
+    QCoreApplication& app = fuzzApplication();
     QTemporaryDir home{QDir::tempPath() + QStringLiteral("/zavo-fuzz-XXXXXX")};
     std::unique_ptr<TGlobalVariables> globals;
     std::unique_ptr<TMathsFunctions> maths;
@@ -75,3 +76,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QCoreApplication::processEvents(); // the channel-name read after ten packets, with nobody to do it
     return 0;
 }
+} // namespace FuzzLivereader

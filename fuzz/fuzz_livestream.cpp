@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 
+namespace FuzzLivestream
+{
 namespace
 {
 // No packet is longer: 17 header bytes, at most 90 bytes of mask-1 fields and 72 of mask-2 fields, the CRC.
@@ -86,3 +88,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         apply(decoder, packet);
     return 0;
 }
+} // namespace FuzzLivestream

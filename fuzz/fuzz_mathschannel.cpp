@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace FuzzMathschannel
+{
 namespace
 {
 
@@ -61,3 +63,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(globals.FileData.CANChannelCount == before);
     return 0;
 }
+} // namespace FuzzMathschannel

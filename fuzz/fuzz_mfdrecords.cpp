@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+namespace FuzzMfdrecords
+{
 namespace
 {
 void require(bool condition)
@@ -38,3 +40,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(MFD::WriteDisplayRecords(last) == second);
     return 0;
 }
+} // namespace FuzzMfdrecords

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+namespace FuzzModuleCms
+{
 namespace
 {
 void require(bool condition)
@@ -33,3 +35,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(step.Address + step.Bytes.size() <= 0x1000000);
     return 0;
 }
+} // namespace FuzzModuleCms

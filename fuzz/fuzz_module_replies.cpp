@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+namespace FuzzModuleReplies
+{
 namespace
 {
 void require(bool condition)
@@ -42,3 +44,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)STR71x::isErrorReply(reply);
     return 0;
 }
+} // namespace FuzzModuleReplies

@@ -3,6 +3,8 @@
 // than the limit.
 #include "platform/ProgramBus.h"
 
+#include "FuzzApplication.h"
+
 #include <QCoreApplication>
 #include <QLocalSocket>
 #include <QTemporaryDir>
@@ -10,6 +12,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace FuzzProgrambus
+{
 namespace
 {
 void require(bool condition)
@@ -19,10 +23,7 @@ void require(bool condition)
 }
 
 struct Environment {
-    int argc = 1;
-    char name[18] = "fuzz_programbus";
-    char* argv[2] = {name, nullptr};
-    QCoreApplication app{argc, argv};
+    QCoreApplication& app = fuzzApplication();
     QTemporaryDir folder;
     std::unique_ptr<ProgramBus> bus;
     Environment()
@@ -51,3 +52,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QCoreApplication::processEvents();
     return 0;
 }
+} // namespace FuzzProgrambus

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace FuzzReplayfile
+{
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -34,3 +36,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
 }
+} // namespace FuzzReplayfile

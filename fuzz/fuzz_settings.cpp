@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace FuzzSettings
+{
 namespace
 {
 
@@ -132,3 +134,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     checkRoundTrip(data, size);
     return 0;
 }
+} // namespace FuzzSettings

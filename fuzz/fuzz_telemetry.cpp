@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+namespace FuzzTelemetry
+{
 namespace
 {
 void require(bool condition)
@@ -47,3 +49,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     return 0;
 }
+} // namespace FuzzTelemetry

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace FuzzTestengine
+{
 namespace
 {
 void require(bool condition)
@@ -187,3 +189,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     runOnce(data, size, true);
     return 0;
 }
+} // namespace FuzzTestengine

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace FuzzZoreredarconfig
+{
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -26,3 +28,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     return 0;
 }
+} // namespace FuzzZoreredarconfig

@@ -458,12 +458,19 @@ void TTerminalForm::stopTimedSending()
 
 void TTerminalForm::loadTransmitList()
 {
-    const QStringList merged = Terminal::mergeTransmitList(
-        TransmitList(), Terminal::readTransmitFile(QDir(m_hooks.DataFolder).filePath(TransmitFileName)));
+    const QString path = QDir(m_hooks.DataFolder).filePath(TransmitFileName);
+    const Terminal::TransmitFile file = Terminal::readTransmitFile(path);
+    const Terminal::MergedTransmitList merged = Terminal::mergeTransmitList(TransmitList(), file.Lines);
     const QString text = m_transmitEdit->currentText();
     m_transmitEdit->clear();
-    m_transmitEdit->addItems(merged);
+    m_transmitEdit->addItems(merged.List);
     m_transmitEdit->setEditText(text);
+    // Told once the window is up, over it.
+    if (file.Truncated || merged.Truncated)
+        QTimer::singleShot(0, this, [this, path] {
+            dialogs().message(this, MessageKind::Information, windowTitle(), Terminal::transmitListTruncatedText(path),
+                              QMessageBox::Ok);
+        });
 }
 
 void TTerminalForm::saveTransmitList()

@@ -3,11 +3,14 @@
 #include "uCommandLayer.h"
 
 #include "platform/SafeSave.h"
+#include "platform/Translations.h"
 #include "core/uZAVOCommands.h"
 #include "platform/WireBytes.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QLocale>
+#include <QSet>
 
 #include <bit>
 #include <cmath>
@@ -18,6 +21,7 @@ namespace Terminal
 namespace
 {
 const QString LineBreak = QStringLiteral("\r\n");
+constexpr qint64 MebiByte = 1 << 20;
 const QString DebugScreen = QStringLiteral("ZAVO DEBUG SCREEN");
 const QString DebugOn = QStringLiteral("ZAVO TEKO DEBUG");
 const QString DebugOff = QStringLiteral("ZAVO TEKO DEBUG OFF");
@@ -331,25 +335,65 @@ bool addToTransmitList(QStringList& list, const QString& text)
     return true;
 }
 
-QStringList mergeTransmitList(QStringList list, const QStringList& lines)
+MergedTransmitList mergeTransmitList(QStringList list, const QStringList& lines)
 {
-    for (const QString& line : lines)
-        (void)addToTransmitList(list, line);
-    return list;
+    // One set of the entries' case-folded texts: a search of the whole list per line made a long file take
+    // minutes.
+    QSet<QString> present;
+    present.reserve(list.size() + lines.size());
+    for (const QString& entry : list)
+        present.insert(entry.toCaseFolded());
+    MergedTransmitList merged;
+    for (const QString& line : lines) {
+        if (line.isEmpty())
+            continue;
+        const QString key = line.toCaseFolded();
+        if (present.contains(key))
+            continue;
+        if (list.size() >= MaxTransmitEntries) {
+            merged.Truncated = true;
+            break;
+        }
+        present.insert(key);
+        list << line;
+    }
+    merged.List = std::move(list);
+    return merged;
 }
 
-QStringList readTransmitFile(const QString& path)
+TransmitFile parseTransmitFile(QByteArrayView bytes, bool truncated)
+{
+    TransmitFile file;
+    file.Truncated = truncated;
+    QList<QByteArray> lines = bytes.toByteArray().split('\n');
+    if (truncated)
+        lines.removeLast(); // cut by the byte limit: no line of the file
+    file.Lines.reserve(lines.size());
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        file.Lines << QString::fromUtf8(line);
+    }
+    return file;
+}
+
+TransmitFile readTransmitFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QStringList lines;
-    for (QByteArray line : file.readAll().split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines << QString::fromUtf8(line);
-    }
-    return lines;
+    const QByteArray bytes = file.read(MaxTransmitFileBytes + 1);
+    const bool truncated = bytes.size() > MaxTransmitFileBytes;
+    return parseTransmitFile(QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), MaxTransmitFileBytes)),
+                             truncated);
+}
+
+QString transmitListTruncatedText(const QString& path)
+{
+    return Translations::tr("IDS_TERM_LISTTOOLONG")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(MaxTransmitEntries)
+        .arg(MaxTransmitFileBytes / MebiByte);
 }
 
 QString writeTransmitFile(const QString& path, const QStringList& list)

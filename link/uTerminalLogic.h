@@ -141,12 +141,33 @@ private:
     bool m_lastBlank = false;
 };
 
-/// The transmit list with a file's lines merged in: each non-empty line not yet in it (letter case ignored).
-[[nodiscard]] QStringList mergeTransmitList(QStringList list, const QStringList& lines);
+/// The most entries the transmit list takes from its file, and the most bytes of the file that are read: a
+/// list is a user's own commands, and a file far beyond that is not one.
+inline constexpr qsizetype MaxTransmitEntries = 2000;
+inline constexpr qint64 MaxTransmitFileBytes = 1 << 20;
+
+/// A transmit list with a file's lines merged in.
+struct MergedTransmitList {
+    QStringList List;
+    bool Truncated = false; ///< lines were left out to keep the list within MaxTransmitEntries
+};
+/// The transmit list with a file's lines merged in, in one pass: each non-empty line not yet in it (letter
+/// case ignored), up to MaxTransmitEntries entries in all.
+[[nodiscard]] MergedTransmitList mergeTransmitList(QStringList list, const QStringList& lines);
 /// Adds text when it is not in the list (letter case ignored); false when it was there or is empty.
 bool addToTransmitList(QStringList& list, const QString& text);
-/// The lines of the transmit-list file; empty when it cannot be read.
-[[nodiscard]] QStringList readTransmitFile(const QString& path);
+
+/// The lines of a transmit-list file.
+struct TransmitFile {
+    QStringList Lines;
+    bool Truncated = false; ///< the file is longer than MaxTransmitFileBytes: its lines after that were not read
+};
+/// The lines of the transmit-list file's bytes, CR LF or LF ended; a line cut by the byte limit is left out.
+[[nodiscard]] TransmitFile parseTransmitFile(QByteArrayView bytes, bool truncated = false);
+/// The lines of the transmit-list file, its first MaxTransmitFileBytes at most; no lines when it cannot be read.
+[[nodiscard]] TransmitFile readTransmitFile(const QString& path);
+/// The message for the user when a list file held more than the list takes, in the loaded language.
+[[nodiscard]] QString transmitListTruncatedText(const QString& path);
 /// Writes the list whole, one entry per line, through a temporary that replaces the old file; the message
 /// for the user when it failed (the old file is then unchanged), empty on success.
 [[nodiscard]] QString writeTransmitFile(const QString& path, const QStringList& list);

@@ -2,6 +2,7 @@
 
 #include "platform/WireBytes.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -16,6 +17,8 @@ constexpr int UnitsOffset = NameOffset + IntAD::NameLength;
 constexpr int LiveDataOffset = 1; // after the status byte
 constexpr int SingleSize = 4;
 constexpr int LiveDecimals = 5;
+/// Half a step of the largest single's exponent past the largest single: the texts below it round to a single.
+constexpr double SingleRoundingLimit = 0x1.ffffffp+127;
 
 void appendLeSingle(QByteArray& out, float value)
 {
@@ -93,9 +96,12 @@ std::optional<float> ParseIntADNumber(const QString& text, const QLocale& locale
 {
     bool ok = false;
     const double value = locale.toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value) || std::abs(value) > double(std::numeric_limits<float>::max()))
+    // A text rounds to a single up to half a step past the largest one: the largest single's own shortest
+    // text (3.4028235e+38) lies just above it.
+    if (!ok || !std::isfinite(value) || std::abs(value) >= SingleRoundingLimit)
         return std::nullopt;
-    return float(value);
+    constexpr double Largest = std::numeric_limits<float>::max();
+    return float(std::clamp(value, -Largest, Largest));
 }
 
 QString IntADLiveText(std::optional<float> value, const QLocale& locale)

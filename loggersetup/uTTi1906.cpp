@@ -94,9 +94,9 @@ bool TTTi1906Form::ReadLine(int timeoutMs)
     return arrived && !lineFull && !m_ringOverflow;
 }
 
-std::optional<double> TTTi1906Form::ReadValue()
+std::optional<double> TTTi1906Form::ReadValue(int timeoutMs)
 {
-    if (!SendText(QByteArrayLiteral("READ?\n")) || !ReadLine(ReadTimeoutMs))
+    if (!SendText(QByteArrayLiteral("READ?\n")) || !ReadLine(timeoutMs))
         return std::nullopt;
     if (m_line.size() != ReplyLength || m_line.at(ValueLength) != ValueEnd)
         return std::nullopt;

@@ -39,10 +39,10 @@ public:
     /// Collects received bytes into the line until a pass stored a line feed (bytes after it included).
     /// False on time-out, or when the ring or the line ran full on the way.
     bool ReadLine(int timeoutMs);
-    /// Asks for one reading: a line of exactly 18 bytes with a space at the 12th, whose first 11
-    /// characters are a number written with '.'. Nothing when the meter is silent or the line is not a
-    /// reading.
-    [[nodiscard]] std::optional<double> ReadValue();
+    /// Asks for one reading and waits up to timeoutMs for its line: exactly 18 bytes with a space at the 12th,
+    /// whose first 11 characters are a number written with '.'. Nothing when the meter is silent or the line
+    /// is not a reading.
+    [[nodiscard]] std::optional<double> ReadValue(int timeoutMs = ReadTimeoutMs);
 
     /// The last line collected by ReadLine().
     [[nodiscard]] const QByteArray& Line() const { return m_line; }

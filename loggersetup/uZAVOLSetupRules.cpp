@@ -42,6 +42,14 @@ void readSmoothing(const TMemoryReader& read, TSlipInfo& info)
     info.Level = qtTrId(Wire::readU8(bytes, 8) == LevelOn ? "IDS_LEVELYES" : "IDS_LEVELNO");
 }
 
+/// The number a text of decimal digits only writes; nothing for any other text (a sign or a blank included).
+std::optional<int> digitsValue(QStringView text)
+{
+    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    return text.toInt();
+}
+
 bool flagSet(const TMemoryReader& read, std::uint32_t address)
 {
     const QByteArray bytes = read(address, 1);
@@ -172,18 +180,14 @@ std::optional<TVersion> ParseVersion(const QString& text)
     QString digits = text;
     while (!digits.isEmpty() && !digits.back().isDigit())
         digits.chop(1);
-    bool majorOk = false;
-    bool minorOk = false;
-    bool buildOk = false;
-    TVersion version;
-    if (parts.size() == 2) {
-        version.Major = parts[0].toInt(&majorOk);
-        version.Minor = parts[1].toInt(&minorOk);
-    }
-    version.Build = digits.right(BuildDigits).toInt(&buildOk);
-    if (!majorOk || !minorOk || !buildOk)
+    if (parts.size() != 2)
         return std::nullopt;
-    return version;
+    const std::optional<int> major = digitsValue(parts[0]);
+    const std::optional<int> minor = digitsValue(parts[1]);
+    const std::optional<int> build = digitsValue(digits.right(BuildDigits));
+    if (!major || !minor || !build)
+        return std::nullopt;
+    return TVersion{*major, *minor, *build};
 }
 TSlipInfo ReadSlipInfo(const TMemoryReader& read, const QString& firmwareVersion)
 {

@@ -82,7 +82,8 @@ struct TBoardAnswer {
 [[nodiscard]] TBoardAnswer ParseBoardAnswer(const QString& answer);
 
 /// A firmware version "major.minor.build" from the version text: the 5 characters after the last "V"
-/// (either case), and the last 4 digits of the text without its trailing non-digits.
+/// (either case), and the last 4 characters of the text without its trailing non-digits; each part digits
+/// only, or the text holds no version.
 struct TVersion {
     int Major = 0;
     int Minor = 0;

@@ -3993,6 +3993,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Error in text to transmit</source>
         <translation>Fehler im zu sendenden Text</translation>
     </message>
+    <message id="IDS_TERM_LISTTOOLONG">
+        <source>The transmit list file %1 holds more than the list takes (%2 entries, %3 MB): the lines beyond were not loaded.</source>
+        <translation>Die Sendelisten-Datei %1 enthält mehr, als die Liste aufnimmt (%2 Einträge, %3 MB): die Zeilen darüber hinaus wurden nicht geladen.</translation>
+    </message>
     <message id="IDS_TERM_TEXTFILTER">
         <source>Text Document</source>
         <translation>Textdokument</translation>

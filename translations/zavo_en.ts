@@ -3993,6 +3993,10 @@ Are you sure you want to close PC file manager?</translation>
         <source>Error in text to transmit</source>
         <translation>Error in text to transmit</translation>
     </message>
+    <message id="IDS_TERM_LISTTOOLONG">
+        <source>The transmit list file %1 holds more than the list takes (%2 entries, %3 MB): the lines beyond were not loaded.</source>
+        <translation>The transmit list file %1 holds more than the list takes (%2 entries, %3 MB): the lines beyond were not loaded.</translation>
+    </message>
     <message id="IDS_TERM_TEXTFILTER">
         <source>Text Document</source>
         <translation>Text Document</translation>

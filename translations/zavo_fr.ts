@@ -3993,6 +3993,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Error in text to transmit</source>
         <translation>Erreur dans le texte à envoyer</translation>
     </message>
+    <message id="IDS_TERM_LISTTOOLONG">
+        <source>The transmit list file %1 holds more than the list takes (%2 entries, %3 MB): the lines beyond were not loaded.</source>
+        <translation>Le fichier de la liste d&apos;envoi %1 contient plus que la liste n&apos;en accepte (%2 entrées, %3 Mo) : les lignes au-delà n&apos;ont pas été chargées.</translation>
+    </message>
     <message id="IDS_TERM_TEXTFILTER">
         <source>Text Document</source>
         <translation>Document texte</translation>

@@ -3993,6 +3993,10 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Error in text to transmit</source>
         <translation>Errore nel testo da inviare</translation>
     </message>
+    <message id="IDS_TERM_LISTTOOLONG">
+        <source>The transmit list file %1 holds more than the list takes (%2 entries, %3 MB): the lines beyond were not loaded.</source>
+        <translation>Il file dell&apos;elenco di invio %1 contiene più di quanto l&apos;elenco accetti (%2 voci, %3 MB): le righe oltre non sono state caricate.</translation>
+    </message>
     <message id="IDS_TERM_TEXTFILTER">
         <source>Text Document</source>
         <translation>Documento di testo</translation>

@@ -330,7 +330,22 @@ TEST_F(TerminalTest, TheTransmitListIsMergedFromAndSavedToItsFile)
     expected << QStringLiteral("<1>bye");
     EXPECT_EQ(form->TransmitList(), expected);
     form->close();
-    EXPECT_EQ(Terminal::readTransmitFile(list.fileName()), expected + QStringList{QString()});
+    EXPECT_EQ(Terminal::readTransmitFile(list.fileName()).Lines, expected + QStringList{QString()});
+}
+
+TEST_F(TerminalTest, ATransmitListFileBeyondTheLimitIsCutAndTheUserIsTold)
+{
+    QFile list(folder.filePath(QStringLiteral("TERMINAL.TXT")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 3 * Terminal::MaxTransmitEntries; ++i)
+        list.write(QByteArray::number(i) + "\r\n");
+    list.close();
+    open();
+    EXPECT_EQ(child<QComboBox>(QStringLiteral("Transmit_Edit"))->count(), Terminal::MaxTransmitEntries);
+    ASSERT_TRUE(waitFor([&] { return !dialogs.calls().isEmpty(); }));
+    EXPECT_EQ(dialogs.calls().first().kind, MessageKind::Information);
+    EXPECT_TRUE(dialogs.calls().first().text.contains(QString::number(Terminal::MaxTransmitEntries)));
+    EXPECT_TRUE(dialogs.calls().first().text.contains(QDir::toNativeSeparators(list.fileName())));
 }
 
 TEST_F(TerminalTest, TheAsciiChartOpensFromTheMenuAndShowsItsLegend)

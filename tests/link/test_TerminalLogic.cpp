@@ -10,6 +10,7 @@
 #include "link/uTerminalLogic.h"
 #include "platform/Translations.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -202,16 +203,69 @@ TEST(TerminalLogic, TransmitListMergesWithoutRegardToCaseAndIsSavedSafely)
     EXPECT_FALSE(addToTransmitList(list, QStringLiteral("COLDSTART")));
     EXPECT_TRUE(addToTransmitList(list, QStringLiteral("<65>hello")));
     EXPECT_TRUE(writeTransmitFile(path, list).isEmpty());
-    const QStringList merged =
-        mergeTransmitList(readyMadeTexts(), readTransmitFile(path) << QStringLiteral("<65>HELLO") << QString());
+    const QStringList lines = readTransmitFile(path).Lines << QStringLiteral("<65>HELLO") << QString();
+    const QStringList merged = mergeTransmitList(readyMadeTexts(), lines).List;
     EXPECT_EQ(merged, list);
 
     TSafeSave::SetFailureAfterBytes(5);
     const QString failure = writeTransmitFile(path, merged + QStringList{QStringLiteral("more")});
     TSafeSave::SetFailureAfterBytes(-1);
     EXPECT_FALSE(failure.isEmpty());
-    EXPECT_EQ(readTransmitFile(path).filter(QStringLiteral("more")).size(), 0); // the old file stays
-    EXPECT_EQ(mergeTransmitList(readyMadeTexts(), readTransmitFile(path)), list);
+    EXPECT_EQ(readTransmitFile(path).Lines.filter(QStringLiteral("more")).size(), 0); // the old file stays
+    EXPECT_EQ(mergeTransmitList(readyMadeTexts(), readTransmitFile(path).Lines).List, list);
+}
+
+// Found by hand: every line was looked for in the whole list without regard to case, so 50 000 lines took half
+// a minute with the window frozen. One pass over a set of the case-folded entries takes a blink.
+TEST(TerminalLogic, MergingALongTransmitFileTakesOnePass)
+{
+    QStringList list;
+    for (int i = 0; i < MaxTransmitEntries - 1; ++i)
+        list << QStringLiteral("Command %1").arg(i);
+    QStringList lines;
+    for (int i = 0; i < 50000; ++i)
+        lines << (i % 2 ? list[i % list.size()].toUpper() : list[i % list.size()].toLower());
+    lines << QStringLiteral("\u00c9t\u00e9") << QStringLiteral("\u00e9T\u00c9");
+    QElapsedTimer clock;
+    clock.start();
+    const MergedTransmitList merged = mergeTransmitList(list, lines);
+    EXPECT_LT(clock.elapsed(), 2000); // with a search per line, several seconds even without sanitizers
+    EXPECT_EQ(merged.List, list + QStringList{QStringLiteral("\u00c9t\u00e9")});
+    EXPECT_FALSE(merged.Truncated);
+}
+
+TEST(TerminalLogic, TheTransmitListTakesAtMostItsLimitOfEntries)
+{
+    QStringList lines;
+    for (int i = 0; i < MaxTransmitEntries + 500; ++i)
+        lines << QStringLiteral("<%1>").arg(i);
+    const MergedTransmitList merged = mergeTransmitList(readyMadeTexts(), lines);
+    EXPECT_TRUE(merged.Truncated);
+    ASSERT_EQ(merged.List.size(), MaxTransmitEntries);
+    EXPECT_EQ(merged.List.first(readyMadeTexts().size()), readyMadeTexts());
+    EXPECT_EQ(merged.List.last(), QStringLiteral("<%1>").arg(MaxTransmitEntries - readyMadeTexts().size() - 1));
+    EXPECT_FALSE(mergeTransmitList(readyMadeTexts(), lines.first(10)).Truncated);
+}
+
+TEST(TerminalLogic, ATransmitFileIsReadUpToItsByteLimitInWholeLines)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TERMINAL.TXT"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray line = QByteArray(99, 'x') + "\r\n"; // 101 bytes: the limit falls inside a line
+    const qint64 lines = MaxTransmitFileBytes / line.size() + 10;
+    for (qint64 i = 0; i < lines; ++i)
+        file.write(line);
+    file.close();
+    const TransmitFile read = readTransmitFile(path);
+    EXPECT_TRUE(read.Truncated);
+    EXPECT_EQ(read.Lines.size(), MaxTransmitFileBytes / line.size());
+    EXPECT_EQ(read.Lines.last(), QString(99, QLatin1Char('x')));
+    EXPECT_FALSE(parseTransmitFile("a\r\nb").Truncated);
+    EXPECT_EQ(parseTransmitFile("a\r\nb").Lines, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(parseTransmitFile("a\r\nb", true).Lines, QStringList{QStringLiteral("a")});
+    EXPECT_TRUE(readTransmitFile(dir.filePath(QStringLiteral("none.txt"))).Lines.isEmpty());
 }
 
 TEST(TerminalLogic, LogFileIsFramedByStartAndEndLines)

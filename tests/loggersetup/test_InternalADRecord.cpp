@@ -80,6 +80,18 @@ TEST(InternalADRecord, Texts)
 
     EXPECT_EQ(ParseIntADNumber(QStringLiteral("2,5"), German), 2.5f);
     EXPECT_EQ(ParseIntADNumber(QStringLiteral("-0.125"), EnglishNumbers), -0.125f);
-    for (const char* bad : {"", "-", ".", "1e40", "abc"})
+    for (const char* bad : {"", "-", ".", "1e40", "abc", "3.4028236e+38"})
         EXPECT_FALSE(ParseIntADNumber(QLatin1String(bad), EnglishNumbers)) << bad;
+}
+
+// Found by fuzz_logger_answers: a record holding the largest single showed "3.4028235e+38", whose value lies
+// just above that single, and Apply then refused the channel's own scale as no number.
+TEST(InternalADRecord, TheLargestSingleShownReadsBack)
+{
+    constexpr float Largest = std::numeric_limits<float>::max();
+    for (const float value : {Largest, -Largest, std::numeric_limits<float>::denorm_min(), 1e-38f}) {
+        EXPECT_EQ(ParseIntADNumber(IntADNumberText(value, EnglishNumbers), EnglishNumbers), value) << value;
+        EXPECT_EQ(ParseIntADNumber(IntADNumberText(value, German), German), value) << value;
+    }
+    EXPECT_EQ(ParseIntADNumber(QStringLiteral("3.40282356e+38"), EnglishNumbers), Largest); // rounds down to it
 }

@@ -104,6 +104,18 @@ TEST(ZAVOLSetupRules, FirmwareVersionTriple)
     EXPECT_FALSE(ParseVersion(QStringLiteral("no version 0188")).has_value());
 }
 
+// Found by fuzz_slip_answers: a sign or blanks among the characters taken made numbers such as build -11.
+TEST(ZAVOLSetupRules, AVersionIsMadeOfDigitsOnly)
+{
+    EXPECT_FALSE(ParseVersion(QStringLiteral("RN V01.02 Bld -11")).has_value());
+    EXPECT_FALSE(ParseVersion(QStringLiteral("RN V-1.02 0188")).has_value());
+    EXPECT_FALSE(ParseVersion(QStringLiteral("RN V 1.2 0188")).has_value());
+    EXPECT_FALSE(ParseVersion(QStringLiteral("RN V01.02 B+188")).has_value());
+    const std::optional<TVersion> v = ParseVersion(QStringLiteral("RN V01.02 Bld.0188"));
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->Build, 188);
+}
+
 namespace
 {
 QByteArray singleBytes(float value)
