@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QWidget;
+
 namespace Ostrelle
 {
 class TCOMPortForm;
@@ -18,6 +20,9 @@ public:
     static constexpr int Write = 1;
 
     TFastTransfer(TModuleState& state, TZAVO_Comms& link, TCOMPortForm& ports);
+
+    /// The window the messages belong to (nullptr: none).
+    void SetDialogParent(QWidget* parent) { m_dialogParent = parent; }
 
     /// One transaction of table entry index; reply gets the reply's data. False (with the message shown when
     /// showErrors) on any failure.
@@ -42,6 +47,7 @@ private:
     TModuleState& m_state;
     TZAVO_Comms& m_link;
     TCOMPortForm& m_ports;
+    QWidget* m_dialogParent = nullptr;
 };
 
 } // namespace Ostrelle
