@@ -53,16 +53,29 @@ QStringList messageTexts(const ScriptedDialogs& dialogs)
 }
 } // namespace
 
+namespace
+{
+/// The program shown over a quiet module whose first channel is named "Speed", stored as the port.
+struct SpeedModuleProgram {
+    ScriptedDialogs Dialogs;
+    SimulatedModule Module;
+    std::unique_ptr<TOstrelleProgram> Program;
+    SpeedModuleProgram()
+    {
+        Module.Chatters = false; // chatter races the search's first request
+        Module.Memory.replace(512, 5, "Speed");
+        storePort(Module.devicePath());
+        Program = std::make_unique<TOstrelleProgram>(QStringList());
+        Program->Form().show();
+    }
+};
+} // namespace
+
 TEST(OstrelleProgram, ReadEditSaveAndLoadThroughTheMenus)
 {
-    ScriptedDialogs dialogs;
-    SimulatedModule module;
-    module.Chatters = false; // chatter races the search's first request
-    module.Memory.replace(512, 5, "Speed");
-    storePort(module.devicePath());
-    TOstrelleProgram program({});
-    TForm1& form = program.Form();
-    form.show();
+    SpeedModuleProgram s;
+    ScriptedDialogs& dialogs = s.Dialogs;
+    TForm1& form = s.Program->Form();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Corvantis - Ostrelle"));
 
     // the items are disabled while the operation runs, and the window keeps being served
@@ -381,14 +394,10 @@ TEST(OstrelleProgram, TheReadmeUsbUnitIsReadEditedWrittenAndReadBack)
 // what a save stores, and the failure is told in one box that belongs to the window.
 TEST(OstrelleProgram, AFailedReadKeepsTheTabsAndTellsItInOneBoxOfTheWindow)
 {
-    ScriptedDialogs dialogs;
-    SimulatedModule module;
-    module.Chatters = false; // chatter races the search's first request
-    module.Memory.replace(512, 5, "Speed");
-    storePort(module.devicePath());
-    TOstrelleProgram program({});
-    TForm1& form = program.Form();
-    form.show();
+    SpeedModuleProgram s;
+    ScriptedDialogs& dialogs = s.Dialogs;
+    SimulatedModule& module = s.Module;
+    TForm1& form = s.Program->Form();
     form.Item("Read_Item")->trigger();
     ASSERT_EQ(form.Pages().count(), 11) << messageTexts(dialogs).join('|').toStdString();
 
