@@ -2,9 +2,9 @@
 // The fast transfer of the maker's USB units: identity, seed and unlock, then the whole 128 KB of memory read
 // into or written from the settings image in 1024-byte blocks (frames in uSTR71xFrames).
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 namespace Ostrelle
 {
@@ -47,7 +47,7 @@ private:
     TModuleState& m_state;
     TZAVO_Comms& m_link;
     TCOMPortForm& m_ports;
-    QWidget* m_dialogParent = nullptr;
+    QPointer<QWidget> m_dialogParent; // the window may go first
 };
 
 } // namespace Ostrelle
