@@ -70,7 +70,8 @@ TAboutForm* AboutForm()
 }
 
 TAboutForm::TAboutForm(TGlobalVariables& globals, QWidget* mainWindow)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_globals(globals),
+    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      m_globals(globals),
       m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("AboutForm"));
@@ -206,7 +207,7 @@ bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
 
 void TAboutForm::keyPressEvent(QKeyEvent* event)
 {
-    // Without a border the window closes with Escape or a click outside its contents.
+    // Besides its close button the window closes with Escape or a click outside its contents.
     if (event->key() == Qt::Key_Escape) {
         close();
         return;

@@ -1,9 +1,12 @@
 #include "COMPortUnit.h"
 
 #include "core/uRegistryRoutines.h"
+#include "platform/Dialogs.h"
 #include "platform/Waiting.h"
 
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSerialPort>
 
@@ -123,6 +126,13 @@ void TCOMPortForm::RefreshPortMenu()
     const QString selected = m_port.devicePath();
     if (!selected.isEmpty() && !paths.contains(selected))
         paths.prepend(selected);
+    // A device the system does not list as a serial port (a pseudo-terminal, an adapter under a name of its
+    // own) is offered once it is stored as the port, also by another program such as a restarted module.
+    QString stored;
+    RegistryRoutines.StringValue(QLatin1String(OptionsSection), QLatin1String(PortPathName), stored, RegistryRead,
+                                 false);
+    if (!stored.isEmpty() && !paths.contains(stored) && QFileInfo::exists(stored))
+        paths << stored;
     for (const QString& path : paths) {
         QAction* item = m_portMenu->addAction(QStringLiteral("COM ") + path);
         item->setCheckable(true);
@@ -131,6 +141,30 @@ void TCOMPortForm::RefreshPortMenu()
         item->setEnabled(ours || PortBusy(path) == 0);
         connect(item, &QAction::triggered, this, [this, path] { portItemClick(path); });
     }
+    m_portMenu->addSeparator();
+    QAction* other = m_portMenu->addAction(qtTrId("IDS_OTHERPORT"));
+    other->setObjectName(QStringLiteral("OtherPort_Item"));
+    connect(other, &QAction::triggered, this, &TCOMPortForm::otherPortClick);
+}
+
+void TCOMPortForm::otherPortClick()
+{
+    // The menu's window, not the menu: the question must outlive the closed popup.
+    QWidget* owner = m_portMenu;
+    while (owner && qobject_cast<QMenu*>(owner))
+        owner = owner->parentWidget();
+    bool ok = false;
+    const QString path = QInputDialog::getText(owner, qtTrId("IDS_COMPORT"), qtTrId("IDS_DEVICEPATH"),
+                                               QLineEdit::Normal, m_port.devicePath(), &ok)
+                             .trimmed();
+    if (!ok || path.isEmpty() || path == m_port.devicePath())
+        return;
+    if (!QFileInfo::exists(path) || PortBusy(path) != 0) {
+        dialogs().message(owner, MessageKind::Warning, QString(), qtTrId("IDS_UNABLETOOPENCOMPORT") +
+                          QStringLiteral("\r\n") + path, QMessageBox::Ok);
+        return;
+    }
+    portItemClick(path);
 }
 
 void TCOMPortForm::portItemClick(const QString& devicePath)

@@ -49,7 +49,7 @@ public:
     void BuildMenus(QMenu* parent);
     /// The submenu, nullptr before BuildMenus.
     [[nodiscard]] QMenu* PortMenu() const { return m_portMenu; }
-    /// Fills the submenu with the ports that exist.
+    /// Fills the submenu with the ports that exist, the stored one and "Other port...".
     void RefreshPortMenu();
     /// 0 when the device can be opened now (it is closed again at once), else an error number.
     [[nodiscard]] int PortBusy(const QString& devicePath) const;
@@ -63,6 +63,8 @@ signals:
 
 private:
     void portItemClick(const QString& devicePath);
+    /// "Other port...": a device the list does not offer, by its path.
+    void otherPortClick();
 
     SerialPort m_port;
     QPointer<QMenu> m_portMenu;

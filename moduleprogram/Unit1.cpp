@@ -17,6 +17,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QProgressBar>
+#include <QSerialPort>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -40,6 +41,7 @@ TForm1::TForm1(const TForm1Parts& parts, const QStringList& arguments, QWidget* 
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     setCentralWidget(m_pages);
     m_grids = std::make_unique<TUnitGrids>(*m_pages, m_parts.State);
+    m_parts.Fast.SetDialogParent(this);
     buildToolbar();
     buildStatusBar();
     m_parts.State.SetStatus(qtTrId("IDS_NOTCONNECTED_MODULE"));
@@ -155,19 +157,41 @@ void TForm1::Upload_MenuClick(int tag)
     m_busy = true;
     m_parts.State.SetStatus(qtTrId("IDS_NOTCONNECTED_MODULE"));
     setItemsEnabled(false);
-    if (tag == TLoggerSetup::OperationRead)
-        m_parts.State.ClearUnitGrids();
+    // The sheets stay until a read brings new ones: a failed read must not take what was read before.
     const QString chosen = m_parts.Ports.SelectedPort();
     const bool usb = m_parts.Ports.FindUsbUnitPort();
+    TLoggerSetup setup(m_parts.State, m_parts.Link, m_parts.Ports, m_parts.Fast, m_parts.Globals);
+    setup.SetDialogParent(this);
     if (usb) {
-        (void)m_parts.Fast.FastTransfer(tag, true);
+        if (tag != TLoggerSetup::OperationRead || identifyUsbUnit(setup))
+            (void)m_parts.Fast.FastTransfer(tag, true);
     } else {
         m_parts.Ports.Comm1().setPortName(chosen);
-        TLoggerSetup setup(m_parts.State, m_parts.Link, m_parts.Ports, m_parts.Fast, m_parts.Globals);
         setup.Connect(tag);
     }
     setItemsEnabled(true);
     m_busy = false;
+}
+
+bool TForm1::identifyUsbUnit(TLoggerSetup& setup)
+{
+    // The fast transfer does not tell the unit's type, which the sheets need; the unit's serial-number reply
+    // at the normal speed does. A unit that does not answer keeps the type known before (a loaded file's).
+    SerialPort& port = m_parts.Ports.Comm1();
+    port.close();
+    port.setBaudRate(TCOMPortForm::NormalBaud);
+    if (!port.open().ok)
+        return true;
+    port.purge(QSerialPort::Input);
+    bool refused = false;
+    // A reply mixed with the unit's chatter is asked for once more; the unit holds its chatter after a reply.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QString why;
+        if (setup.GetSerial(refused, false, &why) || refused || why == qtTrId("IDS_NORESPONSE_MODULE"))
+            break;
+    }
+    port.close();
+    return !refused;
 }
 
 bool TForm1::event(QEvent* event)

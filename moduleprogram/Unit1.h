@@ -20,6 +20,7 @@ namespace Ostrelle
 class TCOMPortForm;
 class TFastTransfer;
 class TGlobalVariables;
+class TLoggerSetup;
 class TModuleState;
 class TUnitGrids;
 class TZAVO_Comms;
@@ -81,6 +82,8 @@ private:
     void formActivate();
     void openCommandLine(const QString& joined);
     void showCalibrationItems(bool visible);
+    /// Learns the USB unit's type before a fast read; false when the unit named a type that is refused.
+    bool identifyUsbUnit(TLoggerSetup& setup);
     [[nodiscard]] bool saveTo(const QString& path);
 
     TForm1Parts m_parts;

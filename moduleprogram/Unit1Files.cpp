@@ -66,7 +66,7 @@ bool TForm1::LoadFile(const QString& path)
 void TForm1::Save_ItemClick()
 {
     TModuleState& state = m_parts.State;
-    if (state.Unit.UnitType == 0) {
+    if (state.Unit.UnitType == 0 && !state.Model()) {
         dialogs().message(this, MessageKind::Information, windowTitle(), qtTrId("IDS_NOUNITDATA"), QMessageBox::Ok);
         return;
     }
@@ -102,7 +102,8 @@ bool TForm1::saveTo(const QString& path)
                           qtTrId("IDS_CANTCREATE_MODULE") + QLatin1Char(' ') + path, QMessageBox::Ok);
         return false;
     }
-    save.Write(CmsFile(name, state.Unit.UnitType, serial, state.Unit.Image));
+    // The file holds what the sheets show, also after a read of another unit failed.
+    save.Write(CmsFile(name, model ? model->UnitType() : state.Unit.UnitType, serial, state.Unit.Image));
     if (!save.Commit()) {
         dialogs().message(this, MessageKind::Error, windowTitle(), qtTrId("IDS_CANTWRITE") + QLatin1Char(' ') + path,
                           QMessageBox::Ok);

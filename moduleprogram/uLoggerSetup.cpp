@@ -76,18 +76,18 @@ TLoggerSetup::TLoggerSetup(TModuleState& state, TZAVO_Comms& link, TCOMPortForm&
 
 void TLoggerSetup::info(const QString& text)
 {
-    dialogs().message(nullptr, MessageKind::Information, QString(), text, QMessageBox::Ok);
+    dialogs().message(m_dialogParent, MessageKind::Information, QString(), text, QMessageBox::Ok);
 }
 
 void TLoggerSetup::error(const QString& text)
 {
-    dialogs().message(nullptr, MessageKind::Error, QString(), text, QMessageBox::Ok);
+    dialogs().message(m_dialogParent, MessageKind::Error, QString(), text, QMessageBox::Ok);
 }
 
 void TLoggerSetup::showFailure(const TLinkResult& result)
 {
     if (!result.Ok && !result.Message.isEmpty())
-        dialogs().message(nullptr, result.Kind, QString(), result.Message, QMessageBox::Ok);
+        dialogs().message(m_dialogParent, result.Kind, QString(), result.Message, QMessageBox::Ok);
 }
 
 bool TLoggerSetup::reopenAt(int baud)
@@ -116,13 +116,15 @@ bool TLoggerSetup::UnitTypeName(std::uint8_t code)
     return true;
 }
 
-bool TLoggerSetup::GetSerial(bool& found, bool showErrors)
+bool TLoggerSetup::GetSerial(bool& found, bool showErrors, QString* failure)
 {
     found = false;
     const TLinkResult reply = m_link.GetSerial();
     if (!reply.Ok) {
         if (showErrors)
             showFailure(reply);
+        if (failure)
+            *failure = reply.Message;
         return false;
     }
     const auto code = static_cast<std::uint8_t>(reply.Data.at(0));
@@ -221,12 +223,16 @@ void TLoggerSetup::Connect(int operation)
             ok = QuietNoise(true);
             m_state.SetProgress(25);
             break;
-        case 1:
-            ok = GetSerial(found, true);
-            if (!ok)
-                error(qtTrId("IDS_NOSERIAL"));
+        case 1: {
+            // One box for one failure: the reason goes below "Unable to read serial number"; a refused type
+            // has told its own.
+            QString why;
+            ok = GetSerial(found, false, &why);
+            if (!ok && !found)
+                error(qtTrId("IDS_NOSERIAL") + (why.isEmpty() ? QString() : LineEnd + why));
             m_state.SetProgress(50);
             break;
+        }
         case 2: {
             const int seed = GetSeed();
             ok = seed != -1;
@@ -263,22 +269,24 @@ void TLoggerSetup::Connect(int operation)
 
 bool TLoggerSetup::Download()
 {
-    m_state.Unit.Clear(TUnitImage::SettingsSize + 1);
-    m_state.Unit.FastImageSerial.clear();
     m_state.SetStatus(qtTrId("IDS_DOWNLOADING"));
     m_state.SetProgressMax(16);
     m_state.SetProgress(0);
+    // Read aside: a read that fails half-way leaves the settings read before, and their sheets, as they were.
+    QByteArray image = m_state.Unit.Image;
+    image.replace(0, TUnitImage::SettingsSize + 1, QByteArray(TUnitImage::SettingsSize + 1, '\xFF'));
     for (int offset = 0; offset < TUnitImage::SettingsSize; offset += ModuleFrames::MaxBlock) {
         const TLinkResult block = m_link.UploadBlock(static_cast<std::uint32_t>(offset), ModuleFrames::MaxBlock);
         if (!block.Ok) {
-            showFailure(block);
-            info(qtTrId("IDS_DOWNLOAD_ERR"));
+            error(qtTrId("IDS_DOWNLOAD_ERR") + (block.Message.isEmpty() ? QString() : LineEnd + block.Message));
             m_state.SetProgressMax(100);
             return false;
         }
-        m_state.Unit.Image.replace(offset, ModuleFrames::MaxBlock, block.Data);
+        image.replace(offset, ModuleFrames::MaxBlock, block.Data);
         m_state.StepProgress();
     }
+    m_state.Unit.Image = image;
+    m_state.Unit.FastImageSerial.clear();
     m_state.ShowUnitStatus();
     const QStringList messages = m_state.BuildUnitGrids();
     for (const QString& message : messages)
@@ -347,7 +355,8 @@ void TLoggerSetup::LoadCalibrationData()
         error(qtTrId("IDS_NOCALIBRATION"));
         return;
     }
-    const QString path = dialogs().openFileName(nullptr, QString(), QString(), QStringLiteral("Text File(*.txt)"));
+    const QString path =
+        dialogs().openFileName(m_dialogParent, QString(), QString(), QStringLiteral("Text File(*.txt)"));
     if (!path.isEmpty())
         (void)WriteCalibrationFile(path);
 }

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class QWidget;
+
 namespace Ostrelle
 {
 class TCOMPortForm;
@@ -40,11 +42,15 @@ public:
     TLoggerSetup(TModuleState& state, TZAVO_Comms& link, TCOMPortForm& ports, TFastTransfer& fast,
                  TGlobalVariables& globals);
 
+    /// The window the messages belong to (nullptr: none).
+    void SetDialogParent(QWidget* parent) { m_dialogParent = parent; }
+
     /// The whole sequence for one operation.
     void Connect(int operation);
 
     /// Asks for the serial number and identifies the unit. found: a reply came but its type is refused.
-    [[nodiscard]] bool GetSerial(bool& found, bool showErrors);
+    /// failure, when given, gets what went wrong with the request.
+    [[nodiscard]] bool GetSerial(bool& found, bool showErrors, QString* failure = nullptr);
     /// Accepts or refuses a type code (refused: "Incorrect Unit - " + name is shown).
     bool UnitTypeName(std::uint8_t code);
     /// The seed, or -1.
@@ -73,6 +79,7 @@ private:
     TCOMPortForm& m_ports;
     TFastTransfer& m_fast;
     TGlobalVariables& m_globals;
+    QWidget* m_dialogParent = nullptr;
 };
 
 } // namespace Ostrelle

@@ -26,7 +26,7 @@ TFastTransfer::TFastTransfer(TModuleState& state, TZAVO_Comms& link, TCOMPortFor
 
 void TFastTransfer::show(const QString& message)
 {
-    dialogs().message(nullptr, MessageKind::Error, QString(), message, QMessageBox::Ok);
+    dialogs().message(m_dialogParent, MessageKind::Error, QString(), message, QMessageBox::Ok);
 }
 
 bool TFastTransfer::CommandTransaction(int index, const QByteArray& data, QByteArray& reply, bool showErrors)
@@ -82,8 +82,8 @@ bool TFastTransfer::ReadImageFast()
     m_state.SetStatus(qtTrId("IDS_DOWNLOADING"));
     m_state.SetProgressMax(Blocks);
     m_state.SetProgress(0);
-    m_state.Unit.FastImageSerial.clear();
-    m_state.Unit.Clear(TUnitImage::ImageSize);
+    // Read aside: a read that fails half-way leaves the memory read before, and its sheets, as they were.
+    QByteArray image(TUnitImage::ImageSize, '\xFF');
     bool ok = true;
     for (std::uint32_t address = STR71x::FirstAddress; ok && address < STR71x::EndAddress;
          address += STR71x::BlockSize) {
@@ -91,18 +91,20 @@ bool TFastTransfer::ReadImageFast()
         ok = CommandTransaction(STR71x::ReadBlock, STR71x::readRequest(address), block, true) &&
              block.size() == STR71x::BlockSize;
         if (ok)
-            m_state.Unit.Image.replace(int(address - STR71x::FirstAddress), STR71x::BlockSize, block);
+            image.replace(int(address - STR71x::FirstAddress), STR71x::BlockSize, block);
     }
     if (ok) {
+        m_state.Unit.Image = image;
         m_state.Unit.FastImageSerial = m_state.Unit.Serial;
         m_state.BuildUnitGrids();
         if (!m_state.Model())
-            dialogs().message(nullptr, MessageKind::Information, QString(), qtTrId("IDS_FASTUNKNOWNTYPE"),
+            dialogs().message(m_dialogParent, MessageKind::Information, QString(), qtTrId("IDS_FASTUNKNOWNTYPE"),
                               QMessageBox::Ok);
     }
     m_state.ShowUnitStatus();
     m_state.SetProgressMax(100);
-    m_state.Unit.LoadedType = m_state.Unit.UnitType;
+    if (ok)
+        m_state.Unit.LoadedType = m_state.Unit.UnitType;
     return ok;
 }
 
@@ -110,7 +112,7 @@ bool TFastTransfer::WriteImageFast()
 {
     // Without a full read of this very unit the image holds 0xFF or another unit's memory.
     if (m_state.Unit.FastImageSerial.isEmpty() || m_state.Unit.FastImageSerial != m_state.Unit.Serial) {
-        dialogs().message(nullptr, MessageKind::Information, QString(), qtTrId("IDS_FASTWRITE_NOIMAGE"),
+        dialogs().message(m_dialogParent, MessageKind::Information, QString(), qtTrId("IDS_FASTWRITE_NOIMAGE"),
                           QMessageBox::Ok);
         return false;
     }
@@ -140,7 +142,7 @@ bool TFastTransfer::WriteImageFast()
     m_state.SetProgressMax(100);
     if (ok)
         m_state.Unit.Image = image;
-    dialogs().message(nullptr, MessageKind::Information, QString(),
+    dialogs().message(m_dialogParent, MessageKind::Information, QString(),
                       ok ? qtTrId("IDS_UPLOAD_OK") + QStringLiteral("\r\n") + qtTrId("IDS_POWERCYCLE")
                          : qtTrId("IDS_UPLOAD_ERR"),
                       QMessageBox::Ok);
@@ -183,13 +185,15 @@ bool TFastTransfer::FastTransfer(int operation, bool showErrors)
     if (!unitName.isEmpty())
         m_state.Unit.UnitName = unitName;
     if (!m_ports.CheckFastBaud()) {
-        dialogs().message(nullptr, MessageKind::Information, QString(), qtTrId("IDS_FASTBAUDFAIL"), QMessageBox::Ok);
+        dialogs().message(m_dialogParent, MessageKind::Information, QString(), qtTrId("IDS_FASTBAUDFAIL"),
+                          QMessageBox::Ok);
         return true;
     }
     port.setBaudRate(TCOMPortForm::FastBaud);
     if (!port.isOpen())
         (void)port.open();
-    const QString serial = GetUnitSerial(showErrors);
+    // One box for one failure: "Unable to read serial number" says it.
+    const QString serial = GetUnitSerial(false);
     if (serial.isEmpty()) {
         if (showErrors)
             show(qtTrId("IDS_NOSERIAL"));

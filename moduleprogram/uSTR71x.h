@@ -2,7 +2,9 @@
 // The fast transfer of the maker's USB units: identity, seed and unlock, then the whole 128 KB of memory read
 // into or written from the settings image in 1024-byte blocks (frames in uSTR71xFrames).
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 namespace Ostrelle
 {
@@ -18,6 +20,9 @@ public:
     static constexpr int Write = 1;
 
     TFastTransfer(TModuleState& state, TZAVO_Comms& link, TCOMPortForm& ports);
+
+    /// The window the messages belong to (nullptr: none).
+    void SetDialogParent(QWidget* parent) { m_dialogParent = parent; }
 
     /// One transaction of table entry index; reply gets the reply's data. False (with the message shown when
     /// showErrors) on any failure.
@@ -42,6 +47,7 @@ private:
     TModuleState& m_state;
     TZAVO_Comms& m_link;
     TCOMPortForm& m_ports;
+    QPointer<QWidget> m_dialogParent; // the window may go first
 };
 
 } // namespace Ostrelle

@@ -26,11 +26,13 @@ QString TCoastdownLog::Open(const QString& sourceLine, const QString& rangesLine
     if (m_file.isOpen())
         m_file.close();
     m_file.setFileName(NameFor(now));
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    m_noFile = !m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+    if (m_noFile)
         return Translations::tr("IDS_CANTCREATE") + QLatin1Char(' ') + m_file.fileName() + QStringLiteral(": ") +
                m_file.errorString();
     for (const QString& line : {QString(), sourceLine, QString(), rangesLine, QString()})
         WriteLine(line);
+    m_headOnly = true;
     return QString();
 }
 
@@ -40,12 +42,19 @@ void TCoastdownLog::WriteLine(const QString& line)
         return;
     m_file.write((line + QLatin1Char('\n')).toUtf8());
     m_file.flush();
+    m_headOnly = false;
 }
 
 QString TCoastdownLog::Close(const QStringList& summary)
 {
     if (!m_file.isOpen())
         return QString();
+    // A Start and a Stop without a run in between leave nothing worth a file.
+    if (m_headOnly && summary.isEmpty()) {
+        m_file.close();
+        m_noFile = QFile::remove(m_file.fileName());
+        return QString();
+    }
     for (const QString& line : summary)
         WriteLine(line);
     WriteLine(QString());

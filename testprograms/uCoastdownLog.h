@@ -23,12 +23,16 @@ public:
     [[nodiscard]] bool IsOpen() const { return m_file.isOpen(); }
     /// Writes one line when the log is open.
     void WriteLine(const QString& line);
-    /// Writes the summary lines (may be none), an empty line, and closes. Returns the error text; empty on
-    /// success or when the log was not open.
+    /// Writes the summary lines (may be none), an empty line, and closes. A log that got nothing after its
+    /// head lines is removed instead. Returns the error text; empty on success or when the log was not open.
     QString Close(const QStringList& summary);
     [[nodiscard]] QString FileName() const { return m_file.fileName(); }
+    /// The open log, or the last one closed; empty when none or when it was removed.
+    [[nodiscard]] QString ShownFileName() const { return m_noFile ? QString() : m_file.fileName(); }
 
 private:
     QString m_folder;
     QFile m_file;
+    bool m_headOnly = false;
+    bool m_noFile = false;
 };

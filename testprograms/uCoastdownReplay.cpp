@@ -166,6 +166,11 @@ TReplayLoad LoadReplayFile(QIODevice& file, const TReplayOptions& options)
         result.Message = Translations::tr("IDS_RZ_REPLAYCOLUMNS");
         return result;
     }
+    // The test corrects the speed with both accelerations; a header that ends before them is cut short.
+    if (columns.X < 0 || columns.Y < 0) {
+        result.Message = Translations::tr("IDS_RZ_REPLAYACCEL");
+        return result;
+    }
     const int needed = std::max({columns.Time, columns.Velocity, columns.Satellites, columns.X, columns.Y}) + 1;
     const int step = options.FileRate == 100 ? 5 : 1;
     const double toUnit = options.Mph ? 1 / ReplayKmPerMile : 1.0;

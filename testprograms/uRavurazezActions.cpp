@@ -214,6 +214,8 @@ void TForm1::process_LiveTest()
     // While a file is loaded for replay the live stream must not mix its samples into the test.
     if (m_replay)
         return;
+    m_commsTimer.start();
+    m_streamLost = false;
     const TCoastdownInput input = m_test.LiveInput(m_comms.Speed, m_comms.TimeOfDay, m_imuMask,
                                                    [this](int slot) { return m_comms.GetChannel(slot); });
     m_test.Process(input, true);
@@ -221,9 +223,24 @@ void TForm1::process_LiveTest()
     refresh();
 }
 
+void TForm1::streamLost()
+{
+    if (m_replay)
+        return;
+    m_streamLost = true;
+    // A run whose samples stopped cannot be timed: it is taken back as Reset direction does.
+    if (m_test.Running())
+        m_test.ResetDirection();
+    m_utc->clear();
+    refresh();
+}
+
 void TForm1::refresh()
 {
-    m_speed->setText(QString::number(m_test.UsedSpeed, 'f', 1));
+    if (m_streamLost && !m_replay)
+        m_speed->clear();
+    else
+        m_speed->setText(QString::number(m_test.UsedSpeed, 'f', 1));
     m_xDisplay->setText(QString::number(m_test.X1, 'f', 2));
     m_yDisplay->setText(QString::number(m_test.Y1, 'f', 2));
     m_directionLabel->setText(ids(m_test.Decelerating ? "IDS_Decelerating" : "IDS_Accel"));
@@ -239,9 +256,14 @@ void TForm1::showStatus()
     const TCoastdownStatus status = m_replay && m_replayJustStarted && !m_test.Started() && !m_test.Armed()
                                         ? TCoastdownStatus::Simulating
                                         : m_test.Status();
-    m_status->setText(statusKey(status == TCoastdownStatus::Simulating ? status : m_test.Status()));
-    m_status->setStyleSheet(QStringLiteral("background: %1; font: bold 14pt;").arg(statusColour(m_test.Status())));
+    const bool lost = m_streamLost && !m_replay;
+    m_status->setText(lost ? ids("IDS_ZR_NOSERIALCOMMS")
+                           : statusKey(status == TCoastdownStatus::Simulating ? status : m_test.Status()));
+    m_status->setStyleSheet(QStringLiteral("background: %1; font: bold 14pt;")
+                                .arg(lost ? QStringLiteral("red") : statusColour(m_test.Status())));
     m_startButton->setText(ids(m_test.StartShowsStop() ? "IDS_StopF2" : "IDS_StartF2"));
+    const QString log = m_log.ShownFileName();
+    m_logName->setText(log.isEmpty() ? QString() : ids("IDS_RZ_TESTLOGNAME").arg(QDir::toNativeSeparators(log)));
 }
 
 void TForm1::refreshGrid()
@@ -337,6 +359,7 @@ void TForm1::Load_ItemClick()
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         m_replay = false;
+        refresh();
         if (!path.isEmpty())
             dialogs().message(this, MessageKind::Error, windowTitle(), file.errorString(), QMessageBox::Ok);
         return;
@@ -356,6 +379,7 @@ void TForm1::Load_ItemClick()
     progress.close();
     if (!load.Ok) {
         m_replay = false;
+        refresh();
         dialogs().message(this, MessageKind::Error, windowTitle(), load.Message, QMessageBox::Ok);
         return;
     }

@@ -30,6 +30,8 @@ namespace TestPrograms
 namespace
 {
 constexpr int ImuChartShare = 336;
+// As long as the link waits before it takes the stream for ended.
+constexpr int RavurazezStreamLostMs = 2000;
 constexpr int SpeedChartShare = 657;
 
 using Translations::ids;
@@ -72,6 +74,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         }
     });
     m_beepTimer.start();
+    m_commsTimer.setInterval(RavurazezStreamLostMs);
+    m_commsTimer.setSingleShot(true);
+    connect(&m_commsTimer, &QTimer::timeout, this, &TForm1::streamLost);
     buildWidgets();
     buildMenus();
 }
@@ -196,6 +201,10 @@ void TForm1::buildWidgets()
     m_status->setAlignment(Qt::AlignCenter);
     controls->addWidget(m_status, 1);
     layout->addLayout(controls);
+    m_logName = new QLabel(central);
+    m_logName->setObjectName(QStringLiteral("LogFileLabel"));
+    m_logName->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_logName);
     setCentralWidget(central);
     resize(1024, 740);
 }

@@ -98,6 +98,7 @@ private:
     void stopReplay();
     void runReplay();
     void feedEntry(const TReplayEntry& entry);
+    void streamLost();
 
     TTestGlobals m_globals;
     TComms m_comms;
@@ -121,6 +122,8 @@ private:
     double m_replayPeriodMs = 100;
     QTimer m_replayTimer; // Timer1
     QTimer m_beepTimer;   // Timer2
+    QTimer m_commsTimer;  // no live sample for a while: the logger is gone
+    bool m_streamLost = false;
     int m_gridRevision = -1;
 
     // widgets
@@ -141,6 +144,7 @@ private:
     QLabel* m_unitLabel = nullptr;
     QLabel* m_directionLabel = nullptr;
     QLabel* m_alignmentLabel = nullptr;
+    QLabel* m_logName = nullptr;
     QAction* m_useImu = nullptr;
     QAction* m_showImuGraph = nullptr;
     QAction* m_kmh = nullptr;

@@ -68,8 +68,8 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHin
         QStringLiteral("Software Version: ") + TVersionInfo::GetProgramVersion(),
         QSysInfo::prettyProductName(),
         QStringLiteral("Processor Speed (Approx): ") + TVersionInfo::GetCPUSpeed(),
-        QString::number(double(total)) + QStringLiteral(" total physical memory in kilobytes"),
-        QString::number(double(available)) + QStringLiteral(" available physical memory in kilobytes"),
+        QString::number(total) + QStringLiteral(" total physical memory in kilobytes"),
+        QString::number(available) + QStringLiteral(" available physical memory in kilobytes"),
     };
     int top = PictureHeight + 24;
     for (const QString& line : lines) {

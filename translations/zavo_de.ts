@@ -3069,6 +3069,14 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>The file has no time, velocity or satellites column, or no data section: it cannot be replayed</source>
         <translation>Die Datei hat keine Spalte für Zeit, Geschwindigkeit oder Satelliten oder keinen Datenabschnitt: Sie kann nicht wiedergegeben werden</translation>
     </message>
+    <message id="IDS_RZ_REPLAYACCEL">
+        <source>The file's header names no x_accel or y_accel column (it may be cut short): it cannot be replayed</source>
+        <translation>Der Kopf der Datei nennt keine Spalte x_accel oder y_accel (er ist vielleicht abgeschnitten): Sie kann nicht wiedergegeben werden</translation>
+    </message>
+    <message id="IDS_RZ_TESTLOGNAME">
+        <source>Test log: %1</source>
+        <translation>Testprotokoll: %1</translation>
+    </message>
     <message id="IDS_RZ_REPLAYSHORTLINE">
         <source>Line %1 of the file has too few values: nothing was replayed</source>
         <translation>Zeile %1 der Datei hat zu wenige Werte: Es wurde nichts wiedergegeben</translation>

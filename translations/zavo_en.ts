@@ -3069,6 +3069,14 @@ any live data windows and all other applications</translation>
         <source>The file has no time, velocity or satellites column, or no data section: it cannot be replayed</source>
         <translation>The file has no time, velocity or satellites column, or no data section: it cannot be replayed</translation>
     </message>
+    <message id="IDS_RZ_REPLAYACCEL">
+        <source>The file's header names no x_accel or y_accel column (it may be cut short): it cannot be replayed</source>
+        <translation>The file's header names no x_accel or y_accel column (it may be cut short): it cannot be replayed</translation>
+    </message>
+    <message id="IDS_RZ_TESTLOGNAME">
+        <source>Test log: %1</source>
+        <translation>Test log: %1</translation>
+    </message>
     <message id="IDS_RZ_REPLAYSHORTLINE">
         <source>Line %1 of the file has too few values: nothing was replayed</source>
         <translation>Line %1 of the file has too few values: nothing was replayed</translation>

@@ -3069,6 +3069,14 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>The file has no time, velocity or satellites column, or no data section: it cannot be replayed</source>
         <translation>Le fichier n'a pas de colonne temps, vitesse ou satellites, ou pas de section de données : il ne peut pas être rejoué</translation>
     </message>
+    <message id="IDS_RZ_REPLAYACCEL">
+        <source>The file's header names no x_accel or y_accel column (it may be cut short): it cannot be replayed</source>
+        <translation>L'en-tête du fichier ne nomme pas de colonne x_accel ou y_accel (il est peut-être tronqué) : il ne peut pas être rejoué</translation>
+    </message>
+    <message id="IDS_RZ_TESTLOGNAME">
+        <source>Test log: %1</source>
+        <translation>Journal d'essai : %1</translation>
+    </message>
     <message id="IDS_RZ_REPLAYSHORTLINE">
         <source>Line %1 of the file has too few values: nothing was replayed</source>
         <translation>La ligne %1 du fichier a trop peu de valeurs : rien n'a été rejoué</translation>

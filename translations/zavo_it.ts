@@ -3069,6 +3069,14 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>The file has no time, velocity or satellites column, or no data section: it cannot be replayed</source>
         <translation>Il file non ha la colonna tempo, velocità o satelliti, o la sezione dati: non può essere riprodotto</translation>
     </message>
+    <message id="IDS_RZ_REPLAYACCEL">
+        <source>The file's header names no x_accel or y_accel column (it may be cut short): it cannot be replayed</source>
+        <translation>L'intestazione del file non nomina la colonna x_accel o y_accel (forse è troncata): non può essere riprodotto</translation>
+    </message>
+    <message id="IDS_RZ_TESTLOGNAME">
+        <source>Test log: %1</source>
+        <translation>Registro della prova: %1</translation>
+    </message>
     <message id="IDS_RZ_REPLAYSHORTLINE">
         <source>Line %1 of the file has too few values: nothing was replayed</source>
         <translation>La riga %1 del file ha troppo pochi valori: non è stato riprodotto nulla</translation>

@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -145,6 +146,30 @@ TEST_F(AssembledMainWindow, AboutShowsTheSystemAndMailsSupport)
     EXPECT_TRUE(about->CreditsRunning());
     about->close();
     EXPECT_FALSE(about->CreditsRunning());
+}
+
+// The About window has a title bar with a close button (Escape used to be the only way out), and its memory
+// lines are whole numbers of kilobytes.
+TEST_F(AssembledMainWindow, AboutHasATitleBarACloseButtonAndWholeKilobytes)
+{
+    start();
+    click("About_Item");
+    TAboutForm* about = AboutForm();
+    ASSERT_NE(about, nullptr);
+    const Qt::WindowFlags flags = about->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    for (const char* name : {"TotalMem_Label", "FreeMem_Label"}) {
+        auto* label = about->findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+ (total|available) physical memory in kilobytes$"))
+                        .match(label->text())
+                        .hasMatch())
+            << label->text().toStdString();
+    }
+    EXPECT_TRUE(about->close());
+    EXPECT_FALSE(about->isVisible());
 }
 
 TEST_F(AssembledMainWindow, FileSummaryShowsPrintsAndMailsTheLoadReport)

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -27,6 +28,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace Ostrelle;
 
@@ -50,16 +53,29 @@ QStringList messageTexts(const ScriptedDialogs& dialogs)
 }
 } // namespace
 
+namespace
+{
+/// The program shown over a quiet module whose first channel is named "Speed", stored as the port.
+struct SpeedModuleProgram {
+    ScriptedDialogs Dialogs;
+    SimulatedModule Module;
+    std::unique_ptr<TOstrelleProgram> Program;
+    SpeedModuleProgram()
+    {
+        Module.Chatters = false; // chatter races the search's first request
+        Module.Memory.replace(512, 5, "Speed");
+        storePort(Module.devicePath());
+        Program = std::make_unique<TOstrelleProgram>(QStringList());
+        Program->Form().show();
+    }
+};
+} // namespace
+
 TEST(OstrelleProgram, ReadEditSaveAndLoadThroughTheMenus)
 {
-    ScriptedDialogs dialogs;
-    SimulatedModule module;
-    module.Chatters = false; // chatter races the search's first request
-    module.Memory.replace(512, 5, "Speed");
-    storePort(module.devicePath());
-    TOstrelleProgram program({});
-    TForm1& form = program.Form();
-    form.show();
+    SpeedModuleProgram s;
+    ScriptedDialogs& dialogs = s.Dialogs;
+    TForm1& form = s.Program->Form();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Corvantis - Ostrelle"));
 
     // the items are disabled while the operation runs, and the window keeps being served
@@ -336,4 +352,137 @@ TEST(OstrelleProgram, TheUsbUnitIsWrittenWithTheEditsAndReadBack)
         blockReads += bytes.size() > 1 && std::uint8_t(bytes[1]) == 0x04 ? 1 : 0;
     }
     EXPECT_EQ(blockReads, 128); // the whole range read back
+}
+
+// The README's path: ostrelle-simmodule --usb and "Read EEPROM Data" on a fresh start. The fast read does not
+// tell the unit's type, the unit's serial-number reply does; then an edit is written and read back.
+TEST(OstrelleProgram, TheReadmeUsbUnitIsReadEditedWrittenAndReadBack)
+{
+    ScriptedDialogs dialogs;
+    SimulatedModule module;
+    module.UsbUnit = true;
+    module.FillDemoSettings();
+    storeUsbUnit(module);
+    TOstrelleProgram program({});
+    TForm1& form = program.Form();
+    form.show();
+
+    form.Item("Read_Item")->trigger();
+    EXPECT_EQ(messageTexts(dialogs), QStringList());
+    QTableWidget* grid = form.Grids().Grid(1);
+    ASSERT_NE(grid, nullptr) << form.StatusText().toStdString();
+    EXPECT_EQ(form.Pages().count(), 11);
+    EXPECT_EQ(grid->item(TUnitGrids::FirstItemRow, TUnitGrids::Value)->text(), QStringLiteral("Chan 1"));
+    EXPECT_EQ(form.StatusText(), QStringLiteral("ADC42 - A01234567"));
+
+    grid->item(TUnitGrids::FirstItemRow, TUnitGrids::Value)->setText(QStringLiteral("Brake"));
+    form.Item("Write_Item")->trigger();
+    EXPECT_EQ(messageTexts(dialogs),
+              QStringList{QStringLiteral("Upload Complete\r\nPlease power cycle unit after leaving set-up")});
+    EXPECT_EQ(module.FastMemory.mid(512, 10), QByteArray("Brake     "));
+
+    dialogs.clearCalls();
+    form.Pages().clear();
+    form.Item("Read_Item")->trigger();
+    EXPECT_EQ(messageTexts(dialogs), QStringList());
+    grid = form.Grids().Grid(1);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->item(TUnitGrids::FirstItemRow, TUnitGrids::Value)->text(), QStringLiteral("Brake     "));
+}
+
+// A module that stops answering in the middle of a read: the tabs read before stay, with what they showed and
+// what a save stores, and the failure is told in one box that belongs to the window.
+TEST(OstrelleProgram, AFailedReadKeepsTheTabsAndTellsItInOneBoxOfTheWindow)
+{
+    SpeedModuleProgram s;
+    ScriptedDialogs& dialogs = s.Dialogs;
+    SimulatedModule& module = s.Module;
+    TForm1& form = s.Program->Form();
+    form.Item("Read_Item")->trigger();
+    ASSERT_EQ(form.Pages().count(), 11) << messageTexts(dialogs).join('|').toStdString();
+
+    module.Memory.replace(512, 5, "Brake");
+    module.BlockReadsBeforeSilence = 4;
+    dialogs.clearCalls();
+    form.Item("Read_Item")->trigger();
+    ASSERT_EQ(dialogs.calls().size(), 1) << messageTexts(dialogs).join('|').toStdString();
+    EXPECT_TRUE(dialogs.calls().first().text.startsWith(
+        QStringLiteral("An error occurred whilst downloading data from the module\r\n")))
+        << dialogs.calls().first().text.toStdString();
+    EXPECT_EQ(dialogs.calls().first().parent, &form);
+    EXPECT_EQ(form.Pages().count(), 11);
+    QTableWidget* grid = form.Grids().Grid(1);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->item(TUnitGrids::FirstItemRow, TUnitGrids::Value)->text(), QStringLiteral("Speed"));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("kept.cms"));
+    dialogs.pushPath(path);
+    form.Item("Save_Item")->trigger();
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_EQ(bytes.left(32), QByteArray("ADC42 - $04 - 123456          \r\n"));
+    EXPECT_EQ(bytes.mid(32 + 512, 10), QByteArray("Speed     "));
+}
+
+// A module restarted on another device is offered in the port menu once it is stored as the port (as
+// ostrelle-simmodule does), and "Other port..." reaches a device the system does not list.
+TEST(OstrelleProgram, ARestartedModuleIsOfferedAndOtherPortReachesAnyDevice)
+{
+    ScriptedDialogs dialogs;
+    auto first = std::make_unique<SimulatedModule>();
+    storePort(first->devicePath());
+    TOstrelleProgram program({});
+    TForm1& form = program.Form();
+    form.show();
+    QApplication::processEvents();
+    QMenu* ports = program.Ports().PortMenu();
+    ASSERT_NE(ports, nullptr);
+    first.reset();
+
+    SimulatedModule restarted;
+    restarted.Chatters = false; // chatter races the search's first request
+    storePort(restarted.devicePath());
+    emit ports->aboutToShow();
+    QAction* item = nullptr;
+    for (QAction* action : ports->actions())
+        if (action->text() == QStringLiteral("COM ") + restarted.devicePath())
+            item = action;
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_EQ(program.Ports().SelectedPort(), restarted.devicePath());
+    form.Item("Read_Item")->trigger();
+    EXPECT_EQ(form.Pages().count(), 11) << messageTexts(dialogs).join('|').toStdString();
+
+    // "Other port...": a device by its path; one that is not there is refused and nothing changes.
+    SimulatedModule other;
+    const struct {
+        QString Path;
+        QString Selected;
+        int Boxes;
+    } cases[] = {
+        {QStringLiteral("/dev/no-such-adapter"), restarted.devicePath(), 1},
+        {other.devicePath(), other.devicePath(), 0},
+    };
+    for (const auto& c : cases) {
+        dialogs.clearCalls();
+        emit ports->aboutToShow();
+        QAction* otherItem = ports->findChild<QAction*>(QStringLiteral("OtherPort_Item"));
+        ASSERT_NE(otherItem, nullptr);
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!input)
+                return;
+            asked = true;
+            input->setTextValue(c.Path);
+            input->accept();
+        });
+        otherItem->trigger();
+        EXPECT_TRUE(asked) << c.Path.toStdString();
+        EXPECT_EQ(program.Ports().SelectedPort(), c.Selected) << c.Path.toStdString();
+        EXPECT_EQ(messageTexts(dialogs).size(), c.Boxes) << c.Path.toStdString();
+    }
 }

@@ -33,9 +33,7 @@ int main(int argc, char** argv)
     module.Serial = parser.value(QStringLiteral("serial")).toLatin1().leftJustified(6, '0', true);
     module.Baud = parser.value(QStringLiteral("baud")).toInt();
     module.UsbUnit = parser.isSet(QStringLiteral("usb"));
-    // A plausible settings memory: every channel named.
-    for (int k = 0; k < 10; ++k)
-        module.Memory.replace(512 + 11 * k, 10, QStringLiteral("Chan %1").arg(k + 1).toLatin1().leftJustified(10, '\0'));
+    module.FillDemoSettings();
 
     if (!parser.isSet(QStringLiteral("no-store"))) {
         TRegistryRoutines settings;

@@ -29,11 +29,11 @@ void ScriptedDialogs::pushPath(const QString& path)
     m_paths.enqueue(path);
 }
 
-QMessageBox::StandardButton ScriptedDialogs::message(QWidget*, MessageKind kind, const QString& title,
+QMessageBox::StandardButton ScriptedDialogs::message(QWidget* parent, MessageKind kind, const QString& title,
                                                      const QString& text,
                                                      QMessageBox::StandardButtons buttons)
 {
-    m_calls.append({CallKind::Message, kind, title, text, buttons, {}});
+    m_calls.append({CallKind::Message, kind, title, text, buttons, {}, parent});
     return m_buttons.isEmpty() ? firstButton(buttons) : m_buttons.dequeue();
 }
 
@@ -72,7 +72,7 @@ QString ScriptedDialogs::existingFolder(QWidget*, const QString& caption, const 
 QString ScriptedDialogs::nextPath(CallKind kind, const QString& caption, const QString& folder,
                                   const QString& filters)
 {
-    m_calls.append({kind, MessageKind::Information, caption, folder, QMessageBox::NoButton, filters});
+    m_calls.append({kind, MessageKind::Information, caption, folder, QMessageBox::NoButton, filters, {}});
     return m_paths.isEmpty() ? QString() : m_paths.dequeue();
 }
 

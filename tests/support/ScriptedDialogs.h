@@ -4,7 +4,9 @@
 #include "platform/Dialogs.h"
 
 #include <QList>
+#include <QPointer>
 #include <QQueue>
+#include <QWidget>
 
 class ScriptedDialogs : public DialogService
 {
@@ -20,6 +22,7 @@ public:
         QString text;                                ///< the message text, or the start folder of a dialog
         QMessageBox::StandardButtons buttons;        ///< message boxes only
         QString filters;                             ///< file dialogs only
+        QPointer<QWidget> parent;                    ///< message boxes only: the window the box belongs to
     };
 
     ScriptedDialogs();

@@ -70,6 +70,14 @@ SimulatedModule::~SimulatedModule()
         ::close(m_slaveFd);
 }
 
+void SimulatedModule::FillDemoSettings()
+{
+    for (int k = 0; k < 10; ++k)
+        Memory.replace(512 + 11 * k, 10, QStringLiteral("Chan %1").arg(k + 1).toLatin1().leftJustified(10, '\0'));
+    if (UsbUnit)
+        FastMemory.replace(0, MemorySize, Memory);
+}
+
 void SimulatedModule::setNoisy(bool noisy)
 {
     m_noisy = noisy;
@@ -233,6 +241,10 @@ void SimulatedModule::handleSettingsFrame(const QByteArray& f)
         return reply(head(0xFF, 0x01));
     }
     if (command == 0x04) {
+        if (BlockReadsBeforeSilence == 0)
+            return;
+        if (BlockReadsBeforeSilence > 0)
+            --BlockReadsBeforeSilence;
         const std::uint32_t address = (at(f, 2) << 16) | (at(f, 3) << 8) | at(f, 4);
         const int count = at(f, 5) == 0 ? 256 : int(at(f, 5));
         if (Locked || address + count > std::uint32_t(MemorySize))

@@ -75,8 +75,15 @@ public:
     // ---- faults ----
     Fault CurrentFault = Fault::None;
     int LateMs = 1500;
+    /// Settings block reads answered before the module falls silent to them, as if stopped mid-read
+    /// (negative: all are answered).
+    int BlockReadsBeforeSilence = -1;
     /// Fast-transfer error code to answer the next block read or write with (0: none).
     std::uint32_t FastErrorCode = 0;
+
+    /// Plausible settings (every channel named) in the settings memory and, for the USB unit, at the start
+    /// of its fast range, which is the same memory there. Set UsbUnit first.
+    void FillDemoSettings();
 
     /// Every whole frame received, in order.
     QList<Frame> Frames;

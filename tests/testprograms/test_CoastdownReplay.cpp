@@ -97,8 +97,8 @@ TEST(CoastdownReplay, SteadyPeriodOrTheDefault)
 // A comment line with the word "data" in it used to end the header scan.
 TEST(CoastdownReplay, OnlyBracketedSectionNamesCount)
 {
-    const TReplayLoad r = load("[header]\ntime\nsatellites\nvelocity kmh\n[comments]\nthe data of Tuesday\n[data]\n"
-                               "100000.00 9 50 \n");
+    const TReplayLoad r = load("[header]\ntime\nsatellites\nvelocity kmh\nx_accel\ny_accel\n[comments]\nthe data of "
+                               "Tuesday\n[data]\n100000.00 9 50 0 0\n");
     ASSERT_TRUE(r.Ok) << r.Message.toStdString();
     EXPECT_EQ(r.Entries.size(), 1u);
 }

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -136,6 +137,9 @@ TEST(RavurazezWindow, DamagedFilesNameTheLineAndStartNothing)
         {"not a number", head + "100000.10 9 05x.000 0 0\n", "Line 11"},
         {"short line", head + "100000.10 9 050.000\n", "Line 11"},
         {"missing column", "[header]\ntime\nsatellites\n[data]\n100000.00 9\n", "velocity"},
+        // a header cut short after the velocity: no accelerations for the test to correct with
+        {"header cut short", "[header]\ntime\nsatellites\nvelocity kmh\n\n[data]\n100000.00 9 050.000 0 0\n",
+         "x_accel"},
     };
     for (const auto& c : cases) {
         const QString path = r.env.home.filePath("bad.zav");
@@ -152,6 +156,8 @@ TEST(RavurazezWindow, DamagedFilesNameTheLineAndStartNothing)
                                                                           << r.env.dialogs.calls().last().text.toStdString();
         EXPECT_FALSE(r.form->Test().Started()) << c.Name;
         EXPECT_FALSE(r.form->ReplayLoaded()) << c.Name;
+        // "Simulating" belongs to a load under way, not to one that failed.
+        EXPECT_EQ(r.status(), "STOPPED") << c.Name;
     }
 }
 
@@ -186,6 +192,56 @@ TEST(RavurazezWindow, KeysButtonsAndMenus)
     QTest::keyClick(r.form.get(), Qt::Key_F2);
     ASSERT_EQ(r.env.dialogs.calls().size(), 1);
     EXPECT_FALSE(r.form->Test().Started());
+}
+
+// A logger that goes silent mid-run: the window says so instead of "RUNNING" over frozen readings, the run
+// that lost its samples is taken back, and the next sample brings the test's own status back.
+TEST(RavurazezWindow, ALostLoggerIsShownAndItsRunTakenBack)
+{
+    Ravurazez r(true);
+    QTest::mouseClick(r.button("StartButton"), Qt::LeftButton);
+    const std::vector<Drives::Sample> samples = drive();
+    size_t sent = 0;
+    while (sent < samples.size() && !r.form->Test().Running()) {
+        const size_t count = std::min<size_t>(10, samples.size() - sent);
+        ASSERT_TRUE(r.drive({samples.begin() + long(sent), samples.begin() + long(sent + count)}));
+        sent += count;
+    }
+    ASSERT_TRUE(r.form->Test().Running());
+    EXPECT_EQ(r.status(), "RUNNING");
+    const QString log = r.form->Log().FileName();
+
+    ASSERT_TRUE(waitFor([&] { return r.status() == "No Serial Comms"; }, 10000)) << r.status().toStdString();
+    EXPECT_FALSE(r.form->Test().Running());
+    EXPECT_TRUE(r.form->findChild<QLabel*>("SpeedDisplay")->text().isEmpty());
+    EXPECT_TRUE(r.form->findChild<QLabel*>("UTCDisplay")->text().isEmpty());
+    EXPECT_TRUE(fileLines(log).contains("Run aborted - no results saved"));
+
+    ASSERT_TRUE(r.drive({samples.at(sent)}));
+    EXPECT_EQ(r.status(), "WAITING FOR START SPEED");
+    EXPECT_FALSE(r.form->findChild<QLabel*>("SpeedDisplay")->text().isEmpty());
+}
+
+// Start and Stop without a logger leave no empty log behind; a log with a run is kept and its name shown.
+TEST(RavurazezWindow, OnlyLogsWithARunAreKeptAndTheirNameIsShown)
+{
+    Ravurazez r(true);
+    QLabel* name = r.form->findChild<QLabel*>("LogFileLabel");
+    ASSERT_NE(name, nullptr);
+    const QDir folder(r.form->Log().Folder());
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(r.form.get(), Qt::Key_F2);
+        ASSERT_TRUE(r.form->Log().IsOpen());
+        EXPECT_EQ(name->text(), "Test log: " + QDir::toNativeSeparators(r.form->Log().FileName()));
+        QTest::keyClick(r.form.get(), Qt::Key_F2);
+        EXPECT_TRUE(name->text().isEmpty());
+    }
+    EXPECT_TRUE(folder.entryList(QDir::Files).isEmpty()) << folder.entryList(QDir::Files).join(' ').toStdString();
+
+    const QStringList lines = r.liveLog(drive());
+    EXPECT_TRUE(lines.contains("Test 1"));
+    EXPECT_EQ(folder.entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(name->text(), "Test log: " + QDir::toNativeSeparators(r.form->Log().FileName()));
 }
 
 TEST(RavurazezWindow, PortMenuShowsDevicePathsAndRefusesABadPort)
@@ -307,4 +363,27 @@ TEST(RavurazezWindow, AboutRollsTheCreditsAndClosesOnAClick)
     EXPECT_TRUE(panelBack);
     EXPECT_TRUE(closing);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The memory lines of the About window are whole numbers of kilobytes, not "2.46821e+07".
+TEST(RavurazezWindow, AboutShowsMemoryInWholeKilobytes)
+{
+    Ravurazez r(true, false);
+    QStringList memory;
+    QTimer::singleShot(0, [&] {
+        auto* about = qobject_cast<TestPrograms::TAboutForm*>(QApplication::activeModalWidget());
+        if (!about)
+            return;
+        for (QLabel* label : about->findChildren<QLabel*>())
+            if (label->text().contains(QStringLiteral("physical memory")))
+                memory << label->text();
+        about->reject();
+    });
+    r.item("About_Item")->trigger();
+    ASSERT_EQ(memory.size(), 2);
+    for (const QString& line : memory)
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[1-9]\\d* (total|available) physical memory in kilobytes$"))
+                        .match(line)
+                        .hasMatch())
+            << line.toStdString();
 }
