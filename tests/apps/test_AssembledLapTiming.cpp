@@ -6,6 +6,7 @@
 
 #include "support/SimulatedCircuit.h"
 #include "support/SimulatedLogger.h"
+#include "support/SimulatedLoggerProgram.h"
 
 #include "core/uChannelStorage.h"
 #include "core/uMathsFunctions.h"
@@ -221,6 +222,48 @@ TEST_F(LapTimingProgram, TimesTheLapsOfALiveCircuitFromAGateSetWithTheSpaceBar)
     ASSERT_TRUE(waitFor([&] { return !subsystems.LiveDisplays->LapTimingOpen(); }));
     EXPECT_TRUE(liveWindow->isVisible());
     EXPECT_TRUE(main->Item(QStringLiteral("Graph_Item"))->isEnabled());
+}
+
+// The simulator's own circuit (its --track drive): laps of about 29 s, the second running through midnight,
+// with satellite drop-outs. Every lap driven through the gate is timed as driven.
+TEST_F(LapTimingProgram, TheLapThroughMidnightOfTheSimulatorsCircuitIsTimedAsDriven)
+{
+    options = SimulatedCircuit::TOptions();
+    drive = SimulatedCircuit::Drive(options);
+    const int gateSample = options.StandingSamples + 4; // just past the start line
+    feedUntil(0);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("LapTiming_Item"))->trigger();
+    ASSERT_NE(lapTiming(), nullptr);
+    TCircuitTrack* track = lapTiming()->Track();
+    ASSERT_NE(track, nullptr);
+    feedUntil(gateSample + 1);
+    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }, 10000));
+    QTest::keyClick(track, Qt::Key_Space);
+    ASSERT_TRUE(GlobalVariables->SplitInfo.StartFinish.IsSet());
+
+    feedUntil(int(drive.size()));
+    ASSERT_TRUE(waitFor([&] { return sent == drive.size() && lapTimingTook(drive.size() - 1); }, 30000));
+    const QList<double> passes = SimulatedCircuit::PassTimes(options, gateSample);
+    ASSERT_EQ(passes.size(), options.Laps);
+    ASSERT_LT(passes[1], passes[0]) << "the second lap runs through midnight";
+    expectDrivenLaps(gateSample, false);
+    for (int lap = 1; lap < passes.size(); ++lap)
+        EXPECT_NEAR(seconds(cell(1, lap)), 29.3, 0.2) << cell(1, lap).toStdString();
+}
+
+// The simulator's --track line names as many pass times as the laps it says it drives.
+TEST(SimulatedCircuitProgram, TheTrackLineNamesOnePassTimePerLap)
+{
+    SimulatedLoggerProgram simulator;
+    const SimulatedLoggerProgram::Outcome outcome =
+        simulator.start({QStringLiteral("zavo-simlogger"), QStringLiteral("--track")});
+    ASSERT_TRUE(outcome.Running) << outcome.Error.toStdString();
+    const QRegularExpression line(QStringLiteral("Circuit of (\\d+) laps; [^:]*:((?: [0-9.]+)+)\n"));
+    const QRegularExpressionMatch match = line.match(outcome.Output);
+    ASSERT_TRUE(match.hasMatch()) << outcome.Output.toStdString();
+    const QStringList times = match.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    EXPECT_EQ(times.size(), match.captured(1).toInt()) << outcome.Output.toStdString();
 }
 
 namespace

@@ -201,3 +201,37 @@ TEST_F(ModuleDialogsProgram, AGivenUpDatabaseLoadTellsTheFileAndTheReason)
     EXPECT_EQ(texts[1], told.arg(path, reason));
     EXPECT_TRUE(form->isVisible());
 }
+
+// The database dialog starts in the program's data folder, then where the last database was chosen.
+TEST_F(ModuleDialogsProgram, TheDatabaseDialogStartsInTheDataFolderThenInTheFolderLastUsed)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    const int slot = slotOf(form->Context().Session.Info(), VehicleCanSerial);
+    ASSERT_NE(slot, 0);
+    TModuleChannelGrid* grid = form->ModuleGrid(slot);
+    ASSERT_NE(grid, nullptr);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("signals.vci"));
+    ASSERT_TRUE(QDir().mkpath(path)); // chosen, then not readable: the load gives up
+
+    QStringList starts;
+    WhenModal<TVCISetup>(
+        [&](TVCISetup& dialog) {
+            dialogs.clearCalls();
+            dialogs.pushPath(path);
+            dialogs.pushButton(QMessageBox::Cancel);
+            dialog.Database_Menu->actions().first()->trigger();
+            dialogs.pushPath(QString()); // cancelled
+            dialog.Database_Menu->actions().first()->trigger();
+            for (const ScriptedDialogs::Call& call : dialogs.calls())
+                if (call.callKind == ScriptedDialogs::CallKind::OpenFile)
+                    starts << call.text;
+            dialog.Frame().Cancel_Btn->trigger();
+        },
+        [](TVCISetup& dialog) { return dialog.Frame().Timer1.isActive(); });
+    grid->ButtonAt(1, TModuleChannelGrid::NameColumn)->click();
+    EXPECT_EQ(starts, (QStringList{ProgramFolders().root(), folder.path()}));
+}

@@ -175,7 +175,6 @@ TEST_F(AssembledTerminal, PicturesOfTheTerminalAndChart)
     TTerminalForm* terminal = openTerminal();
     ASSERT_NE(terminal, nullptr);
     terminal->findChild<QAbstractButton*>(QStringLiteral("RadioGroup11"))->click();
-    terminal->findChild<QAbstractButton*>(QStringLiteral("Counter_CheckBox"))->click();
     waitFor([] { return false; }, 1500);
     terminal->findChild<QAbstractButton*>(QStringLiteral("Output_RadioGroup1"))->click();
     waitFor([] { return false; }, 1000);
