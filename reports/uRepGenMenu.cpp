@@ -326,8 +326,9 @@ void TRepGen::loadRunClick()
 {
     if (m_run.Running || m_hooks.Main == nullptr)
         return;
-    if (IDataFileService* files = m_hooks.Main->Services().DataFiles)
-        files->LoadWithDialog(100);
+    // Through the main window's Load item: on the logger source it switches to the file source first, so
+    // the file loaded is the one Start scans.
+    m_hooks.Main->Load_ItemClick(100);
     activateWindow();
 }
 

@@ -383,3 +383,33 @@ TEST_F(ReportGeneratorProgram, PictureOfTheReportGenerator)
     main->grab().save(pictures + QStringLiteral("/repgen_main.png"));
     window->grab().save(pictures + QStringLiteral("/repgen_window.png"));
 }
+
+// "Load into RepGen" on the logger source takes the program to the file source, so Start scans the file
+// loaded; the file stays in the run slot.
+TEST_F(ReportGeneratorProgram, LoadIntoRepGenOnTheLoggerSourceMakesStartScanTheFile)
+{
+    SimulatedLogger sim;
+    const ReportDrives::Drive drive = shortDrive();
+    ASSERT_TRUE(startOnLogger(sim, drive.samples.front()));
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->DefaultTestItem(4)->trigger();
+    EXPECT_TRUE(menuItem("rtStart_Item")->isVisible());
+    const QString path = folder.filePath(QStringLiteral("drive.zav"));
+    ASSERT_TRUE(SimulatedTestDrive::WriteZav(path, drive));
+
+    dialogs.clearCalls();
+    dialogs.pushPath(path);
+    menuItem("LoadRun_Item")->trigger();
+    EXPECT_FALSE(GlobalVariables->RealTimeMode);
+    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(0), int(drive.samples.size()));
+    ASSERT_EQ(repGen(), window);
+    EXPECT_TRUE(menuItem("Start_Item")->isVisible());
+    EXPECT_FALSE(menuItem("rtStart_Item")->isVisible());
+
+    menuItem("Start_Item")->trigger();
+    ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
+    ASSERT_TRUE(runEnded());
+    EXPECT_FALSE(rowTexts(6).isEmpty());
+    EXPECT_EQ(GlobalVariables->FileData.GetSampleCount(0), int(drive.samples.size()));
+}

@@ -75,6 +75,10 @@ TEST_F(AssembledTerminal, TheTerminalItemOpensTheTerminalAndClosingPutsBackWhatI
     EXPECT_TRUE(baudMenu()->isVisible());
     EXPECT_EQ(state(), QStringLiteral("Connected"));
     EXPECT_TRUE(waitFor([&] { return terminal->ReceiveViewText().contains(QStringLiteral("$ZAVOL$")); }));
+    // The bytes that arrive are counted without the user ticking anything first.
+    auto* total = terminal->findChild<QLabel*>(QStringLiteral("Char_Label"));
+    ASSERT_NE(total, nullptr);
+    EXPECT_TRUE(waitFor([&] { return total->text().toInt() > 0; })) << total->text().toStdString();
 
     baudItem("_9600_Item")->trigger();
     EXPECT_EQ(link().Port().Comm1().baudRate(), 9600);
