@@ -183,12 +183,22 @@ TLiveWindow* TZAVODataMenu::Restore(TZAVOLiveData record)
     window->setWindowTitle(record.Caption);
     window->move(record.Left, record.Top);
     const bool ownSize = *kind == TLiveKind::Numerical || *kind == TLiveKind::LevelBar;
-    if (!ownSize && record.Right > record.Left && record.Bottom > record.Top)
-        window->resize(record.Right - record.Left, record.Bottom - record.Top);
+    // The record holds the frame; resize() takes the inside. Before the window has its own frame, the main
+    // window's tells how much the frame adds.
+    const QSize frameSize(record.Right - record.Left, record.Bottom - record.Top);
+    const bool sized = !ownSize && frameSize.width() > 0 && frameSize.height() > 0;
+    const auto frameExtra = [](const QWidget* shown) {
+        return shown != nullptr ? shown->frameGeometry().size() - shown->size() : QSize();
+    };
+    if (sized)
+        window->resize(frameSize - frameExtra(m_hooks.MainWindow));
     appendWindow(window, record);
     window->TakeSettings(record);
     window->SetCaptionItem();
     window->showNormal();
+    // Its own frame, once known, is the better measure.
+    if (const QSize own = frameExtra(window); sized && own != QSize(0, 0) && own != frameExtra(m_hooks.MainWindow))
+        window->resize(frameSize - own);
     if (TZAVOLiveData* stored = RecordOf(*window); stored != nullptr && ownSize) {
         const QRect frame = window->frameGeometry();
         stored->Right = stored->Left + frame.width();

@@ -86,3 +86,34 @@ TEST_F(LiveWindowsProgram, ALevelAlertShowsInTheWindowWhileTheValueIsPastItsLeve
     driveAtKnots(10);
     EXPECT_TRUE(waitFor([&] { return !alertShown(); }));
 }
+
+// A resizable live window that the logger source's layout brings back at every switch to the logger keeps
+// its frame: neither its size nor its place creeps.
+TEST_F(LiveWindowsProgram, ALiveWindowRestoredAtEachSwitchToTheLoggerKeepsItsFrame)
+{
+    sim.startStream(20);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    TLiveWindow* numerical = newWindow();
+    ASSERT_NE(numerical, nullptr);
+    QAction* toText = numerical->findChild<QAction*>(QStringLiteral("DisplayType_5"));
+    ASSERT_NE(toText, nullptr);
+    toText->trigger();
+    ASSERT_TRUE(waitFor([&] { return subsystems.LiveDisplays->LiveWindows().size() == 1; }));
+    auto* window = qobject_cast<TLiveWindow*>(subsystems.LiveDisplays->LiveWindows().first());
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Kind(), TLiveKind::Text);
+    window->setGeometry(QRect(300, 400, 260, 120));
+    const QRect frame = window->frameGeometry();
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        main->Item(QStringLiteral("Source_Item"))->trigger(); // to the files
+        ASSERT_FALSE(GlobalVariables->RealTimeMode);
+        main->Item(QStringLiteral("Source_Item"))->trigger(); // back to the logger: its layout is restored
+        ASSERT_TRUE(GlobalVariables->RealTimeMode);
+        ASSERT_TRUE(waitFor([&] { return subsystems.LiveDisplays->LiveWindows().size() == 1; }));
+        auto* restored = qobject_cast<QWidget*>(subsystems.LiveDisplays->LiveWindows().first());
+        ASSERT_NE(restored, nullptr);
+        EXPECT_EQ(restored->frameGeometry(), frame);
+    }
+}
