@@ -252,6 +252,36 @@ TEST_F(LapTimingProgram, TheLapThroughMidnightOfTheSimulatorsCircuitIsTimedAsDri
         EXPECT_NEAR(seconds(cell(1, lap)), 29.3, 0.2) << cell(1, lap).toStdString();
 }
 
+// A logger clock that steps back (here the circuit driven again from its start time, as the simulator once
+// looped it) gives no lap of nearly a day: the lap across the step keeps the time it had reached.
+TEST_F(LapTimingProgram, AClockSteppingBackGivesNoLapOfNearlyADay)
+{
+    options = SimulatedCircuit::TOptions();
+    drive = SimulatedCircuit::Drive(options);
+    drive += SimulatedCircuit::Drive(options); // the clock goes back about a minute and a half
+    const int gateSample = options.StandingSamples + 4;
+    feedUntil(0);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("LapTiming_Item"))->trigger();
+    ASSERT_NE(lapTiming(), nullptr);
+    feedUntil(gateSample + 1);
+    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }, 10000));
+    QTest::keyClick(lapTiming()->Track(), Qt::Key_Space);
+    ASSERT_TRUE(GlobalVariables->SplitInfo.StartFinish.IsSet());
+
+    feedUntil(int(drive.size()));
+    ASSERT_TRUE(waitFor([&] { return sent == drive.size() && lapTimingTook(drive.size() - 1); }, 60000));
+    const int laps = lapTiming()->SplitTimes()->Times().ColumnCount();
+    ASSERT_GE(laps, 5);
+    const int lastSectorRow = GlobalVariables->Constants.NumberOfSplits + 2;
+    for (int lap = 1; lap <= laps; ++lap)
+        for (const int row : {1, lastSectorRow}) {
+            const QString text = cell(row, lap);
+            if (!text.isEmpty())
+                EXPECT_LT(seconds(text), 60.0) << "lap " << lap << " row " << row << ": " << text.toStdString();
+        }
+}
+
 // The simulator's --track line names as many pass times as the laps it says it drives.
 TEST(SimulatedCircuitProgram, TheTrackLineNamesOnePassTimePerLap)
 {

@@ -78,6 +78,20 @@ QList<double> PassTimes(const TOptions& o, int sampleIndex)
     return times;
 }
 
+TSample Looped(const QList<TSample>& drive, qint64 step)
+{
+    constexpr qint64 HundredthsPerDay = 8640000;
+    const qint64 count = drive.size();
+    if (count == 0)
+        return {};
+    TSample s = drive[step % count];
+    if (count < 2)
+        return s;
+    const qint64 period = (qint64(drive[1].Time) - drive[0].Time + HundredthsPerDay) % HundredthsPerDay;
+    s.Time = std::uint32_t((s.Time + step / count * count * period) % HundredthsPerDay);
+    return s;
+}
+
 void Apply(SimulatedLogger& logger, const TSample& s)
 {
     SimulatedLogger::Sample& c = logger.Current;
