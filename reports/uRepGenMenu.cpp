@@ -326,9 +326,18 @@ void TRepGen::loadRunClick()
 {
     if (m_run.Running || m_hooks.Main == nullptr)
         return;
-    // Through the main window's Load item: on the logger source it switches to the file source first, so
+    // As the main window's Load items: on the logger source the program first goes to the file source, so
     // the file loaded is the one Start scans.
-    m_hooks.Main->Load_ItemClick(100);
+    const TMainServices& services = m_hooks.Main->Services();
+    if (m_globals.RealTimeMode && services.LoggerLink != nullptr) {
+        m_hooks.Main->LoadingFromMenu = true;
+        services.LoggerLink->SourceItemClick(true);
+        m_hooks.Main->LoadingFromMenu = false;
+        if (m_globals.RealTimeMode)
+            return; // the switch could not run now
+    }
+    if (IDataFileService* files = services.DataFiles)
+        files->LoadWithDialog(100);
     activateWindow();
 }
 
