@@ -117,3 +117,22 @@ TEST_F(LiveWindowsProgram, ALiveWindowRestoredAtEachSwitchToTheLoggerKeepsItsFra
         EXPECT_EQ(restored->frameGeometry(), frame);
     }
 }
+
+// A picture of a text window on the stream for a person to look at (ZAVO_SCREENSHOT_DIR).
+TEST_F(LiveWindowsProgram, PictureOfATextWindow)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("ZAVO_SCREENSHOT_DIR"));
+    if (folder.isEmpty())
+        GTEST_SKIP() << "no ZAVO_SCREENSHOT_DIR";
+    driveAtKnots(68.3);
+    sim.startStream(20);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    TLiveWindow* numerical = newWindow();
+    ASSERT_NE(numerical, nullptr);
+    numerical->findChild<QAction*>(QStringLiteral("DisplayType_5"))->trigger();
+    ASSERT_TRUE(waitFor([&] { return subsystems.LiveDisplays->LiveWindows().size() == 1; }));
+    auto* window = qobject_cast<QWidget*>(subsystems.LiveDisplays->LiveWindows().first());
+    const int decoded = link().Comms().PacketsDecoded;
+    ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded >= decoded + 20; }));
+    window->grab().save(folder + QStringLiteral("/livetext.png"));
+}
