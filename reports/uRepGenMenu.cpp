@@ -338,6 +338,12 @@ void TRepGen::loadRunClick()
     }
     if (IDataFileService* files = services.DataFiles)
         files->LoadWithDialog(100);
+    // The file source's layout may have closed this window: the file was loaded for it, so it comes back.
+    if (services.ReportGenerator != nullptr && services.ReportGenerator->Window() != this) {
+        if (QAction* open = m_hooks.Main->Item(QStringLiteral("ppRepGen_Item")))
+            open->trigger();
+        return;
+    }
     activateWindow();
 }
 

@@ -72,7 +72,8 @@ TEST_F(LiveWindowsProgram, ALevelAlertShowsInTheWindowWhileTheValueIsPastItsLeve
     ASSERT_EQ(window->Alerts().BeepFlags, 2);
     ASSERT_EQ(window->Alerts().High.Value, 50.0);
 
-    const auto alertShown = [window] { return window->AlertFrame() != nullptr && window->AlertFrame()->isVisible(); };
+    const auto alertFrame = [window] { return window->findChild<QWidget*>(QStringLiteral("AlertFrame")); };
+    const auto alertShown = [&] { return alertFrame() != nullptr && alertFrame()->isVisible(); };
     const int decoded = link().Comms().PacketsDecoded;
     ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded >= decoded + 10; }));
     EXPECT_FALSE(alertShown());
@@ -81,7 +82,7 @@ TEST_F(LiveWindowsProgram, ALevelAlertShowsInTheWindowWhileTheValueIsPastItsLeve
     driveAtKnots(40); // 74 km/h
     ASSERT_TRUE(waitFor(alertShown)) << "beeps: " << alerter.Beeps;
     EXPECT_GT(alerter.Beeps, 0);
-    EXPECT_EQ(window->AlertFrame()->geometry(), window->rect());
+    EXPECT_EQ(alertFrame()->geometry(), window->rect());
 
     driveAtKnots(10);
     EXPECT_TRUE(waitFor([&] { return !alertShown(); }));

@@ -385,7 +385,7 @@ TEST_F(ReportGeneratorProgram, PictureOfTheReportGenerator)
 }
 
 // "Load into RepGen" on the logger source takes the program to the file source, so Start scans the file
-// loaded; the file stays in the run slot.
+// loaded; the file stays in the run slot, and the window is there to start it.
 TEST_F(ReportGeneratorProgram, LoadIntoRepGenOnTheLoggerSourceMakesStartScanTheFile)
 {
     SimulatedLogger sim;
@@ -403,13 +403,16 @@ TEST_F(ReportGeneratorProgram, LoadIntoRepGenOnTheLoggerSourceMakesStartScanTheF
     menuItem("LoadRun_Item")->trigger();
     EXPECT_FALSE(GlobalVariables->RealTimeMode);
     ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(0), int(drive.samples.size()));
-    ASSERT_EQ(repGen(), window);
+    ASSERT_TRUE(waitFor([this] { return repGen() != nullptr && repGen()->KeysEnabled(); }));
+    window = repGen();
+    EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(menuItem("Start_Item")->isVisible());
     EXPECT_FALSE(menuItem("rtStart_Item")->isVisible());
 
+    const int fedBefore = window->Model().Data().SampleCount;
     menuItem("Start_Item")->trigger();
     ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
     ASSERT_TRUE(runEnded());
-    EXPECT_FALSE(rowTexts(6).isEmpty());
+    EXPECT_GE(window->Model().Data().SampleCount - fedBefore, int(drive.samples.size()) - 1);
     EXPECT_EQ(GlobalVariables->FileData.GetSampleCount(0), int(drive.samples.size()));
 }
