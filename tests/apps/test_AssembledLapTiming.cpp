@@ -120,6 +120,27 @@ protected:
                 << lap;
     }
 
+    // The simulator's own circuit (\a drives of it, one after the other) through lap timing, its gate set
+    // with the space bar at \a gateSample; returns once lap timing has taken the last sample.
+    void timeSimulatorCircuit(int drives, int gateSample)
+    {
+        options = SimulatedCircuit::TOptions();
+        drive.clear();
+        for (int n = 0; n < drives; ++n)
+            drive += SimulatedCircuit::Drive(options);
+        feedUntil(0);
+        ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+        main->Item(QStringLiteral("LapTiming_Item"))->trigger();
+        ASSERT_NE(lapTiming(), nullptr);
+        ASSERT_NE(lapTiming()->Track(), nullptr);
+        feedUntil(gateSample + 1);
+        ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }, 10000));
+        QTest::keyClick(lapTiming()->Track(), Qt::Key_Space);
+        ASSERT_TRUE(GlobalVariables->SplitInfo.StartFinish.IsSet());
+        feedUntil(int(drive.size()));
+        ASSERT_TRUE(waitFor([&] { return sent == drive.size() && lapTimingTook(drive.size() - 1); }, 60000));
+    }
+
     SimulatedLogger sim;
     SimulatedCircuit::TOptions options = circuit();
     QList<SimulatedCircuit::TSample> drive = SimulatedCircuit::Drive(options);
@@ -228,22 +249,10 @@ TEST_F(LapTimingProgram, TimesTheLapsOfALiveCircuitFromAGateSetWithTheSpaceBar)
 // with satellite drop-outs. Every lap driven through the gate is timed as driven.
 TEST_F(LapTimingProgram, TheLapThroughMidnightOfTheSimulatorsCircuitIsTimedAsDriven)
 {
-    options = SimulatedCircuit::TOptions();
-    drive = SimulatedCircuit::Drive(options);
-    const int gateSample = options.StandingSamples + 4; // just past the start line
-    feedUntil(0);
-    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
-    main->Item(QStringLiteral("LapTiming_Item"))->trigger();
-    ASSERT_NE(lapTiming(), nullptr);
-    TCircuitTrack* track = lapTiming()->Track();
-    ASSERT_NE(track, nullptr);
-    feedUntil(gateSample + 1);
-    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }, 10000));
-    QTest::keyClick(track, Qt::Key_Space);
-    ASSERT_TRUE(GlobalVariables->SplitInfo.StartFinish.IsSet());
-
-    feedUntil(int(drive.size()));
-    ASSERT_TRUE(waitFor([&] { return sent == drive.size() && lapTimingTook(drive.size() - 1); }, 30000));
+    const int gateSample = SimulatedCircuit::TOptions().StandingSamples + 4; // just past the start line
+    timeSimulatorCircuit(1, gateSample);
+    if (HasFatalFailure())
+        return;
     const QList<double> passes = SimulatedCircuit::PassTimes(options, gateSample);
     ASSERT_EQ(passes.size(), options.Laps);
     ASSERT_LT(passes[1], passes[0]) << "the second lap runs through midnight";
@@ -256,21 +265,10 @@ TEST_F(LapTimingProgram, TheLapThroughMidnightOfTheSimulatorsCircuitIsTimedAsDri
 // looped it) gives no lap of nearly a day: the lap across the step keeps the time it had reached.
 TEST_F(LapTimingProgram, AClockSteppingBackGivesNoLapOfNearlyADay)
 {
-    options = SimulatedCircuit::TOptions();
-    drive = SimulatedCircuit::Drive(options);
-    drive += SimulatedCircuit::Drive(options); // the clock goes back about a minute and a half
-    const int gateSample = options.StandingSamples + 4;
-    feedUntil(0);
-    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
-    main->Item(QStringLiteral("LapTiming_Item"))->trigger();
-    ASSERT_NE(lapTiming(), nullptr);
-    feedUntil(gateSample + 1);
-    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }, 10000));
-    QTest::keyClick(lapTiming()->Track(), Qt::Key_Space);
-    ASSERT_TRUE(GlobalVariables->SplitInfo.StartFinish.IsSet());
-
-    feedUntil(int(drive.size()));
-    ASSERT_TRUE(waitFor([&] { return sent == drive.size() && lapTimingTook(drive.size() - 1); }, 60000));
+    // Driven twice: the clock goes back about a minute and a half.
+    timeSimulatorCircuit(2, SimulatedCircuit::TOptions().StandingSamples + 4);
+    if (HasFatalFailure())
+        return;
     const int laps = lapTiming()->SplitTimes()->Times().ColumnCount();
     ASSERT_GE(laps, 5);
     const int lastSectorRow = GlobalVariables->Constants.NumberOfSplits + 2;
