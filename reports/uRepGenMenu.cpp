@@ -327,24 +327,28 @@ void TRepGen::loadRunClick()
     if (m_run.Running || m_hooks.Main == nullptr)
         return;
     // As the main window's Load items: on the logger source the program first goes to the file source, so
-    // the file loaded is the one Start scans.
-    const TMainServices& services = m_hooks.Main->Services();
-    if (m_globals.RealTimeMode && services.LoggerLink != nullptr) {
-        m_hooks.Main->LoadingFromMenu = true;
+    // the file loaded is the one Start scans. The file source's layout may close this window meanwhile (it
+    // is gone once the load has let events run): nothing of it is used after the switch but through self.
+    TMain& main = *m_hooks.Main;
+    const TGlobalVariables& globals = m_globals;
+    const QPointer<TRepGen> self(this);
+    const TMainServices& services = main.Services();
+    if (globals.RealTimeMode && services.LoggerLink != nullptr) {
+        main.LoadingFromMenu = true;
         services.LoggerLink->SourceItemClick(true);
-        m_hooks.Main->LoadingFromMenu = false;
-        if (m_globals.RealTimeMode)
+        main.LoadingFromMenu = false;
+        if (globals.RealTimeMode)
             return; // the switch could not run now
     }
     if (IDataFileService* files = services.DataFiles)
         files->LoadWithDialog(100);
-    // The file source's layout may have closed this window: the file was loaded for it, so it comes back.
-    if (services.ReportGenerator != nullptr && services.ReportGenerator->Window() != this) {
-        if (QAction* open = m_hooks.Main->Item(QStringLiteral("ppRepGen_Item")))
+    // The file was loaded for the report generator: a window the layout closed comes back.
+    if (self == nullptr || services.ReportGenerator == nullptr || services.ReportGenerator->Window() != self) {
+        if (QAction* open = main.Item(QStringLiteral("ppRepGen_Item")))
             open->trigger();
         return;
     }
-    activateWindow();
+    self->activateWindow();
 }
 
 void TRepGen::mathsChannelClick()
