@@ -401,7 +401,7 @@ TZAV_File_Routines::Step TZAV_File_Routines::settleRate(Run& run)
         if (!reader.CountLines(shortest, lines, run.Count, Progress().AbortFlag()))
             return reader.Failed() ? failure(run.CantOpen) : cancelled();
         if (lines < 2)
-            return failure(tr("IDS_INVALID_FILE"));
+            return failure(invalidFile(run));
         if (!reader.Seek(sections.DataOffset))
             return failure(run.CantOpen);
         if (sections.Vars.TimeCol >= 0) {
@@ -712,9 +712,22 @@ QString TZAV_File_Routines::invalidFile(Run& run)
     const QString name = QDir::toNativeSeparators(run.Request.Path);
     if (run.Reader->Size() == 0)
         return invalid + QStringLiteral("\r\n") + name + QStringLiteral("\r\n") + tr("IDS_FILEISEMPTY");
+    const QString lead = invalid + QStringLiteral("\r\n") + name + QStringLiteral("\r\n");
     if (run.NotText)
-        return invalid + QStringLiteral("\r\n") + name + QStringLiteral("\r\n") + tr("IDS_FILENOTTEXT");
-    return invalid;
+        return lead + tr("IDS_FILENOTTEXT");
+    // A binary file's header has its own rules; its text would mislead.
+    if (run.Binary)
+        return invalid;
+    const TSectionResult& sections = run.Sections;
+    if (sections.HeaderLine < 0 && sections.DataFound)
+        return lead + tr("IDS_FILE_NOHEADERBEFOREDATA").arg(sections.DataLine + 1);
+    if (sections.HeaderLine < 0)
+        return lead + tr("IDS_FILE_NOHEADER").arg(std::max<qint64>(sections.FirstLine, 0) + 1).arg(sections.FirstLineText);
+    if (sections.ColumnCount == 0)
+        return lead + tr("IDS_FILE_EMPTYHEADER").arg(sections.HeaderLine + 1);
+    if (!sections.DataFound)
+        return lead + tr("IDS_FILE_NODATALINE").arg(sections.HeaderLine + 1).arg(sections.LinesRead);
+    return lead + tr("IDS_FILE_TOOFEWSAMPLES").arg(sections.DataLine + 1);
 }
 
 void TZAV_File_Routines::runCalculations(int slot, const TVar_To_Load& vars, qint64 lineCount)

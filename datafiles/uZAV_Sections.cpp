@@ -458,6 +458,16 @@ TSectionResult ParseSections(TZAV_FileReader& reader, const TSectionContext& con
     qint64 index = -1;
     while (reader.ReadLine(bytes, overlong)) {
         ++index;
+        result.LinesRead = index + 1;
+        if (result.FirstLine < 0) {
+            // Only its start is shown: a line may be gigabytes long.
+            constexpr std::size_t ShownLineStart = 60;
+            const QString start = decodeLine(bytes.substr(0, 4 * ShownLineStart)).trimmed();
+            if (!start.isEmpty()) {
+                result.FirstLine = index;
+                result.FirstLineText = start.left(qsizetype(ShownLineStart));
+            }
+        }
         const bool sectionLine = std::memchr(bytes.data(), '[', bytes.size()) != nullptr;
         const bool created = containsNoCase(bytes, "file created on ");
         if (!sectionLine && !created && !walk.WantsText())
@@ -479,6 +489,8 @@ TSectionResult ParseSections(TZAV_FileReader& reader, const TSectionContext& con
         }
         if (context.OnSection)
             context.OnSection();
+        if (lowered == QLatin1String("[header]"))
+            result.HeaderLine = index;
         walk.SectionLine(lowered);
     }
     // A file that ends inside a section simply ends that section.

@@ -37,6 +37,10 @@ struct TSectionResult {
     qint64 DataLine = -1;  ///< index of the [data] line
     qint64 DataOffset = 0; ///< byte offset right after the [data] line's end
     double LogRate = 0.0;  ///< from the comments; 0 when none
+    qint64 HeaderLine = -1; ///< index of the last "[header]" line; -1 when none
+    qint64 LinesRead = 0;   ///< lines read up to the "[data]" line or the end
+    qint64 FirstLine = -1;  ///< index of the first line that is not blank, to name a file that is no data file
+    QString FirstLineText;  ///< its start
     int ColumnCount = 0;   ///< 0 without a usable header
     int ModuleCount = 0;   ///< module channel names in the header (also beyond 32)
     TVar_To_Load Vars;

@@ -170,8 +170,21 @@ void TDiskLogging::readSettings()
     showVoiceTagGroup(m_voiceTagging->isChecked());
     const int top = settings.IntegerValue(PositionSection, QStringLiteral("Top"), -1, RegistryRead, false);
     const int left = settings.IntegerValue(PositionSection, QStringLiteral("Left"), -1, RegistryRead, false);
-    if (top >= 0 && left >= 0)
-        move(left, top);
+    if (top >= 0 && left >= 0) {
+        // The stored place is the frame's. Before this window has a frame the desktop may take a move for
+        // the inside and put the frame above it: the inside is placed instead, by the main window's frame.
+        const QWidget* main = parentWidget();
+        const QPoint inside = main != nullptr && main->isVisible()
+                                  ? main->geometry().topLeft() - main->frameGeometry().topLeft()
+                                  : QPoint();
+        if (inside.isNull())
+            move(left, top);
+        else {
+            if (!testAttribute(Qt::WA_Resized))
+                adjustSize(); // the size showing it would give
+            setGeometry(QRect(QPoint(left, top) + inside, size()));
+        }
+    }
 }
 
 void TDiskLogging::storeBool(const char* name, bool value) const

@@ -51,7 +51,12 @@ void TFormatDisk::buildWindow(int language)
     m_close = new QPushButton(ids("IDS_CANCEL"), Panel1);
     m_close->setObjectName(QStringLiteral("CloseButton"));
     connect(m_close, &QPushButton::clicked, this, &TFormatDisk::reject);
+    NoCard_Label = new QLabel(ids("IDS_KS_NOCARD"), Panel1);
+    NoCard_Label->setObjectName(QStringLiteral("NoCard_Label"));
+    NoCard_Label->setWordWrap(true);
+    NoCard_Label->hide();
     listPage->addWidget(Label1);
+    listPage->addWidget(NoCard_Label);
     listPage->addWidget(ListBox1);
     auto* listButtons = new QHBoxLayout;
     listButtons->addStretch();
@@ -112,6 +117,7 @@ bool TFormatDisk::ListDrives()
     m_cards = *cards;
     for (const TCardEntry& card : m_cards)
         ListBox1->addItem(CardDisplayText(card, ids("IDS_NODISK")));
+    NoCard_Label->setVisible(m_cards.isEmpty());
     return true;
 }
 

@@ -48,6 +48,7 @@ private:
     QWidget* Panel1 = nullptr;
     QWidget* Panel2 = nullptr;
     QLabel* Label1 = nullptr;
+    QLabel* NoCard_Label = nullptr; ///< shown instead of an empty list
     QListWidget* ListBox1 = nullptr;
     QPushButton* m_close = nullptr;
     QLabel* Label2 = nullptr;

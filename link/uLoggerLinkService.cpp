@@ -129,6 +129,10 @@ void TLoggerLinkService::installConsumers()
     };
     c.ShowSourceState = [this](const QString& text, const QColor& colour) {
         m_main.SetSourceLabels(m_main.SourceLabel()->text(), text, colour);
+        // A set-up run ends by titling the window "No serial data"; once packets flow again that is untrue.
+        if (colour == SourceGreen &&
+            m_main.windowTitle() == QCoreApplication::applicationName() + QStringLiteral(" - ") + Translations::tr("IDS_NOCOMMS"))
+            m_main.setWindowTitle(m_mainCaption);
     };
     c.DiskLogging = [this]() -> QObject* { return m_diskLogging.data(); };
     c.LogLiveSample = [this] { m_pcLogger.LogLiveSample(); };

@@ -99,6 +99,8 @@ QWidget* TTerminalForm::buildCounterPanel()
     grid->addWidget(reset, 2, 1, 1, 2);
     m_counterCheck = new QCheckBox(ids("IDS_TERM_ENABLECOUNTERS"), box);
     m_counterCheck->setObjectName(QStringLiteral("Counter_CheckBox"));
+    // Counting from the start: a total that stays 0 while data pours in reads as "nothing received".
+    m_counterCheck->setChecked(true);
     grid->addWidget(m_counterCheck, 2, 3);
     return box;
 }

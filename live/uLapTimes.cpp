@@ -35,9 +35,13 @@ void TLapTimes::ClearColumns()
 
 double TLapTimes::since(double time, double start) const
 {
+    // Times of day: the nearer way round the clock. A lap runs through midnight forwards; a clock that steps
+    // back (also across midnight) gives no time, never one of nearly a day.
     double elapsed = time - start;
-    if (elapsed < 0 && start - time > SecondsPerDay / 2)
-        elapsed += SecondsPerDay; // the lap runs through midnight
+    if (elapsed < -SecondsPerDay / 2)
+        elapsed += SecondsPerDay;
+    else if (elapsed > SecondsPerDay / 2)
+        elapsed -= SecondsPerDay;
     return elapsed;
 }
 
@@ -59,7 +63,7 @@ void TLapTimes::closeLap(double elapsed, bool accumulative)
     if (accumulative) {
         column.LastSectorNotApplicable = true;
         column.LastSector.reset();
-    } else {
+    } else if (elapsed > 0) {
         column.LastSector = elapsed - m_lastSplitTime;
     }
 }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QWidgetAction>
 
 namespace
@@ -337,7 +338,55 @@ void TLiveWindow::AlertStep(double value)
     if (action.Beep) {
         LiveAlerter().Beep();
         LiveAlerter().Flash(*this);
+        // Many desktops show nothing for a tool window's caption flash: the window shows the alert itself,
+        // in the colour of the level passed, until the value is back.
+        showAlertFrame(value);
     }
+    if (action.NormalCaption && m_alertFrame != nullptr)
+        m_alertFrame->hide();
+}
+
+namespace
+{
+// A border over the window's content, letting the mouse through to it.
+class TLiveAlertFrame : public QWidget
+{
+public:
+    explicit TLiveAlertFrame(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("AlertFrame"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+    QColor Colour;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        constexpr int BorderWidth = 4;
+        QPainter painter(this);
+        QPen pen(Colour, BorderWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(BorderWidth / 2, BorderWidth / 2, -BorderWidth / 2, -BorderWidth / 2));
+    }
+};
+} // namespace
+
+void TLiveWindow::showAlertFrame(double value)
+{
+    auto* frame = static_cast<TLiveAlertFrame*>(m_alertFrame);
+    if (frame == nullptr) {
+        frame = new TLiveAlertFrame(this);
+        m_alertFrame = frame;
+    }
+    const bool above = (m_alerts.BeepFlags & 2) != 0 && value > m_alerts.High.Value;
+    const bool below = (m_alerts.BeepFlags & 1) != 0 && value < m_alerts.Low.Value;
+    frame->Colour = WinColour(above ? m_alerts.High.Colour : below ? m_alerts.Low.Colour : m_alerts.High.Colour);
+    frame->setGeometry(rect());
+    frame->raise();
+    frame->show();
+    frame->update();
 }
 
 void TLiveWindow::DisplayStep(double value)
@@ -499,6 +548,8 @@ void TLiveWindow::moveEvent(QMoveEvent* event)
 void TLiveWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (m_alertFrame != nullptr)
+        m_alertFrame->setGeometry(rect());
     if (isVisible())
         WriteRectangle();
 }

@@ -49,6 +49,8 @@ public:
     [[nodiscard]] int UpdateRate() const { return m_updateRate; }
     [[nodiscard]] bool OnlyWhenMoving() const { return m_onlyWhenMoving; }
     [[nodiscard]] const TAlertSettings& Alerts() const { return m_alerts; }
+    /// The frame that shows an alert in the window while its caption is flashed; nullptr before the first.
+    [[nodiscard]] QWidget* AlertFrame() const { return m_alertFrame; }
     [[nodiscard]] const TLiveDisplayStep& Step() const { return m_step; }
 
     /// The menus after a language change.
@@ -129,7 +131,10 @@ protected:
     virtual void AddChannel(int tag, const QString& caption);
 
 private:
+    void showAlertFrame(double value);
+
     QPointer<TZAVODataMenu> m_manager;
+    QWidget* m_alertFrame = nullptr;
     TLiveKind m_kind;
     int m_tag = 0;
     QMenu* m_popup = nullptr;

@@ -181,14 +181,32 @@ TLiveWindow* TZAVODataMenu::Restore(TZAVOLiveData record)
         return nullptr;
     TLiveWindow* window = create(*kind);
     window->setWindowTitle(record.Caption);
-    window->move(record.Left, record.Top);
     const bool ownSize = *kind == TLiveKind::Numerical || *kind == TLiveKind::LevelBar;
-    if (!ownSize && record.Right > record.Left && record.Bottom > record.Top)
-        window->resize(record.Right - record.Left, record.Bottom - record.Top);
+    const QSize frameSize(record.Right - record.Left, record.Bottom - record.Top);
+    const bool sized = !ownSize && frameSize.width() > 0 && frameSize.height() > 0;
+    // The record holds the frame. Before the window has a frame of its own, the main window's tells where
+    // the inside goes and how much smaller it is: a desktop may take a move for the inside and put the frame
+    // above it, and resize() sizes the inside.
+    const QWidget* main = m_hooks.MainWindow;
+    const bool mainFramed = main != nullptr && main->isVisible() && main->frameGeometry() != main->geometry();
+    const QPoint inside = mainFramed ? main->geometry().topLeft() - main->frameGeometry().topLeft() : QPoint();
+    const QSize extra = mainFramed ? main->frameGeometry().size() - main->size() : QSize(0, 0);
+    const QSize size = sized ? frameSize - extra : window->size();
+    if (mainFramed) {
+        window->setGeometry(QRect(QPoint(record.Left, record.Top) + inside, size));
+    } else {
+        window->move(record.Left, record.Top);
+        if (sized)
+            window->resize(size);
+    }
     appendWindow(window, record);
     window->TakeSettings(record);
     window->SetCaptionItem();
     window->showNormal();
+    // Its own frame, once known, is the better measure.
+    const QSize own = window->frameGeometry().size() - window->size();
+    if (sized && own != QSize(0, 0) && own != extra)
+        window->resize(frameSize - own);
     if (TZAVOLiveData* stored = RecordOf(*window); stored != nullptr && ownSize) {
         const QRect frame = window->frameGeometry();
         stored->Right = stored->Left + frame.width();

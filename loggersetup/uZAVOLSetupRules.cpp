@@ -63,9 +63,17 @@ QStringList LogRates()
             QStringLiteral("10"),  QStringLiteral("5"),  QStringLiteral("2"),    QStringLiteral("1")};
 }
 
-QStringList SerialRates()
+QStringList SerialRates(int firmwareRevision)
 {
-    return {QStringLiteral("5 Hz"), QStringLiteral("20 Hz"), QStringLiteral("50 Hz"), QStringLiteral("100 Hz")};
+    QStringList rates{QStringLiteral("20 Hz"), QStringLiteral("50 Hz"), QStringLiteral("100 Hz")};
+    if (firmwareRevision >= SerialCodeShiftBelowRevision)
+        rates.prepend(QStringLiteral("5 Hz"));
+    return rates;
+}
+
+int TwentyHzSerialItem(int firmwareRevision)
+{
+    return firmwareRevision >= SerialCodeShiftBelowRevision ? 1 : 0;
 }
 
 int ModuleCapacity(int speedLevel, int positionLevel)
@@ -81,7 +89,7 @@ std::uint8_t SerialRateCode(int item, int firmwareRevision)
 int SerialRateItem(std::uint8_t code, int firmwareRevision)
 {
     const int item = firmwareRevision < SerialCodeShiftBelowRevision ? code - 1 : code;
-    return std::clamp(item, 0, static_cast<int>(SerialRates().size()) - 1);
+    return std::clamp(item, 0, static_cast<int>(SerialRates(firmwareRevision).size()) - 1);
 }
 
 std::uint8_t OptimisationByte(int item)

@@ -15,7 +15,6 @@ namespace ZAVOLRules
 {
 inline constexpr int HundredHzIndex = 0;
 inline constexpr int TwentyHzIndex = 4;
-inline constexpr int TwentyHzSerialItem = 1;
 inline constexpr int FullCapacity = 32;
 inline constexpr int KalmanCapacity = 16;
 inline constexpr int SerialCodeShiftBelowRevision = 31;
@@ -28,8 +27,10 @@ inline constexpr std::uint8_t OptimisationLow = 4;
 
 /// "100", "50", "33.3", "25", "20", "10", "5", "2", "1": the item index is the code stored.
 [[nodiscard]] QStringList LogRates();
-/// "5 Hz", "20 Hz", "50 Hz", "100 Hz".
-[[nodiscard]] QStringList SerialRates();
+/// "5 Hz", "20 Hz", "50 Hz", "100 Hz"; firmware below revision 31 has no "5 Hz" (its codes start at 20 Hz).
+[[nodiscard]] QStringList SerialRates(int firmwareRevision);
+/// The "20 Hz" item of SerialRates().
+[[nodiscard]] int TwentyHzSerialItem(int firmwareRevision);
 
 /// Module-channel capacity: 16 while either Kalman level is above 0, else 32.
 [[nodiscard]] int ModuleCapacity(int speedLevel, int positionLevel);

@@ -7,6 +7,7 @@
 #include "link/uLinkMessages.h"
 #include "loggersetup/uLoggerSettings.h"
 #include "platform/Dialogs.h"
+#include "platform/ProgramFolders.h"
 #include "platform/Translations.h"
 
 #include <QButtonGroup>
@@ -394,10 +395,16 @@ void TVCISetup::SelectRecord(const TDataBaseInfo& record)
 
 void TVCISetup::DataBase_BtnClick()
 {
+    // The program's data folder at first, then where the last database came from (as long as this run lasts).
+    static QString lastDatabaseFolder;
+    const QString start = !lastDatabaseFolder.isEmpty() && QDir(lastDatabaseFolder).exists() ? lastDatabaseFolder
+                                                                                               : ProgramFolders().root();
     const QString path = dialogs().openFileName(
-        this, QString(), QString(), QStringLiteral("Corvantis VCI File (*.vci);;CAN Database File (*.dbc)"));
-    if (!path.isEmpty())
-        LoadDatabase(path);
+        this, QString(), start, QStringLiteral("Corvantis VCI File (*.vci);;CAN Database File (*.dbc)"));
+    if (path.isEmpty())
+        return;
+    lastDatabaseFolder = QFileInfo(path).absolutePath();
+    LoadDatabase(path);
 }
 
 void TVCISetup::LoadDatabase(const QString& path)

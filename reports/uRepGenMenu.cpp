@@ -326,9 +326,29 @@ void TRepGen::loadRunClick()
 {
     if (m_run.Running || m_hooks.Main == nullptr)
         return;
-    if (IDataFileService* files = m_hooks.Main->Services().DataFiles)
+    // As the main window's Load items: on the logger source the program first goes to the file source, so
+    // the file loaded is the one Start scans. The file source's layout may close this window meanwhile (it
+    // is gone once the load has let events run): nothing of it is used after the switch but through self.
+    TMain& main = *m_hooks.Main;
+    const TGlobalVariables& globals = m_globals;
+    const QPointer<TRepGen> self(this);
+    const TMainServices& services = main.Services();
+    if (globals.RealTimeMode && services.LoggerLink != nullptr) {
+        main.LoadingFromMenu = true;
+        services.LoggerLink->SourceItemClick(true);
+        main.LoadingFromMenu = false;
+        if (globals.RealTimeMode)
+            return; // the switch could not run now
+    }
+    if (IDataFileService* files = services.DataFiles)
         files->LoadWithDialog(100);
-    activateWindow();
+    // The file was loaded for the report generator: a window the layout closed comes back.
+    if (self == nullptr || services.ReportGenerator == nullptr || services.ReportGenerator->Window() != self) {
+        if (QAction* open = main.Item(QStringLiteral("ppRepGen_Item")))
+            open->trigger();
+        return;
+    }
+    self->activateWindow();
 }
 
 void TRepGen::mathsChannelClick()

@@ -2817,6 +2817,26 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>The file holds binary data, not the text lines of a data file.</source>
         <translation>Die Datei enthält Binärdaten, nicht die Textzeilen einer Datendatei.</translation>
     </message>
+    <message id="IDS_FILE_NOHEADER">
+        <source>Line %1 reads "%2": a data file lists its channels under a "[header]" line, and the file has none.</source>
+        <translation>Zeile %1 lautet „%2“: Eine Datendatei führt ihre Kanäle unter einer Zeile "[header]" auf, und diese Datei hat keine.</translation>
+    </message>
+    <message id="IDS_FILE_NOHEADERBEFOREDATA">
+        <source>The "[data]" line at line %1 has no "[header]" section before it to name the channels.</source>
+        <translation>Vor der Zeile "[data]" (Zeile %1) steht kein Abschnitt "[header]", der die Kanäle benennt.</translation>
+    </message>
+    <message id="IDS_FILE_EMPTYHEADER">
+        <source>The "[header]" section at line %1 names no channels.</source>
+        <translation>Der Abschnitt "[header]" in Zeile %1 nennt keine Kanäle.</translation>
+    </message>
+    <message id="IDS_FILE_NODATALINE">
+        <source>No "[data]" line follows the "[header]" section at line %1; the file ends at line %2.</source>
+        <translation>Auf den Abschnitt "[header]" in Zeile %1 folgt keine Zeile "[data]"; die Datei endet in Zeile %2.</translation>
+    </message>
+    <message id="IDS_FILE_TOOFEWSAMPLES">
+        <source>Line %1: at least two sample lines were expected after this "[data]" line.</source>
+        <translation>Zeile %1: Nach dieser Zeile "[data]" wurden mindestens zwei Messwertzeilen erwartet.</translation>
+    </message>
     <message id="IDS_SMOOTHDATA">
         <source>Smoothing Data</source>
         <translation>Daten werden geglättet</translation>
@@ -4036,6 +4056,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_KS_LABEL1">
         <source>Select Compact Flash drive from list</source>
         <translation>Compact-Flash-Laufwerk aus der Liste wählen</translation>
+    </message>
+    <message id="IDS_KS_NOCARD">
+        <source>No removable card was found. Put the card in its reader and open this window again.</source>
+        <translation>Es wurde keine Wechselkarte gefunden. Stecken Sie die Karte in ihr Lesegerät und öffnen Sie dieses Fenster erneut.</translation>
     </message>
     <message id="IDS_FORMATTING">
         <source>Formatting please wait...</source>

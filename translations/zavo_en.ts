@@ -2817,6 +2817,26 @@ any live data windows and all other applications</translation>
         <source>The file holds binary data, not the text lines of a data file.</source>
         <translation>The file holds binary data, not the text lines of a data file.</translation>
     </message>
+    <message id="IDS_FILE_NOHEADER">
+        <source>Line %1 reads "%2": a data file lists its channels under a "[header]" line, and the file has none.</source>
+        <translation>Line %1 reads "%2": a data file lists its channels under a "[header]" line, and the file has none.</translation>
+    </message>
+    <message id="IDS_FILE_NOHEADERBEFOREDATA">
+        <source>The "[data]" line at line %1 has no "[header]" section before it to name the channels.</source>
+        <translation>The "[data]" line at line %1 has no "[header]" section before it to name the channels.</translation>
+    </message>
+    <message id="IDS_FILE_EMPTYHEADER">
+        <source>The "[header]" section at line %1 names no channels.</source>
+        <translation>The "[header]" section at line %1 names no channels.</translation>
+    </message>
+    <message id="IDS_FILE_NODATALINE">
+        <source>No "[data]" line follows the "[header]" section at line %1; the file ends at line %2.</source>
+        <translation>No "[data]" line follows the "[header]" section at line %1; the file ends at line %2.</translation>
+    </message>
+    <message id="IDS_FILE_TOOFEWSAMPLES">
+        <source>Line %1: at least two sample lines were expected after this "[data]" line.</source>
+        <translation>Line %1: at least two sample lines were expected after this "[data]" line.</translation>
+    </message>
     <message id="IDS_SMOOTHDATA">
         <source>Smoothing Data</source>
         <translation>Smoothing Data</translation>
@@ -4036,6 +4056,10 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_KS_LABEL1">
         <source>Select Compact Flash drive from list</source>
         <translation>Select Compact Flash drive from list</translation>
+    </message>
+    <message id="IDS_KS_NOCARD">
+        <source>No removable card was found. Put the card in its reader and open this window again.</source>
+        <translation>No removable card was found. Put the card in its reader and open this window again.</translation>
     </message>
     <message id="IDS_FORMATTING">
         <source>Formatting please wait...</source>

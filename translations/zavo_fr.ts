@@ -2817,6 +2817,26 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>The file holds binary data, not the text lines of a data file.</source>
         <translation>Le fichier contient des données binaires, pas les lignes de texte d'un fichier de données.</translation>
     </message>
+    <message id="IDS_FILE_NOHEADER">
+        <source>Line %1 reads "%2": a data file lists its channels under a "[header]" line, and the file has none.</source>
+        <translation>La ligne %1 contient « %2 » : un fichier de données liste ses voies sous une ligne "[header]", et ce fichier n'en a pas.</translation>
+    </message>
+    <message id="IDS_FILE_NOHEADERBEFOREDATA">
+        <source>The "[data]" line at line %1 has no "[header]" section before it to name the channels.</source>
+        <translation>La ligne "[data]" (ligne %1) n'est précédée d'aucune section "[header]" qui nomme les voies.</translation>
+    </message>
+    <message id="IDS_FILE_EMPTYHEADER">
+        <source>The "[header]" section at line %1 names no channels.</source>
+        <translation>La section "[header]" de la ligne %1 ne nomme aucune voie.</translation>
+    </message>
+    <message id="IDS_FILE_NODATALINE">
+        <source>No "[data]" line follows the "[header]" section at line %1; the file ends at line %2.</source>
+        <translation>Aucune ligne "[data]" ne suit la section "[header]" de la ligne %1 ; le fichier se termine à la ligne %2.</translation>
+    </message>
+    <message id="IDS_FILE_TOOFEWSAMPLES">
+        <source>Line %1: at least two sample lines were expected after this "[data]" line.</source>
+        <translation>Ligne %1 : au moins deux lignes d'échantillons étaient attendues après cette ligne "[data]".</translation>
+    </message>
     <message id="IDS_SMOOTHDATA">
         <source>Smoothing Data</source>
         <translation>Lissage des données</translation>
@@ -4036,6 +4056,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_KS_LABEL1">
         <source>Select Compact Flash drive from list</source>
         <translation>Choisissez le lecteur Compact Flash dans la liste</translation>
+    </message>
+    <message id="IDS_KS_NOCARD">
+        <source>No removable card was found. Put the card in its reader and open this window again.</source>
+        <translation>Aucune carte amovible n'a été trouvée. Insérez la carte dans son lecteur et rouvrez cette fenêtre.</translation>
     </message>
     <message id="IDS_FORMATTING">
         <source>Formatting please wait...</source>

@@ -2817,6 +2817,26 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>The file holds binary data, not the text lines of a data file.</source>
         <translation>Il file contiene dati binari, non le righe di testo di un file di dati.</translation>
     </message>
+    <message id="IDS_FILE_NOHEADER">
+        <source>Line %1 reads "%2": a data file lists its channels under a "[header]" line, and the file has none.</source>
+        <translation>La riga %1 contiene "%2": un file di dati elenca i suoi canali sotto una riga "[header]", e questo file non ne ha.</translation>
+    </message>
+    <message id="IDS_FILE_NOHEADERBEFOREDATA">
+        <source>The "[data]" line at line %1 has no "[header]" section before it to name the channels.</source>
+        <translation>La riga "[data]" (riga %1) non è preceduta da alcuna sezione "[header]" che nomini i canali.</translation>
+    </message>
+    <message id="IDS_FILE_EMPTYHEADER">
+        <source>The "[header]" section at line %1 names no channels.</source>
+        <translation>La sezione "[header]" alla riga %1 non nomina alcun canale.</translation>
+    </message>
+    <message id="IDS_FILE_NODATALINE">
+        <source>No "[data]" line follows the "[header]" section at line %1; the file ends at line %2.</source>
+        <translation>Nessuna riga "[data]" segue la sezione "[header]" alla riga %1; il file termina alla riga %2.</translation>
+    </message>
+    <message id="IDS_FILE_TOOFEWSAMPLES">
+        <source>Line %1: at least two sample lines were expected after this "[data]" line.</source>
+        <translation>Riga %1: dopo questa riga "[data]" erano attese almeno due righe di campioni.</translation>
+    </message>
     <message id="IDS_SMOOTHDATA">
         <source>Smoothing Data</source>
         <translation>Livellamento dei dati</translation>
@@ -4036,6 +4056,10 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_KS_LABEL1">
         <source>Select Compact Flash drive from list</source>
         <translation>Selezionare l'unità Compact Flash dall'elenco</translation>
+    </message>
+    <message id="IDS_KS_NOCARD">
+        <source>No removable card was found. Put the card in its reader and open this window again.</source>
+        <translation>Non è stata trovata alcuna scheda rimovibile. Inserire la scheda nel suo lettore e riaprire questa finestra.</translation>
     </message>
     <message id="IDS_FORMATTING">
         <source>Formatting please wait...</source>

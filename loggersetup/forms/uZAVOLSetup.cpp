@@ -231,7 +231,6 @@ void TZAVOLSetup_Form::wireLoggingFrame()
         items.emplace_back(rates[i], i);
     logging->LogRate_Frame()->SetItems(items);
     logging->LogRate_Frame()->Change = [this](int index) { LogRateChosen(index, true); };
-    logging->SetSerialItems(ZAVOLRules::SerialRates());
     logging->SerialChange = [this](int item) { setSerialRate(item); };
     logging->OpenLogOptions = [this] { OpenLogOptions(); };
     logging->LoadSettings();
@@ -243,9 +242,16 @@ void TZAVOLSetup_Form::showSerialRate()
     TZVLLogging_Frame* logging = Frames().ZVLLogging;
     if (logging == nullptr)
         return;
-    // The stored serial code is one above the item on older firmware.
+    // Older firmware has no "5 Hz": its stored serial code is one above the item.
+    const int revision = Context().Globals.ZAVOType.FirmwareRevision;
+    const QStringList rates = ZAVOLRules::SerialRates(revision);
+    QStringList shown;
+    for (const QAbstractButton* button : logging->SerialOP_Buttons()->buttons())
+        shown << button->text();
+    if (shown != rates)
+        logging->SetSerialItems(rates);
     const QSignalBlocker block(logging->SerialOP_Buttons());
-    const int item = ZAVOLRules::SerialRateItem(m_info.SetupTabInfo.Log.SerialRate, Context().Globals.ZAVOType.FirmwareRevision);
+    const int item = ZAVOLRules::SerialRateItem(m_info.SetupTabInfo.Log.SerialRate, revision);
     if (QAbstractButton* button = logging->SerialOP_Buttons()->button(item))
         button->setChecked(true);
 }

@@ -183,7 +183,7 @@ void TZAVOLSetup_Form::SetVehicleSeparationMode(Mode mode, bool sendReceiverComm
     }
     setLogRate(ZAVOLRules::TwentyHzIndex);
     LogRateChosen(ZAVOLRules::TwentyHzIndex, false);
-    setSerialRate(ZAVOLRules::TwentyHzSerialItem);
+    setSerialRate(ZAVOLRules::TwentyHzSerialItem(Context().Globals.ZAVOType.FirmwareRevision));
     setRateGroupsEnabled(false);
     showTab(false);
     bool done = true;

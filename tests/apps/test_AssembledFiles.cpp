@@ -315,3 +315,47 @@ TEST_F(SourceDefaultsProgram, AFailedSaveOfTheSourceDefaultsIsToldWithItsReason)
         QDir(folder).removeRecursively();
     }
 }
+
+// A text file that is no logged-data file is named with the line that gave it away and what a data file has
+// there; the run loaded before stays.
+TEST_F(AssembledFiles, ATextFileThatIsNoDataFileIsNamedWithTheLineAndWhatWasExpected)
+{
+    load("LoadAll_Item", run);
+    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(1), 30);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"notes.zav", "\r\nShopping list\r\nmilk\r\n",
+         QStringLiteral("Line 2 reads \"Shopping list\": a data file lists its channels under a \"[header]\" line, "
+                        "and the file has none.")},
+        {"export.zav", "time,speed\r\n[data]\r\n1,2\r\n3,4\r\n",
+         QStringLiteral("The \"[data]\" line at line 2 has no \"[header]\" section before it to name the channels.")},
+        {"cut.zav", "File created on 15/03/2009 at 14:27:38\r\n\r\n[header]\r\ntime\r\nspeed\r\n",
+         QStringLiteral("No \"[data]\" line follows the \"[header]\" section at line 3; the file ends at line 5.")},
+        {"names.zav", "[header]\r\n\r\n[data]\r\n1 2\r\n3 4\r\n",
+         QStringLiteral("The \"[header]\" section at line 1 names no channels.")},
+        {"short.zav", "[header]\r\ntime\r\nspeed\r\n[data]\r\n093000.00 1.0\r\n",
+         QStringLiteral("Line 4: at least two sample lines were expected after this \"[data]\" line.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QLatin1String(c.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+        file.close();
+        dialogs.clearCalls();
+        load("LoadAll_Item", path);
+        QStringList errors;
+        for (const ScriptedDialogs::Call& call : calls(ScriptedDialogs::CallKind::Message))
+            errors << call.text;
+        ASSERT_EQ(errors.size(), 1) << errors.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(errors.first(), QStringLiteral("Invalid file type\r\n") + QDir::toNativeSeparators(path) +
+                                      QStringLiteral("\r\n") + c.reason);
+        EXPECT_EQ(contents(path), c.bytes);
+        EXPECT_EQ(GlobalVariables->FileData.GetSampleCount(1), 30);
+    }
+}

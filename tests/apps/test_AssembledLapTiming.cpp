@@ -6,6 +6,7 @@
 
 #include "support/SimulatedCircuit.h"
 #include "support/SimulatedLogger.h"
+#include "support/SimulatedLoggerProgram.h"
 
 #include "core/uChannelStorage.h"
 #include "core/uMathsFunctions.h"
@@ -119,6 +120,27 @@ protected:
                 << lap;
     }
 
+    // The simulator's own circuit (\a drives of it, one after the other) through lap timing, its gate set
+    // with the space bar at \a gateSample; returns once lap timing has taken the last sample.
+    void timeSimulatorCircuit(int drives, int gateSample)
+    {
+        options = SimulatedCircuit::TOptions();
+        drive.clear();
+        for (int n = 0; n < drives; ++n)
+            drive += SimulatedCircuit::Drive(options);
+        feedUntil(0);
+        ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+        main->Item(QStringLiteral("LapTiming_Item"))->trigger();
+        ASSERT_NE(lapTiming(), nullptr);
+        ASSERT_NE(lapTiming()->Track(), nullptr);
+        feedUntil(gateSample + 1);
+        ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }, 10000));
+        QTest::keyClick(lapTiming()->Track(), Qt::Key_Space);
+        ASSERT_TRUE(GlobalVariables->SplitInfo.StartFinish.IsSet());
+        feedUntil(int(drive.size()));
+        ASSERT_TRUE(waitFor([&] { return sent == drive.size() && lapTimingTook(drive.size() - 1); }, 60000));
+    }
+
     SimulatedLogger sim;
     SimulatedCircuit::TOptions options = circuit();
     QList<SimulatedCircuit::TSample> drive = SimulatedCircuit::Drive(options);
@@ -221,6 +243,55 @@ TEST_F(LapTimingProgram, TimesTheLapsOfALiveCircuitFromAGateSetWithTheSpaceBar)
     ASSERT_TRUE(waitFor([&] { return !subsystems.LiveDisplays->LapTimingOpen(); }));
     EXPECT_TRUE(liveWindow->isVisible());
     EXPECT_TRUE(main->Item(QStringLiteral("Graph_Item"))->isEnabled());
+}
+
+// The simulator's own circuit (its --track drive): laps of about 29 s, the second running through midnight,
+// with satellite drop-outs. Every lap driven through the gate is timed as driven.
+TEST_F(LapTimingProgram, TheLapThroughMidnightOfTheSimulatorsCircuitIsTimedAsDriven)
+{
+    const int gateSample = SimulatedCircuit::TOptions().StandingSamples + 4; // just past the start line
+    timeSimulatorCircuit(1, gateSample);
+    if (HasFatalFailure())
+        return;
+    const QList<double> passes = SimulatedCircuit::PassTimes(options, gateSample);
+    ASSERT_EQ(passes.size(), options.Laps);
+    ASSERT_LT(passes[1], passes[0]) << "the second lap runs through midnight";
+    expectDrivenLaps(gateSample, false);
+    for (int lap = 1; lap < passes.size(); ++lap)
+        EXPECT_NEAR(seconds(cell(1, lap)), 29.3, 0.2) << cell(1, lap).toStdString();
+}
+
+// A logger clock that steps back (here the circuit driven again from its start time, as the simulator once
+// looped it) gives no lap of nearly a day: the lap across the step keeps the time it had reached.
+TEST_F(LapTimingProgram, AClockSteppingBackGivesNoLapOfNearlyADay)
+{
+    // Driven twice: the clock goes back about a minute and a half.
+    timeSimulatorCircuit(2, SimulatedCircuit::TOptions().StandingSamples + 4);
+    if (HasFatalFailure())
+        return;
+    const int laps = lapTiming()->SplitTimes()->Times().ColumnCount();
+    ASSERT_GE(laps, 5);
+    const int lastSectorRow = GlobalVariables->Constants.NumberOfSplits + 2;
+    for (int lap = 1; lap <= laps; ++lap)
+        for (const int row : {1, lastSectorRow}) {
+            const QString text = cell(row, lap);
+            if (!text.isEmpty())
+                EXPECT_LT(seconds(text), 60.0) << "lap " << lap << " row " << row << ": " << text.toStdString();
+        }
+}
+
+// The simulator's --track line names as many pass times as the laps it says it drives.
+TEST(SimulatedCircuitProgram, TheTrackLineNamesOnePassTimePerLap)
+{
+    SimulatedLoggerProgram simulator;
+    const SimulatedLoggerProgram::Outcome outcome =
+        simulator.start({QStringLiteral("zavo-simlogger"), QStringLiteral("--track")});
+    ASSERT_TRUE(outcome.Running) << outcome.Error.toStdString();
+    const QRegularExpression line(QStringLiteral("Circuit of (\\d+) laps; [^:]*:((?: [0-9.]+)+)\n"));
+    const QRegularExpressionMatch match = line.match(outcome.Output);
+    ASSERT_TRUE(match.hasMatch()) << outcome.Output.toStdString();
+    const QStringList times = match.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    EXPECT_EQ(times.size(), match.captured(1).toInt()) << outcome.Output.toStdString();
 }
 
 namespace

@@ -14,11 +14,14 @@
 #include "loggersetup/forms/TConfigCAN_Frame.h"
 #include "loggersetup/forms/TLogging_Frame.h"
 #include "loggersetup/forms/TMaskChannelGrid.h"
+#include "loggersetup/forms/TZVLLogging_Frame.h"
 #include "loggersetup/forms/uSetupWindow.h"
 #include "loggersetup/uLoggerSetupService.h"
 #include "platform/ProgramFolders.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
 
@@ -164,6 +167,37 @@ TEST_F(LoggerSetupProgram, TheSummaryItemInRealTimeShowsTheLoggersSettings)
     ZAVOSummaryForm()->close();
 }
 
+// The summary and the set-up form show the same serial output rate for the same logger: a third-generation
+// logger on firmware before revision 31 stores 50 Hz as code 2, and its form has no "5 Hz".
+TEST_F(LoggerSetupProgram, TheSummaryAndTheSetUpFormShowTheSameSerialOutputRate)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("Summary_Item"))->trigger();
+    ASSERT_NE(ZAVOSummaryForm(), nullptr);
+    QString summarised;
+    for (const TSummarySection& section : ZAVOSummaryForm()->Sections())
+        for (const QString& item : section.Items)
+            if (item.startsWith(QStringLiteral("Serial Output")))
+                summarised = item.mid(QStringLiteral("Serial Output").size()).trimmed();
+    ZAVOSummaryForm()->close();
+    EXPECT_EQ(summarised, QStringLiteral("50 Hz"));
+    ASSERT_TRUE(waitFor([&] { return !link().Comms().Busy && state() == QStringLiteral("Serial data OK"); }, 5000));
+
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr) << boxes().join(QLatin1Char('|')).toStdString();
+    ASSERT_NE(form->Frames().ZVLLogging, nullptr);
+    QStringList items;
+    for (const QAbstractButton* button : form->Frames().ZVLLogging->SerialOP_Buttons()->buttons())
+        items << button->text();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("20 Hz"), QStringLiteral("50 Hz"), QStringLiteral("100 Hz")}));
+    const QAbstractButton* checked = form->Frames().ZVLLogging->SerialOP_Buttons()->checkedButton();
+    ASSERT_NE(checked, nullptr);
+    EXPECT_EQ(checked->text(), summarised);
+    form->close();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 3000));
+}
+
 TEST_F(LoggerSetupProgram, TheLiveReaderAsksForTheChannelNamesOnceAndTheStreamGoesOn)
 {
     ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
@@ -174,6 +208,10 @@ TEST_F(LoggerSetupProgram, TheLiveReaderAsksForTheChannelNamesOnceAndTheStreamGo
     ASSERT_TRUE(waitFor([&] { return !link().Comms().AvailableChannels.isEmpty(); }, 10000));
     EXPECT_TRUE(link().Comms().ChannelNamesRead);
     EXPECT_TRUE(waitFor([&] { return !link().Comms().Busy && state() == QStringLiteral("Serial data OK"); }, 5000));
+    // The window's title says no more that no data comes once it comes again.
+    const int decoded = link().Comms().PacketsDecoded;
+    ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded >= decoded + 3; }, 5000));
+    EXPECT_FALSE(main->windowTitle().contains(QStringLiteral("No serial data"))) << main->windowTitle().toStdString();
     EXPECT_EQ(settings.Scans, 1);
     EXPECT_TRUE(dialogs.calls().isEmpty()) << boxes().join(QLatin1Char('|')).toStdString();
 }

@@ -162,8 +162,9 @@ TEST_F(ModuleDialogsProgram, ARefusedChannelWriteLeavesTheModelAsTheModuleHoldsI
 }
 
 // "Load Database" on a file that cannot be read: Cancel in the "Open Error" box gives up, and the user is
-// told which file could not be read and why.
-TEST_F(ModuleDialogsProgram, AGivenUpDatabaseLoadTellsTheFileAndTheReason)
+// told which file could not be read and why. The dialog starts in the program's data folder, and the next
+// time where the last database was chosen.
+TEST_F(ModuleDialogsProgram, AGivenUpDatabaseLoadTellsTheFileAndTheReasonAndTheNextDialogStartsThere)
 {
     ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
     main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
@@ -181,15 +182,21 @@ TEST_F(ModuleDialogsProgram, AGivenUpDatabaseLoadTellsTheFileAndTheReason)
     const QString reason = probe.errorString();
 
     QStringList texts;
+    QStringList starts;
     WhenModal<TVCISetup>(
         [&](TVCISetup& dialog) {
             dialogs.clearCalls();
             dialogs.pushPath(path);
             dialogs.pushButton(QMessageBox::Cancel);
             dialog.Database_Menu->actions().first()->trigger();
-            for (const ScriptedDialogs::Call& call : dialogs.calls())
+            dialogs.pushPath(QString()); // cancelled
+            dialog.Database_Menu->actions().first()->trigger();
+            for (const ScriptedDialogs::Call& call : dialogs.calls()) {
                 if (call.callKind == ScriptedDialogs::CallKind::Message)
                     texts << call.title + QLatin1Char('|') + call.text;
+                if (call.callKind == ScriptedDialogs::CallKind::OpenFile)
+                    starts << call.text;
+            }
             EXPECT_TRUE(dialog.Browser().DataBase().Records.empty());
             dialog.Frame().Cancel_Btn->trigger();
         },
@@ -199,5 +206,7 @@ TEST_F(ModuleDialogsProgram, AGivenUpDatabaseLoadTellsTheFileAndTheReason)
     EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Open Error|Could not open ")));
     const QString told = QStringLiteral("|The database %1 could not be read (%2); nothing was loaded.");
     EXPECT_EQ(texts[1], told.arg(path, reason));
+    EXPECT_EQ(starts, (QStringList{ProgramFolders().root(), folder.path()}));
     EXPECT_TRUE(form->isVisible());
 }
+

@@ -383,3 +383,36 @@ TEST_F(ReportGeneratorProgram, PictureOfTheReportGenerator)
     main->grab().save(pictures + QStringLiteral("/repgen_main.png"));
     window->grab().save(pictures + QStringLiteral("/repgen_window.png"));
 }
+
+// "Load into RepGen" on the logger source takes the program to the file source, so Start scans the file
+// loaded; the file stays in the run slot, and the window is there to start it.
+TEST_F(ReportGeneratorProgram, LoadIntoRepGenOnTheLoggerSourceMakesStartScanTheFile)
+{
+    SimulatedLogger sim;
+    const ReportDrives::Drive drive = shortDrive();
+    ASSERT_TRUE(startOnLogger(sim, drive.samples.front()));
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->DefaultTestItem(4)->trigger();
+    EXPECT_TRUE(menuItem("rtStart_Item")->isVisible());
+    const QString path = folder.filePath(QStringLiteral("drive.zav"));
+    ASSERT_TRUE(SimulatedTestDrive::WriteZav(path, drive));
+
+    dialogs.clearCalls();
+    dialogs.pushPath(path);
+    menuItem("LoadRun_Item")->trigger();
+    EXPECT_FALSE(GlobalVariables->RealTimeMode);
+    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(0), int(drive.samples.size()));
+    ASSERT_TRUE(waitFor([this] { return repGen() != nullptr && repGen()->KeysEnabled(); }));
+    window = repGen();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(menuItem("Start_Item")->isVisible());
+    EXPECT_FALSE(menuItem("rtStart_Item")->isVisible());
+
+    const int fedBefore = window->Model().Data().SampleCount;
+    menuItem("Start_Item")->trigger();
+    ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
+    ASSERT_TRUE(runEnded());
+    EXPECT_GE(window->Model().Data().SampleCount - fedBefore, int(drive.samples.size()) - 1);
+    EXPECT_EQ(GlobalVariables->FileData.GetSampleCount(0), int(drive.samples.size()));
+}

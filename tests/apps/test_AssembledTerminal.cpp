@@ -75,6 +75,10 @@ TEST_F(AssembledTerminal, TheTerminalItemOpensTheTerminalAndClosingPutsBackWhatI
     EXPECT_TRUE(baudMenu()->isVisible());
     EXPECT_EQ(state(), QStringLiteral("Connected"));
     EXPECT_TRUE(waitFor([&] { return terminal->ReceiveViewText().contains(QStringLiteral("$ZAVOL$")); }));
+    // The bytes that arrive are counted without the user ticking anything first.
+    auto* total = terminal->findChild<QLabel*>(QStringLiteral("Char_Label"));
+    ASSERT_NE(total, nullptr);
+    EXPECT_TRUE(waitFor([&] { return total->text().toInt() > 0; })) << total->text().toStdString();
 
     baudItem("_9600_Item")->trigger();
     EXPECT_EQ(link().Port().Comm1().baudRate(), 9600);
@@ -175,7 +179,6 @@ TEST_F(AssembledTerminal, PicturesOfTheTerminalAndChart)
     TTerminalForm* terminal = openTerminal();
     ASSERT_NE(terminal, nullptr);
     terminal->findChild<QAbstractButton*>(QStringLiteral("RadioGroup11"))->click();
-    terminal->findChild<QAbstractButton*>(QStringLiteral("Counter_CheckBox"))->click();
     waitFor([] { return false; }, 1500);
     terminal->findChild<QAbstractButton*>(QStringLiteral("Output_RadioGroup1"))->click();
     waitFor([] { return false; }, 1000);

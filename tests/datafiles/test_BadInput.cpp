@@ -2,6 +2,7 @@
 // message or a load report entry and leaves the program usable; none crashes, hangs or reads past a buffer.
 #include "LoadTestSupport.h"
 
+#include <QDir>
 #include <QIODevice>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -125,7 +126,10 @@ TEST(BadInput, TwoGigabyteLineWithoutLineEnd)
     EndlessLine device("File created on 15/03/2009 at 14:27:38 ", 2LL * 1024 * 1024 * 1024);
     const TLoadOutcome outcome = env.loadDevice(device, QStringLiteral("/data/endless.zav"));
     EXPECT_FALSE(outcome.Loaded());
-    EXPECT_EQ(outcome.Message, QStringLiteral("Invalid file type"));
+    EXPECT_TRUE(outcome.Message.startsWith(QStringLiteral("Invalid file type\r\n") +
+                                           QDir::toNativeSeparators(QStringLiteral("/data/endless.zav")) +
+                                           QStringLiteral("\r\nLine 1 reads \"File created on")))
+        << outcome.Message.toStdString();
     EXPECT_EQ(device.delivered, device.size()); // read once to its end, never held
 }
 

@@ -288,7 +288,8 @@ TEST_P(LoadFailures, MessageAndSlotUntouched)
         SCOPED_TRACE(slot);
         const TLoadOutcome outcome = env.load(fixture(c.file), fixturePath(c.file), slot, slot == 1);
         EXPECT_EQ(outcome.Status, c.status);
-        EXPECT_EQ(outcome.Message, QString::fromLatin1(c.message));
+        EXPECT_EQ(outcome.Message,
+                  QString::fromLatin1(c.message).replace(QStringLiteral("{file}"), QDir::toNativeSeparators(fixturePath(c.file))));
         EXPECT_EQ(env.globals.FileData.FileName[size_t(slot)], slot == 1 ? "main.zav" : "compare.zav");
         EXPECT_EQ(env.count(slot), 30);
         EXPECT_EQ(env.value(6, slot, 29), 100.25);
@@ -299,8 +300,14 @@ TEST_P(LoadFailures, MessageAndSlotUntouched)
 }
 
 INSTANTIATE_TEST_SUITE_P(FileRoutines, LoadFailures,
-                         ::testing::Values(FailureCase{"missing_data.zav", "Invalid file type", TLoadStatus::Failed},
-                                           FailureCase{"missing_header.zav", "Invalid file type", TLoadStatus::Failed},
+                         ::testing::Values(FailureCase{"missing_data.zav",
+                                                       "Invalid file type\r\n{file}\r\nNo \"[data]\" line follows the "
+                                                       "\"[header]\" section at line 3; the file ends at line 16.",
+                                                       TLoadStatus::Failed},
+                                           FailureCase{"missing_header.zav",
+                                                       "Invalid file type\r\n{file}\r\nThe \"[data]\" line at line 6 has "
+                                                       "no \"[header]\" section before it to name the channels.",
+                                                       TLoadStatus::Failed},
                                            FailureCase{"no_data_lines.zav", "Invalid file type\r\nFile contains no data",
                                                        TLoadStatus::Failed},
                                            FailureCase{"no_log_rate.zav", "File load aborted", TLoadStatus::Cancelled}));

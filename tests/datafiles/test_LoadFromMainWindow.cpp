@@ -133,7 +133,8 @@ TEST_F(LoadFromMainWindow, InvalidFileShowsItsMessage)
     click("LoadCompare2_Item");
     ASSERT_EQ(dialogs.calls().size(), 2);
     EXPECT_EQ(dialogs.calls()[1].kind, MessageKind::Error);
-    EXPECT_EQ(dialogs.calls()[1].text, QStringLiteral("Invalid file type"));
+    EXPECT_TRUE(dialogs.calls()[1].text.startsWith(QStringLiteral("Invalid file type\r\n") +
+                                                   QDir::toNativeSeparators(fixturePath("missing_data.zav"))));
     EXPECT_EQ(GlobalVariables->FileData.GetSampleCount(3), 0);
     EXPECT_TRUE(GlobalVariables->FileData.FileName[3].isEmpty());
 }

@@ -34,7 +34,7 @@ TEST(ZAVOLSetupRules, SerialRateCodeByFirmware)
         int item, revision;
         std::uint8_t code;
     };
-    const Case cases[] = {{1, 31, 1}, {1, 30, 2}, {0, 40, 0}, {3, 30, 4}, {3, 31, 3}};
+    const Case cases[] = {{1, 31, 1}, {1, 30, 2}, {0, 40, 0}, {2, 30, 3}, {3, 31, 3}};
     for (const Case& c : cases) {
         EXPECT_EQ(SerialRateCode(c.item, c.revision), c.code);
         EXPECT_EQ(SerialRateItem(c.code, c.revision), c.item);

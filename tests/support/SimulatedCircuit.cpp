@@ -19,6 +19,16 @@ double lapSeconds(const TOptions& o)
     return 2 * std::numbers::pi * o.RadiusMetres / (o.SpeedKnots * MetresPerSecondPerKnot);
 }
 
+// The vehicle stands this many steps before the line, so its first moving steps cross it.
+constexpr int StepsBeforeLine = 3;
+
+// Moving samples: the laps from the line, the steps up to it, and one past it at the end, so the last lap
+// is driven through the line too.
+int movingSamples(const TOptions& o)
+{
+    return int(std::ceil(o.Laps * lapSeconds(o) * o.RateHz)) + StepsBeforeLine + 1;
+}
+
 // Position and heading at angle a (radians from the southern point, anticlockwise).
 TSample placed(const TOptions& o, double a)
 {
@@ -37,10 +47,9 @@ QList<TSample> Drive(const TOptions& o)
 {
     QList<TSample> samples;
     const double period = 1.0 / o.RateHz;
-    const int moving = int(std::ceil(o.Laps * lapSeconds(o) / period));
+    const int moving = movingSamples(o);
     const double angleStep = o.SpeedKnots * MetresPerSecondPerKnot * period / o.RadiusMetres;
-    // The vehicle stands a little before the line, so its first moving steps cross it.
-    const double startAngle = -3 * angleStep;
+    const double startAngle = -StepsBeforeLine * angleStep;
     const int total = o.StandingSamples + moving + o.StandingSamples;
     for (int i = 0; i < total; ++i) {
         const int m = std::clamp(i - o.StandingSamples, 0, moving);
@@ -60,13 +69,27 @@ QList<TSample> Drive(const TOptions& o)
 QList<double> PassTimes(const TOptions& o, int sampleIndex)
 {
     const double period = 1.0 / o.RateHz;
-    const int moving = int(std::ceil(o.Laps * lapSeconds(o) / period));
+    const int moving = movingSamples(o);
     const double first = o.StartOfDay + sampleIndex * period;
     const double end = o.StartOfDay + (o.StandingSamples + moving) * period;
     QList<double> times;
     for (double t = first + lapSeconds(o); t <= end; t += lapSeconds(o))
         times << std::fmod(t, 86400.0);
     return times;
+}
+
+TSample Looped(const QList<TSample>& drive, qint64 step)
+{
+    constexpr qint64 HundredthsPerDay = 8640000;
+    const qint64 count = drive.size();
+    if (count == 0)
+        return {};
+    TSample s = drive[step % count];
+    if (count < 2)
+        return s;
+    const qint64 period = (qint64(drive[1].Time) - drive[0].Time + HundredthsPerDay) % HundredthsPerDay;
+    s.Time = std::uint32_t((s.Time + step / count * count * period) % HundredthsPerDay);
+    return s;
 }
 
 void Apply(SimulatedLogger& logger, const TSample& s)

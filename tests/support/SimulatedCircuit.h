@@ -40,6 +40,9 @@ QList<TSample> Drive(const TOptions& options);
 /// Seconds of the day at which the vehicle came back to where it was at sample \a sampleIndex (a moving
 /// sample): the laps it drove through a gate set there.
 QList<double> PassTimes(const TOptions& options, int sampleIndex);
+/// Sample \a step of the drive driven again and again, as a logger's clock sees it: each pass runs on in
+/// time from the one before instead of going back to the drive's start.
+TSample Looped(const QList<TSample>& drive, qint64 step);
 /// Puts a sample into the logger's current fields (mask bit 26 carries the memory address).
 void Apply(SimulatedLogger& logger, const TSample& sample);
 /// Writes the drive as "time,latitude,longitude,satellites" lines (time in seconds of the day).

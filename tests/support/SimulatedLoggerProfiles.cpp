@@ -244,7 +244,7 @@ SimLoggerProfile thirdGeneration(const char* name, const char* description, cons
     img.u8(BitTiming.Address + 1, 50);
     img.u8(StopLogDelay.Address, 20);
     img.u8(CanMode.Address, 255);
-    img.u8(SerialRate.Address, 5); // 20 Hz
+    img.u8(SerialRate.Address, 5); // code 2: 50 Hz
     img.u8(KalmanFilter.Address, 2);
     img.u8(KalmanFilter.Address + 1, 3);
     img.u8(ReceiverSmoothing.Address, 1);

@@ -217,7 +217,7 @@ void SimulatedLoggerProgram::tick(const Options& options)
     if (!logger.serialOutputOn())
         return;
     if (options.Track) {
-        SimulatedCircuit::Apply(logger, options.Laps[m_step++ % options.Laps.size()]);
+        SimulatedCircuit::Apply(logger, SimulatedCircuit::Looped(options.Laps, m_step++));
     } else if (options.Drive.empty()) {
         advanceSimLoggerCircle(logger, ++m_step);
         applySimLoggerWindowDrive(logger, options.DriveName, m_step);

@@ -1,0 +1,139 @@
+// Live windows in ZavoTools as assembled, on a simulated logger's stream: a level alert set in the window's
+// "Level Alerts" dialog shows in the window while the value is past its level, besides the beep.
+#include "AssembledProgram.h"
+
+#include "support/ModalDialogs.h"
+#include "support/SimulatedLogger.h"
+
+#include "live/uLiveAlerter.h"
+#include "live/uLiveDisplayService.h"
+#include "live/uLiveSetup.h"
+#include "live/uLiveWindow.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace
+{
+// Counts the beeps instead of sounding them.
+class CountedLiveAlerter : public ILiveAlerter
+{
+public:
+    void Beep() override { ++Beeps; }
+    void Flash(QWidget&) override {}
+    std::optional<QColor> ChooseColour(QWidget*, const QColor&) override { return std::nullopt; }
+    int Beeps = 0;
+};
+
+class LiveWindowsProgram : public AssembledProgram
+{
+protected:
+    void SetUp() override
+    {
+        AssembledProgram::SetUp();
+        SetLiveAlerter(&alerter);
+    }
+    void TearDown() override
+    {
+        sim.stopStream();
+        AssembledProgram::TearDown();
+        SetLiveAlerter(nullptr);
+    }
+    TLiveWindow* newWindow()
+    {
+        main->Item(QStringLiteral("NewWindow_Item"))->trigger();
+        const QList<QObject*> windows = subsystems.LiveDisplays->LiveWindows();
+        return windows.isEmpty() ? nullptr : qobject_cast<TLiveWindow*>(windows.last());
+    }
+    void driveAtKnots(double knots) { sim.Current.Velocity = std::uint16_t(knots * 100); }
+
+    CountedLiveAlerter alerter;
+    SimulatedLogger sim;
+};
+} // namespace
+
+TEST_F(LiveWindowsProgram, ALevelAlertShowsInTheWindowWhileTheValueIsPastItsLevel)
+{
+    driveAtKnots(10); // 18.5 km/h
+    sim.startStream(20);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    TLiveWindow* window = newWindow(); // speed in km/h
+    ASSERT_NE(window, nullptr);
+
+    // "Beep Above" 50 km/h, as a user sets it in the window's dialog.
+    WhenModal<TLiveSetup>([](TLiveSetup& dialog) {
+        dialog.HighEnabled->setChecked(true);
+        dialog.HighValue->setText(QStringLiteral("50"));
+        dialog.BeepAbove->setChecked(true);
+        dialog.findChild<QPushButton*>(QStringLiteral("OK_Button"))->click();
+    });
+    window->Item(QStringLiteral("LevelAlerts_Item"))->trigger();
+    ASSERT_EQ(window->Alerts().BeepFlags, 2);
+    ASSERT_EQ(window->Alerts().High.Value, 50.0);
+
+    const auto alertFrame = [window] { return window->findChild<QWidget*>(QStringLiteral("AlertFrame")); };
+    const auto alertShown = [&] { return alertFrame() != nullptr && alertFrame()->isVisible(); };
+    const int decoded = link().Comms().PacketsDecoded;
+    ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded >= decoded + 10; }));
+    EXPECT_FALSE(alertShown());
+    EXPECT_EQ(alerter.Beeps, 0);
+
+    driveAtKnots(40); // 74 km/h
+    ASSERT_TRUE(waitFor(alertShown)) << "beeps: " << alerter.Beeps;
+    EXPECT_GT(alerter.Beeps, 0);
+    EXPECT_EQ(alertFrame()->geometry(), window->rect());
+
+    driveAtKnots(10);
+    EXPECT_TRUE(waitFor([&] { return !alertShown(); }));
+}
+
+// A resizable live window that the logger source's layout brings back at every switch to the logger keeps
+// its frame: neither its size nor its place creeps.
+TEST_F(LiveWindowsProgram, ALiveWindowRestoredAtEachSwitchToTheLoggerKeepsItsFrame)
+{
+    sim.startStream(20);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    TLiveWindow* numerical = newWindow();
+    ASSERT_NE(numerical, nullptr);
+    QAction* toText = numerical->findChild<QAction*>(QStringLiteral("DisplayType_5"));
+    ASSERT_NE(toText, nullptr);
+    toText->trigger();
+    ASSERT_TRUE(waitFor([&] { return subsystems.LiveDisplays->LiveWindows().size() == 1; }));
+    auto* window = qobject_cast<TLiveWindow*>(subsystems.LiveDisplays->LiveWindows().first());
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Kind(), TLiveKind::Text);
+    window->setGeometry(QRect(300, 400, 260, 120));
+    const QRect frame = window->frameGeometry();
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        main->Item(QStringLiteral("Source_Item"))->trigger(); // to the files
+        ASSERT_FALSE(GlobalVariables->RealTimeMode);
+        main->Item(QStringLiteral("Source_Item"))->trigger(); // back to the logger: its layout is restored
+        ASSERT_TRUE(GlobalVariables->RealTimeMode);
+        ASSERT_TRUE(waitFor([&] { return subsystems.LiveDisplays->LiveWindows().size() == 1; }));
+        auto* restored = qobject_cast<QWidget*>(subsystems.LiveDisplays->LiveWindows().first());
+        ASSERT_NE(restored, nullptr);
+        EXPECT_EQ(restored->frameGeometry(), frame);
+    }
+}
+
+// A picture of a text window on the stream for a person to look at (ZAVO_SCREENSHOT_DIR).
+TEST_F(LiveWindowsProgram, PictureOfATextWindow)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("ZAVO_SCREENSHOT_DIR"));
+    if (folder.isEmpty())
+        GTEST_SKIP() << "no ZAVO_SCREENSHOT_DIR";
+    driveAtKnots(68.3);
+    sim.startStream(20);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    TLiveWindow* numerical = newWindow();
+    ASSERT_NE(numerical, nullptr);
+    numerical->findChild<QAction*>(QStringLiteral("DisplayType_5"))->trigger();
+    ASSERT_TRUE(waitFor([&] { return subsystems.LiveDisplays->LiveWindows().size() == 1; }));
+    auto* window = qobject_cast<QWidget*>(subsystems.LiveDisplays->LiveWindows().first());
+    const int decoded = link().Comms().PacketsDecoded;
+    ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded >= decoded + 20; }));
+    window->grab().save(folder + QStringLiteral("/livetext.png"));
+}
