@@ -275,8 +275,9 @@ TEST_F(LapTimingProgram, AClockSteppingBackGivesNoLapOfNearlyADay)
     for (int lap = 1; lap <= laps; ++lap)
         for (const int row : {1, lastSectorRow}) {
             const QString text = cell(row, lap);
-            if (!text.isEmpty())
+            if (!text.isEmpty()) {
                 EXPECT_LT(seconds(text), 60.0) << "lap " << lap << " row " << row << ": " << text.toStdString();
+            }
         }
 }
 
