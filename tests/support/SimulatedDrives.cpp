@@ -6,9 +6,36 @@
 
 namespace SimulatedDrives
 {
-QList<double> StopAndGoKnots()
+namespace
 {
-    return {0.0, 0.1, 0.26, 0.28, 1.0, 5.0, 20.0, 5.0, 0.28, 0.26, 0.1, 0.0};
+constexpr double StopAndGoStandSeconds = 3.0;
+constexpr double StopAndGoTopMetresPerSecond = 60.0 / 3.6;
+constexpr double StopAndGoPullAway = 2.5; // m/s^2
+constexpr double StopAndGoBraking = 5.0;  // m/s^2
+constexpr double StopAndGoCruiseSeconds = 5.0;
+constexpr double KnotsPerMetrePerSecond = 3600.0 / 1852.0;
+} // namespace
+
+double StopAndGoCycleSeconds()
+{
+    return StopAndGoStandSeconds + StopAndGoTopMetresPerSecond / StopAndGoPullAway + StopAndGoCruiseSeconds +
+           StopAndGoTopMetresPerSecond / StopAndGoBraking;
+}
+
+double StopAndGoKnotsAt(double seconds)
+{
+    double t = std::fmod(std::max(0.0, seconds), StopAndGoCycleSeconds());
+    double speed = 0.0;
+    const double pulling = StopAndGoTopMetresPerSecond / StopAndGoPullAway;
+    if ((t -= StopAndGoStandSeconds) < 0.0)
+        speed = 0.0;
+    else if (t < pulling)
+        speed = StopAndGoPullAway * t;
+    else if ((t -= pulling) < StopAndGoCruiseSeconds)
+        speed = StopAndGoTopMetresPerSecond;
+    else
+        speed = std::max(0.0, StopAndGoTopMetresPerSecond - StopAndGoBraking * (t - StopAndGoCruiseSeconds));
+    return speed * KnotsPerMetrePerSecond;
 }
 
 QList<double> HeadingsPastNorth()

@@ -8,8 +8,11 @@
 
 namespace SimulatedDrives
 {
-/// Speeds in knots of a stop-and-go drive: standing, pulling away past 0.27 knots, cruising, stopping.
-QList<double> StopAndGoKnots();
+/// Speed in knots of a stop-and-go drive at \a seconds from its start, as a car drives it: standing, pulling
+/// away (past 0.27 knots) at 2.5 m/s^2 to 60 km/h, cruising, braking at 5 m/s^2, standing again; repeated.
+double StopAndGoKnotsAt(double seconds);
+/// Seconds of one stop-and-go cycle.
+double StopAndGoCycleSeconds();
 /// Headings from 350 degrees through north to 10 degrees, 2 degrees apart.
 QList<double> HeadingsPastNorth();
 

@@ -16,6 +16,7 @@
 
 struct SimulatedLoggerProgram::Options {
     QString DriveName;
+    int RateHz = 20;
     std::vector<Drives::Sample> Drive;
     bool Wheels = false;
     bool Track = false;
@@ -46,11 +47,10 @@ void advanceSimLoggerCircle(SimulatedLogger& logger, int step)
 }
 
 // The live windows' drives over the circle: stopping and going, or a heading swinging across north.
-void applySimLoggerWindowDrive(SimulatedLogger& logger, const QString& drive, int step)
+void applySimLoggerWindowDrive(SimulatedLogger& logger, const QString& drive, int step, int rateHz)
 {
     if (drive == QStringLiteral("stop-and-go")) {
-        const QList<double> knots = SimulatedDrives::StopAndGoKnots();
-        SimulatedDrives::SetSpeedKnots(logger, knots.at((step / 20) % knots.size()));
+        SimulatedDrives::SetSpeedKnots(logger, SimulatedDrives::StopAndGoKnotsAt(double(step) / rateHz));
     } else if (drive == QStringLiteral("north")) {
         const QList<double> headings = SimulatedDrives::HeadingsPastNorth();
         SimulatedDrives::SetHeading(logger, headings.at(step % headings.size()));
@@ -173,6 +173,7 @@ SimulatedLoggerProgram::Outcome SimulatedLoggerProgram::start(const QStringList&
     Options& options = *m_options;
     options.CorruptEvery = parser.value(QStringLiteral("corrupt-every")).toInt();
     options.DriveName = parser.value(QStringLiteral("drive"));
+    options.RateHz = rate;
     if (options.DriveName == QLatin1String("coastdown"))
         options.Drive = Drives::Coastdown();
     else if (options.DriveName == QLatin1String("aquaplaning"))
@@ -220,7 +221,7 @@ void SimulatedLoggerProgram::tick(const Options& options)
         SimulatedCircuit::Apply(logger, SimulatedCircuit::Looped(options.Laps, m_step++));
     } else if (options.Drive.empty()) {
         advanceSimLoggerCircle(logger, ++m_step);
-        applySimLoggerWindowDrive(logger, options.DriveName, m_step);
+        applySimLoggerWindowDrive(logger, options.DriveName, m_step, options.RateHz);
     } else {
         const size_t at = size_t(m_step++) % options.Drive.size();
         Drives::Apply(logger, options.Drive[at], 3, options.Wheels, &options.Drive[(at + 1) % options.Drive.size()]);
