@@ -16,6 +16,11 @@ constexpr double StopAndGoCruiseSeconds = 5.0;
 constexpr double KnotsPerMetrePerSecond = 3600.0 / 1852.0;
 } // namespace
 
+QList<double> StopAndGoKnots()
+{
+    return {0.0, 0.1, 0.26, 0.28, 1.0, 5.0, 20.0, 5.0, 0.28, 0.26, 0.1, 0.0};
+}
+
 double StopAndGoCycleSeconds()
 {
     return StopAndGoStandSeconds + StopAndGoTopMetresPerSecond / StopAndGoPullAway + StopAndGoCruiseSeconds +

@@ -11,6 +11,9 @@ namespace SimulatedDrives
 /// Speed in knots of a stop-and-go drive at \a seconds from its start, as a car drives it: standing, pulling
 /// away (past 0.27 knots) at 2.5 m/s^2 to 60 km/h, cruising, braking at 5 m/s^2, standing again; repeated.
 double StopAndGoKnotsAt(double seconds);
+/// Speeds in knots one step each, standing, creeping past the 0.27-knot moving threshold, cruising and
+/// stopping: for tests of the thresholds, not a drive a car could make.
+QList<double> StopAndGoKnots();
 /// Seconds of one stop-and-go cycle.
 double StopAndGoCycleSeconds();
 /// Headings from 350 degrees through north to 10 degrees, 2 degrees apart.
