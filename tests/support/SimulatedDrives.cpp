@@ -29,17 +29,17 @@ double StopAndGoCycleSeconds()
 
 double StopAndGoKnotsAt(double seconds)
 {
-    double t = std::fmod(std::max(0.0, seconds), StopAndGoCycleSeconds());
+    const double t = std::fmod(std::max(0.0, seconds), StopAndGoCycleSeconds());
+    const double pullingFrom = StopAndGoStandSeconds;
+    const double cruisingFrom = pullingFrom + StopAndGoTopMetresPerSecond / StopAndGoPullAway;
+    const double brakingFrom = cruisingFrom + StopAndGoCruiseSeconds;
     double speed = 0.0;
-    const double pulling = StopAndGoTopMetresPerSecond / StopAndGoPullAway;
-    if ((t -= StopAndGoStandSeconds) < 0.0)
-        speed = 0.0;
-    else if (t < pulling)
-        speed = StopAndGoPullAway * t;
-    else if ((t -= pulling) < StopAndGoCruiseSeconds)
+    if (t >= brakingFrom)
+        speed = std::max(0.0, StopAndGoTopMetresPerSecond - StopAndGoBraking * (t - brakingFrom));
+    else if (t >= cruisingFrom)
         speed = StopAndGoTopMetresPerSecond;
-    else
-        speed = std::max(0.0, StopAndGoTopMetresPerSecond - StopAndGoBraking * (t - StopAndGoCruiseSeconds));
+    else if (t >= pullingFrom)
+        speed = StopAndGoPullAway * (t - pullingFrom);
     return speed * KnotsPerMetrePerSecond;
 }
 
