@@ -227,7 +227,14 @@ void TDiskLogging::ShowArmed(bool armed)
 
 void TDiskLogging::ShowStatus(const QString& text)
 {
+    m_noCommsShown = false;
     m_statusLabel->setText(text);
+}
+
+void TDiskLogging::CommsResumed()
+{
+    if (m_noCommsShown)
+        ShowStatus(m_statusBeforeNoComms);
 }
 
 QString TDiskLogging::StatusText() const
@@ -400,7 +407,10 @@ void TDiskLogging::GridButtonClick()
 bool TDiskLogging::event(QEvent* event)
 {
     if (event->type() == WM_NOCOMMS) {
+        if (!m_noCommsShown)
+            m_statusBeforeNoComms = m_statusLabel->text();
         ShowStatus(ids("IDS_DL_WAITINGCOMMS"));
+        m_noCommsShown = true;
         return true;
     }
     return QWidget::event(event);

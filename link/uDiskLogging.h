@@ -65,6 +65,8 @@ public:
     void ShowSize(const QString& size) override;
     void ShowArmed(bool armed) override;
     void ShowStatus(const QString& text) override;
+    /// Packets flow again: the status shown before "Waiting for comms" comes back.
+    void CommsResumed();
     void EnableVoiceTag(bool enabled) override;
     [[nodiscard]] double MovementThreshold() const override { return m_threshold; }
     [[nodiscard]] bool AutoFilter() const override;
@@ -116,4 +118,6 @@ private:
     bool m_busy = false;
     bool m_filtering = false;
     bool m_shownOnce = false;
+    bool m_noCommsShown = false;
+    QString m_statusBeforeNoComms; ///< given back when packets flow again
 };

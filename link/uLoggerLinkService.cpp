@@ -133,6 +133,8 @@ void TLoggerLinkService::installConsumers()
         if (colour == SourceGreen &&
             m_main.windowTitle() == QCoreApplication::applicationName() + QStringLiteral(" - ") + Translations::tr("IDS_NOCOMMS"))
             m_main.setWindowTitle(m_mainCaption);
+        if (colour == SourceGreen && !m_diskLogging.isNull())
+            m_diskLogging->CommsResumed();
     };
     c.DiskLogging = [this]() -> QObject* { return m_diskLogging.data(); };
     c.LogLiveSample = [this] { m_pcLogger.LogLiveSample(); };

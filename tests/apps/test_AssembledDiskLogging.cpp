@@ -262,3 +262,30 @@ TEST_F(DiskLoggingProgram, ALastFileThatFailsToLoadIsToldAndTheWindowStays)
     QCoreApplication::processEvents();
     EXPECT_NE(window(), nullptr);
 }
+
+TEST_F(DiskLoggingProgram, AGapInTheStreamIsShownAndTheStatusComesBackWithThePackets)
+{
+    QDir(ProgramFolders().path(ProgramFolders::Folder::LogFiles)).removeRecursively();
+    startStreaming();
+    start(sim.devicePath());
+    main->Item(QStringLiteral("Source_Item"))->trigger();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return subsystems.LoggerSetup->LastOutcome() && !link().Comms().Busy; }, 10000));
+    button("Start_Btn")->click();
+    SimulatedDrives::SetSpeedKnots(sim, 20.0);
+    ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Logging"); }));
+
+    ticker.stop(); // the logger falls silent for longer than the link waits
+    ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Waiting for comms"); }, 5000));
+    ticker.start(50);
+    ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Logging"); }, 5000));
+    EXPECT_TRUE(link().Comms().PCLogging);
+    button("Stop_Btn")->click();
+    ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Stopped"); }));
+
+    // Not logging: nothing else would ever replace the gap's text.
+    ticker.stop();
+    ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Waiting for comms"); }, 5000));
+    ticker.start(50);
+    EXPECT_TRUE(waitFor([&] { return status() == QStringLiteral("Stopped"); }, 5000));
+}
