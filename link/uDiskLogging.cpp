@@ -1,6 +1,7 @@
 #include "uDiskLogging.h"
 
 #include "core/uRegistryRoutines.h"
+#include "core/uWindowPositions.h"
 #include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
@@ -170,7 +171,19 @@ void TDiskLogging::readSettings()
     showVoiceTagGroup(m_voiceTagging->isChecked());
     const int top = settings.IntegerValue(PositionSection, QStringLiteral("Top"), -1, RegistryRead, false);
     const int left = settings.IntegerValue(PositionSection, QStringLiteral("Left"), -1, RegistryRead, false);
-    if (top >= 0 && left >= 0) {
+    if (top < 0 || left < 0) {
+        // First opening: at the work area's right edge, just below the main window's strip, which it would
+        // otherwise cover.
+        const QWidget* main = parentWidget();
+        const QRect area = PrimaryScreenArea();
+        if (main != nullptr && main->isVisible() && area.isValid()) {
+            if (!testAttribute(Qt::WA_Resized))
+                adjustSize();
+            resize(size().expandedTo(minimumSizeHint())); // what showing it would give
+            const QSize frame = size() + (main->frameGeometry().size() - main->size());
+            move(area.right() + 1 - frame.width(), main->frameGeometry().bottom() + 1);
+        }
+    } else {
         // The stored place is the frame's. Before this window has a frame the desktop may take a move for
         // the inside and put the frame above it: the inside is placed instead, by the main window's frame.
         const QWidget* main = parentWidget();

@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDirIterator>
 #include <QLocale>
 #include <QSignalSpy>
@@ -288,4 +290,18 @@ TEST_F(DiskLoggingProgram, AGapInTheStreamIsShownAndTheStatusComesBackWithThePac
     ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Waiting for comms"); }, 5000));
     ticker.start(50);
     EXPECT_TRUE(waitFor([&] { return status() == QStringLiteral("Stopped"); }, 5000));
+}
+
+TEST_F(DiskLoggingProgram, OnItsFirstOpeningTheWindowStandsAtTheRightBelowTheMainStrip)
+{
+    start();
+    main->Item(QStringLiteral("Source_Item"))->trigger(); // no port chosen: the user is told, the source switches
+    main->Item(QStringLiteral("PCFileManager_Item"))->trigger();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return window()->isVisible(); }));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect own = window()->frameGeometry();
+    EXPECT_FALSE(own.intersects(main->frameGeometry())) << own.top() << " " << main->frameGeometry().bottom();
+    EXPECT_EQ(own.right(), area.right());
+    EXPECT_TRUE(area.contains(own));
 }
