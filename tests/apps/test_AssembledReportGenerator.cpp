@@ -3,6 +3,7 @@
 // key hook (scan, replay and live), and its closing rules.
 #include "ReportGeneratorProgram.h"
 
+#include "support/SimulatedDrives.h"
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedTestDrive.h"
 
@@ -360,6 +361,57 @@ TEST_F(ReportGeneratorProgram, ALiveRunTiesItsExtraChannelColumnsToTheStreamAtTh
     EXPECT_EQ(window->Model().Grid().Columns[6].LiveChannel, 2);
     EXPECT_EQ(window->Model().Grid().Columns[6].Kind, ColumnKind::LiveExtraFirst + 2);
     main->FunctionKey(Qt::Key_F3, 1);
+}
+
+// The simulator's stop-and-go drive pulls away at 2.5 m/s^2: each 10 km/h more takes 10 / 3.6 / 2.5 = 1.11 s,
+// so the Accel Test's speed lines up to its 60 km/h lie 1.11 s apart, as a car's would.
+TEST_F(ReportGeneratorProgram, TheAccelTestOnTheStopAndGoDriveGivesBelievableTimes)
+{
+    SimulatedLogger sim;
+    ASSERT_TRUE(sim.isOpen());
+    SimulatedTestDrive::Prepare(sim);
+    ReportDrives::Drive drive;
+    drive.rateHz = 20;
+    double north = 0.0; // minutes
+    for (int k = 0; k <= int((SimulatedDrives::StopAndGoCycleSeconds() + 1.0) * 20); ++k) {
+        ReportDrives::Sample sample;
+        sample.seconds = 11 * 3600 + k / 20.0;
+        sample.speedKmh = SimulatedDrives::StopAndGoKnotsAt(k / 20.0) * 1.852;
+        sample.heading = 0.0;
+        north += sample.speedKmh / 3.6 / 20.0 / 1852.0;
+        sample.latitude = 3000.0 + north;
+        sample.longitude = 60.0;
+        drive.samples.push_back(sample);
+    }
+    drive = SimulatedTestDrive::AtStreamResolution(drive);
+    ASSERT_TRUE(startOnLogger(sim, drive.samples[0]));
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->DefaultTestItem(4)->trigger(); // the Accel Test
+    menuItem("rtStart_Item")->trigger();
+    ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
+    ASSERT_TRUE(streamDrive(sim, drive));
+    main->FunctionKey(Qt::Key_F3, 1);
+    ASSERT_FALSE(window->Run().Running);
+
+    const TGridInfo& grid = window->Model().Grid();
+    std::vector<double> times;
+    for (int row = 1; row < grid.Length; ++row) {
+        if (grid.Rows[size_t(row)].Kind != RowKind::SpeedLine || cell(2, row).isEmpty())
+            continue;
+        bool number = false;
+        const double time = cell(2, row).toDouble(&number);
+        if (number && time > 0.0)
+            times.push_back(time);
+    }
+    QStringList all;
+    for (int row = 1; row < grid.Length; ++row)
+        all << QString::number(int(grid.Rows[size_t(row)].Kind)) + QLatin1Char(':') + cell(1, row) + QLatin1Char('|') + cell(2, row);
+    ASSERT_GE(times.size(), 3u) << all.join(QLatin1Char('\n')).toStdString();
+    for (size_t k = 1; k < times.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(times[k] - times[k - 1], 10.0 / 3.6 / 2.5, 0.06);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, LiveReportGenerator,
