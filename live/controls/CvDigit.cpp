@@ -1,5 +1,7 @@
 #include "CvDigit.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QPolygon>
 #include <QRegularExpression>
@@ -124,7 +126,9 @@ void TCvDigitGroup::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), m_background);
     const QString text = displayText();
-    const int cellWidth = width() / m_digits;
+    // A number longer than the cells gets narrower cells: a cut-off digit would show another number.
+    const qsizetype cells = text.size() - text.count(QLatin1Char('.'));
+    const int cellWidth = width() / int(std::max<qsizetype>(m_digits, cells));
     int x = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);

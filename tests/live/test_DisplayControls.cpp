@@ -145,6 +145,22 @@ TEST(DigitGroup, LitAndUnlitSegments)
     EXPECT_EQ(render(digits).pixelColor(60, 4), QColor(255, 0, 0));
 }
 
+TEST(DigitGroup, ANumberLongerThanItsCellsIsShownWhole)
+{
+    // Two cells for 126: drawn as three cells would draw it, not with the 6 past the right edge.
+    const auto picture = [](int cells) {
+        TCvDigitGroup digits;
+        digits.resize(120, 40);
+        digits.setDigits(cells);
+        digits.setDecimals(0);
+        digits.setLeadingZero(false);
+        digits.setPalette(QColor(0, 0, 255), QColor(255, 0, 0));
+        digits.setValue(126);
+        return render(digits);
+    };
+    EXPECT_EQ(picture(2), picture(3));
+}
+
 TEST(MeterAndIndicator, ZonesAndLitLeds)
 {
     TAngularMeter meter;
