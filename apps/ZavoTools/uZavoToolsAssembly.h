@@ -5,6 +5,9 @@
 #include "core/uMainServices.h"
 #include "platform/UsbMonitor.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <memory>
 
 class TMain;
@@ -20,6 +23,17 @@ class TGraphWithPostItems;
 class TReportGeneratorService;
 class TLoggerSetupService;
 class TConfig;
+
+/// What a start of ZavoTools is asked for on its command line.
+struct TZavoToolsStart {
+    QString Title = QStringLiteral("ZAVO Tools");               ///< chooses the edition
+    QString Caption = QStringLiteral("Corvantis - ZAVO Tools"); ///< the main window's, also the instance's name
+    QStringList Arguments;                                      ///< what is left: the file to load
+    QString Error;                                              ///< not empty: the start is refused with it
+};
+/// Reads "--edition N" (N 0 to 4) or "--edition=N" out of \a arguments: each edition is started under the
+/// title it is known by. An unknown edition gives Error.
+TZavoToolsStart ZavoToolsStart(const QStringList& arguments);
 
 /// The subsystems' services. They are freed before the main window, which owns the global state they use.
 struct TZavoToolsSubsystems {
