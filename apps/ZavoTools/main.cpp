@@ -17,10 +17,9 @@
 #include <QAction>
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
-
-#include <cstdio>
 
 namespace
 {
@@ -38,10 +37,10 @@ int main(int argc, char** argv)
     QApplication::setStyle(new IconStyle);
     // "--edition N" starts another edition: the title it is known by chooses it.
     const TZavoToolsStart start = ZavoToolsStart(QCoreApplication::arguments().mid(1));
-    if (!start.Error.isEmpty()) {
+    if (start.UnknownEdition) {
         // Told in English: the language is a setting of the edition that could not be chosen.
         (void)Translations::load(Translations::English);
-        std::fprintf(stderr, "%s\n", qPrintable(ZavoToolsStart(QCoreApplication::arguments().mid(1)).Error));
+        std::fprintf(stderr, "%s\n", qPrintable(Translations::tr("IDS_UNKNOWNEDITION").arg(*start.UnknownEdition)));
         return 2;
     }
     const QString& Title = start.Title;

@@ -202,7 +202,7 @@ TZavoToolsStart ZavoToolsStart(const QStringList& arguments)
         bool ok = false;
         const int edition = value.toInt(&ok);
         if (!ok || edition < 0 || edition >= int(EditionTitles.size())) {
-            start.Error = Translations::tr("IDS_UNKNOWNEDITION").arg(value);
+            start.UnknownEdition = value;
             continue;
         }
         start.Title = QLatin1String(EditionTitles[size_t(edition)]);

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class TMain;
 class TZAV_File_Routines;
@@ -29,10 +30,10 @@ struct TZavoToolsStart {
     QString Title = QStringLiteral("ZAVO Tools");               ///< chooses the edition
     QString Caption = QStringLiteral("Corvantis - ZAVO Tools"); ///< the main window's, also the instance's name
     QStringList Arguments;                                      ///< what is left: the file to load
-    QString Error;                                              ///< not empty: the start is refused with it
+    std::optional<QString> UnknownEdition; ///< set: the start is refused, this edition being none of 0 to 4
 };
 /// Reads "--edition N" (N 0 to 4) or "--edition=N" out of \a arguments: each edition is started under the
-/// title it is known by. An unknown edition gives Error.
+/// title it is known by.
 TZavoToolsStart ZavoToolsStart(const QStringList& arguments);
 
 /// The subsystems' services. They are freed before the main window, which owns the global state they use.

@@ -89,7 +89,7 @@ TEST(ZavoToolsStartOptions, TheEditionOptionChoosesTheTitleAndLeavesTheFile)
         EXPECT_EQ(start.Title, c.Title) << what.toStdString();
         EXPECT_EQ(start.Caption, QStringLiteral("Corvantis - ") + c.Title) << what.toStdString();
         EXPECT_EQ(start.Arguments, c.Left) << what.toStdString();
-        EXPECT_EQ(!start.Error.isEmpty(), c.Refused) << what.toStdString();
+        EXPECT_EQ(start.UnknownEdition.has_value(), c.Refused) << what.toStdString();
     }
     // Each title gives its own edition.
     for (int edition = 0; edition <= 4; ++edition)
