@@ -30,8 +30,9 @@ build/release/build.ninja: | deps
 build: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target ZavoTools
 
+# EDITION=1 to 4 starts that edition of ZavoTools (0, the default, is ZAVO Tools itself).
 run: build
-	build/release/apps/ZavoTools/ZavoTools $(ARGS)
+	build/release/apps/ZavoTools/ZavoTools $(if $(EDITION),--edition $(EDITION)) $(ARGS)
 
 # The simulated logger, module and multimeter, for trying the programs without a device.
 simulators: deps build/release/build.ninja

@@ -260,10 +260,29 @@ bool TConfig::LoadLayoutFile(const QString& path)
 void TConfig::LoadSourceDefaults()
 {
     const QString path = sourceDefaultsFile(m_globals.RealTimeMode);
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path)) {
+        openSourceDefaultWindows();
         return;
+    }
     if (const std::optional<TConfigText> text = readFile(path, true))
         (void)applyDesktop(*text, path, false, false, true);
+}
+
+void TConfig::openSourceDefaultWindows()
+{
+    if (m_globals.RealTimeMode) {
+        if (m_hooks.OpenReportGenerator)
+            m_hooks.OpenReportGenerator();
+        if (TZAVODataMenu* manager = m_hooks.LiveWindows ? m_hooks.LiveWindows() : nullptr)
+            manager->CreateDefaultLayout();
+    } else if (driftEdition()) {
+        if (m_hooks.OpenGraph)
+            m_hooks.OpenGraph();
+    } else if (m_hooks.OpenReportGenerator) {
+        m_hooks.OpenReportGenerator();
+        if (m_hooks.RunAccelTest)
+            m_hooks.RunAccelTest();
+    }
 }
 
 bool TConfig::SaveSourceDefaults()

@@ -55,6 +55,8 @@ struct TConfigHooks {
     std::function<void(const QString& path, int run)> LoadGraphRun;
     /// Opens the graph as the main window's command does.
     std::function<void()> OpenGraph;
+    /// Runs the open report generator's "Accel Test" item.
+    std::function<void()> RunAccelTest;
     /// The open graph copies its layout into the stored graph settings.
     std::function<void()> StoreGraphLayout;
     /// The open graph takes its layout from the stored graph settings again.
@@ -210,6 +212,8 @@ private:
     [[nodiscard]] bool graphOpen() const { return m_hooks.GraphOpen && m_hooks.GraphOpen(); }
     /// The editions with the graph's drift windows.
     [[nodiscard]] bool driftEdition() const;
+    /// What a source opens when it has no default file yet.
+    void openSourceDefaultWindows();
     [[nodiscard]] bool linkBusy() const { return m_hooks.LinkBusy && m_hooks.LinkBusy(); }
 
     TGlobalVariables& m_globals;

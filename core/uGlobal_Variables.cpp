@@ -275,6 +275,9 @@ void TGlobalVariables::readStoredSettings()
     SmoothBy = std::max(1, RegistryRoutines.IntegerValue(RadiusSection, QStringLiteral("Smooth By"), 1,
                                                          RegistryRead, true));
     IMUDebug = RegistryRoutines.BoolValue(OptionsSection, QStringLiteral("IMU Debug"), false, RegistryRead, true);
+    // Production staff switch it on by hand; no default is written, so other users never see it.
+    VersionInfo.ProductionMode =
+        RegistryRoutines.BoolValue(OptionsSection, QStringLiteral("Production Mode"), false, RegistryRead, false);
 }
 
 quint8 TGlobalVariables::EditionFromTitle(const QString& title)

@@ -44,6 +44,8 @@ void TModuleChannelGrid::build(bool internalInterface)
     setItem(0, LogButtons, new QTableWidgetItem(Translations::tr("IDS_LOG")));
     setItem(0, SerialButtons, new QTableWidgetItem(Translations::tr("IDS_SERIAL")));
     for (int row = 1; row <= m_channels; ++row) {
+        if (!m_ops.Offered(m_slot, row))
+            continue;
         connect(putButton(row, NameColumn, {}), &QPushButton::clicked, this, [this, row] { nameClicked(row); });
         for (const int column : {int(LogBoxes), int(SerialBoxes)})
             connect(putBox(row, column), &QCheckBox::toggled, this,
@@ -124,6 +126,8 @@ void TModuleChannelGrid::Refresh()
             name->setText(ch.NameText());
         QCheckBox* log = BoxAt(row, LogBoxes);
         QCheckBox* serial = BoxAt(row, SerialBoxes);
+        if (log == nullptr || serial == nullptr)
+            continue;
         const QSignalBlocker logBlocker(log);
         const QSignalBlocker serialBlocker(serial);
         log->setChecked(ch.Logged());

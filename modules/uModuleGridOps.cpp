@@ -181,9 +181,19 @@ bool TModuleGridOps::CanEdit(int slot, int channel, Column column) const
     if (slot < 1 || slot > TZAVO_Info::SlotCount)
         return false;
     const TCorvantisModule& module = m_info.Module(slot);
-    if (!module.Scanned || channel < 1 || channel > module.ChannelCount())
+    if (!module.Scanned || channel < 1 || channel > module.ChannelCount() || !Offered(slot, channel))
         return false;
     return column == Column::Log || module.Channels[static_cast<std::size_t>(channel - 1)].Logged();
+}
+
+bool TModuleGridOps::Offered(int slot, int channel) const
+{
+    constexpr std::uint8_t IMUKind = 23;
+    constexpr int FirstDebugChannel = 8;
+    constexpr int LastDebugChannel = 9;
+    if (IMUDebug || slot < 1 || slot > TZAVO_Info::SlotCount)
+        return true;
+    return m_info.Module(slot).Kind != IMUKind || channel < FirstDebugChannel || channel > LastDebugChannel;
 }
 
 TGridOutcome TModuleGridOps::CheckAll(int slot, Column column)

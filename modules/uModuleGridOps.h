@@ -47,6 +47,11 @@ public:
     /// Whether the user may change a channel's box: every box of a module found on the bus (the Serial box
     /// only while the channel is logged); for a module not found only "UnCheck All".
     [[nodiscard]] bool CanEdit(int slot, int channel, Column column) const;
+    /// Whether a channel row gets its name button and boxes: the IMU module's debug channels (8 and 9) only
+    /// with the "IMU Debug" option.
+    [[nodiscard]] bool Offered(int slot, int channel) const;
+    /// The "IMU Debug" option.
+    bool IMUDebug = false;
 
     /// The number a logged module channel has in the third generation's log conditions (17 for the first
     /// logged one, counting slot 1..16, channel 1..n); 0 when it is not logged.

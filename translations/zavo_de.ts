@@ -7977,5 +7977,9 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>The output settings could not be read from the logger, so the output configuration is not opened: values that were not read must not be applied. Check the connection to the logger and try again.</source>
         <translation>Die Ausgangseinstellungen konnten nicht aus dem Logger gelesen werden, daher wird die Ausgangskonfiguration nicht geöffnet: Nicht gelesene Werte dürfen nicht übernommen werden. Prüfen Sie die Verbindung zum Logger und versuchen Sie es erneut.</translation>
     </message>
+    <message id="IDS_UNKNOWNEDITION">
+        <source>Unknown edition &quot;%1&quot;: the editions are 0 to 4.</source>
+        <translation>Unbekannte Edition „%1“: Die Editionen sind 0 bis 4.</translation>
+    </message>
 </context>
 </TS>

@@ -7977,5 +7977,9 @@ Are you sure you want to close PC file manager?</translation>
         <source>The output settings could not be read from the logger, so the output configuration is not opened: values that were not read must not be applied. Check the connection to the logger and try again.</source>
         <translation>The output settings could not be read from the logger, so the output configuration is not opened: values that were not read must not be applied. Check the connection to the logger and try again.</translation>
     </message>
+    <message id="IDS_UNKNOWNEDITION">
+        <source>Unknown edition &quot;%1&quot;: the editions are 0 to 4.</source>
+        <translation>Unknown edition &quot;%1&quot;: the editions are 0 to 4.</translation>
+    </message>
 </context>
 </TS>

@@ -7977,5 +7977,9 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>The output settings could not be read from the logger, so the output configuration is not opened: values that were not read must not be applied. Check the connection to the logger and try again.</source>
         <translation>Les réglages des sorties n'ont pas pu être lus dans l'enregistreur : la configuration des sorties n'est pas ouverte, car des valeurs non lues ne doivent pas être appliquées. Vérifiez la connexion à l'enregistreur et réessayez.</translation>
     </message>
+    <message id="IDS_UNKNOWNEDITION">
+        <source>Unknown edition &quot;%1&quot;: the editions are 0 to 4.</source>
+        <translation>Édition inconnue « %1 » : les éditions vont de 0 à 4.</translation>
+    </message>
 </context>
 </TS>

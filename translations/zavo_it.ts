@@ -7977,5 +7977,9 @@ Chiudere davvero il gestore file PC?</translation>
         <source>The output settings could not be read from the logger, so the output configuration is not opened: values that were not read must not be applied. Check the connection to the logger and try again.</source>
         <translation>Non è stato possibile leggere dal logger le impostazioni delle uscite, quindi la configurazione delle uscite non viene aperta: i valori non letti non devono essere applicati. Controllare il collegamento al logger e riprovare.</translation>
     </message>
+    <message id="IDS_UNKNOWNEDITION">
+        <source>Unknown edition &quot;%1&quot;: the editions are 0 to 4.</source>
+        <translation>Edizione sconosciuta &quot;%1&quot;: le edizioni vanno da 0 a 4.</translation>
+    </message>
 </context>
 </TS>

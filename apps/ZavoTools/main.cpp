@@ -17,14 +17,12 @@
 #include <QAction>
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 
 namespace
 {
-const QString Caption = QStringLiteral("Corvantis - ZAVO Tools");
-const QString Title = QStringLiteral("ZAVO Tools");
-
 // Tests and the start-up benchmark skip the splash and its fade.
 bool splashWanted()
 {
@@ -37,7 +35,17 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(new IconStyle);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    // "--edition N" starts another edition: the title it is known by chooses it.
+    const TZavoToolsStart start = ZavoToolsStart(QCoreApplication::arguments().mid(1));
+    if (start.UnknownEdition) {
+        // Told in English: the language is a setting of the edition that could not be chosen.
+        (void)Translations::load(Translations::English);
+        std::fprintf(stderr, "%s\n", qPrintable(Translations::tr("IDS_UNKNOWNEDITION").arg(*start.UnknownEdition)));
+        return 2;
+    }
+    const QString& Title = start.Title;
+    const QString& Caption = start.Caption;
+    const QStringList& arguments = start.Arguments;
 
     // A second start hands its file over with its own working folder resolved, then ends.
     TSingleInstance instance(Caption);

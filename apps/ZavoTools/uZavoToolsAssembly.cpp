@@ -42,6 +42,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <array>
+
 namespace
 {
 // The maths channels of the real-time mode offer what the last main packet announced and the stream's
@@ -176,7 +178,38 @@ TRepGenHooks ReportGeneratorHooks(TMain& main, TZavoToolsSubsystems& s)
     };
     return hooks;
 }
+
+// The titles the editions are known by; the words in them are what the program keys on.
+constexpr std::array<const char*, 5> EditionTitles{"ZAVO Tools", "Kestrane Tools", "Pellarmont Tools", "UNDQ Tools",
+                                                   "ZAVO Tools Pro"};
 } // namespace
+
+TZavoToolsStart ZavoToolsStart(const QStringList& arguments)
+{
+    TZavoToolsStart start;
+    const QString option = QStringLiteral("--edition");
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        QString value;
+        if (argument == option) {
+            value = i + 1 < arguments.size() ? arguments[++i] : QString();
+        } else if (argument.startsWith(option + QLatin1Char('='))) {
+            value = argument.mid(option.size() + 1);
+        } else {
+            start.Arguments << argument;
+            continue;
+        }
+        bool ok = false;
+        const int edition = value.toInt(&ok);
+        if (!ok || edition < 0 || edition >= int(EditionTitles.size())) {
+            start.UnknownEdition = value;
+            continue;
+        }
+        start.Title = QLatin1String(EditionTitles[size_t(edition)]);
+        start.Caption = QStringLiteral("Corvantis - ") + start.Title;
+    }
+    return start;
+}
 
 TZavoToolsSubsystems::TZavoToolsSubsystems() = default;
 
@@ -263,6 +296,10 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     configHooks.OpenGraph = [&main] {
         if (QAction* item = main.Item(QStringLiteral("Graph_Item")); item && item->isEnabled())
             item->trigger();
+    };
+    configHooks.RunAccelTest = [this] {
+        if (ReportGenerator)
+            ReportGenerator->ClickTestItem(TRepGenTestItem::AccelTest);
     };
     configHooks.StoreGraphLayout = [this] {
         if (Graph)

@@ -5,7 +5,11 @@
 #include "core/uMainServices.h"
 #include "platform/UsbMonitor.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <memory>
+#include <optional>
 
 class TMain;
 class TZAV_File_Routines;
@@ -20,6 +24,17 @@ class TGraphWithPostItems;
 class TReportGeneratorService;
 class TLoggerSetupService;
 class TConfig;
+
+/// What a start of ZavoTools is asked for on its command line.
+struct TZavoToolsStart {
+    QString Title = QStringLiteral("ZAVO Tools");               ///< chooses the edition
+    QString Caption = QStringLiteral("Corvantis - ZAVO Tools"); ///< the main window's, also the instance's name
+    QStringList Arguments;                                      ///< what is left: the file to load
+    std::optional<QString> UnknownEdition; ///< set: the start is refused, this edition being none of 0 to 4
+};
+/// Reads "--edition N" (N 0 to 4) or "--edition=N" out of \a arguments: each edition is started under the
+/// title it is known by.
+TZavoToolsStart ZavoToolsStart(const QStringList& arguments);
 
 /// The subsystems' services. They are freed before the main window, which owns the global state they use.
 struct TZavoToolsSubsystems {

@@ -154,9 +154,13 @@ TGPS_Frame* addGPSFrame(TZAVOSetupBase_Form& form)
 
 void AddSetupFrames(TZAVOSetupBase_Form& form)
 {
-    if (qobject_cast<TSpeedSensorSetup_Form*>(&form) != nullptr)
-        return;
     TSetupFrames frames;
+    // The speed sensors keep only the GPS page of the frames.
+    if (qobject_cast<TSpeedSensorSetup_Form*>(&form) != nullptr) {
+        frames.GPS = addGPSFrame(form);
+        form.SetFrames(frames);
+        return;
+    }
     const quint8 model = form.Context().Globals.ZAVOType.Model;
     if (hasLoggerMemoryFrame(model))
         frames.Logging = addLoggingFrame(form);

@@ -75,6 +75,19 @@ bool TSpeedSensorSetup_Form::CheckFirmware()
     return true;
 }
 
+void TSpeedSensorSetup_Form::FramesPlaced()
+{
+    TGPS_Frame* gps = Frames().GPS;
+    if (gps == nullptr)
+        return;
+    // The receivers of these loggers take the filter commands from the form, not from the frame's menu.
+    TGPS_Frame::SetMenuVisible(gps->Kalman_Menu(), false);
+    connect(gps->EnableKalman_Item(), &QAction::triggered, this,
+            &TSpeedSensorSetup_Form::GPS_Frame1EnableKalman_ItemClick);
+    connect(gps->DisableKalman_Item(), &QAction::triggered, this,
+            &TSpeedSensorSetup_Form::GPS_Frame1DisableKalman_ItemClick);
+}
+
 void TSpeedSensorSetup_Form::GPS_Frame1DisableKalman_ItemClick()
 {
     const TSetupFormWait wait(*this, QString());

@@ -25,6 +25,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void FramesPlaced() override;
 
 private:
     QLabel* m_hundredHertz = nullptr;

@@ -66,6 +66,7 @@ TZAVOSetupBase_Form::TZAVOSetupBase_Form(TSetupFormContext context, QWidget* par
                                                  m_context.Globals.ZAVOType.Model))
 {
     setObjectName(QStringLiteral("TZAVOSetupBase_Form"));
+    m_gridOps->IMUDebug = m_context.Globals.IMUDebug;
     buildToolbar();
     buildPages();
     buildStatusBar();

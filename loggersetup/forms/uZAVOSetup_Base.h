@@ -141,8 +141,11 @@ public:
     /// Puts slot's tab (1..16) on the tab of its module's kind and captions it; a slot without a module
     /// loses its tab.
     void InitialiseModuleTab(int slot);
-    /// Every slot's tab afresh (after a scan).
+    /// Every slot's tab afresh (after a scan); kind tabs no module needs any more are hidden first.
     void InitialiseModuleTabs();
+    /// Hides every module kind tab of the Channels page (the standard and internal A/D tabs stay), except the
+    /// yaw-sensor tab while its channels are logged, sent or listed.
+    void HideModuleTabs();
     /// The yaw-sensor grid when either of its bits is logged or sent (or a yaw sensor is listed).
     void InitialiseYawSensorTab();
     /// A slot's tab; nullptr when the slot has none.

@@ -171,18 +171,36 @@ void TZAVOSetupBase_Form::InitialiseModuleTab(int slot)
 
 void TZAVOSetupBase_Form::InitialiseModuleTabs()
 {
+    HideModuleTabs();
     for (int slot = 1; slot <= TZAVO_Info::SlotCount; ++slot)
         InitialiseModuleTab(slot);
 }
 
-void TZAVOSetupBase_Form::InitialiseYawSensorTab()
+namespace
 {
-    const TZAVO_Info& info = m_context.Session.Info();
+bool yawSensorChannelsInUse(const TZAVO_Info& info)
+{
     constexpr std::uint32_t YawBits = (1U << 18) | (1U << 19);
     const bool listed = std::any_of(info.Modules.begin(), info.Modules.end(), [](const TCorvantisModule& m) {
         return !m.LogListOnly && m.Kind == InternalYawSensorKind;
     });
-    if (m_yawGrid == nullptr && ((info.LogMask | info.SerialMask) & YawBits) == 0 && !listed)
+    return ((info.LogMask | info.SerialMask) & YawBits) != 0 || listed;
+}
+} // namespace
+
+void TZAVOSetupBase_Form::HideModuleTabs()
+{
+    const bool keepYaw = m_yawGrid != nullptr && yawSensorChannelsInUse(m_context.Session.Info());
+    for (int i = 0; i <= static_cast<int>(TModuleKindTab::NotFound); ++i) {
+        const auto tab = static_cast<TModuleKindTab>(i);
+        if (tab != TModuleKindTab::YawSensor || !keepYaw)
+            m_channelsFrame->SetKindTabVisible(tab, false);
+    }
+}
+
+void TZAVOSetupBase_Form::InitialiseYawSensorTab()
+{
+    if (m_yawGrid == nullptr && !yawSensorChannelsInUse(m_context.Session.Info()))
         return;
     if (m_yawGrid == nullptr) {
         QWidget* page = KindTab(TModuleKindTab::YawSensor);

@@ -6,6 +6,7 @@
 
 #include "uZavoToolsAssembly.h"
 
+#include "config/uConfigDesktop.h"
 #include "core/uGlobal_Variables.h"
 #include "core/uMain.h"
 #include "core/uProgress.h"
@@ -17,6 +18,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -50,7 +53,9 @@ protected:
     {
         if (!storedPort.isEmpty())
             storeSetting(QStringLiteral("CommPortPath"), storedPort);
-        main = std::make_unique<TMain>();
+        if (!firstStart)
+            keepDesktopEmpty();
+        main = std::make_unique<TMain>(options);
         events = new FakeDeviceEvents;
         main->SetServices(subsystems.Make(*main, std::unique_ptr<DeviceEventSource>(events)));
         QCoreApplication::sendPostedEvents();
@@ -86,6 +91,25 @@ protected:
         return nullptr;
     }
 
+    /// A source without its default file opens its default windows; the tests that are not about that start
+    /// on an empty desktop of each source, as a user would who had closed them. A test's own files stay.
+    static void keepDesktopEmpty()
+    {
+        const QDir folder(ProgramFolders().path(ProgramFolders::Folder::DefaultSettings));
+        if (!QDir().mkpath(folder.path()))
+            return;
+        for (const char* name : {"File Source.cvf", "ZAVO Source.cvf"})
+            if (const QString path = folder.filePath(QLatin1String(name)); !QFileInfo::exists(path)) {
+                QFile file(path);
+                if (file.open(QIODevice::WriteOnly))
+                    (void)file.write(SourceDefaultsBytes({}));
+            }
+    }
+
+    /// The program's first start: no default files are put in place before it.
+    bool firstStart = false;
+    /// The title (edition) and caption the program starts with.
+    TMainOptions options;
     ScriptedDialogs dialogs;
     std::unique_ptr<TMain> main;
     TZavoToolsSubsystems subsystems;

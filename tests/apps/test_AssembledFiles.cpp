@@ -288,7 +288,8 @@ TEST_F(SourceDefaultsProgram, AFailedSaveOfTheSourceDefaultsIsToldWithItsReason)
                     in.open(QIODevice::WriteOnly);
          },
          QStringLiteral("cannot create directory ") + folder, folder},
-        {"no file", [&] { return QDir().mkpath(defaults); }, QStringLiteral("error assigning file"),
+        {"no file", [&] { return (!QFileInfo::exists(defaults) || QFile::remove(defaults)) && QDir().mkpath(defaults); },
+         QStringLiteral("error assigning file"),
          defaults},
     };
     const auto unblock = qScopeGuard([&] {

@@ -8,8 +8,10 @@
 
 #include "loggersetup/forms/TCANTxIdent_Frame.h"
 #include "loggersetup/forms/TConfigCAN_Frame.h"
+#include "loggersetup/forms/TGPS_Frame.h"
 #include "loggersetup/forms/TLogging_Frame.h"
 #include "loggersetup/forms/uSetupWindow.h"
+#include "loggersetup/forms/uSpeedSensor.h"
 #include "loggersetup/forms/uZAVOKASetup.h"
 #include "loggersetup/forms/uZAVOVeskSetup.h"
 
@@ -17,6 +19,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
 
@@ -100,4 +103,36 @@ TEST_F(GenerationFormsProgram, ASecondGenerationLoggerGetsItsFormAndItsLogRateIs
     form->Close_Btn()->trigger();
     ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000)) << boxes().toStdString();
     EXPECT_NE(sim.memory(SimMap::LogRateDivider.Address), before);
+}
+
+TEST_F(GenerationFormsProgram, ASpeedSensorsGPSPageHoldsTheReceiverCommands)
+{
+    ASSERT_TRUE(settings.load(QStringLiteral("speed-sensor-100hz")));
+    sim.startStream(StreamHz);
+    start(sim.devicePath());
+    main->Item(QStringLiteral("Source_Item"))->trigger();
+    link().Comms().ChannelNamesRead = true;
+    // A speed sensor's stream is told as the unit it comes from.
+    ASSERT_TRUE(waitFor([this] { return state() == QStringLiteral("Speed Sensor detected"); })) << state().toStdString();
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* opened = LoggerSetupForm();
+    ASSERT_NE(opened, nullptr) << boxes().toStdString();
+    auto* form = qobject_cast<TSpeedSensorSetup_Form*>(opened);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(waitFor([form] { return form->Close_Btn()->isEnabled(); }, 2000));
+    QAction* gpsItem = form->PageItem(TZAVOSetupBase_Form::Page::GPS);
+    ASSERT_TRUE(gpsItem->isVisible());
+    gpsItem->trigger();
+
+    TGPS_Frame* gps = form->Frames().GPS;
+    ASSERT_NE(gps, nullptr);
+    EXPECT_TRUE(gps->isVisible());
+    EXPECT_TRUE(gps->Message_Edit()->isVisible());
+    EXPECT_FALSE(gps->Kalman_Menu()->menuAction()->isVisible());
+    // The frame's hidden Kalman item still reaches the receiver through the form.
+    gps->DisableKalman_Item()->trigger();
+    EXPECT_TRUE(waitFor([this] { return sim.Received.contains("$PASHS,KFP,OFF"); }, 5000)) << boxes().toStdString();
+
+    form->Close_Btn()->trigger();
+    ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000)) << boxes().toStdString();
 }

@@ -6,11 +6,15 @@
 
 #include "support/ModalDialogs.h"
 #include "support/SimulatedLogger.h"
+#include "support/SimulatedLoggerMap.h"
+#include "support/SimulatedLoggerProfiles.h"
 #include "support/SimulatedLoggerSettings.h"
 
+#include "loggersetup/forms/TChannels_Frame.h"
 #include "loggersetup/forms/TConfigCAN_Frame.h"
 #include "loggersetup/forms/uSetupWindow.h"
 #include "loggersetup/uLoggerSetup.h"
+#include "loggersetup/uModuleTabs.h"
 #include "modules/TCorvantisChannel_Frame.h"
 #include "modules/TModuleChannelDialogs.h"
 #include "modules/TModuleChannelGrid.h"
@@ -26,6 +30,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -210,3 +215,93 @@ TEST_F(ModuleDialogsProgram, AGivenUpDatabaseLoadTellsTheFileAndTheReasonAndTheN
     EXPECT_TRUE(form->isVisible());
 }
 
+
+namespace
+{
+constexpr std::uint32_t ThermocoupleSerial = 200301; // the profile's thermocouple module
+} // namespace
+
+// ReScan with a module unplugged takes its kind's tab off the Channels page with it; the modules still there
+// keep theirs.
+TEST_F(ModuleDialogsProgram, ARescanWithAModuleUnpluggedHidesItsKindTab)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    const TZAVO_Info& info = form->Context().Session.Info();
+    const int thermocouple = slotOf(info, ThermocoupleSerial);
+    const int analogue = slotOf(info, AnalogueSerial);
+    ASSERT_NE(thermocouple, 0);
+    ASSERT_NE(analogue, 0);
+    const TModuleKindTab unplugged = ModuleKindTabFor(info.Module(thermocouple), TSetupFormKind::ThirdGeneration);
+    const TModuleKindTab kept = ModuleKindTabFor(info.Module(analogue), TSetupFormKind::ThirdGeneration);
+    ASSERT_NE(unplugged, kept);
+    ASSERT_TRUE(form->Channels_Frame()->KindTabVisible(unplugged));
+
+    settings.BusModules.removeIf([](const SimModule& m) { return m.Serial == ThermocoupleSerial; });
+    auto* can = form->findChild<TConfigCAN_Frame*>();
+    ASSERT_NE(can, nullptr);
+    can->Rescan_Item()->trigger();
+    ASSERT_EQ(slotOf(info, ThermocoupleSerial), 0);
+    EXPECT_FALSE(form->Channels_Frame()->KindTabVisible(unplugged));
+    EXPECT_TRUE(form->Channels_Frame()->KindTabVisible(kept));
+    EXPECT_EQ(form->Channels_PageControl()->tabText(0), QStringLiteral("Standard"));
+    EXPECT_TRUE(form->Channels_PageControl()->isTabVisible(0));
+    form->close();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+}
+
+namespace
+{
+constexpr std::uint32_t IMUSerial = 230001;
+constexpr std::uint8_t IMUKind = 23;
+
+// The IMU module's debug channels 8 and 9 are offered only with the "IMU Debug" option.
+class IMUDebugProgram : public ModuleDialogsProgram, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        ModuleDialogsProgram::SetUp();
+        std::optional<SimLoggerProfile> profile = SimLoggerProfiles::byName(QStringLiteral("third-generation"));
+        ASSERT_TRUE(profile);
+        profile->BusModules << SimModule{IMUSerial, IMUKind, {1, 20, 0, 1, 0, 0, 0}};
+        settings.load(*profile);
+        sim.setMemory(SimMap::ModuleList.Address, SimLoggerProfiles::moduleList(profile->BusModules));
+        TRegistryRoutines().BoolValue(QStringLiteral("\\Options"), QStringLiteral("IMU Debug"), GetParam(),
+                                      RegistryWrite, true);
+    }
+};
+} // namespace
+
+TEST_P(IMUDebugProgram, TheDebugChannelsAreOfferedForLoggingOnlyWithTheOption)
+{
+    const bool debug = GetParam();
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    const TZAVO_Info& info = form->Context().Session.Info();
+    const int slot = slotOf(info, IMUSerial);
+    ASSERT_NE(slot, 0);
+    TModuleChannelGrid* grid = form->ModuleGrid(slot);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->ChannelRows(), 9);
+    EXPECT_NE(grid->BoxAt(7, TModuleChannelGrid::LogBoxes), nullptr);
+    for (const int row : {8, 9}) {
+        EXPECT_EQ(grid->BoxAt(row, TModuleChannelGrid::LogBoxes) != nullptr, debug) << row;
+        EXPECT_EQ(grid->BoxAt(row, TModuleChannelGrid::SerialBoxes) != nullptr, debug) << row;
+        EXPECT_EQ(grid->ButtonAt(row, TModuleChannelGrid::NameColumn) != nullptr, debug) << row;
+    }
+    // "Check All" logs only what is offered.
+    grid->ButtonAt(grid->ChannelRows() + 1, TModuleChannelGrid::LogButtons)->click();
+    EXPECT_TRUE(info.Module(slot).Channels[6].Logged());
+    EXPECT_EQ(info.Module(slot).Channels[7].Logged(), debug);
+    EXPECT_EQ(info.Module(slot).Channels[8].Logged(), debug);
+    form->close();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Option, IMUDebugProgram, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "On" : "Off"; });

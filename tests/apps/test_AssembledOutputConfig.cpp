@@ -4,7 +4,9 @@
 
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
+#include "support/TestSupport.h"
 
+#include "loggersetup/forms/uProductionTest.h"
 #include "loggersetup/forms/uSetupWindow.h"
 #include "loggersetup/forms/uZVLOPConfig.h"
 #include "loggersetup/uInternalADChannels.h"
@@ -12,6 +14,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 
@@ -161,3 +165,56 @@ TEST_F(OutputConfigProgram, TheSetUpSessionTakesTheUsersDisplayUnits)
     EXPECT_TRUE(form->Context().Session.Context.Units.DistanceInFeet);
     closeSetupForm(form);
 }
+
+namespace
+{
+// The production calibration test is offered by the output window only when the settings switch production
+// mode on.
+class ProductionModeProgram : public OutputConfigProgram, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        OutputConfigProgram::SetUp();
+        m_ini = QDir(ProgramFolders().root()).filePath(QStringLiteral("Production Test.ini"));
+        QFile::remove(m_ini);
+        ASSERT_TRUE(QDir().mkpath(ProgramFolders().root()));
+        ASSERT_TRUE(QFile::copy(TestSupport::fixture(QStringLiteral("production/Production Test.ini")), m_ini));
+        if (GetParam())
+            TRegistryRoutines().BoolValue(QStringLiteral("\\Options"), QStringLiteral("Production Mode"), true,
+                                          RegistryWrite, true);
+    }
+    void TearDown() override
+    {
+        OutputConfigProgram::TearDown();
+        QFile::remove(m_ini);
+    }
+    QString m_ini;
+};
+} // namespace
+
+TEST_P(ProductionModeProgram, TheOutputWindowOffersTheProductionTestOnlyInProductionMode)
+{
+    const bool production = GetParam();
+    TZAVOSetupBase_Form* form = openSetupForm();
+    ASSERT_NE(form, nullptr);
+    form->ZVLOPConfig_Item()->trigger();
+    auto* window = form->findChild<TZVLOPConfig*>();
+    ASSERT_NE(window, nullptr);
+    QAction* item = window->findChild<QAction*>(QStringLiteral("ProductionTest_Item"));
+    EXPECT_EQ(item != nullptr, production);
+    for (const auto& call : dialogs.calls())
+        ADD_FAILURE() << call.text.toStdString();
+    if (item != nullptr) {
+        item->trigger();
+        auto* test = window->findChild<TProductionTest*>();
+        ASSERT_NE(test, nullptr);
+        EXPECT_TRUE(test->isVisible());
+        test->close();
+    }
+    window->Close_Item()->trigger();
+    closeSetupForm(form);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mode, ProductionModeProgram, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "On" : "Off"; });

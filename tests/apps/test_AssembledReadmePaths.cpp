@@ -9,7 +9,10 @@
 #include "support/ModalDialogs.h"
 #include "support/SimulatedLoggerProgram.h"
 
+#include "live/uLiveDisplayService.h"
+#include "live/uZAVODataMenu.h"
 #include "loggersetup/forms/uSetupWindow.h"
+#include "reports/uReportGeneratorService.h"
 #include "loggersetup/forms/uZAVOSetup_Base.h"
 #include "modules/displays/TMFDSetup.h"
 
@@ -73,6 +76,8 @@ protected:
     void SetUp() override
     {
         AssembledProgram::SetUp();
+        // The README's user starts the program for the first time: each source opens its default windows.
+        firstStart = true;
         // The settings the simulator stores and the program reads are the program's own, found by its name.
         m_testName = QCoreApplication::applicationName();
         QCoreApplication::setApplicationName(QStringLiteral("ZAVO Tools"));
@@ -153,6 +158,10 @@ TEST_P(ReadmeWalk, TheLoggerStreamsAndItsSetUpIsReadAndClosedWithoutAMessageOrAn
     EXPECT_EQ(link().Port().Comm1().devicePath(), simulator.devicePath());
     EXPECT_FALSE(link().Comms().AvailableChannels.isEmpty());
     EXPECT_GT(link().Comms().Speed, 0.0);
+    // Neither source had its default file: each opened its default windows, the logger's four live windows.
+    EXPECT_TRUE(subsystems.ReportGenerator->Exists());
+    ASSERT_NE(subsystems.LiveDisplays->Manager(), nullptr);
+    EXPECT_EQ(subsystems.LiveDisplays->Manager()->Records().size(), 4U);
 
     TZAVOSetupBase_Form* form = openSetUp();
     ASSERT_NE(form, nullptr) << boxes().toStdString();
