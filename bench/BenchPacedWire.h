@@ -28,8 +28,8 @@ public:
         tcgetattr(m_device, &raw);
         cfmakeraw(&raw);
         tcsetattr(m_device, TCSANOW, &raw);
-        m_toDevice = std::thread([this] { relay(m_near.master, m_device); });
-        m_toProgram = std::thread([this] { relay(m_device, m_near.master); });
+        m_toDevice = std::thread([this] { relay(m_near.master, m_device, m_bytesToDevice); });
+        m_toProgram = std::thread([this] { relay(m_device, m_near.master, m_bytesToProgram); });
     }
     ~PacedWire()
     {
@@ -47,6 +47,9 @@ public:
     [[nodiscard]] bool ok() const { return m_device >= 0 && m_near.slave >= 0; }
     /// The program's end of the cable.
     [[nodiscard]] QString path() const { return m_near.slavePath; }
+    /// Bytes carried so far each way.
+    [[nodiscard]] qint64 bytesToDevice() const { return m_bytesToDevice; }
+    [[nodiscard]] qint64 bytesToProgram() const { return m_bytesToProgram; }
     /// Nanoseconds one byte takes on the wire.
     [[nodiscard]] qint64 byteNs() const { return m_byteNs; }
 
@@ -58,7 +61,7 @@ public:
     }
 
 private:
-    void relay(int from, int to)
+    void relay(int from, int to, std::atomic<qint64>& carried)
     {
         // The default slack of a sleep (50 us) is half a byte's time at 115 200 baud.
         prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
@@ -80,6 +83,7 @@ private:
             }
             if (!writeAll(to, buffer.data(), int(n)))
                 return;
+            carried += n;
         }
     }
 
@@ -87,6 +91,8 @@ private:
     Pty m_near;
     int m_device = -1;
     std::atomic<bool> m_stop = false;
+    std::atomic<qint64> m_bytesToDevice = 0;
+    std::atomic<qint64> m_bytesToProgram = 0;
     std::thread m_toDevice;
     std::thread m_toProgram;
 };

@@ -120,6 +120,7 @@ struct Timing {
 struct Measured {
     Timing Read;
     Timing Write;
+    qint64 CableBytes = 0; ///< every byte the paced cable carried during the read and write-back, both ways
     bool Ok = false;
 };
 
@@ -227,6 +228,7 @@ Measured measureOnce(TGlobalVariables& globals, int baud = 0)
     };
 
     (void)arrivals();
+    const qint64 cableBefore = wire ? wire->bytesToDevice() + wire->bytesToProgram() : 0;
     QElapsedTimer timer;
     timer.start();
     qint64 delayed = layer.DelayedNs();
@@ -256,6 +258,7 @@ Measured measureOnce(TGlobalVariables& globals, int baud = 0)
     m.Write.PrescribedPauses = static_cast<double>(layer.PrescribedDelayMs() - prescribed) / 1e3;
     m.Write.Seconds = static_cast<double>(timer.nsecsElapsed() - (layer.DelayedNs() - delayed)) / 1e9;
     m.Write.Cpu = static_cast<double>(threadCpuNs() - cpu - (layer.DelayedCpuNs() - delayedCpu)) / 1e9;
+    m.CableBytes = wire ? wire->bytesToDevice() + wire->bytesToProgram() - cableBefore : 0;
     frames.clear();
     m.Write.Exchanges = exchangesOf(linesOf(transcript).mid(readLines.size() - 1), &frames);
     matchFrames(m.Write, frames, arrivals(), answers);
@@ -324,14 +327,20 @@ void report(const char* name, const Figures& figures)
                 paused * 1e6, paused / ours, Goal);
 }
 
-/// Seconds the frames, their answers and the prescribed pauses of a read and its write-back take on the wire.
-double wireSeconds(const Measured& m, qint64 byteNs)
+/// The bytes of the frames and their answers of a read and its write-back.
+qint64 exchangedBytes(const Measured& m)
 {
     qint64 bytes = 0;
     for (const Timing* t : {&m.Read, &m.Write})
         for (const Exchange& e : t->Exchanges)
             bytes += e.Sent + e.Answered;
-    return double(bytes * byteNs) / 1e9 + m.Read.PrescribedPauses + m.Write.PrescribedPauses;
+    return bytes;
+}
+
+/// Seconds the frames, their answers and the prescribed pauses of a read and its write-back take on the wire.
+double wireSeconds(const Measured& m, qint64 byteNs)
+{
+    return double(exchangedBytes(m) * byteNs) / 1e9 + m.Read.PrescribedPauses + m.Write.PrescribedPauses;
 }
 
 } // namespace
@@ -359,6 +368,8 @@ int main(int argc, char** argv)
     // The whole read and write-back at the rate of the logger's cable, beside the wire time of its bytes and
     // pauses: what is left is the program's own time, and the logger's, which the wire cannot hide.
     std::vector<double> paced, wire;
+    qint64 cableBytes = 0, frameBytes = 0;
+    double pauses = 0;
     for (int round = 0; round < PacedRounds; ++round) {
         const Measured m = measureOnce(globals, CableBaud);
         if (!m.Ok) {
@@ -367,7 +378,13 @@ int main(int argc, char** argv)
         }
         paced.push_back(m.Read.Wall + m.Write.Wall);
         wire.push_back(wireSeconds(m, 10'000'000'000LL / CableBaud));
+        cableBytes = m.CableBytes;
+        frameBytes = exchangedBytes(m);
+        pauses = m.Read.PrescribedPauses + m.Write.PrescribedPauses;
     }
+    std::printf("# setup_read_write_115200_ms: %lld bytes of frames and answers, %.0f ms of prescribed pauses; the "
+                "cable carried %lld bytes in all (the live stream's too)\n",
+                frameBytes, pauses * 1e3, cableBytes);
     const double pacedMs = median(paced) * 1e3;
     const double wireMs = median(wire) * 1e3;
     std::printf("BENCH setup_read_write_115200_ms ours=%.1f peer=%.1f ratio=%.3f goal=%.1f\n", pacedMs, wireMs,
