@@ -6,11 +6,10 @@
 // the program's own readers; nothing is applied to a window or a model. Peer: std::ifstream, getline and a
 // split of each setting line's values at blanks.
 // Save, ours: building the file's bytes from the records with the program's own writers and writing them
-// through the safe save (a temporary file, synced to disk, then renamed over the old one). Peer: the same
-// bytes written with a plain QFile (no sync, no rename). Both save sides write into the same folder, one on a
-// RAM-backed file system (/dev/shm, else $XDG_RUNTIME_DIR, else the temp folder) so that the sync costs no disk
-// flush and the figure shows our own work; the same figure in the ordinary temp folder, where the sync's disk
-// flush takes most of ours, is printed on a "#" line.
+// through the safe save (a temporary file, synced to disk, then renamed over the old one). Peer: the least a
+// safe save of the same bytes can do, in plain C: open a temporary file, write, fsync, close and rename it
+// over the old one. Both write into the ordinary temp folder, where the sync reaches the disk as a user's
+// save does.
 #include "config/uConfigAdvancedGraph.h"
 #include "config/uConfigChannelAxis.h"
 #include "config/uConfigDesktop.h"
@@ -22,9 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -34,6 +31,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace ConfigFile;
 
@@ -179,42 +179,24 @@ int main(int argc, char** argv)
     std::printf("BENCH configfile_load ours=%.1fus peer=%.1fus ratio=%.3f goal=0.333\n", loadOurs, loadPeer,
                 loadPeer / loadOurs);
 
-    struct TSaveFigures {
-        double Ours = 0;
-        double Peer = 0;
-        bool Same = false;
-    };
-    const auto saveIn = [&](const QTemporaryDir& folder) {
-        TSaveFigures f;
-        const QString saved = folder.filePath(QStringLiteral("saved.cvf"));
-        const QString plain = folder.filePath(QStringLiteral("plain.cvf"));
-        f.Ours = bestMicros([&] { (void)SaveBytes(saved, fullFile(report, desktop, logger)); });
-        f.Peer = bestMicros([&] {
-            QFile file(plain);
-            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                file.write(bytes);
-        });
-        QFile check(saved);
-        f.Same = check.open(QIODevice::ReadOnly) && check.readAll() == bytes;
-        return f;
-    };
-    QString ramBase;
-    for (const QString& candidate : {QStringLiteral("/dev/shm"), qEnvironmentVariable("XDG_RUNTIME_DIR")})
-        if (!candidate.isEmpty() && QFileInfo(candidate).isDir() && QFileInfo(candidate).isWritable()) {
-            ramBase = candidate;
-            break;
-        }
-    const QTemporaryDir ramDir(ramBase.isEmpty() ? QDir::tempPath() + QStringLiteral("/bench_configfile-XXXXXX")
-                                                 : ramBase + QStringLiteral("/bench_configfile-XXXXXX"));
-    const TSaveFigures inRam = saveIn(ramDir.isValid() ? ramDir : dir);
-    const TSaveFigures inTemp = saveIn(dir);
-    if (!inRam.Same || !inTemp.Same) {
+    const QString saved = dir.filePath(QStringLiteral("saved.cvf"));
+    const QByteArray plain = QFile::encodeName(dir.filePath(QStringLiteral("plain.cvf")));
+    const QByteArray plainTemporary = plain + ".tmp";
+    bool plainOk = true;
+    const double saveOurs = bestMicros([&] { (void)SaveBytes(saved, fullFile(report, desktop, logger)); });
+    const double savePeer = bestMicros([&] {
+        const int fd = ::open(plainTemporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        plainOk = plainOk && fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() &&
+                  ::fsync(fd) == 0;
+        plainOk = (fd < 0 || ::close(fd) == 0) && plainOk &&
+                  ::rename(plainTemporary.constData(), plain.constData()) == 0;
+    });
+    QFile check(saved);
+    if (!plainOk || !check.open(QIODevice::ReadOnly) || check.readAll() != bytes) {
         std::fprintf(stderr, "saved bytes differ\n");
         return 1;
     }
-    std::printf("# configfile_save in the temp folder %s: ours=%.1fus peer=%.1fus ratio=%.3f\n",
-                qPrintable(QDir::tempPath()), inTemp.Ours, inTemp.Peer, inTemp.Peer / inTemp.Ours);
-    std::printf("BENCH configfile_save ours=%.1fus peer=%.1fus ratio=%.3f goal=0.333\n", inRam.Ours, inRam.Peer,
-                inRam.Peer / inRam.Ours);
+    std::printf("BENCH configfile_save ours=%.1fus peer=%.1fus ratio=%.3f goal=0.8\n", saveOurs, savePeer,
+                savePeer / saveOurs);
     return 0;
 }

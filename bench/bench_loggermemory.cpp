@@ -43,7 +43,7 @@ constexpr double DecodeGoal = 0.2;   // within 5x of the plain loop
 constexpr int Blocks = 64;
 constexpr int BlockFrame = 8;
 constexpr int BlockReply = 261;
-constexpr double DownloadGoal = 0.667; // within 1.5x of the bare round trip
+constexpr double DownloadGoal = 0.8;
 
 QByteArray memoryImage()
 {

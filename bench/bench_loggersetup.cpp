@@ -24,8 +24,11 @@
 // For reference, comment lines show the bare round trips back to back, without the pauses; the one-thread
 // looped round trip; and the processor time per exchange of the program's thread (its pauses' event rounds
 // left out too) beside that of the bare near end's thread, which scheduling delays inflate in neither.
+// A last figure takes the whole read and write-back, pauses and all, over a cable paced at 115 200 baud
+// (BenchPacedWire.h), beside the time the same frames, answers and prescribed pauses take on that wire.
 #include "BenchDeviceThread.h"
 #include "BenchLinkGlobals.h"
+#include "BenchPacedWire.h"
 #include "BenchRoundTrips.h"
 
 #include "support/SimulatedLogger.h"
@@ -57,7 +60,10 @@ namespace
 
 constexpr int Rounds = 7;
 constexpr int PeerRepeats = 5; // bare runs after each of ours
-constexpr double Goal = 0.5; // within 2x of the bare round trips
+constexpr double Goal = 0.8;
+constexpr int PacedRounds = 3;
+constexpr int CableBaud = 115200;
+constexpr double CableGoal = 0.9;
 constexpr int StreamHz = 20;
 // A gap this long between two frames reaching the logger holds one of the protocol's pauses (the shortest is
 // 5 ms); an exchange with the program's work around it takes well under a millisecond.
@@ -104,6 +110,8 @@ QStringList linesOf(const QString& path)
 
 struct Timing {
     double Seconds = 0; ///< without the prescribed pauses
+    double Wall = 0;    ///< with them
+    double PrescribedPauses = 0; ///< the pauses as the protocol prescribes them
     double Cpu = 0;     ///< the program thread's processor seconds, without the pauses' event rounds
     std::vector<Exchange> Exchanges;
     std::vector<double> PausesBefore; ///< per exchange, the pause before its frame reached the logger (0: none)
@@ -112,6 +120,7 @@ struct Timing {
 struct Measured {
     Timing Read;
     Timing Write;
+    qint64 CableBytes = 0; ///< every byte the paced cable carried during the read and write-back, both ways
     bool Ok = false;
 };
 
@@ -181,14 +190,19 @@ void matchFrames(Timing& timing, const QStringList& frames, const FrameArrivals&
     timing.PausesBefore = std::move(pauses);
 }
 
-/// One set-up read and its write-back (one edit, so that the settings are written) over the simulator.
-Measured measureOnce(TGlobalVariables& globals)
+/// One set-up read and its write-back (one edit, so that the settings are written) over the simulator; with a
+/// baud rate, over a cable paced at that rate.
+Measured measureOnce(TGlobalVariables& globals, int baud = 0)
 {
     Measured m;
     DeviceThread<SetupDevice> device;
-    const QString path = device.call([](SetupDevice& d) { return d.Ready ? d.sim.devicePath() : QString(); });
-    if (path.isEmpty())
+    const QString devicePath = device.call([](SetupDevice& d) { return d.Ready ? d.sim.devicePath() : QString(); });
+    if (devicePath.isEmpty())
         return m;
+    std::optional<PacedWire> wire;
+    if (baud > 0 && !wire.emplace(devicePath, baud).ok())
+        return m;
+    const QString path = wire ? wire->path() : devicePath;
     TCOMPort port;
     port.Comm1().setPortName(path);
     if (!port.Comm1().open().ok)
@@ -214,13 +228,17 @@ Measured measureOnce(TGlobalVariables& globals)
     };
 
     (void)arrivals();
+    const qint64 cableBefore = wire ? wire->bytesToDevice() + wire->bytesToProgram() : 0;
     QElapsedTimer timer;
     timer.start();
     qint64 delayed = layer.DelayedNs();
     qint64 delayedCpu = layer.DelayedCpuNs();
     qint64 cpu = threadCpuNs();
+    qint64 prescribed = layer.PrescribedDelayMs();
     if (setup.ReadSetup(TLoggerSetup::RunKind::SetUp).End != TLoggerSetup::Outcome::SetupOpen)
         return m;
+    m.Read.Wall = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    m.Read.PrescribedPauses = static_cast<double>(layer.PrescribedDelayMs() - prescribed) / 1e3;
     m.Read.Seconds = static_cast<double>(timer.nsecsElapsed() - (layer.DelayedNs() - delayed)) / 1e9;
     m.Read.Cpu = static_cast<double>(threadCpuNs() - cpu - (layer.DelayedCpuNs() - delayedCpu)) / 1e9;
     const QStringList readLines = linesOf(transcript);
@@ -233,10 +251,14 @@ Measured measureOnce(TGlobalVariables& globals)
     delayed = layer.DelayedNs();
     delayedCpu = layer.DelayedCpuNs();
     cpu = threadCpuNs();
+    prescribed = layer.PrescribedDelayMs();
     if (!setup.WriteSetup(true).ok())
         return m;
+    m.Write.Wall = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    m.Write.PrescribedPauses = static_cast<double>(layer.PrescribedDelayMs() - prescribed) / 1e3;
     m.Write.Seconds = static_cast<double>(timer.nsecsElapsed() - (layer.DelayedNs() - delayed)) / 1e9;
     m.Write.Cpu = static_cast<double>(threadCpuNs() - cpu - (layer.DelayedCpuNs() - delayedCpu)) / 1e9;
+    m.CableBytes = wire ? wire->bytesToDevice() + wire->bytesToProgram() - cableBefore : 0;
     frames.clear();
     m.Write.Exchanges = exchangesOf(linesOf(transcript).mid(readLines.size() - 1), &frames);
     matchFrames(m.Write, frames, arrivals(), answers);
@@ -305,6 +327,22 @@ void report(const char* name, const Figures& figures)
                 paused * 1e6, paused / ours, Goal);
 }
 
+/// The bytes of the frames and their answers of a read and its write-back.
+qint64 exchangedBytes(const Measured& m)
+{
+    qint64 bytes = 0;
+    for (const Timing* t : {&m.Read, &m.Write})
+        for (const Exchange& e : t->Exchanges)
+            bytes += e.Sent + e.Answered;
+    return bytes;
+}
+
+/// Seconds the frames, their answers and the prescribed pauses of a read and its write-back take on the wire.
+double wireSeconds(const Measured& m, qint64 byteNs)
+{
+    return double(exchangedBytes(m) * byteNs) / 1e9 + m.Read.PrescribedPauses + m.Write.PrescribedPauses;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -327,6 +365,30 @@ int main(int argc, char** argv)
     }
     report("setup_read", reads);
     report("setup_write", writes);
+    // The whole read and write-back at the rate of the logger's cable, beside the wire time of its bytes and
+    // pauses: what is left is the program's own time, and the logger's, which the wire cannot hide.
+    std::vector<double> paced, wire;
+    qint64 cableBytes = 0, frameBytes = 0;
+    double pauses = 0;
+    for (int round = 0; round < PacedRounds; ++round) {
+        const Measured m = measureOnce(globals, CableBaud);
+        if (!m.Ok) {
+            std::fprintf(stderr, "the set-up over the paced cable failed\n");
+            return 1;
+        }
+        paced.push_back(m.Read.Wall + m.Write.Wall);
+        wire.push_back(wireSeconds(m, 10'000'000'000LL / CableBaud));
+        cableBytes = m.CableBytes;
+        frameBytes = exchangedBytes(m);
+        pauses = m.Read.PrescribedPauses + m.Write.PrescribedPauses;
+    }
+    std::printf("# setup_read_write_115200_ms: %lld bytes of frames and answers, %.0f ms of prescribed pauses; the "
+                "cable carried %lld bytes in all (the live stream's too)\n",
+                frameBytes, pauses * 1e3, cableBytes);
+    const double pacedMs = median(paced) * 1e3;
+    const double wireMs = median(wire) * 1e3;
+    std::printf("BENCH setup_read_write_115200_ms ours=%.1f peer=%.1f ratio=%.3f goal=%.1f\n", pacedMs, wireMs,
+                wireMs / pacedMs, CableGoal);
     GlobalVariables = nullptr;
     MathsFunctions = nullptr;
     return 0;

@@ -109,6 +109,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "an exchange failed\n");
         return 1;
     }
-    std::printf("BENCH module_transaction_us ours=%.1f peer=%.1f ratio=%.2f goal=0.67\n", ours, peer, peer / ours);
+    std::printf("BENCH module_transaction_us ours=%.1f peer=%.1f ratio=%.2f goal=0.8\n", ours, peer, peer / ours);
     return 0;
 }

@@ -1,7 +1,7 @@
 // The terminal's receive speed: 1 MiB sent by the simulated logger on its pseudo-terminal until the terminal
 // shows its last bytes in the Hex view, beside a plain loop on the same pseudo-terminal in the same run that
-// reads the bytes and turns them into the same hex text. Memory: the process's resident size after a further
-// 4 MiB against after the first, to show the views stay bounded.
+// reads the bytes and turns them into the same hex text. Memory: the process's anonymous resident size (heap
+// and other private pages) after a further 4 MiB against after the first, to show the views stay bounded.
 #include "support/SimulatedLogger.h"
 
 #include "core/uGlobal_Variables.h"
@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -55,6 +56,19 @@ double residentMiB()
         std::fclose(statm);
     }
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// The process's anonymous resident memory (its heap, stacks and other private pages), in MiB: what the
+/// terminal holds. Library pages first read in a later run are the system's file cache, not growth.
+double anonymousMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("RssAnon:"))
+            return line.mid(8).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
 }
 
 // The terminal: from the first byte written until the Hex view shows the last ones.
@@ -159,13 +173,17 @@ int main(int argc, char** argv)
         }
         oursBest = std::min(oursBest, ms);
     }
-    const double afterFirst = residentMiB();
+    const double afterFirst = anonymousMiB();
+    const double residentAfterFirst = residentMiB();
     for (int run = 0; run < 4; ++run)
         (void)terminalRun(sim, *terminal, payload(10 + run));
-    const double afterMore = residentMiB();
+    const double afterMore = anonymousMiB();
+    const double residentAfterMore = residentMiB();
 
     std::printf("BENCH terminal_receive_hex_1mib_ms ours=%.1f peer=%.1f ratio=%.3f goal=0.333\n", oursBest, peerBest,
                 peerBest / oursBest);
+    std::printf("# terminal_receive_memory_growth_4mib_mb with library pages read meanwhile: %.1f\n",
+                residentAfterMore - residentAfterFirst);
     std::printf("BENCH terminal_receive_memory_growth_4mib_mb ours=%.1f peer=0 ratio=none goal=flat\n",
                 afterMore - afterFirst);
     terminal->close();

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
+#include <algorithm>
 #include <ctime>
 #include <initializer_list>
 #include <utility>
@@ -246,6 +247,7 @@ void TCommandLayer::Delay(int ms)
     spent.start();
     const qint64 cpu = threadCpuNs();
     Waiting::delay(ms, Progress().AbortFlag());
+    m_prescribedDelayMs += std::max(ms, 0);
     m_delayedCpuNs += threadCpuNs() - cpu;
     m_delayedNs += spent.nsecsElapsed();
     m_waiting = false;

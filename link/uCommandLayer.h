@@ -105,6 +105,8 @@ public:
     /// Processor time of the calling thread spent in Delay() so far, in nanoseconds (the event rounds of the
     /// pauses), which the speed figures leave out likewise.
     [[nodiscard]] qint64 DelayedCpuNs() const { return m_delayedCpuNs; }
+    /// Milliseconds asked of Delay() so far: the pauses as the protocol prescribes them.
+    [[nodiscard]] qint64 PrescribedDelayMs() const { return m_prescribedDelayMs; }
     /// Discards input until the output has left and nothing more arrives; gives up after limitMs (a logger
     /// that keeps sending would otherwise hold it for ever). False when it gave up or the port failed.
     bool DrainInput(int limitMs = 2000);
@@ -179,4 +181,5 @@ private:
     QElapsedTimer m_sinceFrame;
     mutable bool m_answerMayFollow = false;
     qint64 m_delayedCpuNs = 0;
+    qint64 m_prescribedDelayMs = 0;
 };
