@@ -570,8 +570,10 @@ std::optional<double> TTestEngine::gateCrossing(const TSplitRecord& gate, quint8
     if (!gate.IsSet())
         return std::nullopt;
     TTrackOrigin origin = m_settings.Gates;
+    // Without a track origin the gate is measured from a point a minute south of it: an origin on the gate
+    // point itself would make the step onto that point one "at the origin", which never counts.
     if (!origin.OriginSet)
-        origin = trackOriginAt(gate.Latitude1, gate.Longitude1);
+        origin = trackOriginAt(gate.Latitude1 - 1.0, gate.Longitude1);
     auto point = [&origin](double latitude, double longitude) {
         return GatePoint{longitude - origin.OriginLongitude, latitude - origin.OriginLatitude};
     };
