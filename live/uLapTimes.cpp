@@ -3,6 +3,7 @@
 #include "core/uGateCrossing.h"
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -31,6 +32,25 @@ void TLapTimes::ClearColumns()
 {
     m_columns.clear();
     m_columnCount = 1;
+    m_changed.clear();
+    m_allChanged = true;
+}
+
+void TLapTimes::changed(int lap, int split)
+{
+    const TChangedCell cell{lap, split};
+    // The lap time changes at every sample: once in the list until the grid takes it.
+    if (m_allChanged || (!m_changed.empty() && m_changed.back() == cell))
+        return;
+    m_changed.push_back(cell);
+}
+
+std::vector<TLapTimes::TChangedCell> TLapTimes::TakeChangedCells(bool& all)
+{
+    all = std::exchange(m_allChanged, false);
+    std::vector<TChangedCell> cells;
+    cells.swap(m_changed);
+    return cells;
 }
 
 double TLapTimes::since(double time, double start) const
@@ -66,6 +86,7 @@ void TLapTimes::closeLap(double elapsed, bool accumulative)
     } else if (elapsed > 0) {
         column.LastSector = elapsed - m_lastSplitTime;
     }
+    changed(m_lap, -1);
 }
 
 TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool accumulative, double sampleRate,
@@ -80,8 +101,10 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
     TLapCrossings crossings;
     const double t = sample.Time;
     const double elapsed = since(t, m_lapStart);
-    if (!m_waiting && elapsed > 0)
+    if (!m_waiting && elapsed > 0) {
         m_columns[m_lap].LapTime = elapsed;
+        changed(m_lap, 0);
+    }
 
     if (crossed(m_gates.StartFinish, sample)) {
         crossings.StartFinish = true;
@@ -117,6 +140,7 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
         else if (s != 1)
             cell -= previous;
         m_columns[m_lap].Splits[s] = cell;
+        changed(m_lap, s);
     }
     return crossings;
 }
@@ -135,7 +159,10 @@ QDateTime TLapTimes::EndStamp(int lap) const
 
 QString TLapTimes::CellText(int row, int lap, int splitCount) const
 {
-    const TLapColumn column = Column(lap);
+    // Read in place: the grid asks for cells at every sample.
+    static const TLapColumn empty;
+    const auto it = m_columns.find(lap);
+    const TLapColumn& column = it != m_columns.end() ? it->second : empty;
     if (row == 1)
         return column.LapTime ? LapTimeText(*column.LapTime) : QString();
     if (row >= 2 && row <= splitCount + 1) {
