@@ -19,7 +19,7 @@ constexpr int Rate = 100;
 constexpr int LapSamples = 400; // 4 s a lap
 constexpr int Splits = 20;
 constexpr int MeasuredLap = 200;
-constexpr int Repetitions = 3;
+constexpr int Repetitions = 7;
 constexpr double Latitude0 = 3120.0, Longitude0 = 61.0;
 constexpr double RadiusMinutes = 0.02; // about 37 m
 constexpr int GateSample = 5;          // the start/finish gate's sample of each lap

@@ -36,6 +36,19 @@ void TLapTimes::ClearColumns()
     m_allChanged = true;
 }
 
+TLapColumn& TLapTimes::columnAt(int lap)
+{
+    if (size_t(lap) >= m_columns.size())
+        m_columns.resize(size_t(lap) + 1);
+    return m_columns[size_t(lap)];
+}
+
+const TLapColumn& TLapTimes::findColumn(int lap) const
+{
+    static const TLapColumn empty;
+    return lap >= 0 && size_t(lap) < m_columns.size() ? m_columns[size_t(lap)] : empty;
+}
+
 void TLapTimes::changed(int lap, int split)
 {
     const TChangedCell cell{lap, split};
@@ -79,7 +92,7 @@ bool TLapTimes::crossed(const TSplitRecord& gate, const TLapSample& s) const
 
 void TLapTimes::closeLap(double elapsed, bool accumulative)
 {
-    TLapColumn& column = m_columns[m_lap];
+    TLapColumn& column = columnAt(m_lap);
     if (accumulative) {
         column.LastSectorNotApplicable = true;
         column.LastSector.reset();
@@ -102,7 +115,7 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
     const double t = sample.Time;
     const double elapsed = since(t, m_lapStart);
     if (!m_waiting && elapsed > 0) {
-        m_columns[m_lap].LapTime = elapsed;
+        columnAt(m_lap).LapTime = elapsed;
         changed(m_lap, 0);
     }
 
@@ -139,7 +152,7 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
             cell -= sampleRate > 0 ? 1.0 / sampleRate : 0.0;
         else if (s != 1)
             cell -= previous;
-        m_columns[m_lap].Splits[s] = cell;
+        columnAt(m_lap).Splits[s] = cell;
         changed(m_lap, s);
     }
     return crossings;
@@ -147,8 +160,7 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
 
 TLapColumn TLapTimes::Column(int lap) const
 {
-    const auto it = m_columns.find(lap);
-    return it != m_columns.end() ? it->second : TLapColumn();
+    return findColumn(lap);
 }
 
 QDateTime TLapTimes::EndStamp(int lap) const
@@ -160,9 +172,7 @@ QDateTime TLapTimes::EndStamp(int lap) const
 QString TLapTimes::CellText(int row, int lap, int splitCount) const
 {
     // Read in place: the grid asks for cells at every sample.
-    static const TLapColumn empty;
-    const auto it = m_columns.find(lap);
-    const TLapColumn& column = it != m_columns.end() ? it->second : empty;
+    const TLapColumn& column = findColumn(lap);
     if (row == 1)
         return column.LapTime ? LapTimeText(*column.LapTime) : QString();
     if (row >= 2 && row <= splitCount + 1) {

@@ -89,11 +89,13 @@ public:
 private:
     [[nodiscard]] bool crossed(const TSplitRecord& gate, const TLapSample& sample) const;
     void changed(int lap, int split);
+    TLapColumn& columnAt(int lap);
+    [[nodiscard]] const TLapColumn& findColumn(int lap) const;
     [[nodiscard]] double since(double time, double start) const;
     void closeLap(double elapsed, bool accumulative);
 
     const TSplitInfo& m_gates;
-    std::map<int, TLapColumn> m_columns;
+    std::vector<TLapColumn> m_columns; ///< by lap number; laps are numbered 1, 2, ... without gaps
     std::map<int, QDateTime> m_endStamps;
     int m_columnCount = 1;
     int m_lap = 0;
