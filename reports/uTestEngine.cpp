@@ -7,6 +7,7 @@
 #include "reports/uTestEngineState.h"
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -629,9 +630,13 @@ void TTestEngine::CheckStartConditions(quint8 i)
         return;
     }
     if (!(tc.StartNowOn && !data.TestRunning)) {
-        if (tc.StartLineOn || tc.StartFinishLineOn) {
-            const TSplitRecord& gate = tc.StartLineOn ? m_settings.Gates.StartFinish : finishGate();
-            if (const std::optional<double> fraction = gateCrossing(gate, i, prev)) {
+        // The start/finish line first, then the finish line: with both ticked a test starts at either.
+        const std::pair<bool, const TSplitRecord*> lines[] = {{tc.StartLineOn, &m_settings.Gates.StartFinish},
+                                                              {tc.StartFinishLineOn, &finishGate()}};
+        for (const auto& [ticked, gate] : lines) {
+            if (!ticked)
+                continue;
+            if (const std::optional<double> fraction = gateCrossing(*gate, i, prev)) {
                 setTestActive(true);
                 m_state->EndFraction = *fraction;
             }
