@@ -217,17 +217,30 @@ TEST_F(ReportGeneratorProgram, ABatchTestRunsItsEntriesInOrderUnderHeaderRowsAnd
     EXPECT_FALSE(conditions.Batch.On);
 }
 
+namespace
+{
+// Three short drives as data files in \a folder, each a second longer than the one before; none when one
+// cannot be written.
+QStringList writeBatchDrives(const QTemporaryDir& folder)
+{
+    QStringList files;
+    for (int i = 0; i < 3; ++i) {
+        files << folder.filePath(QStringLiteral("drive%1.zav").arg(i));
+        if (!SimulatedTestDrive::WriteZav(files.back(), shortDrive(2.0 + i)))
+            return {};
+    }
+    return files;
+}
+} // namespace
+
 TEST_F(ReportGeneratorProgram, ABatchRunScansEachFileInTurnAndPassesOverADamagedOne)
 {
     start();
     TRepGen* window = open();
     ASSERT_NE(window, nullptr);
     window->DefaultTestItem(4)->trigger();
-    QStringList files;
-    for (int i = 0; i < 3; ++i) {
-        files << folder.filePath(QStringLiteral("drive%1.zav").arg(i));
-        ASSERT_TRUE(SimulatedTestDrive::WriteZav(files.back(), shortDrive(2.0 + i)));
-    }
+    QStringList files = writeBatchDrives(folder);
+    ASSERT_EQ(files.size(), 3);
     files.insert(1, folder.filePath(QStringLiteral("damaged.zav")));
     writeFile(files[1], "not a data file\r\n");
     dialogs.pushPath(files.join(QLatin1Char('\n')));
@@ -262,11 +275,8 @@ TEST_F(ReportGeneratorProgram, ABatchRunWhoseScanOutlastsTheWaitPausesItAndLoads
     TRepGen* window = open();
     ASSERT_NE(window, nullptr);
     window->DefaultTestItem(4)->trigger();
-    QStringList files;
-    for (int i = 0; i < 3; ++i) {
-        files << folder.filePath(QStringLiteral("drive%1.zav").arg(i));
-        ASSERT_TRUE(SimulatedTestDrive::WriteZav(files.back(), shortDrive(2.0 + i)));
-    }
+    const QStringList files = writeBatchDrives(folder);
+    ASSERT_EQ(files.size(), 3);
     window->SetBatchScanTimeLimit(0); // the scan has only just begun when the wait ends
     dialogs.clearCalls();
     dialogs.pushPath(files.join(QLatin1Char('\n')));

@@ -178,6 +178,32 @@ TEST(LineConditionTables, FallingSpeedLinesAndTheMFDDDistances)
     EXPECT_EQ(h.text(4, end[0]), QStringLiteral("10000.13"));
 }
 
+// The braking side of the distance lines' drop rule: the same stop with "Speed =" 90 as its end, crossed 6
+// samples after the start, inside the half-second guard, so the test runs on. Distance lines every 2 m, with
+// D(m) and the speed at the line as above, from D(7) = 0.617901 + 98.3 / 72 = 1.983179 on:
+//   2 m: m = 8, time 0.0729, 97.377 km/h; 4 m: m = 9, time 0.1479, 94.674 km/h; 6 m: m = 11, time 0.2250,
+//   91.899 km/h; 8 m: m = 12, 89.031 km/h, at or below the end speed, which lies below the start speed:
+//   dropped, as is every later line.
+TEST(LineConditionTables, BrakingDistanceLinesBelowTheEndSpeedAreDropped)
+{
+    std::vector<double> speeds(30, 110.0);
+    for (int m = 1; m <= 65; ++m)
+        speeds.push_back(std::max(0.0, 110.0 - 1.8 * m));
+    EngineHarness h;
+    fourColumns(h);
+    h.tc().StartAtSpeedOn = true;
+    h.tc().StartSpeed = 100.0;
+    h.tc().StartSpeedFalling = true;
+    h.tc().EndAtSpeedOn = true;
+    h.tc().EndSpeed = 90.0;
+    h.tc().DistanceLinesOn = true;
+    h.tc().DistanceLineStep = 2;
+    h.scan(speedDrive(speeds));
+    EXPECT_EQ(rowsOfKind(h, RowKind::DistanceLine),
+              QStringList({"0.07|2000.00|97.38|Distance Line", "0.15|4000.00|94.67|Distance Line",
+                           "0.23|6000.00|91.90|Distance Line"}));
+}
+
 // Maths channel 1 is the speed, channel 2 is 40 minus it; the speed rises to 27, falls to 9 and rises to 27
 // again, crossing 20 upwards between n = 11 (19.8) and n = 12 (21.6) and again 20 samples later. "Above 20" on
 // channel 1 and "below 20" on channel 2 both fire there: f = (21.6 - 20) / 1.8 = 0.8889 for both, time
