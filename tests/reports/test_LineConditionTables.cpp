@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -20,6 +21,15 @@ ReportDrives::Drive standingRise(int samples)
     std::vector<double> speeds = {0.0, 0.0};
     for (int n = 1; n <= samples; ++n)
         speeds.push_back(1.8 * n);
+    return speedDrive(speeds);
+}
+
+// 30 samples at 110 km/h, then 1.8 km/h less each sample down to a stop.
+ReportDrives::Drive stopFrom110()
+{
+    std::vector<double> speeds(30, 110.0);
+    for (int m = 1; m <= 65; ++m)
+        speeds.push_back(std::max(0.0, 110.0 - 1.8 * m));
     return speedDrive(speeds);
 }
 
@@ -152,9 +162,6 @@ TEST(LineConditionTables, ExtraDistanceLinesTimeLinesAndExtraTimeLines)
 // (36.878858 - 13.889198)) = 5959 / 595.8940 = 10.000134 m/s^2 (the drive's 10 m/s^2, as it must be).
 TEST(LineConditionTables, FallingSpeedLinesAndTheMFDDDistances)
 {
-    std::vector<double> speeds(30, 110.0);
-    for (int m = 1; m <= 65; ++m)
-        speeds.push_back(std::max(0.0, 110.0 - 1.8 * m));
     EngineHarness h;
     h.setColumns({ColumnKind::Time, ColumnKind::Distance, ColumnKind::Speed, ColumnKind::Description, ColumnKind::MFDD});
     h.grid().Columns[1].Multiplier = 1000.0;
@@ -168,7 +175,7 @@ TEST(LineConditionTables, FallingSpeedLinesAndTheMFDDDistances)
     h.tc().SpeedLineStep = 10.0;
     h.tc().MFDDStartSpeed = 80.0;
     h.tc().MFDDEndSpeed = 21.0;
-    h.scan(speedDrive(speeds));
+    h.scan(stopFrom110());
     const QStringList lines = rowsOfKind(h, RowKind::SpeedLine);
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines.mid(0, 3), QStringList({"0.28|7332.10|90.00|Speed Line", "0.56|13889.20|80.00|Speed Line",
@@ -186,9 +193,6 @@ TEST(LineConditionTables, FallingSpeedLinesAndTheMFDDDistances)
 //   dropped, as is every later line.
 TEST(LineConditionTables, BrakingDistanceLinesBelowTheEndSpeedAreDropped)
 {
-    std::vector<double> speeds(30, 110.0);
-    for (int m = 1; m <= 65; ++m)
-        speeds.push_back(std::max(0.0, 110.0 - 1.8 * m));
     EngineHarness h;
     fourColumns(h);
     h.tc().StartAtSpeedOn = true;
@@ -198,7 +202,7 @@ TEST(LineConditionTables, BrakingDistanceLinesBelowTheEndSpeedAreDropped)
     h.tc().EndSpeed = 90.0;
     h.tc().DistanceLinesOn = true;
     h.tc().DistanceLineStep = 2;
-    h.scan(speedDrive(speeds));
+    h.scan(stopFrom110());
     EXPECT_EQ(rowsOfKind(h, RowKind::DistanceLine),
               QStringList({"0.07|2000.00|97.38|Distance Line", "0.15|4000.00|94.67|Distance Line",
                            "0.23|6000.00|91.90|Distance Line"}));
