@@ -36,12 +36,12 @@ double directionSlope(const GateGeometry& g, double substitute)
 }
 
 // East-west distance from the gate line (through point 1, slope -1/m) to p, measured at p's latitude; its sign
-// tells the side.
+// tells the side. Taken from point 1's own differences, so a position exactly on point 1 (a gate set at this
+// very sample) is exactly on the line for every gate, instead of on whichever side rounding puts it.
 double offsetFromGate(const GateGeometry& g, double m, const GatePoint& p)
 {
     const double k = -1.0 / m;
-    const double b = g.line1.y - k * g.line1.x;
-    return (p.y - b) / k - p.x;
+    return (p.y - g.line1.y) / k - (p.x - g.line1.x);
 }
 
 bool onOppositeSides(double offsetPrevious, double offsetCurrent)

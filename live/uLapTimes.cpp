@@ -3,6 +3,7 @@
 #include "core/uGateCrossing.h"
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -31,6 +32,38 @@ void TLapTimes::ClearColumns()
 {
     m_columns.clear();
     m_columnCount = 1;
+    m_changed.clear();
+    m_allChanged = true;
+}
+
+TLapColumn& TLapTimes::columnAt(int lap)
+{
+    if (size_t(lap) >= m_columns.size())
+        m_columns.resize(size_t(lap) + 1);
+    return m_columns[size_t(lap)];
+}
+
+const TLapColumn& TLapTimes::findColumn(int lap) const
+{
+    static const TLapColumn empty;
+    return lap >= 0 && size_t(lap) < m_columns.size() ? m_columns[size_t(lap)] : empty;
+}
+
+void TLapTimes::changed(int lap, int split)
+{
+    const TChangedCell cell{lap, split};
+    // The lap time changes at every sample: once in the list until the grid takes it.
+    if (m_allChanged || (!m_changed.empty() && m_changed.back() == cell))
+        return;
+    m_changed.push_back(cell);
+}
+
+std::vector<TLapTimes::TChangedCell> TLapTimes::TakeChangedCells(bool& all)
+{
+    all = std::exchange(m_allChanged, false);
+    std::vector<TChangedCell> cells;
+    cells.swap(m_changed);
+    return cells;
 }
 
 double TLapTimes::since(double time, double start) const
@@ -59,13 +92,14 @@ bool TLapTimes::crossed(const TSplitRecord& gate, const TLapSample& s) const
 
 void TLapTimes::closeLap(double elapsed, bool accumulative)
 {
-    TLapColumn& column = m_columns[m_lap];
+    TLapColumn& column = columnAt(m_lap);
     if (accumulative) {
         column.LastSectorNotApplicable = true;
         column.LastSector.reset();
     } else if (elapsed > 0) {
         column.LastSector = elapsed - m_lastSplitTime;
     }
+    changed(m_lap, -1);
 }
 
 TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool accumulative, double sampleRate,
@@ -80,8 +114,10 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
     TLapCrossings crossings;
     const double t = sample.Time;
     const double elapsed = since(t, m_lapStart);
-    if (!m_waiting && elapsed > 0)
-        m_columns[m_lap].LapTime = elapsed;
+    if (!m_waiting && elapsed > 0) {
+        columnAt(m_lap).LapTime = elapsed;
+        changed(m_lap, 0);
+    }
 
     if (crossed(m_gates.StartFinish, sample)) {
         crossings.StartFinish = true;
@@ -116,15 +152,15 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
             cell -= sampleRate > 0 ? 1.0 / sampleRate : 0.0;
         else if (s != 1)
             cell -= previous;
-        m_columns[m_lap].Splits[s] = cell;
+        columnAt(m_lap).Splits[s] = cell;
+        changed(m_lap, s);
     }
     return crossings;
 }
 
 TLapColumn TLapTimes::Column(int lap) const
 {
-    const auto it = m_columns.find(lap);
-    return it != m_columns.end() ? it->second : TLapColumn();
+    return findColumn(lap);
 }
 
 QDateTime TLapTimes::EndStamp(int lap) const
@@ -135,7 +171,8 @@ QDateTime TLapTimes::EndStamp(int lap) const
 
 QString TLapTimes::CellText(int row, int lap, int splitCount) const
 {
-    const TLapColumn column = Column(lap);
+    // Read in place: the grid asks for cells at every sample.
+    const TLapColumn& column = findColumn(lap);
     if (row == 1)
         return column.LapTime ? LapTimeText(*column.LapTime) : QString();
     if (row >= 2 && row <= splitCount + 1) {

@@ -76,19 +76,35 @@ public:
     /// when there is no time.
     [[nodiscard]] QString CellText(int row, int lap, int splitCount) const;
 
+    /// A cell whose time changed.
+    struct TChangedCell {
+        int Lap = 0;
+        int Split = 0; ///< 0 the lap time, s split s, -1 the last sector
+        bool operator==(const TChangedCell&) const = default;
+    };
+    /// The cells changed since the last call, oldest first, each at least once; \a all is set instead when
+    /// every cell may have changed (the columns were emptied). Both are cleared.
+    std::vector<TChangedCell> TakeChangedCells(bool& all);
+
 private:
     [[nodiscard]] bool crossed(const TSplitRecord& gate, const TLapSample& sample) const;
+    void changed(int lap, int split);
+    TLapColumn& columnAt(int lap);
+    [[nodiscard]] const TLapColumn& findColumn(int lap) const;
     [[nodiscard]] double since(double time, double start) const;
     void closeLap(double elapsed, bool accumulative);
 
     const TSplitInfo& m_gates;
-    std::map<int, TLapColumn> m_columns;
+    std::vector<TLapColumn> m_columns; ///< by lap number; laps are numbered 1, 2, ... without gaps
     std::map<int, QDateTime> m_endStamps;
     int m_columnCount = 1;
     int m_lap = 0;
     bool m_waiting = true;
     double m_lapStart = 0;
     double m_lastSplitTime = 0;
+    // What the grid has not shown yet: the lap time changes at every sample, the rest at crossings only.
+    std::vector<TChangedCell> m_changed;
+    bool m_allChanged = true;
 };
 
 /// "mm:ss.ss", rounded to the hundredth before the minutes are taken (59.996 s is "01:00.00"); a negative

@@ -168,24 +168,39 @@ void TSplitTimes::ensureColumns(int columns)
     m_grid->scrollToItem(m_grid->item(0, columns));
 }
 
+void TSplitTimes::showCell(int row, int lap, int splitCount)
+{
+    const QString text = m_times.CellText(row, lap, splitCount);
+    QTableWidgetItem* item = m_grid->item(row, lap);
+    if (item == nullptr && text.isEmpty())
+        return;
+    if (item == nullptr) {
+        item = new QTableWidgetItem;
+        item->setTextAlignment(Qt::AlignCenter);
+        m_grid->setItem(row, lap, item);
+    }
+    if (item->text() != text)
+        item->setText(text);
+}
+
 void TSplitTimes::RefreshGrid()
 {
     const int n = splitCount();
     ensureColumns(m_times.ColumnCount());
-    for (int lap = 1; lap <= m_shownColumns; ++lap)
-        for (int row = 1; row <= n + 2; ++row) {
-            const QString text = m_times.CellText(row, lap, n);
-            QTableWidgetItem* item = m_grid->item(row, lap);
-            if (item == nullptr && text.isEmpty())
-                continue;
-            if (item == nullptr) {
-                item = new QTableWidgetItem;
-                item->setTextAlignment(Qt::AlignCenter);
-                m_grid->setItem(row, lap, item);
-            }
-            if (item->text() != text)
-                item->setText(text);
-        }
+    bool all = false;
+    const std::vector<TLapTimes::TChangedCell> cells = m_times.TakeChangedCells(all);
+    if (all) {
+        for (int lap = 1; lap <= m_shownColumns; ++lap)
+            for (int row = 1; row <= n + 2; ++row)
+                showCell(row, lap, n);
+        return;
+    }
+    // Only what changed: a long session holds hundreds of laps that no longer change.
+    for (const TLapTimes::TChangedCell& cell : cells) {
+        const int row = cell.Split == 0 ? 1 : cell.Split < 0 ? n + 2 : cell.Split + 1;
+        if (cell.Lap >= 1 && cell.Lap <= m_shownColumns && row <= n + 2)
+            showCell(row, cell.Lap, n);
+    }
 }
 
 TLapCrossings TSplitTimes::UpdateSplitTimes(const TPositionHistory& history, double time, double speedKnots,

@@ -70,6 +70,7 @@ private:
     void placeAtCreation();
     void setCaption(int row, int column, const QString& text);
     void ensureColumns(int columns);
+    void showCell(int row, int lap, int splitCount);
     void freezeFirstColumn();
     void placeFrozenColumn();
     [[nodiscard]] int splitCount() const;

@@ -197,8 +197,12 @@ public:
     void BatchTestSetupClick();
     void RunBatchTestClick();
     void BatchRunClick();
-    /// Runs the current test over each data file, last first, until the grid is full.
+    /// Runs the current test over each data file, last first, until the grid is full. A scan that is still
+    /// running after the batch-scan time limit is paused where it is and the run stops there, with a message:
+    /// no file is loaded under a running scan.
     void RunOverFiles(const QStringList& files);
+    /// How long a batch run waits for one file's scan: an hour, unless a test shortens it.
+    void SetBatchScanTimeLimit(int milliseconds) { m_batchScanLimitMs = milliseconds; }
     /// Runs batch entry \a i: loads its layout and test, writes its header row and starts the scan.
     void RunBatchEntry(int i);
     /// The default batch list of "Default Settings", read at the first show and written at closing.
@@ -305,6 +309,7 @@ private:
     QPointer<TRepGenPickTest> m_pickTest;
     TRepGenSetup* m_setupDialog = nullptr;
     bool m_batchRunOn = false;
+    int m_batchScanLimitMs = 60 * 60 * 1000;
 
     QTimer m_replayTimer;
     QTimer m_scanTimer;

@@ -21,9 +21,6 @@
 
 namespace
 {
-// A scan of one data file of a batch run; a bigger file than this could not be scanned in time anyway.
-constexpr int BatchScanTimeoutMs = 60 * 60 * 1000;
-
 QString gateText(const TSplitRecord& gate)
 {
     if (gate.Latitude1 == 0 && gate.Longitude1 == 0)
@@ -285,7 +282,14 @@ void TRepGen::RunOverFiles(const QStringList& files)
         data.FileNumber = fileNumber++;
         m_run.Paused = false;
         StartRun(0);
-        (void)Waiting::waitUntil([this] { return !m_run.Running; }, BatchScanTimeoutMs);
+        (void)Waiting::waitUntil([this] { return !m_run.Running; }, m_batchScanLimitMs);
+        if (m_run.Running) {
+            // Loading the next file now would pull slot 0 from under the scan: it is paused where it is (F3
+            // resumes it) and the run ends here.
+            TogglePause(true);
+            information(Translations::tr("IDS_BATCHRUN_SCANTIMEOUT").arg(QDir::toNativeSeparators(files[k])));
+            break;
+        }
         TGridInfo& grid = m_model->Grid();
         if (grid.Length > 1) {
             --grid.Length;

@@ -7,6 +7,7 @@
 #include "reports/uTestEngineState.h"
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -570,8 +571,10 @@ std::optional<double> TTestEngine::gateCrossing(const TSplitRecord& gate, quint8
     if (!gate.IsSet())
         return std::nullopt;
     TTrackOrigin origin = m_settings.Gates;
+    // Without a track origin the gate is measured from a point a minute south of it: an origin on the gate
+    // point itself would make the step onto that point one "at the origin", which never counts.
     if (!origin.OriginSet)
-        origin = trackOriginAt(gate.Latitude1, gate.Longitude1);
+        origin = trackOriginAt(gate.Latitude1 - 1.0, gate.Longitude1);
     auto point = [&origin](double latitude, double longitude) {
         return GatePoint{longitude - origin.OriginLongitude, latitude - origin.OriginLatitude};
     };
@@ -627,9 +630,13 @@ void TTestEngine::CheckStartConditions(quint8 i)
         return;
     }
     if (!(tc.StartNowOn && !data.TestRunning)) {
-        if (tc.StartLineOn || tc.StartFinishLineOn) {
-            const TSplitRecord& gate = tc.StartLineOn ? m_settings.Gates.StartFinish : finishGate();
-            if (const std::optional<double> fraction = gateCrossing(gate, i, prev)) {
+        // The start/finish line first, then the finish line: with both ticked a test starts at either.
+        const std::pair<bool, const TSplitRecord*> lines[] = {{tc.StartLineOn, &m_settings.Gates.StartFinish},
+                                                              {tc.StartFinishLineOn, &finishGate()}};
+        for (const auto& [ticked, gate] : lines) {
+            if (!ticked)
+                continue;
+            if (const std::optional<double> fraction = gateCrossing(*gate, i, prev)) {
                 setTestActive(true);
                 m_state->EndFraction = *fraction;
             }

@@ -5317,6 +5317,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Data has changed if you continue you will lose changes, proceed?</source>
         <translation>Daten wurden geändert. Wenn Sie fortfahren, gehen die Änderungen verloren. Fortfahren?</translation>
     </message>
+    <message id="IDS_BATCHRUN_SCANTIMEOUT">
+        <source>The scan of %1 did not end within an hour. It is paused and the batch run stops here.</source>
+        <translation>Die Auswertung von %1 wurde nicht innerhalb einer Stunde beendet. Sie ist angehalten, und der Stapellauf endet hier.</translation>
+    </message>
     <message id="IDS_NOBATCHTEST">
         <source>Please load a valid Batch Test File</source>
         <translation>Bitte laden Sie eine gültige Stapeltestdatei</translation>

@@ -5317,6 +5317,10 @@ Are you sure you want to close PC file manager?</translation>
         <source>Data has changed if you continue you will lose changes, proceed?</source>
         <translation>Data has changed if you continue you will lose changes, proceed?</translation>
     </message>
+    <message id="IDS_BATCHRUN_SCANTIMEOUT">
+        <source>The scan of %1 did not end within an hour. It is paused and the batch run stops here.</source>
+        <translation>The scan of %1 did not end within an hour. It is paused and the batch run stops here.</translation>
+    </message>
     <message id="IDS_NOBATCHTEST">
         <source>Please load a valid Batch Test File</source>
         <translation>Please load a valid Batch Test File</translation>

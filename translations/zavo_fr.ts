@@ -5317,6 +5317,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Data has changed if you continue you will lose changes, proceed?</source>
         <translation>Les données ont changé, si vous continuez les modifications seront perdues. Continuer ?</translation>
     </message>
+    <message id="IDS_BATCHRUN_SCANTIMEOUT">
+        <source>The scan of %1 did not end within an hour. It is paused and the batch run stops here.</source>
+        <translation>L&apos;analyse de %1 ne s&apos;est pas terminée en une heure. Elle est mise en pause et le traitement par lot s&apos;arrête ici.</translation>
+    </message>
     <message id="IDS_NOBATCHTEST">
         <source>Please load a valid Batch Test File</source>
         <translation>Veuillez charger un fichier de tests par lot valide</translation>

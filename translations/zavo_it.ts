@@ -5317,6 +5317,10 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Data has changed if you continue you will lose changes, proceed?</source>
         <translation>I dati sono cambiati, continuando le modifiche andranno perse. Procedere?</translation>
     </message>
+    <message id="IDS_BATCHRUN_SCANTIMEOUT">
+        <source>The scan of %1 did not end within an hour. It is paused and the batch run stops here.</source>
+        <translation>L&apos;analisi di %1 non è terminata entro un&apos;ora. È in pausa e l&apos;esecuzione batch si ferma qui.</translation>
+    </message>
     <message id="IDS_NOBATCHTEST">
         <source>Please load a valid Batch Test File</source>
         <translation>Caricare un file di test batch valido</translation>

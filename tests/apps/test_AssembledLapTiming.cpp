@@ -38,6 +38,7 @@
 #include <qcustomplot.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -484,4 +485,79 @@ TEST_F(LapTimingProgram, RealTimePlotReplaysTheLoadedFileAsAQuickScanAndAtFiveTi
     EXPECT_EQ(lapTiming()->ReplayIndex(), stoppedAt);
     EXPECT_LT(stoppedAt, drive.size());
     EXPECT_EQ(menuItem("ReplayFile")->text(), QStringLiteral("Replay File"));
+}
+
+namespace
+{
+// A circle driven in exactly \a lapSamples samples a lap, so every lap passes each of its sample points
+// again to the last bit (the file holds the same text for them): 20 Hz, after a short standstill.
+QList<SimulatedCircuit::TSample> wholeSampleLaps(int lapSamples, int laps, int standing)
+{
+    constexpr double RadiusMetres = 60.0, MetresPerMinute = 1853.3404;
+    const double latitude0 = 3120.0, longitude0 = 61.0;
+    const double scale = std::cos(latitude0 / 60.0 * std::numbers::pi / 180.0);
+    QList<SimulatedCircuit::TSample> drive;
+    for (int i = 0; i < standing + lapSamples * laps; ++i) {
+        const int m = std::max(0, i - standing) % lapSamples;
+        const double a = 2 * std::numbers::pi * m / lapSamples;
+        SimulatedCircuit::TSample s;
+        s.Time = std::uint32_t(3600000 + 5 * i);
+        s.Latitude = latitude0 + RadiusMetres / MetresPerMinute * std::sin(a);
+        s.Longitude = longitude0 + RadiusMetres / (MetresPerMinute * scale) * std::cos(a);
+        s.SpeedKnots = i < standing ? 0.0 : 2 * std::numbers::pi * RadiusMetres / (lapSamples / 20.0) * 3.6 / 1.852;
+        drive << s;
+    }
+    return drive;
+}
+} // namespace
+
+// Gates set at the file's own samples (the vehicle's position there, and ten samples earlier): replayed, the
+// step onto each gate's point is the crossing, for the start/finish gate and every split alike, so each lap
+// and sector is exactly its number of samples long.
+TEST_F(LapTimingProgram, AReplayedFileCrossesTheGatesSetAtItsOwnSamplesOnThoseSamples)
+{
+    constexpr int LapSamples = 200, Laps = 4, Standing = 30;
+    // Samples of a lap after the standstill: the start/finish gate's, then the eight splits'.
+    const QList<int> gateAt = {20, 38, 45, 75, 99, 124, 147, 166, 188};
+    const int splits = int(gateAt.size()) - 1;
+    const QList<SimulatedCircuit::TSample> laps = wholeSampleLaps(LapSamples, Laps, Standing);
+    start();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("laps.zav"));
+    ASSERT_TRUE(writeZav(path, laps, 20));
+    main->Services().DataFiles->LoadPresetFile(path, 1);
+    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(0), laps.size());
+    main->Item(QStringLiteral("RealTimePlot"))->trigger();
+    ASSERT_NE(lapTiming(), nullptr);
+    ASSERT_TRUE(GlobalVariables->SetNumberOfSplits(QString::number(splits)));
+
+    const TStandardChannel& ch = GlobalVariables->StandardChannel;
+    const auto setAt = [&ch](TSplitRecord& gate, int sample) {
+        gate.Latitude1 = ch.Latitude.GetValue(0, sample);
+        gate.Longitude1 = ch.Longitude.GetValue(0, sample);
+        gate.Latitude2 = ch.Latitude.GetValue(0, sample - 10);
+        gate.Longitude2 = ch.Longitude.GetValue(0, sample - 10);
+    };
+    TSplitInfo& gates = GlobalVariables->SplitInfo;
+    setAt(gates.StartFinish, Standing + gateAt[0]);
+    for (int s = 1; s <= splits; ++s)
+        setAt(gates.Splits[size_t(s)], Standing + gateAt[s]);
+    main->RefreshSplits();
+
+    lapTiming()->findChild<QAction*>(QStringLiteral("Speed0"))->trigger();
+    QSignalSpy finished(lapTiming(), &TLapTiming::replayFinished);
+    menuItem("ReplayFile")->trigger();
+    ASSERT_TRUE(waitFor([&] { return finished.size() == 1; }, 20000));
+    ASSERT_EQ(lapTiming()->SplitTimes()->Times().ColumnCount(), Laps);
+    // Sectors of 18, 7, 30, 24, 25, 23, 19 and 22 samples, the last sector 200 + 20 - 188 = 32; at 20 Hz.
+    const QStringList sectors = {"00:00.90", "00:00.35", "00:01.50", "00:01.20", "00:01.25",
+                                 "00:01.15", "00:00.95", "00:01.10"};
+    for (int lap = 1; lap <= Laps; ++lap) {
+        if (lap < Laps) {
+            EXPECT_EQ(cell(1, lap).toStdString(), "00:10.00") << lap;
+            EXPECT_EQ(cell(splits + 2, lap).toStdString(), "00:01.60") << lap;
+        }
+        for (int s = 1; s <= splits; ++s)
+            EXPECT_EQ(cell(s + 1, lap).toStdString(), sectors[s - 1].toStdString()) << "lap " << lap << " split " << s;
+    }
 }

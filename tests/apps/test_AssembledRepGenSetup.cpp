@@ -217,17 +217,30 @@ TEST_F(ReportGeneratorProgram, ABatchTestRunsItsEntriesInOrderUnderHeaderRowsAnd
     EXPECT_FALSE(conditions.Batch.On);
 }
 
+namespace
+{
+// Three short drives as data files in \a folder, each a second longer than the one before; none when one
+// cannot be written.
+QStringList writeBatchDrives(const QTemporaryDir& folder)
+{
+    QStringList files;
+    for (int i = 0; i < 3; ++i) {
+        files << folder.filePath(QStringLiteral("drive%1.zav").arg(i));
+        if (!SimulatedTestDrive::WriteZav(files.back(), shortDrive(2.0 + i)))
+            return {};
+    }
+    return files;
+}
+} // namespace
+
 TEST_F(ReportGeneratorProgram, ABatchRunScansEachFileInTurnAndPassesOverADamagedOne)
 {
     start();
     TRepGen* window = open();
     ASSERT_NE(window, nullptr);
     window->DefaultTestItem(4)->trigger();
-    QStringList files;
-    for (int i = 0; i < 3; ++i) {
-        files << folder.filePath(QStringLiteral("drive%1.zav").arg(i));
-        ASSERT_TRUE(SimulatedTestDrive::WriteZav(files.back(), shortDrive(2.0 + i)));
-    }
+    QStringList files = writeBatchDrives(folder);
+    ASSERT_EQ(files.size(), 3);
     files.insert(1, folder.filePath(QStringLiteral("damaged.zav")));
     writeFile(files[1], "not a data file\r\n");
     dialogs.pushPath(files.join(QLatin1Char('\n')));
@@ -252,6 +265,42 @@ TEST_F(ReportGeneratorProgram, ABatchRunScansEachFileInTurnAndPassesOverADamaged
     EXPECT_EQ(names, QSet<QString>({"drive0.zav", "drive1.zav", "drive2.zav"}));
     // Files run from the last chosen to the first.
     EXPECT_EQ(firstFile, QStringLiteral("drive2.zav"));
+}
+
+// A scan still running when the batch run's wait for it ends keeps its file: the run pauses it, says so and
+// loads nothing more; F3 then finishes that file's scan.
+TEST_F(ReportGeneratorProgram, ABatchRunWhoseScanOutlastsTheWaitPausesItAndLoadsNoFurtherFile)
+{
+    start();
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->DefaultTestItem(4)->trigger();
+    const QStringList files = writeBatchDrives(folder);
+    ASSERT_EQ(files.size(), 3);
+    window->SetBatchScanTimeLimit(0); // the scan has only just begun when the wait ends
+    dialogs.clearCalls();
+    dialogs.pushPath(files.join(QLatin1Char('\n')));
+    menuItem("BatchRun_Item")->trigger();
+    ASSERT_FALSE(dialogs.calls().isEmpty());
+    EXPECT_EQ(dialogs.calls().back().text,
+              QStringLiteral("The scan of %1 did not end within an hour. It is paused and the batch run stops here.")
+                  .arg(QDir::toNativeSeparators(files[2])));
+    EXPECT_FALSE(window->Run().Running);
+    EXPECT_TRUE(window->Run().Paused);
+    QString loaded;
+    ASSERT_TRUE(GlobalVariables->FileData.GetFileName(0, loaded));
+    EXPECT_EQ(QFileInfo(loaded).fileName(), QStringLiteral("drive2.zav"));
+
+    // Resumed, the paused scan runs its own file to the end: every row is of that file.
+    main->FunctionKey(Qt::Key_F3, 1);
+    ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
+    ASSERT_TRUE(runEnded());
+    QSet<QString> names;
+    for (const TRowData& row : testRows())
+        if (!row.FileName.isEmpty())
+            names << QFileInfo(row.FileName).fileName();
+    EXPECT_EQ(names, QSet<QString>({"drive2.zav"}));
+    EXPECT_EQ(GlobalVariables->FileData.GetSampleCount(0), int(shortDrive(4.0).samples.size()));
 }
 
 TEST_F(ReportGeneratorProgram, TheDefaultBatchListComesBackWhenTheWindowOpensAgain)

@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <cmath>
+
 TEST_F(ReportGeneratorProgram, TheReportGeneratorItemOpensTheWindowAndClosingStoresItsPlace)
 {
     start();
@@ -467,4 +469,48 @@ TEST_F(ReportGeneratorProgram, LoadIntoRepGenOnTheLoggerSourceMakesStartScanTheF
     ASSERT_TRUE(runEnded());
     EXPECT_GE(window->Model().Data().SampleCount - fedBefore, int(drive.samples.size()) - 1);
     EXPECT_EQ(GlobalVariables->FileData.GetSampleCount(0), int(drive.samples.size()));
+}
+
+// "Cross start/finish line" and "Cross finish line" ticked together: a test starts at whichever of the two
+// gates the vehicle crosses, the finish gate as well as the start/finish gate.
+TEST_F(ReportGeneratorProgram, WithBothStartLinesTickedATestStartsAtEitherGate)
+{
+    // 72 km/h round a 100 m circle from its east point: 0.2 rad/s, a lap in 31.4 s, 3.5 laps. The finish gate
+    // is set at sample 80 (0.8 rad, heading 314.2), the start/finish gate lies at the north point (pi/2).
+    ReportDrives::Gate startFinish;
+    const ReportDrives::Drive drive = ReportDrives::CircleLaps(20, 72.0, 100.0, 3, startFinish);
+    start();
+    const QString path = folder.filePath(QStringLiteral("circle.zav"));
+    ASSERT_TRUE(SimulatedTestDrive::WriteZav(path, drive));
+    main->Services().DataFiles->LoadPresetFile(path, 1);
+    ASSERT_GT(GlobalVariables->FileData.GetSampleCount(0), 2000);
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    TSplitInfo& gates = GlobalVariables->SplitInfo;
+    gates.StartFinish = {startFinish.longitude1, startFinish.latitude1, startFinish.longitude2, startFinish.latitude2, {}};
+    const TStandardChannel& ch = GlobalVariables->StandardChannel;
+    gates.Finish = {ch.Longitude.GetValue(0, 80), ch.Latitude.GetValue(0, 80), ch.Longitude.GetValue(0, 70),
+                    ch.Latitude.GetValue(0, 70), {}};
+
+    TTestConditions& tc = window->Model().Conditions();
+    tc = TTestConditions();
+    tc.StartLineOn = true;
+    tc.StartFinishLineOn = true;
+    tc.EndTimeOn = true;
+    tc.EndTime = 1.0; // ends long before the next gate, 3.9 s on
+    tc.ContinuousTesting = true;
+    window->Model().Grid().Columns[0].SetKind(ColumnKind::Description);
+    window->Model().Grid().Columns[1].SetKind(ColumnKind::Heading);
+    main->FunctionKey(Qt::Key_F2, 0);
+    ASSERT_TRUE(runEnded());
+
+    const TGridInfo& grid = window->Model().Grid();
+    QList<double> startHeadings;
+    for (int row = 1; row < grid.Length; ++row)
+        if (grid.Rows[size_t(row)].Kind == RowKind::LineStart)
+            startHeadings << cell(1, row).toDouble();
+    // Each lap passes the finish gate, then the start/finish gate: four of each in 3.5 laps.
+    ASSERT_EQ(startHeadings.size(), 8) << rowTexts(2).join(QLatin1Char('\n')).toStdString();
+    for (int n = 0; n < 8; ++n) // the drive's headings run on below 0 after two laps
+        EXPECT_NEAR(std::remainder(startHeadings[n] - (n % 2 == 0 ? 314.2 : 270.0), 360.0), 0.0, 1.0) << n;
 }

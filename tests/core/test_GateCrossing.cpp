@@ -66,6 +66,26 @@ TEST(GateCrossing, TableOfGatesAndSteps)
     }
 }
 
+// A gate set at a sample (point 1 that sample's position, point 2 the position ten samples before) and the
+// same drive replayed: the step onto that sample ends exactly on the line, whatever the gate's direction and
+// wherever it lies from the origin, and the step leaving it starts on the line.
+TEST(GateCrossing, AStepOntoTheGatePointIsOnTheLineForEveryGate)
+{
+    const double scale = longitudeScaleAt(3120.0, 61.0);
+    for (int g = 0; g < 360; ++g) {
+        // A circle of 60 m about a centre 150 m from the origin, sampled every 1.8 degrees.
+        auto at = [](int i) {
+            const double a = i * std::numbers::pi / 100.0;
+            return GatePoint{(150 + 60 * std::cos(a)) / MetresPerMinute, (-80 + 60 * std::sin(a)) / MetresPerMinute};
+        };
+        const GatePoint point = at(g), direction = at(g - 10);
+        const CrossingResult onto = crossGate({point, direction, at(g - 1), point}, scale, 25.0);
+        EXPECT_TRUE(onto.crossed) << "gate at " << g << " offset " << onto.offsetCurrent;
+        EXPECT_EQ(onto.offsetCurrent, 0.0) << g;
+        EXPECT_FALSE(crossGate({point, direction, point, at(g + 1)}, scale, 25.0).crossed) << g;
+    }
+}
+
 TEST(GateCrossing, OffsetsChangeSignAcrossTheLineAndDistanceIsInMetres)
 {
     const CrossingResult r = crossGate({metres(100, 100), metres(150, 100), metres(105, 100), metres(96, 100)},
