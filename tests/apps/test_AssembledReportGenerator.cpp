@@ -483,7 +483,7 @@ TEST_F(ReportGeneratorProgram, WithBothStartLinesTickedATestStartsAtEitherGate)
     const QString path = folder.filePath(QStringLiteral("circle.zav"));
     ASSERT_TRUE(SimulatedTestDrive::WriteZav(path, drive));
     main->Services().DataFiles->LoadPresetFile(path, 1);
-    ASSERT_GT(GlobalVariables->FileData.GetSampleCount(0), 2000);
+    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(0), int(drive.samples.size()));
     TRepGen* window = open();
     ASSERT_NE(window, nullptr);
     TSplitInfo& gates = GlobalVariables->SplitInfo;
@@ -511,6 +511,6 @@ TEST_F(ReportGeneratorProgram, WithBothStartLinesTickedATestStartsAtEitherGate)
             startHeadings << cell(1, row).toDouble();
     // Each lap passes the finish gate, then the start/finish gate: four of each in 3.5 laps.
     ASSERT_EQ(startHeadings.size(), 8) << rowTexts(2).join(QLatin1Char('\n')).toStdString();
-    for (int n = 0; n < 8; ++n) // the drive's headings run on below 0 after two laps
+    for (int n = 0; n < 8; ++n)
         EXPECT_NEAR(std::remainder(startHeadings[n] - (n % 2 == 0 ? 314.2 : 270.0), 360.0), 0.0, 1.0) << n;
 }

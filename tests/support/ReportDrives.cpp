@@ -110,7 +110,7 @@ Drive CircleLaps(int rateHz, double speedKmh, double radiusMetres, int laps, Gat
         s.speedKmh = round3(speedKmh);
         s.latitude = Latitude + radiusMetres * std::sin(angle) / MetresPerMinute;
         s.longitude = Longitude + radiusMetres * std::cos(angle) / (MetresPerMinute * scale);
-        s.heading = std::fmod(360.0 + 360.0 - (angle * 180.0 / M_PI), 360.0);
+        s.heading = std::fmod(360.0 - std::fmod(angle * 180.0 / M_PI, 360.0), 360.0); // 0..360, as loggers write it
         drive.samples.push_back(s);
     }
     // Gate point at the north point; the direction point lies east of it, so the gate runs north-south.
