@@ -56,13 +56,35 @@ void TFileTranscript::WriteLine(const QString& line)
 {
     if (!m_file.isOpen())
         return;
-    m_file.write(line.toUtf8() + '\n');
+    const qsizetype start = m_pending.size();
+    m_pending.resize(start + m_utf8.requiredSpace(line.size()) + 1);
+    char* end = m_utf8.appendToBuffer(m_pending.data() + start, line);
+    *end++ = '\n';
+    m_pending.truncate(end - m_pending.constData());
+    // As much as the file's own buffer would hold before it wrote.
+    if (m_pending.size() >= PendingLimit)
+        writePending();
+}
+
+void TFileTranscript::writePending()
+{
+    if (!m_pending.isEmpty())
+        m_file.write(m_pending);
+    m_pending.resize(0); // keeps its room for the next lines
 }
 
 void TFileTranscript::Flush()
 {
+    if (!m_file.isOpen())
+        return;
+    writePending();
+    m_file.flush();
+}
+
+TFileTranscript::~TFileTranscript()
+{
     if (m_file.isOpen())
-        m_file.flush();
+        writePending();
 }
 
 // ---- conversation guard -------------------------------------------------------------------------------------
@@ -229,7 +251,7 @@ QByteArray TCommandLayer::ReadReply(int count)
         return port.bytesAvailable() >= count;
     };
     m_waiting = true;
-    const Waiting::WaitResult result = Waiting::waitUntil(arrived, m_replyTimeoutMs, Progress().AbortFlag());
+    const Waiting::WaitResult result = Waiting::waitForAnswer(arrived, m_replyTimeoutMs, Progress().AbortFlag());
     m_waiting = false;
     noteAbort();
     if (result != Waiting::WaitResult::Done || port.bytesAvailable() < count) {

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QObject>
 #include <QString>
+#include <QStringEncoder>
 #include <QStringList>
 
 #include <optional>
@@ -40,12 +41,22 @@ class TFileTranscript : public TTranscript
 public:
     /// Opens (empties) the file; check IsOpen().
     explicit TFileTranscript(const QString& path);
+    ~TFileTranscript() override;
+    TFileTranscript(const TFileTranscript&) = delete;
+    TFileTranscript& operator=(const TFileTranscript&) = delete;
     [[nodiscard]] bool IsOpen() const { return m_file.isOpen(); }
     void WriteLine(const QString& line) override;
     void Flush() override;
 
 private:
+    void writePending();
+
+    static constexpr qsizetype PendingLimit = 16384;
     QFile m_file;
+    QStringEncoder m_utf8{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
+    // Lines not yet handed to the file: encoded straight into one buffer that keeps its room, so a line costs no
+    // allocation and no pass through the file's own buffering.
+    QByteArray m_pending;
 };
 
 /// A transcript kept in memory.

@@ -164,7 +164,10 @@ qint64 SerialPort::fetchPending()
             return bytesAvailable();
         }
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return bytesAvailable();
-        // The device hung up or failed: the port's own read below notices and reports it.
+        // Nothing, or a device that hung up: a terminal says both the same way. The next round of events tells
+        // them apart (the port's notifier reports a hang-up), so no poll of its own is made per look.
+        if (got == 0) return bytesAvailable();
+        // The device failed: the port's own read below notices and reports it.
     }
     // A look that finds nothing leaves a time-out error on the port, which is nobody's concern.
     if (!m_port->waitForReadyRead(0) && m_port->error() == QSerialPort::TimeoutError) m_port->clearError();

@@ -81,8 +81,9 @@ public:
     /// Received bytes waiting to be read (the input queue count); 0 when closed.
     [[nodiscard]] qint64 bytesAvailable() const;
     /// Takes in what the device holds now but the event loop has not fetched yet (announced through rxChar as
-    /// usual), so that a reader waiting for a reply sees it without another round of events. Returns
-    /// bytesAvailable() afterwards.
+    /// usual), so that a reader waiting for a reply sees it without another round of events. A device that hung
+    /// up is not told from a quiet one here: the next round of events reports it. Returns bytesAvailable()
+    /// afterwards.
     qint64 fetchPending();
     /// Bytes queued but not yet handed to the device (the output queue count); 0 when closed.
     [[nodiscard]] qint64 bytesToWrite() const;

@@ -21,9 +21,8 @@ bool isSet(const bool* flag)
 {
     return flag != nullptr && *flag;
 }
-} // namespace
 
-WaitResult waitUntil(const std::function<bool()>& done, int timeoutMs, const bool* abortFlag)
+WaitResult waitRounds(const std::function<bool()>& done, int timeoutMs, const bool* abortFlag, bool serveFirst)
 {
     QElapsedTimer clock;
     clock.start();
@@ -32,15 +31,14 @@ WaitResult waitUntil(const std::function<bool()>& done, int timeoutMs, const boo
     // within a few rounds of the loop costs no timer bookkeeping per round.
     std::optional<QTimer> wake;
     int interval = 0;
-    // The first round only serves what is pending and does not sleep: an answer already on its way (written
-    // by a device this program hosts, or held by the kernel) is then taken without arming a timer at all.
-    bool firstRound = true;
+    // A first round that only serves what is pending does not sleep: an answer already on its way (written by a
+    // device this program hosts, or held by the kernel) is then taken without arming a timer at all.
     for (;;) {
         if (done && done()) return WaitResult::Done;
         if (isSet(abortFlag)) return WaitResult::Aborted;
         const qint64 elapsed = clock.elapsed();
         if (timeoutMs >= 0 && elapsed >= timeoutMs) return WaitResult::TimedOut;
-        if (std::exchange(firstRound, false)) {
+        if (std::exchange(serveFirst, false)) {
             QCoreApplication::processEvents();
             continue;
         }
@@ -56,6 +54,20 @@ WaitResult waitUntil(const std::function<bool()>& done, int timeoutMs, const boo
         }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+}
+
+} // namespace
+
+WaitResult waitUntil(const std::function<bool()>& done, int timeoutMs, const bool* abortFlag)
+{
+    return waitRounds(done, timeoutMs, abortFlag, true);
+}
+
+WaitResult waitForAnswer(const std::function<bool()>& done, int timeoutMs, const bool* abortFlag)
+{
+    // Right after a frame went out a round without sleep finds nothing: it would cost a poll and a pass over
+    // every event source per exchange for no answer.
+    return waitRounds(done, timeoutMs, abortFlag, false);
 }
 
 WaitResult delay(int ms, const bool* abortFlag)

@@ -23,6 +23,12 @@ constexpr int NoTimeout = -1;
 [[nodiscard]] WaitResult waitUntil(const std::function<bool()>& done, int timeoutMs,
                                    const bool* abortFlag = nullptr);
 
+/// As waitUntil(), for an answer that cannot be there yet (a reply to a frame just written): the first round
+/// already sleeps until an event comes, instead of first serving what is pending without sleeping. Events that
+/// are pending still end that sleep at once.
+[[nodiscard]] WaitResult waitForAnswer(const std::function<bool()>& done, int timeoutMs,
+                                       const bool* abortFlag = nullptr);
+
 /// Lets the event loop run for ms milliseconds. Returns Done after the full time, Aborted when *abortFlag
 /// was set first (abortFlag may be nullptr). A negative ms is taken as 0.
 WaitResult delay(int ms, const bool* abortFlag = nullptr);

@@ -1,5 +1,6 @@
 #include "platform/Waiting.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -98,4 +99,43 @@ TEST(Waiting, DelayEndsEarlyOnAbort)
 TEST(Waiting, EmptyConditionIsNeverDone)
 {
     EXPECT_EQ(Waiting::waitUntil(nullptr, 20), WaitResult::TimedOut);
+}
+
+// A wait for an answer sleeps from its first round on, yet an event already pending ends that sleep at once and
+// is served, and the usual ends hold.
+TEST(Waiting, AnswerWaitServesPendingEventsInItsFirstRound)
+{
+    bool done = false;
+    int calls = 0;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&done] { done = true; }, Qt::QueuedConnection);
+    EXPECT_EQ(Waiting::waitForAnswer([&] {
+        ++calls;
+        return done;
+    }, Waiting::NoTimeout), WaitResult::Done);
+    EXPECT_EQ(calls, 2);
+
+    struct Case {
+        bool holds;
+        bool abort;
+        int timeoutMs;
+        WaitResult expected;
+    };
+    const Case cases[] = {
+        {true, false, 0, WaitResult::Done},
+        {true, true, 100, WaitResult::Done},
+        {false, true, 100, WaitResult::Aborted},
+        {false, false, 0, WaitResult::TimedOut},
+        {false, false, 30, WaitResult::TimedOut},
+    };
+    for (const Case& c : cases) {
+        calls = 0;
+        EXPECT_EQ(Waiting::waitForAnswer([&] {
+            ++calls;
+            return c.holds;
+        }, c.timeoutMs, &c.abort), c.expected)
+            << c.holds << c.abort << c.timeoutMs;
+        if (c.timeoutMs == 0 || c.abort || c.holds) {
+            EXPECT_EQ(calls, 1);
+        }
+    }
 }
