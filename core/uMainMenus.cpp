@@ -375,7 +375,7 @@ void TMain::updateEnabledItems()
     auto enable = [this](const char* name, bool enabled) {
         if (QAction* item = Item(QString::fromLatin1(name))) {
             item->setEnabled(enabled);
-            item->setToolTip(enabled ? item->property("zavoHint").toString() : Translations::tr("IDS_NOTAVAILABLE"));
+            item->setToolTip(enabled ? item->property("zavoHint").toString() : Translations::tr("IDS_NOTAVAILABLEYET"));
         }
     };
     auto opener = [&s](TToolWindow window) { return s.ToolWindows.count(window) != 0; };

@@ -116,6 +116,8 @@ public:
 
     /// The language picture's caption for a language byte.
     [[nodiscard]] QString LanguageText(std::uint8_t language) const;
+    /// The caption of the synchronisation panel for sync.
+    [[nodiscard]] static QString SyncText(MFD::TSplitSync sync);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
