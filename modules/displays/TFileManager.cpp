@@ -29,7 +29,7 @@ TFileManager::TFileManager(TModuleExchange& exchange, QWidget* parent)
     TimeBase_ComboBox = combo(QStringLiteral("TimeBase_ComboBox"), {"6", "12", "24", "120"});
     Velocity_ComboBox = combo(QStringLiteral("Velocity_ComboBox"), {"0 - 10", "0 - 50", "0 - 100", "0 - 200", ""});
     Mode_ComboBox = combo(QStringLiteral("Mode_ComboBox"), {Translations::tr("IDS_FM_GRAPHDISABLED"), Translations::tr("IDS_FM_GRAPHENABLED")});
-    Units_ComboBox = combo(QStringLiteral("Units_ComboBox"), {"KM/H", "MPH"});
+    Units_ComboBox = combo(QStringLiteral("Units_ComboBox"), {Translations::tr("IDS_KMH"), Translations::tr("IDS_MPH")});
     LeftHand = new QRadioButton(Translations::tr("IDS_FM_LEFTHAND"));
     RightHand = new QRadioButton(Translations::tr("IDS_FM_RIGHTHAND"));
     auto* direction = new QHBoxLayout;
