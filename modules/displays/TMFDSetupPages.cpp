@@ -2,6 +2,7 @@
 #include "TMFDOptions.h"
 #include "TMFDSetup.h"
 
+#include "platform/GridFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
@@ -157,6 +158,7 @@ QWidget* TMFDSetup::lapPage()
     LapTimes_Grid->setItem(0, 1, new QTableWidgetItem(Translations::tr("IDS_LAP_TIME")));
     for (int lap = 1; lap <= LapCount; ++lap)
         LapTimes_Grid->setItem(lap, 0, new QTableWidgetItem(QString::number(lap)));
+    GridFit::Fit(*LapTimes_Grid);
     layout->addWidget(LapTimes_Grid);
     auto* sync = new QGroupBox(Translations::tr("IDS_MFDS_SYNCSPLITS"));
     Sync_Btn = panel(QStringLiteral("Sync_Btn"));

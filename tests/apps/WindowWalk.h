@@ -23,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QToolButton>
@@ -205,19 +206,42 @@ inline void headerCuts(QList<Shown>& out, const QHeaderView& header)
     if (model == nullptr || header.isHidden() || header.orientation() != Qt::Horizontal)
         return;
     const int margin = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
-    const QFontMetrics metrics(header.font());
     for (int c = 0; c < header.count(); ++c) {
         if (header.isSectionHidden(c))
             continue;
         const QString text = model->headerData(c, Qt::Horizontal).toString();
+        const QVariant font = model->headerData(c, Qt::Horizontal, Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : header.font());
         const int need = widestLine(metrics, text) + margin;
         cutIf(out, !text.isEmpty() && header.sectionSize(c) < need, text, header, need, header.sectionSize(c));
     }
-    // A small table shows all its columns: none may lie past the visible width.
+}
+
+/// A small table shows all its columns, and each of its cells' texts whole.
+inline void tableCuts(QList<Shown>& out, const QTableView& table)
+{
     constexpr int SmallTableColumns = 12;
-    if (header.count() <= SmallTableColumns && header.length() > header.viewport()->width() + 1)
-        cutIf(out, true, QStringLiteral("columns of ") + whereOf(header), header, header.length(),
-              header.viewport()->width());
+    const QAbstractItemModel* model = table.model();
+    if (model == nullptr || model->columnCount() > SmallTableColumns)
+        return;
+    const QHeaderView& header = *table.horizontalHeader();
+    if (header.length() > table.viewport()->width() + 1)
+        cutIf(out, true, QStringLiteral("columns"), table, header.length(), table.viewport()->width());
+    if (qobject_cast<const QTableWidget*>(&table) == nullptr)
+        return;
+    constexpr int MostRows = 60;
+    for (int r = 0; r < std::min(model->rowCount(), MostRows); ++r)
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QModelIndex index = model->index(r, c);
+            const QString text = index.data().toString();
+            if (text.isEmpty() || table.isRowHidden(r) || table.isColumnHidden(c) || table.indexWidget(index) != nullptr)
+                continue;
+            const QVariant font = index.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table.font());
+            const int need = widestLine(metrics, text) + 6;
+            const int have = table.visualRect(index).width();
+            cutIf(out, need > have, text, table, need, have);
+        }
 }
 
 /// The texts a window cuts at its present size: labels, buttons, group titles and table headers narrower
@@ -248,6 +272,8 @@ inline QList<Shown> cutTexts(QWidget& window)
                 cutIf(out, need > group->width(), group->title(), *w, need, group->width());
             } else if (const auto* header = qobject_cast<QHeaderView*>(w)) {
                 headerCuts(out, *header);
+            } else if (const auto* table = qobject_cast<QTableView*>(w)) {
+                tableCuts(out, *table);
             }
         }
     };

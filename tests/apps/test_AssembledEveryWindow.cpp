@@ -291,3 +291,30 @@ TEST_F(EveryWindowProgram, NoWindowShowsAnEnglishTextInFrench)
                                 [expected](const QString& name) { return name.endsWith(QLatin1String(expected)); }))
             << expected;
 }
+
+namespace
+{
+class EveryWindowInEachLanguage : public EveryWindowProgram, public ::testing::WithParamInterface<int> {};
+} // namespace
+
+TEST_P(EveryWindowInEachLanguage, EveryWindowShowsItsTextsWholeAtItsOpeningSize)
+{
+    QStringList cut;
+    const Visitor visit = [&](QWidget& window) {
+        QCoreApplication::processEvents();
+        for (const WindowWalk::Shown& shown : WindowWalk::cutTexts(window))
+            cut << window.metaObject()->className() + QStringLiteral(": ") + shown.Where + QStringLiteral(": ") +
+                       shown.Text;
+    };
+    walkZavoTools(GetParam(), visit);
+    walkSmallPrograms(GetParam(), visit);
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryWindowInEachLanguage,
+                         ::testing::Values(Translations::English, Translations::French, Translations::German,
+                                           Translations::Italian),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return Translations::languageCode(info.param).toStdString();
+                         });
