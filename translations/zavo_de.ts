@@ -8465,5 +8465,9 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Config</source>
         <translation>Konfig</translation>
     </message>
+    <message id="IDS_NOTEXTEDITOR">
+        <source>No text editor was found to open %1. Set VISUAL or EDITOR to your editor, or choose a default application for text files.</source>
+        <translation>Es wurde kein Texteditor zum Öffnen von %1 gefunden. Tragen Sie Ihren Editor in VISUAL oder EDITOR ein oder wählen Sie eine Standardanwendung für Textdateien.</translation>
+    </message>
 </context>
 </TS>

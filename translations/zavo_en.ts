@@ -8465,5 +8465,9 @@ Are you sure you want to close PC file manager?</translation>
         <source>Config</source>
         <translation>Config</translation>
     </message>
+    <message id="IDS_NOTEXTEDITOR">
+        <source>No text editor was found to open %1. Set VISUAL or EDITOR to your editor, or choose a default application for text files.</source>
+        <translation>No text editor was found to open %1. Set VISUAL or EDITOR to your editor, or choose a default application for text files.</translation>
+    </message>
 </context>
 </TS>

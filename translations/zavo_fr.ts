@@ -8465,5 +8465,9 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Config</source>
         <translation>Config</translation>
     </message>
+    <message id="IDS_NOTEXTEDITOR">
+        <source>No text editor was found to open %1. Set VISUAL or EDITOR to your editor, or choose a default application for text files.</source>
+        <translation>Aucun éditeur de texte n'a été trouvé pour ouvrir %1. Indiquez votre éditeur dans VISUAL ou EDITOR, ou choisissez une application par défaut pour les fichiers texte.</translation>
+    </message>
 </context>
 </TS>

@@ -8465,5 +8465,9 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Config</source>
         <translation>Config</translation>
     </message>
+    <message id="IDS_NOTEXTEDITOR">
+        <source>No text editor was found to open %1. Set VISUAL or EDITOR to your editor, or choose a default application for text files.</source>
+        <translation>Nessun editor di testo trovato per aprire %1. Indicare il proprio editor in VISUAL o EDITOR, oppure scegliere un'applicazione predefinita per i file di testo.</translation>
+    </message>
 </context>
 </TS>

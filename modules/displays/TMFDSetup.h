@@ -113,6 +113,9 @@ public:
     QLineEdit* PresetEnd_Edit = nullptr;
     QLineEdit* PresetDist_Edit = nullptr;
     QCheckBox* PresetTrigger_Check = nullptr;
+    /// The unit labels beside the speeds and the distances of the accel / decel page.
+    QList<QLabel*> SpeedUnit_Labels;
+    QList<QLabel*> DistanceUnit_Labels;
 
     /// The language picture's caption for a language byte.
     [[nodiscard]] QString LanguageText(std::uint8_t language) const;

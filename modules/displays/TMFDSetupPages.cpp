@@ -51,6 +51,19 @@ void markInvalid(QLineEdit* edit, bool invalid)
     edit->setStyleSheet(invalid ? QStringLiteral("QLineEdit { background: red; }") : QString());
 }
 
+// The edit with its unit label beside it; the label joins labels.
+QWidget* withUnit(QLineEdit* edit, QList<QLabel*>& labels)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(edit);
+    auto* unit = new QLabel;
+    layout->addWidget(unit);
+    labels << unit;
+    return row;
+}
+
 QPushButton* panel(const QString& name)
 {
     auto* button = new QPushButton;
@@ -268,16 +281,16 @@ QWidget* TMFDSetup::accelPage()
     auto* decelForm = new QFormLayout(decel);
     DecelStart_Edit = digitsEdit(QStringLiteral("DecelStartSpd_Edit"), 3);
     DecelEnd_Edit = digitsEdit(QStringLiteral("DecelEndSpd_Edit"), 3);
-    decelForm->addRow(Translations::tr("IDS_MFDS_STARTSPEED"), DecelStart_Edit);
-    decelForm->addRow(Translations::tr("IDS_MFDS_ENDSPEED"), DecelEnd_Edit);
+    decelForm->addRow(Translations::tr("IDS_MFDS_STARTSPEED"), withUnit(DecelStart_Edit, SpeedUnit_Labels));
+    decelForm->addRow(Translations::tr("IDS_MFDS_ENDSPEED"), withUnit(DecelEnd_Edit, SpeedUnit_Labels));
     auto* accel = new QGroupBox(Translations::tr("IDS_MFDS_ACCELTEST"));
     auto* accelForm = new QFormLayout(accel);
     AccelStart_Edit = digitsEdit(QStringLiteral("AccelStartSpd_Edit"), 3);
     AccelEnd_Edit = digitsEdit(QStringLiteral("AccelEndSpd_Edit"), 3);
     AccelDist_Edit = digitsEdit(QStringLiteral("AccelDist_Edit"), 5);
-    accelForm->addRow(Translations::tr("IDS_MFDS_STARTSPEED"), AccelStart_Edit);
-    accelForm->addRow(Translations::tr("IDS_MFDS_ENDSPEED"), AccelEnd_Edit);
-    accelForm->addRow(Translations::tr("IDS_MFDS_DISTANCE"), AccelDist_Edit);
+    accelForm->addRow(Translations::tr("IDS_MFDS_STARTSPEED"), withUnit(AccelStart_Edit, SpeedUnit_Labels));
+    accelForm->addRow(Translations::tr("IDS_MFDS_ENDSPEED"), withUnit(AccelEnd_Edit, SpeedUnit_Labels));
+    accelForm->addRow(Translations::tr("IDS_MFDS_DISTANCE"), withUnit(AccelDist_Edit, DistanceUnit_Labels));
     auto* presets = new QGroupBox(Translations::tr("IDS_PRESETTESTS"));
     auto* presetForm = new QFormLayout(presets);
     Preset_Combo = new QComboBox;
@@ -292,9 +305,9 @@ QWidget* TMFDSetup::accelPage()
     PresetTrigger_Check = new QCheckBox(Translations::tr("IDS_MFDS_USETRIGGER"));
     presetForm->addRow(Preset_Combo);
     presetForm->addRow(Translations::tr("IDS_MFDS_NAME"), PresetName_Edit);
-    presetForm->addRow(Translations::tr("IDS_MFDS_STARTSPEED"), PresetStart_Edit);
-    presetForm->addRow(Translations::tr("IDS_MFDS_ENDSPEED"), PresetEnd_Edit);
-    presetForm->addRow(Translations::tr("IDS_MFDS_DISTANCE"), PresetDist_Edit);
+    presetForm->addRow(Translations::tr("IDS_MFDS_STARTSPEED"), withUnit(PresetStart_Edit, SpeedUnit_Labels));
+    presetForm->addRow(Translations::tr("IDS_MFDS_ENDSPEED"), withUnit(PresetEnd_Edit, SpeedUnit_Labels));
+    presetForm->addRow(Translations::tr("IDS_MFDS_DISTANCE"), withUnit(PresetDist_Edit, DistanceUnit_Labels));
     presetForm->addRow(PresetTrigger_Check);
     layout->addWidget(decel);
     layout->addWidget(accel);
@@ -401,6 +414,10 @@ void TMFDSetup::showUnits()
     Params_Btn->setText(m_info.ParamsPerScreen.Value == On ? Translations::tr("IDS_MFDS_4PARAMS") : Translations::tr("IDS_MFDS_2PARAMS"));
     Velocity_Btn->setText(Translations::tr(m_info.VelocityUnits.Value == On ? "IDS_MFD_MPH" : "IDS_MFD_KMH"));
     Distance_Btn->setText(Translations::tr(m_info.DistanceUnits.Value == 0 ? "IDS_FEET" : "IDS_METRES"));
+    for (QLabel* label : SpeedUnit_Labels)
+        label->setText(Velocity_Btn->text());
+    for (QLabel* label : DistanceUnit_Labels)
+        label->setText(Distance_Btn->text());
 }
 
 void TMFDSetup::showSlot(int tag)

@@ -217,3 +217,45 @@ TEST_F(DisplaySetupProgram, MultiFunctionDisplayApplyFailureIsToldWithItsReason)
     EXPECT_EQ(errors, QStringList{QStringLiteral("An erroror occurred whilst downloading MFD settings\r\n"
                                                  "The display did not accept the request.")});
 }
+
+// The accel / decel page shows the display's units beside its speeds and distances, and follows a change of
+// either unit.
+TEST_F(DisplaySetupProgram, AccelDecelSpeedsAndDistancesShowTheDisplaysUnits)
+{
+    sim.startStream(StreamHz);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    auto* button = form->findChild<QPushButton*>(QStringLiteral("SetupMFD_Btn"));
+    ASSERT_NE(button, nullptr);
+
+    QStringList speeds, distances, speedsAfter, distancesAfter;
+    QString speedUnit, distanceUnit;
+    const auto texts = [](const QList<QLabel*>& labels) {
+        QStringList out;
+        for (const QLabel* label : labels)
+            out << label->text();
+        return out;
+    };
+    WhenModal<TMFDSetup>([&](TMFDSetup& window) {
+        speedUnit = window.Velocity_Btn->text();
+        distanceUnit = window.Distance_Btn->text();
+        speeds = texts(window.SpeedUnit_Labels);
+        distances = texts(window.DistanceUnit_Labels);
+        window.Velocity_Btn->click();
+        window.Distance_Btn->click();
+        speedsAfter = texts(window.SpeedUnit_Labels);
+        distancesAfter = texts(window.DistanceUnit_Labels);
+        dialogs.pushButton(QMessageBox::Ok); // leave without applying
+        window.close();
+    });
+    button->click();
+
+    EXPECT_EQ(speeds, QStringList(6, speedUnit));
+    EXPECT_EQ(distances, QStringList(2, distanceUnit));
+    const QString otherSpeed = Translations::tr(speedUnit == Translations::tr("IDS_MFD_MPH") ? "IDS_MFD_KMH" : "IDS_MFD_MPH");
+    const QString otherDistance = Translations::tr(distanceUnit == Translations::tr("IDS_FEET") ? "IDS_METRES" : "IDS_FEET");
+    EXPECT_EQ(speedsAfter, QStringList(6, otherSpeed));
+    EXPECT_EQ(distancesAfter, QStringList(2, otherDistance));
+}
