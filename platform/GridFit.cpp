@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr int GridCellPadding = 8;   // focus frame and text margins of a cell
+constexpr int GridCellPadding = 8;    // focus frame and text margins of a cell
 constexpr int GridButtonPadding = 16; // a button's frame and margins around its text
 
 int gridTextWidth(const QFont& font, const QString& text)
@@ -22,7 +22,8 @@ int gridTextWidth(const QFont& font, const QString& text)
 
 int gridWidgetWidth(const QWidget& widget)
 {
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget); button && !button->text().isEmpty()) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+        button && !button->text().isEmpty()) {
         const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
         return gridTextWidth(button->font(), button->text()) + icon + GridButtonPadding;
     }
@@ -35,8 +36,7 @@ void gridWiden(QTableWidget& table, int first, int last, int need)
     int have = 0;
     for (int c = first; c <= last; ++c)
         have += table.columnWidth(c);
-    if (have < need)
-        table.setColumnWidth(last, table.columnWidth(last) + need - have);
+    if (have < need) table.setColumnWidth(last, table.columnWidth(last) + need - have);
 }
 } // namespace
 
@@ -60,15 +60,13 @@ void WidenColumns(QTableWidget& table)
         }
 }
 
-int FullWidth(const QTableView& table)
+int FullWidth(const QTableView& table, ScrollBarRoom room)
 {
     int width = 2 * table.frameWidth();
     for (int c = 0; c < table.horizontalHeader()->count(); ++c)
-        if (!table.isColumnHidden(c))
-            width += table.columnWidth(c);
-    if (!table.verticalHeader()->isHidden())
-        width += table.verticalHeader()->sizeHint().width();
-    if (table.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        if (!table.isColumnHidden(c)) width += table.columnWidth(c);
+    if (!table.verticalHeader()->isHidden()) width += table.verticalHeader()->sizeHint().width();
+    if (room == ScrollBarRoom::Left && table.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         width += table.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table);
     return width;
 }

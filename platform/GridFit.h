@@ -11,8 +11,12 @@ namespace GridFit
 /// they are; a cell spanning several columns widens the last of them. Columns never get narrower.
 void WidenColumns(QTableWidget& table);
 
-/// The width table needs to show all its columns without scrolling sideways.
-[[nodiscard]] int FullWidth(const QTableView& table);
+/// Whether a width leaves room for the vertical scroll bar.
+enum class ScrollBarRoom { Left, None };
+
+/// The width table needs to show all its columns without scrolling sideways; with ScrollBarRoom::None for a
+/// grid that opens with too few rows to scroll.
+[[nodiscard]] int FullWidth(const QTableView& table, ScrollBarRoom room = ScrollBarRoom::Left);
 
 /// WidenColumns, then FullWidth becomes the table's minimum width.
 void Fit(QTableWidget& table);

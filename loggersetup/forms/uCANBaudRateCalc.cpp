@@ -150,8 +150,9 @@ void TCANBaudRateCalc::ResetGrid()
         m_grid->setHorizontalHeaderItem(column, header);
         m_grid->setColumnWidth(column, column == ColumnCount - 1 ? SamplePointWidth : TimingColumnWidth);
     }
-    // Longer headers of other languages widen their columns, and the window with them.
-    GridFit::Fit(*m_grid);
+    // Longer headers of other languages widen their columns, and the window with them; the table opens empty.
+    GridFit::WidenColumns(*m_grid);
+    m_grid->setMinimumWidth(GridFit::FullWidth(*m_grid, GridFit::ScrollBarRoom::None));
     const bool is48 = kind() == CanControllerKind::Can48MHz;
     m_clock->setText(CanClockText(kind()));
     m_samples->setVisible(!is48);

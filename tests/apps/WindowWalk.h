@@ -65,8 +65,7 @@ inline QString whereOf(const QObject& object)
 inline bool shownOn(const QWidget& w, const QWidget& window)
 {
     for (const QWidget* at = &w; at != nullptr && at != &window; at = at->parentWidget()) {
-        if (at->isWindow())
-            return false;
+        if (at->isWindow()) return false;
         if (at->isHidden() && qobject_cast<const QStackedWidget*>(at->parentWidget()) == nullptr)
             return false;
     }
@@ -76,8 +75,7 @@ inline bool shownOn(const QWidget& w, const QWidget& window)
 inline void addText(QList<Shown>& out, const QString& text, const QObject& where)
 {
     for (const QString& line : readable(text).split(QLatin1Char('\n')))
-        if (!line.trimmed().isEmpty())
-            out.push_back({line.trimmed(), whereOf(where)});
+        if (!line.trimmed().isEmpty()) out.push_back({line.trimmed(), whereOf(where)});
 }
 
 inline void addModelTexts(QList<Shown>& out, const QAbstractItemModel& model, const QObject& where,
@@ -101,8 +99,7 @@ inline void addActionTexts(QList<Shown>& out, const QList<QAction*>& actions, co
     for (const QAction* action : actions)
         if (action->isVisible() && !action->isSeparator()) {
             addText(out, action->text(), where);
-            if (action->toolTip() != readable(action->text()))
-                addText(out, action->toolTip(), where);
+            if (action->toolTip() != readable(action->text())) addText(out, action->toolTip(), where);
         }
 }
 
@@ -115,8 +112,7 @@ inline QList<Shown> shownTexts(const QWidget& window)
     for (const QWidget* w : window.findChildren<QWidget*>())
         widgets << w;
     for (const QWidget* w : widgets) {
-        if (w != &window && !shownOn(*w, window))
-            continue;
+        if (w != &window && !shownOn(*w, window)) continue;
         addText(out, w->toolTip(), *w);
         if (const auto* label = qobject_cast<const QLabel*>(w))
             addText(out, label->text(), *w);
@@ -151,13 +147,11 @@ inline QSet<QString> untranslatedEnglish(const QString& code)
     const auto read = [](const QString& path) {
         std::map<QString, std::pair<QString, QString>> entries; // id -> source, translation
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return entries;
+        if (!file.open(QIODevice::ReadOnly)) return entries;
         QXmlStreamReader xml(&file);
         QString id, source;
         while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
             if (xml.name() == QLatin1String("message"))
                 id = xml.attributes().value(QLatin1String("id")).toString();
             else if (xml.name() == QLatin1String("source"))
@@ -189,7 +183,8 @@ inline QSet<QString> untranslatedEnglish(const QString& code)
 inline void cutIf(QList<Shown>& out, bool cut, const QString& text, const QWidget& w, int need, int have)
 {
     if (cut)
-        out.push_back({QStringLiteral("%1 (needs %2, has %3)").arg(readable(text)).arg(need).arg(have), whereOf(w)});
+        out.push_back(
+            {QStringLiteral("%1 (needs %2, has %3)").arg(readable(text)).arg(need).arg(have), whereOf(w)});
 }
 
 inline int widestLine(const QFontMetrics& metrics, const QString& text)
@@ -203,17 +198,16 @@ inline int widestLine(const QFontMetrics& metrics, const QString& text)
 inline void headerCuts(QList<Shown>& out, const QHeaderView& header)
 {
     const QAbstractItemModel* model = header.model();
-    if (model == nullptr || header.isHidden() || header.orientation() != Qt::Horizontal)
-        return;
+    if (model == nullptr || header.isHidden() || header.orientation() != Qt::Horizontal) return;
     const int margin = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
     for (int c = 0; c < header.count(); ++c) {
-        if (header.isSectionHidden(c))
-            continue;
+        if (header.isSectionHidden(c)) continue;
         const QString text = model->headerData(c, Qt::Horizontal).toString();
         const QVariant font = model->headerData(c, Qt::Horizontal, Qt::FontRole);
         const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : header.font());
         const int need = widestLine(metrics, text) + margin;
-        cutIf(out, !text.isEmpty() && header.sectionSize(c) < need, text, header, need, header.sectionSize(c));
+        cutIf(out, !text.isEmpty() && header.sectionSize(c) < need, text, header, need,
+              header.sectionSize(c));
     }
 }
 
@@ -222,19 +216,18 @@ inline void tableCuts(QList<Shown>& out, const QTableView& table)
 {
     constexpr int SmallTableColumns = 12;
     const QAbstractItemModel* model = table.model();
-    if (model == nullptr || model->columnCount() > SmallTableColumns)
-        return;
+    if (model == nullptr || model->columnCount() > SmallTableColumns) return;
     const QHeaderView& header = *table.horizontalHeader();
     if (header.length() > table.viewport()->width() + 1)
         cutIf(out, true, QStringLiteral("columns"), table, header.length(), table.viewport()->width());
-    if (qobject_cast<const QTableWidget*>(&table) == nullptr)
-        return;
+    if (qobject_cast<const QTableWidget*>(&table) == nullptr) return;
     constexpr int MostRows = 60;
     for (int r = 0; r < std::min(model->rowCount(), MostRows); ++r)
         for (int c = 0; c < model->columnCount(); ++c) {
             const QModelIndex index = model->index(r, c);
             const QString text = index.data().toString();
-            if (text.isEmpty() || table.isRowHidden(r) || table.isColumnHidden(c) || table.indexWidget(index) != nullptr)
+            if (text.isEmpty() || table.isRowHidden(r) || table.isColumnHidden(c) ||
+                table.indexWidget(index) != nullptr)
                 continue;
             const QVariant font = index.data(Qt::FontRole);
             const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table.font());
@@ -251,14 +244,16 @@ inline QList<Shown> cutTexts(QWidget& window)
     QList<Shown> out;
     const auto look = [&out, &window] {
         for (QWidget* w : window.findChildren<QWidget*>()) {
-            if (!w->isVisible() || w->window() != &window)
-                continue;
+            if (!w->isVisible() || w->window() != &window) continue;
             const QFontMetrics metrics(w->font());
-            if (const auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap() && !label->text().isEmpty()) {
-                const int have = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
+            if (const auto* label = qobject_cast<QLabel*>(w);
+                label && !label->wordWrap() && !label->text().isEmpty()) {
+                const int have =
+                    label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
                 const int need = widestLine(metrics, label->text());
                 cutIf(out, need > have + 1, label->text(), *w, need, have);
-            } else if (const auto* button = qobject_cast<QPushButton*>(w); button && !button->text().isEmpty()) {
+            } else if (const auto* button = qobject_cast<QPushButton*>(w);
+                       button && !button->text().isEmpty()) {
                 const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
                 const int need = widestLine(metrics, button->text()) + icon + 4;
                 cutIf(out, need > button->width(), button->text(), *w, need, button->width());
@@ -279,14 +274,12 @@ inline QList<Shown> cutTexts(QWidget& window)
     };
     QList<QTabWidget*> tabs;
     for (QTabWidget* t : window.findChildren<QTabWidget*>())
-        if (t->isVisible())
-            tabs << t;
+        if (t->isVisible()) tabs << t;
     look();
     for (QTabWidget* t : tabs) {
         const int shown = t->currentIndex();
         for (int i = 0; i < t->count(); ++i) {
-            if (i == shown)
-                continue;
+            if (i == shown) continue;
             t->setCurrentIndex(i);
             QCoreApplication::processEvents();
             look();

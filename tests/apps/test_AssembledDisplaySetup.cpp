@@ -48,6 +48,17 @@ protected:
         sim.setMemory(SimMap::ModuleList.Address, SimLoggerProfiles::moduleList(profile->BusModules));
         display.attach(settings.Bus, DisplaySerial);
     }
+    /// Starts on the streaming logger and opens its set-up form; the display's set-up button, nullptr when
+    /// the form or the button is missing.
+    QPushButton* displaySetupButton()
+    {
+        sim.startStream(StreamHz);
+        if (!startOnStreamingLogger(sim.devicePath()))
+            return nullptr;
+        main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+        TZAVOSetupBase_Form* form = LoggerSetupForm();
+        return form == nullptr ? nullptr : form->findChild<QPushButton*>(QStringLiteral("SetupMFD_Btn"));
+    }
     static constexpr int StreamHz = 20;
     SimulatedLogger sim;
     SimulatedLoggerSettings settings{sim};
@@ -222,12 +233,7 @@ TEST_F(DisplaySetupProgram, MultiFunctionDisplayApplyFailureIsToldWithItsReason)
 // either unit.
 TEST_F(DisplaySetupProgram, AccelDecelSpeedsAndDistancesShowTheDisplaysUnits)
 {
-    sim.startStream(StreamHz);
-    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
-    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
-    TZAVOSetupBase_Form* form = LoggerSetupForm();
-    ASSERT_NE(form, nullptr);
-    auto* button = form->findChild<QPushButton*>(QStringLiteral("SetupMFD_Btn"));
+    QPushButton* button = displaySetupButton();
     ASSERT_NE(button, nullptr);
 
     QStringList speeds, distances, speedsAfter, distancesAfter;

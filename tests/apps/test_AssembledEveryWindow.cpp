@@ -50,8 +50,7 @@ public:
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible() || m_done.contains(dialog))
-                return;
+            if (dialog == nullptr || !dialog->isVisible() || m_done.contains(dialog)) return;
             m_done << dialog;
             m_visit(*dialog);
             dialog->reject();
@@ -69,8 +68,7 @@ QSet<QWidget*> shownWindows()
 {
     QSet<QWidget*> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            windows << w;
+        if (w->isVisible()) windows << w;
     return windows;
 }
 
@@ -80,7 +78,8 @@ protected:
     void SetUp() override
     {
         AssembledProgram::SetUp();
-        std::optional<SimLoggerProfile> profile = SimLoggerProfiles::byName(QStringLiteral("third-generation-display"));
+        std::optional<SimLoggerProfile> profile =
+            SimLoggerProfiles::byName(QStringLiteral("third-generation-display"));
         ASSERT_TRUE(profile);
         SimModule graphDisplay;
         graphDisplay.Serial = WalkGraphDisplaySerial;
@@ -164,8 +163,8 @@ protected:
 
     void walkLiveWindows(const Visitor& visit)
     {
-        for (TLiveKind kind : {TLiveKind::Numerical, TLiveKind::LineGraph, TLiveKind::LevelBar, TLiveKind::Meter,
-                               TLiveKind::Compass, TLiveKind::Text})
+        for (TLiveKind kind : {TLiveKind::Numerical, TLiveKind::LineGraph, TLiveKind::LevelBar,
+                               TLiveKind::Meter, TLiveKind::Compass, TLiveKind::Text})
             visitOpened(
                 [&] {
                     main->Item(QStringLiteral("NewWindow_Item"))->trigger();
@@ -177,8 +176,7 @@ protected:
                             first = qobject_cast<QWidget*>(window);
                     if (kind != TLiveKind::Numerical) {
                         manager->Convert(last, kind);
-                        if (first)
-                            first->close();
+                        if (first) first->close();
                     }
                 },
                 visit);
@@ -245,16 +243,12 @@ const QSet<QString> SameInEveryLanguage{QStringLiteral("CAN"),        QStringLit
 
 bool englishSeen(const QString& text, const QSet<QString>& english, bool rowLabel)
 {
-    if (SameInEveryLanguage.contains(text))
-        return false;
-    if (english.contains(text))
-        return true;
-    if (!rowLabel)
-        return false;
+    if (SameInEveryLanguage.contains(text)) return false;
+    if (english.contains(text)) return true;
+    if (!rowLabel) return false;
     // A summary row is its label padded with blanks out to its value.
     for (const QString& source : english)
-        if (text.startsWith(source + QStringLiteral("  ")))
-            return true;
+        if (text.startsWith(source + QStringLiteral("  "))) return true;
     return false;
 }
 } // namespace
@@ -269,12 +263,11 @@ TEST_F(EveryWindowProgram, NoWindowShowsAnEnglishTextInFrench)
         windows << QString::fromLatin1(window.metaObject()->className());
         QList<WindowWalk::Shown> texts = WindowWalk::shownTexts(window);
         for (QDialog* child : window.findChildren<QDialog*>())
-            if (!child->isVisible())
-                texts << WindowWalk::shownTexts(*child);
+            if (!child->isVisible()) texts << WindowWalk::shownTexts(*child);
         for (const WindowWalk::Shown& shown : texts)
             if (englishSeen(shown.Text, english, false))
-                seen << window.metaObject()->className() + QStringLiteral(": ") + shown.Where + QStringLiteral(": ") +
-                            shown.Text;
+                seen << window.metaObject()->className() + QStringLiteral(": ") + shown.Where +
+                            QStringLiteral(": ") + shown.Text;
         for (const WindowWalk::Shown& shown : summaryTexts(window))
             if (englishSeen(shown.Text, english, shown.Where == QLatin1String("summary row")))
                 seen << QStringLiteral("TZAVOSummaryForm: ") + shown.Text;
@@ -284,17 +277,20 @@ TEST_F(EveryWindowProgram, NoWindowShowsAnEnglishTextInFrench)
 
     seen.removeDuplicates();
     EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char('\n')).toStdString();
-    for (const char* expected : {"TZAVOSummaryForm", "TMFDSetup", "TVCISetup", "TADC42Setup", "TCANBaudRateCalc",
-                                 "TTerminalForm", "TRepGen", "TLiveText", "TLiveCompass", "TLiveMeter",
-                                 "TLiveLineGraph", "TestPrograms::TForm1", "TZoreredarForm", "Ostrelle::TForm1"})
-        EXPECT_TRUE(std::any_of(windows.begin(), windows.end(),
-                                [expected](const QString& name) { return name.endsWith(QLatin1String(expected)); }))
-            << expected;
+    for (const char* expected :
+         {"TZAVOSummaryForm", "TMFDSetup", "TVCISetup", "TADC42Setup", "TCANBaudRateCalc", "TTerminalForm",
+          "TRepGen", "TLiveText", "TLiveCompass", "TLiveMeter", "TLiveLineGraph", "TestPrograms::TForm1",
+          "TZoreredarForm", "Ostrelle::TForm1"})
+        EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [expected](const QString& name) {
+            return name.endsWith(QLatin1String(expected));
+        })) << expected;
 }
 
 namespace
 {
-class EveryWindowInEachLanguage : public EveryWindowProgram, public ::testing::WithParamInterface<int> {};
+class EveryWindowInEachLanguage : public EveryWindowProgram, public ::testing::WithParamInterface<int>
+{
+};
 } // namespace
 
 TEST_P(EveryWindowInEachLanguage, EveryWindowShowsItsTextsWholeAtItsOpeningSize)
@@ -303,8 +299,8 @@ TEST_P(EveryWindowInEachLanguage, EveryWindowShowsItsTextsWholeAtItsOpeningSize)
     const Visitor visit = [&](QWidget& window) {
         QCoreApplication::processEvents();
         for (const WindowWalk::Shown& shown : WindowWalk::cutTexts(window))
-            cut << window.metaObject()->className() + QStringLiteral(": ") + shown.Where + QStringLiteral(": ") +
-                       shown.Text;
+            cut << window.metaObject()->className() + QStringLiteral(": ") + shown.Where +
+                       QStringLiteral(": ") + shown.Text;
     };
     walkZavoTools(GetParam(), visit);
     walkSmallPrograms(GetParam(), visit);

@@ -5,18 +5,17 @@
 #include "support/ModalDialogs.h"
 #include "support/SimulatedLogger.h"
 
+#include "core/uSnapToMonitor.h"
 #include "live/uLiveAlerter.h"
 #include "live/uLiveDisplayService.h"
 #include "live/uLiveSetup.h"
 #include "live/uLiveWindow.h"
 #include "live/uZAVODataMenu.h"
-#include "core/uSnapToMonitor.h"
-
-#include <QScreen>
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace
 {
