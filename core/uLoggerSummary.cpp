@@ -83,7 +83,7 @@ TSummarySection settingsSection(const TGlobalVariables& globals, const TSummaryI
                         QStringLiteral(" Hz")});
     TSummarySection section;
     section.Caption = globals.Constants.Edition == 3 ? Translations::tr("IDS_TDLBOXSETTINGS")
-                                                     : QStringLiteral("ZAVO Settings");
+                                                     : Translations::tr("IDS_SUM_ZAVOSETTINGS");
     section.Colour = QColor(201, 222, 245);
     for (const auto& [label, value] : rows)
         if (!label.isEmpty())
@@ -95,12 +95,12 @@ TSummarySection modulesSection(const TGlobalVariables& globals)
 {
     TSummarySection section;
     section.Caption = globals.Constants.Edition == 3 ? Translations::tr("IDS_UNDQMODULES")
-                                                     : QStringLiteral("Corvantis Modules");
+                                                     : Translations::tr("IDS_SUM_MODULES");
     section.Colour = QColor(245, 201, 222);
     for (const TModules& module : globals.ZAVOType.Modules)
         if (!module.SerialNumber.isEmpty())
             section.Items << module.Name + QLatin1Char(' ') + Translations::tr("IDS_SERIALNUMBER") +
-                                 QStringLiteral(" - ") + module.SerialNumber + QStringLiteral(" Firmware Revision - ") +
+                                 QStringLiteral(" - ") + module.SerialNumber + QLatin1Char(' ') + Translations::tr("IDS_SUM_FIRMWAREREVISION") + QStringLiteral(" - ") +
                                  module.Firmware;
     if (section.Items.isEmpty())
         section.Items << Translations::tr("IDS_NONEFOUND");
@@ -110,21 +110,21 @@ TSummarySection modulesSection(const TGlobalVariables& globals)
 TSummarySection softwareSection(const TGlobalVariables& globals, const std::function<int(const QString&)>& width)
 {
     const TVersionInfo& v = globals.VersionInfo;
-    const QString templateText = QStringLiteral("Report Generator") + blanks(10);
+    const QString templateText = Translations::tr("IDS_REPGEN") + blanks(10);
     const std::pair<QString, QString> rows[] = {
-        {QStringLiteral("Software Version"), v.ProgramVersion},
-        {globals.Constants.Edition == 3 ? QStringLiteral("Tindrel Set-Up") : QStringLiteral("ZAVO Set-Up"),
+        {Translations::tr("IDS_SUM_SOFTWAREVERSION"), v.ProgramVersion},
+        {globals.Constants.Edition == 3 ? Translations::tr("IDS_SUM_TINDRELSETUP") : Translations::tr("IDS_SUM_ZAVOSETUP"),
          v.ZAVOSetUpVersion},
-        {QStringLiteral("Summary"), v.SummaryVersion},
-        {QStringLiteral("Live Data"), v.LiveDataVersion},
-        {QStringLiteral("Real Time Plot"), v.RealTimePlotVersion},
-        {QStringLiteral("Terminal"), v.TerminalVersion},
-        {QStringLiteral("Report Generator"), v.ReportGeneratorVersion},
-        {QStringLiteral("Graph Module"), v.GraphModuleVersion},
-        {QStringLiteral("Kalman Filter"), v.KalmanFilterVersion},
-        {QStringLiteral("Config"), v.ConfigVersion},
-        {QStringLiteral("Disk Logging"), v.DiskLoggingVersion}};
-    TSummarySection section{QStringLiteral("Software Version"), QColor(231, 214, 180), {}};
+        {Translations::tr("IDS_SUMMARY"), v.SummaryVersion},
+        {Translations::tr("IDS_SUM_LIVEDATA"), v.LiveDataVersion},
+        {Translations::tr("IDS_SUM_REALTIMEPLOT"), v.RealTimePlotVersion},
+        {Translations::tr("IDS_TERMINAL"), v.TerminalVersion},
+        {Translations::tr("IDS_REPGEN"), v.ReportGeneratorVersion},
+        {Translations::tr("IDS_SUM_GRAPHMODULE"), v.GraphModuleVersion},
+        {Translations::tr("IDS_KALMANFILTER"), v.KalmanFilterVersion},
+        {Translations::tr("IDS_SUM_CONFIG"), v.ConfigVersion},
+        {Translations::tr("IDS_DL_CAPTION"), v.DiskLoggingVersion}};
+    TSummarySection section{Translations::tr("IDS_SUM_SOFTWAREVERSION"), QColor(231, 214, 180), {}};
     for (const auto& [label, value] : rows)
         section.Items << LoggerSummary::Item(label, value, templateText, width);
     return section;
@@ -133,14 +133,14 @@ TSummarySection softwareSection(const TGlobalVariables& globals, const std::func
 TSummarySection computerSection(const TGlobalVariables& globals, const TSummaryInputs& in,
                                 const std::function<int(const QString&)>& width)
 {
-    const QString templateText = QStringLiteral("Processor Speed (Approx)") + blanks(5);
+    const QString templateText = Translations::tr("IDS_SUM_PROCESSORSPEED") + blanks(5);
     const std::pair<QString, QString> rows[] = {
-        {QStringLiteral("Operating System"), globals.VersionInfo.WinVer.Text},
-        {QStringLiteral("Processor Type"), TVersionInfo::GetCPUText()},
-        {QStringLiteral("Processor Speed (Approx)"), globals.VersionInfo.CPUSpeed},
-        {QStringLiteral("Available Memory"), generalNumber(double(in.AvailableMemory) / 1024) + QStringLiteral(" KB")},
-        {QStringLiteral("Total Memory"), generalNumber(double(in.TotalMemory) / 1024) + QStringLiteral(" KB")}};
-    TSummarySection section{QStringLiteral("Computer Details"), QColor(177, 205, 179), {}};
+        {Translations::tr("IDS_SUM_OPERATINGSYSTEM"), globals.VersionInfo.WinVer.Text},
+        {Translations::tr("IDS_SUM_PROCESSORTYPE"), TVersionInfo::GetCPUText()},
+        {Translations::tr("IDS_SUM_PROCESSORSPEED"), globals.VersionInfo.CPUSpeed},
+        {Translations::tr("IDS_SUM_AVAILABLEMEMORY"), generalNumber(double(in.AvailableMemory) / 1024) + QStringLiteral(" KB")},
+        {Translations::tr("IDS_SUM_TOTALMEMORY"), generalNumber(double(in.TotalMemory) / 1024) + QStringLiteral(" KB")}};
+    TSummarySection section{Translations::tr("IDS_SUM_COMPUTERDETAILS"), QColor(177, 205, 179), {}};
     for (const auto& [label, value] : rows)
         section.Items << LoggerSummary::Item(label, value, templateText, width);
     return section;

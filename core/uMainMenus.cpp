@@ -375,7 +375,7 @@ void TMain::updateEnabledItems()
     auto enable = [this](const char* name, bool enabled) {
         if (QAction* item = Item(QString::fromLatin1(name))) {
             item->setEnabled(enabled);
-            item->setToolTip(enabled ? item->property("zavoHint").toString() : Translations::tr("IDS_NOTAVAILABLE"));
+            item->setToolTip(enabled ? item->property("zavoHint").toString() : Translations::tr("IDS_NOTAVAILABLEYET"));
         }
     };
     auto opener = [&s](TToolWindow window) { return s.ToolWindows.count(window) != 0; };
@@ -628,7 +628,12 @@ void TMain::ppNotepad_ItemClick()
         dialogs().openFileName(this, Item(QStringLiteral("ppNotepad_Item2"))->text(), start, filters.join(QStringLiteral(";;")));
     if (path.isEmpty())
         return;
-    if (!Shell::openFile(path))
+    // The file's own handler may be this program: a data file is read in the user's text editor.
+    const Shell::EditorOutcome outcome = Shell::openInTextEditor(path);
+    if (outcome == Shell::EditorOutcome::NoEditor)
+        dialogs().message(this, MessageKind::Warning, windowTitle(), Translations::tr("IDS_NOTEXTEDITOR").arg(path),
+                          QMessageBox::Ok);
+    else if (outcome == Shell::EditorOutcome::Failed)
         dialogs().message(this, MessageKind::Warning, windowTitle(), Translations::tr("IDS_CANNOTOPENFILE").arg(path),
                           QMessageBox::Ok);
 }

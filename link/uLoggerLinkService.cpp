@@ -488,7 +488,8 @@ bool TLoggerLinkService::handOverLastFile(const QString& path, bool filter)
         return false;
     ShowCurrentFile(m_main);
     if (filter) {
-        if (Hooks.FilterAutomatically && !Hooks.FilterAutomatically())
+        // Without a filter the run is not filtered either: the user asked for it and is told.
+        if (!Hooks.FilterAutomatically || !Hooks.FilterAutomatically())
             dialogs().message(&m_main, MessageKind::Warning, QCoreApplication::applicationName(),
                               Translations::tr("IDS_DL_FILTERFAILED"), QMessageBox::Ok);
         IReportGeneratorService* report = services.ReportGenerator;

@@ -82,6 +82,8 @@ QWidget* TTerminalForm::buildCounterPanel()
     grid->addWidget(new QLabel(ids("IDS_TERM_TOTALCHARS"), box), 0, 1);
     m_charLabel = new QLabel(QStringLiteral("0"), box);
     m_charLabel->setObjectName(QStringLiteral("Char_Label"));
+    // The count grows while the terminal runs: room for it from the start.
+    m_charLabel->setMinimumWidth(m_charLabel->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
     grid->addWidget(m_charLabel, 0, 2);
     grid->addWidget(new QLabel(ids("IDS_TERM_COUNTER"), box), 1, 1);
     m_specialCharLabel = new QLabel(QStringLiteral("0"), box);

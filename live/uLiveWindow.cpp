@@ -5,6 +5,7 @@
 #include "uZAVODataMenu.h"
 
 #include "core/uGlobal_Variables.h"
+#include "core/uSnapToMonitor.h"
 #include "link/uComms.h"
 #include "platform/AppMessages.h"
 #include "platform/Translations.h"
@@ -506,6 +507,12 @@ void TLiveWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         ActivateMenus();
+    // The windows that grow with their content are kept below the main window when maximised; the numerical
+    // and level-bar windows keep their size.
+    const bool growing = m_kind == TLiveKind::Text || m_kind == TLiveKind::Compass || m_kind == TLiveKind::Meter ||
+                         m_kind == TLiveKind::LineGraph;
+    if (event->type() == QEvent::WindowStateChange && growing && m_manager != nullptr)
+        MaximiseBelowMainWindow(*this, m_manager->Hooks().MainWindow);
 }
 
 void TLiveWindow::contextMenuEvent(QContextMenuEvent* event)

@@ -108,10 +108,10 @@ TCorvantisChannel_Frame::TCorvantisChannel_Frame(TModuleChannelDialog& dialog, T
     LiveData_Edit = new QLineEdit(QStringLiteral("0.000"), this);
     LiveData_Edit->setReadOnly(true);
     ZoomLiveData_Btn = new QCheckBox(this);
-    ZoomLiveData_Btn->setToolTip(QStringLiteral("Magnify Live Data"));
+    ZoomLiveData_Btn->setToolTip(Translations::tr("IDS_INTAD_MAGNIFY"));
     ToolBar = new QToolBar(this);
-    Apply_Btn = ToolBar->addAction(QStringLiteral("Apply"));
-    Cancel_Btn = ToolBar->addAction(QStringLiteral("Close"));
+    Apply_Btn = ToolBar->addAction(Translations::tr("IDS_APPLY"));
+    Cancel_Btn = ToolBar->addAction(Translations::tr("IDS_CLOSE"));
     StatusBar1 = new QStatusBar(this);
     Status_Label = new QLabel(StatusBar1);
     StatusBar1->addWidget(Status_Label, 1);
@@ -119,14 +119,14 @@ TCorvantisChannel_Frame::TCorvantisChannel_Frame(TModuleChannelDialog& dialog, T
     StatusBar1->hide();
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Name :"), Name_Edit);
-    form->addRow(QStringLiteral("Units :"), Units_Edit);
-    form->addRow(QStringLiteral("Scale :"), Scale_Edit);
-    form->addRow(QStringLiteral("Offset :"), Offset_Edit);
+    form->addRow(Translations::tr("IDS_INTAD_NAME"), Name_Edit);
+    form->addRow(Translations::tr("IDS_INTAD_UNITS"), Units_Edit);
+    form->addRow(Translations::tr("IDS_INTAD_SCALE"), Scale_Edit);
+    form->addRow(Translations::tr("IDS_INTAD_OFFSET"), Offset_Edit);
     auto* live = new QHBoxLayout;
     live->addWidget(LiveData_Edit, 1);
     live->addWidget(ZoomLiveData_Btn);
-    form->addRow(QStringLiteral("Live Data :"), live);
+    form->addRow(Translations::tr("IDS_INTAD_LIVEDATA"), live);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ToolBar);
@@ -307,5 +307,5 @@ void TCorvantisChannel_Frame::ZoomLiveData_BtnChange(bool checked)
     } else {
         m_readout->Close();
     }
-    ZoomLiveData_Btn->setToolTip(checked ? QString() : QStringLiteral("Magnify Live Data"));
+    ZoomLiveData_Btn->setToolTip(checked ? QString() : Translations::tr("IDS_INTAD_MAGNIFY"));
 }

@@ -23,6 +23,7 @@ enum Mode { Frequency = 0, Rpm = 1, SpeedKmh = 2, SpeedMph = 3, PulseCounter = 4
 constexpr std::uint8_t CounterKind = 32;
 constexpr int FuelUsedIndex = 1;
 constexpr int FuelFlowIndex = 2;
+constexpr int FuelUnitsRole = Qt::UserRole + 1; // the English units the module keeps
 
 QWidget* row(const QString& label, QWidget* field, QWidget* extra = nullptr)
 {
@@ -53,12 +54,12 @@ void TFIMSetup::build()
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     Mode_ComboBox = new QComboBox;
-    layout->addWidget(row(QStringLiteral("Mode"), Mode_ComboBox));
-    CounterReset_CheckBox = new QCheckBox(QStringLiteral("Reset counter on brake trigger"));
+    layout->addWidget(row(Translations::tr("IDS_MOD_MODE"), Mode_ComboBox));
+    CounterReset_CheckBox = new QCheckBox(Translations::tr("IDS_MOD_COUNTERRESET"));
     CounterReset_Panel = CounterReset_CheckBox;
     layout->addWidget(CounterReset_Panel);
     PPR_Edit = new QLineEdit;
-    PPR_Panel = row(QStringLiteral("Pulses per revolution"), PPR_Edit);
+    PPR_Panel = row(Translations::tr("IDS_MOD_PPR"), PPR_Edit);
     layout->addWidget(PPR_Panel);
     WheelDiameter_Edit = new QLineEdit;
     SelectDefaultWheel_Btn = new QPushButton(QStringLiteral("..."));
@@ -67,7 +68,7 @@ void TFIMSetup::build()
     auto* wheel = new QWidget;
     auto* wheelLayout = new QVBoxLayout(wheel);
     wheelLayout->setContentsMargins(0, 0, 0, 0);
-    wheelLayout->addWidget(row(QStringLiteral("Wheel diameter (mm)"), WheelDiameter_Edit, SelectDefaultWheel_Btn));
+    wheelLayout->addWidget(row(Translations::tr("IDS_MOD_WHEELDIAMETER"), WheelDiameter_Edit, SelectDefaultWheel_Btn));
     wheelLayout->addWidget(Wheel_Label);
     Wheel_Panel = wheel;
     layout->addWidget(Wheel_Panel);
@@ -75,19 +76,19 @@ void TFIMSetup::build()
     PulsesPerCC_Edit = new QLineEdit;
     Smoothing_Edit = new QLineEdit;
     Smoothing_Edit->setValidator(new QIntValidator(0, 65535, Smoothing_Edit));
-    Smoothing_Panel = row(QStringLiteral("Smoothing"), Smoothing_Edit);
+    Smoothing_Panel = row(Translations::tr("IDS_SMOOTH"), Smoothing_Edit);
     auto* fuel = new QWidget;
     auto* fuelLayout = new QVBoxLayout(fuel);
     fuelLayout->setContentsMargins(0, 0, 0, 0);
-    fuelLayout->addWidget(row(QStringLiteral("Units"), FuelUsed_ComboBox));
-    fuelLayout->addWidget(row(QStringLiteral("Pulses per cc"), PulsesPerCC_Edit));
+    fuelLayout->addWidget(row(Translations::tr("IDS_UNITS"), FuelUsed_ComboBox));
+    fuelLayout->addWidget(row(Translations::tr("IDS_MOD_PULSESPERCC"), PulsesPerCC_Edit));
     fuelLayout->addWidget(Smoothing_Panel);
     Fuel_Panel = fuel;
     layout->addWidget(Fuel_Panel);
     SpeedSource_ComboBox = new QComboBox;
     SpeedSource_ComboBox->addItems(
-        {QStringLiteral("No source"), QStringLiteral("Zavo CAN"), QStringLiteral("FIM channel 4")});
-    SpeedSource_Panel = row(QStringLiteral("Speed source"), SpeedSource_ComboBox);
+        {Translations::tr("IDS_MOD_NOSOURCE"), QStringLiteral("Zavo CAN"), Translations::tr("IDS_MOD_FIMCHANNEL4")});
+    SpeedSource_Panel = row(Translations::tr("IDS_MOD_SPEEDSOURCE"), SpeedSource_ComboBox);
     layout->addWidget(SpeedSource_Panel);
     layout->addStretch(1);
     SetKindPanel(panel);
@@ -110,12 +111,14 @@ void TFIMSetup::FormCreate()
     const QSignalBlocker modeBlocker(Mode_ComboBox);
     const QSignalBlocker fuelBlocker(FuelUsed_ComboBox);
     Mode_ComboBox->addItems(FrequencyModes(index, Context().Info.Module(Slot()).Kind));
-    for (const TUnitsChoice& choice : FuelUnits(index))
-        FuelUsed_ComboBox->addItem(choice.Units, choice.Factor);
+    for (const TUnitsChoice& choice : FuelUnits(index)) {
+        FuelUsed_ComboBox->addItem(choice.Caption.isEmpty() ? choice.Units : choice.Caption, choice.Factor);
+        FuelUsed_ComboBox->setItemData(FuelUsed_ComboBox->count() - 1, choice.Units, FuelUnitsRole);
+    }
     FillChannelFrame();
     const bool fuel = settings.Mode == Fuel && (index == FuelUsedIndex || index == FuelFlowIndex);
     if (fuel)
-        FuelUsed_ComboBox->setCurrentIndex(std::max(0, FuelUsed_ComboBox->findText(channel.UnitsText())));
+        FuelUsed_ComboBox->setCurrentIndex(std::max(0, FuelUsed_ComboBox->findData(channel.UnitsText(), FuelUnitsRole)));
     SpeedSource_ComboBox->setCurrentIndex(settings.SpeedSource);
     Smoothing_Edit->setText(QString::number(settings.Smoothing));
     const int mode = settings.Mode >= 0 && settings.Mode < Mode_ComboBox->count() ? settings.Mode : 0;
@@ -176,7 +179,7 @@ void TFIMSetup::FuelUsed_ComboBoxChange()
 {
     const int item = std::max(0, FuelUsed_ComboBox->currentIndex());
     TCorvantisChannel_Frame& frame = Frame();
-    frame.Units_Edit->setText(FuelUsed_ComboBox->itemText(item));
+    frame.Units_Edit->setText(FuelUsed_ComboBox->itemData(item, FuelUnitsRole).toString());
     QString factor = QString::number(FuelUsed_ComboBox->itemData(item).toDouble(), 'g', 12);
     frame.Scale_Edit->setText(factor.replace(QLatin1Char('.'), frame.Separator()));
     Modified();
@@ -244,12 +247,12 @@ TFIMWheelSetup::TFIMWheelSetup(QWidget* parent) : QDialog(parent)
     Height_ComboBox->setCurrentIndex(-1);
     Rim_ComboBox = new QComboBox;
     Rim_ComboBox->addItems(RimSizes());
-    OK_Btn = new QPushButton(QStringLiteral("OK"));
-    Cancel_Btn = new QPushButton(QStringLiteral("Cancel"));
+    OK_Btn = new QPushButton(Translations::tr("IDS_OK"));
+    Cancel_Btn = new QPushButton(Translations::tr("IDS_CANCEL"));
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Width (mm)"), Width_ComboBox);
-    form->addRow(QStringLiteral("Height (%)"), Height_ComboBox);
-    form->addRow(QStringLiteral("Rim (inches)"), Rim_ComboBox);
+    form->addRow(Translations::tr("IDS_MOD_TYREWIDTH"), Width_ComboBox);
+    form->addRow(Translations::tr("IDS_MOD_TYREHEIGHT"), Height_ComboBox);
+    form->addRow(Translations::tr("IDS_MOD_RIM"), Rim_ComboBox);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(OK_Btn);
     buttons->addWidget(Cancel_Btn);

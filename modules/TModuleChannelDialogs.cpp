@@ -92,11 +92,11 @@ TADC42Setup::TADC42Setup(TModuleDialogContext& context, QWidget* parent) : TModu
 {
     const int index = Index();
     if (index >= FirstRangeChannel && index <= LastRangeChannel) {
-        Range_GroupBox = new QGroupBox(QStringLiteral("Frequency Range"));
+        Range_GroupBox = new QGroupBox(Translations::tr("IDS_MOD_FREQRANGE"));
         ComboBox1 = new QComboBox(Range_GroupBox);
         ComboBox1->addItems(FrequencyRanges());
         ComboBox1->setCurrentIndex(FrequencyRange(Channel().GetParameter(1), index));
-        Note_Label = new QLabel(QStringLiteral("A new range takes effect only after the unit is power cycled"));
+        Note_Label = new QLabel(Translations::tr("IDS_MOD_RANGENOTE"));
         Note_Label->setWordWrap(true);
         Note_Label->setStyleSheet(QStringLiteral("color: black"));
         auto* layout = new QVBoxLayout(Range_GroupBox);
@@ -145,13 +145,13 @@ TInputOstrelle::TInputOstrelle(TModuleDialogContext& context, QWidget* parent) :
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     mode_ComboBox = new QComboBox;
-    Mode_Panel = labelled(QStringLiteral("Mode"), mode_ComboBox);
+    Mode_Panel = labelled(Translations::tr("IDS_MOD_MODE"), mode_ComboBox);
     edge_ComboBox = new QComboBox;
     Edge_Panel = labelled(Translations::tr("IDS_EDGE"), edge_ComboBox, &Edge_Label);
     PPR_Edit = new QLineEdit;
     PPR_Edit->setMaxLength(5);
     PPR_Edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), PPR_Edit));
-    PPR_Panel = labelled(QStringLiteral("Pulses per revolution"), PPR_Edit);
+    PPR_Panel = labelled(Translations::tr("IDS_MOD_PPR"), PPR_Edit);
     Units_ComboBox = temperatureCombo();
     for (QWidget* w : {Mode_Panel, Edge_Panel, PPR_Panel, static_cast<QWidget*>(Units_ComboBox)})
         layout->addWidget(w);

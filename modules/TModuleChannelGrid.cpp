@@ -2,6 +2,7 @@
 
 #include "link/uLinkMessages.h"
 #include "loggersetup/uLoggerSettings.h"
+#include "platform/GridFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
@@ -59,6 +60,7 @@ void TModuleChannelGrid::build(bool internalInterface)
     }
     addModuleButtons(internalInterface);
     resizeColumnsToContents();
+    GridFit::Fit(*this);
 }
 
 void TModuleChannelGrid::addModuleButtons(bool internalInterface)
@@ -135,6 +137,8 @@ void TModuleChannelGrid::Refresh()
         log->setEnabled(m_ops.CanEdit(m_slot, row, TModuleGridOps::Column::Log));
         serial->setEnabled(m_ops.CanEdit(m_slot, row, TModuleGridOps::Column::Serial));
     }
+    // The names arrive after the grid is built: its columns follow them.
+    GridFit::Fit(*this);
 }
 
 void TModuleChannelGrid::nameClicked(int row)

@@ -99,36 +99,36 @@ QWidget* TVCISetup::buildSignalPanel()
     StartUp_Btn = new QPushButton(QStringLiteral("+"));
     LengthDown_Btn = new QPushButton(QStringLiteral("-"));
     LengthUp_Btn = new QPushButton(QStringLiteral("+"));
-    grid->addWidget(new QLabel(QStringLiteral("Identifier (hex)")), 0, 0);
+    grid->addWidget(new QLabel(Translations::tr("IDS_VCI_IDENTIFIER")), 0, 0);
     grid->addWidget(VehicleID_Edit, 0, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Start bit")), 1, 0);
+    grid->addWidget(new QLabel(Translations::tr("IDS_VCI_STARTBIT")), 1, 0);
     grid->addWidget(Start_Edit, 1, 1);
     grid->addWidget(StartDown_Btn, 1, 2);
     grid->addWidget(StartUp_Btn, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Length")), 2, 0);
+    grid->addWidget(new QLabel(Translations::tr("IDS_VCI_LENGTH")), 2, 0);
     grid->addWidget(Length_Edit, 2, 1);
     grid->addWidget(LengthDown_Btn, 2, 2);
     grid->addWidget(LengthUp_Btn, 2, 3);
-    Unsigned_CheckBox = new QCheckBox(QStringLiteral("Unsigned"));
-    Signed_CheckBox = new QCheckBox(QStringLiteral("Signed"));
-    PseudoSigned_CheckBox = new QCheckBox(QStringLiteral("Pseudo Signed"));
-    Float32_CheckBox = new QCheckBox(QStringLiteral("32-bit float"));
-    Float64_CheckBox = new QCheckBox(QStringLiteral("64-bit float"));
+    Unsigned_CheckBox = new QCheckBox(Translations::tr("IDS_VCI_UNSIGNED"));
+    Signed_CheckBox = new QCheckBox(Translations::tr("IDS_VCI_SIGNED"));
+    PseudoSigned_CheckBox = new QCheckBox(Translations::tr("IDS_VCI_PSEUDOSIGNED"));
+    Float32_CheckBox = new QCheckBox(Translations::tr("IDS_VCI_FLOAT32"));
+    Float64_CheckBox = new QCheckBox(Translations::tr("IDS_VCI_FLOAT64"));
     Intel_CheckBox = new QCheckBox(QStringLiteral("Intel"));
     Motorola_CheckBox = new QCheckBox(QStringLiteral("Motorola"));
-    auto* formatBox = new QGroupBox(QStringLiteral("Format"));
+    auto* formatBox = new QGroupBox(Translations::tr("IDS_FORMAT"));
     auto* formatLayout = new QVBoxLayout(formatBox);
     for (QCheckBox* box : formatBoxes())
         formatLayout->addWidget(box);
-    auto* orderBox = new QGroupBox(QStringLiteral("Byte Order"));
+    auto* orderBox = new QGroupBox(Translations::tr("IDS_VCI_BYTEORDER"));
     auto* orderLayout = new QVBoxLayout(orderBox);
     orderLayout->addWidget(Intel_CheckBox);
     orderLayout->addWidget(Motorola_CheckBox);
     grid->addWidget(formatBox, 0, 4, 3, 1);
     grid->addWidget(orderBox, 0, 5, 3, 1);
-    InternalVCI_GroupBox = new QGroupBox(QStringLiteral("Internal VCI"));
-    Id11_CheckBox = new QCheckBox(QStringLiteral("11-bit Identifier"));
-    Id29_CheckBox = new QCheckBox(QStringLiteral("29-bit Identifier"));
+    InternalVCI_GroupBox = new QGroupBox(Translations::tr("IDS_VCI_INTERNAL"));
+    Id11_CheckBox = new QCheckBox(Translations::tr("IDS_VCI_ID11"));
+    Id29_CheckBox = new QCheckBox(Translations::tr("IDS_VCI_ID29"));
     auto* internal = new QVBoxLayout(InternalVCI_GroupBox);
     auto* dlcRow = new QHBoxLayout;
     dlcRow->addWidget(new QLabel(QStringLiteral("DLC")));
@@ -152,7 +152,7 @@ QWidget* TVCISetup::buildSignalPanel()
     }
     for (int byte = 0; byte < 8; ++byte) {
         BitGrid->setSpan(0, 9 * byte + 1, 1, 8);
-        auto* caption = new QTableWidgetItem(QStringLiteral("Byte %1").arg(byte));
+        auto* caption = new QTableWidgetItem(Translations::tr("IDS_VCI_BYTEN").arg(byte));
         caption->setTextAlignment(Qt::AlignCenter);
         BitGrid->setItem(0, 9 * byte + 1, caption);
     }
@@ -400,7 +400,8 @@ void TVCISetup::DataBase_BtnClick()
     const QString start = !lastDatabaseFolder.isEmpty() && QDir(lastDatabaseFolder).exists() ? lastDatabaseFolder
                                                                                                : ProgramFolders().root();
     const QString path = dialogs().openFileName(
-        this, QString(), start, QStringLiteral("Corvantis VCI File (*.vci);;CAN Database File (*.dbc)"));
+        this, QString(), start, fileFilter(Translations::tr("IDS_VCI_FILTERVCI"), {QStringLiteral("vci")}) + QStringLiteral(";;") +
+            fileFilter(Translations::tr("IDS_VCI_FILTERDBC"), {QStringLiteral("dbc")}));
     if (path.isEmpty())
         return;
     lastDatabaseFolder = QFileInfo(path).absolutePath();
@@ -423,7 +424,7 @@ void TVCISetup::LoadDatabase(const QString& path)
         }
         const QString text = Translations::tr("IDS_CANTOPEN") + QLatin1Char(' ') + path + QLatin1Char(' ') +
                              Translations::tr("IDS_EXCLUSIVELY");
-        if (dialogs().message(this, MessageKind::Error, QStringLiteral("Open Error"), text,
+        if (dialogs().message(this, MessageKind::Error, Translations::tr("IDS_VCI_OPENERROR"), text,
                               QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
             continue;
         // Given up: the user learns why the file could not be read, and the load ends there.
@@ -443,7 +444,7 @@ TVehicleBaudRate::TVehicleBaudRate(TModuleDialogContext& context, int slot, Calc
                                    QWidget* parent)
     : QDialog(parent), m_context(context), m_slot(slot), m_calculator(std::move(calculator)), m_rate(std::move(rate))
 {
-    setWindowTitle(QStringLiteral("Vehicle Baud Rate"));
+    setWindowTitle(Translations::tr("IDS_VEHICLEBAUDRATE"));
     RadioGroup1 = new QButtonGroup(this);
     auto* layout = new QVBoxLayout(this);
     const QStringList items{QStringLiteral("1 MBit"), QStringLiteral("500 KBit"), QStringLiteral("250 KBit"),
@@ -453,7 +454,7 @@ TVehicleBaudRate::TVehicleBaudRate(TModuleDialogContext& context, int slot, Calc
         RadioGroup1->addButton(button, i);
         layout->addWidget(button);
     }
-    Button1 = new QPushButton(QStringLiteral("Change"));
+    Button1 = new QPushButton(Translations::tr("IDS_VCI_CHANGE"));
     layout->addWidget(Button1);
     FormShow();
     connect(RadioGroup1, &QButtonGroup::idClicked, this, &TVehicleBaudRate::RadioGroup1Click);

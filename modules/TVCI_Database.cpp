@@ -27,10 +27,10 @@ constexpr int MaxWarningsShown = 10;
 
 TVCI_Database::TVCI_Database(TVCISetup& setup) : QDialog(&setup), m_setup(setup)
 {
-    setWindowTitle(QStringLiteral("VCI Database"));
+    setWindowTitle(Translations::tr("IDS_VCI_DATABASE"));
     auto* toolBar = new QToolBar(this);
-    Close_Btn = toolBar->addAction(QStringLiteral("Close"));
-    auto* hint = new QLabel(QStringLiteral("Select Required Data by double clicking on it"), this);
+    Close_Btn = toolBar->addAction(Translations::tr("IDS_CLOSE"));
+    auto* hint = new QLabel(Translations::tr("IDS_VCI_SELECTHINT"), this);
     TreeView = new QTreeWidget(this);
     TreeView->setHeaderHidden(true);
     auto* status = new QStatusBar(this);

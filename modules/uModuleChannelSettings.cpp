@@ -80,7 +80,7 @@ QString Fixed5(double value, QChar separator)
 
 QStringList FrequencyRanges()
 {
-    return {QStringLiteral("OFF"),         QStringLiteral("225 - 17kHz"), QStringLiteral("28Hz - 17kHz"),
+    return {Translations::tr("IDS_MFDS_OFF"), QStringLiteral("225 - 17kHz"), QStringLiteral("28Hz - 17kHz"),
             QStringLiteral("4Hz - 7.5kHz"), QStringLiteral("1Hz - 2kHz"),  QStringLiteral("1Hz - 500Hz")};
 }
 
@@ -105,8 +105,8 @@ std::uint16_t StoreFrequencyRange(std::uint16_t word1, int index, int range)
 
 QStringList TemperaturePresetNames()
 {
-    return {QStringLiteral("Degrees Celsius"), QStringLiteral("Degrees Fahrenheit"), QStringLiteral("Degrees Kelvin"),
-            QStringLiteral("User Defined")};
+    return {Translations::tr("IDS_MOD_DEGC"), Translations::tr("IDS_MOD_DEGF"), Translations::tr("IDS_MOD_DEGK"),
+            Translations::tr("IDS_MOD_USERDEFINED")};
 }
 
 TTemperaturePreset TemperaturePreset(int preset)
@@ -154,16 +154,16 @@ int ItemOfWord(std::uint16_t word, int items)
 QList<TUnitsChoice> SeparationUnits(int index)
 {
     if (index == 1 || index == 4 || index == 5)
-        return {{Translations::tr("IDS_KMH"), 1.0}, {Translations::tr("IDS_MPH"), 1.0 / KmPerMile}};
+        return {{Translations::tr("IDS_KMH"), 1.0, {}}, {Translations::tr("IDS_MPH"), 1.0 / KmPerMile, {}}};
     if (index == 0 || index == 2 || index == 3)
-        return {{Translations::tr("IDS_METRES"), 1.0}, {Translations::tr("IDS_FEET"), 1.0 / MetresPerFoot}};
+        return {{Translations::tr("IDS_METRES"), 1.0, {}}, {Translations::tr("IDS_FEET"), 1.0 / MetresPerFoot, {}}};
     return {};
 }
 
 QStringList FrequencyModes(int index, std::uint8_t kind)
 {
-    QStringList modes{QStringLiteral("Frequency"), QStringLiteral("RPM"), QStringLiteral("Speed (Kmh)"),
-                      QStringLiteral("Speed(MPH)"), QStringLiteral("Pulse Counter")};
+    QStringList modes{Translations::tr("IDS_FREQUENCY"), Translations::tr("IDS_MOD_RPM"), Translations::tr("IDS_MOD_SPEEDKMH"),
+                      Translations::tr("IDS_MOD_SPEEDMPH"), Translations::tr("IDS_MOD_PULSECOUNTER")};
     if (index == FuelUsedIndex)
         modes << Translations::tr("IDS_FUEL_USED");
     else if (index == FuelFlowIndex)
@@ -175,13 +175,14 @@ QStringList FrequencyModes(int index, std::uint8_t kind)
 
 QList<TUnitsChoice> FuelUnits(int index)
 {
+    // The module keeps the English units; the list shows them in the user's language.
     if (index == FuelFlowIndex)
-        return {{QStringLiteral("Litres/hr"), 3600.0},
-                {QStringLiteral("Gal(UK)/h"), 791.88767496},
-                {QStringLiteral("Gal(US)/h"), 951.01938864}};
-    return {{QStringLiteral("Litres"), 1.0},
-            {QStringLiteral("Gal(UK)"), 0.2199687986},
-            {QStringLiteral("Gal(US)"), 0.2641720524}};
+        return {{QStringLiteral("Litres/hr"), 3600.0, Translations::tr("IDS_MOD_LITRESPERHOUR")},
+                {QStringLiteral("Gal(UK)/h"), 791.88767496, Translations::tr("IDS_MOD_GALUKPERHOUR")},
+                {QStringLiteral("Gal(US)/h"), 951.01938864, Translations::tr("IDS_MOD_GALUSPERHOUR")}};
+    return {{QStringLiteral("Litres"), 1.0, Translations::tr("IDS_MOD_LITRES")},
+            {QStringLiteral("Gal(UK)"), 0.2199687986, Translations::tr("IDS_MOD_GALUK")},
+            {QStringLiteral("Gal(US)"), 0.2641720524, Translations::tr("IDS_MOD_GALUS")}};
 }
 
 double ReadBackFactor(int index, const QString& units)

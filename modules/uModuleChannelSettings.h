@@ -68,6 +68,7 @@ void StoreInputSettings(TModuleChannel& channel, int index, int mode, int edge, 
 struct TUnitsChoice {
     QString Units;
     double Factor = 1.0;
+    QString Caption; ///< what the list shows; empty: the units themselves
 };
 [[nodiscard]] QList<TUnitsChoice> SeparationUnits(int index);
 

@@ -1,6 +1,9 @@
 #include "Dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcDialogs, "zavo.platform.dialogs", QtInfoMsg)
@@ -39,6 +42,14 @@ QMessageBox::StandardButton WidgetDialogService::message(QWidget* parent, Messag
 {
     QMessageBox box(iconFor(kind), title, text, buttons == QMessageBox::NoButton ? QMessageBox::Ok : buttons,
                     parent);
+    // The box sizes itself to its text; a longer title would be cut in the title bar. The title bar's buttons
+    // take about as much again as its icon.
+    constexpr int TitleBarButtons = 120;
+    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) +
+                           TitleBarButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                      1, grid->columnCount());
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -16,6 +16,18 @@ namespace Shell
 /// exist or no viewer took it.
 [[nodiscard]] bool openFile(const QString& path);
 
+/// How a text file was handed to a text editor.
+enum class EditorOutcome {
+    Opened,   ///< an editor was started on the file
+    NoEditor, ///< neither $VISUAL, $EDITOR nor a desktop application for plain text is set
+    Failed    ///< the file is missing or the editor could not be started
+};
+
+/// Opens a local file in the user's text editor, whatever the file's own type: the command in $VISUAL, else
+/// in $EDITOR, else the desktop's default application for plain text (from the mimeapps.list files). The
+/// desktop's handler for the file's own type is never asked: for a data file it may be this program.
+[[nodiscard]] EditorOutcome openInTextEditor(const QString& path);
+
 /// The "mailto:" link for address with subject and body; body lines are joined by "%0D%0A".
 [[nodiscard]] QUrl mailtoUrl(const QString& address, const QString& subject, const QStringList& bodyLines);
 

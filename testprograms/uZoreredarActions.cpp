@@ -5,6 +5,7 @@
 #include "uZoreredarFiles.h"
 
 #include "core/uRegistryRoutines.h"
+#include "platform/GridFit.h"
 #include "platform/SafeSave.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolders.h"
@@ -441,6 +442,8 @@ void TZoreredarForm::ApplyUnitsAndWheels()
          ids("IDS_ZR_APDISTANCE") + QStringLiteral(" (") + distance + QLatin1Char(')'), ids("IDS_ZR_APOCCURED")});
     m_graph->yAxis->setLabel(ids("IDS_ZR_VELOCITY") + QStringLiteral(" (") + unit + QLatin1Char(')'));
     m_unitLabel->setText(QStringLiteral("(") + unit + QLatin1Char(')'));
+    // Each heading whole, in every language and unit.
+    GridFit::Fit(*m_grid);
     refreshGrid();
     for (int i = 0; i < 4; ++i) {
         const bool shown = i < (four ? 4 : 2);

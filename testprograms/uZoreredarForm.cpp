@@ -173,7 +173,7 @@ void TZoreredarForm::buildWidgets()
     m_grid = new QTableWidget(100, 6, central);
     m_grid->setObjectName(QStringLiteral("ResultsGrid"));
     m_grid->verticalHeader()->hide();
-    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(m_grid, 2);
     auto* footnote = new QLabel(ids("IDS_ZR_FOOTNOTE"), central);

@@ -236,8 +236,8 @@
         <translation>Keine Datei geladen</translation>
     </message>
     <message id="IDS_NOTAVAILABLE">
-        <source>Not available yet</source>
-        <translation>Noch nicht verfügbar</translation>
+        <source>not available</source>
+        <translation>nicht verfügbar</translation>
     </message>
     <message id="IDS_OPENINTEXTEDITOR">
         <source>Open In Text Editor</source>
@@ -1622,8 +1622,8 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <translation>Keine Zwischenzeiten mehr verfügbar</translation>
     </message>
     <message id="IDS_CLEARSPLITS">
-        <source>Clear all Start / Finish &amp;&amp; Split information?</source>
-        <translation>Alle Start-/Ziel- &amp;&amp; Zwischenzeitdaten löschen?</translation>
+        <source>Clear all Start / Finish &amp; Split information?</source>
+        <translation>Alle Start-/Ziel- &amp; Zwischenzeitdaten löschen?</translation>
     </message>
     <message id="IDS_SPLITCLEARED">
         <source>Split information has been cleared</source>
@@ -7984,6 +7984,498 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_UNKNOWNEDITION">
         <source>Unknown edition &quot;%1&quot;: the editions are 0 to 4.</source>
         <translation>Unbekannte Edition „%1“: Die Editionen sind 0 bis 4.</translation>
+    </message>
+    <message id="IDS_MFDS_CAPTION">
+        <source>MFD Setup</source>
+        <translation>Display-Einstellung</translation>
+    </message>
+    <message id="IDS_MFDS_LOADCONFIG">
+        <source>Load Config</source>
+        <translation>Konfig laden</translation>
+    </message>
+    <message id="IDS_MFDS_SAVECONFIG">
+        <source>Save Config</source>
+        <translation>Konfig speichern</translation>
+    </message>
+    <message id="IDS_MFDS_NOSYNC">
+        <source>No Synchronisation</source>
+        <translation>Keine Synchronisierung</translation>
+    </message>
+    <message id="IDS_MFDS_UPLOAD">
+        <source>Upload To MFD</source>
+        <translation>Zum Display senden</translation>
+    </message>
+    <message id="IDS_MFDS_DOWNLOAD">
+        <source>Download From MFD</source>
+        <translation>Vom Display lesen</translation>
+    </message>
+    <message id="IDS_MFDS_MAIN1">
+        <source>Main Screen 1</source>
+        <translation>Hauptbildschirm 1</translation>
+    </message>
+    <message id="IDS_MFDS_MAIN2">
+        <source>Main Screen 2</source>
+        <translation>Hauptbildschirm 2</translation>
+    </message>
+    <message id="IDS_MFDS_TARGETGRAPH">
+        <source>Target Graph</source>
+        <translation>Zielgrafik</translation>
+    </message>
+    <message id="IDS_MFDS_CONFIGDISPLAY">
+        <source>Config Display</source>
+        <translation>Display konfigurieren</translation>
+    </message>
+    <message id="IDS_MFDS_ACCELDECEL">
+        <source>Accel / Decel Setup</source>
+        <translation>Beschl. / Verz. einstellen</translation>
+    </message>
+    <message id="IDS_MFDS_CLICKPARAM">
+        <source>Click on parameter name to change</source>
+        <translation>Zum Ändern auf den Parameternamen klicken</translation>
+    </message>
+    <message id="IDS_MFDS_TARGETMIN">
+        <source>Target Min</source>
+        <translation>Ziel min.</translation>
+    </message>
+    <message id="IDS_MFDS_TARGETVALUE">
+        <source>Target Value</source>
+        <translation>Zielwert</translation>
+    </message>
+    <message id="IDS_MFDS_TARGETBUZZER">
+        <source>Target Buzzer</source>
+        <translation>Zielsummer</translation>
+    </message>
+    <message id="IDS_MFDS_ON">
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message id="IDS_MFDS_OFF">
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message id="IDS_MFDS_SETUP">
+        <source>Set-Up</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message id="IDS_MFDS_CLEARLAPS">
+        <source>Clear Lap Times</source>
+        <translation>Rundenzeiten löschen</translation>
+    </message>
+    <message id="IDS_MFDS_CLEARSPLITS">
+        <source>Clear Splits</source>
+        <translation>Zwischenzeiten löschen</translation>
+    </message>
+    <message id="IDS_MFDS_LOADSPLITS">
+        <source>Load Split File</source>
+        <translation>Zwischenzeitdatei laden</translation>
+    </message>
+    <message id="IDS_MFDS_SAVESPLITS">
+        <source>Save Split File</source>
+        <translation>Zwischenzeitdatei speichern</translation>
+    </message>
+    <message id="IDS_MFDS_SYNCSPLITS">
+        <source>Synchronise Splits</source>
+        <translation>Zwischenzeiten synchronisieren</translation>
+    </message>
+    <message id="IDS_MFDS_DIGITALOUTPUT">
+        <source>Digital Output Mode</source>
+        <translation>Modus des Digitalausgangs</translation>
+    </message>
+    <message id="IDS_MFDS_SPLITFROMSTART">
+        <source>Split Time from Start / Finish</source>
+        <translation>Zwischenzeit ab Start / Ziel</translation>
+    </message>
+    <message id="IDS_MFDS_TOGGLE">
+        <source>Toggle</source>
+        <translation>Umschalten</translation>
+    </message>
+    <message id="IDS_MFDS_PULSE">
+        <source>Pulse</source>
+        <translation>Impuls</translation>
+    </message>
+    <message id="IDS_MFDS_BRIGHTNESS">
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message id="IDS_MFDS_CONTRAST">
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message id="IDS_MFDS_PARAMCOUNT">
+        <source>Number of Parameters</source>
+        <translation>Anzahl der Parameter</translation>
+    </message>
+    <message id="IDS_MFDS_VELOCITYUNITS">
+        <source>Velocity Units</source>
+        <translation>Geschwindigkeitseinheit</translation>
+    </message>
+    <message id="IDS_MFDS_DISTANCEUNITS">
+        <source>Distance Units</source>
+        <translation>Entfernungseinheit</translation>
+    </message>
+    <message id="IDS_MFDS_BEEPVELOCITY">
+        <source>Beep At Velocity</source>
+        <translation>Signalton bei Geschwindigkeit</translation>
+    </message>
+    <message id="IDS_MFDS_DECELTEST">
+        <source>Decel Test</source>
+        <translation>Verzögerungstest</translation>
+    </message>
+    <message id="IDS_MFDS_ACCELTEST">
+        <source>Accel Test</source>
+        <translation>Beschleunigungstest</translation>
+    </message>
+    <message id="IDS_MFDS_STARTSPEED">
+        <source>Start Speed :</source>
+        <translation>Startgeschwindigkeit :</translation>
+    </message>
+    <message id="IDS_MFDS_ENDSPEED">
+        <source>End Speed :</source>
+        <translation>Endgeschwindigkeit :</translation>
+    </message>
+    <message id="IDS_MFDS_DISTANCE">
+        <source>Distance :</source>
+        <translation>Entfernung :</translation>
+    </message>
+    <message id="IDS_MFDS_TESTN">
+        <source>Test %1</source>
+        <translation>Test %1</translation>
+    </message>
+    <message id="IDS_MFDS_NAME">
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message id="IDS_MFDS_USETRIGGER">
+        <source>Use Trigger</source>
+        <translation>Auslöser verwenden</translation>
+    </message>
+    <message id="IDS_MFDS_4PARAMS">
+        <source>4 Parameters</source>
+        <translation>4 Parameter</translation>
+    </message>
+    <message id="IDS_MFDS_2PARAMS">
+        <source>2 Parameters</source>
+        <translation>2 Parameter</translation>
+    </message>
+    <message id="IDS_MFDS_CURRENTSELECTION">
+        <source>Current Selection</source>
+        <translation>Aktuelle Auswahl</translation>
+    </message>
+    <message id="IDS_MFDS_SETPARAMETER">
+        <source>Set Parameter</source>
+        <translation>Parameter wählen</translation>
+    </message>
+    <message id="IDS_MFDS_GENERALPARAMS">
+        <source>GENERAL PARAMS</source>
+        <translation>ALLGEMEINE PARAMETER</translation>
+    </message>
+    <message id="IDS_MFDS_ACCELPARAMS">
+        <source>ACCEL PARAMS</source>
+        <translation>BESCHLEUNIGUNGSPARAMETER</translation>
+    </message>
+    <message id="IDS_MFDS_BRAKEPARAMS">
+        <source>BRAKE PARAMS</source>
+        <translation>BREMSPARAMETER</translation>
+    </message>
+    <message id="IDS_MFDS_LAPPARAMS">
+        <source>LAP PARAMS</source>
+        <translation>RUNDENPARAMETER</translation>
+    </message>
+    <message id="IDS_MFDS_CANPARAMS">
+        <source>CAN PARAMS</source>
+        <translation>CAN-PARAMETER</translation>
+    </message>
+    <message id="IDS_FM_GRAPHDISABLED">
+        <source>Graph Disabled</source>
+        <translation>Grafik aus</translation>
+    </message>
+    <message id="IDS_FM_GRAPHENABLED">
+        <source>Graph Enabled</source>
+        <translation>Grafik ein</translation>
+    </message>
+    <message id="IDS_FM_LEFTHAND">
+        <source>Left Hand</source>
+        <translation>Linksläufig</translation>
+    </message>
+    <message id="IDS_FM_RIGHTHAND">
+        <source>Right Hand</source>
+        <translation>Rechtsläufig</translation>
+    </message>
+    <message id="IDS_FM_DIRECTION">
+        <source>Display Direction</source>
+        <translation>Anzeigerichtung</translation>
+    </message>
+    <message id="IDS_FM_TIMEBASE">
+        <source>Time Base</source>
+        <translation>Zeitbasis</translation>
+    </message>
+    <message id="IDS_FM_VELOCITYRANGE">
+        <source>Velocity Range</source>
+        <translation>Geschwindigkeitsbereich</translation>
+    </message>
+    <message id="IDS_FM_MODE">
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message id="IDS_FM_SETUPMFD">
+        <source>Setup Multifunction Display</source>
+        <translation>Multifunktionsdisplay einstellen</translation>
+    </message>
+    <message id="IDS_VCI_IDENTIFIER">
+        <source>Identifier (hex)</source>
+        <translation>Kennung (hex)</translation>
+    </message>
+    <message id="IDS_VCI_STARTBIT">
+        <source>Start bit</source>
+        <translation>Startbit</translation>
+    </message>
+    <message id="IDS_VCI_LENGTH">
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message id="IDS_VCI_UNSIGNED">
+        <source>Unsigned</source>
+        <translation>Ohne Vorzeichen</translation>
+    </message>
+    <message id="IDS_VCI_SIGNED">
+        <source>Signed</source>
+        <translation>Mit Vorzeichen</translation>
+    </message>
+    <message id="IDS_VCI_PSEUDOSIGNED">
+        <source>Pseudo Signed</source>
+        <translation>Pseudo-Vorzeichen</translation>
+    </message>
+    <message id="IDS_VCI_FLOAT32">
+        <source>32-bit float</source>
+        <translation>32-Bit-Gleitkomma</translation>
+    </message>
+    <message id="IDS_VCI_FLOAT64">
+        <source>64-bit float</source>
+        <translation>64-Bit-Gleitkomma</translation>
+    </message>
+    <message id="IDS_VCI_BYTEORDER">
+        <source>Byte Order</source>
+        <translation>Bytereihenfolge</translation>
+    </message>
+    <message id="IDS_VCI_INTERNAL">
+        <source>Internal VCI</source>
+        <translation>Interne VCI</translation>
+    </message>
+    <message id="IDS_VCI_ID11">
+        <source>11-bit Identifier</source>
+        <translation>11-Bit-Kennung</translation>
+    </message>
+    <message id="IDS_VCI_ID29">
+        <source>29-bit Identifier</source>
+        <translation>29-Bit-Kennung</translation>
+    </message>
+    <message id="IDS_VCI_BYTEN">
+        <source>Byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+    <message id="IDS_VCI_FILTERVCI">
+        <source>Corvantis VCI File</source>
+        <translation>Corvantis-VCI-Datei</translation>
+    </message>
+    <message id="IDS_VCI_FILTERDBC">
+        <source>CAN Database File</source>
+        <translation>CAN-Datenbankdatei</translation>
+    </message>
+    <message id="IDS_VCI_OPENERROR">
+        <source>Open Error</source>
+        <translation>Fehler beim Öffnen</translation>
+    </message>
+    <message id="IDS_VCI_CHANGE">
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message id="IDS_VCI_DATABASE">
+        <source>VCI Database</source>
+        <translation>VCI-Datenbank</translation>
+    </message>
+    <message id="IDS_VCI_SELECTHINT">
+        <source>Select Required Data by double clicking on it</source>
+        <translation>Gewünschte Daten mit Doppelklick auswählen</translation>
+    </message>
+    <message id="IDS_MOD_FREQRANGE">
+        <source>Frequency Range</source>
+        <translation>Frequenzbereich</translation>
+    </message>
+    <message id="IDS_MOD_RANGENOTE">
+        <source>A new range takes effect only after the unit is power cycled</source>
+        <translation>Ein neuer Bereich wirkt erst, nachdem das Gerät aus- und wieder eingeschaltet wurde</translation>
+    </message>
+    <message id="IDS_MOD_MODE">
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message id="IDS_MOD_PPR">
+        <source>Pulses per revolution</source>
+        <translation>Impulse pro Umdrehung</translation>
+    </message>
+    <message id="IDS_MOD_COUNTERRESET">
+        <source>Reset counter on brake trigger</source>
+        <translation>Zähler bei Bremsauslöser zurücksetzen</translation>
+    </message>
+    <message id="IDS_MOD_WHEELDIAMETER">
+        <source>Wheel diameter (mm)</source>
+        <translation>Raddurchmesser (mm)</translation>
+    </message>
+    <message id="IDS_MOD_PULSESPERCC">
+        <source>Pulses per cc</source>
+        <translation>Impulse pro cm³</translation>
+    </message>
+    <message id="IDS_MOD_NOSOURCE">
+        <source>No source</source>
+        <translation>Keine Quelle</translation>
+    </message>
+    <message id="IDS_MOD_FIMCHANNEL4">
+        <source>FIM channel 4</source>
+        <translation>FIM-Kanal 4</translation>
+    </message>
+    <message id="IDS_MOD_SPEEDSOURCE">
+        <source>Speed source</source>
+        <translation>Geschwindigkeitsquelle</translation>
+    </message>
+    <message id="IDS_MOD_TYREWIDTH">
+        <source>Width (mm)</source>
+        <translation>Breite (mm)</translation>
+    </message>
+    <message id="IDS_MOD_TYREHEIGHT">
+        <source>Height (%)</source>
+        <translation>Höhe (%)</translation>
+    </message>
+    <message id="IDS_MOD_RIM">
+        <source>Rim (inches)</source>
+        <translation>Felge (Zoll)</translation>
+    </message>
+    <message id="IDS_MOD_DEGC">
+        <source>Degrees Celsius</source>
+        <translation>Grad Celsius</translation>
+    </message>
+    <message id="IDS_MOD_DEGF">
+        <source>Degrees Fahrenheit</source>
+        <translation>Grad Fahrenheit</translation>
+    </message>
+    <message id="IDS_MOD_DEGK">
+        <source>Degrees Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message id="IDS_MOD_USERDEFINED">
+        <source>User Defined</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message id="IDS_MOD_RPM">
+        <source>RPM</source>
+        <translation>U/min</translation>
+    </message>
+    <message id="IDS_MOD_SPEEDKMH">
+        <source>Speed (Kmh)</source>
+        <translation>Geschwindigkeit (km/h)</translation>
+    </message>
+    <message id="IDS_MOD_SPEEDMPH">
+        <source>Speed(MPH)</source>
+        <translation>Geschwindigkeit (mph)</translation>
+    </message>
+    <message id="IDS_MOD_PULSECOUNTER">
+        <source>Pulse Counter</source>
+        <translation>Impulszähler</translation>
+    </message>
+    <message id="IDS_MOD_LITRESPERHOUR">
+        <source>Litres/hr</source>
+        <translation>Liter/h</translation>
+    </message>
+    <message id="IDS_MOD_GALUKPERHOUR">
+        <source>Gal(UK)/h</source>
+        <translation>Gal(UK)/h</translation>
+    </message>
+    <message id="IDS_MOD_GALUSPERHOUR">
+        <source>Gal(US)/h</source>
+        <translation>Gal(US)/h</translation>
+    </message>
+    <message id="IDS_MOD_LITRES">
+        <source>Litres</source>
+        <translation>Liter</translation>
+    </message>
+    <message id="IDS_MOD_GALUK">
+        <source>Gal(UK)</source>
+        <translation>Gal(UK)</translation>
+    </message>
+    <message id="IDS_MOD_GALUS">
+        <source>Gal(US)</source>
+        <translation>Gal(US)</translation>
+    </message>
+    <message id="IDS_SUM_ZAVOSETTINGS">
+        <source>ZAVO Settings</source>
+        <translation>ZAVO-Einstellungen</translation>
+    </message>
+    <message id="IDS_SUM_MODULES">
+        <source>Corvantis Modules</source>
+        <translation>Corvantis-Module</translation>
+    </message>
+    <message id="IDS_SUM_FIRMWAREREVISION">
+        <source>Firmware Revision</source>
+        <translation>Firmware-Revision</translation>
+    </message>
+    <message id="IDS_SUM_SOFTWAREVERSION">
+        <source>Software Version</source>
+        <translation>Softwareversion</translation>
+    </message>
+    <message id="IDS_SUM_TINDRELSETUP">
+        <source>Tindrel Set-Up</source>
+        <translation>Tindrel-Einstellung</translation>
+    </message>
+    <message id="IDS_SUM_ZAVOSETUP">
+        <source>ZAVO Set-Up</source>
+        <translation>ZAVO-Einstellung</translation>
+    </message>
+    <message id="IDS_SUM_LIVEDATA">
+        <source>Live Data</source>
+        <translation>Live-Daten</translation>
+    </message>
+    <message id="IDS_SUM_REALTIMEPLOT">
+        <source>Real Time Plot</source>
+        <translation>Echtzeitdiagramm</translation>
+    </message>
+    <message id="IDS_SUM_GRAPHMODULE">
+        <source>Graph Module</source>
+        <translation>Grafikmodul</translation>
+    </message>
+    <message id="IDS_SUM_OPERATINGSYSTEM">
+        <source>Operating System</source>
+        <translation>Betriebssystem</translation>
+    </message>
+    <message id="IDS_SUM_PROCESSORTYPE">
+        <source>Processor Type</source>
+        <translation>Prozessortyp</translation>
+    </message>
+    <message id="IDS_SUM_PROCESSORSPEED">
+        <source>Processor Speed (Approx)</source>
+        <translation>Prozessortakt (ca.)</translation>
+    </message>
+    <message id="IDS_SUM_AVAILABLEMEMORY">
+        <source>Available Memory</source>
+        <translation>Verfügbarer Speicher</translation>
+    </message>
+    <message id="IDS_SUM_TOTALMEMORY">
+        <source>Total Memory</source>
+        <translation>Gesamtspeicher</translation>
+    </message>
+    <message id="IDS_SUM_COMPUTERDETAILS">
+        <source>Computer Details</source>
+        <translation>Computerdaten</translation>
+    </message>
+    <message id="IDS_NOTAVAILABLEYET">
+        <source>Not available yet</source>
+        <translation>Noch nicht verfügbar</translation>
+    </message>
+    <message id="IDS_SUM_CONFIG">
+        <source>Config</source>
+        <translation>Konfig</translation>
+    </message>
+    <message id="IDS_NOTEXTEDITOR">
+        <source>No text editor was found to open %1. Set VISUAL or EDITOR to your editor, or choose a default application for text files.</source>
+        <translation>Es wurde kein Texteditor zum Öffnen von %1 gefunden. Tragen Sie Ihren Editor in VISUAL oder EDITOR ein oder wählen Sie eine Standardanwendung für Textdateien.</translation>
     </message>
 </context>
 </TS>

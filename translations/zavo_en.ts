@@ -236,8 +236,8 @@
         <translation>No file loaded</translation>
     </message>
     <message id="IDS_NOTAVAILABLE">
-        <source>Not available yet</source>
-        <translation>Not available yet</translation>
+        <source>not available</source>
+        <translation>not available</translation>
     </message>
     <message id="IDS_OPENINTEXTEDITOR">
         <source>Open In Text Editor</source>
@@ -1622,8 +1622,8 @@ any live data windows and all other applications</translation>
         <translation>No more splits available</translation>
     </message>
     <message id="IDS_CLEARSPLITS">
-        <source>Clear all Start / Finish &amp;&amp; Split information?</source>
-        <translation>Clear all Start / Finish &amp;&amp; Split information?</translation>
+        <source>Clear all Start / Finish &amp; Split information?</source>
+        <translation>Clear all Start / Finish &amp; Split information?</translation>
     </message>
     <message id="IDS_SPLITCLEARED">
         <source>Split information has been cleared</source>
@@ -7984,6 +7984,498 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_UNKNOWNEDITION">
         <source>Unknown edition &quot;%1&quot;: the editions are 0 to 4.</source>
         <translation>Unknown edition &quot;%1&quot;: the editions are 0 to 4.</translation>
+    </message>
+    <message id="IDS_MFDS_CAPTION">
+        <source>MFD Setup</source>
+        <translation>MFD Setup</translation>
+    </message>
+    <message id="IDS_MFDS_LOADCONFIG">
+        <source>Load Config</source>
+        <translation>Load Config</translation>
+    </message>
+    <message id="IDS_MFDS_SAVECONFIG">
+        <source>Save Config</source>
+        <translation>Save Config</translation>
+    </message>
+    <message id="IDS_MFDS_NOSYNC">
+        <source>No Synchronisation</source>
+        <translation>No Synchronisation</translation>
+    </message>
+    <message id="IDS_MFDS_UPLOAD">
+        <source>Upload To MFD</source>
+        <translation>Upload To MFD</translation>
+    </message>
+    <message id="IDS_MFDS_DOWNLOAD">
+        <source>Download From MFD</source>
+        <translation>Download From MFD</translation>
+    </message>
+    <message id="IDS_MFDS_MAIN1">
+        <source>Main Screen 1</source>
+        <translation>Main Screen 1</translation>
+    </message>
+    <message id="IDS_MFDS_MAIN2">
+        <source>Main Screen 2</source>
+        <translation>Main Screen 2</translation>
+    </message>
+    <message id="IDS_MFDS_TARGETGRAPH">
+        <source>Target Graph</source>
+        <translation>Target Graph</translation>
+    </message>
+    <message id="IDS_MFDS_CONFIGDISPLAY">
+        <source>Config Display</source>
+        <translation>Config Display</translation>
+    </message>
+    <message id="IDS_MFDS_ACCELDECEL">
+        <source>Accel / Decel Setup</source>
+        <translation>Accel / Decel Setup</translation>
+    </message>
+    <message id="IDS_MFDS_CLICKPARAM">
+        <source>Click on parameter name to change</source>
+        <translation>Click on parameter name to change</translation>
+    </message>
+    <message id="IDS_MFDS_TARGETMIN">
+        <source>Target Min</source>
+        <translation>Target Min</translation>
+    </message>
+    <message id="IDS_MFDS_TARGETVALUE">
+        <source>Target Value</source>
+        <translation>Target Value</translation>
+    </message>
+    <message id="IDS_MFDS_TARGETBUZZER">
+        <source>Target Buzzer</source>
+        <translation>Target Buzzer</translation>
+    </message>
+    <message id="IDS_MFDS_ON">
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message id="IDS_MFDS_OFF">
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message id="IDS_MFDS_SETUP">
+        <source>Set-Up</source>
+        <translation>Set-Up</translation>
+    </message>
+    <message id="IDS_MFDS_CLEARLAPS">
+        <source>Clear Lap Times</source>
+        <translation>Clear Lap Times</translation>
+    </message>
+    <message id="IDS_MFDS_CLEARSPLITS">
+        <source>Clear Splits</source>
+        <translation>Clear Splits</translation>
+    </message>
+    <message id="IDS_MFDS_LOADSPLITS">
+        <source>Load Split File</source>
+        <translation>Load Split File</translation>
+    </message>
+    <message id="IDS_MFDS_SAVESPLITS">
+        <source>Save Split File</source>
+        <translation>Save Split File</translation>
+    </message>
+    <message id="IDS_MFDS_SYNCSPLITS">
+        <source>Synchronise Splits</source>
+        <translation>Synchronise Splits</translation>
+    </message>
+    <message id="IDS_MFDS_DIGITALOUTPUT">
+        <source>Digital Output Mode</source>
+        <translation>Digital Output Mode</translation>
+    </message>
+    <message id="IDS_MFDS_SPLITFROMSTART">
+        <source>Split Time from Start / Finish</source>
+        <translation>Split Time from Start / Finish</translation>
+    </message>
+    <message id="IDS_MFDS_TOGGLE">
+        <source>Toggle</source>
+        <translation>Toggle</translation>
+    </message>
+    <message id="IDS_MFDS_PULSE">
+        <source>Pulse</source>
+        <translation>Pulse</translation>
+    </message>
+    <message id="IDS_MFDS_BRIGHTNESS">
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message id="IDS_MFDS_CONTRAST">
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message id="IDS_MFDS_PARAMCOUNT">
+        <source>Number of Parameters</source>
+        <translation>Number of Parameters</translation>
+    </message>
+    <message id="IDS_MFDS_VELOCITYUNITS">
+        <source>Velocity Units</source>
+        <translation>Velocity Units</translation>
+    </message>
+    <message id="IDS_MFDS_DISTANCEUNITS">
+        <source>Distance Units</source>
+        <translation>Distance Units</translation>
+    </message>
+    <message id="IDS_MFDS_BEEPVELOCITY">
+        <source>Beep At Velocity</source>
+        <translation>Beep At Velocity</translation>
+    </message>
+    <message id="IDS_MFDS_DECELTEST">
+        <source>Decel Test</source>
+        <translation>Decel Test</translation>
+    </message>
+    <message id="IDS_MFDS_ACCELTEST">
+        <source>Accel Test</source>
+        <translation>Accel Test</translation>
+    </message>
+    <message id="IDS_MFDS_STARTSPEED">
+        <source>Start Speed :</source>
+        <translation>Start Speed :</translation>
+    </message>
+    <message id="IDS_MFDS_ENDSPEED">
+        <source>End Speed :</source>
+        <translation>End Speed :</translation>
+    </message>
+    <message id="IDS_MFDS_DISTANCE">
+        <source>Distance :</source>
+        <translation>Distance :</translation>
+    </message>
+    <message id="IDS_MFDS_TESTN">
+        <source>Test %1</source>
+        <translation>Test %1</translation>
+    </message>
+    <message id="IDS_MFDS_NAME">
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message id="IDS_MFDS_USETRIGGER">
+        <source>Use Trigger</source>
+        <translation>Use Trigger</translation>
+    </message>
+    <message id="IDS_MFDS_4PARAMS">
+        <source>4 Parameters</source>
+        <translation>4 Parameters</translation>
+    </message>
+    <message id="IDS_MFDS_2PARAMS">
+        <source>2 Parameters</source>
+        <translation>2 Parameters</translation>
+    </message>
+    <message id="IDS_MFDS_CURRENTSELECTION">
+        <source>Current Selection</source>
+        <translation>Current Selection</translation>
+    </message>
+    <message id="IDS_MFDS_SETPARAMETER">
+        <source>Set Parameter</source>
+        <translation>Set Parameter</translation>
+    </message>
+    <message id="IDS_MFDS_GENERALPARAMS">
+        <source>GENERAL PARAMS</source>
+        <translation>GENERAL PARAMS</translation>
+    </message>
+    <message id="IDS_MFDS_ACCELPARAMS">
+        <source>ACCEL PARAMS</source>
+        <translation>ACCEL PARAMS</translation>
+    </message>
+    <message id="IDS_MFDS_BRAKEPARAMS">
+        <source>BRAKE PARAMS</source>
+        <translation>BRAKE PARAMS</translation>
+    </message>
+    <message id="IDS_MFDS_LAPPARAMS">
+        <source>LAP PARAMS</source>
+        <translation>LAP PARAMS</translation>
+    </message>
+    <message id="IDS_MFDS_CANPARAMS">
+        <source>CAN PARAMS</source>
+        <translation>CAN PARAMS</translation>
+    </message>
+    <message id="IDS_FM_GRAPHDISABLED">
+        <source>Graph Disabled</source>
+        <translation>Graph Disabled</translation>
+    </message>
+    <message id="IDS_FM_GRAPHENABLED">
+        <source>Graph Enabled</source>
+        <translation>Graph Enabled</translation>
+    </message>
+    <message id="IDS_FM_LEFTHAND">
+        <source>Left Hand</source>
+        <translation>Left Hand</translation>
+    </message>
+    <message id="IDS_FM_RIGHTHAND">
+        <source>Right Hand</source>
+        <translation>Right Hand</translation>
+    </message>
+    <message id="IDS_FM_DIRECTION">
+        <source>Display Direction</source>
+        <translation>Display Direction</translation>
+    </message>
+    <message id="IDS_FM_TIMEBASE">
+        <source>Time Base</source>
+        <translation>Time Base</translation>
+    </message>
+    <message id="IDS_FM_VELOCITYRANGE">
+        <source>Velocity Range</source>
+        <translation>Velocity Range</translation>
+    </message>
+    <message id="IDS_FM_MODE">
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message id="IDS_FM_SETUPMFD">
+        <source>Setup Multifunction Display</source>
+        <translation>Setup Multifunction Display</translation>
+    </message>
+    <message id="IDS_VCI_IDENTIFIER">
+        <source>Identifier (hex)</source>
+        <translation>Identifier (hex)</translation>
+    </message>
+    <message id="IDS_VCI_STARTBIT">
+        <source>Start bit</source>
+        <translation>Start bit</translation>
+    </message>
+    <message id="IDS_VCI_LENGTH">
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message id="IDS_VCI_UNSIGNED">
+        <source>Unsigned</source>
+        <translation>Unsigned</translation>
+    </message>
+    <message id="IDS_VCI_SIGNED">
+        <source>Signed</source>
+        <translation>Signed</translation>
+    </message>
+    <message id="IDS_VCI_PSEUDOSIGNED">
+        <source>Pseudo Signed</source>
+        <translation>Pseudo Signed</translation>
+    </message>
+    <message id="IDS_VCI_FLOAT32">
+        <source>32-bit float</source>
+        <translation>32-bit float</translation>
+    </message>
+    <message id="IDS_VCI_FLOAT64">
+        <source>64-bit float</source>
+        <translation>64-bit float</translation>
+    </message>
+    <message id="IDS_VCI_BYTEORDER">
+        <source>Byte Order</source>
+        <translation>Byte Order</translation>
+    </message>
+    <message id="IDS_VCI_INTERNAL">
+        <source>Internal VCI</source>
+        <translation>Internal VCI</translation>
+    </message>
+    <message id="IDS_VCI_ID11">
+        <source>11-bit Identifier</source>
+        <translation>11-bit Identifier</translation>
+    </message>
+    <message id="IDS_VCI_ID29">
+        <source>29-bit Identifier</source>
+        <translation>29-bit Identifier</translation>
+    </message>
+    <message id="IDS_VCI_BYTEN">
+        <source>Byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+    <message id="IDS_VCI_FILTERVCI">
+        <source>Corvantis VCI File</source>
+        <translation>Corvantis VCI File</translation>
+    </message>
+    <message id="IDS_VCI_FILTERDBC">
+        <source>CAN Database File</source>
+        <translation>CAN Database File</translation>
+    </message>
+    <message id="IDS_VCI_OPENERROR">
+        <source>Open Error</source>
+        <translation>Open Error</translation>
+    </message>
+    <message id="IDS_VCI_CHANGE">
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message id="IDS_VCI_DATABASE">
+        <source>VCI Database</source>
+        <translation>VCI Database</translation>
+    </message>
+    <message id="IDS_VCI_SELECTHINT">
+        <source>Select Required Data by double clicking on it</source>
+        <translation>Select Required Data by double clicking on it</translation>
+    </message>
+    <message id="IDS_MOD_FREQRANGE">
+        <source>Frequency Range</source>
+        <translation>Frequency Range</translation>
+    </message>
+    <message id="IDS_MOD_RANGENOTE">
+        <source>A new range takes effect only after the unit is power cycled</source>
+        <translation>A new range takes effect only after the unit is power cycled</translation>
+    </message>
+    <message id="IDS_MOD_MODE">
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message id="IDS_MOD_PPR">
+        <source>Pulses per revolution</source>
+        <translation>Pulses per revolution</translation>
+    </message>
+    <message id="IDS_MOD_COUNTERRESET">
+        <source>Reset counter on brake trigger</source>
+        <translation>Reset counter on brake trigger</translation>
+    </message>
+    <message id="IDS_MOD_WHEELDIAMETER">
+        <source>Wheel diameter (mm)</source>
+        <translation>Wheel diameter (mm)</translation>
+    </message>
+    <message id="IDS_MOD_PULSESPERCC">
+        <source>Pulses per cc</source>
+        <translation>Pulses per cc</translation>
+    </message>
+    <message id="IDS_MOD_NOSOURCE">
+        <source>No source</source>
+        <translation>No source</translation>
+    </message>
+    <message id="IDS_MOD_FIMCHANNEL4">
+        <source>FIM channel 4</source>
+        <translation>FIM channel 4</translation>
+    </message>
+    <message id="IDS_MOD_SPEEDSOURCE">
+        <source>Speed source</source>
+        <translation>Speed source</translation>
+    </message>
+    <message id="IDS_MOD_TYREWIDTH">
+        <source>Width (mm)</source>
+        <translation>Width (mm)</translation>
+    </message>
+    <message id="IDS_MOD_TYREHEIGHT">
+        <source>Height (%)</source>
+        <translation>Height (%)</translation>
+    </message>
+    <message id="IDS_MOD_RIM">
+        <source>Rim (inches)</source>
+        <translation>Rim (inches)</translation>
+    </message>
+    <message id="IDS_MOD_DEGC">
+        <source>Degrees Celsius</source>
+        <translation>Degrees Celsius</translation>
+    </message>
+    <message id="IDS_MOD_DEGF">
+        <source>Degrees Fahrenheit</source>
+        <translation>Degrees Fahrenheit</translation>
+    </message>
+    <message id="IDS_MOD_DEGK">
+        <source>Degrees Kelvin</source>
+        <translation>Degrees Kelvin</translation>
+    </message>
+    <message id="IDS_MOD_USERDEFINED">
+        <source>User Defined</source>
+        <translation>User Defined</translation>
+    </message>
+    <message id="IDS_MOD_RPM">
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message id="IDS_MOD_SPEEDKMH">
+        <source>Speed (Kmh)</source>
+        <translation>Speed (Kmh)</translation>
+    </message>
+    <message id="IDS_MOD_SPEEDMPH">
+        <source>Speed(MPH)</source>
+        <translation>Speed(MPH)</translation>
+    </message>
+    <message id="IDS_MOD_PULSECOUNTER">
+        <source>Pulse Counter</source>
+        <translation>Pulse Counter</translation>
+    </message>
+    <message id="IDS_MOD_LITRESPERHOUR">
+        <source>Litres/hr</source>
+        <translation>Litres/hr</translation>
+    </message>
+    <message id="IDS_MOD_GALUKPERHOUR">
+        <source>Gal(UK)/h</source>
+        <translation>Gal(UK)/h</translation>
+    </message>
+    <message id="IDS_MOD_GALUSPERHOUR">
+        <source>Gal(US)/h</source>
+        <translation>Gal(US)/h</translation>
+    </message>
+    <message id="IDS_MOD_LITRES">
+        <source>Litres</source>
+        <translation>Litres</translation>
+    </message>
+    <message id="IDS_MOD_GALUK">
+        <source>Gal(UK)</source>
+        <translation>Gal(UK)</translation>
+    </message>
+    <message id="IDS_MOD_GALUS">
+        <source>Gal(US)</source>
+        <translation>Gal(US)</translation>
+    </message>
+    <message id="IDS_SUM_ZAVOSETTINGS">
+        <source>ZAVO Settings</source>
+        <translation>ZAVO Settings</translation>
+    </message>
+    <message id="IDS_SUM_MODULES">
+        <source>Corvantis Modules</source>
+        <translation>Corvantis Modules</translation>
+    </message>
+    <message id="IDS_SUM_FIRMWAREREVISION">
+        <source>Firmware Revision</source>
+        <translation>Firmware Revision</translation>
+    </message>
+    <message id="IDS_SUM_SOFTWAREVERSION">
+        <source>Software Version</source>
+        <translation>Software Version</translation>
+    </message>
+    <message id="IDS_SUM_TINDRELSETUP">
+        <source>Tindrel Set-Up</source>
+        <translation>Tindrel Set-Up</translation>
+    </message>
+    <message id="IDS_SUM_ZAVOSETUP">
+        <source>ZAVO Set-Up</source>
+        <translation>ZAVO Set-Up</translation>
+    </message>
+    <message id="IDS_SUM_LIVEDATA">
+        <source>Live Data</source>
+        <translation>Live Data</translation>
+    </message>
+    <message id="IDS_SUM_REALTIMEPLOT">
+        <source>Real Time Plot</source>
+        <translation>Real Time Plot</translation>
+    </message>
+    <message id="IDS_SUM_GRAPHMODULE">
+        <source>Graph Module</source>
+        <translation>Graph Module</translation>
+    </message>
+    <message id="IDS_SUM_OPERATINGSYSTEM">
+        <source>Operating System</source>
+        <translation>Operating System</translation>
+    </message>
+    <message id="IDS_SUM_PROCESSORTYPE">
+        <source>Processor Type</source>
+        <translation>Processor Type</translation>
+    </message>
+    <message id="IDS_SUM_PROCESSORSPEED">
+        <source>Processor Speed (Approx)</source>
+        <translation>Processor Speed (Approx)</translation>
+    </message>
+    <message id="IDS_SUM_AVAILABLEMEMORY">
+        <source>Available Memory</source>
+        <translation>Available Memory</translation>
+    </message>
+    <message id="IDS_SUM_TOTALMEMORY">
+        <source>Total Memory</source>
+        <translation>Total Memory</translation>
+    </message>
+    <message id="IDS_SUM_COMPUTERDETAILS">
+        <source>Computer Details</source>
+        <translation>Computer Details</translation>
+    </message>
+    <message id="IDS_NOTAVAILABLEYET">
+        <source>Not available yet</source>
+        <translation>Not available yet</translation>
+    </message>
+    <message id="IDS_SUM_CONFIG">
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message id="IDS_NOTEXTEDITOR">
+        <source>No text editor was found to open %1. Set VISUAL or EDITOR to your editor, or choose a default application for text files.</source>
+        <translation>No text editor was found to open %1. Set VISUAL or EDITOR to your editor, or choose a default application for text files.</translation>
     </message>
 </context>
 </TS>

@@ -236,8 +236,8 @@
         <translation>Aucun fichier chargé</translation>
     </message>
     <message id="IDS_NOTAVAILABLE">
-        <source>Not available yet</source>
-        <translation>Pas encore disponible</translation>
+        <source>not available</source>
+        <translation>non disponible</translation>
     </message>
     <message id="IDS_OPENINTEXTEDITOR">
         <source>Open In Text Editor</source>
@@ -1622,8 +1622,8 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <translation>Plus aucun intermédiaire disponible</translation>
     </message>
     <message id="IDS_CLEARSPLITS">
-        <source>Clear all Start / Finish &amp;&amp; Split information?</source>
-        <translation>Effacer toutes les informations départ / arrivée &amp;&amp; intermédiaires ?</translation>
+        <source>Clear all Start / Finish &amp; Split information?</source>
+        <translation>Effacer toutes les informations départ / arrivée &amp; intermédiaires ?</translation>
     </message>
     <message id="IDS_SPLITCLEARED">
         <source>Split information has been cleared</source>
@@ -7984,6 +7984,498 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_UNKNOWNEDITION">
         <source>Unknown edition &quot;%1&quot;: the editions are 0 to 4.</source>
         <translation>Édition inconnue « %1 » : les éditions vont de 0 à 4.</translation>
+    </message>
+    <message id="IDS_MFDS_CAPTION">
+        <source>MFD Setup</source>
+        <translation>Réglage de l'afficheur</translation>
+    </message>
+    <message id="IDS_MFDS_LOADCONFIG">
+        <source>Load Config</source>
+        <translation>Charger la config</translation>
+    </message>
+    <message id="IDS_MFDS_SAVECONFIG">
+        <source>Save Config</source>
+        <translation>Enregistrer la config</translation>
+    </message>
+    <message id="IDS_MFDS_NOSYNC">
+        <source>No Synchronisation</source>
+        <translation>Pas de synchronisation</translation>
+    </message>
+    <message id="IDS_MFDS_UPLOAD">
+        <source>Upload To MFD</source>
+        <translation>Envoyer vers l'afficheur</translation>
+    </message>
+    <message id="IDS_MFDS_DOWNLOAD">
+        <source>Download From MFD</source>
+        <translation>Lire depuis l'afficheur</translation>
+    </message>
+    <message id="IDS_MFDS_MAIN1">
+        <source>Main Screen 1</source>
+        <translation>Écran principal 1</translation>
+    </message>
+    <message id="IDS_MFDS_MAIN2">
+        <source>Main Screen 2</source>
+        <translation>Écran principal 2</translation>
+    </message>
+    <message id="IDS_MFDS_TARGETGRAPH">
+        <source>Target Graph</source>
+        <translation>Graphe de cible</translation>
+    </message>
+    <message id="IDS_MFDS_CONFIGDISPLAY">
+        <source>Config Display</source>
+        <translation>Configuration de l'afficheur</translation>
+    </message>
+    <message id="IDS_MFDS_ACCELDECEL">
+        <source>Accel / Decel Setup</source>
+        <translation>Réglage accél. / décél.</translation>
+    </message>
+    <message id="IDS_MFDS_CLICKPARAM">
+        <source>Click on parameter name to change</source>
+        <translation>Cliquer sur le nom du paramètre pour le changer</translation>
+    </message>
+    <message id="IDS_MFDS_TARGETMIN">
+        <source>Target Min</source>
+        <translation>Cible min.</translation>
+    </message>
+    <message id="IDS_MFDS_TARGETVALUE">
+        <source>Target Value</source>
+        <translation>Valeur cible</translation>
+    </message>
+    <message id="IDS_MFDS_TARGETBUZZER">
+        <source>Target Buzzer</source>
+        <translation>Avertisseur de cible</translation>
+    </message>
+    <message id="IDS_MFDS_ON">
+        <source>ON</source>
+        <translation>MARCHE</translation>
+    </message>
+    <message id="IDS_MFDS_OFF">
+        <source>OFF</source>
+        <translation>ARRÊT</translation>
+    </message>
+    <message id="IDS_MFDS_SETUP">
+        <source>Set-Up</source>
+        <translation>Réglages</translation>
+    </message>
+    <message id="IDS_MFDS_CLEARLAPS">
+        <source>Clear Lap Times</source>
+        <translation>Effacer les temps au tour</translation>
+    </message>
+    <message id="IDS_MFDS_CLEARSPLITS">
+        <source>Clear Splits</source>
+        <translation>Effacer les intermédiaires</translation>
+    </message>
+    <message id="IDS_MFDS_LOADSPLITS">
+        <source>Load Split File</source>
+        <translation>Charger un fichier d'intermédiaires</translation>
+    </message>
+    <message id="IDS_MFDS_SAVESPLITS">
+        <source>Save Split File</source>
+        <translation>Enregistrer le fichier d'intermédiaires</translation>
+    </message>
+    <message id="IDS_MFDS_SYNCSPLITS">
+        <source>Synchronise Splits</source>
+        <translation>Synchroniser les intermédiaires</translation>
+    </message>
+    <message id="IDS_MFDS_DIGITALOUTPUT">
+        <source>Digital Output Mode</source>
+        <translation>Mode de la sortie numérique</translation>
+    </message>
+    <message id="IDS_MFDS_SPLITFROMSTART">
+        <source>Split Time from Start / Finish</source>
+        <translation>Temps intermédiaire depuis départ / arrivée</translation>
+    </message>
+    <message id="IDS_MFDS_TOGGLE">
+        <source>Toggle</source>
+        <translation>Bascule</translation>
+    </message>
+    <message id="IDS_MFDS_PULSE">
+        <source>Pulse</source>
+        <translation>Impulsion</translation>
+    </message>
+    <message id="IDS_MFDS_BRIGHTNESS">
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message id="IDS_MFDS_CONTRAST">
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message id="IDS_MFDS_PARAMCOUNT">
+        <source>Number of Parameters</source>
+        <translation>Nombre de paramètres</translation>
+    </message>
+    <message id="IDS_MFDS_VELOCITYUNITS">
+        <source>Velocity Units</source>
+        <translation>Unités de vitesse</translation>
+    </message>
+    <message id="IDS_MFDS_DISTANCEUNITS">
+        <source>Distance Units</source>
+        <translation>Unités de distance</translation>
+    </message>
+    <message id="IDS_MFDS_BEEPVELOCITY">
+        <source>Beep At Velocity</source>
+        <translation>Bip à la vitesse</translation>
+    </message>
+    <message id="IDS_MFDS_DECELTEST">
+        <source>Decel Test</source>
+        <translation>Test de décélération</translation>
+    </message>
+    <message id="IDS_MFDS_ACCELTEST">
+        <source>Accel Test</source>
+        <translation>Test d'accélération</translation>
+    </message>
+    <message id="IDS_MFDS_STARTSPEED">
+        <source>Start Speed :</source>
+        <translation>Vitesse de départ :</translation>
+    </message>
+    <message id="IDS_MFDS_ENDSPEED">
+        <source>End Speed :</source>
+        <translation>Vitesse de fin :</translation>
+    </message>
+    <message id="IDS_MFDS_DISTANCE">
+        <source>Distance :</source>
+        <translation>Distance :</translation>
+    </message>
+    <message id="IDS_MFDS_TESTN">
+        <source>Test %1</source>
+        <translation>Test %1</translation>
+    </message>
+    <message id="IDS_MFDS_NAME">
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message id="IDS_MFDS_USETRIGGER">
+        <source>Use Trigger</source>
+        <translation>Utiliser le déclencheur</translation>
+    </message>
+    <message id="IDS_MFDS_4PARAMS">
+        <source>4 Parameters</source>
+        <translation>4 paramètres</translation>
+    </message>
+    <message id="IDS_MFDS_2PARAMS">
+        <source>2 Parameters</source>
+        <translation>2 paramètres</translation>
+    </message>
+    <message id="IDS_MFDS_CURRENTSELECTION">
+        <source>Current Selection</source>
+        <translation>Sélection actuelle</translation>
+    </message>
+    <message id="IDS_MFDS_SETPARAMETER">
+        <source>Set Parameter</source>
+        <translation>Choisir le paramètre</translation>
+    </message>
+    <message id="IDS_MFDS_GENERALPARAMS">
+        <source>GENERAL PARAMS</source>
+        <translation>PARAMÈTRES GÉNÉRAUX</translation>
+    </message>
+    <message id="IDS_MFDS_ACCELPARAMS">
+        <source>ACCEL PARAMS</source>
+        <translation>PARAMÈTRES D'ACCÉLÉRATION</translation>
+    </message>
+    <message id="IDS_MFDS_BRAKEPARAMS">
+        <source>BRAKE PARAMS</source>
+        <translation>PARAMÈTRES DE FREINAGE</translation>
+    </message>
+    <message id="IDS_MFDS_LAPPARAMS">
+        <source>LAP PARAMS</source>
+        <translation>PARAMÈTRES DE TOUR</translation>
+    </message>
+    <message id="IDS_MFDS_CANPARAMS">
+        <source>CAN PARAMS</source>
+        <translation>PARAMÈTRES CAN</translation>
+    </message>
+    <message id="IDS_FM_GRAPHDISABLED">
+        <source>Graph Disabled</source>
+        <translation>Graphe désactivé</translation>
+    </message>
+    <message id="IDS_FM_GRAPHENABLED">
+        <source>Graph Enabled</source>
+        <translation>Graphe activé</translation>
+    </message>
+    <message id="IDS_FM_LEFTHAND">
+        <source>Left Hand</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message id="IDS_FM_RIGHTHAND">
+        <source>Right Hand</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message id="IDS_FM_DIRECTION">
+        <source>Display Direction</source>
+        <translation>Sens d'affichage</translation>
+    </message>
+    <message id="IDS_FM_TIMEBASE">
+        <source>Time Base</source>
+        <translation>Base de temps</translation>
+    </message>
+    <message id="IDS_FM_VELOCITYRANGE">
+        <source>Velocity Range</source>
+        <translation>Plage de vitesse</translation>
+    </message>
+    <message id="IDS_FM_MODE">
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message id="IDS_FM_SETUPMFD">
+        <source>Setup Multifunction Display</source>
+        <translation>Régler l'afficheur multifonction</translation>
+    </message>
+    <message id="IDS_VCI_IDENTIFIER">
+        <source>Identifier (hex)</source>
+        <translation>Identifiant (hex)</translation>
+    </message>
+    <message id="IDS_VCI_STARTBIT">
+        <source>Start bit</source>
+        <translation>Bit de départ</translation>
+    </message>
+    <message id="IDS_VCI_LENGTH">
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message id="IDS_VCI_UNSIGNED">
+        <source>Unsigned</source>
+        <translation>Non signé</translation>
+    </message>
+    <message id="IDS_VCI_SIGNED">
+        <source>Signed</source>
+        <translation>Signé</translation>
+    </message>
+    <message id="IDS_VCI_PSEUDOSIGNED">
+        <source>Pseudo Signed</source>
+        <translation>Pseudo-signé</translation>
+    </message>
+    <message id="IDS_VCI_FLOAT32">
+        <source>32-bit float</source>
+        <translation>Flottant 32 bits</translation>
+    </message>
+    <message id="IDS_VCI_FLOAT64">
+        <source>64-bit float</source>
+        <translation>Flottant 64 bits</translation>
+    </message>
+    <message id="IDS_VCI_BYTEORDER">
+        <source>Byte Order</source>
+        <translation>Ordre des octets</translation>
+    </message>
+    <message id="IDS_VCI_INTERNAL">
+        <source>Internal VCI</source>
+        <translation>Interface VCI interne</translation>
+    </message>
+    <message id="IDS_VCI_ID11">
+        <source>11-bit Identifier</source>
+        <translation>Identifiant 11 bits</translation>
+    </message>
+    <message id="IDS_VCI_ID29">
+        <source>29-bit Identifier</source>
+        <translation>Identifiant 29 bits</translation>
+    </message>
+    <message id="IDS_VCI_BYTEN">
+        <source>Byte %1</source>
+        <translation>Octet %1</translation>
+    </message>
+    <message id="IDS_VCI_FILTERVCI">
+        <source>Corvantis VCI File</source>
+        <translation>Fichier VCI Corvantis</translation>
+    </message>
+    <message id="IDS_VCI_FILTERDBC">
+        <source>CAN Database File</source>
+        <translation>Fichier de base de données CAN</translation>
+    </message>
+    <message id="IDS_VCI_OPENERROR">
+        <source>Open Error</source>
+        <translation>Erreur d'ouverture</translation>
+    </message>
+    <message id="IDS_VCI_CHANGE">
+        <source>Change</source>
+        <translation>Changer</translation>
+    </message>
+    <message id="IDS_VCI_DATABASE">
+        <source>VCI Database</source>
+        <translation>Base de données VCI</translation>
+    </message>
+    <message id="IDS_VCI_SELECTHINT">
+        <source>Select Required Data by double clicking on it</source>
+        <translation>Double-cliquer sur la donnée voulue pour la choisir</translation>
+    </message>
+    <message id="IDS_MOD_FREQRANGE">
+        <source>Frequency Range</source>
+        <translation>Plage de fréquence</translation>
+    </message>
+    <message id="IDS_MOD_RANGENOTE">
+        <source>A new range takes effect only after the unit is power cycled</source>
+        <translation>Une nouvelle plage ne prend effet qu'après avoir éteint et rallumé le module</translation>
+    </message>
+    <message id="IDS_MOD_MODE">
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message id="IDS_MOD_PPR">
+        <source>Pulses per revolution</source>
+        <translation>Impulsions par tour</translation>
+    </message>
+    <message id="IDS_MOD_COUNTERRESET">
+        <source>Reset counter on brake trigger</source>
+        <translation>Remettre le compteur à zéro au déclenchement du frein</translation>
+    </message>
+    <message id="IDS_MOD_WHEELDIAMETER">
+        <source>Wheel diameter (mm)</source>
+        <translation>Diamètre de roue (mm)</translation>
+    </message>
+    <message id="IDS_MOD_PULSESPERCC">
+        <source>Pulses per cc</source>
+        <translation>Impulsions par cm³</translation>
+    </message>
+    <message id="IDS_MOD_NOSOURCE">
+        <source>No source</source>
+        <translation>Aucune source</translation>
+    </message>
+    <message id="IDS_MOD_FIMCHANNEL4">
+        <source>FIM channel 4</source>
+        <translation>Voie 4 du FIM</translation>
+    </message>
+    <message id="IDS_MOD_SPEEDSOURCE">
+        <source>Speed source</source>
+        <translation>Source de vitesse</translation>
+    </message>
+    <message id="IDS_MOD_TYREWIDTH">
+        <source>Width (mm)</source>
+        <translation>Largeur (mm)</translation>
+    </message>
+    <message id="IDS_MOD_TYREHEIGHT">
+        <source>Height (%)</source>
+        <translation>Hauteur (%)</translation>
+    </message>
+    <message id="IDS_MOD_RIM">
+        <source>Rim (inches)</source>
+        <translation>Jante (pouces)</translation>
+    </message>
+    <message id="IDS_MOD_DEGC">
+        <source>Degrees Celsius</source>
+        <translation>Degrés Celsius</translation>
+    </message>
+    <message id="IDS_MOD_DEGF">
+        <source>Degrees Fahrenheit</source>
+        <translation>Degrés Fahrenheit</translation>
+    </message>
+    <message id="IDS_MOD_DEGK">
+        <source>Degrees Kelvin</source>
+        <translation>Kelvins</translation>
+    </message>
+    <message id="IDS_MOD_USERDEFINED">
+        <source>User Defined</source>
+        <translation>Défini par l'utilisateur</translation>
+    </message>
+    <message id="IDS_MOD_RPM">
+        <source>RPM</source>
+        <translation>Tr/min</translation>
+    </message>
+    <message id="IDS_MOD_SPEEDKMH">
+        <source>Speed (Kmh)</source>
+        <translation>Vitesse (km/h)</translation>
+    </message>
+    <message id="IDS_MOD_SPEEDMPH">
+        <source>Speed(MPH)</source>
+        <translation>Vitesse (mph)</translation>
+    </message>
+    <message id="IDS_MOD_PULSECOUNTER">
+        <source>Pulse Counter</source>
+        <translation>Compteur d'impulsions</translation>
+    </message>
+    <message id="IDS_MOD_LITRESPERHOUR">
+        <source>Litres/hr</source>
+        <translation>Litres/h</translation>
+    </message>
+    <message id="IDS_MOD_GALUKPERHOUR">
+        <source>Gal(UK)/h</source>
+        <translation>Gal(UK)/h</translation>
+    </message>
+    <message id="IDS_MOD_GALUSPERHOUR">
+        <source>Gal(US)/h</source>
+        <translation>Gal(US)/h</translation>
+    </message>
+    <message id="IDS_MOD_LITRES">
+        <source>Litres</source>
+        <translation>Litres</translation>
+    </message>
+    <message id="IDS_MOD_GALUK">
+        <source>Gal(UK)</source>
+        <translation>Gal(UK)</translation>
+    </message>
+    <message id="IDS_MOD_GALUS">
+        <source>Gal(US)</source>
+        <translation>Gal(US)</translation>
+    </message>
+    <message id="IDS_SUM_ZAVOSETTINGS">
+        <source>ZAVO Settings</source>
+        <translation>Réglages du ZAVO</translation>
+    </message>
+    <message id="IDS_SUM_MODULES">
+        <source>Corvantis Modules</source>
+        <translation>Modules Corvantis</translation>
+    </message>
+    <message id="IDS_SUM_FIRMWAREREVISION">
+        <source>Firmware Revision</source>
+        <translation>Révision du micrologiciel</translation>
+    </message>
+    <message id="IDS_SUM_SOFTWAREVERSION">
+        <source>Software Version</source>
+        <translation>Version du logiciel</translation>
+    </message>
+    <message id="IDS_SUM_TINDRELSETUP">
+        <source>Tindrel Set-Up</source>
+        <translation>Réglage du Tindrel</translation>
+    </message>
+    <message id="IDS_SUM_ZAVOSETUP">
+        <source>ZAVO Set-Up</source>
+        <translation>Réglage du ZAVO</translation>
+    </message>
+    <message id="IDS_SUM_LIVEDATA">
+        <source>Live Data</source>
+        <translation>Données en direct</translation>
+    </message>
+    <message id="IDS_SUM_REALTIMEPLOT">
+        <source>Real Time Plot</source>
+        <translation>Tracé en temps réel</translation>
+    </message>
+    <message id="IDS_SUM_GRAPHMODULE">
+        <source>Graph Module</source>
+        <translation>Module graphique</translation>
+    </message>
+    <message id="IDS_SUM_OPERATINGSYSTEM">
+        <source>Operating System</source>
+        <translation>Système d'exploitation</translation>
+    </message>
+    <message id="IDS_SUM_PROCESSORTYPE">
+        <source>Processor Type</source>
+        <translation>Type de processeur</translation>
+    </message>
+    <message id="IDS_SUM_PROCESSORSPEED">
+        <source>Processor Speed (Approx)</source>
+        <translation>Vitesse du processeur (env.)</translation>
+    </message>
+    <message id="IDS_SUM_AVAILABLEMEMORY">
+        <source>Available Memory</source>
+        <translation>Mémoire disponible</translation>
+    </message>
+    <message id="IDS_SUM_TOTALMEMORY">
+        <source>Total Memory</source>
+        <translation>Mémoire totale</translation>
+    </message>
+    <message id="IDS_SUM_COMPUTERDETAILS">
+        <source>Computer Details</source>
+        <translation>Informations sur l'ordinateur</translation>
+    </message>
+    <message id="IDS_NOTAVAILABLEYET">
+        <source>Not available yet</source>
+        <translation>Pas encore disponible</translation>
+    </message>
+    <message id="IDS_SUM_CONFIG">
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message id="IDS_NOTEXTEDITOR">
+        <source>No text editor was found to open %1. Set VISUAL or EDITOR to your editor, or choose a default application for text files.</source>
+        <translation>Aucun éditeur de texte n'a été trouvé pour ouvrir %1. Indiquez votre éditeur dans VISUAL ou EDITOR, ou choisissez une application par défaut pour les fichiers texte.</translation>
     </message>
 </context>
 </TS>

@@ -236,8 +236,8 @@
         <translation>Nessun file caricato</translation>
     </message>
     <message id="IDS_NOTAVAILABLE">
-        <source>Not available yet</source>
-        <translation>Non ancora disponibile</translation>
+        <source>not available</source>
+        <translation>non disponibile</translation>
     </message>
     <message id="IDS_OPENINTEXTEDITOR">
         <source>Open In Text Editor</source>
@@ -1622,8 +1622,8 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <translation>Nessun intermedio disponibile</translation>
     </message>
     <message id="IDS_CLEARSPLITS">
-        <source>Clear all Start / Finish &amp;&amp; Split information?</source>
-        <translation>Cancellare tutte le informazioni di partenza / arrivo &amp;&amp; intermedi?</translation>
+        <source>Clear all Start / Finish &amp; Split information?</source>
+        <translation>Cancellare tutte le informazioni di partenza / arrivo &amp; intermedi?</translation>
     </message>
     <message id="IDS_SPLITCLEARED">
         <source>Split information has been cleared</source>
@@ -7984,6 +7984,498 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_UNKNOWNEDITION">
         <source>Unknown edition &quot;%1&quot;: the editions are 0 to 4.</source>
         <translation>Edizione sconosciuta &quot;%1&quot;: le edizioni vanno da 0 a 4.</translation>
+    </message>
+    <message id="IDS_MFDS_CAPTION">
+        <source>MFD Setup</source>
+        <translation>Impostazione display</translation>
+    </message>
+    <message id="IDS_MFDS_LOADCONFIG">
+        <source>Load Config</source>
+        <translation>Carica config</translation>
+    </message>
+    <message id="IDS_MFDS_SAVECONFIG">
+        <source>Save Config</source>
+        <translation>Salva config</translation>
+    </message>
+    <message id="IDS_MFDS_NOSYNC">
+        <source>No Synchronisation</source>
+        <translation>Nessuna sincronizzazione</translation>
+    </message>
+    <message id="IDS_MFDS_UPLOAD">
+        <source>Upload To MFD</source>
+        <translation>Invia al display</translation>
+    </message>
+    <message id="IDS_MFDS_DOWNLOAD">
+        <source>Download From MFD</source>
+        <translation>Leggi dal display</translation>
+    </message>
+    <message id="IDS_MFDS_MAIN1">
+        <source>Main Screen 1</source>
+        <translation>Schermata principale 1</translation>
+    </message>
+    <message id="IDS_MFDS_MAIN2">
+        <source>Main Screen 2</source>
+        <translation>Schermata principale 2</translation>
+    </message>
+    <message id="IDS_MFDS_TARGETGRAPH">
+        <source>Target Graph</source>
+        <translation>Grafico obiettivo</translation>
+    </message>
+    <message id="IDS_MFDS_CONFIGDISPLAY">
+        <source>Config Display</source>
+        <translation>Configura display</translation>
+    </message>
+    <message id="IDS_MFDS_ACCELDECEL">
+        <source>Accel / Decel Setup</source>
+        <translation>Impostazione accel. / decel.</translation>
+    </message>
+    <message id="IDS_MFDS_CLICKPARAM">
+        <source>Click on parameter name to change</source>
+        <translation>Fare clic sul nome del parametro per cambiarlo</translation>
+    </message>
+    <message id="IDS_MFDS_TARGETMIN">
+        <source>Target Min</source>
+        <translation>Obiettivo min.</translation>
+    </message>
+    <message id="IDS_MFDS_TARGETVALUE">
+        <source>Target Value</source>
+        <translation>Valore obiettivo</translation>
+    </message>
+    <message id="IDS_MFDS_TARGETBUZZER">
+        <source>Target Buzzer</source>
+        <translation>Cicalino obiettivo</translation>
+    </message>
+    <message id="IDS_MFDS_ON">
+        <source>ON</source>
+        <translation>ACCESO</translation>
+    </message>
+    <message id="IDS_MFDS_OFF">
+        <source>OFF</source>
+        <translation>SPENTO</translation>
+    </message>
+    <message id="IDS_MFDS_SETUP">
+        <source>Set-Up</source>
+        <translation>Impostazione</translation>
+    </message>
+    <message id="IDS_MFDS_CLEARLAPS">
+        <source>Clear Lap Times</source>
+        <translation>Cancella tempi sul giro</translation>
+    </message>
+    <message id="IDS_MFDS_CLEARSPLITS">
+        <source>Clear Splits</source>
+        <translation>Cancella intermedi</translation>
+    </message>
+    <message id="IDS_MFDS_LOADSPLITS">
+        <source>Load Split File</source>
+        <translation>Carica file intermedi</translation>
+    </message>
+    <message id="IDS_MFDS_SAVESPLITS">
+        <source>Save Split File</source>
+        <translation>Salva file intermedi</translation>
+    </message>
+    <message id="IDS_MFDS_SYNCSPLITS">
+        <source>Synchronise Splits</source>
+        <translation>Sincronizza intermedi</translation>
+    </message>
+    <message id="IDS_MFDS_DIGITALOUTPUT">
+        <source>Digital Output Mode</source>
+        <translation>Modalità uscita digitale</translation>
+    </message>
+    <message id="IDS_MFDS_SPLITFROMSTART">
+        <source>Split Time from Start / Finish</source>
+        <translation>Tempo intermedio da partenza / arrivo</translation>
+    </message>
+    <message id="IDS_MFDS_TOGGLE">
+        <source>Toggle</source>
+        <translation>Commuta</translation>
+    </message>
+    <message id="IDS_MFDS_PULSE">
+        <source>Pulse</source>
+        <translation>Impulso</translation>
+    </message>
+    <message id="IDS_MFDS_BRIGHTNESS">
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message id="IDS_MFDS_CONTRAST">
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message id="IDS_MFDS_PARAMCOUNT">
+        <source>Number of Parameters</source>
+        <translation>Numero di parametri</translation>
+    </message>
+    <message id="IDS_MFDS_VELOCITYUNITS">
+        <source>Velocity Units</source>
+        <translation>Unità di velocità</translation>
+    </message>
+    <message id="IDS_MFDS_DISTANCEUNITS">
+        <source>Distance Units</source>
+        <translation>Unità di distanza</translation>
+    </message>
+    <message id="IDS_MFDS_BEEPVELOCITY">
+        <source>Beep At Velocity</source>
+        <translation>Segnale acustico alla velocità</translation>
+    </message>
+    <message id="IDS_MFDS_DECELTEST">
+        <source>Decel Test</source>
+        <translation>Prova di decelerazione</translation>
+    </message>
+    <message id="IDS_MFDS_ACCELTEST">
+        <source>Accel Test</source>
+        <translation>Prova di accelerazione</translation>
+    </message>
+    <message id="IDS_MFDS_STARTSPEED">
+        <source>Start Speed :</source>
+        <translation>Velocità iniziale :</translation>
+    </message>
+    <message id="IDS_MFDS_ENDSPEED">
+        <source>End Speed :</source>
+        <translation>Velocità finale :</translation>
+    </message>
+    <message id="IDS_MFDS_DISTANCE">
+        <source>Distance :</source>
+        <translation>Distanza :</translation>
+    </message>
+    <message id="IDS_MFDS_TESTN">
+        <source>Test %1</source>
+        <translation>Prova %1</translation>
+    </message>
+    <message id="IDS_MFDS_NAME">
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message id="IDS_MFDS_USETRIGGER">
+        <source>Use Trigger</source>
+        <translation>Usa trigger</translation>
+    </message>
+    <message id="IDS_MFDS_4PARAMS">
+        <source>4 Parameters</source>
+        <translation>4 parametri</translation>
+    </message>
+    <message id="IDS_MFDS_2PARAMS">
+        <source>2 Parameters</source>
+        <translation>2 parametri</translation>
+    </message>
+    <message id="IDS_MFDS_CURRENTSELECTION">
+        <source>Current Selection</source>
+        <translation>Selezione attuale</translation>
+    </message>
+    <message id="IDS_MFDS_SETPARAMETER">
+        <source>Set Parameter</source>
+        <translation>Scegli parametro</translation>
+    </message>
+    <message id="IDS_MFDS_GENERALPARAMS">
+        <source>GENERAL PARAMS</source>
+        <translation>PARAMETRI GENERALI</translation>
+    </message>
+    <message id="IDS_MFDS_ACCELPARAMS">
+        <source>ACCEL PARAMS</source>
+        <translation>PARAMETRI DI ACCELERAZIONE</translation>
+    </message>
+    <message id="IDS_MFDS_BRAKEPARAMS">
+        <source>BRAKE PARAMS</source>
+        <translation>PARAMETRI DI FRENATA</translation>
+    </message>
+    <message id="IDS_MFDS_LAPPARAMS">
+        <source>LAP PARAMS</source>
+        <translation>PARAMETRI DEL GIRO</translation>
+    </message>
+    <message id="IDS_MFDS_CANPARAMS">
+        <source>CAN PARAMS</source>
+        <translation>PARAMETRI CAN</translation>
+    </message>
+    <message id="IDS_FM_GRAPHDISABLED">
+        <source>Graph Disabled</source>
+        <translation>Grafico disattivato</translation>
+    </message>
+    <message id="IDS_FM_GRAPHENABLED">
+        <source>Graph Enabled</source>
+        <translation>Grafico attivato</translation>
+    </message>
+    <message id="IDS_FM_LEFTHAND">
+        <source>Left Hand</source>
+        <translation>Verso sinistra</translation>
+    </message>
+    <message id="IDS_FM_RIGHTHAND">
+        <source>Right Hand</source>
+        <translation>Verso destra</translation>
+    </message>
+    <message id="IDS_FM_DIRECTION">
+        <source>Display Direction</source>
+        <translation>Direzione di visualizzazione</translation>
+    </message>
+    <message id="IDS_FM_TIMEBASE">
+        <source>Time Base</source>
+        <translation>Base dei tempi</translation>
+    </message>
+    <message id="IDS_FM_VELOCITYRANGE">
+        <source>Velocity Range</source>
+        <translation>Intervallo di velocità</translation>
+    </message>
+    <message id="IDS_FM_MODE">
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message id="IDS_FM_SETUPMFD">
+        <source>Setup Multifunction Display</source>
+        <translation>Imposta display multifunzione</translation>
+    </message>
+    <message id="IDS_VCI_IDENTIFIER">
+        <source>Identifier (hex)</source>
+        <translation>Identificatore (hex)</translation>
+    </message>
+    <message id="IDS_VCI_STARTBIT">
+        <source>Start bit</source>
+        <translation>Bit iniziale</translation>
+    </message>
+    <message id="IDS_VCI_LENGTH">
+        <source>Length</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message id="IDS_VCI_UNSIGNED">
+        <source>Unsigned</source>
+        <translation>Senza segno</translation>
+    </message>
+    <message id="IDS_VCI_SIGNED">
+        <source>Signed</source>
+        <translation>Con segno</translation>
+    </message>
+    <message id="IDS_VCI_PSEUDOSIGNED">
+        <source>Pseudo Signed</source>
+        <translation>Pseudo segno</translation>
+    </message>
+    <message id="IDS_VCI_FLOAT32">
+        <source>32-bit float</source>
+        <translation>Virgola mobile 32 bit</translation>
+    </message>
+    <message id="IDS_VCI_FLOAT64">
+        <source>64-bit float</source>
+        <translation>Virgola mobile 64 bit</translation>
+    </message>
+    <message id="IDS_VCI_BYTEORDER">
+        <source>Byte Order</source>
+        <translation>Ordine dei byte</translation>
+    </message>
+    <message id="IDS_VCI_INTERNAL">
+        <source>Internal VCI</source>
+        <translation>VCI interna</translation>
+    </message>
+    <message id="IDS_VCI_ID11">
+        <source>11-bit Identifier</source>
+        <translation>Identificatore a 11 bit</translation>
+    </message>
+    <message id="IDS_VCI_ID29">
+        <source>29-bit Identifier</source>
+        <translation>Identificatore a 29 bit</translation>
+    </message>
+    <message id="IDS_VCI_BYTEN">
+        <source>Byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+    <message id="IDS_VCI_FILTERVCI">
+        <source>Corvantis VCI File</source>
+        <translation>File VCI Corvantis</translation>
+    </message>
+    <message id="IDS_VCI_FILTERDBC">
+        <source>CAN Database File</source>
+        <translation>File database CAN</translation>
+    </message>
+    <message id="IDS_VCI_OPENERROR">
+        <source>Open Error</source>
+        <translation>Errore di apertura</translation>
+    </message>
+    <message id="IDS_VCI_CHANGE">
+        <source>Change</source>
+        <translation>Cambia</translation>
+    </message>
+    <message id="IDS_VCI_DATABASE">
+        <source>VCI Database</source>
+        <translation>Database VCI</translation>
+    </message>
+    <message id="IDS_VCI_SELECTHINT">
+        <source>Select Required Data by double clicking on it</source>
+        <translation>Selezionare il dato voluto con un doppio clic</translation>
+    </message>
+    <message id="IDS_MOD_FREQRANGE">
+        <source>Frequency Range</source>
+        <translation>Intervallo di frequenza</translation>
+    </message>
+    <message id="IDS_MOD_RANGENOTE">
+        <source>A new range takes effect only after the unit is power cycled</source>
+        <translation>Un nuovo intervallo ha effetto solo dopo aver spento e riacceso il modulo</translation>
+    </message>
+    <message id="IDS_MOD_MODE">
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message id="IDS_MOD_PPR">
+        <source>Pulses per revolution</source>
+        <translation>Impulsi per giro</translation>
+    </message>
+    <message id="IDS_MOD_COUNTERRESET">
+        <source>Reset counter on brake trigger</source>
+        <translation>Azzera il contatore all'attivazione del freno</translation>
+    </message>
+    <message id="IDS_MOD_WHEELDIAMETER">
+        <source>Wheel diameter (mm)</source>
+        <translation>Diametro ruota (mm)</translation>
+    </message>
+    <message id="IDS_MOD_PULSESPERCC">
+        <source>Pulses per cc</source>
+        <translation>Impulsi per cm³</translation>
+    </message>
+    <message id="IDS_MOD_NOSOURCE">
+        <source>No source</source>
+        <translation>Nessuna sorgente</translation>
+    </message>
+    <message id="IDS_MOD_FIMCHANNEL4">
+        <source>FIM channel 4</source>
+        <translation>Canale 4 del FIM</translation>
+    </message>
+    <message id="IDS_MOD_SPEEDSOURCE">
+        <source>Speed source</source>
+        <translation>Sorgente di velocità</translation>
+    </message>
+    <message id="IDS_MOD_TYREWIDTH">
+        <source>Width (mm)</source>
+        <translation>Larghezza (mm)</translation>
+    </message>
+    <message id="IDS_MOD_TYREHEIGHT">
+        <source>Height (%)</source>
+        <translation>Altezza (%)</translation>
+    </message>
+    <message id="IDS_MOD_RIM">
+        <source>Rim (inches)</source>
+        <translation>Cerchio (pollici)</translation>
+    </message>
+    <message id="IDS_MOD_DEGC">
+        <source>Degrees Celsius</source>
+        <translation>Gradi Celsius</translation>
+    </message>
+    <message id="IDS_MOD_DEGF">
+        <source>Degrees Fahrenheit</source>
+        <translation>Gradi Fahrenheit</translation>
+    </message>
+    <message id="IDS_MOD_DEGK">
+        <source>Degrees Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message id="IDS_MOD_USERDEFINED">
+        <source>User Defined</source>
+        <translation>Definito dall'utente</translation>
+    </message>
+    <message id="IDS_MOD_RPM">
+        <source>RPM</source>
+        <translation>Giri/min</translation>
+    </message>
+    <message id="IDS_MOD_SPEEDKMH">
+        <source>Speed (Kmh)</source>
+        <translation>Velocità (km/h)</translation>
+    </message>
+    <message id="IDS_MOD_SPEEDMPH">
+        <source>Speed(MPH)</source>
+        <translation>Velocità (mph)</translation>
+    </message>
+    <message id="IDS_MOD_PULSECOUNTER">
+        <source>Pulse Counter</source>
+        <translation>Contatore di impulsi</translation>
+    </message>
+    <message id="IDS_MOD_LITRESPERHOUR">
+        <source>Litres/hr</source>
+        <translation>Litri/h</translation>
+    </message>
+    <message id="IDS_MOD_GALUKPERHOUR">
+        <source>Gal(UK)/h</source>
+        <translation>Gal(UK)/h</translation>
+    </message>
+    <message id="IDS_MOD_GALUSPERHOUR">
+        <source>Gal(US)/h</source>
+        <translation>Gal(US)/h</translation>
+    </message>
+    <message id="IDS_MOD_LITRES">
+        <source>Litres</source>
+        <translation>Litri</translation>
+    </message>
+    <message id="IDS_MOD_GALUK">
+        <source>Gal(UK)</source>
+        <translation>Gal(UK)</translation>
+    </message>
+    <message id="IDS_MOD_GALUS">
+        <source>Gal(US)</source>
+        <translation>Gal(US)</translation>
+    </message>
+    <message id="IDS_SUM_ZAVOSETTINGS">
+        <source>ZAVO Settings</source>
+        <translation>Impostazioni ZAVO</translation>
+    </message>
+    <message id="IDS_SUM_MODULES">
+        <source>Corvantis Modules</source>
+        <translation>Moduli Corvantis</translation>
+    </message>
+    <message id="IDS_SUM_FIRMWAREREVISION">
+        <source>Firmware Revision</source>
+        <translation>Revisione firmware</translation>
+    </message>
+    <message id="IDS_SUM_SOFTWAREVERSION">
+        <source>Software Version</source>
+        <translation>Versione del software</translation>
+    </message>
+    <message id="IDS_SUM_TINDRELSETUP">
+        <source>Tindrel Set-Up</source>
+        <translation>Impostazione Tindrel</translation>
+    </message>
+    <message id="IDS_SUM_ZAVOSETUP">
+        <source>ZAVO Set-Up</source>
+        <translation>Impostazione ZAVO</translation>
+    </message>
+    <message id="IDS_SUM_LIVEDATA">
+        <source>Live Data</source>
+        <translation>Dati in tempo reale</translation>
+    </message>
+    <message id="IDS_SUM_REALTIMEPLOT">
+        <source>Real Time Plot</source>
+        <translation>Grafico in tempo reale</translation>
+    </message>
+    <message id="IDS_SUM_GRAPHMODULE">
+        <source>Graph Module</source>
+        <translation>Modulo grafico</translation>
+    </message>
+    <message id="IDS_SUM_OPERATINGSYSTEM">
+        <source>Operating System</source>
+        <translation>Sistema operativo</translation>
+    </message>
+    <message id="IDS_SUM_PROCESSORTYPE">
+        <source>Processor Type</source>
+        <translation>Tipo di processore</translation>
+    </message>
+    <message id="IDS_SUM_PROCESSORSPEED">
+        <source>Processor Speed (Approx)</source>
+        <translation>Velocità del processore (circa)</translation>
+    </message>
+    <message id="IDS_SUM_AVAILABLEMEMORY">
+        <source>Available Memory</source>
+        <translation>Memoria disponibile</translation>
+    </message>
+    <message id="IDS_SUM_TOTALMEMORY">
+        <source>Total Memory</source>
+        <translation>Memoria totale</translation>
+    </message>
+    <message id="IDS_SUM_COMPUTERDETAILS">
+        <source>Computer Details</source>
+        <translation>Dettagli del computer</translation>
+    </message>
+    <message id="IDS_NOTAVAILABLEYET">
+        <source>Not available yet</source>
+        <translation>Non ancora disponibile</translation>
+    </message>
+    <message id="IDS_SUM_CONFIG">
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message id="IDS_NOTEXTEDITOR">
+        <source>No text editor was found to open %1. Set VISUAL or EDITOR to your editor, or choose a default application for text files.</source>
+        <translation>Nessun editor di testo trovato per aprire %1. Indicare il proprio editor in VISUAL o EDITOR, oppure scegliere un'applicazione predefinita per i file di testo.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "TInternalAD_Frame.h"
 
 #include "link/uCommandLayer.h"
+#include "platform/GridFit.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
@@ -81,6 +82,7 @@ void TInternalAD_Frame::buildGrid()
             m_grid->setCellWidget(check ? CheckAllRow : UnCheckAllRow, column - 1, button);
         }
     }
+    GridFit::Fit(*m_grid);
 }
 
 QPushButton* TInternalAD_Frame::ChannelButton(int channel) const
@@ -131,6 +133,8 @@ void TInternalAD_Frame::ReadInternalADInfo()
         m_grid->setSpan(CheckAllRow, NameColumn, 2, 2);
         m_grid->setCellWidget(CheckAllRow, NameColumn, m_calibrate);
     }
+    // The logger's own channel names: the columns follow them.
+    GridFit::Fit(*m_grid);
 }
 
 void TInternalAD_Frame::SetName(int channel, const QString& name)

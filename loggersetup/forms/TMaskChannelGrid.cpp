@@ -2,6 +2,7 @@
 
 #include "loggersetup/uLoggerSettings.h"
 #include "modules/TModuleChannelGrid.h"
+#include "platform/GridFit.h"
 #include "platform/Translations.h"
 
 #include <QCheckBox>
@@ -74,6 +75,8 @@ void TMaskChannelGrid::SetRows(std::vector<TStandardRow> rows)
     constexpr int Widths[Columns] = {150, 20, 110, 40, 110, 40};
     for (int column = 0; column < Columns; ++column)
         setColumnWidth(column, Widths[column]);
+    // Longer texts of other languages widen them.
+    GridFit::Fit(*this);
     Refresh();
 }
 

@@ -1,5 +1,6 @@
 #include "loggersetup/forms/uCANBaudRateCalc.h"
 
+#include "platform/GridFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
@@ -57,10 +58,11 @@ TCANBaudRateCalc::TCANBaudRateCalc(QWidget* parent, bool largeButtons) : QDialog
     setObjectName(QStringLiteral("TCANBaudRateCalc"));
     setWindowTitle(Translations::tr("IDS_CANCALC_CAPTION"));
     buildWidgets();
+    const int content = minimumSizeHint().width();
     if (largeButtons) {
-        setFixedWidth(int(WindowWidth * LargeButtonsFactor));
+        setFixedWidth(std::max(int(WindowWidth * LargeButtonsFactor), content));
     } else {
-        setFixedWidth(WindowWidth);
+        setFixedWidth(std::max(WindowWidth, content));
         setMinimumHeight(WindowMinHeight);
     }
 }
@@ -148,6 +150,9 @@ void TCANBaudRateCalc::ResetGrid()
         m_grid->setHorizontalHeaderItem(column, header);
         m_grid->setColumnWidth(column, column == ColumnCount - 1 ? SamplePointWidth : TimingColumnWidth);
     }
+    // Longer headers of other languages widen their columns, and the window with them; the table opens empty.
+    GridFit::WidenColumns(*m_grid);
+    m_grid->setMinimumWidth(GridFit::FullWidth(*m_grid, GridFit::ScrollBarRoom::None));
     const bool is48 = kind() == CanControllerKind::Can48MHz;
     m_clock->setText(CanClockText(kind()));
     m_samples->setVisible(!is48);

@@ -327,7 +327,7 @@ bool TZAVOSetupBase_Form::closeAllowedByCounts()
     const QString title = QCoreApplication::applicationName();
     if (info.ModuleChannelCount > info.ModuleChannelCapacity) {
         QString text = Translations::tr("IDS_TOOMUCHCAN") + QLatin1Char(' ') +
-                       QString::number(info.ModuleChannelCapacity) + QLatin1Char(' ');
+                       QString::number(info.ModuleChannelCapacity) + QLatin1Char(' ') + Translations::tr("IDS_TOOMUCHCAN1");
         if (kalman)
             text += QStringLiteral("\r\n") + Translations::tr("IDS_CLOSECANERR3");
         dialogs().message(this, MessageKind::Warning, title, text, QMessageBox::Ok);

@@ -28,19 +28,19 @@ TFileManager::TFileManager(TModuleExchange& exchange, QWidget* parent)
     };
     TimeBase_ComboBox = combo(QStringLiteral("TimeBase_ComboBox"), {"6", "12", "24", "120"});
     Velocity_ComboBox = combo(QStringLiteral("Velocity_ComboBox"), {"0 - 10", "0 - 50", "0 - 100", "0 - 200", ""});
-    Mode_ComboBox = combo(QStringLiteral("Mode_ComboBox"), {"Graph Disabled", "Graph Enabled"});
-    Units_ComboBox = combo(QStringLiteral("Units_ComboBox"), {"KM/H", "MPH"});
-    LeftHand = new QRadioButton(QStringLiteral("Left Hand"));
-    RightHand = new QRadioButton(QStringLiteral("Right Hand"));
+    Mode_ComboBox = combo(QStringLiteral("Mode_ComboBox"), {Translations::tr("IDS_FM_GRAPHDISABLED"), Translations::tr("IDS_FM_GRAPHENABLED")});
+    Units_ComboBox = combo(QStringLiteral("Units_ComboBox"), {Translations::tr("IDS_KMH"), Translations::tr("IDS_MPH")});
+    LeftHand = new QRadioButton(Translations::tr("IDS_FM_LEFTHAND"));
+    RightHand = new QRadioButton(Translations::tr("IDS_FM_RIGHTHAND"));
     auto* direction = new QHBoxLayout;
     direction->addWidget(LeftHand);
     direction->addWidget(RightHand);
-    form->addRow(QStringLiteral("Display Direction"), direction);
-    form->addRow(QStringLiteral("Time Base"), TimeBase_ComboBox);
-    form->addRow(QStringLiteral("Velocity Range"), Velocity_ComboBox);
-    form->addRow(QStringLiteral("Mode"), Mode_ComboBox);
-    form->addRow(QStringLiteral("Units"), Units_ComboBox);
-    Apply_Btn = new QPushButton(QStringLiteral("Apply"));
+    form->addRow(Translations::tr("IDS_FM_DIRECTION"), direction);
+    form->addRow(Translations::tr("IDS_FM_TIMEBASE"), TimeBase_ComboBox);
+    form->addRow(Translations::tr("IDS_FM_VELOCITYRANGE"), Velocity_ComboBox);
+    form->addRow(Translations::tr("IDS_FM_MODE"), Mode_ComboBox);
+    form->addRow(Translations::tr("IDS_UNITS"), Units_ComboBox);
+    Apply_Btn = new QPushButton(Translations::tr("IDS_APPLY"));
     Apply_Btn->setObjectName(QStringLiteral("Button1"));
     Apply_Btn->setEnabled(false);
     form->addRow(Apply_Btn);
@@ -108,7 +108,7 @@ TMFD_SetupBtn_Frame::TMFD_SetupBtn_Frame(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MFD_SetupBtn_Frame"));
     auto* layout = new QVBoxLayout(this);
-    SetupMFD_Btn = new QPushButton(QStringLiteral("Setup Multifunction Display"));
+    SetupMFD_Btn = new QPushButton(Translations::tr("IDS_FM_SETUPMFD"));
     SetupMFD_Btn->setObjectName(QStringLiteral("SetupMFD_Btn"));
     layout->addWidget(SetupMFD_Btn);
     layout->addStretch();

@@ -22,12 +22,12 @@ TMFDOptions::TMFDOptions(QWidget* parent, bool largeButtons) : QDialog(parent)
     setObjectName(QStringLiteral("MFDOptions"));
     setWindowTitle(QStringLiteral("MFDOptions"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Current Selection")));
+    layout->addWidget(new QLabel(Translations::tr("IDS_MFDS_CURRENTSELECTION")));
     Current_Param = new QLineEdit;
     Current_Param->setObjectName(QStringLiteral("Current_Param"));
     Current_Param->setReadOnly(true);
     layout->addWidget(Current_Param);
-    layout->addWidget(new QLabel(QStringLiteral("Set Parameter")));
+    layout->addWidget(new QLabel(Translations::tr("IDS_MFDS_SETPARAMETER")));
     Category_List = new QListWidget;
     Category_List->setObjectName(QStringLiteral("Category_List"));
     Params_List = new QListWidget;
@@ -35,8 +35,8 @@ TMFDOptions::TMFDOptions(QWidget* parent, bool largeButtons) : QDialog(parent)
     layout->addWidget(Category_List);
     layout->addWidget(Params_List);
     auto* buttons = new QHBoxLayout;
-    OK_Btn = new QPushButton(QStringLiteral("OK"));
-    Cancel_Btn = new QPushButton(QStringLiteral("Cancel"));
+    OK_Btn = new QPushButton(Translations::tr("IDS_OK"));
+    Cancel_Btn = new QPushButton(Translations::tr("IDS_CANCEL"));
     buttons->addWidget(OK_Btn);
     buttons->addWidget(Cancel_Btn);
     layout->addLayout(buttons);
@@ -61,12 +61,12 @@ void TMFDOptions::Prepare(const MFD::TMFDInfo& info, int tag, const QString& cur
         m_categories = {Category::General, Category::Accel, Category::Brake, Category::Lap, std::nullopt};
     else if (tag < TargetTag)
         m_categories = {Category::General, Category::Accel, Category::Brake, std::nullopt};
-    static const QHash<int, QString> names{{int(Category::General), QStringLiteral("GENERAL PARAMS")},
-                                           {int(Category::Accel), QStringLiteral("ACCEL PARAMS")},
-                                           {int(Category::Brake), QStringLiteral("BRAKE PARAMS")},
-                                           {int(Category::Lap), QStringLiteral("LAP PARAMS")}};
+    static const QHash<int, QString> names{{int(Category::General), Translations::tr("IDS_MFDS_GENERALPARAMS")},
+                                           {int(Category::Accel), Translations::tr("IDS_MFDS_ACCELPARAMS")},
+                                           {int(Category::Brake), Translations::tr("IDS_MFDS_BRAKEPARAMS")},
+                                           {int(Category::Lap), Translations::tr("IDS_MFDS_LAPPARAMS")}};
     for (const auto& c : m_categories)
-        Category_List->addItem(c ? names.value(int(*c)) : QStringLiteral("CAN PARAMS"));
+        Category_List->addItem(c ? names.value(int(*c)) : Translations::tr("IDS_MFDS_CANPARAMS"));
     Category_List->setVisible(tag <= TargetTag);
     Params_List->clear();
     Params_List->setVisible(false);

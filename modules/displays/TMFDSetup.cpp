@@ -26,7 +26,6 @@ using namespace MFD;
 namespace
 {
 const QString CRLF = QStringLiteral("\r\n");
-const QString FileFilter = QStringLiteral("Corvantis Config File (*.cvf)");
 
 QString text(const char* key)
 {
@@ -44,16 +43,16 @@ TMFDSetup::TMFDSetup(TMFDSetupContext context, QWidget* parent)
       m_exchange(std::make_unique<TDisplayExchange>(*m_bus))
 {
     setObjectName(QStringLiteral("MFDSetup"));
-    setWindowTitle(QStringLiteral("MFD Setup"));
+    setWindowTitle(Translations::tr("IDS_MFDS_CAPTION"));
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QToolBar;
-    Apply_Btn = bar->addAction(QStringLiteral("Apply"));
+    Apply_Btn = bar->addAction(Translations::tr("IDS_APPLY"));
     Apply_Btn->setObjectName(QStringLiteral("Apply_Btn"));
-    Load_Item = bar->addAction(QStringLiteral("Load Config"));
+    Load_Item = bar->addAction(Translations::tr("IDS_MFDS_LOADCONFIG"));
     Load_Item->setObjectName(QStringLiteral("Load_Item"));
-    Save_Item = bar->addAction(QStringLiteral("Save Config"));
+    Save_Item = bar->addAction(Translations::tr("IDS_MFDS_SAVECONFIG"));
     Save_Item->setObjectName(QStringLiteral("Save_Item"));
-    QAction* closeItem = bar->addAction(QStringLiteral("Close"));
+    QAction* closeItem = bar->addAction(Translations::tr("IDS_CLOSE"));
     layout->addWidget(bar);
     auto* pages = new QTabWidget;
     layout->addWidget(pages);
@@ -144,8 +143,7 @@ bool TMFDSetup::ApplyChanges()
         ClearLaps_Item->setChecked(m_requests.ClearLaps);
         ClearSplits_Item->setChecked(m_requests.ClearSplits);
     }
-    static const char* const SyncTexts[] = {"No Synchronisation", "Upload To MFD", "Download From MFD"};
-    Sync_Btn->setText(QString::fromLatin1(SyncTexts[int(m_requests.Sync)]));
+    Sync_Btn->setText(SyncText(m_requests.Sync));
     for (int lap = 1; lap <= LapCount; ++lap)
         LapTimes_Grid->setItem(lap, 1, new QTableWidgetItem(QString::number(m_info.LapTimes[size_t(lap - 1)], 'f', 2)));
     if (outcome != TOutcome::Done) {
@@ -225,7 +223,7 @@ void TMFDSetup::saveItemClicked()
         dialogs().message(this, MessageKind::Question, QString(), text("IDS_DOWNLOADWITHOUTSAVING"),
                           QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    QString path = dialogs().saveFileName(this, QStringLiteral("Save Config"), QString(), FileFilter);
+    QString path = dialogs().saveFileName(this, Translations::tr("IDS_MFDS_SAVECONFIG"), QString(), fileFilter(Translations::tr("IDS_CVF_FILTER"), {QStringLiteral("cvf")}));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -241,7 +239,7 @@ void TMFDSetup::saveItemClicked()
 
 void TMFDSetup::loadItemClicked()
 {
-    const QString path = dialogs().openFileName(this, QStringLiteral("Load Config"), QString(), FileFilter);
+    const QString path = dialogs().openFileName(this, Translations::tr("IDS_MFDS_LOADCONFIG"), QString(), fileFilter(Translations::tr("IDS_CVF_FILTER"), {QStringLiteral("cvf")}));
     if (!path.isEmpty())
         (void)LoadConfigFile(path);
 }

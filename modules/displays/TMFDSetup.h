@@ -113,9 +113,14 @@ public:
     QLineEdit* PresetEnd_Edit = nullptr;
     QLineEdit* PresetDist_Edit = nullptr;
     QCheckBox* PresetTrigger_Check = nullptr;
+    /// The unit labels beside the speeds and the distances of the accel / decel page.
+    QList<QLabel*> SpeedUnit_Labels;
+    QList<QLabel*> DistanceUnit_Labels;
 
     /// The language picture's caption for a language byte.
     [[nodiscard]] QString LanguageText(std::uint8_t language) const;
+    /// The caption of the synchronisation panel for sync.
+    [[nodiscard]] static QString SyncText(MFD::TSplitSync sync);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

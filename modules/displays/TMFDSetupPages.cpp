@@ -2,6 +2,7 @@
 #include "TMFDOptions.h"
 #include "TMFDSetup.h"
 
+#include "platform/GridFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
@@ -33,7 +34,7 @@ constexpr int PageTargetTag = 9, FirstLapTag = 10;
 constexpr std::uint8_t On = 255, Off = 0;
 constexpr int SliderMax = 19;
 constexpr const char* Corners[] = {"TL", "TR", "BL", "BR"};
-const char* const SyncTexts[] = {"No Synchronisation", "Upload To MFD", "Download From MFD"};
+const char* const SyncKeys[] = {"IDS_MFDS_NOSYNC", "IDS_MFDS_UPLOAD", "IDS_MFDS_DOWNLOAD"};
 
 QLineEdit* digitsEdit(const QString& name, int length)
 {
@@ -50,6 +51,19 @@ void markInvalid(QLineEdit* edit, bool invalid)
     edit->setStyleSheet(invalid ? QStringLiteral("QLineEdit { background: red; }") : QString());
 }
 
+// The edit with its unit label beside it; the label joins labels.
+QWidget* withUnit(QLineEdit* edit, QList<QLabel*>& labels)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(edit);
+    auto* unit = new QLabel;
+    layout->addWidget(unit);
+    labels << unit;
+    return row;
+}
+
 QPushButton* panel(const QString& name)
 {
     auto* button = new QPushButton;
@@ -58,26 +72,31 @@ QPushButton* panel(const QString& name)
 }
 } // namespace
 
+QString TMFDSetup::SyncText(TSplitSync sync)
+{
+    return Translations::tr(SyncKeys[int(sync)]);
+}
+
 QString TMFDSetup::LanguageText(std::uint8_t language) const
 {
-    static const char* const Below18[] = {"English", "Italian", "German", "French"};
-    static const char* const Second[] = {"English", "French", "German", "Italian"};
+    static const char* const Below18[] = {"IDS_ENGLISH", "IDS_ITALIAN", "IDS_GERMAN", "IDS_FRENCH"};
+    static const char* const Second[] = {"IDS_ENGLISH", "IDS_FRENCH", "IDS_GERMAN", "IDS_ITALIAN"};
     if (m_info.Version < SecondLanguageVersion)
-        return QString::fromLatin1(language <= 3 ? Below18[language] : Below18[0]);
+        return Translations::tr(language <= 3 ? Below18[language] : Below18[0]);
     if (language == 0)
-        return QStringLiteral("English");
-    return QString::fromLatin1(m_info.SecondLanguage >= 1 && m_info.SecondLanguage <= 3 ? Second[m_info.SecondLanguage]
-                                                                                        : Second[0]);
+        return Translations::tr("IDS_ENGLISH");
+    return Translations::tr(m_info.SecondLanguage >= 1 && m_info.SecondLanguage <= 3 ? Second[m_info.SecondLanguage]
+                                                                                     : Second[0]);
 }
 
 void TMFDSetup::buildPages(QTabWidget* pages)
 {
-    pages->addTab(screenPage(1), QStringLiteral("Main Screen 1"));
-    pages->addTab(screenPage(5), QStringLiteral("Main Screen 2"));
-    pages->addTab(targetPage(), QStringLiteral("Target Graph"));
-    pages->addTab(lapPage(), QStringLiteral("Lap Timing"));
-    pages->addTab(configPage(), QStringLiteral("Config Display"));
-    pages->addTab(accelPage(), QStringLiteral("Accel / Decel Setup"));
+    pages->addTab(screenPage(1), Translations::tr("IDS_MFDS_MAIN1"));
+    pages->addTab(screenPage(5), Translations::tr("IDS_MFDS_MAIN2"));
+    pages->addTab(targetPage(), Translations::tr("IDS_MFDS_TARGETGRAPH"));
+    pages->addTab(lapPage(), Translations::tr("IDS_LAPTIMING"));
+    pages->addTab(configPage(), Translations::tr("IDS_MFDS_CONFIGDISPLAY"));
+    pages->addTab(accelPage(), Translations::tr("IDS_MFDS_ACCELDECEL"));
     pages->setCurrentIndex(0);
 }
 
@@ -90,7 +109,7 @@ QWidget* TMFDSetup::screenPage(int firstTag)
         auto* button = panel(QStringLiteral("Main%1_%2").arg(tag < 5 ? 1 : (tag < 9 ? 2 : 0)).arg(QLatin1String(Corners[i])));
         if (tag >= FirstLapTag)
             button->setObjectName(QStringLiteral("Lap_%1").arg(QLatin1String(Corners[i])));
-        button->setToolTip(QStringLiteral("Click on parameter name to change"));
+        button->setToolTip(Translations::tr("IDS_MFDS_CLICKPARAM"));
         button->setProperty("Tag", tag);
         Slots[size_t(tag - 1)] = button;
         grid->addWidget(button, i / 2, i % 2);
@@ -110,13 +129,13 @@ QWidget* TMFDSetup::targetPage()
     form->addRow(target);
     TargetMin_Edit = new QLineEdit(QStringLiteral("0.000"));
     TargetMin_Edit->setObjectName(QStringLiteral("TargetMin_Edit"));
-    TargetMin_Edit->setToolTip(QStringLiteral("Target Min"));
+    TargetMin_Edit->setToolTip(Translations::tr("IDS_MFDS_TARGETMIN"));
     TargetValue_Edit = new QLineEdit(QStringLiteral("-1.50"));
     TargetValue_Edit->setObjectName(QStringLiteral("TargetValue_Edit"));
-    TargetValue_Edit->setToolTip(QStringLiteral("Target Value"));
-    form->addRow(QStringLiteral("Target Min"), TargetMin_Edit);
-    form->addRow(QStringLiteral("Target Value"), TargetValue_Edit);
-    auto* buzzer = new QGroupBox(QStringLiteral("Target Buzzer"));
+    TargetValue_Edit->setToolTip(Translations::tr("IDS_MFDS_TARGETVALUE"));
+    form->addRow(Translations::tr("IDS_MFDS_TARGETMIN"), TargetMin_Edit);
+    form->addRow(Translations::tr("IDS_MFDS_TARGETVALUE"), TargetValue_Edit);
+    auto* buzzer = new QGroupBox(Translations::tr("IDS_MFDS_TARGETBUZZER"));
     Buzzer_Btn = panel(QStringLiteral("Buzzer_Btn"));
     (new QVBoxLayout(buzzer))->addWidget(Buzzer_Btn);
     form->addRow(buzzer);
@@ -124,7 +143,7 @@ QWidget* TMFDSetup::targetPage()
     connect(TargetValue_Edit, &QLineEdit::editingFinished, this, [this] { targetEdited(TargetValue_Edit, true); });
     connect(Buzzer_Btn, &QPushButton::clicked, this, [this] {
         m_info.Target.Buzzer.Value = m_info.Target.Buzzer.Value == Off ? On : Off;
-        Buzzer_Btn->setText(m_info.Target.Buzzer.Value == Off ? QStringLiteral("OFF") : QStringLiteral("ON"));
+        Buzzer_Btn->setText(m_info.Target.Buzzer.Value == Off ? Translations::tr("IDS_MFDS_OFF") : Translations::tr("IDS_MFDS_ON"));
         changed();
     });
     return page;
@@ -134,15 +153,15 @@ QWidget* TMFDSetup::lapPage()
 {
     auto* page = screenPage(FirstLapTag);
     auto* grid = static_cast<QGridLayout*>(page->layout());
-    auto* setup = new QGroupBox(QStringLiteral("Set-Up"));
+    auto* setup = new QGroupBox(Translations::tr("IDS_MFDS_SETUP"));
     auto* layout = new QVBoxLayout(setup);
     auto* bar = new QToolBar;
-    ClearLaps_Item = bar->addAction(QStringLiteral("Clear Lap Times"));
-    ClearSplits_Item = bar->addAction(QStringLiteral("Clear Splits"));
+    ClearLaps_Item = bar->addAction(Translations::tr("IDS_MFDS_CLEARLAPS"));
+    ClearSplits_Item = bar->addAction(Translations::tr("IDS_MFDS_CLEARSPLITS"));
     ClearLaps_Item->setCheckable(true);
     ClearSplits_Item->setCheckable(true);
-    QAction* loadSplits = bar->addAction(QStringLiteral("Load Split File"));
-    QAction* saveSplits = bar->addAction(QStringLiteral("Save Split File"));
+    QAction* loadSplits = bar->addAction(Translations::tr("IDS_MFDS_LOADSPLITS"));
+    QAction* saveSplits = bar->addAction(Translations::tr("IDS_MFDS_SAVESPLITS"));
     layout->addWidget(bar);
     LapTimes_Grid = new QTableWidget(LapCount + 1, 2);
     LapTimes_Grid->setObjectName(QStringLiteral("LapTimes_Grid"));
@@ -152,17 +171,18 @@ QWidget* TMFDSetup::lapPage()
     LapTimes_Grid->setItem(0, 1, new QTableWidgetItem(Translations::tr("IDS_LAP_TIME")));
     for (int lap = 1; lap <= LapCount; ++lap)
         LapTimes_Grid->setItem(lap, 0, new QTableWidgetItem(QString::number(lap)));
+    GridFit::Fit(*LapTimes_Grid);
     layout->addWidget(LapTimes_Grid);
-    auto* sync = new QGroupBox(QStringLiteral("Synchronise Splits"));
+    auto* sync = new QGroupBox(Translations::tr("IDS_MFDS_SYNCSPLITS"));
     Sync_Btn = panel(QStringLiteral("Sync_Btn"));
-    Sync_Btn->setText(QString::fromLatin1(SyncTexts[0]));
+    Sync_Btn->setText(SyncText(TSplitSync::None));
     (new QVBoxLayout(sync))->addWidget(Sync_Btn);
-    auto* output = new QGroupBox(QStringLiteral("Digital Output Mode"));
+    auto* output = new QGroupBox(Translations::tr("IDS_MFDS_DIGITALOUTPUT"));
     DigitalOutput_Btn = panel(QStringLiteral("DigitalOutput_Btn"));
     (new QVBoxLayout(output))->addWidget(DigitalOutput_Btn);
-    auto* fromStart = new QGroupBox(QStringLiteral("Split Time from Start / Finish"));
-    SplitsFromStartOn = new QRadioButton(QStringLiteral("ON"));
-    SplitsFromStartOff = new QRadioButton(QStringLiteral("OFF"));
+    auto* fromStart = new QGroupBox(Translations::tr("IDS_MFDS_SPLITFROMSTART"));
+    SplitsFromStartOn = new QRadioButton(Translations::tr("IDS_MFDS_ON"));
+    SplitsFromStartOff = new QRadioButton(Translations::tr("IDS_MFDS_OFF"));
     auto* radios = new QHBoxLayout(fromStart);
     radios->addWidget(SplitsFromStartOn);
     radios->addWidget(SplitsFromStartOff);
@@ -179,12 +199,12 @@ QWidget* TMFDSetup::lapPage()
         // No Synchronisation -> Upload To MFD -> Download From MFD -> No Synchronisation
         static constexpr TSplitSync Next[] = {TSplitSync::Upload, TSplitSync::Download, TSplitSync::None};
         m_requests.Sync = Next[int(m_requests.Sync)];
-        Sync_Btn->setText(QString::fromLatin1(SyncTexts[int(m_requests.Sync)]));
+        Sync_Btn->setText(SyncText(m_requests.Sync));
         changed();
     });
     connect(DigitalOutput_Btn, &QPushButton::clicked, this, [this] {
         m_info.DigitalOutput.Value = m_info.DigitalOutput.Value == Off ? On : Off;
-        DigitalOutput_Btn->setText(m_info.DigitalOutput.Value == Off ? QStringLiteral("Toggle") : QStringLiteral("Pulse"));
+        DigitalOutput_Btn->setText(m_info.DigitalOutput.Value == Off ? Translations::tr("IDS_MFDS_TOGGLE") : Translations::tr("IDS_MFDS_PULSE"));
         changed();
     });
     connect(SplitsFromStartOn, &QRadioButton::clicked, this, [this] { m_info.SplitFromStart.Value = On; changed(); });
@@ -202,18 +222,18 @@ QWidget* TMFDSetup::configPage()
     }
     Brightness_Slider->setObjectName(QStringLiteral("Brightness_Slider"));
     Contrast_Slider->setObjectName(QStringLiteral("Contrast_Slider"));
-    form->addRow(QStringLiteral("Brightness"), Brightness_Slider);
-    form->addRow(QStringLiteral("Contrast"), Contrast_Slider);
+    form->addRow(Translations::tr("IDS_MFDS_BRIGHTNESS"), Brightness_Slider);
+    form->addRow(Translations::tr("IDS_MFDS_CONTRAST"), Contrast_Slider);
     Language_Btn = panel(QStringLiteral("Language_Btn"));
     Params_Btn = panel(QStringLiteral("Params_Btn"));
     Velocity_Btn = panel(QStringLiteral("Velocity_Btn"));
     Distance_Btn = panel(QStringLiteral("Distance_Btn"));
     BeepVelocity_Edit = digitsEdit(QStringLiteral("BeepVelocity_Edit"), 3);
-    form->addRow(QStringLiteral("Language"), Language_Btn);
-    form->addRow(QStringLiteral("Number of Parameters"), Params_Btn);
-    form->addRow(QStringLiteral("Velocity Units"), Velocity_Btn);
-    form->addRow(QStringLiteral("Distance Units"), Distance_Btn);
-    form->addRow(QStringLiteral("Beep At Velocity"), BeepVelocity_Edit);
+    form->addRow(Translations::tr("IDS_LANGUAGE"), Language_Btn);
+    form->addRow(Translations::tr("IDS_MFDS_PARAMCOUNT"), Params_Btn);
+    form->addRow(Translations::tr("IDS_MFDS_VELOCITYUNITS"), Velocity_Btn);
+    form->addRow(Translations::tr("IDS_MFDS_DISTANCEUNITS"), Distance_Btn);
+    form->addRow(Translations::tr("IDS_MFDS_BEEPVELOCITY"), BeepVelocity_Edit);
 
     connect(Brightness_Slider, &QSlider::valueChanged, this, [this](int v) { m_info.Brightness.Value = std::uint8_t(v); changed(); });
     connect(Contrast_Slider, &QSlider::valueChanged, this, [this](int v) { m_info.Contrast.Value = std::uint8_t(v); changed(); });
@@ -257,37 +277,37 @@ QWidget* TMFDSetup::accelPage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    auto* decel = new QGroupBox(QStringLiteral("Decel Test"));
+    auto* decel = new QGroupBox(Translations::tr("IDS_MFDS_DECELTEST"));
     auto* decelForm = new QFormLayout(decel);
     DecelStart_Edit = digitsEdit(QStringLiteral("DecelStartSpd_Edit"), 3);
     DecelEnd_Edit = digitsEdit(QStringLiteral("DecelEndSpd_Edit"), 3);
-    decelForm->addRow(QStringLiteral("Start Speed :"), DecelStart_Edit);
-    decelForm->addRow(QStringLiteral("End Speed :"), DecelEnd_Edit);
-    auto* accel = new QGroupBox(QStringLiteral("Accel Test"));
+    decelForm->addRow(Translations::tr("IDS_MFDS_STARTSPEED"), withUnit(DecelStart_Edit, SpeedUnit_Labels));
+    decelForm->addRow(Translations::tr("IDS_MFDS_ENDSPEED"), withUnit(DecelEnd_Edit, SpeedUnit_Labels));
+    auto* accel = new QGroupBox(Translations::tr("IDS_MFDS_ACCELTEST"));
     auto* accelForm = new QFormLayout(accel);
     AccelStart_Edit = digitsEdit(QStringLiteral("AccelStartSpd_Edit"), 3);
     AccelEnd_Edit = digitsEdit(QStringLiteral("AccelEndSpd_Edit"), 3);
     AccelDist_Edit = digitsEdit(QStringLiteral("AccelDist_Edit"), 5);
-    accelForm->addRow(QStringLiteral("Start Speed :"), AccelStart_Edit);
-    accelForm->addRow(QStringLiteral("End Speed :"), AccelEnd_Edit);
-    accelForm->addRow(QStringLiteral("Distance :"), AccelDist_Edit);
-    auto* presets = new QGroupBox(QStringLiteral("Preset Tests"));
+    accelForm->addRow(Translations::tr("IDS_MFDS_STARTSPEED"), withUnit(AccelStart_Edit, SpeedUnit_Labels));
+    accelForm->addRow(Translations::tr("IDS_MFDS_ENDSPEED"), withUnit(AccelEnd_Edit, SpeedUnit_Labels));
+    accelForm->addRow(Translations::tr("IDS_MFDS_DISTANCE"), withUnit(AccelDist_Edit, DistanceUnit_Labels));
+    auto* presets = new QGroupBox(Translations::tr("IDS_PRESETTESTS"));
     auto* presetForm = new QFormLayout(presets);
     Preset_Combo = new QComboBox;
     for (int i = 1; i <= PresetCount; ++i)
-        Preset_Combo->addItem(QStringLiteral("Test %1").arg(i));
+        Preset_Combo->addItem(Translations::tr("IDS_MFDS_TESTN").arg(i));
     PresetName_Edit = new QLineEdit;
     PresetName_Edit->setMaxLength(NameChars);
     PresetName_Edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[ -~]*")), PresetName_Edit));
     PresetStart_Edit = digitsEdit(QStringLiteral("PresetStart_Edit"), 3);
     PresetEnd_Edit = digitsEdit(QStringLiteral("PresetEnd_Edit"), 3);
     PresetDist_Edit = digitsEdit(QStringLiteral("PresetDist_Edit"), 5);
-    PresetTrigger_Check = new QCheckBox(QStringLiteral("Use Trigger"));
+    PresetTrigger_Check = new QCheckBox(Translations::tr("IDS_MFDS_USETRIGGER"));
     presetForm->addRow(Preset_Combo);
-    presetForm->addRow(QStringLiteral("Name:"), PresetName_Edit);
-    presetForm->addRow(QStringLiteral("Start Speed :"), PresetStart_Edit);
-    presetForm->addRow(QStringLiteral("End Speed :"), PresetEnd_Edit);
-    presetForm->addRow(QStringLiteral("Distance :"), PresetDist_Edit);
+    presetForm->addRow(Translations::tr("IDS_MFDS_NAME"), PresetName_Edit);
+    presetForm->addRow(Translations::tr("IDS_MFDS_STARTSPEED"), withUnit(PresetStart_Edit, SpeedUnit_Labels));
+    presetForm->addRow(Translations::tr("IDS_MFDS_ENDSPEED"), withUnit(PresetEnd_Edit, SpeedUnit_Labels));
+    presetForm->addRow(Translations::tr("IDS_MFDS_DISTANCE"), withUnit(PresetDist_Edit, DistanceUnit_Labels));
     presetForm->addRow(PresetTrigger_Check);
     layout->addWidget(decel);
     layout->addWidget(accel);
@@ -391,9 +411,13 @@ void TMFDSetup::showPreset(int index)
 
 void TMFDSetup::showUnits()
 {
-    Params_Btn->setText(m_info.ParamsPerScreen.Value == On ? QStringLiteral("4 Parameters") : QStringLiteral("2 Parameters"));
+    Params_Btn->setText(m_info.ParamsPerScreen.Value == On ? Translations::tr("IDS_MFDS_4PARAMS") : Translations::tr("IDS_MFDS_2PARAMS"));
     Velocity_Btn->setText(Translations::tr(m_info.VelocityUnits.Value == On ? "IDS_MFD_MPH" : "IDS_MFD_KMH"));
     Distance_Btn->setText(Translations::tr(m_info.DistanceUnits.Value == 0 ? "IDS_FEET" : "IDS_METRES"));
+    for (QLabel* label : SpeedUnit_Labels)
+        label->setText(Velocity_Btn->text());
+    for (QLabel* label : DistanceUnit_Labels)
+        label->setText(Distance_Btn->text());
 }
 
 void TMFDSetup::showSlot(int tag)
@@ -441,12 +465,12 @@ void TMFDSetup::ShowSettings(bool withSnapshot)
     Brightness_Slider->setValue(m_info.Brightness.Value);
     Contrast_Slider->setValue(m_info.Contrast.Value);
     (m_info.SplitFromStart.Value == On ? SplitsFromStartOn : SplitsFromStartOff)->setChecked(true);
-    DigitalOutput_Btn->setText(m_info.DigitalOutput.Value == Off ? QStringLiteral("Toggle") : QStringLiteral("Pulse"));
+    DigitalOutput_Btn->setText(m_info.DigitalOutput.Value == Off ? Translations::tr("IDS_MFDS_TOGGLE") : Translations::tr("IDS_MFDS_PULSE"));
     for (int lap = 1; lap <= LapCount; ++lap)
         LapTimes_Grid->setItem(lap, 1, new QTableWidgetItem(QString::number(m_info.LapTimes[size_t(lap - 1)], 'f', 2)));
     TargetMin_Edit->setText(QString::number(m_info.Target.Minimum.Value));
     TargetValue_Edit->setText(QString::number(m_info.Target.Value.Value));
-    Buzzer_Btn->setText(m_info.Target.Buzzer.Value == Off ? QStringLiteral("OFF") : QStringLiteral("ON"));
+    Buzzer_Btn->setText(m_info.Target.Buzzer.Value == Off ? Translations::tr("IDS_MFDS_OFF") : Translations::tr("IDS_MFDS_ON"));
     AccelEnd_Edit->setText(QString::number(m_info.Accel.End.Value));
     AccelStart_Edit->setText(QString::number(m_info.Accel.Start.Value));
     AccelDist_Edit->setText(QString::number(m_info.Accel.Distance.Value));

@@ -234,6 +234,7 @@ TEST_F(DiskLoggingProgram, FilterAndRescanHandsTheLastFileToTheFilter)
     auto* repGen = qobject_cast<TRepGen*>(report->Window());
     ASSERT_NE(repGen, nullptr);
     QSignalSpy scanned(repGen, &TRepGen::runStopped);
+    const QString logged = link().Comms().PCLogFileName;
     dialogs.clearCalls();
     EXPECT_TRUE(main->FunctionKey(Qt::Key_F8, 0));
     ASSERT_TRUE(waitFor([&] { return window() == nullptr; }, 10000));
@@ -243,6 +244,21 @@ TEST_F(DiskLoggingProgram, FilterAndRescanHandsTheLastFileToTheFilter)
     EXPECT_TRUE(repGen->isVisible());
     for (const auto& call : dialogs.calls())
         ADD_FAILURE() << call.text.toStdString();
+
+    // The run scanned is the filtered one: the file loaded again as it was logged reads otherwise.
+    const auto speeds = [] {
+        constexpr int VelocityChannel = 4;
+        std::vector<double> values;
+        for (int i = 0; i < GlobalVariables->FileData.GetSampleCount(1); ++i)
+            values.push_back(GlobalVariables->ChannelById(VelocityChannel)->ValueAsDouble(1, i));
+        return values;
+    };
+    const std::vector<double> filtered = speeds();
+    ASSERT_FALSE(filtered.empty());
+    main->Services().DataFiles->LoadPresetFile(logged, 1);
+    const std::vector<double> asLogged = speeds();
+    ASSERT_FALSE(asLogged.empty());
+    EXPECT_NE(filtered, asLogged);
 }
 
 TEST_F(DiskLoggingProgram, ALastFileThatFailsToLoadIsToldAndTheWindowStays)

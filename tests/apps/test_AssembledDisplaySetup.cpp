@@ -48,6 +48,17 @@ protected:
         sim.setMemory(SimMap::ModuleList.Address, SimLoggerProfiles::moduleList(profile->BusModules));
         display.attach(settings.Bus, DisplaySerial);
     }
+    /// Starts on the streaming logger and opens its set-up form; the display's set-up button, nullptr when
+    /// the form or the button is missing.
+    QPushButton* displaySetupButton()
+    {
+        sim.startStream(StreamHz);
+        if (!startOnStreamingLogger(sim.devicePath()))
+            return nullptr;
+        main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+        TZAVOSetupBase_Form* form = LoggerSetupForm();
+        return form == nullptr ? nullptr : form->findChild<QPushButton*>(QStringLiteral("SetupMFD_Btn"));
+    }
     static constexpr int StreamHz = 20;
     SimulatedLogger sim;
     SimulatedLoggerSettings settings{sim};
@@ -216,4 +227,41 @@ TEST_F(DisplaySetupProgram, MultiFunctionDisplayApplyFailureIsToldWithItsReason)
     ASSERT_TRUE(seen);
     EXPECT_EQ(errors, QStringList{QStringLiteral("An erroror occurred whilst downloading MFD settings\r\n"
                                                  "The display did not accept the request.")});
+}
+
+// The accel / decel page shows the display's units beside its speeds and distances, and follows a change of
+// either unit.
+TEST_F(DisplaySetupProgram, AccelDecelSpeedsAndDistancesShowTheDisplaysUnits)
+{
+    QPushButton* button = displaySetupButton();
+    ASSERT_NE(button, nullptr);
+
+    QStringList speeds, distances, speedsAfter, distancesAfter;
+    QString speedUnit, distanceUnit;
+    const auto texts = [](const QList<QLabel*>& labels) {
+        QStringList out;
+        for (const QLabel* label : labels)
+            out << label->text();
+        return out;
+    };
+    WhenModal<TMFDSetup>([&](TMFDSetup& window) {
+        speedUnit = window.Velocity_Btn->text();
+        distanceUnit = window.Distance_Btn->text();
+        speeds = texts(window.SpeedUnit_Labels);
+        distances = texts(window.DistanceUnit_Labels);
+        window.Velocity_Btn->click();
+        window.Distance_Btn->click();
+        speedsAfter = texts(window.SpeedUnit_Labels);
+        distancesAfter = texts(window.DistanceUnit_Labels);
+        dialogs.pushButton(QMessageBox::Ok); // leave without applying
+        window.close();
+    });
+    button->click();
+
+    EXPECT_EQ(speeds, QStringList(6, speedUnit));
+    EXPECT_EQ(distances, QStringList(2, distanceUnit));
+    const QString otherSpeed = Translations::tr(speedUnit == Translations::tr("IDS_MFD_MPH") ? "IDS_MFD_KMH" : "IDS_MFD_MPH");
+    const QString otherDistance = Translations::tr(distanceUnit == Translations::tr("IDS_FEET") ? "IDS_METRES" : "IDS_FEET");
+    EXPECT_EQ(speedsAfter, QStringList(6, otherSpeed));
+    EXPECT_EQ(distancesAfter, QStringList(2, otherDistance));
 }

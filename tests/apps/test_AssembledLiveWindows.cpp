@@ -5,14 +5,17 @@
 #include "support/ModalDialogs.h"
 #include "support/SimulatedLogger.h"
 
+#include "core/uSnapToMonitor.h"
 #include "live/uLiveAlerter.h"
 #include "live/uLiveDisplayService.h"
 #include "live/uLiveSetup.h"
 #include "live/uLiveWindow.h"
+#include "live/uZAVODataMenu.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace
 {
@@ -136,4 +139,28 @@ TEST_F(LiveWindowsProgram, PictureOfATextWindow)
     const int decoded = link().Comms().PacketsDecoded;
     ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded >= decoded + 20; }));
     window->grab().save(folder + QStringLiteral("/livetext.png"));
+}
+
+// The text, compass, meter and line-graph windows grow with their content: maximised, each takes the work
+// area below the main window as the report generator does, and does not cover the main window.
+TEST_F(LiveWindowsProgram, MaximisedTheGrowingWindowsTakeTheAreaBelowTheMainWindow)
+{
+    start();
+    const QRect area = main->screen()->availableGeometry();
+    const QRect below = MaximisedBelow(main->frameGeometry(), area);
+    for (TLiveKind kind : {TLiveKind::Text, TLiveKind::Compass, TLiveKind::Meter, TLiveKind::LineGraph}) {
+        SCOPED_TRACE(TLiveWindow::KindName(kind).toStdString());
+        ASSERT_NE(newWindow(), nullptr);
+        TZAVODataMenu* manager = subsystems.LiveDisplays->Manager();
+        TLiveWindow* window = manager->Convert(int(manager->Records().size()) - 1, kind);
+        ASSERT_NE(window, nullptr);
+        window->setGeometry(QRect(area.left() + 200, area.top() + 400, 300, 200));
+        QCoreApplication::processEvents();
+        window->showMaximized();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->frameGeometry().top(), below.top());
+        EXPECT_EQ(window->frameGeometry().bottom(), below.bottom());
+        EXPECT_EQ(window->frameGeometry().width(), below.width());
+        window->close();
+    }
 }

@@ -269,3 +269,27 @@ TEST_F(LoggerSetupProgram, TheSetUpWindowOfASecondGenerationLoggerDownloadsItsMe
     form->close();
     EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000));
 }
+
+// Closing with more module channels ticked than the logger can log is refused with the limit and its unit.
+TEST_F(LoggerSetupProgram, TooManyModuleChannelsAreRefusedWithTheLimitInChannels)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    TZAVO_Info& info = form->Context().Session.Info();
+    info.SetModuleChannelCapacity(16);
+    info.SetModuleChannelCount(17);
+    info.SetupTabInfo.GPS.SetVelocityFilter(0);
+    info.SetupTabInfo.GPS.SetPositionFilter(0);
+    dialogs.clearCalls();
+
+    form->close();
+
+    ASSERT_FALSE(dialogs.calls().isEmpty());
+    EXPECT_EQ(dialogs.calls()[0].text, QStringLiteral("Number of CAN channels to log cannot exceed 16 channels"));
+    EXPECT_TRUE(form->isVisible());
+    info.SetModuleChannelCount(0);
+    form->close();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000));
+}

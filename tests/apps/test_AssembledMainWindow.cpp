@@ -20,6 +20,8 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -406,4 +408,73 @@ TEST_F(AssembledMainWindow, ThePerformanceEditionsGraphOffersTheAccelerationAndB
         ASSERT_EQ(dialogs.calls().size(), before + 1);
         EXPECT_EQ(dialogs.calls().last().text, QStringLiteral("No file loaded"));
     }
+}
+
+namespace
+{
+// Sets environment variables for its lifetime and puts the old values back.
+class EnvironmentSetting
+{
+public:
+    void set(const char* name, const QByteArray& value)
+    {
+        if (!m_old.contains(name))
+            m_old.insert(name, qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt);
+        qputenv(name, value);
+    }
+    ~EnvironmentSetting()
+    {
+        for (auto it = m_old.cbegin(); it != m_old.cend(); ++it)
+            it.value() ? qputenv(it.key().constData(), *it.value()) : qunsetenv(it.key().constData());
+    }
+
+private:
+    QMap<QByteArray, std::optional<QByteArray>> m_old;
+};
+} // namespace
+
+// "Open In Notepad" hands a data file to the user's text editor, never to the desktop's handler of its own
+// type (which may be this program), and says so when the user has no text editor.
+TEST_F(AssembledMainWindow, OpenInNotepadOpensTheDataFileInTheTextEditorOrSaysThereIsNone)
+{
+    QTemporaryDir folder;
+    const QString data = folder.filePath(QStringLiteral("drive.zav"));
+    const QString opened = folder.filePath(QStringLiteral("opened.txt"));
+    const QString editor = folder.filePath(QStringLiteral("editor.sh"));
+    {
+        QFile file(data);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Header]\r\n");
+        QFile script(editor);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        // The fake editor notes the file it was given, written whole before it is seen.
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.part' && mv '%1.part' '%1'\n")
+                         .arg(opened)
+                         .toUtf8());
+    }
+    ASSERT_TRUE(QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    UrlCatcher files(QStringLiteral("file"));
+    EnvironmentSetting environment;
+    const QByteArray nothing = folder.filePath(QStringLiteral("none")).toUtf8(); // no desktop applications
+    for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS"})
+        environment.set(name, nothing);
+    environment.set("EDITOR", QByteArray());
+    environment.set("VISUAL", editor.toUtf8());
+    start();
+
+    dialogs.pushPath(data);
+    click("ppNotepad_Item2");
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(opened); }, 10000));
+    QFile seen(opened);
+    ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(seen.readAll()), QFileInfo(data).absoluteFilePath());
+    EXPECT_TRUE(files.urls.isEmpty());
+
+    environment.set("VISUAL", QByteArray());
+    dialogs.clearCalls();
+    dialogs.pushPath(data);
+    click("ppNotepad_Item2");
+    ASSERT_FALSE(dialogs.calls().isEmpty());
+    EXPECT_EQ(dialogs.calls().last().text, Translations::tr("IDS_NOTEXTEDITOR").arg(data));
+    EXPECT_TRUE(files.urls.isEmpty());
 }

@@ -362,3 +362,18 @@ TEST_F(ReportGeneratorProgram, ALiveRunFillsItsMathsColumnFromTheStream)
     }
     EXPECT_GE(lines, 5);
 }
+
+// A message box shows its text as it is: the question about clearing the gates carries one ampersand.
+TEST_F(ReportGeneratorProgram, ClearingTheGatesAsksWithOneAmpersand)
+{
+    start();
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    GlobalVariables->SplitInfo.StartFinish.Latitude1 = 51.5;
+    dialogs.clearCalls();
+
+    menuItem("ClearSplits_Item")->trigger();
+
+    ASSERT_FALSE(dialogs.calls().isEmpty());
+    EXPECT_EQ(dialogs.calls()[0].text, QStringLiteral("Clear all Start / Finish & Split information?"));
+}

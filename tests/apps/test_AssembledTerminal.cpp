@@ -121,7 +121,7 @@ TEST_F(AssembledTerminal, AFailedReopenStillPutsEverythingBack)
     dialogs.clearCalls();
     terminal->close();
     ASSERT_EQ(dialogs.calls().size(), 1);
-    EXPECT_EQ(dialogs.calls()[0].text, portPath + QStringLiteral(" Not available yet"));
+    EXPECT_EQ(dialogs.calls()[0].text, portPath + QStringLiteral(" not available"));
     EXPECT_EQ(link().Terminal(), nullptr);
     EXPECT_TRUE(link().Reader().Attached());
     EXPECT_TRUE(moduleButtonsEnabled());

@@ -128,3 +128,17 @@ TEST(Dialogs, BuiltInFileDialogGivesNothingWhenCancelled)
     EXPECT_TRUE(
         dialogs().openFileName(nullptr, "Load", QDir::tempPath(), fileFilter("ZAV", {"zav"})).isEmpty());
 }
+
+// A box with a short text and a long title is as wide as its title needs, so the title bar shows it whole.
+TEST(Dialogs, AMessageBoxIsWideEnoughForItsTitle)
+{
+    const QString title = QStringLiteral("Save Configuration of the Report Generator Test Templates");
+    int width = 0;
+    whenModalShows<QMessageBox>([&width](QMessageBox* box) {
+        width = box->width();
+        box->accept();
+    });
+    (void)WidgetDialogService().message(nullptr, MessageKind::Information, title, QStringLiteral("Saved."),
+                                        QMessageBox::Ok);
+    EXPECT_GE(width, QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + 100);
+}

@@ -266,7 +266,7 @@ TEST_F(SetupFormTest, TooManyModuleChannelsRefuseTheCloseAndWriteNothing)
 
     ASSERT_EQ(dialogs.calls().size(), 1);
     EXPECT_EQ(dialogs.calls()[0].text,
-              QStringLiteral("Number of CAN channels to log cannot exceed 16 \r\nIf you need to log more CAN channels "
+              QStringLiteral("Number of CAN channels to log cannot exceed 16 channels\r\nIf you need to log more CAN channels "
                              "please disable Kalman Filter"));
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(endSetups, 0);

@@ -1,0 +1,316 @@
+// Every window of the four programs, opened as a user opens them: ZavoTools on a third-generation logger with
+// a multi-function display and a graph display on its module bus (main window, summary, set-up form with its
+// pages, module dialogs, display set-up, bit-timing table, live windows, terminal, report generator), then
+// the coastdown, aquaplaning and module programs. In French no window shows an English text of the
+// catalogues; in every language each window shows its texts whole at its opening size.
+#include "AssembledProgram.h"
+#include "WindowWalk.h"
+
+#include "support/SimulatedDisplay.h"
+#include "support/SimulatedLogger.h"
+#include "support/SimulatedLoggerMap.h"
+#include "support/SimulatedLoggerProfiles.h"
+#include "support/SimulatedLoggerSettings.h"
+
+#include "core/uZAVOSummary.h"
+#include "link/uLoggerLinkService.h"
+#include "live/uLiveDisplayService.h"
+#include "live/uLiveWindow.h"
+#include "live/uZAVODataMenu.h"
+#include "loggersetup/forms/TConfigCAN_Frame.h"
+#include "loggersetup/forms/uSetupWindow.h"
+#include "loggersetup/forms/uZAVOSetup_Base.h"
+#include "moduleprogram/uOstrelleProgram.h"
+#include "modules/TModuleChannelGrid.h"
+#include "reports/uRepGen.h"
+#include "reports/uReportGeneratorService.h"
+#include "testprograms/uRavurazezForm.h"
+#include "testprograms/uZoreredarForm.h"
+
+#include <QDialog>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+namespace
+{
+constexpr std::uint32_t WalkGraphDisplaySerial = 303030;
+constexpr std::uint8_t WalkGraphDisplayKind = 30;
+
+using Visitor = std::function<void(QWidget& window)>;
+
+// Visits each modal dialog that opens while it lives, then closes it: the walk goes on behind it.
+class ModalVisits
+{
+public:
+    explicit ModalVisits(Visitor visit) : m_visit(std::move(visit))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible() || m_done.contains(dialog)) return;
+            m_done << dialog;
+            m_visit(*dialog);
+            dialog->reject();
+        });
+        m_timer.start();
+    }
+
+private:
+    Visitor m_visit;
+    QTimer m_timer;
+    QList<QPointer<QDialog>> m_done;
+};
+
+QSet<QWidget*> shownWindows()
+{
+    QSet<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) windows << w;
+    return windows;
+}
+
+class EveryWindowProgram : public AssembledProgram
+{
+protected:
+    void SetUp() override
+    {
+        AssembledProgram::SetUp();
+        std::optional<SimLoggerProfile> profile =
+            SimLoggerProfiles::byName(QStringLiteral("third-generation-display"));
+        ASSERT_TRUE(profile);
+        SimModule graphDisplay;
+        graphDisplay.Serial = WalkGraphDisplaySerial;
+        graphDisplay.Kind = WalkGraphDisplayKind;
+        profile->BusModules << graphDisplay;
+        settings.load(*profile);
+        sim.setMemory(SimMap::ModuleList.Address, SimLoggerProfiles::moduleList(profile->BusModules));
+        display.attach(settings.Bus, WalkGraphDisplaySerial);
+        sim.startStream(20);
+    }
+    void TearDown() override
+    {
+        sim.stopStream();
+        AssembledProgram::TearDown();
+        (void)Translations::load(Translations::English);
+    }
+
+    /// Runs open; visits the modal dialogs it shows and then the windows it left open, and closes them.
+    void visitOpened(const std::function<void()>& open, const Visitor& visit)
+    {
+        const QSet<QWidget*> before = shownWindows();
+        {
+            ModalVisits modal(visit);
+            open();
+            QCoreApplication::processEvents();
+        }
+        for (QWidget* w : shownWindows())
+            if (!before.contains(w)) {
+                visit(*w);
+                w->close();
+                QCoreApplication::processEvents();
+            }
+    }
+
+    /// Opens every window of ZavoTools in language and visits each.
+    void walkZavoTools(int language, const Visitor& visit)
+    {
+        // The language chosen takes effect at the next start, whose main() loads it before the main window.
+        RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), language + 1,
+                                      RegistryWrite, true);
+        ASSERT_TRUE(Translations::load(language));
+        start(sim.devicePath());
+        main->Item(QStringLiteral("Source_Item"))->trigger();
+        link().Comms().ChannelNamesRead = true;
+        ASSERT_TRUE(waitFor([&] { return state() == Translations::tr("IDS_COMMSOK"); }));
+        visit(*main);
+
+        visitOpened([&] { main->Item(QStringLiteral("Summary_Item"))->trigger(); }, visit);
+        walkSetupForm(visit);
+        walkLiveWindows(visit);
+        visitOpened([&] { main->Item(QStringLiteral("Terminal_Item"))->trigger(); }, visit);
+        visitOpened([&] { main->Item(QStringLiteral("ppRepGen_Item"))->trigger(); }, visit);
+    }
+
+    void walkSetupForm(const Visitor& visit)
+    {
+        main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+        TZAVOSetupBase_Form* form = LoggerSetupForm();
+        ASSERT_NE(form, nullptr);
+        QCoreApplication::processEvents();
+        for (const char* page : {"channels_Item", "Logging_Item", "CAN_Item", "GPS_Item", "Info_Item"}) {
+            auto* item = form->findChild<QAction*>(QLatin1String(page));
+            ASSERT_NE(item, nullptr) << page;
+            item->trigger();
+            QCoreApplication::processEvents();
+            visit(*form);
+        }
+        form->findChild<QAction*>(QStringLiteral("channels_Item"))->trigger();
+        // Each module's first channel opens that module's dialog.
+        for (int slot = 1; slot <= TZAVO_Info::SlotCount; ++slot)
+            if (TModuleChannelGrid* grid = form->ModuleGrid(slot))
+                if (QPushButton* name = grid->ButtonAt(1, TModuleChannelGrid::NameColumn))
+                    visitOpened([name] { name->click(); }, visit);
+        if (auto* setup = form->findChild<QPushButton*>(QStringLiteral("SetupMFD_Btn")))
+            visitOpened([setup] { setup->click(); }, visit);
+        if (TConfigCAN_Frame* can = form->findChild<TConfigCAN_Frame*>())
+            visitOpened([can] { can->BaudRateItemClick(OtherBaudRateTag); }, visit);
+        form->close();
+        EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000));
+    }
+
+    void walkLiveWindows(const Visitor& visit)
+    {
+        for (TLiveKind kind : {TLiveKind::Numerical, TLiveKind::LineGraph, TLiveKind::LevelBar,
+                               TLiveKind::Meter, TLiveKind::Compass, TLiveKind::Text})
+            visitOpened(
+                [&] {
+                    main->Item(QStringLiteral("NewWindow_Item"))->trigger();
+                    TZAVODataMenu* manager = subsystems.LiveDisplays->Manager();
+                    const int last = int(manager->Records().size()) - 1;
+                    QPointer<QWidget> first;
+                    for (QObject* window : subsystems.LiveDisplays->LiveWindows())
+                        if (window == manager->Records()[size_t(last)].Handle)
+                            first = qobject_cast<QWidget*>(window);
+                    if (kind != TLiveKind::Numerical) {
+                        manager->Convert(last, kind);
+                        if (first) first->close();
+                    }
+                },
+                visit);
+    }
+
+    /// Opens the coastdown, aquaplaning and module programs' main windows in language and visits each.
+    static void walkSmallPrograms(int language, const Visitor& visit)
+    {
+        const QString name = QCoreApplication::applicationName();
+        qputenv("ZAVO_NO_SPLASH", "1");
+        for (const char* title : {"Ravurazez", "ZoreRedar"}) {
+            QCoreApplication::setApplicationName(QLatin1String(title));
+            ASSERT_TRUE(Translations::load(language));
+            std::unique_ptr<QMainWindow> form;
+            if (QLatin1String(title) == QLatin1String("Ravurazez")) {
+                auto coastdown = std::make_unique<TestPrograms::TForm1>();
+                coastdown->StartUp();
+                form = std::move(coastdown);
+            } else {
+                auto aquaplaning = std::make_unique<TestPrograms::TZoreredarForm>();
+                aquaplaning->StartUp();
+                form = std::move(aquaplaning);
+            }
+            form->show();
+            QCoreApplication::processEvents();
+            visit(*form);
+        }
+        QCoreApplication::setApplicationName(QLatin1String(Ostrelle::TOstrelleProgram::Title));
+        ASSERT_TRUE(Translations::load(language));
+        {
+            Ostrelle::TOstrelleProgram program({});
+            program.Form().show();
+            QCoreApplication::processEvents();
+            visit(program.Form());
+        }
+        QCoreApplication::setApplicationName(name);
+    }
+
+    static constexpr int OtherBaudRateTag = 4;
+    SimulatedLogger sim;
+    SimulatedLoggerSettings settings{sim};
+    SimulatedDisplay display;
+};
+
+// What the summary paints: its section captions and the labels of its rows.
+QList<WindowWalk::Shown> summaryTexts(QWidget& window)
+{
+    QList<WindowWalk::Shown> out;
+    if (auto* summary = qobject_cast<TZAVOSummaryForm*>(&window))
+        for (const TSummarySection& section : summary->Sections()) {
+            out.push_back({section.Caption, QStringLiteral("summary caption")});
+            for (const QString& item : section.Items)
+                out.push_back({item, QStringLiteral("summary row")});
+        }
+    return out;
+}
+
+// Texts that stay as they are in every language: names of standards, and what the simulated devices hold
+// (the logger's internal channel names, the terminal's list of commands to send).
+const QSet<QString> SameInEveryLanguage{QStringLiteral("CAN"),        QStringLiteral("GPS"),
+                                        QStringLiteral("VCI"),        QStringLiteral("DLC"),
+                                        QStringLiteral("Analogue 1"), QStringLiteral("Analogue 2"),
+                                        QStringLiteral("ColdStart")};
+
+bool englishSeen(const QString& text, const QSet<QString>& english, bool rowLabel)
+{
+    if (SameInEveryLanguage.contains(text)) return false;
+    if (english.contains(text)) return true;
+    if (!rowLabel) return false;
+    // A summary row is its label padded with blanks out to its value.
+    for (const QString& source : english)
+        if (text.startsWith(source + QStringLiteral("  "))) return true;
+    return false;
+}
+} // namespace
+
+TEST_F(EveryWindowProgram, NoWindowShowsAnEnglishTextInFrench)
+{
+    const QSet<QString> english = WindowWalk::untranslatedEnglish(QStringLiteral("fr"));
+    ASSERT_GT(english.size(), 1000);
+    QStringList seen;
+    QSet<QString> windows;
+    const Visitor visit = [&](QWidget& window) {
+        windows << QString::fromLatin1(window.metaObject()->className());
+        QList<WindowWalk::Shown> texts = WindowWalk::shownTexts(window);
+        for (QDialog* child : window.findChildren<QDialog*>())
+            if (!child->isVisible()) texts << WindowWalk::shownTexts(*child);
+        for (const WindowWalk::Shown& shown : texts)
+            if (englishSeen(shown.Text, english, false))
+                seen << window.metaObject()->className() + QStringLiteral(": ") + shown.Where +
+                            QStringLiteral(": ") + shown.Text;
+        for (const WindowWalk::Shown& shown : summaryTexts(window))
+            if (englishSeen(shown.Text, english, shown.Where == QLatin1String("summary row")))
+                seen << QStringLiteral("TZAVOSummaryForm: ") + shown.Text;
+    };
+    walkZavoTools(Translations::French, visit);
+    walkSmallPrograms(Translations::French, visit);
+
+    seen.removeDuplicates();
+    EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char('\n')).toStdString();
+    for (const char* expected :
+         {"TZAVOSummaryForm", "TMFDSetup", "TVCISetup", "TADC42Setup", "TCANBaudRateCalc", "TTerminalForm",
+          "TRepGen", "TLiveText", "TLiveCompass", "TLiveMeter", "TLiveLineGraph", "TestPrograms::TForm1",
+          "TZoreredarForm", "Ostrelle::TForm1"})
+        EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [expected](const QString& name) {
+            return name.endsWith(QLatin1String(expected));
+        })) << expected;
+}
+
+namespace
+{
+class EveryWindowInEachLanguage : public EveryWindowProgram, public ::testing::WithParamInterface<int>
+{
+};
+} // namespace
+
+TEST_P(EveryWindowInEachLanguage, EveryWindowShowsItsTextsWholeAtItsOpeningSize)
+{
+    QStringList cut;
+    const Visitor visit = [&](QWidget& window) {
+        QCoreApplication::processEvents();
+        for (const WindowWalk::Shown& shown : WindowWalk::cutTexts(window))
+            cut << window.metaObject()->className() + QStringLiteral(": ") + shown.Where +
+                       QStringLiteral(": ") + shown.Text;
+    };
+    walkZavoTools(GetParam(), visit);
+    walkSmallPrograms(GetParam(), visit);
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryWindowInEachLanguage,
+                         ::testing::Values(Translations::English, Translations::French, Translations::German,
+                                           Translations::Italian),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return Translations::languageCode(info.param).toStdString();
+                         });
