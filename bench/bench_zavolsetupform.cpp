@@ -17,8 +17,8 @@
 #include "link/uComms.h"
 #include "link/uGPSCommands.h"
 #include "link/uLoggerCommands.h"
-#include "loggersetup/forms/uSetupWindow.h"
-#include "loggersetup/forms/uZAVOLSetup.h"
+#include "setupforms/uSetupWindow.h"
+#include "setupforms/uZAVOLSetup.h"
 #include "loggersetup/uLoggerSetup.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "core/uNumericalEdit.h"
 #include "core/uRegistryRoutines.h"
 #include "core/uSnapToMonitor.h"
-#include "live/controls/CvCompass.h"
+#include "controls/CvCompass.h"
 #include "platform/AppMessages.h"
 #include "platform/Translations.h"
 

@@ -1,6 +1,6 @@
 #include "uDriftCar.h"
 
-#include "live/controls/TAngularMeter.h"
+#include "controls/TAngularMeter.h"
 #include "platform/Translations.h"
 
 TDriftCar::TDriftCar(const TDriftPlacement& at, bool wideScreen, QWidget* parent)

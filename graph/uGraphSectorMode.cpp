@@ -10,7 +10,7 @@
 #include "core/uMainServices.h"
 #include "core/uSectorTable.h"
 #include "core/uUnitConversion.h"
-#include "live/controls/TAngularMeter.h"
+#include "controls/TAngularMeter.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 

@@ -1,6 +1,6 @@
 #include "uLiveCompass.h"
 
-#include "live/controls/CvCompass.h"
+#include "controls/CvCompass.h"
 
 TLiveCompass::TLiveCompass(TZAVODataMenu& manager) : TLiveWindow(manager, TLiveKind::Compass)
 {

@@ -2,7 +2,7 @@
 
 #include "uLiveWindowModel.h"
 
-#include "live/controls/CvMatrix.h"
+#include "controls/CvMatrix.h"
 #include "platform/Translations.h"
 
 #include <QAction>

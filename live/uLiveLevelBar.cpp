@@ -1,6 +1,6 @@
 #include "uLiveLevelBar.h"
 
-#include "live/controls/TLevelIndicator.h"
+#include "controls/TLevelIndicator.h"
 
 #include <QLineEdit>
 #include <QMenu>

@@ -2,7 +2,7 @@
 
 #include "uZAVODataMenu.h"
 
-#include "live/controls/CvMatrix.h"
+#include "controls/CvMatrix.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "uLiveMeter.h"
 
-#include "live/controls/TAngularMeter.h"
+#include "controls/TAngularMeter.h"
 
 TLiveMeter::TLiveMeter(TZAVODataMenu& manager) : TLiveWindow(manager, TLiveKind::Meter)
 {

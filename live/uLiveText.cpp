@@ -3,7 +3,7 @@
 #include "uLiveAlerter.h"
 #include "uZAVODataMenu.h"
 
-#include "live/controls/CvDigit.h"
+#include "controls/CvDigit.h"
 #include "platform/Translations.h"
 
 #include <QLineEdit>

@@ -6,8 +6,8 @@
 #include "core/uGlobal_Variables.h"
 #include "core/uProgress.h"
 #include "link/uLinkMessages.h"
-#include "loggersetup/forms/uSetupModuleDialogs.h"
-#include "loggersetup/forms/uZAVOSetup_Base.h"
+#include "setupforms/uSetupModuleDialogs.h"
+#include "setupforms/uZAVOSetup_Base.h"
 #include "loggersetup/uLoggerSetup.h"
 #include "modules/uModuleSetupWindows.h"
 

@@ -3,7 +3,7 @@
 // button that reads the multi-function display and opens its set-up window (the form hidden meanwhile).
 #include "config/uConfigFile.h"
 
-#include "loggersetup/forms/uSetupWindow.h"
+#include "setupforms/uSetupWindow.h"
 
 #include <functional>
 #include <optional>

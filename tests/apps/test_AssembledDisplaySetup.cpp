@@ -10,8 +10,8 @@
 #include "support/SimulatedLoggerSettings.h"
 
 #include "link/uCommandLayer.h"
-#include "loggersetup/forms/uSetupWindow.h"
-#include "loggersetup/forms/uZAVOSetup_Base.h"
+#include "setupforms/uSetupWindow.h"
+#include "setupforms/uZAVOSetup_Base.h"
 #include "modules/displays/TFileManager.h"
 #include "modules/displays/TMFDSetup.h"
 

@@ -10,7 +10,7 @@
 #include "graph/uGraphService.h"
 #include "live/uLiveDisplayService.h"
 #include "live/uZAVODataMenu.h"
-#include "loggersetup/forms/uSetupWindow.h"
+#include "setupforms/uSetupWindow.h"
 #include "reports/uReportGeneratorService.h"
 
 #include <QAction>

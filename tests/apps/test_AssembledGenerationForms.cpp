@@ -6,14 +6,14 @@
 #include "support/SimulatedLoggerMap.h"
 #include "support/SimulatedLoggerSettings.h"
 
-#include "loggersetup/forms/TCANTxIdent_Frame.h"
-#include "loggersetup/forms/TConfigCAN_Frame.h"
-#include "loggersetup/forms/TGPS_Frame.h"
-#include "loggersetup/forms/TLogging_Frame.h"
-#include "loggersetup/forms/uSetupWindow.h"
-#include "loggersetup/forms/uSpeedSensor.h"
-#include "loggersetup/forms/uZAVOKASetup.h"
-#include "loggersetup/forms/uZAVOVeskSetup.h"
+#include "setupforms/TCANTxIdent_Frame.h"
+#include "setupforms/TConfigCAN_Frame.h"
+#include "setupforms/TGPS_Frame.h"
+#include "setupforms/TLogging_Frame.h"
+#include "setupforms/uSetupWindow.h"
+#include "setupforms/uSpeedSensor.h"
+#include "setupforms/uZAVOKASetup.h"
+#include "setupforms/uZAVOVeskSetup.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -10,9 +10,9 @@
 #include "support/SimulatedLoggerProfiles.h"
 #include "support/SimulatedLoggerSettings.h"
 
-#include "loggersetup/forms/TChannels_Frame.h"
-#include "loggersetup/forms/TConfigCAN_Frame.h"
-#include "loggersetup/forms/uSetupWindow.h"
+#include "setupforms/TChannels_Frame.h"
+#include "setupforms/TConfigCAN_Frame.h"
+#include "setupforms/uSetupWindow.h"
 #include "loggersetup/uLoggerSetup.h"
 #include "loggersetup/uModuleTabs.h"
 #include "modules/TCorvantisChannel_Frame.h"

@@ -6,9 +6,9 @@
 #include "support/SimulatedLoggerSettings.h"
 #include "support/TestSupport.h"
 
-#include "loggersetup/forms/uProductionTest.h"
-#include "loggersetup/forms/uSetupWindow.h"
-#include "loggersetup/forms/uZVLOPConfig.h"
+#include "setupforms/uProductionTest.h"
+#include "setupforms/uSetupWindow.h"
+#include "setupforms/uZVLOPConfig.h"
 #include "loggersetup/uInternalADChannels.h"
 #include "loggersetup/uLoggerSetup.h"
 

@@ -11,9 +11,9 @@
 
 #include "live/uLiveDisplayService.h"
 #include "live/uZAVODataMenu.h"
-#include "loggersetup/forms/uSetupWindow.h"
+#include "setupforms/uSetupWindow.h"
 #include "reports/uReportGeneratorService.h"
-#include "loggersetup/forms/uZAVOSetup_Base.h"
+#include "setupforms/uZAVOSetup_Base.h"
 #include "modules/displays/TMFDSetup.h"
 
 #include <QAction>

@@ -9,9 +9,9 @@
 
 #include "core/uZAVOSummary.h"
 #include "link/uDiskLogging.h"
-#include "loggersetup/forms/TMaskChannelGrid.h"
-#include "loggersetup/forms/uOPConfig.h"
-#include "loggersetup/forms/uSetupWindow.h"
+#include "setupforms/TMaskChannelGrid.h"
+#include "setupforms/uOPConfig.h"
+#include "setupforms/uSetupWindow.h"
 #include "loggersetup/uLoggerSetupService.h"
 
 #include <QAction>

@@ -8,11 +8,11 @@
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
 
-#include "loggersetup/forms/TInternalAD_Frame.h"
-#include "loggersetup/forms/uIntADCalResults.h"
-#include "loggersetup/forms/uSetupWindow.h"
-#include "loggersetup/forms/uZAVOLSetup.h"
-#include "loggersetup/forms/uZVLLogOptions.h"
+#include "setupforms/TInternalAD_Frame.h"
+#include "setupforms/uIntADCalResults.h"
+#include "setupforms/uSetupWindow.h"
+#include "setupforms/uZAVOLSetup.h"
+#include "setupforms/uZVLLogOptions.h"
 
 #include <QAction>
 #include <QInputDialog>

@@ -5,7 +5,7 @@
 #include "core/uNumericalEdit.h"
 #include "core/uRegistryRoutines.h"
 #include "graph/uDeviationSetup.h"
-#include "live/controls/CvCompass.h"
+#include "controls/CvCompass.h"
 #include "platform/AppMessages.h"
 #include "platform/Translations.h"
 

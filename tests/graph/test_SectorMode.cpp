@@ -16,7 +16,7 @@
 #include "graph/uGraph.h"
 #include "graph/uGraphChart.h"
 #include "graph/uKSCustomTestSetup.h"
-#include "live/controls/TAngularMeter.h"
+#include "controls/TAngularMeter.h"
 #include "platform/Translations.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 // The painted display controls rendered into images: the LED matrix (colour codes, alignment, size,
 // scrolling, font), the compass (clamping, geometry, needle) and the seven-segment digits.
-#include "live/controls/CvCompass.h"
-#include "live/controls/CvDigit.h"
-#include "live/controls/CvMatrix.h"
-#include "live/controls/CvMatrixFont.h"
-#include "live/controls/TAngularMeter.h"
-#include "live/controls/TLevelIndicator.h"
+#include "controls/CvCompass.h"
+#include "controls/CvDigit.h"
+#include "controls/CvMatrix.h"
+#include "controls/CvMatrixFont.h"
+#include "controls/TAngularMeter.h"
+#include "controls/TLevelIndicator.h"
 
 #include "RenderedImage.h"
 

@@ -1,6 +1,6 @@
 // The zoomed readout: its layout and LED digits rendered into an image, the value fitted to its 12 cells,
 // the ways it closes, and a holder that stays harmless without a readout.
-#include "live/controls/CvMatrix.h"
+#include "controls/CvMatrix.h"
 #include "live/uLiveData.h"
 #include "live/uLiveWindowModel.h"
 #include "platform/Translations.h"

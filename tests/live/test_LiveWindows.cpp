@@ -3,11 +3,11 @@
 // columns, silence and a language change.
 #include "LiveTestSupport.h"
 
-#include "live/controls/CvCompass.h"
-#include "live/controls/CvDigit.h"
-#include "live/controls/CvMatrix.h"
-#include "live/controls/TAngularMeter.h"
-#include "live/controls/TLevelIndicator.h"
+#include "controls/CvCompass.h"
+#include "controls/CvDigit.h"
+#include "controls/CvMatrix.h"
+#include "controls/TAngularMeter.h"
+#include "controls/TLevelIndicator.h"
 #include "live/uLiveCompass.h"
 #include "live/uLiveLevelBar.h"
 #include "live/uLiveMatrix.h"

@@ -1,7 +1,7 @@
 // The internal A/D set-up against the simulated logger on a pty: the record read and written through the
 // link, the live value polled, and requests that wait for the poll.
-#include "loggersetup/forms/uInternalADSetup.h"
-#include "loggersetup/forms/uIntADCalResults.h"
+#include "setupforms/uInternalADSetup.h"
+#include "setupforms/uIntADCalResults.h"
 
 #include "link/LinkOverPty.h"
 #include "platform/Translations.h"

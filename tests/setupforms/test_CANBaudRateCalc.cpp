@@ -1,4 +1,4 @@
-#include "loggersetup/forms/uCANBaudRateCalc.h"
+#include "setupforms/uCANBaudRateCalc.h"
 
 #include "platform/Translations.h"
 #include "support/ScriptedDialogs.h"

@@ -3,10 +3,10 @@
 // write-back, and the module tabs and the yaw-sensor grid show the model.
 #include "SetupFormFixture.h"
 
-#include "loggersetup/forms/TConfigCAN_Frame.h"
-#include "loggersetup/forms/TMaskChannelGrid.h"
-#include "loggersetup/forms/uCANBaudRateCalc.h"
-#include "loggersetup/forms/uSetupWindow.h"
+#include "setupforms/TConfigCAN_Frame.h"
+#include "setupforms/TMaskChannelGrid.h"
+#include "setupforms/uCANBaudRateCalc.h"
+#include "setupforms/uSetupWindow.h"
 #include "modules/TModuleChannelGrid.h"
 
 #include <QAction>

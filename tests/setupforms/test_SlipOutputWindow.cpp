@@ -4,11 +4,11 @@
 // reads and writes naming slot and address), and both test windows, whose end tries every step.
 #include "SetupFormFixture.h"
 
-#include "loggersetup/forms/uOutputWindows.h"
-#include "loggersetup/forms/uSetupModuleDialogs.h"
-#include "loggersetup/forms/uSetupWindow.h"
-#include "loggersetup/forms/uZVS_RNOPConfig.h"
-#include "loggersetup/forms/uZVS_RNOPConfigTest.h"
+#include "setupforms/uOutputWindows.h"
+#include "setupforms/uSetupModuleDialogs.h"
+#include "setupforms/uSetupWindow.h"
+#include "setupforms/uZVS_RNOPConfig.h"
+#include "setupforms/uZVS_RNOPConfigTest.h"
 #include "modules/TModuleChannelGrid.h"
 #include "platform/Translations.h"
 #include "support/ScriptedDialogs.h"

@@ -4,7 +4,7 @@
 #include "core/uProgress.h"
 #include "link/LinkOverPty.h"
 #include "loggersetup/MemoryFrames.h"
-#include "loggersetup/forms/TLogging_Frame.h"
+#include "setupforms/TLogging_Frame.h"
 #include "loggersetup/uLoggerMemory.h"
 #include "loggersetup/uLoggerSettings.h"
 

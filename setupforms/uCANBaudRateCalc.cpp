@@ -1,4 +1,4 @@
-#include "loggersetup/forms/uCANBaudRateCalc.h"
+#include "setupforms/uCANBaudRateCalc.h"
 
 #include "platform/GridFit.h"
 #include "platform/Dialogs.h"

@@ -1,7 +1,7 @@
 // The production calibration test end to end: the ini fixture, an output window standing in for the
 // output configuration windows, the simulated bench multimeter on its own pty reading that window's forced
 // outputs, the operator's answers scripted, and the sheet written in a temporary folder.
-#include "loggersetup/forms/uProductionTest.h"
+#include "setupforms/uProductionTest.h"
 
 #include "link/uCVCOMPort.h"
 #include "loggersetup/uTTi1906.h"

@@ -2,14 +2,14 @@
 // shows for its logger, that showing sends and changes nothing, and the rules of their own controls.
 #include "SetupFormFixture.h"
 
-#include "loggersetup/forms/TCANTxIdent_Frame.h"
-#include "loggersetup/forms/TConfigCAN_Frame.h"
-#include "loggersetup/forms/TGPS_Frame.h"
-#include "loggersetup/forms/TLogRate_Frame.h"
-#include "loggersetup/forms/TLogging_Frame.h"
-#include "loggersetup/forms/uSetupWindow.h"
-#include "loggersetup/forms/uZAVOKASetup.h"
-#include "loggersetup/forms/uZAVOVeskSetup.h"
+#include "setupforms/TCANTxIdent_Frame.h"
+#include "setupforms/TConfigCAN_Frame.h"
+#include "setupforms/TGPS_Frame.h"
+#include "setupforms/TLogRate_Frame.h"
+#include "setupforms/TLogging_Frame.h"
+#include "setupforms/uSetupWindow.h"
+#include "setupforms/uZAVOKASetup.h"
+#include "setupforms/uZAVOVeskSetup.h"
 #include "platform/Translations.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // printed to PDF), the clock synchronisation's frame and labels, and the output configuration entry.
 #include "SetupFormFixture.h"
 
-#include "loggersetup/forms/uHealthCheck_Results.h"
+#include "setupforms/uHealthCheck_Results.h"
 #include "platform/Printing.h"
 
 #include <QAction>

@@ -3,9 +3,9 @@
 // the third generation's window against the simulated meter reading the simulated outputs.
 #include "SetupFormFixture.h"
 
-#include "loggersetup/forms/uOPConfig.h"
-#include "loggersetup/forms/uOutputWindows.h"
-#include "loggersetup/forms/uZVLOPConfig.h"
+#include "setupforms/uOPConfig.h"
+#include "setupforms/uOutputWindows.h"
+#include "setupforms/uZVLOPConfig.h"
 #include "link/uCVCOMPort.h"
 #include "platform/Translations.h"
 #include "support/ScriptedDialogs.h"

@@ -6,7 +6,7 @@
 #include "support/SimulatedLoggerSettings.h"
 
 #include "link/uGPSCommands.h"
-#include "loggersetup/forms/uZAVOSetup_Base.h"
+#include "setupforms/uZAVOSetup_Base.h"
 #include "loggersetup/uLoggerSetup.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "loggersetup/forms/uInternalADSetup.h"
+#include "setupforms/uInternalADSetup.h"
 
 #include "link/uCommandLayer.h"
 #include "link/uLinkMessages.h"

@@ -5,7 +5,7 @@
 
 #include "support/ModalDialogs.h"
 
-#include "loggersetup/forms/uSetupModuleDialogs.h"
+#include "setupforms/uSetupModuleDialogs.h"
 #include "modules/TModuleChannelGrid.h"
 #include "modules/TVCISetup.h"
 #include "modules/uModuleSetupWindows.h"

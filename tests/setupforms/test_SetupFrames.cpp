@@ -4,12 +4,12 @@
 
 #include "support/ModalDialogs.h"
 
-#include "loggersetup/forms/TCANTxIdent_Frame.h"
-#include "loggersetup/forms/TGPS_Frame.h"
-#include "loggersetup/forms/TInternalRAM_Frame.h"
-#include "loggersetup/forms/TLogRate_Frame.h"
-#include "loggersetup/forms/TZVLLogging_Frame.h"
-#include "loggersetup/forms/uSetupWindow.h"
+#include "setupforms/TCANTxIdent_Frame.h"
+#include "setupforms/TGPS_Frame.h"
+#include "setupforms/TInternalRAM_Frame.h"
+#include "setupforms/TLogRate_Frame.h"
+#include "setupforms/TZVLLogging_Frame.h"
+#include "setupforms/uSetupWindow.h"
 #include "loggersetup/uLoggerSettings.h"
 #include "link/uGPSEngineSelect.h"
 

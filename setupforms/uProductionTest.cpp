@@ -1,4 +1,4 @@
-#include "loggersetup/forms/uProductionTest.h"
+#include "setupforms/uProductionTest.h"
 
 #include "platform/SafeSave.h"
 #include "link/uCVCOMPort.h"

@@ -2,8 +2,8 @@
 // its firmware check and the posted enabling of "Close Set-Up".
 #include "SetupFormFixture.h"
 
-#include "loggersetup/forms/uSetupWindow.h"
-#include "loggersetup/forms/uSpeedSensor.h"
+#include "setupforms/uSetupWindow.h"
+#include "setupforms/uSpeedSensor.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "core/uProgress.h"
 #include "link/LinkOverPty.h"
 #include "loggersetup/MemoryFrames.h"
-#include "loggersetup/forms/TConfigCAN_Frame.h"
+#include "setupforms/TConfigCAN_Frame.h"
 #include "loggersetup/uSettingsTransfer.h"
 
 #include <QAbstractButton>

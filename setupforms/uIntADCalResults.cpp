@@ -1,4 +1,4 @@
-#include "loggersetup/forms/uIntADCalResults.h"
+#include "setupforms/uIntADCalResults.h"
 
 #include "platform/Translations.h"
 
