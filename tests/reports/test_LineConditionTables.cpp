@@ -102,8 +102,9 @@ TEST(LineConditionTables, DistanceLinesAndTheirDropRules)
         h.scan(drive);
         const QStringList rows = rowsOfKind(h, RowKind::DistanceLine);
         EXPECT_EQ(rows.size(), c.count) << rows.join(' ').toStdString();
-        if (!c.triggerStart)
+        if (!c.triggerStart) {
             EXPECT_EQ(rows, c.rows);
+        }
     }
 }
 
