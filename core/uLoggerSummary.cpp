@@ -137,7 +137,7 @@ TSummarySection computerSection(const TGlobalVariables& globals, const TSummaryI
     const std::pair<QString, QString> rows[] = {
         {QStringLiteral("Operating System"), globals.VersionInfo.WinVer.Text},
         {QStringLiteral("Processor Type"), TVersionInfo::GetCPUText()},
-        {QStringLiteral("Processor Speed (Approx)"), globals.VersionInfo.CPUSpeed},
+        {QStringLiteral("Processor Speed (Approx)"), globals.VersionInfo.CPUSpeed()},
         {QStringLiteral("Available Memory"), generalNumber(double(in.AvailableMemory) / 1024) + QStringLiteral(" KB")},
         {QStringLiteral("Total Memory"), generalNumber(double(in.TotalMemory) / 1024) + QStringLiteral(" KB")}};
     TSummarySection section{QStringLiteral("Computer Details"), QColor(177, 205, 179), {}};
