@@ -107,7 +107,7 @@ TAboutForm::TAboutForm(TGlobalVariables& globals, QWidget* mainWindow)
     const SystemInfo::MemoryStatus memory = SystemInfo::memoryStatus();
     centredLabel("WinVer_Label", globals.VersionInfo.WinVer.Text, 275);
     centredLabel("CPUType_Label", QStringLiteral("Processor : ") + TVersionInfo::GetCPUText(), 293);
-    centredLabel("CPUSpeed_Label", QStringLiteral("Processor Speed (Approx): ") + globals.VersionInfo.CPUSpeed, 311);
+    centredLabel("CPUSpeed_Label", QStringLiteral("Processor Speed (Approx): ") + globals.VersionInfo.CPUSpeed(), 311);
     centredLabel("TotalMem_Label", kilobytes(memory.TotalBytes) + QStringLiteral(" total physical memory in kilobytes"),
                  329);
     centredLabel("FreeMem_Label",

@@ -94,7 +94,7 @@ QString SupportMailBody(const TGlobalVariables& globals)
     body += QStringLiteral("Software Version - ") + globals.VersionInfo.ProgramVersion + crlf;
     body += QStringLiteral("Computer Details - ") + globals.VersionInfo.WinVer.Text + crlf;
     body += QStringLiteral("Processor Details - ") + TVersionInfo::GetCPUText() + QLatin1Char(' ') +
-            globals.VersionInfo.CPUSpeed + crlf;
+            globals.VersionInfo.CPUSpeed() + crlf;
     return body;
 }
 } // namespace AboutLogic

@@ -220,6 +220,13 @@ QString TVersionInfo::GetCPUSpeed()
     return QString::asprintf("%.1f MHz", std::round(mhz));
 }
 
+const QString& TVersionInfo::CPUSpeed() const
+{
+    if (!m_cpuSpeed)
+        m_cpuSpeed = GetCPUSpeed();
+    return *m_cpuSpeed;
+}
+
 QString TVersionInfo::GetCPUText()
 {
     const QString name = cpuInfoField(QStringLiteral("model name"));
@@ -239,7 +246,6 @@ TGlobalVariables::TGlobalVariables(const QString& title)
     ZAVOType.SetGPSEngine(0);
     ZAVOType.SetLogRate(20.0);
     VersionInfo.ProgramVersion = TVersionInfo::GetProgramVersion();
-    VersionInfo.CPUSpeed = TVersionInfo::GetCPUSpeed();
     SplitInfo.GateWidth = RegistryRoutines.FloatValue(LapTimingSection, QStringLiteral("Gate Width"), 25.0,
                                                       RegistryRead, true);
     setEdition(title);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 /// One monitor: its whole area and the part that windows may use.
@@ -167,12 +168,18 @@ public:
     QString DiskLoggingVersion = QStringLiteral("1.0.2 (Build 001)");
     QString RealTimePlotVersion = QStringLiteral("1.1.0 (Build 001)");
     QString UnlistedVersion = QStringLiteral("1.0.0 (Build 006)");
-    QString CPUSpeed;
+    /// GetCPUSpeed() of this machine, read on first asking: the system makes its processor table afresh on
+    /// every read, which is slow beside the rest of a start.
+    [[nodiscard]] const QString& CPUSpeed() const;
+    void SetCPUSpeed(const QString& text) { m_cpuSpeed = text; }
     bool ProductionMode = false;
     bool DesignMode = false;
     struct TWinVer {
         QString Text;
     } WinVer;
+
+private:
+    mutable std::optional<QString> m_cpuSpeed;
 };
 
 /// Stored settings of one graph axis.

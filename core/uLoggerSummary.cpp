@@ -137,7 +137,7 @@ TSummarySection computerSection(const TGlobalVariables& globals, const TSummaryI
     const std::pair<QString, QString> rows[] = {
         {Translations::tr("IDS_SUM_OPERATINGSYSTEM"), globals.VersionInfo.WinVer.Text},
         {Translations::tr("IDS_SUM_PROCESSORTYPE"), TVersionInfo::GetCPUText()},
-        {Translations::tr("IDS_SUM_PROCESSORSPEED"), globals.VersionInfo.CPUSpeed},
+        {Translations::tr("IDS_SUM_PROCESSORSPEED"), globals.VersionInfo.CPUSpeed()},
         {Translations::tr("IDS_SUM_AVAILABLEMEMORY"), generalNumber(double(in.AvailableMemory) / 1024) + QStringLiteral(" KB")},
         {Translations::tr("IDS_SUM_TOTALMEMORY"), generalNumber(double(in.TotalMemory) / 1024) + QStringLiteral(" KB")}};
     TSummarySection section{Translations::tr("IDS_SUM_COMPUTERDETAILS"), QColor(177, 205, 179), {}};

@@ -9,7 +9,6 @@ namespace
 void fillSystemInformation(TGlobalVariables& globals)
 {
     globals.VersionInfo.WinVer.Text = TOSInfo::FillVersionInfo();
-    globals.VersionInfo.CPUSpeed = TVersionInfo::GetCPUSpeed();
 }
 } // namespace
 

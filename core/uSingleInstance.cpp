@@ -3,14 +3,19 @@
 #include "platform/WireBytes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QLoggingCategory>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcSingleInstance, "zavo.core.instance", QtInfoMsg)
@@ -67,6 +72,29 @@ std::optional<QStringList> decode(const QByteArray& payload)
         return std::nullopt;
     return arguments;
 }
+
+// A first start asks the socket directly: nobody listening is the common case, and finding it out through
+// QLocalSocket sets up the network module's socket machinery for nothing. A connected descriptor, -1 when
+// nobody listens there, or nullopt when the plain ask cannot tell (the usual socket then asks again).
+std::optional<int> connectPlainly(const QString& name)
+{
+    const QByteArray path = QFile::encodeName(QDir(QDir::tempPath()).filePath(name));
+    sockaddr_un address{};
+    if (size_t(path.size()) >= sizeof(address.sun_path))
+        return std::nullopt;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return std::nullopt;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
+        return fd;
+    const int error = errno;
+    ::close(fd);
+    if (error == ENOENT || error == ECONNREFUSED)
+        return -1;
+    return std::nullopt;
+}
 } // namespace
 
 TSingleInstance::TSingleInstance(const QString& caption, QObject* parent)
@@ -92,13 +120,24 @@ TSingleInstance::Outcome TSingleInstance::Check(const QStringList& arguments)
     if (!locked)
         qCWarning(lcSingleInstance) << "start-up lock not obtained; going on without it";
 
-    QLocalSocket socket;
-    socket.connectToServer(m_name);
-    if (socket.waitForConnected(ConnectTimeoutMs)) {
-        if (sendTo(socket, arguments))
+    const std::optional<int> plain = connectPlainly(m_name);
+    if (!plain || *plain >= 0) {
+        QLocalSocket socket;
+        bool connected = false;
+        if (plain) {
+            connected = socket.setSocketDescriptor(*plain);
+            if (!connected)
+                ::close(*plain);
+        } else {
+            socket.connectToServer(m_name);
+            connected = socket.waitForConnected(ConnectTimeoutMs);
+        }
+        if (connected) {
+            if (sendTo(socket, arguments))
+                return Outcome::HandedOver;
+            qCWarning(lcSingleInstance) << "the running instance did not take the command line";
             return Outcome::HandedOver;
-        qCWarning(lcSingleInstance) << "the running instance did not take the command line";
-        return Outcome::HandedOver;
+        }
     }
     // Nobody answers: any socket file left is from an instance that ended without removing it.
     QLocalServer::removeServer(m_name);

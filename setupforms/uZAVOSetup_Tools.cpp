@@ -90,7 +90,7 @@ void TZAVOSetupBase_Form::HealthCheck()
     report.RamResult = runRamTest();
     readCard(report);
     report.OperatingSystem = m_context.Globals.VersionInfo.WinVer.Text;
-    report.ProcessorSpeed = m_context.Globals.VersionInfo.CPUSpeed;
+    report.ProcessorSpeed = m_context.Globals.VersionInfo.CPUSpeed();
     report.ProgramVersion = m_context.Globals.VersionInfo.ProgramVersion;
     report.LoggerVersion = type.FirmwareVersion;
     report.FirmwareRevision = type.FirmwareRevision;

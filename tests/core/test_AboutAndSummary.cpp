@@ -58,7 +58,7 @@ TEST(AboutLogic, SupportMailCarriesTheLoggerAndTheComputer)
     globals.ZAVOType.Modules[2] = {QStringLiteral("Yaw"), QStringLiteral("Y1"), QStringLiteral("1.0")};
     globals.VersionInfo.ProgramVersion = QStringLiteral("3.0.0 (Build 1)");
     globals.VersionInfo.WinVer.Text = QStringLiteral("Debian (Build 6.1)");
-    globals.VersionInfo.CPUSpeed = QStringLiteral("2400.0 MHz");
+    globals.VersionInfo.SetCPUSpeed(QStringLiteral("2400.0 MHz"));
     const QString expected = QStringLiteral(
         "\r\nZAVOTeko  Serial Number - A&B 12\r\nFirmware Version - 2.1 Revision 33\r\nHardware Revision - 4\r\n"
         "GPS Version - G7#\r\n\r\nModules -\r\nYaw Serial Number - Y1 Firmware Revision - 1.0\r\n\r\n"

@@ -263,6 +263,16 @@ TEST_F(GlobalVariablesTest, VersionTexts)
     EXPECT_FALSE(TVersionInfo::GetCPUText().isEmpty());
 }
 
+// The processor clock is read when first shown, not while the program starts; a text set first stands.
+TEST_F(GlobalVariablesTest, ProcessorSpeedIsReadOnFirstAsking)
+{
+    TGlobalVariables globals(QStringLiteral("ZAVO Tools"));
+    EXPECT_EQ(globals.VersionInfo.CPUSpeed(), TVersionInfo::GetCPUSpeed());
+    TVersionInfo set;
+    set.SetCPUSpeed(QStringLiteral("1.0 MHz"));
+    EXPECT_EQ(set.CPUSpeed(), QStringLiteral("1.0 MHz"));
+}
+
 TEST_F(GlobalVariablesTest, UnitConversion)
 {
     TGlobalVariables globals(QStringLiteral("ZAVO Tools"));
