@@ -246,8 +246,12 @@ void TDiskLogging::ShowStatus(const QString& text)
 
 void TDiskLogging::CommsResumed()
 {
-    if (m_noCommsShown)
+    if (!m_noCommsShown)
+        return;
+    if (!m_statusBeforeNoComms.isEmpty())
         ShowStatus(m_statusBeforeNoComms);
+    else // nothing was shown before the first packet
+        ShowStatus(ids(m_comms.PCLogging ? "IDS_WAITINGMOVE" : "IDS_DL_STOPPED"));
 }
 
 QString TDiskLogging::StatusText() const

@@ -118,6 +118,6 @@ private:
     bool m_busy = false;
     bool m_filtering = false;
     bool m_shownOnce = false;
-    bool m_noCommsShown = false;
+    bool m_noCommsShown = true; // the status starts as "Waiting for comms"
     QString m_statusBeforeNoComms; ///< given back when packets flow again
 };

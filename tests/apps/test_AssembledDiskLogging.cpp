@@ -321,3 +321,15 @@ TEST_F(DiskLoggingProgram, OnItsFirstOpeningTheWindowStandsAtTheRightBelowTheMai
     EXPECT_EQ(own.right(), area.right());
     EXPECT_TRUE(area.contains(own));
 }
+
+TEST_F(DiskLoggingProgram, OnceThePacketsFlowTheStatusNoLongerWaitsForComms)
+{
+    startStreaming();
+    start(sim.devicePath());
+    main->Item(QStringLiteral("Source_Item"))->trigger(); // opens the window, which starts waiting for comms
+    ASSERT_NE(window(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return subsystems.LoggerSetup->LastOutcome() && !link().Comms().Busy; }, 10000));
+    const int decoded = link().Comms().PacketsDecoded;
+    ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded > decoded + 5; }));
+    EXPECT_EQ(status(), link().Comms().PCLogging ? QStringLiteral("Waiting for movement") : QStringLiteral("Stopped"));
+}
