@@ -130,7 +130,8 @@ void TLoggerLinkService::installConsumers()
     c.ShowSourceState = [this](const QString& text, const QColor& colour) {
         m_main.SetSourceLabels(m_main.SourceLabel()->text(), text, colour);
         // A set-up run ends by titling the window "No serial data"; once packets flow again that is untrue.
-        if (colour == SourceGreen &&
+        // Every packet comes here: the cheap comparison first.
+        if (colour == SourceGreen && m_main.windowTitle() != m_mainCaption &&
             m_main.windowTitle() == QCoreApplication::applicationName() + QStringLiteral(" - ") + Translations::tr("IDS_NOCOMMS"))
             m_main.setWindowTitle(m_mainCaption);
         if (colour == SourceGreen && !m_diskLogging.isNull())
