@@ -9,6 +9,7 @@
 #include "uProgress.h"
 #include "uRegistryRoutines.h"
 #include "uSharedObjects.h"
+#include "uSnapToMonitor.h"
 #include "uWindowPositions.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -405,6 +407,14 @@ void TMain::SetServices(TMainServices services)
 }
 
 // ---- first show -------------------------------------------------------------------------------------------
+
+void TMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // The strip grows with the button texts: the windows below it go with its bottom edge.
+    if (m_shown && event->oldSize().isValid())
+        FollowMainWindowBottom(*this, event->size().height() - event->oldSize().height());
+}
 
 void TMain::showEvent(QShowEvent* event)
 {

@@ -1,5 +1,6 @@
 #include "uSnapToMonitor.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -193,4 +194,32 @@ bool MaximiseBelowMainWindow(QWidget& window, const QWidget* mainWindow)
         },
         Qt::QueuedConnection);
     return true;
+}
+
+void FollowMainWindowBottom(const QWidget& mainWindow, int delta)
+{
+    const QScreen* screen = mainWindow.screen();
+    if (delta == 0 || !mainWindow.isVisible() || screen == nullptr)
+        return;
+    const QRect main = mainWindow.frameGeometry();
+    const QRect area = screen->availableGeometry();
+    const int oldBottom = bottomOf(main) - delta;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == &mainWindow || !window->isVisible() || window->isMaximized() || window->isFullScreen())
+            continue;
+        const QRect frame = window->frameGeometry();
+        if (frame.top() < oldBottom || frame.right() < main.left() || frame.left() > main.right())
+            continue;
+        const QVariant placed = window->property(PlacedBelowProperty);
+        const bool placedBelow = placed.isValid() && placed.toRect() == window->geometry();
+        QRect target = frame.translated(0, delta);
+        // A window reaching down to the bottom of the work area keeps reaching it.
+        if (frame.bottom() >= area.bottom())
+            target.setBottom(std::max(frame.bottom(), target.top()));
+        window->setProperty(SnappingProperty, true);
+        placeFrame(*window, target);
+        if (placedBelow)
+            window->setProperty(PlacedBelowProperty, window->geometry());
+        window->setProperty(SnappingProperty, false);
+    }
 }

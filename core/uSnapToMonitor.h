@@ -44,3 +44,8 @@ void SnapWindowAfterMove(QWidget& window, const QWidget* mainWindow, const QList
 /// window system keeps a maximised window where it wants it). Maximised again while it still covers that
 /// area, it goes back to the place and size it had before. Returns true when it will move the window.
 bool MaximiseBelowMainWindow(QWidget& window, const QWidget* mainWindow);
+
+/// For the main window's resizeEvent: when its bottom edge moved by delta (its toolbars grew or shrank), the
+/// windows below it on its side of the screen move by as much, so they neither cover the toolbars nor leave a
+/// gap; those reaching down to the bottom of the work area keep reaching it.
+void FollowMainWindowBottom(const QWidget& mainWindow, int delta);

@@ -164,3 +164,44 @@ TEST_F(LiveWindowsProgram, MaximisedTheGrowingWindowsTakeTheAreaBelowTheMainWind
         window->close();
     }
 }
+
+// "Button Text ON" makes the main window's strip taller: the windows below it go down with its bottom edge
+// instead of covering the buttons (the report generator below it keeps reaching the bottom of the screen),
+// and come back with "Button Text OFF".
+TEST_F(LiveWindowsProgram, TheWindowsBelowTheMainWindowFollowItsBottomWhenTheButtonTextsShow)
+{
+    start();
+    const QRect area = main->screen()->availableGeometry();
+    TLiveWindow* below = newWindow();
+    ASSERT_NE(below, nullptr);
+    below->move(area.left() + 40, main->frameGeometry().bottom() + 1);
+    TLiveWindow* aside = newWindow();
+    ASSERT_NE(aside, nullptr);
+    // A window the user put over the strip stays where it is.
+    aside->move(area.left() + 500, main->frameGeometry().top() + 10);
+    main->Item(QStringLiteral("ppRepGen_Item"))->trigger();
+    auto* repGen = qobject_cast<QWidget*>(subsystems.ReportGenerator->Window());
+    ASSERT_NE(repGen, nullptr);
+    // The report generator opens maximised.
+    ASSERT_TRUE(waitFor([&] { return repGen->frameGeometry().top() == main->frameGeometry().bottom() + 1; }));
+    const QPoint asideAt = aside->frameGeometry().topLeft();
+    const int offset = below->frameGeometry().top() - main->frameGeometry().bottom();
+    const int stripHeight = main->frameGeometry().height();
+    const int repGenBottom = repGen->frameGeometry().bottom();
+
+    QAction* buttonText = main->Item(QStringLiteral("LargeButtons_Item"));
+    buttonText->trigger();
+    ASSERT_TRUE(waitFor([&] { return main->frameGeometry().height() != stripHeight; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(below->frameGeometry().top() - main->frameGeometry().bottom(), offset);
+    EXPECT_EQ(repGen->frameGeometry().top(), main->frameGeometry().bottom() + 1);
+    EXPECT_EQ(repGen->frameGeometry().bottom(), repGenBottom);
+    EXPECT_EQ(aside->frameGeometry().topLeft(), asideAt);
+
+    buttonText->trigger();
+    ASSERT_TRUE(waitFor([&] { return main->frameGeometry().height() == stripHeight; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(below->frameGeometry().top() - main->frameGeometry().bottom(), offset);
+    EXPECT_EQ(repGen->frameGeometry().top(), main->frameGeometry().bottom() + 1);
+    EXPECT_EQ(repGen->frameGeometry().bottom(), repGenBottom);
+}
