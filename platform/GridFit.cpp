@@ -71,6 +71,15 @@ int FullWidth(const QTableView& table, ScrollBarRoom room)
     return width;
 }
 
+int FullHeight(const QTableView& table)
+{
+    int height = 2 * table.frameWidth();
+    for (int r = 0; r < table.verticalHeader()->count(); ++r)
+        if (!table.isRowHidden(r)) height += table.rowHeight(r);
+    if (!table.horizontalHeader()->isHidden()) height += table.horizontalHeader()->sizeHint().height();
+    return height;
+}
+
 void Fit(QTableWidget& table)
 {
     WidenColumns(table);

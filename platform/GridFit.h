@@ -18,6 +18,9 @@ enum class ScrollBarRoom { Left, None };
 /// grid that opens with too few rows to scroll.
 [[nodiscard]] int FullWidth(const QTableView& table, ScrollBarRoom room = ScrollBarRoom::Left);
 
+/// The height table needs to show all its rows without scrolling.
+[[nodiscard]] int FullHeight(const QTableView& table);
+
 /// WidenColumns, then FullWidth becomes the table's minimum width.
 void Fit(QTableWidget& table);
 

@@ -80,6 +80,11 @@ void TMaskChannelGrid::SetRows(std::vector<TStandardRow> rows)
     Refresh();
 }
 
+QSize TMaskChannelGrid::sizeHint() const
+{
+    return {GridFit::FullWidth(*this, GridFit::ScrollBarRoom::None), GridFit::FullHeight(*this)};
+}
+
 QCheckBox* TMaskChannelGrid::putBox(int row, int column)
 {
     return TModuleChannelGrid::PutCentredBox(*this, row, column);

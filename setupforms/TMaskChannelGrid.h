@@ -31,6 +31,9 @@ public:
     [[nodiscard]] int CheckAllRow() const { return static_cast<int>(m_rows.size()) + 1; }
     [[nodiscard]] int UnCheckAllRow() const { return static_cast<int>(m_rows.size()) + 2; }
 
+    /// Every row and column: the form opens showing the whole grid.
+    [[nodiscard]] QSize sizeHint() const override;
+
 signals:
     /// A Log tick changed the channel count.
     void loadingChanged();

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -90,6 +91,23 @@ TEST_F(SetupFormTest, TheStandardGridShowsTheMasksAndATickWritesTheModel)
     grid->ButtonAt(grid->UnCheckAllRow(), TMaskChannelGrid::LogButtons)->click();
     EXPECT_EQ(info.LogMask, 1U << 12); // the internal A/D bit has no row here
     EXPECT_EQ(info.ChannelCount, 1);
+}
+
+// The size the form asks for shows the whole standard grid, down to its UnCheck All buttons, without
+// scrolling (a screen as small as the test's keeps a window to two thirds of it).
+TEST_F(SetupFormTest, TheStandardGridOpensWithEveryRowInSight)
+{
+    makeSession();
+    TZAVOSetupBase_Form& f = makeForm();
+    f.show();
+    QApplication::processEvents();
+    f.resize(f.sizeHint());
+    QApplication::processEvents();
+    TMaskChannelGrid* grid = f.Standard_Grid();
+    ASSERT_TRUE(grid->isVisible());
+    const int lastRow = grid->UnCheckAllRow();
+    EXPECT_LE(grid->rowViewportPosition(lastRow) + grid->rowHeight(lastRow), grid->viewport()->height());
+    EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
 }
 
 TEST_F(SetupFormTest, TheYawSensorGridShowsWhileItsBitsAreUsedAndItsSerialFollowsLog)
