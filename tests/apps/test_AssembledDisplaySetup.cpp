@@ -81,7 +81,7 @@ TEST_F(DisplaySetupProgram, SetupButtonReadsTheDisplayAndOpensItsWindow)
     WhenModal<TMFDSetup>([&](TMFDSetup& window) {
         seen = true;
         formHidden = !form->isVisible();
-        EXPECT_EQ(window.Slots[0]->text(), QStringLiteral("PARAM 002 "));
+        EXPECT_EQ(window.Slots[0]->text(), QStringLiteral("LAT ACC   "));
         EXPECT_EQ(window.Image().ModuleSerial, DisplaySerial);
         EXPECT_TRUE(window.SaveItem()->isVisible());
         window.close();

@@ -137,7 +137,7 @@ TEST_F(MFDTest, ReadOfAVersion18DisplayFillsTheImage)
     EXPECT_EQ(info.SecondLanguage, 2);
     EXPECT_EQ(info.ParameterCount, 120u);
     ASSERT_EQ(info.Parameters.size(), 121);
-    EXPECT_EQ(info.Parameters[0], QByteArray("PARAM 001 "));
+    EXPECT_EQ(info.Parameters[0], QByteArray("SPEED     "));
     EXPECT_EQ(info.CategoryBounds, (std::array<std::uint32_t, 8>{0, 39, 40, 59, 60, 79, 80, 119}));
     EXPECT_EQ(info.Main1.Corners[1].Code, 2);
     EXPECT_EQ(info.Main2.Corners[3].Code, 8);

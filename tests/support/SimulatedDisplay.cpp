@@ -8,7 +8,41 @@ namespace
 {
 constexpr std::uint8_t SetWrite = 0x03, SetRead = 0x04, Move = 0x05, SeedCommand = 0x12, KeyCommand = 0x13,
                        StoreCommand = 0x15, NamesCommand = 0x16;
-constexpr int NameCount = 120;
+
+// What a display offers per category (general 0-39, accel 40-59, brake 60-79, lap 80-119), as its menus
+// name them; a category's remaining places are numbered.
+QList<QByteArray> displayParameterNames()
+{
+    struct Category {
+        const char* numbered;
+        int count;
+        QList<QByteArray> names;
+    };
+    const Category categories[] = {
+        {"ANALOG", 40,
+         {"SPEED", "LAT ACC", "LONG ACC", "HEADING", "HEIGHT", "SATS", "TIME", "DATE", "RADIUS", "VERT VEL",
+          "DISTANCE", "MAX SPEED", "MIN SPEED", "MAX LATACC", "MAX ACCEL", "MAX BRAKE", "TRIP DIST", "TRIP TIME",
+          "AVG SPEED", "RPM", "GEAR", "YAW RATE", "SLIP ANGLE", "COMBI G", "LAT ACC PK", "LONGACC PK", "BATTERY",
+          "TEMP 1", "TEMP 2", "TEMP 3", "TEMP 4"}},
+        {"ACCEL", 20,
+         {"0-30 KMH", "0-60 KMH", "0-100 KMH", "0-160 KMH", "0-200 KMH", "0-30 MPH", "0-60 MPH", "0-100 MPH",
+          "30-70 MPH", "50-70 MPH", "80-120 KMH", "1/8 MILE", "1/4 MILE", "1/2 MILE", "1 MILE", "0-100-0 KM",
+          "0-60-0 MPH"}},
+        {"BRAKE", 20,
+         {"100-0 KMH", "80-0 KMH", "60-0 KMH", "60-0 MPH", "30-0 MPH", "70-0 MPH", "BRAKE DIST", "BRAKE TIME",
+          "BRAKE G", "PEAK BRAKE", "STOP SPEED"}},
+        {"LAP", 40,
+         {"LAP TIME", "LAST LAP", "BEST LAP", "LAP NUMBER", "LAP DELTA", "LAP SPEED", "PREDICTED", "SPLIT 1",
+          "SPLIT 2", "SPLIT 3", "SPLIT 4", "SPLIT 5", "SPLIT 6", "BEST SPLIT", "SPLIT DIFF", "LAP DIST",
+          "SECTOR", "LAPS LEFT", "RACE TIME"}},
+    };
+    QList<QByteArray> names;
+    for (const Category& c : categories)
+        for (int i = 0; i < c.count; ++i)
+            names << (i < c.names.size() ? c.names[i]
+                                         : QByteArray(c.numbered) + ' ' + QByteArray::number(i - c.names.size() + 1));
+    return names;
+}
 
 QByteArray padded(const QByteArray& text, int width, char fill = ' ')
 {
@@ -31,8 +65,8 @@ QByteArray eight(QByteArray bytes)
 
 SimulatedDisplay::SimulatedDisplay(int version)
 {
-    for (int n = 1; n <= NameCount; ++n)
-        Names << padded("PARAM " + QByteArray::number(n).rightJustified(3, '0'), 10);
+    for (const QByteArray& name : displayParameterNames())
+        Names << padded(name, 10);
     setVersion(version);
     setBytes(1425, QByteArray("\x27\x28\x3B\x3C\x4F\x50\x77", 7)); // 39, 40, 59, 60, 79, 80, 119
     setBytes(200, QByteArray("\x01\x00\x02\x00\x03\x00\x04\x00\x05\x00\x06\x00\x07\x00\x08\x00\x09\x00", 18));

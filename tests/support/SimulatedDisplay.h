@@ -33,7 +33,7 @@ public:
     void setVersion(int version) { Memory[1] = char(version); }
     /// Sets the CAN count byte and names 1..count ("CAN n" padded to 11).
     void setCANNames(int count);
-    /// Parameter names: "PARAM 001".. padded to 10; reported count.
+    /// Parameter names ("SPEED", "LAT ACC", ...) padded to 10, 120 of them; reported count.
     QList<QByteArray> Names;
     int ReportedNames = -1; ///< -1: the table's size
 

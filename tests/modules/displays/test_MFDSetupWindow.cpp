@@ -72,8 +72,8 @@ TEST_F(DisplayWindowTest, ReadShowsTheDisplayAndControlsEditOnlyTheImageUntilApp
     EXPECT_TRUE(shownWhileReading);
     EXPECT_FALSE(Progress().IsVisible());
     EXPECT_EQ(w->Image().ModuleSlot, DisplaySlot);
-    EXPECT_EQ(w->Slots[0]->text(), QStringLiteral("PARAM 002 ")); // code 1
-    EXPECT_EQ(w->Slots[9]->text(), QStringLiteral("PARAM 081 ")); // lap code 80
+    EXPECT_EQ(w->Slots[0]->text(), QStringLiteral("LAT ACC   ")); // code 1
+    EXPECT_EQ(w->Slots[9]->text(), QStringLiteral("LAP TIME  ")); // lap code 80
     EXPECT_EQ(w->LanguageText(1), QStringLiteral("German"));    // the second language of a version-18 display
     EXPECT_FALSE(w->ApplyItem()->isEnabled());
     EXPECT_TRUE(w->SaveItem()->isVisible() || !w->isVisible());
