@@ -436,7 +436,7 @@ TLinkStatus TSettingsTransfer::ReadModuleSummary(TZAVOType& type)
             continue;
         module.Name = QString::fromLatin1(row->Name);
         if (record.SerialNumber != 0)
-            module.SerialNumber = QStringLiteral("%1").arg(record.SerialNumber, 6, 10, QLatin1Char('0'));
+            module.SerialNumber = QString::number(record.SerialNumber).rightJustified(6, QLatin1Char('0'));
         module.Firmware = moduleFirmwareText(record.FirmwareHundredths());
     }
     return {};
