@@ -217,13 +217,17 @@ SerialOpenResult TCOMPort::OpenSelected()
     return m_comm1->open();
 }
 
-void TCOMPort::WriteFrame(const QByteArray& bytes, const bool* abortFlag, int timeoutMs)
+void TCOMPort::WriteFrame(const QByteArray& bytes, const bool* abortFlag, int timeoutMs,
+                          const std::function<void()>& handedOver)
 {
     m_comm1->purge(QSerialPort::Input);
     (void)m_comm1->readAll();
     // Handed to the device at once: queued, a frame would leave only at the next round of events.
-    if (m_comm1->writeNow(bytes) < 0)
-        return;
+    const bool taken = m_comm1->writeNow(bytes) >= 0;
+    if (handedOver)
+        handedOver();
+    if (!taken || m_comm1->bytesToWrite() == 0)
+        return; // all of it with the device: nothing to wait for
     (void)Waiting::waitUntil([this] { return !m_comm1->isOpen() || m_comm1->bytesToWrite() == 0; }, timeoutMs,
                              abortFlag);
 }

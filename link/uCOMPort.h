@@ -80,9 +80,13 @@ public:
     /// True while a device that hung up is looked for, to reopen its port when it is back.
     [[nodiscard]] bool WaitingForDevice() const { return m_deviceWait.isActive(); }
 
+    /// How long WriteFrame() waits for the output to leave, unless told otherwise.
+    static constexpr int WriteTimeoutMs = 5000;
     /// The only write path to the logger: discards waiting input, writes, and runs the event loop until the
-    /// output has left, the abort flag is set, the port fails or timeoutMs has passed.
-    void WriteFrame(const QByteArray& bytes, const bool* abortFlag = nullptr, int timeoutMs = 5000);
+    /// output has left, the abort flag is set, the port fails or timeoutMs has passed. handedOver, when given,
+    /// runs once the bytes are handed to the port (or refused), before any event is served.
+    void WriteFrame(const QByteArray& bytes, const bool* abortFlag = nullptr, int timeoutMs = WriteTimeoutMs,
+                    const std::function<void()>& handedOver = {});
 
     /// Watches device arrivals and removals (the monitor is not owned and must outlive this object).
     void WatchDevices(UsbMonitor& monitor);

@@ -47,6 +47,11 @@ QByteArray framed(std::initializer_list<quint8> head, QByteArrayView data, int p
 
 // ---- transcripts --------------------------------------------------------------------------------------------
 
+void TTranscript::WriteDump(QLatin1StringView head, QByteArrayView bytes)
+{
+    WriteLine(head + Wire::hexDump(bytes));
+}
+
 TFileTranscript::TFileTranscript(const QString& path) : m_file(path)
 {
     (void)m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
@@ -61,6 +66,35 @@ void TFileTranscript::WriteLine(const QString& line)
     char* end = m_utf8.appendToBuffer(m_pending.data() + start, line);
     *end++ = '\n';
     m_pending.truncate(end - m_pending.constData());
+    lineWritten();
+}
+
+void TFileTranscript::WriteDump(QLatin1StringView head, QByteArrayView bytes)
+{
+    if (!m_file.isOpen())
+        return;
+    // Latin-1 beyond ASCII would need its UTF-8 form: the general path makes it.
+    for (const char c : head)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return TTranscript::WriteDump(head, bytes);
+    constexpr char Digits[] = "0123456789ABCDEF";
+    const qsizetype start = m_pending.size();
+    m_pending.resize(start + head.size() + bytes.size() * 4 + 1);
+    char* out = m_pending.data() + start;
+    out = std::copy(head.begin(), head.end(), out);
+    for (const char byte : bytes) {
+        const auto value = static_cast<std::uint8_t>(byte);
+        *out++ = '$';
+        *out++ = Digits[value >> 4];
+        *out++ = Digits[value & 0x0F];
+        *out++ = ' ';
+    }
+    *out = '\n';
+    lineWritten();
+}
+
+void TFileTranscript::lineWritten()
+{
     // As much as the file's own buffer would hold before it wrote.
     if (m_pending.size() >= PendingLimit)
         writePending();
@@ -178,6 +212,12 @@ void TCommandLayer::LogReply(const QString& text)
     m_transcript->WriteLine(line);
 }
 
+void TCommandLayer::LogReplyDump(QByteArrayView reply)
+{
+    if (m_transcript != nullptr)
+        m_transcript->WriteDump(m_edition == 3 ? QLatin1StringView("Tindrel - ") : QLatin1StringView("ZAVO - "), reply);
+}
+
 const char* TCommandLayer::EditionKey(const char* key, const char* edition3Key) const
 {
     return m_edition == 3 ? edition3Key : key;
@@ -216,6 +256,11 @@ QByteArray TCommandLayer::ReadAllInput()
 
 void TCommandLayer::WriteFrame(const QByteArray& bytes)
 {
+    writeFrame(bytes, {});
+}
+
+void TCommandLayer::writeFrame(const QByteArray& bytes, const std::function<void()>& handedOver)
+{
     if (AbortRequested())
         return; // its answer would be left for the next exchange to read
     m_waiting = true;
@@ -229,9 +274,25 @@ void TCommandLayer::WriteFrame(const QByteArray& bytes)
             return;
         }
     }
-    m_port.WriteFrame(bytes, Progress().AbortFlag());
+    m_port.WriteFrame(bytes, Progress().AbortFlag(), TCOMPort::WriteTimeoutMs, handedOver);
     m_sinceFrame.start();
     m_waiting = false;
+}
+
+void TCommandLayer::SendFrame(const QByteArray& frame, bool logged)
+{
+    if (!logged || m_transcript == nullptr) {
+        writeFrame(frame, {});
+        return;
+    }
+    const auto log = [this, &frame] { m_transcript->WriteDump(QLatin1StringView("PC - "), frame); };
+    // Where events would be served before the port has the frame, the line goes first, as it always did.
+    if (AbortRequested() || m_answerMayFollow) {
+        log();
+        writeFrame(frame, {});
+        return;
+    }
+    writeFrame(frame, log);
 }
 
 QByteArray TCommandLayer::ReadReply(int count)
@@ -242,13 +303,18 @@ QByteArray TCommandLayer::ReadReply(int count)
     SerialPort& port = m_port.Comm1();
     // After each round of events the port is asked for what it holds, so that a reply is taken as soon as it is
     // there; not before the first round, as right after a frame went out its answer cannot be there yet.
-    bool looked = false;
-    const auto arrived = [&] {
-        if (!port.isOpen() || port.bytesAvailable() >= count)
+    struct {
+        SerialPort& port;
+        int count;
+        bool looked = false;
+    } wait{port, count};
+    // One reference held: the condition is kept without an allocation of its own.
+    const auto arrived = [&wait] {
+        if (!wait.port.isOpen() || wait.port.bytesAvailable() >= wait.count)
             return true;
-        if (std::exchange(looked, true))
-            (void)port.fetchPending();
-        return port.bytesAvailable() >= count;
+        if (std::exchange(wait.looked, true))
+            (void)wait.port.fetchPending();
+        return wait.port.bytesAvailable() >= wait.count;
     };
     m_waiting = true;
     const Waiting::WaitResult result = Waiting::waitForAnswer(arrived, m_replyTimeoutMs, Progress().AbortFlag());
@@ -335,8 +401,7 @@ TCommandResult TCommandLayer::SendCommand(quint8 command, quint8 length, QByteAr
     for (int attempt = 1; attempt <= FrameAttempts && !AbortRequested(); ++attempt) {
         const bool last = attempt == FrameAttempts;
         const QByteArray frame = BuildCommandFrame(command, length, data, m_polynomial);
-        Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
-        WriteFrame(frame);
+        SendFrame(frame);
         bool timedOut = false;
         const QByteArray reply = awaitReply(budget, replyLength, timedOut);
         if (AbortRequested())
@@ -360,7 +425,7 @@ TCommandResult TCommandLayer::SendCommand(quint8 command, quint8 length, QByteAr
             continue;
         }
         if (outcome.Verdict == ReplyVerdict::Good) {
-            LogReply(Wire::hexDump(reply));
+            LogReplyDump(reply);
             return {outcome.Data, {}};
         }
         LogReply(QStringLiteral("Incorrect Response ") + Wire::hexDump(reply));
@@ -390,8 +455,7 @@ TCommandResult TCommandLayer::SendRequest(quint8 command, quint8 length, QByteAr
         const bool last = attempt == FrameAttempts;
         const QByteArray frame = withStart ? BuildCommandFrame(command, length, data, m_polynomial)
                                            : BuildRequestFrame(command, length, data, m_polynomial);
-        Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
-        WriteFrame(frame);
+        SendFrame(frame);
         if (replyLength == 0) {
             for (; budget > 0; --budget)
                 StepProgress();
@@ -423,7 +487,7 @@ TCommandResult TCommandLayer::SendRequest(quint8 command, quint8 length, QByteAr
                     FrameError(EditionKey("IDS_INCORRECT_RESPONSE", "IDS_TDLINCORRECT_RESPONSE"), command, reply));
             continue;
         }
-        LogReply(Wire::hexDump(reply));
+        LogReplyDump(reply);
         return {outcome.Data, {}};
     }
     if (AbortRequested())
@@ -483,7 +547,7 @@ TLinkResult<AckResult> TCommandLayer::WaitAck(int replyLength, bool showLocked)
         answerBytes = reply;
         switch (answer) {
         case AckResult::ChecksumError: LogReply(QStringLiteral("Checksum Error") + Wire::hexDump(reply)); break;
-        case AckResult::Accepted: LogReply(Wire::hexDump(reply)); return {AckResult::Accepted, {}};
+        case AckResult::Accepted: LogReplyDump(reply); return {AckResult::Accepted, {}};
         case AckResult::Locked: LogReply(QStringLiteral("Locked") + Wire::hexDump(reply)); break;
         case AckResult::Invalid: LogReply(QStringLiteral("Invalid Response") + Wire::hexDump(reply)); break;
         case AckResult::None: break;

@@ -20,6 +20,7 @@
 #include <QStringEncoder>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class TCOMPort;
@@ -30,6 +31,8 @@ class TTranscript
 public:
     virtual ~TTranscript() = default;
     virtual void WriteLine(const QString& line) = 0;
+    /// Writes head and then the bytes as "$FF $01 " (Wire::hexDump) as one line.
+    virtual void WriteDump(QLatin1StringView head, QByteArrayView bytes);
     /// Puts what was written so far where a reader finds it.
     virtual void Flush() {}
 };
@@ -46,10 +49,13 @@ public:
     TFileTranscript& operator=(const TFileTranscript&) = delete;
     [[nodiscard]] bool IsOpen() const { return m_file.isOpen(); }
     void WriteLine(const QString& line) override;
+    /// Formats the line straight into the file's bytes: one is written for every frame and every answer.
+    void WriteDump(QLatin1StringView head, QByteArrayView bytes) override;
     void Flush() override;
 
 private:
     void writePending();
+    void lineWritten();
 
     static constexpr qsizetype PendingLimit = 16384;
     QFile m_file;
@@ -126,6 +132,9 @@ public:
     /// Writes bytes through the port's one write path; nothing while an Abort is pending. After an exchange that
     /// an Abort ended, first waits out the rest of that frame's reply time and drops what came meanwhile.
     void WriteFrame(const QByteArray& bytes);
+    /// WriteFrame(), with the frame's transcript line ("PC - " and its bytes) when logged: made once the port has
+    /// the frame, while the logger reads it, in the same place among the transcript's lines.
+    void SendFrame(const QByteArray& frame, bool logged = true);
     /// Every byte waiting in the input now.
     QByteArray ReadAllInput();
     [[nodiscard]] qint64 BytesQueued() const;
@@ -140,6 +149,8 @@ public:
     void Log(const QString& line);
     /// "<unit label> - " + text.
     void LogReply(const QString& text);
+    /// "<unit label> - " and the bytes as Wire::hexDump shows them.
+    void LogReplyDump(QByteArrayView reply);
     /// The frame layer's error message: the key, " cmd = ", the command, a line break and the reply's dump.
     [[nodiscard]] static TLinkMessage FrameError(const char* key, int command, QByteArrayView reply);
     /// Key, or its edition-3 twin in edition 3.
@@ -172,6 +183,7 @@ public:
     [[nodiscard]] TCOMPort& Port() { return m_port; }
 
 private:
+    void writeFrame(const QByteArray& bytes, const std::function<void()>& handedOver);
     QByteArray awaitReply(int& budget, int replyLength, bool& timedOut);
     [[nodiscard]] TLinkStatus refused() const;
     /// The message of an acknowledgement that decided a write, if the user is told of it.

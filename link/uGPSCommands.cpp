@@ -312,9 +312,7 @@ QByteArray TGPSCommands::send(QByteArrayView text, int waitMs, bool transcript)
     const QByteArray frame = TCommandLayer::BuildPassThroughFrame(ZAVOCommands.PassThrough, text, m_layer.Polynomial());
     if (frame.isEmpty())
         return {};
-    if (transcript)
-        m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
-    m_layer.WriteFrame(frame);
+    m_layer.SendFrame(frame, transcript);
     m_layer.Delay(waitMs);
     return m_layer.ReadAllInput();
 }

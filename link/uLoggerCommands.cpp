@@ -124,11 +124,12 @@ QByteArray TLoggerCommands::WriteMemoryFrame(QByteArrayView address, QByteArrayV
 QByteArray TLoggerCommands::ReadMemoryFrame(QByteArrayView address, int count) const
 {
     const QByteArrayView place = address.first(std::min<qsizetype>(3, address.size()));
-    QByteArray body;
-    body.reserve(place.size() + 1);
-    body.append(place);
-    Wire::appendU8(body, static_cast<std::uint32_t>(count)); // 256 goes out as 00
-    return TCommandLayer::BuildRequestFrame(ZAVOCommands.MemoryRead, ReadFrameLength, body, m_layer.Polynomial());
+    // On the stack: a download builds one of these per block.
+    char body[4];
+    std::copy(place.begin(), place.end(), body);
+    body[place.size()] = static_cast<char>(count & 0xFF); // 256 goes out as 00
+    return TCommandLayer::BuildRequestFrame(ZAVOCommands.MemoryRead, ReadFrameLength,
+                                            QByteArrayView(body, place.size() + 1), m_layer.Polynomial());
 }
 
 TLinkStatus TLoggerCommands::WriteMemory(QByteArrayView address, QByteArrayView data)
@@ -141,8 +142,7 @@ TLinkStatus TLoggerCommands::WriteMemory(QByteArrayView address, QByteArrayView 
     if (m_layer.AbortRequested())
         return aborted();
     const QByteArray frame = WriteMemoryFrame(address, data);
-    m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
-    m_layer.WriteFrame(frame);
+    m_layer.SendFrame(frame);
     const TLinkResult<AckResult> ack = m_layer.WaitAck(AckLength, false);
     if (ack.Value != AckResult::Locked || m_layer.AbortRequested())
         return ack.Status;
@@ -173,8 +173,7 @@ TLinkStatus TLoggerCommands::unlockAndRetry(const QByteArray& frame, TLinkStatus
     status.Verdict = unlocked.Verdict;
     if (!unlocked.ok())
         return status;
-    m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
-    m_layer.WriteFrame(frame);
+    m_layer.SendFrame(frame);
     const TLinkResult<AckResult> ack = m_layer.WaitAck(AckLength, false);
     status.add(ack.Status);
     status.Verdict = ack.Status.Verdict;
@@ -192,10 +191,7 @@ TLinkResult<QByteArray> TLoggerCommands::ReadMemory(QByteArrayView address, int 
         return {{}, aborted()};
     const QByteArray frame = ReadMemoryFrame(address, count);
     // A download reads thousands of blocks with no transcript: their lines are made only when one is kept.
-    const bool logged = m_layer.Transcript() != nullptr;
-    if (logged)
-        m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
-    m_layer.WriteFrame(frame);
+    m_layer.SendFrame(frame);
     TLinkResult<QByteArray> result;
     TLinkResult<ReadStatus> read = ReadMemoryReply(count, result.Value);
     result.Status = read.Status;
@@ -204,9 +200,7 @@ TLinkResult<QByteArray> TLoggerCommands::ReadMemory(QByteArrayView address, int 
         result.Status.add(unlocked);
         result.Status.Verdict = unlocked.Verdict;
         if (unlocked.ok()) {
-            if (logged)
-                m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
-            m_layer.WriteFrame(frame);
+            m_layer.SendFrame(frame);
             read = ReadMemoryReply(count, result.Value);
             result.Status.add(read.Status);
             result.Status.Verdict = read.Status.Verdict;
@@ -259,7 +253,7 @@ TLinkResult<ReadStatus> TLoggerCommands::ReadMemoryReply(int count, QByteArray& 
         status = CommandReplies::memoryReply(reply, count, m_layer.Polynomial(), data);
         if (status == ReadStatus::Read) {
             if (m_layer.Transcript() != nullptr)
-                m_layer.LogReply(Wire::hexDump(reply));
+                m_layer.LogReplyDump(reply);
             return {ReadStatus::Read, {}};
         }
         m_layer.LogReply((status == ReadStatus::ChecksumError ? QStringLiteral("Checksum Error")
@@ -305,8 +299,7 @@ TLinkStatus TLoggerCommands::Unlock(std::uint16_t seed)
         for (int send = 0; send < Attempts && reply.isEmpty() && !m_layer.AbortRequested(); ++send) {
             const QByteArray frame =
                 TCommandLayer::BuildRequestFrame(ZAVOCommands.Unlock, UnlockFrameLength, key, m_layer.Polynomial());
-            m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
-            m_layer.WriteFrame(frame);
+            m_layer.SendFrame(frame);
             reply = m_layer.ReadReply(AckLength);
             m_layer.StepProgress();
         }
@@ -331,7 +324,7 @@ TLinkStatus TLoggerCommands::Unlock(std::uint16_t seed)
                 status.Messages << TLinkMessage::error("IDS_UNLOCKFAIL");
             continue;
         }
-        m_layer.LogReply(Wire::hexDump(reply));
+        m_layer.LogReplyDump(reply);
         return {};
     }
     return m_layer.AbortRequested() ? aborted() : status;
@@ -366,8 +359,7 @@ TLinkStatus TLoggerCommands::SetSerialOutput(int mode)
     for (int attempt = 0; attempt < SerialOutputTries && !done && !m_layer.AbortRequested(); ++attempt) {
         const QByteArray frame = TCommandLayer::BuildCommandFrame(ZAVOCommands.SerialOutput, OneByteFrameLength,
                                                                   QByteArrayView(&data, 1), m_layer.Polynomial());
-        m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
-        m_layer.WriteFrame(frame);
+        m_layer.SendFrame(frame);
         settleStream();
         if (mode == 0) {
             done = m_layer.BytesQueued() > 0;
@@ -419,8 +411,7 @@ TLinkResult<QString> TLoggerCommands::GetSerialNumber()
         const bool last = attempt == Attempts;
         QByteArray reply;
         for (int send = 0; send < Attempts && reply.isEmpty() && !m_layer.AbortRequested(); ++send) {
-            m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
-            m_layer.WriteFrame(frame);
+            m_layer.SendFrame(frame);
             m_layer.Delay(SerialSendGapMs);
             reply = m_layer.ReadReply(SerialReplyLength);
         }
@@ -433,7 +424,7 @@ TLinkResult<QString> TLoggerCommands::GetSerialNumber()
         }
         const bool good = m_layer.CrcGood(reply);
         if (const std::optional<QString> number = CommandReplies::serialNumber(reply, m_layer.Polynomial())) {
-            m_layer.LogReply(Wire::hexDump(reply));
+            m_layer.LogReplyDump(reply);
             result.Value = *number;
             status.Verdict = LinkVerdict::Done;
             break;
@@ -466,8 +457,7 @@ TLinkStatus TLoggerCommands::CloseCard(bool close)
     const char data = close ? '\xFF' : '\x00';
     const QByteArray frame = TCommandLayer::BuildCommandFrame(ZAVOCommands.CloseCard, OneByteFrameLength,
                                                               QByteArrayView(&data, 1), m_layer.Polynomial());
-    m_layer.Log(QStringLiteral("PC - ") + Wire::hexDump(frame));
-    m_layer.WriteFrame(frame);
+    m_layer.SendFrame(frame);
     const QByteArray first = m_layer.ReadReply(AckLength);
     m_layer.StepProgress();
     if (first.isEmpty()) {

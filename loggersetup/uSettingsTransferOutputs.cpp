@@ -394,6 +394,27 @@ TLinkResult<QList<TAvailableCAN>> TSettingsTransfer::ReadCANNames()
     return result;
 }
 
+namespace
+{
+/// "%05.2f" of a version in hundredths (at most 255.99 + 2.55), digit by digit: a formatted print costs more
+/// than the module's whole record.
+QString moduleFirmwareText(int hundredths)
+{
+    const int whole = hundredths / 100;
+    const int part = hundredths % 100;
+    char text[8];
+    int n = 0;
+    if (whole >= 100)
+        text[n++] = static_cast<char>('0' + whole / 100);
+    text[n++] = static_cast<char>('0' + whole / 10 % 10);
+    text[n++] = static_cast<char>('0' + whole % 10);
+    text[n++] = '.';
+    text[n++] = static_cast<char>('0' + part / 10);
+    text[n++] = static_cast<char>('0' + part % 10);
+    return QString::fromLatin1(text, n);
+}
+} // namespace
+
 TLinkStatus TSettingsTransfer::ReadModuleSummary(TZAVOType& type)
 {
     const TLoggerKind& kind = m_context.Kind;
@@ -415,8 +436,8 @@ TLinkStatus TSettingsTransfer::ReadModuleSummary(TZAVOType& type)
             continue;
         module.Name = QString::fromLatin1(row->Name);
         if (record.SerialNumber != 0)
-            module.SerialNumber = QStringLiteral("%1").arg(record.SerialNumber, 6, 10, QLatin1Char('0'));
-        module.Firmware = QString::asprintf("%05.2f", record.Info[0] + record.Info[1] / 100.0);
+            module.SerialNumber = QString::number(record.SerialNumber).rightJustified(6, QLatin1Char('0'));
+        module.Firmware = moduleFirmwareText(record.FirmwareHundredths());
     }
     return {};
 }

@@ -201,7 +201,13 @@ QByteArray SerialPort::readAll()
     // Nothing buffered: the device's read path would be walked for nothing, on every frame sent. Once the
     // buffer has been full that walk is what lets the port take input again, so it is then always made.
     QByteArray bytes = std::exchange(m_early, {});
-    if (!m_bufferFilled && m_port->bytesAvailable() == 0) return bytes;
+    const qint64 buffered = m_port->bytesAvailable();
+    if (!m_bufferFilled) {
+        if (buffered == 0) return bytes;
+        // Exactly what the port holds: its general readAll() grows a 16 KiB block to look for more.
+        if (bytes.isEmpty()) return m_port->read(buffered);
+        return bytes + m_port->read(buffered);
+    }
     m_bufferFilled = false;
     if (bytes.isEmpty()) return m_port->readAll();
     return bytes + m_port->readAll();
