@@ -172,12 +172,12 @@ void TZAVOSetupBase_Form::InitialiseModuleTab(int slot)
 
 void TZAVOSetupBase_Form::InitialiseModuleTabs()
 {
-    // A shown tab bar lays all its tabs out again for every tab added; hidden meanwhile, it does so once
-    // when shown again.
+    // A shown tab bar lays all its tabs out again for every tab added (and a kind's page may come into view
+    // with its first module); hidden meanwhile, each does so once when shown again.
     std::vector<QTabWidget*> hidden;
     for (int i = 0; i <= static_cast<int>(TModuleKindTab::NotFound); ++i) {
         QTabWidget* modules = KindPageControl(static_cast<TModuleKindTab>(i));
-        if (modules != nullptr && modules->isVisible()) {
+        if (modules != nullptr && !modules->isHidden()) {
             modules->hide();
             hidden.push_back(modules);
         }
