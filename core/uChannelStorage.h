@@ -3,6 +3,8 @@
 // module channel. Slot 0 is the report generator's working copy of the main run, slot 1 the main run, slots 2
 // to 4 the compare runs. Reads outside a slot or array give 0 and writes there are ignored, so a caller with a
 // stale index never corrupts another run.
+#include "platform/LargeArrays.h"
+
 #include <QRgb>
 #include <QString>
 #include <QStringList>
@@ -92,7 +94,7 @@ public:
     TSlotArrays()
     {
         for (auto& slot : m_slots)
-            slot = std::make_shared<std::vector<T>>();
+            slot = makeArray({});
     }
     TSlotArrays(const TSlotArrays&) = delete;
     TSlotArrays& operator=(const TSlotArrays&) = delete;
@@ -102,7 +104,7 @@ public:
     std::vector<T>& operator[](size_t slot)
     {
         if (m_slots[slot].use_count() > 1)
-            m_slots[slot] = std::make_shared<std::vector<T>>(std::as_const(*m_slots[slot]));
+            m_slots[slot] = makeArray(std::as_const(*m_slots[slot]));
         return *m_slots[slot];
     }
     /// Slot \a to shares slot \a from's array, in \a from's arrays (of the same or another channel).
@@ -110,11 +112,20 @@ public:
     /// Exchanges slot \a a's array with slot \a b's of \a other without copying either.
     void Swap(size_t a, TSlotArrays& other, size_t b) { std::swap(m_slots[a], other.m_slots[b]); }
     /// Gives the slot an empty array; the memory goes back once no slot shares it.
-    void Release(size_t slot) { m_slots[slot] = std::make_shared<std::vector<T>>(); }
+    void Release(size_t slot) { m_slots[slot] = makeArray({}); }
     /// True when slots \a a and \a b hold one array.
     bool Shared(size_t a, size_t b) const { return m_slots[a] == m_slots[b]; }
 
 private:
+    // The loads advise run arrays for huge pages; the advice goes before their memory goes back to the heap.
+    static std::shared_ptr<std::vector<T>> makeArray(std::vector<T> contents)
+    {
+        return std::shared_ptr<std::vector<T>>(new std::vector<T>(std::move(contents)), [](std::vector<T>* array) {
+            LargeArrays::ForgetHugePages(array->data(), array->capacity() * sizeof(T));
+            delete array;
+        });
+    }
+
     std::array<std::shared_ptr<std::vector<T>>, RunSlotCount> m_slots;
 };
 

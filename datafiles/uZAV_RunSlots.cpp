@@ -24,6 +24,7 @@ bool sizeArray(std::vector<T>& data, qint64 count)
             fresh.assign(data.begin(), data.end());
             fresh.resize(size_t(count));
             data.swap(fresh);
+            LargeArrays::ForgetHugePages(fresh.data(), fresh.capacity() * sizeof(T));
         } else {
             data.resize(size_t(count));
         }
@@ -45,6 +46,7 @@ bool copyArray(const std::vector<T>& source, std::vector<T>& target)
         LargeArrays::AdviseHugePages(fresh.data(), source.size() * sizeof(T));
         fresh.assign(source.begin(), source.end());
         target.swap(fresh);
+        LargeArrays::ForgetHugePages(fresh.data(), fresh.capacity() * sizeof(T));
     } catch (const std::bad_alloc&) {
         return false;
     }

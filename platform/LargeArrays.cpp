@@ -11,19 +11,25 @@
 namespace LargeArrays
 {
 
-void AdviseHugePages(void* data, std::size_t bytes)
+namespace
+{
+// The advice goes on the whole 2 MiB pieces of [data, data + bytes) only.
+void adviseWholeHugePieces([[maybe_unused]] void* data, [[maybe_unused]] std::size_t bytes,
+                           [[maybe_unused]] bool huge)
 {
 #ifdef __linux__
     constexpr std::size_t Huge = std::size_t(2) << 20;
     const auto first = (reinterpret_cast<std::uintptr_t>(data) + Huge - 1) & ~(Huge - 1);
     const auto last = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(Huge - 1);
     if (data && last > first)
-        (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#else
-    (void)data;
-    (void)bytes;
+        (void)madvise(reinterpret_cast<void*>(first), last - first, huge ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
 #endif
 }
+} // namespace
+
+void AdviseHugePages(void* data, std::size_t bytes) { adviseWholeHugePieces(data, bytes, true); }
+
+void ForgetHugePages(void* data, std::size_t bytes) { adviseWholeHugePieces(data, bytes, false); }
 
 void* AllocateFor(std::size_t bytes)
 {
@@ -40,8 +46,11 @@ void* AllocateFor(std::size_t bytes)
     return data;
 }
 
-void Release(void* data) noexcept
+void Release(void* data, std::size_t bytes) noexcept
 {
+    constexpr std::size_t Huge = std::size_t(2) << 20;
+    if (data && bytes >= Huge)
+        ForgetHugePages(data, (bytes + Huge - 1) / Huge * Huge);
     std::free(data);
 }
 

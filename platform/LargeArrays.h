@@ -10,11 +10,15 @@ namespace LargeArrays
 
 /// Asks for huge pages under the whole 2 MiB pieces of [data, data + bytes); nothing where the system has none.
 void AdviseHugePages(void* data, std::size_t bytes);
+/// Takes that advice back from memory about to be freed: the heap hands it out again in small blocks, and
+/// with the advice the first touch of each would bring in a whole 2 MiB.
+void ForgetHugePages(void* data, std::size_t bytes);
 
 /// Memory of \a bytes for an array written right away: from 2 MiB on, in whole huge pages of its own (one page
 /// fault per 2 MiB instead of 512), else from the heap. Never nullptr; throws std::bad_alloc.
 void* AllocateFor(std::size_t bytes);
-void Release(void* data) noexcept;
+/// Frees memory from AllocateFor(bytes).
+void Release(void* data, std::size_t bytes) noexcept;
 
 /// Gives arrays of a run's length the memory above.
 template <typename T>
@@ -26,7 +30,7 @@ struct Allocator {
     {
     }
     T* allocate(std::size_t count) { return static_cast<T*>(AllocateFor(count * sizeof(T))); }
-    void deallocate(T* data, std::size_t) noexcept { Release(data); }
+    void deallocate(T* data, std::size_t count) noexcept { Release(data, count * sizeof(T)); }
     template <typename U>
     bool operator==(const Allocator<U>&) const noexcept
     {

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace ColumnKind
 {
 bool IsTextKind(int kind)
@@ -86,9 +88,19 @@ void TColumnData::SetKind(int kind)
     Kind = kind;
 }
 
-TGridInfo::TGridInfo()
-    : Cells(static_cast<size_t>(ColumnCount) * MaxRows), Rows(MaxRows)
+const TCell TGridInfo::BlankCell{};
+
+TGridInfo::TGridInfo() : Cells((MaxRows + BlockRows - 1) / BlockRows), Rows(MaxRows) {}
+
+void TGridInfo::ClearColumnCells(int column, int firstRow)
 {
+    for (int row = std::max(firstRow, 0); row < MaxRows; ++row) {
+        if (!Cells[static_cast<size_t>(row / BlockRows)]) {
+            row = (row / BlockRows + 1) * BlockRows - 1;
+            continue;
+        }
+        cell(column, row) = TCell{};
+    }
 }
 
 void TGridInfo::SetRowCountSetting(int rowCount) { RowLimit = std::clamp(rowCount, 100, MaxRows) - 1; }
@@ -97,8 +109,9 @@ void TGridInfo::ClearRow(int row)
 {
     if (row < 0 || row >= MaxRows)
         return;
-    for (int c = 0; c < ColumnCount; ++c)
-        cell(c, row) = TCell{};
+    if (Cells[static_cast<size_t>(row / BlockRows)])
+        for (int c = 0; c < ColumnCount; ++c)
+            cell(c, row) = TCell{};
     Rows[static_cast<size_t>(row)] = TRowData{};
 }
 

@@ -309,18 +309,32 @@ struct TRowData {
     int HeightLines = 1; ///< rows with a multi-line User Text are taller
 };
 
-/// The grid model. Cells are column-major on the heap.
+/// The grid model. Cells live in blocks of rows made when a row of the block is first written to, so an
+/// empty grid costs next to nothing; rows of blocks not yet made read as empty cells.
 struct TGridInfo {
     static constexpr int ColumnCount = 37;
     static constexpr int MaxRows = 15000;
+    static constexpr int BlockRows = 64;
 
     TGridInfo();
     /// A grid without cells or rows, only to be moved into.
     struct Unallocated {};
     explicit TGridInfo(Unallocated) {}
 
-    TCell& cell(int column, int row) { return Cells[static_cast<size_t>(column) * MaxRows + row]; }
-    const TCell& cell(int column, int row) const { return Cells[static_cast<size_t>(column) * MaxRows + row]; }
+    TCell& cell(int column, int row)
+    {
+        std::unique_ptr<TCellBlock>& block = Cells[static_cast<size_t>(row / BlockRows)];
+        if (!block)
+            block = std::make_unique<TCellBlock>();
+        return block->Cells[static_cast<size_t>(row % BlockRows) * ColumnCount + column];
+    }
+    const TCell& cell(int column, int row) const
+    {
+        const std::unique_ptr<TCellBlock>& block = Cells[static_cast<size_t>(row / BlockRows)];
+        return block ? block->Cells[static_cast<size_t>(row % BlockRows) * ColumnCount + column] : BlankCell;
+    }
+    /// Empties the cells of a column from \a firstRow on; blocks not yet made stay unmade.
+    void ClearColumnCells(int column, int firstRow);
     /// The row count of the grid as the window shows it (RowLimit + 1).
     int GridRowCount() const { return RowLimit + 1; }
     /// Sets RowLimit from a "Row count" setting, clamped to 100..15000.
@@ -328,7 +342,11 @@ struct TGridInfo {
     /// Empties one row's cells and data.
     void ClearRow(int row);
 
-    std::vector<TCell> Cells;
+    struct TCellBlock {
+        std::array<TCell, static_cast<size_t>(BlockRows) * ColumnCount> Cells;
+    };
+    static const TCell BlankCell;
+    std::vector<std::unique_ptr<TCellBlock>> Cells;
     std::array<TColumnData, ColumnCount> Columns;
     std::vector<TRowData> Rows;
     bool ClearRowsPending = false;

@@ -18,11 +18,7 @@ namespace
 
 constexpr int LastColumn = TGridInfo::ColumnCount - 1;
 
-void clearCells(TGridInfo& grid, int column)
-{
-    for (int r = 0; r < TGridInfo::MaxRows; ++r)
-        grid.cell(column, r) = TCell{};
-}
+void clearCells(TGridInfo& grid, int column) { grid.ClearColumnCells(column, 0); }
 
 void moveColumn(TGridInfo& grid, TColumnWidths& widths, int from, int to)
 {
@@ -279,8 +275,7 @@ void ResetResults(TRepGenModel& model)
         TColumnData& column = grid.Columns[size_t(c)];
         column.LastValue = 0;
         column.PreviousLineValue = 0;
-        for (int r = 1; r < TGridInfo::MaxRows; ++r)
-            grid.cell(c, r) = TCell{};
+        grid.ClearColumnCells(c, 1);
         // The header row keeps the labels; its cell records go.
         grid.cell(c, 0).SpanStart = grid.cell(c, 0).SpanEnd = 0;
         grid.cell(c, 0).Icon = CellIcon::None;

@@ -10,6 +10,18 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace
+{
+// A palette, not a style sheet: a style sheet gives the label a style of its own, which costs the form's
+// opening more than the whole label.
+void paintLogRateWarning(QLabel& warning, bool red)
+{
+    QPalette palette = warning.palette();
+    palette.setColor(QPalette::WindowText, red ? QColor(Qt::red) : QColor(Qt::black));
+    warning.setPalette(palette);
+}
+} // namespace
+
 TLogRate_Frame::TLogRate_Frame(TSetupLog& log, QWidget* parent) : QWidget(parent), m_log(log)
 {
     setObjectName(QStringLiteral("LogRate_Frame1"));
@@ -48,8 +60,7 @@ void TLogRate_Frame::ShowCode(int code)
     const int index = m_list->findData(code);
     m_list->setCurrentIndex(index);
     if (index >= 0)
-        m_warning->setStyleSheet(SetupFrameRules::LogRateWarningRed(index) ? QStringLiteral("color: red")
-                                                                           : QStringLiteral("color: black"));
+        paintLogRateWarning(*m_warning, SetupFrameRules::LogRateWarningRed(index));
 }
 
 void TLogRate_Frame::LogRate_ComboBoxChange(int index)
@@ -57,7 +68,6 @@ void TLogRate_Frame::LogRate_ComboBoxChange(int index)
     // Text typed into an editable list selects no item: the model keeps its rate.
     if (index < 0)
         return;
-    m_warning->setStyleSheet(SetupFrameRules::LogRateWarningRed(index) ? QStringLiteral("color: red")
-                                                                       : QStringLiteral("color: black"));
+    paintLogRateWarning(*m_warning, SetupFrameRules::LogRateWarningRed(index));
     m_log.SetLogRate(static_cast<std::uint8_t>(m_list->itemData(index).toInt()));
 }

@@ -84,7 +84,7 @@ void TZAVOKASetup_Form::showSlipInfo()
     SlipLabel("GPSRevision_Label2")->setText(info.Revision.value_or(revision ? revision->text() : QString()));
     if (coldStart != nullptr) {
         SlipLabel("PerformColdStart2_Label")->setText(coldStart->text());
-        SlipLabel("PerformColdStart2_Label")->setStyleSheet(coldStart->styleSheet());
+        SlipLabel("PerformColdStart2_Label")->setPalette(coldStart->palette());
         SlipLabel("PerformColdStart2_Label")->setVisible(!coldStart->isHidden());
     }
     SlipLabel("HeadingOffset_Label")->setText(info.Values.SlipOffset);

@@ -193,7 +193,10 @@ void TZAVOSetupBase_Form::buildInfoPage(QWidget* panel)
     buildTimeDate(layout);
     QLabel* coldStart = InfoLabel("PerformColdStart_Label");
     coldStart->setText(Translations::tr("IDS_PERFORM_COLDSTART"));
-    coldStart->setStyleSheet(QStringLiteral("color: red"));
+    // Red by palette: a style sheet would give the label a style of its own, at a cost to every opening.
+    QPalette red = coldStart->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    coldStart->setPalette(red);
     coldStart->setVisible(false);
     layout->addStretch(1);
 }

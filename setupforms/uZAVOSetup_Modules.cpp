@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -171,9 +172,21 @@ void TZAVOSetupBase_Form::InitialiseModuleTab(int slot)
 
 void TZAVOSetupBase_Form::InitialiseModuleTabs()
 {
+    // A shown tab bar lays all its tabs out again for every tab added (and a kind's page may come into view
+    // with its first module); hidden meanwhile, each does so once when shown again.
+    std::vector<QTabWidget*> hidden;
+    for (int i = 0; i <= static_cast<int>(TModuleKindTab::NotFound); ++i) {
+        QTabWidget* modules = KindPageControl(static_cast<TModuleKindTab>(i));
+        if (modules != nullptr && !modules->isHidden()) {
+            modules->hide();
+            hidden.push_back(modules);
+        }
+    }
     HideModuleTabs();
     for (int slot = 1; slot <= TZAVO_Info::SlotCount; ++slot)
         InitialiseModuleTab(slot);
+    for (QTabWidget* modules : hidden)
+        modules->show();
 }
 
 namespace

@@ -1,11 +1,43 @@
 #include "core/uChannelStorage.h"
 
+#include "platform/LargeArrays.h"
+
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <malloc.h>
 #include <memory>
 #include <set>
 #include <utility>
+
+namespace
+{
+// The VmFlags of the mapping that holds address, or "" when none does.
+QByteArray mappingFlagsAt(std::uintptr_t address)
+{
+    QFile maps(QStringLiteral("/proc/self/smaps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    bool inside = false;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype dash = line.indexOf('-');
+        const qsizetype space = line.indexOf(' ');
+        if (dash > 0 && space > dash && !line.left(space).contains(':')) {
+            bool ok1 = false, ok2 = false;
+            const auto start = line.left(dash).toULongLong(&ok1, 16);
+            const auto end = line.mid(dash + 1, space - dash - 1).toULongLong(&ok2, 16);
+            inside = ok1 && ok2 && address >= start && address < end;
+        } else if (inside && line.startsWith("VmFlags:")) {
+            return line.mid(8) + ' ';
+        }
+    }
+    return {};
+}
+} // namespace
 
 TEST(ChannelStorage, ReadsOutsideASlotOrArrayGiveZero)
 {
@@ -281,4 +313,27 @@ TEST(ChannelStorage, SharedSlotsCopyOnTheFirstWrite)
     other.SetValue(1, 2, 7.0);
     EXPECT_EQ(channel->GetValue(0, 2), 5.0);
     EXPECT_EQ(other.GetValue(1, 2), 7.0);
+}
+
+// The heap hands a run array's memory out again in small blocks once the array goes; huge-page advice left on
+// it would bring in 2 MiB at the first touch of each.
+TEST(ChannelStorage, AReleasedRunArrayTakesItsHugePageAdviceAlong)
+{
+    // On the heap, where freed memory stays mapped, with a block after it so that it is not given back.
+    (void)mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    TStandardChannelInfo_Double channel(4);
+    constexpr qint64 Count = qint64(6) << 20 >> 3;
+    ASSERT_TRUE(channel.SetLength(1, Count));
+    void* after = std::malloc(64);
+    double* data = channel.Data[1].data();
+    LargeArrays::AdviseHugePages(data, size_t(Count) * sizeof(double));
+    constexpr std::uintptr_t Huge = std::uintptr_t(2) << 20;
+    const std::uintptr_t piece = (reinterpret_cast<std::uintptr_t>(data) + Huge - 1) & ~(Huge - 1);
+    const QByteArray advised = mappingFlagsAt(piece);
+    ASSERT_TRUE(channel.SetLength(1, 0));
+    const QByteArray released = mappingFlagsAt(piece);
+    std::free(after);
+    if (!advised.contains(" hg "))
+        GTEST_SKIP() << "no huge pages here";
+    EXPECT_FALSE(released.contains(" hg ")) << released.constData();
 }

@@ -155,10 +155,10 @@ TEST(LoggingFrames, TheLogRateWarningTurnsRedAfterTheFirstItem)
     frame.ShowCode(0);
     frame.LogRate_ComboBox()->setCurrentIndex(1);
     EXPECT_EQ(log.LogRate, 1);
-    EXPECT_TRUE(frame.LogRateWarning_Label()->styleSheet().contains(QLatin1String("red")));
+    EXPECT_EQ(frame.LogRateWarning_Label()->palette().color(QPalette::WindowText), QColor(Qt::red));
     frame.LogRate_ComboBox()->setCurrentIndex(0);
     EXPECT_EQ(log.LogRate, 0);
-    EXPECT_TRUE(frame.LogRateWarning_Label()->styleSheet().contains(QLatin1String("black")));
+    EXPECT_EQ(frame.LogRateWarning_Label()->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 class GPSFrameTest : public SetupFormTest
