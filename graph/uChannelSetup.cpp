@@ -5,6 +5,7 @@
 
 #include "core/uSnapToMonitor.h"
 #include "platform/Dialogs.h"
+#include "platform/GridFit.h"
 #include "platform/Translations.h"
 
 #include <QColorDialog>
@@ -136,6 +137,8 @@ void TChannelSetup::fillChannels()
     }
     m_channels->setColumnWidth(CName, 160);
     m_channels->setColumnWidth(CAxis, 160);
+    // Channel names, units and axis titles of other languages are longer.
+    GridFit::Fit(*m_channels);
     m_filling = false;
 }
 
@@ -164,6 +167,7 @@ void TChannelSetup::fillAxes()
         m_axes->setCellWidget(row, APosition, side);
     }
     m_axes->setColumnWidth(ATitle, 160);
+    GridFit::Fit(*m_axes);
     m_filling = false;
 }
 
