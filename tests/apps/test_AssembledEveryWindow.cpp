@@ -374,6 +374,12 @@ TEST_F(EveryWindowProgram, NoWindowShowsAnEnglishTextInFrench)
     };
     walkZavoTools(Translations::French, visit);
     walkSmallPrograms(Translations::French, visit);
+    // The message boxes the walk met on the way.
+    for (const ScriptedDialogs::Call& call : dialogs.calls())
+        if (call.callKind == ScriptedDialogs::CallKind::Message)
+            for (const QString& line : (call.title + QLatin1Char('\n') + call.text).split(QLatin1Char('\n')))
+                if (englishSeen(WindowWalk::readable(line), english, false))
+                    seen << QStringLiteral("message box: ") + line;
 
     seen.removeDuplicates();
     EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char('\n')).toStdString();
