@@ -128,6 +128,28 @@ protected:
             }
     }
 
+    /// Runs open and visits the windows it shows; then, for each of them, the dialogs its items named in
+    /// items open, and closes it.
+    static void visitWithDialogs(const std::function<void()>& open, const Visitor& visit,
+                                 std::initializer_list<const char*> items)
+    {
+        const QSet<QWidget*> before = shownWindows();
+        {
+            ModalVisits modal(visit);
+            open();
+            QCoreApplication::processEvents();
+        }
+        for (QWidget* w : shownWindows())
+            if (!before.contains(w)) {
+                visit(*w);
+                for (const char* item : items)
+                    if (auto* action = w->findChild<QAction*>(QLatin1String(item)))
+                        visitOpened([action] { action->trigger(); }, visit);
+                w->close();
+                QCoreApplication::processEvents();
+            }
+    }
+
     /// Opens every window of ZavoTools in language and visits each.
     void walkZavoTools(int language, const Visitor& visit)
     {
@@ -218,7 +240,7 @@ protected:
                                  "SetMaxSplits_Item", "CustomGraph_Item", "GenerateChannel_Item"}) {
             QAction* action = graph->Item(QLatin1String(item));
             ASSERT_NE(action, nullptr) << item;
-            visitOpened([action] { action->trigger(); }, visit);
+            visitWithDialogs([action] { action->trigger(); }, visit, {"AxisRange_Item"});
         }
         graph->Item(QStringLiteral("Close_Item"))->trigger();
         QCoreApplication::processEvents();
@@ -257,7 +279,7 @@ protected:
     {
         for (TLiveKind kind : {TLiveKind::Numerical, TLiveKind::LineGraph, TLiveKind::LevelBar,
                                TLiveKind::Meter, TLiveKind::Compass, TLiveKind::Text})
-            visitOpened(
+            visitWithDialogs(
                 [&] {
                     main->Item(QStringLiteral("NewWindow_Item"))->trigger();
                     TZAVODataMenu* manager = subsystems.LiveDisplays->Manager();
@@ -271,7 +293,7 @@ protected:
                         if (first) first->close();
                     }
                 },
-                visit);
+                visit, {"LevelAlerts_Item", "Chart_Item"});
     }
 
     /// Opens the coastdown, aquaplaning and module programs' main windows in language and visits each.
@@ -388,7 +410,8 @@ TEST_F(EveryWindowProgram, NoWindowShowsAnEnglishTextInFrench)
           "TRepGen", "TLiveText", "TLiveCompass", "TLiveMeter", "TLiveLineGraph", "TAboutForm", "TConfigDialog",
           "TArrangeWindows", "TMemStore", "TRadiusOfTurn", "TDeviationSetup", "TInternetForm", "TCircuitTrack",
           "TSplitTimes", "TSetSplitNames", "TLoadReport_Form", "TGraphChart", "TGraphGrid", "TGraphCircuit",
-          "TChartSetup", "TChannelSetup", "TPositionCursorStyleForm", "TCustomGraph", "TMathsChannel_Form",
+          "TChartSetup", "TChannelSetup", "TPositionCursorStyleForm", "TCustomGraph", "TCustomRange",
+          "TMathsChannel_Form", "TLiveSetup", "TLiveChartEditor",
           "TKalmanFilter_Form", "TestPrograms::TForm1", "TestPrograms::TAboutForm", "TEnterTestRangeForm",
           "TAlignmentAidForm", "TSampleRateForm", "TZoreredarForm", "Ostrelle::TForm1", "Ostrelle::TAboutForm"})
         EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [expected](const QString& name) {
