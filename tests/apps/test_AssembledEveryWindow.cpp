@@ -197,17 +197,24 @@ protected:
         });
     }
 
+    /// Triggers the main window's item and visits the windows it leaves open, which stay open, and the main
+    /// window, whose navigator now holds their commands.
+    void openFromMain(const char* item, const Visitor& visit)
+    {
+        const QSet<QWidget*> before = shownWindows();
+        trigger(item);
+        QCoreApplication::processEvents();
+        for (QWidget* w : shownWindows())
+            if (!before.contains(w)) visit(*w);
+        visit(*main);
+    }
+
     /// Lap timing on the streaming logger: its track and split times, and the dialogs of its gates menu.
     void walkLapTiming(const Visitor& visit)
     {
-        const QSet<QWidget*> before = shownWindows();
-        trigger("LapTiming_Item");
-        QCoreApplication::processEvents();
+        openFromMain("LapTiming_Item", visit);
         TLapTiming* lapTiming = subsystems.LiveDisplays->LapTiming();
         ASSERT_NE(lapTiming, nullptr);
-        for (QWidget* w : shownWindows())
-            if (!before.contains(w)) visit(*w);
-        visit(*main); // the navigator holds lap timing's commands
         for (const char* item : {"SplitNames", "MaxSplits"})
             visitOpened([&] { lapTiming->MenuItem(QLatin1String(item))->trigger(); }, visit);
         lapTiming->MenuItem(QStringLiteral("CloseRealTimePlot"))->trigger();
@@ -229,14 +236,9 @@ protected:
         visitOpened([&] { trigger("LoadAll_Item"); }, visit);
         ASSERT_GT(GlobalVariables->FileData.GetSampleCount(1), 0);
 
-        const QSet<QWidget*> before = shownWindows();
-        trigger("Graph_Item");
-        QCoreApplication::processEvents();
+        openFromMain("Graph_Item", visit);
         TGraphMenu* graph = subsystems.Graph->Menu();
         ASSERT_NE(graph, nullptr);
-        for (QWidget* w : shownWindows())
-            if (!before.contains(w)) visit(*w);
-        visit(*main);
         for (const char* item : {"ChartSetup_Item", "ChannelSetup_Item", "SplitNames_Item", "SetPosCursorType",
                                  "SetMaxSplits_Item", "CustomGraph_Item", "GenerateChannel_Item"}) {
             QAction* action = graph->Item(QLatin1String(item));
