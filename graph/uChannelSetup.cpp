@@ -5,6 +5,7 @@
 
 #include "core/uSnapToMonitor.h"
 #include "platform/Dialogs.h"
+#include "platform/GridFit.h"
 #include "platform/Translations.h"
 
 #include <QColorDialog>
@@ -134,8 +135,12 @@ void TChannelSetup::fillChannels()
             m_channels->setItem(row, CFirstRun + int(c), colour);
         }
     }
-    m_channels->setColumnWidth(CName, 160);
-    m_channels->setColumnWidth(CAxis, 160);
+    // Each column as wide as its texts in whatever language, the names and axes at least 160: the dialog opens
+    // maximised, so the screen is its width and nothing wider than the texts may take room from the others.
+    m_channels->resizeColumnsToContents();
+    m_channels->setColumnWidth(CName, std::max(160, m_channels->columnWidth(CName)));
+    m_channels->setColumnWidth(CAxis, std::max(160, m_channels->columnWidth(CAxis)));
+    GridFit::WidenColumns(*m_channels);
     m_filling = false;
 }
 
@@ -163,7 +168,9 @@ void TChannelSetup::fillAxes()
         side->setEnabled(slot >= 0);
         m_axes->setCellWidget(row, APosition, side);
     }
-    m_axes->setColumnWidth(ATitle, 160);
+    m_axes->resizeColumnsToContents();
+    m_axes->setColumnWidth(ATitle, std::max(160, m_axes->columnWidth(ATitle)));
+    GridFit::WidenColumns(*m_axes);
     m_filling = false;
 }
 

@@ -23,6 +23,7 @@ namespace
 {
 
 const QColor CursorRowColour(0x80, 0, 0);
+constexpr int GridCheckColumnWidth = 19;
 
 } // namespace
 
@@ -35,6 +36,8 @@ TGraphGrid::TGraphGrid(TGraphMenu& menu) : m_menu(menu)
     layout->addWidget(m_table);
     m_table->horizontalHeader()->hide();
     m_table->verticalHeader()->hide();
+    // The style's least column width is wider than the check boxes': the columns would overrun the view.
+    m_table->horizontalHeader()->setMinimumSectionSize(GridCheckColumnWidth);
     m_table->verticalHeader()->setDefaultSectionSize(21);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -243,7 +246,7 @@ void TGraphGrid::ResizeColumns()
         runs += m_menu.Model().RunExists(r) ? 1 : 0;
     // The viewport already excludes the scroll bar.
     const int b = std::max(30, m_table->viewport()->width() / (2 + runs));
-    m_table->setColumnWidth(CheckColumn, 19);
+    m_table->setColumnWidth(CheckColumn, GridCheckColumnWidth);
     m_table->setColumnWidth(LabelColumn, std::max(40, 2 * b - 21));
     for (int r = 1; r <= RunCount; ++r) {
         const bool loaded = m_menu.Model().RunExists(r);

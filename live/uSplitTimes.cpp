@@ -2,6 +2,7 @@
 
 #include "core/uGlobal_Variables.h"
 #include "core/uSnapToMonitor.h"
+#include "platform/GridFit.h"
 #include "platform/Translations.h"
 
 #include <QApplication>
@@ -51,6 +52,8 @@ TSplitTimes::TSplitTimes(TGlobalVariables& globals, TSplitTimesHooks hooks, QWid
     freezeFirstColumn();
     Retranslate();
     BuildGrid();
+    // Opens showing its captions and first lap whole.
+    resize(std::max(width(), GridFit::FullWidth(*m_grid)), height());
     placeAtCreation();
 }
 
@@ -141,6 +144,8 @@ void TSplitTimes::BuildGrid()
     for (int s = 1; s <= n; ++s)
         setCaption(s + 1, 0, Translations::tr("IDS_SPLIT") + QLatin1Char(' ') + QString::number(s));
     setCaption(n + 2, 0, Translations::tr("IDS_LASTSECTOR"));
+    // The captions of other languages are longer than the English ones.
+    GridFit::WidenColumns(*m_grid);
 }
 
 void TSplitTimes::Retranslate()
@@ -154,6 +159,7 @@ void TSplitTimes::Retranslate()
         setCaption(m_grid->rowCount() - 1, 0, Translations::tr("IDS_LASTSECTOR"));
         for (int c = 1; c < m_grid->columnCount(); ++c)
             setCaption(0, c, Translations::tr("IDS_LAP") + QLatin1Char(' ') + QString::number(c));
+        GridFit::WidenColumns(*m_grid);
     }
 }
 

@@ -322,6 +322,9 @@ bool TZAVODataMenu::EditLevelAlerts(TLiveWindow& window, bool hideRange)
         m_setup = new TLiveSetup(m_hooks.MainWindow);
     QPointer<TLiveSetup> dialog = m_setup;
     const bool accepted = dialog->Run(*record, hideRange);
+    // A dialog on its way out is never handed out again: a second call before the deferred delete runs
+    // (from a nested event loop) would otherwise be deleted under its own exec().
+    m_setup = nullptr;
     if (dialog != nullptr)
         dialog->deleteLater();
     return accepted;

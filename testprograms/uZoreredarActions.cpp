@@ -34,7 +34,7 @@ using Translations::ids;
 
 QString speedUnit(int unit)
 {
-    return unit == 1 ? QStringLiteral("mph") : unit == 2 ? QStringLiteral("knots") : QStringLiteral("km/h");
+    return unit == 1 ? QStringLiteral("mph") : unit == 2 ? ids("IDS_KNOTS") : QStringLiteral("km/h");
 }
 } // namespace
 

@@ -213,7 +213,8 @@ void TZoreredarForm::buildMenus()
     auto* speedGroup = new QActionGroup(speed);
     const std::array<std::pair<const char*, int>, 3> speeds{{{"mph", 1}, {"km/h", 0}, {"knots", 2}}};
     for (const auto& [name, unit] : speeds) {
-        QAction* item = speed->addAction(QLatin1String(name));
+        // km/h and mph read the same in every language; knots do not.
+        QAction* item = speed->addAction(unit == 2 ? ids("IDS_KNOTS") : QLatin1String(name));
         item->setObjectName(QStringLiteral("Speed_%1").arg(unit));
         item->setCheckable(true);
         speedGroup->addAction(item);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -29,6 +30,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
+
+#include <qcustomplot.h>
 
 #include <map>
 
@@ -94,13 +97,28 @@ inline void addModelTexts(QList<Shown>& out, const QAbstractItemModel& model, co
             addText(out, model.headerData(r, Qt::Vertical).toString(), where);
 }
 
-inline void addActionTexts(QList<Shown>& out, const QList<QAction*>& actions, const QObject& where)
+inline void addActionTexts(QList<Shown>& out, const QList<QAction*>& actions, const QObject& where, int depth = 0)
 {
+    constexpr int DeepestMenu = 4;
     for (const QAction* action : actions)
         if (action->isVisible() && !action->isSeparator()) {
             addText(out, action->text(), where);
             if (action->toolTip() != readable(action->text())) addText(out, action->toolTip(), where);
+            // A toolbar's or menu bar's menus open from it: their entries are the window's too.
+            if (action->menu() != nullptr && depth < DeepestMenu)
+                addActionTexts(out, action->menu()->actions(), where, depth + 1);
         }
+}
+
+/// The titles of a chart's axes and text elements.
+inline void addPlotTexts(QList<Shown>& out, const QCustomPlot& plot)
+{
+    for (const QCPAxisRect* rect : plot.axisRects())
+        for (const QCPAxis* axis : rect->axes())
+            if (axis->visible()) addText(out, axis->label(), plot);
+    for (int i = 0; i < plot.plotLayout()->elementCount(); ++i)
+        if (const auto* title = qobject_cast<const QCPTextElement*>(plot.plotLayout()->elementAt(i)))
+            addText(out, title->text(), plot);
 }
 
 /// Every text the window shows, its caption first.
@@ -116,8 +134,11 @@ inline QList<Shown> shownTexts(const QWidget& window)
         addText(out, w->toolTip(), *w);
         if (const auto* label = qobject_cast<const QLabel*>(w))
             addText(out, label->text(), *w);
-        else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
             addText(out, button->text(), *w);
+            if (const auto* tool = qobject_cast<const QToolButton*>(w); tool && tool->menu() && !tool->defaultAction())
+                addActionTexts(out, tool->menu()->actions(), *w);
+        }
         else if (const auto* group = qobject_cast<const QGroupBox*>(w))
             addText(out, group->title(), *w);
         else if (const auto* tabs = qobject_cast<const QTabBar*>(w))
@@ -125,6 +146,10 @@ inline QList<Shown> shownTexts(const QWidget& window)
                 addText(out, tabs->tabText(i), *w);
         else if (const auto* bar = qobject_cast<const QToolBar*>(w))
             addActionTexts(out, bar->actions(), *w);
+        else if (const auto* menuBar = qobject_cast<const QMenuBar*>(w))
+            addActionTexts(out, menuBar->actions(), *w);
+        else if (const auto* plot = qobject_cast<const QCustomPlot*>(w))
+            addPlotTexts(out, *plot);
         else if (const auto* combo = qobject_cast<const QComboBox*>(w))
             for (int i = 0; i < combo->count(); ++i)
                 addText(out, combo->itemText(i), *w);

@@ -1,8 +1,10 @@
 // Every window of the four programs, opened as a user opens them: ZavoTools on a third-generation logger with
 // a multi-function display and a graph display on its module bus (main window, summary, set-up form with its
-// pages, module dialogs, display set-up, bit-timing table, live windows, terminal, report generator), then
-// the coastdown, aquaplaning and module programs. In French no window shows an English text of the
-// catalogues; in every language each window shows its texts whole at its opening size.
+// pages, module dialogs, display set-up, bit-timing table, live windows, terminal, report generator, About,
+// configuration and tools dialogs, lap timing with its gate dialogs), then on a loaded recording (file
+// report, graph windows and the dialogs of the graph's menu, Kalman filter), then the coastdown, aquaplaning
+// and module programs with their dialogs. In French no window shows an English text of the catalogues; in
+// every language each window shows its texts whole at its opening size.
 #include "AssembledProgram.h"
 #include "WindowWalk.h"
 
@@ -11,8 +13,13 @@
 #include "support/SimulatedLoggerMap.h"
 #include "support/SimulatedLoggerProfiles.h"
 #include "support/SimulatedLoggerSettings.h"
+#include "support/TestSupport.h"
 
+#include "core/uInternet.h"
 #include "core/uZAVOSummary.h"
+#include "graph/uGraph.h"
+#include "graph/uGraphService.h"
+#include "live/uLapTiming.h"
 #include "link/uLoggerLinkService.h"
 #include "live/uLiveDisplayService.h"
 #include "live/uLiveWindow.h"
@@ -30,6 +37,8 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -40,12 +49,14 @@ constexpr std::uint32_t WalkGraphDisplaySerial = 303030;
 constexpr std::uint8_t WalkGraphDisplayKind = 30;
 
 using Visitor = std::function<void(QWidget& window)>;
+/// How the walk leaves a modal dialog: Cancel, unless a dialog has another way out.
+using Closer = std::function<void(QDialog& dialog)>;
 
 // Visits each modal dialog that opens while it lives, then closes it: the walk goes on behind it.
 class ModalVisits
 {
 public:
-    explicit ModalVisits(Visitor visit) : m_visit(std::move(visit))
+    explicit ModalVisits(Visitor visit, Closer close = {}) : m_visit(std::move(visit)), m_close(std::move(close))
     {
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
@@ -53,13 +64,17 @@ public:
             if (dialog == nullptr || !dialog->isVisible() || m_done.contains(dialog)) return;
             m_done << dialog;
             m_visit(*dialog);
-            dialog->reject();
+            if (m_close)
+                m_close(*dialog);
+            else
+                dialog->reject();
         });
         m_timer.start();
     }
 
 private:
     Visitor m_visit;
+    Closer m_close;
     QTimer m_timer;
     QList<QPointer<QDialog>> m_done;
 };
@@ -98,7 +113,26 @@ protected:
     }
 
     /// Runs open; visits the modal dialogs it shows and then the windows it left open, and closes them.
-    void visitOpened(const std::function<void()>& open, const Visitor& visit)
+    static void visitOpened(const std::function<void()>& open, const Visitor& visit, const Closer& close = {})
+    {
+        const QSet<QWidget*> before = shownWindows();
+        {
+            ModalVisits modal(visit, close);
+            open();
+            QCoreApplication::processEvents();
+        }
+        for (QWidget* w : shownWindows())
+            if (!before.contains(w)) {
+                visit(*w);
+                w->close();
+                QCoreApplication::processEvents();
+            }
+    }
+
+    /// Runs open and visits the windows it shows; then, for each of them, the dialogs its items named in
+    /// items open, and closes it.
+    static void visitWithDialogs(const std::function<void()>& open, const Visitor& visit,
+                                 std::initializer_list<const char*> items)
     {
         const QSet<QWidget*> before = shownWindows();
         {
@@ -109,6 +143,9 @@ protected:
         for (QWidget* w : shownWindows())
             if (!before.contains(w)) {
                 visit(*w);
+                for (const char* item : items)
+                    if (auto* action = w->findChild<QAction*>(QLatin1String(item)))
+                        visitOpened([action] { action->trigger(); }, visit);
                 w->close();
                 QCoreApplication::processEvents();
             }
@@ -132,6 +169,86 @@ protected:
         walkLiveWindows(visit);
         visitOpened([&] { main->Item(QStringLiteral("Terminal_Item"))->trigger(); }, visit);
         visitOpened([&] { main->Item(QStringLiteral("ppRepGen_Item"))->trigger(); }, visit);
+        walkToolWindows(visit);
+        walkLapTiming(visit);
+        walkFileWindows(visit);
+    }
+
+    void trigger(const char* item)
+    {
+        QAction* action = main->Item(QLatin1String(item));
+        ASSERT_NE(action, nullptr) << item;
+        action->trigger();
+    }
+
+    /// About, the configuration dialogs and the tools menu's own windows.
+    void walkToolWindows(const Visitor& visit)
+    {
+        for (const char* item : {"About_Item", "LoadConfig_Item", "SaveConfig_Item", "ArrangeWindows_Item",
+                                 "MemStore_Item", "RadiusOfTurn_Item", "DeviationSetup_Item"})
+            visitOpened([&] { trigger(item); }, visit);
+        // The telemetry dialog closes through OK only; its advanced page is looked at on the way.
+        visitOpened([&] { trigger("Internet_Item"); }, visit, [&visit](QDialog& dialog) {
+            auto& form = static_cast<TInternetForm&>(dialog);
+            form.Advanced_BtnClick();
+            visit(form);
+            form.BitBtn1Click(); // back from the advanced page
+            form.BitBtn1Click(); // OK with the settings as they were
+        });
+    }
+
+    /// Triggers the main window's item and visits the windows it leaves open, which stay open, and the main
+    /// window, whose navigator now holds their commands.
+    void openFromMain(const char* item, const Visitor& visit)
+    {
+        const QSet<QWidget*> before = shownWindows();
+        trigger(item);
+        QCoreApplication::processEvents();
+        for (QWidget* w : shownWindows())
+            if (!before.contains(w)) visit(*w);
+        visit(*main);
+    }
+
+    /// Lap timing on the streaming logger: its track and split times, and the dialogs of its gates menu.
+    void walkLapTiming(const Visitor& visit)
+    {
+        openFromMain("LapTiming_Item", visit);
+        TLapTiming* lapTiming = subsystems.LiveDisplays->LapTiming();
+        ASSERT_NE(lapTiming, nullptr);
+        for (const char* item : {"SplitNames", "MaxSplits"})
+            visitOpened([&] { lapTiming->MenuItem(QLatin1String(item))->trigger(); }, visit);
+        lapTiming->MenuItem(QStringLiteral("CloseRealTimePlot"))->trigger();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(waitFor([&] { return !subsystems.LiveDisplays->LapTimingOpen(); }));
+    }
+
+    /// Back to the file as source, a recording loaded: the file report, the graph's windows and the dialogs
+    /// of its menu, then the post-processing windows.
+    void walkFileWindows(const Visitor& visit)
+    {
+        trigger("Source_Item");
+        ASSERT_TRUE(waitFor([] { return !GlobalVariables->RealTimeMode; }));
+        QTemporaryDir folder;
+        const QString run = folder.filePath(QStringLiteral("drive.zav"));
+        ASSERT_TRUE(QFile::copy(TestSupport::fixture(QStringLiteral("steady_10hz.zav")), run));
+        dialogs.pushPath(run);
+        visitOpened([&] { trigger("LoadAll_Item"); }, visit);
+        ASSERT_GT(GlobalVariables->FileData.GetSampleCount(1), 0);
+
+        openFromMain("Graph_Item", visit);
+        TGraphMenu* graph = subsystems.Graph->Menu();
+        ASSERT_NE(graph, nullptr);
+        for (const char* item : {"ChartSetup_Item", "ChannelSetup_Item", "SplitNames_Item", "SetPosCursorType",
+                                 "SetMaxSplits_Item", "CustomGraph_Item", "GenerateChannel_Item"}) {
+            QAction* action = graph->Item(QLatin1String(item));
+            ASSERT_NE(action, nullptr) << item;
+            visitWithDialogs([action] { action->trigger(); }, visit, {"AxisRange_Item"});
+        }
+        graph->Item(QStringLiteral("Close_Item"))->trigger();
+        QCoreApplication::processEvents();
+        for (const char* item : {"ppKalman_Item", "BodyChannel_Item"})
+            visitOpened([&] { trigger(item); }, visit);
     }
 
     void walkSetupForm(const Visitor& visit)
@@ -165,7 +282,7 @@ protected:
     {
         for (TLiveKind kind : {TLiveKind::Numerical, TLiveKind::LineGraph, TLiveKind::LevelBar,
                                TLiveKind::Meter, TLiveKind::Compass, TLiveKind::Text})
-            visitOpened(
+            visitWithDialogs(
                 [&] {
                     main->Item(QStringLiteral("NewWindow_Item"))->trigger();
                     TZAVODataMenu* manager = subsystems.LiveDisplays->Manager();
@@ -179,7 +296,7 @@ protected:
                         if (first) first->close();
                     }
                 },
-                visit);
+                visit, {"LevelAlerts_Item", "Chart_Item"});
     }
 
     /// Opens the coastdown, aquaplaning and module programs' main windows in language and visits each.
@@ -203,6 +320,11 @@ protected:
             form->show();
             QCoreApplication::processEvents();
             visit(*form);
+            for (const char* item : {"About_Item", "CustomTestRange_Item", "AlignmentAid_Item"})
+                if (auto* action = form->findChild<QAction*>(QLatin1String(item)))
+                    visitOpened([action] { action->trigger(); }, visit);
+            if (auto* coastdown = qobject_cast<TestPrograms::TForm1*>(form.get()))
+                visitOpened([coastdown] { (void)coastdown->AskSampleRate(); }, visit);
         }
         QCoreApplication::setApplicationName(QLatin1String(Ostrelle::TOstrelleProgram::Title));
         ASSERT_TRUE(Translations::load(language));
@@ -211,6 +333,9 @@ protected:
             program.Form().show();
             QCoreApplication::processEvents();
             visit(program.Form());
+            QAction* about = program.Form().findChild<QAction*>(QStringLiteral("About_Item"));
+            ASSERT_NE(about, nullptr);
+            visitOpened([about] { about->trigger(); }, visit);
         }
         QCoreApplication::setApplicationName(name);
     }
@@ -274,13 +399,24 @@ TEST_F(EveryWindowProgram, NoWindowShowsAnEnglishTextInFrench)
     };
     walkZavoTools(Translations::French, visit);
     walkSmallPrograms(Translations::French, visit);
+    // The message boxes the walk met on the way.
+    for (const ScriptedDialogs::Call& call : dialogs.calls())
+        if (call.callKind == ScriptedDialogs::CallKind::Message)
+            for (const QString& line : (call.title + QLatin1Char('\n') + call.text).split(QLatin1Char('\n')))
+                if (englishSeen(WindowWalk::readable(line), english, false))
+                    seen << QStringLiteral("message box: ") + line;
 
     seen.removeDuplicates();
     EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char('\n')).toStdString();
     for (const char* expected :
          {"TZAVOSummaryForm", "TMFDSetup", "TVCISetup", "TADC42Setup", "TCANBaudRateCalc", "TTerminalForm",
-          "TRepGen", "TLiveText", "TLiveCompass", "TLiveMeter", "TLiveLineGraph", "TestPrograms::TForm1",
-          "TZoreredarForm", "Ostrelle::TForm1"})
+          "TRepGen", "TLiveText", "TLiveCompass", "TLiveMeter", "TLiveLineGraph", "TAboutForm", "TConfigDialog",
+          "TArrangeWindows", "TMemStore", "TRadiusOfTurn", "TDeviationSetup", "TInternetForm", "TCircuitTrack",
+          "TSplitTimes", "TSetSplitNames", "TLoadReport_Form", "TGraphChart", "TGraphGrid", "TGraphCircuit",
+          "TChartSetup", "TChannelSetup", "TPositionCursorStyleForm", "TCustomGraph", "TCustomRange",
+          "TMathsChannel_Form", "TLiveSetup", "TLiveChartEditor",
+          "TKalmanFilter_Form", "TestPrograms::TForm1", "TestPrograms::TAboutForm", "TEnterTestRangeForm",
+          "TAlignmentAidForm", "TSampleRateForm", "TZoreredarForm", "Ostrelle::TForm1", "Ostrelle::TAboutForm"})
         EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [expected](const QString& name) {
             return name.endsWith(QLatin1String(expected));
         })) << expected;
@@ -298,9 +434,14 @@ TEST_P(EveryWindowInEachLanguage, EveryWindowShowsItsTextsWholeAtItsOpeningSize)
     QStringList cut;
     const Visitor visit = [&](QWidget& window) {
         QCoreApplication::processEvents();
+        // A window that opens as wide as the screen cannot open wider: on the small test screen its grid may
+        // scroll sideways, each text in it still whole.
+        const bool screenWide = window.screen() != nullptr &&
+                                window.frameGeometry().width() >= window.screen()->availableGeometry().width();
         for (const WindowWalk::Shown& shown : WindowWalk::cutTexts(window))
-            cut << window.metaObject()->className() + QStringLiteral(": ") + shown.Where +
-                       QStringLiteral(": ") + shown.Text;
+            if (!(screenWide && shown.Text.startsWith(QLatin1String("columns ("))))
+                cut << window.metaObject()->className() + QStringLiteral(": ") + shown.Where +
+                           QStringLiteral(": ") + shown.Text;
     };
     walkZavoTools(GetParam(), visit);
     walkSmallPrograms(GetParam(), visit);
