@@ -3,8 +3,9 @@
 // pages, module dialogs, display set-up, bit-timing table, live windows, terminal, report generator, About,
 // configuration and tools dialogs, lap timing with its gate dialogs), then on a loaded recording (file
 // report, graph windows and the dialogs of the graph's menu, Kalman filter), then the coastdown, aquaplaning
-// and module programs with their dialogs. In French no window shows an English text of the catalogues; in
-// every language each window shows its texts whole at its opening size.
+// and module programs with their dialogs (the aquaplaning program's status window on a logger of its own). In
+// French no window shows an English text of the catalogues; in every language each window shows its texts
+// whole at its opening size.
 #include "AssembledProgram.h"
 #include "WindowWalk.h"
 
@@ -304,6 +305,8 @@ protected:
     {
         const QString name = QCoreApplication::applicationName();
         qputenv("ZAVO_NO_SPLASH", "1");
+        // The aquaplaning program's own logger: its satellites let the test lines be set.
+        SimulatedLogger aquaplaningLogger;
         for (const char* title : {"Ravurazez", "ZoreRedar"}) {
             QCoreApplication::setApplicationName(QLatin1String(title));
             ASSERT_TRUE(Translations::load(language));
@@ -313,6 +316,7 @@ protected:
                 coastdown->StartUp();
                 form = std::move(coastdown);
             } else {
+                storeSetting(QStringLiteral("CommPortPath"), aquaplaningLogger.devicePath());
                 auto aquaplaning = std::make_unique<TestPrograms::TZoreredarForm>();
                 aquaplaning->StartUp();
                 form = std::move(aquaplaning);
@@ -325,6 +329,8 @@ protected:
                     visitOpened([action] { action->trigger(); }, visit);
             if (auto* coastdown = qobject_cast<TestPrograms::TForm1*>(form.get()))
                 visitOpened([coastdown] { (void)coastdown->AskSampleRate(); }, visit);
+            if (auto* aquaplaning = qobject_cast<TestPrograms::TZoreredarForm*>(form.get()))
+                walkStatusWindow(*aquaplaning, aquaplaningLogger, visit);
         }
         QCoreApplication::setApplicationName(QLatin1String(Ostrelle::TOstrelleProgram::Title));
         ASSERT_TRUE(Translations::load(language));
@@ -338,6 +344,27 @@ protected:
             visitOpened([about] { about->trigger(); }, visit);
         }
         QCoreApplication::setApplicationName(name);
+    }
+
+    /// "Set Test Lines" on a stream with satellites enough: the status window that guides the driver, which
+    /// the walk closes (the lines cancelled).
+    static void walkStatusWindow(TestPrograms::TZoreredarForm& form, SimulatedLogger& logger, const Visitor& visit)
+    {
+        constexpr int FewestSatellites = 4;
+        logger.startStream(20);
+        ASSERT_TRUE(waitFor([&] { return form.Comms().Satellites >= FewestSatellites; }, 10000));
+        TestPrograms::TStatusForm& status = form.StatusWindow();
+        visitOpened(
+            [&] {
+                QPushButton* setLines = form.findChild<QPushButton*>(QStringLiteral("SetTestLinesButton"));
+                ASSERT_NE(setLines, nullptr);
+                setLines->click();
+                ASSERT_TRUE(waitFor([&] { return status.isVisible() && !status.Panel->text().isEmpty(); }, 10000));
+            },
+            visit);
+        logger.stopStream();
+        EXPECT_FALSE(status.isVisible());
+        EXPECT_TRUE(form.isVisible());
     }
 
     static constexpr int OtherBaudRateTag = 4;
@@ -416,7 +443,8 @@ TEST_F(EveryWindowProgram, NoWindowShowsAnEnglishTextInFrench)
           "TChartSetup", "TChannelSetup", "TPositionCursorStyleForm", "TCustomGraph", "TCustomRange",
           "TMathsChannel_Form", "TLiveSetup", "TLiveChartEditor",
           "TKalmanFilter_Form", "TestPrograms::TForm1", "TestPrograms::TAboutForm", "TEnterTestRangeForm",
-          "TAlignmentAidForm", "TSampleRateForm", "TZoreredarForm", "Ostrelle::TForm1", "Ostrelle::TAboutForm"})
+          "TAlignmentAidForm", "TSampleRateForm", "TZoreredarForm", "TStatusForm", "Ostrelle::TForm1",
+          "Ostrelle::TAboutForm"})
         EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [expected](const QString& name) {
             return name.endsWith(QLatin1String(expected));
         })) << expected;
