@@ -252,6 +252,56 @@ protected:
             visitOpened([&] { trigger(item); }, visit);
     }
 
+    /// Editions 1 and 2 on a loaded recording: the graph's G circle and the custom acceleration and
+    /// deceleration tests' set-up, and in edition 1 the drift windows that a replay shows.
+    void walkEditionWindows(int language, const Visitor& visit)
+    {
+        for (int edition : {1, 2}) {
+            main->SetServices({});
+            subsystems.Free();
+            main.reset();
+            options.Title = ZavoToolsStart({QStringLiteral("--edition"), QString::number(edition)}).Title;
+            ASSERT_TRUE(Translations::load(language));
+            start();
+            ASSERT_EQ(GlobalVariables->Constants.Edition, edition);
+            QTemporaryDir folder;
+            const QString run = folder.filePath(QStringLiteral("drive.zav"));
+            ASSERT_TRUE(QFile::copy(TestSupport::fixture(QStringLiteral("steady_10hz.zav")), run));
+            dialogs.pushPath(run);
+            visitOpened([&] { trigger("LoadAll_Item"); }, visit);
+            openFromMain("Graph_Item", visit);
+            TGraphMenu* graph = subsystems.Graph->Menu();
+            ASSERT_NE(graph, nullptr);
+            const auto item = [graph](const char* name) {
+                return graph->PopupMenu()->findChild<QAction*>(QLatin1String(name));
+            };
+            for (const char* name : {"CustomGraph_Item", "KSAccelCustom_Item", "KSDecelCustom_Item"}) {
+                QAction* action = item(name);
+                ASSERT_NE(action, nullptr) << name;
+                visitOpened([action] { action->trigger(); }, visit);
+            }
+            if (edition == 1) {
+                QAction* replay = item("Replay_Item");
+                ASSERT_NE(replay, nullptr);
+                const QSet<QWidget*> before = shownWindows();
+                replay->trigger();
+                QCoreApplication::processEvents();
+                replay->trigger(); // stops the replay; its windows stay
+                QList<QWidget*> drift;
+                for (QWidget* w : shownWindows())
+                    if (!before.contains(w)) drift << w;
+                EXPECT_EQ(drift.size(), 3);
+                for (QWidget* w : drift) {
+                    visit(*w);
+                    w->close();
+                }
+                QCoreApplication::processEvents();
+            }
+            graph->Item(QStringLiteral("Close_Item"))->trigger();
+            QCoreApplication::processEvents();
+        }
+    }
+
     void walkSetupForm(const Visitor& visit)
     {
         main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
@@ -425,6 +475,7 @@ TEST_F(EveryWindowProgram, NoWindowShowsAnEnglishTextInFrench)
                 seen << QStringLiteral("TZAVOSummaryForm: ") + shown.Text;
     };
     walkZavoTools(Translations::French, visit);
+    walkEditionWindows(Translations::French, visit);
     walkSmallPrograms(Translations::French, visit);
     // The message boxes the walk met on the way.
     for (const ScriptedDialogs::Call& call : dialogs.calls())
@@ -443,8 +494,8 @@ TEST_F(EveryWindowProgram, NoWindowShowsAnEnglishTextInFrench)
           "TChartSetup", "TChannelSetup", "TPositionCursorStyleForm", "TCustomGraph", "TCustomRange",
           "TMathsChannel_Form", "TLiveSetup", "TLiveChartEditor",
           "TKalmanFilter_Form", "TestPrograms::TForm1", "TestPrograms::TAboutForm", "TEnterTestRangeForm",
-          "TAlignmentAidForm", "TSampleRateForm", "TZoreredarForm", "TStatusForm", "Ostrelle::TForm1",
-          "Ostrelle::TAboutForm"})
+          "TAlignmentAidForm", "TSampleRateForm", "TZoreredarForm", "TStatusForm", "TKSCustomTestSetup",
+          "TDriftResults", "TDriftG", "TDriftCar", "Ostrelle::TForm1", "Ostrelle::TAboutForm"})
         EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [expected](const QString& name) {
             return name.endsWith(QLatin1String(expected));
         })) << expected;
@@ -472,6 +523,7 @@ TEST_P(EveryWindowInEachLanguage, EveryWindowShowsItsTextsWholeAtItsOpeningSize)
                            QStringLiteral(": ") + shown.Text;
     };
     walkZavoTools(GetParam(), visit);
+    walkEditionWindows(GetParam(), visit);
     walkSmallPrograms(GetParam(), visit);
     cut.removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
