@@ -2,7 +2,8 @@
 // a multi-function display and a graph display on its module bus (main window, summary, set-up form with its
 // pages, module dialogs, display set-up, bit-timing table, live windows, terminal, report generator, About,
 // configuration and tools dialogs, lap timing with its gate dialogs), then on a loaded recording (file
-// report, graph windows and the dialogs of the graph's menu, Kalman filter), then the coastdown, aquaplaning
+// report, graph windows, the dialogs of the graph's menu and its measure results, Kalman filter; the drift
+// windows, G circle and custom test set-up of editions 1 and 2), then the coastdown, aquaplaning
 // and module programs with their dialogs (the aquaplaning program's status window on a logger of its own). In
 // French no window shows an English text of the catalogues; in every language each window shows its texts
 // whole at its opening size.
@@ -40,6 +41,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -246,6 +248,20 @@ protected:
             ASSERT_NE(action, nullptr) << item;
             visitWithDialogs([action] { action->trigger(); }, visit, {"AxisRange_Item"});
         }
+        // The figures between two points picked on the chart.
+        visitOpened(
+            [&] {
+                graph->Item(QStringLiteral("Measure_Item"))->trigger();
+                QWidget* chart = nullptr;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->inherits("TGraphChart")) chart = w;
+                ASSERT_NE(chart, nullptr);
+                for (int sample : {10, 40}) {
+                    graph->MoveCursorToSample(sample);
+                    QTest::keyClick(chart, Qt::Key_Space);
+                }
+            },
+            visit);
         graph->Item(QStringLiteral("Close_Item"))->trigger();
         QCoreApplication::processEvents();
         for (const char* item : {"ppKalman_Item", "BodyChannel_Item"})
@@ -495,7 +511,7 @@ TEST_F(EveryWindowProgram, NoWindowShowsAnEnglishTextInFrench)
           "TMathsChannel_Form", "TLiveSetup", "TLiveChartEditor",
           "TKalmanFilter_Form", "TestPrograms::TForm1", "TestPrograms::TAboutForm", "TEnterTestRangeForm",
           "TAlignmentAidForm", "TSampleRateForm", "TZoreredarForm", "TStatusForm", "TKSCustomTestSetup",
-          "TDriftResults", "TDriftG", "TDriftCar", "Ostrelle::TForm1", "Ostrelle::TAboutForm"})
+          "TGraphMeasure", "TDriftResults", "TDriftG", "TDriftCar", "Ostrelle::TForm1", "Ostrelle::TAboutForm"})
         EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [expected](const QString& name) {
             return name.endsWith(QLatin1String(expected));
         })) << expected;
