@@ -1,5 +1,6 @@
 #include "uDriftResults.h"
 
+#include "platform/GridFit.h"
 #include "platform/Translations.h"
 
 #include <QHeaderView>
@@ -73,6 +74,19 @@ void TDriftResults::layOutTitles()
     title(0, 0, QString());
     for (int c = 1; c < Columns; ++c) title(c, 0, Translations::tr("IDS_SECTOR") + QLatin1Char(' ') + QString::number(c));
     title(0, 4, QString());
+    // The widening above leaves no room for a cell's margins; the grid never scrolls, so the window grows
+    // with its columns.
+    const auto columnsWidth = [this] {
+        int sum = 0;
+        for (int c = 0; c < Columns; ++c) sum += m_grid->columnWidth(c);
+        return sum;
+    };
+    const int before = columnsWidth();
+    GridFit::WidenColumns(*m_grid);
+    if (const int grown = columnsWidth() - before; grown > 0) {
+        setMinimumWidth(minimumWidth() + grown);
+        resize(width() + grown, height());
+    }
 }
 
 void TDriftResults::SetSectorRunning(int sector, bool running)

@@ -8,6 +8,7 @@
 #include "platform/SafeSave.h"
 #include "core/uUnitConversion.h"
 #include "platform/Dialogs.h"
+#include "platform/GridFit.h"
 #include "platform/Translations.h"
 
 #include <QCloseEvent>
@@ -26,6 +27,9 @@ namespace
 {
 
 constexpr int WindowWidth = 685;
+constexpr int FirstColumnWidth = 170;
+constexpr int FigureColumnWidth = 80;
+constexpr int DesignedColumnsWidth = FirstColumnWidth + (TGraphMeasure::ColumnCount - 1) * FigureColumnWidth;
 constexpr QRgb TitleRowColour = 0xE5E5E5;
 constexpr int SatelliteSlots[] = {6, 7, 8};
 constexpr int UtcTimeSlot = 1;
@@ -128,6 +132,22 @@ void TGraphMeasure::build()
     // A main run alone needs no tabs.
     m_pages->tabBar()->setVisible(m_pages->count() > 1);
     m_pages->setCurrentIndex(0);
+    fitWidth();
+}
+
+void TGraphMeasure::fitWidth()
+{
+    // The designed width holds the designed columns; titles longer than them widen their column and the window.
+    int widest = DesignedColumnsWidth;
+    for (QTableWidget* grid : m_grids)
+        if (grid) {
+            GridFit::WidenColumns(*grid);
+            int columns = 0;
+            for (int c = 0; c < ColumnCount; ++c)
+                columns += grid->columnWidth(c);
+            widest = std::max(widest, columns);
+        }
+    setFixedWidth(WindowWidth + widest - DesignedColumnsWidth);
 }
 
 void TGraphMeasure::buildRun(int run)
@@ -146,9 +166,9 @@ void TGraphMeasure::buildRun(int run)
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(20);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setColumnWidth(0, 170);
+    grid->setColumnWidth(0, FirstColumnWidth);
     for (int c = 1; c < ColumnCount; ++c)
-        grid->setColumnWidth(c, 80);
+        grid->setColumnWidth(c, FigureColumnWidth);
     for (int c = 0; c < ColumnCount; ++c)
         grid->setItem(0, c, textItem(QString(), true));
     const QString header = m_menu.Grid()
@@ -197,7 +217,7 @@ void TGraphMeasure::Retranslate()
     for (QAction* item : MenuActions())
         item->setText(Translations::tr(item->property(TextKey).toByteArray().constData()));
     for (int r = 1; r <= RunCount; ++r)
-        writeTitles(r);
+        writeTitles(r);    fitWidth();
 }
 
 QString TGraphMeasure::cell(int row, int column) const

@@ -53,6 +53,7 @@ private:
     QMenuBar* m_bar = nullptr;
     void build();
     void buildRun(int run);
+    void fitWidth();
     void writeTitles(int run);
     QString cell(int row, int column) const;
 

@@ -2,9 +2,11 @@
 // a multi-function display and a graph display on its module bus (main window, summary, set-up form with its
 // pages, module dialogs, display set-up, bit-timing table, live windows, terminal, report generator, About,
 // configuration and tools dialogs, lap timing with its gate dialogs), then on a loaded recording (file
-// report, graph windows and the dialogs of the graph's menu, Kalman filter), then the coastdown, aquaplaning
-// and module programs with their dialogs. In French no window shows an English text of the catalogues; in
-// every language each window shows its texts whole at its opening size.
+// report, graph windows, the dialogs of the graph's menu and its measure results, Kalman filter; the drift
+// windows, G circle and custom test set-up of editions 1 and 2), then the coastdown, aquaplaning
+// and module programs with their dialogs (the aquaplaning program's status window on a logger of its own). In
+// French no window shows an English text of the catalogues; in every language each window shows its texts
+// whole at its opening size.
 #include "AssembledProgram.h"
 #include "WindowWalk.h"
 
@@ -39,6 +41,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -245,10 +248,74 @@ protected:
             ASSERT_NE(action, nullptr) << item;
             visitWithDialogs([action] { action->trigger(); }, visit, {"AxisRange_Item"});
         }
+        // The figures between two points picked on the chart.
+        visitOpened(
+            [&] {
+                graph->Item(QStringLiteral("Measure_Item"))->trigger();
+                QWidget* chart = nullptr;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->inherits("TGraphChart")) chart = w;
+                ASSERT_NE(chart, nullptr);
+                for (int sample : {10, 40}) {
+                    graph->MoveCursorToSample(sample);
+                    QTest::keyClick(chart, Qt::Key_Space);
+                }
+            },
+            visit);
         graph->Item(QStringLiteral("Close_Item"))->trigger();
         QCoreApplication::processEvents();
         for (const char* item : {"ppKalman_Item", "BodyChannel_Item"})
             visitOpened([&] { trigger(item); }, visit);
+    }
+
+    /// Editions 1 and 2 on a loaded recording: the graph's G circle and the custom acceleration and
+    /// deceleration tests' set-up, and in edition 1 the drift windows that a replay shows.
+    void walkEditionWindows(int language, const Visitor& visit)
+    {
+        for (int edition : {1, 2}) {
+            main->SetServices({});
+            subsystems.Free();
+            main.reset();
+            options.Title = ZavoToolsStart({QStringLiteral("--edition"), QString::number(edition)}).Title;
+            ASSERT_TRUE(Translations::load(language));
+            start();
+            ASSERT_EQ(GlobalVariables->Constants.Edition, edition);
+            QTemporaryDir folder;
+            const QString run = folder.filePath(QStringLiteral("drive.zav"));
+            ASSERT_TRUE(QFile::copy(TestSupport::fixture(QStringLiteral("steady_10hz.zav")), run));
+            dialogs.pushPath(run);
+            visitOpened([&] { trigger("LoadAll_Item"); }, visit);
+            openFromMain("Graph_Item", visit);
+            TGraphMenu* graph = subsystems.Graph->Menu();
+            ASSERT_NE(graph, nullptr);
+            const auto item = [graph](const char* name) {
+                return graph->PopupMenu()->findChild<QAction*>(QLatin1String(name));
+            };
+            for (const char* name : {"CustomGraph_Item", "KSAccelCustom_Item", "KSDecelCustom_Item"}) {
+                QAction* action = item(name);
+                ASSERT_NE(action, nullptr) << name;
+                visitOpened([action] { action->trigger(); }, visit);
+            }
+            if (edition == 1) {
+                QAction* replay = item("Replay_Item");
+                ASSERT_NE(replay, nullptr);
+                const QSet<QWidget*> before = shownWindows();
+                replay->trigger();
+                QCoreApplication::processEvents();
+                replay->trigger(); // stops the replay; its windows stay
+                QList<QWidget*> drift;
+                for (QWidget* w : shownWindows())
+                    if (!before.contains(w)) drift << w;
+                EXPECT_EQ(drift.size(), 3);
+                for (QWidget* w : drift) {
+                    visit(*w);
+                    w->close();
+                }
+                QCoreApplication::processEvents();
+            }
+            graph->Item(QStringLiteral("Close_Item"))->trigger();
+            QCoreApplication::processEvents();
+        }
     }
 
     void walkSetupForm(const Visitor& visit)
@@ -304,6 +371,8 @@ protected:
     {
         const QString name = QCoreApplication::applicationName();
         qputenv("ZAVO_NO_SPLASH", "1");
+        // The aquaplaning program's own logger: its satellites let the test lines be set.
+        SimulatedLogger aquaplaningLogger;
         for (const char* title : {"Ravurazez", "ZoreRedar"}) {
             QCoreApplication::setApplicationName(QLatin1String(title));
             ASSERT_TRUE(Translations::load(language));
@@ -313,6 +382,7 @@ protected:
                 coastdown->StartUp();
                 form = std::move(coastdown);
             } else {
+                storeSetting(QStringLiteral("CommPortPath"), aquaplaningLogger.devicePath());
                 auto aquaplaning = std::make_unique<TestPrograms::TZoreredarForm>();
                 aquaplaning->StartUp();
                 form = std::move(aquaplaning);
@@ -325,6 +395,8 @@ protected:
                     visitOpened([action] { action->trigger(); }, visit);
             if (auto* coastdown = qobject_cast<TestPrograms::TForm1*>(form.get()))
                 visitOpened([coastdown] { (void)coastdown->AskSampleRate(); }, visit);
+            if (auto* aquaplaning = qobject_cast<TestPrograms::TZoreredarForm*>(form.get()))
+                walkStatusWindow(*aquaplaning, aquaplaningLogger, visit);
         }
         QCoreApplication::setApplicationName(QLatin1String(Ostrelle::TOstrelleProgram::Title));
         ASSERT_TRUE(Translations::load(language));
@@ -338,6 +410,27 @@ protected:
             visitOpened([about] { about->trigger(); }, visit);
         }
         QCoreApplication::setApplicationName(name);
+    }
+
+    /// "Set Test Lines" on a stream with satellites enough: the status window that guides the driver, which
+    /// the walk closes (the lines cancelled).
+    static void walkStatusWindow(TestPrograms::TZoreredarForm& form, SimulatedLogger& logger, const Visitor& visit)
+    {
+        constexpr int FewestSatellites = 4;
+        logger.startStream(20);
+        ASSERT_TRUE(waitFor([&] { return form.Comms().Satellites >= FewestSatellites; }, 10000));
+        TestPrograms::TStatusForm& status = form.StatusWindow();
+        visitOpened(
+            [&] {
+                QPushButton* setLines = form.findChild<QPushButton*>(QStringLiteral("SetTestLinesButton"));
+                ASSERT_NE(setLines, nullptr);
+                setLines->click();
+                ASSERT_TRUE(waitFor([&] { return status.isVisible() && !status.Panel->text().isEmpty(); }, 10000));
+            },
+            visit);
+        logger.stopStream();
+        EXPECT_FALSE(status.isVisible());
+        EXPECT_TRUE(form.isVisible());
     }
 
     static constexpr int OtherBaudRateTag = 4;
@@ -398,6 +491,7 @@ TEST_F(EveryWindowProgram, NoWindowShowsAnEnglishTextInFrench)
                 seen << QStringLiteral("TZAVOSummaryForm: ") + shown.Text;
     };
     walkZavoTools(Translations::French, visit);
+    walkEditionWindows(Translations::French, visit);
     walkSmallPrograms(Translations::French, visit);
     // The message boxes the walk met on the way.
     for (const ScriptedDialogs::Call& call : dialogs.calls())
@@ -416,7 +510,8 @@ TEST_F(EveryWindowProgram, NoWindowShowsAnEnglishTextInFrench)
           "TChartSetup", "TChannelSetup", "TPositionCursorStyleForm", "TCustomGraph", "TCustomRange",
           "TMathsChannel_Form", "TLiveSetup", "TLiveChartEditor",
           "TKalmanFilter_Form", "TestPrograms::TForm1", "TestPrograms::TAboutForm", "TEnterTestRangeForm",
-          "TAlignmentAidForm", "TSampleRateForm", "TZoreredarForm", "Ostrelle::TForm1", "Ostrelle::TAboutForm"})
+          "TAlignmentAidForm", "TSampleRateForm", "TZoreredarForm", "TStatusForm", "TKSCustomTestSetup",
+          "TGraphMeasure", "TDriftResults", "TDriftG", "TDriftCar", "Ostrelle::TForm1", "Ostrelle::TAboutForm"})
         EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [expected](const QString& name) {
             return name.endsWith(QLatin1String(expected));
         })) << expected;
@@ -444,6 +539,7 @@ TEST_P(EveryWindowInEachLanguage, EveryWindowShowsItsTextsWholeAtItsOpeningSize)
                            QStringLiteral(": ") + shown.Text;
     };
     walkZavoTools(GetParam(), visit);
+    walkEditionWindows(GetParam(), visit);
     walkSmallPrograms(GetParam(), visit);
     cut.removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();

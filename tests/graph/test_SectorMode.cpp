@@ -298,12 +298,14 @@ TEST(DriftResultsWindow, GermanTitlesWidenTheFirstColumnAndTheWindow)
     TDriftResults german(TDriftPlacement{}, false, nullptr);
     (void)Translations::load(Translations::English);
     TDriftResults english(TDriftPlacement{}, false, nullptr);
-    // Wide enough for the longest title; the first title too wide for 100 pixels sets it to its width + 100.
+    // Wide enough for the longest title with the cell's margins; the first title too wide for 100 pixels sets
+    // it to its width + 100 at least.
     QFont bold = german.Grid()->font();
     bold.setBold(true);
+    constexpr int CellMargins = 6;
     EXPECT_GE(german.Grid()->columnWidth(0),
-              QFontMetrics(bold).horizontalAdvance(QStringLiteral("Durchschnittsgeschwindigkeit")));
-    EXPECT_EQ(german.Grid()->columnWidth(0), QFontMetrics(bold).horizontalAdvance(QStringLiteral("Maximaler Drift")) + 100);
+              QFontMetrics(bold).horizontalAdvance(QStringLiteral("Durchschnittsgeschwindigkeit")) + CellMargins);
+    EXPECT_GE(german.Grid()->columnWidth(0), QFontMetrics(bold).horizontalAdvance(QStringLiteral("Maximaler Drift")) + 100);
     EXPECT_GT(german.Grid()->columnWidth(0), english.Grid()->columnWidth(0));
     EXPECT_GE(german.width(), 713 + german.Grid()->columnWidth(0) - 100);
 }
