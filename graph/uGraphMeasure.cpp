@@ -217,7 +217,8 @@ void TGraphMeasure::Retranslate()
     for (QAction* item : MenuActions())
         item->setText(Translations::tr(item->property(TextKey).toByteArray().constData()));
     for (int r = 1; r <= RunCount; ++r)
-        writeTitles(r);    fitWidth();
+        writeTitles(r);
+    fitWidth();
 }
 
 QString TGraphMeasure::cell(int row, int column) const
