@@ -76,14 +76,9 @@ void TDriftResults::layOutTitles()
     title(0, 4, QString());
     // The widening above leaves no room for a cell's margins; the grid never scrolls, so the window grows
     // with its columns.
-    const auto columnsWidth = [this] {
-        int sum = 0;
-        for (int c = 0; c < Columns; ++c) sum += m_grid->columnWidth(c);
-        return sum;
-    };
-    const int before = columnsWidth();
+    const int before = GridFit::ColumnsWidth(*m_grid);
     GridFit::WidenColumns(*m_grid);
-    if (const int grown = columnsWidth() - before; grown > 0) {
+    if (const int grown = GridFit::ColumnsWidth(*m_grid) - before; grown > 0) {
         setMinimumWidth(minimumWidth() + grown);
         resize(width() + grown, height());
     }

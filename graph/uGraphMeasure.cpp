@@ -142,10 +142,7 @@ void TGraphMeasure::fitWidth()
     for (QTableWidget* grid : m_grids)
         if (grid) {
             GridFit::WidenColumns(*grid);
-            int columns = 0;
-            for (int c = 0; c < ColumnCount; ++c)
-                columns += grid->columnWidth(c);
-            widest = std::max(widest, columns);
+            widest = std::max(widest, GridFit::ColumnsWidth(*grid));
         }
     setFixedWidth(WindowWidth + widest - DesignedColumnsWidth);
 }

@@ -60,11 +60,17 @@ void WidenColumns(QTableWidget& table)
         }
 }
 
-int FullWidth(const QTableView& table, ScrollBarRoom room)
+int ColumnsWidth(const QTableView& table)
 {
-    int width = 2 * table.frameWidth();
+    int width = 0;
     for (int c = 0; c < table.horizontalHeader()->count(); ++c)
         if (!table.isColumnHidden(c)) width += table.columnWidth(c);
+    return width;
+}
+
+int FullWidth(const QTableView& table, ScrollBarRoom room)
+{
+    int width = 2 * table.frameWidth() + ColumnsWidth(table);
     if (!table.verticalHeader()->isHidden()) width += table.verticalHeader()->sizeHint().width();
     if (room == ScrollBarRoom::Left && table.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         width += table.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table);

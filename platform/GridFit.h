@@ -14,6 +14,9 @@ void WidenColumns(QTableWidget& table);
 /// Whether a width leaves room for the vertical scroll bar.
 enum class ScrollBarRoom { Left, None };
 
+/// The width of table's shown columns together, without frame, header or scroll bar.
+[[nodiscard]] int ColumnsWidth(const QTableView& table);
+
 /// The width table needs to show all its columns without scrolling sideways; with ScrollBarRoom::None for a
 /// grid that opens with too few rows to scroll.
 [[nodiscard]] int FullWidth(const QTableView& table, ScrollBarRoom room = ScrollBarRoom::Left);
