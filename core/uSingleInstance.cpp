@@ -1,21 +1,19 @@
 #include "uSingleInstance.h"
 
+#include "platform/PlainSocket.h"
 #include "platform/WireBytes.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QLockFile>
 #include <QLoggingCategory>
 #include <QStringDecoder>
+#include <QThread>
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcSingleInstance, "zavo.core.instance", QtInfoMsg)
@@ -27,8 +25,8 @@ namespace
 constexpr char Magic[] = "ZVHO";
 constexpr int HeaderSize = 8;
 constexpr char Acknowledge = 'K';
-constexpr int ConnectTimeoutMs = 1000;
 constexpr int LockTimeoutMs = 5000;
+constexpr int LockRetryMs = 10;
 
 QByteArray encode(const QStringList& arguments)
 {
@@ -73,27 +71,43 @@ std::optional<QStringList> decode(const QByteArray& payload)
     return arguments;
 }
 
-// A first start asks the socket directly: nobody listening is the common case, and finding it out through
-// QLocalSocket sets up the network module's socket machinery for nothing. A connected descriptor, -1 when
-// nobody listens there, or nullopt when the plain ask cannot tell (the usual socket then asks again).
-std::optional<int> connectPlainly(const QString& name)
+// Two starts at the same moment take turns while they look for a running instance and start listening. An
+// advisory lock on an empty file: the kernel lets it go when its holder ends, however that happens, and taking
+// it writes nothing, where a lock file with its holder's details waits for the disk at every start.
+class StartLock
 {
-    const QByteArray path = QFile::encodeName(QDir(QDir::tempPath()).filePath(name));
-    sockaddr_un address{};
-    if (size_t(path.size()) >= sizeof(address.sun_path))
-        return std::nullopt;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0)
-        return std::nullopt;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
-        return fd;
-    const int error = errno;
-    ::close(fd);
-    if (error == ENOENT || error == ECONNREFUSED)
-        return -1;
-    return std::nullopt;
+public:
+    explicit StartLock(const QString& path)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd < 0)
+            return;
+        for (int waited = 0; ::flock(m_fd, LOCK_EX | LOCK_NB) != 0; waited += LockRetryMs) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= LockTimeoutMs) {
+                ::close(m_fd);
+                m_fd = -1;
+                return;
+            }
+            QThread::msleep(LockRetryMs);
+        }
+    }
+    ~StartLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    StartLock(const StartLock&) = delete;
+    StartLock& operator=(const StartLock&) = delete;
+
+    [[nodiscard]] bool Locked() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
+QString socketPath(const QString& name)
+{
+    return QDir(QDir::tempPath()).filePath(name);
 }
 } // namespace
 
@@ -114,33 +128,19 @@ QString TSingleInstance::ServerName(const QString& caption)
 
 TSingleInstance::Outcome TSingleInstance::Check(const QStringList& arguments)
 {
-    // Two starts at the same moment take turns here, so only one of them can end up listening.
-    QLockFile lock(QDir(QDir::tempPath()).filePath(m_name + QStringLiteral(".lock")));
-    const bool locked = lock.tryLock(LockTimeoutMs);
-    if (!locked)
+    const StartLock lock(QDir(QDir::tempPath()).filePath(m_name + QStringLiteral(".lock")));
+    if (!lock.Locked())
         qCWarning(lcSingleInstance) << "start-up lock not obtained; going on without it";
 
-    const std::optional<int> plain = connectPlainly(m_name);
-    if (!plain || *plain >= 0) {
-        QLocalSocket socket;
-        bool connected = false;
-        if (plain) {
-            connected = socket.setSocketDescriptor(*plain);
-            if (!connected)
-                ::close(*plain);
-        } else {
-            socket.connectToServer(m_name);
-            connected = socket.waitForConnected(ConnectTimeoutMs);
-        }
-        if (connected) {
-            if (sendTo(socket, arguments))
-                return Outcome::HandedOver;
+    int error = 0;
+    if (const std::unique_ptr<SocketStream> socket = SocketStream::ConnectLocal(socketPath(m_name), &error)) {
+        if (!sendTo(*socket, arguments))
             qCWarning(lcSingleInstance) << "the running instance did not take the command line";
-            return Outcome::HandedOver;
-        }
+        return Outcome::HandedOver;
     }
-    // Nobody answers: any socket file left is from an instance that ended without removing it.
-    QLocalServer::removeServer(m_name);
+    // Nobody answers: a socket file left there is from an instance that ended without removing it.
+    if (error == ECONNREFUSED)
+        QFile::remove(socketPath(m_name));
     if (!listen())
         qCWarning(lcSingleInstance) << "cannot listen as" << m_name << "- a second start will not be handed over";
     return Outcome::First;
@@ -148,7 +148,7 @@ TSingleInstance::Outcome TSingleInstance::Check(const QStringList& arguments)
 
 bool TSingleInstance::Listening() const
 {
-    return m_server != nullptr && m_server->isListening();
+    return m_server != nullptr && m_server->IsListening();
 }
 
 QList<QStringList> TSingleInstance::TakePending()
@@ -157,68 +157,64 @@ QList<QStringList> TSingleInstance::TakePending()
     return std::exchange(m_pending, {});
 }
 
-bool TSingleInstance::sendTo(QLocalSocket& socket, const QStringList& arguments)
+bool TSingleInstance::sendTo(SocketStream& socket, const QStringList& arguments)
 {
-    socket.write(encode(arguments));
-    if (!socket.waitForBytesWritten(AcknowledgeTimeoutMs) && socket.bytesToWrite() > 0)
+    socket.Write(encode(arguments));
+    if (!socket.WaitForBytesWritten(AcknowledgeTimeoutMs))
         return false;
     // Only delivery is awaited, never the opening of the file: that runs later in the first instance.
-    while (socket.bytesAvailable() < 1) {
-        if (!socket.waitForReadyRead(AcknowledgeTimeoutMs))
+    while (socket.BytesAvailable() < 1) {
+        if (!socket.WaitForReadyRead(AcknowledgeTimeoutMs))
             return false;
     }
-    return socket.read(1) == QByteArray(1, Acknowledge);
+    return socket.Read(1) == QByteArray(1, Acknowledge);
 }
 
 bool TSingleInstance::listen()
 {
-    auto* server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(m_name)) {
-        qCWarning(lcSingleInstance) << server->errorString();
+    auto* server = new SocketListener(this);
+    if (!server->ListenLocal(socketPath(m_name))) {
+        qCWarning(lcSingleInstance) << server->ErrorString();
         delete server;
         return false;
     }
-    connect(server, &QLocalServer::newConnection, this, &TSingleInstance::accept);
+    connect(server, &SocketListener::incoming, this, &TSingleInstance::accept);
     m_server = server;
     return true;
 }
 
-void TSingleInstance::accept()
+void TSingleInstance::accept(SocketStream* socket)
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        readFrom(socket);
-    }
+    connect(socket, &SocketStream::readyRead, this, [this, socket] { readFrom(socket); });
+    connect(socket, &SocketStream::disconnected, socket, &QObject::deleteLater);
+    readFrom(socket);
 }
 
-void TSingleInstance::readFrom(QLocalSocket* socket)
+void TSingleInstance::readFrom(SocketStream* socket)
 {
     if (socket->property("zavoDone").toBool())
         return;
-    if (socket->bytesAvailable() < HeaderSize)
+    if (socket->BytesAvailable() < HeaderSize)
         return;
-    const QByteArray header = socket->peek(HeaderSize);
+    const QByteArray header = socket->Peek(HeaderSize);
     const quint32 size = Wire::readBe32(header, 4);
     if (!header.startsWith(Magic) || qint64(size) > MaxHandOverSize) {
         qCWarning(lcSingleInstance) << "hand-over refused: not ours or too large";
-        socket->abort();
+        socket->Abort();
         return;
     }
-    if (socket->bytesAvailable() < qint64(HeaderSize) + size)
+    if (socket->BytesAvailable() < qint64(HeaderSize) + size)
         return;
-    socket->skip(HeaderSize);
-    const QByteArray payload = socket->read(size);
+    socket->Skip(HeaderSize);
+    const QByteArray payload = socket->Read(size);
     const std::optional<QStringList> arguments = decode(payload);
     if (!arguments) {
         qCWarning(lcSingleInstance) << "damaged hand-over refused";
-        socket->abort();
+        socket->Abort();
         return;
     }
     socket->setProperty("zavoDone", true);
-    socket->write(QByteArray(1, Acknowledge));
-    socket->flush();
+    socket->Write(QByteArray(1, Acknowledge));
     deliver(*arguments);
 }
 

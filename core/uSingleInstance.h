@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-class QLocalServer;
-class QLocalSocket;
+class SocketListener;
+class SocketStream;
 
 class TSingleInstance : public QObject
 {
@@ -49,14 +49,14 @@ signals:
     void handOver(const QStringList& arguments);
 
 private:
-    bool sendTo(QLocalSocket& socket, const QStringList& arguments);
+    bool sendTo(SocketStream& socket, const QStringList& arguments);
     bool listen();
-    void accept();
-    void readFrom(QLocalSocket* socket);
+    void accept(SocketStream* socket);
+    void readFrom(SocketStream* socket);
     void deliver(const QStringList& arguments);
 
     QString m_name;
-    QLocalServer* m_server = nullptr; // child
+    SocketListener* m_server = nullptr; // child
     QList<QStringList> m_pending;
     bool m_pendingTaken = false;
 };

@@ -1,9 +1,9 @@
 #include "uTelemetry.h"
 
+#include "platform/PlainSocket.h"
+
 #include "platform/WireBytes.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 
 namespace
 {
@@ -102,38 +102,32 @@ TTelemetryLink::~TTelemetryLink()
 bool TTelemetryLink::StartServer(quint16 port)
 {
     Stop();
-    m_server = new QTcpServer(this);
-    if (!m_server->listen(QHostAddress::Any, port)) {
-        const QString message = m_server->errorString();
+    m_server = new SocketListener(this);
+    if (!m_server->ListenTcp(port)) {
+        const QString message = m_server->ErrorString();
         delete m_server;
         m_server = nullptr;
         emit error(false, message);
         return false;
     }
     m_type = Server;
-    connect(m_server, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = m_server->nextPendingConnection())
-            addClient(socket);
-    });
+    connect(m_server, &SocketListener::incoming, this, &TTelemetryLink::addClient);
     return true;
 }
 
-void TTelemetryLink::addClient(QTcpSocket* socket)
+void TTelemetryLink::addClient(SocketStream* socket)
 {
     m_clients << socket;
     m_parsers.insert(socket, new TelemetryParser);
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
-    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+    connect(socket, &SocketStream::readyRead, this, [this, socket] { readFrom(socket); });
+    connect(socket, &SocketStream::disconnected, this, [this, socket] {
         m_clients.removeAll(socket);
         delete m_parsers.take(socket);
         socket->deleteLater();
         if (m_clients.isEmpty())
             setConnected(false);
     });
-    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError code) {
-        if (code != QAbstractSocket::RemoteHostClosedError)
-            emit error(false, socket->errorString());
-    });
+    connect(socket, &SocketStream::errorOccurred, this, [this](const QString& message) { emit error(false, message); });
     setConnected(true);
 }
 
@@ -141,38 +135,43 @@ void TTelemetryLink::StartClient(const QString& address, quint16 port)
 {
     Stop();
     m_type = Client;
-    m_client = new QTcpSocket(this);
+    m_client = new SocketStream(this);
     m_parsers.insert(m_client, new TelemetryParser);
-    QTcpSocket* socket = m_client;
-    connect(socket, &QTcpSocket::connected, this, [this] { setConnected(true); });
-    connect(socket, &QTcpSocket::disconnected, this, [this] { setConnected(false); });
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
-    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError) {
-        const QString message = socket->errorString();
+    SocketStream* socket = m_client;
+    connect(socket, &SocketStream::connected, this, [this] { setConnected(true); });
+    // The server going away is a failure of the link, as a refused connection is.
+    connect(socket, &SocketStream::disconnected, this, [this] {
+        setConnected(false);
+        emit error(true, QStringLiteral("the remote host closed the connection"));
+    });
+    connect(socket, &SocketStream::readyRead, this, [this, socket] { readFrom(socket); });
+    connect(socket, &SocketStream::errorOccurred, this, [this, socket](const QString& message) {
+        socket->disconnect(this);
         setConnected(false);
         emit error(true, message);
     });
-    socket->connectToHost(address, port);
+    socket->ConnectToHost(address, port);
 }
 
 void TTelemetryLink::Stop()
 {
-    for (QTcpSocket* socket : std::as_const(m_clients)) {
+    for (SocketStream* socket : std::as_const(m_clients)) {
         socket->disconnect(this);
-        socket->abort();
+        socket->Abort();
         socket->deleteLater();
     }
     m_clients.clear();
     if (m_client != nullptr) {
         m_client->disconnect(this);
-        m_client->abort();
+        m_client->Abort();
         m_client->deleteLater();
         m_client = nullptr;
     }
     qDeleteAll(m_parsers);
     m_parsers.clear();
     if (m_server != nullptr) {
-        m_server->close();
+        m_server->disconnect(this);
+        m_server->Close();
         m_server->deleteLater();
         m_server = nullptr;
     }
@@ -183,7 +182,7 @@ void TTelemetryLink::Stop()
 
 quint16 TTelemetryLink::ServerPort() const
 {
-    return m_server != nullptr && m_server->isListening() ? m_server->serverPort() : 0;
+    return m_server != nullptr && m_server->IsListening() ? m_server->Port() : 0;
 }
 
 void TTelemetryLink::setConnected(bool connected)
@@ -196,21 +195,21 @@ void TTelemetryLink::setConnected(bool connected)
     emit connectedChanged(connected);
 }
 
-void TTelemetryLink::readFrom(QTcpSocket* socket)
+void TTelemetryLink::readFrom(SocketStream* socket)
 {
     TelemetryParser* parser = m_parsers.value(socket);
     if (parser == nullptr)
         return;
-    const QByteArray bytes = socket->readAll();
+    const QByteArray bytes = socket->ReadAll();
     for (const TelemetryRecord& record : parser->feed(bytes))
         emit recordReceived(record);
 }
 
-void TTelemetryLink::send(QTcpSocket* socket, const QByteArray& record)
+void TTelemetryLink::send(SocketStream* socket, const QByteArray& record)
 {
     // A peer that does not read must not make the program hold ever more bytes for it.
-    if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < MaxBacklog)
-        socket->write(record);
+    if (socket->IsConnected() && socket->BytesToWrite() < MaxBacklog)
+        socket->Write(record);
 }
 
 bool TTelemetryLink::Offer(const QByteArray& record)
@@ -223,7 +222,7 @@ bool TTelemetryLink::Offer(const QByteArray& record)
     }
     m_skipCounter = m_skipCount;
     if (m_type == Server)
-        for (QTcpSocket* socket : std::as_const(m_clients))
+        for (SocketStream* socket : std::as_const(m_clients))
             send(socket, record);
     else if (m_type == Client && m_client != nullptr)
         send(m_client, record);

@@ -16,8 +16,8 @@
 #include <functional>
 #include <optional>
 
-class QTcpServer;
-class QTcpSocket;
+class SocketListener;
+class SocketStream;
 
 /// One telemetry record.
 struct TelemetryRecord {
@@ -93,16 +93,16 @@ signals:
     void error(bool clientSide, const QString& message);
 
 private:
-    void addClient(QTcpSocket* socket);
-    void readFrom(QTcpSocket* socket);
+    void addClient(SocketStream* socket);
+    void readFrom(SocketStream* socket);
     void setConnected(bool connected);
-    void send(QTcpSocket* socket, const QByteArray& record);
+    void send(SocketStream* socket, const QByteArray& record);
 
     Type m_type = None;
-    QTcpServer* m_server = nullptr;
-    QTcpSocket* m_client = nullptr;
-    QList<QTcpSocket*> m_clients; // in connection order
-    QHash<QTcpSocket*, TelemetryParser*> m_parsers;
+    SocketListener* m_server = nullptr;
+    SocketStream* m_client = nullptr;
+    QList<SocketStream*> m_clients; // in connection order
+    QHash<SocketStream*, TelemetryParser*> m_parsers;
     bool m_connected = false;
     int m_skipCount = 0;
     int m_skipCounter = 0;

@@ -1,15 +1,16 @@
 #include "ProgramBus.h"
 
+#include "PlainSocket.h"
 #include "WireBytes.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 #include <unistd.h>
 
@@ -18,7 +19,6 @@ Q_LOGGING_CATEGORY(lcProgramBus, "zavo.platform.bus", QtInfoMsg)
 namespace
 {
 constexpr char EndpointSuffix[] = ".bus";
-constexpr int ConnectTimeoutMs = 250;
 constexpr int WriteTimeoutMs = 250;
 constexpr int FrameHeaderSize = 4;
 
@@ -70,15 +70,14 @@ bool ProgramBus::join()
                              .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
                              .arg(QLatin1String(EndpointSuffix));
     const QString path = QDir(m_folder).filePath(name);
-    QLocalServer::removeServer(path);
-    auto* server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(path)) {
-        qCWarning(lcProgramBus) << "cannot listen on" << path << server->errorString();
+    QFile::remove(path);
+    auto* server = new SocketListener(this);
+    if (!server->ListenLocal(path)) {
+        qCWarning(lcProgramBus) << "cannot listen on" << path << server->ErrorString();
         delete server;
         return false;
     }
-    connect(server, &QLocalServer::newConnection, this, &ProgramBus::acceptConnections);
+    connect(server, &SocketListener::incoming, this, &ProgramBus::acceptConnection);
     m_server = server;
     m_endpoint = path;
     return true;
@@ -88,10 +87,8 @@ void ProgramBus::leave()
 {
     if (m_server == nullptr)
         return;
-    m_server->close();
-    delete m_server;
+    delete m_server; // removes the socket file
     m_server = nullptr;
-    QLocalServer::removeServer(m_endpoint);
     m_endpoint.clear();
 }
 
@@ -112,49 +109,44 @@ int ProgramBus::broadcast(const QString& message, const QString& text)
         const QString path = QDir(m_folder).filePath(name);
         if (path == m_endpoint)
             continue;
-        QLocalSocket socket;
-        socket.connectToServer(path);
-        if (!socket.waitForConnected(ConnectTimeoutMs)) {
+        int error = 0;
+        const std::unique_ptr<SocketStream> socket = SocketStream::ConnectLocal(path, &error);
+        if (!socket) {
             // Nobody listens there any more: the program ended without leaving.
-            if (socket.error() == QLocalSocket::ConnectionRefusedError ||
-                socket.error() == QLocalSocket::ServerNotFoundError) {
+            if (error == ECONNREFUSED) {
                 qCDebug(lcProgramBus) << "removing stale endpoint" << path;
                 QFile::remove(path);
             }
             continue;
         }
-        socket.write(frame);
-        if (socket.waitForBytesWritten(WriteTimeoutMs) || socket.bytesToWrite() == 0)
+        socket->Write(frame);
+        if (socket->WaitForBytesWritten(WriteTimeoutMs))
             ++delivered;
-        socket.disconnectFromServer();
-        if (socket.state() != QLocalSocket::UnconnectedState)
-            socket.waitForDisconnected(WriteTimeoutMs);
+        socket->Close();
     }
     return delivered;
 }
 
-void ProgramBus::acceptConnections()
+void ProgramBus::acceptConnection(SocketStream* socket)
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        readFrom(socket);
-    }
+    connect(socket, &SocketStream::readyRead, this, [this, socket] { readFrom(socket); });
+    connect(socket, &SocketStream::disconnected, socket, &QObject::deleteLater);
+    readFrom(socket);
 }
 
-void ProgramBus::readFrom(QLocalSocket* socket)
+void ProgramBus::readFrom(SocketStream* socket)
 {
-    while (socket->bytesAvailable() >= FrameHeaderSize) {
-        const quint32 size = Wire::readBe32(socket->peek(FrameHeaderSize), 0);
+    while (socket->BytesAvailable() >= FrameHeaderSize) {
+        const quint32 size = Wire::readBe32(socket->Peek(FrameHeaderSize), 0);
         if (size > quint32(MaxFrameSize)) {
             qCWarning(lcProgramBus) << "oversized notice refused";
-            socket->abort();
+            socket->Abort();
             return;
         }
-        if (socket->bytesAvailable() < qint64(FrameHeaderSize + size))
+        if (socket->BytesAvailable() < qint64(FrameHeaderSize + size))
             return;
-        socket->skip(FrameHeaderSize);
-        const QByteArray payload = socket->read(size);
+        socket->Skip(FrameHeaderSize);
+        const QByteArray payload = socket->Read(size);
         const qsizetype split = payload.indexOf('\n');
         const QString message = QString::fromUtf8(split < 0 ? payload : payload.left(split));
         const QString text = split < 0 ? QString() : QString::fromUtf8(payload.mid(split + 1));

@@ -7,8 +7,8 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class SocketListener;
+class SocketStream;
 
 class ProgramBus : public QObject
 {
@@ -52,10 +52,10 @@ signals:
     void received(const QString& message, const QString& text);
 
 private:
-    void acceptConnections();
-    void readFrom(QLocalSocket* socket);
+    void acceptConnection(SocketStream* socket);
+    void readFrom(SocketStream* socket);
 
     QString m_folder;
     QString m_endpoint;
-    QLocalServer* m_server = nullptr; // child while joined
+    SocketListener* m_server = nullptr; // child while joined
 };

@@ -89,6 +89,26 @@ void TColumnData::SetKind(int kind)
 }
 
 const TCell TGridInfo::BlankCell{};
+const TRowData TRowTable::BlankRow{};
+
+void TRowTable::Clear()
+{
+    for (std::unique_ptr<TBlock>& block : m_blocks)
+        block.reset();
+}
+
+void TRowTable::RemoveRow(size_t row)
+{
+    for (size_t r = row; r + 1 < m_size; ++r) {
+        const bool nextMade = m_blocks[(r + 1) / BlockRows] != nullptr;
+        if (nextMade)
+            (*this)[r] = std::move((*this)[r + 1]);
+        else if (m_blocks[r / BlockRows])
+            (*this)[r] = TRowData{};
+    }
+    if (m_size > 0 && m_blocks[(m_size - 1) / BlockRows])
+        back() = TRowData{};
+}
 
 TGridInfo::TGridInfo() : Cells((MaxRows + BlockRows - 1) / BlockRows), Rows(MaxRows) {}
 

@@ -309,6 +309,45 @@ struct TRowData {
     int HeightLines = 1; ///< rows with a multi-line User Text are taller
 };
 
+/// The grid's row data, in blocks of rows made when a row of the block is first written to, as the cells are:
+/// an empty grid's rows cost nothing until used. Rows of blocks not yet made read as empty rows.
+class TRowTable
+{
+public:
+    static constexpr size_t BlockRows = 64;
+
+    TRowTable() = default;
+    explicit TRowTable(size_t rows) : m_blocks((rows + BlockRows - 1) / BlockRows), m_size(rows) {}
+
+    [[nodiscard]] size_t size() const { return m_size; }
+    /// The row, making its block.
+    TRowData& operator[](size_t row)
+    {
+        std::unique_ptr<TBlock>& block = m_blocks[row / BlockRows];
+        if (!block)
+            block = std::make_unique<TBlock>();
+        return block->Rows[row % BlockRows];
+    }
+    const TRowData& operator[](size_t row) const
+    {
+        const std::unique_ptr<TBlock>& block = m_blocks[row / BlockRows];
+        return block ? block->Rows[row % BlockRows] : BlankRow;
+    }
+    TRowData& back() { return (*this)[m_size - 1]; }
+    /// Empties every row.
+    void Clear();
+    /// Moves the rows below \a row up by one over it; the last row becomes empty.
+    void RemoveRow(size_t row);
+
+private:
+    struct TBlock {
+        std::array<TRowData, BlockRows> Rows;
+    };
+    static const TRowData BlankRow;
+    std::vector<std::unique_ptr<TBlock>> m_blocks;
+    size_t m_size = 0;
+};
+
 /// The grid model. Cells live in blocks of rows made when a row of the block is first written to, so an
 /// empty grid costs next to nothing; rows of blocks not yet made read as empty cells.
 struct TGridInfo {
@@ -348,7 +387,7 @@ struct TGridInfo {
     static const TCell BlankCell;
     std::vector<std::unique_ptr<TCellBlock>> Cells;
     std::array<TColumnData, ColumnCount> Columns;
-    std::vector<TRowData> Rows;
+    TRowTable Rows;
     bool ClearRowsPending = false;
     int RowCount = 1;
     int Length = 1; ///< next free row; row 0 is the header row

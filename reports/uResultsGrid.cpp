@@ -49,16 +49,18 @@ TResultsGrid::TResultsGrid(TRepGenModel& model, QWidget* parent)
     : QTableView(parent), m_model(model), m_widths(ResultsGrid::DefaultWidths())
 {
     setObjectName(QStringLiteral("Grid"));
+    // The rows' header is set up before the model gives it 15 000 rows: afterwards each setting goes
+    // through every row.
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    verticalHeader()->setDefaultSectionSize(ResultsGrid::RowHeight);
+    verticalHeader()->setMinimumSectionSize(1);
     m_table = new TResultsTableModel(model, this);
     setModel(m_table);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     setWordWrap(true);
-    verticalHeader()->setVisible(false);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    verticalHeader()->setDefaultSectionSize(ResultsGrid::RowHeight);
-    verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setFixedHeight(ResultsGrid::HeaderRowHeight);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setSectionsClickable(true);

@@ -195,8 +195,7 @@ void ClearAllColumns(TRepGenModel& model, TColumnWidths& widths)
     TGridInfo& grid = model.Grid();
     for (int c = 0; c <= LastColumn; ++c)
         emptyColumn(grid, widths, c);
-    for (TRowData& row : grid.Rows)
-        row = TRowData{};
+    grid.Rows.Clear();
     for (TMemoryStores& store : MemoryStores)
         store.Column = -1;
     model.notifyRows(0, -1);
@@ -212,8 +211,7 @@ bool DeleteRow(TRepGenModel& model, int r)
             grid.cell(c, k) = std::move(grid.cell(c, k + 1));
         grid.cell(c, TGridInfo::MaxRows - 1) = TCell{};
     }
-    std::move(grid.Rows.begin() + r + 1, grid.Rows.end(), grid.Rows.begin() + r);
-    grid.Rows.back() = TRowData{};
+    grid.Rows.RemoveRow(size_t(r));
     grid.Length = std::max(grid.Length - 1, firstResultRow(model));
     grid.RowCount = std::max(grid.RowCount - 1, firstResultRow(model));
     model.notifyRows(0, -1);

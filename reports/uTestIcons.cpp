@@ -1,8 +1,15 @@
 #include "uTestIcons.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <QStyle>
+#include <QStyleOption>
+
+#include <array>
 #include <cmath>
 
 namespace
@@ -162,6 +169,79 @@ void drawStopwatch(QPainter& p, int icon)
 }
 } // namespace
 
+namespace
+{
+// The sizes the pictures come in, as if each had been drawn once at each of them.
+constexpr std::array<int, 4> PictureSides{16, 24, 32, 48};
+
+// A picture is drawn when a size of it is first asked for, not when the icon is made: a report generator
+// makes sixteen test buttons' icons at every start, and most are not seen until a menu opens.
+class PictureIconEngine final : public QIconEngine
+{
+public:
+    explicit PictureIconEngine(int icon) : m_icon(icon) {}
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(drawnSide(size), std::min(size.width(), size.height()));
+        return {std::max(side, 0), std::max(side, 0)};
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize actual = actualSize(size, mode, state);
+        if (actual.isEmpty())
+            return {};
+        const bool generated = mode == QIcon::Disabled || mode == QIcon::Selected;
+        const quint64 key = (quint64(actual.width()) << 8) | (generated ? quint64(mode) + 1 : 0);
+        if (const auto found = m_cache.constFind(key); found != m_cache.cend())
+            return *found;
+        QPixmap picture = TestIcons::Picture(m_icon, drawnSide(size));
+        if (picture.size() != actual)
+            picture = picture.scaled(actual, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (generated) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        m_cache.insert(key, picture);
+        return picture;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPixmap picture = pixmap(rect.size(), mode, state);
+        painter->drawPixmap(QRect(QPoint(), picture.size()).translated(rect.center() - QRect(QPoint(), picture.size()).center()),
+                            picture);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int side : PictureSides)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new PictureIconEngine(m_icon); }
+    QString key() const override { return QStringLiteral("TestIcons"); }
+
+private:
+    // The smallest side that covers the size asked for, else the largest: a smaller size is scaled down from it.
+    static int drawnSide(const QSize& size)
+    {
+        const int wanted = std::min(size.width(), size.height());
+        for (const int side : PictureSides)
+            if (side >= wanted)
+                return side;
+        return PictureSides.back();
+    }
+
+    int m_icon;
+    QHash<quint64, QPixmap> m_cache;
+};
+} // namespace
+
 namespace TestIcons
 {
 QPixmap Picture(int icon, int side)
@@ -196,9 +276,6 @@ QPixmap Picture(int icon, int side)
 
 QIcon Icon(int icon)
 {
-    QIcon result;
-    for (const int side : {16, 24, 32, 48})
-        result.addPixmap(Picture(icon, side));
-    return result;
+    return QIcon(new PictureIconEngine(icon));
 }
 } // namespace TestIcons
