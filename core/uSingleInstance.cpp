@@ -128,7 +128,7 @@ QString TSingleInstance::ServerName(const QString& caption)
 
 TSingleInstance::Outcome TSingleInstance::Check(const QStringList& arguments)
 {
-    const StartLock lock(QDir(QDir::tempPath()).filePath(m_name + QStringLiteral(".lock")));
+    const StartLock lock(QDir(QDir::tempPath()).filePath(m_name + QStringLiteral(".startlock")));
     if (!lock.Locked())
         qCWarning(lcSingleInstance) << "start-up lock not obtained; going on without it";
 
