@@ -132,7 +132,7 @@ void TGridInfo::ClearRow(int row)
     if (Cells[static_cast<size_t>(row / BlockRows)])
         for (int c = 0; c < ColumnCount; ++c)
             cell(c, row) = TCell{};
-    Rows[static_cast<size_t>(row)] = TRowData{};
+    Rows.Reset(static_cast<size_t>(row));
 }
 
 TTestData::TTestData() : TestSpans(static_cast<size_t>(MaxFiles) * MaxRuns) {}
@@ -178,8 +178,10 @@ void TRepGenModel::ResetRunState(bool keepSpans)
     // Keep the grid (cells, columns, rows, lengths) and move everything else back to its start values.
     TTestData fresh{TGridInfo::Unallocated{}};
     fresh.Grid = std::move(m_data->Grid);
-    if (keepSpans)
-        fresh.TestSpans = std::move(m_data->TestSpans);
+    fresh.TestSpans = std::move(m_data->TestSpans);
+    // Emptied in place: a new table would be fresh memory to fault in at every reset.
+    if (!keepSpans)
+        fresh.TestSpans.assign(static_cast<size_t>(TTestData::MaxFiles) * TTestData::MaxRuns, TTestSpan{});
     fresh.SampleCount = m_data->SampleCount;
     *m_data = std::move(fresh);
     *m_putLine = TPutLine();

@@ -336,6 +336,12 @@ public:
     TRowData& back() { return (*this)[m_size - 1]; }
     /// Empties every row.
     void Clear();
+    /// Empties one row; a row whose block was never made is empty already.
+    void Reset(size_t row)
+    {
+        if (m_blocks[row / BlockRows])
+            (*this)[row] = TRowData{};
+    }
     /// Moves the rows below \a row up by one over it; the last row becomes empty.
     void RemoveRow(size_t row);
 
@@ -408,8 +414,8 @@ struct TTestData {
     static constexpr int MaxRuns = 501; ///< RunNumber 0..500; later runs share the last entry
 
     TTestData();
-    /// Test data whose grid is left unallocated, only to receive a grid by move.
-    explicit TTestData(TGridInfo::Unallocated) : Grid(TGridInfo::Unallocated{}), TestSpans(MaxFiles * MaxRuns) {}
+    /// Test data whose grid and spans are left unallocated, only to receive both by move.
+    explicit TTestData(TGridInfo::Unallocated) : Grid(TGridInfo::Unallocated{}) {}
 
     /// Makes room for the spans and ticks of \a files data files (a batch run over many files).
     void GrowFiles(int files);

@@ -279,8 +279,7 @@ void ResetResults(TRepGenModel& model)
         grid.cell(c, 0).Icon = CellIcon::None;
     }
     const int first = firstResultRow(model);
-    for (int r = 0; r < TGridInfo::MaxRows; ++r)
-        grid.Rows[size_t(r)] = TRowData{};
+    grid.Rows.Clear();
     for (int r = 1; r < first; ++r)
         grid.Rows[size_t(r)].Role = RowRole::Comment;
     grid.Length = first;
