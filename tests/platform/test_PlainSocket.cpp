@@ -21,20 +21,31 @@ bool pumpUntil(const std::function<bool()>& done, int ms = 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return done();
 }
+
+// A local listener with one client connected to it and the listener's end of the connection.
+struct LocalPair {
+    QTemporaryDir folder;
+    SocketListener listener;
+    std::unique_ptr<SocketStream> client;
+    SocketStream* accepted = nullptr;
+
+    bool connect()
+    {
+        if (!listener.ListenLocal(folder.filePath(QStringLiteral("s"))))
+            return false;
+        QObject::connect(&listener, &SocketListener::incoming, [this](SocketStream* s) { accepted = s; });
+        client = SocketStream::ConnectLocal(folder.filePath(QStringLiteral("s")));
+        return client != nullptr && pumpUntil([this] { return accepted != nullptr; });
+    }
+};
 } // namespace
 
 TEST(PlainSocket, LocalBytesGoBothWaysAndACloseIsSeenOnTheOtherSide)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("s"));
-    SocketListener listener;
-    ASSERT_TRUE(listener.ListenLocal(path));
-    SocketStream* accepted = nullptr;
-    QObject::connect(&listener, &SocketListener::incoming, [&](SocketStream* s) { accepted = s; });
-
-    std::unique_ptr<SocketStream> client = SocketStream::ConnectLocal(path);
-    ASSERT_NE(client, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return accepted != nullptr; }));
+    LocalPair pair;
+    ASSERT_TRUE(pair.connect());
+    SocketStream* accepted = pair.accepted;
+    SocketStream* client = pair.client.get();
     bool gone = false;
     QObject::connect(accepted, &SocketStream::disconnected, [&] { gone = true; });
 
@@ -55,19 +66,14 @@ TEST(PlainSocket, LocalBytesGoBothWaysAndACloseIsSeenOnTheOtherSide)
 
 TEST(PlainSocket, WritingToAPeerThatWentFailsWithoutEndingTheProgram)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("s"));
-    SocketListener listener;
-    ASSERT_TRUE(listener.ListenLocal(path));
-    SocketStream* accepted = nullptr;
-    QObject::connect(&listener, &SocketListener::incoming, [&](SocketStream* s) { accepted = s; });
-    std::unique_ptr<SocketStream> client = SocketStream::ConnectLocal(path);
-    ASSERT_NE(client, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return accepted != nullptr; }));
+    LocalPair pair;
+    ASSERT_TRUE(pair.connect());
+    SocketStream* accepted = pair.accepted;
+    SocketStream* client = pair.client.get();
     accepted->Abort();
 
     QString failure;
-    QObject::connect(client.get(), &SocketStream::errorOccurred, [&](const QString& m) { failure = m; });
+    QObject::connect(client, &SocketStream::errorOccurred, [&](const QString& m) { failure = m; });
     // A write into a closed connection would raise SIGPIPE and end the process.
     for (int n = 0; n < 3 && client->IsConnected(); ++n) {
         if (client->Write(QByteArray(70000, 'y')))
