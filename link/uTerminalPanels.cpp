@@ -82,12 +82,16 @@ QWidget* TTerminalForm::buildCounterPanel()
     grid->addWidget(new QLabel(ids("IDS_TERM_TOTALCHARS"), box), 0, 1);
     m_charLabel = new QLabel(QStringLiteral("0"), box);
     m_charLabel->setObjectName(QStringLiteral("Char_Label"));
-    // The count grows while the terminal runs: room for it from the start.
-    m_charLabel->setMinimumWidth(m_charLabel->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
+    // The counts change with every read: room for ten digits from the start, and a fixed size, so that a new
+    // count repaints the label without laying the whole window out again.
+    const QSize counterSize(m_charLabel->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")),
+                            m_charLabel->sizeHint().height());
+    m_charLabel->setFixedSize(counterSize);
     grid->addWidget(m_charLabel, 0, 2);
     grid->addWidget(new QLabel(ids("IDS_TERM_COUNTER"), box), 1, 1);
     m_specialCharLabel = new QLabel(QStringLiteral("0"), box);
     m_specialCharLabel->setObjectName(QStringLiteral("SpecialChar_Label"));
+    m_specialCharLabel->setFixedSize(counterSize);
     grid->addWidget(m_specialCharLabel, 1, 2);
     m_specialCharEdit = new QSpinBox(box); // 0..255 only: anything else cannot be typed
     m_specialCharEdit->setObjectName(QStringLiteral("SpecialChar_Edit"));

@@ -97,6 +97,13 @@ TEST_F(TerminalTest, ReceivedBytesShowAsTextHexSideLinesAndCounts)
     EXPECT_EQ(child<QPlainTextEdit>(QStringLiteral("Memo1"))->toPlainText(), QStringLiteral("H<0>\n\n"));
     EXPECT_EQ(child<QLabel>(QStringLiteral("Char_Label"))->text(), QStringLiteral("4"));
     EXPECT_EQ(child<QLabel>(QStringLiteral("SpecialChar_Label"))->text(), QStringLiteral("1")); // byte 13
+    // The counters keep one size while they count (no layout per read), and it holds a ten-digit count.
+    for (const char* name : {"Char_Label", "SpecialChar_Label"}) {
+        auto* counter = child<QLabel>(QString::fromLatin1(name));
+        EXPECT_EQ(counter->minimumSize(), counter->maximumSize()) << name;
+        EXPECT_GE(counter->contentsRect().width(), counter->fontMetrics().horizontalAdvance(QStringLiteral("9999999999")))
+            << name;
+    }
 
     click(QStringLiteral("Output_RadioGroup1"));
     ASSERT_TRUE(receive(hex("00 FF"), [&] { return form->ReceiveViewText().endsWith(QStringLiteral("00 FF ")); }));
