@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -23,6 +24,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -60,8 +62,11 @@ struct Node {
     };
     std::vector<Item> Actions; ///< tool bar and menu items
     int Rows = 0, Columns = 0;        ///< table size
+    bool RowHeader = true, ColumnHeader = true; ///< a table's headers shown
     QString TabCaption;               ///< a tab page's caption
     bool TabHidden = false;
+    int PageIndex = -1;               ///< a tab or stacked page's place among its container's pages
+    bool CurrentPage = false;         ///< the page its container shows
 };
 
 /// The stock Qt class a widget is made of (its own class when that is Qt's).
@@ -74,12 +79,14 @@ inline QByteArray KindOf(const QObject& object)
 }
 
 /// How many widgets of each kind root holds, root included.
-inline std::map<QByteArray, int> KindCounts(const QWidget& root)
+/// visibleOnly: only the widgets on screen, which are the ones painted.
+inline std::map<QByteArray, int> KindCounts(const QWidget& root, bool visibleOnly = false)
 {
     std::map<QByteArray, int> counts;
     ++counts[KindOf(root)];
     for (const QWidget* child : root.findChildren<QWidget*>())
-        ++counts[KindOf(*child)];
+        if (!visibleOnly || child->isVisible())
+            ++counts[KindOf(*child)];
     return counts;
 }
 
@@ -148,6 +155,8 @@ inline void describeContents(const QWidget& w, Node& node)
     if (auto* table = qobject_cast<const QTableWidget*>(&w)) {
         node.Rows = table->rowCount();
         node.Columns = table->columnCount();
+        node.RowHeader = !table->verticalHeader()->isHidden();
+        node.ColumnHeader = !table->horizontalHeader()->isHidden();
         for (int r = 0; r < node.Rows; ++r)
             for (int c = 0; c < node.Columns; ++c)
                 node.Items << (table->item(r, c) ? table->item(r, c)->text() : QString());
@@ -170,10 +179,14 @@ inline void placeOf(const QWidget& child, const QWidget& parent, Node& node)
         node.Where = Place::Tab;
         node.TabCaption = tabs->tabText(tabs->indexOf(&child));
         node.TabHidden = !tabs->isTabVisible(tabs->indexOf(&child));
+        node.PageIndex = tabs->indexOf(&child);
+        node.CurrentPage = tabs->currentWidget() == &child;
         return;
     }
     if (auto* stack = qobject_cast<const QStackedWidget*>(&parent); stack && stack->indexOf(&child) >= 0) {
         node.Where = Place::Stacked;
+        node.PageIndex = stack->indexOf(&child);
+        node.CurrentPage = stack->currentWidget() == &child;
         return;
     }
     if (auto* scroll = qobject_cast<const QScrollArea*>(&parent); scroll && scroll->widget() == &child) {
@@ -283,6 +296,8 @@ inline QWidget* make(const Node& node)
             for (int c = 0; c < node.Columns; ++c, ++i)
                 if (!node.Items[i].isEmpty())
                     t->setItem(r, c, new QTableWidgetItem(node.Items[i]));
+        t->verticalHeader()->setVisible(node.RowHeader);
+        t->horizontalHeader()->setVisible(node.ColumnHeader);
         return t;
     }
     return new QWidget;
@@ -373,9 +388,35 @@ inline std::unique_ptr<QWidget> Build(const std::vector<Node>& nodes, const QByt
         }
         QWidget& parent = node.Parent < 0 ? *root : *made[static_cast<std::size_t>(node.Parent)];
         detail::put(parent, *widget, node);
-        if (node.Hidden)
+        // A container shows and hides its pages itself.
+        if (node.Hidden && node.Where != Place::Tab && node.Where != Place::Stacked)
             widget->hide();
         made.push_back(widget);
+    }
+    // The pages were added in the order of the window's children, which showing a page changes: put the tabs
+    // back in their order and show the pages the window shows.
+    std::vector<std::size_t> tabPages;
+    for (std::size_t n = 0; n < nodes.size(); ++n)
+        if (nodes[n].Where == Place::Tab && nodes[n].PageIndex >= 0)
+            tabPages.push_back(n);
+    // In their places' order: a tab moved into place then never moves again.
+    std::sort(tabPages.begin(), tabPages.end(),
+              [&](std::size_t a, std::size_t b) { return nodes[a].PageIndex < nodes[b].PageIndex; });
+    for (const std::size_t n : tabPages) {
+        auto* tabs = static_cast<QTabWidget*>(made[static_cast<std::size_t>(nodes[n].Parent)]);
+        const int at = tabs->indexOf(made[n]);
+        if (at >= 0 && nodes[n].PageIndex < tabs->count() && at != nodes[n].PageIndex)
+            tabs->tabBar()->moveTab(at, nodes[n].PageIndex);
+    }
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+        const Node& node = nodes[n];
+        if (!node.CurrentPage)
+            continue;
+        QWidget* parent = node.Parent < 0 ? root.get() : made[static_cast<std::size_t>(node.Parent)];
+        if (node.Where == Place::Tab)
+            static_cast<QTabWidget*>(parent)->setCurrentWidget(made[n]);
+        else if (node.Where == Place::Stacked)
+            static_cast<QStackedWidget*>(parent)->setCurrentWidget(made[n]);
     }
     return root;
 }

@@ -131,6 +131,7 @@ int main(int argc, char** argv)
     QSize size;
     std::vector<PlainTree::Node> tree;
     std::map<QByteArray, int> formKinds;
+    std::map<QByteArray, int> formShown;
     qint64 pausedNs = 0;
     double ours = 1e9;
     double peer = 1e9;
@@ -151,6 +152,7 @@ int main(int argc, char** argv)
                                           return;
                                       tree = PlainTree::Describe(form);
                                       formKinds = PlainTree::KindCounts(form);
+                                      formShown = PlainTree::KindCounts(form, true);
                                   }));
         pausedNs = layer.DelayedNs() - pausedBefore;
         peer = std::min(peer, openMs([&]() -> std::unique_ptr<QWidget> {
@@ -163,6 +165,8 @@ int main(int argc, char** argv)
                                                [&](QWidget& plain) {
                                                    if (!checked && !sameKinds(formKinds, PlainTree::KindCounts(plain)))
                                                        std::fprintf(stderr, "# the plain copy differs in kinds\n");
+                                                   if (!checked && !sameKinds(formShown, PlainTree::KindCounts(plain, true)))
+                                                       std::fprintf(stderr, "# the plain copy shows other widgets\n");
                                                    checked = true;
                                                }));
     }
