@@ -4,6 +4,7 @@
 
 #include "platform/Translations.h"
 
+#include <QStringList>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -24,7 +25,10 @@ TChannels_Frame::TChannels_Frame(TZAVO_Info& info, QWidget* parent) : QWidget(pa
     constexpr int FixedSerialRows = 8;
     m_grid = new TMaskChannelGrid(info, TMaskGridRules{false, FixedSerialRows});
     m_grid->setObjectName(QStringLiteral("Standard_Grid"));
-    m_tabs->addTab(m_grid, Translations::tr("IDS_KINDTAB_STANDARD"));
+    // Each tab added lays the bar out again, measuring every caption it holds; the captions go on once all
+    // tabs are in, when the bar, not shown yet, only notes that it needs a layout.
+    QStringList captions{Translations::tr("IDS_KINDTAB_STANDARD")};
+    m_tabs->addTab(m_grid, QString());
     for (int i = 0; i < KindTabCount; ++i) {
         const auto tab = static_cast<TModuleKindTab>(i);
         const TModuleKindTabInfo tabInfo = KindTabInfo(tab);
@@ -37,8 +41,11 @@ TChannels_Frame::TChannels_Frame(TZAVO_Info& info, QWidget* parent) : QWidget(pa
             pageLayout->addWidget(modules);
         }
         m_kindTabs[tab] = page;
-        m_tabs->setTabVisible(m_tabs->addTab(page, Translations::tr(tabInfo.CaptionKey)), false);
+        m_tabs->setTabVisible(m_tabs->addTab(page, QString()), false);
+        captions << Translations::tr(tabInfo.CaptionKey);
     }
+    for (int i = 0; i < captions.size(); ++i)
+        m_tabs->setTabText(i, captions[i]);
 }
 
 QTabWidget* TChannels_Frame::KindPageControl(TModuleKindTab tab) const
@@ -48,7 +55,10 @@ QTabWidget* TChannels_Frame::KindPageControl(TModuleKindTab tab) const
 
 void TChannels_Frame::SetKindTabVisible(TModuleKindTab tab, bool visible)
 {
-    m_tabs->setTabVisible(m_tabs->indexOf(m_kindTabs.at(tab)), visible);
+    const int index = m_tabs->indexOf(m_kindTabs.at(tab));
+    // Asked once per module: a tab already as asked is left alone, as a shown tab widget lays itself out anew.
+    if (m_tabs->isTabVisible(index) != visible)
+        m_tabs->setTabVisible(index, visible);
 }
 
 bool TChannels_Frame::KindTabVisible(TModuleKindTab tab) const

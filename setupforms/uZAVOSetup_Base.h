@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QDate;
@@ -206,6 +207,14 @@ private:
     void readCard(struct THealthReport& report);
     void showKindTab(TModuleKindTab tab);
     QWidget* makeModuleTab(int slot, TModuleKindTab tab);
+    /// A module's tab put in without its caption, and the caption it gets.
+    struct TLaterCaption {
+        QTabWidget* Tabs;
+        QWidget* Page;
+        QString Caption;
+    };
+    /// InitialiseModuleTab; with captionsLater, a module's tab goes in uncaptioned and its caption is noted.
+    void initialiseModuleTab(int slot, std::vector<TLaterCaption>* captionsLater);
     void makeModuleGrid(QWidget& page, int slot, bool ownInterface);
 
     TSetupFormContext m_context;

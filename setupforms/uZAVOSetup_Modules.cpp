@@ -128,6 +128,11 @@ void TZAVOSetupBase_Form::makeModuleGrid(QWidget& page, int slot, bool ownInterf
 
 void TZAVOSetupBase_Form::InitialiseModuleTab(int slot)
 {
+    initialiseModuleTab(slot, nullptr);
+}
+
+void TZAVOSetupBase_Form::initialiseModuleTab(int slot, std::vector<TLaterCaption>* captionsLater)
+{
     TZAVO_Info& info = m_context.Session.Info();
     if (slot < 1 || slot > TZAVO_Info::SlotCount)
         return;
@@ -146,7 +151,12 @@ void TZAVOSetupBase_Form::InitialiseModuleTab(int slot)
     } else if (QTabWidget* modules = KindPageControl(tab)) {
         QWidget* page = makeModuleTab(slot, tab);
         m_slotTabs[slot] = page;
-        modules->addTab(page, ModuleTabCaption(module));
+        if (captionsLater != nullptr) {
+            modules->addTab(page, QString());
+            captionsLater->push_back({modules, page, ModuleTabCaption(module)});
+        } else {
+            modules->addTab(page, ModuleTabCaption(module));
+        }
         modules->setCurrentIndex(0);
     } else {
         // A display: its kind tab shows the module's caption (the graph display its serial and revision).
@@ -183,8 +193,13 @@ void TZAVOSetupBase_Form::InitialiseModuleTabs()
         }
     }
     HideModuleTabs();
+    // Each tab added also lays its bar out at once, measuring every caption there: the captions follow
+    // once all tabs are in.
+    std::vector<TLaterCaption> captions;
     for (int slot = 1; slot <= TZAVO_Info::SlotCount; ++slot)
-        InitialiseModuleTab(slot);
+        initialiseModuleTab(slot, &captions);
+    for (const TLaterCaption& later : captions)
+        later.Tabs->setTabText(later.Tabs->indexOf(later.Page), later.Caption);
     for (QTabWidget* modules : hidden)
         modules->show();
 }
