@@ -155,13 +155,6 @@ std::optional<TMapView> TTrackPositions::Bounds() const
                     {m_bounds->Y.Lower + m_shift.y(), m_bounds->Y.Upper + m_shift.y()}};
 }
 
-QPointF TTrackPositions::direct(size_t i) const
-{
-    const double dx = (m_originLongitude - m_longitude[i]) * m_longitudeScale;
-    const double dy = m_originLatitude - m_latitude[i];
-    return QPointF(dx * m_unit + m_offsetX, -m_unit * dy + m_offsetY);
-}
-
 QPointF TTrackPositions::operator[](size_t i) const
 {
     QPointF p;
