@@ -1,4 +1,5 @@
 #include "uGraphData.h"
+#include "uGraphView.h"
 
 #include "core/uGlobal_Variables.h"
 #include "core/uMathsFunctions.h"
@@ -10,9 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
 #include <limits>
 #include <utility>
 
@@ -193,29 +191,8 @@ TSampleArray::TSampleArray(const TSlotArrays<double>& arrays, int slot, size_t c
 std::optional<std::pair<double, double>> TSampleArray::Extent() const
 {
     if (!m_extent) {
-        // A NaN fails both comparisons and is passed over; branch-free, so a day's array is read at memory
-        // speed.
-        double low = HUGE_VAL, high = -HUGE_VAL;
-        size_t i = 0;
-#if defined(__SSE2__) || defined(_M_X64)
-        // minpd/maxpd keep the running value for a NaN, as the comparisons below do.
-        __m128d lo = _mm_set1_pd(low), hi = _mm_set1_pd(high);
-        for (; i + 2 <= m_count; i += 2) {
-            const __m128d v = _mm_loadu_pd(m_data + i);
-            lo = _mm_min_pd(v, lo);
-            hi = _mm_max_pd(v, hi);
-        }
-        double l[2], h[2];
-        _mm_storeu_pd(l, lo);
-        _mm_storeu_pd(h, hi);
-        low = l[1] < l[0] ? l[1] : l[0];
-        high = h[1] > h[0] ? h[1] : h[0];
-#endif
-        for (; i < m_count; ++i) {
-            const double v = m_data[i];
-            low = v < low ? v : low;
-            high = v > high ? v : high;
-        }
+        const TValueScan scan = ScanValues(std::span<const double>(m_data, m_count));
+        const double low = scan.Low, high = scan.High;
         m_extent = low <= high ? std::optional(std::pair{low, high}) : std::nullopt;
     }
     return *m_extent;

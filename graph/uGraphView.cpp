@@ -46,6 +46,45 @@ double ClampToRange(double x, TAxisRange range)
     return std::clamp(x, range.Lower, std::max(range.Lower, range.Upper));
 }
 
+TValueScan ScanValues(std::span<const double> values)
+{
+    // A NaN fails both comparisons and is passed over; a day's array holds millions of values: where the
+    // processor has the instructions, four are compared at once.
+    double low = HUGE_VAL, high = -HUGE_VAL;
+    bool gap = false;
+    const double* v = values.data();
+    const size_t count = values.size();
+    size_t i = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+    // minpd/maxpd keep the running value for a NaN, as the comparisons below do.
+    __m128d lo = _mm_set1_pd(low), hi = _mm_set1_pd(high), nan = _mm_setzero_pd();
+    __m128d lo2 = lo, hi2 = hi, nan2 = nan;
+    for (; i + 4 <= count; i += 4) {
+        const __m128d a = _mm_loadu_pd(v + i), b = _mm_loadu_pd(v + i + 2);
+        lo = _mm_min_pd(a, lo);
+        hi = _mm_max_pd(a, hi);
+        nan = _mm_or_pd(nan, _mm_cmpunord_pd(a, a));
+        lo2 = _mm_min_pd(b, lo2);
+        hi2 = _mm_max_pd(b, hi2);
+        nan2 = _mm_or_pd(nan2, _mm_cmpunord_pd(b, b));
+    }
+    lo = _mm_min_pd(lo2, lo);
+    hi = _mm_max_pd(hi2, hi);
+    double l[2], h[2];
+    _mm_storeu_pd(l, lo);
+    _mm_storeu_pd(h, hi);
+    low = l[1] < l[0] ? l[1] : l[0];
+    high = h[1] > h[0] ? h[1] : h[0];
+    gap = _mm_movemask_pd(_mm_or_pd(nan, nan2)) != 0;
+#endif
+    for (; i < count; ++i) {
+        low = v[i] < low ? v[i] : low;
+        high = v[i] > high ? v[i] : high;
+        gap = gap || std::isnan(v[i]);
+    }
+    return {low, high, gap};
+}
+
 std::optional<TAxisRange> ValueRange(std::span<const double> ys)
 {
     std::optional<TAxisRange> out;
@@ -125,43 +164,12 @@ struct TBucketExtremes {
 // processor has the instructions, several are compared at once.
 TBucketExtremes bucketExtremes(const double* ys, size_t first, size_t end)
 {
-    double low = drawn(ys[first]), high = low;
-    size_t k = first + 1;
-#if defined(__SSE2__) || defined(_M_X64)
-    {
-        // minpd/maxpd keep the running value when the sample is NaN; a gap counts as 0 afterwards.
-        __m128d lo = _mm_set1_pd(low), hi = lo, gap = _mm_setzero_pd();
-        __m128d lo2 = lo, hi2 = lo, gap2 = gap;
-        for (; k + 4 <= end; k += 4) {
-            const __m128d v = _mm_loadu_pd(ys + k), w = _mm_loadu_pd(ys + k + 2);
-            lo = _mm_min_pd(v, lo);
-            hi = _mm_max_pd(v, hi);
-            gap = _mm_or_pd(gap, _mm_cmpunord_pd(v, v));
-            lo2 = _mm_min_pd(w, lo2);
-            hi2 = _mm_max_pd(w, hi2);
-            gap2 = _mm_or_pd(gap2, _mm_cmpunord_pd(w, w));
-        }
-        lo = _mm_min_pd(lo2, lo);
-        hi = _mm_max_pd(hi2, hi);
-        gap = _mm_or_pd(gap2, gap);
-        double l[2], h[2];
-        _mm_storeu_pd(l, lo);
-        _mm_storeu_pd(h, hi);
-        low = l[1] < l[0] ? l[1] : l[0];
-        high = h[1] > h[0] ? h[1] : h[0];
-        if (_mm_movemask_pd(gap) != 0) {
-            low = 0.0 < low ? 0.0 : low;
-            high = 0.0 > high ? 0.0 : high;
-        }
-    }
-#endif
-    for (; k < end; ++k) {
-        const double v = drawn(ys[k]);
-        low = v < low ? v : low;
-        high = v > high ? v : high;
-    }
+    // A gap is drawn as 0.
+    const TValueScan scan = ScanValues(std::span<const double>(ys + first, end - first));
+    const double low = scan.Gap && 0.0 < scan.Low ? 0.0 : scan.Low;
+    const double high = scan.Gap && 0.0 > scan.High ? 0.0 : scan.High;
     size_t lowest = end, highest = end;
-    k = first;
+    size_t k = first;
 #if defined(__SSE2__) || defined(_M_X64)
     {
         // Eight samples holding neither extreme are passed over at once; those holding one are looked at one
