@@ -135,26 +135,36 @@ void TGridInfo::ClearRow(int row)
     Rows.Reset(static_cast<size_t>(row));
 }
 
-TTestData::TTestData() : TestSpans(static_cast<size_t>(MaxFiles) * MaxRuns) {}
+TTestData::TTestData()
+{
+    // Room for every span, written only as tests are: the table's memory is not touched until then.
+    TestSpans.reserve(static_cast<size_t>(MaxFiles) * MaxRuns);
+}
 
 void TTestData::GrowFiles(int files)
 {
-    const size_t needed = static_cast<size_t>(std::max(files, MaxFiles)) * MaxRuns;
-    if (TestSpans.size() < needed)
-        TestSpans.resize(needed);
+    SpanFiles = std::max({SpanFiles, files, MaxFiles});
+    TestSpans.reserve(static_cast<size_t>(SpanFiles) * MaxRuns);
 }
 
 TTestSpan& TTestData::Span(int fileNumber, int runNumber)
 {
-    const int files = static_cast<int>(TestSpans.size() / MaxRuns);
-    const int f = std::clamp(fileNumber, 0, files - 1);
+    const int f = std::clamp(fileNumber, 0, SpanFiles - 1);
     const int r = std::clamp(runNumber, 0, MaxRuns - 1);
-    return TestSpans[static_cast<size_t>(f) * MaxRuns + r];
+    const size_t at = static_cast<size_t>(f) * MaxRuns + static_cast<size_t>(r);
+    // Within the room reserved, so that spans already handed out stay where they are.
+    if (at >= TestSpans.size())
+        TestSpans.resize(at + 1);
+    return TestSpans[at];
 }
 
 const TTestSpan& TTestData::Span(int fileNumber, int runNumber) const
 {
-    return const_cast<TTestData*>(this)->Span(fileNumber, runNumber);
+    static const TTestSpan Blank{};
+    const int f = std::clamp(fileNumber, 0, SpanFiles - 1);
+    const int r = std::clamp(runNumber, 0, MaxRuns - 1);
+    const size_t at = static_cast<size_t>(f) * MaxRuns + static_cast<size_t>(r);
+    return at < TestSpans.size() ? TestSpans[at] : Blank;
 }
 
 void TRepGenSampleWindow::clear()
@@ -178,10 +188,12 @@ void TRepGenModel::ResetRunState(bool keepSpans)
     // Keep the grid (cells, columns, rows, lengths) and move everything else back to its start values.
     TTestData fresh{TGridInfo::Unallocated{}};
     fresh.Grid = std::move(m_data->Grid);
+    // The table keeps its room: a new one would be fresh memory to fault in at every reset.
     fresh.TestSpans = std::move(m_data->TestSpans);
-    // Emptied in place: a new table would be fresh memory to fault in at every reset.
-    if (!keepSpans)
-        fresh.TestSpans.assign(static_cast<size_t>(TTestData::MaxFiles) * TTestData::MaxRuns, TTestSpan{});
+    if (keepSpans)
+        fresh.SpanFiles = m_data->SpanFiles;
+    else
+        fresh.TestSpans.clear();
     fresh.SampleCount = m_data->SampleCount;
     *m_data = std::move(fresh);
     *m_putLine = TPutLine();

@@ -449,7 +449,8 @@ struct TTestData {
     int SamplesSinceLine = 0;
     int RemainingRepeats = 0;
 
-    std::vector<TTestSpan> TestSpans; ///< MaxFiles x MaxRuns, through Span()
+    std::vector<TTestSpan> TestSpans; ///< SpanFiles x MaxRuns, through Span(); made up to the last span written
+    int SpanFiles = MaxFiles;
 
     double TopSpeed = 0.0;
     double TriggerSpeed = 0.0;
