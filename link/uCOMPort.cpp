@@ -129,7 +129,8 @@ TCOMPort::~TCOMPort() = default;
 
 void TCOMPort::ReadSettings()
 {
-    TRegistryRoutines settings;
+    // The program's own reader: while the main window is made it serves every read from one reading of the file.
+    TRegistryRoutines& settings = RegistryRoutines;
     QString path;
     settings.StringValue(OptionsSection, QStringLiteral("CommPortPath"), path, RegistryRead, false);
     m_selected = path;

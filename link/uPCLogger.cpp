@@ -37,7 +37,8 @@ TPCLogger::~TPCLogger()
 
 void TPCLogger::ReadSettings()
 {
-    TRegistryRoutines settings;
+    // The program's own reader: while the main window is made it serves every read from one reading of the file.
+    TRegistryRoutines& settings = RegistryRoutines;
     QString prefix = m_globals.Constants.Edition == 3 ? QStringLiteral("tdlog_") : QStringLiteral("zvlog_");
     settings.StringValue(LogFileSection, QStringLiteral("Name"), prefix, RegistryRead, false);
     m_comms.PCLogPrefix = prefix;
