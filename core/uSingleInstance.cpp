@@ -105,7 +105,7 @@ private:
     int m_fd = -1;
 };
 
-QString socketPath(const QString& name)
+QString inTempFolder(const QString& name)
 {
     return QDir(QDir::tempPath()).filePath(name);
 }
@@ -128,19 +128,19 @@ QString TSingleInstance::ServerName(const QString& caption)
 
 TSingleInstance::Outcome TSingleInstance::Check(const QStringList& arguments)
 {
-    const StartLock lock(QDir(QDir::tempPath()).filePath(m_name + QStringLiteral(".startlock")));
+    const StartLock lock(inTempFolder(m_name + QStringLiteral(".startlock")));
     if (!lock.Locked())
         qCWarning(lcSingleInstance) << "start-up lock not obtained; going on without it";
 
     int error = 0;
-    if (const std::unique_ptr<SocketStream> socket = SocketStream::ConnectLocal(socketPath(m_name), &error)) {
+    if (const std::unique_ptr<SocketStream> socket = SocketStream::ConnectLocal(inTempFolder(m_name), &error)) {
         if (!sendTo(*socket, arguments))
             qCWarning(lcSingleInstance) << "the running instance did not take the command line";
         return Outcome::HandedOver;
     }
     // Nobody answers: a socket file left there is from an instance that ended without removing it.
     if (error == ECONNREFUSED)
-        QFile::remove(socketPath(m_name));
+        QFile::remove(inTempFolder(m_name));
     if (!listen())
         qCWarning(lcSingleInstance) << "cannot listen as" << m_name << "- a second start will not be handed over";
     return Outcome::First;
@@ -173,7 +173,7 @@ bool TSingleInstance::sendTo(SocketStream& socket, const QStringList& arguments)
 bool TSingleInstance::listen()
 {
     auto* server = new SocketListener(this);
-    if (!server->ListenLocal(socketPath(m_name))) {
+    if (!server->ListenLocal(inTempFolder(m_name))) {
         qCWarning(lcSingleInstance) << server->ErrorString();
         delete server;
         return false;

@@ -210,9 +210,12 @@ void SocketStream::connectFinished()
         emit connected();
         return;
     }
-    if (m_pending)
-        m_pending->LastError = error;
     closeDescriptor();
+    if (!m_pending) {
+        fail(error);
+        return;
+    }
+    m_pending->LastError = error;
     m_connecting = true;
     connectNext();
 }

@@ -147,11 +147,16 @@ void TTestData::GrowFiles(int files)
     TestSpans.reserve(static_cast<size_t>(SpanFiles) * MaxRuns);
 }
 
-TTestSpan& TTestData::Span(int fileNumber, int runNumber)
+size_t TTestData::spanIndex(int fileNumber, int runNumber) const
 {
     const int f = std::clamp(fileNumber, 0, SpanFiles - 1);
     const int r = std::clamp(runNumber, 0, MaxRuns - 1);
-    const size_t at = static_cast<size_t>(f) * MaxRuns + static_cast<size_t>(r);
+    return static_cast<size_t>(f) * MaxRuns + static_cast<size_t>(r);
+}
+
+TTestSpan& TTestData::Span(int fileNumber, int runNumber)
+{
+    const size_t at = spanIndex(fileNumber, runNumber);
     // Within the room reserved, so that spans already handed out stay where they are.
     if (at >= TestSpans.size())
         TestSpans.resize(at + 1);
@@ -161,9 +166,7 @@ TTestSpan& TTestData::Span(int fileNumber, int runNumber)
 const TTestSpan& TTestData::Span(int fileNumber, int runNumber) const
 {
     static const TTestSpan Blank{};
-    const int f = std::clamp(fileNumber, 0, SpanFiles - 1);
-    const int r = std::clamp(runNumber, 0, MaxRuns - 1);
-    const size_t at = static_cast<size_t>(f) * MaxRuns + static_cast<size_t>(r);
+    const size_t at = spanIndex(fileNumber, runNumber);
     return at < TestSpans.size() ? TestSpans[at] : Blank;
 }
 

@@ -422,6 +422,8 @@ struct TTestData {
     /// The span of a test; indices beyond the table land on its last entries instead of outside it.
     TTestSpan& Span(int fileNumber, int runNumber);
     const TTestSpan& Span(int fileNumber, int runNumber) const;
+    /// Where a span is in TestSpans, its indices clamped as Span() says.
+    [[nodiscard]] size_t spanIndex(int fileNumber, int runNumber) const;
 
     double Distance = 0.0;
     double PreviousDistance = 0.0;

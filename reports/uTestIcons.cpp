@@ -211,8 +211,9 @@ public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         const QPixmap picture = pixmap(rect.size(), mode, state);
-        painter->drawPixmap(QRect(QPoint(), picture.size()).translated(rect.center() - QRect(QPoint(), picture.size()).center()),
-                            picture);
+        QRect placed(QPoint(), picture.size());
+        placed.moveCenter(rect.center());
+        painter->drawPixmap(placed, picture);
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
