@@ -261,7 +261,6 @@ QWidget* TMain::buildSourceGroup()
     for (const auto& [name, product] : {std::pair{"Image1", "Kestrane"}, std::pair{"Pellarmont_Image", "Pellarmont"}}) {
         auto* picture = new QLabel(QString::fromLatin1(product), m_kestranePanel);
         picture->setObjectName(QString::fromLatin1(name));
-        picture->setStyleSheet(QStringLiteral("font: bold 20px; color: #1c3f8c;"));
         pictures->addWidget(picture);
     }
     m_kestranePanel->hide();

@@ -445,6 +445,10 @@ void TMain::SetupEditionMainMenu()
     m_label1->hide();
     // Without the source item the source toolbar is empty.
     m_toolbar1->hide();
+    // Styled only here, in the editions that show the pictures: a style sheet costs every other start a
+    // repolish.
+    for (QLabel* picture : m_kestranePanel->findChildren<QLabel*>())
+        picture->setStyleSheet(QStringLiteral("font: bold 20px; color: #1c3f8c;"));
     m_kestranePanel->show();
     const bool drift = GlobalVariables->Constants.Edition == 1;
     m_kestranePanel->findChild<QLabel*>(QStringLiteral("Image1"))->setVisible(drift);

@@ -65,9 +65,10 @@ bool ProgramBus::join()
     }
     // Only the user's own programs may write into the folder.
     QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // One number from the system: the global generator's first use seeds itself with hundreds.
     const QString name = QStringLiteral("%1-%2%3")
                              .arg(QCoreApplication::applicationPid())
-                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
+                             .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'))
                              .arg(QLatin1String(EndpointSuffix));
     const QString path = QDir(m_folder).filePath(name);
     QFile::remove(path);

@@ -70,11 +70,12 @@ bool TSafeSave::Open()
     const bool ownWritable = exists && old.st_uid == user && (old.st_mode & S_IWUSR) != 0;
     if (exists && !ownWritable && ::access(m_target.constData(), W_OK) != 0)
         return fail(errno);
-    // A name no other save uses; a new file gets the usual permissions less the user's mask.
+    // A name no other save uses (drawn from the system: the global generator's first use seeds itself with
+    // hundreds of numbers); a new file gets the usual permissions less the user's mask.
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
         m_temporary = m_target + '.';
-        quint64 random = QRandomGenerator::global()->generate64();
+        quint64 random = QRandomGenerator::system()->generate64();
         for (int i = 0; i < 6; ++i, random /= 62)
             m_temporary += Letters[random % 62];
         m_fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? old.st_mode & 0777 : 0666);

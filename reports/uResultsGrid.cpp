@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -108,9 +109,18 @@ void TResultsGrid::setState(TResultsGridState state)
                          : QStringLiteral("QHeaderView::section { background-color: %1; }").arg(colour));
 }
 
+bool TResultsGrid::onScreen() const
+{
+    const QWindow* handle = window()->windowHandle();
+    return handle != nullptr && handle->isExposed();
+}
+
 void TResultsGrid::beginWork()
 {
-    setState(TResultsGridState::Working);
+    // A style sheet set and taken back repolishes the header twice: not worth it for a colour nobody can see
+    // (the window's first reset runs before it reaches the screen).
+    if (onScreen())
+        setState(TResultsGridState::Working);
     setUpdatesEnabled(false);
     // The orange shows before the work starts.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -124,11 +134,20 @@ void TResultsGrid::endWork()
 
 int TResultsGrid::headerWidth(const QString& header) const
 {
-    const QFontMetrics metrics(horizontalHeader()->font());
+    const QFont font = horizontalHeader()->font();
+    if (font != m_headerFont) {
+        m_headerFont = font;
+        m_headerWidths.clear();
+    }
+    if (const auto known = m_headerWidths.constFind(header); known != m_headerWidths.cend())
+        return *known;
+    const QFontMetrics metrics(font);
     int width = 0;
     for (const QString& line : header.split(QLatin1Char('\n')))
         width = std::max(width, metrics.horizontalAdvance(line));
-    return width + ResultsGrid::HeaderMargin;
+    width += ResultsGrid::HeaderMargin;
+    m_headerWidths.insert(header, width);
+    return width;
 }
 
 void TResultsGrid::SetColumnWidthFromHeader(int c, bool statisticsRows, int narrow)

@@ -5,6 +5,8 @@
 // never owns results: every operation changes the model and the view follows it. What lies outside the grid
 // (the graph, the file routines, live windows, the test state) is reached through signals and hooks that the
 // report generator window connects.
+#include <QFont>
+#include <QHash>
 #include <QObject>
 #include <QTableView>
 
@@ -148,6 +150,8 @@ private:
     void applyWidths();
     /// The width a column needs to show \a header uncut.
     [[nodiscard]] int headerWidth(const QString& header) const;
+    /// True once the window shows on screen: before that nobody sees the header's colour.
+    [[nodiscard]] bool onScreen() const;
     void modelRowsChanged(int first, int last);
     void headerClicked(int column);
     void showMenuAt(int row, int column, const QPoint& globalPos);
@@ -163,6 +167,10 @@ private:
     bool m_runOn = false;
     bool m_testActive = false;
     TResultsGridState m_state = TResultsGridState::Idle;
+    // Header widths measured in m_headerFont: the widths are applied again after every reset and units
+    // change, each time for every column.
+    mutable QFont m_headerFont;
+    mutable QHash<QString, int> m_headerWidths;
     int m_clickedColumn = -1;
     int m_clickedRow = -1;
 };
