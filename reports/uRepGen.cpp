@@ -177,6 +177,11 @@ void TRepGen::FormCreate()
         m_ownToolbar->addActions(m_menu->actions());
         m_layout->addWidget(m_ownToolbar);
     }
+    // The grid is laid out first with the rows the edition's window shows unless its defaults say otherwise
+    // (InitialiseWindow sets the limit again): not with the model's 15 000, every one of which the view would
+    // give a row and then take back.
+    if (fullEdition())
+        m_model->Grid().RowLimit = FullEditionRowLimit;
     buildGrid();
     m_layout->addWidget(m_grid, 1);
     m_status = new QLabel(this);
