@@ -1,4 +1,5 @@
 #include "uGraphData.h"
+#include "uGraphView.h"
 
 #include "core/uGlobal_Variables.h"
 #include "core/uMathsFunctions.h"
@@ -190,13 +191,8 @@ TSampleArray::TSampleArray(const TSlotArrays<double>& arrays, int slot, size_t c
 std::optional<std::pair<double, double>> TSampleArray::Extent() const
 {
     if (!m_extent) {
-        // A NaN fails both comparisons and is passed over; branch-free, so a day's array is read at memory
-        // speed.
-        double low = HUGE_VAL, high = -HUGE_VAL;
-        for (const double v : *this) {
-            low = v < low ? v : low;
-            high = v > high ? v : high;
-        }
+        const TValueScan scan = ScanValues(std::span<const double>(m_data, m_count));
+        const double low = scan.Low, high = scan.High;
         m_extent = low <= high ? std::optional(std::pair{low, high}) : std::nullopt;
     }
     return *m_extent;

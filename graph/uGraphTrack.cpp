@@ -155,13 +155,6 @@ std::optional<TMapView> TTrackPositions::Bounds() const
                     {m_bounds->Y.Lower + m_shift.y(), m_bounds->Y.Upper + m_shift.y()}};
 }
 
-QPointF TTrackPositions::direct(size_t i) const
-{
-    const double dx = (m_originLongitude - m_longitude[i]) * m_longitudeScale;
-    const double dy = m_originLatitude - m_latitude[i];
-    return QPointF(dx * m_unit + m_offsetX, -m_unit * dy + m_offsetY);
-}
-
 QPointF TTrackPositions::operator[](size_t i) const
 {
     QPointF p;
@@ -190,8 +183,10 @@ std::vector<size_t> TrackSamplesToDraw(const TTrackPositions& track, TMapView vi
     // The pixel a sample falls in; outside the view, the band beside the view (one of eight around it).
     const double sx = width / view.X.Span(), sy = height / view.Y.Span();
     const auto cellOf = [&](const QPointF& p) {
+        // Below 0 is the band before the view whatever the fraction: the floor is needed for no other value,
+        // and a day's run asks for millions of cells.
         const auto clamped = [](double v, int size) {
-            return std::isnan(v) ? -1 : int(std::clamp(std::floor(v), -1.0, double(size)));
+            return std::isnan(v) || v < 0.0 ? -1 : int(std::min(v, double(size)));
         };
         return std::pair{clamped((p.x() - view.X.Lower) * sx, width), clamped((p.y() - view.Y.Lower) * sy, height)};
     };

@@ -45,24 +45,31 @@ public:
     template <typename Visit>
     void ForEach(Visit&& visit) const
     {
-        if (!m_all.empty()) {
-            for (size_t i = 0; i < m_all.size(); ++i)
-                visit(i, shifted(m_all[i]));
-            return;
-        }
+        // One call of visit in one loop: the compiler then works it into the loop, which a day's run needs.
+        const bool all = !m_all.empty();
+        const size_t count = all ? m_all.size() : m_count;
         auto kept = m_kept.begin();
-        for (size_t i = 0; i < m_count; ++i) {
-            if (kept != m_kept.end() && kept->first == i) {
-                visit(i, shifted(kept->second));
-                ++kept;
+        for (size_t i = 0; i < count; ++i) {
+            QPointF p;
+            if (all) {
+                p = m_all[i];
             } else {
-                visit(i, shifted(direct(i)));
+                const bool own = kept != m_kept.end() && kept->first == i;
+                p = own ? kept->second : direct(i);
+                kept += own ? 1 : 0;
             }
+            visit(i, shifted(p));
         }
     }
 
 private:
-    QPointF direct(size_t i) const;
+    /// The point of sample \a i from its latitude and longitude.
+    QPointF direct(size_t i) const
+    {
+        const double dx = (m_originLongitude - m_longitude[i]) * m_longitudeScale;
+        const double dy = m_originLatitude - m_latitude[i];
+        return QPointF(dx * m_unit + m_offsetX, -m_unit * dy + m_offsetY);
+    }
     QPointF shifted(QPointF p) const { return m_shift.isNull() ? p : p + m_shift; }
 
     size_t m_count = 0;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 TAxisRange PaddedRange(TAxisRange range)
 {
@@ -41,6 +44,45 @@ double ClampToRange(double x, TAxisRange range)
 {
     if (std::isnan(x)) return range.Lower;
     return std::clamp(x, range.Lower, std::max(range.Lower, range.Upper));
+}
+
+TValueScan ScanValues(std::span<const double> values)
+{
+    // A NaN fails both comparisons and is passed over; a day's array holds millions of values: where the
+    // processor has the instructions, four are compared at once.
+    double low = HUGE_VAL, high = -HUGE_VAL;
+    bool gap = false;
+    const double* v = values.data();
+    const size_t count = values.size();
+    size_t i = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+    // minpd/maxpd keep the running value for a NaN, as the comparisons below do.
+    __m128d lo = _mm_set1_pd(low), hi = _mm_set1_pd(high), nan = _mm_setzero_pd();
+    __m128d lo2 = lo, hi2 = hi, nan2 = nan;
+    for (; i + 4 <= count; i += 4) {
+        const __m128d a = _mm_loadu_pd(v + i), b = _mm_loadu_pd(v + i + 2);
+        lo = _mm_min_pd(a, lo);
+        hi = _mm_max_pd(a, hi);
+        nan = _mm_or_pd(nan, _mm_cmpunord_pd(a, a));
+        lo2 = _mm_min_pd(b, lo2);
+        hi2 = _mm_max_pd(b, hi2);
+        nan2 = _mm_or_pd(nan2, _mm_cmpunord_pd(b, b));
+    }
+    lo = _mm_min_pd(lo2, lo);
+    hi = _mm_max_pd(hi2, hi);
+    double l[2], h[2];
+    _mm_storeu_pd(l, lo);
+    _mm_storeu_pd(h, hi);
+    low = l[1] < l[0] ? l[1] : l[0];
+    high = h[1] > h[0] ? h[1] : h[0];
+    gap = _mm_movemask_pd(_mm_or_pd(nan, nan2)) != 0;
+#endif
+    for (; i < count; ++i) {
+        low = v[i] < low ? v[i] : low;
+        high = v[i] > high ? v[i] : high;
+        gap = gap || std::isnan(v[i]);
+    }
+    return {low, high, gap};
 }
 
 std::optional<TAxisRange> ValueRange(std::span<const double> ys)
@@ -113,6 +155,52 @@ void keep(TDecimated& out, std::span<const double> xs, std::span<const double> y
     out.Y.push_back(drawn(ys[i]));
 }
 
+struct TBucketExtremes {
+    size_t Lowest, Highest;
+};
+
+// The first sample holding the lowest and the first holding the highest drawn value of ys[first..end) (a
+// missing value drawn as 0). An hour's run puts hundreds of samples in a bucket, a day's thousands: where the
+// processor has the instructions, several are compared at once.
+TBucketExtremes bucketExtremes(const double* ys, size_t first, size_t end)
+{
+    // A gap is drawn as 0.
+    const TValueScan scan = ScanValues(std::span<const double>(ys + first, end - first));
+    const double low = scan.Gap && 0.0 < scan.Low ? 0.0 : scan.Low;
+    const double high = scan.Gap && 0.0 > scan.High ? 0.0 : scan.High;
+    size_t lowest = end, highest = end;
+    size_t k = first;
+#if defined(__SSE2__) || defined(_M_X64)
+    {
+        // Eight samples holding neither extreme are passed over at once; those holding one are looked at one
+        // by one.
+        const __m128d lo = _mm_set1_pd(low), hi = _mm_set1_pd(high);
+        const __m128d gapHits =
+            low == 0.0 || high == 0.0 ? _mm_castsi128_pd(_mm_set1_epi32(-1)) : _mm_setzero_pd();
+        const auto hits = [&](size_t at) {
+            const __m128d v = _mm_loadu_pd(ys + at);
+            return _mm_or_pd(_mm_or_pd(_mm_cmpeq_pd(v, lo), _mm_cmpeq_pd(v, hi)),
+                             _mm_and_pd(gapHits, _mm_cmpunord_pd(v, v)));
+        };
+        for (; k + 8 <= end && (lowest == end || highest == end); k += 8) {
+            const __m128d hit = _mm_or_pd(_mm_or_pd(hits(k), hits(k + 2)), _mm_or_pd(hits(k + 4), hits(k + 6)));
+            if (_mm_movemask_pd(hit) == 0) continue;
+            for (size_t m = k; m < k + 8; ++m) {
+                const double d = drawn(ys[m]);
+                if (lowest == end && d == low) lowest = m;
+                if (highest == end && d == high) highest = m;
+            }
+        }
+    }
+#endif
+    for (; k < end && (lowest == end || highest == end); ++k) {
+        const double v = drawn(ys[k]);
+        if (lowest == end && v == low) lowest = k;
+        if (highest == end && v == high) highest = k;
+    }
+    return {lowest, highest};
+}
+
 } // namespace
 
 TDecimated DecimateSeries(std::span<const double> xs, std::span<const double> ys, TAxisRange visible,
@@ -145,25 +233,12 @@ TDecimated DecimateSeries(std::span<const double> xs, std::span<const double> ys
             width > 0.0 ? visible.Lower + width * (std::floor((xs[i] - visible.Lower) / width) + 1.0)
                         : visible.Upper;
         // The bucket ends at the first later sample at or beyond its end: found by halving, as x never
-        // decreases, so only the values are read one by one (a day's run puts thousands in a bucket).
+        // decreases, so only the values are read one by one.
         const size_t j = size_t(std::lower_bound(begin + ptrdiff_t(i + 1), begin + ptrdiff_t(innerLast), bucketEnd) -
                                 begin);
-        // The extremes first, in a pass the compiler can do several samples at a time; then the first sample
-        // that holds each of them, as a search in sample order would have kept it.
-        double low = drawn(ys[i]), high = low;
-        for (size_t k = i + 1; k < j; ++k) {
-            const double v = drawn(ys[k]);
-            low = v < low ? v : low;
-            high = v > high ? v : high;
-        }
-        size_t lowest = j, highest = j;
-        for (size_t k = i; k < j && (lowest == j || highest == j); ++k) {
-            const double v = drawn(ys[k]);
-            if (lowest == j && v == low) lowest = k;
-            if (highest == j && v == high) highest = k;
-        }
-        keep(out, xs, ys, std::min(lowest, highest));
-        if (lowest != highest) keep(out, xs, ys, std::max(lowest, highest));
+        const TBucketExtremes e = bucketExtremes(ys.data(), i, j);
+        keep(out, xs, ys, std::min(e.Lowest, e.Highest));
+        if (e.Lowest != e.Highest) keep(out, xs, ys, std::max(e.Lowest, e.Highest));
         i = j;
     }
     if (innerLast > first) keep(out, xs, ys, innerLast);

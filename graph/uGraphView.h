@@ -51,6 +51,15 @@ struct TResetRanges {
 /// axis is empty (padded) and the left one [0, 30].
 TResetRanges ResetAxisRanges(const TGraphModel& model, double storedMainMaximum);
 
+/// The lowest and the highest number of \a values (NaN passed over; HUGE_VAL and -HUGE_VAL when there is
+/// none) and whether a NaN was among them.
+struct TValueScan {
+    double Low;
+    double High;
+    bool Gap;
+};
+TValueScan ScanValues(std::span<const double> values);
+
 /// Smallest and largest number in \a ys (NaN skipped); nothing when there is none.
 std::optional<TAxisRange> ValueRange(std::span<const double> ys);
 /// The same for a run's array, worked out once per array.
