@@ -403,7 +403,8 @@ void TGraphMenu::BuildRun(int run)
     m_chart->BuildRunSeries(run);
     m_map->PlotRunTrack(run);
     openVideo(run);
-    m_chart->ResetAxisRanges();
+    // The axes are scaled and the chart drawn once at the end: a chart of four long runs takes a while to draw.
+    m_chart->ResetAxisRanges(false);
     for (int n = 0; n < SlotCount; ++n)
         m_model.Slot(n).SetSmoothingApplied(m_model.Slot(n).Smoothing);
     if (run == 1) {

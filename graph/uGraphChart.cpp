@@ -168,7 +168,7 @@ void TGraphChart::UpdateAxisTitles()
                                                               : Translations::tr("IDS_SECONDS"));
 }
 
-void TGraphChart::ResetAxisRanges()
+void TGraphChart::ResetAxisRanges(bool redraw)
 {
     const TResetRanges ranges =
         ::ResetAxisRanges(m_menu.Model(), m_menu.Model().Globals().GraphModuleData.MainAxis.Maximum);
@@ -177,7 +177,7 @@ void TGraphChart::ResetAxisRanges()
     const TLeftAxisRange& left = m_menu.Model().LeftAxisRange;
     SetLeftRange({left.Minimum, left.Maximum});
     SetCursorX(ClampToRange(m_cursorX, BottomRange()));
-    Redraw();
+    if (redraw) Redraw();
 }
 
 void TGraphChart::UndoZoom()
@@ -363,12 +363,10 @@ void TGraphChart::reduce(const Series& series)
     const TRunData* data = model.Run(series.Run);
     if (!data) return;
     const std::span<const double> xs = data->XArray(model.GraphType);
-    std::span<const double> ys;
-    if (series.Slot < 0)
-        ys = model.GraphType == TGraphType::DistanceTime ? std::span<const double>(data->Distance)
-                                                         : std::span<const double>(data->Speed);
-    else
-        ys = m_menu.Model().SlotValues(series.Slot, series.Run);
+    const TSampleArray& values = series.Slot >= 0 ? m_menu.Model().SlotValues(series.Slot, series.Run)
+                                 : model.GraphType == TGraphType::DistanceTime ? data->Distance
+                                                                               : data->Speed;
+    const std::span<const double> ys(values);
     m_reducedWidth = m_plot->axisRect()->width();
     const int pixels = std::max(2, m_reducedWidth);
     if (!data->XOrdered(model.GraphType)) {
@@ -384,7 +382,7 @@ void TGraphChart::reduce(const Series& series)
     const TAxisRange visible = BottomRange();
     const ReducedFor key{xs.data(), ys.data(), std::min(xs.size(), ys.size()), visible.Lower, visible.Upper, pixels};
     if (*series.Reduced == key) return;
-    const TDecimated points = DecimateSeries(xs, ys, visible, pixels);
+    const TDecimated points = DecimateSeries(xs, ys, visible, pixels, &values.Blocks());
     series.Graph->setData(toVector(points.X), toVector(points.Y), true);
     *series.Reduced = key;
 }

@@ -48,8 +48,8 @@ public:
     /// The custom axis 0..64, or nullptr.
     QCPAxis* SlotAxis(int index) const;
 
-    /// The bottom and left axes from the loaded runs.
-    void ResetAxisRanges();
+    /// The bottom and left axes from the loaded runs. \a redraw false: the caller redraws straight after.
+    void ResetAxisRanges(bool redraw = true);
     /// The full view of every run.
     void UndoZoom();
     void ZoomIn(bool coarse);

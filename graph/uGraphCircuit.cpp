@@ -115,7 +115,8 @@ void TGraphCircuit::PlotRunTrack(int run)
     }
     const QColor colour = run == OverlayRun ? QColor(Qt::black) : QColor::fromRgba(RunDrawColour(model, run));
     t->Curve->setPen(QPen(colour, m_lineWidth));
-    ApplyCursorStyles();
+    // Not drawn before the fit: a day's track made for the old view would be thrown away at once.
+    applyCursorStyles();
     // The curve is made for the fitted view, by the replot that shows it.
     t->Curve->data()->clear();
     t->DrawnSize = QSize();
@@ -129,12 +130,9 @@ void TGraphCircuit::drawTrack(RunTrack& t)
     // In sample order: a track is a curve, not a function of x. A day's run has millions of samples that
     // fall on a few hundred thousand pixels at most; the curve gets one sample per pixel stretch, kept by its
     // sample number, and is made again when the view changes.
-    const std::vector<size_t> drawn =
-        TrackSamplesToDraw(t.Points, t.DrawnView, t.DrawnSize.width(), t.DrawnSize.height());
     QVector<QCPCurveData> curve;
-    curve.reserve(qsizetype(drawn.size()));
-    for (const size_t i : drawn)
-        curve.append(QCPCurveData(double(i), t.Points[i].x(), t.Points[i].y()));
+    ForEachSampleToDraw(t.Points, t.DrawnView, t.DrawnSize.width(), t.DrawnSize.height(),
+                        [&curve](size_t i, const QPointF& p) { curve.append(QCPCurveData(double(i), p.x(), p.y())); });
     t.Curve->data()->set(curve, true);
 }
 
@@ -387,6 +385,12 @@ void TGraphCircuit::SetLineWidth(int width)
 
 void TGraphCircuit::ApplyCursorStyles()
 {
+    applyCursorStyles();
+    m_plot->replot();
+}
+
+void TGraphCircuit::applyCursorStyles()
+{
     static const QCPScatterStyle::ScatterShape shapes[] = {
         QCPScatterStyle::ssSquare,   QCPScatterStyle::ssCircle,
         QCPScatterStyle::ssTriangle, QCPScatterStyle::ssTriangleInverted,
@@ -403,7 +407,6 @@ void TGraphCircuit::ApplyCursorStyles()
         const int style = std::clamp(model.CursorStyle[size_t(r)], 0, 9);
         cursor->setScatterStyle(QCPScatterStyle(shapes[style], colour, 10));
     }
-    m_plot->replot();
 }
 
 void TGraphCircuit::SetStraightLineMode(bool on)

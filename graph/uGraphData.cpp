@@ -188,14 +188,25 @@ TSampleArray::TSampleArray(const TSlotArrays<double>& arrays, int slot, size_t c
     m_hold = std::move(share);
 }
 
+void TSampleArray::summarise() const
+{
+    // The chart's reduction reads the blocks and the axes the extent: one pass over a day's array gives both.
+    TBlockScan scan = ScanValueBlocks(std::span<const double>(m_data, m_count));
+    const double low = scan.Whole.Low, high = scan.Whole.High;
+    m_extent = low <= high ? std::optional(std::pair{low, high}) : std::nullopt;
+    m_blocks = std::make_shared<const TBlockExtremes>(std::move(scan.Blocks));
+}
+
 std::optional<std::pair<double, double>> TSampleArray::Extent() const
 {
-    if (!m_extent) {
-        const TValueScan scan = ScanValues(std::span<const double>(m_data, m_count));
-        const double low = scan.Low, high = scan.High;
-        m_extent = low <= high ? std::optional(std::pair{low, high}) : std::nullopt;
-    }
+    if (!m_extent) summarise();
     return *m_extent;
+}
+
+const TBlockExtremes& TSampleArray::Blocks() const
+{
+    if (!m_blocks) summarise();
+    return *m_blocks;
 }
 
 double TRunData::XAt(int i, TGraphType type) const

@@ -7,6 +7,8 @@
 
 #include <QPointF>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -90,6 +92,45 @@ TMapView SquareView(TMapView view);
 /// stays in one pixel (outside the view: in one of the eight bands around it). The line through them lies
 /// within a pixel of the whole track's line inside the view.
 std::vector<size_t> TrackSamplesToDraw(const TTrackPositions& track, TMapView view, int width, int height);
+
+/// The same samples handed to \a keep(i, point) in sample order with their points as operator[] gives them:
+/// the map makes its curve of a day's run from them without working the points out a second time.
+template <typename Keep>
+void ForEachSampleToDraw(const TTrackPositions& track, TMapView view, int width, int height, Keep&& keep)
+{
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (track.size() <= size_t(width) * size_t(height) || !(view.X.Span() > 0.0) || !(view.Y.Span() > 0.0)) {
+        track.ForEach(keep);
+        return;
+    }
+    // The pixel a sample falls in; outside the view, the band beside the view (one of eight around it).
+    const double sx = width / view.X.Span(), sy = height / view.Y.Span();
+    const auto cellOf = [&](const QPointF& p) {
+        // Below 0 is the band before the view whatever the fraction: the floor is needed for no other value,
+        // and a day's run asks for millions of cells.
+        const auto clamped = [](double v, int size) {
+            return std::isnan(v) || v < 0.0 ? -1 : int(std::min(v, double(size)));
+        };
+        return std::pair{clamped((p.x() - view.X.Lower) * sx, width), clamped((p.y() - view.Y.Lower) * sy, height)};
+    };
+    // The first and last sample of every stretch in one pixel or band: the line between them stays inside
+    // it (both are convex), and the line from one stretch to the next is the track's own. Sample i is
+    // decided once sample i + 1 is seen.
+    std::pair<int, int> previous, current;
+    QPointF currentPoint;
+    track.ForEach([&](size_t j, const QPointF& p) {
+        const std::pair<int, int> next = cellOf(p);
+        if (j == 0)
+            keep(size_t(0), p);
+        else if (j >= 2 && (current != previous || current != next))
+            keep(j - 1, currentPoint);
+        previous = j == 0 ? next : current;
+        current = next;
+        currentPoint = p;
+    });
+    if (track.size() >= 2) keep(track.size() - 1, currentPoint);
+}
 
 /// The bounding view of \a tracks (empty tracks skipped), squared.
 TMapView FitTracks(const std::vector<const std::vector<QPointF>*>& tracks);
