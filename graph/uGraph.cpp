@@ -400,7 +400,9 @@ void TGraphMenu::BuildRun(int run)
         m_chart->UpdateAxisTitles();
     }
     m_grid->SetupRunColumn(run);
-    m_chart->BuildRunSeries(run);
+    m_chart->BuildRunSeries(run, false);
+    // The map's gate markers go on before the track, whose fit draws them: a day's track is drawn once.
+    if (run == 1) m_map->DrawGateMarkers();
     m_map->PlotRunTrack(run);
     openVideo(run);
     // The axes are scaled and the chart drawn once at the end: a chart of four long runs takes a while to draw.
@@ -413,11 +415,11 @@ void TGraphMenu::BuildRun(int run)
         m_graphOpen = true;
         // The cursor starts in the middle of the view, not at half its span.
         const TAxisRange bottom = m_chart->BottomRange();
-        m_chart->SetCursorX(bottom.Lower + bottom.Span() / 2.0);
+        m_chart->SetCursorX(bottom.Lower + bottom.Span() / 2.0, false);
     }
     AutoScaleAllAxes();
     if (run == 1) {
-        RedrawGateMarkers();
+        redrawGateLines();
         // Edition 1 shows the sectors it has over the gates.
         if (m_globals.Constants.Edition == 1 && anySectorSet()) RedrawSectorMarkers();
     }

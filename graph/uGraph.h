@@ -327,6 +327,8 @@ protected:
 
 private:
     void createWindows();
+    /// The chart's gate crossing lines (the chart part of RedrawGateMarkers).
+    void redrawGateLines();
     /// Makes and shows those of the three drift windows that \a which (bit 0 results, 1 meter, 2 G) names.
     void showDriftWindows(unsigned which = 7);
     void closeDriftWindows();

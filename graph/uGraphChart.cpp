@@ -140,18 +140,26 @@ void TGraphChart::SetSlotAxisRange(int index, TAxisRange range)
     }
 }
 
-void TGraphChart::SetCursorX(double x)
+void TGraphChart::SetCursorX(double x, bool redraw)
 {
     m_cursorX = std::isfinite(x) ? x : 0.0;
-    drawCursor();
+    if (redraw)
+        drawCursor();
+    else
+        placeCursor();
 }
 
 void TGraphChart::drawCursor()
 {
+    placeCursor();
+    m_plot->layer(CursorLayer)->replot();
+}
+
+void TGraphChart::placeCursor()
+{
     m_cursor->point1->setCoords(m_cursorX, 0);
     m_cursor->point2->setCoords(m_cursorX, 1);
     m_cursor->setVisible(m_menu.Model().RunExists(1));
-    m_plot->layer(CursorLayer)->replot();
 }
 
 void TGraphChart::MoveCursor(double x, bool seekVideo)
@@ -176,7 +184,8 @@ void TGraphChart::ResetAxisRanges(bool redraw)
     if (ranges.Left) m_menu.Model().LeftAxisRange = {ranges.Left->Upper, ranges.Left->Lower, true};
     const TLeftAxisRange& left = m_menu.Model().LeftAxisRange;
     SetLeftRange({left.Minimum, left.Maximum});
-    SetCursorX(ClampToRange(m_cursorX, BottomRange()));
+    // With series just added the cursor's layer cannot be drawn alone: it would draw the whole chart.
+    SetCursorX(ClampToRange(m_cursorX, BottomRange()), redraw);
     if (redraw) Redraw();
 }
 
@@ -246,7 +255,7 @@ bool TGraphChart::HasSlotSeries(int run, int slot) const
     return find(run, slot) != nullptr;
 }
 
-void TGraphChart::BuildRunSeries(int run)
+void TGraphChart::BuildRunSeries(int run, bool redraw)
 {
     const TGraphModel& model = m_menu.Model();
     if (!model.RunExists(run)) return;
@@ -262,7 +271,11 @@ void TGraphChart::BuildRunSeries(int run)
         if (model.Slot(n).Visible) BuildSlotSeries(run, n);
     buildVoiceMarkers(run);
     if (run == 1) m_plot->yAxis->setBasePen(QPen(QColor::fromRgba(RunDrawColour(model, 1))));
-    drawCursor();
+    // New series leave the cursor layer nothing to draw on its own: its replot draws the whole chart.
+    if (redraw)
+        drawCursor();
+    else
+        placeCursor();
 }
 
 void TGraphChart::RemoveRunSeries(int run)
@@ -461,7 +474,9 @@ int TGraphChart::DrawnPointCount() const
 
 void TGraphChart::Redraw()
 {
-    drawCursor();
+    // The whole chart is drawn, the cursor's layer with it: drawing that layer first would draw the whole
+    // chart twice whenever series were added or removed since the last drawing.
+    placeCursor();
     m_plot->replot(QCustomPlot::rpImmediateRefresh);
 }
 

@@ -150,6 +150,11 @@ void TGraphMenu::ConfirmClearSplits()
 void TGraphMenu::RedrawGateMarkers()
 {
     if (m_map) m_map->DrawGateMarkers();
+    redrawGateLines();
+}
+
+void TGraphMenu::redrawGateLines()
+{
     if (!m_chart) return;
     const TRunData* main = m_model.Run(1);
     std::vector<TGateCrossing> crossings;

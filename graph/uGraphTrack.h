@@ -47,20 +47,34 @@ public:
     template <typename Visit>
     void ForEach(Visit&& visit) const
     {
-        // One call of visit in one loop: the compiler then works it into the loop, which a day's run needs.
+        // One call of visit in one loop, and what the points are worked out from held in locals: the compiler
+        // then works visit into the loop and keeps them in registers however visit writes memory, which a
+        // day's run needs.
         const bool all = !m_all.empty();
         const size_t count = all ? m_all.size() : m_count;
+        const QPointF* every = m_all.data();
+        const double* latitude = m_latitude.data();
+        const double* longitude = m_longitude.data();
+        const double originLatitude = m_originLatitude, originLongitude = m_originLongitude;
+        const double scale = m_longitudeScale, unit = m_unit, offsetX = m_offsetX, offsetY = m_offsetY;
+        const bool shift = !m_shift.isNull();
+        const QPointF by = m_shift;
         auto kept = m_kept.begin();
+        const auto keptEnd = m_kept.end();
         for (size_t i = 0; i < count; ++i) {
             QPointF p;
             if (all) {
-                p = m_all[i];
+                p = every[i];
+            } else if (kept != keptEnd && kept->first == i) {
+                p = kept->second;
+                ++kept;
             } else {
-                const bool own = kept != m_kept.end() && kept->first == i;
-                p = own ? kept->second : direct(i);
-                kept += own ? 1 : 0;
+                // As direct(i) works it out.
+                const double dx = (originLongitude - longitude[i]) * scale;
+                const double dy = originLatitude - latitude[i];
+                p = QPointF(dx * unit + offsetX, -unit * dy + offsetY);
             }
-            visit(i, shifted(p));
+            visit(i, shift ? p + by : p);
         }
     }
 
@@ -106,13 +120,14 @@ void ForEachSampleToDraw(const TTrackPositions& track, TMapView view, int width,
     }
     // The pixel a sample falls in; outside the view, the band beside the view (one of eight around it).
     const double sx = width / view.X.Span(), sy = height / view.Y.Span();
-    const auto cellOf = [&](const QPointF& p) {
+    const double left = view.X.Lower, bottom = view.Y.Lower;
+    const auto cellOf = [=](const QPointF& p) {
         // Below 0 is the band before the view whatever the fraction: the floor is needed for no other value,
         // and a day's run asks for millions of cells.
         const auto clamped = [](double v, int size) {
             return std::isnan(v) || v < 0.0 ? -1 : int(std::min(v, double(size)));
         };
-        return std::pair{clamped((p.x() - view.X.Lower) * sx, width), clamped((p.y() - view.Y.Lower) * sy, height)};
+        return std::pair{clamped((p.x() - left) * sx, width), clamped((p.y() - bottom) * sy, height)};
     };
     // The first and last sample of every stretch in one pixel or band: the line between them stays inside
     // it (both are convex), and the line from one stretch to the next is the track's own. Sample i is
