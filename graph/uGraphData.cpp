@@ -167,17 +167,22 @@ std::shared_ptr<const void> holding(Array own, const double*& data, size_t& coun
 }
 } // namespace
 
-TSampleArray::TSampleArray(LargeArrays::Array<double> own)
+struct TSampleArray::TSummary {
+    std::optional<TBlockScan> Scan;
+};
+
+TSampleArray::TSampleArray(LargeArrays::Array<double> own) : m_summary(std::make_shared<TSummary>())
 {
     m_hold = holding(std::move(own), m_data, m_count);
 }
 
-TSampleArray::TSampleArray(std::vector<double> own)
+TSampleArray::TSampleArray(std::vector<double> own) : m_summary(std::make_shared<TSummary>())
 {
     m_hold = holding(std::move(own), m_data, m_count);
 }
 
 TSampleArray::TSampleArray(const TSlotArrays<double>& arrays, int slot, size_t count)
+    : m_summary(std::make_shared<TSummary>())
 {
     // The share counts as a user of the slot's array: the slot copies it before its next write.
     auto share = std::make_shared<TSlotArrays<double>>();
@@ -188,25 +193,28 @@ TSampleArray::TSampleArray(const TSlotArrays<double>& arrays, int slot, size_t c
     m_hold = std::move(share);
 }
 
-void TSampleArray::summarise() const
+const TSampleArray::TSummary& TSampleArray::summary() const
 {
-    // The chart's reduction reads the blocks and the axes the extent: one pass over a day's array gives both.
-    TBlockScan scan = ScanValueBlocks(std::span<const double>(m_data, m_count));
-    const double low = scan.Whole.Low, high = scan.Whole.High;
-    m_extent = low <= high ? std::optional(std::pair{low, high}) : std::nullopt;
-    m_blocks = std::make_shared<const TBlockExtremes>(std::move(scan.Blocks));
+    if (!m_summary) m_summary = std::make_shared<TSummary>();
+    // The load's gap check, the chart's reduction and the axes read it: one pass over a day's array serves all.
+    if (!m_summary->Scan) m_summary->Scan = ScanValueBlocks(std::span<const double>(m_data, m_count));
+    return *m_summary;
 }
 
 std::optional<std::pair<double, double>> TSampleArray::Extent() const
 {
-    if (!m_extent) summarise();
-    return *m_extent;
+    const TValueScan& whole = summary().Scan->Whole;
+    return whole.Low <= whole.High ? std::optional(std::pair{whole.Low, whole.High}) : std::nullopt;
 }
 
 const TBlockExtremes& TSampleArray::Blocks() const
 {
-    if (!m_blocks) summarise();
-    return *m_blocks;
+    return summary().Scan->Blocks;
+}
+
+bool TSampleArray::HasGap() const
+{
+    return summary().Scan->Whole.Gap;
 }
 
 double TRunData::XAt(int i, TGraphType type) const
@@ -389,8 +397,14 @@ TSampleArray TGraphModel::values(int channelId, int slot, int count, int halfWid
     const bool smooth = halfWidth > 0 && MathsFunctions && TMathsFunctions::Smoothable(channelId);
     // A run of a day holds millions of samples per channel: an array the graph shows as it stands is the
     // slot's own, not a copy.
-    if (typed && !smooth && count > 0 && typed->GetLength(slot) >= count)
+    if (typed && !smooth && count > 0 && typed->GetLength(slot) >= count) {
+        // A slot showing the run's time, distance or speed as they stand shares that array and what was
+        // worked out from it.
+        if (const TRunData* data = Run(slot))
+            for (const TSampleArray* own : {&data->Time, &data->Distance, &data->Speed})
+                if (own->size() == size_t(count) && own->Views(std::as_const(typed->Data)[size_t(slot)])) return *own;
         return TSampleArray(typed->Data, slot, size_t(count));
+    }
     return TSampleArray(smoothed(channelId, slot, count, halfWidth));
 }
 
@@ -446,7 +460,7 @@ TRunData& TGraphModel::BuildRun(int run)
     // instead of dropping to 0 in the middle of a run.
     auto x = [&](int id) {
         TSampleArray shared = values(id, run, count, 0);
-        if (shared.size() == size_t(count) && std::none_of(shared.begin(), shared.end(), isNaN)) return shared;
+        if (shared.size() == size_t(count) && !shared.HasGap()) return shared;
         LargeArrays::Array<double> v = smoothed(id, run, count, 0);
         v.resize(size_t(count), NaN);
         FillGapsForward(v);
@@ -471,7 +485,7 @@ void TGraphModel::SmoothSpeed(int run)
     if (!data) return;
     const size_t count = size_t(data->SampleCount);
     TSampleArray speed = values(GraphChannel::Speed, run, data->SampleCount, SpeedSmoothing);
-    if (speed.size() != count || std::any_of(speed.begin(), speed.end(), isNaN)) {
+    if (speed.size() != count || speed.HasGap()) {
         // Missing speed is drawn as 0.
         LargeArrays::Array<double> v = smoothed(GraphChannel::Speed, run, data->SampleCount, SpeedSmoothing);
         v.resize(count, NaN);
