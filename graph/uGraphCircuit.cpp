@@ -7,6 +7,7 @@
 #include "core/uGlobal_Variables.h"
 #include "core/uSectorTable.h"
 #include "core/uUnitConversion.h"
+#include "platform/LargeArrays.h"
 #include "platform/Translations.h"
 
 #include <QKeyEvent>
@@ -130,10 +131,12 @@ void TGraphCircuit::drawTrack(RunTrack& t)
     // In sample order: a track is a curve, not a function of x. A day's run has millions of samples that
     // fall on a few hundred thousand pixels at most; the curve gets one sample per pixel stretch, kept by its
     // sample number, and is made again when the view changes.
-    QVector<QCPCurveData> curve;
+    // They are gathered in huge pages first and handed to the curve in an array of their number: the curve's
+    // own array grown point by point would fault in its fresh memory several times over, page by page.
+    LargeArrays::Array<QCPCurveData> drawn;
     ForEachSampleToDraw(t.Points, t.DrawnView, t.DrawnSize.width(), t.DrawnSize.height(),
-                        [&curve](size_t i, const QPointF& p) { curve.append(QCPCurveData(double(i), p.x(), p.y())); });
-    t.Curve->data()->set(curve, true);
+                        [&drawn](size_t i, const QPointF& p) { drawn.emplace_back(double(i), p.x(), p.y()); });
+    t.Curve->data()->set(QVector<QCPCurveData>(drawn.begin(), drawn.end()), true);
 }
 
 void TGraphCircuit::redrawTracksForView()
