@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
@@ -37,6 +38,9 @@ TGraphChart::TGraphChart(TGraphMenu& menu) : m_menu(menu)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_plot = new QCustomPlot(this);
+    // A new plot asks for a drawing once events are processed; this window draws whenever what it shows
+    // changes, and a second drawing of a day's run at the first events would be thrown away.
+    QCoreApplication::removePostedEvents(m_plot, QEvent::MetaCall);
     m_plot->setFocusPolicy(Qt::NoFocus);
     m_plot->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(m_plot);
