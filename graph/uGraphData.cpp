@@ -217,6 +217,11 @@ bool TSampleArray::HasGap() const
     return summary().Scan->Whole.Gap;
 }
 
+bool TSampleArray::Ordered() const
+{
+    return summary().Scan->Ordered;
+}
+
 double TRunData::XAt(int i, TGraphType type) const
 {
     const std::span<const double> xs = XArray(type);
@@ -469,8 +474,8 @@ TRunData& TGraphModel::BuildRun(int run)
     SmoothSpeed(run);
     data.Distance = x(GraphChannel::Distance);
     data.Time = x(GraphChannel::Time);
-    data.DistanceOrdered = std::is_sorted(data.Distance.begin(), data.Distance.end());
-    data.TimeOrdered = std::is_sorted(data.Time.begin(), data.Time.end());
+    data.DistanceOrdered = data.Distance.Ordered();
+    data.TimeOrdered = data.Time.Ordered();
     for (int n = 0; n < SlotCount; ++n) {
         Slot(n).SetChannelType(n, run, m_globals);
         Smooth(n, run);

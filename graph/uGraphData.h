@@ -130,6 +130,8 @@ public:
     const TBlockExtremes& Blocks() const;
     /// True when a value is NaN; worked out with the extent in the same pass.
     bool HasGap() const;
+    /// True when the values never decrease (as std::is_sorted says); worked out in the same pass.
+    bool Ordered() const;
 
 private:
     struct TSummary;

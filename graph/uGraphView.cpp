@@ -98,6 +98,22 @@ void scanTail(const double* v, size_t from, size_t count, TValueScan& scan)
     }
 }
 
+// True when a value of v[from..to) (from at least 1) is below the one before it; a NaN is below none and none
+// is below it, as std::is_sorted compares.
+bool falls(const double* v, size_t from, size_t to)
+{
+    size_t k = from;
+#if defined(__SSE2__) || defined(_M_X64)
+    __m128d down = _mm_setzero_pd();
+    for (; k + 2 <= to; k += 2)
+        down = _mm_or_pd(down, _mm_cmplt_pd(_mm_loadu_pd(v + k), _mm_loadu_pd(v + k - 1)));
+    if (_mm_movemask_pd(down) != 0) return true;
+#endif
+    for (; k < to; ++k)
+        if (v[k] < v[k - 1]) return true;
+    return false;
+}
+
 // The lowest and highest value of a scan as drawn: a gap is drawn as 0.
 std::pair<double, double> drawnExtremes(const TValueScan& scan)
 {
@@ -140,8 +156,11 @@ TBlockScan ScanValueBlocks(std::span<const double> values)
     TLanes whole;
     for (size_t b = 0; b < blocks; ++b) {
         TLanes block;
+        const size_t first = i;
         for (const size_t end = i + Size; i < end; i += 4)
             block.take4(v + i);
+        // The order is checked while the block is still in the cache.
+        out.Ordered = out.Ordered && !falls(v, std::max<size_t>(first, 1), i);
         const auto [low, high] = drawnExtremes(block.result());
         out.Blocks.Low.push_back(low);
         out.Blocks.High.push_back(high);
@@ -156,9 +175,11 @@ TBlockScan ScanValueBlocks(std::span<const double> values)
         const auto [low, high] = drawnExtremes(ScanValues(std::span<const double>(v + i, Size)));
         out.Blocks.Low.push_back(low);
         out.Blocks.High.push_back(high);
+        out.Ordered = out.Ordered && !falls(v, std::max<size_t>(i, 1), i + Size);
     }
     scanTail(v, 0, i, out.Whole);
 #endif
+    out.Ordered = out.Ordered && !falls(v, std::max<size_t>(blocks * Size, 1), count);
     scanTail(v, i, count, out.Whole);
     return out;
 }

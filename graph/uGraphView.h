@@ -67,10 +67,12 @@ struct TBlockExtremes {
     std::vector<double> Low;  ///< one per whole block
     std::vector<double> High;
 };
-/// ScanValues of \a values (the very same result) and the drawn extremes of its whole blocks, in one pass.
+/// ScanValues of \a values (the very same result), the drawn extremes of its whole blocks and whether the
+/// values never decrease (as std::is_sorted says), in one pass.
 struct TBlockScan {
     TValueScan Whole;
     TBlockExtremes Blocks;
+    bool Ordered = true;
 };
 TBlockScan ScanValueBlocks(std::span<const double> values);
 

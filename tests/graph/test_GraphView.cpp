@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -157,6 +158,25 @@ TEST(GraphView, DecimationWithBlockExtremesKeepsTheSamePoints)
             for (size_t i = 0; i < plain.Y.size(); ++i)
                 EXPECT_EQ(std::signbit(plain.Y[i]), std::signbit(blocked.Y[i])) << i;
         }
+    }
+}
+
+// The order the load asks for comes from the same pass as the extremes and says what std::is_sorted says,
+// whether the step back lies inside a block, between two blocks or in the tail, and with gaps.
+TEST(GraphView, BlockScanTellsWhetherTheValuesNeverDecrease)
+{
+    std::vector<double> xs(1000);
+    std::iota(xs.begin(), xs.end(), 0.0);
+    EXPECT_TRUE(ScanValueBlocks(xs).Ordered);
+    EXPECT_TRUE(ScanValueBlocks(std::vector<double>{}).Ordered);
+    EXPECT_TRUE(ScanValueBlocks(std::vector<double>{5.0}).Ordered);
+    for (const size_t at : {size_t(1), size_t(2), size_t(63), size_t(64), size_t(65), size_t(500), size_t(960),
+                            size_t(998), size_t(999)}) {
+        std::vector<double> ys = xs;
+        ys[at] = ys[at - 1] - 0.5;
+        EXPECT_EQ(ScanValueBlocks(ys).Ordered, std::is_sorted(ys.begin(), ys.end())) << at;
+        ys[at] = GraphTest::NaN;
+        EXPECT_EQ(ScanValueBlocks(ys).Ordered, std::is_sorted(ys.begin(), ys.end())) << at;
     }
 }
 
