@@ -47,11 +47,17 @@ public:
     template <typename Visit>
     void ForEach(Visit&& visit) const
     {
+        ForEach(0, m_all.empty() ? m_count : m_all.size(), visit);
+    }
+    /// The same for the samples [from, to).
+    template <typename Visit>
+    void ForEach(size_t from, size_t to, Visit&& visit) const
+    {
         // One call of visit in one loop, and what the points are worked out from held in locals: the compiler
         // then works visit into the loop and keeps them in registers however visit writes memory, which a
         // day's run needs.
         const bool all = !m_all.empty();
-        const size_t count = all ? m_all.size() : m_count;
+        const size_t count = std::min(to, all ? m_all.size() : m_count);
         const QPointF* every = m_all.data();
         const double* latitude = m_latitude.data();
         const double* longitude = m_longitude.data();
@@ -59,9 +65,10 @@ public:
         const double scale = m_longitudeScale, unit = m_unit, offsetX = m_offsetX, offsetY = m_offsetY;
         const bool shift = !m_shift.isNull();
         const QPointF by = m_shift;
-        auto kept = m_kept.begin();
+        auto kept = std::lower_bound(m_kept.begin(), m_kept.end(), from,
+                                     [](const std::pair<size_t, QPointF>& k, size_t at) { return k.first < at; });
         const auto keptEnd = m_kept.end();
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = from; i < count; ++i) {
             QPointF p;
             if (all) {
                 p = every[i];
@@ -132,18 +139,29 @@ void ForEachSampleToDraw(const TTrackPositions& track, TMapView view, int width,
     // The first and last sample of every stretch in one pixel or band: the line between them stays inside
     // it (both are convex), and the line from one stretch to the next is the track's own. Sample i is
     // decided once sample i + 1 is seen.
+    // The samples are taken a stretch at a time, the chosen ones waiting in a buffer until the stretch is
+    // done: with no call of keep in the loop over the samples, the compiler keeps its values in registers,
+    // which a day's run needs.
+    constexpr size_t Stretch = 4096;
+    std::vector<std::pair<size_t, QPointF>> buffer(Stretch);
+    std::pair<size_t, QPointF>* const chosen = buffer.data();
     std::pair<int, int> previous, current;
     QPointF currentPoint;
-    track.ForEach([&](size_t j, const QPointF& p) {
-        const std::pair<int, int> next = cellOf(p);
-        if (j == 0)
-            keep(size_t(0), p);
-        else if (j >= 2 && (current != previous || current != next))
-            keep(j - 1, currentPoint);
-        previous = j == 0 ? next : current;
-        current = next;
-        currentPoint = p;
-    });
+    for (size_t from = 0; from < track.size(); from += Stretch) {
+        size_t n = 0;
+        track.ForEach(from, std::min(track.size(), from + Stretch), [&](size_t j, const QPointF& p) {
+            const std::pair<int, int> next = cellOf(p);
+            if (j == 0)
+                chosen[n++] = {size_t(0), p};
+            else if (j >= 2 && (current != previous || current != next))
+                chosen[n++] = {j - 1, currentPoint};
+            previous = j == 0 ? next : current;
+            current = next;
+            currentPoint = p;
+        });
+        for (size_t k = 0; k < n; ++k)
+            keep(chosen[k].first, chosen[k].second);
+    }
     if (track.size() >= 2) keep(track.size() - 1, currentPoint);
 }
 
