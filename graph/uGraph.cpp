@@ -292,9 +292,13 @@ void TGraphMenu::ShowGraph()
     m_map->show();
     m_grid->show();
     if (slotHasRun(m_globals, 1)) {
+        // Nothing is shown between the runs: a chart of four long runs takes a while to draw.
+        m_drawLater = true;
         BuildRun(1);
         for (int r = 2; r <= RunCount; ++r)
             if (slotHasRun(m_globals, r)) BuildRun(r);
+        m_drawLater = false;
+        m_chart->Redraw();
     } else {
         m_chart->ResetAxisRanges();
     }
@@ -551,7 +555,7 @@ void TGraphMenu::AutoScaleAllAxes()
 {
     for (int n = 0; n < SlotCount; ++n)
         AutoScaleAxis(n);
-    if (m_chart) m_chart->Redraw();
+    if (m_chart && !m_drawLater) m_chart->Redraw();
 }
 
 void TGraphMenu::SuspendGraphWindows(bool suspend, bool hide)

@@ -413,7 +413,7 @@ void TGraphChart::reduceSeries()
     m_reducing = false;
 }
 
-void TGraphChart::SetGateLines(const std::vector<TGateCrossing>& crossings)
+void TGraphChart::SetGateLines(const std::vector<TGateCrossing>& crossings, bool redraw)
 {
     for (QCPItemStraightLine* line : m_gateLines)
         m_plot->removeItem(line);
@@ -436,7 +436,7 @@ void TGraphChart::SetGateLines(const std::vector<TGateCrossing>& crossings)
         line->setSelectable(false);
         m_gateLines.push_back(line);
     }
-    Redraw();
+    if (redraw) Redraw();
 }
 
 void TGraphChart::ShowGateLines(bool shown)

@@ -76,8 +76,9 @@ public:
     /// otherwise.
     void UpdateSlotAxisVisibility(int index);
 
-    /// Vertical lines where run 1 crosses the gates (start/finish lime, finish red, splits blue).
-    void SetGateLines(const std::vector<struct TGateCrossing>& crossings);
+    /// Vertical lines where run 1 crosses the gates (start/finish lime, finish red, splits blue). \a redraw
+    /// false: the caller redraws later.
+    void SetGateLines(const std::vector<struct TGateCrossing>& crossings, bool redraw = true);
     void ShowGateLines(bool shown);
     int GateLineCount() const { return int(m_gateLines.size()); }
     /// The report generator's span band over \a span of the bottom axis; nothing hides it.

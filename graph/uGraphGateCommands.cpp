@@ -159,7 +159,7 @@ void TGraphMenu::redrawGateLines()
     const TRunData* main = m_model.Run(1);
     std::vector<TGateCrossing> crossings;
     if (main && m_globals.SplitInfo.OriginSet) crossings = FindGateCrossings(m_globals, main->SampleCount);
-    m_chart->SetGateLines(crossings);
+    m_chart->SetGateLines(crossings, !m_drawLater);
 }
 
 void TGraphMenu::SetSplitInfoOnChart(bool on)
