@@ -292,9 +292,13 @@ void TGraphMenu::ShowGraph()
     m_map->show();
     m_grid->show();
     if (slotHasRun(m_globals, 1)) {
+        // Nothing is shown between the runs: a chart of four long runs takes a while to draw.
+        m_drawLater = true;
         BuildRun(1);
         for (int r = 2; r <= RunCount; ++r)
             if (slotHasRun(m_globals, r)) BuildRun(r);
+        m_drawLater = false;
+        m_chart->Redraw();
     } else {
         m_chart->ResetAxisRanges();
     }
@@ -400,10 +404,13 @@ void TGraphMenu::BuildRun(int run)
         m_chart->UpdateAxisTitles();
     }
     m_grid->SetupRunColumn(run);
-    m_chart->BuildRunSeries(run);
+    m_chart->BuildRunSeries(run, false);
+    // The map's gate markers go on before the track, whose fit draws them: a day's track is drawn once.
+    if (run == 1) m_map->DrawGateMarkers();
     m_map->PlotRunTrack(run);
     openVideo(run);
-    m_chart->ResetAxisRanges();
+    // The axes are scaled and the chart drawn once at the end: a chart of four long runs takes a while to draw.
+    m_chart->ResetAxisRanges(false);
     for (int n = 0; n < SlotCount; ++n)
         m_model.Slot(n).SetSmoothingApplied(m_model.Slot(n).Smoothing);
     if (run == 1) {
@@ -412,11 +419,11 @@ void TGraphMenu::BuildRun(int run)
         m_graphOpen = true;
         // The cursor starts in the middle of the view, not at half its span.
         const TAxisRange bottom = m_chart->BottomRange();
-        m_chart->SetCursorX(bottom.Lower + bottom.Span() / 2.0);
+        m_chart->SetCursorX(bottom.Lower + bottom.Span() / 2.0, false);
     }
     AutoScaleAllAxes();
     if (run == 1) {
-        RedrawGateMarkers();
+        redrawGateLines();
         // Edition 1 shows the sectors it has over the gates.
         if (m_globals.Constants.Edition == 1 && anySectorSet()) RedrawSectorMarkers();
     }
@@ -548,7 +555,7 @@ void TGraphMenu::AutoScaleAllAxes()
 {
     for (int n = 0; n < SlotCount; ++n)
         AutoScaleAxis(n);
-    if (m_chart) m_chart->Redraw();
+    if (m_chart && !m_drawLater) m_chart->Redraw();
 }
 
 void TGraphMenu::SuspendGraphWindows(bool suspend, bool hide)

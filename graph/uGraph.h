@@ -327,6 +327,8 @@ protected:
 
 private:
     void createWindows();
+    /// The chart's gate crossing lines (the chart part of RedrawGateMarkers).
+    void redrawGateLines();
     /// Makes and shows those of the three drift windows that \a which (bit 0 results, 1 meter, 2 G) names.
     void showDriftWindows(unsigned which = 7);
     void closeDriftWindows();
@@ -393,6 +395,8 @@ private:
     int m_lastScored = -2;      ///< the sample scored last, to tell a step from a jump
     int m_replaySpeed = 1;
     bool m_opening = false;
+    /// While the graph opens with its runs, the chart is drawn once, after the last run is built.
+    bool m_drawLater = false;
     bool m_building = false;
     /// Reloads a custom test's file and puts its caption on the last of \a items.
     void showCustomCaption(const QList<QAction*>& items, bool accel);

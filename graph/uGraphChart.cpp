@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
@@ -37,6 +38,9 @@ TGraphChart::TGraphChart(TGraphMenu& menu) : m_menu(menu)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_plot = new QCustomPlot(this);
+    // A new plot asks for a drawing once events are processed; this window draws whenever what it shows
+    // changes, and a second drawing of a day's run at the first events would be thrown away.
+    QCoreApplication::removePostedEvents(m_plot, QEvent::MetaCall);
     m_plot->setFocusPolicy(Qt::NoFocus);
     m_plot->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(m_plot);
@@ -140,18 +144,26 @@ void TGraphChart::SetSlotAxisRange(int index, TAxisRange range)
     }
 }
 
-void TGraphChart::SetCursorX(double x)
+void TGraphChart::SetCursorX(double x, bool redraw)
 {
     m_cursorX = std::isfinite(x) ? x : 0.0;
-    drawCursor();
+    if (redraw)
+        drawCursor();
+    else
+        placeCursor();
 }
 
 void TGraphChart::drawCursor()
 {
+    placeCursor();
+    m_plot->layer(CursorLayer)->replot();
+}
+
+void TGraphChart::placeCursor()
+{
     m_cursor->point1->setCoords(m_cursorX, 0);
     m_cursor->point2->setCoords(m_cursorX, 1);
     m_cursor->setVisible(m_menu.Model().RunExists(1));
-    m_plot->layer(CursorLayer)->replot();
 }
 
 void TGraphChart::MoveCursor(double x, bool seekVideo)
@@ -168,7 +180,7 @@ void TGraphChart::UpdateAxisTitles()
                                                               : Translations::tr("IDS_SECONDS"));
 }
 
-void TGraphChart::ResetAxisRanges()
+void TGraphChart::ResetAxisRanges(bool redraw)
 {
     const TResetRanges ranges =
         ::ResetAxisRanges(m_menu.Model(), m_menu.Model().Globals().GraphModuleData.MainAxis.Maximum);
@@ -176,8 +188,9 @@ void TGraphChart::ResetAxisRanges()
     if (ranges.Left) m_menu.Model().LeftAxisRange = {ranges.Left->Upper, ranges.Left->Lower, true};
     const TLeftAxisRange& left = m_menu.Model().LeftAxisRange;
     SetLeftRange({left.Minimum, left.Maximum});
-    SetCursorX(ClampToRange(m_cursorX, BottomRange()));
-    Redraw();
+    // With series just added the cursor's layer cannot be drawn alone: it would draw the whole chart.
+    SetCursorX(ClampToRange(m_cursorX, BottomRange()), redraw);
+    if (redraw) Redraw();
 }
 
 void TGraphChart::UndoZoom()
@@ -246,7 +259,7 @@ bool TGraphChart::HasSlotSeries(int run, int slot) const
     return find(run, slot) != nullptr;
 }
 
-void TGraphChart::BuildRunSeries(int run)
+void TGraphChart::BuildRunSeries(int run, bool redraw)
 {
     const TGraphModel& model = m_menu.Model();
     if (!model.RunExists(run)) return;
@@ -262,7 +275,11 @@ void TGraphChart::BuildRunSeries(int run)
         if (model.Slot(n).Visible) BuildSlotSeries(run, n);
     buildVoiceMarkers(run);
     if (run == 1) m_plot->yAxis->setBasePen(QPen(QColor::fromRgba(RunDrawColour(model, 1))));
-    drawCursor();
+    // New series leave the cursor layer nothing to draw on its own: its replot draws the whole chart.
+    if (redraw)
+        drawCursor();
+    else
+        placeCursor();
 }
 
 void TGraphChart::RemoveRunSeries(int run)
@@ -363,12 +380,10 @@ void TGraphChart::reduce(const Series& series)
     const TRunData* data = model.Run(series.Run);
     if (!data) return;
     const std::span<const double> xs = data->XArray(model.GraphType);
-    std::span<const double> ys;
-    if (series.Slot < 0)
-        ys = model.GraphType == TGraphType::DistanceTime ? std::span<const double>(data->Distance)
-                                                         : std::span<const double>(data->Speed);
-    else
-        ys = m_menu.Model().SlotValues(series.Slot, series.Run);
+    const TSampleArray& values = series.Slot >= 0 ? m_menu.Model().SlotValues(series.Slot, series.Run)
+                                 : model.GraphType == TGraphType::DistanceTime ? data->Distance
+                                                                               : data->Speed;
+    const std::span<const double> ys(values);
     m_reducedWidth = m_plot->axisRect()->width();
     const int pixels = std::max(2, m_reducedWidth);
     if (!data->XOrdered(model.GraphType)) {
@@ -384,7 +399,7 @@ void TGraphChart::reduce(const Series& series)
     const TAxisRange visible = BottomRange();
     const ReducedFor key{xs.data(), ys.data(), std::min(xs.size(), ys.size()), visible.Lower, visible.Upper, pixels};
     if (*series.Reduced == key) return;
-    const TDecimated points = DecimateSeries(xs, ys, visible, pixels);
+    const TDecimated points = DecimateSeries(xs, ys, visible, pixels, &values.Blocks());
     series.Graph->setData(toVector(points.X), toVector(points.Y), true);
     *series.Reduced = key;
 }
@@ -398,7 +413,7 @@ void TGraphChart::reduceSeries()
     m_reducing = false;
 }
 
-void TGraphChart::SetGateLines(const std::vector<TGateCrossing>& crossings)
+void TGraphChart::SetGateLines(const std::vector<TGateCrossing>& crossings, bool redraw)
 {
     for (QCPItemStraightLine* line : m_gateLines)
         m_plot->removeItem(line);
@@ -421,7 +436,7 @@ void TGraphChart::SetGateLines(const std::vector<TGateCrossing>& crossings)
         line->setSelectable(false);
         m_gateLines.push_back(line);
     }
-    Redraw();
+    if (redraw) Redraw();
 }
 
 void TGraphChart::ShowGateLines(bool shown)
@@ -463,7 +478,9 @@ int TGraphChart::DrawnPointCount() const
 
 void TGraphChart::Redraw()
 {
-    drawCursor();
+    // The whole chart is drawn, the cursor's layer with it: drawing that layer first would draw the whole
+    // chart twice whenever series were added or removed since the last drawing.
+    placeCursor();
     m_plot->replot(QCustomPlot::rpImmediateRefresh);
 }
 

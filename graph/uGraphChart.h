@@ -32,8 +32,9 @@ public:
 
     /// The cursor's x (seconds, or distance units in a distance graph).
     double CursorX() const { return m_cursorX; }
-    /// Puts the cursor at \a x without refreshing the other views.
-    void SetCursorX(double x);
+    /// Puts the cursor at \a x without refreshing the other views. \a redraw false: the caller redraws the
+    /// chart straight after.
+    void SetCursorX(double x, bool redraw = true);
     /// Puts the cursor at \a x clamped into the visible range and refreshes the views.
     void MoveCursor(double x, bool seekVideo);
 
@@ -48,8 +49,8 @@ public:
     /// The custom axis 0..64, or nullptr.
     QCPAxis* SlotAxis(int index) const;
 
-    /// The bottom and left axes from the loaded runs.
-    void ResetAxisRanges();
+    /// The bottom and left axes from the loaded runs. \a redraw false: the caller redraws straight after.
+    void ResetAxisRanges(bool redraw = true);
     /// The full view of every run.
     void UndoZoom();
     void ZoomIn(bool coarse);
@@ -58,8 +59,9 @@ public:
     /// Left and bottom axis titles of the graph type.
     void UpdateAxisTitles();
 
-    /// The main trace and the visible slots' series of a run.
-    void BuildRunSeries(int run);
+    /// The main trace and the visible slots' series of a run. \a redraw false: the caller redraws straight
+    /// after.
+    void BuildRunSeries(int run, bool redraw = true);
     void RemoveRunSeries(int run);
     /// One slot's series in one run (nothing for a channel the run lacks).
     void BuildSlotSeries(int run, int slot);
@@ -74,8 +76,9 @@ public:
     /// otherwise.
     void UpdateSlotAxisVisibility(int index);
 
-    /// Vertical lines where run 1 crosses the gates (start/finish lime, finish red, splits blue).
-    void SetGateLines(const std::vector<struct TGateCrossing>& crossings);
+    /// Vertical lines where run 1 crosses the gates (start/finish lime, finish red, splits blue). \a redraw
+    /// false: the caller redraws later.
+    void SetGateLines(const std::vector<struct TGateCrossing>& crossings, bool redraw = true);
     void ShowGateLines(bool shown);
     int GateLineCount() const { return int(m_gateLines.size()); }
     /// The report generator's span band over \a span of the bottom axis; nothing hides it.
@@ -140,6 +143,7 @@ private:
     Series* find(int run, int slot);
     const Series* find(int run, int slot) const;
     void drawCursor();
+    void placeCursor();
     void cursorStep(int pixels);
     void sampleStep(int samples);
     double pixelToX(double pixel) const;

@@ -7,8 +7,10 @@
 #include "core/uGlobal_Variables.h"
 #include "core/uSectorTable.h"
 #include "core/uUnitConversion.h"
+#include "platform/LargeArrays.h"
 #include "platform/Translations.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
@@ -29,6 +31,9 @@ TGraphCircuit::TGraphCircuit(TGraphMenu& menu) : m_menu(menu)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_plot = new QCustomPlot(this);
+    // A new plot asks for a drawing once events are processed; this window draws whenever what it shows
+    // changes, and a second drawing of a day's run at the first events would be thrown away.
+    QCoreApplication::removePostedEvents(m_plot, QEvent::MetaCall);
     m_plot->setFocusPolicy(Qt::NoFocus);
     m_plot->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(m_plot);
@@ -115,7 +120,8 @@ void TGraphCircuit::PlotRunTrack(int run)
     }
     const QColor colour = run == OverlayRun ? QColor(Qt::black) : QColor::fromRgba(RunDrawColour(model, run));
     t->Curve->setPen(QPen(colour, m_lineWidth));
-    ApplyCursorStyles();
+    // Not drawn before the fit: a day's track made for the old view would be thrown away at once.
+    applyCursorStyles();
     // The curve is made for the fitted view, by the replot that shows it.
     t->Curve->data()->clear();
     t->DrawnSize = QSize();
@@ -129,13 +135,12 @@ void TGraphCircuit::drawTrack(RunTrack& t)
     // In sample order: a track is a curve, not a function of x. A day's run has millions of samples that
     // fall on a few hundred thousand pixels at most; the curve gets one sample per pixel stretch, kept by its
     // sample number, and is made again when the view changes.
-    const std::vector<size_t> drawn =
-        TrackSamplesToDraw(t.Points, t.DrawnView, t.DrawnSize.width(), t.DrawnSize.height());
-    QVector<QCPCurveData> curve;
-    curve.reserve(qsizetype(drawn.size()));
-    for (const size_t i : drawn)
-        curve.append(QCPCurveData(double(i), t.Points[i].x(), t.Points[i].y()));
-    t.Curve->data()->set(curve, true);
+    // They are gathered in huge pages first and handed to the curve in an array of their number: the curve's
+    // own array grown point by point would fault in its fresh memory several times over, page by page.
+    LargeArrays::Array<QCPCurveData> drawn;
+    ForEachSampleToDraw(t.Points, t.DrawnView, t.DrawnSize.width(), t.DrawnSize.height(),
+                        [&drawn](size_t i, const QPointF& p) { drawn.emplace_back(double(i), p.x(), p.y()); });
+    t.Curve->data()->set(QVector<QCPCurveData>(drawn.begin(), drawn.end()), true);
 }
 
 void TGraphCircuit::redrawTracksForView()
@@ -387,6 +392,12 @@ void TGraphCircuit::SetLineWidth(int width)
 
 void TGraphCircuit::ApplyCursorStyles()
 {
+    applyCursorStyles();
+    m_plot->replot();
+}
+
+void TGraphCircuit::applyCursorStyles()
+{
     static const QCPScatterStyle::ScatterShape shapes[] = {
         QCPScatterStyle::ssSquare,   QCPScatterStyle::ssCircle,
         QCPScatterStyle::ssTriangle, QCPScatterStyle::ssTriangleInverted,
@@ -403,7 +414,6 @@ void TGraphCircuit::ApplyCursorStyles()
         const int style = std::clamp(model.CursorStyle[size_t(r)], 0, 9);
         cursor->setScatterStyle(QCPScatterStyle(shapes[style], colour, 10));
     }
-    m_plot->replot();
 }
 
 void TGraphCircuit::SetStraightLineMode(bool on)

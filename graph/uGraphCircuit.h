@@ -89,6 +89,7 @@ private:
         QSize DrawnSize;    ///< and the map's size in pixels; empty: to be made
     };
     RunTrack* track(int run);
+    void applyCursorStyles();
     /// Gives the track's curve the samples the map draws in its present view and size.
     void drawTrack(RunTrack& t);
     /// Draws each track again whose view or map size changed since it was drawn.

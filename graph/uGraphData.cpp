@@ -1,4 +1,5 @@
 #include "uGraphData.h"
+#include "uGraphView.h"
 
 #include "core/uGlobal_Variables.h"
 #include "core/uMathsFunctions.h"
@@ -166,17 +167,22 @@ std::shared_ptr<const void> holding(Array own, const double*& data, size_t& coun
 }
 } // namespace
 
-TSampleArray::TSampleArray(LargeArrays::Array<double> own)
+struct TSampleArray::TSummary {
+    std::optional<TBlockScan> Scan;
+};
+
+TSampleArray::TSampleArray(LargeArrays::Array<double> own) : m_summary(std::make_shared<TSummary>())
 {
     m_hold = holding(std::move(own), m_data, m_count);
 }
 
-TSampleArray::TSampleArray(std::vector<double> own)
+TSampleArray::TSampleArray(std::vector<double> own) : m_summary(std::make_shared<TSummary>())
 {
     m_hold = holding(std::move(own), m_data, m_count);
 }
 
 TSampleArray::TSampleArray(const TSlotArrays<double>& arrays, int slot, size_t count)
+    : m_summary(std::make_shared<TSummary>())
 {
     // The share counts as a user of the slot's array: the slot copies it before its next write.
     auto share = std::make_shared<TSlotArrays<double>>();
@@ -187,19 +193,33 @@ TSampleArray::TSampleArray(const TSlotArrays<double>& arrays, int slot, size_t c
     m_hold = std::move(share);
 }
 
+const TSampleArray::TSummary& TSampleArray::summary() const
+{
+    if (!m_summary) m_summary = std::make_shared<TSummary>();
+    // The load's gap check, the chart's reduction and the axes read it: one pass over a day's array serves all.
+    if (!m_summary->Scan) m_summary->Scan = ScanValueBlocks(std::span<const double>(m_data, m_count));
+    return *m_summary;
+}
+
 std::optional<std::pair<double, double>> TSampleArray::Extent() const
 {
-    if (!m_extent) {
-        // A NaN fails both comparisons and is passed over; branch-free, so a day's array is read at memory
-        // speed.
-        double low = HUGE_VAL, high = -HUGE_VAL;
-        for (const double v : *this) {
-            low = v < low ? v : low;
-            high = v > high ? v : high;
-        }
-        m_extent = low <= high ? std::optional(std::pair{low, high}) : std::nullopt;
-    }
-    return *m_extent;
+    const TValueScan& whole = summary().Scan->Whole;
+    return whole.Low <= whole.High ? std::optional(std::pair{whole.Low, whole.High}) : std::nullopt;
+}
+
+const TBlockExtremes& TSampleArray::Blocks() const
+{
+    return summary().Scan->Blocks;
+}
+
+bool TSampleArray::HasGap() const
+{
+    return summary().Scan->Whole.Gap;
+}
+
+bool TSampleArray::Ordered() const
+{
+    return summary().Scan->Ordered;
 }
 
 double TRunData::XAt(int i, TGraphType type) const
@@ -382,8 +402,14 @@ TSampleArray TGraphModel::values(int channelId, int slot, int count, int halfWid
     const bool smooth = halfWidth > 0 && MathsFunctions && TMathsFunctions::Smoothable(channelId);
     // A run of a day holds millions of samples per channel: an array the graph shows as it stands is the
     // slot's own, not a copy.
-    if (typed && !smooth && count > 0 && typed->GetLength(slot) >= count)
+    if (typed && !smooth && count > 0 && typed->GetLength(slot) >= count) {
+        // A slot showing the run's time, distance or speed as they stand shares that array and what was
+        // worked out from it.
+        if (const TRunData* data = Run(slot))
+            for (const TSampleArray* own : {&data->Time, &data->Distance, &data->Speed})
+                if (own->size() == size_t(count) && own->Views(std::as_const(typed->Data)[size_t(slot)])) return *own;
         return TSampleArray(typed->Data, slot, size_t(count));
+    }
     return TSampleArray(smoothed(channelId, slot, count, halfWidth));
 }
 
@@ -439,7 +465,7 @@ TRunData& TGraphModel::BuildRun(int run)
     // instead of dropping to 0 in the middle of a run.
     auto x = [&](int id) {
         TSampleArray shared = values(id, run, count, 0);
-        if (shared.size() == size_t(count) && std::none_of(shared.begin(), shared.end(), isNaN)) return shared;
+        if (shared.size() == size_t(count) && !shared.HasGap()) return shared;
         LargeArrays::Array<double> v = smoothed(id, run, count, 0);
         v.resize(size_t(count), NaN);
         FillGapsForward(v);
@@ -448,8 +474,8 @@ TRunData& TGraphModel::BuildRun(int run)
     SmoothSpeed(run);
     data.Distance = x(GraphChannel::Distance);
     data.Time = x(GraphChannel::Time);
-    data.DistanceOrdered = std::is_sorted(data.Distance.begin(), data.Distance.end());
-    data.TimeOrdered = std::is_sorted(data.Time.begin(), data.Time.end());
+    data.DistanceOrdered = data.Distance.Ordered();
+    data.TimeOrdered = data.Time.Ordered();
     for (int n = 0; n < SlotCount; ++n) {
         Slot(n).SetChannelType(n, run, m_globals);
         Smooth(n, run);
@@ -464,7 +490,7 @@ void TGraphModel::SmoothSpeed(int run)
     if (!data) return;
     const size_t count = size_t(data->SampleCount);
     TSampleArray speed = values(GraphChannel::Speed, run, data->SampleCount, SpeedSmoothing);
-    if (speed.size() != count || std::any_of(speed.begin(), speed.end(), isNaN)) {
+    if (speed.size() != count || speed.HasGap()) {
         // Missing speed is drawn as 0.
         LargeArrays::Array<double> v = smoothed(GraphChannel::Speed, run, data->SampleCount, SpeedSmoothing);
         v.resize(count, NaN);

@@ -19,6 +19,7 @@
 
 class TChannelBase;
 class TGlobalVariables;
+struct TBlockExtremes;
 template <typename T>
 class TSlotArrays;
 
@@ -125,13 +126,24 @@ public:
     /// The lowest and highest number (NaN left out), worked out once: the values never change, and the axes
     /// ask for them on every rescale.
     std::optional<std::pair<double, double>> Extent() const;
+    /// The drawn extremes of each block of the values, worked out with the extent in the same pass.
+    const TBlockExtremes& Blocks() const;
+    /// True when a value is NaN; worked out with the extent in the same pass.
+    bool HasGap() const;
+    /// True when the values never decrease (as std::is_sorted says); worked out in the same pass.
+    bool Ordered() const;
 
 private:
+    struct TSummary;
+    const TSummary& summary() const;
+
     std::shared_ptr<const void> m_hold; ///< keeps the values: the graph's own array, or a share of the slot's
 
     const double* m_data = nullptr;
     size_t m_count = 0;
-    mutable std::optional<std::optional<std::pair<double, double>>> m_extent;
+    /// What one pass over the values gives, shared by the copies of the array: a slot showing the run's time
+    /// as it stands reads the time's.
+    mutable std::shared_ptr<TSummary> m_summary;
 };
 
 /// One slot of one run: the slot's source channel in this run. A visible or smoothed slot holds its values;

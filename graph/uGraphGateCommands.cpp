@@ -150,11 +150,16 @@ void TGraphMenu::ConfirmClearSplits()
 void TGraphMenu::RedrawGateMarkers()
 {
     if (m_map) m_map->DrawGateMarkers();
+    redrawGateLines();
+}
+
+void TGraphMenu::redrawGateLines()
+{
     if (!m_chart) return;
     const TRunData* main = m_model.Run(1);
     std::vector<TGateCrossing> crossings;
     if (main && m_globals.SplitInfo.OriginSet) crossings = FindGateCrossings(m_globals, main->SampleCount);
-    m_chart->SetGateLines(crossings);
+    m_chart->SetGateLines(crossings, !m_drawLater);
 }
 
 void TGraphMenu::SetSplitInfoOnChart(bool on)

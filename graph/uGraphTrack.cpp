@@ -155,13 +155,6 @@ std::optional<TMapView> TTrackPositions::Bounds() const
                     {m_bounds->Y.Lower + m_shift.y(), m_bounds->Y.Upper + m_shift.y()}};
 }
 
-QPointF TTrackPositions::direct(size_t i) const
-{
-    const double dx = (m_originLongitude - m_longitude[i]) * m_longitudeScale;
-    const double dy = m_originLatitude - m_latitude[i];
-    return QPointF(dx * m_unit + m_offsetX, -m_unit * dy + m_offsetY);
-}
-
 QPointF TTrackPositions::operator[](size_t i) const
 {
     QPointF p;
@@ -179,36 +172,7 @@ QPointF TTrackPositions::operator[](size_t i) const
 std::vector<size_t> TrackSamplesToDraw(const TTrackPositions& track, TMapView view, int width, int height)
 {
     std::vector<size_t> kept;
-    width = std::max(width, 1);
-    height = std::max(height, 1);
-    if (track.size() <= size_t(width) * size_t(height) || !(view.X.Span() > 0.0) || !(view.Y.Span() > 0.0)) {
-        kept.resize(track.size());
-        for (size_t i = 0; i < kept.size(); ++i)
-            kept[i] = i;
-        return kept;
-    }
-    // The pixel a sample falls in; outside the view, the band beside the view (one of eight around it).
-    const double sx = width / view.X.Span(), sy = height / view.Y.Span();
-    const auto cellOf = [&](const QPointF& p) {
-        const auto clamped = [](double v, int size) {
-            return std::isnan(v) ? -1 : int(std::clamp(std::floor(v), -1.0, double(size)));
-        };
-        return std::pair{clamped((p.x() - view.X.Lower) * sx, width), clamped((p.y() - view.Y.Lower) * sy, height)};
-    };
-    // The first and last sample of every stretch in one pixel or band: the line between them stays inside
-    // it (both are convex), and the line from one stretch to the next is the track's own. Sample i is
-    // decided once sample i + 1 is seen.
-    std::pair<int, int> previous, current;
-    track.ForEach([&](size_t j, const QPointF& p) {
-        const std::pair<int, int> next = cellOf(p);
-        if (j == 0)
-            kept.push_back(0);
-        else if (j >= 2 && (current != previous || current != next))
-            kept.push_back(j - 1);
-        previous = j == 0 ? next : current;
-        current = next;
-    });
-    if (track.size() >= 2) kept.push_back(track.size() - 1);
+    ForEachSampleToDraw(track, view, width, height, [&kept](size_t i, const QPointF&) { kept.push_back(i); });
     return kept;
 }
 

@@ -7,6 +7,8 @@
 
 #include <QPointF>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -45,24 +47,52 @@ public:
     template <typename Visit>
     void ForEach(Visit&& visit) const
     {
-        if (!m_all.empty()) {
-            for (size_t i = 0; i < m_all.size(); ++i)
-                visit(i, shifted(m_all[i]));
-            return;
-        }
-        auto kept = m_kept.begin();
-        for (size_t i = 0; i < m_count; ++i) {
-            if (kept != m_kept.end() && kept->first == i) {
-                visit(i, shifted(kept->second));
+        ForEach(0, m_all.empty() ? m_count : m_all.size(), visit);
+    }
+    /// The same for the samples [from, to).
+    template <typename Visit>
+    void ForEach(size_t from, size_t to, Visit&& visit) const
+    {
+        // One call of visit in one loop, and what the points are worked out from held in locals: the compiler
+        // then works visit into the loop and keeps them in registers however visit writes memory, which a
+        // day's run needs.
+        const bool all = !m_all.empty();
+        const size_t count = std::min(to, all ? m_all.size() : m_count);
+        const QPointF* every = m_all.data();
+        const double* latitude = m_latitude.data();
+        const double* longitude = m_longitude.data();
+        const double originLatitude = m_originLatitude, originLongitude = m_originLongitude;
+        const double scale = m_longitudeScale, unit = m_unit, offsetX = m_offsetX, offsetY = m_offsetY;
+        const bool shift = !m_shift.isNull();
+        const QPointF by = m_shift;
+        auto kept = std::lower_bound(m_kept.begin(), m_kept.end(), from,
+                                     [](const std::pair<size_t, QPointF>& k, size_t at) { return k.first < at; });
+        const auto keptEnd = m_kept.end();
+        for (size_t i = from; i < count; ++i) {
+            QPointF p;
+            if (all) {
+                p = every[i];
+            } else if (kept != keptEnd && kept->first == i) {
+                p = kept->second;
                 ++kept;
             } else {
-                visit(i, shifted(direct(i)));
+                // As direct(i) works it out.
+                const double dx = (originLongitude - longitude[i]) * scale;
+                const double dy = originLatitude - latitude[i];
+                p = QPointF(dx * unit + offsetX, -unit * dy + offsetY);
             }
+            visit(i, shift ? p + by : p);
         }
     }
 
 private:
-    QPointF direct(size_t i) const;
+    /// The point of sample \a i from its latitude and longitude.
+    QPointF direct(size_t i) const
+    {
+        const double dx = (m_originLongitude - m_longitude[i]) * m_longitudeScale;
+        const double dy = m_originLatitude - m_latitude[i];
+        return QPointF(dx * m_unit + m_offsetX, -m_unit * dy + m_offsetY);
+    }
     QPointF shifted(QPointF p) const { return m_shift.isNull() ? p : p + m_shift; }
 
     size_t m_count = 0;
@@ -83,6 +113,57 @@ TMapView SquareView(TMapView view);
 /// stays in one pixel (outside the view: in one of the eight bands around it). The line through them lies
 /// within a pixel of the whole track's line inside the view.
 std::vector<size_t> TrackSamplesToDraw(const TTrackPositions& track, TMapView view, int width, int height);
+
+/// The same samples handed to \a keep(i, point) in sample order with their points as operator[] gives them:
+/// the map makes its curve of a day's run from them without working the points out a second time.
+template <typename Keep>
+void ForEachSampleToDraw(const TTrackPositions& track, TMapView view, int width, int height, Keep&& keep)
+{
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (track.size() <= size_t(width) * size_t(height) || !(view.X.Span() > 0.0) || !(view.Y.Span() > 0.0)) {
+        track.ForEach(keep);
+        return;
+    }
+    // The pixel a sample falls in; outside the view, the band beside the view (one of eight around it).
+    const double sx = width / view.X.Span(), sy = height / view.Y.Span();
+    const double left = view.X.Lower, bottom = view.Y.Lower;
+    const auto cellOf = [=](const QPointF& p) {
+        // Below 0 is the band before the view whatever the fraction: the floor is needed for no other value,
+        // and a day's run asks for millions of cells.
+        const auto clamped = [](double v, int size) {
+            return std::isnan(v) || v < 0.0 ? -1 : int(std::min(v, double(size)));
+        };
+        return std::pair{clamped((p.x() - left) * sx, width), clamped((p.y() - bottom) * sy, height)};
+    };
+    // The first and last sample of every stretch in one pixel or band: the line between them stays inside
+    // it (both are convex), and the line from one stretch to the next is the track's own. Sample i is
+    // decided once sample i + 1 is seen.
+    // The samples are taken a stretch at a time, the chosen ones waiting in a buffer until the stretch is
+    // done: with no call of keep in the loop over the samples, the compiler keeps its values in registers,
+    // which a day's run needs.
+    constexpr size_t Stretch = 4096;
+    std::vector<std::pair<size_t, QPointF>> buffer(Stretch);
+    std::pair<size_t, QPointF>* const chosen = buffer.data();
+    std::pair<int, int> previous, current;
+    QPointF currentPoint;
+    for (size_t from = 0; from < track.size(); from += Stretch) {
+        size_t n = 0;
+        track.ForEach(from, std::min(track.size(), from + Stretch), [&](size_t j, const QPointF& p) {
+            const std::pair<int, int> next = cellOf(p);
+            if (j == 0)
+                chosen[n++] = {size_t(0), p};
+            else if (j >= 2 && (current != previous || current != next))
+                chosen[n++] = {j - 1, currentPoint};
+            previous = j == 0 ? next : current;
+            current = next;
+            currentPoint = p;
+        });
+        for (size_t k = 0; k < n; ++k)
+            keep(chosen[k].first, chosen[k].second);
+    }
+    if (track.size() >= 2) keep(track.size() - 1, currentPoint);
+}
 
 /// The bounding view of \a tracks (empty tracks skipped), squared.
 TMapView FitTracks(const std::vector<const std::vector<QPointF>*>& tracks);

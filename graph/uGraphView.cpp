@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 TAxisRange PaddedRange(TAxisRange range)
 {
@@ -41,6 +45,143 @@ double ClampToRange(double x, TAxisRange range)
 {
     if (std::isnan(x)) return range.Lower;
     return std::clamp(x, range.Lower, std::max(range.Lower, range.Upper));
+}
+
+namespace
+{
+
+#if defined(__SSE2__) || defined(_M_X64)
+// Running extremes of values taken four at a time on two pairs of lanes. minpd/maxpd keep the running value
+// for a NaN and on a tie, as the comparisons `v < low ? v : low` do, so extremes folded from consecutive
+// stretches are those of one scan over them all.
+struct TLanes {
+    __m128d Lo = _mm_set1_pd(HUGE_VAL), Hi = _mm_set1_pd(-HUGE_VAL), Nan = _mm_setzero_pd();
+    __m128d Lo2 = Lo, Hi2 = Hi, Nan2 = Nan;
+
+    void take4(const double* v)
+    {
+        const __m128d a = _mm_loadu_pd(v), b = _mm_loadu_pd(v + 2);
+        Lo = _mm_min_pd(a, Lo);
+        Hi = _mm_max_pd(a, Hi);
+        Nan = _mm_or_pd(Nan, _mm_cmpunord_pd(a, a));
+        Lo2 = _mm_min_pd(b, Lo2);
+        Hi2 = _mm_max_pd(b, Hi2);
+        Nan2 = _mm_or_pd(Nan2, _mm_cmpunord_pd(b, b));
+    }
+    void fold(const TLanes& later)
+    {
+        Lo = _mm_min_pd(later.Lo, Lo);
+        Hi = _mm_max_pd(later.Hi, Hi);
+        Nan = _mm_or_pd(Nan, later.Nan);
+        Lo2 = _mm_min_pd(later.Lo2, Lo2);
+        Hi2 = _mm_max_pd(later.Hi2, Hi2);
+        Nan2 = _mm_or_pd(Nan2, later.Nan2);
+    }
+    TValueScan result() const
+    {
+        double l[2], h[2];
+        _mm_storeu_pd(l, _mm_min_pd(Lo2, Lo));
+        _mm_storeu_pd(h, _mm_max_pd(Hi2, Hi));
+        return {l[1] < l[0] ? l[1] : l[0], h[1] > h[0] ? h[1] : h[0],
+                _mm_movemask_pd(_mm_or_pd(Nan, Nan2)) != 0};
+    }
+};
+#endif
+
+// The rest of a scan, one value at a time.
+void scanTail(const double* v, size_t from, size_t count, TValueScan& scan)
+{
+    for (size_t i = from; i < count; ++i) {
+        scan.Low = v[i] < scan.Low ? v[i] : scan.Low;
+        scan.High = v[i] > scan.High ? v[i] : scan.High;
+        scan.Gap = scan.Gap || std::isnan(v[i]);
+    }
+}
+
+// True when a value of v[from..to) (from at least 1) is below the one before it; a NaN is below none and none
+// is below it, as std::is_sorted compares.
+bool falls(const double* v, size_t from, size_t to)
+{
+    size_t k = from;
+#if defined(__SSE2__) || defined(_M_X64)
+    __m128d down = _mm_setzero_pd();
+    for (; k + 2 <= to; k += 2)
+        down = _mm_or_pd(down, _mm_cmplt_pd(_mm_loadu_pd(v + k), _mm_loadu_pd(v + k - 1)));
+    if (_mm_movemask_pd(down) != 0) return true;
+#endif
+    for (; k < to; ++k)
+        if (v[k] < v[k - 1]) return true;
+    return false;
+}
+
+// The lowest and highest value of a scan as drawn: a gap is drawn as 0.
+std::pair<double, double> drawnExtremes(const TValueScan& scan)
+{
+    return {scan.Gap && 0.0 < scan.Low ? 0.0 : scan.Low, scan.Gap && 0.0 > scan.High ? 0.0 : scan.High};
+}
+
+} // namespace
+
+TValueScan ScanValues(std::span<const double> values)
+{
+    // A NaN fails both comparisons and is passed over; a day's array holds millions of values: where the
+    // processor has the instructions, four are compared at once.
+    TValueScan scan{HUGE_VAL, -HUGE_VAL, false};
+    const double* v = values.data();
+    const size_t count = values.size();
+    size_t i = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+    TLanes lanes;
+    for (; i + 4 <= count; i += 4)
+        lanes.take4(v + i);
+    scan = lanes.result();
+#endif
+    scanTail(v, i, count, scan);
+    return scan;
+}
+
+TBlockScan ScanValueBlocks(std::span<const double> values)
+{
+    constexpr size_t Size = TBlockExtremes::BlockSize;
+    static_assert(Size % 4 == 0, "a block holds whole steps of four");
+    TBlockScan out;
+    const double* v = values.data();
+    const size_t count = values.size();
+    const size_t blocks = count / Size;
+    out.Blocks.Low.reserve(blocks);
+    out.Blocks.High.reserve(blocks);
+    size_t i = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+    // Each block on lanes of its own, folded into the whole's: the same extremes as ScanValues gives.
+    TLanes whole;
+    for (size_t b = 0; b < blocks; ++b) {
+        TLanes block;
+        const size_t first = i;
+        for (const size_t end = i + Size; i < end; i += 4)
+            block.take4(v + i);
+        // The order is checked while the block is still in the cache.
+        out.Ordered = out.Ordered && !falls(v, std::max<size_t>(first, 1), i);
+        const auto [low, high] = drawnExtremes(block.result());
+        out.Blocks.Low.push_back(low);
+        out.Blocks.High.push_back(high);
+        whole.fold(block);
+    }
+    for (; i + 4 <= count; i += 4)
+        whole.take4(v + i);
+    out.Whole = whole.result();
+#else
+    out.Whole = {HUGE_VAL, -HUGE_VAL, false};
+    for (size_t b = 0; b < blocks; ++b, i += Size) {
+        const auto [low, high] = drawnExtremes(ScanValues(std::span<const double>(v + i, Size)));
+        out.Blocks.Low.push_back(low);
+        out.Blocks.High.push_back(high);
+        out.Ordered = out.Ordered && !falls(v, std::max<size_t>(i, 1), i + Size);
+    }
+    scanTail(v, 0, i, out.Whole);
+#endif
+    out.Ordered = out.Ordered && !falls(v, std::max<size_t>(blocks * Size, 1), count);
+    scanTail(v, i, count, out.Whole);
+    return out;
 }
 
 std::optional<TAxisRange> ValueRange(std::span<const double> ys)
@@ -113,10 +254,87 @@ void keep(TDecimated& out, std::span<const double> xs, std::span<const double> y
     out.Y.push_back(drawn(ys[i]));
 }
 
+struct TBucketExtremes {
+    size_t Lowest, Highest;
+};
+
+// The search of a bucket for the first sample drawn as its lowest and the first drawn as its highest value;
+// End while not found.
+struct TExtremeSearch {
+    double Low, High;
+    size_t End;
+    size_t Lowest = End, Highest = End;
+
+    bool done() const { return Lowest != End && Highest != End; }
+    // Looks at ys[from..to) for the extremes not found yet.
+    void find(const double* ys, size_t from, size_t to)
+    {
+        size_t k = from;
+#if defined(__SSE2__) || defined(_M_X64)
+        // Eight samples holding neither extreme are passed over at once; those holding one are looked at one
+        // by one.
+        const __m128d lo = _mm_set1_pd(Low), hi = _mm_set1_pd(High);
+        const __m128d gapHits =
+            Low == 0.0 || High == 0.0 ? _mm_castsi128_pd(_mm_set1_epi32(-1)) : _mm_setzero_pd();
+        const auto hits = [&](size_t at) {
+            const __m128d v = _mm_loadu_pd(ys + at);
+            return _mm_or_pd(_mm_or_pd(_mm_cmpeq_pd(v, lo), _mm_cmpeq_pd(v, hi)),
+                             _mm_and_pd(gapHits, _mm_cmpunord_pd(v, v)));
+        };
+        for (; k + 8 <= to && !done(); k += 8) {
+            const __m128d hit = _mm_or_pd(_mm_or_pd(hits(k), hits(k + 2)), _mm_or_pd(hits(k + 4), hits(k + 6)));
+            if (_mm_movemask_pd(hit) == 0) continue;
+            for (size_t m = k; m < k + 8; ++m)
+                take(m, drawn(ys[m]));
+        }
+#endif
+        for (; k < to && !done(); ++k)
+            take(k, drawn(ys[k]));
+    }
+    void take(size_t k, double v)
+    {
+        if (Lowest == End && v == Low) Lowest = k;
+        if (Highest == End && v == High) Highest = k;
+    }
+};
+
+// The first sample holding the lowest and the first holding the highest drawn value of ys[first..end) (a
+// missing value drawn as 0). An hour's run puts hundreds of samples in a bucket, a day's thousands: where the
+// processor has the instructions, several are compared at once, and where the blocks' extremes are known only
+// the samples before the first whole block, after the last, and of a block holding a wanted extreme are read.
+TBucketExtremes bucketExtremes(const double* ys, size_t first, size_t end, const TBlockExtremes* blocks)
+{
+    constexpr size_t Size = TBlockExtremes::BlockSize;
+    const size_t b0 = (first + Size - 1) / Size, b1 = end / Size; // the whole blocks [b0, b1) of the bucket
+    if (!blocks || b1 < b0 + 2 || b1 > blocks->Low.size() || b1 > blocks->High.size()) {
+        const auto [low, high] = drawnExtremes(ScanValues(std::span<const double>(ys + first, end - first)));
+        TExtremeSearch search{low, high, end};
+        search.find(ys, first, end);
+        return {search.Lowest, search.Highest};
+    }
+    const size_t headEnd = b0 * Size, tailFirst = b1 * Size;
+    auto [low, high] = drawnExtremes(ScanValues(std::span<const double>(ys + first, headEnd - first)));
+    for (size_t b = b0; b < b1; ++b) {
+        low = blocks->Low[b] < low ? blocks->Low[b] : low;
+        high = blocks->High[b] > high ? blocks->High[b] : high;
+    }
+    const auto [tailLow, tailHigh] = drawnExtremes(ScanValues(std::span<const double>(ys + tailFirst, end - tailFirst)));
+    low = tailLow < low ? tailLow : low;
+    high = tailHigh > high ? tailHigh : high;
+    // A block holds a value equal to an extreme only when its own extreme equals it.
+    TExtremeSearch search{low, high, end};
+    search.find(ys, first, headEnd);
+    for (size_t b = b0; b < b1 && !search.done(); ++b)
+        if ((search.Lowest == end && blocks->Low[b] == low) || (search.Highest == end && blocks->High[b] == high))
+            search.find(ys, b * Size, (b + 1) * Size);
+    search.find(ys, tailFirst, end);
+    return {search.Lowest, search.Highest};
+}
+
 } // namespace
 
 TDecimated DecimateSeries(std::span<const double> xs, std::span<const double> ys, TAxisRange visible,
-                          int pixels)
+                          int pixels, const TBlockExtremes* blocks)
 {
     TDecimated out;
     const size_t n = std::min(xs.size(), ys.size());
@@ -145,25 +363,12 @@ TDecimated DecimateSeries(std::span<const double> xs, std::span<const double> ys
             width > 0.0 ? visible.Lower + width * (std::floor((xs[i] - visible.Lower) / width) + 1.0)
                         : visible.Upper;
         // The bucket ends at the first later sample at or beyond its end: found by halving, as x never
-        // decreases, so only the values are read one by one (a day's run puts thousands in a bucket).
+        // decreases, so only the values are read one by one.
         const size_t j = size_t(std::lower_bound(begin + ptrdiff_t(i + 1), begin + ptrdiff_t(innerLast), bucketEnd) -
                                 begin);
-        // The extremes first, in a pass the compiler can do several samples at a time; then the first sample
-        // that holds each of them, as a search in sample order would have kept it.
-        double low = drawn(ys[i]), high = low;
-        for (size_t k = i + 1; k < j; ++k) {
-            const double v = drawn(ys[k]);
-            low = v < low ? v : low;
-            high = v > high ? v : high;
-        }
-        size_t lowest = j, highest = j;
-        for (size_t k = i; k < j && (lowest == j || highest == j); ++k) {
-            const double v = drawn(ys[k]);
-            if (lowest == j && v == low) lowest = k;
-            if (highest == j && v == high) highest = k;
-        }
-        keep(out, xs, ys, std::min(lowest, highest));
-        if (lowest != highest) keep(out, xs, ys, std::max(lowest, highest));
+        const TBucketExtremes e = bucketExtremes(ys.data(), i, j, blocks);
+        keep(out, xs, ys, std::min(e.Lowest, e.Highest));
+        if (e.Lowest != e.Highest) keep(out, xs, ys, std::max(e.Lowest, e.Highest));
         i = j;
     }
     if (innerLast > first) keep(out, xs, ys, innerLast);

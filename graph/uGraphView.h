@@ -51,6 +51,31 @@ struct TResetRanges {
 /// axis is empty (padded) and the left one [0, 30].
 TResetRanges ResetAxisRanges(const TGraphModel& model, double storedMainMaximum);
 
+/// The lowest and the highest number of \a values (NaN passed over; HUGE_VAL and -HUGE_VAL when there is
+/// none) and whether a NaN was among them.
+struct TValueScan {
+    double Low;
+    double High;
+    bool Gap;
+};
+TValueScan ScanValues(std::span<const double> values);
+
+/// The drawn extremes (a NaN drawn as 0) of each whole block of BlockSize values of an array: a chart bucket
+/// of thousands of samples is then read block by block instead of sample by sample.
+struct TBlockExtremes {
+    static constexpr size_t BlockSize = 64;
+    std::vector<double> Low;  ///< one per whole block
+    std::vector<double> High;
+};
+/// ScanValues of \a values (the very same result), the drawn extremes of its whole blocks and whether the
+/// values never decrease (as std::is_sorted says), in one pass.
+struct TBlockScan {
+    TValueScan Whole;
+    TBlockExtremes Blocks;
+    bool Ordered = true;
+};
+TBlockScan ScanValueBlocks(std::span<const double> values);
+
 /// Smallest and largest number in \a ys (NaN skipped); nothing when there is none.
 std::optional<TAxisRange> ValueRange(std::span<const double> ys);
 /// The same for a run's array, worked out once per array.
@@ -64,9 +89,10 @@ TAxisRange AutoAxisRange(TAxisRange data, bool symmetric);
 /// Every two pixels keep the smallest and the largest y in sample order, so no more points than pixels are
 /// drawn and no peak is lost; the sample before and after the range are kept so lines reach both edges. A
 /// series with no more samples in range than pixels is returned whole. NaN y values are drawn as 0.
+/// \a blocks: the block extremes of \a ys when known; the points are the same with or without them.
 struct TDecimated {
     std::vector<double> X;
     std::vector<double> Y;
 };
 TDecimated DecimateSeries(std::span<const double> xs, std::span<const double> ys, TAxisRange visible,
-                          int pixels);
+                          int pixels, const TBlockExtremes* blocks = nullptr);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace
@@ -122,6 +124,60 @@ TEST(GraphView, DecimationKeepsTheFirstSampleOfEachExtreme)
     EXPECT_NE(std::find(d.X.begin(), d.X.end(), 130.0), d.X.end());
     for (const double later : {120.0, 150.0, 160.0})
         EXPECT_EQ(std::find(d.X.begin(), d.X.end(), later), d.X.end()) << later;
+}
+
+// The blocks' extremes only spare reading: the same samples are kept, ties between 0 and -0, gaps drawn as 0
+// and extremes repeated in later blocks included.
+TEST(GraphView, DecimationWithBlockExtremesKeepsTheSamePoints)
+{
+    const int n = 100003;
+    std::vector<double> xs(n), ys(n);
+    std::iota(xs.begin(), xs.end(), 0.0);
+    unsigned seed = 12345;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    for (double& y : ys) {
+        const unsigned r = next() % 100;
+        y = r < 3 ? GraphTest::NaN : r < 6 ? -0.0 : r < 9 ? 0.0 : double(int(next() % 41) - 20);
+    }
+    for (int i = 40000; i < 40200; ++i)
+        ys[size_t(i)] = GraphTest::NaN; // a gap longer than a block
+    const TBlockScan scan = ScanValueBlocks(ys);
+    const TValueScan whole = ScanValues(ys);
+    EXPECT_EQ(std::signbit(scan.Whole.Low), std::signbit(whole.Low));
+    EXPECT_EQ(scan.Whole.Low, whole.Low);
+    EXPECT_EQ(scan.Whole.High, whole.High);
+    EXPECT_EQ(scan.Whole.Gap, whole.Gap);
+    ASSERT_EQ(scan.Blocks.Low.size(), size_t(n) / TBlockExtremes::BlockSize);
+    const TAxisRange ranges[] = {{0, double(n - 1)}, {123.4, 98765.4}, {39990, 40300}, {-50, 70000.5}};
+    for (const TAxisRange range : ranges) {
+        for (const int pixels : {20, 333, 1000, 1547, 40000}) {
+            const TDecimated plain = DecimateSeries(xs, ys, range, pixels);
+            const TDecimated blocked = DecimateSeries(xs, ys, range, pixels, &scan.Blocks);
+            EXPECT_EQ(plain.X, blocked.X) << range.Lower << " " << pixels;
+            ASSERT_EQ(plain.Y.size(), blocked.Y.size());
+            for (size_t i = 0; i < plain.Y.size(); ++i)
+                EXPECT_EQ(std::signbit(plain.Y[i]), std::signbit(blocked.Y[i])) << i;
+        }
+    }
+}
+
+// The order the load asks for comes from the same pass as the extremes and says what std::is_sorted says,
+// whether the step back lies inside a block, between two blocks or in the tail, and with gaps.
+TEST(GraphView, BlockScanTellsWhetherTheValuesNeverDecrease)
+{
+    std::vector<double> xs(1000);
+    std::iota(xs.begin(), xs.end(), 0.0);
+    EXPECT_TRUE(ScanValueBlocks(xs).Ordered);
+    EXPECT_TRUE(ScanValueBlocks(std::vector<double>{}).Ordered);
+    EXPECT_TRUE(ScanValueBlocks(std::vector<double>{5.0}).Ordered);
+    for (const size_t at : {size_t(1), size_t(2), size_t(63), size_t(64), size_t(65), size_t(500), size_t(960),
+                            size_t(998), size_t(999)}) {
+        std::vector<double> ys = xs;
+        ys[at] = ys[at - 1] - 0.5;
+        EXPECT_EQ(ScanValueBlocks(ys).Ordered, std::is_sorted(ys.begin(), ys.end())) << at;
+        ys[at] = GraphTest::NaN;
+        EXPECT_EQ(ScanValueBlocks(ys).Ordered, std::is_sorted(ys.begin(), ys.end())) << at;
+    }
 }
 
 TEST(GraphView, DecimationOfAZoomedRangeReachesBothEdges)
