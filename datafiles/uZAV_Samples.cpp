@@ -164,11 +164,23 @@ double clampTo(double value, double limit) { return std::clamp(value, -limit, li
 
 double rawCount(double value) { return value > 32767.0 ? value - 65536.0 : value; }
 
+// std::round without a library call, where every double's fraction is exact (below 2^52); std::round
+// elsewhere. Half rounds away from zero and the sign of a zero is kept, as std::round does.
+double roundHalfAway(double x)
+{
+    if (!(std::fabs(x) < 4503599627370496.0))
+        return std::round(x);
+    const double whole = double(static_cast<long long>(x));
+    const double fraction = x - whole;
+    const double rounded = fraction >= 0.5 ? whole + 1.0 : fraction <= -0.5 ? whole - 1.0 : whole;
+    return std::copysign(rounded, x);
+}
+
 // Steps are compared as the logger's time text gives them: three decimals.
 double roundStep(double step)
 {
     if (std::fabs(step) < 99.0)
-        return std::round(step * 1000.0) / 1000.0;
+        return roundHalfAway(step * 1000.0) / 1000.0;
     return ZavNumbers::RoundFixed(step, 5, 3);
 }
 
@@ -478,7 +490,8 @@ bool TSamplePass::Impl::readTime(qint64 i, int satellites)
     if (t > LastTimeOfDay - period + 1e-6 || (t == 0.0 && s.Vars.SatsCol >= 0 && satellites == 0))
         unreliable = true;
     out.UTCTime.Set(i, t);
-    const long long hundredths = std::llround(t * 100.0);
+    // t is below 1e9 here, so its hundredths are whole doubles.
+    const long long hundredths = static_cast<long long>(roundHalfAway(t * 100.0));
     const double seconds = double(hundredths / 1000000) * 3600.0 + double(hundredths / 10000 % 100) * 60.0 +
                            double(hundredths % 10000) / 100.0;
     if (havePreviousSeconds) {
@@ -611,13 +624,14 @@ bool TSamplePass::Impl::readColumns(qint64 i)
     const bool noVelocity = s.Vars.VelocityCol < 0;
     const bool noHeading = s.Vars.HeadingCol < 0;
     // Each column in the order the stage reads them: a value that is not a number ends the stage.
+    // Most of these columns are absent from a file: the rank is looked at first.
     const auto each = [this](LoadInput input, auto&& store) {
-        const SampleField f = field(input);
-        if (!f.Present)
+        const int rank = plan.Rank[size_t(input)];
+        if (rank < 0)
             return true;
-        if (!f.Ok)
+        if (lineOk[size_t(rank)] == 0)
             return false;
-        store(f.Value);
+        store(lineValues[size_t(rank)]);
         return true;
     };
     const bool read =
