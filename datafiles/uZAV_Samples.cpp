@@ -429,6 +429,15 @@ struct TSamplePass::Impl {
                             ZavNumbers::FixedText(out.UTCTime.Get(index - 1), 8, 2, s.Separator));
     }
 
+    // Whether a step between two times is one period, as the logger's three decimals give it. A step well
+    // within the tolerance needs no rounding: three decimals move it by half a thousandth at most.
+    bool steppedInOrder(double step) const
+    {
+        if (std::fabs(step) < 99.0 && std::fabs(step - period) < StepTolerance - 0.0006)
+            return true;
+        return std::fabs(roundStep(step) - period) < StepTolerance;
+    }
+
     bool readSatellites(qint64 i, int& satellites);
     bool readTime(qint64 i, int satellites);
     bool readVelocity(qint64 i, std::optional<double> stored);
@@ -495,7 +504,7 @@ bool TSamplePass::Impl::readTime(qint64 i, int satellites)
     const double seconds = double(hundredths / 1000000) * 3600.0 + double(hundredths / 10000 % 100) * 60.0 +
                            double(hundredths % 10000) / 100.0;
     if (havePreviousSeconds) {
-        bool inOrder = std::fabs(roundStep(seconds - previousSeconds) - period) < StepTolerance;
+        bool inOrder = steppedInOrder(seconds - previousSeconds);
         if (!inOrder)
             inOrder = std::fabs(roundStep(seconds + SecondsPerDay - previousSeconds) - period) < StepTolerance;
         if (!inOrder && !unreliable) {
