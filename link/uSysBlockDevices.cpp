@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <utility>
 
 #include <dirent.h>
@@ -223,6 +224,16 @@ QStringList inOrder(QStringList values)
     return values;
 }
 
+QStringList partitionsOf(const DeviceFolder& disk)
+{
+    QStringList partitions;
+    // Only a folder holds a "partition" file, so the links among the names need not be told apart first.
+    for (const QString& name : disk.folderNames())
+        if (disk.has(name + QStringLiteral("/partition")))
+            partitions.append(name);
+    return partitions;
+}
+
 struct Reader {
     const TSystemBlockFiles& Files;
     QMultiMap<QString, QString> Mounts;
@@ -231,9 +242,11 @@ struct Reader {
 
     QString folder(const QString& name) const { return Files.SysClassBlock + QLatin1Char('/') + name; }
 
-    TBlockDevice describe(const QString& name, const QString& type, int parent)
+    /// \a open: the device's folder when it is open already.
+    TBlockDevice describe(const QString& name, const QString& type, int parent, const DeviceFolder* open = nullptr)
     {
-        const DeviceFolder dir(folder(name));
+        std::optional<DeviceFolder> own;
+        const DeviceFolder& dir = open ? *open : own.emplace(folder(name));
         TBlockDevice device;
         device.KName = name;
         device.Path = QStringLiteral("/dev/") + name;
@@ -276,12 +289,13 @@ struct Reader {
             Devices.append(describe(holder, holderType(folder(holder), holder), index));
     }
 
-    void addDisk(const QString& name, const QStringList& partitions)
+    void addDisk(const QString& name, const DeviceFolder& dir)
     {
+        const QStringList partitions = partitionsOf(dir);
         const QString type = name.startsWith(QLatin1String("loop")) ? QStringLiteral("loop")
                              : name.startsWith(QLatin1String("sr")) ? QStringLiteral("rom")
                                                                     : QStringLiteral("disk");
-        Devices.append(describe(name, type, -1));
+        Devices.append(describe(name, type, -1, &dir));
         const int disk = int(Devices.size() - 1);
         addHolders(name, disk);
         for (const QString& partition : partitions) {
@@ -302,16 +316,6 @@ QString diskOfPartition(const QString& folder)
     return QFileInfo(QFileInfo(folder).canonicalFilePath()).dir().dirName();
 }
 
-QStringList partitionsOf(const QString& diskFolder)
-{
-    QStringList partitions;
-    // Only a folder holds a "partition" file, so the links among the names need not be told apart first.
-    const DeviceFolder folder(diskFolder);
-    for (const QString& name : folder.folderNames())
-        if (folder.has(name + QStringLiteral("/partition")))
-            partitions.append(name);
-    return partitions;
-}
 
 QStringList readSwaps(const QString& path)
 {
@@ -348,13 +352,17 @@ std::optional<QList<TBlockDevice>> ReadBlockDevices(const TSystemBlockFiles& fil
         return std::nullopt;
     Reader reader{files, ParseMountInfo(readFile(files.MountInfo, TableFileLimit)), readSwaps(files.Swaps), {}};
     QStringList disks;
+    std::optional<DeviceFolder> asked; ///< the folder of the disk asked for, open already
     if (!onlyDiskOf.isEmpty()) {
         const QString name = QFileInfo(onlyDiskOf).fileName();
         const QString dir = reader.folder(name);
-        const DeviceFolder device(dir);
+        DeviceFolder& device = asked.emplace(dir);
         if (!device.has(QStringLiteral("dev")))
             return reader.Devices; // gone
-        disks.append(device.has(QStringLiteral("partition")) ? diskOfPartition(dir) : name);
+        const bool partition = device.has(QStringLiteral("partition"));
+        disks.append(partition ? diskOfPartition(dir) : name);
+        if (partition)
+            asked.reset();
     } else {
         const QStringList names =
             classBlock.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
@@ -365,7 +373,9 @@ std::optional<QList<TBlockDevice>> ReadBlockDevices(const TSystemBlockFiles& fil
                 disks.append(name);
         }
     }
-    for (const QString& disk : disks)
-        reader.addDisk(disk, partitionsOf(reader.folder(disk)));
+    for (const QString& disk : disks) {
+        std::optional<DeviceFolder> own;
+        reader.addDisk(disk, asked ? *asked : own.emplace(reader.folder(disk)));
+    }
     return reader.Devices;
 }
