@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <utility>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -310,17 +311,14 @@ void TMathsFunctions::notifyLiveWindows()
     }
 }
 
-namespace {
-// Sideways movement (metres) over one sample interval, relative to the reference heading. A missing heading
-// or speed moves nothing, so one gap does not spoil the rest of the measurement.
-double deviationStep(double referenceHeading, double heading, double speedKmh, double logRate)
+// A missing heading or speed moves nothing, so one gap does not spoil the rest of the measurement.
+double CentreLineDeviationStep(double referenceHeading, double heading, double speedKmh, double logRate)
 {
     const double angle = (referenceHeading - heading) * std::numbers::pi / 180.0;
     const double metresPerSample = speedKmh / 3.6 / logRate;
     const double step = std::sin(angle) * metresPerSample;
     return std::isfinite(step) ? step : 0.0;
 }
-} // namespace
 
 bool TMathsFunctions::CalcCentreLineDeviation(quint8 mode, int slot)
 {
@@ -334,11 +332,20 @@ bool TMathsFunctions::CalcCentreLineDeviation(quint8 mode, int slot)
     const bool inFeet = m_globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet;
     const double metresPerFoot = m_globals.Constants.MetresPerFoot;
     const int progressStep = std::max(512, count / 200);
+    // Written through spans taken once; an empty array is left alone, as a write past it would be.
+    const auto target = [&channels](int s) {
+        return std::as_const(channels.CentreLineDeviation).GetData(s).empty()
+                   ? std::span<double>()
+                   : channels.CentreLineDeviation.GetData(s);
+    };
+    std::span<double> own = target(slot);
+    std::span<double> copy = mode != 0 ? target(0) : std::span<double>();
     const auto store = [&](qint64 index, double metres) {
         const double value = inFeet ? metres / metresPerFoot : metres;
-        channels.CentreLineDeviation.SetValue(slot, index, value);
-        if (mode != 0)
-            channels.CentreLineDeviation.SetValue(0, index, value);
+        if (size_t(index) < own.size())
+            own[size_t(index)] = value;
+        if (size_t(index) < copy.size())
+            copy[size_t(index)] = value;
     };
     // Arrays read directly: this runs over every sample of every load. Anything past an array reads as 0.
     const std::span<const std::uint8_t> trigger = std::as_const(channels.BrakeTrigger).GetData(slot);
@@ -351,18 +358,25 @@ bool TMathsFunctions::CalcCentreLineDeviation(quint8 mode, int slot)
     if (count > 0)
         store(0, deviation);
     VectorState::ClearUpperHalves(); // a sine per sample
+    // The next index due for progress, counted instead of a division per sample.
+    int nextDue = progressStep;
     for (int i = 1; i < count; ++i) {
         const bool triggered = at(trigger, i) == 1 && at(trigger, i - 1) == 0;
-        deviation = triggered ? 0.0
-                              : deviation + deviationStep(m_globals.DeviationHeading, at(heading, i - 1),
-                                                          at(velocity, i - 1) * kmhPerSpeedUnit, logRate);
+        const double before = at(heading, i - 1), speedKmh = at(velocity, i - 1) * kmhPerSpeedUnit;
+        const double step =
+            triggered ? 0.0 : CentreLineDeviationStep(m_globals.DeviationHeading, before, speedKmh, logRate);
+        deviation = triggered ? 0.0 : deviation + step;
         store(i, deviation);
-        if (i % progressStep == 0) {
+        if (i == nextDue) {
+            nextDue = i <= INT_MAX - progressStep ? i + progressStep : INT_MAX;
             progress.SetPosition(i);
             progress.SetCountText(Translations::tr("IDS_LINES_LOADED") + QLatin1Char(' ') + QString::number(i) +
                                   QStringLiteral(" / ") + QString::number(count));
             if (QCoreApplication::instance())
                 QCoreApplication::processEvents();
+            // The events may have given the arrays new memory.
+            own = target(slot);
+            copy = mode != 0 ? target(0) : std::span<double>();
             VectorState::ClearUpperHalves();
         }
     }

@@ -57,9 +57,16 @@ public:
     template <typename Doubles>
     void AppendTo(Doubles& out, qint64 count) const
     {
-        const qint64 innerFirst = m_halfWidth, innerEnd = std::min<qint64>(count, m_held - m_halfWidth);
-        qint64 i = 0;
-        for (; i < std::min(innerFirst, count); ++i)
+        AppendRange(out, 0, count);
+    }
+    /// At(first) .. At(end - 1) appended to \a out, as AppendTo makes them.
+    template <typename Doubles>
+    void AppendRange(Doubles& out, qint64 first, qint64 end) const
+    {
+        const qint64 innerFirst = std::max<qint64>(first, m_halfWidth);
+        const qint64 innerEnd = std::min<qint64>(end, m_held - m_halfWidth);
+        qint64 i = first;
+        for (; i < std::min(innerFirst, end); ++i)
             out.push_back(At(i));
         constexpr qint64 Block = 256;
         double sums[Block];
@@ -75,7 +82,7 @@ public:
                 out.push_back(sums[k] / m_width);
             i += n;
         }
-        for (; i < count; ++i)
+        for (; i < end; ++i)
             out.push_back(At(i));
     }
 
@@ -85,6 +92,11 @@ private:
     int m_halfWidth;
     double m_width;
 };
+
+/// Sideways movement (metres) over one sample interval at \a heading and \a speedKmh, relative to the
+/// reference heading; 0 where it would not be finite (a missing heading or speed moves nothing).
+[[nodiscard]] double CentreLineDeviationStep(double referenceHeading, double heading, double speedKmh,
+                                             double logRate);
 
 class TMathsFunctions {
 public:

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 namespace {
 constexpr double MetresPerFoot = 0.3048;
@@ -63,11 +64,23 @@ bool CalculateTurnRadius(TGlobalVariables& globals, int slot, bool hasSatellites
                          qint64 progressStep, const TProgressStep& progress)
 {
     TStandardChannel& channels = globals.StandardChannel;
-    const quint8 unit = globals.UnitsOfMeasurement.VelocityUnit;
     const qint64 n = globals.FileData.GetSampleCount(slot);
     std::span<double> sum = channels.HeadingSum.GetData(slot);
     const std::span<const double> heading = std::as_const(channels.Heading).GetData(slot);
-    const auto due = [progressStep](qint64 i) { return progressStep > 0 && i % progressStep == 0; };
+    std::span<const double> velocity = std::as_const(channels.Velocity).GetData(slot);
+    // The unit does not change during the pass; a speed past the array reads as 0.
+    const double kmhPerSpeedUnit = SpeedToKmh(1.0, globals.UnitsOfMeasurement.VelocityUnit);
+    const auto kmh = [&](qint64 i) {
+        return (size_t(i) < velocity.size() ? velocity[size_t(i)] : 0.0) * kmhPerSpeedUnit;
+    };
+    // The next index due for progress, kept instead of a division per sample.
+    qint64 nextDue = 0;
+    const auto due = [progressStep, &nextDue](qint64 i) {
+        if (progressStep <= 0 || i < nextDue)
+            return false;
+        nextDue = (i / progressStep + 1) * progressStep;
+        return i % progressStep == 0;
+    };
     if (!sum.empty())
         sum[0] = 0.0;
     for (qint64 i = 1; i < n && size_t(i) < sum.size() && size_t(i) < heading.size(); ++i) {
@@ -76,34 +89,55 @@ bool CalculateTurnRadius(TGlobalVariables& globals, int slot, bool hasSatellites
             d -= 360.0;
         if (d < -180.0)
             d += 360.0;
-        if (SpeedToKmh(channels.Velocity.GetValue(slot, i), unit) < MinimumHeadingSpeed)
+        if (kmh(i) < MinimumHeadingSpeed)
             d = 0.0;
         sum[size_t(i)] = sum[size_t(i - 1)] + d;
         if (progress && due(i))
             progress(i);
     }
-    // Smoothed as the maths helper smooths, without a second array of the run's length.
+    // Smoothed as the maths helper smooths, a block at a time, without a second array of the run's length.
     const TMovingAverage smoothed(std::as_const(channels.HeadingSum).GetData(slot),
                                   std::min<qint64>(n, qint64(sum.size())), globals.SmoothBy);
     if (!smoothed.Usable())
         return false;
     const double logRate = globals.FileData.GetLogRate(slot);
     const bool feet = globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet;
-    channels.TurnRadius.SetValue(slot, 0, 0.0);
+    // Written through a span taken once; an empty array is left alone, as a write past it would be.
+    const auto target = [&channels, slot] {
+        return std::as_const(channels.TurnRadius).GetData(slot).empty() ? std::span<double>()
+                                                                        : channels.TurnRadius.GetData(slot);
+    };
+    std::span<double> radii = target();
+    if (!radii.empty())
+        radii[0] = 0.0;
+    constexpr qint64 Block = 1024;
+    std::vector<double> block;
+    block.reserve(size_t(Block));
     double before = smoothed.At(0);
-    for (qint64 i = 1; i < n; ++i) {
-        const double here = smoothed.At(i);
-        double rate = std::fabs(before - here) * logRate;
-        before = here;
-        if (rate == 0.0)
-            rate = StillRate;
-        const double speed = SpeedToKmh(channels.Velocity.GetValue(slot, i), unit) / 3.6;
-        double radius = 360.0 / rate * speed / 2.0 / std::numbers::pi;
-        if (hasSatellites && radius > globals.MaxTurnRadius)
-            radius = globals.MaxTurnRadius;
-        channels.TurnRadius.SetValue(slot, i, feet ? radius / MetresPerFoot : radius);
-        if (progress && due(i))
-            progress(i);
+    nextDue = 0;
+    for (qint64 first = 1; first < n; first += Block) {
+        const qint64 last = std::min(n, first + Block);
+        block.clear();
+        smoothed.AppendRange(block, first, last);
+        for (qint64 i = first; i < last; ++i) {
+            const double here = block[size_t(i - first)];
+            double rate = std::fabs(before - here) * logRate;
+            before = here;
+            if (rate == 0.0)
+                rate = StillRate;
+            const double speed = kmh(i) / 3.6;
+            double radius = 360.0 / rate * speed / 2.0 / std::numbers::pi;
+            if (hasSatellites && radius > globals.MaxTurnRadius)
+                radius = globals.MaxTurnRadius;
+            if (size_t(i) < radii.size())
+                radii[size_t(i)] = feet ? radius / MetresPerFoot : radius;
+            if (progress && due(i)) {
+                progress(i);
+                // The events may have given the arrays new memory.
+                radii = target();
+                velocity = std::as_const(channels.Velocity).GetData(slot);
+            }
+        }
     }
     return true;
 }

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 constexpr std::size_t Capacity = 2 * std::size_t(TZAV_FileReader::MaxLineLength) + 64;
 constexpr std::size_t NotFound = ~std::size_t(0);
@@ -15,12 +19,30 @@ constexpr std::size_t ReadPiece = std::size_t(256) << 10;
 // Index of the first CR or LF in data[0..size), or NotFound.
 std::size_t findLineEnd(const char* data, std::size_t size)
 {
+#if defined(__SSE2__)
+    // Both ends are looked for in one walk, sixteen bytes a step: a line is a few dozen bytes, and two
+    // memchr calls over it cost more in starting than in scanning.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    std::size_t i = 0;
+    for (; i + 16 <= size; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const int ends = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+        if (ends != 0)
+            return i + std::size_t(__builtin_ctz(unsigned(ends)));
+    }
+    for (; i < size; ++i)
+        if (data[i] == '\r' || data[i] == '\n')
+            return i;
+    return NotFound;
+#else
     const void* lf = std::memchr(data, '\n', size);
     const std::size_t limit = lf ? std::size_t(static_cast<const char*>(lf) - data) : size;
     const void* cr = std::memchr(data, '\r', limit);
     if (cr)
         return std::size_t(static_cast<const char*>(cr) - data);
     return lf ? limit : NotFound;
+#endif
 }
 } // namespace
 

@@ -143,7 +143,8 @@ private:
     TLoadOutcome report(const Run& run);
     QString invalidFile(Run& run);
     TLoadOutcome loadFromMemory(const TLoadRequest& request);
-    void runCalculations(int slot, const TVar_To_Load& vars, qint64 lineCount);
+    /// \a deviationDone: the sample pass already filled the centre-line deviation.
+    void runCalculations(int slot, const TVar_To_Load& vars, qint64 lineCount, bool deviationDone = false);
     void announceAndSetOrigin(const TLoadRequest& request);
     QString choosePath();
     void showOutcome(const TLoadOutcome& outcome, const QString& path);

@@ -38,6 +38,9 @@ TZAV_LineBatches::TZAV_LineBatches(TZAV_FileReader& reader, std::vector<int> wan
     // The reader runs on the reading thread now; the window's events are for the calling thread.
     m_reader.OnPiece = nullptr;
     workers = std::clamp(workers, 1, MostWorkers);
+    // One worker beside the reading thread would only take turns with it on the same cores: the reading
+    // thread takes its batches apart itself.
+    m_readsItself = workers == 1;
     // One batch being used, one being filled, and one for each worker.
     for (int n = 0; n < workers + 2; ++n) {
         auto batch = std::make_unique<Batch>();
@@ -82,6 +85,35 @@ bool TZAV_LineBatches::fill(Batch& batch)
     return true;
 }
 
+bool TZAV_LineBatches::fillAndRead(Batch& batch)
+{
+    batch.bytes.clear();
+    batch.ends.clear();
+    batch.flags.clear();
+    const size_t width = m_wanted.size();
+    batch.splits.resize(BatchLines);
+    batch.values.resize(BatchLines * width);
+    batch.ok.resize(BatchLines * width);
+    std::string_view line;
+    bool overlong = false;
+    size_t bytes = 0;
+    bool more = true;
+    while (batch.ends.size() < BatchLines && bytes < BatchBytes) {
+        if (!m_reader.ReadLine(line, overlong)) {
+            more = false;
+            break;
+        }
+        // Taken apart where the reader holds it: no copy into the batch.
+        const size_t i = batch.ends.size();
+        batch.splits[i] = batch.fields.Read(line, m_separator, batch.values.data() + i * width,
+                                            batch.ok.data() + i * width);
+        bytes += line.size();
+        batch.ends.push_back(bytes);
+        batch.flags.push_back(std::uint8_t((overlong ? Overlong : 0) | (m_reader.AtEnd() ? IsLast : 0)));
+    }
+    return more;
+}
+
 void TZAV_LineBatches::read(Batch& batch)
 {
     const size_t lines = batch.ends.size();
@@ -107,8 +139,14 @@ void TZAV_LineBatches::produce()
             m_changed.wait(lock, [&] { return m_stop || batch.state == State::Free; });
             if (m_stop) return;
         }
-        const bool more = fill(batch);
-        if (!batch.ends.empty()) {
+        const bool more = m_readsItself ? fillAndRead(batch) : fill(batch);
+        if (!batch.ends.empty() && m_readsItself) {
+            {
+                const std::lock_guard lock(m_mutex);
+                batch.state = State::Ready;
+            }
+            m_changed.notify_all();
+        } else if (!batch.ends.empty()) {
             {
                 const std::lock_guard lock(m_mutex);
                 batch.state = State::Reading;

@@ -1,5 +1,6 @@
 #include "uZAV_Samples.h"
 
+#include "core/uMathsFunctions.h"
 #include "core/uUnitConversion.h"
 #include "uZAV_Numbers.h"
 
@@ -164,11 +165,23 @@ double clampTo(double value, double limit) { return std::clamp(value, -limit, li
 
 double rawCount(double value) { return value > 32767.0 ? value - 65536.0 : value; }
 
+// std::round without a library call, where every double's fraction is exact (below 2^52); std::round
+// elsewhere. Half rounds away from zero and the sign of a zero is kept, as std::round does.
+double roundHalfAway(double x)
+{
+    if (!(std::fabs(x) < 4503599627370496.0))
+        return std::round(x);
+    const double whole = double(static_cast<long long>(x));
+    const double fraction = x - whole;
+    const double rounded = fraction >= 0.5 ? whole + 1.0 : fraction <= -0.5 ? whole - 1.0 : whole;
+    return std::copysign(rounded, x);
+}
+
 // Steps are compared as the logger's time text gives them: three decimals.
 double roundStep(double step)
 {
     if (std::fabs(step) < 99.0)
-        return std::round(step * 1000.0) / 1000.0;
+        return roundHalfAway(step * 1000.0) / 1000.0;
     return ZavNumbers::RoundFixed(step, 5, 3);
 }
 
@@ -340,6 +353,10 @@ struct TSamplePass::Impl {
     // Most files have neither: their 41 columns need not be looked for on every line.
     bool hasPreKalman = false;
     bool hasModules = false;
+    // The centre-line deviation so far, metres, and how speeds become km/h for it.
+    bool deviation = false;
+    double deviationMetres = 0.0;
+    double kmhPerSpeedUnit = 1.0;
 
     Impl(TSamplePass& owner, TChannelSet stage) : pass(owner), s(owner.m_settings)
     {
@@ -359,6 +376,8 @@ struct TSamplePass::Impl {
             hasModules = hasModules || plan.Rank[size_t(int(LoadInput::Module1) + m)] >= 0;
         period = 1.0 / s.LogRate;
         mph = s.VelocityUnit == TUnitsOfMeasurement::Mph;
+        deviation = s.CentreLineDeviation && !s.Append;
+        kmhPerSpeedUnit = SpeedToKmh(1.0, s.VelocityUnit);
         if (s.Append)
             seedFromSlot();
     }
@@ -417,6 +436,15 @@ struct TSamplePass::Impl {
                             ZavNumbers::FixedText(out.UTCTime.Get(index - 1), 8, 2, s.Separator));
     }
 
+    // Whether a step between two times is one period, as the logger's three decimals give it. A step well
+    // within the tolerance needs no rounding: three decimals move it by half a thousandth at most.
+    bool steppedInOrder(double step) const
+    {
+        if (std::fabs(step) < 99.0 && std::fabs(step - period) < StepTolerance - 0.0006)
+            return true;
+        return std::fabs(roundStep(step) - period) < StepTolerance;
+    }
+
     bool readSatellites(qint64 i, int& satellites);
     bool readTime(qint64 i, int satellites);
     bool readVelocity(qint64 i, std::optional<double> stored);
@@ -424,6 +452,7 @@ struct TSamplePass::Impl {
     bool readColumns(qint64 i);
     bool readYawSensor(qint64 i);
     void readVideo(const SampleField& index);
+    void deviate(qint64 i);
     void stage();
 };
 
@@ -478,11 +507,12 @@ bool TSamplePass::Impl::readTime(qint64 i, int satellites)
     if (t > LastTimeOfDay - period + 1e-6 || (t == 0.0 && s.Vars.SatsCol >= 0 && satellites == 0))
         unreliable = true;
     out.UTCTime.Set(i, t);
-    const long long hundredths = std::llround(t * 100.0);
+    // t is below 1e9 here, so its hundredths are whole doubles.
+    const long long hundredths = static_cast<long long>(roundHalfAway(t * 100.0));
     const double seconds = double(hundredths / 1000000) * 3600.0 + double(hundredths / 10000 % 100) * 60.0 +
                            double(hundredths % 10000) / 100.0;
     if (havePreviousSeconds) {
-        bool inOrder = std::fabs(roundStep(seconds - previousSeconds) - period) < StepTolerance;
+        bool inOrder = steppedInOrder(seconds - previousSeconds);
         if (!inOrder)
             inOrder = std::fabs(roundStep(seconds + SecondsPerDay - previousSeconds) - period) < StepTolerance;
         if (!inOrder && !unreliable) {
@@ -611,13 +641,14 @@ bool TSamplePass::Impl::readColumns(qint64 i)
     const bool noVelocity = s.Vars.VelocityCol < 0;
     const bool noHeading = s.Vars.HeadingCol < 0;
     // Each column in the order the stage reads them: a value that is not a number ends the stage.
+    // Most of these columns are absent from a file: the rank is looked at first.
     const auto each = [this](LoadInput input, auto&& store) {
-        const SampleField f = field(input);
-        if (!f.Present)
+        const int rank = plan.Rank[size_t(input)];
+        if (rank < 0)
             return true;
-        if (!f.Ok)
+        if (lineOk[size_t(rank)] == 0)
             return false;
-        store(f.Value);
+        store(lineValues[size_t(rank)]);
         return true;
     };
     const bool read =
@@ -713,6 +744,21 @@ void TSamplePass::Impl::readVideo(const SampleField& index)
     }
 }
 
+// Sample i was taken: its deviation follows from the sample before it, as CalcCentreLineDeviation works
+// it out over the finished run (a rising edge of the brake trigger starts the line again).
+void TSamplePass::Impl::deviate(qint64 i)
+{
+    if (i > 0) {
+        const bool triggered = out.BrakeTrigger.Get(i) == 1 && out.BrakeTrigger.Get(i - 1) == 0;
+        const double heading = out.Heading.Get(i - 1), speedKmh = out.Velocity.Get(i - 1) * kmhPerSpeedUnit;
+        const double step =
+            triggered ? 0.0 : CentreLineDeviationStep(s.DeviationHeading, heading, speedKmh, s.LogRate);
+        deviationMetres = triggered ? 0.0 : deviationMetres + step;
+    }
+    const bool feet = s.DistanceUnit == TUnitsOfMeasurement::Feet;
+    out.CentreLineDeviation.Set(i, feet ? deviationMetres / s.MetresPerFoot : deviationMetres);
+}
+
 void TSamplePass::Impl::stage()
 {
     const qint64 i = pass.m_index;
@@ -739,6 +785,8 @@ void TSamplePass::Impl::stage()
         addError(ErrorClass::Unreliable);
         return;
     }
+    if (deviation)
+        deviate(i);
     ++pass.m_index;
     if (pass.OnAccepted)
         pass.OnAccepted(pass.m_index);
@@ -761,6 +809,8 @@ bool TSamplePass::TextLine(std::string_view line, bool overlong, bool isLast)
 }
 
 const std::vector<int>& TSamplePass::WantedColumns() const { return d->plan.Columns; }
+
+bool TSamplePass::DeviationDone() const { return d->deviation; }
 
 bool TSamplePass::ReadLine(const TSplitLine& split, const double* values, const char* ok, bool overlong,
                            bool isLast)

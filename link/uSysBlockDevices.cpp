@@ -6,6 +6,13 @@
 #include <QMultiMap>
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <utility>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -13,27 +20,114 @@ constexpr qint64 SmallFileLimit = 4096;
 constexpr qint64 TableFileLimit = 4 * 1024 * 1024;
 constexpr quint64 SysfsSectorBytes = 512; // "size" counts 512-byte sectors whatever the device's own
 
-// The kernel's files give no size, and reading with a large limit would allocate it all first.
-QByteArray readFile(const QString& path, qint64 limit)
+// Up to \a limit bytes of an open file (nothing for -1), which is closed. The kernel's files give no size,
+// and reading with a large limit would allocate it all first.
+QByteArray readAndClose(int file, qint64 limit)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (file < 0)
         return {};
     QByteArray text;
     char chunk[4096];
     while (text.size() < limit) {
-        const qint64 got = file.read(chunk, std::min<qint64>(sizeof chunk, limit - text.size()));
+        const ssize_t got = ::read(file, chunk, size_t(std::min<qint64>(sizeof chunk, limit - text.size())));
+        if (got < 0 && errno == EINTR)
+            continue;
         if (got <= 0)
             break;
-        text.append(chunk, got);
+        text.append(chunk, qsizetype(got));
     }
+    ::close(file);
     return text;
+}
+
+// Read with the system's calls: a file object's checks cost more than reading a kernel file this small.
+QByteArray readFile(const QString& path, qint64 limit)
+{
+    return readAndClose(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC), limit);
 }
 
 QString readText(const QString& path)
 {
     return QString::fromLatin1(readFile(path, SmallFileLimit)).trimmed();
 }
+
+// A device's folder, opened once: its files are then found from it, so that the kernel walks the long path
+// behind /sys/class/block/<name> (a link into /sys/devices) once, not once for every file. Where it cannot be
+// opened, each file is read by its whole path.
+class DeviceFolder
+{
+public:
+    explicit DeviceFolder(QString path) : m_path(std::move(path))
+    {
+        m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    ~DeviceFolder()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    DeviceFolder(const DeviceFolder&) = delete;
+    DeviceFolder& operator=(const DeviceFolder&) = delete;
+
+    /// What readText gives for the file at \a relative in the folder.
+    QString text(const char* relative) const
+    {
+        if (m_fd < 0)
+            return readText(m_path + QLatin1Char('/') + QLatin1String(relative));
+        const QByteArray bytes = readAndClose(::openat(m_fd, relative, O_RDONLY | O_CLOEXEC), SmallFileLimit);
+        return QString::fromLatin1(bytes).trimmed();
+    }
+
+    /// Whether \a relative names something in the folder.
+    bool has(const QString& relative) const
+    {
+        if (m_fd < 0)
+            return QFileInfo::exists(m_path + QLatin1Char('/') + relative);
+        return ::faccessat(m_fd, QFile::encodeName(relative).constData(), F_OK, 0) == 0;
+    }
+
+    /// The names of the folder's entries that are folders or links, without hidden ones, sorted as QDir
+    /// sorts by name: what QDir::entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name) lists, apart from
+    /// links to something other than a folder, which hold nothing.
+    QStringList folderNames() const
+    {
+        const int copy = m_fd < 0 ? -1 : ::dup(m_fd);
+        DIR* entries = copy < 0 ? nullptr : ::fdopendir(copy);
+        if (!entries) {
+            if (copy >= 0)
+                ::close(copy);
+            return QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        }
+        ::rewinddir(entries);
+        QStringList names;
+        while (const dirent* entry = ::readdir(entries)) {
+            const unsigned char type = entry->d_type;
+            if (entry->d_name[0] != '.' && (type == DT_DIR || type == DT_LNK || type == DT_UNKNOWN))
+                names.append(QFile::decodeName(entry->d_name));
+        }
+        ::closedir(entries);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    /// The folder's path with every link resolved, as QFileInfo::canonicalFilePath gives it, in one look at
+    /// the open folder instead of one per piece of the path.
+    QString canonical() const
+    {
+        if (m_fd >= 0) {
+            char target[4096];
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+            const ssize_t length = ::readlink(self.constData(), target, sizeof target);
+            if (length > 0 && size_t(length) < sizeof target && target[0] == '/')
+                return QFile::decodeName(QByteArray(target, qsizetype(length)));
+        }
+        return QFileInfo(m_path).canonicalFilePath();
+    }
+
+private:
+    QString m_path;
+    int m_fd = -1;
+};
 
 int hexDigit(QChar c)
 {
@@ -130,6 +224,16 @@ QStringList inOrder(QStringList values)
     return values;
 }
 
+QStringList partitionsOf(const DeviceFolder& disk)
+{
+    QStringList partitions;
+    // Only a folder holds a "partition" file, so the links among the names need not be told apart first.
+    for (const QString& name : disk.folderNames())
+        if (disk.has(name + QStringLiteral("/partition")))
+            partitions.append(name);
+    return partitions;
+}
+
 struct Reader {
     const TSystemBlockFiles& Files;
     QMultiMap<QString, QString> Mounts;
@@ -138,15 +242,17 @@ struct Reader {
 
     QString folder(const QString& name) const { return Files.SysClassBlock + QLatin1Char('/') + name; }
 
-    TBlockDevice describe(const QString& name, const QString& type, int parent)
+    /// \a open: the device's folder when it is open already.
+    TBlockDevice describe(const QString& name, const QString& type, int parent, const DeviceFolder* open = nullptr)
     {
-        const QString dir = folder(name);
+        std::optional<DeviceFolder> own;
+        const DeviceFolder& dir = open ? *open : own.emplace(folder(name));
         TBlockDevice device;
         device.KName = name;
         device.Path = QStringLiteral("/dev/") + name;
-        device.MajMin = readText(dir + QStringLiteral("/dev"));
+        device.MajMin = dir.text("dev");
         device.Type = type;
-        device.Size = readText(dir + QStringLiteral("/size")).toULongLong() * SysfsSectorBytes;
+        device.Size = dir.text("size").toULongLong() * SysfsSectorBytes;
         device.Parent = parent;
         const QMap<QString, QString> udev = udevProperties(Files, device.MajMin);
         device.FsType = udev.value(QStringLiteral("ID_FS_TYPE"));
@@ -163,14 +269,14 @@ struct Reader {
             device.PkName = disk.KName;
             return device;
         }
-        device.Removable = readText(dir + QStringLiteral("/removable")) == QLatin1String("1");
-        device.Tran = transportOf(name, QFileInfo(dir).canonicalFilePath());
-        const int sector = readText(dir + QStringLiteral("/queue/logical_block_size")).toInt();
+        device.Removable = dir.text("removable") == QLatin1String("1");
+        device.Tran = transportOf(name, dir.canonical());
+        const int sector = dir.text("queue/logical_block_size").toInt();
         device.LogicalSectorSize = sector >= 512 && sector <= 65536 ? sector : 512;
         QString model = udev.value(QStringLiteral("ID_MODEL_ENC"));
         model = model.isEmpty() ? udev.value(QStringLiteral("ID_MODEL")) : decodeHexEscapes(model);
         if (model.isEmpty())
-            model = readText(dir + QStringLiteral("/device/model"));
+            model = dir.text("device/model");
         device.Model = model.simplified();
         return device;
     }
@@ -183,12 +289,13 @@ struct Reader {
             Devices.append(describe(holder, holderType(folder(holder), holder), index));
     }
 
-    void addDisk(const QString& name, const QStringList& partitions)
+    void addDisk(const QString& name, const DeviceFolder& dir)
     {
+        const QStringList partitions = partitionsOf(dir);
         const QString type = name.startsWith(QLatin1String("loop")) ? QStringLiteral("loop")
                              : name.startsWith(QLatin1String("sr")) ? QStringLiteral("rom")
                                                                     : QStringLiteral("disk");
-        Devices.append(describe(name, type, -1));
+        Devices.append(describe(name, type, -1, &dir));
         const int disk = int(Devices.size() - 1);
         addHolders(name, disk);
         for (const QString& partition : partitions) {
@@ -209,15 +316,6 @@ QString diskOfPartition(const QString& folder)
     return QFileInfo(QFileInfo(folder).canonicalFilePath()).dir().dirName();
 }
 
-QStringList partitionsOf(const QString& diskFolder)
-{
-    QStringList partitions;
-    const QDir disk(diskFolder);
-    for (const QString& name : disk.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        if (isPartition(disk.filePath(name)))
-            partitions.append(name);
-    return partitions;
-}
 
 QStringList readSwaps(const QString& path)
 {
@@ -254,12 +352,17 @@ std::optional<QList<TBlockDevice>> ReadBlockDevices(const TSystemBlockFiles& fil
         return std::nullopt;
     Reader reader{files, ParseMountInfo(readFile(files.MountInfo, TableFileLimit)), readSwaps(files.Swaps), {}};
     QStringList disks;
+    std::optional<DeviceFolder> asked; ///< the folder of the disk asked for, open already
     if (!onlyDiskOf.isEmpty()) {
         const QString name = QFileInfo(onlyDiskOf).fileName();
         const QString dir = reader.folder(name);
-        if (!QFileInfo::exists(dir + QStringLiteral("/dev")))
+        DeviceFolder& device = asked.emplace(dir);
+        if (!device.has(QStringLiteral("dev")))
             return reader.Devices; // gone
-        disks.append(isPartition(dir) ? diskOfPartition(dir) : name);
+        const bool partition = device.has(QStringLiteral("partition"));
+        disks.append(partition ? diskOfPartition(dir) : name);
+        if (partition)
+            asked.reset();
     } else {
         const QStringList names =
             classBlock.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
@@ -270,7 +373,9 @@ std::optional<QList<TBlockDevice>> ReadBlockDevices(const TSystemBlockFiles& fil
                 disks.append(name);
         }
     }
-    for (const QString& disk : disks)
-        reader.addDisk(disk, partitionsOf(reader.folder(disk)));
+    for (const QString& disk : disks) {
+        std::optional<DeviceFolder> own;
+        reader.addDisk(disk, asked ? *asked : own.emplace(reader.folder(disk)));
+    }
     return reader.Devices;
 }

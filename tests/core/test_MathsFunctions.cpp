@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -163,6 +164,25 @@ TEST(MathsFunctions, MovingAverageOfAWholeArrayIsAtsExactly)
                 ASSERT_TRUE(std::isnan(all[size_t(i)])) << i;
             else
                 ASSERT_EQ(all[size_t(i)], one) << "held " << c.held << " half width " << c.halfWidth << " at " << i;
+        }
+    }
+}
+
+// A stretch of the average is At's to the bit too, wherever it starts and ends.
+TEST(MathsFunctions, MovingAverageOfAStretchIsAtsExactly)
+{
+    std::vector<double> samples;
+    for (int i = 0; i < 3000; ++i)
+        samples.push_back(std::sin(i * 0.11) * 360.0 + 0.01 * i);
+    for (const int halfWidth : {0, 1, 7}) {
+        const TMovingAverage average(std::span<const double>(samples), 2900, halfWidth);
+        for (const auto& [first, end] : {std::pair<qint64, qint64>{0, 3000}, {1, 1025}, {3, 5}, {1025, 2049},
+                                         {2890, 3000}, {2999, 3000}, {40, 40}}) {
+            std::vector<double> stretch;
+            average.AppendRange(stretch, first, end);
+            ASSERT_EQ(qint64(stretch.size()), end - first);
+            for (qint64 i = first; i < end; ++i)
+                ASSERT_EQ(stretch[size_t(i - first)], average.At(i)) << "half width " << halfWidth << " at " << i;
         }
     }
 }

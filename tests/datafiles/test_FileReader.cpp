@@ -59,6 +59,23 @@ INSTANTIATE_TEST_SUITE_P(
                       LineEndCase{"NulBytesStayInTheLine", QByteArray("a\0b\r\n", 5), {std::string("a\0b", 3)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Lines of every length up to a few dozen bytes, so that a line end falls on every place of a step of the
+// search, with bytes on either side that are close to CR and LF but are neither.
+TEST(FileReader, LineEndsAtEveryPlace)
+{
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    QByteArray bytes;
+    std::vector<std::string> expected;
+    for (int length = 0; length < 70; ++length) {
+        std::string line;
+        for (int i = 0; i < length; ++i)
+            line += "\t\v\f\x0e" "8 9"[(i + length) % 7];
+        bytes += QByteArray::fromStdString(line) + ends[length % 3];
+        expected.push_back(line);
+    }
+    EXPECT_EQ(readAll(bytes).text, expected);
+}
+
 TEST(FileReader, CrLfSplitBetweenTwoPieces)
 {
     QByteArray bytes;

@@ -210,7 +210,8 @@ TEST(LineBatches, SmallFiles)
     for (const QByteArray& bytes : {QByteArray(), QByteArray("\r\n"), QByteArray("1 2 3 4 5"),
                                     QByteArray("1 2 3 4 5\r\n"), QByteArray("\n\n\n")}) {
         SCOPED_TRACE(bytes.toStdString());
-        expectSame(readHere(bytes), readAhead(bytes, 2));
+        for (const int workers : {1, 2})
+            expectSame(readHere(bytes), readAhead(bytes, workers));
     }
 }
 
