@@ -311,14 +311,17 @@ void TMathsFunctions::notifyLiveWindows()
     }
 }
 
-// A missing heading or speed moves nothing, so one gap does not spoil the rest of the measurement.
-double CentreLineDeviationStep(double referenceHeading, double heading, double speedKmh, double logRate)
+namespace {
+// Sideways movement (metres) over one sample interval, relative to the reference heading. A missing heading
+// or speed moves nothing, so one gap does not spoil the rest of the measurement.
+double deviationStep(double referenceHeading, double heading, double speedKmh, double logRate)
 {
     const double angle = (referenceHeading - heading) * std::numbers::pi / 180.0;
     const double metresPerSample = speedKmh / 3.6 / logRate;
     const double step = std::sin(angle) * metresPerSample;
     return std::isfinite(step) ? step : 0.0;
 }
+} // namespace
 
 bool TMathsFunctions::CalcCentreLineDeviation(quint8 mode, int slot)
 {
@@ -362,10 +365,9 @@ bool TMathsFunctions::CalcCentreLineDeviation(quint8 mode, int slot)
     int nextDue = progressStep;
     for (int i = 1; i < count; ++i) {
         const bool triggered = at(trigger, i) == 1 && at(trigger, i - 1) == 0;
-        const double before = at(heading, i - 1), speedKmh = at(velocity, i - 1) * kmhPerSpeedUnit;
-        const double step =
-            triggered ? 0.0 : CentreLineDeviationStep(m_globals.DeviationHeading, before, speedKmh, logRate);
-        deviation = triggered ? 0.0 : deviation + step;
+        deviation = triggered ? 0.0
+                              : deviation + deviationStep(m_globals.DeviationHeading, at(heading, i - 1),
+                                                          at(velocity, i - 1) * kmhPerSpeedUnit, logRate);
         store(i, deviation);
         if (i == nextDue) {
             nextDue = i <= INT_MAX - progressStep ? i + progressStep : INT_MAX;

@@ -93,11 +93,6 @@ private:
     double m_width;
 };
 
-/// Sideways movement (metres) over one sample interval at \a heading and \a speedKmh, relative to the
-/// reference heading; 0 where it would not be finite (a missing heading or speed moves nothing).
-[[nodiscard]] double CentreLineDeviationStep(double referenceHeading, double heading, double speedKmh,
-                                             double logRate);
-
 class TMathsFunctions {
 public:
     /// \a globals provides the channels, sample counts and the protocol's CRC polynomial.

@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <cmath>
 #include <span>
 
 namespace {
@@ -480,12 +479,6 @@ TPassSettings TZAV_File_Routines::passSettings(const Run& run) const
     settings.FirstVideoIndex = request.Append ? m_globals.FileData.FirstVideoIndex[size_t(slot)] : -1;
     settings.VideoFiles = request.Append ? m_globals.FileData.VideoFiles[size_t(slot)] : QStringList();
     settings.BinaryLayout = run.Binary ? &sections.BinaryLayout : nullptr;
-    // Worked out while the samples are taken, where the calculations after the pass would have made it.
-    settings.CentreLineDeviation = sections.Vars.CentreLineDevCol < 0 && sections.Vars.VelocityCol >= 0 &&
-                                   sections.Vars.HeadingCol >= 0 && !request.Append && run.Rate > 0.0 &&
-                                   std::isfinite(run.Rate);
-    settings.DeviationHeading = m_globals.DeviationHeading;
-    settings.MetresPerFoot = m_globals.Constants.MetresPerFoot;
     return settings;
 }
 
@@ -620,7 +613,7 @@ TLoadOutcome TZAV_File_Routines::commit(Run& run)
         oldShared.Store(m_globals);
     };
 
-    runCalculations(slot, vars, samples, pass.DeviationDone());
+    runCalculations(slot, vars, samples);
 
     if (progress.AbortRequested()) {
         rollback();
@@ -737,15 +730,14 @@ QString TZAV_File_Routines::invalidFile(Run& run)
     return lead + tr("IDS_FILE_TOOFEWSAMPLES").arg(sections.DataLine + 1);
 }
 
-void TZAV_File_Routines::runCalculations(int slot, const TVar_To_Load& vars, qint64 lineCount,
-                                         bool deviationDone)
+void TZAV_File_Routines::runCalculations(int slot, const TVar_To_Load& vars, qint64 lineCount)
 {
     TProgress& progress = Progress();
     const int maximum = int(std::min<qint64>(lineCount, INT_MAX));
     const bool hasVelocity = vars.VelocityCol >= 0;
     const bool hasHeading = vars.HeadingCol >= 0;
     // A deviation column is read as it is; without one it is calculated from speed and heading.
-    if (vars.CentreLineDevCol < 0 && hasVelocity && hasHeading && !deviationDone) {
+    if (vars.CentreLineDevCol < 0 && hasVelocity && hasHeading) {
         const QString caption = progress.Caption();
         (void)m_maths.CalcCentreLineDeviation(0, slot);
         progress.Show(caption, QString(), maximum);

@@ -143,8 +143,7 @@ private:
     TLoadOutcome report(const Run& run);
     QString invalidFile(Run& run);
     TLoadOutcome loadFromMemory(const TLoadRequest& request);
-    /// \a deviationDone: the sample pass already filled the centre-line deviation.
-    void runCalculations(int slot, const TVar_To_Load& vars, qint64 lineCount, bool deviationDone = false);
+    void runCalculations(int slot, const TVar_To_Load& vars, qint64 lineCount);
     void announceAndSetOrigin(const TLoadRequest& request);
     QString choosePath();
     void showOutcome(const TLoadOutcome& outcome, const QString& path);

@@ -1,6 +1,5 @@
 #include "uZAV_Samples.h"
 
-#include "core/uMathsFunctions.h"
 #include "core/uUnitConversion.h"
 #include "uZAV_Numbers.h"
 
@@ -353,10 +352,6 @@ struct TSamplePass::Impl {
     // Most files have neither: their 41 columns need not be looked for on every line.
     bool hasPreKalman = false;
     bool hasModules = false;
-    // The centre-line deviation so far, metres, and how speeds become km/h for it.
-    bool deviation = false;
-    double deviationMetres = 0.0;
-    double kmhPerSpeedUnit = 1.0;
 
     Impl(TSamplePass& owner, TChannelSet stage) : pass(owner), s(owner.m_settings)
     {
@@ -376,8 +371,6 @@ struct TSamplePass::Impl {
             hasModules = hasModules || plan.Rank[size_t(int(LoadInput::Module1) + m)] >= 0;
         period = 1.0 / s.LogRate;
         mph = s.VelocityUnit == TUnitsOfMeasurement::Mph;
-        deviation = s.CentreLineDeviation && !s.Append;
-        kmhPerSpeedUnit = SpeedToKmh(1.0, s.VelocityUnit);
         if (s.Append)
             seedFromSlot();
     }
@@ -452,7 +445,6 @@ struct TSamplePass::Impl {
     bool readColumns(qint64 i);
     bool readYawSensor(qint64 i);
     void readVideo(const SampleField& index);
-    void deviate(qint64 i);
     void stage();
 };
 
@@ -744,21 +736,6 @@ void TSamplePass::Impl::readVideo(const SampleField& index)
     }
 }
 
-// Sample i was taken: its deviation follows from the sample before it, as CalcCentreLineDeviation works
-// it out over the finished run (a rising edge of the brake trigger starts the line again).
-void TSamplePass::Impl::deviate(qint64 i)
-{
-    if (i > 0) {
-        const bool triggered = out.BrakeTrigger.Get(i) == 1 && out.BrakeTrigger.Get(i - 1) == 0;
-        const double heading = out.Heading.Get(i - 1), speedKmh = out.Velocity.Get(i - 1) * kmhPerSpeedUnit;
-        const double step =
-            triggered ? 0.0 : CentreLineDeviationStep(s.DeviationHeading, heading, speedKmh, s.LogRate);
-        deviationMetres = triggered ? 0.0 : deviationMetres + step;
-    }
-    const bool feet = s.DistanceUnit == TUnitsOfMeasurement::Feet;
-    out.CentreLineDeviation.Set(i, feet ? deviationMetres / s.MetresPerFoot : deviationMetres);
-}
-
 void TSamplePass::Impl::stage()
 {
     const qint64 i = pass.m_index;
@@ -785,8 +762,6 @@ void TSamplePass::Impl::stage()
         addError(ErrorClass::Unreliable);
         return;
     }
-    if (deviation)
-        deviate(i);
     ++pass.m_index;
     if (pass.OnAccepted)
         pass.OnAccepted(pass.m_index);
@@ -809,8 +784,6 @@ bool TSamplePass::TextLine(std::string_view line, bool overlong, bool isLast)
 }
 
 const std::vector<int>& TSamplePass::WantedColumns() const { return d->plan.Columns; }
-
-bool TSamplePass::DeviationDone() const { return d->deviation; }
 
 bool TSamplePass::ReadLine(const TSplitLine& split, const double* values, const char* ok, bool overlong,
                            bool isLast)

@@ -109,11 +109,6 @@ struct TPassSettings {
     int FirstVideoIndex = -1;
     QStringList VideoFiles;
     const TKestrane_Channels* BinaryLayout = nullptr; ///< binary records only
-    /// The pass works out the centre-line deviation of each sample as it takes it, as
-    /// TMathsFunctions::CalcCentreLineDeviation would after it (never when appending).
-    bool CentreLineDeviation = false;
-    double DeviationHeading = 0.0; ///< degrees, for the centre-line deviation
-    double MetresPerFoot = 0.3048; ///< for a deviation in feet
 };
 
 class TSamplePass {
@@ -134,8 +129,6 @@ public:
     /// Recalculates the speed-derived channels of sample \a index from its stored velocity.
     void MemorySample(qint64 index);
 
-    /// True when the pass filled the centre-line deviation (TPassSettings::CentreLineDeviation).
-    bool DeviationDone() const;
     /// The next sample to write; after the pass, the number of samples held.
     qint64 SampleIndex() const { return m_index; }
     int FirstVideoIndex() const { return m_settings.FirstVideoIndex; }

@@ -8,10 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cmath>
-#include <cstring>
-#include <span>
-#include <vector>
 #include <string>
 
 using namespace LoadTest;
@@ -143,47 +139,6 @@ TEST(FileRoutines, UnreliableLinesAreOverwrittenByTheNextGoodLine)
         EXPECT_EQ(env.value(1, 1, i), times[i]) << i;
     EXPECT_EQ(env.value(100, 1, 3), 0.0); // the 99-satellite line's brake bit did not stay
     EXPECT_EQ(env.value(4, 1, 4), 36.0);
-}
-
-// The load works out the centre-line deviation as it takes the samples; it is the deviation the maths helper
-// works out over the finished run, to the bit: across brake triggers, a line left out, a speed too high to
-// keep, in metres and in feet.
-TEST(FileRoutines, CentreLineDeviationIsTheMathsHelpersToTheBit)
-{
-    for (const quint8 unit : {TUnitsOfMeasurement::Metres, TUnitsOfMeasurement::Feet}) {
-        Environment env;
-        env.globals.UnitsOfMeasurement.SetDistanceUnit(unit);
-        env.globals.DeviationHeading = 37.5;
-        QStringList lines;
-        for (int i = 0; i < 400; ++i) {
-            const int satellites = i == 120 ? 99 : (i % 97 == 5 ? 64 + 9 : 9);
-            const double velocity = i == 200 ? 1900.0 : 40.0 + 30.0 * std::sin(i * 0.05);
-            const double heading = std::fmod(350.0 + i * 1.7, 360.0);
-            const long long hundredths = 3420000LL + i * 10LL;
-            lines << QStringLiteral("%1 %2%3%4 +03112.34568 +00007.12345 %5 %6")
-                         .arg(satellites, 3, 10, QLatin1Char('0'))
-                         .arg(hundredths / 360000, 2, 10, QLatin1Char('0'))
-                         .arg(hundredths / 6000 % 60, 2, 10, QLatin1Char('0'))
-                         .arg(double(hundredths % 6000) / 100.0, 5, 'f', 2, QLatin1Char('0'))
-                         .arg(velocity, 7, 'f', 3, QLatin1Char('0'))
-                         .arg(heading, 6, 'f', 2, QLatin1Char('0'));
-            if (i == 300)
-                lines.last() += QStringLiteral(" 1");
-        }
-        const TLoadOutcome outcome = env.load(zavFile(BasicNames + QStringList{QStringLiteral("heading")},
-                                                      {QStringLiteral("Log Rate (Hz) : 10")}, lines));
-        ASSERT_TRUE(outcome.Loaded()) << outcome.Message.toStdString();
-        ASSERT_EQ(env.count(1), 398);
-        const auto& deviation = std::as_const(env.globals.StandardChannel.CentreLineDeviation);
-        const std::vector<double> loaded(deviation.GetData(1).begin(), deviation.GetData(1).end());
-        ASSERT_TRUE(env.maths.CalcCentreLineDeviation(0, 1));
-        const std::span<const double> worked = deviation.GetData(1);
-        ASSERT_EQ(loaded.size(), worked.size());
-        EXPECT_NE(loaded[100], 0.0);
-        for (size_t i = 0; i < loaded.size(); ++i)
-            ASSERT_EQ(std::memcmp(&loaded[i], &worked[i], sizeof(double)), 0)
-                << "unit " << int(unit) << " at " << i;
-    }
 }
 
 TEST(FileRoutines, DropoutFlagsAndStatusBit)
