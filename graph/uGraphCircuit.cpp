@@ -111,7 +111,7 @@ void TGraphCircuit::PlotRunTrack(int run)
         offsetX = data->TrackOffsetX;
         offsetY = data->TrackOffsetY;
     }
-    t->Points = TTrackPositions(globals, slot, count, offsetX, offsetY);
+    t->Points = TTrackPositions(globals, slot, count, offsetX, offsetY, data);
     if (!t->Curve) {
         t->Curve = new QCPCurve(m_plot->xAxis, m_plot->yAxis);
         t->Cursor = m_plot->addGraph();

@@ -6,6 +6,7 @@
 #include "platform/LargeArrays.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -23,6 +24,16 @@ void widen(std::optional<TMapView>& view, const QPointF& p)
     if (!view) view = TMapView{{p.x(), p.x()}, {p.y(), p.y()}};
     view->X = {std::min(view->X.Lower, p.x()), std::max(view->X.Upper, p.x())};
     view->Y = {std::min(view->Y.Lower, p.y()), std::max(view->Y.Upper, p.y())};
+}
+
+// The array of \a run that views \a array's first \a count values, when the run shows them as they stand (and
+// has scanned them for the chart's axis).
+const TSampleArray* shownArray(const TRunData* run, const std::vector<double>& array, size_t count)
+{
+    if (!run) return nullptr;
+    for (const TChannels& channels : run->Channels)
+        if (channels.Values.size() == count && channels.Values.Views(array)) return &channels.Values;
+    return nullptr;
 }
 
 } // namespace
@@ -75,7 +86,7 @@ std::vector<QPointF> BuildTrack(const TGlobalVariables& globals, int slot, int c
 }
 
 TTrackPositions::TTrackPositions(const TGlobalVariables& globals, int slot, int count, double offsetX,
-                                 double offsetY)
+                                 double offsetY, const TRunData* known)
 {
     const TChannelBase* latitude = globals.ChannelById(GraphChannel::Latitude);
     const TChannelBase* longitude = globals.ChannelById(GraphChannel::Longitude);
@@ -103,6 +114,35 @@ TTrackPositions::TTrackPositions(const TGlobalVariables& globals, int slot, int 
     m_offsetY = offsetY;
     m_latitude = TSampleArray(typedLatitude->Data, slot, m_count);
     m_longitude = TSampleArray(typedLongitude->Data, slot, m_count);
+    // Positions the chart shows were scanned for its axes: when every sample has a position of its own (no
+    // gap, no 0, no glitch at the extremes), the bounds are those of the extremes and a day's run is not read
+    // again. dx and dy only ever grow or only ever shrink with the longitude and latitude, rounding included;
+    // an extreme at 0 is left to the pass, which alone knows its sign.
+    const TSampleArray* shownLatitude =
+        shownArray(known, std::as_const(typedLatitude->Data)[size_t(slot)], m_latitude.size());
+    const TSampleArray* shownLongitude =
+        shownArray(known, std::as_const(typedLongitude->Data)[size_t(slot)], m_longitude.size());
+    if (shownLatitude && shownLongitude && m_latitude.size() == m_count && m_longitude.size() == m_count &&
+        !shownLatitude->HasGap() && !shownLongitude->HasGap()) {
+        const auto lat = shownLatitude->Extent(), lon = shownLongitude->Extent();
+        const auto noZero = [](const std::pair<double, double>& e) {
+            return e.first > 0.0 || e.second < 0.0;
+        };
+        if (lat && lon && noZero(*lat) && noZero(*lon)) {
+            const double a = (m_originLongitude - lon->second) * m_longitudeScale;
+            const double b = (m_originLongitude - lon->first) * m_longitudeScale;
+            const double dxMin = std::min(a, b), dxMax = std::max(a, b);
+            const double dyMin = m_originLatitude - lat->second, dyMax = m_originLatitude - lat->first;
+            if (std::ranges::all_of(std::array{dxMin, dxMax, dyMin, dyMax},
+                                    [](double d) { return std::abs(d) <= GlitchMinutes && d != 0.0; })) {
+                m_latitude = *shownLatitude;
+                m_longitude = *shownLongitude;
+                m_bounds = TMapView{{dxMin * m_unit + offsetX, dxMax * m_unit + offsetX},
+                                    {-m_unit * dyMax + offsetY, -m_unit * dyMin + offsetY}};
+                return;
+            }
+        }
+    }
     // One pass keeps the points that depend on the samples before them, as BuildTrack works them out.
     double previousLat = origin.OriginLatitude, previousLon = origin.OriginLongitude;
     double previousDx = 0.0, previousDy = 0.0;

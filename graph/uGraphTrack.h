@@ -34,7 +34,10 @@ class TTrackPositions
 {
 public:
     TTrackPositions() = default;
-    TTrackPositions(const TGlobalVariables& globals, int slot, int count, double offsetX, double offsetY);
+    /// \a known: the run shown from run slot \a slot, whose scanned arrays spare a second read of its
+    /// positions.
+    TTrackPositions(const TGlobalVariables& globals, int slot, int count, double offsetX, double offsetY,
+                    const TRunData* known = nullptr);
 
     size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }

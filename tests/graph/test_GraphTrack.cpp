@@ -112,6 +112,46 @@ TEST(GraphTrack, ARunWithoutPositionsHoldsItsPointsAndStillMatches)
     EXPECT_TRUE(TTrackPositions(env.globals, 1, 0, 0.0, 0.0).empty());
 }
 
+TEST(GraphTrack, BoundsFromTheShownPositionsScanAreThoseOfThePass)
+{
+    const auto latitude = [](int i) { return 3112.0 + 0.001 * std::sin(i / 9.0); };
+    const auto longitude = [](int i) { return 7.0 + i * 1e-5; };
+    const std::vector<std::function<double(int)>> latitudes = {
+        latitude,
+        [&](int i) { return i == 0 ? 0.0 : latitude(i); },
+        [&](int i) { return i == 33 ? GraphTest::NaN : latitude(i); },
+        [&](int i) { return i == 40 ? 9999.0 : latitude(i); },
+        [&](int i) { return i == 40 ? -3112.0 : -latitude(i); },
+        [](int i) { return 3112.0 - (i % 2) * 0.001; },
+    };
+    for (const auto unit : {TUnitsOfMeasurement::Metres, TUnitsOfMeasurement::Feet})
+        for (const double scale : {0.86, -0.5, 0.0})
+            for (const auto& lat : latitudes) {
+                GraphTest::Environment env;
+                env.globals.UnitsOfMeasurement.DistanceUnit = unit;
+                env.fillRun(1, 300, 10.0, [](int) { return 30.0; });
+                env.globals.SplitInfo.OriginLatitude = 3112.0;
+                env.globals.SplitInfo.OriginLongitude = 7.0;
+                env.globals.SplitInfo.LongitudeScale = scale;
+                env.setChannel(GraphChannel::Latitude, 1, 300, lat);
+                env.setChannel(GraphChannel::Longitude, 1, 300, longitude);
+                TRunData shown;
+                for (const auto& [n, id] :
+                     {std::pair{0, GraphChannel::Latitude}, {1, GraphChannel::Longitude}})
+                    shown.Channels[size_t(n)].Values = TSampleArray(
+                        dynamic_cast<const TChannelData<double>*>(env.globals.ChannelById(id))->Data, 1, 300);
+                const TTrackPositions read(env.globals, 1, 300, 3.5, -1.25);
+                const TTrackPositions scanned(env.globals, 1, 300, 3.5, -1.25, &shown);
+                ASSERT_TRUE(read.Bounds());
+                ASSERT_TRUE(scanned.Bounds());
+                EXPECT_EQ(scanned.Bounds()->X, read.Bounds()->X);
+                EXPECT_EQ(scanned.Bounds()->Y, read.Bounds()->Y);
+                ASSERT_EQ(scanned.size(), read.size());
+                for (size_t i = 0; i < read.size(); ++i)
+                    ASSERT_EQ(scanned[i], read[i]) << i;
+            }
+}
+
 TEST(GraphTrack, ALongTrackIsDrawnByTheEndsOfEachStretchInOnePixel)
 {
     // Fifty laps of 2000 samples on a map of 100 x 100 pixels.
