@@ -154,9 +154,15 @@ TBlockScan ScanValueBlocks(std::span<const double> values)
 #if defined(__SSE2__) || defined(_M_X64)
     // Each block on lanes of its own, folded into the whole's: the same extremes as ScanValues gives.
     TLanes whole;
+    // Values two pages on are asked for a block ahead: the processor's own read-ahead stops at each page's
+    // end, and a day's array is millions of values read once from memory.
+    constexpr size_t Ahead = 1024;
     for (size_t b = 0; b < blocks; ++b) {
         TLanes block;
         const size_t first = i;
+        for (size_t line = 0; line < Size; line += 8)
+            _mm_prefetch(reinterpret_cast<const char*>(v + std::min(count - 1, i + Ahead + line)),
+                         _MM_HINT_T0);
         for (const size_t end = i + Size; i < end; i += 4)
             block.take4(v + i);
         // The order is checked while the block is still in the cache.
