@@ -12,6 +12,9 @@
 #include <optional>
 #include <utility>
 #include <vector>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <xmmintrin.h>
+#endif
 
 class TGlobalVariables;
 
@@ -79,6 +82,15 @@ public:
                 p = kept->second;
                 ++kept;
             } else {
+#if defined(__SSE2__) || defined(_M_X64)
+                // A day's positions are read once from memory: the processor's own read-ahead stops at each
+                // page's end, so the lines two pages on are asked for now.
+                if (i % 8 == 0) {
+                    const size_t ahead = std::min(i + 1024, m_count - 1);
+                    _mm_prefetch(reinterpret_cast<const char*>(latitude + ahead), _MM_HINT_T0);
+                    _mm_prefetch(reinterpret_cast<const char*>(longitude + ahead), _MM_HINT_T0);
+                }
+#endif
                 // As direct(i) works it out.
                 const double dx = (originLongitude - longitude[i]) * scale;
                 const double dy = originLatitude - latitude[i];
