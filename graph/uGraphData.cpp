@@ -388,8 +388,8 @@ LargeArrays::Array<double> TGraphModel::smoothed(int channelId, int slot, int co
         if (smooth) {
             TMovingAverage(samples, held, halfWidth).AppendTo(out, count);
         } else {
-            for (qint64 i = 0; i < held; ++i)
-                out.push_back(double(samples[size_t(i)]));
+            // Converted in one stretch into the reserved memory, without a size check per value.
+            out.assign(samples.begin(), samples.begin() + held);
         }
     });
     out.resize(size_t(count), NaN);
