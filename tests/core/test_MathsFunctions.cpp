@@ -169,7 +169,7 @@ TEST(MathsFunctions, MovingAverageOfAWholeArrayIsAtsExactly)
 }
 
 // A stretch of the average is At's to the bit too, wherever it starts and ends.
-TEST(MathsFunctions, MovingAverageOfAStretchIsAtsExactly)
+TEST(MathsFunctions, AStretchOfTheMovingAverageIsItsValuesExactly)
 {
     std::vector<double> samples;
     for (int i = 0; i < 3000; ++i)
