@@ -206,7 +206,7 @@ QPointF TTrackPositions::operator[](size_t i) const
                                                             [](const auto& k, size_t at) { return k.first < at; });
         p = kept != m_kept.end() && kept->first == i ? kept->second : direct(i);
     }
-    return m_shift.isNull() ? p : p + m_shift;
+    return shifted(p);
 }
 
 std::vector<size_t> TrackSamplesToDraw(const TTrackPositions& track, TMapView view, int width, int height)

@@ -316,7 +316,6 @@ QString diskOfPartition(const QString& folder)
     return QFileInfo(QFileInfo(folder).canonicalFilePath()).dir().dirName();
 }
 
-
 QStringList readSwaps(const QString& path)
 {
     QStringList devices;
