@@ -21,8 +21,9 @@ constexpr qint64 TableFileLimit = 4 * 1024 * 1024;
 constexpr quint64 SysfsSectorBytes = 512; // "size" counts 512-byte sectors whatever the device's own
 
 // Up to \a limit bytes of an open file (nothing for -1), which is closed. The kernel's files give no size,
-// and reading with a large limit would allocate it all first.
-QByteArray readAndClose(int file, qint64 limit)
+// and reading with a large limit would allocate it all first. \a oneRead: a device attribute, which the
+// kernel hands over whole in the first read, so a short one is its end.
+QByteArray readAndClose(int file, qint64 limit, bool oneRead = false)
 {
     if (file < 0)
         return {};
@@ -35,6 +36,8 @@ QByteArray readAndClose(int file, qint64 limit)
         if (got <= 0)
             break;
         text.append(chunk, qsizetype(got));
+        if (oneRead && size_t(got) < sizeof chunk)
+            break;
     }
     ::close(file);
     return text;
@@ -74,7 +77,8 @@ public:
     {
         if (m_fd < 0)
             return readText(m_path + QLatin1Char('/') + QLatin1String(relative));
-        const QByteArray bytes = readAndClose(::openat(m_fd, relative, O_RDONLY | O_CLOEXEC), SmallFileLimit);
+        const QByteArray bytes =
+            readAndClose(::openat(m_fd, relative, O_RDONLY | O_CLOEXEC), SmallFileLimit, /*oneRead=*/true);
         return QString::fromLatin1(bytes).trimmed();
     }
 
@@ -224,12 +228,14 @@ QStringList inOrder(QStringList values)
     return values;
 }
 
-QStringList partitionsOf(const DeviceFolder& disk)
+QStringList partitionsOf(const QString& diskName, const DeviceFolder& disk)
 {
     QStringList partitions;
     // Only a folder holds a "partition" file, so the links among the names need not be told apart first.
+    // The kernel names a partition after its disk ("sdb1", "mmcblk0p1"): the disk's other folders are not
+    // looked into.
     for (const QString& name : disk.folderNames())
-        if (disk.has(name + QStringLiteral("/partition")))
+        if (name.startsWith(diskName) && disk.has(name + QStringLiteral("/partition")))
             partitions.append(name);
     return partitions;
 }
@@ -291,7 +297,7 @@ struct Reader {
 
     void addDisk(const QString& name, const DeviceFolder& dir)
     {
-        const QStringList partitions = partitionsOf(dir);
+        const QStringList partitions = partitionsOf(name, dir);
         const QString type = name.startsWith(QLatin1String("loop")) ? QStringLiteral("loop")
                              : name.startsWith(QLatin1String("sr")) ? QStringLiteral("rom")
                                                                     : QStringLiteral("disk");
