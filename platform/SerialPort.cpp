@@ -1,8 +1,9 @@
 #include "SerialPort.h"
 
+#include "LoadableModule.h"
+
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QSerialPortInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -11,22 +12,49 @@
 
 Q_LOGGING_CATEGORY(lcSerialPort, "zavo.platform.serial", QtInfoMsg)
 
-SerialPort::SerialPort(QObject* parent) : QObject(parent), m_port(new QSerialPort(this))
+namespace
 {
-    connect(m_port, &QSerialPort::readyRead, this, [this] {
+#ifdef ZAVO_SERIAL_MODULE
+constexpr auto BuiltPath = ZAVO_SERIAL_MODULE;
+#else
+constexpr auto BuiltPath = "";
+#endif
+
+LoadableModule& serialModule()
+{
+    static LoadableModule module("libzavo_serial.so", QString::fromUtf8(BuiltPath), "serial module", lcSerialPort);
+    return module;
+}
+} // namespace
+
+SerialPort::SerialPort(QObject* parent) : QObject(parent) {}
+
+SerialPort::~SerialPort()
+{
+    if (!m_port)
+        return;
+    // Closed here so that no signal reaches a half-destroyed owner.
+    m_port->ReadyRead = nullptr;
+    m_port->ErrorOccurred = nullptr;
+    m_port->close();
+}
+
+ISerialDevice* SerialPort::device()
+{
+    if (m_port)
+        return m_port.get();
+    const auto make = reinterpret_cast<MakeSerialDevice>(serialModule().resolve("zavoMakeSerialDevice"));
+    if (make == nullptr)
+        return nullptr;
+    m_port.reset(make());
+    m_port->ReadyRead = [this] {
         const qint64 count = m_port->bytesAvailable();
         if (m_readBufferSize > 0 && count >= m_readBufferSize)
             m_bufferFilled = true;
         emit rxChar(count);
-    });
-    connect(m_port, &QSerialPort::errorOccurred, this, &SerialPort::handleError);
-}
-
-SerialPort::~SerialPort()
-{
-    // Closed here so that no signal reaches a half-destroyed owner.
-    m_port->disconnect(this);
-    m_port->close();
+    };
+    m_port->ErrorOccurred = [this](QSerialPort::SerialPortError error) { handleError(error); };
+    return m_port.get();
 }
 
 void SerialPort::setPortName(const QString& name)
@@ -42,7 +70,7 @@ QString SerialPort::devicePath() const
 void SerialPort::setBaudRate(qint32 baudRate)
 {
     m_baudRate = baudRate;
-    if (m_port->isOpen() && !m_port->setBaudRate(baudRate))
+    if (isOpen() && !m_port->setBaudRate(baudRate))
         qCInfo(lcSerialPort) << "baud rate" << baudRate << "refused:" << m_port->errorString();
 }
 
@@ -68,12 +96,13 @@ void SerialPort::setReadBufferSize(qint64 size)
 
 SerialOpenResult SerialPort::open()
 {
-    if (m_port->isOpen()) close();
+    if (isOpen()) close();
     m_lossPending = false;
     m_early.clear(); // nothing read on an earlier opening belongs to this one
     const QString path = devicePath();
     if (path.isEmpty()) return {false, QStringLiteral("No serial device is known as %1").arg(m_portName)};
     if (m_baudRate <= 0) return {false, QStringLiteral("Invalid baud rate %1").arg(m_baudRate)};
+    if (device() == nullptr) return {false, QStringLiteral("%1: %2").arg(path, serialModule().loadError())};
     m_port->setPortName(path);
     m_port->setBaudRate(m_baudRate);
     m_port->setDataBits(QSerialPort::Data8);
@@ -107,7 +136,7 @@ void SerialPort::close()
 {
     m_lossPending = false;
     m_early.clear();
-    if (!m_port->isOpen()) return;
+    if (!isOpen()) return;
     m_port->close();
     qCDebug(lcSerialPort) << "closed" << m_port->portName();
     emit openChanged(false);
@@ -115,25 +144,25 @@ void SerialPort::close()
 
 bool SerialPort::isOpen() const
 {
-    return m_port->isOpen();
+    return m_port && m_port->isOpen();
 }
 
 qint64 SerialPort::write(const QByteArray& bytes)
 {
-    if (!m_port->isOpen()) return -1;
+    if (!isOpen()) return -1;
     qCDebug(lcSerialPort) << "tx" << bytes.toHex(' ');
-    return m_port->write(bytes);
+    return m_port->write(bytes.constData(), bytes.size());
 }
 
 qint64 SerialPort::writeNow(const QByteArray& bytes)
 {
-    if (!m_port->isOpen()) return -1;
+    if (!isOpen()) return -1;
     // Anything still queued goes first, so the order of bytes holds.
     if (m_port->bytesToWrite() > 0 || bytes.isEmpty()) return write(bytes);
     qCDebug(lcSerialPort) << "tx" << bytes.toHex(' ');
     ssize_t written = -1;
     do {
-        written = ::write(int(m_port->handle()), bytes.constData(), size_t(bytes.size()));
+        written = ::write(m_port->handle(), bytes.constData(), size_t(bytes.size()));
     } while (written < 0 && errno == EINTR);
     if (written == bytes.size()) return written;
     const qint64 taken = std::max<qint64>(written, 0);
@@ -143,12 +172,12 @@ qint64 SerialPort::writeNow(const QByteArray& bytes)
 
 qint64 SerialPort::bytesAvailable() const
 {
-    return m_port->isOpen() ? m_early.size() + m_port->bytesAvailable() : 0;
+    return isOpen() ? m_early.size() + m_port->bytesAvailable() : 0;
 }
 
 qint64 SerialPort::fetchPending()
 {
-    if (!m_port->isOpen()) return 0;
+    if (!isOpen()) return 0;
     // With the port's own buffer empty, one plain read of the device takes what it holds: no poll before it and
     // no round through the port's buffer. What the port's buffer gets later is younger, so the order holds.
     const qint64 room = m_readBufferSize > 0 ? m_readBufferSize - m_early.size() : qint64(EarlyChunk);
@@ -156,7 +185,7 @@ qint64 SerialPort::fetchPending()
         char chunk[EarlyChunk];
         ssize_t got = -1;
         do {
-            got = ::read(int(m_port->handle()), chunk, size_t(std::min<qint64>(room, EarlyChunk)));
+            got = ::read(m_port->handle(), chunk, size_t(std::min<qint64>(room, EarlyChunk)));
         } while (got < 0 && errno == EINTR);
         if (got > 0) {
             m_early.append(chunk, got);
@@ -176,17 +205,17 @@ qint64 SerialPort::fetchPending()
 
 qint64 SerialPort::bytesToWrite() const
 {
-    return m_port->isOpen() ? m_port->bytesToWrite() : 0;
+    return isOpen() ? m_port->bytesToWrite() : 0;
 }
 
 bool SerialPort::flush()
 {
-    return m_port->isOpen() && m_port->flush();
+    return isOpen() && m_port->flush();
 }
 
 QByteArray SerialPort::read(qint64 maxBytes)
 {
-    if (!m_port->isOpen() || maxBytes <= 0) return {};
+    if (!isOpen() || maxBytes <= 0) return {};
     if (m_early.isEmpty()) return m_port->read(maxBytes);
     if (maxBytes >= m_early.size() && m_port->bytesAvailable() == 0) return std::exchange(m_early, {});
     QByteArray bytes = m_early.left(maxBytes);
@@ -197,7 +226,7 @@ QByteArray SerialPort::read(qint64 maxBytes)
 
 QByteArray SerialPort::readAll()
 {
-    if (!m_port->isOpen()) return {};
+    if (!isOpen()) return {};
     // Nothing buffered: the device's read path would be walked for nothing, on every frame sent. Once the
     // buffer has been full that walk is what lets the port take input again, so it is then always made.
     QByteArray bytes = std::exchange(m_early, {});
@@ -215,7 +244,7 @@ QByteArray SerialPort::readAll()
 
 bool SerialPort::purge(QSerialPort::Directions directions)
 {
-    if (!m_port->isOpen()) return false;
+    if (!isOpen()) return false;
     if (directions & QSerialPort::Input) m_early.clear();
     const bool ok = m_port->clear(directions);
     if (!ok) {
@@ -230,7 +259,7 @@ void SerialPort::handleError(QSerialPort::SerialPortError error)
     // A device that goes away (USB unplugged, the far end of a pseudo-terminal ended) hangs up: reads then
     // fail or return nothing at once, and a port left open would wake the event loop without end. The close
     // waits for this notification to return, as the notifier that reported it must not be deleted under it.
-    if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || !m_port->isOpen())
+    if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || !isOpen())
         return;
     qCInfo(lcSerialPort) << "device lost:" << m_port->portName() << m_port->errorString();
     m_port->clearError();
@@ -243,7 +272,7 @@ void SerialPort::handleError(QSerialPort::SerialPortError error)
 void SerialPort::dropLostDevice()
 {
     // A close or reopen meanwhile has dealt with the loss.
-    if (!m_lossPending || !m_port->isOpen())
+    if (!m_lossPending || !isOpen())
         return;
     m_lossPending = false;
     close();
@@ -253,19 +282,8 @@ void SerialPort::dropLostDevice()
 QList<SerialPortDescription> SerialPort::availablePorts()
 {
     QList<SerialPortDescription> ports;
-    const QList<QSerialPortInfo> infos = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo& info : infos) {
-        SerialPortDescription port;
-        port.devicePath = info.systemLocation();
-        port.portName = info.portName();
-        port.description = info.description();
-        port.manufacturer = info.manufacturer();
-        port.serialNumber = info.serialNumber();
-        port.hasUsbIds = info.hasVendorIdentifier() && info.hasProductIdentifier();
-        port.vendorId = info.vendorIdentifier();
-        port.productId = info.productIdentifier();
-        ports.append(port);
-    }
+    if (const auto list = reinterpret_cast<ListSerialPorts>(serialModule().resolve("zavoListSerialPorts")))
+        list(ports);
     std::sort(ports.begin(), ports.end(), [](const SerialPortDescription& a, const SerialPortDescription& b) {
         return a.devicePath < b.devicePath;
     });

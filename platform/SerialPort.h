@@ -2,23 +2,16 @@
 // The serial port the links talk through: one thin class over QSerialPort with the settings and
 // operations the links use (port, baud rate, DTR/RTS, flow control, read buffer; open, close, write,
 // queue counts, read, purge and a receive signal). Everything runs on the GUI thread; received bytes are
-// announced through rxChar when the event loop runs.
+// announced through rxChar when the event loop runs. QSerialPort lives in the serial module, loaded when the
+// first port is opened or the ports are listed.
+#include "SerialDevice.h"
+
 #include <QList>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
 
-/// One serial device the system knows of.
-struct SerialPortDescription {
-    QString devicePath;   ///< what the user sees and what opens the port, e.g. /dev/ttyUSB0
-    QString portName;     ///< the system's short name, e.g. ttyUSB0
-    QString description;  ///< the device's own description, may be empty
-    QString manufacturer; ///< may be empty
-    QString serialNumber; ///< may be empty
-    bool hasUsbIds = false;
-    quint16 vendorId = 0;  ///< valid when hasUsbIds
-    quint16 productId = 0; ///< valid when hasUsbIds
-};
+#include <memory>
 
 /// Outcome of SerialPort::open().
 struct SerialOpenResult {
@@ -65,7 +58,7 @@ public:
 
     /// Opens the port for reading and writing with the current settings. A refused DTR or RTS setting (a
     /// pseudo-terminal has no modem lines) is logged and does not fail the open. Opening an open port
-    /// closes it first. Never throws.
+    /// closes it first; a serial module that cannot be loaded fails the open. Never throws.
     [[nodiscard]] SerialOpenResult open();
     /// Closes the port; nothing happens when it is closed.
     void close();
@@ -98,7 +91,7 @@ public:
     /// refuses.
     bool purge(QSerialPort::Directions directions = QSerialPort::AllDirections);
 
-    /// The serial devices of the system, sorted by device path.
+    /// The serial devices of the system, sorted by device path; none when the serial module cannot be loaded.
     [[nodiscard]] static QList<SerialPortDescription> availablePorts();
     /// The device path a port name stands for: "COMn" (any case, n >= 1) is the n-th entry of
     /// availablePorts(), empty when there is no such entry; any other name is returned unchanged.
@@ -114,11 +107,13 @@ signals:
     void deviceLost();
 
 private:
+    /// The device, made with the first open; nullptr when the serial module cannot be loaded.
+    ISerialDevice* device();
     void applyModemLines();
     void handleError(QSerialPort::SerialPortError error);
     void dropLostDevice();
 
-    QSerialPort* m_port = nullptr; // owned as a child
+    std::unique_ptr<ISerialDevice> m_port; // made with the first open
     QString m_portName;
     qint32 m_baudRate = DefaultBaudRate;
     bool m_dtr = false;
