@@ -10,15 +10,9 @@ namespace MediaModule
 {
 namespace
 {
-#ifdef ZAVO_MEDIA_MODULE
-constexpr auto BuiltPath = ZAVO_MEDIA_MODULE;
-#else
-constexpr auto BuiltPath = "";
-#endif
-
 LoadableModule& module()
 {
-    static LoadableModule m("libzavo_media.so", QString::fromUtf8(BuiltPath), "multimedia module", lcMedia);
+    static LoadableModule m("libzavo_media.so", QString::fromUtf8(ZAVO_MEDIA_MODULE), "multimedia module", lcMedia);
     return m;
 }
 } // namespace

@@ -14,15 +14,10 @@ Q_LOGGING_CATEGORY(lcSerialPort, "zavo.platform.serial", QtInfoMsg)
 
 namespace
 {
-#ifdef ZAVO_SERIAL_MODULE
-constexpr auto BuiltPath = ZAVO_SERIAL_MODULE;
-#else
-constexpr auto BuiltPath = "";
-#endif
-
 LoadableModule& serialModule()
 {
-    static LoadableModule module("libzavo_serial.so", QString::fromUtf8(BuiltPath), "serial module", lcSerialPort);
+    static LoadableModule module("libzavo_serial.so", QString::fromUtf8(ZAVO_SERIAL_MODULE), "serial module",
+                                 lcSerialPort);
     return module;
 }
 } // namespace

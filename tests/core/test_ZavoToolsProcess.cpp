@@ -114,26 +114,15 @@ TEST_F(ZavoToolsProcess, AStartAfterACrashBecomesTheFirstInstance)
     EXPECT_EQ(m_restarted.state(), QProcess::Running);
 }
 
-// Multimedia and the sound system load with the first video or voice memo, not with every start.
-TEST_F(ZavoToolsProcess, TheShownWindowHasNoMultimediaLibraryLoaded)
+// Multimedia and the sound system load with the first video or voice memo, Qt Serial Port with the first port
+// opened or listed: not with every start.
+TEST_F(ZavoToolsProcess, TheShownWindowHasNoMultimediaOrSerialPortLibraryLoaded)
 {
     ASSERT_TRUE(startShown(m_first));
     QFile maps(QStringLiteral("/proc/%1/maps").arg(m_first.processId()));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QByteArray loaded = maps.readAll();
     EXPECT_TRUE(loaded.contains("libQt6Widgets"));
-    EXPECT_FALSE(loaded.contains("libQt6Multimedia"));
-    EXPECT_FALSE(loaded.contains("libpulse"));
-}
-
-// Qt Serial Port loads with the first port opened or listed, not with every start.
-TEST_F(ZavoToolsProcess, TheShownWindowHasNoSerialPortLibraryLoaded)
-{
-    ASSERT_TRUE(startShown(m_first));
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(m_first.processId()));
-    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    const QByteArray loaded = maps.readAll();
-    EXPECT_TRUE(loaded.contains("libQt6Widgets"));
-    EXPECT_FALSE(loaded.contains("libQt6SerialPort"));
-    EXPECT_FALSE(loaded.contains("libzavo_serial"));
+    for (const char* library : {"libQt6Multimedia", "libpulse", "libQt6SerialPort", "libzavo_serial"})
+        EXPECT_FALSE(loaded.contains(library)) << library;
 }
