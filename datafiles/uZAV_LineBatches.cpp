@@ -10,12 +10,15 @@
 namespace
 {
 constexpr size_t BatchLines = 2048;
+// Batches the reading and calling threads share: four are in flight, and half the lines each keeps their
+// memory where three whole ones had it.
+constexpr size_t SharedBatchLines = BatchLines / 2;
 constexpr int MostWorkers = 3;
 constexpr std::uint8_t Overlong = 1;
 constexpr std::uint8_t IsLast = 2;
 constexpr auto WaitingStep = std::chrono::milliseconds(40);
 
-enum class State { Free, Reading, Ready };
+enum class State { Free, Filled, Reading, Ready };
 } // namespace
 
 struct TZAV_LineBatches::Batch {
@@ -28,6 +31,7 @@ struct TZAV_LineBatches::Batch {
     TLineFields fields;
     size_t next = 0;           ///< the next line to hand out; the calling thread's
     State state = State::Free; ///< guarded by the mutex
+    quint64 order = 0;         ///< of filling; guarded by the mutex
 };
 
 TZAV_LineBatches::TZAV_LineBatches(TZAV_FileReader& reader, std::vector<int> wanted, char separator,
@@ -39,10 +43,11 @@ TZAV_LineBatches::TZAV_LineBatches(TZAV_FileReader& reader, std::vector<int> wan
     m_reader.OnPiece = nullptr;
     workers = std::clamp(workers, 1, MostWorkers);
     // One worker beside the reading thread would only take turns with it on the same cores: the reading
-    // thread takes its batches apart itself.
+    // thread takes its batches apart itself, and the calling thread does so too when it would wait.
     m_readsItself = workers == 1;
-    // One batch being used, one being filled, and one for each worker.
-    for (int n = 0; n < workers + 2; ++n) {
+    m_batchLines = m_readsItself ? SharedBatchLines : BatchLines;
+    // One batch being used, one being filled, and one for each thread that takes batches apart.
+    for (int n = 0; n < workers + (m_readsItself ? 3 : 2); ++n) {
         auto batch = std::make_unique<Batch>();
         batch->fields.SetWanted(m_wanted);
         batch->bytes.reserve(BatchBytes + 1024);
@@ -76,42 +81,13 @@ bool TZAV_LineBatches::fill(Batch& batch)
     batch.flags.clear();
     std::string_view line;
     bool overlong = false;
-    while (batch.ends.size() < BatchLines && batch.bytes.size() < BatchBytes) {
+    while (batch.ends.size() < m_batchLines && batch.bytes.size() < BatchBytes) {
         if (!m_reader.ReadLine(line, overlong)) return false;
         batch.bytes.insert(batch.bytes.end(), line.begin(), line.end());
         batch.ends.push_back(batch.bytes.size());
         batch.flags.push_back(std::uint8_t((overlong ? Overlong : 0) | (m_reader.AtEnd() ? IsLast : 0)));
     }
     return true;
-}
-
-bool TZAV_LineBatches::fillAndRead(Batch& batch)
-{
-    batch.bytes.clear();
-    batch.ends.clear();
-    batch.flags.clear();
-    const size_t width = m_wanted.size();
-    batch.splits.resize(BatchLines);
-    batch.values.resize(BatchLines * width);
-    batch.ok.resize(BatchLines * width);
-    std::string_view line;
-    bool overlong = false;
-    size_t bytes = 0;
-    bool more = true;
-    while (batch.ends.size() < BatchLines && bytes < BatchBytes) {
-        if (!m_reader.ReadLine(line, overlong)) {
-            more = false;
-            break;
-        }
-        // Taken apart where the reader holds it: no copy into the batch.
-        const size_t i = batch.ends.size();
-        batch.splits[i] = batch.fields.Read(line, m_separator, batch.values.data() + i * width,
-                                            batch.ok.data() + i * width);
-        bytes += line.size();
-        batch.ends.push_back(bytes);
-        batch.flags.push_back(std::uint8_t((overlong ? Overlong : 0) | (m_reader.AtEnd() ? IsLast : 0)));
-    }
-    return more;
 }
 
 void TZAV_LineBatches::read(Batch& batch)
@@ -132,6 +108,10 @@ void TZAV_LineBatches::read(Batch& batch)
 
 void TZAV_LineBatches::produce()
 {
+    if (m_readsItself) {
+        produceAndShare();
+        return;
+    }
     for (size_t k = 0;; k = (k + 1) % m_ring.size()) {
         Batch& batch = *m_ring[k];
         {
@@ -139,14 +119,8 @@ void TZAV_LineBatches::produce()
             m_changed.wait(lock, [&] { return m_stop || batch.state == State::Free; });
             if (m_stop) return;
         }
-        const bool more = m_readsItself ? fillAndRead(batch) : fill(batch);
-        if (!batch.ends.empty() && m_readsItself) {
-            {
-                const std::lock_guard lock(m_mutex);
-                batch.state = State::Ready;
-            }
-            m_changed.notify_all();
-        } else if (!batch.ends.empty()) {
+        const bool more = fill(batch);
+        if (!batch.ends.empty()) {
             {
                 const std::lock_guard lock(m_mutex);
                 batch.state = State::Reading;
@@ -171,6 +145,59 @@ void TZAV_LineBatches::produce()
     }
 }
 
+TZAV_LineBatches::Batch* TZAV_LineBatches::newestFilled()
+{
+    Batch* newest = nullptr;
+    for (const std::unique_ptr<Batch>& batch : m_ring)
+        if (batch->state == State::Filled && (!newest || batch->order > newest->order))
+            newest = batch.get();
+    return newest;
+}
+
+void TZAV_LineBatches::produceAndShare()
+{
+    quint64 filled = 0;
+    for (size_t k = 0;;) {
+        Batch& free = *m_ring[k];
+        Batch* toRead = nullptr;
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [&] {
+                return m_stop || m_fileDone || free.state == State::Free || newestFilled() != nullptr;
+            });
+            if (m_stop) return;
+            // Filling comes first while there is room: it is the smaller part of the work, and it leaves
+            // batches for the calling thread to take apart when it gets to one first. This thread takes the
+            // newest, the one the calling thread needs last.
+            if (m_fileDone || free.state != State::Free) {
+                toRead = newestFilled();
+                if (!toRead) return;
+                toRead->state = State::Reading;
+            }
+        }
+        if (toRead) {
+            read(*toRead);
+            {
+                const std::lock_guard lock(m_mutex);
+                toRead->state = State::Ready;
+            }
+            m_changed.notify_all();
+            continue;
+        }
+        const bool more = fill(free);
+        {
+            const std::lock_guard lock(m_mutex);
+            if (!free.ends.empty()) {
+                free.state = State::Filled;
+                free.order = filled++;
+            }
+            m_fileDone = !more;
+        }
+        m_changed.notify_all();
+        k = (k + 1) % m_ring.size();
+    }
+}
+
 bool TZAV_LineBatches::Next(Line& line)
 {
     for (;;) {
@@ -180,6 +207,15 @@ bool TZAV_LineBatches::Next(Line& line)
             auto deadline = std::chrono::steady_clock::now() + WaitingStep;
             while (batch.state != State::Ready) {
                 if (batch.state == State::Free && m_fileDone) return false;
+                if (batch.state == State::Filled) {
+                    // The reading thread is behind: this thread takes the batch apart instead of waiting.
+                    batch.state = State::Reading;
+                    lock.unlock();
+                    read(batch);
+                    lock.lock();
+                    batch.state = State::Ready;
+                    break;
+                }
                 if (m_changed.wait_until(lock, deadline) == std::cv_status::timeout && WhileWaiting) {
                     lock.unlock();
                     const bool goOn = WhileWaiting();

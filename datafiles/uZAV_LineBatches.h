@@ -1,9 +1,9 @@
 #pragma once
 // The data lines of a text file, split and their numbers read ahead on other threads. One thread reads the
-// file in batches of lines, workers take each batch apart (with one worker, the reading thread does), and the
-// calling thread gets the lines back in file order with exactly the values a TLineFields on the calling thread
-// reads. Reading the file and its numbers
-// is most of a load, and the samples themselves must still be taken one after the other.
+// file in batches of lines, workers take each batch apart (with one worker, the reading thread and the
+// calling thread share that), and the calling thread gets the lines back in file order with exactly the
+// values a TLineFields on the calling thread reads. Reading the file and its numbers is most of a load, and
+// the samples themselves must still be taken one after the other.
 #include "uZAV_Samples.h"
 
 #include <QThreadPool>
@@ -56,8 +56,11 @@ private:
     void produce();
     bool fill(Batch& batch);
     void read(Batch& batch);
-    /// fill and read in one walk over the lines, for the reading thread that takes its batches apart.
-    bool fillAndRead(Batch& batch);
+    /// The reading thread with one worker: fills batches while there is room, else takes apart the newest
+    /// filled one; the calling thread takes apart a filled batch it gets to first.
+    void produceAndShare();
+    /// The filled batch nobody takes apart yet that was filled last; nullptr when none. Under m_mutex.
+    Batch* newestFilled();
 
     TZAV_FileReader& m_reader;
     std::function<void()> m_onPiece; ///< the reader's, given back at the end
@@ -68,7 +71,8 @@ private:
     bool m_headReady = false; ///< its worker is done with it
     bool m_fileDone = false;  ///< every line is in a batch; guarded by m_mutex
     bool m_stop = false;      ///< guarded by m_mutex
-    bool m_readsItself = false; ///< the reading thread takes its batches apart, no worker does
+    bool m_readsItself = false; ///< the reading and calling threads take the batches apart, no worker does
+    size_t m_batchLines = 0;    ///< lines a batch holds at most
     std::mutex m_mutex;
     std::condition_variable m_changed;
     QThreadPool m_pool;

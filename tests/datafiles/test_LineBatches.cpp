@@ -218,16 +218,17 @@ TEST(LineBatches, SmallFiles)
 TEST(LineBatches, StoppingEarlyEndsTheOtherThreads)
 {
     const QByteArray bytes = mixedFile();
-    for (const int taken : {0, 1, 3000}) {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        TZAV_FileReader reader(buffer);
-        TZAV_LineBatches batches(reader, Wanted, '.', 3);
-        TZAV_LineBatches::Line line;
-        for (int i = 0; i < taken; ++i)
-            ASSERT_TRUE(batches.Next(line));
-    }
+    for (const int workers : {1, 3})
+        for (const int taken : {0, 1, 3000}) {
+            QBuffer buffer;
+            buffer.setData(bytes);
+            buffer.open(QIODevice::ReadOnly);
+            TZAV_FileReader reader(buffer);
+            TZAV_LineBatches batches(reader, Wanted, '.', workers);
+            TZAV_LineBatches::Line line;
+            for (int i = 0; i < taken; ++i)
+                ASSERT_TRUE(batches.Next(line));
+        }
 }
 
 TEST(LineBatches, ASlowDeviceLetsEventsRunAndCanBeStopped)
@@ -235,24 +236,27 @@ TEST(LineBatches, ASlowDeviceLetsEventsRunAndCanBeStopped)
     QByteArray bytes;
     for (int i = 0; i < 20000; ++i)
         bytes += "1 2 3 4 5\r\n";
-    SlowDevice device(bytes);
-    TZAV_FileReader reader(device);
-    int pieces = 0;
-    reader.OnPiece = [&pieces] { ++pieces; };
-    int waits = 0;
-    {
-        TZAV_LineBatches batches(reader, Wanted, '.', 2);
-        batches.WhileWaiting = [&waits] { return ++waits < 3; };
-        TZAV_LineBatches::Line line;
-        while (batches.Next(line)) {
+    for (const int workers : {1, 2}) {
+        SCOPED_TRACE("workers " + std::to_string(workers));
+        SlowDevice device(bytes);
+        TZAV_FileReader reader(device);
+        int pieces = 0;
+        reader.OnPiece = [&pieces] { ++pieces; };
+        int waits = 0;
+        {
+            TZAV_LineBatches batches(reader, Wanted, '.', workers);
+            batches.WhileWaiting = [&waits] { return ++waits < 3; };
+            TZAV_LineBatches::Line line;
+            while (batches.Next(line)) {
+            }
         }
+        EXPECT_EQ(waits, 3);
+        // The reader's own callback is for the calling thread: not called meanwhile, given back afterwards.
+        EXPECT_EQ(pieces, 0);
+        ASSERT_TRUE(reader.OnPiece);
+        reader.OnPiece();
+        EXPECT_EQ(pieces, 1);
     }
-    EXPECT_EQ(waits, 3);
-    // The reader's own callback is for the calling thread: not called meanwhile, given back afterwards.
-    EXPECT_EQ(pieces, 0);
-    ASSERT_TRUE(reader.OnPiece);
-    reader.OnPiece();
-    EXPECT_EQ(pieces, 1);
 }
 
 TEST(LineBatches, AFailingDeviceEndsTheLinesAndIsReported)
@@ -260,16 +264,19 @@ TEST(LineBatches, AFailingDeviceEndsTheLinesAndIsReported)
     QByteArray bytes;
     for (int i = 0; i < 50000; ++i)
         bytes += "1 2 3 4 5\r\n";
-    FailingDevice device(bytes, 300000);
-    TZAV_FileReader reader(device);
-    size_t lines = 0;
-    {
-        TZAV_LineBatches batches(reader, Wanted, '.', 2);
-        TZAV_LineBatches::Line line;
-        while (batches.Next(line))
-            ++lines;
+    for (const int workers : {1, 2}) {
+        SCOPED_TRACE("workers " + std::to_string(workers));
+        FailingDevice device(bytes, 300000);
+        TZAV_FileReader reader(device);
+        size_t lines = 0;
+        {
+            TZAV_LineBatches batches(reader, Wanted, '.', workers);
+            TZAV_LineBatches::Line line;
+            while (batches.Next(line))
+                ++lines;
+        }
+        EXPECT_TRUE(reader.Failed());
+        EXPECT_LE(lines, size_t(300000 / 11 + 1));
+        EXPECT_GT(lines, size_t(0));
     }
-    EXPECT_TRUE(reader.Failed());
-    EXPECT_LE(lines, size_t(300000 / 11 + 1));
-    EXPECT_GT(lines, size_t(0));
 }
