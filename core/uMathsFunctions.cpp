@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
+#include <QThread>
 
 #include <algorithm>
 #include <utility>
@@ -22,6 +23,8 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <system_error>
+#include <thread>
 
 TMathsFunctions* MathsFunctions = nullptr;
 
@@ -321,6 +324,49 @@ double deviationStep(double referenceHeading, double heading, double speedKmh, d
     const double step = std::sin(angle) * metresPerSample;
     return std::isfinite(step) ? step : 0.0;
 }
+
+// What the steps of a run are made from. Anything past an array reads as 0.
+struct DeviationInputs {
+    std::span<const double> Heading, Velocity;
+    double Reference = 0.0, KmhPerSpeedUnit = 1.0, LogRate = 1.0;
+
+    /// The step into sample \a i from sample i - 1.
+    double Step(qint64 i) const
+    {
+        const auto at = [](std::span<const double> values, qint64 k) {
+            return size_t(k) < values.size() ? values[size_t(k)] : 0;
+        };
+        return deviationStep(Reference, at(Heading, i - 1), at(Velocity, i - 1) * KmhPerSpeedUnit, LogRate);
+    }
+    /// The steps into samples \a from .. \a to - 1, each into its place in \a steps.
+    void Steps(std::span<double> steps, qint64 from, qint64 to) const
+    {
+        VectorState::ClearUpperHalves(); // a sine per sample
+        for (qint64 i = from; i < to; ++i)
+            steps[size_t(i)] = Step(i);
+    }
+};
+
+// From this many samples the later half of the steps is worked out on a second thread.
+constexpr int StepsOnTwoThreadsFrom = 1 << 16;
+
+// The steps of samples 1 .. count - 1 into \a steps, the sines being most of the work of the deviation: on two
+// threads where the run is long and the machine has a second core.
+void stepsAhead(const DeviationInputs& inputs, std::span<double> steps, int count)
+{
+    const int half = count >= StepsOnTwoThreadsFrom && QThread::idealThreadCount() > 1 ? count / 2 : count;
+    std::thread later;
+    if (half < count) {
+        try {
+            later = std::thread([&inputs, steps, half, count] { inputs.Steps(steps, half, count); });
+        } catch (const std::system_error&) {
+            inputs.Steps(steps, half, count);
+        }
+    }
+    inputs.Steps(steps, 1, half);
+    if (later.joinable())
+        later.join();
+}
 } // namespace
 
 bool TMathsFunctions::CalcCentreLineDeviation(quint8 mode, int slot)
@@ -350,13 +396,21 @@ bool TMathsFunctions::CalcCentreLineDeviation(quint8 mode, int slot)
         if (size_t(index) < copy.size())
             copy[size_t(index)] = value;
     };
-    // Arrays read directly: this runs over every sample of every load. Anything past an array reads as 0.
+    // Arrays read directly: this runs over every sample of every load.
     const std::span<const std::uint8_t> trigger = std::as_const(channels.BrakeTrigger).GetData(slot);
-    const std::span<const double> heading = std::as_const(channels.Heading).GetData(slot);
-    const std::span<const double> velocity = std::as_const(channels.Velocity).GetData(slot);
     const auto at = [](auto values, int i) { return size_t(i) < values.size() ? values[size_t(i)] : 0; };
+    DeviationInputs inputs;
+    inputs.Heading = std::as_const(channels.Heading).GetData(slot);
+    inputs.Velocity = std::as_const(channels.Velocity).GetData(slot);
+    inputs.Reference = m_globals.DeviationHeading;
     // The unit does not change during the pass.
-    const double kmhPerSpeedUnit = SpeedToKmh(1.0, m_globals.UnitsOfMeasurement.VelocityUnit);
+    inputs.KmhPerSpeedUnit = SpeedToKmh(1.0, m_globals.UnitsOfMeasurement.VelocityUnit);
+    inputs.LogRate = logRate;
+    // The steps go ahead into the array itself, each read just before its sum overwrites it; should the
+    // events give the array new memory or the reference change, the rest are worked out one by one again.
+    const double* ahead = own.size() >= size_t(std::max(count, 0)) && count > 1 ? own.data() : nullptr;
+    if (ahead)
+        stepsAhead(inputs, own, count);
     double deviation = 0.0; // metres
     if (count > 0)
         store(0, deviation);
@@ -365,9 +419,10 @@ bool TMathsFunctions::CalcCentreLineDeviation(quint8 mode, int slot)
     int nextDue = progressStep;
     for (int i = 1; i < count; ++i) {
         const bool triggered = at(trigger, i) == 1 && at(trigger, i - 1) == 0;
-        deviation = triggered ? 0.0
-                              : deviation + deviationStep(m_globals.DeviationHeading, at(heading, i - 1),
-                                                          at(velocity, i - 1) * kmhPerSpeedUnit, logRate);
+        if (triggered)
+            deviation = 0.0;
+        else
+            deviation += ahead ? own[size_t(i)] : inputs.Step(i);
         store(i, deviation);
         if (i == nextDue) {
             nextDue = i <= INT_MAX - progressStep ? i + progressStep : INT_MAX;
@@ -379,6 +434,9 @@ bool TMathsFunctions::CalcCentreLineDeviation(quint8 mode, int slot)
             // The events may have given the arrays new memory.
             own = target(slot);
             copy = mode != 0 ? target(0) : std::span<double>();
+            if (own.data() != ahead || m_globals.DeviationHeading != inputs.Reference)
+                ahead = nullptr;
+            inputs.Reference = m_globals.DeviationHeading;
             VectorState::ClearUpperHalves();
         }
     }

@@ -606,6 +606,37 @@ TEST_F(CentreLineDeviation, ProgressShownDuringAndHiddenAfter)
     EXPECT_EQ(Progress().CountText(), Translations::tr("IDS_LINES_LOADED") + QStringLiteral(" 1536 / 2000"));
 }
 
+// A long run has its steps worked out ahead on two threads: every value is still the one the sample-by-sample
+// sum gives, across brake triggers, gaps and both halves.
+TEST_F(CentreLineDeviation, LongRunGivesTheSumSampleBySample)
+{
+    constexpr int Count = 150001;
+    DeviationRun run;
+    for (int i = 0; i < Count; ++i) {
+        run.heading.push_back(std::fmod(i * 0.37, 360.0));
+        run.velocity.push_back(20.0 + std::fmod(i * 0.11, 90.0));
+        run.trigger.push_back(std::uint8_t(i % 9973 < 3 ? 1 : 0));
+    }
+    run.heading[75000] = std::nan("");
+    globals.DeviationHeading = 47.5;
+    load(1, run, 100.0);
+    ASSERT_TRUE(maths.CalcCentreLineDeviation(0, 1));
+    const std::vector<double> d = deviation(1);
+    ASSERT_EQ(d.size(), size_t(Count));
+    double expected = 0.0;
+    EXPECT_EQ(d[0], 0.0);
+    for (int i = 1; i < Count; ++i) {
+        if (run.trigger[size_t(i)] == 1 && run.trigger[size_t(i - 1)] == 0) {
+            expected = 0.0;
+        } else {
+            const double angle = (47.5 - run.heading[size_t(i - 1)]) * std::numbers::pi / 180.0;
+            const double step = std::sin(angle) * (run.velocity[size_t(i - 1)] / 3.6 / 100.0);
+            expected += std::isfinite(step) ? step : 0.0;
+        }
+        ASSERT_EQ(d[size_t(i)], expected) << i;
+    }
+}
+
 TEST_F(CentreLineDeviation, EmptyOrUnsizedSlotDoesNotCrash)
 {
     globals.FileData.SetLogRate(2, 10.0);
