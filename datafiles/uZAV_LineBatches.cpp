@@ -145,32 +145,32 @@ void TZAV_LineBatches::produce()
     }
 }
 
-TZAV_LineBatches::Batch* TZAV_LineBatches::newestFilled()
+TZAV_LineBatches::Batch* TZAV_LineBatches::filled(bool newest)
 {
-    Batch* newest = nullptr;
+    Batch* found = nullptr;
     for (const std::unique_ptr<Batch>& batch : m_ring)
-        if (batch->state == State::Filled && (!newest || batch->order > newest->order))
-            newest = batch.get();
-    return newest;
+        if (batch->state == State::Filled && (!found || (batch->order > found->order) == newest))
+            found = batch.get();
+    return found;
 }
 
 void TZAV_LineBatches::produceAndShare()
 {
-    quint64 filled = 0;
+    quint64 fillings = 0;
     for (size_t k = 0;;) {
         Batch& free = *m_ring[k];
         Batch* toRead = nullptr;
         {
             std::unique_lock lock(m_mutex);
             m_changed.wait(lock, [&] {
-                return m_stop || m_fileDone || free.state == State::Free || newestFilled() != nullptr;
+                return m_stop || m_fileDone || free.state == State::Free || filled(true) != nullptr;
             });
             if (m_stop) return;
             // Filling comes first while there is room: it is the smaller part of the work, and it leaves
             // batches for the calling thread to take apart when it gets to one first. This thread takes the
             // newest, the one the calling thread needs last.
             if (m_fileDone || free.state != State::Free) {
-                toRead = newestFilled();
+                toRead = filled(true);
                 if (!toRead) return;
                 toRead->state = State::Reading;
             }
@@ -189,7 +189,7 @@ void TZAV_LineBatches::produceAndShare()
             const std::lock_guard lock(m_mutex);
             if (!free.ends.empty()) {
                 free.state = State::Filled;
-                free.order = filled++;
+                free.order = fillings++;
             }
             m_fileDone = !more;
         }
@@ -207,14 +207,15 @@ bool TZAV_LineBatches::Next(Line& line)
             auto deadline = std::chrono::steady_clock::now() + WaitingStep;
             while (batch.state != State::Ready) {
                 if (batch.state == State::Free && m_fileDone) return false;
-                if (batch.state == State::Filled) {
-                    // The reading thread is behind: this thread takes the batch apart instead of waiting.
-                    batch.state = State::Reading;
+                // The reading thread is behind: this thread takes a filled batch apart instead of waiting, the
+                // one it needs next if it can, else the next one after it.
+                if (Batch* other = batch.state == State::Filled ? &batch : filled(false)) {
+                    other->state = State::Reading;
                     lock.unlock();
-                    read(batch);
+                    read(*other);
                     lock.lock();
-                    batch.state = State::Ready;
-                    break;
+                    other->state = State::Ready;
+                    continue;
                 }
                 if (m_changed.wait_until(lock, deadline) == std::cv_status::timeout && WhileWaiting) {
                     lock.unlock();

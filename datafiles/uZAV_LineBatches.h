@@ -57,10 +57,11 @@ private:
     bool fill(Batch& batch);
     void read(Batch& batch);
     /// The reading thread with one worker: fills batches while there is room, else takes apart the newest
-    /// filled one; the calling thread takes apart a filled batch it gets to first.
+    /// filled one; the calling thread takes apart the oldest filled one instead of waiting.
     void produceAndShare();
-    /// The filled batch nobody takes apart yet that was filled last; nullptr when none. Under m_mutex.
-    Batch* newestFilled();
+    /// The filled batch nobody takes apart yet that was filled last (\a newest) or first; nullptr when none.
+    /// Under m_mutex.
+    Batch* filled(bool newest);
 
     TZAV_FileReader& m_reader;
     std::function<void()> m_onPiece; ///< the reader's, given back at the end
