@@ -83,6 +83,9 @@ bool CalculateTurnRadius(TGlobalVariables& globals, int slot, bool hasSatellites
     };
     if (!sum.empty())
         sum[0] = 0.0;
+    // The running sum is kept here as well as stored: read back from the array, each step waited for the
+    // store before it.
+    double running = 0.0;
     for (qint64 i = 1; i < n && size_t(i) < sum.size() && size_t(i) < heading.size(); ++i) {
         double d = heading[size_t(i)] - heading[size_t(i - 1)];
         if (d > 180.0)
@@ -91,7 +94,8 @@ bool CalculateTurnRadius(TGlobalVariables& globals, int slot, bool hasSatellites
             d += 360.0;
         if (kmh(i) < MinimumHeadingSpeed)
             d = 0.0;
-        sum[size_t(i)] = sum[size_t(i - 1)] + d;
+        running += d;
+        sum[size_t(i)] = running;
         if (progress && due(i))
             progress(i);
     }
