@@ -10,9 +10,9 @@
 namespace
 {
 constexpr size_t BatchLines = 2048;
-// Batches the reading and calling threads share: four are in flight, and half the lines each keeps their
-// memory where three whole ones had it.
-constexpr size_t SharedBatchLines = BatchLines / 2;
+// Batches the reading and calling threads share: four are in flight, and a quarter of the lines each keeps
+// their memory below what three whole ones had.
+constexpr size_t SharedBatchLines = BatchLines / 4;
 constexpr int MostWorkers = 3;
 constexpr std::uint8_t Overlong = 1;
 constexpr std::uint8_t IsLast = 2;
