@@ -65,6 +65,26 @@ bool finePositions(const TLineContext& c)
     return c.Model == 1 || inSet(c.UnitType, {39, 41, 48, 58, 62});
 }
 
+void appendTwoDigits(std::string& text, long long value)
+{
+    text += char('0' + value / 10);
+    text += char('0' + value % 10);
+}
+
+// "hhmmss.cc": the time of day rounded to the hundredth before it is split.
+void appendTime(std::string& text, double secondsOfDay, char point)
+{
+    if (!std::isfinite(secondsOfDay) || secondsOfDay < 0)
+        secondsOfDay = 0;
+    const long long hundredths = std::llround(secondsOfDay * 100.0) % (24LL * 360000);
+    const long long seconds = hundredths / 100;
+    appendTwoDigits(text, seconds / 3600);
+    appendTwoDigits(text, seconds / 60 % 60);
+    appendTwoDigits(text, seconds % 60);
+    text += point;
+    appendTwoDigits(text, hundredths % 100);
+}
+
 // Fields appended to one byte string: a line at 100 Hz is built without a string per field.
 class TLineBuilder
 {
@@ -80,9 +100,9 @@ public:
         ZavWriterDetail::AppendExponential(m_text, std::isnan(v) ? 0.0 : v, m_point); // no "NAN" in a log
         m_text += ' ';
     }
-    void raw(const QString& field)
+    void time(double secondsOfDay)
     {
-        m_text += field.toStdString();
+        appendTime(m_text, secondsOfDay, m_point);
         m_text += ' ';
     }
     QByteArray take()
@@ -103,7 +123,7 @@ void writeField(TLineBuilder& b, int bit, const TLineSample& s, const TLineConte
         b.fixed(3, 0, s.Satellites + (s.StatusBit5 ? 32 : 0) + (s.Trigger ? 64 : 0) + (s.StatusBit7 ? 128 : 0) +
                           (voiceTag && !s.Previous ? 256 : 0));
         break;
-    case 1: b.raw(TimeField(s.Time, c.DecimalPoint)); break;
+    case 1: b.time(s.Time); break;
     case 2: b.fixed(5, finePositions(c) ? 6 : 5, s.Latitude, true); break;
     case 3: b.fixed(5, finePositions(c) ? 6 : 5, s.Longitude, true); break;
     case 4: b.fixed(3, 3, s.Speed); break;
@@ -256,16 +276,11 @@ TLineSample PreviousSample(const TComms& comms)
 
 QString TimeField(double secondsOfDay, QChar decimalPoint)
 {
-    if (!std::isfinite(secondsOfDay) || secondsOfDay < 0)
-        secondsOfDay = 0;
-    const long long hundredths = std::llround(secondsOfDay * 100.0) % (24LL * 360000);
-    const long long seconds = hundredths / 100;
-    return QStringLiteral("%1%2%3%4%5")
-        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'))
-        .arg(decimalPoint)
-        .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    std::string text;
+    appendTime(text, secondsOfDay, '.');
+    QString field = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    field[6] = decimalPoint;
+    return field;
 }
 
 QByteArray DataLine(const TLineSample& sample, const TLineContext& context, bool voiceTag)
