@@ -28,7 +28,8 @@
 
 namespace {
 
-constexpr qint64 ProgressEvery = 1024;
+// Lines between two looks at the window; the pass reports its samples at the same step.
+constexpr qint64 ProgressEvery = TSamplePass::AcceptedStep;
 constexpr int PreparingMaximum = 250;
 constexpr int SectionStep = 5;
 constexpr qsizetype CaptionLength = 35;

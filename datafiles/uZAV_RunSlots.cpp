@@ -3,7 +3,14 @@
 #include "platform/LargeArrays.h"
 
 #include <QCoreApplication>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -147,6 +154,96 @@ bool setLength(TChannelBase* channel, int slot, qint64 length)
     return VisitChannel(channel, [slot, length](auto& c) { return sizeArray(c.Data[size_t(slot)], length); });
 }
 
+// A run's arrays of this many bytes in all are filled on several threads: the first touch of fresh memory
+// costs more than filling it, and a day's arrays take the best part of a second on one thread.
+constexpr qint64 ParallelSizingBytes = qint64(16) << 20;
+constexpr int MostSizingThreads = 4;
+
+// One array's sizing split in two: its memory is taken on the calling thread (so that it comes from, and
+// goes back to, the heap every other array of the program uses), its filling may run on another.
+struct SizingJob {
+    std::function<void()> Fill;
+};
+
+template <typename T>
+bool prepareSizing(std::vector<T>& data, qint64 count, std::vector<SizingJob>& jobs)
+{
+    if (size_t(count) <= data.capacity()) {
+        jobs.push_back({[&data, count] { data.resize(size_t(count)); }});
+        return true;
+    }
+    auto fresh = std::make_shared<std::vector<T>>();
+    try {
+        fresh->reserve(size_t(count));
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+    LargeArrays::AdviseHugePages(fresh->data(), size_t(count) * sizeof(T));
+    jobs.push_back({[&data, fresh, count] {
+        fresh->assign(data.begin(), data.end());
+        fresh->resize(size_t(count));
+        data.swap(*fresh);
+        LargeArrays::ForgetHugePages(fresh->data(), fresh->capacity() * sizeof(T));
+        std::vector<T>().swap(*fresh);
+    }});
+    return true;
+}
+
+// Sizes the slot array of each channel to length, as setLength does; with many bytes, their memory is taken
+// here and filled on several threads, unless the arrays hold samples being appended to (all their new arrays
+// would then be held beside the old ones at once). Only the calling thread asks cancelled, before each array
+// it sizes or fills itself; false when it said so or the memory could not be had.
+bool sizeChannels(const std::vector<TChannelBase*>& channels, int slot, qint64 length, bool append,
+                  const std::function<bool()>& cancelled)
+{
+    qint64 bytes = 0;
+    for (TChannelBase* channel : channels)
+        (void)VisitChannel(channel, [&bytes, length](auto& c) {
+            bytes += length * qint64(sizeof(typename std::remove_reference_t<decltype(c.Data[0])>::value_type));
+        });
+    const int threads = std::min(QThread::idealThreadCount(), MostSizingThreads);
+    if (append || bytes < ParallelSizingBytes || threads < 2 || length <= 0) {
+        for (TChannelBase* channel : channels)
+            if ((cancelled && cancelled()) || !setLength(channel, slot, length))
+                return false;
+        return true;
+    }
+    std::vector<SizingJob> jobs;
+    jobs.reserve(channels.size());
+    for (TChannelBase* channel : channels) {
+        if (cancelled && cancelled())
+            return false;
+        const bool prepared = IsRunSlot(slot) && VisitChannel(channel, [&](auto& c) {
+            return prepareSizing(c.Data[size_t(slot)], length, jobs);
+        });
+        if (!prepared)
+            return false;
+    }
+    std::atomic<size_t> next{0};
+    std::atomic<bool> stop{false};
+    const auto work = [&](bool asks) {
+        for (size_t k = next++; k < jobs.size() && !stop; k = next++) {
+            if (asks && cancelled && cancelled())
+                stop = true;
+            // A job taken is done even then: its array must not be left half swapped.
+            jobs[k].Fill();
+        }
+    };
+    // The program's shared threads help: they are there already when a load follows another.
+    QSemaphore helped;
+    int helpers = 0;
+    for (int t = 1; t < threads && size_t(t) < jobs.size(); ++t, ++helpers)
+        QThreadPool::globalInstance()->start([&work, &helped] {
+            work(false);
+            helped.release();
+        });
+    work(true);
+    helped.acquire(helpers);
+    return !stop;
+}
+
 } // namespace
 
 TChannelSet TChannelSet::Of(TGlobalVariables& globals)
@@ -188,19 +285,27 @@ bool SizeRunSlotArrays(TChannelSet set, int slot, const TVar_To_Load& vars, qint
                        const std::function<bool()>& cancelled)
 {
     const qint64 length = count > 0 ? count + SpareSamples : 0;
+    // The channels emptied first and the rest sized together: a channel the table names twice ends as its
+    // last rule says.
+    std::vector<TChannelBase*> sized;
     for (const TSizingRule& rule : SizingRules()) {
         if (cancelled && cancelled())
             return false;
         TChannelBase* channel = set.ById(rule.ChannelId);
         if (!channel)
             continue;
+        const auto known = std::find(sized.begin(), sized.end(), channel);
         if (rule.Condition(vars) || (append && channel->HasData(slot))) {
-            if (!setLength(channel, slot, length))
-                return false;
+            if (known == sized.end())
+                sized.push_back(channel);
         } else if (!append) {
+            if (known != sized.end())
+                sized.erase(known);
             (void)setLength(channel, slot, 0);
         }
     }
+    if (!sizeChannels(sized, slot, length, append, cancelled))
+        return false;
     if (!append) {
         // Channels that no column fills do not keep another run's samples.
         for (TChannelBase* channel : set.All()) {

@@ -56,8 +56,9 @@ std::span<const TSizingRule> SizingRules();
 
 /// Sizes the arrays of \a slot in \a set for \a count samples plus the spare ones (none for count 0): the
 /// channels whose columns the file has, and with \a append also those already holding data; every other
-/// channel is emptied unless appending. \a cancelled is asked before each channel. False when cancelled or
-/// when the memory cannot be had (the sizing stops there).
+/// channel is emptied unless appending. \a cancelled is asked on the calling thread only, before each channel
+/// it empties or sizes (large arrays are sized on several threads). False when cancelled or when the memory
+/// cannot be had (the sizing stops there).
 [[nodiscard]] bool SizeRunSlotArrays(TChannelSet set, int slot, const TVar_To_Load& vars, qint64 count, bool append,
                                      const std::function<bool()>& cancelled = {});
 

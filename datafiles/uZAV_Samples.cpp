@@ -763,7 +763,7 @@ void TSamplePass::Impl::stage()
         return;
     }
     ++pass.m_index;
-    if (pass.OnAccepted)
+    if (pass.m_index % AcceptedStep == 0 && pass.OnAccepted)
         pass.OnAccepted(pass.m_index);
 }
 

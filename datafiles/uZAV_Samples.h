@@ -139,7 +139,10 @@ public:
     TSavePanelHints Hints;
     /// The first buffer-overflow line of a load.
     std::function<void()> OnBufferOverflow;
-    /// After every accepted sample, with the new sample index.
+    /// Samples between two calls of OnAccepted.
+    static constexpr qint64 AcceptedStep = 1024;
+    /// Each time the sample index reaches a multiple of AcceptedStep, with that index: often enough for a
+    /// progress bar, without a call per sample.
     std::function<void(qint64)> OnAccepted;
 
 private:

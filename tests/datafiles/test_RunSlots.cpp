@@ -103,6 +103,41 @@ TEST(RunSlots, CancelledSizingStops)
     EXPECT_EQ(asked, 4);
 }
 
+// A day's run is sized on several threads: every array the columns want is there, whole, new samples zero
+// and the samples it held kept, as on one thread, whether the arrays grow or shrink.
+TEST(RunSlots, LargeRunsAreSizedWholeKeepingWhatTheyHeld)
+{
+    Environment env;
+    TRunStage stage;
+    const TVar_To_Load vars = columns({&TVar_To_Load::SatsCol, &TVar_To_Load::TimeCol, &TVar_To_Load::LatitudeCol,
+                                       &TVar_To_Load::LongitudeCol, &TVar_To_Load::VelocityCol,
+                                       &TVar_To_Load::HeadingCol, &TVar_To_Load::HeightCol});
+    constexpr qint64 Kept = 7;
+    for (const qint64 count : {qint64(400000), qint64(600000), qint64(250000)}) {
+        ASSERT_TRUE(SizeRunSlotArrays(stage.Channels(), 1, vars, count, false)) << count;
+        int sized = 0;
+        for (TChannelBase* channel : stage.Channels().All()) {
+            if (channel->GetLength(1) == 0)
+                continue;
+            ++sized;
+            EXPECT_EQ(channel->GetLength(1), count + SpareSamples) << channel->Id;
+            EXPECT_EQ(channel->ValueAsDouble(1, Kept), count == 400000 ? 0.0 : 1.0) << channel->Id;
+            for (const qint64 i : {count / 2, count + SpareSamples - 1})
+                EXPECT_EQ(channel->ValueAsDouble(1, i), 0.0) << channel->Id << " at " << i;
+            channel->SetValueFromDouble(1, Kept, 1.0);
+        }
+        EXPECT_GE(sized, 7) << count;
+    }
+    // Cancelled once every channel of the table was looked at, the sizing says so, and the next one sizes the
+    // slot whole.
+    const int rules = int(SizingRules().size());
+    int asked = 0;
+    EXPECT_FALSE(
+        SizeRunSlotArrays(stage.Channels(), 3, vars, 400000, false, [&asked, rules] { return ++asked > rules; }));
+    ASSERT_TRUE(SizeRunSlotArrays(stage.Channels(), 3, vars, 400000, false));
+    EXPECT_EQ(stage.Channels().ById(4)->GetLength(3), 400000 + SpareSamples);
+}
+
 // A load reads the file and nothing else: a read-only file stays read-only.
 TEST(RunSlots, ReadOnlyFileLoadsAndStaysAsItWas)
 {
