@@ -188,13 +188,72 @@ bool TZAV_FileReader::CountLines(qint64 minimumLength, qint64& total, qint64& lo
     longEnough = 0;
     std::string_view line;
     bool overlong = false;
-    while (ReadLine(line, overlong)) {
-        // The flag changes only when a new piece is read (the piece lets events run), so a look per line is cheap.
+    for (;;) {
+        // The flag changes only when a new piece is read (the piece lets events run).
         if (stop && *stop)
             return false;
+        countWholeLines(minimumLength, total, longEnough);
+        // What is left for ReadLine: a line that goes on in the next piece, a CR that may be half of a CR LF,
+        // an over-long line or the last line of the file.
+        if (!ReadLine(line, overlong))
+            break;
         ++total;
         if (overlong || qint64(line.size()) >= minimumLength)
             ++longEnough;
     }
     return !(stop && *stop);
+}
+
+void TZAV_FileReader::countWholeLines(qint64 minimumLength, qint64& total, qint64& longEnough)
+{
+    // The line ends of the buffer are found 64 bytes a step and the lines between them counted as ReadLine
+    // would give them, without a call per line: a day's file has millions.
+    const char* const data = m_buffer.get();
+    std::size_t lineStart = m_begin;
+    const auto count = [&](std::size_t end) {
+        if (end < lineStart)
+            return true; // the LF of a CR LF just counted
+        const std::size_t length = end - lineStart;
+        if (length > std::size_t(MaxLineLength))
+            return false;
+        std::size_t next = end + 1;
+        if (data[end] == '\r') {
+            if (next == m_end && !m_deviceAtEnd)
+                return false;
+            if (next < m_end && data[next] == '\n')
+                ++next;
+        }
+        ++total;
+        if (qint64(length) >= minimumLength)
+            ++longEnough;
+        lineStart = next;
+        return true;
+    };
+    for (std::size_t at = m_begin; at < m_end; at += 64) {
+        const std::size_t block = std::min<std::size_t>(64, m_end - at);
+        std::uint64_t ends = 0;
+#if defined(__SSE2__)
+        if (block == 64) {
+            const __m128i cr = _mm_set1_epi8('\r');
+            const __m128i lf = _mm_set1_epi8('\n');
+            for (int k = 0; k < 4; ++k) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + 16 * k));
+                const auto hits = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr),
+                                                                          _mm_cmpeq_epi8(bytes, lf))));
+                ends |= std::uint64_t(hits) << (16 * k);
+            }
+        } else
+#endif
+        {
+            for (std::size_t i = 0; i < block; ++i)
+                if (data[at + i] == '\r' || data[at + i] == '\n')
+                    ends |= std::uint64_t(1) << i;
+        }
+        for (; ends != 0; ends &= ends - 1)
+            if (!count(at + std::size_t(__builtin_ctzll(ends)))) {
+                consume(lineStart - m_begin);
+                return;
+            }
+    }
+    consume(lineStart - m_begin);
 }

@@ -55,6 +55,9 @@ private:
     std::size_t available() const { return m_end - m_begin; }
     void consume(std::size_t count);
     void skipRestOfLine();
+    /// Counts, as CountLines does, the lines of the buffer that ReadLine would give without reading more,
+    /// up to the first one that needs it.
+    void countWholeLines(qint64 minimumLength, qint64& total, qint64& longEnough);
 
     QIODevice& m_device;
     std::unique_ptr<char[]> m_buffer;

@@ -116,6 +116,52 @@ TEST(FileReader, CountLinesAsReadLineGivesThem)
     EXPECT_TRUE(reader.AtEnd());
 }
 
+// CountLines counts what ReadLine gives: line ends of every kind, also where they fall at the end of what
+// was read so far (a CR LF split between two pieces, a CR at the very end), over-long lines and a last line
+// without its end, for several shortest lengths.
+TEST(FileReader, CountLinesCountsWhatReadLineGives)
+{
+    std::vector<QByteArray> files = {"",      "a",         "a\r",        "a\r\n",  "\r\n\n\r\r\n",
+                                     "a\n\rb", "ab\r\n\r\nabcd\nx", "a\r\nb\nc\rd"};
+    // A CR LF split at the end of the first piece a file is read in (a quarter of a megabyte), and at the end of
+    // the buffer.
+    for (const qsizetype split : {qsizetype(256) << 10, Piece}) {
+        QByteArray bytes;
+        while (bytes.size() < split - 200)
+            bytes += QByteArray(99, 'y') + '\n';
+        bytes += QByteArray(split - 1 - bytes.size(), 'z') + "\r\nnext\r\n";
+        files.push_back(bytes);
+    }
+    {
+        // Short lines of every length and end over several pieces.
+        const char* const ends[] = {"\r\n", "\n", "\r"};
+        QByteArray bytes;
+        for (int line = 0; bytes.size() < 3 * Piece; ++line)
+            bytes += QByteArray(line % 83, char('0' + line % 10)) + ends[line % 3];
+        files.push_back(bytes + "tail");
+    }
+    files.push_back("first\r\n" + QByteArray(3 * TZAV_FileReader::MaxLineLength, 'x') + "\r\nlast\r\n");
+    files.push_back("first\n" + QByteArray(TZAV_FileReader::MaxLineLength, 'x') + "\n" +
+                    QByteArray(TZAV_FileReader::MaxLineLength + 1, 'w') + "\r");
+    for (const QByteArray& bytes : files)
+        for (const qint64 shortest :
+             {qint64(0), qint64(1), qint64(2), qint64(5), qint64(60), 2 * TZAV_FileReader::MaxLineLength}) {
+            const Lines lines = readAll(bytes);
+            qint64 longEnough = 0;
+            for (size_t i = 0; i < lines.text.size(); ++i)
+                longEnough += lines.overlong[i] || qint64(lines.text[i].size()) >= shortest ? 1 : 0;
+            QBuffer buffer;
+            buffer.setData(bytes);
+            buffer.open(QIODevice::ReadOnly);
+            TZAV_FileReader reader(buffer);
+            qint64 total = -1, counted = -1;
+            EXPECT_TRUE(reader.CountLines(shortest, total, counted));
+            EXPECT_EQ(total, qint64(lines.text.size())) << bytes.size() << " bytes, shortest " << shortest;
+            EXPECT_EQ(counted, longEnough) << bytes.size() << " bytes, shortest " << shortest;
+            EXPECT_TRUE(reader.AtEnd());
+        }
+}
+
 TEST(FileReader, BytesAfterASeek)
 {
     QBuffer buffer;
