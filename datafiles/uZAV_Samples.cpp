@@ -326,6 +326,14 @@ TSplitLine TLineFields::Read(std::string_view line, char separator, double* valu
     return split;
 }
 
+// The columns the stage stores as they are read (after the position, speed and heading), in its order.
+constexpr LoadInput ColumnOrder[] = {
+    LoadInput::Height,        LoadInput::VertVelocity, LoadInput::LongAccel,    LoadInput::LatAccel,
+    LoadInput::GlonassSats,   LoadInput::GpsSats,      LoadInput::SolutionType, LoadInput::ImuKalmanStatus,
+    LoadInput::VelQuality,    LoadInput::CentreLineDev, LoadInput::EventTime,   LoadInput::YawRate,
+    LoadInput::LatAccYaw,     LoadInput::YawRate2,     LoadInput::LatAccYaw2,   LoadInput::SlipAngle,
+    LoadInput::TurnRadius,    LoadInput::LongAccCalc,  LoadInput::LatAccCalc,   LoadInput::RelHeight};
+
 struct TSamplePass::Impl {
     TSamplePass& pass;
     TPassSettings& s;
@@ -352,6 +360,8 @@ struct TSamplePass::Impl {
     // Most files have neither: their 41 columns need not be looked for on every line.
     bool hasPreKalman = false;
     bool hasModules = false;
+    /// The columns readColumns stores that the file has, in the order it reads them.
+    std::vector<LoadInput> columnInputs;
 
     Impl(TSamplePass& owner, TChannelSet stage) : pass(owner), s(owner.m_settings)
     {
@@ -369,6 +379,9 @@ struct TSamplePass::Impl {
             hasPreKalman = hasPreKalman || plan.Rank[size_t(int(LoadInput::PreKalman1) + k)] >= 0;
         for (int m = 0; m < ModuleColumnCount; ++m)
             hasModules = hasModules || plan.Rank[size_t(int(LoadInput::Module1) + m)] >= 0;
+        for (const LoadInput input : ColumnOrder)
+            if (plan.Rank[size_t(input)] >= 0)
+                columnInputs.push_back(input);
         period = 1.0 / s.LogRate;
         mph = s.VelocityUnit == TUnitsOfMeasurement::Mph;
         if (s.Append)
@@ -443,6 +456,7 @@ struct TSamplePass::Impl {
     bool readVelocity(qint64 i, std::optional<double> stored);
     bool readHeading(qint64 i);
     bool readColumns(qint64 i);
+    void storeColumn(qint64 i, LoadInput input, double value);
     bool readYawSensor(qint64 i);
     void readVideo(const SampleField& index);
     void stage();
@@ -627,13 +641,95 @@ bool TSamplePass::Impl::readYawSensor(qint64 i)
     return true;
 }
 
-bool TSamplePass::Impl::readColumns(qint64 i)
+void TSamplePass::Impl::storeColumn(qint64 i, LoadInput input, double v)
 {
     const bool feet = s.DistanceUnit == TUnitsOfMeasurement::Feet;
-    const bool noVelocity = s.Vars.VelocityCol < 0;
-    const bool noHeading = s.Vars.HeadingCol < 0;
-    // Each column in the order the stage reads them: a value that is not a number ends the stage.
-    // Most of these columns are absent from a file: the rank is looked at first.
+    switch (input) {
+    case LoadInput::Height:
+        out.Height.Set(i, feet ? v / SampleMetresPerFoot : v);
+        break;
+    case LoadInput::VertVelocity:
+        out.VerticalVelocity.Set(i, toFloat(KmhToSpeed(v * s.VerticalVelocityFactor, s.VelocityUnit)));
+        break;
+    case LoadInput::LongAccel:
+        out.LongAcc.Set(i, toFloat(v));
+        if (s.Vars.VelocityCol < 0)
+            out.LongAccCalc.Set(i, v);
+        break;
+    case LoadInput::LatAccel:
+        out.LatAcc.Set(i, toFloat(v));
+        if (s.Vars.HeadingCol < 0)
+            out.LatAccCalc.Set(i, v);
+        break;
+    case LoadInput::GlonassSats:
+        out.GlonassSats.Set(i, toByte(v));
+        break;
+    case LoadInput::GpsSats:
+        out.GPSSats.Set(i, toByte(v));
+        break;
+    case LoadInput::SolutionType:
+        out.SolutionType.Set(i, toByte(v));
+        break;
+    case LoadInput::ImuKalmanStatus:
+        out.ImuKalmanStatus.Set(i, toByte(v));
+        break;
+    case LoadInput::VelQuality:
+        out.VelocityQuality.Set(i, KmhToSpeed(v * s.VelocityFactor, s.VelocityUnit));
+        break;
+    case LoadInput::CentreLineDev:
+        out.CentreLineDeviation.Set(i, v);
+        break;
+    case LoadInput::EventTime:
+        out.Event1Time.Set(i, v);
+        break;
+    case LoadInput::YawRate:
+        out.YawRate.Set(i, toFloat(v));
+        break;
+    case LoadInput::LatAccYaw:
+        out.YawLatAcc.Set(i, toFloat(clampTo(v, 2.0)));
+        break;
+    case LoadInput::YawRate2:
+        out.YawRate2.Set(i, toFloat(clampTo(rawCount(v) * 100.0 / 500.0, 100.0)));
+        break;
+    case LoadInput::LatAccYaw2:
+        out.YawLatAcc2.Set(i, toFloat(clampTo(rawCount(v) * -2.0 / 500.0, 2.0)));
+        break;
+    case LoadInput::SlipAngle:
+        out.SlipAngle.Set(i, v);
+        out.SlipAngleRaw.Set(i, v);
+        break;
+    case LoadInput::TurnRadius:
+        out.TurnRadius.Set(i, v);
+        break;
+    case LoadInput::LongAccCalc:
+        if (s.Vars.VelocityCol < 0)
+            out.LongAccCalc.Set(i, v);
+        break;
+    case LoadInput::LatAccCalc:
+        if (s.Vars.HeadingCol < 0)
+            out.LatAccCalc.Set(i, v);
+        break;
+    case LoadInput::RelHeight: {
+        const double metres = v * s.DistanceFactor;
+        out.RelativeHeight.Set(i, toFloat(feet ? metres / SampleMetresPerFoot : metres));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool TSamplePass::Impl::readColumns(qint64 i)
+{
+    // Each column the file has, in the order the stage reads them: a value that is not a number ends the
+    // stage.
+    for (const LoadInput input : columnInputs) {
+        const auto rank = size_t(plan.Rank[size_t(input)]);
+        if (lineOk[rank] == 0)
+            return false;
+        storeColumn(i, input, lineValues[rank]);
+    }
+    // The rest are rarer: their rank is looked at first.
     const auto each = [this](LoadInput input, auto&& store) {
         const int rank = plan.Rank[size_t(input)];
         if (rank < 0)
@@ -643,55 +739,6 @@ bool TSamplePass::Impl::readColumns(qint64 i)
         store(lineValues[size_t(rank)]);
         return true;
     };
-    const bool read =
-        each(LoadInput::Height, [&](double v) { out.Height.Set(i, feet ? v / SampleMetresPerFoot : v); }) &&
-        each(LoadInput::VertVelocity,
-             [&](double v) {
-                 out.VerticalVelocity.Set(i, toFloat(KmhToSpeed(v * s.VerticalVelocityFactor, s.VelocityUnit)));
-             }) &&
-        each(LoadInput::LongAccel, [&](double v) {
-            out.LongAcc.Set(i, toFloat(v));
-            if (noVelocity)
-                out.LongAccCalc.Set(i, v);
-        }) &&
-        each(LoadInput::LatAccel, [&](double v) {
-            out.LatAcc.Set(i, toFloat(v));
-            if (noHeading)
-                out.LatAccCalc.Set(i, v);
-        }) &&
-        each(LoadInput::GlonassSats, [&](double v) { out.GlonassSats.Set(i, toByte(v)); }) &&
-        each(LoadInput::GpsSats, [&](double v) { out.GPSSats.Set(i, toByte(v)); }) &&
-        each(LoadInput::SolutionType, [&](double v) { out.SolutionType.Set(i, toByte(v)); }) &&
-        each(LoadInput::ImuKalmanStatus, [&](double v) { out.ImuKalmanStatus.Set(i, toByte(v)); }) &&
-        each(LoadInput::VelQuality,
-             [&](double v) { out.VelocityQuality.Set(i, KmhToSpeed(v * s.VelocityFactor, s.VelocityUnit)); }) &&
-        each(LoadInput::CentreLineDev, [&](double v) { out.CentreLineDeviation.Set(i, v); }) &&
-        each(LoadInput::EventTime, [&](double v) { out.Event1Time.Set(i, v); }) &&
-        each(LoadInput::YawRate, [&](double v) { out.YawRate.Set(i, toFloat(v)); }) &&
-        each(LoadInput::LatAccYaw, [&](double v) { out.YawLatAcc.Set(i, toFloat(clampTo(v, 2.0))); }) &&
-        each(LoadInput::YawRate2,
-             [&](double v) { out.YawRate2.Set(i, toFloat(clampTo(rawCount(v) * 100.0 / 500.0, 100.0))); }) &&
-        each(LoadInput::LatAccYaw2,
-             [&](double v) { out.YawLatAcc2.Set(i, toFloat(clampTo(rawCount(v) * -2.0 / 500.0, 2.0))); }) &&
-        each(LoadInput::SlipAngle, [&](double v) {
-            out.SlipAngle.Set(i, v);
-            out.SlipAngleRaw.Set(i, v);
-        }) &&
-        each(LoadInput::TurnRadius, [&](double v) { out.TurnRadius.Set(i, v); }) &&
-        each(LoadInput::LongAccCalc, [&](double v) {
-            if (noVelocity)
-                out.LongAccCalc.Set(i, v);
-        }) &&
-        each(LoadInput::LatAccCalc, [&](double v) {
-            if (noHeading)
-                out.LatAccCalc.Set(i, v);
-        }) &&
-        each(LoadInput::RelHeight, [&](double v) {
-            const double metres = v * s.DistanceFactor;
-            out.RelativeHeight.Set(i, toFloat(feet ? metres / SampleMetresPerFoot : metres));
-        });
-    if (!read)
-        return false;
     const SampleField video = field(LoadInput::AviFileIndex);
     if (video.Present) {
         if (!video.Ok)
