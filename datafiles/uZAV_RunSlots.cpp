@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QSemaphore>
 #include <QThread>
+#include <QRunnable>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -231,16 +232,24 @@ bool sizeChannels(const std::vector<TChannelBase*>& channels, int slot, qint64 l
             jobs[k].Fill();
         }
     };
-    // The program's shared threads help: they are there already when a load follows another.
+    // The program's shared threads help: they are there already when a load follows another. Help that has
+    // not started by the time this thread is done is taken back, so that busy threads are never waited for.
+    QThreadPool& pool = *QThreadPool::globalInstance();
     QSemaphore helped;
-    int helpers = 0;
-    for (int t = 1; t < threads && size_t(t) < jobs.size(); ++t, ++helpers)
-        QThreadPool::globalInstance()->start([&work, &helped] {
+    std::vector<std::unique_ptr<QRunnable>> helpers;
+    for (int t = 1; t < threads && size_t(t) < jobs.size(); ++t) {
+        helpers.emplace_back(QRunnable::create([&work, &helped] {
             work(false);
             helped.release();
-        });
+        }));
+        helpers.back()->setAutoDelete(false);
+        pool.start(helpers.back().get());
+    }
     work(true);
-    helped.acquire(helpers);
+    int started = 0;
+    for (const std::unique_ptr<QRunnable>& helper : helpers)
+        started += pool.tryTake(helper.get()) ? 0 : 1;
+    helped.acquire(started);
     return !stop;
 }
 
