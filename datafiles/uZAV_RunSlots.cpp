@@ -3,17 +3,15 @@
 #include "platform/LargeArrays.h"
 
 #include <QCoreApplication>
-#include <QSemaphore>
 #include <QThread>
-#include <QRunnable>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
-#include <memory>
 #include <cstdint>
+#include <functional>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -156,41 +154,54 @@ bool setLength(TChannelBase* channel, int slot, qint64 length)
 }
 
 // A run's arrays of this many bytes in all are filled on several threads: the first touch of fresh memory
-// costs more than filling it, and a day's arrays take the best part of a second on one thread.
-constexpr qint64 ParallelSizingBytes = qint64(16) << 20;
+// costs more than filling it, and a day's arrays take the best part of a second on one thread. Below it,
+// starting the threads would cost about what they save.
+constexpr qint64 ParallelSizingBytes = qint64(64) << 20;
 constexpr int MostSizingThreads = 4;
 
-// One array's sizing split in two: its memory is taken on the calling thread (so that it comes from, and
-// goes back to, the heap every other array of the program uses), its filling may run on another.
-struct SizingJob {
-    std::function<void()> Fill;
-};
-
+// Arrays sized in two steps: their memory is taken on the calling thread, before any is filled (so that it
+// comes from the heap every other array of the program uses, and the bookkeeping lies below it), and their
+// filling may run on another.
 template <typename T>
-bool prepareSizing(std::vector<T>& data, qint64 count, std::vector<SizingJob>& jobs)
-{
-    if (size_t(count) <= data.capacity()) {
-        jobs.push_back({[&data, count] { data.resize(size_t(count)); }});
+struct SizingJobs {
+    struct Job {
+        std::vector<T>* Target = nullptr;
+        std::vector<T> Fresh; ///< none when the target holds enough already
+    };
+    std::vector<Job> List;
+
+    bool Prepare(std::vector<T>& data, qint64 count)
+    {
+        Job& job = List.emplace_back();
+        job.Target = &data;
+        if (size_t(count) <= data.capacity())
+            return true;
+        try {
+            job.Fresh.reserve(size_t(count));
+        } catch (const std::bad_alloc&) {
+            return false;
+        } catch (const std::length_error&) {
+            return false;
+        }
+        LargeArrays::AdviseHugePages(job.Fresh.data(), size_t(count) * sizeof(T));
         return true;
     }
-    auto fresh = std::make_shared<std::vector<T>>();
-    try {
-        fresh->reserve(size_t(count));
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::length_error&) {
-        return false;
+
+    // As sizeArray does.
+    static void Fill(Job& job, qint64 count)
+    {
+        std::vector<T>& data = *job.Target;
+        if (job.Fresh.capacity() == 0) {
+            data.resize(size_t(count));
+            return;
+        }
+        job.Fresh.assign(data.begin(), data.end());
+        job.Fresh.resize(size_t(count));
+        data.swap(job.Fresh);
+        LargeArrays::ForgetHugePages(job.Fresh.data(), job.Fresh.capacity() * sizeof(T));
+        std::vector<T>().swap(job.Fresh);
     }
-    LargeArrays::AdviseHugePages(fresh->data(), size_t(count) * sizeof(T));
-    jobs.push_back({[&data, fresh, count] {
-        fresh->assign(data.begin(), data.end());
-        fresh->resize(size_t(count));
-        data.swap(*fresh);
-        LargeArrays::ForgetHugePages(fresh->data(), fresh->capacity() * sizeof(T));
-        std::vector<T>().swap(*fresh);
-    }});
-    return true;
-}
+};
 
 // Sizes the slot array of each channel to length, as setLength does; with many bytes, their memory is taken
 // here and filled on several threads, unless the arrays hold samples being appended to (all their new arrays
@@ -205,51 +216,64 @@ bool sizeChannels(const std::vector<TChannelBase*>& channels, int slot, qint64 l
             bytes += length * qint64(sizeof(typename std::remove_reference_t<decltype(c.Data[0])>::value_type));
         });
     const int threads = std::min(QThread::idealThreadCount(), MostSizingThreads);
-    if (append || bytes < ParallelSizingBytes || threads < 2 || length <= 0) {
+    if (append || bytes < ParallelSizingBytes || threads < 2 || length <= 0 || !IsRunSlot(slot)) {
         for (TChannelBase* channel : channels)
             if ((cancelled && cancelled()) || !setLength(channel, slot, length))
                 return false;
         return true;
     }
-    std::vector<SizingJob> jobs;
-    jobs.reserve(channels.size());
+    SizingJobs<double> doubles;
+    SizingJobs<float> floats;
+    SizingJobs<std::uint8_t> small;
+    doubles.List.reserve(channels.size());
+    floats.List.reserve(channels.size());
+    small.List.reserve(channels.size());
     for (TChannelBase* channel : channels) {
         if (cancelled && cancelled())
             return false;
-        const bool prepared = IsRunSlot(slot) && VisitChannel(channel, [&](auto& c) {
-            return prepareSizing(c.Data[size_t(slot)], length, jobs);
+        const bool prepared = VisitChannel(channel, [&](auto& c) {
+            auto& data = c.Data[size_t(slot)];
+            using T = typename std::remove_reference_t<decltype(data)>::value_type;
+            if constexpr (std::is_same_v<T, double>)
+                return doubles.Prepare(data, length);
+            else if constexpr (std::is_same_v<T, float>)
+                return floats.Prepare(data, length);
+            else
+                return small.Prepare(data, length);
         });
         if (!prepared)
             return false;
     }
+    const size_t jobs = doubles.List.size() + floats.List.size() + small.List.size();
+    const auto fill = [&](size_t k) {
+        if (k < doubles.List.size())
+            return SizingJobs<double>::Fill(doubles.List[k], length);
+        k -= doubles.List.size();
+        if (k < floats.List.size())
+            return SizingJobs<float>::Fill(floats.List[k], length);
+        SizingJobs<std::uint8_t>::Fill(small.List[k - floats.List.size()], length);
+    };
     std::atomic<size_t> next{0};
     std::atomic<bool> stop{false};
     const auto work = [&](bool asks) {
-        for (size_t k = next++; k < jobs.size() && !stop; k = next++) {
+        for (size_t k = next++; k < jobs && !stop; k = next++) {
             if (asks && cancelled && cancelled())
                 stop = true;
             // A job taken is done even then: its array must not be left half swapped.
-            jobs[k].Fill();
+            fill(k);
         }
     };
-    // The program's shared threads help: they are there already when a load follows another. Help that has
-    // not started by the time this thread is done is taken back, so that busy threads are never waited for.
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    QSemaphore helped;
-    std::vector<std::unique_ptr<QRunnable>> helpers;
-    for (int t = 1; t < threads && size_t(t) < jobs.size(); ++t) {
-        helpers.emplace_back(QRunnable::create([&work, &helped] {
-            work(false);
-            helped.release();
-        }));
-        helpers.back()->setAutoDelete(false);
-        pool.start(helpers.back().get());
+    // Threads of their own, gone once the arrays are filled.
+    std::vector<std::thread> helpers;
+    try {
+        for (int t = 1; t < threads && size_t(t) < jobs; ++t)
+            helpers.emplace_back(work, false);
+    } catch (const std::system_error&) {
+        // Fewer helpers than asked for: the calling thread fills the rest.
     }
     work(true);
-    int started = 0;
-    for (const std::unique_ptr<QRunnable>& helper : helpers)
-        started += pool.tryTake(helper.get()) ? 0 : 1;
-    helped.acquire(started);
+    for (std::thread& helper : helpers)
+        helper.join();
     return !stop;
 }
 

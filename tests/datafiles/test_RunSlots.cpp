@@ -113,7 +113,7 @@ TEST(RunSlots, LargeRunsAreSizedWholeKeepingWhatTheyHeld)
                                        &TVar_To_Load::LongitudeCol, &TVar_To_Load::VelocityCol,
                                        &TVar_To_Load::HeadingCol, &TVar_To_Load::HeightCol});
     constexpr qint64 Kept = 7;
-    for (const qint64 count : {qint64(400000), qint64(600000), qint64(250000)}) {
+    for (const qint64 count : {qint64(1200000), qint64(1800000), qint64(800000)}) {
         ASSERT_TRUE(SizeRunSlotArrays(stage.Channels(), 1, vars, count, false)) << count;
         int sized = 0;
         for (TChannelBase* channel : stage.Channels().All()) {
@@ -121,7 +121,7 @@ TEST(RunSlots, LargeRunsAreSizedWholeKeepingWhatTheyHeld)
                 continue;
             ++sized;
             EXPECT_EQ(channel->GetLength(1), count + SpareSamples) << channel->Id;
-            EXPECT_EQ(channel->ValueAsDouble(1, Kept), count == 400000 ? 0.0 : 1.0) << channel->Id;
+            EXPECT_EQ(channel->ValueAsDouble(1, Kept), count == 1200000 ? 0.0 : 1.0) << channel->Id;
             for (const qint64 i : {count / 2, count + SpareSamples - 1})
                 EXPECT_EQ(channel->ValueAsDouble(1, i), 0.0) << channel->Id << " at " << i;
             channel->SetValueFromDouble(1, Kept, 1.0);
@@ -133,9 +133,9 @@ TEST(RunSlots, LargeRunsAreSizedWholeKeepingWhatTheyHeld)
     const int rules = int(SizingRules().size());
     int asked = 0;
     EXPECT_FALSE(
-        SizeRunSlotArrays(stage.Channels(), 3, vars, 400000, false, [&asked, rules] { return ++asked > rules; }));
-    ASSERT_TRUE(SizeRunSlotArrays(stage.Channels(), 3, vars, 400000, false));
-    EXPECT_EQ(stage.Channels().ById(4)->GetLength(3), 400000 + SpareSamples);
+        SizeRunSlotArrays(stage.Channels(), 3, vars, 1200000, false, [&asked, rules] { return ++asked > rules; }));
+    ASSERT_TRUE(SizeRunSlotArrays(stage.Channels(), 3, vars, 1200000, false));
+    EXPECT_EQ(stage.Channels().ById(4)->GetLength(3), 1200000 + SpareSamples);
 }
 
 // A load reads the file and nothing else: a read-only file stays read-only.
