@@ -79,12 +79,13 @@ struct Out {
             size = channel->Data[size_t(slot)].size();
         }
     }
+    // A negative index, taken as unsigned, is past any array: one comparison rejects both.
     void Set(qint64 i, T value)
     {
-        if (i >= 0 && size_t(i) < size)
+        if (size_t(i) < size)
             data[i] = value;
     }
-    T Get(qint64 i) const { return i >= 0 && size_t(i) < size ? data[i] : T(0); }
+    T Get(qint64 i) const { return size_t(i) < size ? data[i] : T(0); }
 };
 
 struct Outputs {
