@@ -18,27 +18,47 @@ namespace {
 
 bool has(int column) { return column >= 0; }
 
-// Sizes an array to count elements, new ones 0, keeping what it held; false when memory fails.
+// Takes, into fresh, the memory of an array about to grow to count elements (none when it holds enough);
+// false when memory fails. fillArray then sizes it.
 template <typename T>
-bool sizeArray(std::vector<T>& data, qint64 count)
+bool reserveFresh(const std::vector<T>& data, qint64 count, std::vector<T>& fresh)
 {
+    if (size_t(count) <= data.capacity())
+        return true;
     try {
-        if (size_t(count) > data.capacity()) {
-            std::vector<T> fresh;
-            fresh.reserve(size_t(count));
-            LargeArrays::AdviseHugePages(fresh.data(), size_t(count) * sizeof(T));
-            fresh.assign(data.begin(), data.end());
-            fresh.resize(size_t(count));
-            data.swap(fresh);
-            LargeArrays::ForgetHugePages(fresh.data(), fresh.capacity() * sizeof(T));
-        } else {
-            data.resize(size_t(count));
-        }
+        fresh.reserve(size_t(count));
     } catch (const std::bad_alloc&) {
         return false;
     } catch (const std::length_error&) {
         return false;
     }
+    LargeArrays::AdviseHugePages(fresh.data(), size_t(count) * sizeof(T));
+    return true;
+}
+
+// Sizes an array to count elements, new ones 0, keeping what it held, on the memory reserveFresh took.
+template <typename T>
+void fillArray(std::vector<T>& data, std::vector<T>& fresh, qint64 count)
+{
+    if (fresh.capacity() == 0) {
+        data.resize(size_t(count));
+        return;
+    }
+    fresh.assign(data.begin(), data.end());
+    fresh.resize(size_t(count));
+    data.swap(fresh);
+    LargeArrays::ForgetHugePages(fresh.data(), fresh.capacity() * sizeof(T));
+    std::vector<T>().swap(fresh);
+}
+
+// Sizes an array to count elements, new ones 0, keeping what it held; false when memory fails.
+template <typename T>
+bool sizeArray(std::vector<T>& data, qint64 count)
+{
+    std::vector<T> fresh;
+    if (!reserveFresh(data, count, fresh))
+        return false;
+    fillArray(data, fresh, count);
     return true;
 }
 
@@ -174,33 +194,10 @@ struct SizingJobs {
     {
         Job& job = List.emplace_back();
         job.Target = &data;
-        if (size_t(count) <= data.capacity())
-            return true;
-        try {
-            job.Fresh.reserve(size_t(count));
-        } catch (const std::bad_alloc&) {
-            return false;
-        } catch (const std::length_error&) {
-            return false;
-        }
-        LargeArrays::AdviseHugePages(job.Fresh.data(), size_t(count) * sizeof(T));
-        return true;
+        return reserveFresh(data, count, job.Fresh);
     }
 
-    // As sizeArray does.
-    static void Fill(Job& job, qint64 count)
-    {
-        std::vector<T>& data = *job.Target;
-        if (job.Fresh.capacity() == 0) {
-            data.resize(size_t(count));
-            return;
-        }
-        job.Fresh.assign(data.begin(), data.end());
-        job.Fresh.resize(size_t(count));
-        data.swap(job.Fresh);
-        LargeArrays::ForgetHugePages(job.Fresh.data(), job.Fresh.capacity() * sizeof(T));
-        std::vector<T>().swap(job.Fresh);
-    }
+    static void Fill(Job& job, qint64 count) { fillArray(*job.Target, job.Fresh, count); }
 };
 
 // Sizes the slot array of each channel to length, as setLength does; with many bytes, their memory is taken
