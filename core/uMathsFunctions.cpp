@@ -369,6 +369,28 @@ void stepsAhead(const DeviationInputs& inputs, std::span<double> steps, int coun
 }
 } // namespace
 
+void TDeviationSteps::To(qint64 end)
+{
+    const auto at = [](auto values, qint64 i) { return size_t(i) < values.size() ? values[size_t(i)] : 0; };
+    const auto store = [this](qint64 i) {
+        if (size_t(i) < Deviation.size())
+            Deviation[size_t(i)] = Feet ? m_deviation / MetresPerFoot : m_deviation;
+    };
+    if (m_done == 0 && end > 0) {
+        store(0);
+        m_done = 1;
+    }
+    for (qint64 i = m_done; i < end; ++i) {
+        // A brake trigger starts the measurement again.
+        if (at(Trigger, i) == 1 && at(Trigger, i - 1) == 0)
+            m_deviation = 0.0;
+        else
+            m_deviation += deviationStep(Reference, at(Heading, i - 1), at(Velocity, i - 1) * KmhPerSpeedUnit, LogRate);
+        store(i);
+    }
+    m_done = std::max(m_done, end);
+}
+
 bool TMathsFunctions::CalcCentreLineDeviation(quint8 mode, int slot)
 {
     const double logRate = m_globals.FileData.GetLogRate(slot);

@@ -24,6 +24,27 @@
 class TCalcExpress;
 class TGlobalVariables;
 
+/// The centre-line deviation of a run worked out in sample order, as CalcCentreLineDeviation works it out (the
+/// same steps summed in the same order): the load works it out while its later samples are still being read.
+/// Anything past an array reads as 0 and is not written.
+struct TDeviationSteps {
+    std::span<const double> Heading, Velocity;
+    std::span<const std::uint8_t> Trigger;
+    std::span<double> Deviation;
+    double Reference = 0.0;       ///< degrees
+    double KmhPerSpeedUnit = 1.0;
+    double LogRate = 1.0;
+    bool Feet = false;
+    double MetresPerFoot = 0.3048;
+
+    /// Samples up to \a end (exclusive); those before are done already.
+    void To(qint64 end);
+
+private:
+    qint64 m_done = 0;
+    double m_deviation = 0.0; ///< metres
+};
+
 /// The centred moving average SmoothChannel gives, read sample by sample where the channel's array lies
 /// instead of filled into a second array of the run's length: the same terms summed in the same order.
 template <typename T>

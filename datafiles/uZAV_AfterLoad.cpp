@@ -9,6 +9,7 @@
 #include <QDir>
 
 #include <climits>
+#include <limits>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -60,90 +61,113 @@ void addFolder(QStringList& report, const QString& folder)
 
 qint64 CalculationProgressStep(qint64 lineCount) { return std::max<qint64>(512, lineCount / 200); }
 
+void TTurnRadiusSteps::SumTo(qint64 end)
+{
+    if (m_summed == 0) {
+        if (!Sum.empty())
+            Sum[0] = 0.0;
+        m_summed = 1;
+    }
+    // The running sum is kept here as well as stored: read back from the array, each step waited for the
+    // store before it.
+    qint64 i = m_summed;
+    for (; i < end && size_t(i) < Sum.size() && size_t(i) < Heading.size(); ++i) {
+        double d = Heading[size_t(i)] - Heading[size_t(i - 1)];
+        if (d > 180.0)
+            d -= 360.0;
+        if (d < -180.0)
+            d += 360.0;
+        const double kmh = (size_t(i) < Velocity.size() ? Velocity[size_t(i)] : 0.0) * KmhPerSpeedUnit;
+        if (kmh < MinimumHeadingSpeed)
+            d = 0.0;
+        m_running += d;
+        Sum[size_t(i)] = m_running;
+    }
+    // A sum past the arrays is never made, nor any after it.
+    m_summed = i < end ? std::numeric_limits<qint64>::max() / 2 : i;
+}
+
+bool TTurnRadiusSteps::RadiiTo(qint64 end, qint64 held)
+{
+    // Smoothed as the maths helper smooths, a block at a time, without a second array of the run's length.
+    const TMovingAverage smoothed(std::span<const double>(Sum), std::min<qint64>(held, qint64(Sum.size())), SmoothBy);
+    if (!smoothed.Usable())
+        return false;
+    if (m_radii == 0 && end > 0) {
+        if (!Radius.empty())
+            Radius[0] = 0.0;
+        m_before = smoothed.At(0);
+        m_radii = 1;
+    }
+    constexpr qint64 Block = 1024;
+    for (qint64 first = m_radii; first < end; first += Block) {
+        const qint64 last = std::min(end, first + Block);
+        m_block.clear();
+        smoothed.AppendRange(m_block, first, last);
+        for (qint64 i = first; i < last; ++i) {
+            const double here = m_block[size_t(i - first)];
+            double rate = std::fabs(m_before - here) * LogRate;
+            m_before = here;
+            if (rate == 0.0)
+                rate = StillRate;
+            const double speed = (size_t(i) < Velocity.size() ? Velocity[size_t(i)] : 0.0) * KmhPerSpeedUnit / 3.6;
+            double radius = 360.0 / rate * speed / 2.0 / std::numbers::pi;
+            if (HasSatellites && radius > MaxTurnRadius)
+                radius = MaxTurnRadius;
+            if (size_t(i) < Radius.size())
+                Radius[size_t(i)] = Feet ? radius / MetresPerFoot : radius;
+        }
+    }
+    m_radii = std::max(m_radii, end);
+    return true;
+}
+
 bool CalculateTurnRadius(TGlobalVariables& globals, int slot, bool hasSatellites,
                          qint64 progressStep, const TProgressStep& progress)
 {
     TStandardChannel& channels = globals.StandardChannel;
     const qint64 n = globals.FileData.GetSampleCount(slot);
-    std::span<double> sum = channels.HeadingSum.GetData(slot);
-    const std::span<const double> heading = std::as_const(channels.Heading).GetData(slot);
-    std::span<const double> velocity = std::as_const(channels.Velocity).GetData(slot);
+    TTurnRadiusSteps steps;
+    // Taken again after each progress report: the events may have given the arrays new memory. An empty
+    // array is left alone, as a write past it would be.
+    const auto arrays = [&] {
+        steps.Heading = std::as_const(channels.Heading).GetData(slot);
+        steps.Velocity = std::as_const(channels.Velocity).GetData(slot);
+        steps.Sum = channels.HeadingSum.GetData(slot);
+        steps.Radius = std::as_const(channels.TurnRadius).GetData(slot).empty() ? std::span<double>()
+                                                                                : channels.TurnRadius.GetData(slot);
+    };
+    arrays();
     // The unit does not change during the pass; a speed past the array reads as 0.
-    const double kmhPerSpeedUnit = SpeedToKmh(1.0, globals.UnitsOfMeasurement.VelocityUnit);
-    const auto kmh = [&](qint64 i) {
-        return (size_t(i) < velocity.size() ? velocity[size_t(i)] : 0.0) * kmhPerSpeedUnit;
-    };
-    // The next index due for progress, kept instead of a division per sample.
-    qint64 nextDue = 0;
-    const auto due = [progressStep, &nextDue](qint64 i) {
-        if (progressStep <= 0 || i < nextDue)
+    steps.KmhPerSpeedUnit = SpeedToKmh(1.0, globals.UnitsOfMeasurement.VelocityUnit);
+    steps.LogRate = globals.FileData.GetLogRate(slot);
+    steps.MaxTurnRadius = globals.MaxTurnRadius;
+    steps.SmoothBy = globals.SmoothBy;
+    steps.HasSatellites = hasSatellites;
+    steps.Feet = globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet;
+    // Each piece ends with a sample due for progress: every multiple of the step.
+    const bool reports = progress && progressStep > 0;
+    const auto inPieces = [&](auto&& work) {
+        if (!work(std::min<qint64>(1, n)))
             return false;
-        nextDue = (i / progressStep + 1) * progressStep;
-        return i % progressStep == 0;
-    };
-    if (!sum.empty())
-        sum[0] = 0.0;
-    // The running sum is kept here as well as stored: read back from the array, each step waited for the
-    // store before it.
-    double running = 0.0;
-    for (qint64 i = 1; i < n && size_t(i) < sum.size() && size_t(i) < heading.size(); ++i) {
-        double d = heading[size_t(i)] - heading[size_t(i - 1)];
-        if (d > 180.0)
-            d -= 360.0;
-        if (d < -180.0)
-            d += 360.0;
-        if (kmh(i) < MinimumHeadingSpeed)
-            d = 0.0;
-        running += d;
-        sum[size_t(i)] = running;
-        if (progress && due(i))
-            progress(i);
-    }
-    // Smoothed as the maths helper smooths, a block at a time, without a second array of the run's length.
-    const TMovingAverage smoothed(std::as_const(channels.HeadingSum).GetData(slot),
-                                  std::min<qint64>(n, qint64(sum.size())), globals.SmoothBy);
-    if (!smoothed.Usable())
-        return false;
-    const double logRate = globals.FileData.GetLogRate(slot);
-    const bool feet = globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet;
-    // Written through a span taken once; an empty array is left alone, as a write past it would be.
-    const auto target = [&channels, slot] {
-        return std::as_const(channels.TurnRadius).GetData(slot).empty() ? std::span<double>()
-                                                                        : channels.TurnRadius.GetData(slot);
-    };
-    std::span<double> radii = target();
-    if (!radii.empty())
-        radii[0] = 0.0;
-    constexpr qint64 Block = 1024;
-    std::vector<double> block;
-    block.reserve(size_t(Block));
-    double before = smoothed.At(0);
-    nextDue = 0;
-    for (qint64 first = 1; first < n; first += Block) {
-        const qint64 last = std::min(n, first + Block);
-        block.clear();
-        smoothed.AppendRange(block, first, last);
-        for (qint64 i = first; i < last; ++i) {
-            const double here = block[size_t(i - first)];
-            double rate = std::fabs(before - here) * logRate;
-            before = here;
-            if (rate == 0.0)
-                rate = StillRate;
-            const double speed = kmh(i) / 3.6;
-            double radius = 360.0 / rate * speed / 2.0 / std::numbers::pi;
-            if (hasSatellites && radius > globals.MaxTurnRadius)
-                radius = globals.MaxTurnRadius;
-            if (size_t(i) < radii.size())
-                radii[size_t(i)] = feet ? radius / MetresPerFoot : radius;
-            if (progress && due(i)) {
-                progress(i);
-                // The events may have given the arrays new memory.
-                radii = target();
-                velocity = std::as_const(channels.Velocity).GetData(slot);
+        for (qint64 done = 1; done < n;) {
+            const qint64 end = reports ? std::min(n, (done / progressStep + 1) * progressStep + 1) : n;
+            if (!work(end))
+                return false;
+            if (reports && (end - 1) % progressStep == 0) {
+                progress(end - 1);
+                arrays();
             }
+            done = end;
         }
-    }
-    return true;
+        return true;
+    };
+    const qint64 held = std::min<qint64>(n, qint64(steps.Sum.size()));
+    (void)inPieces([&](qint64 end) {
+        steps.SumTo(end);
+        return true;
+    });
+    return inPieces([&](qint64 end) { return steps.RadiiTo(end, held); });
 }
 
 bool CalculateRelativeHeight(TGlobalVariables& globals, int slot)

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <span>
+#include <vector>
 
 class TGlobalVariables;
 class TMathsFunctions;
@@ -21,6 +23,37 @@ using TProgressStep = std::function<void(qint64)>;
 
 /// The progress step of the calculations for \a lineCount data lines.
 qint64 CalculationProgressStep(qint64 lineCount);
+
+/// The radius of turn of a run worked out in sample order, as CalculateTurnRadius works it out (the same sums
+/// and smoothing, so the same values): first the cumulative heading, then the radii as far as the smoothed
+/// heading reaches. The load works it out while its later samples are still being read. Anything past an array
+/// reads as 0 and is not written.
+class TTurnRadiusSteps {
+public:
+    std::span<const double> Heading, Velocity;
+    std::span<double> Sum, Radius;
+    double KmhPerSpeedUnit = 1.0;
+    double LogRate = 1.0;
+    double MaxTurnRadius = 0.0;
+    int SmoothBy = 1;
+    bool HasSatellites = false;
+    bool Feet = false;
+
+    /// The cumulative heading of the samples up to \a end (exclusive).
+    void SumTo(qint64 end);
+    /// The radii up to \a end (exclusive), where the sums of the first \a held samples are all there are;
+    /// false when none are.
+    bool RadiiTo(qint64 end, qint64 held);
+    /// How far the sums go: a sum needs all samples up to its own.
+    [[nodiscard]] qint64 Summed() const { return m_summed; }
+
+private:
+    qint64 m_summed = 0;
+    double m_running = 0.0;
+    qint64 m_radii = 0;
+    double m_before = 0.0; ///< the smoothed sum of the sample before m_radii
+    std::vector<double> m_block;
+};
 
 /// Cumulative heading (unwrapped, 0 at the first sample), smoothed by "Smooth By", then the radius of turn
 /// from its rate and the speed, limited to "Max Turn Radius" when the file has satellites. Works on the

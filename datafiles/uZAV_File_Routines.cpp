@@ -10,6 +10,7 @@
 #include "platform/AppMessages.h"
 #include "platform/Translations.h"
 #include "uZAV_AfterLoad.h"
+#include "uZAV_FollowingCalculations.h"
 #include "uZAV_FileReader.h"
 #include "uZAV_LineBatches.h"
 #include "uZAV_LogRate.h"
@@ -193,6 +194,8 @@ struct TZAV_File_Routines::Run {
     qint64 Total = 0;      ///< samples after the load
     TRunStage Stage;
     std::unique_ptr<TSamplePass> Pass;
+    /// Works on the stage's arrays: goes before them.
+    std::unique_ptr<TFollowingCalculations> Following;
     bool Warned = false;   ///< the buffer-overflow warning was shown
     bool NotText = false;  ///< the file starts with bytes no text file holds
 };
@@ -495,7 +498,16 @@ TZAV_File_Routines::Step TZAV_File_Routines::passSamples(Run& run)
             Hooks.BufferOverflowWarning();
     };
     const qint64 total = run.Total;
-    pass.OnAccepted = [this, total](qint64 index) { showProgress(index, total); };
+    if (CalculateDuringPass && run.Total >= TFollowingCalculations::FewestSamples)
+        run.Following = std::make_unique<TFollowingCalculations>(
+            run.Stage.Channels(), run.Request.Slot, run.Total,
+            TFollowingCalculations::Settings::Now(m_globals, run.Sections.Vars, run.Rate));
+    TFollowingCalculations* following = run.Following.get();
+    pass.OnAccepted = [this, total, following](qint64 index) {
+        if (following != nullptr)
+            following->Accepted(index);
+        showProgress(index, total);
+    };
     TZAV_FileReader& reader = *run.Reader;
     if (run.Binary)
         passRecords(run);
@@ -507,6 +519,8 @@ TZAV_File_Routines::Step TZAV_File_Routines::passSamples(Run& run)
         return failure(pass.SampleIndex() == 0 ? run.CantOpen
                                                : tr("IDS_LINE_ERROR") + QLatin1Char(' ') +
                                                      QString::number(pass.SampleIndex()));
+    if (following != nullptr)
+        following->Finish(pass.SampleIndex());
     return {};
 }
 
@@ -614,7 +628,7 @@ TLoadOutcome TZAV_File_Routines::commit(Run& run)
         oldShared.Store(m_globals);
     };
 
-    runCalculations(slot, vars, samples);
+    runCalculations(slot, vars, samples, run.Following.get());
 
     if (progress.AbortRequested()) {
         rollback();
@@ -731,20 +745,31 @@ QString TZAV_File_Routines::invalidFile(Run& run)
     return lead + tr("IDS_FILE_TOOFEWSAMPLES").arg(sections.DataLine + 1);
 }
 
-void TZAV_File_Routines::runCalculations(int slot, const TVar_To_Load& vars, qint64 lineCount)
+void TZAV_File_Routines::runCalculations(int slot, const TVar_To_Load& vars, qint64 lineCount,
+                                         const TFollowingCalculations* followed)
 {
     TProgress& progress = Progress();
     const int maximum = int(std::min<qint64>(lineCount, INT_MAX));
     const bool hasVelocity = vars.VelocityCol >= 0;
     const bool hasHeading = vars.HeadingCol >= 0;
+    // What was worked out during the pass stands, unless a setting it used has changed since.
+    TFollowingCalculations::Settings worked;
+    if (followed != nullptr) {
+        TFollowingCalculations::Settings now =
+            TFollowingCalculations::Settings::Now(m_globals, vars, m_globals.FileData.GetLogRate(slot));
+        now.Deviation = followed->Done().Deviation;
+        now.TurnRadius = followed->Done().TurnRadius;
+        if (now == followed->Done())
+            worked = now;
+    }
     // A deviation column is read as it is; without one it is calculated from speed and heading.
-    if (vars.CentreLineDevCol < 0 && hasVelocity && hasHeading) {
+    if (vars.CentreLineDevCol < 0 && hasVelocity && hasHeading && !worked.Deviation) {
         const QString caption = progress.Caption();
         (void)m_maths.CalcCentreLineDeviation(0, slot);
         progress.Show(caption, QString(), maximum);
     }
     const qint64 step = CalculationProgressStep(lineCount);
-    if (vars.TurnRadiusCol < 0 && hasHeading) {
+    if (vars.TurnRadiusCol < 0 && hasHeading && !worked.TurnRadius) {
         progress.SetPosition(0);
         progress.SetCaption(tr("IDS_CALC_TURNRADIUS"));
         (void)CalculateTurnRadius(m_globals, slot, vars.SatsCol >= 0, step, [this, &progress, lineCount](qint64 i) {
@@ -825,7 +850,7 @@ TLoadOutcome TZAV_File_Routines::loadFromMemory(const TLoadRequest& request)
         return cancelled();
     SwapSlotArrays(staged, slot, program, slot);
     // The calculated channels of the file are calculated again.
-    runCalculations(slot, vars, count);
+    runCalculations(slot, vars, count, nullptr);
     if (request.AlsoSlot0 && slot != 0) {
         ShareSlotArrays(program, slot, program, 0);
         m_globals.FileData.SampleCount[0] = m_globals.FileData.SampleCount[size_t(slot)];

@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QThread>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,7 @@ class QObject;
 class QWidget;
 class TMathsFunctions;
 class TLoadReport_Form;
+class TFollowingCalculations;
 
 /// What the main window lends a load.
 struct TFileRoutinesHooks {
@@ -122,6 +124,9 @@ public:
     TZAV_File_Info FileInfo;
     TVar_To_Load VarToLoad; ///< the columns of the last file loaded
     bool ShowReportWindow = true;
+    /// Long runs have their deviation and radius of turn worked out on a thread of their own during the
+    /// sample pass where the machine has cores to spare; otherwise after it.
+    bool CalculateDuringPass = QThread::idealThreadCount() > 2;
     /// The window that shows the last load report; nullptr while closed.
     TLoadReport_Form* ReportWindow() const;
 
@@ -143,7 +148,7 @@ private:
     TLoadOutcome report(const Run& run);
     QString invalidFile(Run& run);
     TLoadOutcome loadFromMemory(const TLoadRequest& request);
-    void runCalculations(int slot, const TVar_To_Load& vars, qint64 lineCount);
+    void runCalculations(int slot, const TVar_To_Load& vars, qint64 lineCount, const TFollowingCalculations* followed);
     void announceAndSetOrigin(const TLoadRequest& request);
     QString choosePath();
     void showOutcome(const TLoadOutcome& outcome, const QString& path);

@@ -363,6 +363,13 @@ struct TSamplePass::Impl {
     bool hasModules = false;
     /// The columns readColumns stores that the file has, in the order it reads them.
     std::vector<LoadInput> columnInputs;
+    /// Whether the file has any column readColumns stores after those.
+    bool hasRareColumns = false;
+    // The speed unit's conversions, as SpeedToKmh and KmhToSpeed make them, without a call per sample.
+    double kmhPerSpeedUnit = 1.0;
+    bool convertsSpeed = false;
+    double toKmh(double speed) const { return speed * kmhPerSpeedUnit; }
+    double toSpeedUnit(double kmh) const { return convertsSpeed ? kmh / kmhPerSpeedUnit : kmh; }
 
     Impl(TSamplePass& owner, TChannelSet stage) : pass(owner), s(owner.m_settings)
     {
@@ -383,6 +390,13 @@ struct TSamplePass::Impl {
         for (const LoadInput input : ColumnOrder)
             if (plan.Rank[size_t(input)] >= 0)
                 columnInputs.push_back(input);
+        const auto present = [this](LoadInput input) { return plan.Rank[size_t(input)] >= 0; };
+        hasRareColumns = present(LoadInput::AviFileIndex) || present(LoadInput::AviSyncTime) || hasPreKalman ||
+                         hasModules || (s.Vars.YawRateCol < 0 && present(LoadInput::ModuleYawRate)) ||
+                         (s.Vars.LatAccYawCol < 0 && present(LoadInput::ModuleLatAcc));
+        // 1 km/h is exactly the unit's factor, and x * 1.0 and x / 1.0 are x.
+        kmhPerSpeedUnit = SpeedToKmh(1.0, s.VelocityUnit);
+        convertsSpeed = s.VelocityUnit == TUnitsOfMeasurement::Mph || s.VelocityUnit == TUnitsOfMeasurement::Knots;
         period = 1.0 / s.LogRate;
         mph = s.VelocityUnit == TUnitsOfMeasurement::Mph;
         if (s.Append)
@@ -392,7 +406,7 @@ struct TSamplePass::Impl {
     void seedFromSlot()
     {
         const qint64 last = s.StartIndex - 1;
-        derived.PreviousSpeed = SpeedToKmh(out.Velocity.Get(last), s.VelocityUnit);
+        derived.PreviousSpeed = toKmh(out.Velocity.Get(last));
         derived.PreviousAcceleration = 0.0;
         const double metres = DistanceToMetres(out.Distance.Get(last), s.DistanceUnit);
         derived.Distance = mph ? metres / SampleMetresPerFoot : metres;
@@ -547,9 +561,9 @@ bool TSamplePass::Impl::readVelocity(qint64 i, std::optional<double> stored)
         if (!f.Ok)
             return false;
         const double v = f.Value * s.VelocityFactor;
-        out.Velocity.Set(i, v > MaxLoadedVelocity ? out.Velocity.Get(i - 1) : KmhToSpeed(v, s.VelocityUnit));
+        out.Velocity.Set(i, v > MaxLoadedVelocity ? out.Velocity.Get(i - 1) : toSpeedUnit(v));
     }
-    const double speed = SpeedToKmh(out.Velocity.Get(i), s.VelocityUnit);
+    const double speed = toKmh(out.Velocity.Get(i));
     const double previous = derived.PreviousSpeed;
     speedKmh = speed;
     // A rise of more than 20 km/h in one sample is a glitch: keep the previous acceleration. A drop that size
@@ -564,12 +578,11 @@ bool TSamplePass::Impl::readVelocity(qint64 i, std::optional<double> stored)
         derived.Distance = 0.0;
         return true;
     }
-    const quint8 unit = s.VelocityUnit;
-    const double speedAcc = mph ? (KmhToSpeed(speed, unit) - KmhToSpeed(previous, unit)) * FeetPerSecondPerMph / period
+    const double speedAcc = mph ? (toSpeedUnit(speed) - toSpeedUnit(previous)) * FeetPerSecondPerMph / period
                                 : (speed - previous) / KmhPerMetrePerSecond / period;
     out.SpeedAcc.Set(i, toFloat(speedAcc));
     const double previousPerSecond =
-        mph ? KmhToSpeed(previous, unit) * FeetPerSecondPerMph : previous / KmhPerMetrePerSecond;
+        mph ? toSpeedUnit(previous) * FeetPerSecondPerMph : previous / KmhPerMetrePerSecond;
     derived.Distance = period * period * (speedAcc * 0.5) + previousPerSecond * period + derived.Distance;
     double storedDistance = derived.Distance;
     if (!mph && s.DistanceUnit == TUnitsOfMeasurement::Feet)
@@ -650,7 +663,7 @@ void TSamplePass::Impl::storeColumn(qint64 i, LoadInput input, double v)
         out.Height.Set(i, feet ? v / SampleMetresPerFoot : v);
         break;
     case LoadInput::VertVelocity:
-        out.VerticalVelocity.Set(i, toFloat(KmhToSpeed(v * s.VerticalVelocityFactor, s.VelocityUnit)));
+        out.VerticalVelocity.Set(i, toFloat(toSpeedUnit(v * s.VerticalVelocityFactor)));
         break;
     case LoadInput::LongAccel:
         out.LongAcc.Set(i, toFloat(v));
@@ -675,7 +688,7 @@ void TSamplePass::Impl::storeColumn(qint64 i, LoadInput input, double v)
         out.ImuKalmanStatus.Set(i, toByte(v));
         break;
     case LoadInput::VelQuality:
-        out.VelocityQuality.Set(i, KmhToSpeed(v * s.VelocityFactor, s.VelocityUnit));
+        out.VelocityQuality.Set(i, toSpeedUnit(v * s.VelocityFactor));
         break;
     case LoadInput::CentreLineDev:
         out.CentreLineDeviation.Set(i, v);
@@ -730,6 +743,8 @@ bool TSamplePass::Impl::readColumns(qint64 i)
             return false;
         storeColumn(i, input, lineValues[rank]);
     }
+    if (!hasRareColumns)
+        return true;
     // The rest are rarer: their rank is looked at first.
     const auto each = [this](LoadInput input, auto&& store) {
         const int rank = plan.Rank[size_t(input)];

@@ -7,7 +7,9 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
+#include <cmath>
 #include <string>
 
 using namespace LoadTest;
@@ -605,3 +607,109 @@ TEST(FileRoutines, FromMemoryOnAnEmptySlot)
     EXPECT_TRUE(env.routines.Load(request).Loaded());
     EXPECT_EQ(env.count(3), 0);
 }
+
+// A long run worked out during the pass on a thread of its own, against the same run worked out after it.
+namespace {
+
+// \a count samples at 20 Hz turning through north both ways, at speeds from standing to fast, with the brake
+// trigger pressed now and then.
+QByteArray turningRun(int count)
+{
+    QStringList lines;
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const long long hundredths = 3420000LL + 5LL * i;
+        const double heading = std::fmod(360.0 + 40.0 * std::sin(i / 300.0) + 0.01 * (i % 7), 360.0);
+        const double speed = std::max(0.0, 70.0 * std::sin(i / 2000.0) + 10.0);
+        const int satellites = 9 + (i % 5000 < 20 ? 64 : 0);
+        lines << QStringLiteral("%1 %2%3%4 +03112.34568 +00007.12345 %5 %6")
+                     .arg(satellites, 3, 10, QLatin1Char('0'))
+                     .arg(hundredths / 360000, 2, 10, QLatin1Char('0'))
+                     .arg(hundredths / 6000 % 60, 2, 10, QLatin1Char('0'))
+                     .arg(double(hundredths % 6000) / 100.0, 5, 'f', 2, QLatin1Char('0'))
+                     .arg(speed, 7, 'f', 3, QLatin1Char('0'))
+                     .arg(heading, 6, 'f', 2, QLatin1Char('0'));
+    }
+    return zavFile(BasicNames + QStringList{QStringLiteral("heading")}, {QStringLiteral("Log Rate (Hz) : 20")}, lines);
+}
+
+struct FollowCase {
+    const char* Name;
+    quint8 VelocityUnit;
+    quint8 DistanceUnit;
+    bool Append;
+};
+
+// The cumulative heading, the radius of turn and the deviation of slot 1, bit for bit.
+void expectSameArrays(const Environment& during, const Environment& after)
+{
+    ASSERT_EQ(during.count(1), after.count(1));
+    for (const int id : {108, 111, 112}) {
+        const TChannelBase* a = during.globals.ChannelById(id);
+        const TChannelBase* b = after.globals.ChannelById(id);
+        int differing = 0;
+        for (qint64 i = 0; i < during.count(1); ++i) {
+            const double x = a->ValueAsDouble(1, i), y = b->ValueAsDouble(1, i);
+            if (std::bit_cast<quint64>(x) != std::bit_cast<quint64>(y) && ++differing == 1)
+                ADD_FAILURE() << "channel " << id << " sample " << i << ": " << x << " against " << y;
+        }
+        EXPECT_EQ(differing, 0) << "channel " << id;
+    }
+}
+
+class CalculatedDuringThePass : public ::testing::TestWithParam<FollowCase> {};
+
+} // namespace
+
+TEST_P(CalculatedDuringThePass, SameValuesAsAfterThePass)
+{
+    const QByteArray run = turningRun(70000);
+    Environment during;
+    QStringList duringCaptions;
+    during.routines.CalculateDuringPass = true;
+    Environment after;
+    after.routines.CalculateDuringPass = false;
+    for (Environment* env : {&during, &after}) {
+        const FollowCase& c = GetParam();
+        env->globals.UnitsOfMeasurement.SetVelocityUnit(c.VelocityUnit);
+        env->globals.UnitsOfMeasurement.SetDistanceUnit(c.DistanceUnit);
+        env->globals.DeviationHeading = 12.5;
+        env->globals.SmoothBy = 3;
+        env->globals.MaxTurnRadius = 400.0;
+        if (c.Append) {
+            ASSERT_TRUE(env->load(fixture("steady_10hz.zav"), QStringLiteral("/data/main.zav"), 1, true).Loaded());
+        }
+    }
+    QStringList afterCaptions;
+    during.routines.Hooks.ProcessEvents = [&duringCaptions] { duringCaptions << Progress().Caption(); };
+    after.routines.Hooks.ProcessEvents = [&afterCaptions] { afterCaptions << Progress().Caption(); };
+    ASSERT_TRUE(during.load(run, QStringLiteral("/data/long.zav"), 1, true, GetParam().Append).Loaded());
+    ASSERT_TRUE(after.load(run, QStringLiteral("/data/long.zav"), 1, true, GetParam().Append).Loaded());
+    EXPECT_EQ(during.count(1), 70000 + (GetParam().Append ? 30 : 0));
+    // Worked out during the pass: the calculations after it never showed.
+    EXPECT_TRUE(afterCaptions.contains(QStringLiteral("Calculating Radius of Turn")));
+    EXPECT_FALSE(duringCaptions.contains(QStringLiteral("Calculating Radius of Turn")));
+    expectSameArrays(during, after);
+}
+
+TEST(FileRoutines, ReferenceChangedDuringThePassIsTheOneUsed)
+{
+    const QByteArray run = turningRun(70000);
+    Environment during;
+    during.routines.CalculateDuringPass = true;
+    during.globals.DeviationHeading = 12.5;
+    // The user sets another reference while the file is read: the deviation is worked out again with it.
+    during.routines.Hooks.ProcessEvents = [&during] { during.globals.DeviationHeading = 200.0; };
+    Environment after;
+    after.routines.CalculateDuringPass = false;
+    after.globals.DeviationHeading = 200.0;
+    ASSERT_TRUE(during.load(run, QStringLiteral("/data/long.zav"), 1, true).Loaded());
+    ASSERT_TRUE(after.load(run, QStringLiteral("/data/long.zav"), 1, true).Loaded());
+    expectSameArrays(during, after);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileRoutines, CalculatedDuringThePass,
+                         ::testing::Values(FollowCase{"KmhMetres", TUnitsOfMeasurement::Kmh, TUnitsOfMeasurement::Metres, false},
+                                           FollowCase{"MphFeet", TUnitsOfMeasurement::Mph, TUnitsOfMeasurement::Feet, false},
+                                           FollowCase{"Appended", TUnitsOfMeasurement::Kmh, TUnitsOfMeasurement::Metres, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
