@@ -412,7 +412,7 @@ struct TSamplePass::Impl {
         derived.Distance = mph ? metres / SampleMetresPerFoot : metres;
     }
 
-    SampleField field(LoadInput input) const
+    [[gnu::always_inline]] SampleField field(LoadInput input) const
     {
         const int rank = plan.Rank[size_t(input)];
         if (rank < 0)
@@ -431,7 +431,7 @@ struct TSamplePass::Impl {
         lineOk = ok.data();
     }
 
-    void addError(ErrorClass kind)
+    [[gnu::noinline]] void addError(ErrorClass kind)
     {
         if (!pass.Errors.Wants()) {
             ++pass.Errors.Count;
@@ -466,11 +466,12 @@ struct TSamplePass::Impl {
         return std::fabs(roundStep(step) - period) < StepTolerance;
     }
 
-    bool readSatellites(qint64 i, int& satellites);
-    bool readTime(qint64 i, int satellites);
-    bool readVelocity(qint64 i, std::optional<double> stored);
-    bool readHeading(qint64 i);
-    bool readColumns(qint64 i);
+    // Taken into stage(), which runs once a sample: the calls cost a tenth of its work.
+    [[gnu::always_inline]] inline bool readSatellites(qint64 i, int& satellites);
+    [[gnu::always_inline]] inline bool readTime(qint64 i, int satellites);
+    [[gnu::always_inline]] inline bool readVelocity(qint64 i, std::optional<double> stored);
+    [[gnu::always_inline]] inline bool readHeading(qint64 i);
+    [[gnu::always_inline]] inline bool readColumns(qint64 i);
     void storeColumn(qint64 i, LoadInput input, double value);
     bool readYawSensor(qint64 i);
     void readVideo(const SampleField& index);
