@@ -99,7 +99,6 @@ bool TTurnRadiusSteps::RadiiTo(qint64 end, qint64 held)
         m_before = smoothed.At(0);
         m_radii = 1;
     }
-    constexpr qint64 Block = 1024;
     for (qint64 first = m_radii; first < end; first += Block) {
         const qint64 last = std::min(end, first + Block);
         m_block.clear();

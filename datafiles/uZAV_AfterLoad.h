@@ -30,6 +30,9 @@ qint64 CalculationProgressStep(qint64 lineCount);
 /// reads as 0 and is not written.
 class TTurnRadiusSteps {
 public:
+    /// The memory the radii are worked out in is taken here, on the constructing thread.
+    TTurnRadiusSteps() { m_block.reserve(size_t(Block)); }
+
     std::span<const double> Heading, Velocity;
     std::span<double> Sum, Radius;
     double KmhPerSpeedUnit = 1.0;
@@ -48,6 +51,7 @@ public:
     [[nodiscard]] qint64 Summed() const { return m_summed; }
 
 private:
+    static constexpr qint64 Block = 1024; ///< radii smoothed at a time
     qint64 m_summed = 0;
     double m_running = 0.0;
     qint64 m_radii = 0;
