@@ -11,17 +11,25 @@
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
 #include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
 #include <cmath>
 
 namespace
 {
 
 const QString CursorLayer = QStringLiteral("cursor");
+
+// From this many samples in all, the series are decimated on threads besides the window's.
+constexpr size_t SamplesOnThreadsFrom = size_t(1) << 20;
+constexpr int MostReducingHelpers = 3;
 
 QVector<double> toVector(const std::vector<double>& v)
 {
@@ -374,11 +382,11 @@ void TGraphChart::SetMainTraceVisible(bool visible)
     Redraw();
 }
 
-void TGraphChart::reduce(const Series& series)
+std::optional<TGraphChart::Reduction> TGraphChart::reduction(const Series& series)
 {
     const TGraphModel& model = m_menu.Model();
     const TRunData* data = model.Run(series.Run);
-    if (!data) return;
+    if (!data) return std::nullopt;
     const std::span<const double> xs = data->XArray(model.GraphType);
     const TSampleArray& values = series.Slot >= 0 ? m_menu.Model().SlotValues(series.Slot, series.Run)
                                  : model.GraphType == TGraphType::DistanceTime ? data->Distance
@@ -392,24 +400,65 @@ void TGraphChart::reduce(const Series& series)
         std::replace_if(
             y.begin(), y.end(), [](double v) { return std::isnan(v); }, 0.0);
         series.Graph->setData(toVector(std::vector<double>(xs.begin(), xs.end())), toVector(y), false);
-        return;
+        return std::nullopt;
     }
     // Building the runs one by one sets the same range again and again; a day's run is read only when
     // what it shows changes.
     const TAxisRange visible = BottomRange();
     const ReducedFor key{xs.data(), ys.data(), std::min(xs.size(), ys.size()), visible.Lower, visible.Upper, pixels};
-    if (*series.Reduced == key) return;
-    const TDecimated points = DecimateSeries(xs, ys, visible, pixels, &values.Blocks());
-    series.Graph->setData(toVector(points.X), toVector(points.Y), true);
-    *series.Reduced = key;
+    if (*series.Reduced == key) return std::nullopt;
+    return Reduction{&series, xs, ys, &values.Blocks(), visible, pixels, key};
+}
+
+void TGraphChart::apply(const Reduction& reduction, const TDecimated& points)
+{
+    reduction.Of->Graph->setData(toVector(points.X), toVector(points.Y), true);
+    *reduction.Of->Reduced = reduction.Key;
+}
+
+void TGraphChart::reduce(const Series& series)
+{
+    if (const std::optional<Reduction> r = reduction(series))
+        apply(*r, DecimateSeries(r->X, r->Y, r->Visible, r->Pixels, r->Blocks));
 }
 
 void TGraphChart::reduceSeries()
 {
     if (m_reducing) return;
     m_reducing = true;
+    std::vector<Reduction> reductions;
+    size_t samples = 0;
     for (const Series& s : m_series)
-        reduce(s);
+        if (std::optional<Reduction> r = reduction(s)) {
+            samples += r->Key.Count;
+            reductions.push_back(*r);
+        }
+    // Long runs are decimated side by side, a series at a time on each thread: nothing changes their arrays
+    // meanwhile, and the graphs take the points afterwards, on this thread.
+    std::vector<TDecimated> points(reductions.size());
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t k = next++; k < reductions.size(); k = next++) {
+            const Reduction& r = reductions[k];
+            points[k] = DecimateSeries(r.X, r.Y, r.Visible, r.Pixels, r.Blocks);
+        }
+    };
+    const int helpers = samples >= SamplesOnThreadsFrom
+                            ? std::clamp(QThread::idealThreadCount() - 1, 0, MostReducingHelpers)
+                            : 0;
+    std::vector<std::thread> threads;
+    for (int h = 0; h < helpers && size_t(h + 1) < reductions.size(); ++h) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // the rest on this thread
+        }
+    }
+    work();
+    for (std::thread& t : threads)
+        t.join();
+    for (size_t k = 0; k < reductions.size(); ++k)
+        apply(reductions[k], points[k]);
     m_reducing = false;
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <memory>
 #include <vector>
 
@@ -138,8 +139,20 @@ private:
     void plotMouseMove(QMouseEvent* event);
     void plotMouseRelease(QMouseEvent* event);
     void plotWheel(QWheelEvent* event);
+    /// A series' decimation still to be made: what it is made from and for.
+    struct Reduction {
+        const Series* Of = nullptr;
+        std::span<const double> X, Y;
+        const TBlockExtremes* Blocks = nullptr;
+        TAxisRange Visible;
+        int Pixels = 0;
+        ReducedFor Key;
+    };
     void reduceSeries();
     void reduce(const Series& series);
+    /// The decimation \a series needs, if any; a series that cannot be decimated gets its points here.
+    std::optional<Reduction> reduction(const Series& series);
+    static void apply(const Reduction& reduction, const TDecimated& points);
     Series* find(int run, int slot);
     const Series* find(int run, int slot) const;
     void drawCursor();

@@ -5,6 +5,7 @@
 #include "core/uUnitConversion.h"
 #include "graph/uGraph.h"
 #include "graph/uGraphChart.h"
+#include "graph/uGraphColours.h"
 #include "graph/uGraphCircuit.h"
 #include "graph/uGraphGrid.h"
 #include "graph/uGraphGridValues.h"
@@ -351,6 +352,38 @@ TEST_F(GraphWindows, LongRunsDrawNoMorePointsThanPixels)
     EXPECT_LE(chart()->DrawnPointCount(), series * (pixels + 2));
     chart()->SetBottomRange({10.0, 10.5}); // 50 samples: drawn as they are
     EXPECT_GE(chart()->Plot()->graph(0)->dataCount(), 50);
+}
+
+TEST_F(GraphWindows, RunsTooLongForOneThreadEachKeepTheirOwnPoints)
+{
+    // Over a million samples in all: the series are decimated side by side when the chart changes width.
+    for (int run = 1; run <= 4; ++run)
+        env.fillRun(run, 300000, 100.0, [run](int i) { return 20.0 * run + (i * run % 997) / 100.0; });
+    open();
+    chart()->resize(1300, 400);
+    QCoreApplication::processEvents();
+    const TGraphModel& model = menu->Model();
+    const int pixels = std::max(2, chart()->Plot()->axisRect()->width());
+    for (int run = 1; run <= 4; ++run) {
+        const TRunData* data = model.Run(run);
+        ASSERT_NE(data, nullptr);
+        const TDecimated expected = DecimateSeries(data->XArray(model.GraphType), std::span<const double>(data->Speed),
+                                                   chart()->BottomRange(), pixels);
+        // The run's trace is the graph in the run's colour that holds these points.
+        const QColor colour = QColor::fromRgba(RunDrawColour(model, run));
+        bool found = false;
+        for (int g = 0; g < chart()->Plot()->graphCount() && !found; ++g) {
+            const QCPGraph* graph = chart()->Plot()->graph(g);
+            if (graph->pen().color() != colour || graph->dataCount() != int(expected.X.size()))
+                continue;
+            bool same = true;
+            int k = 0;
+            for (auto p = graph->data()->constBegin(); same && p != graph->data()->constEnd(); ++p, ++k)
+                same = p->key == expected.X[size_t(k)] && p->value == expected.Y[size_t(k)];
+            found = same;
+        }
+        EXPECT_TRUE(found) << "run " << run;
+    }
 }
 
 // What a user sees: the speed trace in the chart, values in the grid, tracks on the map.
