@@ -22,7 +22,9 @@
 
 namespace
 {
-constexpr int Runs = 3;
+// A read takes 12 ms or three times that here, for both sides alike, by where the threads happen to run: the
+// best of a few more runs finds both at their quick.
+constexpr int Runs = 12;
 constexpr std::uint32_t DisplaySerial = 222222;
 constexpr int Slot = 2;
 } // namespace
