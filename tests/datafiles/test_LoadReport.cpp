@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace LoadTest;
 
 namespace {
@@ -147,4 +149,36 @@ TEST(LoadReport, FileWithRadiusColumnKeepsIt)
                     .Loaded());
     EXPECT_EQ(env.value(111, 1, 3), 125.0);
     EXPECT_EQ(env.value(108, 1, 3), 0.0);
+}
+
+TEST(LoadReport, TurnRadiusTakesItsArraysAgainAfterTheEventsOfEachProgressReport)
+{
+    QStringList lines = steadyLines(3000, 10, 40.0);
+    for (int i = 0; i < lines.size(); ++i)
+        lines[i] += QStringLiteral(" %1").arg(std::fmod(350.0 + i * 0.37, 360.0), 6, 'f', 2, QLatin1Char('0'));
+    const QByteArray file = zavFile(BasicNames + QStringList{QStringLiteral("heading")},
+                                    {QStringLiteral("Log Rate (Hz) : 10")}, lines);
+    Environment moved;
+    Environment still;
+    for (Environment* env : {&moved, &still}) {
+        env->globals.SmoothBy = 2;
+        ASSERT_TRUE(env->load(file).Loaded());
+    }
+    TStandardChannel& channels = moved.globals.StandardChannel;
+    int reports = 0;
+    // Every report's events give the arrays new memory, the old given back.
+    const auto move = [&](qint64) {
+        ++reports;
+        for (TSlotArrays<double>* arrays : {&channels.Heading.Data, &channels.Velocity.Data, &channels.HeadingSum.Data,
+                                            &channels.TurnRadius.Data}) {
+            std::vector<double> copy((*arrays)[1]);
+            (*arrays)[1].swap(copy);
+        }
+    };
+    ASSERT_TRUE(CalculateTurnRadius(moved.globals, 1, true, 512, move));
+    ASSERT_TRUE(CalculateTurnRadius(still.globals, 1, true, 512, [](qint64) {}));
+    EXPECT_EQ(reports, 2 * (2999 / 512));
+    for (const int id : {108, 111})
+        for (qint64 i = 0; i < 3000; ++i)
+            ASSERT_EQ(moved.value(id, 1, i), still.value(id, 1, i)) << id << " " << i;
 }
