@@ -5,10 +5,14 @@
 #include "core/uGlobal_Variables.h"
 #include "platform/LargeArrays.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace
@@ -207,6 +211,59 @@ QPointF TTrackPositions::operator[](size_t i) const
         p = kept != m_kept.end() && kept->first == i ? kept->second : direct(i);
     }
     return shifted(p);
+}
+
+std::vector<std::pair<size_t, QPointF>> SamplesToDrawOnThreads(const TTrackPositions& track, TMapView view, int width,
+                                                               int height)
+{
+    const TDrawCells cellOf(view, std::max(width, 1), std::max(height, 1));
+    const size_t n = track.size();
+    // Each piece decides its own samples from their cells and those of the samples either side, the same
+    // rule the one-thread walk applies as it goes.
+    const auto choose = [&track, &cellOf, n](size_t first, size_t end, std::vector<std::pair<size_t, QPointF>>& out) {
+        if (first >= end)
+            return;
+        std::pair<int, int> before{}, here{};
+        QPointF herePoint;
+        const size_t from = first > 0 ? first - 1 : 0;
+        track.ForEach(from, std::min(n, end + 1), [&](size_t j, const QPointF& p) {
+            const std::pair<int, int> next = cellOf(p);
+            if (j == 0 && first == 0)
+                out.emplace_back(size_t(0), p);
+            else if (j >= from + 2 && (here != before || here != next))
+                out.emplace_back(j - 1, herePoint);
+            before = j == from ? next : here;
+            here = next;
+            herePoint = p;
+        });
+        // The piece's last sample waits for the next piece's first, which ForEach went on to unless the
+        // track ended: the track's last sample is always drawn.
+        if (end >= n && n >= 2)
+            out.emplace_back(n - 1, herePoint);
+    };
+    const int pieces = std::clamp(QThread::idealThreadCount(), 1, 4);
+    std::vector<std::vector<std::pair<size_t, QPointF>>> chosen(static_cast<size_t>(pieces));
+    std::vector<std::thread> threads;
+    const size_t step = (n + size_t(pieces) - 1) / size_t(pieces);
+    for (int k = 1; k < pieces; ++k) {
+        const size_t first = std::min(n, size_t(k) * step), end = std::min(n, first + step);
+        try {
+            threads.emplace_back(choose, first, end, std::ref(chosen[size_t(k)]));
+        } catch (const std::system_error&) {
+            choose(first, end, chosen[size_t(k)]);
+        }
+    }
+    choose(0, std::min(n, step), chosen[0]);
+    for (std::thread& t : threads)
+        t.join();
+    std::vector<std::pair<size_t, QPointF>> all;
+    size_t total = 0;
+    for (const auto& piece : chosen)
+        total += piece.size();
+    all.reserve(total);
+    for (const auto& piece : chosen)
+        all.insert(all.end(), piece.begin(), piece.end());
+    return all;
 }
 
 std::vector<size_t> TrackSamplesToDraw(const TTrackPositions& track, TMapView view, int width, int height)

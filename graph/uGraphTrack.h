@@ -129,6 +129,36 @@ TMapView SquareView(TMapView view);
 /// within a pixel of the whole track's line inside the view.
 std::vector<size_t> TrackSamplesToDraw(const TTrackPositions& track, TMapView view, int width, int height);
 
+/// The pixel of a map \a width x \a height showing \a view that a point falls in; outside the view, the band
+/// beside the view (one of eight around it).
+struct TDrawCells {
+    TDrawCells(TMapView view, int width, int height)
+        : sx(width / view.X.Span()), sy(height / view.Y.Span()), left(view.X.Lower), bottom(view.Y.Lower),
+          width(width), height(height)
+    {
+    }
+    std::pair<int, int> operator()(const QPointF& p) const
+    {
+        // Below 0 is the band before the view whatever the fraction: the floor is needed for no other value,
+        // and a day's run asks for millions of cells.
+        const auto clamped = [](double v, int size) {
+            return std::isnan(v) || v < 0.0 ? -1 : int(std::min(v, double(size)));
+        };
+        return std::pair{clamped((p.x() - left) * sx, width), clamped((p.y() - bottom) * sy, height)};
+    }
+    double sx, sy, left, bottom;
+    int width, height;
+};
+
+/// From this many samples the samples to draw are chosen on several threads.
+inline constexpr size_t DrawChoiceOnThreadsFrom = size_t(1) << 20;
+
+/// The samples ForEachSampleToDraw hands on for a track that fills more than the map's pixels, with their
+/// points, chosen on several threads: whether a sample is drawn depends only on the cells of the samples beside
+/// it.
+std::vector<std::pair<size_t, QPointF>> SamplesToDrawOnThreads(const TTrackPositions& track, TMapView view, int width,
+                                                               int height);
+
 /// The same samples handed to \a keep(i, point) in sample order with their points as operator[] gives them:
 /// the map makes its curve of a day's run from them without working the points out a second time.
 template <typename Keep>
@@ -140,17 +170,12 @@ void ForEachSampleToDraw(const TTrackPositions& track, TMapView view, int width,
         track.ForEach(keep);
         return;
     }
-    // The pixel a sample falls in; outside the view, the band beside the view (one of eight around it).
-    const double sx = width / view.X.Span(), sy = height / view.Y.Span();
-    const double left = view.X.Lower, bottom = view.Y.Lower;
-    const auto cellOf = [=](const QPointF& p) {
-        // Below 0 is the band before the view whatever the fraction: the floor is needed for no other value,
-        // and a day's run asks for millions of cells.
-        const auto clamped = [](double v, int size) {
-            return std::isnan(v) || v < 0.0 ? -1 : int(std::min(v, double(size)));
-        };
-        return std::pair{clamped((p.x() - left) * sx, width), clamped((p.y() - bottom) * sy, height)};
-    };
+    if (track.size() >= DrawChoiceOnThreadsFrom) {
+        for (const auto& [i, p] : SamplesToDrawOnThreads(track, view, width, height))
+            keep(i, p);
+        return;
+    }
+    const TDrawCells cellOf(view, width, height);
     // The first and last sample of every stretch in one pixel or band: the line between them stays inside
     // it (both are convex), and the line from one stretch to the next is the track's own. Sample i is
     // decided once sample i + 1 is seen.

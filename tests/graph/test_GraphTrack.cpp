@@ -190,4 +190,44 @@ TEST(GraphTrack, ALongTrackIsDrawnByTheEndsOfEachStretchInOnePixel)
     EXPECT_EQ(TrackSamplesToDraw(track, view, 400, 300).size(), size_t(count));
 }
 
+TEST(GraphTrack, ADayLongTrackIsChosenOnThreadsAsOneWalkChoosesIt)
+{
+    // Over a million samples wandering across the pixels of a small map whose view holds half the track.
+    // Around every quarter and half of the run the track jumps a few pixels every other sample, so that the
+    // samples where the threads' pieces meet are drawn.
+    GraphTest::Environment env;
+    const int count = 1200000;
+    ASSERT_GE(size_t(count), DrawChoiceOnThreadsFrom);
+    env.fillRun(1, count, 100.0, [](int) { return 30.0; });
+    env.globals.SplitInfo.OriginLatitude = 3112.0;
+    env.globals.SplitInfo.OriginLongitude = 7.0;
+    env.setChannel(GraphChannel::Latitude, 1, count, [](int i) {
+        const bool jumping = i % 300000 >= 290000 || i % 300000 < 10000;
+        return 3112.0 + 0.01 * std::sin(i * 6.2832 / 20000) + (jumping ? 0.0006 * ((i / 2) % 2) : 0.0);
+    });
+    env.setChannel(GraphChannel::Longitude, 1, count, [](int i) { return 7.0 + 0.01 * std::cos(i * 6.2832 / 30000); });
+    const TTrackPositions track(env.globals, 1, count, 0.0, 0.0);
+    const TMapView full = FitTrackPositions({&track});
+    const TMapView view{{full.X.Lower, full.X.Lower + full.X.Span() / 2}, full.Y};
+    // The one walk's rule: the first and last samples, and every sample whose cell differs from either
+    // neighbour's.
+    const TDrawCells cell(view, 200, 150);
+    std::vector<size_t> expected{0};
+    for (size_t i = 1; i + 1 < size_t(count); ++i)
+        if (cell(track[i]) != cell(track[i - 1]) || cell(track[i]) != cell(track[i + 1]))
+            expected.push_back(i);
+    expected.push_back(size_t(count) - 1);
+    ASSERT_LT(expected.size(), size_t(count) / 4);
+    std::vector<size_t> drawn;
+    bool samePoints = true;
+    ForEachSampleToDraw(track, view, 200, 150, [&](size_t i, const QPointF& p) {
+        drawn.push_back(i);
+        samePoints = samePoints && p == track[i];
+    });
+    EXPECT_TRUE(samePoints);
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (size_t k = 0; k < drawn.size(); ++k)
+        ASSERT_EQ(drawn[k], expected[k]) << k;
+}
+
 } // namespace
