@@ -104,14 +104,18 @@ int writeFile(const std::string& path, const Shape& shape)
 
 // pandas.read_csv in one long-lived interpreter, timed inside it, one read per request, so that its warm-up
 // is paid once as ours is. Each read also reports the interpreter's peak resident memory above what it held
-// before the read.
+// before the read. Its peak is that of its first read, with the memory it held before returned to the system,
+// as ours is that of our first load after the same: a later read reusing what the one before gave back would
+// count less than a read needs.
 class Peer
 {
 public:
     Peer(const std::string& path, int skipRows)
     {
         const QString script = QStringLiteral(
-            "import gc, sys, time, pandas\n"
+            "import ctypes, gc, sys, time, pandas\n"
+            "libc = ctypes.CDLL('libc.so.6')\n"
+            "first = True\n"
             "def status(key):\n"
             "    with open('/proc/self/status') as f:\n"
             "        for line in f:\n"
@@ -126,6 +130,9 @@ public:
             "        pass\n"
             "for _ in sys.stdin:\n"
             "    gc.collect()\n"
+            "    if first:\n"
+            "        libc.malloc_trim(0)\n"
+            "        first = False\n"
             "    reset_peak()\n"
             "    before = status('VmRSS:')\n"
             "    start = time.perf_counter()\n"
@@ -215,7 +222,7 @@ struct Figures {
     double Ours = 1e9;    ///< seconds, best of the repetitions
     double Peer = 1e9;    ///< seconds, best of the repetitions
     long long Peak = -1;  ///< bytes above the resident memory before the first load
-    long long PeerPeak = -1; ///< bytes, the least of pandas' reads
+    long long PeerPeak = -1; ///< bytes, pandas' first read
     long long Arrays = 0;    ///< bytes of the run slot arrays after the first load
 };
 
@@ -247,8 +254,8 @@ Figures measure(TZAV_File_Routines& routines, const TLoadRequest& request, TGlob
         if (peer.Seconds < 0)
             return figures;
         figures.Peer = std::min(figures.Peer, peer.Seconds);
-        if (peer.Peak > 0)
-            figures.PeerPeak = figures.PeerPeak < 0 ? peer.Peak : std::min(figures.PeerPeak, peer.Peak);
+        if (repetition == 0 && peer.Peak > 0)
+            figures.PeerPeak = peer.Peak;
     }
     emptyAllSlots(globals);
     figures.Ok = true;
