@@ -278,6 +278,12 @@ void TGraphChart::BuildRunSeries(int run, bool redraw)
     trace.Graph->setVisible(model.MainTraceShown);
     trace.Run = run;
     m_series.push_back(trace);
+    // The one pass over each array the reductions and the axes need, for all the run's series side by side.
+    const TRunData& data = *model.Run(run);
+    std::vector<const TSampleArray*> arrays{model.GraphType == TGraphType::DistanceTime ? &data.Distance : &data.Speed};
+    for (int n = 0; n < SlotCount; ++n)
+        if (model.Slot(n).Visible) arrays.push_back(&m_menu.Model().SlotValues(n, run));
+    TSampleArray::Summarise(arrays);
     reduce(trace);
     for (int n = 0; n < SlotCount; ++n)
         if (model.Slot(n).Visible) BuildSlotSeries(run, n);

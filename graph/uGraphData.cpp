@@ -8,8 +8,12 @@
 #include "platform/Translations.h"
 
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -199,6 +203,42 @@ const TSampleArray::TSummary& TSampleArray::summary() const
     // The load's gap check, the chart's reduction and the axes read it: one pass over a day's array serves all.
     if (!m_summary->Scan) m_summary->Scan = ScanValueBlocks(std::span<const double>(m_data, m_count));
     return *m_summary;
+}
+
+void TSampleArray::Summarise(std::span<const TSampleArray* const> arrays)
+{
+    // Each summary still to be made, once, with the values it is made from.
+    std::vector<std::pair<TSummary*, std::span<const double>>> work;
+    size_t samples = 0;
+    for (const TSampleArray* array : arrays) {
+        if (array == nullptr || !array->m_summary || array->m_summary->Scan) continue;
+        TSummary* summary = array->m_summary.get();
+        if (std::any_of(work.begin(), work.end(), [summary](const auto& w) { return w.first == summary; })) continue;
+        work.emplace_back(summary, std::span<const double>(array->m_data, array->m_count));
+        samples += array->m_count;
+    }
+    // The passes run on threads; the summaries are written here, once all are done.
+    std::vector<TBlockScan> scans(work.size());
+    std::atomic<size_t> next{0};
+    const auto scan = [&] {
+        for (size_t k = next++; k < work.size(); k = next++)
+            scans[k] = ScanValueBlocks(work[k].second);
+    };
+    constexpr size_t SamplesOnThreadsFrom = size_t(1) << 20;
+    const int helpers = samples >= SamplesOnThreadsFrom ? std::clamp(QThread::idealThreadCount() - 1, 0, 3) : 0;
+    std::vector<std::thread> threads;
+    for (int h = 0; h < helpers && size_t(h + 1) < work.size(); ++h) {
+        try {
+            threads.emplace_back(scan);
+        } catch (const std::system_error&) {
+            break; // the rest on this thread
+        }
+    }
+    scan();
+    for (std::thread& t : threads)
+        t.join();
+    for (size_t k = 0; k < work.size(); ++k)
+        work[k].first->Scan = std::move(scans[k]);
 }
 
 std::optional<std::pair<double, double>> TSampleArray::Extent() const

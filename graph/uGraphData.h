@@ -132,6 +132,9 @@ public:
     bool HasGap() const;
     /// True when the values never decrease (as std::is_sorted says); worked out in the same pass.
     bool Ordered() const;
+    /// Works out what one pass gives of each of \a arrays not worked out yet, side by side on several threads
+    /// when they are long (a summary shared by copies once).
+    static void Summarise(std::span<const TSampleArray* const> arrays);
 
 private:
     struct TSummary;

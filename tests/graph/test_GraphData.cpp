@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 using GraphTest::NaN;
@@ -274,3 +275,39 @@ TEST(GraphData, ARunArraysRangeLeavesNaNOutLikeAnyOther)
 }
 
 } // namespace
+
+TEST(GraphData, SummariesWorkedOutSideBySideAreThoseWorkedOutOneByOne)
+{
+    // Long enough in all for the threads: arrays with gaps, unordered and ordered ones, a copy sharing its
+    // original's summary, one already worked out and an empty one.
+    std::vector<std::vector<double>> values;
+    for (int a = 0; a < 6; ++a) {
+        std::vector<double> v(300000 + size_t(a) * 1001);
+        for (size_t i = 0; i < v.size(); ++i)
+            v[i] = a % 2 == 0 ? double(i) * 0.5 : std::sin(double(i) / (40.0 + a)) * (a + 1);
+        if (a == 3)
+            v[12345] = NaN;
+        values.push_back(std::move(v));
+    }
+    std::vector<TSampleArray> arrays;
+    for (const std::vector<double>& v : values)
+        arrays.emplace_back(v);
+    (void)arrays[4].Extent();
+    const TSampleArray copy = arrays[1];
+    const TSampleArray empty;
+    std::vector<const TSampleArray*> all{&empty, &copy};
+    for (const TSampleArray& a : arrays)
+        all.push_back(&a);
+    TSampleArray::Summarise(all);
+    for (size_t k = 0; k < values.size(); ++k) {
+        const TSampleArray alone(values[k]);
+        EXPECT_EQ(arrays[k].Extent(), alone.Extent()) << k;
+        EXPECT_EQ(arrays[k].HasGap(), alone.HasGap()) << k;
+        EXPECT_EQ(arrays[k].Ordered(), alone.Ordered()) << k;
+        EXPECT_EQ(arrays[k].Blocks().Low, alone.Blocks().Low) << k;
+        EXPECT_EQ(arrays[k].Blocks().High, alone.Blocks().High) << k;
+    }
+    EXPECT_EQ(copy.Extent(), arrays[1].Extent());
+    EXPECT_EQ(&copy.Blocks(), &arrays[1].Blocks());
+    EXPECT_FALSE(empty.Extent().has_value());
+}
