@@ -298,16 +298,22 @@ void TGraphChart::BuildRunSeries(int run, bool redraw)
 
 void TGraphChart::RemoveRunSeries(int run)
 {
-    freeVoiceMarkers(run);
+    bool removed = freeVoiceMarkers(run);
     for (auto it = m_series.begin(); it != m_series.end();) {
         if (it->Run == run) {
             m_plot->removeGraph(it->Graph);
             it = m_series.erase(it);
+            removed = true;
         } else {
             ++it;
         }
     }
-    drawCursor();
+    // With series added since the last drawing, the cursor's layer draws the whole chart: a run built afresh
+    // has nothing to take away, and is drawn with its series.
+    if (removed)
+        drawCursor();
+    else
+        placeCursor();
 }
 
 void TGraphChart::BuildSlotSeries(int run, int slot)
@@ -565,13 +571,15 @@ void TGraphChart::buildVoiceMarkers(int run)
     }
 }
 
-void TGraphChart::freeVoiceMarkers(int run)
+bool TGraphChart::freeVoiceMarkers(int run)
 {
-    if (run < 1 || run > RunCount) return;
+    if (run < 1 || run > RunCount) return false;
     VoiceMarkers& v = m_voice[size_t(run)];
+    bool removed = false;
     for (QCPGraph* g : {v.Found, v.Missing})
-        if (g) m_plot->removeGraph(g);
+        if (g) removed = m_plot->removeGraph(g) || removed;
     v = VoiceMarkers();
+    return removed;
 }
 
 int TGraphChart::VoiceMarkerCount(int run) const

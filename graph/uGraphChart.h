@@ -180,7 +180,8 @@ private:
     };
     std::array<VoiceMarkers, 5> m_voice{}; ///< index 1..4
     void buildVoiceMarkers(int run);
-    void freeVoiceMarkers(int run);
+    /// True when the run had markers.
+    bool freeVoiceMarkers(int run);
     bool voiceMarkerClick(const QPointF& pixel);
     QCPItemRect* m_measureBand = nullptr;
     QCPItemRect* m_spanBand = nullptr;
