@@ -7,6 +7,7 @@
 #include "uUnitConversion.h"
 
 #include "platform/AppMessages.h"
+#include "platform/SideBySide.h"
 #include "platform/Translations.h"
 #include "platform/VectorState.h"
 #include "platform/WireBytes.h"
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
-#include <QThread>
 
 #include <algorithm>
 #include <utility>
@@ -23,8 +23,6 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
-#include <system_error>
-#include <thread>
 
 TMathsFunctions* MathsFunctions = nullptr;
 
@@ -354,18 +352,13 @@ constexpr int StepsOnTwoThreadsFrom = 1 << 16;
 // threads where the run is long and the machine has a second core.
 void stepsAhead(const DeviationInputs& inputs, std::span<double> steps, int count)
 {
-    const int half = count >= StepsOnTwoThreadsFrom && QThread::idealThreadCount() > 1 ? count / 2 : count;
-    std::thread later;
-    if (half < count) {
-        try {
-            later = std::thread([&inputs, steps, half, count] { inputs.Steps(steps, half, count); });
-        } catch (const std::system_error&) {
+    const int half = count >= StepsOnTwoThreadsFrom ? count / 2 : count;
+    SideBySide::Run(half < count ? 2 : 1, 1, [&](size_t k) {
+        if (k == 0)
+            inputs.Steps(steps, 1, half);
+        else
             inputs.Steps(steps, half, count);
-        }
-    }
-    inputs.Steps(steps, 1, half);
-    if (later.joinable())
-        later.join();
+    });
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "uZAV_RunSlots.h"
 
 #include "platform/LargeArrays.h"
+#include "platform/SideBySide.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -10,7 +11,6 @@
 #include <cstdint>
 #include <functional>
 #include <new>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -250,27 +250,19 @@ bool sizeChannels(const std::vector<TChannelBase*>& channels, int slot, qint64 l
             return SizingJobs<float>::Fill(floats.List[k], length);
         SizingJobs<std::uint8_t>::Fill(small.List[k - floats.List.size()], length);
     };
-    std::atomic<size_t> next{0};
+    // Only the calling thread asks cancelled; once it said so, no further array is started, and one taken is
+    // done even then: its array must not be left half swapped.
+    const std::thread::id caller = std::this_thread::get_id();
     std::atomic<bool> stop{false};
-    const auto work = [&](bool asks) {
-        for (size_t k = next++; k < jobs && !stop; k = next++) {
-            if (asks && cancelled && cancelled())
-                stop = true;
-            // A job taken is done even then: its array must not be left half swapped.
-            fill(k);
+    SideBySide::Run(jobs, MostSizingThreads - 1, [&](size_t k) {
+        if (stop)
+            return;
+        if (std::this_thread::get_id() == caller && cancelled && cancelled()) {
+            stop = true;
+            return;
         }
-    };
-    // Threads of their own, gone once the arrays are filled.
-    std::vector<std::thread> helpers;
-    try {
-        for (int t = 1; t < threads && size_t(t) < jobs; ++t)
-            helpers.emplace_back(work, false);
-    } catch (const std::system_error&) {
-        // Fewer helpers than asked for: the calling thread fills the rest.
-    }
-    work(true);
-    for (std::thread& helper : helpers)
-        helper.join();
+        fill(k);
+    });
     return !stop;
 }
 

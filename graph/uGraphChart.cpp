@@ -8,18 +8,15 @@
 #include "core/uGlobal_Variables.h"
 #include "core/uUnitConversion.h"
 #include "platform/Dialogs.h"
+#include "platform/SideBySide.h"
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
-#include <QThread>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
 #include <algorithm>
-#include <atomic>
-#include <system_error>
-#include <thread>
 #include <cmath>
 
 namespace
@@ -448,27 +445,10 @@ void TGraphChart::reduceSeries()
     // Long runs are decimated side by side, a series at a time on each thread: nothing changes their arrays
     // meanwhile, and the graphs take the points afterwards, on this thread.
     std::vector<TDecimated> points(reductions.size());
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        for (size_t k = next++; k < reductions.size(); k = next++) {
-            const Reduction& r = reductions[k];
-            points[k] = DecimateSeries(r.X, r.Y, r.Visible, r.Pixels, r.Blocks);
-        }
-    };
-    const int helpers = samples >= SamplesOnThreadsFrom
-                            ? std::clamp(QThread::idealThreadCount() - 1, 0, MostReducingHelpers)
-                            : 0;
-    std::vector<std::thread> threads;
-    for (int h = 0; h < helpers && size_t(h + 1) < reductions.size(); ++h) {
-        try {
-            threads.emplace_back(work);
-        } catch (const std::system_error&) {
-            break; // the rest on this thread
-        }
-    }
-    work();
-    for (std::thread& t : threads)
-        t.join();
+    SideBySide::Run(reductions.size(), samples >= SamplesOnThreadsFrom ? MostReducingHelpers : 0, [&](size_t k) {
+        const Reduction& r = reductions[k];
+        points[k] = DecimateSeries(r.X, r.Y, r.Visible, r.Pixels, r.Blocks);
+    });
     for (size_t k = 0; k < reductions.size(); ++k)
         apply(reductions[k], points[k]);
     m_reducing = false;

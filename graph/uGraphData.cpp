@@ -5,15 +5,12 @@
 #include "core/uMathsFunctions.h"
 #include "core/uUnitConversion.h"
 #include "platform/LargeArrays.h"
+#include "platform/SideBySide.h"
 #include "platform/Translations.h"
 
 #include <QFileInfo>
-#include <QThread>
 
 #include <algorithm>
-#include <atomic>
-#include <system_error>
-#include <thread>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -219,24 +216,9 @@ void TSampleArray::Summarise(std::span<const TSampleArray* const> arrays)
     }
     // The passes run on threads; the summaries are written here, once all are done.
     std::vector<TBlockScan> scans(work.size());
-    std::atomic<size_t> next{0};
-    const auto scan = [&] {
-        for (size_t k = next++; k < work.size(); k = next++)
-            scans[k] = ScanValueBlocks(work[k].second);
-    };
     constexpr size_t SamplesOnThreadsFrom = size_t(1) << 20;
-    const int helpers = samples >= SamplesOnThreadsFrom ? std::clamp(QThread::idealThreadCount() - 1, 0, 3) : 0;
-    std::vector<std::thread> threads;
-    for (int h = 0; h < helpers && size_t(h + 1) < work.size(); ++h) {
-        try {
-            threads.emplace_back(scan);
-        } catch (const std::system_error&) {
-            break; // the rest on this thread
-        }
-    }
-    scan();
-    for (std::thread& t : threads)
-        t.join();
+    SideBySide::Run(work.size(), samples >= SamplesOnThreadsFrom ? 3 : 0,
+                    [&](size_t k) { scans[k] = ScanValueBlocks(work[k].second); });
     for (size_t k = 0; k < work.size(); ++k)
         work[k].first->Scan = std::move(scans[k]);
 }

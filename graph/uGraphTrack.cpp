@@ -4,15 +4,12 @@
 
 #include "core/uGlobal_Variables.h"
 #include "platform/LargeArrays.h"
-
-#include <QThread>
+#include "platform/SideBySide.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace
@@ -241,21 +238,13 @@ std::vector<std::pair<size_t, QPointF>> SamplesToDrawOnThreads(const TTrackPosit
         if (end >= n && n >= 2)
             out.emplace_back(n - 1, herePoint);
     };
-    const int pieces = std::clamp(QThread::idealThreadCount(), 1, 4);
-    std::vector<std::vector<std::pair<size_t, QPointF>>> chosen(static_cast<size_t>(pieces));
-    std::vector<std::thread> threads;
-    const size_t step = (n + size_t(pieces) - 1) / size_t(pieces);
-    for (int k = 1; k < pieces; ++k) {
-        const size_t first = std::min(n, size_t(k) * step), end = std::min(n, first + step);
-        try {
-            threads.emplace_back(choose, first, end, std::ref(chosen[size_t(k)]));
-        } catch (const std::system_error&) {
-            choose(first, end, chosen[size_t(k)]);
-        }
-    }
-    choose(0, std::min(n, step), chosen[0]);
-    for (std::thread& t : threads)
-        t.join();
+    constexpr size_t Pieces = 4;
+    std::vector<std::vector<std::pair<size_t, QPointF>>> chosen(Pieces);
+    const size_t step = (n + Pieces - 1) / Pieces;
+    SideBySide::Run(Pieces, int(Pieces) - 1, [&](size_t k) {
+        const size_t first = std::min(n, k * step);
+        choose(first, std::min(n, first + step), chosen[k]);
+    });
     std::vector<std::pair<size_t, QPointF>> all;
     size_t total = 0;
     for (const auto& piece : chosen)
