@@ -24,10 +24,6 @@ namespace
 
 const QString CursorLayer = QStringLiteral("cursor");
 
-// From this many samples in all, the series are decimated on threads besides the window's.
-constexpr size_t SamplesOnThreadsFrom = size_t(1) << 20;
-constexpr int MostReducingHelpers = 3;
-
 QVector<double> toVector(const std::vector<double>& v)
 {
     return QVector<double>(v.begin(), v.end());
@@ -445,7 +441,7 @@ void TGraphChart::reduceSeries()
     // Long runs are decimated side by side, a series at a time on each thread: nothing changes their arrays
     // meanwhile, and the graphs take the points afterwards, on this thread.
     std::vector<TDecimated> points(reductions.size());
-    SideBySide::Run(reductions.size(), samples >= SamplesOnThreadsFrom ? MostReducingHelpers : 0, [&](size_t k) {
+    SideBySide::Run(reductions.size(), samples >= SamplesOnThreadsFrom ? MostGraphHelpers : 0, [&](size_t k) {
         const Reduction& r = reductions[k];
         points[k] = DecimateSeries(r.X, r.Y, r.Visible, r.Pixels, r.Blocks);
     });

@@ -216,8 +216,7 @@ void TSampleArray::Summarise(std::span<const TSampleArray* const> arrays)
     }
     // The passes run on threads; the summaries are written here, once all are done.
     std::vector<TBlockScan> scans(work.size());
-    constexpr size_t SamplesOnThreadsFrom = size_t(1) << 20;
-    SideBySide::Run(work.size(), samples >= SamplesOnThreadsFrom ? 3 : 0,
+    SideBySide::Run(work.size(), samples >= SamplesOnThreadsFrom ? MostGraphHelpers : 0,
                     [&](size_t k) { scans[k] = ScanValueBlocks(work[k].second); });
     for (size_t k = 0; k < work.size(); ++k)
         work[k].first->Scan = std::move(scans[k]);

@@ -241,7 +241,7 @@ std::vector<std::pair<size_t, QPointF>> SamplesToDrawOnThreads(const TTrackPosit
     constexpr size_t Pieces = 4;
     std::vector<std::vector<std::pair<size_t, QPointF>>> chosen(Pieces);
     const size_t step = (n + Pieces - 1) / Pieces;
-    SideBySide::Run(Pieces, int(Pieces) - 1, [&](size_t k) {
+    SideBySide::Run(Pieces, MostGraphHelpers, [&](size_t k) {
         const size_t first = std::min(n, k * step);
         choose(first, std::min(n, first + step), chosen[k]);
     });

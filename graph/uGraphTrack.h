@@ -150,9 +150,6 @@ struct TDrawCells {
     int width, height;
 };
 
-/// From this many samples the samples to draw are chosen on several threads.
-inline constexpr size_t DrawChoiceOnThreadsFrom = size_t(1) << 20;
-
 /// The samples ForEachSampleToDraw hands on for a track that fills more than the map's pixels, with their
 /// points, chosen on several threads: whether a sample is drawn depends only on the cells of the samples beside
 /// it.
@@ -170,7 +167,7 @@ void ForEachSampleToDraw(const TTrackPositions& track, TMapView view, int width,
         track.ForEach(keep);
         return;
     }
-    if (track.size() >= DrawChoiceOnThreadsFrom) {
+    if (track.size() >= SamplesOnThreadsFrom) {
         for (const auto& [i, p] : SamplesToDrawOnThreads(track, view, width, height))
             keep(i, p);
         return;

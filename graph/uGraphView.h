@@ -2,9 +2,15 @@
 // Axis arithmetic of the graph chart: padding of degenerate ranges, scrolling and zooming steps, the axis
 // ranges after a load, and the reduction of a long series to what the chart's pixels can show. No widgets:
 // the chart window applies the results.
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
+
+/// From this many samples in all, the graph's passes over long runs (the chart's reductions and summaries, the
+/// map's choice of samples) run side by side on threads besides the window's, at most this many besides it.
+inline constexpr size_t SamplesOnThreadsFrom = size_t(1) << 20;
+inline constexpr int MostGraphHelpers = 3;
 
 class TSampleArray;
 

@@ -197,7 +197,7 @@ TEST(GraphTrack, ADayLongTrackIsChosenOnThreadsAsOneWalkChoosesIt)
     // samples where the threads' pieces meet are drawn.
     GraphTest::Environment env;
     const int count = 1200000;
-    ASSERT_GE(size_t(count), DrawChoiceOnThreadsFrom);
+    ASSERT_GE(size_t(count), SamplesOnThreadsFrom);
     env.fillRun(1, count, 100.0, [](int) { return 30.0; });
     env.globals.SplitInfo.OriginLatitude = 3112.0;
     env.globals.SplitInfo.OriginLongitude = 7.0;
