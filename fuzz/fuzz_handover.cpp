@@ -32,6 +32,8 @@ struct Environment {
     Environment()
     {
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        // The start-up lock and the socket go to the temporary folder: this run's own, not the shared one.
+        qputenv("TMPDIR", runtime.path().toLocal8Bit());
         caption = QStringLiteral("zavo fuzz hand-over %1").arg(::getpid());
         instance = std::make_unique<TSingleInstance>(caption);
         require(instance->Check({}) == TSingleInstance::Outcome::First);

@@ -1,4 +1,5 @@
-// Test entry point: a QApplication (offscreen) and private settings and data folders for each test process.
+// Test entry point: a QApplication (offscreen) and private settings, data and temporary folders for each test
+// process.
 #include "platform/Translations.h"
 
 #include <QApplication>
@@ -44,6 +45,10 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
     qputenv("CORVANTIS_HOME", data.toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    // Lock files and sockets named after a test's own caption would otherwise stay in the shared folder.
+    const QString temp = home.path() + "/tmp";
+    QDir().mkpath(temp);
+    qputenv("TMPDIR", temp.toLocal8Bit());
     QApplication app(argc, argv);
     // As the programs do at start, so that messages read as the user sees them.
     (void)Translations::load(Translations::English);
