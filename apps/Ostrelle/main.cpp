@@ -4,6 +4,7 @@
 #include "core/uRegistryRoutines.h"
 #include "core/uSingleInstance.h"
 #include "moduleprogram/uOstrelleProgram.h"
+#include "platform/FontConfiguration.h"
 #include "platform/IconStyle.h"
 #include "platform/Translations.h"
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    FontConfigurationReader fontConfiguration;
     QApplication app(argc, argv);
     QApplication::setStyle(new IconStyle);
     QApplication::setApplicationName(QLatin1String(Ostrelle::TOstrelleProgram::Title));
@@ -32,6 +34,7 @@ int main(int argc, char** argv)
                                                        RegistryRead, true);
     (void)Translations::load(language >= 1 && language <= 4 ? language - 1 : 0);
 
+    fontConfiguration.Wait();
     Ostrelle::TOstrelleProgram program(handOver, &instance);
     program.Form().show();
     return QApplication::exec();

@@ -1,5 +1,6 @@
 // Ravurazez: the coastdown test program. Its settings, data folder and single-instance name are its own.
 #include "core/uSingleInstance.h"
+#include "platform/FontConfiguration.h"
 #include "platform/IconStyle.h"
 #include "testprograms/uRavurazezForm.h"
 #include "testprograms/uTestShell.h"
@@ -8,11 +9,13 @@
 
 int main(int argc, char** argv)
 {
+    FontConfigurationReader fontConfiguration;
     QApplication app(argc, argv);
     QApplication::setStyle(new IconStyle);
     TSingleInstance instance(QStringLiteral("Ravurazez test"));
     if (!TestPrograms::StartTestProgram(QStringLiteral("Ravurazez"), instance))
         return 0;
+    fontConfiguration.Wait();
     TestPrograms::TForm1 form;
     TestPrograms::TTestSplash::ShowOnce(QStringLiteral("Ravurazez"), &form);
     form.StartUp();

@@ -9,6 +9,7 @@
 #include "core/uRegistryRoutines.h"
 #include "core/uSingleInstance.h"
 #include "core/uSplashScreen.h"
+#include "platform/FontConfiguration.h"
 #include "platform/IconStyle.h"
 #include "platform/ProgramBus.h"
 #include "platform/ProgramFolders.h"
@@ -33,6 +34,7 @@ bool splashWanted()
 
 int main(int argc, char** argv)
 {
+    FontConfigurationReader fontConfiguration;
     QApplication app(argc, argv);
     QApplication::setStyle(new IconStyle);
     // "--edition N" starts another edition: the title it is known by chooses it.
@@ -65,6 +67,7 @@ int main(int argc, char** argv)
 
     // The hundreds of options read until the window shows come from one reading of the settings file.
     std::optional<TRegistryRoutines::OneReading> oneReading(std::in_place, RegistryRoutines);
+    fontConfiguration.Wait();
     std::unique_ptr<TSplashScreen> splash;
     if (splashWanted()) {
         splash = std::make_unique<TSplashScreen>(TGlobalVariables::EditionFromTitle(Title));

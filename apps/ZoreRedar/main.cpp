@@ -1,6 +1,7 @@
 // ZoreRedar: the aquaplaning test program. Its settings, data folder and single-instance name are its own.
 #include "core/uRegistryRoutines.h"
 #include "core/uSingleInstance.h"
+#include "platform/FontConfiguration.h"
 #include "platform/IconStyle.h"
 #include "testprograms/uTestShell.h"
 #include "testprograms/uZoreredarForm.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    FontConfigurationReader fontConfiguration;
     QApplication app(argc, argv);
     QApplication::setStyle(new IconStyle);
     TSingleInstance instance(QStringLiteral("ZoreRedar aquaplaning"));
@@ -16,6 +18,7 @@ int main(int argc, char** argv)
         return 0;
     // The program counts as connected to a logger from its start.
     RegistryRoutines.BoolValue(QStringLiteral("\\Options"), QStringLiteral("Real Time Mode"), true, RegistryWrite, true);
+    fontConfiguration.Wait();
     TestPrograms::TZoreredarForm form;
     TestPrograms::TTestSplash::ShowOnce(QStringLiteral("ZoreRedar"), &form);
     form.StartUp();
