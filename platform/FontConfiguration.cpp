@@ -2,19 +2,25 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <pthread.h>
 #include <sched.h>
 
 namespace
 {
+// Only the program's main thread starts and joins the reading: at load and in main().
+pthread_t reading{};
+bool running = false;
+
 void* readConfiguration(void*)
 {
     (void)FcInit();
     return nullptr;
 }
-} // namespace
 
-FontConfigurationReader::FontConfigurationReader()
+void start()
 {
+    if (running)
+        return;
     // A new thread is queued on its parent's core and would wait there until this thread waits: it is started
     // on the other cores, for the reading to run beside the start-up. On one core it would only add a switch.
     cpu_set_t others;
@@ -28,8 +34,19 @@ FontConfigurationReader::FontConfigurationReader()
     if (::pthread_attr_init(&attributes) != 0)
         return;
     if (::pthread_attr_setaffinity_np(&attributes, sizeof others, &others) == 0)
-        m_running = ::pthread_create(&m_thread, &attributes, readConfiguration, nullptr) == 0;
+        running = ::pthread_create(&reading, &attributes, readConfiguration, nullptr) == 0;
     ::pthread_attr_destroy(&attributes);
+}
+} // namespace
+
+void FontConfigurationReader::StartAtLoad(int, char**, char**)
+{
+    start();
+}
+
+FontConfigurationReader::FontConfigurationReader()
+{
+    start();
 }
 
 FontConfigurationReader::~FontConfigurationReader()
@@ -39,7 +56,7 @@ FontConfigurationReader::~FontConfigurationReader()
 
 void FontConfigurationReader::Wait()
 {
-    if (m_running)
-        ::pthread_join(m_thread, nullptr);
-    m_running = false;
+    if (running)
+        ::pthread_join(reading, nullptr);
+    running = false;
 }

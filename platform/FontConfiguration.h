@@ -1,11 +1,10 @@
 #pragma once
 // The system's font configuration, read on another core while the program starts.
-#include <pthread.h>
 
-/// Reads the font configuration on another core from construction on, so that its reading (several
-/// milliseconds of parsing) overlaps the making of the application object instead of delaying the first text
-/// measured. Wait() before anything measures or draws text: the font database would otherwise read the same
-/// configuration again beside it.
+/// Reads the font configuration on another core, so that its reading (several milliseconds of parsing)
+/// overlaps the start-up instead of delaying the first text measured. Made first thing in main(); Wait()
+/// before anything measures or draws text: the font database would otherwise read the same configuration
+/// again beside it. Leaving main() waits too.
 class FontConfigurationReader
 {
 public:
@@ -16,7 +15,13 @@ public:
 
     void Wait();
 
-private:
-    pthread_t m_thread{};
-    bool m_running = false;
+    /// Starts the reading before the libraries' own initialisation (see ZAVO_READ_FONT_CONFIGURATION_AT_LOAD);
+    /// the reader made in main() then takes it over.
+    static void StartAtLoad(int, char**, char**);
 };
+
+// In a program's main file: the reading starts as the program is loaded, before the libraries initialise
+// themselves, and overlaps that too.
+#define ZAVO_READ_FONT_CONFIGURATION_AT_LOAD                                                                          \
+    __attribute__((section(".preinit_array"), used)) static void (*const zavoReadFontConfigurationAtLoad)(            \
+        int, char**, char**) = &FontConfigurationReader::StartAtLoad;

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+ZAVO_READ_FONT_CONFIGURATION_AT_LOAD
+
 int main(int argc, char** argv)
 {
     FontConfigurationReader fontConfiguration;

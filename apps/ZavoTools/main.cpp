@@ -32,6 +32,8 @@ bool splashWanted()
 
 } // namespace
 
+ZAVO_READ_FONT_CONFIGURATION_AT_LOAD
+
 int main(int argc, char** argv)
 {
     FontConfigurationReader fontConfiguration;
