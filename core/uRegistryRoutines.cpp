@@ -68,16 +68,17 @@ template <typename T> T TRegistryRoutines::access(const Access& request, T value
     const SettingsStore::Value given(value);
     const auto writeGiven = [&] { (void)settings.write(request.section, request.name, given); };
     // a write into a section that was never created is dropped unless writeDefault asks for it
-    if (!settings.sectionExists(request.section)) {
-        if (request.writeDefault) writeGiven();
-        return value;
-    }
     if (request.mode == RegistryWrite) {
-        writeGiven();
+        if (request.writeDefault || settings.sectionExists(request.section)) writeGiven();
         return value;
     }
     const SettingsStore::ReadResult read =
         settings.read(request.section, request.name, SettingsFormat::kindOf(given));
+    if (read.status == SettingsStore::ReadStatus::NoSection ||
+        read.status == SettingsStore::ReadStatus::Unavailable) {
+        if (request.writeDefault) writeGiven();
+        return value;
+    }
     // reads match the name exactly; the store itself ignores case, so a default written here replaces that
     // value
     const bool exactName = read.storedName == request.name;

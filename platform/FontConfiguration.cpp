@@ -19,20 +19,16 @@ void* readConfiguration(void*)
 
 void start()
 {
-    if (running)
-        return;
+    if (running) return;
     // A new thread is queued on its parent's core and would wait there until this thread waits: it is started
     // on the other cores, for the reading to run beside the start-up. On one core it would only add a switch.
     cpu_set_t others;
     const int here = ::sched_getcpu();
-    if (here < 0 || ::sched_getaffinity(0, sizeof others, &others) != 0)
-        return;
+    if (here < 0 || ::sched_getaffinity(0, sizeof others, &others) != 0) return;
     CPU_CLR(here, &others);
-    if (CPU_COUNT(&others) == 0)
-        return;
+    if (CPU_COUNT(&others) == 0) return;
     pthread_attr_t attributes;
-    if (::pthread_attr_init(&attributes) != 0)
-        return;
+    if (::pthread_attr_init(&attributes) != 0) return;
     if (::pthread_attr_setaffinity_np(&attributes, sizeof others, &others) == 0)
         running = ::pthread_create(&reading, &attributes, readConfiguration, nullptr) == 0;
     ::pthread_attr_destroy(&attributes);
@@ -56,7 +52,6 @@ FontConfigurationReader::~FontConfigurationReader()
 
 void FontConfigurationReader::Wait()
 {
-    if (running)
-        ::pthread_join(reading, nullptr);
+    if (running) ::pthread_join(reading, nullptr);
     running = false;
 }

@@ -15,13 +15,13 @@ public:
 
     void Wait();
 
-    /// Starts the reading before the libraries' own initialisation (see ZAVO_READ_FONT_CONFIGURATION_AT_LOAD);
-    /// the reader made in main() then takes it over.
+    /// Starts the reading before the libraries' own initialisation (see
+    /// ZAVO_READ_FONT_CONFIGURATION_AT_LOAD); the reader made in main() then takes it over.
     static void StartAtLoad(int, char**, char**);
 };
 
 // In a program's main file: the reading starts as the program is loaded, before the libraries initialise
 // themselves, and overlaps that too.
-#define ZAVO_READ_FONT_CONFIGURATION_AT_LOAD                                                                          \
-    __attribute__((section(".preinit_array"), used)) static void (*const zavoReadFontConfigurationAtLoad)(            \
+#define ZAVO_READ_FONT_CONFIGURATION_AT_LOAD                                                                 \
+    __attribute__((section(".preinit_array"), used)) static void (*const zavoReadFontConfigurationAtLoad)(   \
         int, char**, char**) = &FontConfigurationReader::StartAtLoad;

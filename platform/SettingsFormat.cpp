@@ -296,7 +296,17 @@ qsizetype Document::ensure(const QString& path, bool adoptSpelling)
     const qsizetype position = static_cast<qsizetype>(m_sections.size());
     m_sections.emplace_back(adoptSpelling ? storedSpelling(path) : path);
     m_index.insert(m_sections.back().key(), position);
+    noteAncestors(position);
     return position;
+}
+
+void Document::noteAncestors(qsizetype position)
+{
+    const QString& key = m_sections[position].key();
+    for (qsizetype cut = key.indexOf(Separator); cut > 0; cut = key.indexOf(Separator, cut + 1)) {
+        const QString ancestor = key.first(cut);
+        if (!m_below.contains(ancestor)) m_below.insert(ancestor, position);
+    }
 }
 
 QString Document::storedSpelling(const QString& path) const
@@ -306,12 +316,10 @@ QString Document::storedSpelling(const QString& path) const
     for (qsizetype cut = path.lastIndexOf(Separator); cut > 0; cut = path.lastIndexOf(Separator, cut - 1)) {
         const QString ancestor = path.first(cut);
         if (const Section* stored = find(ancestor)) return stored->path() + path.sliced(cut);
-        const QString prefix = ancestor.toCaseFolded() + Separator;
-        const auto below = std::find_if(m_sections.cbegin(), m_sections.cend(),
-                                        [&](const Section& s) { return s.key().startsWith(prefix); });
-        if (below != m_sections.cend()) {
+        const auto below = m_below.constFind(ancestor.toCaseFolded());
+        if (below != m_below.cend()) {
             const qsizetype depth = ancestor.count(Separator) + 1;
-            return below->path().section(Separator, 0, depth - 1) + path.sliced(cut);
+            return m_sections[*below].path().section(Separator, 0, depth - 1) + path.sliced(cut);
         }
     }
     return path;
@@ -321,10 +329,7 @@ bool Document::contains(const QString& path) const
 {
     if (path.isEmpty()) return true;
     const QString key = path.toCaseFolded();
-    if (m_index.contains(key)) return true;
-    const QString prefix = key + Separator;
-    return std::any_of(m_sections.cbegin(), m_sections.cend(),
-                       [&](const Section& s) { return s.key().startsWith(prefix); });
+    return m_index.contains(key) || m_below.contains(key);
 }
 
 bool Document::removeTree(const QString& path)
@@ -347,8 +352,11 @@ bool Document::removeTree(const QString& path)
 void Document::reindex()
 {
     m_index.clear();
-    for (qsizetype i = 0; i < static_cast<qsizetype>(m_sections.size()); ++i)
+    m_below.clear();
+    for (qsizetype i = 0; i < static_cast<qsizetype>(m_sections.size()); ++i) {
         m_index.insert(m_sections[i].key(), i);
+        noteAncestors(i);
+    }
 }
 
 std::optional<QString> normalizeSectionPath(QStringView section)

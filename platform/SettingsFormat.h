@@ -85,9 +85,12 @@ public:
 private:
     QString storedSpelling(const QString& path) const;
     void reindex();
+    void noteAncestors(qsizetype position);
 
     std::vector<Section> m_sections;
     QHash<QString, qsizetype> m_index; // case-folded path -> position in m_sections
+    // case-folded path of every section implied by sections below it -> position of the first of those
+    QHash<QString, qsizetype> m_below;
 };
 
 /// Outcome of parsing a file: the document, or the 1-based line and reason of the first fault.

@@ -124,9 +124,11 @@ SettingsStore::ReadResult SettingsStore::read(const QString& section, const QStr
     const std::optional<QString> path = SettingsFormat::normalizeSectionPath(section);
     if (!path || m_path.isEmpty()) return result;
     result.status = ReadStatus::NoSection;
-    if (!sectionExists(*path)) return result;
-    result.status = ReadStatus::NoValue;
+    reload();
+    if (m_state != FileState::Ok) return result;
     const SettingsFormat::Section* stored = m_document.find(*path);
+    if (!stored && !m_document.contains(*path)) return result;
+    result.status = ReadStatus::NoValue;
     const SettingsFormat::Entry* entry = stored ? stored->find(name) : nullptr;
     if (!entry) return result;
     result.status = SettingsFormat::kindOf(entry->value) == kind ? ReadStatus::Found : ReadStatus::WrongKind;

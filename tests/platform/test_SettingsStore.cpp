@@ -203,6 +203,41 @@ TEST_F(SettingsStoreTest, NestedSectionImpliesItsParents)
     EXPECT_TRUE(readBytes(store.filePath()).contains("[Window Positions\\Report]"));
 }
 
+// A read tells a section that is not there from one that is, stored or only implied by one below it; a
+// section removed takes its implied parents along only when nothing else is below them.
+TEST_F(SettingsStoreTest, AReadTellsAMissingSectionFromAMissingValue)
+{
+    ASSERT_TRUE(store.write(QStringLiteral("\\Splits\\Lap\\3"), QStringLiteral("Time"), 61.5));
+    ASSERT_TRUE(store.write(QStringLiteral("\\Splits\\Other"), QStringLiteral("Time"), 1.0));
+    const auto status = [&](const char* section, const char* name) {
+        return store.read(QString::fromLatin1(section), QString::fromLatin1(name), Kind::Float).status;
+    };
+    const struct {
+        const char* Section;
+        const char* Name;
+        Status Expected;
+    } cases[] = {{"\\Splits\\Lap\\3", "Time", Status::Found},
+                 {"\\splits\\lap\\3\\", "time", Status::Found},
+                 {"\\Splits\\Lap\\3", "Distance", Status::NoValue},
+                 {"\\Splits\\Lap", "Time", Status::NoValue},
+                 {"\\SPLITS", "Time", Status::NoValue},
+                 {"\\Splits\\La", "Time", Status::NoSection},
+                 {"\\Splits\\Lap\\3\\4", "Time", Status::NoSection},
+                 {"\\Split", "Time", Status::NoSection}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Section) + " " + c.Name);
+        EXPECT_EQ(status(c.Section, c.Name), c.Expected);
+    }
+    ASSERT_TRUE(store.removeSection(QStringLiteral("\\Splits\\Lap\\3")));
+    EXPECT_EQ(status("\\Splits\\Lap\\3", "Time"), Status::NoSection);
+    EXPECT_EQ(status("\\Splits\\Lap", "Time"), Status::NoValue);
+    ASSERT_TRUE(store.removeSection(QStringLiteral("\\Splits\\Other")));
+    EXPECT_EQ(status("\\Splits", "Time"), Status::NoValue);
+    ASSERT_TRUE(store.removeSection(QStringLiteral("\\Splits")));
+    EXPECT_EQ(status("\\Splits\\Lap", "Time"), Status::NoSection);
+    EXPECT_EQ(status("\\Splits", "Time"), Status::NoSection);
+}
+
 TEST_F(SettingsStoreTest, ValueNamesIgnoreCaseAndKeepTheirFirstSpelling)
 {
     ASSERT_TRUE(store.write(QStringLiteral("\\Options"), QStringLiteral("WideScreen"), true));
