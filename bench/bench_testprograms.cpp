@@ -3,6 +3,7 @@
 //    program's link and the coastdown routine with its charts, offscreen, beside the drive's real time.
 //  - Fast replay of a one-hour 100 Hz logged-data file (load and run through the routine) beside a plain
 //    C++ loop that reads the same file and splits its lines, in the same run.
+#include "platform/Translations.h"
 #include "support/SimulatedLogger.h"
 #include "support/TestProgramDrives.h"
 #include "testprograms/uCoastdownReplay.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv)
     qputenv("CORVANTIS_HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
     QCoreApplication::setApplicationName(QStringLiteral("Ravurazez Bench"));
+    // The form's texts as the program shows them (it loads its language at start).
+    (void)Translations::load(Translations::English);
 
     // live path
     const std::vector<Drives::Sample> drive = Drives::Coastdown();
