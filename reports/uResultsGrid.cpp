@@ -192,12 +192,32 @@ void TResultsGrid::applyRowLayout()
     const int comments = commentRows(m_model);
     for (int r = 1; r <= comments; ++r)
         setSpan(r - 1, 0, 1, 10);
-    const int rows = m_table->rowCount();
-    for (int r = 1; r <= rows && r < TGridInfo::MaxRows; ++r) {
+    // Rows stand at one line unless set otherwise: only those set taller before and those asking for more
+    // lines now are looked at, not the grid's hundreds of empty rows on every refresh.
+    const int rows = std::min(m_table->rowCount(), TGridInfo::MaxRows - 1);
+    std::vector<int> candidates;
+    for (const int row : m_tallRows)
+        candidates.push_back(row + 1);
+    for (int r = 1; r <= rows; ++r)
+        if (grid.Rows[size_t(r)].HeightLines > 1)
+            candidates.push_back(r);
+    for (const int r : candidates) {
+        if (r > rows)
+            continue;
         const int lines = std::max(grid.Rows[size_t(r)].HeightLines, 1);
         if (rowHeight(r - 1) != ResultsGrid::RowHeight * lines && !isRowHidden(r - 1))
-            setRowHeight(r - 1, ResultsGrid::RowHeight * lines);
+            setRowLines(r - 1, lines);
     }
+}
+
+void TResultsGrid::setRowLines(int row, int lines)
+{
+    setRowHeight(row, ResultsGrid::RowHeight * lines);
+    const auto noted = std::find(m_tallRows.begin(), m_tallRows.end(), row);
+    if (lines > 1 && noted == m_tallRows.end())
+        m_tallRows.push_back(row);
+    else if (lines <= 1 && noted != m_tallRows.end())
+        m_tallRows.erase(noted);
 }
 
 void TResultsGrid::MergeCommentRows() { applyRowLayout(); }
@@ -220,7 +240,7 @@ void TResultsGrid::modelRowsChanged(int first, int last)
     for (int r = std::max(first, 1); r <= last && r < TGridInfo::MaxRows && r - 1 < m_table->rowCount(); ++r) {
         const int lines = std::max(grid.Rows[size_t(r)].HeightLines, 1);
         if (!isRowHidden(r - 1) && rowHeight(r - 1) != ResultsGrid::RowHeight * lines)
-            setRowHeight(r - 1, ResultsGrid::RowHeight * lines);
+            setRowLines(r - 1, lines);
     }
     // Descriptions, file and test names widen their column to the text.
     const QFontMetrics metrics(font());
@@ -432,9 +452,9 @@ void TResultsGrid::ResetResults()
     ResultsGrid::ResetResults(m_model);
     m_table->SetBestLapRow(-1, -1);
     Refresh();
-    for (int r = 0; r < m_table->rowCount(); ++r)
-        if (rowHeight(r) != ResultsGrid::RowHeight)
-            setRowHeight(r, ResultsGrid::RowHeight);
+    for (const int row : std::vector<int>(m_tallRows))
+        if (row < m_table->rowCount() && rowHeight(row) != ResultsGrid::RowHeight)
+            setRowLines(row, 1);
     applyRowLayout();
     scrollToTop();
     const TGridInfo& grid = m_model.Grid();

@@ -11,6 +11,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <vector>
 
 #include "reports/uResultsGridOps.h"
 
@@ -146,6 +147,8 @@ private:
     void onClickedColumn(const std::function<void(int column)>& operation);
     void endWork();
     void applyRowLayout();
+    /// Sets a view row's height to \a lines lines, noting the rows left taller than one.
+    void setRowLines(int row, int lines);
     void notifyColumnMoved(int from, int to);
     void applyWidths();
     /// The width a column needs to show \a header uncut.
@@ -171,6 +174,9 @@ private:
     // change, each time for every column.
     mutable QFont m_headerFont;
     mutable QHash<QString, int> m_headerWidths;
+    // View rows set taller than one line and not set back since: no other row can be taller. A row noted here
+    // may be back at one line already; it is looked at, never trusted.
+    std::vector<int> m_tallRows;
     int m_clickedColumn = -1;
     int m_clickedRow = -1;
 };

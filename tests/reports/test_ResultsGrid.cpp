@@ -117,6 +117,33 @@ TEST_F(ResultsGridWidget, ShowsHeadersCommentsAndMarksAsTheModelHoldsThem)
     EXPECT_EQ(grid->columnWidth(5), 64);
 }
 
+// A row with a multi-line user text is as many lines tall, and one line again once its text is, whether the
+// grid is laid out afresh or only merged again.
+TEST_F(ResultsGridWidget, RowsAreAsTallAsTheirLinesAndOneLineAgainAfterwards)
+{
+    auto* table = static_cast<TResultsTableModel*>(grid->model());
+    const auto height = [&](int gridRow) { return grid->rowHeight(table->IndexOf(gridRow, 0).row()); };
+    TRowTable& rows = f.model.Grid().Rows;
+    rows[size_t(endA)].HeightLines = 3;
+    grid->Refresh();
+    EXPECT_EQ(height(endA), 60);
+    EXPECT_EQ(height(endB), 20);
+    rows[size_t(endA)].HeightLines = 1;
+    rows[size_t(endB)].HeightLines = 2;
+    grid->MergeCommentRows();
+    EXPECT_EQ(height(endA), 20);
+    EXPECT_EQ(height(endB), 40);
+    rows[size_t(endB)].HeightLines = 1;
+    grid->Refresh();
+    EXPECT_EQ(height(endA), 20);
+    EXPECT_EQ(height(endB), 20);
+    rows[size_t(endB)].HeightLines = 4;
+    grid->Refresh();
+    rows[size_t(endB)].HeightLines = 1;
+    grid->MergeCommentRows();
+    EXPECT_EQ(height(endB), 20);
+}
+
 TEST_F(ResultsGridWidget, IconAndEndRowClicksAskTheWindowAndNothingWhileARunIsOn)
 {
     QSignalSpy graph(grid.get(), &TResultsGrid::GraphRunRequested);
