@@ -1,6 +1,7 @@
 // Loading and saving a configuration file that holds all six sections (37 result columns, 20 speed columns,
 // 16 live windows, 133 channel and axis lines), beside a plain C++ loop that reads the same file and splits
-// every setting line at blanks, and beside writing its bytes with a plain QFile. Best of N each.
+// every setting line at blanks, and beside writing its bytes in plain C. Best of N each; the two saves
+// take turns.
 //
 // Load, ours: reading the file and parsing every section into its parsed form (the settings records), with
 // the program's own readers; nothing is applied to a window or a model. Peer: std::ifstream, getline and a
@@ -30,6 +31,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -117,6 +119,22 @@ template <typename F> double bestMicros(F f)
     return best;
 }
 
+/// The best of each of two operations run in turn, one of each per round.
+template <typename F, typename G> std::pair<double, double> bestMicrosInTurn(F first, G second)
+{
+    std::pair<double, double> best{1e300, 1e300};
+    for (int r = 0; r < Repetitions; ++r) {
+        for (const bool isFirst : {true, false}) {
+            const auto start = std::chrono::steady_clock::now();
+            isFirst ? first() : second();
+            const auto stop = std::chrono::steady_clock::now();
+            double& slot = isFirst ? best.first : best.second;
+            slot = std::min(slot, std::chrono::duration<double, std::micro>(stop - start).count());
+        }
+    }
+    return best;
+}
+
 // The peer of a load: read the file and split every setting line's values at blanks.
 std::size_t plainLoad(const std::string& path)
 {
@@ -183,14 +201,17 @@ int main(int argc, char** argv)
     const QByteArray plain = QFile::encodeName(dir.filePath(QStringLiteral("plain.cvf")));
     const QByteArray plainTemporary = plain + ".tmp";
     bool plainOk = true;
-    const double saveOurs = bestMicros([&] { (void)SaveBytes(saved, fullFile(report, desktop, logger)); });
-    const double savePeer = bestMicros([&] {
-        const int fd = ::open(plainTemporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        plainOk = plainOk && fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() &&
-                  ::fsync(fd) == 0;
-        plainOk = (fd < 0 || ::close(fd) == 0) && plainOk &&
-                  ::rename(plainTemporary.constData(), plain.constData()) == 0;
-    });
+    // The saves take turns: a file system's syncs speed up and slow down over a run, and a block of one side's
+    // saves after the other's would give whichever ran in the quicker spell the better figure.
+    const auto [saveOurs, savePeer] = bestMicrosInTurn(
+        [&] { (void)SaveBytes(saved, fullFile(report, desktop, logger)); },
+        [&] {
+            const int fd = ::open(plainTemporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            plainOk = plainOk && fd >= 0 &&
+                      ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() && ::fsync(fd) == 0;
+            plainOk = (fd < 0 || ::close(fd) == 0) && plainOk &&
+                      ::rename(plainTemporary.constData(), plain.constData()) == 0;
+        });
     QFile check(saved);
     if (!plainOk || !check.open(QIODevice::ReadOnly) || check.readAll() != bytes) {
         std::fprintf(stderr, "saved bytes differ\n");
