@@ -2,9 +2,10 @@
 // The system's font configuration, read on another core while the program starts.
 
 /// Reads the font configuration on another core, so that its reading (several milliseconds of parsing)
-/// overlaps the start-up instead of delaying the first text measured. Made first thing in main(); Wait()
-/// before anything measures or draws text: the font database would otherwise read the same configuration
-/// again beside it. Leaving main() waits too.
+/// overlaps the start-up instead of delaying the first text measured. Made in main() right after the
+/// application object: it takes over the reading started at load, or starts it, and is gone before the
+/// application object, whose font database lets the configuration go as it ends. Wait() before anything
+/// measures or draws text: the font database would otherwise read the same configuration again beside it.
 class FontConfigurationReader
 {
 public:

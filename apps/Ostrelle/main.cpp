@@ -14,8 +14,8 @@ ZAVO_READ_FONT_CONFIGURATION_AT_LOAD
 
 int main(int argc, char** argv)
 {
-    FontConfigurationReader fontConfiguration;
     QApplication app(argc, argv);
+    FontConfigurationReader fontConfiguration;
     QApplication::setStyle(new IconStyle);
     QApplication::setApplicationName(QLatin1String(Ostrelle::TOstrelleProgram::Title));
     const QStringList arguments = QCoreApplication::arguments().mid(1);

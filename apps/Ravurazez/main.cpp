@@ -11,8 +11,8 @@ ZAVO_READ_FONT_CONFIGURATION_AT_LOAD
 
 int main(int argc, char** argv)
 {
-    FontConfigurationReader fontConfiguration;
     QApplication app(argc, argv);
+    FontConfigurationReader fontConfiguration;
     QApplication::setStyle(new IconStyle);
     TSingleInstance instance(QStringLiteral("Ravurazez test"));
     if (!TestPrograms::StartTestProgram(QStringLiteral("Ravurazez"), instance))

@@ -36,8 +36,8 @@ ZAVO_READ_FONT_CONFIGURATION_AT_LOAD
 
 int main(int argc, char** argv)
 {
-    FontConfigurationReader fontConfiguration;
     QApplication app(argc, argv);
+    FontConfigurationReader fontConfiguration;
     QApplication::setStyle(new IconStyle);
     // "--edition N" starts another edition: the title it is known by chooses it.
     const TZavoToolsStart start = ZavoToolsStart(QCoreApplication::arguments().mid(1));

@@ -12,8 +12,8 @@ ZAVO_READ_FONT_CONFIGURATION_AT_LOAD
 
 int main(int argc, char** argv)
 {
-    FontConfigurationReader fontConfiguration;
     QApplication app(argc, argv);
+    FontConfigurationReader fontConfiguration;
     QApplication::setStyle(new IconStyle);
     TSingleInstance instance(QStringLiteral("ZoreRedar aquaplaning"));
     if (!TestPrograms::StartTestProgram(QStringLiteral("ZoreRedar"), instance))
