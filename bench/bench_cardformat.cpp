@@ -28,18 +28,22 @@ QString firstDisk()
 }
 
 // The tool's check just before mkfs also reads the system's block devices, as it does for a real card,
-// then describes the image.
+// then hands over the image's devices. Those are made once: the test double's lsblk text for the image,
+// built and parsed again at every check, is no work of the tool's.
 class BenchCardSystem : public ImageCardSystem
 {
 public:
-    BenchCardSystem() : ImageCardSystem(CardBytes) {}
+    BenchCardSystem() : ImageCardSystem(CardBytes), m_imageDevices(ParseBlockDevices(describe())) {}
     // The image stands for the system's first disk, whose devices are read as a card's would be.
     std::optional<QList<TBlockDevice>> CurrentDevices(const QString&) override
     {
         if (!TCardSystem::CurrentDevices(firstDisk()))
             std::fprintf(stderr, "the system's block devices could not be read\n");
-        return ParseBlockDevices(describe());
+        return m_imageDevices;
     }
+
+private:
+    std::optional<QList<TBlockDevice>> m_imageDevices;
 };
 
 double milliseconds(std::chrono::steady_clock::duration d)
