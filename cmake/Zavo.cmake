@@ -12,10 +12,20 @@ function(zavo_unity target)
   endif()
 endfunction()
 
-# zavo_library(<name> [DEPS <targets>...]): one static library from every .cpp and .h of the calling folder.
+# zavo_library(<name> [DEPS <targets>...] [PLOT <units>...]): one static library from every .cpp and .h of the
+# calling folder. The PLOT units (base names: the .cpp and .h) go to the graph module instead (plot/).
 function(zavo_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PLOT" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(unit ${ARG_PLOT})
+    foreach(ext cpp h)
+      set(file ${CMAKE_CURRENT_SOURCE_DIR}/${unit}.${ext})
+      if(EXISTS ${file})
+        list(REMOVE_ITEM srcs ${file})
+        target_sources(zavo_plot_parts PRIVATE ${file})
+      endif()
+    endforeach()
+  endforeach()
   add_library(${name} STATIC ${srcs})
   target_link_libraries(${name} PUBLIC zavo_qt ${ARG_DEPS})
   target_precompile_headers(${name} REUSE_FROM zavo_pch)
@@ -32,7 +42,8 @@ function(zavo_test name)
   cmake_parse_arguments(ARG "SLOW" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE zavo_test_support ${ARG_DEPS})
+  # The graph module's code is linked in: tests reach its windows directly.
+  target_link_libraries(${name} PRIVATE zavo_test_support ${ARG_DEPS} zavo_plot_parts)
   target_precompile_headers(${name} REUSE_FROM zavo_pch)
   zavo_unity(${name})
 

@@ -9,7 +9,12 @@
 
 void InstallMainWindowDialogs(TMain& main, TMainServices& services)
 {
-    services.ToolWindows[TToolWindow::Summary] = [&main] { OpenSummary(main); };
+    services.ToolWindows[TToolWindow::Summary] = [&main] {
+        if (const auto open = ZAVO_PLOT_ENTRY(zavoOpenSummary))
+            open(main);
+        else
+            PlotModule::ReportMissing(&main);
+    };
     services.ToolWindows[TToolWindow::About] = [&main] { OpenAbout(main); };
     services.ToolWindows[TToolWindow::MemoryStores] = [&main] { OpenMemoryStores(main); };
     services.ToolWindows[TToolWindow::RadiusOfTurn] = [&main] { OpenRadiusOfTurn(main); };

@@ -223,3 +223,8 @@ void OpenSummary(TMain& main)
     else
         OpenWindow->ShowFileSummary();
 }
+
+void zavoOpenSummary(TMain& main)
+{
+    OpenSummary(main);
+}

@@ -5,6 +5,8 @@
 // hid; it frees itself on close.
 #include "uLoggerSummary.h"
 
+#include "platform/PlotModule.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -60,3 +62,5 @@ private:
 /// The Summary item's work: the file summary with the file source, the logger summary with the real-time
 /// source.
 void OpenSummary(TMain& main);
+/// OpenSummary, as the graph module offers it to the rest of the program (the window prints).
+extern "C" ZAVO_PLOT_EXPORT void zavoOpenSummary(TMain& main);

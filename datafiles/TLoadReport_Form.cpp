@@ -83,3 +83,8 @@ void TLoadReport_Form::PrintLoad_ItemClick()
     document.setPlainText(m_text->toPlainText());
     document.print(&printer);
 }
+
+TLoadReport_Form* zavoMakeLoadReportForm(QWidget* parent)
+{
+    return new TLoadReport_Form(parent);
+}

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "platform/PlotModule.h"
+
 class QAction;
 class QPlainTextEdit;
 
@@ -11,8 +13,9 @@ class TLoadReport_Form : public QWidget {
 public:
     explicit TLoadReport_Form(QWidget* parent = nullptr);
 
-    /// Shows \a report (one text line per entry) and raises the window.
-    void ShowReport(const QStringList& report);
+    /// Shows \a report (one text line per entry) and raises the window. Virtual: the window prints, so it is
+    /// the graph module's, reached through the object.
+    virtual void ShowReport(const QStringList& report);
     /// The text shown.
     QString Text() const;
     /// Prints the report with the window's caption as the document title.
@@ -25,3 +28,6 @@ private:
     QAction* m_print = nullptr;
     QAction* m_close = nullptr;
 };
+
+/// Makes the load report window (the graph module's).
+extern "C" ZAVO_PLOT_EXPORT TLoadReport_Form* zavoMakeLoadReportForm(QWidget* parent);

@@ -904,9 +904,14 @@ void TZAV_File_Routines::showOutcome(const TLoadOutcome& outcome, const QString&
     if (!outcome.Loaded())
         return;
     if (ShowReportWindow && !outcome.Report.isEmpty()) {
-        if (!m_reportWindow)
-            m_reportWindow = new TLoadReport_Form(Hooks.DialogParent);
-        m_reportWindow->ShowReport(outcome.Report);
+        if (!m_reportWindow) {
+            if (const auto make = ZAVO_PLOT_ENTRY(zavoMakeLoadReportForm))
+                m_reportWindow = make(Hooks.DialogParent);
+            else
+                PlotModule::ReportMissing(Hooks.DialogParent);
+        }
+        if (m_reportWindow)
+            m_reportWindow->ShowReport(outcome.Report);
     }
     if (outcome.DropoutWarning) {
         const quint8 edition = m_globals.Constants.Edition;

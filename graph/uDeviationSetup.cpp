@@ -297,3 +297,8 @@ void TDeviationSetup::setBoxColour(const QColor& colour)
     palette.setColor(QPalette::Base, colour);
     m_box->setPalette(palette);
 }
+
+TDeviationSetup* zavoMakeDeviationSetup(TGlobalVariables& globals, TDeviationHooks hooks)
+{
+    return new TDeviationSetup(globals, std::move(hooks));
+}

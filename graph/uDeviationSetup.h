@@ -2,6 +2,8 @@
 // "Centre line deviation set-up": the heading of the straight reference line, typed or averaged from the live
 // heading while the brake trigger has sampling switched on. The sampling arithmetic is TDeviationSampler; the
 // window only shows it and applies the result.
+#include "platform/PlotModule.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -70,8 +72,9 @@ public:
     TDeviationSetup(TGlobalVariables& globals, TDeviationHooks hooks, QWidget* parent = nullptr);
     ~TDeviationSetup() override;
 
-    /// The window's commands: "Apply", "Auto sample", "Clear Average Heading", "Cancel".
-    [[nodiscard]] QList<QAction*> MenuActions() const;
+    /// The window's commands: "Apply", "Auto sample", "Clear Average Heading", "Cancel". Virtual: the window
+    /// is the graph module's, reached through the object.
+    [[nodiscard]] virtual QList<QAction*> MenuActions() const;
     [[nodiscard]] QAction* ApplyItem() const { return m_apply; }
     [[nodiscard]] QAction* AutoSampleItem() const { return m_autoSample; }
     [[nodiscard]] QAction* ClearAverageItem() const { return m_clearAverage; }
@@ -118,3 +121,6 @@ private:
     QLabel* m_degrees = nullptr;
     TCvCompass* m_compass = nullptr;
 };
+
+/// Makes "Centre line deviation set-up" (the graph module's); the caller owns it.
+extern "C" ZAVO_PLOT_EXPORT TDeviationSetup* zavoMakeDeviationSetup(TGlobalVariables& globals, TDeviationHooks hooks);

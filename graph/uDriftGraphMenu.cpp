@@ -157,3 +157,8 @@ void BuildDriftGraphMenu(TGraphMenu& graph, const TGlobalVariables& globals)
     }
     popup->insertActions(popup->actions().value(0), front);
 }
+
+void zavoBuildDriftGraphMenu(TGraphMenu& graph, const TGlobalVariables& globals)
+{
+    BuildDriftGraphMenu(graph, globals);
+}

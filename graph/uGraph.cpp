@@ -784,3 +784,8 @@ void TGraphMenu::OpenAsDialog(int first, int last, int number)
     }
     LoadRunFromSlot(run, run == 1);
 }
+
+TGraphMenu* zavoMakeGraphMenu(TGlobalVariables& globals, TGraphHooks hooks)
+{
+    return new TGraphMenu(globals, std::move(hooks));
+}

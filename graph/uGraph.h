@@ -11,6 +11,7 @@
 
 #include "core/uGlobal_Variables.h"
 
+#include "platform/PlotModule.h"
 #include "platform/Translations.h"
 
 #include <QAction>
@@ -79,6 +80,8 @@ struct TGraphHooks {
     QString SavedTestsFolder;
 };
 
+// The controller lives in the graph module, loaded on first use: what the rest of the program calls on it is
+// virtual, so that the call goes through the object rather than to a name the program would need at start.
 class TGraphMenu : public QObject
 {
     Q_OBJECT
@@ -96,32 +99,32 @@ public:
     /// The pop-up menu of the graph windows.
     QMenu* PopupMenu() const { return m_popup.get(); }
     /// A menu item by object name, or nullptr.
-    QAction* Item(const QString& name) const;
+    virtual QAction* Item(const QString& name) const;
     /// Run 1 has been built since the module opened.
     bool GraphOpen() const { return m_graphOpen; }
     /// True while the module builds its windows and runs for the first time.
     bool Opening() const { return m_opening; }
 
     /// Opens the module (windows, slots, the runs in the run slots), or shows its windows when open.
-    void ShowGraph();
+    virtual void ShowGraph();
     /// The main window's Load item with \a tag while the graph is open: loads through the hook and builds the
     /// run (tag 1 and 0 rebuild run 1 and clear the compare runs, 2..4 a compare run, 5 the circuit map).
-    void LoadRun(int tag);
+    virtual void LoadRun(int tag);
     /// Builds run \a run (1..4) from its run slot when the slot holds samples; \a clearCompares with run 1
     /// removes the compare runs and empties their slots first.
     void LoadRunFromSlot(int run, bool clearCompares);
     /// Opens samples \a first..\a last of the report generator's run as a run the user chooses (the main run
     /// when there is none yet); \a number marks the run's name.
-    void OpenAsDialog(int first, int last, int number);
+    virtual void OpenAsDialog(int first, int last, int number);
     /// Builds a run from its run slot and updates every window.
-    void BuildRun(int run);
+    virtual void BuildRun(int run);
     /// Recomputes the centre-line deviation of every run shown and rebuilds it (after a new deviation heading).
-    void ReloadAllRuns();
+    virtual void ReloadAllRuns();
     /// Takes the channel slots, axes and chart margins from the stored settings again and rebuilds every run
     /// (after a configuration file replaced them).
-    void RebuildFromStore();
+    virtual void RebuildFromStore();
     /// Copies the graph's layout into the stored settings (before a configuration file is written).
-    void StoreLayout();
+    virtual void StoreLayout();
     /// Removes a run from the model and every window.
     void RemoveRun(int run);
     /// Removes compare run \a run (2..4) and empties its run slot.
@@ -138,7 +141,7 @@ public:
     void AutoScaleAxis(int axisIndex);
     void AutoScaleAllAxes();
     /// Hides (hide) or disables the windows while another module owns the screen.
-    void SuspendGraphWindows(bool suspend, bool hide);
+    virtual void SuspendGraphWindows(bool suspend, bool hide);
     /// The one path of every cursor move: grid, map cursors, measure band and video.
     void RefreshAtCursor(bool seekVideo);
     /// The channel set-up's working copy of the slots, the main trace and the axes as the graph shows them.
@@ -176,9 +179,9 @@ public:
     /// The newest module channel slot after a maths channel was made: its name, units and values.
     void MathsChannelUpdated();
     /// Gate markers on the map and crossing lines on the chart, from the gates as they are now.
-    void RedrawGateMarkers();
+    virtual void RedrawGateMarkers();
     /// The map's sector markers, from the sector table as it is now (after a sector file was loaded).
-    void RedrawSectorMarkers();
+    virtual void RedrawSectorMarkers();
     /// The Sectors submenu's Load and Save (edition 1): a sector file read into, or written from, the sector
     /// table; a file that exists is replaced only after Yes.
     void LoadSectorsClick();
@@ -230,7 +233,7 @@ public:
     void CutKey(bool shift, bool ctrl);
     /// Moves the chart cursor to run 1's sample (clamped into the run) and refreshes. In edition 1, while
     /// the drift results window exists, the sample is scored and the drift G point and dial follow.
-    void MoveCursorToSample(int sample);
+    virtual void MoveCursorToSample(int sample);
 
     // Sector mode of the drift editions.
     /// Processes sample \a sampleIndex of run slot 1 for all six sectors.
@@ -266,21 +269,21 @@ public:
     TDriftG* DriftG() const;
     /// The drift results (0), drift meter (1) or drift G (2) window; with \a open it is made and shown when
     /// it does not exist. nullptr when there is none.
-    QWidget* DriftWindow(int which, bool open);
+    virtual QWidget* DriftWindow(int which, bool open);
     TSectorScoring& SectorScoring() { return *m_scoring; }
     /// Shows the report generator's span of run 1's samples; (0, 0) hides it.
     void ShowRepGenSpan(int startSample, int endSample);
     /// Moves the cursor to the sample of \a run that the video shows at \a time in its file \a fileIndex.
     void SyncCursorFromVideo(int run, int fileIndex, double time);
     /// Loads a background picture for the map; a picture that cannot be read leaves the old one and says so.
-    void LoadMapBackground(const QString& path);
-    void ClearMapBackground();
+    virtual void LoadMapBackground(const QString& path);
+    virtual void ClearMapBackground();
     /// The chart (0), grid (1) or map (2) window; nullptr when it does not exist.
-    QWidget* GraphWindow(int which) const;
+    virtual QWidget* GraphWindow(int which) const;
     /// The map's background picture file; empty for none.
-    QString MapBackgroundFile() const;
+    virtual QString MapBackgroundFile() const;
     /// The map draws the position cursors in the model's styles and colours.
-    void ApplyCursorStyles();
+    virtual void ApplyCursorStyles();
     /// Toggles the straight-line measure on the map.
     void ToggleStraightLineMeasure();
     /// Toggles the alignment of a compare run's track (or the circuit map) onto run 1.
@@ -289,7 +292,7 @@ public:
     void StoreRunAlignment(int run);
     /// Before a run is saved: the graph's layout into the stored settings and the run's map offsets into
     /// its run slot. Nothing without run 1 (the layout) or without that run (the offsets).
-    void StoreBeforeSave(int run);
+    virtual void StoreBeforeSave(int run);
     /// Opens the position-cursor style dialog (modal).
     void OpenPositionCursorStyle();
     /// Plays the voice memo \a index of run \a run (stopping one still playing); a missing file is reported.
@@ -308,7 +311,7 @@ public:
     void WindowPlaced(QWidget& window, QEvent::Type type);
     /// When a graph window (or none) is the active tool window, links the graph's commands into the
     /// navigator, focuses the chart and returns true.
-    bool ActivateNavigator();
+    virtual bool ActivateNavigator();
     /// Puts \a window's menu into the main toolbar while it lives; the graph's own goes back when it is freed.
     /// A maximise places the window below the main window, as for the graph windows.
     void LinkWindowMenu(QWidget& window, const QList<QAction*>& actions);
@@ -316,7 +319,7 @@ public:
     void Close();
     /// Stores the graph's layout (graph module data, channel table) and the window positions; the owner calls
     /// it before freeing the controller.
-    void StoreOnClose();
+    virtual void StoreOnClose();
 
 signals:
     void closeRequested();
@@ -403,3 +406,6 @@ private:
     TCustomTestSettings m_customAccel = DefaultCustomTest(true);
     TCustomTestSettings m_customDecel = DefaultCustomTest(false);
 };
+
+/// Makes the graph module's controller; the caller owns it.
+extern "C" ZAVO_PLOT_EXPORT TGraphMenu* zavoMakeGraphMenu(TGlobalVariables& globals, TGraphHooks hooks);

@@ -18,7 +18,8 @@ void TGraphWithPostItems::ShowGraph()
     m_graph.ShowGraph();
     addItems();
     if (m_graph.Menu() != nullptr && GlobalVariables != nullptr)
-        BuildDriftGraphMenu(*m_graph.Menu(), *GlobalVariables);
+        if (const auto build = ZAVO_PLOT_ENTRY(zavoBuildDriftGraphMenu))
+            build(*m_graph.Menu(), *GlobalVariables);
 }
 
 void TGraphWithPostItems::OpenAsDialog(int a, int b, int c)

@@ -22,16 +22,26 @@ TGraphService::~TGraphService() = default;
 void TGraphService::Create()
 {
     if (m_menu) return;
-    m_menu = std::make_unique<TGraphMenu>(m_globals, m_hooks);
-    // A close asked from inside the module's own windows waits until their handlers have returned.
-    connect(m_menu.get(), &TGraphMenu::closeRequested, this,
-            [this] { QTimer::singleShot(0, this, [this] { Close(); }); });
+    const auto make = ZAVO_PLOT_ENTRY(zavoMakeGraphMenu);
+    if (make == nullptr) {
+        PlotModule::ReportMissing(m_hooks.MainWindow);
+        return;
+    }
+    m_menu.reset(make(m_globals, m_hooks));
+    // By name: the signal is the module's. A close asked from inside the module's own windows waits until their
+    // handlers have returned.
+    connect(m_menu.get(), SIGNAL(closeRequested()), this, SLOT(closeSoon()));
+}
+
+void TGraphService::closeSoon()
+{
+    QTimer::singleShot(0, this, [this] { Close(); });
 }
 
 void TGraphService::ShowGraph()
 {
     Create();
-    m_menu->ShowGraph();
+    if (m_menu) m_menu->ShowGraph();
 }
 
 void TGraphService::LoadRun(int tag)
@@ -42,7 +52,7 @@ void TGraphService::LoadRun(int tag)
 void TGraphService::OpenAsDialog(int a, int b, int c)
 {
     Create();
-    m_menu->OpenAsDialog(a, b, c);
+    if (m_menu) m_menu->OpenAsDialog(a, b, c);
 }
 
 void TGraphService::SuspendGraphWindows(bool suspend, bool hide)
@@ -103,7 +113,12 @@ void TGraphService::ShowDeviationSetup(TDeviationHooks hooks)
     if (!m_deviation) {
         if (!hooks.LinkNavigator) hooks.LinkNavigator = m_hooks.LinkNavigator;
         if (!hooks.MainWindow) hooks.MainWindow = m_hooks.MainWindow;
-        m_deviation = new TDeviationSetup(m_globals, std::move(hooks));
+        const auto make = ZAVO_PLOT_ENTRY(zavoMakeDeviationSetup);
+        if (make == nullptr) {
+            PlotModule::ReportMissing(m_hooks.MainWindow);
+            return;
+        }
+        m_deviation = make(m_globals, std::move(hooks));
         // Opens below the main window rather than over its toolbars.
         if (const QWidget* main = m_hooks.MainWindow)
             m_deviation->move(main->frameGeometry().left(), main->frameGeometry().bottom() + 1);

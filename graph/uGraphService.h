@@ -42,6 +42,9 @@ public:
     /// The controller while the module is open.
     TGraphMenu* Menu() const { return m_menu.get(); }
 
+private slots:
+    void closeSoon();
+
 private:
     TGlobalVariables& m_globals;
     TGraphHooks m_hooks;

@@ -11,7 +11,7 @@
 namespace
 {
 
-constexpr double Degrees = 57.295779513082320877;
+constexpr double DegreesPerRadian = 57.295779513082320877;
 constexpr double EarthRadiusKm = 6371.315;
 constexpr double TwiceRadiusSquared = 81187309.6584499898;
 constexpr double KmPerDegree = 111.20042443169141;
@@ -168,9 +168,9 @@ TKalmanPassResult RunKalmanPasses(const TKalmanSetup& setup, const TKalmanInputs
 
 double KalmanLongitudeScale(double latitudeMinutes, double longitudeMinutes)
 {
-    const double lat = latitudeMinutes / 60.0 / Degrees;
-    const double lon1 = longitudeMinutes / 60.0 / Degrees;
-    const double lon2 = (longitudeMinutes / 60.0 + 1.0) / Degrees;
+    const double lat = latitudeMinutes / 60.0 / DegreesPerRadian;
+    const double lon1 = longitudeMinutes / 60.0 / DegreesPerRadian;
+    const double lon2 = (longitudeMinutes / 60.0 + 1.0) / DegreesPerRadian;
     const auto point = [&](double lon) {
         return std::array<double, 3>{EarthRadiusKm * std::cos(lat) * std::cos(lon),
                                      EarthRadiusKm * std::cos(lat) * std::sin(lon),
@@ -189,7 +189,7 @@ double KalmanLongitudeScale(double latitudeMinutes, double longitudeMinutes)
 double KalmanHeading(double northVelocity, double eastVelocity)
 {
     const double vn = northVelocity == 0.0 ? 1e-13 : northVelocity;
-    double heading = std::atan(eastVelocity / vn) * Degrees;
+    double heading = std::atan(eastVelocity / vn) * DegreesPerRadian;
     if (vn > 0.0) {
         if (heading < 0.0) heading += 360.0;
     } else {
@@ -222,7 +222,7 @@ TKalmanPrepared PrepareKalmanData(const TRunView& run, double kmhPerSpeed)
         in.EastPosition[s] =
             -(lon - prepared.OriginLongitude) * Kalman::MetresPerMinute * prepared.LongitudeScale;
         const double metresPerSecond = run.Get(4, j) * kmhPerSpeed / Kalman::KmhPerMetrePerSecond;
-        const double heading = run.Get(5, j) / Degrees;
+        const double heading = run.Get(5, j) / DegreesPerRadian;
         in.NorthVelocity[s] = metresPerSecond * std::cos(heading);
         in.EastVelocity[s] = metresPerSecond * std::sin(heading);
         in.Height[s] = run.Get(6, j);

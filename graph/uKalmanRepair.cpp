@@ -15,7 +15,7 @@ namespace
 constexpr double SecondsPerDay = 86400.0;
 constexpr std::uint8_t FilledMark = 32; // a sample made by gap filling; also never a gap end
 constexpr double StandstillSpeed = 0.8;
-constexpr int ProgressEvery = 512;
+constexpr int RepairProgressEvery = 512;
 
 double wrap180(double d)
 {
@@ -316,7 +316,7 @@ TScanResult scanAndRepair(TRunView& run, bool scanOnly, double rate, const TRepa
     const bool findGaps = rate > 0.0 && std::isfinite(rate);
     double sum = 0.0;
     for (qint64 i = 0; i <= run.Count; ++i) {
-        if (progress && i % ProgressEvery == 0 && !progress(int(i), run.Count)) {
+        if (progress && i % RepairProgressEvery == 0 && !progress(int(i), run.Count)) {
             result.Aborted = true;
             return result;
         }

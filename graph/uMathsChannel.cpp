@@ -20,7 +20,7 @@
 namespace
 {
 
-constexpr int ProgressEvery = 1024;
+constexpr int ChannelProgressEvery = 1024;
 constexpr int MaxSmooth = 50;
 // Bound after the names so the evaluator always works with a bound list and refuses any unknown name; no
 // typed formula can contain it.
@@ -280,7 +280,7 @@ TMathsResult TMathsChannelEngine::GenerateChannel(int n, const QString& text, bo
         }
         channel->SetValue(0, i, stored);
         channel->SetValue(1, i, stored);
-        if (hooks.Progress && i % ProgressEvery == 0 && !hooks.Progress(i, run.Count)) {
+        if (hooks.Progress && i % ChannelProgressEvery == 0 && !hooks.Progress(i, run.Count)) {
             RemoveMathsChannel(m_globals, c);
             return fail(TMathsStatus::Aborted, {});
         }

@@ -407,3 +407,8 @@ void TLapTiming::closeEvent(QCloseEvent* event)
     (void)RunSlots::ClearRunSlot(m_globals, CircuitSlot, false, TVar_To_Load(), 0);
     event->accept();
 }
+
+TLapTiming* zavoMakeLapTiming(TComms& comms, TGlobalVariables& globals, TLapTimingHooks hooks)
+{
+    return new TLapTiming(comms, globals, std::move(hooks));
+}

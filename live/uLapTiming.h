@@ -12,6 +12,8 @@
 #include "uCircuitTrackLogic.h"
 #include "uLapTimingModel.h"
 
+#include "platform/PlotModule.h"
+
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -50,6 +52,8 @@ struct TLapTimingHooks {
     std::function<void()> ReopenGraph;
 };
 
+// The window is the graph module's, loaded on first use: what the live displays call on it is virtual, so that
+// the call goes through the object.
 class TLapTiming : public QWidget
 {
     Q_OBJECT
@@ -59,15 +63,15 @@ public:
 
     /// Hides the live and disk-logging windows, links the menu into the main toolbar, disables the items
     /// that may not run beside lap timing, opens the track and the split times and reads the options.
-    void StartLapTiming();
+    virtual void StartLapTiming();
     /// Which windows "Real Time Plot" closed, opened again when lap timing goes.
-    void SetReopen(bool reportGenerator, bool graph);
+    virtual void SetReopen(bool reportGenerator, bool graph);
     /// Redraws the gate markers and rebuilds the split-times grid (the gates or their number changed).
-    void RefreshGates();
+    virtual void RefreshGates();
     /// The main window's "Load Circuit Map" while lap timing is open.
-    void LoadCircuitOverlay();
+    virtual void LoadCircuitOverlay();
     /// Links the menu into the main navigator and focuses the track when the track is visible.
-    bool LinkNavigator();
+    virtual bool LinkNavigator();
 
     /// One live sample (what WM_NEWLIVEDATA does).
     void TakeLiveSample();
@@ -159,3 +163,6 @@ private:
     QLineEdit* m_gateWidthEdit = nullptr;
     QLineEdit* m_lineThicknessEdit = nullptr;
 };
+
+/// Makes the lap timing window (the graph module's); the caller owns it.
+extern "C" ZAVO_PLOT_EXPORT TLapTiming* zavoMakeLapTiming(TComms& comms, TGlobalVariables& globals, TLapTimingHooks hooks);

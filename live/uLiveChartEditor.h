@@ -25,7 +25,7 @@ struct TSeriesFormat {
 
 /// What the editor edits.
 struct TChartFormat {
-    TAxisRange LeftAxis;
+    TLineAxisRange LeftAxis;
     std::vector<TSeriesFormat> Series;
 };
 

@@ -21,7 +21,12 @@ TLiveDisplayService::~TLiveDisplayService()
 void TLiveDisplayService::StartLapTiming(bool reportGeneratorWasOpen, bool graphWasOpen)
 {
     if (!m_lapTiming) {
-        m_lapTiming = new TLapTiming(m_comms, m_globals, m_lapTimingHooks);
+        const auto make = ZAVO_PLOT_ENTRY(zavoMakeLapTiming);
+        if (make == nullptr) {
+            PlotModule::ReportMissing(m_hooks.MainWindow);
+            return;
+        }
+        m_lapTiming = make(m_comms, m_globals, m_lapTimingHooks);
         m_lapTiming->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_lapTiming->SetReopen(reportGeneratorWasOpen, graphWasOpen);

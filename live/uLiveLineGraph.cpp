@@ -75,7 +75,7 @@ void TLiveLineGraph::resetBottomAxis()
 
 void TLiveLineGraph::applyLeftAxis()
 {
-    const TAxisRange drawn = DrawnRange(m_axis);
+    const TLineAxisRange drawn = DrawnRange(m_axis);
     m_plot->yAxis->setRange(drawn.Minimum, drawn.Maximum);
 }
 
@@ -104,7 +104,7 @@ void TLiveLineGraph::TakeSettings(const TZAVOLiveData& record)
     m_series.front().Title = record.Caption;
     m_series.front().Graph->setName(record.Caption);
     if (!m_autoScale)
-        m_axis = TAxisRange{std::min(record.RangeMin, record.RangeMax), std::max(record.RangeMin, record.RangeMax)};
+        m_axis = TLineAxisRange{std::min(record.RangeMin, record.RangeMax), std::max(record.RangeMin, record.RangeMax)};
     applyLeftAxis();
     if (!record.ExtraChannels.empty())
         RestoreExtraChannels(record.ExtraChannels);
@@ -318,4 +318,9 @@ void TLiveLineGraph::EditChart()
             record->RangeMin = m_axis.Minimum;
             record->RangeMax = m_axis.Maximum;
         }
+}
+
+TLiveLineGraph* zavoMakeLiveLineGraph(TZAVODataMenu& manager)
+{
+    return new TLiveLineGraph(manager);
 }

@@ -5,6 +5,8 @@
 // as stored when it does not.
 #include "uLiveWindow.h"
 
+#include "platform/PlotModule.h"
+
 #include <vector>
 
 struct TChartFormat;
@@ -28,7 +30,7 @@ public:
     [[nodiscard]] int MaxSamples() const { return m_maxSamples; }
     [[nodiscard]] bool AutoScale() const { return m_autoScale; }
     /// The left axis as the window keeps it (before padding a zero height).
-    [[nodiscard]] TAxisRange LeftAxis() const { return m_axis; }
+    [[nodiscard]] TLineAxisRange LeftAxis() const { return m_axis; }
     /// "Reset Axis": the next point sets the axis again.
     void ResetAxis();
     /// "Chart": the chart editor on the left axis and the lines; afterwards the lines start again and a
@@ -74,6 +76,9 @@ private:
     int m_maxSamples = 250;
     bool m_autoScale = true;
     bool m_firstPoint = true;
-    TAxisRange m_axis;
+    TLineAxisRange m_axis;
     QAction* m_resetAxis = nullptr;
 };
+
+/// Makes a line-graph live window (the graph module's); its manager owns it.
+extern "C" ZAVO_PLOT_EXPORT TLiveLineGraph* zavoMakeLiveLineGraph(TZAVODataMenu& manager);

@@ -621,13 +621,13 @@ int LevelBarPosition(double value)
 
 // ---- line graph -----------------------------------------------------------------------------------------------
 
-TAxisRange AxisAroundFirstPoint(double value)
+TLineAxisRange AxisAroundFirstPoint(double value)
 {
     const double margin = std::fabs(value) * 0.1;
-    return TAxisRange{value - margin, value + margin};
+    return TLineAxisRange{value - margin, value + margin};
 }
 
-TAxisRange WidenAxis(TAxisRange axis, double value)
+TLineAxisRange WidenAxis(TLineAxisRange axis, double value)
 {
     if (value >= axis.Maximum)
         axis.Maximum = value + (value - axis.Minimum) / 100.0;
@@ -636,12 +636,12 @@ TAxisRange WidenAxis(TAxisRange axis, double value)
     return axis;
 }
 
-TAxisRange DrawnRange(TAxisRange axis)
+TLineAxisRange DrawnRange(TLineAxisRange axis)
 {
     if (axis.Minimum > axis.Maximum)
         std::swap(axis.Minimum, axis.Maximum);
     if (axis.Maximum - axis.Minimum <= 0)
-        return TAxisRange{axis.Minimum - 1.0, axis.Maximum + 1.0};
+        return TLineAxisRange{axis.Minimum - 1.0, axis.Maximum + 1.0};
     return axis;
 }
 

@@ -247,14 +247,14 @@ struct TLevelBarSettings {
 // ---- line graph -------------------------------------------------------------------------------------------
 
 /// The line graph's left axis: the first point sets it around itself, automatic scaling only widens it.
-struct TAxisRange {
+struct TLineAxisRange {
     double Minimum = 0, Maximum = 0;
 };
 /// The axis around a first point: 10 % of |v| either side (0 to 0 for 0).
-[[nodiscard]] TAxisRange AxisAroundFirstPoint(double value);
+[[nodiscard]] TLineAxisRange AxisAroundFirstPoint(double value);
 /// The axis widened for value.
-[[nodiscard]] TAxisRange WidenAxis(TAxisRange axis, double value);
+[[nodiscard]] TLineAxisRange WidenAxis(TLineAxisRange axis, double value);
 /// The range drawn: a range of zero height gets one unit either side.
-[[nodiscard]] TAxisRange DrawnRange(TAxisRange axis);
+[[nodiscard]] TLineAxisRange DrawnRange(TLineAxisRange axis);
 /// The series colour of index i (the table's eleven, then round again).
 [[nodiscard]] QRgb SeriesColour(int index);

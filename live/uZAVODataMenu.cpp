@@ -105,7 +105,14 @@ TLiveWindow* TZAVODataMenu::create(TLiveKind kind)
 {
     switch (kind) {
     case TLiveKind::Numerical: return new TLiveMatrix(*this);
-    case TLiveKind::LineGraph: return new TLiveLineGraph(*this);
+    case TLiveKind::LineGraph: {
+        const auto make = ZAVO_PLOT_ENTRY(zavoMakeLiveLineGraph);
+        if (make == nullptr) {
+            PlotModule::ReportMissing(m_hooks.MainWindow);
+            return nullptr;
+        }
+        return make(*this);
+    }
     case TLiveKind::LevelBar: return new TLiveLevelBar(*this);
     case TLiveKind::Meter: return new TLiveMeter(*this);
     case TLiveKind::Compass: return new TLiveCompass(*this);
@@ -161,6 +168,8 @@ TLiveWindow* TZAVODataMenu::Convert(int index, TLiveKind kind)
     // The window first, then its record: nothing half made stays in the list.
     const TZAVOLiveData source = m_records[std::size_t(index)];
     TLiveWindow* window = create(kind);
+    if (window == nullptr)
+        return nullptr;
     window->setWindowTitle(source.Caption);
     window->move(source.Left, source.Top);
     TZAVOLiveData record = source;
@@ -180,6 +189,8 @@ TLiveWindow* TZAVODataMenu::Restore(TZAVOLiveData record)
     if (!kind)
         return nullptr;
     TLiveWindow* window = create(*kind);
+    if (window == nullptr)
+        return nullptr;
     window->setWindowTitle(record.Caption);
     const bool ownSize = *kind == TLiveKind::Numerical || *kind == TLiveKind::LevelBar;
     const QSize frameSize(record.Right - record.Left, record.Bottom - record.Top);

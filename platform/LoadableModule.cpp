@@ -29,6 +29,9 @@ bool LoadableModule::load()
     for (const QString& path : candidates()) {
         if (!QFileInfo::exists(path)) continue;
         m_library.setFileName(path);
+        // Every symbol bound at load: a module that does not fit the program fails here, with a reason, not at
+        // its first call.
+        m_library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
         if (m_library.load()) {
             m_error.clear();
             return true;

@@ -15,10 +15,16 @@
 
 #include "reports/uResultsGridOps.h"
 
+#include "platform/PlotModule.h"
+
 class QMenu;
 class QAction;
 class TRepGenModel;
 class TResultsTableModel;
+class TResultsGrid;
+
+/// Prints the grid as PrintResults() describes (the graph module's entry point).
+extern "C" ZAVO_PLOT_EXPORT bool zavoPrintResults(TResultsGrid& grid);
 
 /// What the grid asks of the window around it; every hook may be left empty.
 struct TResultsGridHooks {
@@ -140,6 +146,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend bool ::zavoPrintResults(TResultsGrid& grid);
+    bool printResults();
+    [[nodiscard]] static int commentRows(const TRepGenModel& model);
     void buildMenus();
     void cellClicked(int row, int column);
     void setState(TResultsGridState state);

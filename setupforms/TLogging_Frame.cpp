@@ -34,7 +34,7 @@
 namespace
 {
 // Log-rate items and their codes.
-constexpr std::array<const char*, 6> LogRateItems{"20", "10", "5", "2", "1", "0.5"};
+constexpr std::array<const char*, 6> LoggingRateTexts{"20", "10", "5", "2", "1", "0.5"};
 bool downloadable(quint8 model)
 {
     return model == 0 || model == 3 || model == 4;
@@ -71,8 +71,8 @@ void TLogging_Frame::buildControls()
     TSetupLog& log = m_info.SetupTabInfo.Log;
     m_rateFrame = new TLogRate_Frame(log, this);
     std::vector<TLogRate_Frame::TItem> rates;
-    for (std::size_t code = 0; code < LogRateItems.size(); ++code)
-        rates.emplace_back(QString::fromLatin1(LogRateItems[code]), int(code));
+    for (std::size_t code = 0; code < LoggingRateTexts.size(); ++code)
+        rates.emplace_back(QString::fromLatin1(LoggingRateTexts[code]), int(code));
     m_rateFrame->SetItems(rates);
     QComboBox* rate = m_rateFrame->LogRate_ComboBox();
     rate->setEditable(true);

@@ -85,3 +85,9 @@ bool TResults_Form::Print()
     m_memo->document()->print(&printer);
     return true;
 }
+
+TResults_Form* zavoHealthCheckResults(bool edition3, QWidget* parent)
+{
+    TResults_Form* results = ResultsForm();
+    return results != nullptr ? results : new TResults_Form(edition3, parent);
+}

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "platform/PlotModule.h"
+
 class QAction;
 class QTextEdit;
 
@@ -19,7 +21,8 @@ public:
     explicit TResults_Form(bool edition3, QWidget* parent = nullptr);
     ~TResults_Form() override;
 
-    void SetLines(const QStringList& lines);
+    /// Virtual: the window prints, so it is the graph module's, reached through the object.
+    virtual void SetLines(const QStringList& lines);
     [[nodiscard]] QStringList Lines() const;
     [[nodiscard]] QTextEdit* Memo1() const { return m_memo; }
     [[nodiscard]] QAction* EmailItem() const { return m_email; }
@@ -42,3 +45,5 @@ private:
 
 /// The report window when one exists; nullptr otherwise.
 [[nodiscard]] TResults_Form* ResultsForm();
+/// The report window, made with \a edition3 and \a parent when none exists (the graph module's entry point).
+extern "C" ZAVO_PLOT_EXPORT TResults_Form* zavoHealthCheckResults(bool edition3, QWidget* parent);

@@ -100,9 +100,12 @@ void TZAVOSetupBase_Form::HealthCheck()
     report.InternalBattery = info.InternalBattery;
     report.Edition3 = edition3;
 
-    TResults_Form* results = ResultsForm();
-    if (results == nullptr)
-        results = new TResults_Form(edition3, parentWidget());
+    const auto open = ZAVO_PLOT_ENTRY(zavoHealthCheckResults);
+    if (open == nullptr) {
+        PlotModule::ReportMissing(this);
+        return;
+    }
+    TResults_Form* results = open(edition3, parentWidget());
     hide();
     results->SetLines(HealthReportLines(report));
     if (report.Card && report.Card->FormattedByWindows)

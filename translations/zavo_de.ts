@@ -3,6 +3,10 @@
 <TS version="2.1" language="de_DE" sourcelanguage="en_GB">
 <context>
     <name></name>
+    <message id="IDS_PLOTMODULE_MISSING">
+        <source>The graph module could not be loaded.</source>
+        <translation>Das Grafikmodul konnte nicht geladen werden.</translation>
+    </message>
     <message id="IDS_SPLIT">
         <source>Split</source>
         <translation>Zwischenzeit</translation>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="en_GB" sourcelanguage="en_GB">
 <context>
     <name></name>
+    <message id="IDS_PLOTMODULE_MISSING">
+        <source>The graph module could not be loaded.</source>
+        <translation>The graph module could not be loaded.</translation>
+    </message>
     <message id="IDS_SPLIT">
         <source>Split</source>
         <translation>Split</translation>

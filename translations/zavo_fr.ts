@@ -3,6 +3,10 @@
 <TS version="2.1" language="fr_FR" sourcelanguage="en_GB">
 <context>
     <name></name>
+    <message id="IDS_PLOTMODULE_MISSING">
+        <source>The graph module could not be loaded.</source>
+        <translation>Le module graphique n&apos;a pas pu être chargé.</translation>
+    </message>
     <message id="IDS_SPLIT">
         <source>Split</source>
         <translation>Intermédiaire</translation>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="it_IT" sourcelanguage="en_GB">
 <context>
     <name></name>
+    <message id="IDS_PLOTMODULE_MISSING">
+        <source>The graph module could not be loaded.</source>
+        <translation>Impossibile caricare il modulo grafico.</translation>
+    </message>
     <message id="IDS_SPLIT">
         <source>Split</source>
         <translation>Intermedio</translation>

@@ -70,6 +70,12 @@ protected:
         return shell;
     }
 
+    static QByteArray loadedLibraries(const QProcess& process)
+    {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+        return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+    }
+
     QTemporaryDir m_home;
     QProcessEnvironment m_env;
     QProcess m_first;
@@ -115,14 +121,32 @@ TEST_F(ZavoToolsProcess, AStartAfterACrashBecomesTheFirstInstance)
 }
 
 // Multimedia and the sound system load with the first video or voice memo, Qt Serial Port with the first port
-// opened or listed: not with every start.
-TEST_F(ZavoToolsProcess, TheShownWindowHasNoMultimediaOrSerialPortLibraryLoaded)
+// opened or listed, the plot library and printing with the graph module's first window: not with every start.
+TEST_F(ZavoToolsProcess, TheShownWindowHasNoMultimediaSerialPortPlotOrPrintingLibraryLoaded)
 {
     ASSERT_TRUE(startShown(m_first));
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(m_first.processId()));
-    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    const QByteArray loaded = maps.readAll();
+    const QByteArray loaded = loadedLibraries(m_first);
     EXPECT_TRUE(loaded.contains("libQt6Widgets"));
-    for (const char* library : {"libQt6Multimedia", "libpulse", "libQt6SerialPort", "libzavo_serial"})
+    for (const char* library : {"libQt6Multimedia", "libpulse", "libQt6SerialPort", "libzavo_serial",
+                                "libQCustomPlotQt6", "libQt6PrintSupport", "libzavo_plot"})
         EXPECT_FALSE(loaded.contains(library)) << library;
+}
+
+// A file given at start opens its load report, a window of the graph module (it prints): the program loads the
+// module, whose code calls the program's own, and goes on.
+TEST_F(ZavoToolsProcess, TheGraphModuleLoadsWithItsFirstWindow)
+{
+    const QString file = QString::fromLocal8Bit(qgetenv("ZAVO_FIXTURES")) + QStringLiteral("/steady_10hz.zav");
+    ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    ASSERT_TRUE(startShown(m_first, {file}));
+    QByteArray loaded;
+    for (int i = 0; i < 100 && !loaded.contains("libzavo_plot"); ++i) {
+        m_first.waitForReadyRead(100);
+        loaded = loadedLibraries(m_first);
+    }
+    EXPECT_TRUE(loaded.contains("libzavo_plot"));
+    EXPECT_TRUE(loaded.contains("libQCustomPlotQt6"));
+    const QByteArray log = m_first.readAllStandardError();
+    EXPECT_FALSE(log.contains("graph module not loaded")) << log.toStdString();
+    EXPECT_EQ(m_first.state(), QProcess::Running);
 }

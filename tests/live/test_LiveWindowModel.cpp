@@ -287,7 +287,7 @@ TEST(LiveLevelBar, LedsColoursAndACollapsedRange)
 
 TEST(LiveLineGraphAxis, FirstPointThenOnlyWider)
 {
-    TAxisRange axis = AxisAroundFirstPoint(50);
+    TLineAxisRange axis = AxisAroundFirstPoint(50);
     EXPECT_DOUBLE_EQ(axis.Minimum, 45);
     EXPECT_DOUBLE_EQ(axis.Maximum, 55);
     axis = WidenAxis(axis, 60);
@@ -297,7 +297,7 @@ TEST(LiveLineGraphAxis, FirstPointThenOnlyWider)
     axis = AxisAroundFirstPoint(-20);
     EXPECT_DOUBLE_EQ(axis.Minimum, -22);
     EXPECT_DOUBLE_EQ(axis.Maximum, -18);
-    const TAxisRange flat = DrawnRange(AxisAroundFirstPoint(0));
+    const TLineAxisRange flat = DrawnRange(AxisAroundFirstPoint(0));
     EXPECT_LT(flat.Minimum, flat.Maximum);
     EXPECT_EQ(SeriesColour(0), 0x00FF00U);
     EXPECT_EQ(SeriesColour(11), SeriesColour(0));
