@@ -1,19 +1,26 @@
 #pragma once
-// The system's font configuration, read on another core while the program starts.
+// The system's font configuration, read on another core while the program starts; a module can be loaded
+// there after it.
 
 /// Reads the font configuration on another core, so that its reading (several milliseconds of parsing)
 /// overlaps the start-up instead of delaying the first text measured. Made in main() right after the
 /// application object: it takes over the reading started at load, or starts it, and is gone before the
 /// application object, whose font database lets the configuration go as it ends. Wait() before anything
 /// measures or draws text: the font database would otherwise read the same configuration again beside it.
+/// Once the reading is done and main() has made the reader, the same thread can load the udev module, so
+/// that the main thread finds it loaded when the first device monitor starts (see preloadUdevModule()).
 class FontConfigurationReader
 {
 public:
-    FontConfigurationReader();
+    /// What the thread loads after the reading: the udev module only for a program that watches devices.
+    enum class Preload { Nothing, UdevModule };
+
+    explicit FontConfigurationReader(Preload preload = Preload::Nothing);
     ~FontConfigurationReader();
     FontConfigurationReader(const FontConfigurationReader&) = delete;
     FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
 
+    /// Returns once the font configuration has been read (at once when nothing was started).
     void Wait();
 
     /// Starts the reading before the libraries' own initialisation (see

@@ -3,6 +3,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+#include <unistd.h>
 #include <utility>
 
 LoadableModule::LoadableModule(const char* fileName, QString builtPath, const char* description,
@@ -20,6 +25,24 @@ QStringList LoadableModule::candidates() const
         paths << QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(m_fileName);
     if (!m_builtPath.isEmpty()) paths << m_builtPath;
     return paths;
+}
+
+bool LoadableModule::preload(const char* fileName, const char* builtPath)
+{
+    constexpr int Flags = RTLD_NOW | RTLD_LOCAL;
+    // The program's folder as Qt finds it: where /proc/self/exe leads.
+    char program[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", program, sizeof program - 1);
+    if (length > 0) {
+        program[length] = '\0';
+        if (char* slash = std::strrchr(program, '/'); slash != nullptr) {
+            *slash = '\0';
+            char beside[PATH_MAX];
+            const int size = std::snprintf(beside, sizeof beside, "%s/%s", program, fileName);
+            if (size > 0 && size < int(sizeof beside) && ::dlopen(beside, Flags) != nullptr) return true;
+        }
+    }
+    return builtPath != nullptr && builtPath[0] != '\0' && ::dlopen(builtPath, Flags) != nullptr;
 }
 
 bool LoadableModule::load()

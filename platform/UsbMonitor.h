@@ -1,6 +1,7 @@
 #pragma once
 // Watches serial and USB devices come and go. Events come from a DeviceEventSource whose file descriptor
-// a QSocketNotifier watches; the built-in source is a libudev monitor of the "tty" and "usb" subsystems.
+// a QSocketNotifier watches; the built-in source is a libudev monitor of the "tty" and "usb" subsystems, in
+// a module of its own (udev/) loaded on first use, so that the loader does not load libudev at each start.
 // Tests give the monitor a source of their own, since the system's device events cannot be produced there.
 #include <QMetaType>
 #include <QObject>
@@ -41,8 +42,19 @@ public:
     [[nodiscard]] virtual std::optional<DeviceEvent> next() = 0;
 };
 
-/// The system's device events through libudev.
+#define ZAVO_UDEV_EXPORT __attribute__((visibility("default")))
+
+/// The udev module's entry point "zavoMakeUdevEventSource": a new source of the system's device events,
+/// owned by the caller.
+using MakeUdevEventSource = DeviceEventSource* (*)();
+
+/// The system's device events through libudev, from the udev module (loaded on the first call); nullptr
+/// when the module cannot be loaded.
 [[nodiscard]] std::unique_ptr<DeviceEventSource> makeUdevEventSource();
+
+/// Loads the udev module without Qt, for the start-up thread that runs before the application object (see
+/// FontConfigurationReader): makeUdevEventSource() then finds it loaded. False when it could not be loaded.
+bool preloadUdevModule();
 
 /// Reports device arrivals and removals as signals on the GUI thread.
 class UsbMonitor : public QObject

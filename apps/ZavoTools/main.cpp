@@ -37,7 +37,8 @@ ZAVO_READ_FONT_CONFIGURATION_AT_LOAD
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    FontConfigurationReader fontConfiguration;
+    // The logger link watches devices from the start.
+    FontConfigurationReader fontConfiguration(FontConfigurationReader::Preload::UdevModule);
     QApplication::setStyle(new IconStyle);
     // "--edition N" starts another edition: the title it is known by chooses it.
     const TZavoToolsStart start = ZavoToolsStart(QCoreApplication::arguments().mid(1));

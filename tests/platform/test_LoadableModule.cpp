@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 namespace
 {
 Q_LOGGING_CATEGORY(lcTestModule, "zavo.test.module", QtWarningMsg)
@@ -28,4 +30,22 @@ TEST(LoadableModule, TheSerialModuleOffersTheDeviceAndThePortList)
             << entryPoint << ": " << module.loadError().toStdString();
     EXPECT_TRUE(module.loaded());
     EXPECT_TRUE(module.loadError().isEmpty());
+}
+
+// The start-up thread loads a module without Qt; what it loaded is the copy a LoadableModule then uses.
+TEST(LoadableModule, APreloadedModuleIsTheOneLoadedLater)
+{
+    ASSERT_TRUE(LoadableModule::preload("libzavo_udev.so", ZAVO_UDEV_MODULE));
+    void* handle = ::dlopen(ZAVO_UDEV_MODULE, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(handle, nullptr);
+    LoadableModule module("libzavo_udev.so", QStringLiteral(ZAVO_UDEV_MODULE), "udev module", lcTestModule);
+    EXPECT_EQ(module.resolve("zavoMakeUdevEventSource"), ::dlsym(handle, "zavoMakeUdevEventSource"));
+    ::dlclose(handle);
+}
+
+TEST(LoadableModule, AMissingModuleIsNotPreloaded)
+{
+    EXPECT_FALSE(
+        LoadableModule::preload("libzavo_no_such_module.so", "/nonexistent/libzavo_no_such_module.so"));
+    EXPECT_FALSE(LoadableModule::preload("libzavo_no_such_module.so", ""));
 }

@@ -147,6 +147,12 @@ TEST(UsbMonitor, SourceThatCannotOpenFailsTheStart)
     EXPECT_FALSE(withoutSource.start());
 }
 
+// The system monitor below may decline to start on a machine without udev; its source must still be there.
+TEST(UsbMonitor, TheSystemSourceComesFromTheUdevModule)
+{
+    EXPECT_NE(makeUdevEventSource(), nullptr);
+}
+
 TEST(UsbMonitor, SystemMonitorStartsOrDeclinesWithoutHarm)
 {
     UsbMonitor monitor;
