@@ -2,6 +2,8 @@
 
 #include "UsbMonitor.h"
 
+#include <QFontDatabase>
+
 #include <fontconfig/fontconfig.h>
 
 #include <pthread.h>
@@ -32,6 +34,9 @@ void* readAtStart(void*)
         ::pthread_cond_wait(&changed, &lock);
     const bool udevModule = preload == FontConfigurationReader::Preload::UdevModule;
     ::pthread_mutex_unlock(&lock);
+    // The application object exists: the font database's list of the system's fonts, which the first text
+    // measured needs, is built here (under the database's own lock, which a measure meanwhile waits on).
+    (void)QFontDatabase::families();
     if (udevModule) (void)preloadUdevModule();
     return nullptr;
 }
