@@ -359,6 +359,16 @@ TEST_F(ResultsGridWidget, ResetEmptiesTheRowsKeepsHeadersAndIsRefusedDuringARun)
     EXPECT_EQ(grid->currentIndex().row() + 1, 3);
 }
 
+// Asking the table about a row nobody wrote reads it as empty without making its cells.
+TEST_F(ResultsGridWidget, TheTableReadsUnwrittenRowsWithoutMakingThem)
+{
+    auto* table = static_cast<TResultsTableModel*>(grid->model());
+    const int unwritten = 200;
+    ASSERT_FALSE(f.model.Grid().CellsMade(unwritten));
+    EXPECT_EQ(table->flags(table->IndexOf(unwritten, 3)), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    EXPECT_FALSE(f.model.Grid().CellsMade(unwritten));
+}
+
 TEST_F(ResultsGridWidget, KeysCopySelectionAndTypingInABlankColumnMakesItUserText)
 {
     QSignalSpy pick(grid.get(), &TResultsGrid::PickTestRequested);
