@@ -609,6 +609,10 @@ TReportReadResult ReadReportSection(const TConfigText& text, bool optionsOnly, Q
     TReportSettings staged = settings;
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const QString& line = lines->at(i);
+        // Options only take the row count and the gate lines: the others need not be split into values.
+        if (optionsOnly && !line.startsWith(ExtraInfoPrefix, Qt::CaseInsensitive) &&
+            !line.startsWith(GatesPrefix, Qt::CaseInsensitive))
+            continue;
         bool ok = true;
         QString title;
         if (auto v = MatchSettingLine(ConditionsPrefix, line)) {

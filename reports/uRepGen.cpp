@@ -217,6 +217,9 @@ void TRepGen::RestorePosition()
 
 void TRepGen::InitialiseWindow()
 {
+    // Each load of the defaults re-titles the headers and refreshes the grid, as does each reset below: the
+    // view is refreshed once, by the grid's reset.
+    const TResultsGrid::TRefreshHold hold(*m_grid);
     m_run.PickedTest = false;
     m_run.ReplayFactor = 0;
     QString file;
@@ -423,6 +426,8 @@ void TRepGen::unitsChanged(bool clearPicked)
 {
     if (clearPicked)
         m_run.PickedTest = false;
+    // The new headers' widths reach the view with the refresh.
+    const TResultsGrid::TRefreshHold hold(*m_grid);
     m_grid->UnitsChanged();
     m_grid->Refresh();
 }

@@ -112,14 +112,20 @@ void TRowTable::RemoveRow(size_t row)
 
 TGridInfo::TGridInfo() : Cells((MaxRows + BlockRows - 1) / BlockRows), Rows(MaxRows) {}
 
-void TGridInfo::ClearColumnCells(int column, int firstRow)
+void TGridInfo::ClearColumnCells(int column, int firstRow) { clearCells(column, column, firstRow); }
+
+void TGridInfo::ClearCells(int firstRow) { clearCells(0, ColumnCount - 1, firstRow); }
+
+void TGridInfo::clearCells(int firstColumn, int lastColumn, int firstRow)
 {
-    for (int row = std::max(firstRow, 0); row < MaxRows; ++row) {
-        if (!Cells[static_cast<size_t>(row / BlockRows)]) {
-            row = (row / BlockRows + 1) * BlockRows - 1;
+    const int first = std::max(firstRow, 0);
+    for (int block = first / BlockRows; block < static_cast<int>(Cells.size()); ++block) {
+        if (!Cells[static_cast<size_t>(block)])
             continue;
-        }
-        cell(column, row) = TCell{};
+        const int end = std::min((block + 1) * BlockRows, MaxRows);
+        for (int row = std::max(first, block * BlockRows); row < end; ++row)
+            for (int column = firstColumn; column <= lastColumn; ++column)
+                cell(column, row) = TCell{};
     }
 }
 

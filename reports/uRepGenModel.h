@@ -378,8 +378,15 @@ struct TGridInfo {
         const std::unique_ptr<TCellBlock>& block = Cells[static_cast<size_t>(row / BlockRows)];
         return block ? block->Cells[static_cast<size_t>(row % BlockRows) * ColumnCount + column] : BlankCell;
     }
+    /// Whether the block holding \a row's cells was made; a row of a block not made reads as empty cells.
+    [[nodiscard]] bool CellsMade(int row) const
+    {
+        return Cells[static_cast<size_t>(row / BlockRows)] != nullptr;
+    }
     /// Empties the cells of a column from \a firstRow on; blocks not yet made stay unmade.
     void ClearColumnCells(int column, int firstRow);
+    /// Empties the cells of every column from \a firstRow on; blocks not yet made stay unmade.
+    void ClearCells(int firstRow);
     /// The row count of the grid as the window shows it (RowLimit + 1).
     int GridRowCount() const { return RowLimit + 1; }
     /// Sets RowLimit from a "Row count" setting, clamped to 100..15000.
@@ -401,6 +408,10 @@ struct TGridInfo {
     int CurrentColumn = 0;
     bool GridFullSeen = false;
     int RowLimit = 14999;
+
+private:
+    /// Empties columns firstColumn..lastColumn of the made blocks from \a firstRow on.
+    void clearCells(int firstColumn, int lastColumn, int firstRow);
 };
 
 struct TTestSpan {

@@ -72,7 +72,9 @@ TResultsGrid::TResultsGrid(TRepGenModel& model, QWidget* parent)
     connect(m_table, &TResultsTableModel::TickChanged, this, [this](int) { ComputeColumnStatistics(false); });
     buildMenus();
     m_model.RowsChanged = [this](int first, int last) { modelRowsChanged(first, last); };
-    Refresh();
+    // The table was just set on the model: it needs no reset, only the widths and the rows' layout.
+    applyWidths();
+    applyRowLayout();
 }
 
 TResultsGrid::~TResultsGrid()
@@ -160,8 +162,7 @@ void TResultsGrid::SetColumnWidthFromHeader(int c, bool statisticsRows, int narr
     m_widths[size_t(c)] = narrow > 0 ? narrow
                                      : ColumnSetup::HeaderWidth(headerWidth(label) - ResultsGrid::HeaderMargin,
                                                                 statisticsRows);
-    applyWidths();
-    m_table->HeadersChanged();
+    headersChanged();
 }
 
 void TResultsGrid::WidenColumnFor(int c, const QString& text)
@@ -178,13 +179,35 @@ void TResultsGrid::WidenColumnFor(int c, const QString& text)
 
 void TResultsGrid::applyWidths()
 {
+    growWidths();
+    if (m_refreshHolds > 0)
+        m_viewBehind = true;
+    else
+        showWidths();
+}
+
+void TResultsGrid::headersChanged()
+{
+    applyWidths();
+    // Held, the refresh's reset has the header read its texts again.
+    if (m_refreshHolds == 0)
+        m_table->HeadersChanged();
+}
+
+void TResultsGrid::growWidths()
+{
     // A header is never cut: a column narrower than its header's widest line grows to it.
     for (int c = 0; c < TGridInfo::ColumnCount; ++c) {
         const QString& label = m_model.Grid().Columns[size_t(c)].Label;
         if (!label.isEmpty())
             m_widths[size_t(c)] = std::max(m_widths[size_t(c)], headerWidth(label));
-        setColumnWidth(c, m_widths[size_t(c)]);
     }
+}
+
+void TResultsGrid::showWidths()
+{
+    for (int c = 0; c < TGridInfo::ColumnCount; ++c)
+        setColumnWidth(c, m_widths[size_t(c)]);
 }
 
 void TResultsGrid::applyRowLayout()
@@ -226,9 +249,33 @@ void TResultsGrid::MergeCommentRows() { applyRowLayout(); }
 
 void TResultsGrid::Refresh()
 {
+    if (m_refreshHolds > 0) {
+        growWidths();
+        m_viewBehind = true;
+        return;
+    }
+    refreshView();
+}
+
+void TResultsGrid::refreshView()
+{
     m_table->Reload();
-    applyWidths();
+    growWidths();
+    showWidths();
     applyRowLayout();
+    m_viewBehind = false;
+}
+
+void TResultsGrid::releaseRefresh()
+{
+    if (--m_refreshHolds == 0)
+        catchUpView();
+}
+
+void TResultsGrid::catchUpView()
+{
+    if (m_viewBehind)
+        refreshView();
 }
 
 void TResultsGrid::modelRowsChanged(int first, int last)
@@ -237,12 +284,18 @@ void TResultsGrid::modelRowsChanged(int first, int last)
         Refresh();
         return;
     }
-    m_table->RowsChanged(first, last);
     const TGridInfo& grid = m_model.Grid();
-    for (int r = std::max(first, 1); r <= last && r < TGridInfo::MaxRows && r - 1 < m_table->rowCount(); ++r) {
-        const int lines = std::max(grid.Rows[size_t(r)].HeightLines, 1);
-        if (!isRowHidden(r - 1) && rowHeight(r - 1) != ResultsGrid::RowHeight * lines)
-            setRowLines(r - 1, lines);
+    // Held, the rows' heights come with the refresh's layout of every row taller than one line.
+    if (m_refreshHolds > 0) {
+        m_viewBehind = true;
+    } else {
+        m_table->RowsChanged(first, last);
+        const int rows = m_table->rowCount();
+        for (int r = std::max(first, 1); r <= last && r < TGridInfo::MaxRows && r - 1 < rows; ++r) {
+            const int lines = std::max(grid.Rows[size_t(r)].HeightLines, 1);
+            if (!isRowHidden(r - 1) && rowHeight(r - 1) != ResultsGrid::RowHeight * lines)
+                setRowLines(r - 1, lines);
+        }
     }
     // Descriptions, file and test names widen their column to the text.
     const QFontMetrics metrics(font());
@@ -255,7 +308,8 @@ void TResultsGrid::modelRowsChanged(int first, int last)
             const int wanted = metrics.horizontalAdvance(grid.cell(c, r).Text) + margin;
             if (wanted > m_widths[size_t(c)]) {
                 m_widths[size_t(c)] = wanted;
-                setColumnWidth(c, wanted);
+                if (m_refreshHolds == 0)
+                    setColumnWidth(c, wanted);
             }
         }
     }
@@ -305,8 +359,7 @@ void TResultsGrid::UnitsChanged()
             width = ResultsGrid::StatisticsColumnWidth;
         m_widths[size_t(c)] = width;
     }
-    applyWidths();
-    m_table->HeadersChanged();
+    headersChanged();
 }
 
 // ---- toolbar items
@@ -359,11 +412,19 @@ void TResultsGrid::UnhideAllRows()
     if (m_runOn)
         return;
     beginWork();
+    showHiddenRows();
+    applyRowLayout();
+    endWork();
+}
+
+void TResultsGrid::showHiddenRows()
+{
+    // Only "Hide un-ticked rows" hides rows: most calls find none, and need not ask each row.
+    if (verticalHeader()->hiddenSectionCount() == 0)
+        return;
     for (int r = 0; r < m_table->rowCount(); ++r)
         if (isRowHidden(r))
             setRowHidden(r, false);
-    applyRowLayout();
-    endWork();
 }
 
 void TResultsGrid::ResetResults()
@@ -371,16 +432,21 @@ void TResultsGrid::ResetResults()
     if (m_runOn)
         return;
     beginWork();
-    for (int r = 0; r < m_table->rowCount(); ++r)
-        if (isRowHidden(r))
-            setRowHidden(r, false);
-    if (m_hooks.ResetTestState)
-        m_hooks.ResetTestState();
-    else
-        m_model.ResetRunState();
-    ResultsGrid::ResetResults(m_model);
-    m_table->SetBestLapRow(-1, -1);
-    Refresh();
+    {
+        // The test state's reset and the rows' reset each tell that the whole grid changed: one refresh
+        // serves both.
+        const TRefreshHold hold(*this);
+        showHiddenRows();
+        if (m_hooks.ResetTestState)
+            m_hooks.ResetTestState();
+        else
+            m_model.ResetRunState();
+        ResultsGrid::ResetResults(m_model);
+        m_table->SetBestLapRow(-1, -1);
+        Refresh();
+    }
+    // Under a caller's hold too: what follows lays out the view's rows.
+    catchUpView();
     for (const int row : std::vector<int>(m_tallRows))
         if (row < m_table->rowCount() && rowHeight(row) != ResultsGrid::RowHeight)
             setRowLines(row, 1);
@@ -592,10 +658,8 @@ void TResultsGrid::convertToUserText()
         column.Label = Translations::tr("IDS_USERTEXT");
         changed = true;
     }
-    if (changed) {
-        applyWidths();
-        m_table->HeadersChanged();
-    }
+    if (changed)
+        headersChanged();
 }
 
 bool TResultsGrid::eventFilter(QObject* watched, QEvent* event)

@@ -64,6 +64,23 @@ public:
 
     /// The model changed as a whole (a reset, a loaded test, a scan's end): rows, spans and widths follow it.
     void Refresh();
+
+    /// While a hold lives, refreshes and whole-grid changes only note that the view is behind the model (the
+    /// column widths are still worked out at each, as they depend on every label shown on the way), and the
+    /// last hold to end refreshes the view once. Nothing may read the view meanwhile; ResetResults brings it
+    /// up to date itself.
+    class TRefreshHold
+    {
+    public:
+        explicit TRefreshHold(TResultsGrid& grid) : m_grid(grid) { ++m_grid.m_refreshHolds; }
+        ~TRefreshHold() { m_grid.releaseRefresh(); }
+        TRefreshHold(const TRefreshHold&) = delete;
+        TRefreshHold& operator=(const TRefreshHold&) = delete;
+
+    private:
+        TResultsGrid& m_grid;
+    };
+
     /// Merges the first ten cells of each comment row into one and splits the rows below them, as the
     /// comment size now says.
     void MergeCommentRows();
@@ -156,10 +173,21 @@ private:
     void onClickedColumn(const std::function<void(int column)>& operation);
     void endWork();
     void applyRowLayout();
+    void showHiddenRows();
+    /// The table reset to the model, every column width and the row layout.
+    void refreshView();
+    void releaseRefresh();
+    /// Refreshes the view now when a hold left it behind.
+    void catchUpView();
     /// Sets a view row's height to \a lines lines, noting the rows left taller than one.
     void setRowLines(int row, int lines);
     void notifyColumnMoved(int from, int to);
     void applyWidths();
+    /// The header texts changed: the widths follow them and the header shows them.
+    void headersChanged();
+    /// Widens the kept widths to their headers, without telling the view.
+    void growWidths();
+    void showWidths();
     /// The width a column needs to show \a header uncut.
     [[nodiscard]] int headerWidth(const QString& header) const;
     /// True once the window shows on screen: before that nobody sees the header's colour.
@@ -186,6 +214,8 @@ private:
     // View rows set taller than one line and not set back since: no other row can be taller. A row noted here
     // may be back at one line already; it is looked at, never trusted.
     std::vector<int> m_tallRows;
+    int m_refreshHolds = 0;
+    bool m_viewBehind = false;
     int m_clickedColumn = -1;
     int m_clickedRow = -1;
 };

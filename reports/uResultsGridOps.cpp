@@ -269,12 +269,15 @@ std::vector<int> UntickedRows(const TRepGenModel& model)
 void ResetResults(TRepGenModel& model)
 {
     TGridInfo& grid = model.Grid();
+    grid.ClearCells(1);
     for (int c = 0; c <= LastColumn; ++c) {
         TColumnData& column = grid.Columns[size_t(c)];
         column.LastValue = 0;
         column.PreviousLineValue = 0;
-        grid.ClearColumnCells(c, 1);
-        // The header row keeps the labels; its cell records go.
+        // The header row keeps the labels; its cell records go. A header row never written to has none, and
+        // its block is not made for them.
+        if (!grid.CellsMade(0))
+            continue;
         grid.cell(c, 0).SpanStart = grid.cell(c, 0).SpanEnd = 0;
         grid.cell(c, 0).Icon = CellIcon::None;
     }

@@ -50,6 +50,9 @@ TTestSpanSearch FindTestSpan(const std::function<double(int)>& time, int count, 
 
 std::optional<QString> RetitleUnitHeader(const QString& header, const TUnitTitles& titles)
 {
+    // Most of the 37 columns are blank.
+    if (header.isEmpty())
+        return std::nullopt;
     const bool carriesUnits = std::any_of(titles.Subjects.begin(), titles.Subjects.end(), [&](const QString& s) {
         return !s.isEmpty() && header.contains(s);
     });

@@ -115,9 +115,11 @@ Qt::ItemFlags TResultsTableModel::flags(const QModelIndex& index) const
     const int row = GridRow(index);
     if (row >= TGridInfo::MaxRows)
         return flags;
-    if (m_editable && m_model.Grid().Rows[size_t(row)].Role == RowRole::Comment && index.column() == 0)
+    // Read only: asking about a row never written must not make its block of rows and cells.
+    const TGridInfo& grid = m_model.Grid();
+    if (m_editable && grid.Rows[size_t(row)].Role == RowRole::Comment && index.column() == 0)
         flags |= Qt::ItemIsEditable;
-    if (m_editable && m_model.Grid().cell(index.column(), row).Icon == CellIcon::UseBox)
+    if (m_editable && grid.cell(index.column(), row).Icon == CellIcon::UseBox)
         flags |= Qt::ItemIsUserCheckable;
     return flags;
 }

@@ -359,6 +359,61 @@ TEST_F(ResultsGridWidget, ResetEmptiesTheRowsKeepsHeadersAndIsRefusedDuringARun)
     EXPECT_EQ(grid->currentIndex().row() + 1, 3);
 }
 
+// The test state's reset and the results' reset each report that the whole grid changed: the table is reset
+// once for both.
+TEST_F(ResultsGridWidget, AResetResetsTheTableOnce)
+{
+    QSignalSpy resets(grid->model(), &QAbstractItemModel::modelReset);
+    TResultsGridHooks hooks;
+    hooks.ResetTestState = [this] { f.model.notifyRows(0, -1); };
+    grid->SetHooks(hooks);
+    grid->ResetResults();
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(grid->currentIndex().row() + 1, 3);
+}
+
+// Under a hold the view is refreshed once, when the hold ends, with the widths that each refresh in turn would
+// have left: a header shown on the way still widens its column. A reset under the hold refreshes the view
+// itself, and the hold's end has nothing left to do.
+TEST_F(ResultsGridWidget, AHoldRefreshesTheViewOnceWithTheWidthsOfEveryHeaderOnTheWay)
+{
+    QSignalSpy resets(grid->model(), &QAbstractItemModel::modelReset);
+    const QString wide = QStringLiteral("A header far wider than a column");
+    const int wideWidth = QFontMetrics(grid->horizontalHeader()->font()).horizontalAdvance(wide) +
+                          ResultsGrid::HeaderMargin;
+    {
+        const TResultsGrid::TRefreshHold hold(*grid);
+        f.model.Grid().Columns[6].Label = wide;
+        grid->Refresh();
+        f.model.Grid().Columns[6].Label = QStringLiteral("Narrow");
+        grid->UnitsChanged();
+        grid->Refresh();
+        EXPECT_EQ(resets.count(), 0);
+    }
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(grid->columnWidth(6), wideWidth);
+    EXPECT_EQ(grid->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Narrow"));
+
+    {
+        const TResultsGrid::TRefreshHold hold(*grid);
+        grid->Refresh();
+        grid->ResetResults();
+        EXPECT_EQ(resets.count(), 2);
+        EXPECT_EQ(grid->currentIndex().row() + 1, 3);
+    }
+    EXPECT_EQ(resets.count(), 2);
+}
+
+// Asking the table about a row nobody wrote reads it as empty without making its cells.
+TEST_F(ResultsGridWidget, TheTableReadsUnwrittenRowsWithoutMakingThem)
+{
+    auto* table = static_cast<TResultsTableModel*>(grid->model());
+    const int unwritten = 200;
+    ASSERT_FALSE(f.model.Grid().CellsMade(unwritten));
+    EXPECT_EQ(table->flags(table->IndexOf(unwritten, 3)), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    EXPECT_FALSE(f.model.Grid().CellsMade(unwritten));
+}
+
 TEST_F(ResultsGridWidget, KeysCopySelectionAndTypingInABlankColumnMakesItUserText)
 {
     QSignalSpy pick(grid.get(), &TResultsGrid::PickTestRequested);

@@ -224,6 +224,17 @@ TEST(ResultsReset, EmptiesRowsKeepsColumnsAndComesBackToTheFirstResultRow)
     EXPECT_EQ(f.model.Grid().Rows[2].Role, RowRole::Comment);
 }
 
+// A reset of results never written makes no cells: the header row's records are already empty.
+TEST(ResultsReset, AGridNeverWrittenIsLeftWithoutCells)
+{
+    ResultsGridFixture f;
+    ASSERT_FALSE(f.model.Grid().CellsMade(0));
+    ResetResults(f.model);
+    EXPECT_FALSE(f.model.Grid().CellsMade(0));
+    EXPECT_EQ(f.model.Grid().cell(0, 0).Icon, CellIcon::None);
+    EXPECT_EQ(f.model.Grid().Length, 1);
+}
+
 TEST(BestLap, SmallestLineEndTimeWinsTheFirstOfEqualTimes)
 {
     ResultsGridFixture f;
