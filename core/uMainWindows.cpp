@@ -10,10 +10,8 @@
 void InstallMainWindowDialogs(TMain& main, TMainServices& services)
 {
     services.ToolWindows[TToolWindow::Summary] = [&main] {
-        if (const auto open = ZAVO_PLOT_ENTRY(zavoOpenSummary))
+        if (const auto open = ZAVO_PLOT_ENTRY(zavoOpenSummary, &main))
             open(main);
-        else
-            PlotModule::ReportMissing(&main);
     };
     services.ToolWindows[TToolWindow::About] = [&main] { OpenAbout(main); };
     services.ToolWindows[TToolWindow::MemoryStores] = [&main] { OpenMemoryStores(main); };

@@ -904,12 +904,9 @@ void TZAV_File_Routines::showOutcome(const TLoadOutcome& outcome, const QString&
     if (!outcome.Loaded())
         return;
     if (ShowReportWindow && !outcome.Report.isEmpty()) {
-        if (!m_reportWindow) {
-            if (const auto make = ZAVO_PLOT_ENTRY(zavoMakeLoadReportForm))
+        if (!m_reportWindow)
+            if (const auto make = ZAVO_PLOT_ENTRY(zavoMakeLoadReportForm, Hooks.DialogParent))
                 m_reportWindow = make(Hooks.DialogParent);
-            else
-                PlotModule::ReportMissing(Hooks.DialogParent);
-        }
         if (m_reportWindow)
             m_reportWindow->ShowReport(outcome.Report);
     }

@@ -18,7 +18,7 @@ void TGraphWithPostItems::ShowGraph()
     m_graph.ShowGraph();
     addItems();
     if (m_graph.Menu() != nullptr && GlobalVariables != nullptr)
-        if (const auto build = ZAVO_PLOT_ENTRY(zavoBuildDriftGraphMenu))
+        if (const auto build = ZAVO_PLOT_ENTRY(zavoBuildDriftGraphMenu, nullptr))
             build(*m_graph.Menu(), *GlobalVariables);
 }
 

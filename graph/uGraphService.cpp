@@ -22,11 +22,8 @@ TGraphService::~TGraphService() = default;
 void TGraphService::Create()
 {
     if (m_menu) return;
-    const auto make = ZAVO_PLOT_ENTRY(zavoMakeGraphMenu);
-    if (make == nullptr) {
-        PlotModule::ReportMissing(m_hooks.MainWindow);
-        return;
-    }
+    const auto make = ZAVO_PLOT_ENTRY(zavoMakeGraphMenu, m_hooks.MainWindow);
+    if (make == nullptr) return;
     m_menu.reset(make(m_globals, m_hooks));
     // By name: the signal is the module's. A close asked from inside the module's own windows waits until their
     // handlers have returned.
@@ -113,11 +110,8 @@ void TGraphService::ShowDeviationSetup(TDeviationHooks hooks)
     if (!m_deviation) {
         if (!hooks.LinkNavigator) hooks.LinkNavigator = m_hooks.LinkNavigator;
         if (!hooks.MainWindow) hooks.MainWindow = m_hooks.MainWindow;
-        const auto make = ZAVO_PLOT_ENTRY(zavoMakeDeviationSetup);
-        if (make == nullptr) {
-            PlotModule::ReportMissing(m_hooks.MainWindow);
-            return;
-        }
+        const auto make = ZAVO_PLOT_ENTRY(zavoMakeDeviationSetup, m_hooks.MainWindow);
+        if (make == nullptr) return;
         m_deviation = make(m_globals, std::move(hooks));
         // Opens below the main window rather than over its toolbars.
         if (const QWidget* main = m_hooks.MainWindow)

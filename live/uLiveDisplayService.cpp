@@ -21,11 +21,9 @@ TLiveDisplayService::~TLiveDisplayService()
 void TLiveDisplayService::StartLapTiming(bool reportGeneratorWasOpen, bool graphWasOpen)
 {
     if (!m_lapTiming) {
-        const auto make = ZAVO_PLOT_ENTRY(zavoMakeLapTiming);
-        if (make == nullptr) {
-            PlotModule::ReportMissing(m_hooks.MainWindow);
+        const auto make = ZAVO_PLOT_ENTRY(zavoMakeLapTiming, m_hooks.MainWindow);
+        if (make == nullptr)
             return;
-        }
         m_lapTiming = make(m_comms, m_globals, m_lapTimingHooks);
         m_lapTiming->setAttribute(Qt::WA_DeleteOnClose);
     }

@@ -106,12 +106,8 @@ TLiveWindow* TZAVODataMenu::create(TLiveKind kind)
     switch (kind) {
     case TLiveKind::Numerical: return new TLiveMatrix(*this);
     case TLiveKind::LineGraph: {
-        const auto make = ZAVO_PLOT_ENTRY(zavoMakeLiveLineGraph);
-        if (make == nullptr) {
-            PlotModule::ReportMissing(m_hooks.MainWindow);
-            return nullptr;
-        }
-        return make(*this);
+        const auto make = ZAVO_PLOT_ENTRY(zavoMakeLiveLineGraph, m_hooks.MainWindow);
+        return make != nullptr ? make(*this) : nullptr;
     }
     case TLiveKind::LevelBar: return new TLiveLevelBar(*this);
     case TLiveKind::Meter: return new TLiveMeter(*this);

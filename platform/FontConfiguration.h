@@ -1,18 +1,19 @@
 #pragma once
-// The system's font configuration, read on another core while the program starts; a module can be loaded
-// there after it.
+// The system's font configuration, read on another core while the program starts; the font list and a module
+// can be made ready there after it.
 
 /// Reads the font configuration on another core, so that its reading (several milliseconds of parsing)
 /// overlaps the start-up instead of delaying the first text measured. Made in main() right after the
 /// application object: it takes over the reading started at load, or starts it, and is gone before the
 /// application object, whose font database lets the configuration go as it ends. Wait() before anything
 /// measures or draws text: the font database would otherwise read the same configuration again beside it.
-/// Once the reading is done and main() has made the reader, the same thread can load the udev module, so
-/// that the main thread finds it loaded when the first device monitor starts (see preloadUdevModule()).
+/// Once the reading is done and main() has made the reader, the same thread builds the font database's list of
+/// the system's fonts and can load the udev module, so that the main thread finds both ready (see
+/// preloadUdevModule()).
 class FontConfigurationReader
 {
 public:
-    /// What the thread loads after the reading: the udev module only for a program that watches devices.
+    /// What the thread loads after the font list: the udev module only for a program that watches devices.
     enum class Preload { Nothing, UdevModule };
 
     explicit FontConfigurationReader(Preload preload = Preload::Nothing);

@@ -23,8 +23,8 @@ public:
     /// True once the module has been loaded.
     [[nodiscard]] bool loaded() const { return m_library.isLoaded(); }
 
-    /// Loads the module from the same places without Qt, for a thread that runs before the application
-    /// object exists; a LoadableModule of that file then finds it loaded. False when it could not be loaded
+    /// Loads the module from the same places without Qt, so that another thread can load it ahead of its first
+    /// use; a LoadableModule of that file then finds it loaded. False when it could not be loaded
     /// (nothing is logged: the LoadableModule tries again and says why). The module stays loaded.
     static bool preload(const char* fileName, const char* builtPath);
 

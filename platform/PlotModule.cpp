@@ -17,32 +17,21 @@ namespace
 {
 LoadableModule& module()
 {
-#ifdef ZAVO_PLOT_MODULE
     static LoadableModule m("libzavo_plot.so", QString::fromUtf8(ZAVO_PLOT_MODULE), "graph module", lcPlot);
-#else
-    static LoadableModule m("libzavo_plot.so", QString(), "graph module", lcPlot);
-#endif
     return m;
 }
 } // namespace
 
-void* Resolve(const char* entryPoint)
+void* Resolve(const char* entryPoint, QWidget* parent)
 {
     if (void* linked = dlsym(RTLD_DEFAULT, entryPoint))
         return linked;
-    return module().resolve(entryPoint);
-}
-
-QString LoadError()
-{
-    return module().loaded() ? QString() : module().loadError();
-}
-
-void ReportMissing(QWidget* parent)
-{
-    const QString why = LoadError();
-    dialogs().message(parent, MessageKind::Error, QGuiApplication::applicationDisplayName(),
-                      Translations::tr("IDS_PLOTMODULE_MISSING") + (why.isEmpty() ? QString() : QStringLiteral("\n") + why),
-                      QMessageBox::Ok);
+    if (void* loaded = module().resolve(entryPoint))
+        return loaded;
+    QString text = Translations::tr("IDS_PLOTMODULE_MISSING");
+    if (const QString why = module().loadError(); !why.isEmpty())
+        text += QLatin1Char('\n') + why;
+    dialogs().message(parent, MessageKind::Error, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    return nullptr;
 }
 } // namespace PlotModule

@@ -52,8 +52,8 @@ using MakeUdevEventSource = DeviceEventSource* (*)();
 /// when the module cannot be loaded.
 [[nodiscard]] std::unique_ptr<DeviceEventSource> makeUdevEventSource();
 
-/// Loads the udev module without Qt, for the start-up thread that runs before the application object (see
-/// FontConfigurationReader): makeUdevEventSource() then finds it loaded. False when it could not be loaded.
+/// Loads the udev module without Qt, on the start-up thread (see FontConfigurationReader): makeUdevEventSource()
+/// then finds it loaded. False when it could not be loaded.
 bool preloadUdevModule();
 
 /// Reports device arrivals and removals as signals on the GUI thread.

@@ -390,12 +390,8 @@ bool TResultsGrid::SaveResults()
 
 bool TResultsGrid::PrintResults()
 {
-    const auto print = ZAVO_PLOT_ENTRY(zavoPrintResults);
-    if (print == nullptr) {
-        PlotModule::ReportMissing(this);
-        return false;
-    }
-    return print(*this);
+    const auto print = ZAVO_PLOT_ENTRY(zavoPrintResults, this);
+    return print != nullptr && print(*this);
 }
 
 void TResultsGrid::HideUntickedRows()

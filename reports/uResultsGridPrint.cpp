@@ -3,7 +3,6 @@
 
 #include "platform/Printing.h"
 #include "reports/uRepGenModel.h"
-#include "reports/uResultsTableModel.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -100,11 +100,9 @@ void TZAVOSetupBase_Form::HealthCheck()
     report.InternalBattery = info.InternalBattery;
     report.Edition3 = edition3;
 
-    const auto open = ZAVO_PLOT_ENTRY(zavoHealthCheckResults);
-    if (open == nullptr) {
-        PlotModule::ReportMissing(this);
+    const auto open = ZAVO_PLOT_ENTRY(zavoHealthCheckResults, this);
+    if (open == nullptr)
         return;
-    }
     TResults_Form* results = open(edition3, parentWidget());
     hide();
     results->SetLines(HealthReportLines(report));
