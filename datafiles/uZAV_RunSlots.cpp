@@ -174,9 +174,10 @@ bool setLength(TChannelBase* channel, int slot, qint64 length)
 }
 
 // A run's arrays of this many bytes in all are filled on several threads: the first touch of fresh memory
-// costs more than filling it, and a day's arrays take the best part of a second on one thread. Below it,
-// starting the threads would cost about what they save.
-constexpr qint64 ParallelSizingBytes = qint64(64) << 20;
+// costs more than filling it (on a virtual machine, some 13 ms per 32 MB on one thread), and a day's
+// arrays take the best part of a second. Below it, starting the threads (0.05-0.3 ms) would cost about what
+// they save.
+constexpr qint64 ParallelSizingBytes = qint64(8) << 20;
 constexpr int MostSizingThreads = 4;
 
 // Arrays sized in two steps: their memory is taken on the calling thread, before any is filled (so that it
