@@ -99,7 +99,39 @@ protected:
         const bool sent = waitFor([&] { return next == count; }, 120000);
         feeder.stop();
         QObject::disconnect(sending);
-        return sent && waitFor([&] { return repGen()->Model().Data().SampleCount >= count - 1; }, 30000);
+        const bool taken =
+            sent && waitFor([&] { return repGen()->Model().Data().SampleCount >= count - 1; }, 30000);
+        if (!taken)
+            ADD_FAILURE() << streamState(sim, next, count).toStdString();
+        return taken;
+    }
+    /// Where the samples of a stream that did not all arrive stopped: the logger's queue, the port, the
+    /// framer, the live reader's state or the window.
+    QString streamState(SimulatedLogger& sim, int sent, int count)
+    {
+        const TComms& comms = link().Comms();
+        SerialPort& port = link().Port().Comm1();
+        return QStringLiteral("samples sent %1 of %2, taken by the window %3; bytes the logger still holds %4; "
+                              "port open %5 with %6 bytes unread; framer dropped %7 and holds %8 bytes; "
+                              "packets decoded %9, CRC errors %10 + %11; busy %12, paused %13, live %14, "
+                              "intake paused %15; source state \"%16\"; frames from the program %17")
+            .arg(sent)
+            .arg(count)
+            .arg(repGen()->Model().Data().SampleCount)
+            .arg(sim.terminal().bytesToWrite())
+            .arg(port.isOpen())
+            .arg(port.bytesAvailable())
+            .arg(link().Reader().Framer().droppedBytes())
+            .arg(link().Reader().Framer().buffered())
+            .arg(comms.PacketsDecoded)
+            .arg(comms.MainCrcErrors)
+            .arg(comms.ExtraCrcErrors)
+            .arg(comms.Busy)
+            .arg(comms.Paused)
+            .arg(GlobalVariables->RealTimeMode)
+            .arg(repGen()->Run().IntakePaused)
+            .arg(state())
+            .arg(sim.Frames.size());
     }
     QString cell(int column, int row) const { return repGen()->Model().Grid().cell(column, row).Text; }
     /// The texts of every test row, column by column up to \a columns.

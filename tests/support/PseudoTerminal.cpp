@@ -46,6 +46,9 @@ PseudoTerminal::PseudoTerminal(QObject* parent) : QObject(parent)
     m_writeNotifier = new QSocketNotifier(m_master, QSocketNotifier::Write, this);
     m_writeNotifier->setEnabled(false);
     connect(m_writeNotifier, &QSocketNotifier::activated, this, &PseudoTerminal::flush);
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(20);
+    connect(&m_retry, &QTimer::timeout, this, &PseudoTerminal::flush);
 }
 
 PseudoTerminal::~PseudoTerminal()
@@ -109,6 +112,10 @@ void PseudoTerminal::flush()
         break; // full (EAGAIN) or failing: try again when the terminal is writable
     }
     m_writeNotifier->setEnabled(!m_output.isEmpty());
+    if (m_output.isEmpty())
+        m_retry.stop();
+    else if (!m_retry.isActive())
+        m_retry.start();
 }
 
 void PseudoTerminal::receive()

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QSocketNotifier;
 
@@ -65,5 +66,7 @@ private:
     QByteArray m_output;
     QSocketNotifier* m_readNotifier = nullptr;
     QSocketNotifier* m_writeNotifier = nullptr;
+    // Tries again now and then while bytes wait, should the terminal's writable notice never come.
+    QTimer m_retry;
     bool m_justDrained = false; // inside readyRead, right after a drain
 };
