@@ -71,3 +71,47 @@ function(zavo_test name)
       ENVIRONMENT_MODIFICATION "ZAVO_FIXTURES=set:${CMAKE_SOURCE_DIR}/tests/fixtures")
   endforeach()
 endfunction()
+
+# zavo_graph_module_host(<program>): the program loads the graph module (plot/). The module takes the program's
+# own code from the program that loads it, so that the two share one copy of it (one TGlobalVariables, one
+# metaobject per window class): the program links whole the libraries the module calls (ZAVO_PLOT_CALLS) and
+# exports their symbols. Checked by CheckGraphModuleHost.cmake: by ctest in a tree with tests, else as the program
+# is linked.
+function(zavo_graph_module_host program)
+  string(JOIN "," whole_archives WHOLE_ARCHIVE ${ZAVO_PLOT_CALLS})
+  # whole: the module may call what nothing else in the program does
+  set_target_properties(${program} PROPERTIES ENABLE_EXPORTS ON LINK_LIBRARY_OVERRIDE "${whole_archives}")
+  set_property(GLOBAL APPEND PROPERTY ZAVO_GRAPH_MODULE_HOSTS ${program})
+  set(check ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DMODULE=$<TARGET_FILE:zavo_plot>
+            -DENTRIES=${CMAKE_SOURCE_DIR}/cmake/plot-entries.list -DNM=${CMAKE_NM}
+            -P ${CMAKE_SOURCE_DIR}/cmake/CheckGraphModuleHost.cmake)
+  if(ZAVO_TESTS)
+    add_test(NAME graph_module_host.${program} COMMAND ${check})
+  else()
+    add_dependencies(${program} zavo_plot)
+    add_custom_command(TARGET ${program} POST_BUILD COMMAND ${check} VERBATIM)
+  endif()
+endfunction()
+
+# zavo_require_graph_module_hosts(): a program that wires the windows' services through the ZavoTools assembly
+# loads the graph module, unless it links the module's code in (the tests do, and find its entry points in
+# themselves): each such program must be declared with zavo_graph_module_host().
+function(zavo_require_graph_module_hosts)
+  get_property(hosts GLOBAL PROPERTY ZAVO_GRAPH_MODULE_HOSTS)
+  set(folders ${CMAKE_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      get_target_property(libraries ${target} LINK_LIBRARIES)
+      if(type STREQUAL "EXECUTABLE" AND zavo_zavotools_assembly IN_LIST libraries
+         AND NOT zavo_plot_parts IN_LIST libraries AND NOT target IN_LIST hosts)
+        message(FATAL_ERROR "${target} links the ZavoTools assembly and so may load the graph module: "
+                            "declare it with zavo_graph_module_host(${target})")
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
