@@ -2561,6 +2561,10 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Check unit has power and correct COM port has been selected</source>
         <translation>Prüfen Sie, ob das Gerät Strom hat und der richtige COM-Port gewählt ist</translation>
     </message>
+    <message id="IDS_MODULELOST">
+        <source>The connection to the module on %1 was lost</source>
+        <translation>Die Verbindung zum Modul an %1 ist verloren gegangen</translation>
+    </message>
     <message id="IDS_DATATYPE">
         <source>Data Type</source>
         <translation>Datentyp</translation>

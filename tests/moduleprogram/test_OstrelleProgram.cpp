@@ -547,3 +547,62 @@ TEST(OstrelleProgram, ARestartedModuleIsOfferedAndOtherPortReachesAnyDevice)
         EXPECT_EQ(messageTexts(dialogs).size(), c.Boxes) << c.Path.toStdString();
     }
 }
+
+// A module that goes away in the middle of "Read EEPROM Data", just after it was found and asked to be quiet.
+// Unplugged: the read stops as soon as the port knows the device is gone, says so in one box of the window
+// and waits for no reply after that. Still there but silent: "Unable to read serial number" after the waits.
+// Either way the status does not show the unit the search found as connected.
+TEST(OstrelleProgram, AModuleLostDuringAReadIsToldAtOnceAndNotShownAsConnected)
+{
+    const struct {
+        const char* Name;
+        bool Unplugged;
+        QString Told; ///< %1: the device
+    } cases[] = {
+        {"unplugged", true,
+         QStringLiteral("The connection to the module on %1 was lost\r\n"
+                        "Check unit has power and correct COM port has been selected")},
+        {"silent", false, QStringLiteral("Unable to read serial number\r\nNo response from module")},
+    };
+    for (const auto& c : cases) {
+        ScriptedDialogs dialogs;
+        auto module = std::make_unique<SimulatedModule>();
+        module->Chatters = false; // chatter races the search's first request
+        const QString device = module->devicePath();
+        storePort(device);
+        TOstrelleProgram program({});
+        TForm1& form = program.Form();
+        form.show();
+
+        // The search's serial-number request and the quiet command are the first two frames.
+        QTimer goAway;
+        QObject::connect(&goAway, &QTimer::timeout, [&] {
+            if (!module || module->Frames.size() < 2) return;
+            if (c.Unplugged)
+                module.reset();
+            else
+                module->CurrentFault = SimulatedModule::Fault::Silent;
+        });
+        goAway.start(1);
+        bool lost = false;
+        QObject::connect(&program.Ports().Comm1(), &SerialPort::deviceLost, [&] { lost = true; });
+        int waitsAfterLoss = 0;
+        const std::function<void()> step = program.Link().StepMainProgress;
+        program.Link().StepMainProgress = [&] {
+            waitsAfterLoss += lost ? 1 : 0;
+            step();
+        };
+
+        form.Item("Read_Item")->trigger();
+        EXPECT_EQ(lost, c.Unplugged) << c.Name;
+        EXPECT_EQ(messageTexts(dialogs),
+                  QStringList{c.Told.contains(QStringLiteral("%1")) ? c.Told.arg(device) : c.Told})
+            << c.Name << ": " << messageTexts(dialogs).join('|').toStdString();
+        ASSERT_EQ(dialogs.calls().size(), 1) << c.Name;
+        EXPECT_EQ(dialogs.calls().first().parent, &form) << c.Name;
+        EXPECT_EQ(waitsAfterLoss, 0) << c.Name;
+        EXPECT_EQ(form.StatusText(), QStringLiteral("Not Connected")) << c.Name;
+        EXPECT_EQ(form.Pages().count(), 0) << c.Name;
+        EXPECT_TRUE(form.Item("Read_Item")->isEnabled()) << c.Name;
+    }
+}
