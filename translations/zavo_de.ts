@@ -3233,6 +3233,10 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>No Serial Comms</source>
         <translation>Keine serielle Verbindung</translation>
     </message>
+    <message id="IDS_ZR_RUNABANDONED">
+        <source>Run %1 Abandoned - Serial Comms Lost</source>
+        <translation>Run %1 verworfen - serielle Verbindung verloren</translation>
+    </message>
     <message id="IDS_ZR_TIMESAMPLES">
         <source>Time (samples)</source>
         <translation>Zeit (Messpunkte)</translation>

@@ -3233,6 +3233,10 @@ any live data windows and all other applications</translation>
         <source>No Serial Comms</source>
         <translation>No Serial Comms</translation>
     </message>
+    <message id="IDS_ZR_RUNABANDONED">
+        <source>Run %1 Abandoned - Serial Comms Lost</source>
+        <translation>Run %1 Abandoned - Serial Comms Lost</translation>
+    </message>
     <message id="IDS_ZR_TIMESAMPLES">
         <source>Time (samples)</source>
         <translation>Time (samples)</translation>

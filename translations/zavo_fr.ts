@@ -3233,6 +3233,10 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>No Serial Comms</source>
         <translation>Pas de liaison série</translation>
     </message>
+    <message id="IDS_ZR_RUNABANDONED">
+        <source>Run %1 Abandoned - Serial Comms Lost</source>
+        <translation>Run %1 abandonné - liaison série perdue</translation>
+    </message>
     <message id="IDS_ZR_TIMESAMPLES">
         <source>Time (samples)</source>
         <translation>Temps (échantillons)</translation>

@@ -3233,6 +3233,10 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>No Serial Comms</source>
         <translation>Nessuna comunicazione seriale</translation>
     </message>
+    <message id="IDS_ZR_RUNABANDONED">
+        <source>Run %1 Abandoned - Serial Comms Lost</source>
+        <translation>Run %1 abbandonato - comunicazione seriale persa</translation>
+    </message>
     <message id="IDS_ZR_TIMESAMPLES">
         <source>Time (samples)</source>
         <translation>Tempo (campioni)</translation>
