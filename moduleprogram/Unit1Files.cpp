@@ -37,18 +37,15 @@ bool TForm1::LoadFile(const QString& path)
     }
     const QByteArray bytes = file.readAll();
     const TCmsContent content = ParseCms(bytes, QDir::toNativeSeparators(path));
+    if (!content.Ok) {
+        // A refused file takes nothing away: the sheets, their edits and the unit they belong to stay, so a
+        // save or a write still has what the user sees.
+        dialogs().message(this, MessageKind::Information, windowTitle(), content.Error, QMessageBox::Ok);
+        return false;
+    }
     state.ClearUnitGrids();
     state.Unit.Clear(TUnitImage::SettingsSize + 1);
     state.Unit.FastImageSerial.clear();
-    if (!content.Ok) {
-        // Nothing is built from a file that could not be read: no sheets that could be written to a unit, and
-        // no image of 0xFF that a save would store under the previous unit's name.
-        state.Unit.UnitType = 0;
-        state.Unit.LoadedType = 0;
-        dialogs().message(this, MessageKind::Information, windowTitle(), content.Error, QMessageBox::Ok);
-        m_lastFileName = QFileInfo(path).fileName();
-        return false;
-    }
     state.Unit.UnitType = content.UnitType;
     state.Unit.LoadedType = content.UnitType;
     state.Unit.Serial = content.Serial;

@@ -86,8 +86,25 @@ void TLoggerSetup::error(const QString& text)
 
 void TLoggerSetup::showFailure(const TLinkResult& result)
 {
-    if (!result.Ok && !result.Message.isEmpty())
+    if (result.Ok || deviceLost()) return;
+    if (!result.Message.isEmpty())
         dialogs().message(m_dialogParent, result.Kind, QString(), result.Message, QMessageBox::Ok);
+}
+
+bool TLoggerSetup::deviceLost()
+{
+    if (!m_link.DeviceLost()) return false;
+    if (!m_lossTold) {
+        m_lossTold = true;
+        error(m_link.DeviceLostMessage());
+    }
+    return true;
+}
+
+void TLoggerSetup::forgetUnit()
+{
+    m_state.Unit.UnitName.clear();
+    m_state.Unit.UnitType = 0;
 }
 
 bool TLoggerSetup::reopenAt(int baud)
@@ -186,6 +203,7 @@ void TLoggerSetup::Connect(int operation)
 {
     SerialPort& port = m_ports.Comm1();
     port.close();
+    m_link.ForgetDeviceLoss();
     (void)Waiting::delay(ClosePauseMs);
     m_link.DrainInput();
     port.setBaudRate(SearchBauds[0]);
@@ -204,7 +222,7 @@ void TLoggerSetup::Connect(int operation)
     bool found = false;
     bool fastFound = false;
     bool ok = port.isOpen() && GetSerial(found, false);
-    if (!ok && !found) {
+    if (!ok && !found && !deviceLost()) {
         (void)reopenAt(SearchBauds[1]);
         m_state.SetStatus(qtTrId("IDS_SEARCHING38400"));
         ok = port.isOpen() && GetSerial(found, false);
@@ -213,7 +231,7 @@ void TLoggerSetup::Connect(int operation)
             fastFound = m_fast.FastTransfer(operation, false);
         }
     }
-    if (!ok && !found && !fastFound) {
+    if (!ok && !found && !fastFound && !deviceLost()) {
         m_state.SetStatus(qtTrId("IDS_NOTCONNECTED_MODULE"));
         info(qtTrId("IDS_NOUNIT") + LineEnd + qtTrId("IDS_CHECKCOMMPORT"));
     }
@@ -228,8 +246,10 @@ void TLoggerSetup::Connect(int operation)
             // has told its own.
             QString why;
             ok = GetSerial(found, false, &why);
-            if (!ok && !found)
+            if (!ok && !found && !deviceLost())
                 error(qtTrId("IDS_NOSERIAL") + (why.isEmpty() ? QString() : LineEnd + why));
+            // The unit the search found is not shown as connected when its serial number could not be read.
+            if (!ok) forgetUnit();
             m_state.SetProgress(50);
             break;
         }
@@ -257,6 +277,11 @@ void TLoggerSetup::Connect(int operation)
             step = LastStep;
             break;
         }
+        // A unit that is gone ends the sequence at once, whatever step it was in.
+        if (deviceLost()) {
+            ok = false;
+            forgetUnit();
+        }
     }
     if (!m_state.Unit.UnitName.isEmpty()) {
         m_state.ShowUnitStatus();
@@ -278,7 +303,9 @@ bool TLoggerSetup::Download()
     for (int offset = 0; offset < TUnitImage::SettingsSize; offset += ModuleFrames::MaxBlock) {
         const TLinkResult block = m_link.UploadBlock(static_cast<std::uint32_t>(offset), ModuleFrames::MaxBlock);
         if (!block.Ok) {
-            error(qtTrId("IDS_DOWNLOAD_ERR") + (block.Message.isEmpty() ? QString() : LineEnd + block.Message));
+            if (!deviceLost())
+                error(qtTrId("IDS_DOWNLOAD_ERR") +
+                      (block.Message.isEmpty() ? QString() : LineEnd + block.Message));
             m_state.SetProgressMax(100);
             return false;
         }
@@ -325,9 +352,10 @@ bool TLoggerSetup::Upload()
     m_state.SetProgressMax(int(writes.Writes.size()) + 1);
     const auto fail = [this](const QString& first) {
         m_state.ShowUnitStatus();
-        if (!first.isEmpty())
-            error(first);
-        info(qtTrId("IDS_UPLOAD_ERR"));
+        if (!deviceLost()) {
+            if (!first.isEmpty()) error(first);
+            info(qtTrId("IDS_UPLOAD_ERR"));
+        }
         m_state.SetProgress(m_state.ProgressMax());
         return false;
     };
@@ -386,7 +414,7 @@ bool TLoggerSetup::WriteCalibrationFile(const QString& path)
         if (!result.Ok) {
             showFailure(result);
             m_state.ShowUnitStatus();
-            info(qtTrId("IDS_UPLOAD_ERR"));
+            if (!deviceLost()) info(qtTrId("IDS_UPLOAD_ERR"));
             m_state.SetProgress(m_state.ProgressMax());
             return false;
         }

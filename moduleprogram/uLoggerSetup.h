@@ -71,6 +71,11 @@ private:
     void info(const QString& text);
     void error(const QString& text);
     void showFailure(const TLinkResult& result);
+    /// True once the unit's port has lost its device; the first call that finds it so tells the user, so
+    /// that the loss is told once and no other failure of the same operation is.
+    bool deviceLost();
+    /// The unit found is not known any more: the status says "Not Connected" at the end.
+    void forgetUnit();
     bool reopenAt(int baud);
     bool checkSlipSensorConfig();
 
@@ -80,6 +85,7 @@ private:
     TFastTransfer& m_fast;
     TGlobalVariables& m_globals;
     QWidget* m_dialogParent = nullptr;
+    bool m_lossTold = false;
 };
 
 } // namespace Ostrelle

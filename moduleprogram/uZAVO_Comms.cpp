@@ -39,6 +39,19 @@ bool isLockedRefusal(QByteArrayView queued)
 TZAVO_Comms::TZAVO_Comms(SerialPort& port, QObject* parent) : QObject(parent), m_port(port)
 {
     connect(&m_port, &SerialPort::rxChar, this, [this](qint64 count) { m_comms.RxCount = count + m_rx.size(); });
+    // The port closes itself before it tells of the loss, so the loss outlives that close.
+    connect(&m_port, &SerialPort::openChanged, this, [this] { m_lost = false; });
+    connect(&m_port, &SerialPort::deviceLost, this, [this] { m_lost = true; });
+}
+
+QString TZAVO_Comms::DeviceLostMessage() const
+{
+    return qtTrId("IDS_MODULELOST").arg(m_port.portName()) + CommsLineEnd + qtTrId("IDS_CHECKCOMMPORT");
+}
+
+TLinkResult TZAVO_Comms::noReply() const
+{
+    return m_lost ? failure(DeviceLostMessage()) : noResponse();
 }
 
 void TZAVO_Comms::stepMain()
@@ -50,7 +63,7 @@ void TZAVO_Comms::stepMain()
 void TZAVO_Comms::Delay(int ms)
 {
     m_comms.TimerFired = false;
-    (void)Waiting::delay(ms);
+    (void)Waiting::delay(ms, &m_lost);
     m_comms.TimerFired = true;
 }
 
@@ -73,7 +86,7 @@ QByteArray TZAVO_Comms::ReadReply(qsizetype count, const std::function<bool(QByt
             ended = earlyEnd && earlyEnd(queued);
             return ended;
         },
-        m_replyTimeout);
+        m_replyTimeout, &m_lost);
     if (result != Waiting::WaitResult::Done || ended || m_rx.size() < count) {
         m_comms.TimerFired = true;
         return {};
@@ -104,8 +117,9 @@ bool TZAVO_Comms::Send(const QByteArray& frame)
 QByteArray TZAVO_Comms::waitReply(qsizetype count, int waits, bool stepMainEachWait,
                                   const std::function<bool(QByteArrayView)>& earlyEnd)
 {
-    for (int wait = 0; wait < waits; ++wait) {
+    for (int wait = 0; wait < waits && !m_lost; ++wait) {
         const QByteArray reply = ReadReply(count, earlyEnd);
+        if (reply.isEmpty() && m_lost) break;
         if (stepMainEachWait)
             stepMain();
         if (!reply.isEmpty() || (earlyEnd && earlyEnd(Queued())))
@@ -123,6 +137,8 @@ TLinkResult TZAVO_Comms::QuietNoiseTest(bool quiet)
         DrainInput();
         m_comms.RxCount = 0;
         Delay(QuietSilenceMs);
+        // A unit that is gone is silent too, but it has not gone quiet.
+        if (m_lost) return noReply();
         stepMain();
         if (!quiet || Queued().isEmpty())
             return success();
@@ -133,10 +149,11 @@ TLinkResult TZAVO_Comms::QuietNoiseTest(bool quiet)
 TLinkResult TZAVO_Comms::GetSerial()
 {
     DrainInput();
-    for (int send = 0; send < SerialSends; ++send) {
+    for (int send = 0; send < SerialSends && !m_lost; ++send) {
         (void)Send(ModuleFrames::serialFrame());
         Delay(SerialReplyPauseMs);
         const QByteArray reply = ReadReply(ModuleFrames::SerialReplyLength);
+        if (reply.isEmpty() && m_lost) break;
         stepMain();
         if (reply.isEmpty())
             continue;
@@ -148,7 +165,7 @@ TLinkResult TZAVO_Comms::GetSerial()
             return failure(qtTrId("IDS_CHECKSUM_ERROR") + QStringLiteral(" Get Serial = ") + raw);
         return success(checked.Data);
     }
-    return noResponse();
+    return noReply();
 }
 
 TLinkResult TZAVO_Comms::GetSeed()
@@ -156,8 +173,7 @@ TLinkResult TZAVO_Comms::GetSeed()
     DrainInput();
     (void)Send(ModuleFrames::seedFrame());
     const QByteArray reply = waitReply(ModuleFrames::SeedReplyLength, SeedWaits, true);
-    if (reply.isEmpty())
-        return noResponse();
+    if (reply.isEmpty()) return noReply();
     const ModuleFrames::Reply checked = ModuleFrames::checkSeedReply(reply);
     const QString where = QStringLiteral(" cmd = %1").arg(ModuleFrames::SeedCommand) + CommsLineEnd +
                           ModuleFrames::hexDump(reply);
@@ -171,10 +187,11 @@ TLinkResult TZAVO_Comms::GetSeed()
 TLinkResult TZAVO_Comms::UnlockUnit(std::uint16_t seed)
 {
     const QByteArray frame = ModuleFrames::unlockFrame(ModuleFrames::unlockKey(seed, ModuleUnlockKey));
-    for (int send = 0; send < UnlockSends; ++send) {
+    for (int send = 0; send < UnlockSends && !m_lost; ++send) {
         DrainInput();
         (void)Send(frame);
         const QByteArray reply = ReadReply(ModuleFrames::UnlockReplyLength);
+        if (reply.isEmpty() && m_lost) break;
         stepMain();
         if (reply.isEmpty())
             continue;
@@ -186,7 +203,7 @@ TLinkResult TZAVO_Comms::UnlockUnit(std::uint16_t seed)
             return failure(qtTrId("IDS_UNLOCKFAIL"));
         return success();
     }
-    return noResponse();
+    return noReply();
 }
 
 TLinkResult TZAVO_Comms::Reload()
@@ -194,8 +211,7 @@ TLinkResult TZAVO_Comms::Reload()
     DrainInput();
     (void)Send(ModuleFrames::reloadFrame());
     const QByteArray reply = waitReply(ModuleFrames::ReloadReplyLength, ReloadWaits, true);
-    if (reply.isEmpty())
-        return noResponse();
+    if (reply.isEmpty()) return noReply();
     const ModuleFrames::Reply checked = ModuleFrames::checkReloadReply(reply, ModuleFrames::ReloadReplyLength);
     const QString where = QStringLiteral(" cmd = %1").arg(ModuleFrames::ReloadCommand) + CommsLineEnd +
                           ModuleFrames::hexDump(reply);
@@ -216,7 +232,7 @@ TLinkResult TZAVO_Comms::UploadBlock(std::uint32_t address, int count)
     if (reply.isEmpty()) {
         if (isLockedRefusal(Queued()))
             return failure(qtTrId("IDS_LOCKED") + QStringLiteral(" Upload"));
-        return noResponse();
+        return noReply();
     }
     const ModuleFrames::Reply checked = ModuleFrames::checkReadReply(reply, count);
     const QString raw = CommsLineEnd + QString::fromLatin1(reply);
@@ -234,8 +250,7 @@ TLinkResult TZAVO_Comms::DownloadBlock(std::uint32_t address, const QByteArray& 
     DrainInput();
     (void)Send(ModuleFrames::writeFrame(address, data));
     const QByteArray reply = waitReply(ModuleFrames::WriteReplyLength, BlockWaits, false);
-    if (reply.isEmpty())
-        return failure({});
+    if (reply.isEmpty()) return m_lost ? noReply() : failure({});
     const ModuleFrames::Reply checked = ModuleFrames::checkWriteReply(reply);
     const QString raw = CommsLineEnd + QString::fromLatin1(reply);
     switch (checked.Check) {

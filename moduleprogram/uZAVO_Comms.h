@@ -58,6 +58,15 @@ public:
     void SetReplyTimeout(int ms) { m_replyTimeout = ms; }
     [[nodiscard]] int ReplyTimeout() const { return m_replyTimeout; }
 
+    /// True once the port reported that its device went away (unplugged, switched off), until the port is
+    /// opened or closed again or ForgetDeviceLoss() is called. Every wait ends at once while it holds, and
+    /// the conversations fail with DeviceLostMessage().
+    [[nodiscard]] bool DeviceLost() const { return m_lost; }
+    /// A new operation starts: a loss reported before it no longer counts.
+    void ForgetDeviceLoss() { m_lost = false; }
+    /// "The connection to the module on <device> was lost" and what to check.
+    [[nodiscard]] QString DeviceLostMessage() const;
+
     /// Called at every wait of the serial-number, seed, unlock, reload and quiet conversations.
     std::function<void()> StepMainProgress;
 
@@ -93,6 +102,8 @@ public:
 
 private:
     void stepMain();
+    /// The failure of a conversation that got no reply: the lost device, or no response.
+    [[nodiscard]] TLinkResult noReply() const;
     QByteArray waitReply(qsizetype count, int waits, bool stepMainEachWait,
                          const std::function<bool(QByteArrayView)>& earlyEnd = {});
 
@@ -100,6 +111,7 @@ private:
     TComms m_comms;
     QByteArray m_rx; // received bytes not yet taken, in order
     int m_replyTimeout = DefaultReplyTimeoutMs;
+    bool m_lost = false; // the abort flag of every wait
 };
 
 } // namespace Ostrelle

@@ -214,8 +214,7 @@ void TForm1::process_LiveTest()
     // While a file is loaded for replay the live stream must not mix its samples into the test.
     if (m_replay)
         return;
-    m_commsTimer.start();
-    m_streamLost = false;
+    m_stream->Sample();
     const TCoastdownInput input = m_test.LiveInput(m_comms.Speed, m_comms.TimeOfDay, m_imuMask,
                                                    [this](int slot) { return m_comms.GetChannel(slot); });
     m_test.Process(input, true);
@@ -227,7 +226,6 @@ void TForm1::streamLost()
 {
     if (m_replay)
         return;
-    m_streamLost = true;
     // A run whose samples stopped cannot be timed: it is taken back as Reset direction does.
     if (m_test.Running())
         m_test.ResetDirection();
@@ -237,7 +235,7 @@ void TForm1::streamLost()
 
 void TForm1::refresh()
 {
-    if (m_streamLost && !m_replay)
+    if (m_stream->Lost() && !m_replay)
         m_speed->clear();
     else
         m_speed->setText(QString::number(m_test.UsedSpeed, 'f', 1));
@@ -256,7 +254,7 @@ void TForm1::showStatus()
     const TCoastdownStatus status = m_replay && m_replayJustStarted && !m_test.Started() && !m_test.Armed()
                                         ? TCoastdownStatus::Simulating
                                         : m_test.Status();
-    const bool lost = m_streamLost && !m_replay;
+    const bool lost = m_stream->Lost() && !m_replay;
     m_status->setText(lost ? ids("IDS_ZR_NOSERIALCOMMS")
                            : statusKey(status == TCoastdownStatus::Simulating ? status : m_test.Status()));
     m_status->setStyleSheet(QStringLiteral("background: %1; font: bold 14pt;")

@@ -74,9 +74,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         }
     });
     m_beepTimer.start();
-    m_commsTimer.setInterval(RavurazezStreamLostMs);
-    m_commsTimer.setSingleShot(true);
-    connect(&m_commsTimer, &QTimer::timeout, this, &TForm1::streamLost);
+    m_stream = new TStreamWatch(RavurazezStreamLostMs, this);
+    connect(m_stream, &TStreamWatch::lost, this, &TForm1::streamLost);
     buildWidgets();
     buildMenus();
 }

@@ -6,6 +6,7 @@
 #include "uCoastdown.h"
 #include "uCoastdownLog.h"
 #include "uCoastdownReplay.h"
+#include "uStreamWatch.h"
 #include "uTestComms.h"
 
 #include "link/uCOMPort.h"
@@ -122,8 +123,7 @@ private:
     double m_replayPeriodMs = 100;
     QTimer m_replayTimer; // Timer1
     QTimer m_beepTimer;   // Timer2
-    QTimer m_commsTimer;  // no live sample for a while: the logger is gone
-    bool m_streamLost = false;
+    TStreamWatch* m_stream; // no live sample for a while: the logger is gone
     int m_gridRevision = -1;
 
     // widgets

@@ -119,7 +119,7 @@ void TZoreredarForm::StartUp()
     ReadConfigFile();
     ApplyUnitsAndWheels();
     m_firstSample = true;
-    m_commsTimer.start();
+    m_stream->Start();
     statusText(ids("IDS_ZR_NOSERIALCOMMS"), Qt::red);
     m_copyText = ids("IDS_ZR_NOSERIALCOMMS");
     m_copyColour = Qt::red;
@@ -294,11 +294,16 @@ void TZoreredarForm::AutoSaveResults()
 
 void TZoreredarForm::process_LiveTest()
 {
+    m_stream->Sample();
     if (m_firstSample) {
         m_firstSample = false;
-        m_test.Do.MainStatus(ids("IDS_ZR_READY"), Qt::yellow);
+        // The notice goes where the end of a run is told and stays until the next status.
+        if (m_runAbandoned)
+            m_test.Do.MainStatus(ids("IDS_ZR_RUNABANDONED").arg(m_test.RunNumber), Qt::red);
+        else
+            m_test.Do.MainStatus(ids("IDS_ZR_READY"), Qt::yellow);
+        m_runAbandoned = false;
     }
-    m_commsTimer.start();
     TAquaplaningSample sample;
     sample.Satellites = m_comms.Satellites;
     sample.GpsKmh = m_comms.Speed;
@@ -315,14 +320,38 @@ void TZoreredarForm::process_LiveTest()
     updateDisplays();
 }
 
+void TZoreredarForm::streamLost()
+{
+    // A run whose samples stopped cannot be judged: its row is cleared as a cancel clears it, the run number
+    // stays for the next run, and no retest starts without a link.
+    if (m_test.CurrentMode() == TAquaplaning::Mode::Test) {
+        m_test.ClearRow(m_test.RunNumber);
+        m_runAbandoned = true;
+    }
+    m_firstSample = true;
+    m_test.SetMode(TAquaplaning::Mode::Idle);
+    SetNormalConfiguration();
+    // "No Serial Comms" stays until the next sample.
+    statusText(ids("IDS_ZR_NOSERIALCOMMS"), Qt::red);
+    showReadouts();
+    refreshGrid();
+}
+
+void TZoreredarForm::showReadouts()
+{
+    const bool lost = m_stream->Lost();
+    const auto text = [lost](double value) { return lost ? QString() : QString::number(value, 'f', 1); };
+    m_gpsDisplay->setText(text(m_test.GpsSpeed));
+    for (int w = 0; w < m_test.Settings.WheelCount && w < 4; ++w)
+        m_wheelDisplays[size_t(w)]->setText(text(m_test.WheelSpeeds[size_t(w)]));
+}
+
 void TZoreredarForm::updateDisplays()
 {
     const int counter = m_test.SampleCounter;
-    m_gpsDisplay->setText(QString::number(m_test.GpsSpeed, 'f', 1));
+    showReadouts();
     m_series[0]->addData(counter, m_test.GpsSpeed);
     for (int w = 0; w < 4; ++w) {
-        if (w < m_test.Settings.WheelCount)
-            m_wheelDisplays[size_t(w)]->setText(QString::number(m_test.WheelSpeeds[size_t(w)], 'f', 1));
         if (m_test.CurrentRatios[size_t(w)] != 0 && w < m_test.Settings.WheelCount)
             m_series[size_t(w + 1)]->addData(counter, m_test.WheelSpeeds[size_t(w)]);
     }

@@ -27,6 +27,9 @@ namespace
 {
 using Translations::ids;
 
+// The link time-out: this long without a sample and the logger counts as gone.
+constexpr int ZoreredarStreamLostMs = 3000;
+
 QString caption(const char* key, const char* fkey)
 {
     return ids(key) + QStringLiteral("\r\n\r\n(") + QLatin1String(fkey) + QLatin1Char(')');
@@ -110,14 +113,8 @@ TZoreredarForm::TZoreredarForm(QWidget* parent) : QMainWindow(parent)
     m_statusForm->OnCancel = [this] { Cancel(); };
     m_delayTimer.setInterval(800);
     connect(&m_delayTimer, &QTimer::timeout, this, [this] { m_test.DelayElapsed = true; });
-    m_commsTimer.setInterval(3000);
-    connect(&m_commsTimer, &QTimer::timeout, this, [this] {
-        // No sample for 3 s: back to the normal configuration; "No Serial Comms" stays until the next sample.
-        m_firstSample = true;
-        m_test.SetMode(TAquaplaning::Mode::Idle);
-        SetNormalConfiguration();
-        statusText(ids("IDS_ZR_NOSERIALCOMMS"), Qt::red);
-    });
+    m_stream = new TStreamWatch(ZoreredarStreamLostMs, this);
+    connect(m_stream, &TStreamWatch::lost, this, &TZoreredarForm::streamLost);
     buildWidgets();
     buildMenus();
     wireTest();

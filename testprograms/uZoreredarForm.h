@@ -4,6 +4,7 @@
 // the driver while the test lines are set and the wheels calibrated. The settings are kept in "config.ini"
 // in the program's folder; results go to tab-separated files.
 #include "uAquaplaning.h"
+#include "uStreamWatch.h"
 #include "uTestComms.h"
 
 #include "link/uCOMPort.h"
@@ -74,7 +75,6 @@ public:
     [[nodiscard]] TCOMPort& Port() { return *m_port; }
     [[nodiscard]] TStatusForm& StatusWindow() { return *m_statusForm; }
     [[nodiscard]] QTimer& DelayTimer() { return m_delayTimer; }
-    [[nodiscard]] QTimer& CommsTimer() { return m_commsTimer; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -84,6 +84,9 @@ private:
     void buildMenus();
     void wireTest();
     void updateDisplays();
+    /// The speed readouts: the last sample's, blank while the stream is lost.
+    void showReadouts();
+    void streamLost();
     void refreshGrid();
     void statusText(const QString& text, const QColor& colour);
     void setThresholdFromText(const QString& text);
@@ -98,8 +101,9 @@ private:
     TAquaplaning m_test;
     TStatusForm* m_statusForm;
     QTimer m_delayTimer;
-    QTimer m_commsTimer;
+    TStreamWatch* m_stream; // no sample for 3 s: the link to the logger is lost
     bool m_firstSample = true;
+    bool m_runAbandoned = false; // a run was taken back when the link was lost; told when it is back
     bool m_startedUp = false;
     QString m_copyText;
     QColor m_copyColour;

@@ -2561,6 +2561,10 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Check unit has power and correct COM port has been selected</source>
         <translation>Prüfen Sie, ob das Gerät Strom hat und der richtige COM-Port gewählt ist</translation>
     </message>
+    <message id="IDS_MODULELOST">
+        <source>The connection to the module on %1 was lost</source>
+        <translation>Die Verbindung zum Modul an %1 ist verloren gegangen</translation>
+    </message>
     <message id="IDS_DATATYPE">
         <source>Data Type</source>
         <translation>Datentyp</translation>
@@ -3228,6 +3232,10 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_ZR_NOSERIALCOMMS">
         <source>No Serial Comms</source>
         <translation>Keine serielle Verbindung</translation>
+    </message>
+    <message id="IDS_ZR_RUNABANDONED">
+        <source>Run %1 Abandoned - Serial Comms Lost</source>
+        <translation>Run %1 verworfen - serielle Verbindung verloren</translation>
     </message>
     <message id="IDS_ZR_TIMESAMPLES">
         <source>Time (samples)</source>

@@ -2561,6 +2561,10 @@ any live data windows and all other applications</translation>
         <source>Check unit has power and correct COM port has been selected</source>
         <translation>Check unit has power and correct COM port has been selected</translation>
     </message>
+    <message id="IDS_MODULELOST">
+        <source>The connection to the module on %1 was lost</source>
+        <translation>The connection to the module on %1 was lost</translation>
+    </message>
     <message id="IDS_DATATYPE">
         <source>Data Type</source>
         <translation>Data Type</translation>
@@ -3228,6 +3232,10 @@ any live data windows and all other applications</translation>
     <message id="IDS_ZR_NOSERIALCOMMS">
         <source>No Serial Comms</source>
         <translation>No Serial Comms</translation>
+    </message>
+    <message id="IDS_ZR_RUNABANDONED">
+        <source>Run %1 Abandoned - Serial Comms Lost</source>
+        <translation>Run %1 Abandoned - Serial Comms Lost</translation>
     </message>
     <message id="IDS_ZR_TIMESAMPLES">
         <source>Time (samples)</source>

@@ -2561,6 +2561,10 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Check unit has power and correct COM port has been selected</source>
         <translation>Vérifiez que l'unité est alimentée et que le bon port COM est sélectionné</translation>
     </message>
+    <message id="IDS_MODULELOST">
+        <source>The connection to the module on %1 was lost</source>
+        <translation>La connexion au module sur %1 a été perdue</translation>
+    </message>
     <message id="IDS_DATATYPE">
         <source>Data Type</source>
         <translation>Type de données</translation>
@@ -3228,6 +3232,10 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_ZR_NOSERIALCOMMS">
         <source>No Serial Comms</source>
         <translation>Pas de liaison série</translation>
+    </message>
+    <message id="IDS_ZR_RUNABANDONED">
+        <source>Run %1 Abandoned - Serial Comms Lost</source>
+        <translation>Run %1 abandonné - liaison série perdue</translation>
     </message>
     <message id="IDS_ZR_TIMESAMPLES">
         <source>Time (samples)</source>

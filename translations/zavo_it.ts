@@ -2561,6 +2561,10 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Check unit has power and correct COM port has been selected</source>
         <translation>Verificare che l'unità sia alimentata e che sia selezionata la porta COM corretta</translation>
     </message>
+    <message id="IDS_MODULELOST">
+        <source>The connection to the module on %1 was lost</source>
+        <translation>La connessione al modulo su %1 è stata persa</translation>
+    </message>
     <message id="IDS_DATATYPE">
         <source>Data Type</source>
         <translation>Tipo di dati</translation>
@@ -3228,6 +3232,10 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_ZR_NOSERIALCOMMS">
         <source>No Serial Comms</source>
         <translation>Nessuna comunicazione seriale</translation>
+    </message>
+    <message id="IDS_ZR_RUNABANDONED">
+        <source>Run %1 Abandoned - Serial Comms Lost</source>
+        <translation>Run %1 abbandonato - comunicazione seriale persa</translation>
     </message>
     <message id="IDS_ZR_TIMESAMPLES">
         <source>Time (samples)</source>

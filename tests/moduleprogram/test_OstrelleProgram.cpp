@@ -127,6 +127,61 @@ TEST(OstrelleProgram, ReadEditSaveAndLoadThroughTheMenus)
     EXPECT_EQ(form.LastFileName(), QStringLiteral("unit.cms"));
 }
 
+// The sheets read from a module and edited stay through every file that is refused, whatever its fault, and
+// "Write EEPROM Data" still writes what they show.
+TEST(OstrelleProgram, ARefusedFileLeavesTheSheetsAndTheirEditsAsTheyWere)
+{
+    SpeedModuleProgram s;
+    TForm1& form = s.Program->Form();
+    form.Item("Read_Item")->trigger();
+    ASSERT_EQ(form.Pages().count(), 11) << messageTexts(s.Dialogs).join('|').toStdString();
+    form.Grids().Grid(1)->item(TUnitGrids::FirstItemRow, TUnitGrids::Value)->setText(QStringLiteral("Brake"));
+    const QString status = form.StatusText();
+
+    QTemporaryDir folder;
+    const QByteArray header = CmsHeader("ADC42", 4, "123456");
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        int Settings; ///< the settings bytes the message names; -1: the header is refused
+    } cases[] = {
+        {"no header", QByteArray("\r\n"), -1},
+        {"type not a number", QByteArray(header).replace("$04", "$G1") + QByteArray(4096, '\0'), -1},
+        {"short", header + QByteArray(100, '\0'), 100},
+        {"long", header + QByteArray(4097, '\0'), 4097},
+    };
+    for (const auto& c : cases) {
+        const QString path = folder.filePath(QStringLiteral("%1.cms").arg(QLatin1String(c.Name)));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.Bytes);
+        }
+        s.Dialogs.clearCalls();
+        s.Dialogs.pushPath(path);
+        form.Item("Load_Item")->trigger();
+        const QString told = c.Settings < 0
+                                 ? QStringLiteral("Failed to read unit type in file")
+                                 : QStringLiteral("%1 was not loaded: after its header line it holds %2 "
+                                                  "bytes of settings, where a module's settings are "
+                                                  "4096 bytes.")
+                                       .arg(path)
+                                       .arg(c.Settings);
+        EXPECT_EQ(messageTexts(s.Dialogs), QStringList{told}) << c.Name;
+        ASSERT_EQ(form.Pages().count(), 11) << c.Name;
+        EXPECT_EQ(form.Grids().Grid(1)->item(TUnitGrids::FirstItemRow, TUnitGrids::Value)->text(),
+                  QStringLiteral("Brake"))
+            << c.Name;
+        EXPECT_EQ(form.StatusText(), status) << c.Name;
+    }
+
+    s.Dialogs.clearCalls();
+    form.Item("Write_Item")->trigger();
+    EXPECT_EQ(messageTexts(s.Dialogs),
+              QStringList{QStringLiteral("Upload Complete\r\nPlease power cycle unit after leaving set-up")});
+    EXPECT_EQ(s.Module.Memory.mid(512, 5), QByteArray("Brake"));
+}
+
 TEST(OstrelleProgram, AFailedLoadBuildsNothing)
 {
     ScriptedDialogs dialogs;
@@ -146,11 +201,17 @@ TEST(OstrelleProgram, AFailedLoadBuildsNothing)
     EXPECT_TRUE(program.Form().LoadFile(good));
     EXPECT_EQ(program.Form().Pages().count(), 9);
     EXPECT_FALSE(program.Form().LoadFile(bad));
-    EXPECT_EQ(program.Form().Pages().count(), 0);
+    EXPECT_EQ(program.Form().Pages().count(), 9);
     EXPECT_TRUE(messageTexts(dialogs).contains(QStringLiteral("Failed to read unit type in file")));
-    // nothing of the earlier file is saved under its name either
+    // the earlier file's sheets are what a save stores, under their own name
+    const QString saved = folder.filePath(QStringLiteral("saved.cms"));
+    dialogs.pushPath(saved);
     program.Form().Item("Save_Item")->trigger();
-    EXPECT_EQ(messageTexts(dialogs).last(), QStringLiteral("No unit data is available to save"));
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith(CmsHeader("TCQ8", 5, "000042"))) << bytes.left(32).toStdString();
+    EXPECT_EQ(bytes.size(), CmsHeader("TCQ8", 5, "000042").size() + 4096);
 }
 
 TEST(OstrelleProgram, CommandLineOpensAFileOrTheCalibrationMode)
@@ -484,5 +545,64 @@ TEST(OstrelleProgram, ARestartedModuleIsOfferedAndOtherPortReachesAnyDevice)
         EXPECT_TRUE(asked) << c.Path.toStdString();
         EXPECT_EQ(program.Ports().SelectedPort(), c.Selected) << c.Path.toStdString();
         EXPECT_EQ(messageTexts(dialogs).size(), c.Boxes) << c.Path.toStdString();
+    }
+}
+
+// A module that goes away in the middle of "Read EEPROM Data", just after it was found and asked to be quiet.
+// Unplugged: the read stops as soon as the port knows the device is gone, says so in one box of the window
+// and waits for no reply after that. Still there but silent: "Unable to read serial number" after the waits.
+// Either way the status does not show the unit the search found as connected.
+TEST(OstrelleProgram, AModuleLostDuringAReadIsToldAtOnceAndNotShownAsConnected)
+{
+    const struct {
+        const char* Name;
+        bool Unplugged;
+        QString Told; ///< %1: the device
+    } cases[] = {
+        {"unplugged", true,
+         QStringLiteral("The connection to the module on %1 was lost\r\n"
+                        "Check unit has power and correct COM port has been selected")},
+        {"silent", false, QStringLiteral("Unable to read serial number\r\nNo response from module")},
+    };
+    for (const auto& c : cases) {
+        ScriptedDialogs dialogs;
+        auto module = std::make_unique<SimulatedModule>();
+        module->Chatters = false; // chatter races the search's first request
+        const QString device = module->devicePath();
+        storePort(device);
+        TOstrelleProgram program({});
+        TForm1& form = program.Form();
+        form.show();
+
+        // The search's serial-number request and the quiet command are the first two frames.
+        QTimer goAway;
+        QObject::connect(&goAway, &QTimer::timeout, [&] {
+            if (!module || module->Frames.size() < 2) return;
+            if (c.Unplugged)
+                module.reset();
+            else
+                module->CurrentFault = SimulatedModule::Fault::Silent;
+        });
+        goAway.start(1);
+        bool lost = false;
+        QObject::connect(&program.Ports().Comm1(), &SerialPort::deviceLost, [&] { lost = true; });
+        int waitsAfterLoss = 0;
+        const std::function<void()> step = program.Link().StepMainProgress;
+        program.Link().StepMainProgress = [&] {
+            waitsAfterLoss += lost ? 1 : 0;
+            step();
+        };
+
+        form.Item("Read_Item")->trigger();
+        EXPECT_EQ(lost, c.Unplugged) << c.Name;
+        EXPECT_EQ(messageTexts(dialogs),
+                  QStringList{c.Told.contains(QStringLiteral("%1")) ? c.Told.arg(device) : c.Told})
+            << c.Name << ": " << messageTexts(dialogs).join('|').toStdString();
+        ASSERT_EQ(dialogs.calls().size(), 1) << c.Name;
+        EXPECT_EQ(dialogs.calls().first().parent, &form) << c.Name;
+        EXPECT_EQ(waitsAfterLoss, 0) << c.Name;
+        EXPECT_EQ(form.StatusText(), QStringLiteral("Not Connected")) << c.Name;
+        EXPECT_EQ(form.Pages().count(), 0) << c.Name;
+        EXPECT_TRUE(form.Item("Read_Item")->isEnabled()) << c.Name;
     }
 }

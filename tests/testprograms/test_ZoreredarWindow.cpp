@@ -50,6 +50,29 @@ struct ZoreRedar {
         const std::vector<Drives::Sample> part(drive.Samples.begin() + from, drive.Samples.begin() + to);
         return stream(logger, part, [this] { return form->Comms().GoodPackets; }, true, before);
     }
+    /// The set-line pass with the space bar at each line, waiting out the delays between the lines.
+    bool setLines()
+    {
+        QTest::keyClick(form.get(), Qt::Key_F1);
+        return feed(drive.SetPass, drive.CalibrationPass, [&](size_t k) {
+            const int i = drive.SetPass + int(k);
+            for (int line : drive.LineSamples) {
+                if (i == line) QTest::keyClick(&form->StatusWindow(), Qt::Key_Space);
+                if (i == line + 1) waitMs(900); // the delay before the next line
+            }
+            if (form->Test().Step() == 4 && form->Test().DelayElapsed == false) waitMs(2100);
+        });
+    }
+    /// The calibration pass, waiting out the delay after the end line.
+    bool calibrate()
+    {
+        QTest::mouseClick(button("CalibrateButton"), Qt::LeftButton);
+        return feed(drive.CalibrationPass, drive.YesRun, [&](size_t) {
+            if (form->Test().Step() == 3 && !form->Test().DelayElapsed) waitMs(2100);
+        });
+    }
+    /// The main window's status panel (the status window has one of the same name).
+    QString status() { return form->centralWidget()->findChild<QLabel*>("StatusPanel")->text(); }
 };
 } // namespace
 
@@ -63,27 +86,11 @@ TEST(ZoreredarWindow, LinesCalibrationYesAndNoRunsOverTheSimulatedLogger)
     EXPECT_TRUE(settings.AutoRetest && settings.Autosave);
     ASSERT_TRUE(z.feed(0, z.drive.SetPass));
 
-    QTest::keyClick(z.form.get(), Qt::Key_F1);
-    QPushButton* setLine = z.form->StatusWindow().SetLineButton;
-    ASSERT_TRUE(z.feed(z.drive.SetPass, z.drive.CalibrationPass, [&](size_t k) {
-        const int i = z.drive.SetPass + int(k);
-        for (int line : z.drive.LineSamples) {
-            if (i == line)
-                QTest::keyClick(&z.form->StatusWindow(), Qt::Key_Space);
-            if (i == line + 1)
-                waitMs(900); // the delay before the next line
-        }
-        if (z.form->Test().Step() == 4 && z.form->Test().DelayElapsed == false)
-            waitMs(2100);
-    }));
-    EXPECT_FALSE(setLine->isVisible());
+    ASSERT_TRUE(z.setLines());
+    EXPECT_FALSE(z.form->StatusWindow().SetLineButton->isVisible());
     ASSERT_TRUE(z.form->Test().LinesSet);
 
-    QTest::mouseClick(z.button("CalibrateButton"), Qt::LeftButton);
-    ASSERT_TRUE(z.feed(z.drive.CalibrationPass, z.drive.YesRun, [&](size_t) {
-        if (z.form->Test().Step() == 3 && !z.form->Test().DelayElapsed)
-            waitMs(2100);
-    }));
+    ASSERT_TRUE(z.calibrate());
     ASSERT_TRUE(z.form->Test().Calibrated);
     EXPECT_EQ(z.form->findChild<QLabel*>("RatioValue1")->text(), "1.0");
 
@@ -219,4 +226,55 @@ TEST(ZoreredarWindow, SaveResultsAsksBeforeReplacingTheFileTheCompletedNameNames
     z.env.dialogs.pushButton(QMessageBox::Yes);
     QTest::keyClick(z.form.get(), Qt::Key_F4);
     EXPECT_TRUE(fileLines(existing).first().startsWith("Run:"));
+}
+
+// The logger stops in the middle of a run: 3 s later the window says "No Serial Comms" and blanks its speed
+// readouts instead of showing the last values as live ones. The run cannot be judged any more: its row is not
+// left half-filled, no retest starts, and when the samples come back the status says the run was abandoned.
+TEST(ZoreredarWindow, ALostLinkBlanksTheReadoutsAndAbandonsTheRunInProgress)
+{
+    ZoreRedar z;
+    ASSERT_TRUE(z.feed(0, z.drive.SetPass));
+    ASSERT_TRUE(z.setLines());
+    ASSERT_TRUE(z.calibrate());
+    ASSERT_TRUE(z.form->Test().Calibrated);
+    const QString autosave = z.env.home.filePath("auto.txt");
+    z.env.dialogs.pushPath(autosave);
+    z.item("SetAutosaveFile_Item")->trigger();
+    QTest::keyClick(z.form.get(), Qt::Key_F3);
+    ASSERT_TRUE(z.button("CancelTestButton")->isVisible());
+
+    // Into the bath: the entrance speed is in the run's row.
+    int sent = z.drive.YesRun;
+    while (sent < z.drive.NoRun && z.form->Test().Step() < 3) {
+        ASSERT_TRUE(z.feed(sent, sent + 5));
+        sent += 5;
+    }
+    ASSERT_EQ(z.form->Test().Step(), 3);
+    ASSERT_FALSE(z.form->Test().Cell(1, 1).isEmpty());
+    const std::array<QLabel*, 3> readouts{z.form->findChild<QLabel*>("GPSDisplay"),
+                                          z.form->findChild<QLabel*>("WheelDisplay1"),
+                                          z.form->findChild<QLabel*>("WheelDisplay2")};
+    for (QLabel* readout : readouts)
+        ASSERT_FALSE(readout->text().isEmpty()) << readout->objectName().toStdString();
+
+    ASSERT_TRUE(waitFor([&] { return z.status() == "No Serial Comms"; }, 10000)) << z.status().toStdString();
+    for (QLabel* readout : readouts)
+        EXPECT_TRUE(readout->text().isEmpty())
+            << readout->objectName().toStdString() << " " << readout->text().toStdString();
+    EXPECT_EQ(z.form->Test().CurrentMode(), TAquaplaning::Mode::Idle);
+    auto* grid = z.form->findChild<QTableWidget*>("ResultsGrid");
+    for (int column = 0; column < TAquaplaning::ResultColumns; ++column) {
+        EXPECT_TRUE(z.form->Test().Cell(column, 1).isEmpty()) << column;
+        EXPECT_TRUE(!grid->item(0, column) || grid->item(0, column)->text().isEmpty()) << column;
+    }
+    EXPECT_TRUE(z.button("RunTestButton")->isVisible());
+
+    ASSERT_TRUE(z.feed(sent, sent + 2));
+    EXPECT_EQ(z.status().toStdString(), "Run 1 Abandoned - Serial Comms Lost");
+    for (QLabel* readout : readouts)
+        EXPECT_FALSE(readout->text().isEmpty()) << readout->objectName().toStdString();
+    EXPECT_EQ(z.form->Test().CurrentMode(), TAquaplaning::Mode::Idle);
+    EXPECT_EQ(z.form->Test().RunNumber, 1);
+    EXPECT_FALSE(QFile::exists(autosave));
 }
