@@ -71,7 +71,8 @@ bool TTestEngine::triggerAt(int k) const
 
 bool TTestEngine::triggerRises(quint8 i, quint8 prev) const
 {
-    return (triggerAt(i) || channel(SampleChannel::EventTime, i) != 0.0) && !triggerAt(prev);
+    return hasPrevious(i, prev) && (triggerAt(i) || channel(SampleChannel::EventTime, i) != 0.0) &&
+           !triggerAt(prev);
 }
 
 quint8 TTestEngine::previousIndex(quint8 i) const
@@ -440,9 +441,12 @@ bool TTestEngine::SpeedStartReached(quint8 i, quint8 prev, double x)
     const TTestConditions& tc = m_model.Conditions();
     const double s = S(i);
     const double sp = S(prev);
+    // A vehicle already moving at the first sample was never seen to pass the start speed.
+    if (!hasPrevious(i, prev))
+        return false;
     if (x == 0.0) {
         const double t0 = StandstillSpeed();
-        return s >= t0 && (sp < t0 || (i == 0 && prev == 0));
+        return s >= t0 && sp < t0;
     }
     const bool risingCross = sp <= x && x < s;
     const bool fallingCross = s < x && x <= sp;
@@ -568,7 +572,7 @@ void TTestEngine::startOnLine(quint8 i, RowKind kind, double startTime)
 
 std::optional<double> TTestEngine::gateCrossing(const TSplitRecord& gate, quint8 i, quint8 prev) const
 {
-    if (!gate.IsSet())
+    if (!gate.IsSet() || !hasPrevious(i, prev))
         return std::nullopt;
     TTrackOrigin origin = m_settings.Gates;
     // Without a track origin the gate is measured from a point a minute south of it: an origin on the gate

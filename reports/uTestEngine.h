@@ -146,6 +146,9 @@ private:
     bool triggerAt(int k) const;
     bool triggerRises(quint8 i, quint8 prev) const;
     quint8 previousIndex(quint8 i) const;
+    /// The first sample of a pass is its own previous index: it has no sample before it, so nothing can be
+    /// seen to cross on it (a speed, the trigger, a gate).
+    static bool hasPrevious(quint8 i, quint8 prev) { return prev != i; }
     quint8 backIndex(quint8 i, int back) const;
     double toKmh(double speed) const;
     double toMetres(double distance) const;

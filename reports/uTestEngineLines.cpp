@@ -297,7 +297,7 @@ void TTestEngine::StartSpeedColumns(quint8 i)
             if (SpeedStartReached(i, prev, sc.StartValue)) {
                 sc.StartDistance = data.Distance;
                 double f = 0.0;
-                if (!(i == 0 && prev == 0) && sc.StartValue != 0.0)
+                if (sc.StartValue != 0.0)
                     f = InterpolationFraction(S(i), S(prev), sc.StartValue);
                 sc.StartTime = t - f / r;
                 sc.Running = true;

@@ -5,7 +5,9 @@
 
 #include "support/SimulatedDrives.h"
 #include "support/SimulatedLogger.h"
+#include "support/SimulatedLoggerProgram.h"
 #include "support/SimulatedTestDrive.h"
+#include "support/TestProgramDrives.h"
 
 #include "reports/EngineHarness.h"
 
@@ -28,6 +30,7 @@
 #include <QToolBar>
 
 #include <cmath>
+#include <functional>
 
 TEST_F(ReportGeneratorProgram, TheReportGeneratorItemOpensTheWindowAndClosingStoresItsPlace)
 {
@@ -413,6 +416,80 @@ TEST_F(ReportGeneratorProgram, TheAccelTestOnTheStopAndGoDriveGivesBelievableTim
     for (size_t k = 1; k < times.size(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_NEAR(times[k] - times[k - 1], 10.0 / 3.6 / 2.5, 0.06);
+    }
+}
+
+// The Accel Test starts where the vehicle pulls away from standstill: the simulator's coastdown file, whose
+// vehicle is already rolling at its first sample and never stops, gives no test at all; the same drive
+// standing first, and a standing start, give their full rows from a start at 0 s.
+TEST_F(ReportGeneratorProgram, TheAccelTestStartsOnlyFromStandstillSeenInTheFile)
+{
+    struct Case {
+        const char* name;
+        std::function<int(const QString& path)> write; ///< the samples written, -1 when it failed
+        QStringList rows; ///< run | speed | time | distance | graph | description
+    };
+    const auto simulator = [](const char* rate) {
+        return [rate](const QString& path) {
+            SimulatedLoggerProgram program;
+            const SimulatedLoggerProgram::Outcome outcome =
+                program.start({QStringLiteral("zavo-simlogger"), QStringLiteral("--write-file"), path,
+                               QStringLiteral("--file-rate"), QLatin1String(rate)});
+            Drives::CoastdownOptions options;
+            options.RateHz = QString::fromLatin1(rate).toInt();
+            return !outcome.Running && outcome.ExitCode == 0 ? int(Drives::Coastdown(options).size()) : -1;
+        };
+    };
+    const auto standingFirst = [](const QString& path) {
+        Drives::CoastdownOptions options;
+        options.Runs = 1;
+        std::vector<Drives::Sample> drive(40);
+        for (size_t k = 0; k < drive.size(); ++k)
+            drive[k].Time = options.StartTime - std::uint32_t(5 * (drive.size() - k));
+        const std::vector<Drives::Sample> coastdown = Drives::Coastdown(options);
+        drive.insert(drive.end(), coastdown.begin(), coastdown.end());
+        return Drives::WriteDriveFile(path, drive, 20) ? int(drive.size()) : -1;
+    };
+    const auto standingStart = [](const QString& path) {
+        const ReportDrives::Drive drive = shortDrive();
+        return SimulatedTestDrive::WriteZav(path, drive) ? int(drive.samples.size()) : -1;
+    };
+    const Case cases[] = {
+        {"coastdown file at 100 Hz", simulator("100"), {}},
+        {"coastdown file at 20 Hz", simulator("20"), {}},
+        {"coastdown standing first",
+         standingFirst,
+         {QStringLiteral("1|0.00|0|0.00||Speed Start"), QStringLiteral("1|10.00|2.48|6.41||Speed Line"),
+          QStringLiteral("1|20.00|7.91|29.09||Speed Line"), QStringLiteral("1|30.00|13.19|65.75||Speed Line"),
+          QStringLiteral("1|40.00|18.67|118.98||Speed Line"),
+          QStringLiteral("1|50.00|23.95|184.87||Speed Line")}},
+        {"standing start",
+         standingStart,
+         {QStringLiteral("1|0.00|0|0.00||Speed Start"), QStringLiteral("1|10.00|0.66|0.98||Speed Line"),
+          QStringLiteral("1|20.00|1.39|4.05||Speed Line"), QStringLiteral("1|30.00|2.15|9.35||Speed Line"),
+          QStringLiteral("1|40.00|2.95|17.09||Speed Line"), QStringLiteral("1|50.00|3.78|27.47||Speed Line"),
+          QStringLiteral("1|60.00|4.64|40.72||Speed Line"), QStringLiteral("1|70.00|5.55|57.13||Speed Line"),
+          QStringLiteral("1|80.00|6.51|77.01||Speed Line"), QStringLiteral("1|90.00|7.51|100.74||Speed Line"),
+          QStringLiteral("1|100.00|8.57|128.73||Speed Line"),
+          QStringLiteral("1|110.00|9.70|161.65||Speed Line"),
+          QStringLiteral("1|90.66|12.80|253.60||End of Accel")}},
+    };
+
+    start();
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->DefaultTestItem(4)->trigger();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QStringLiteral("start.zav"));
+        const int samples = c.write(path);
+        ASSERT_GT(samples, 0);
+        main->Services().DataFiles->LoadPresetFile(path, 1);
+        ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(0), samples);
+        menuItem("Reset_Item")->trigger();
+        main->FunctionKey(Qt::Key_F2, 0);
+        ASSERT_TRUE(runEnded(60000));
+        EXPECT_EQ(rowTexts(6), c.rows) << rowTexts(6).join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace
 {
 QString scriptPath()
@@ -107,20 +110,148 @@ INSTANTIATE_TEST_SUITE_P(Units, ReferenceFigures,
                                            ReferenceCase{"mph_metres_50Hz", true, false, 50, 60.0, 60.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TestEngine, StandingStartFiresOnTheFirstSampleAlreadyMoving)
+namespace
 {
-    EngineHarness h;
-    h.setColumns({ColumnKind::Time, ColumnKind::Speed});
-    setAccelTest(h, 100.0);
-    ReportDrives::Profile profile;
-    profile.standSeconds = 0.0;
-    ReportDrives::Drive drive = ReportDrives::StandingStartHoldBrake(profile);
-    drive.samples.erase(drive.samples.begin()); // the first sample is at speed 0: start one later, moving
-    ASSERT_GT(drive.samples.front().speedKmh, 0.50004);
-    h.scan(drive);
-    const std::vector<int> starts = h.rowsOf(RowKind::SpeedStart);
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(h.model->Data().Span(0, 1).StartTime, EngineHarness::hhmmss(drive.samples.front().seconds));
+// The drive from its first sample for which \a from holds, with times as they were.
+ReportDrives::Drive dropUntil(ReportDrives::Drive drive,
+                              const std::function<bool(const ReportDrives::Sample&)>& from)
+{
+    const auto first = std::find_if(drive.samples.begin(), drive.samples.end(), from);
+    drive.samples.erase(drive.samples.begin(), first);
+    return drive;
+}
+
+// Index of the first sample after \a after for which \a is holds; -1 when none does.
+int firstSample(const ReportDrives::Drive& drive, int after, const std::function<bool(int k)>& is)
+{
+    for (int k = after + 1; k < static_cast<int>(drive.samples.size()); ++k)
+        if (is(k))
+            return k;
+    return -1;
+}
+
+struct StartCase {
+    const char* name;
+    std::function<void(EngineHarness&)> setUp;
+    ReportDrives::Drive drive;
+    bool live = false;
+    int starts = 0;      ///< start rows the run writes
+    int firstStart = -1; ///< the sample the first test starts at
+};
+} // namespace
+
+// A start is a change seen between two samples: the first sample of a run has none before it, so a vehicle
+// already past the start condition there (moving, braking, trigger held or just reported, past the line)
+// starts nothing until the condition is met again; a drive that meets the condition later starts there.
+TEST(TestEngine, NoStartIsDecidedOnTheFirstSampleOfARun)
+{
+    const double standstill = 0.50004;
+    const ReportDrives::Drive standing = ReportDrives::StandingStartHoldBrake();
+    const int top = firstSample(standing, 0, [&](int k) {
+        return standing.samples[size_t(k)].speedKmh < standing.samples[size_t(k - 1)].speedKmh;
+    });
+    ReportDrives::Profile noStand;
+    noStand.standSeconds = 0.0;
+    const ReportDrives::Drive moving = dropUntil(ReportDrives::StandingStartHoldBrake(noStand),
+                                                 [&](const auto& s) { return s.speedKmh > standstill; });
+    const ReportDrives::Drive above50 = dropUntil(standing, [](const auto& s) { return s.speedKmh > 60.0; });
+    ReportDrives::Drive braking = standing;
+    braking.samples.erase(braking.samples.begin(), braking.samples.begin() + top);
+    braking = dropUntil(braking, [](const auto& s) { return s.speedKmh < 90.0; });
+
+    // Creeping at the first sample, stopped for a second, then away.
+    std::vector<double> speeds{3.0, 2.0, 1.0};
+    speeds.resize(speeds.size() + 20, 0.0);
+    for (double v = 0.0; v <= 120.0; v += 2.5)
+        speeds.push_back(v);
+    const ReportDrives::Drive creeping = speedDrive(speeds);
+
+    ReportDrives::Drive held = steadyDrive(100, 50.0);
+    ReportDrives::PressTrigger(held, 0, 0.02);
+    ReportDrives::Drive reported = steadyDrive(100, 50.0);
+    reported.samples.front().eventTime = 0.02; // a press shorter than a sample, before the first one
+    ReportDrives::Drive pressed = steadyDrive(100, 50.0);
+    ReportDrives::PressTrigger(pressed, 30, 0.02);
+
+    // Laps through a start line, from its first sample or from just past the line.
+    ReportDrives::Gate gate;
+    const ReportDrives::Drive circle = ReportDrives::CircleLaps(20, 72.0, 100.0, 3, gate);
+    auto linePassed = [&gate](const ReportDrives::Drive& d) {
+        return firstSample(d, 0, [&](int k) {
+            return d.samples[size_t(k - 1)].longitude > gate.longitude1 &&
+                   d.samples[size_t(k)].longitude <= gate.longitude1;
+        });
+    };
+    ReportDrives::Drive pastLine = circle;
+    pastLine.samples.erase(pastLine.samples.begin(), pastLine.samples.begin() + linePassed(circle));
+
+    const auto accel = [](EngineHarness& h) { setAccelTest(h, 100.0); };
+    const auto rising50 = [](EngineHarness& h) {
+        setAccelTest(h, 100.0);
+        h.tc().StartSpeed = 50.0;
+        h.tc().StartSpeedRising = true;
+    };
+    const auto brake = [](EngineHarness& h) { setBrakeTest(h, 100.0); };
+    const auto trigger = [](EngineHarness& h) {
+        h.tc().StartTriggerOn = true;
+        h.tc().EndTimeOn = true;
+        h.tc().EndTime = 1.0;
+    };
+    const auto laps = [&gate](EngineHarness& h) {
+        h.engine->Settings().Gates.StartFinish = {
+            gate.longitude1, gate.latitude1, gate.longitude2, gate.latitude2, {}};
+        h.tc().StartLineOn = true;
+        h.tc().EndLineOn = true;
+        h.tc().ContinuousTesting = true;
+    };
+    const auto now = [](EngineHarness& h) {
+        h.tc().StartNowOn = true;
+        h.tc().EndTimeOn = true;
+        h.tc().EndTime = 60.0;
+    };
+    auto movesAt = [&](const ReportDrives::Drive& d) {
+        return firstSample(d, 0, [&](int k) {
+            return d.samples[size_t(k)].speedKmh >= standstill &&
+                   d.samples[size_t(k - 1)].speedKmh < standstill;
+        });
+    };
+    const int risesThrough50 =
+        firstSample(standing, 0, [&](int k) { return standing.samples[size_t(k)].speedKmh > 50.0; });
+    const int fallsThrough100 =
+        firstSample(standing, top, [&](int k) { return standing.samples[size_t(k)].speedKmh < 100.0; });
+
+    const StartCase cases[] = {
+        {"standing start, moving at the first sample", accel, moving, false, 0, -1},
+        {"standing start, moving when a live test is armed", accel, moving, true, 0, -1},
+        {"standing start, creeping at the first sample", accel, creeping, false, 1, movesAt(creeping)},
+        {"standing start, standing at the first sample", accel, standing, false, 1, movesAt(standing)},
+        {"standing start, standing when a live test is armed", accel, standing, true, 1, movesAt(standing)},
+        {"rising through 50, above it at the first sample", rising50, above50, false, 0, -1},
+        {"rising through 50 during the drive", rising50, standing, false, 1, risesThrough50},
+        {"braking from 100, below it at the first sample", brake, braking, false, 0, -1},
+        {"braking from 100 during the drive", brake, standing, false, 1, fallsThrough100},
+        {"trigger held from before the first sample", trigger, held, false, 0, -1},
+        {"trigger reported on the first sample without its bit", trigger, reported, false, 0, -1},
+        {"trigger pressed during the drive", trigger, pressed, false, 1, 30},
+        {"start line, just past it at the first sample", laps, pastLine, false, 3, linePassed(pastLine)},
+        {"start line crossed during the drive", laps, circle, false, 4, linePassed(circle)},
+        {"immediately, whatever the first sample", now, moving, false, 1, 0},
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineHarness h;
+        h.setColumns({ColumnKind::Time, ColumnKind::Speed, ColumnKind::Description});
+        c.setUp(h);
+        c.live ? h.live(c.drive) : h.scan(c.drive);
+        const size_t starts = h.rowsOf(RowKind::SpeedStart).size() + h.rowsOf(RowKind::TriggerStart).size() +
+                              h.rowsOf(RowKind::LineStart).size();
+        EXPECT_EQ(starts, size_t(c.starts));
+        if (c.starts == 0 || starts == 0)
+            continue;
+        ASSERT_GE(c.firstStart, 0);
+        EXPECT_EQ(h.model->Data().Span(0, 1).StartTime,
+                  EngineHarness::hhmmss(c.drive.samples[size_t(c.firstStart)].seconds));
+    }
 }
 
 TEST(TestEngine, StopWithinTheGuardTimeDoesNotEndTheTest)
