@@ -58,6 +58,8 @@ public:
     virtual QByteArray readAll() = 0;
     virtual bool waitForReadyRead(int msecs) = 0;
     virtual bool clear(QSerialPort::Directions directions) = 0;
+    /// Watches the device for input again after an error made the port stop.
+    virtual void resumeReading() = 0;
 
     [[nodiscard]] virtual QSerialPort::SerialPortError error() const = 0;
     [[nodiscard]] virtual QString errorString() const = 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <poll.h>
 #include <unistd.h>
 #include <utility>
 
@@ -256,12 +257,31 @@ void SerialPort::handleError(QSerialPort::SerialPortError error)
     // waits for this notification to return, as the notifier that reported it must not be deleted under it.
     if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || !isOpen())
         return;
+    // A read that finds the device empty (fetchPending() took its bytes in the same round of events) is
+    // reported the same way, with whatever errno was left behind: only a hang-up or a failed descriptor is a loss.
+    if (!deviceHungUp()) {
+        qCDebug(lcSerialPort) << "read found nothing:" << m_port->errorString();
+        m_port->clearError();
+        // On some errnos the port stopped watching the device for input: it must go on reading.
+        if (error == QSerialPort::ResourceError) m_port->resumeReading();
+        return;
+    }
     qCInfo(lcSerialPort) << "device lost:" << m_port->portName() << m_port->errorString();
     m_port->clearError();
     if (m_lossPending)
         return;
     m_lossPending = true;
     QMetaObject::invokeMethod(this, &SerialPort::dropLostDevice, Qt::QueuedConnection);
+}
+
+bool SerialPort::deviceHungUp() const
+{
+    pollfd watch{m_port->handle(), POLLIN, 0};
+    int ready = -1;
+    do {
+        ready = ::poll(&watch, 1, 0);
+    } while (ready < 0 && errno == EINTR);
+    return ready < 0 || (watch.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 void SerialPort::dropLostDevice()

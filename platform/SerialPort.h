@@ -111,6 +111,8 @@ private:
     ISerialDevice* device();
     void applyModemLines();
     void handleError(QSerialPort::SerialPortError error);
+    /// True when the device hung up or its descriptor failed; false for one that is only empty.
+    [[nodiscard]] bool deviceHungUp() const;
     void dropLostDevice();
 
     std::unique_ptr<ISerialDevice> m_port; // made with the first open

@@ -51,6 +51,8 @@ public:
     QByteArray readAll() override { return m_port.readAll(); }
     bool waitForReadyRead(int msecs) override { return m_port.waitForReadyRead(msecs); }
     bool clear(QSerialPort::Directions directions) override { return m_port.clear(directions); }
+    // Setting the read buffer's size starts the port's watch for input again; the size stays.
+    void resumeReading() override { m_port.setReadBufferSize(m_port.readBufferSize()); }
 
     QSerialPort::SerialPortError error() const override { return m_port.error(); }
     QString errorString() const override { return m_port.errorString(); }

@@ -8,6 +8,11 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 namespace
 {
 constexpr int TimeoutMs = 5000;
@@ -15,6 +20,18 @@ constexpr int TimeoutMs = 5000;
 bool waitFor(const std::function<bool()>& done)
 {
     return Waiting::waitUntil(done, TimeoutMs) == Waiting::WaitResult::Done;
+}
+
+// Waits until the terminal holds input for its reader, without taking it: a second descriptor of the same
+// terminal sees the same input queue.
+bool deviceHoldsInput(const QString& path)
+{
+    const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return false;
+    pollfd watch{fd, POLLIN, 0};
+    const bool ready = ::poll(&watch, 1, TimeoutMs) == 1 && (watch.revents & POLLIN) != 0;
+    ::close(fd);
+    return ready;
 }
 
 QByteArray randomBytes(qsizetype size)
@@ -320,4 +337,51 @@ TEST(SerialPort, SettingsAreKept)
     EXPECT_TRUE(port.rts());
     EXPECT_EQ(port.flowControl(), QSerialPort::SoftwareControl);
     EXPECT_EQ(port.readBufferSize(), 0);
+}
+
+// A read notice can find the device empty when a fetch took its bytes first in the same round of events; the
+// port then reports a read error carrying whatever errno was left behind. That is no lost device: the port
+// stays open and goes on reading. A device whose far end really went away is still told.
+TEST_F(SerialPortTest, AReadThatFindsNothingIsNoLostDevice)
+{
+    for (const int staleErrno : {ENOTTY, EIO, EAGAIN}) {
+        SCOPED_TRACE(staleErrno);
+        ASSERT_TRUE(port.open().ok);
+        QSignalSpy lost(&port, &SerialPort::deviceLost);
+        ASSERT_TRUE(pty.write("abc"));
+        ASSERT_TRUE(deviceHoldsInput(pty.slavePath()));
+        // Posted events are dispatched before the port's notice in the same round, as a reader's wait does.
+        bool fetched = false;
+        QMetaObject::invokeMethod(
+            &port,
+            [&] {
+                fetched = port.fetchPending() == 3;
+                errno = staleErrno;
+            },
+            Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(fetched);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(port.isOpen());
+        EXPECT_TRUE(lost.isEmpty());
+        EXPECT_EQ(port.readAll(), "abc");
+        ASSERT_TRUE(pty.write("def"));
+        EXPECT_TRUE(waitFor([this] { return port.bytesAvailable() == 3; }));
+        EXPECT_EQ(port.readAll(), "def");
+        port.close();
+    }
+}
+
+TEST(SerialPort, AFarEndThatWentAwayIsALostDevice)
+{
+    auto pty = std::make_unique<PseudoTerminal>();
+    ASSERT_TRUE(pty->isOpen());
+    SerialPort port;
+    port.setPortName(pty->slavePath());
+    ASSERT_TRUE(port.open().ok);
+    QSignalSpy lost(&port, &SerialPort::deviceLost);
+    pty.reset();
+    EXPECT_TRUE(waitFor([&] { return !lost.isEmpty(); }));
+    EXPECT_FALSE(port.isOpen());
 }
