@@ -5,8 +5,9 @@
 // destruction, handles the function keys for the whole program and the program's window messages, and
 // offers the services through which tool windows suspend groups of windows and link their menus.
 //
-// Split over uMain.cpp (life cycle and services), uMainMenus.cpp (menus and commands) and
-// uMainMessages.cpp (messages, function keys, command-line files).
+// Split over uMain.cpp (life cycle and services), uMainMenus.cpp (menus and commands), uMainItems.cpp (the
+// items' enabled state and running their commands for other windows) and uMainMessages.cpp (messages,
+// function keys, command-line files).
 #include "uCheckPrevInst.h"
 #include "uMainServices.h"
 
@@ -14,6 +15,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 
 #include <memory>
 
@@ -120,6 +122,15 @@ public:
 
     /// The window's item by its name ("Load_Item", "Source_Item" ...), nullptr when there is none.
     [[nodiscard]] QAction* Item(const QString& name) const { return m_items.value(name); }
+    /// Enables or disables the command of an item. Kept apart from whether the item is shown: Qt reports a
+    /// hidden item disabled, yet an item an edition hides keeps its command for the windows that run it.
+    void SetItemEnabled(const QString& name, bool enabled);
+    /// Whether the command of the item is enabled, shown or not; false when there is no such item.
+    [[nodiscard]] bool ItemEnabled(const QString& name) const;
+    /// Runs the command of an item as its click does, for the windows that open the main window's modules:
+    /// also when the edition hides the item, never when it is disabled (its subsystem missing, or locked by
+    /// a window it may not run beside). True when the command ran.
+    bool RunItem(const QString& name);
     [[nodiscard]] QLabel* SourceLabel() const { return m_sourceLabel; }
     [[nodiscard]] QLabel* SourceLabel2() const { return m_sourceLabel2; }
     [[nodiscard]] QWidget* ProgressToolbar() const { return m_progressToolbar; }
@@ -225,6 +236,7 @@ private:
     QLabel* m_teSourceLabel = nullptr;
     QWidget* m_kestranePanel = nullptr; ///< the edition's product picture (editions 1 and 2)
     QHash<QString, QAction*> m_items;
+    QSet<QString> m_disabledItems; ///< items whose command is off, shown or hidden
     QActionGroup* m_speedGroup = nullptr;
     QActionGroup* m_distanceGroup = nullptr;
     QActionGroup* m_languageGroup = nullptr;

@@ -82,7 +82,7 @@ void TMain::buildMenus()
             button->setPopupMode(QToolButton::InstantPopup);
     }
     QAction* beta = addItem(QStringLiteral("BetaRelease_Item"), "IDS_BETARELEASE", this);
-    beta->setEnabled(false);
+    SetItemEnabled(beta->objectName(), false);
     m_toolbar4->addAction(beta);
     beta->setVisible(false);
     m_toolbar4->addAction(addItem(QStringLiteral("LargeButtons_Item"), "IDS_SHOWBUTTONTEXT", this));
@@ -373,8 +373,9 @@ void TMain::updateEnabledItems()
 {
     const TMainServices& s = m_services;
     auto enable = [this](const char* name, bool enabled) {
-        if (QAction* item = Item(QString::fromLatin1(name))) {
-            item->setEnabled(enabled);
+        const QString key = QString::fromLatin1(name);
+        if (QAction* item = Item(key)) {
+            SetItemEnabled(key, enabled);
             item->setToolTip(enabled ? item->property("zavoHint").toString() : Translations::tr("IDS_NOTAVAILABLEYET"));
         }
     };

@@ -66,7 +66,8 @@ struct TGraphHooks {
     std::function<void(const QList<QAction*>& actions)> LinkNavigator;
     /// Asks which run a report range opens as (1..4, 0 cancelled). Unset: the "Open As" dialog.
     std::function<int()> ChooseOpenAsRun;
-    /// Clicks an item of the main window by name (the split file items the graph offers as well).
+    /// Runs the command of a main window's item by name, also of one the edition hides: the report generator,
+    /// and the split file items the graph offers as well.
     std::function<void(const QString& name)> TriggerMainItem;
     /// The main window, for placing the graph windows below it; may be null.
     QPointer<QWidget> MainWindow;

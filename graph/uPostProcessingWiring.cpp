@@ -50,13 +50,13 @@ TPostProcessingHooks MainWindowPostHooks(TMain& main, TZAV_File_Routines& routin
     hooks.EnableModuleCommands = [window, saved](bool enabled) {
         if (!window) return;
         for (const char* name : ModuleCommands) {
-            QAction* item = window->Item(QString::fromLatin1(name));
-            if (item == nullptr) continue;
+            const QString item = QString::fromLatin1(name);
+            if (window->Item(item) == nullptr) continue;
             if (!enabled) {
-                saved->emplace(item->objectName(), item->isEnabled());
-                item->setEnabled(false);
-            } else if (const auto found = saved->find(item->objectName()); found != saved->end()) {
-                item->setEnabled(found->second);
+                saved->emplace(item, window->ItemEnabled(item));
+                window->SetItemEnabled(item, false);
+            } else if (const auto found = saved->find(item); found != saved->end()) {
+                window->SetItemEnabled(item, found->second);
             }
         }
         if (enabled) saved->clear();

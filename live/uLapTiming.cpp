@@ -87,8 +87,7 @@ void TLapTiming::lockMainWindow(bool lock)
     main->LockLiveWindowsEx(lock, true);
     main->LockDiskLoggingWindow(lock, true);
     for (const char* name : LockedItems)
-        if (QAction* item = main->Item(QString::fromLatin1(name)))
-            item->setEnabled(!lock);
+        main->SetItemEnabled(QString::fromLatin1(name), !lock);
     if (!lock)
         main->LinkNavigator({});
 }

@@ -103,12 +103,8 @@ std::unique_ptr<TLiveDisplayService> MakeLiveDisplays(TMain& main, TComms& comms
     TLapTimingHooks& lap = service->LapTimingHooks();
     lap.Main = &main;
     lap.Maths = maths;
-    auto trigger = [&main](const char* name) {
-        if (QAction* item = main.Item(QString::fromLatin1(name)); item != nullptr && item->isEnabled())
-            item->trigger();
-    };
-    lap.ReopenReportGenerator = [trigger] { trigger("ppRepGen_Item"); };
-    lap.ReopenGraph = [trigger] { trigger("Graph_Item"); };
+    lap.ReopenReportGenerator = [&main] { main.RunItem(QStringLiteral("ppRepGen_Item")); };
+    lap.ReopenGraph = [&main] { main.RunItem(QStringLiteral("Graph_Item")); };
     if (maths != nullptr)
         maths->OpenLiveWindows = [live = service.get()] { return live->LiveWindows(); };
     return service;

@@ -344,8 +344,7 @@ void TRepGen::loadRunClick()
         files->LoadWithDialog(100);
     // The file was loaded for the report generator: a window the layout closed comes back.
     if (self == nullptr || services.ReportGenerator == nullptr || services.ReportGenerator->Window() != self) {
-        if (QAction* open = main.Item(QStringLiteral("ppRepGen_Item")))
-            open->trigger();
+        main.RunItem(QStringLiteral("ppRepGen_Item"));
         return;
     }
     self->activateWindow();

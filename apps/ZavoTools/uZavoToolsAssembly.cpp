@@ -241,10 +241,7 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     graphHooks.MainWindow = &main;
     graphHooks.SplitFiles = SplitFiles.get();
     graphHooks.LinkNavigator = [&main](const QList<QAction*>& actions) { main.LinkNavigator(actions); };
-    graphHooks.TriggerMainItem = [&main](const QString& name) {
-        if (QAction* item = main.Item(name); item && item->isEnabled())
-            item->trigger();
-    };
+    graphHooks.TriggerMainItem = [&main](const QString& name) { main.RunItem(name); };
     graphHooks.LoadFile = [this](int tag) {
         DataFiles->LoadWithDialog(tag);
         return DataFiles->LastLoaded();
@@ -275,10 +272,7 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     TConfigHooks configHooks;
     configHooks.DialogParent = &main;
     configHooks.ReportGenerator = [this] { return ReportGenerator ? ReportGenerator->WindowWhileClosing() : nullptr; };
-    configHooks.OpenReportGenerator = [&main] {
-        if (QAction* item = main.Item(QStringLiteral("ppRepGen_Item")); item && item->isEnabled())
-            item->trigger();
-    };
+    configHooks.OpenReportGenerator = [&main] { main.RunItem(QStringLiteral("ppRepGen_Item")); };
     configHooks.LinkBusy = [this] { return LoggerLink && LoggerLink->Comms().Busy; };
     configHooks.GraphOpen = [this] { return Graph && Graph->Exists(); };
     configHooks.GraphRunFile = [this](int run) {
@@ -288,15 +282,10 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
         return path;
     };
     configHooks.LoadGraphRun = [this, &main](const QString& path, int run) {
-        if (Graph && !Graph->Exists())
-            if (QAction* item = main.Item(QStringLiteral("Graph_Item")); item && item->isEnabled())
-                item->trigger();
+        if (Graph && !Graph->Exists()) main.RunItem(QStringLiteral("Graph_Item"));
         DataFiles->LoadPresetFile(path, run);
     };
-    configHooks.OpenGraph = [&main] {
-        if (QAction* item = main.Item(QStringLiteral("Graph_Item")); item && item->isEnabled())
-            item->trigger();
-    };
+    configHooks.OpenGraph = [&main] { main.RunItem(QStringLiteral("Graph_Item")); };
     configHooks.RunAccelTest = [this] {
         if (ReportGenerator)
             ReportGenerator->ClickTestItem(TRepGenTestItem::AccelTest);
@@ -355,8 +344,7 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
         if (!LoggerLink)
             return nullptr;
         if (LoggerLink->DiskLogging() == nullptr && open) {
-            if (QAction* item = main.Item(QStringLiteral("PCFileManager_Item")); item && item->isEnabled())
-                item->trigger();
+            main.RunItem(QStringLiteral("PCFileManager_Item"));
             QCoreApplication::processEvents();
         }
         return LoggerLink->DiskLogging();

@@ -1,17 +1,23 @@
 // ZavoTools as assembled on its first start and in each of its editions: a source without its default file
 // opens that source's default windows; "--edition N" starts the edition under the title it is known by, and
 // each edition offers the items that only it has.
-#include "AssembledProgram.h"
+#include "ReportGeneratorProgram.h"
 
+#include "support/ModalDialogs.h"
+#include "support/ReportDrives.h"
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
+#include "support/SimulatedTestDrive.h"
 
+#include "graph/TKalmanFilter_Form.h"
 #include "graph/uGraph.h"
 #include "graph/uGraphService.h"
+#include "graph/uKSCustomTestSetup.h"
+#include "graph/uPostProcessingService.h"
 #include "live/uLiveDisplayService.h"
 #include "live/uZAVODataMenu.h"
-#include "setupforms/uSetupWindow.h"
 #include "reports/uReportGeneratorService.h"
+#include "setupforms/uSetupWindow.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -24,7 +30,7 @@ QString titleOf(int edition)
     return ZavoToolsStart({QStringLiteral("--edition"), QString::number(edition)}).Title;
 }
 
-class EditionProgram : public AssembledProgram
+class EditionProgram : public ReportGeneratorProgram
 {
 protected:
     /// Starts edition \a edition for the first time: no default files.
@@ -46,6 +52,42 @@ protected:
             texts << call.text;
         return texts;
     }
+    /// The item of the graph's submenu \a menu with that name and tag, its captions set as on opening.
+    QAction* graphSubmenuItem(const char* menu, const char* name, int tag) const
+    {
+        QAction* submenu = graphItem(menu);
+        if (submenu == nullptr || submenu->menu() == nullptr) return nullptr;
+        emit submenu->menu()->aboutToShow();
+        for (QAction* item : submenu->menu()->actions())
+            if (item->objectName() == QLatin1String(name) && item->property("zavoTag").toInt() == tag)
+                return item;
+        return nullptr;
+    }
+    /// Loads the drive through the main window's Load item, as the user picks it in the file dialog.
+    bool loadThroughMainWindow(const ReportDrives::Drive& drive)
+    {
+        const QString path = folder.filePath(QStringLiteral("drive.zav"));
+        if (!SimulatedTestDrive::WriteZav(path, drive)) return false;
+        dialogs.pushPath(path);
+        main->Item(QStringLiteral("Load_Item"))->trigger();
+        return GlobalVariables->FileData.GetSampleCount(0) == int(drive.samples.size());
+    }
+};
+
+struct GraphResultsCase {
+    const char* Name;
+    int Edition;
+    const char* Menu; ///< the graph's submenu that holds the item
+    const char* Item;
+    int Tag;
+    bool Laps; ///< laps of a circuit with a start/finish line set at the cursor, else a standing start
+    bool AfterFileRepair; ///< File Repair opened and closed first: it locks the module commands meanwhile
+    const char* RowsWith; ///< the text that the result rows counted hold (empty: every row)
+    int Rows;
+};
+
+class GraphResults : public EditionProgram, public ::testing::WithParamInterface<GraphResultsCase>
+{
 };
 
 struct FirstStartCase {
@@ -157,6 +199,116 @@ TEST_F(EditionProgram, ThePerformanceEditionOffersThePellarmontManual)
     ASSERT_TRUE(subsystems.Graph->Exists());
     EXPECT_NE(graphItem("AccelResults_Menu"), nullptr);
     EXPECT_EQ(graphItem("DriftMode_Item"), nullptr);
+}
+
+// Editions 1 and 2 hide the main window's report generator item; the graph's results items open the window
+// all the same and their test writes its rows there.
+TEST_P(GraphResults, TheGraphsResultsItemsOfTheEditionWriteRowsInTheReportGenerator)
+{
+    const GraphResultsCase& c = GetParam();
+    startEdition(c.Edition);
+    ASSERT_TRUE(subsystems.Graph->Exists());
+    ASSERT_FALSE(main->Item(QStringLiteral("ppRepGen_Item"))->isVisible());
+    ASSERT_FALSE(subsystems.ReportGenerator->Exists());
+    // 72 km/h round a 100 m circle starting at its east point: the north point is a quarter lap on.
+    ReportDrives::Gate unused;
+    const ReportDrives::Drive drive =
+        c.Laps ? ReportDrives::CircleLaps(20, 72.0, 100.0, 3, unused) : shortDrive();
+    ASSERT_TRUE(loadThroughMainWindow(drive));
+    if (c.Laps) {
+        const int quarterLap = int(ReportDrives::LapSeconds(72.0, 100.0) / 4.0 * drive.rateHz);
+        subsystems.Graph->Menu()->MoveCursorToSample(quarterLap);
+        graphItem("DriftStartFinish_Item")->trigger();
+        ASSERT_NE(GlobalVariables->SplitInfo.StartFinish.Latitude1, 0.0);
+    }
+    if (c.AfterFileRepair) {
+        main->Item(QStringLiteral("ppKalman_Item"))->trigger();
+        TKalmanFilter_Form* repair = subsystems.PostProcessing->KalmanWindow();
+        ASSERT_NE(repair, nullptr);
+        ASSERT_TRUE(waitFor([repair] { return repair->isVisible(); }));
+        repair->close();
+        ASSERT_TRUE(waitFor([repair] { return !repair->isVisible(); }));
+    }
+    QAction* item = graphSubmenuItem(c.Menu, c.Item, c.Tag);
+    ASSERT_NE(item, nullptr);
+    // The custom tests ask for their speeds first: the defaults, 0-100 and 100-0 km/h, are scanned.
+    if (QByteArray(c.Item).contains("Custom"))
+        WhenModal<TKSCustomTestSetup>([](TKSCustomTestSetup& dialog) { dialog.ScanButton->click(); });
+    dialogs.clearCalls();
+    item->trigger();
+    ASSERT_TRUE(waitFor(
+        [this] { return repGen() != nullptr && !repGen()->Run().Running && !testRows().isEmpty(); }, 20000))
+        << boxes().join(QLatin1Char('|')).toStdString();
+    const QStringList rows = rowTexts(5);
+    EXPECT_EQ(rows.filter(QLatin1String(c.RowsWith)).size(), c.Rows)
+        << rows.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(repGen()->isVisible());
+    EXPECT_FALSE(main->Item(QStringLiteral("ppRepGen_Item"))->isVisible());
+    EXPECT_TRUE(dialogs.errorTexts().isEmpty()) << dialogs.errorTexts().join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, GraphResults,
+    // Acceleration rows every 10 km/h up to the end speed (0-Vmax: and the fastest sample); one row per brake
+    // test; a lap of the circle takes 31.42 s.
+    ::testing::Values(
+        GraphResultsCase{"AccelVmax", 2, "AccelResults_Menu", "KSAccel_Item", 0, false, false, "", 13},
+        GraphResultsCase{"AccelVmaxAfterFileRepair", 2, "AccelResults_Menu", "KSAccel_Item", 0, false, true,
+                         "", 13},
+        GraphResultsCase{"AccelCustom", 2, "AccelResults_Menu", "KSAccelCustom_Item", 0, false, false, "",
+                         11},
+        GraphResultsCase{"Decel50", 2, "DecelResults_Menu", "KSDecel_Item", 1, false, false, "", 1},
+        GraphResultsCase{"DecelCustom", 2, "DecelResults_Menu", "KSDecelCustom_Item", 1, false, false, "", 1},
+        GraphResultsCase{"LapTiming", 1, "SplitMode_Menu", "SplitMode0_Item", 0, true, false, "00:31.42", 3},
+        GraphResultsCase{"LapTimingWithSplits", 1, "SplitMode_Menu", "SplitMode1_Item", 1, true, false,
+                         "00:31.42", 3}),
+    [](const ::testing::TestParamInfo<GraphResultsCase>& info) { return info.param.Name; });
+
+// Edition 1: the graph's split file items run the main window's, which the edition hides.
+TEST_F(EditionProgram, TheGraphsSplitFileItemsSaveAndLoadTheGatesThroughTheMainWindowsHiddenItems)
+{
+    startEdition(1);
+    ASSERT_TRUE(subsystems.Graph->Exists());
+    ASSERT_FALSE(main->Item(QStringLiteral("LoadSplit_Item"))->isVisible());
+    ReportDrives::Gate unused;
+    ASSERT_TRUE(loadThroughMainWindow(ReportDrives::CircleLaps(20, 72.0, 100.0, 1, unused)));
+    subsystems.Graph->Menu()->MoveCursorToSample(100);
+    graphItem("DriftStartFinish_Item")->trigger();
+    const TSplitRecord gate = GlobalVariables->SplitInfo.StartFinish;
+    ASSERT_NE(gate.Latitude1, 0.0);
+
+    const QString path = folder.filePath(QStringLiteral("gates.spl"));
+    dialogs.pushPath(path);
+    graphItem("SaveSplits_Item")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(path)) << boxes().join(QLatin1Char('|')).toStdString();
+    GlobalVariables->SplitInfo.StartFinish = {};
+    dialogs.pushPath(path);
+    graphItem("LoadSplits_Item")->trigger();
+    EXPECT_NEAR(GlobalVariables->SplitInfo.StartFinish.Latitude1, gate.Latitude1, 1e-6);
+    EXPECT_NEAR(GlobalVariables->SplitInfo.StartFinish.Longitude2, gate.Longitude2, 1e-6);
+    EXPECT_EQ(dialogs.pendingPaths(), 0);
+}
+
+// Edition 1: a source's defaults that hold the report generator bring it back, though the main window hides
+// its item.
+TEST_F(EditionProgram, TheSourceDefaultsBringBackTheReportGeneratorWhoseItemTheEditionHides)
+{
+    const QDir defaults(ProgramFolders().path(ProgramFolders::Folder::DefaultSettings));
+    ASSERT_TRUE(QDir().mkpath(defaults.path()));
+    QFile file(defaults.filePath(QStringLiteral("File Source.cvf")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_GT(
+        file.write(SourceDefaultsBytes({QStringLiteral("File Source"), QStringLiteral("Main - {0 0 1109}"),
+                                        QStringLiteral("Report Generator - {165 0 600 1109}")})),
+        0);
+    file.close();
+    options.Title = titleOf(1);
+    start();
+    ASSERT_EQ(GlobalVariables->Constants.Edition, 1);
+    EXPECT_FALSE(main->Item(QStringLiteral("ppRepGen_Item"))->isVisible());
+    ASSERT_TRUE(subsystems.ReportGenerator->Exists());
+    EXPECT_TRUE(repGen()->isVisible());
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(QLatin1Char('|')).toStdString();
 }
 
 // Edition 3: the logger is a Tindrel; "Tindrel Set-up" reads it into its set-up window.

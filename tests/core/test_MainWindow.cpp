@@ -504,6 +504,33 @@ TEST_F(MainWindowTest, EditionsOneAndTwoShowTheReducedMainWindow)
     }
 }
 
+// Other windows run the main window's commands through RunItem: an item the edition hides still runs its
+// command, a disabled one (its subsystem missing, or locked by a window) does not, hidden or shown.
+TEST_F(MainWindowTest, RunItemRunsAnItemTheEditionHidesButNeverADisabledOne)
+{
+    TMainOptions options;
+    options.Title = QStringLiteral("Pellarmont Tools");
+    start(allServices(), options);
+    const QString repGenItem = QStringLiteral("ppRepGen_Item");
+    ASSERT_FALSE(main->Item(repGenItem)->isVisible());
+    struct Step {
+        bool Enabled;
+        bool Runs;
+    };
+    for (const Step& step : {Step{true, true}, Step{false, false}, Step{true, true}}) {
+        main->SetItemEnabled(repGenItem, step.Enabled);
+        EXPECT_EQ(main->ItemEnabled(repGenItem), step.Enabled);
+        log.calls.clear();
+        EXPECT_EQ(main->RunItem(repGenItem), step.Runs) << step.Enabled;
+        EXPECT_EQ(log.has(QStringLiteral("ShowReportGenerator")), step.Runs) << step.Enabled;
+        EXPECT_FALSE(main->Item(repGenItem)->isVisible());
+    }
+    // Shown, without its subsystem: disabled, so it does not run.
+    ASSERT_TRUE(main->Item(QStringLiteral("Graph_Item"))->isVisible());
+    EXPECT_FALSE(main->RunItem(QStringLiteral("Graph_Item")));
+    EXPECT_FALSE(main->RunItem(QStringLiteral("NoSuch_Item")));
+}
+
 #include "test_MainWindow.moc"
 
 TEST_F(MainWindowTest, ALongFileNameNeverMovesTheToolbarsAndIsShownWholeInItsToolTip)
