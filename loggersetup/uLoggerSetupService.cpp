@@ -2,6 +2,8 @@
 
 #include "core/uGlobal_Variables.h"
 #include "core/uMain.h"
+#include "core/uProgress.h"
+#include "link/uCommandLayer.h"
 #include "link/uDiskLogging.h"
 #include "link/uLoggerLinkService.h"
 #include "platform/AppMessages.h"
@@ -93,8 +95,13 @@ void TLoggerSetupService::ReadSetup(int mode)
     const TLoggerSetup::TReadOutcome outcome = m_session->ReadSetup(kind);
     m_lastOutcome = outcome.End;
     if (outcome.End == TLoggerSetup::Outcome::SetupOpen) {
-        if (OpenSetupWindow && OpenSetupWindow(*m_session))
+        if (OpenSetupWindow && OpenSetupWindow(*m_session)) {
+            // The read is over: its bar and Abort do not stay on the main strip while the user edits, and an
+            // Abort pressed while the form filled does not fail the form's own exchanges later.
+            Progress().Hide();
+            m_link.Layer().ClearAbort();
             return;
+        }
         reportWhatWasRead();
         (void)EndSetup();
         return;
