@@ -85,7 +85,7 @@ void TLoggerSetupService::ReadSetup(int mode)
     const auto kind = static_cast<TLoggerSetup::RunKind>(mode);
     m_namesRun = kind == TLoggerSetup::RunKind::CANNames;
     if (m_link.Comms().PCLogging && !m_link.Comms().Busy)
-        m_resumePCLog = true;
+        m_link.Comms().PCLogResumeDue = true;
     m_session = std::make_unique<TLoggerSetup>(m_link.Layer(), m_link.Commands(), m_link.GPS(), m_link.Comms(),
                                                m_globals, makeHooks());
     m_session->Context.DesignMode = m_globals.VersionInfo.DesignMode;
@@ -121,12 +121,12 @@ void TLoggerSetupService::endSession()
     // changed. Before the channel names are known again (after a set-up) the names run that follows does it.
     TComms& comms = m_link.Comms();
     TDiskLogging* window = m_link.DiskLogging();
-    if (!m_resumePCLog || comms.Busy)
+    if (!comms.PCLogResumeDue || comms.Busy)
         return;
     if (window != nullptr)
         window->NewFile();
     if (window == nullptr || comms.PCLogging)
-        m_resumePCLog = false;
+        comms.PCLogResumeDue = false;
 }
 
 void TLoggerSetupService::reportWhatWasRead()
