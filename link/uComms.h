@@ -131,4 +131,7 @@ public:
     QString PCLogFileName;
     std::int32_t PCLogFileIndex = 0;
     bool WaitingForMovement = true, Moving = false;
+    /// A conversation with the logger stopped logging: it starts again in a new file once the conversation is
+    /// over, unless the user stops logging before that.
+    bool PCLogResumeDue = false;
 };

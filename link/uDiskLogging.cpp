@@ -321,6 +321,8 @@ void TDiskLogging::StartLogging()
 
 void TDiskLogging::StopLogging()
 {
+    // Stop while a conversation holds the log stopped: the user wants it stopped after it too.
+    m_comms.PCLogResumeDue = false;
     if (!m_comms.PCLogging)
         return;
     if (m_recording)

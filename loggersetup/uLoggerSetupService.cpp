@@ -2,6 +2,8 @@
 
 #include "core/uGlobal_Variables.h"
 #include "core/uMain.h"
+#include "core/uProgress.h"
+#include "link/uCommandLayer.h"
 #include "link/uDiskLogging.h"
 #include "link/uLoggerLinkService.h"
 #include "platform/AppMessages.h"
@@ -83,7 +85,7 @@ void TLoggerSetupService::ReadSetup(int mode)
     const auto kind = static_cast<TLoggerSetup::RunKind>(mode);
     m_namesRun = kind == TLoggerSetup::RunKind::CANNames;
     if (m_link.Comms().PCLogging && !m_link.Comms().Busy)
-        m_resumePCLog = true;
+        m_link.Comms().PCLogResumeDue = true;
     m_session = std::make_unique<TLoggerSetup>(m_link.Layer(), m_link.Commands(), m_link.GPS(), m_link.Comms(),
                                                m_globals, makeHooks());
     m_session->Context.DesignMode = m_globals.VersionInfo.DesignMode;
@@ -93,8 +95,13 @@ void TLoggerSetupService::ReadSetup(int mode)
     const TLoggerSetup::TReadOutcome outcome = m_session->ReadSetup(kind);
     m_lastOutcome = outcome.End;
     if (outcome.End == TLoggerSetup::Outcome::SetupOpen) {
-        if (OpenSetupWindow && OpenSetupWindow(*m_session))
+        if (OpenSetupWindow && OpenSetupWindow(*m_session)) {
+            // The read is over: its bar and Abort do not stay on the main strip while the user edits, and an
+            // Abort pressed while the form filled does not fail the form's own exchanges later.
+            Progress().Hide();
+            m_link.Layer().ClearAbort();
             return;
+        }
         reportWhatWasRead();
         (void)EndSetup();
         return;
@@ -114,12 +121,12 @@ void TLoggerSetupService::endSession()
     // changed. Before the channel names are known again (after a set-up) the names run that follows does it.
     TComms& comms = m_link.Comms();
     TDiskLogging* window = m_link.DiskLogging();
-    if (!m_resumePCLog || comms.Busy)
+    if (!comms.PCLogResumeDue || comms.Busy)
         return;
     if (window != nullptr)
         window->NewFile();
     if (window == nullptr || comms.PCLogging)
-        m_resumePCLog = false;
+        comms.PCLogResumeDue = false;
 }
 
 void TLoggerSetupService::reportWhatWasRead()

@@ -58,5 +58,4 @@ private:
     std::optional<TZAVOSummarySettings> m_summary;
     std::optional<TLoggerSetup::Outcome> m_lastOutcome;
     bool m_namesRun = false;
-    bool m_resumePCLog = false; ///< a run stopped PC logging and it has not started again yet
 };

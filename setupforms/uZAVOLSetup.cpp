@@ -262,6 +262,11 @@ void TZAVOLSetup_Form::ShowModelSettings()
     showSerialRate();
     fillFromModel();
     showTermination();
+    // A loaded module-bus use is written back at close: the picture must say which it is.
+    const TZAVOType& type = Context().Globals.ZAVOType;
+    if (TConfigCAN_Frame* can = Frames().ConfigCAN;
+        can && ZAVOLRules::ShowRules(type.Model, type.GPSRevision).ModuleChannels)
+        can->ShowModuleBusImage(m_info.SetupTabInfo.CAN.ModuleBus);
 }
 
 void TZAVOLSetup_Form::FramesPlaced()

@@ -182,6 +182,9 @@ void TZAVOSetupBase_Form::initialiseModuleTab(int slot, std::vector<TLaterCaptio
 
 void TZAVOSetupBase_Form::InitialiseModuleTabs()
 {
+    // Rebuilt with the form open (after a module window's rescan): hiding the kind tabs moves the channel
+    // pages away from the one the user is on, so it is chosen again once the tabs are back.
+    QWidget* current = m_channelTabs->currentWidget();
     // A shown tab bar lays all its tabs out again for every tab added (and a kind's page may come into view
     // with its first module); hidden meanwhile, each does so once when shown again.
     std::vector<QTabWidget*> hidden;
@@ -202,6 +205,8 @@ void TZAVOSetupBase_Form::InitialiseModuleTabs()
         later.Tabs->setTabText(later.Tabs->indexOf(later.Page), later.Caption);
     for (QTabWidget* modules : hidden)
         modules->show();
+    if (const int index = m_channelTabs->indexOf(current); index >= 0 && m_channelTabs->isTabVisible(index))
+        m_channelTabs->setCurrentIndex(index);
 }
 
 namespace

@@ -19,9 +19,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTest>
 
 namespace
@@ -75,6 +77,14 @@ TEST_F(DisplaySetupProgram, SetupButtonReadsTheDisplayAndOpensItsWindow)
     ASSERT_NE(form, nullptr);
     auto* button = form->findChild<QPushButton*>(QStringLiteral("SetupMFD_Btn"));
     ASSERT_NE(button, nullptr);
+    // The user is on the display's tab of the channel pages, where the button is.
+    form->ShowPage(TZAVOSetupBase_Form::Page::Channels);
+    QTabWidget* pages = form->Channels_PageControl();
+    QWidget* displayTab = form->KindTab(TModuleKindTab::MFD);
+    ASSERT_GE(pages->indexOf(displayTab), 0);
+    pages->setCurrentWidget(displayTab);
+    ASSERT_TRUE(button->isVisible());
+    const QPointer<QPushButton> clicked = button;
 
     bool seen = false;
     bool formHidden = false;
@@ -91,6 +101,13 @@ TEST_F(DisplaySetupProgram, SetupButtonReadsTheDisplayAndOpensItsWindow)
     EXPECT_TRUE(formHidden);
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(display.Locked);
+    // Back where the user left it once the tabs are rebuilt after the click, with the button there again.
+    ASSERT_TRUE(waitFor([&clicked] { return clicked.isNull(); }));
+    EXPECT_EQ(form->CurrentPage(), TZAVOSetupBase_Form::Page::Channels);
+    EXPECT_EQ(pages->currentWidget(), displayTab) << pages->tabText(pages->currentIndex()).toStdString();
+    auto* again = form->findChild<QPushButton*>(QStringLiteral("SetupMFD_Btn"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
 }
 
 // "Save Config" keeps the logger's settings with the display's, and "Load Config" takes them only for a

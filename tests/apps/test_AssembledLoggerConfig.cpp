@@ -4,6 +4,7 @@
 // kind and tells a write the logger refused.
 #include "AssembledProgram.h"
 
+#include "support/ModalDialogs.h"
 #include "support/SimulatedInternalAD.h"
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerMap.h"
@@ -16,6 +17,7 @@
 #include "setupforms/TZVLLogging_Frame.h"
 #include "setupforms/uSetupWindow.h"
 #include "setupforms/uZAVOLSetup.h"
+#include "setupforms/uZVLLogOptions.h"
 #include "loggersetup/uLoggerSetupService.h"
 #include "loggersetup/uZAVOLSetupRules.h"
 #include "modules/TModuleChannelGrid.h"
@@ -28,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -271,37 +274,108 @@ TEST_F(VehicleCanConfigProgram, LoadingTicksTheModuleChannelsAndTheInternalADGri
 }
 
 // Closing the set-up writes back what the model holds: after a load every control shows it, not only the
-// channel grids.
+// channel grids. Each value the file carries is changed from what the logger holds, so that a control the
+// refresh left alone still shows the logger's value.
 TEST_F(LoggerConfigProgram, LoadingAConfigurationShowsItsSettingsInEveryControlOfTheSetUpForm)
 {
     auto* form = qobject_cast<TZAVOLSetup_Form*>(LoggerSetupForm());
     ASSERT_NE(form, nullptr);
     const TZAVO_Info& info = subsystems.LoggerSetup->Session()->Info();
     const TSetupLog log = info.SetupTabInfo.Log;
+    const TSetupGPS gps = info.SetupTabInfo.GPS;
+    const TSetupCAN can = info.SetupTabInfo.CAN;
     const QString path = save(QStringLiteral("logger.cvf"));
     QString text = QString::fromLatin1(readAll(path));
-    // Logging - {log mask, serial mask, log rate, serial rate, ...}; CAN - {baud, bus, module bus, (ident 1) ...}
+
+    // Logging - {log mask, serial mask, log rate, serial rate, stop delay, log when moving, then per log
+    // condition: channel, condition - 1, value}
     const int rate = log.LogRate == 5 ? 6 : 5;
     const int serial = log.SerialRate == 1 ? 2 : 1;
-    const QRegularExpression logging(QStringLiteral("Logging - \\{(\\S+) (\\S+) \\S+ \\S+ "));
-    const QRegularExpression can(QStringLiteral("CAN - \\{(\\S+) (\\S+) (\\S+) \\([^)]*\\)"));
-    ASSERT_TRUE(logging.match(text).hasMatch()) << text.toStdString();
-    ASSERT_TRUE(can.match(text).hasMatch()) << text.toStdString();
-    text.replace(logging, QStringLiteral("Logging - {\\1 \\2 %1 %2 ").arg(rate).arg(serial));
-    text.replace(can, QStringLiteral("CAN - {\\1 \\2 \\3 (123)"));
+    const int delay = log.StopLogDelay == 100 ? 40 : 100;
+    const int delayItem = delay == 100 ? 3 : 2; // "5 seconds", "2 seconds"
+    const int conditions = log.LogWhenMoving == 2 ? 1 : 2;
+    const QRegularExpression logging(QStringLiteral("Logging - \\{([^}]*)\\}"));
+    const QRegularExpressionMatch loggingLine = logging.match(text);
+    ASSERT_TRUE(loggingLine.hasMatch()) << text.toStdString();
+    QStringList values = loggingLine.captured(1).split(QLatin1Char(' '));
+    ASSERT_EQ(values.size(), 30) << text.toStdString();
+    values[2] = QString::number(rate);
+    values[3] = QString::number(serial);
+    values[4] = QString::number(delay);
+    values[5] = QString::number(conditions);
+    // The second log condition, unused on this logger: the first channel of the list, "<", 7.
+    values[9] = QStringLiteral("0");
+    values[10] = QStringLiteral("2");
+    values[11] = QStringLiteral("7");
+    text.replace(loggingLine.capturedStart(), loggingLine.capturedLength(),
+                 QStringLiteral("Logging - {") + values.join(QLatin1Char(' ')) + QLatin1Char('}'));
+
+    // GPS - {Kalman speed level, Kalman position level, optimisation}
+    const int speedLevel = gps.VelocityFilter == 2 ? 3 : 2;
+    const int positionLevel = gps.PositionFilter == 1 ? 4 : 1;
+    const int optimisation = gps.Optimisation == 10 ? 4 : 10;
+    const int optimisationItem = optimisation == 10 ? 1 : 2; // "High dynamics", "Low dynamics"
+    const QRegularExpression gpsLine(QStringLiteral("GPS - \\{[^}]*\\}"));
+    ASSERT_TRUE(gpsLine.match(text).hasMatch()) << text.toStdString();
+    text.replace(gpsLine,
+                 QStringLiteral("GPS - {%1 %2 %3}").arg(speedLevel).arg(positionLevel).arg(optimisation));
+
+    // CAN - {baud, bus mode, module bus, (ident 1) extended 1, ...}; on this logger the bus mode's bits tick
+    // the identifiers that are sent.
+    const int baud = can.BaudRate == 2 ? 3 : 2;
+    const int busMode = can.BusMode ^ 0x01;
+    const int moduleBus = can.ModuleBus == 0 ? 255 : 0;
+    const bool extended = can.GetExtendedId(0) == 0;
+    const QRegularExpression canLine(QStringLiteral("CAN - \\{\\S+ \\S+ \\S+ \\([^)]*\\) \\S+"));
+    ASSERT_TRUE(canLine.match(text).hasMatch()) << text.toStdString();
+    text.replace(canLine, QStringLiteral("CAN - {%1 %2 %3 (123) %4")
+                              .arg(baud)
+                              .arg(busMode)
+                              .arg(moduleBus)
+                              .arg(extended ? -1 : 0));
     ASSERT_TRUE(writeAll(path, text.toLatin1()));
 
     load(path);
 
     EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(info.SetupTabInfo.Log.LogRate, rate);
-    ASSERT_EQ(info.SetupTabInfo.Log.SerialRate, serial);
+    ASSERT_EQ(info.SetupTabInfo.Log.StopLogDelay, delay);
+    ASSERT_EQ(info.SetupTabInfo.GPS.Optimisation, optimisation);
+    ASSERT_EQ(info.SetupTabInfo.CAN.ModuleBus, moduleBus);
     ASSERT_EQ(info.SetupTabInfo.CAN.TxIdentText(0), QStringLiteral("123"));
     const TSetupFrames& frames = form->Frames();
     ASSERT_NE(frames.ZVLLogging, nullptr);
     ASSERT_NE(frames.CANTxIdent, nullptr);
+    ASSERT_NE(frames.ConfigCAN, nullptr);
+    // Logging page
     EXPECT_EQ(frames.ZVLLogging->LogRate_Frame()->LogRate_ComboBox()->currentData().toInt(), rate);
     EXPECT_EQ(frames.ZVLLogging->SerialOP_Buttons()->checkedId(),
               ZAVOLRules::SerialRateItem(std::uint8_t(serial), GlobalVariables->ZAVOType.FirmwareRevision));
+    EXPECT_EQ(frames.ZVLLogging->StopLogDelay_ComboBox()->currentIndex(), delayItem);
+    EXPECT_EQ(frames.ZVLLogging->LogConditions_RadioGroup()->checkedId(), conditions);
+    EXPECT_EQ(!form->Advanced_Btn()->isHidden(), conditions == 2);
+    bool conditionShown = false;
+    WhenModal<TZVLLogOptions>([&](TZVLLogOptions& window) {
+        conditionShown = true;
+        EXPECT_TRUE(window.UsedBox(1)->isChecked());
+        EXPECT_EQ(window.ChannelBox(1)->currentIndex(), 0);
+        EXPECT_EQ(window.ConditionBox(1)->currentText(), QStringLiteral("<"));
+        EXPECT_EQ(window.ValueEdit(1)->text().toDouble(), 7.0);
+        window.Close_Item()->trigger();
+    });
+    form->OpenLogOptions();
+    EXPECT_TRUE(conditionShown);
+    // GPS page
+    EXPECT_EQ(form->Velocity_TrackBar()->value(), speedLevel);
+    EXPECT_EQ(form->Position_TrackBar()->value(), positionLevel);
+    ASSERT_NE(form->OptimisationItem(optimisationItem), nullptr);
+    EXPECT_TRUE(form->OptimisationItem(optimisationItem)->isChecked());
+    // CAN page: bit rate, the identifiers sent, the module bus's picture
+    EXPECT_TRUE(frames.ConfigCAN->BaudRateItem(baud)->isChecked());
+    EXPECT_TRUE(frames.CANTxIdent->BaudItem(baud)->isChecked());
+    EXPECT_EQ(frames.CANTxIdent->CANTxIdent_CheckBox(0)->isChecked(), (busMode & 0x01) != 0);
     EXPECT_EQ(frames.CANTxIdent->CANTxIdent_Edit(0)->text(), QStringLiteral("123"));
+    EXPECT_EQ(form->XTDCheckBox(1)->isChecked(), extended);
+    EXPECT_EQ(!frames.ConfigCAN->CorvantisCAN_Image()->isHidden(), moduleBus == 0);
+    EXPECT_EQ(!frames.ConfigCAN->CorvantisRS232_Image()->isHidden(), moduleBus != 0);
 }

@@ -24,6 +24,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
+#include <QTest>
+#include <QToolButton>
 
 namespace
 {
@@ -84,6 +86,53 @@ TEST_F(LoggerSetupProgram, TheSetUpItemOpensTheSetUpWindowAndClosingItGivesTheSt
     const QString lines = QString::fromUtf8(transcript.readAll());
     EXPECT_TRUE(lines.contains(QStringLiteral("Requesting Firmware Revision")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Sending Noise Command")));
+}
+
+// The read's bar and its Abort are on the main strip while the read runs, and leave it with the read: the
+// user edits in the set-up window with neither, and an Abort pressed while the window filled does not stay
+// behind to fail the window's exchanges.
+TEST_F(LoggerSetupProgram, TheReadsProgressAndAbortLeaveTheMainStripOnceTheSetUpWindowIsOpen)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    QWidget* strip = main->ProgressToolbar();
+    auto* abort = strip->findChild<QToolButton*>(QStringLiteral("Abort_Item"));
+    ASSERT_NE(abort, nullptr);
+    bool shownWhileReading = false;
+    const QMetaObject::Connection watch = QObject::connect(&Progress(), &TProgress::changed, [&] {
+        shownWhileReading =
+            shownWhileReading || (strip->isVisible() && abort->isVisible() && abort->isEnabled());
+    });
+    // The user presses Abort while the window fills, as its receiver is asked for its board.
+    const auto previous = sim.FrameHook;
+    bool pressed = false;
+    sim.FrameHook = [&, previous](const QByteArray& frame) {
+        if (!pressed && frame.contains("/par/rcv/ver/board") && abort->isVisible()) {
+            pressed = true;
+            QTest::mouseClick(abort, Qt::LeftButton);
+        }
+        return previous && previous(frame);
+    };
+
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+
+    QObject::disconnect(watch);
+    sim.FrameHook = previous;
+    EXPECT_TRUE(pressed);
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr) << boxes().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shownWhileReading);
+    ASSERT_TRUE(waitFor([form] { return form->Close_Btn()->isEnabled(); }));
+    EXPECT_FALSE(strip->isVisible());
+    EXPECT_FALSE(abort->isVisible());
+    EXPECT_FALSE(Progress().IsVisible());
+    EXPECT_FALSE(Progress().AbortRequested());
+    EXPECT_TRUE(link().Comms().Busy);
+
+    form->close();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 3000));
+    EXPECT_FALSE(strip->isVisible());
+    EXPECT_FALSE(boxes().join(QLatin1Char('|')).contains(QStringLiteral("could not")))
+        << boxes().join('|').toStdString();
 }
 
 namespace

@@ -4,6 +4,7 @@
 // user is told in plain words what the logger holds. PC logging that a run stopped goes on afterwards.
 #include "AssembledProgram.h"
 
+#include "support/SimulatedDrives.h"
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
 
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QPushButton>
 
 #include <functional>
@@ -116,28 +118,138 @@ protected:
 };
 } // namespace
 
-// A summary run stops PC logging; with the Disk Logging window armed, the stream is logged again, into a
-// new file, once the run is over.
-TEST_F(SetupLinkFailures, PCLoggingThatASummaryStoppedGoesOnInANewFile)
+namespace
 {
-    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
-    link().ShowDiskLogging();
-    TDiskLogging* window = link().DiskLogging();
-    ASSERT_NE(window, nullptr);
-    window->findChild<QPushButton*>(QStringLiteral("Start_Btn"))->click();
-    ASSERT_TRUE(waitFor([&] { return link().Comms().PCLogging; }));
+/// The conversations with the logger that stop PC logging while they hold the link.
+enum class StoppingRun { Summary, SetUp, ChannelNames };
 
-    main->Item(QStringLiteral("Summary_Item"))->trigger();
+struct PCLogCase {
+    const char* Name;
+    StoppingRun Run;
+};
 
-    ASSERT_NE(ZAVOSummaryForm(), nullptr) << boxes().toStdString();
-    // The channel names are asked again after ten packets; the log arms once they are known. The logger
-    // stands still: the new file opens with the first moving sample.
-    EXPECT_TRUE(waitFor([&] { return link().Comms().PCLogging; }, 10000));
+const PCLogCase PCLogCases[] = {
+    {"Summary", StoppingRun::Summary},
+    {"SetUp", StoppingRun::SetUp},
+    {"ChannelNames", StoppingRun::ChannelNames},
+};
+
+// PC logging armed in the Disk Logging window when a run takes the logger: the run stops it, and once the
+// run is over the stream is logged again into a new file, unless the user stopped logging meanwhile.
+class PCLogAfterRun : public SetupLinkFailures, public ::testing::WithParamInterface<PCLogCase>
+{
+protected:
+    /// Starts on the streaming logger with the Disk Logging window armed; false when it does not arm.
+    bool armed()
+    {
+        if (!startOnStreamingLogger(sim.devicePath()))
+            return false;
+        link().ShowDiskLogging();
+        if (window() == nullptr)
+            return false;
+        window()->findChild<QPushButton*>(QStringLiteral("Start_Btn"))->click();
+        return waitFor([this] { return link().Comms().PCLogging; });
+    }
+    TDiskLogging* window() { return link().DiskLogging(); }
+    void moving(bool on) { SimulatedDrives::SetSpeedKnots(sim, on ? 20.0 : 0.0); }
+    /// Runs the case's conversation through the program to its end; \a meanwhile is called while it holds
+    /// the logger. After a set-up the channel names are asked again, and that run is waited for too.
+    void runToItsEnd(std::function<void()> meanwhile)
+    {
+        m_held = false;
+        m_meanwhile = std::move(meanwhile);
+        intercept = [this](const QByteArray&) {
+            if (!m_held && link().Comms().Busy) {
+                m_held = true;
+                if (m_meanwhile)
+                    m_meanwhile();
+            }
+            return false;
+        };
+        switch (GetParam().Run) {
+        case StoppingRun::Summary:
+            main->Item(QStringLiteral("Summary_Item"))->trigger();
+            ASSERT_NE(ZAVOSummaryForm(), nullptr) << boxes().toStdString();
+            ZAVOSummaryForm()->close();
+            break;
+        case StoppingRun::SetUp: {
+            TZAVOSetupBase_Form* form = openSetUp();
+            ASSERT_NE(form, nullptr) << boxes().toStdString();
+            form->close();
+            ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
+            break;
+        }
+        case StoppingRun::ChannelNames:
+            link().Comms().ChannelNamesRead = false;
+            link().Comms().PacketsDecoded = 0;
+            break;
+        }
+        ASSERT_TRUE(waitFor([this] { return m_held; }, 10000));
+        // A run counts the packets from 0 and a names run comes at the tenth: past it, no run is due.
+        ASSERT_TRUE(waitFor(
+            [this] {
+                const TComms& comms = link().Comms();
+                return comms.ChannelNamesRead && !comms.Busy && comms.PacketsDecoded > 10;
+            },
+            10000));
+    }
+    void TearDown() override
+    {
+        intercept = {};
+        SetupLinkFailures::TearDown();
+    }
+
+private:
+    bool m_held = false;
+    std::function<void()> m_meanwhile;
+};
+} // namespace
+
+TEST_P(PCLogAfterRun, GoesOnInANewFileOnceTheLoggerMoves)
+{
+    ASSERT_TRUE(armed());
+    // Long enough a drive for its file to keep its number.
+    moving(true);
+    ASSERT_TRUE(waitFor([this] { return link().Comms().PCLogFileOpen && link().Comms().PCLogFileKept; }));
+    const QString before = link().Comms().PCLogFileName;
+    moving(false);
+
+    runToItsEnd({});
+
+    // Armed again; the logger stands still, so no file yet.
+    ASSERT_TRUE(waitFor([this] { return link().Comms().PCLogging; }, 10000));
     EXPECT_FALSE(link().Comms().Busy);
     EXPECT_FALSE(link().Comms().PCLogFileOpen);
-    EXPECT_EQ(window->StatusText(), QStringLiteral("Waiting for movement"));
-    ZAVOSummaryForm()->close();
+    EXPECT_EQ(window()->StatusText(), QStringLiteral("Waiting for movement"));
+    moving(true);
+    ASSERT_TRUE(waitFor([this] { return link().Comms().PCLogFileOpen; }));
+    EXPECT_NE(link().Comms().PCLogFileName, before);
+    EXPECT_TRUE(QFileInfo::exists(link().Comms().PCLogFileName));
+    EXPECT_TRUE(QFileInfo::exists(before));
+    EXPECT_EQ(window()->StatusText(), QStringLiteral("Logging"));
 }
+
+TEST_P(PCLogAfterRun, StoppedWithStopBeforeTheRunEndsStaysStopped)
+{
+    ASSERT_TRUE(armed());
+
+    // Stop F3 reaches the Disk Logging window while the run hides it.
+    runToItsEnd([this] { EXPECT_TRUE(main->FunctionKey(Qt::Key_F3, 1)); });
+
+    const int decoded = link().Comms().PacketsDecoded;
+    ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded >= decoded + 25; }, 10000));
+    moving(true);
+    const int moved = link().Comms().PacketsDecoded;
+    ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded >= moved + 10; }, 10000));
+    EXPECT_FALSE(link().Comms().PCLogging);
+    EXPECT_FALSE(link().Comms().PCLogFileOpen);
+    EXPECT_EQ(window()->StatusText(), QStringLiteral("Stopped"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRun, PCLogAfterRun, ::testing::ValuesIn(PCLogCases),
+                         [](const ::testing::TestParamInfo<PCLogCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 namespace
 {
