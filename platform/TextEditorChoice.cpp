@@ -54,6 +54,28 @@ QStringList listValue(const QString& value)
     return items;
 }
 
+/// What one mimeapps.list says of plain text.
+struct PlainTextLists {
+    QStringList defaults, added, removed;
+};
+
+std::vector<PlainTextLists> readPlainTextLists(const QStringList& paths)
+{
+    std::vector<PlainTextLists> lists;
+    for (const QString& path : paths) {
+        const Groups groups = readGroups(path);
+        const auto values = [&groups](const char* group) {
+            return listValue(groups.value(QLatin1String(group)).value(PlainText));
+        };
+        // A desktop's own list may only name defaults.
+        const bool common = QFileInfo(path).fileName() == QLatin1String("mimeapps.list");
+        lists.push_back({values("Default Applications"),
+                         common ? values("Added Associations") : QStringList(),
+                         common ? values("Removed Associations") : QStringList()});
+    }
+    return lists;
+}
+
 /// A string value with the escapes every desktop file value may hold undone. Any other backslash is kept:
 /// a hand-written Exec often quotes a quote as \" where the rules ask for \\".
 QString unescaped(const QString& value)
@@ -113,6 +135,45 @@ std::optional<QStringList> execArguments(const QString& exec)
     if (quoted) return std::nullopt;
     if (inArgument) arguments << current;
     return arguments;
+}
+
+/// The words one Exec argument stands for.
+struct ExpandedArgument {
+    QStringList words;
+    bool file = false; ///< the argument took the file
+};
+
+/// \a argument of \a entry's Exec with its field codes expanded for the file \a path: %f and %F the path, %u
+/// and %U its URL, %i the icon option, %c the name, %k the entry's file, %% a percent sign; deprecated and
+/// unknown codes stand for nothing.
+ExpandedArgument expandArgument(const QString& argument, const DesktopEntry& entry, const QString& path)
+{
+    const QString url = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    // Codes that stand for a list or for two arguments are whole arguments.
+    if (argument == QLatin1String("%F") || argument == QLatin1String("%U"))
+        return {{argument == QLatin1String("%F") ? path : url}, true};
+    if (argument == QLatin1String("%i"))
+        return {entry.icon.isEmpty() ? QStringList() : QStringList{QStringLiteral("--icon"), entry.icon}};
+    ExpandedArgument out;
+    QString word;
+    bool dropped = false;
+    for (qsizetype i = 0; i < argument.size(); ++i) {
+        const char code =
+            argument[i] == QLatin1Char('%') && i + 1 < argument.size() ? argument[++i].toLatin1() : 0;
+        if (code == 0)
+            word += argument[i];
+        else if (code == '%')
+            word += QLatin1Char('%');
+        else if (code == 'f' || code == 'u')
+            word += code == 'f' ? path : url;
+        else if (code == 'c' || code == 'k')
+            word += code == 'c' ? entry.name : entry.file;
+        else
+            dropped = true;
+        out.file = out.file || code == 'f' || code == 'u';
+    }
+    if (!word.isEmpty() || !dropped) out.words << word;
+    return out;
 }
 
 /// A terminal emulator and the option after which it takes the command to run and its arguments.
@@ -227,21 +288,7 @@ std::optional<DesktopEntry> TextEditorChoice::entry(const QString& id) const
 
 QStringList TextEditorChoice::plainTextEntries() const
 {
-    struct ListFile {
-        QStringList defaults, added, removed;
-    };
-    std::vector<ListFile> lists;
-    for (const QString& path : mimeAppsLists()) {
-        const Groups groups = readGroups(path);
-        const auto values = [&groups](const char* group) {
-            return listValue(groups.value(QLatin1String(group)).value(PlainText));
-        };
-        // A desktop's own list may only name defaults.
-        const bool common = QFileInfo(path).fileName() == QLatin1String("mimeapps.list");
-        lists.push_back({values("Default Applications"),
-                         common ? values("Added Associations") : QStringList(),
-                         common ? values("Removed Associations") : QStringList()});
-    }
+    const std::vector<PlainTextLists> lists = readPlainTextLists(mimeAppsLists());
     // The entry of an id that can run here, by its file; empty when none.
     const auto runnable = [this](const QString& id) {
         const std::optional<DesktopEntry> found = entry(id);
@@ -251,7 +298,7 @@ QStringList TextEditorChoice::plainTextEntries() const
     QSet<QString> removed;
     // The default: the first that can run of the most important list naming any, unless a list as important
     // or more removed it.
-    for (const ListFile& list : lists) {
+    for (const PlainTextLists& list : lists) {
         removed.unite(QSet<QString>(list.removed.begin(), list.removed.end()));
         for (const QString& id : list.defaults)
             if (ids.isEmpty() && !removed.contains(id) && !runnable(id).isEmpty()) ids << id;
@@ -260,7 +307,7 @@ QStringList TextEditorChoice::plainTextEntries() const
     // list, then what the installed entries declare (their applications folder's cache), most important
     // first.
     removed.clear();
-    for (const ListFile& list : lists) {
+    for (const PlainTextLists& list : lists) {
         for (const QString& id : list.defaults + list.added)
             if (!removed.contains(id)) ids << id;
         removed.unite(QSet<QString>(list.removed.begin(), list.removed.end()));
@@ -299,51 +346,12 @@ std::optional<LaunchCommand> TextEditorChoice::execCommand(const DesktopEntry& e
     if (!entry.tryExec.isEmpty() && findProgram(entry.tryExec).isEmpty()) return std::nullopt;
     const std::optional<QStringList> arguments = execArguments(entry.exec);
     if (!arguments || arguments->isEmpty()) return std::nullopt;
-    const QString url = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
     QStringList expanded;
     bool fileGiven = false;
     for (const QString& argument : *arguments) {
-        // Codes that stand for a list or a pair of arguments are whole arguments.
-        if (argument == QLatin1String("%F") || argument == QLatin1String("%U")) {
-            expanded << (argument == QLatin1String("%F") ? path : url);
-            fileGiven = true;
-            continue;
-        }
-        if (argument == QLatin1String("%i")) {
-            if (!entry.icon.isEmpty()) expanded << QStringLiteral("--icon") << entry.icon;
-            continue;
-        }
-        QString out;
-        bool dropped = false;
-        for (qsizetype i = 0; i < argument.size(); ++i) {
-            if (argument[i] != QLatin1Char('%') || i + 1 == argument.size()) {
-                out += argument[i];
-                continue;
-            }
-            switch (argument[++i].toLatin1()) {
-            case '%':
-                out += QLatin1Char('%');
-                break;
-            case 'f':
-                out += path;
-                fileGiven = true;
-                break;
-            case 'u':
-                out += url;
-                fileGiven = true;
-                break;
-            case 'c':
-                out += entry.name;
-                break;
-            case 'k':
-                out += entry.file;
-                break;
-            default:
-                dropped = true;
-                break; // deprecated and unknown codes expand to nothing
-            }
-        }
-        if (!out.isEmpty() || !dropped) expanded << out;
+        const ExpandedArgument words = expandArgument(argument, entry, path);
+        expanded << words.words;
+        fileGiven = fileGiven || words.file;
     }
     if (!fileGiven) expanded << path;
     const QString program = findProgram(expanded.takeFirst());
