@@ -638,6 +638,9 @@ void TMain::ppNotepad_ItemClick()
     if (outcome == Shell::EditorOutcome::NoEditor)
         dialogs().message(this, MessageKind::Warning, windowTitle(), Translations::tr("IDS_NOTEXTEDITOR").arg(path),
                           QMessageBox::Ok);
+    else if (outcome == Shell::EditorOutcome::NoTerminal)
+        dialogs().message(this, MessageKind::Warning, windowTitle(),
+                          Translations::tr("IDS_NOTERMINAL").arg(path), QMessageBox::Ok);
     else if (outcome == Shell::EditorOutcome::Failed)
         dialogs().message(this, MessageKind::Warning, windowTitle(), Translations::tr("IDS_CANNOTOPENFILE").arg(path),
                           QMessageBox::Ok);

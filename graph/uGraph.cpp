@@ -522,6 +522,17 @@ void TGraphMenu::SetShowSelected(bool on)
 void TGraphMenu::AutoScaleAxis(int axisIndex)
 {
     if (!m_chart || axisIndex < LeftAxis || axisIndex >= SlotCount) return;
+    if (axisIndex == LeftAxis) {
+        TLeftAxisRange& left = m_model.LeftAxisRange;
+        if (left.Automatic) {
+            const TAxisRange automatic = AutoLeftRange(
+                LeftAxisValues(m_model), std::max(m_globals.GraphModuleData.MainAxis.Maximum, 30.0));
+            left.Minimum = automatic.Lower;
+            left.Maximum = automatic.Upper;
+        }
+        m_chart->SetLeftRange({left.Minimum, left.Maximum});
+        return;
+    }
     std::optional<TAxisRange> range;
     auto widen = [&range](const std::optional<TAxisRange>& r) {
         if (!r) return;
@@ -534,14 +545,6 @@ void TGraphMenu::AutoScaleAxis(int axisIndex)
             if (m_chart->HasSlotSeries(r, n)) widen(m_chart->SeriesValueRange(r, n));
     }
     if (!range) return;
-    if (axisIndex == LeftAxis) {
-        for (int r = 1; r <= RunCount; ++r)
-            if (m_model.RunExists(r)) widen(m_chart->SeriesValueRange(r, -1));
-        const TLeftAxisRange& manual = m_model.LeftAxisRange;
-        m_chart->SetLeftRange(manual.Automatic ? PaddedRange(*range)
-                                               : PaddedRange({manual.Minimum, manual.Maximum}));
-        return;
-    }
     const TCustomAxis& axis = m_model.Slot(axisIndex).Axis;
     TAxisRange out = PaddedRange(*range);
     if (axis.AutoScale && axis.Symmetric)

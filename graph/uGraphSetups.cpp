@@ -138,12 +138,11 @@ void TGraphMenu::applyAxes(const TChannelSetupEdit& edit, QStringList& refused)
     TLeftAxisRange& left = m_model.LeftAxisRange;
     left.Automatic = edit.MainAxis.AutoScale;
     if (left.Automatic) {
-        double m = 0.0;
-        for (int r = 1; r <= RunCount; ++r)
-            if (const auto range = m_chart->SeriesValueRange(r, -1)) m = std::max(m, range->Upper);
-        left.Minimum = 0.0;
-        left.Maximum = m;
-        m_chart->SetLeftRange({0.0, m});
+        // No least top here: the automatic axis fits the runs shown, however slow.
+        const TAxisRange automatic = AutoLeftRange(LeftAxisValues(m_model), 0.0);
+        left.Minimum = automatic.Lower;
+        left.Maximum = automatic.Upper;
+        m_chart->SetLeftRange(automatic);
     } else {
         const auto min = ParseAxisNumber(edit.MainAxis.Minimum), max = ParseAxisNumber(edit.MainAxis.Maximum);
         if (min && max && *max > *min) {

@@ -228,7 +228,6 @@ TResetRanges ResetAxisRanges(const TGraphModel& model, double storedMainMaximum)
         return out;
     }
     double largestX = 0.0;
-    double high = storedMainMaximum;
     for (int r = 1; r <= RunCount; ++r) {
         const TRunData* run = model.Run(r);
         if (!run || run->SampleCount <= 0) continue;
@@ -237,13 +236,42 @@ TResetRanges ResetAxisRanges(const TGraphModel& model, double storedMainMaximum)
                                 ? ValueRange(xs)
                                 : ValueRange(std::span<const double>(xs).first(size_t(run->SampleCount))))
             largestX = std::max(largestX, xr->Upper);
-        const TSampleArray& ys =
-            model.GraphType == TGraphType::DistanceTime ? run->Distance : run->Speed;
-        if (const auto yr = ValueRange(ys)) high = std::max(high, yr->Upper);
     }
     out.Bottom = PaddedRange({0.0, largestX});
-    if (model.LeftAxisRange.Automatic) out.Left = TAxisRange{0.0, std::max(high, 30.0)};
+    if (model.LeftAxisRange.Automatic)
+        out.Left = AutoLeftRange(LeftAxisValues(model), std::max(storedMainMaximum, 30.0));
     return out;
+}
+
+std::optional<TAxisRange> LeftAxisValues(const TGraphModel& model)
+{
+    std::optional<TAxisRange> out;
+    const auto widen = [&out](const std::optional<TAxisRange>& r) {
+        if (r) out = out ? TAxisRange{std::min(out->Lower, r->Lower), std::max(out->Upper, r->Upper)} : *r;
+    };
+    for (int r = 1; r <= RunCount; ++r) {
+        const TRunData* run = model.Run(r);
+        if (!run) continue;
+        widen(ValueRange(model.GraphType == TGraphType::DistanceTime ? run->Distance : run->Speed));
+        for (int n = 0; n < SlotCount; ++n) {
+            const TChannels& slot = run->Channels[size_t(n)];
+            // A slot drawn holds its values; a missing value is drawn as 0.
+            if (!model.Slot(n).Visible || model.Slot(n).AxisIndex != LeftAxis || slot.Absent() ||
+                slot.Values.empty())
+                continue;
+            widen(ValueRange(slot.Values));
+            if (slot.Values.HasGap()) widen(TAxisRange{0.0, 0.0});
+        }
+    }
+    return out;
+}
+
+TAxisRange AutoLeftRange(const std::optional<TAxisRange>& drawn, double least)
+{
+    const double low = drawn && std::isfinite(drawn->Lower) ? std::min(drawn->Lower, 0.0) : 0.0;
+    const double high = drawn && std::isfinite(drawn->Upper) ? std::max(drawn->Upper, 0.0) : 0.0;
+    const double room = (high - low) * AutoAxisHeadroom;
+    return {low < 0.0 ? low - room : 0.0, std::max(high > 0.0 ? high + room : 0.0, least)};
 }
 
 namespace

@@ -52,10 +52,24 @@ struct TResetRanges {
     std::optional<TAxisRange> Left; ///< nothing: the left axis keeps a manual range
 };
 
-/// Bottom: 0 to the largest x of every run's main trace; left: 0 to the largest main-trace y of every run or
-/// the stored main-axis maximum, but at least 30, when the left axis scales itself. Without run 1 the bottom
-/// axis is empty (padded) and the left one [0, 30].
+/// Bottom: 0 to the largest x of every run's main trace; left, when it scales itself: AutoLeftRange of the
+/// values drawn on it (LeftAxisValues), at least up to the stored main-axis maximum and 30. Without run 1 the
+/// bottom axis is empty (padded) and the left one [0, 30].
 TResetRanges ResetAxisRanges(const TGraphModel& model, double storedMainMaximum);
+
+/// Room the automatic left axis leaves beyond the highest value drawn on it (and beyond the lowest when that
+/// is below 0), as a part of its span: a trace running at the very end would lie on the frame, half its line
+/// cut off and the end's label left out.
+inline constexpr double AutoAxisHeadroom = 0.05;
+
+/// The lowest and highest value drawn on the left axis over the loaded runs: each run's main trace and the
+/// drawn series of the visible slots on that axis. Nothing when no run is loaded.
+std::optional<TAxisRange> LeftAxisValues(const TGraphModel& model);
+
+/// The automatic range of the left axis for values \a drawn: from 0, or from below the lowest value when it
+/// is under 0, to above the highest, with AutoAxisHeadroom beyond each end a value reaches; the top is at
+/// least \a least.
+TAxisRange AutoLeftRange(const std::optional<TAxisRange>& drawn, double least);
 
 /// The lowest and the highest number of \a values (NaN passed over; HUGE_VAL and -HUGE_VAL when there is
 /// none) and whether a NaN was among them.

@@ -1,11 +1,9 @@
 #include "Shell.h"
 
+#include "TextEditorChoice.h"
 #include "Waiting.h"
 
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -47,74 +45,31 @@ bool openFile(const QString& path)
 
 namespace
 {
-// The desktop file named as the default application for plain text, searched as the XDG rules order the
-// mimeapps.list files; empty when none names one.
-QString plainTextDesktopFile()
+// Starts programs for real, left running when this program ends.
+class ProcessLauncher : public DetachedLauncher
 {
-    const auto dirs = [](const char* variable, const QString& fallback) {
-        const QString value = qEnvironmentVariable(variable);
-        return (value.isEmpty() ? fallback : value).split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    };
-    const QString home = QDir::homePath();
-    QStringList lists;
-    for (const QString& dir : dirs("XDG_CONFIG_HOME", home + QStringLiteral("/.config")) +
-                                  dirs("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg")))
-        lists << dir + QStringLiteral("/mimeapps.list");
-    for (const QString& dir : dirs("XDG_DATA_HOME", home + QStringLiteral("/.local/share")) +
-                                  dirs("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share")))
-        lists << dir + QStringLiteral("/applications/mimeapps.list");
-    for (const QString& list : lists) {
-        QFile file(list);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            continue;
-        bool defaults = false;
-        while (!file.atEnd()) {
-            const QString line = QString::fromUtf8(file.readLine()).trimmed();
-            if (line.startsWith(QLatin1Char('[')))
-                defaults = line == QLatin1String("[Default Applications]");
-            else if (defaults && line.startsWith(QLatin1String("text/plain=")))
-                for (const QString& name : line.mid(11).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-                    const QString found = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, name.trimmed());
-                    if (!found.isEmpty())
-                        return found;
-                }
-        }
+public:
+    bool start(const LaunchCommand& command) override
+    {
+        return QProcess::startDetached(command.program, command.arguments);
     }
-    return {};
+};
+
+DetachedLauncher* g_launcher = nullptr;
+} // namespace
+
+DetachedLauncher& launcher()
+{
+    static ProcessLauncher builtIn;
+    return g_launcher != nullptr ? *g_launcher : builtIn;
 }
 
-// The command line of a desktop file's Exec key with path in place of its file field codes.
-QStringList desktopCommand(const QString& desktopFile, const QString& path)
+DetachedLauncher* setLauncher(DetachedLauncher* launcher)
 {
-    QFile file(desktopFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    bool entry = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(QLatin1Char('[')))
-            entry = line == QLatin1String("[Desktop Entry]");
-        else if (entry && line.startsWith(QLatin1String("Exec="))) {
-            QStringList command;
-            bool placed = false;
-            for (const QString& part : QProcess::splitCommand(line.mid(5))) {
-                static const QStringList fileCodes{QStringLiteral("%f"), QStringLiteral("%F"), QStringLiteral("%u"),
-                                                   QStringLiteral("%U")};
-                if (fileCodes.contains(part)) {
-                    command << path;
-                    placed = true;
-                } else if (!(part.size() == 2 && part.startsWith(QLatin1Char('%')))) {
-                    command << part;
-                }
-            }
-            if (!placed)
-                command << path;
-            return command;
-        }
-    }
-    return {};
+    DetachedLauncher* previous = g_launcher;
+    g_launcher = launcher;
+    return previous;
 }
-} // namespace
 
 EditorOutcome openInTextEditor(const QString& path)
 {
@@ -122,27 +77,15 @@ EditorOutcome openInTextEditor(const QString& path)
         qCInfo(lcShell) << "cannot open missing file in an editor" << path;
         return EditorOutcome::Failed;
     }
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    QStringList command;
-    for (const char* variable : {"VISUAL", "EDITOR"}) {
-        command = QProcess::splitCommand(qEnvironmentVariable(variable));
-        if (!command.isEmpty()) {
-            command << absolute;
-            break;
-        }
-    }
-    if (command.isEmpty()) {
-        const QString desktopFile = plainTextDesktopFile();
-        if (!desktopFile.isEmpty())
-            command = desktopCommand(desktopFile, absolute);
-    }
-    if (command.isEmpty())
-        return EditorOutcome::NoEditor;
-    const QString program = command.takeFirst();
-    if (!QProcess::startDetached(program, command)) {
-        qCInfo(lcShell) << "cannot start the editor" << program;
+    const EditorChoice choice =
+        TextEditorChoice(DesktopEnvironment::current()).choose(QFileInfo(path).absoluteFilePath());
+    if (choice.verdict == EditorChoice::Verdict::NoEditor) return EditorOutcome::NoEditor;
+    if (choice.verdict == EditorChoice::Verdict::NoTerminal) return EditorOutcome::NoTerminal;
+    if (!launcher().start(choice.command)) {
+        qCInfo(lcShell) << "cannot start the editor" << choice.command.program;
         return EditorOutcome::Failed;
     }
+    qCDebug(lcShell) << "editor" << choice.command.program << choice.command.arguments << choice.desktopFile;
     return EditorOutcome::Opened;
 }
 

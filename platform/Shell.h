@@ -1,6 +1,8 @@
 #pragma once
 // Hands work to the desktop: web links, documents in their default viewer, e-mail through "mailto:" links,
 // and external commands run as a program with an argument list (never through a shell).
+#include "TextEditorChoice.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,16 +18,31 @@ namespace Shell
 /// exist or no viewer took it.
 [[nodiscard]] bool openFile(const QString& path);
 
-/// How a text file was handed to a text editor.
-enum class EditorOutcome {
-    Opened,   ///< an editor was started on the file
-    NoEditor, ///< neither $VISUAL, $EDITOR nor a desktop application for plain text is set
-    Failed    ///< the file is missing or the editor could not be started
+/// Starts programs that go on running by themselves (editors); a test installs its own to see what would run.
+class DetachedLauncher
+{
+public:
+    virtual ~DetachedLauncher() = default;
+    /// Starts \a command without waiting for it; false when it could not be started.
+    virtual bool start(const LaunchCommand& command) = 0;
 };
 
-/// Opens a local file in the user's text editor, whatever the file's own type: the command in $VISUAL, else
-/// in $EDITOR, else the desktop's default application for plain text (from the mimeapps.list files). The
-/// desktop's handler for the file's own type is never asked: for a data file it may be this program.
+/// The launcher in use: the one installed with setLauncher(), otherwise one that starts the program.
+DetachedLauncher& launcher();
+/// Installs \a launcher (not owned) and returns the one installed before; nullptr puts the built-in one back.
+DetachedLauncher* setLauncher(DetachedLauncher* launcher);
+
+/// How a text file was handed to a text editor.
+enum class EditorOutcome {
+    Opened,     ///< an editor was started on the file
+    NoEditor,   ///< neither the desktop nor $VISUAL or $EDITOR names a text editor that is installed
+    NoTerminal, ///< the editors found need a terminal, and no terminal emulator is installed
+    Failed      ///< the file is missing or the editor could not be started
+};
+
+/// Opens a local file in the user's text editor, whatever the file's own type: the desktop's application
+/// for plain text (TextEditorChoice), else $VISUAL or $EDITOR in a terminal emulator. The desktop's handler
+/// for the file's own type is never asked: for a data file it may be this program.
 [[nodiscard]] EditorOutcome openInTextEditor(const QString& path);
 
 /// The "mailto:" link for address with subject and body; body lines are joined by "%0D%0A".

@@ -8489,5 +8489,9 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>No text editor was found to open %1. Set VISUAL or EDITOR to your editor, or choose a default application for text files.</source>
         <translation>Es wurde kein Texteditor zum Öffnen von %1 gefunden. Tragen Sie Ihren Editor in VISUAL oder EDITOR ein oder wählen Sie eine Standardanwendung für Textdateien.</translation>
     </message>
+    <message id="IDS_NOTERMINAL">
+        <source>No terminal emulator was found to run the text editor for %1. Install a terminal emulator, or choose a desktop application for text files.</source>
+        <translation>Es wurde kein Terminalemulator gefunden, um den Texteditor für %1 auszuführen. Installieren Sie einen Terminalemulator oder wählen Sie eine Desktop-Anwendung für Textdateien.</translation>
+    </message>
 </context>
 </TS>

@@ -8489,5 +8489,9 @@ Are you sure you want to close PC file manager?</translation>
         <source>No text editor was found to open %1. Set VISUAL or EDITOR to your editor, or choose a default application for text files.</source>
         <translation>No text editor was found to open %1. Set VISUAL or EDITOR to your editor, or choose a default application for text files.</translation>
     </message>
+    <message id="IDS_NOTERMINAL">
+        <source>No terminal emulator was found to run the text editor for %1. Install a terminal emulator, or choose a desktop application for text files.</source>
+        <translation>No terminal emulator was found to run the text editor for %1. Install a terminal emulator, or choose a desktop application for text files.</translation>
+    </message>
 </context>
 </TS>

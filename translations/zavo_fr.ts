@@ -8489,5 +8489,9 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>No text editor was found to open %1. Set VISUAL or EDITOR to your editor, or choose a default application for text files.</source>
         <translation>Aucun éditeur de texte n'a été trouvé pour ouvrir %1. Indiquez votre éditeur dans VISUAL ou EDITOR, ou choisissez une application par défaut pour les fichiers texte.</translation>
     </message>
+    <message id="IDS_NOTERMINAL">
+        <source>No terminal emulator was found to run the text editor for %1. Install a terminal emulator, or choose a desktop application for text files.</source>
+        <translation>Aucun émulateur de terminal n'a été trouvé pour lancer l'éditeur de texte de %1. Installez un émulateur de terminal, ou choisissez une application de bureau pour les fichiers texte.</translation>
+    </message>
 </context>
 </TS>

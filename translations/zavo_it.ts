@@ -8489,5 +8489,9 @@ Chiudere davvero il gestore file PC?</translation>
         <source>No text editor was found to open %1. Set VISUAL or EDITOR to your editor, or choose a default application for text files.</source>
         <translation>Nessun editor di testo trovato per aprire %1. Indicare il proprio editor in VISUAL o EDITOR, oppure scegliere un'applicazione predefinita per i file di testo.</translation>
     </message>
+    <message id="IDS_NOTERMINAL">
+        <source>No terminal emulator was found to run the text editor for %1. Install a terminal emulator, or choose a desktop application for text files.</source>
+        <translation>Nessun emulatore di terminale trovato per eseguire l'editor di testo per %1. Installare un emulatore di terminale, oppure scegliere un'applicazione desktop per i file di testo.</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 // changes lands where the rest of the program reads it.
 #include "AssembledProgram.h"
 
+#include "support/RecordingLauncher.h"
 #include "support/TestSupport.h"
 
 #include "core/About.h"
@@ -21,14 +22,15 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QLineEdit>
+#include <QMap>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTest>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrlQuery>
 
 namespace
@@ -433,48 +435,160 @@ private:
 };
 } // namespace
 
-// "Open In Notepad" hands a data file to the user's text editor, never to the desktop's handler of its own
-// type (which may be this program), and says so when the user has no text editor.
-TEST_F(AssembledMainWindow, OpenInNotepadOpensTheDataFileInTheTextEditorOrSaysThereIsNone)
+namespace
 {
-    QTemporaryDir folder;
-    const QString data = folder.filePath(QStringLiteral("drive.zav"));
-    const QString opened = folder.filePath(QStringLiteral("opened.txt"));
-    const QString editor = folder.filePath(QStringLiteral("editor.sh"));
-    {
-        QFile file(data);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[Header]\r\n");
-        QFile script(editor);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        // The fake editor notes the file it was given, written whole before it is seen.
-        script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.part' && mv '%1.part' '%1'\n")
-                         .arg(opened)
-                         .toUtf8());
+// One desktop as "Open In Notepad" finds it: files under a fresh root (config/ is the user's own
+// configuration folder), the editor settings, and what it opens the data file with, or the message it shows.
+struct EditorCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> files;
+    const char* currentDesktop = "";
+    const char* visual = "";
+    bool terminal = true; ///< a terminal emulator is installed
+    QStringList command;  ///< {bin}, {file} and {url} stand for the fake programs' folder and the data file
+    const char* message = nullptr;
+};
+
+const char* const PadEntry =
+    "[Desktop Entry]\nType=Application\nName=Pad\nExec=pad --new %U\nMimeType=text/plain;\n";
+const char* const OtherEntry =
+    "[Desktop Entry]\nType=Application\nName=Other\nExec=\"other\" %f\nMimeType=text/plain;\n";
+const char* const TerminalEntry =
+    "[Desktop Entry]\nType=Application\nName=Vi\nExec=vi %F\nTerminal=true\nMimeType=text/plain;\n";
+
+const std::vector<EditorCase>& editorCases()
+{
+    static const std::vector<EditorCase> cases{
+        {"the desktop's application for plain text comes before VISUAL",
+         {{"config/mimeapps.list", "[Default Applications]\ntext/plain=pad.desktop;\n"},
+          {"data/applications/pad.desktop", PadEntry}},
+         "",
+         "vi",
+         true,
+         {"{bin}/pad", "--new", "{url}"}},
+        {"the current desktop's own list comes first",
+         {{"config/mimeapps.list", "[Default Applications]\ntext/plain=pad.desktop\n"},
+          {"config/lab-mimeapps.list", "[Default Applications]\ntext/plain=gone.desktop;other.desktop\n"},
+          {"data/applications/pad.desktop", PadEntry},
+          {"share/applications/other.desktop", OtherEntry}},
+         "Lab:Common",
+         "",
+         true,
+         {"{bin}/other", "{file}"}},
+        {"a removed association passes the system default over for the cache's next entry",
+         {{"config/mimeapps.list", "[Removed Associations]\ntext/plain=pad.desktop;\n"},
+          {"share/applications/mimeapps.list", "[Default Applications]\ntext/plain=pad.desktop\n"},
+          {"share/applications/mimeinfo.cache", "[MIME Cache]\ntext/plain=pad.desktop;other.desktop;\n"},
+          {"share/applications/pad.desktop", PadEntry},
+          {"share/applications/other.desktop", OtherEntry}},
+         "",
+         "",
+         true,
+         {"{bin}/other", "{file}"}},
+        {"an entry that needs a terminal runs in one",
+         {{"etc/mimeapps.list", "[Added Associations]\ntext/plain=vi.desktop;\n"},
+          {"share/applications/vi.desktop", TerminalEntry}},
+         "",
+         "",
+         true,
+         {"{bin}/x-terminal-emulator", "-e", "{bin}/vi", "{file}"}},
+        {"VISUAL runs in a terminal",
+         {},
+         "",
+         "vi -R",
+         true,
+         {"{bin}/x-terminal-emulator", "-e", "{bin}/vi", "-R", "{file}"}},
+        {"VISUAL without a terminal is said", {}, "", "vi", false, {}, "IDS_NOTERMINAL"},
+        {"no editor at all is said", {}, "", "", true, {}, "IDS_NOTEXTEDITOR"},
+    };
+    return cases;
+}
+
+// Writes the data file "drive log.zav", the fake programs in bin/ and the case's files under \a root, those
+// under config/ into \a userConfig; returns the files written there.
+QStringList layOutDesktop(const EditorCase& c, const QTemporaryDir& root, const QDir& userConfig)
+{
+    const QString bin = root.filePath(QStringLiteral("bin"));
+    QStringList programs{QStringLiteral("pad"), QStringLiteral("other"), QStringLiteral("vi")};
+    if (c.terminal) programs << QStringLiteral("x-terminal-emulator");
+    std::vector<std::pair<QString, QByteArray>> written{
+        {root.filePath(QStringLiteral("drive log.zav")), "[Header]\r\n"}};
+    for (const QString& program : programs)
+        written.emplace_back(QDir(bin).filePath(program), "#!/bin/sh\n");
+    QStringList userFiles;
+    for (const auto& [name, text] : c.files) {
+        QString path = root.filePath(QLatin1String(name));
+        if (path.startsWith(root.filePath(QStringLiteral("config/")))) {
+            path = userConfig.filePath(QFileInfo(path).fileName());
+            userFiles << path;
+        }
+        written.emplace_back(path, QByteArray(text));
     }
-    ASSERT_TRUE(QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    for (const auto& [path, text] : written) {
+        QFile file(path);
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly) &&
+                    file.write(text) == text.size())
+            << path.toStdString();
+        file.close();
+        if (path.startsWith(bin)) {
+            EXPECT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+        }
+    }
+    return userFiles;
+}
+} // namespace
+
+// "Open In Notepad" hands a data file to a text editor, never to the desktop's handler of its own type (which
+// may be this program): the desktop's application for plain text as its lists name it, else VISUAL in a
+// terminal; it says so when nothing can open it.
+TEST_F(AssembledMainWindow, OpenInNotepadOpensTheDataFileInTheDesktopsTextEditorOrSaysWhyNot)
+{
     UrlCatcher files(QStringLiteral("file"));
-    EnvironmentSetting environment;
-    const QByteArray nothing = folder.filePath(QStringLiteral("none")).toUtf8(); // no desktop applications
-    for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS"})
-        environment.set(name, nothing);
-    environment.set("EDITOR", QByteArray());
-    environment.set("VISUAL", editor.toUtf8());
     start();
+    const QDir userConfig(qEnvironmentVariable("XDG_CONFIG_HOME"));
+    for (const EditorCase& c : editorCases()) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString data = root.filePath(QStringLiteral("drive log.zav"));
+        const QString bin = root.filePath(QStringLiteral("bin"));
+        const QStringList userFiles = layOutDesktop(c, root, userConfig);
+        const auto removeUserFiles = qScopeGuard([&userFiles] {
+            for (const QString& path : userFiles)
+                QFile::remove(path);
+        });
+        ASSERT_FALSE(HasFailure());
+        EnvironmentSetting environment;
+        environment.set("XDG_CONFIG_DIRS", root.filePath(QStringLiteral("etc")).toUtf8());
+        environment.set("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toUtf8());
+        environment.set("XDG_DATA_DIRS", root.filePath(QStringLiteral("share")).toUtf8());
+        environment.set("XDG_CURRENT_DESKTOP", QByteArray(c.currentDesktop));
+        environment.set("VISUAL", QByteArray(c.visual));
+        environment.set("EDITOR", QByteArray());
+        environment.set("PATH", bin.toUtf8());
+        RecordingLauncher launcher;
+        dialogs.clearCalls();
+        dialogs.pushPath(data);
+        click("ppNotepad_Item2");
 
-    dialogs.pushPath(data);
-    click("ppNotepad_Item2");
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(opened); }, 10000));
-    QFile seen(opened);
-    ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(seen.readAll()), QFileInfo(data).absoluteFilePath());
-    EXPECT_TRUE(files.urls.isEmpty());
-
-    environment.set("VISUAL", QByteArray());
-    dialogs.clearCalls();
-    dialogs.pushPath(data);
-    click("ppNotepad_Item2");
-    ASSERT_FALSE(dialogs.calls().isEmpty());
-    EXPECT_EQ(dialogs.calls().last().text, Translations::tr("IDS_NOTEXTEDITOR").arg(data));
-    EXPECT_TRUE(files.urls.isEmpty());
+        if (c.message) {
+            EXPECT_TRUE(launcher.commands.isEmpty());
+            ASSERT_EQ(dialogs.calls().size(), 2); // the file dialog, then the message
+            EXPECT_EQ(dialogs.calls().last().text, Translations::tr(c.message).arg(data));
+        } else {
+            ASSERT_EQ(launcher.commands.size(), 1);
+            QStringList expected;
+            for (QString word : c.command)
+                expected << word.replace(QStringLiteral("{bin}"), bin)
+                                .replace(QStringLiteral("{file}"), data)
+                                .replace(QStringLiteral("{url}"),
+                                         QUrl::fromLocalFile(data).toString(QUrl::FullyEncoded));
+            const QStringList started =
+                QStringList(launcher.commands[0].program) + launcher.commands[0].arguments;
+            EXPECT_EQ(started.join(QLatin1Char('\n')).toStdString(),
+                      expected.join(QLatin1Char('\n')).toStdString());
+            EXPECT_EQ(dialogs.calls().size(), 1);
+        }
+        EXPECT_TRUE(files.urls.isEmpty());
+    }
 }

@@ -82,6 +82,31 @@ TEST(GraphView, ResetLeftAxisIsAtLeastThirty)
     EXPECT_FALSE(ResetAxisRanges(model, 0.0).Left.has_value());
 }
 
+// The automatic left axis starts at 0 unless a value lies below it, and leaves room beyond each end a value
+// reaches, so that no trace is drawn on the frame; its top is at least the least asked for.
+TEST(GraphView, AutomaticLeftAxisLeavesRoomBeyondTheDrawnValues)
+{
+    const struct {
+        std::optional<TAxisRange> drawn;
+        double least;
+        TAxisRange out;
+    } cases[] = {
+        {std::nullopt, 30.0, {0, 30}},
+        {TAxisRange{0, 60}, 30.0, {0, 63}},
+        {TAxisRange{0, 12}, 30.0, {0, 30}},
+        {TAxisRange{5, 25}, 0.0, {0, 26.25}},
+        {TAxisRange{-100, 100}, 0.0, {-110, 110}},
+        {TAxisRange{-5, -1}, 0.0, {-5.25, 0}},
+        {TAxisRange{0, 0}, 0.0, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const TAxisRange out = AutoLeftRange(c.drawn, c.least);
+        EXPECT_DOUBLE_EQ(out.Lower, c.out.Lower);
+        EXPECT_DOUBLE_EQ(out.Upper, c.out.Upper);
+    }
+}
+
 TEST(GraphView, AutoAxisRangeSymmetricAndConstant)
 {
     EXPECT_EQ(AutoAxisRange({-1, 3}, true), (TAxisRange{-3, 3}));
