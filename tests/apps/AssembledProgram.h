@@ -16,6 +16,7 @@
 #include "platform/Translations.h"
 #include "platform/Waiting.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -73,6 +74,17 @@ protected:
     static void storeSetting(const QString& name, QString value)
     {
         TRegistryRoutines().StringValue(QStringLiteral("\\Options"), name, value, RegistryWrite, true);
+    }
+    /// Clicks the main window's item \a name, its menus opened first as they enable their items.
+    void click(const char* name)
+    {
+        QAction* item = main->Item(QLatin1String(name));
+        ASSERT_NE(item, nullptr) << name;
+        for (QMenu* menu : main->findChildren<QMenu*>())
+            emit menu->aboutToShow();
+        ASSERT_TRUE(item->isEnabled()) << name;
+        item->trigger();
+        QCoreApplication::processEvents();
     }
     TLoggerLinkService& link() { return *subsystems.LoggerLink; }
     QString state() const { return main->SourceLabel2()->text(); }

@@ -25,14 +25,6 @@ protected:
         start();
         subsystems.FileRoutines->ShowReportWindow = false;
     }
-    void click(const char* name)
-    {
-        QAction* item = main->Item(QLatin1String(name));
-        ASSERT_NE(item, nullptr) << name;
-        ASSERT_TRUE(item->isEnabled()) << name;
-        item->trigger();
-        QCoreApplication::processEvents();
-    }
 
     QTemporaryDir folder;
 };

@@ -67,16 +67,6 @@ protected:
             delete window;
         AssembledProgram::TearDown();
     }
-    void click(const char* name)
-    {
-        QAction* item = main->Item(QLatin1String(name));
-        ASSERT_NE(item, nullptr) << name;
-        for (QMenu* menu : main->findChildren<QMenu*>())
-            emit menu->aboutToShow(); // menus enable their items as they open
-        ASSERT_TRUE(item->isEnabled()) << name;
-        item->trigger();
-        QCoreApplication::processEvents();
-    }
     void loadRun()
     {
         subsystems.FileRoutines->ShowReportWindow = false;
