@@ -4,6 +4,7 @@
 
 #include "core/uRegistryRoutines.h"
 #include "core/uSnapToMonitor.h"
+#include "core/uWindowPositions.h"
 
 #include <QCloseEvent>
 
@@ -40,16 +41,15 @@ TDriftWindow::TDriftWindow(const QString& name, QWidget* parent) : QWidget(paren
 
 void TDriftWindow::applyStoredPlace(const QRect& fallback, bool sizeToo)
 {
+    // The corner is the frame's, the size the inside's, as the close stores them.
     const QRect stored = ReadGraphWindowPlace(Section(m_name), fallback);
-    if (sizeToo)
-        setGeometry(stored);
-    else
-        setGeometry(QRect(stored.topLeft(), size()));
+    if (sizeToo) resize(stored.size());
+    MoveWindowFrame(*this, stored.topLeft());
 }
 
 void TDriftWindow::closeEvent(QCloseEvent* event)
 {
-    WriteGraphWindowPlace(Section(m_name), geometry());
+    WriteGraphWindowPlace(Section(m_name), QRect(pos(), size()));
     QWidget::closeEvent(event);
 }
 

@@ -207,12 +207,28 @@ void TRepGen::RestorePosition()
     QRect place = below;
     if (!fullEdition())
         place = QRect(below.topLeft(), QSize(below.width() / 2, below.height() / 2));
-    const int top = RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Top"), place.top(), RegistryRead, true);
-    const int left = RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Left"), place.left(), RegistryRead, true);
-    const int height =
-        RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Height"), place.height(), RegistryRead, true);
-    const int width = RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Width"), place.width(), RegistryRead, true);
-    setGeometry(PlaceOnScreens(QRect(left, top, qMax(width, 200), qMax(height, 100)), CurrentScreenAreas(), work));
+    // The default is the frame's place; the stored values are the frame's corner and the inside's size, as
+    // the close writes them. The inside is the frame less the main window's frame until this window has its
+    // own.
+    const QMargins frame = m_hooks.Main != nullptr ? WindowFrameMargins(*m_hooks.Main) : QMargins();
+    const QRect inside(place.topLeft(), place.marginsRemoved(frame).size());
+    const int top = RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Top"), inside.top(),
+                                                  RegistryRead, true);
+    const int left = RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Left"), inside.left(),
+                                                   RegistryRead, true);
+    const int height = RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Height"),
+                                                     inside.height(), RegistryRead, true);
+    const int width = RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Width"), inside.width(),
+                                                    RegistryRead, true);
+    const QRect stored(left, top, width, height);
+    if (stored == inside) {
+        PlaceWindowFrame(*this, place, m_hooks.Main);
+        return;
+    }
+    const QRect kept =
+        PlaceOnScreens(QRect(left, top, qMax(width, 200), qMax(height, 100)), CurrentScreenAreas(), work);
+    resize(kept.size());
+    MoveWindowFrame(*this, kept.topLeft());
 }
 
 void TRepGen::InitialiseWindow()
@@ -364,7 +380,7 @@ void TRepGen::closeEvent(QCloseEvent* event)
 
 void TRepGen::writeSettings()
 {
-    const QRect place = geometry();
+    const QRect place(pos(), size());
     (void)RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Top"), place.top(), RegistryWrite, true);
     (void)RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Left"), place.left(), RegistryWrite, true);
     (void)RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Height"), place.height(), RegistryWrite, true);
