@@ -234,7 +234,7 @@ QWidget* TMain::buildSourceGroup()
     QAction* source = addItem(QStringLiteral("Source_Item"), "IDS_FILE", this);
     source->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
     connect(source, &QAction::triggered, this, [this] {
-        if (m_services.LoggerLink != nullptr) m_services.LoggerLink->SourceItemClick(true);
+        if (m_services.LoggerLink != nullptr) m_services.LoggerLink->RequestSourceSwitch();
     });
     m_toolbar1->addAction(source);
     layout->addWidget(m_toolbar1);

@@ -123,7 +123,7 @@ bool TMain::FunctionKey(int qtKey, qintptr parameter)
         break;
     case Qt::Key_F11:
         if (link != nullptr) {
-            link->SourceItemClick(true);
+            link->RequestSourceSwitch();
             handled = true;
         }
         break;

@@ -1,4 +1,5 @@
-// ZavoTools on a desktop whose window manager frames its windows: where the windows go.
+// ZavoTools on a desktop whose window manager frames its windows: where the windows go, and a key pressed
+// while the start-up still talks to the logger.
 #include "FramedProgram.h"
 
 #include "support/SimulatedLogger.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace
 {
@@ -111,4 +113,30 @@ TEST_F(FramedProgram, TheDriftWindowsOpenBelowTheWholeMainStrip)
             << window->objectName().toStdString() << " " << text(window->frameGeometry()) << ", main strip "
             << text(main->frameGeometry());
     }
+}
+
+TEST_F(FramedLoggerProgram, F11PressedWhileTheStartUpTalksToTheLoggerSwitchesTheSource)
+{
+    // The last session ended on the logger: the start opens it, and after ten packets asks its channel names.
+    TRegistryRoutines().BoolValue(QStringLiteral("\\Options"), QStringLiteral("Real Time Mode"), true,
+                                  RegistryWrite, true);
+    bool pressed = false;
+    bool pressedWhileBusy = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (pressed || !main || !subsystems.LoggerLink || !link().Comms().Busy) return;
+        pressed = true;
+        pressedWhileBusy = link().Comms().Busy;
+        QTest::keyClick(main->windowHandle(), Qt::Key_F11);
+    });
+    watch.start();
+    start(sim.devicePath());
+    ASSERT_TRUE(GlobalVariables->RealTimeMode);
+
+    ASSERT_TRUE(waitFor([&] { return pressed; }, 10000)) << "the start-up asked the logger nothing";
+    EXPECT_TRUE(pressedWhileBusy);
+    EXPECT_TRUE(waitFor([] { return !GlobalVariables->RealTimeMode; }, 10000));
+    EXPECT_TRUE(waitFor([&] { return state() == Translations::tr("IDS_RUNTIME"); }, 5000))
+        << state().toStdString();
 }
