@@ -137,8 +137,9 @@ void place(QWidget* window, const std::optional<TWindowPlace>& p, bool withSize 
         return;
     // The stored corner is the frame's, the size the inside's, as placeOf() took them.
     if (withSize && p->Width > 0 && p->Height > 0)
-        window->resize(p->Width, p->Height);
-    MoveWindowFrame(*window, QPoint(p->Left, p->Top));
+        MoveWindowFrame(*window, QPoint(p->Left, p->Top), QSize(p->Width, p->Height));
+    else
+        MoveWindowFrame(*window, QPoint(p->Left, p->Top));
 }
 } // namespace
 
@@ -219,10 +220,8 @@ bool TConfig::applyDesktop(const TConfigText& text, const QString& fileName, boo
     if (manager != nullptr)
         manager->CloseAllWindows();
     if (QWidget* main = m_hooks.DialogParent; main != nullptr && block.Main) {
-        // Sized first: a resize of a window not framed yet would place its inside.
-        if (block.Main->Width > 0)
-            main->resize(block.Main->Width, main->height());
-        MoveWindowFrame(*main, QPoint(block.Main->Left, block.Main->Top));
+        const int width = block.Main->Width > 0 ? block.Main->Width : main->width();
+        MoveWindowFrame(*main, QPoint(block.Main->Left, block.Main->Top), QSize(width, main->height()));
     }
     if (block.ReportGenerator) {
         place(reportGenerator(true), block.ReportGenerator);

@@ -448,9 +448,8 @@ void TMain::placeOnScreen()
         PlaceOnScreens(QRect(place.Left, place.Top, std::max(place.Width, minimumWidth()), height()),
                        CurrentScreenAreas(), work);
     // The stored place is the frame's, as the close stores it. Done before the window is made on the screen,
-    // which then takes the place as its frame's; sized first, as a resize would place the inside.
-    resize(std::max(target.width(), minimumWidth()), height());
-    MoveWindowFrame(*this, target.topLeft());
+    // which then takes the place as its frame's.
+    MoveWindowFrame(*this, target.topLeft(), QSize(std::max(target.width(), minimumWidth()), height()));
 }
 
 void TMain::showEvent(QShowEvent* event)

@@ -133,6 +133,19 @@ void MoveWindowFrame(QWidget& window, const QPoint& framePosition)
         window.move(framePosition);
 }
 
+void MoveWindowFrame(QWidget& window, const QPoint& framePosition, const QSize& size)
+{
+    // Moved first, as a move snaps with the size the window has; but one on the screen and not framed yet
+    // would take a resize after the move as placing its inside.
+    if (window.testAttribute(Qt::WA_WState_Created) && !framed(window)) {
+        window.resize(size);
+        MoveWindowFrame(window, framePosition);
+        return;
+    }
+    MoveWindowFrame(window, framePosition);
+    window.resize(size);
+}
+
 void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* reference)
 {
     const bool known = framed(window);

@@ -39,6 +39,8 @@ void WriteMainWindowPlace(const TMainWindowPlace& place);
 /// shown but not yet framed by the window manager, is placed by its frame all the same; until it is framed, a
 /// resize after this places it by its inside again, so size it first.
 void MoveWindowFrame(QWidget& window, const QPoint& framePosition);
+/// Moves window's frame to framePosition and sizes its inside to size, as the stored places mean them.
+void MoveWindowFrame(QWidget& window, const QPoint& framePosition, const QSize& size);
 /// Places and sizes window so that its frame covers frame. Until the window manager has framed the window,
 /// the frame of reference (a framed window of the program; may be nullptr) stands in for its own, and the
 /// window is fitted to frame again once its own frame is known.

@@ -22,7 +22,7 @@ QRect DefaultDriftMeterPlace(const TDriftPlacement& at)
 QRect DefaultDriftGPlace(const TDriftPlacement& at)
 {
     if (at.Meter) {
-        const int side = at.Meter->width();
+        const int side = at.MeterWidth > 0 ? at.MeterWidth : at.Meter->width();
         return QRect(at.Meter->right() + 1, at.Meter->top(), side, side);
     }
     return QRect(at.WorkLeft, at.MainBottom, 250, 250);
@@ -43,8 +43,7 @@ void TDriftWindow::applyStoredPlace(const QRect& fallback, bool sizeToo)
 {
     // The corner is the frame's, the size the inside's, as the close stores them.
     const QRect stored = ReadGraphWindowPlace(Section(m_name), fallback);
-    if (sizeToo) resize(stored.size());
-    MoveWindowFrame(*this, stored.topLeft());
+    MoveWindowFrame(*this, stored.topLeft(), sizeToo ? stored.size() : size());
 }
 
 void TDriftWindow::closeEvent(QCloseEvent* event)

@@ -18,6 +18,7 @@ struct TDriftPlacement {
     int WorkLeft = 0;
     std::optional<QRect> Results; ///< the results window's frame, when open
     std::optional<QRect> Meter;   ///< the drift meter's frame, when open
+    int MeterWidth = 0;           ///< the drift meter's inside width, when open
 };
 [[nodiscard]] QRect DefaultDriftResultsPlace(const TDriftPlacement& at, const QSize& designed);
 [[nodiscard]] QRect DefaultDriftMeterPlace(const TDriftPlacement& at);

@@ -117,7 +117,10 @@ void TGraphMenu::showDriftWindows(unsigned which)
         m_driftCar = new TDriftCar(at, wide, owner);
         prepare(m_driftCar);
     }
-    if (m_driftCar) at.Meter = ExpectedWindowFrame(*m_driftCar, m_hooks.MainWindow);
+    if (m_driftCar) {
+        at.Meter = ExpectedWindowFrame(*m_driftCar, m_hooks.MainWindow);
+        at.MeterWidth = m_driftCar->width();
+    }
     if (m_driftG) {
         m_driftG->activateWindow();
     } else if (which & 4U) {

@@ -207,11 +207,10 @@ void TRepGen::RestorePosition()
     QRect place = below;
     if (!fullEdition())
         place = QRect(below.topLeft(), QSize(below.width() / 2, below.height() / 2));
-    // The default is the frame's place; the stored values are the frame's corner and the inside's size, as
-    // the close writes them. The inside is the frame less the main window's frame until this window has its
-    // own.
+    // The default is the frame's place; the stored values are the inside's, as the close writes them. Until
+    // this window has a frame of its own, the main window's tells where the inside of the default goes.
     const QMargins frame = m_hooks.Main != nullptr ? WindowFrameMargins(*m_hooks.Main) : QMargins();
-    const QRect inside(place.topLeft(), place.marginsRemoved(frame).size());
+    const QRect inside = place.marginsRemoved(frame);
     const int top = RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Top"), inside.top(),
                                                   RegistryRead, true);
     const int left = RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Left"), inside.left(),
@@ -225,10 +224,8 @@ void TRepGen::RestorePosition()
         PlaceWindowFrame(*this, place, m_hooks.Main);
         return;
     }
-    const QRect kept =
-        PlaceOnScreens(QRect(left, top, qMax(width, 200), qMax(height, 100)), CurrentScreenAreas(), work);
-    resize(kept.size());
-    MoveWindowFrame(*this, kept.topLeft());
+    setGeometry(
+        PlaceOnScreens(QRect(left, top, qMax(width, 200), qMax(height, 100)), CurrentScreenAreas(), work));
 }
 
 void TRepGen::InitialiseWindow()
@@ -380,7 +377,7 @@ void TRepGen::closeEvent(QCloseEvent* event)
 
 void TRepGen::writeSettings()
 {
-    const QRect place(pos(), size());
+    const QRect place = geometry();
     (void)RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Top"), place.top(), RegistryWrite, true);
     (void)RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Left"), place.left(), RegistryWrite, true);
     (void)RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Height"), place.height(), RegistryWrite, true);
