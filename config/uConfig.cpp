@@ -14,6 +14,7 @@
 #include "core/uGlobal_Variables.h"
 #include "core/uMemoryStore.h"
 #include "core/uRegistryRoutines.h"
+#include "core/uWindowPositions.h"
 #include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolders.h"
@@ -134,9 +135,11 @@ void place(QWidget* window, const std::optional<TWindowPlace>& p, bool withSize 
 {
     if (window == nullptr || !p)
         return;
-    window->move(p->Left, p->Top);
+    // The stored corner is the frame's, the size the inside's, as placeOf() took them.
     if (withSize && p->Width > 0 && p->Height > 0)
-        window->resize(p->Width, p->Height);
+        MoveWindowFrame(*window, QPoint(p->Left, p->Top), QSize(p->Width, p->Height));
+    else
+        MoveWindowFrame(*window, QPoint(p->Left, p->Top));
 }
 } // namespace
 
@@ -217,9 +220,8 @@ bool TConfig::applyDesktop(const TConfigText& text, const QString& fileName, boo
     if (manager != nullptr)
         manager->CloseAllWindows();
     if (QWidget* main = m_hooks.DialogParent; main != nullptr && block.Main) {
-        main->move(block.Main->Left, block.Main->Top);
-        if (block.Main->Width > 0)
-            main->resize(block.Main->Width, main->height());
+        const int width = block.Main->Width > 0 ? block.Main->Width : main->width();
+        MoveWindowFrame(*main, QPoint(block.Main->Left, block.Main->Top), QSize(width, main->height()));
     }
     if (block.ReportGenerator) {
         place(reportGenerator(true), block.ReportGenerator);
@@ -241,7 +243,7 @@ bool TConfig::applyDesktop(const TConfigText& text, const QString& fileName, boo
         QWidget* window = m_hooks.DiskLogging(true);
         // 0 0 leaves it where it opens.
         if (window != nullptr && block.DiskLogging->Top > 0 && block.DiskLogging->Left > 0)
-            window->move(block.DiskLogging->Left, block.DiskLogging->Top);
+            MoveWindowFrame(*window, QPoint(block.DiskLogging->Left, block.DiskLogging->Top));
     }
     if (driftEdition() && m_hooks.DriftWindow) {
         place(m_hooks.DriftWindow(0, block.DriftResults.has_value()), block.DriftResults, false);

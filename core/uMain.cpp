@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 Q_LOGGING_CATEGORY(lcMain, "zavo.core.main", QtInfoMsg)
 
@@ -233,8 +234,7 @@ QWidget* TMain::buildSourceGroup()
     QAction* source = addItem(QStringLiteral("Source_Item"), "IDS_FILE", this);
     source->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
     connect(source, &QAction::triggered, this, [this] {
-        if (m_services.LoggerLink != nullptr)
-            m_services.LoggerLink->SourceItemClick(true);
+        if (m_services.LoggerLink != nullptr) m_services.LoggerLink->RequestSourceSwitch();
     });
     m_toolbar1->addAction(source);
     layout->addWidget(m_toolbar1);
@@ -335,10 +335,15 @@ void TMain::ShowLinkBusy(bool busy)
     Qt::WindowFlags flags = windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
     flags.setFlag(Qt::WindowMinimizeButtonHint, !busy);
-    const bool visible = isVisible();
-    setWindowFlags(flags); // hides a shown window
-    if (visible)
-        show();
+    // A shown window is told its new frame as it stands: setWindowFlags would hide it and show it again, and
+    // a window manager places a window shown again anew, not always where it was.
+    QWindow* handle = windowHandle();
+    if (handle == nullptr || !testAttribute(Qt::WA_WState_Created)) {
+        setWindowFlags(flags);
+        return;
+    }
+    overrideWindowFlags(flags);
+    handle->setFlags(flags);
 }
 
 void TMain::SetModuleToolbarEnabled(bool enabled)
@@ -410,9 +415,41 @@ void TMain::SetServices(TMainServices services)
 void TMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    // The strip grows with the button texts: the windows below it go with its bottom edge.
-    if (m_shown && event->oldSize().isValid())
-        FollowMainWindowBottom(*this, event->size().height() - event->oldSize().height());
+    followFrameHeight();
+}
+
+void TMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    followFrameHeight();
+}
+
+void TMain::followFrameHeight()
+{
+    // The strip grows with the button texts, and with the window manager's frame once that is put around it
+    // after the first show: the windows placed below it go with its bottom edge.
+    const int height = frameGeometry().height();
+    if (m_shown && m_frameHeight > 0 && height != m_frameHeight)
+        FollowMainWindowBottom(*this, height - m_frameHeight);
+    m_frameHeight = height;
+}
+
+void TMain::setVisible(bool visible)
+{
+    if (visible && !m_shown && !isVisible()) placeOnScreen();
+    QMainWindow::setVisible(visible);
+}
+
+void TMain::placeOnScreen()
+{
+    const QRect work = PrimaryScreenArea();
+    const TMainWindowPlace place = ReadMainWindowPlace(work);
+    const QRect target =
+        PlaceOnScreens(QRect(place.Left, place.Top, std::max(place.Width, minimumWidth()), height()),
+                       CurrentScreenAreas(), work);
+    // The stored place is the frame's, as the close stores it. Done before the window is made on the screen,
+    // which then takes the place as its frame's.
+    MoveWindowFrame(*this, target.topLeft(), QSize(std::max(target.width(), minimumWidth()), height()));
 }
 
 void TMain::showEvent(QShowEvent* event)
@@ -421,6 +458,23 @@ void TMain::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
+    // The start-up places windows below this one by its frame, which a window manager puts around it only as
+    // it brings the window onto the screen: the start-up waits for that (the event filter), or for a while
+    // when the window does not reach the screen (minimised, on a desktop not shown).
+    const QWindow* handle = windowHandle();
+    if (handle == nullptr || handle->isExposed()) {
+        startUp();
+        return;
+    }
+    m_startUpPending = true;
+    QTimer::singleShot(StartUpWaitMs, this, [this] {
+        if (m_startUpPending) startUp();
+    });
+}
+
+void TMain::startUp()
+{
+    m_startUpPending = false;
     FormShow();
     if (m_checkPrevInst != nullptr)
         QTimer::singleShot(0, m_checkPrevInst, &TCheckPrevInst::OnMainFormActivate);
@@ -449,13 +503,7 @@ void TMain::FormShow()
         m_panel2->setMinimumWidth(m_panel2->sizeHint().width() + 15);
         m_groupBox1->setMinimumWidth(m_groupBox1->minimumWidth() + 10);
     }
-
-    const QRect work = PrimaryScreenArea();
-    const TMainWindowPlace place = ReadMainWindowPlace(work);
-    const QRect target = PlaceOnScreens(QRect(place.Left, place.Top, std::max(place.Width, minimumWidth()), height()),
-                                        CurrentScreenAreas(), work);
-    move(target.topLeft());
-    resize(std::max(target.width(), minimumWidth()), height());
+    // The window was placed as it was about to be shown (setVisible).
 
     if (m_services.LiveDisplays != nullptr)
         m_services.LiveDisplays->CreateManager();

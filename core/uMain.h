@@ -52,6 +52,8 @@ public:
     /// Fixed width of the source detail box, and the margin of its labels.
     static constexpr int SourceDetailWidth = 240;
     static constexpr int SourceDetailMargin = 8;
+    /// How long the first show's work waits for the window to reach the screen.
+    static constexpr int StartUpWaitMs = 2000;
 
     /// Creates the window: the shared objects, the settings, the menus; posts WM_AFTERCREATE.
     explicit TMain(const TMainOptions& options = {}, QWidget* parent = nullptr);
@@ -151,6 +153,9 @@ public:
     /// Whether the captions are off now.
     [[nodiscard]] bool CaptionsOff() const { return m_captionsOff; }
 
+    /// The first show's work has run (it waits for the window to reach the screen).
+    [[nodiscard]] bool StartedUp() const { return m_shown && !m_startUpPending; }
+
     /// True when nothing keeps the window open.
     [[nodiscard]] bool MayClose() const;
 
@@ -159,11 +164,15 @@ public:
     [[nodiscard]] bool ReadyToOpen() const override;
     void OpenCommandLineFile(TCommandLineFileKind kind, const QString& path) override;
 
+    /// The first show places the window where the settings say, before it is made on the screen.
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -181,6 +190,10 @@ private:
     void showProgress();
     void showElided(QLabel& label, const QString& text);
     void createModule(bool graph);
+    void followFrameHeight();
+    /// The first show's work (FormShow and what follows it), once the window is on the screen.
+    void startUp();
+    void placeOnScreen();
     [[nodiscard]] bool minimised() const;
 
     // uMainMenus.cpp
@@ -233,6 +246,8 @@ private:
     bool m_captionsOff = false;
     int m_movedItemCount = 0; ///< small-toolbar items moved into the Tools menu
     int m_barHeight = BarHeight;
+    int m_frameHeight = 0;         ///< the frame's height when last seen, 0 before the first show
+    bool m_startUpPending = false; ///< shown, the start-up waiting for the window to reach the screen
     QLabel* m_teSourceLabel = nullptr;
     QWidget* m_kestranePanel = nullptr; ///< the edition's product picture (editions 1 and 2)
     QHash<QString, QAction*> m_items;

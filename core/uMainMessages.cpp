@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-
+#include <QWindow>
 
 namespace
 {
@@ -58,6 +58,9 @@ bool TMain::eventFilter(QObject* watched, QEvent* event)
     // A key first reaches the window object, then the widget: act on the widget's copy only, once.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType())
         return handleFunctionKeyPress(event);
+    if (m_startUpPending && event->type() == QEvent::Expose && watched == windowHandle() &&
+        windowHandle()->isExposed())
+        startUp();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -120,7 +123,7 @@ bool TMain::FunctionKey(int qtKey, qintptr parameter)
         break;
     case Qt::Key_F11:
         if (link != nullptr) {
-            link->SourceItemClick(true);
+            link->RequestSourceSwitch();
             handled = true;
         }
         break;

@@ -35,6 +35,9 @@ public:
     /// false applies the current real-time flag without toggling (first show). Sets and clears the
     /// program-wide SourceSwitching flag; returns at once while a switch or a transaction runs.
     virtual void SourceItemClick(bool fromItem) = 0;
+    /// The user's own switch (the source item, F11): made at once, or, while a switch or a logger
+    /// conversation holds the source, once that has ended, instead of being lost.
+    virtual void RequestSourceSwitch() { SourceItemClick(true); }
     /// The serial port opened or closed (WM_COMPORTSTATE with its parameters).
     virtual void ComPortStateChanged(qintptr wParam, qintptr lParam) = 0;
     /// The "COM Port" submenu for the Options menu (port list and baud rates), owned by the caller;

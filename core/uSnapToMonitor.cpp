@@ -1,5 +1,7 @@
 #include "uSnapToMonitor.h"
 
+#include "uWindowPositions.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -144,19 +146,6 @@ QRect MaximisedBelow(const QRect& mainFrame, const QRect& workArea)
     return {workArea.x(), top, workArea.width(), std::max(1, bottomOf(workArea) - top)};
 }
 
-namespace
-{
-// Moves the window so that its frame covers frame.
-void placeFrame(QWidget& window, const QRect& frame)
-{
-    const QRect outer = window.frameGeometry();
-    const QRect inner = window.geometry();
-    const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(),
-                           outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    window.setGeometry(frame.marginsRemoved(margins));
-}
-} // namespace
-
 bool MaximiseBelowMainWindow(QWidget& window, const QWidget* mainWindow)
 {
     if (!window.isMaximized() || mainWindow == nullptr || !mainWindow->isVisible() || mainWindow == &window)
@@ -186,7 +175,7 @@ bool MaximiseBelowMainWindow(QWidget& window, const QWidget* mainWindow)
                 w->setProperty(PlacedBelowProperty, QVariant());
                 w->setProperty(EarlierGeometryProperty, QVariant());
             } else {
-                placeFrame(*w, below);
+                PlaceWindowFrame(*w, below);
                 w->setProperty(PlacedBelowProperty, w->geometry());
                 w->setProperty(EarlierGeometryProperty, before);
             }
@@ -217,7 +206,7 @@ void FollowMainWindowBottom(const QWidget& mainWindow, int delta)
         if (frame.bottom() >= area.bottom())
             target.setBottom(std::max(frame.bottom(), target.top()));
         window->setProperty(SnappingProperty, true);
-        placeFrame(*window, target);
+        PlaceWindowFrame(*window, target, &mainWindow);
         if (placedBelow)
             window->setProperty(PlacedBelowProperty, window->geometry());
         window->setProperty(SnappingProperty, false);

@@ -2,14 +2,58 @@
 
 #include "uRegistryRoutines.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QVariant>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace
 {
 const QString MainSection = QStringLiteral("\\Window Positions\\Main");
+
+// The frame a window was last asked to cover, until its own frame is known.
+constexpr char FrameTargetProperty[] = "zavoFrameTarget";
+
+bool framed(const QWidget& window)
+{
+    return !WindowFrameMargins(window).isNull();
+}
+
+// Fits a window to the frame it was asked to cover once the window manager has framed it: until then its
+// size was reckoned with another window's frame, or none.
+class FrameFitter : public QObject
+{
+public:
+    explicit FrameFitter(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Move && event->type() != QEvent::Resize) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!framed(*window)) return false;
+        window->removeEventFilter(this);
+        deleteLater();
+        // Not from inside the window's own move: the window system's answer to it is still on its way. The
+        // frame to cover is read then, as the window may have been placed again meanwhile.
+        QMetaObject::invokeMethod(
+            window,
+            [w = QPointer<QWidget>(window)] {
+                if (!w) return;
+                const QVariant target = w->property(FrameTargetProperty);
+                w->setProperty(FrameTargetProperty, QVariant());
+                if (target.isValid() && w->frameGeometry() != target.toRect())
+                    PlaceWindowFrame(*w, target.toRect());
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+};
 
 bool reachable(const QRect& window, const QRect& screen)
 {
@@ -67,4 +111,59 @@ void WriteMainWindowPlace(const TMainWindowPlace& place)
     RegistryRoutines.IntegerValue(MainSection, QStringLiteral("Top"), place.Top, RegistryWrite, true);
     RegistryRoutines.IntegerValue(MainSection, QStringLiteral("Left"), place.Left, RegistryWrite, true);
     RegistryRoutines.IntegerValue(MainSection, QStringLiteral("Width"), place.Width, RegistryWrite, true);
+}
+
+QMargins WindowFrameMargins(const QWidget& window)
+{
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void MoveWindowFrame(QWidget& window, const QPoint& framePosition)
+{
+    // A window not yet created takes a move as its frame's, and so does a framed one. Created but unframed
+    // (shown, the window manager not done yet) it would take it as its client area's, leaving the title bar
+    // above: the native window is told it is the frame's.
+    QWindow* handle = window.windowHandle();
+    if (handle != nullptr && window.testAttribute(Qt::WA_WState_Created) && !framed(window))
+        handle->setFramePosition(framePosition);
+    else
+        window.move(framePosition);
+}
+
+void MoveWindowFrame(QWidget& window, const QPoint& framePosition, const QSize& size)
+{
+    // Moved first, as a move snaps with the size the window has; but one on the screen and not framed yet
+    // would take a resize after the move as placing its inside.
+    if (window.testAttribute(Qt::WA_WState_Created) && !framed(window)) {
+        window.resize(size);
+        MoveWindowFrame(window, framePosition);
+        return;
+    }
+    MoveWindowFrame(window, framePosition);
+    window.resize(size);
+}
+
+void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* reference)
+{
+    const bool known = framed(window);
+    const QMargins margins = known                  ? WindowFrameMargins(window)
+                             : reference != nullptr ? WindowFrameMargins(*reference)
+                                                    : QMargins();
+    window.resize(frame.marginsRemoved(margins).size());
+    MoveWindowFrame(window, frame.topLeft());
+    // A fit still to come fits to this frame now.
+    const bool fitting = window.property(FrameTargetProperty).isValid();
+    if (known && !fitting) return;
+    if (!known && !fitting) new FrameFitter(window);
+    window.setProperty(FrameTargetProperty, frame);
+}
+
+QRect ExpectedWindowFrame(const QWidget& window, const QWidget* reference)
+{
+    if (framed(window)) return window.frameGeometry();
+    const QMargins margins = reference != nullptr ? WindowFrameMargins(*reference) : QMargins();
+    return {window.pos(), window.size().grownBy(margins)};
 }

@@ -3,8 +3,11 @@
 // screens present now. A stored place that no screen shows any more (a monitor was unplugged) is moved onto
 // the primary screen instead of leaving the window out of reach.
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QString>
+
+class QWidget;
 
 /// How much of a window must lie on one screen for the user to reach it.
 constexpr int MinVisibleWidth = 100;
@@ -30,3 +33,20 @@ struct TMainWindowPlace {
 [[nodiscard]] TMainWindowPlace ReadMainWindowPlace(const QRect& workArea);
 /// Writes the main window's place.
 void WriteMainWindowPlace(const TMainWindowPlace& place);
+
+/// Moves window so that its frame (title bar and borders) has its top-left corner at framePosition, as the
+/// stored places and the default places below the main window mean it. A window that is about to be shown, or
+/// shown but not yet framed by the window manager, is placed by its frame all the same; until it is framed, a
+/// resize after this places it by its inside again, so size it first.
+void MoveWindowFrame(QWidget& window, const QPoint& framePosition);
+/// Moves window's frame to framePosition and sizes its inside to size, as the stored places mean them.
+void MoveWindowFrame(QWidget& window, const QPoint& framePosition, const QSize& size);
+/// Places and sizes window so that its frame covers frame. Until the window manager has framed the window,
+/// the frame of reference (a framed window of the program; may be nullptr) stands in for its own, and the
+/// window is fitted to frame again once its own frame is known.
+void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* reference = nullptr);
+/// The window manager's frame around window's client area: zero while it has none (yet).
+[[nodiscard]] QMargins WindowFrameMargins(const QWidget& window);
+/// The frame window has, or will have once the window manager frames it: until then its place with its inside
+/// grown by reference's frame (a framed window of the program; may be nullptr).
+[[nodiscard]] QRect ExpectedWindowFrame(const QWidget& window, const QWidget* reference);

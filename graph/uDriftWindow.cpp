@@ -4,6 +4,7 @@
 
 #include "core/uRegistryRoutines.h"
 #include "core/uSnapToMonitor.h"
+#include "core/uWindowPositions.h"
 
 #include <QCloseEvent>
 
@@ -21,7 +22,7 @@ QRect DefaultDriftMeterPlace(const TDriftPlacement& at)
 QRect DefaultDriftGPlace(const TDriftPlacement& at)
 {
     if (at.Meter) {
-        const int side = at.Meter->width();
+        const int side = at.MeterWidth > 0 ? at.MeterWidth : at.Meter->width();
         return QRect(at.Meter->right() + 1, at.Meter->top(), side, side);
     }
     return QRect(at.WorkLeft, at.MainBottom, 250, 250);
@@ -40,16 +41,14 @@ TDriftWindow::TDriftWindow(const QString& name, QWidget* parent) : QWidget(paren
 
 void TDriftWindow::applyStoredPlace(const QRect& fallback, bool sizeToo)
 {
+    // The corner is the frame's, the size the inside's, as the close stores them.
     const QRect stored = ReadGraphWindowPlace(Section(m_name), fallback);
-    if (sizeToo)
-        setGeometry(stored);
-    else
-        setGeometry(QRect(stored.topLeft(), size()));
+    MoveWindowFrame(*this, stored.topLeft(), sizeToo ? stored.size() : size());
 }
 
 void TDriftWindow::closeEvent(QCloseEvent* event)
 {
-    WriteGraphWindowPlace(Section(m_name), geometry());
+    WriteGraphWindowPlace(Section(m_name), QRect(pos(), size()));
     QWidget::closeEvent(event);
 }
 

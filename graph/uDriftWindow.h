@@ -11,12 +11,14 @@
 #include <optional>
 
 /// Default places of the drift windows before the stored ones apply, from the main window's frame bottom,
-/// the work area's left edge and the open drift windows.
+/// the work area's left edge and the frames of the open drift windows. Each place is a frame's corner with
+/// the inside's size.
 struct TDriftPlacement {
     int MainBottom = 0;
     int WorkLeft = 0;
-    std::optional<QRect> Results; ///< the results window, when open
-    std::optional<QRect> Meter;   ///< the drift meter, when open
+    std::optional<QRect> Results; ///< the results window's frame, when open
+    std::optional<QRect> Meter;   ///< the drift meter's frame, when open
+    int MeterWidth = 0;           ///< the drift meter's inside width, when open
 };
 [[nodiscard]] QRect DefaultDriftResultsPlace(const TDriftPlacement& at, const QSize& designed);
 [[nodiscard]] QRect DefaultDriftMeterPlace(const TDriftPlacement& at);

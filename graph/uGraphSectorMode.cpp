@@ -7,10 +7,11 @@
 #include "uGraphChart.h"
 #include "uSectorScoring.h"
 
+#include "controls/TAngularMeter.h"
 #include "core/uMainServices.h"
 #include "core/uSectorTable.h"
 #include "core/uUnitConversion.h"
-#include "controls/TAngularMeter.h"
+#include "core/uWindowPositions.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
@@ -109,14 +110,17 @@ void TGraphMenu::showDriftWindows(unsigned which)
         m_driftResults = new TDriftResults(at, wide, owner);
         prepare(m_driftResults);
     }
-    if (m_driftResults) at.Results = m_driftResults->frameGeometry();
+    if (m_driftResults) at.Results = ExpectedWindowFrame(*m_driftResults, m_hooks.MainWindow);
     if (m_driftCar) {
         m_driftCar->activateWindow();
     } else if (which & 2U) {
         m_driftCar = new TDriftCar(at, wide, owner);
         prepare(m_driftCar);
     }
-    if (m_driftCar) at.Meter = m_driftCar->geometry();
+    if (m_driftCar) {
+        at.Meter = ExpectedWindowFrame(*m_driftCar, m_hooks.MainWindow);
+        at.MeterWidth = m_driftCar->width();
+    }
     if (m_driftG) {
         m_driftG->activateWindow();
     } else if (which & 4U) {

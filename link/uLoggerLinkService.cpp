@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 
 namespace
 {
@@ -51,6 +52,7 @@ TLoggerLinkService::TLoggerLinkService(TMain& main, TGlobalVariables& globals, T
     m_comms.BusyChanged = [this](bool busy) {
         setItemEnabled("Source_Item", !busy);
         m_main.ShowLinkBusy(busy);
+        if (!busy) runQueuedSwitch();
     };
     connect(&Progress(), &TProgress::abortRequested, this, &TLoggerLinkService::conversationAborted);
     m_comms.PausedChanged = [this] { (void)m_layer.DrainInput(); };
@@ -147,11 +149,38 @@ void TLoggerLinkService::installConsumers()
 
 // ---- source switch ------------------------------------------------------------------------------------------
 
-void TLoggerLinkService::SourceItemClick(bool fromItem)
+bool TLoggerLinkService::sourceSwitchable() const
 {
     const quint8 edition = m_globals.Constants.Edition;
-    if (SourceSwitching || edition == 1 || edition == 2 || edition == 4 || m_comms.Busy)
+    return edition != 1 && edition != 2 && edition != 4;
+}
+
+void TLoggerLinkService::RequestSourceSwitch()
+{
+    if (!sourceSwitchable()) return;
+    if (!SourceSwitching && !m_comms.Busy) {
+        SourceItemClick(true);
         return;
+    }
+    // F11 pressed while the start-up's names run or another switch holds the source was dropped, and the user
+    // had to press again. A press while one is waiting adds none: a second press means the first went unseen.
+    m_switchQueued = true;
+}
+
+void TLoggerLinkService::runQueuedSwitch()
+{
+    if (!m_switchQueued) return;
+    // After the switch or conversation that held the source has returned, not from inside its last step.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_switchQueued || SourceSwitching || m_comms.Busy) return;
+        m_switchQueued = false;
+        SourceItemClick(true);
+    });
+}
+
+void TLoggerLinkService::SourceItemClick(bool fromItem)
+{
+    if (SourceSwitching || !sourceSwitchable() || m_comms.Busy) return;
     SourceSwitching = true;
     setItemEnabled("Source_Item", false);
     const TMainServices& services = m_main.Services();
@@ -183,6 +212,7 @@ void TLoggerLinkService::SourceItemClick(bool fromItem)
         m_main.setFocus();
     SourceSwitching = false;
     setItemEnabled("Source_Item", true);
+    runQueuedSwitch();
 }
 
 void TLoggerLinkService::switchToRealTime()

@@ -70,6 +70,7 @@ public:
     [[nodiscard]] bool PCLogging() const override { return m_comms.PCLogging; }
     void SetPositionReset() override { m_comms.SetPositionReset(true); }
     void SourceItemClick(bool fromItem) override;
+    void RequestSourceSwitch() override;
     void ComPortStateChanged(qintptr wParam, qintptr lParam) override;
     [[nodiscard]] QMenu* CreateComPortMenu(QWidget* parent) override;
     [[nodiscard]] bool PortChosen() const override { return m_port.PortChosen(); }
@@ -115,6 +116,8 @@ private:
     void openUsbLog();
     void switchToRealTime();
     void switchToFile(bool fromItem);
+    [[nodiscard]] bool sourceSwitchable() const;
+    void runQueuedSwitch();
     void openChosenPort();
     void setItemEnabled(const char* name, bool enabled);
     void showSourceItem(bool realTime);
@@ -154,4 +157,5 @@ private:
     QPointer<QMenu> m_baudMenu;
     QString m_mainCaption;
     QFile m_usbLog;
+    bool m_switchQueued = false; ///< a switch the user asked for while the source was held
 };

@@ -207,12 +207,25 @@ void TRepGen::RestorePosition()
     QRect place = below;
     if (!fullEdition())
         place = QRect(below.topLeft(), QSize(below.width() / 2, below.height() / 2));
-    const int top = RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Top"), place.top(), RegistryRead, true);
-    const int left = RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Left"), place.left(), RegistryRead, true);
-    const int height =
-        RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Height"), place.height(), RegistryRead, true);
-    const int width = RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Width"), place.width(), RegistryRead, true);
-    setGeometry(PlaceOnScreens(QRect(left, top, qMax(width, 200), qMax(height, 100)), CurrentScreenAreas(), work));
+    // The default is the frame's place; the stored values are the inside's, as the close writes them. Until
+    // this window has a frame of its own, the main window's tells where the inside of the default goes.
+    const QMargins frame = m_hooks.Main != nullptr ? WindowFrameMargins(*m_hooks.Main) : QMargins();
+    const QRect inside = place.marginsRemoved(frame);
+    const int top = RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Top"), inside.top(),
+                                                  RegistryRead, true);
+    const int left = RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Left"), inside.left(),
+                                                   RegistryRead, true);
+    const int height = RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Height"),
+                                                     inside.height(), RegistryRead, true);
+    const int width = RegistryRoutines.IntegerValue(PositionSection, QStringLiteral("Width"), inside.width(),
+                                                    RegistryRead, true);
+    const QRect stored(left, top, width, height);
+    if (stored == inside) {
+        PlaceWindowFrame(*this, place, m_hooks.Main);
+        return;
+    }
+    setGeometry(
+        PlaceOnScreens(QRect(left, top, qMax(width, 200), qMax(height, 100)), CurrentScreenAreas(), work));
 }
 
 void TRepGen::InitialiseWindow()

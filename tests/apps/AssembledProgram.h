@@ -62,6 +62,8 @@ protected:
         QCoreApplication::sendPostedEvents();
         main->show();
         QCoreApplication::processEvents();
+        // Under a window manager the start-up waits for the window to reach the screen.
+        (void)waitFor([&] { return main->StartedUp(); }, 10000);
     }
     /// Starts the program on a logger streaming at \a port and switches to it; true once its data flows.
     bool startOnStreamingLogger(const QString& port)

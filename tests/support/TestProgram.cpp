@@ -1,0 +1,61 @@
+#include "TestProgram.h"
+
+#include "platform/Translations.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// A shard runs many tests in one process, so each test starts as it would in a process of its own: empty
+// settings and data folders, English texts, and no deferred deletion of the test before still pending.
+class FreshStartPerTest : public ::testing::EmptyTestEventListener
+{
+public:
+    explicit FreshStartPerTest(QStringList folders) : m_folders(std::move(folders)) {}
+
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        for (const QString& folder : m_folders) {
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+        }
+        if (Translations::language() != Translations::English)
+            (void)Translations::load(Translations::English);
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private:
+    QStringList m_folders;
+};
+
+} // namespace
+
+int RunTestProgram(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QTemporaryDir home;
+    const QString config = home.path() + "/config";
+    const QString data = home.path() + "/data";
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+    qputenv("CORVANTIS_HOME", data.toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    // Lock files and sockets named after a test's own caption would otherwise stay in the shared folder.
+    const QString temp = home.path() + "/tmp";
+    QDir().mkpath(temp);
+    qputenv("TMPDIR", temp.toLocal8Bit());
+    QApplication app(argc, argv);
+    // As the programs do at start, so that messages read as the user sees them.
+    (void)Translations::load(Translations::English);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStartPerTest({config, data}));
+    return RUN_ALL_TESTS();
+}
