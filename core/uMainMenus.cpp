@@ -10,6 +10,7 @@
 #include "uProgress.h"
 #include "uRegistryRoutines.h"
 #include "uSectorTable.h"
+#include "uToolbarDropDown.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -78,9 +79,8 @@ void TMain::buildMenus()
         action->setObjectName(name);
         m_items.insert(name, action);
         m_toolbar4->addAction(action);
-        if (auto* button = qobject_cast<QToolButton*>(m_toolbar4->widgetForAction(action)))
-            button->setPopupMode(QToolButton::InstantPopup);
     }
+    ApplyDropDownModes(*m_toolbar4);
     QAction* beta = addItem(QStringLiteral("BetaRelease_Item"), "IDS_BETARELEASE", this);
     SetItemEnabled(beta->objectName(), false);
     m_toolbar4->addAction(beta);
@@ -117,11 +117,11 @@ void TMain::buildMenus()
         if (QLatin1String(b.name) == QLatin1String("ZAVOSetup_Item"))
             m_toolbar2->addSeparator();
         m_toolbar2->addAction(action);
-        if (auto* button = qobject_cast<QToolButton*>(m_toolbar2->widgetForAction(action)); button && b.menu)
-            button->setPopupMode(QLatin1String(b.name) == QLatin1String("Tools_Item") ? QToolButton::InstantPopup
-                                                                                       : QToolButton::MenuButtonPopup);
     }
     // The buttons themselves act as their menus' first entries (tag 1).
+    SetDropDownCommand(*Item(QStringLiteral("Load_Item")));
+    SetDropDownCommand(*Item(QStringLiteral("Save_Item")));
+    ApplyDropDownModes(*m_toolbar2);
     Item(QStringLiteral("Load_Item"))->setProperty(TagProperty, 1);
     connect(Item(QStringLiteral("Load_Item")), &QAction::triggered, this, [this] { Load_ItemClick(1); });
     connect(Item(QStringLiteral("Save_Item")), &QAction::triggered, this, [this] { ppSave_ItemClick(1); });
