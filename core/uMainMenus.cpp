@@ -605,9 +605,7 @@ void TMain::Manual_ItemClick(int tag)
             return;
         RegistryRoutines.StringValue(key, QStringLiteral("Location"), path, RegistryWrite, true);
     }
-    if (!Shell::openFile(path))
-        dialogs().message(this, MessageKind::Warning, windowTitle(), Translations::tr("IDS_CANNOTOPENFILE").arg(path),
-                          QMessageBox::Ok);
+    openInTextEditor(path);
 }
 
 void TMain::ppNotepad_ItemClick()
@@ -634,16 +632,27 @@ void TMain::ppNotepad_ItemClick()
     if (path.isEmpty())
         return;
     // The file's own handler may be this program: a data file is read in the user's text editor.
-    const Shell::EditorOutcome outcome = Shell::openInTextEditor(path);
-    if (outcome == Shell::EditorOutcome::NoEditor)
-        dialogs().message(this, MessageKind::Warning, windowTitle(), Translations::tr("IDS_NOTEXTEDITOR").arg(path),
-                          QMessageBox::Ok);
-    else if (outcome == Shell::EditorOutcome::NoTerminal)
-        dialogs().message(this, MessageKind::Warning, windowTitle(),
-                          Translations::tr("IDS_NOTERMINAL").arg(path), QMessageBox::Ok);
-    else if (outcome == Shell::EditorOutcome::Failed)
-        dialogs().message(this, MessageKind::Warning, windowTitle(), Translations::tr("IDS_CANNOTOPENFILE").arg(path),
-                          QMessageBox::Ok);
+    openInTextEditor(path);
+}
+
+void TMain::openInTextEditor(const QString& path)
+{
+    const char* key = nullptr;
+    switch (Shell::openInTextEditor(path)) {
+    case Shell::EditorOutcome::Opened:
+        return;
+    case Shell::EditorOutcome::NoEditor:
+        key = "IDS_NOTEXTEDITOR";
+        break;
+    case Shell::EditorOutcome::NoTerminal:
+        key = "IDS_NOTERMINAL";
+        break;
+    case Shell::EditorOutcome::Failed:
+        key = "IDS_CANNOTOPENFILE";
+        break;
+    }
+    dialogs().message(this, MessageKind::Warning, windowTitle(), Translations::tr(key).arg(path),
+                      QMessageBox::Ok);
 }
 
 void TMain::Graph_ItemClick()
@@ -739,9 +748,7 @@ void TMain::Notepad_ItemClick()
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             qWarning("cannot create the notes file %s", qPrintable(path));
     }
-    if (!Shell::openFile(path))
-        dialogs().message(this, MessageKind::Warning, windowTitle(), Translations::tr("IDS_CANNOTOPENFILE").arg(path),
-                          QMessageBox::Ok);
+    openInTextEditor(path);
 }
 
 void TMain::BodyChannel_ItemClick()

@@ -12,6 +12,7 @@
 #include "core/uWindowPositions.h"
 #include "platform/Translations.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TextEditorDesktop.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -401,6 +402,7 @@ TEST_F(MainWindowTest, EveryHandOverSwitchesALiveSourceToFiles)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("x");
     file.close();
+    TextEditorDesktop desktop(true);
     OpenedFiles opened;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "handle");
     start(allServices());
@@ -413,7 +415,9 @@ TEST_F(MainWindowTest, EveryHandOverSwitchesALiveSourceToFiles)
     EXPECT_EQ(log.calls, QStringList({QStringLiteral("SourceItemClick 1"), QStringLiteral("SourceItemClick 1"),
                                       QStringLiteral("LoadSplitFile /data/track.spl"),
                                       QStringLiteral("SourceItemClick 1")}));
-    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(text)});
+    // A text file goes to the text editor, never to the desktop's handler of its type.
+    EXPECT_EQ(desktop.Opened(), QStringList{text});
+    EXPECT_TRUE(opened.urls.isEmpty());
     EXPECT_TRUE(dialogs.calls().isEmpty());
 
     // The fake link refuses to switch, as it does while a transaction runs.
