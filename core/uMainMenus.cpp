@@ -6,6 +6,7 @@
 #include "platform/ProgramFolders.h"
 #include "platform/Shell.h"
 #include "platform/Translations.h"
+#include "uFileDialogFolder.h"
 #include "uGlobal_Variables.h"
 #include "uProgress.h"
 #include "uRegistryRoutines.h"
@@ -622,11 +623,8 @@ void TMain::ppNotepad_ItemClick()
         filters << fileFilter(Translations::tr("IDS_ZAVODATAFILES"), {QStringLiteral("zav")})
                 << fileFilter(Translations::tr("IDS_ZAVOBINARYFILES"), {QStringLiteral("ksn")});
     filters << circuits;
-    QString folder;
-    QString name;
-    GlobalVariables->FileData.GetFilePath(1, folder);
-    GlobalVariables->FileData.GetFileName(1, name);
-    const QString start = name.isEmpty() ? folder : QDir(folder).filePath(name);
+    const QString loaded = LoadedRunPath(*GlobalVariables, 1);
+    const QString start = loaded.isEmpty() ? FileDialogFolder(*GlobalVariables) : loaded;
     const QString path =
         dialogs().openFileName(this, Item(QStringLiteral("ppNotepad_Item2"))->text(), start, filters.join(QStringLiteral(";;")));
     if (path.isEmpty())
