@@ -18,6 +18,7 @@
 #include "live/uLiveWindow.h"
 #include "live/uZAVODataMenu.h"
 #include "reports/uReportGeneratorService.h"
+#include "setupforms/TTimeDate_Frame.h"
 #include "setupforms/uSetupWindow.h"
 
 #include <QAction>
@@ -337,7 +338,8 @@ TEST_F(EditionProgram, TheSourceDefaultsBringBackTheReportGeneratorWhoseItemTheE
     EXPECT_TRUE(boxes().isEmpty()) << boxes().join(QLatin1Char('|')).toStdString();
 }
 
-// Edition 3: the logger is a Tindrel; "Tindrel Set-up" reads it into its set-up window.
+// Edition 3: the logger is a Tindrel; "Tindrel Set-up" reads it into its set-up window, whose logger clock is
+// the Tindrel's.
 TEST_F(EditionProgram, TheUNDQEditionReadsItsLoggerThroughTindrelSetUp)
 {
     SimulatedLogger sim;
@@ -354,6 +356,7 @@ TEST_F(EditionProgram, TheUNDQEditionReadsItsLoggerThroughTindrelSetUp)
     setUp->trigger();
     TZAVOSetupBase_Form* form = LoggerSetupForm();
     ASSERT_NE(form, nullptr) << boxes().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(form->TimeDate_Frame()->ZAVOCaption_Label()->text(), QStringLiteral("Tindrel Date / Time :"));
     form->close();
     EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000));
 }
