@@ -422,9 +422,13 @@ void TMain::updateEnabledItems()
     enable("Format_Item", opener(TToolWindow::FormatDisk));
     for (const char* name : {"LoadSplit_Item", "SaveSplit_Item", "Clear_Splits"})
         enable(name, s.SplitFiles != nullptr);
-    if (GlobalVariables != nullptr && GlobalVariables->Constants.Edition == 4) {
-        Item(QStringLiteral("ZAVOSetup_Item"))->setVisible(false);
-        Item(QStringLiteral("Terminal_Item"))->setVisible(false);
+    if (editionFour) {
+        // Files only: no logger and no live source, so neither their items nor "Source : F11" are offered.
+        for (const char* name :
+             {"ZAVOSetup_Item", "Terminal_Item", "Source_Item", "TelemetryMode_Item", "Internet_Item"})
+            Item(QString::fromLatin1(name))->setVisible(false);
+        m_label1->hide();
+        m_toolbar1->hide();
     }
     const int language = int(GlobalVariables != nullptr ? GlobalVariables->Options.Language : 0);
     const QList<QAction*> languages = m_languageGroup->actions();

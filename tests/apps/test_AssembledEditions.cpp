@@ -361,15 +361,22 @@ TEST_F(EditionProgram, TheUNDQEditionReadsItsLoggerThroughTindrelSetUp)
     EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000));
 }
 
-// Edition 4: files only; the source item keeps the file source and the logger's set-up and terminal are not
-// offered.
+// Edition 4: files only; neither the source switch ("Source : F11") nor telemetry, the logger's set-up or the
+// terminal is offered, and F11 keeps the file source.
 TEST_F(EditionProgram, TheProEditionStaysOnFiles)
 {
     startEdition(4);
     ASSERT_EQ(GlobalVariables->Constants.Edition, 4);
-    EXPECT_FALSE(main->Item(QStringLiteral("ZAVOSetup_Item"))->isVisible());
-    EXPECT_FALSE(main->Item(QStringLiteral("Terminal_Item"))->isVisible());
-    main->Item(QStringLiteral("Source_Item"))->trigger();
+    for (QMenu* menu : main->findChildren<QMenu*>())
+        emit menu->aboutToShow();
+    for (const char* name :
+         {"ZAVOSetup_Item", "Terminal_Item", "Source_Item", "TelemetryMode_Item", "Internet_Item"})
+        EXPECT_FALSE(main->Item(QLatin1String(name))->isVisible()) << name;
+    for (QLabel* label : main->findChildren<QLabel*>())
+        EXPECT_FALSE(label->isVisibleTo(main.get()) &&
+                     label->text().startsWith(Translations::tr("IDS_SOURCECOLON")));
+    QTest::keyClick(main.get(), Qt::Key_F11);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(GlobalVariables->RealTimeMode);
     EXPECT_TRUE(subsystems.ReportGenerator->Exists());
     EXPECT_TRUE(boxes().isEmpty()) << boxes().join(QLatin1Char('|')).toStdString();
