@@ -610,7 +610,11 @@ void TMain::Manual_ItemClick(int tag)
             return;
         RegistryRoutines.StringValue(key, QStringLiteral("Location"), path, RegistryWrite, true);
     }
-    openInTextEditor(path);
+    if (Shell::openFile(path)) return;
+    // A manual that is there failed for want of a program to show it.
+    const char* reason = QFileInfo::exists(path) ? "IDS_NOPDFVIEWER" : "IDS_CANNOTOPENFILE";
+    dialogs().message(this, MessageKind::Warning, windowTitle(), Translations::tr(reason).arg(path),
+                      QMessageBox::Ok);
 }
 
 void TMain::ppNotepad_ItemClick()

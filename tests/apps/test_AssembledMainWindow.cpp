@@ -217,6 +217,31 @@ TEST_F(AssembledMainWindow, SummaryWithoutAFileOrAPortShowsNothing)
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
+// A manual chosen in Help's file dialog (none installed: edition 2's "Pellarmont Manual") opens in the
+// desktop's viewer; when no viewer can be started the message says so, not that the file could not be opened.
+TEST_F(AssembledMainWindow, AChosenManualOpensInTheDesktopsViewerOrTheMessageSaysNoneCouldBeStarted)
+{
+    options.Title = ZavoToolsStart({QStringLiteral("--edition"), QStringLiteral("2")}).Title;
+    start();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("CVPL_Manual.pdf"));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("%PDF-1.4\n") > 0);
+    file.close();
+    {
+        UrlCatcher files(QStringLiteral("file"));
+        dialogs.pushPath(pdf);
+        click("PellarmontManual_Item");
+        EXPECT_EQ(files.urls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+        ASSERT_EQ(dialogs.calls().size(), 1); // the file dialog only
+    }
+    // The chosen file is kept; the headless platform has no viewer to start.
+    dialogs.clearCalls();
+    click("PellarmontManual_Item");
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.calls().first().text, Translations::tr("IDS_NOPDFVIEWER").arg(pdf));
+}
+
 // "Notepad" opens the notes of the data folder, made when missing, in the user's text editor as "Open In
 // Notepad" does; without one it says that no text editor was found, not that the file could not be opened.
 TEST_F(AssembledMainWindow, NotepadOpensTheNotesOfTheDataFolderInTheTextEditorOrSaysWhyNot)
