@@ -10,6 +10,7 @@
 #include "uRegistryRoutines.h"
 #include "uSharedObjects.h"
 #include "uSnapToMonitor.h"
+#include "uToolbarDropDown.h"
 #include "uWindowPositions.h"
 
 #include <QApplication>
@@ -652,6 +653,7 @@ void TMain::LinkNavigator(const QList<QAction*>& actions)
         return;
     }
     m_navigator->addActions(actions);
+    ApplyDropDownModes(*m_navigator);
     applyNavigatorCaptions();
 }
 

@@ -228,6 +228,8 @@ private:
     bool switchToFile();
     bool switchToRealTime();
     void information(const QString& text);
+    /// Opens \a path in the user's text editor; when none could take it, says why.
+    void openInTextEditor(const QString& path);
 
     // uTabletEdition.cpp
     void applyNavigatorCaptions();

@@ -6,10 +6,12 @@
 #include "platform/ProgramFolders.h"
 #include "platform/Shell.h"
 #include "platform/Translations.h"
+#include "uFileDialogFolder.h"
 #include "uGlobal_Variables.h"
 #include "uProgress.h"
 #include "uRegistryRoutines.h"
 #include "uSectorTable.h"
+#include "uToolbarDropDown.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -78,9 +80,8 @@ void TMain::buildMenus()
         action->setObjectName(name);
         m_items.insert(name, action);
         m_toolbar4->addAction(action);
-        if (auto* button = qobject_cast<QToolButton*>(m_toolbar4->widgetForAction(action)))
-            button->setPopupMode(QToolButton::InstantPopup);
     }
+    ApplyDropDownModes(*m_toolbar4);
     QAction* beta = addItem(QStringLiteral("BetaRelease_Item"), "IDS_BETARELEASE", this);
     SetItemEnabled(beta->objectName(), false);
     m_toolbar4->addAction(beta);
@@ -117,11 +118,11 @@ void TMain::buildMenus()
         if (QLatin1String(b.name) == QLatin1String("ZAVOSetup_Item"))
             m_toolbar2->addSeparator();
         m_toolbar2->addAction(action);
-        if (auto* button = qobject_cast<QToolButton*>(m_toolbar2->widgetForAction(action)); button && b.menu)
-            button->setPopupMode(QLatin1String(b.name) == QLatin1String("Tools_Item") ? QToolButton::InstantPopup
-                                                                                       : QToolButton::MenuButtonPopup);
     }
     // The buttons themselves act as their menus' first entries (tag 1).
+    SetDropDownCommand(*Item(QStringLiteral("Load_Item")));
+    SetDropDownCommand(*Item(QStringLiteral("Save_Item")));
+    ApplyDropDownModes(*m_toolbar2);
     Item(QStringLiteral("Load_Item"))->setProperty(TagProperty, 1);
     connect(Item(QStringLiteral("Load_Item")), &QAction::triggered, this, [this] { Load_ItemClick(1); });
     connect(Item(QStringLiteral("Save_Item")), &QAction::triggered, this, [this] { ppSave_ItemClick(1); });
@@ -421,9 +422,13 @@ void TMain::updateEnabledItems()
     enable("Format_Item", opener(TToolWindow::FormatDisk));
     for (const char* name : {"LoadSplit_Item", "SaveSplit_Item", "Clear_Splits"})
         enable(name, s.SplitFiles != nullptr);
-    if (GlobalVariables != nullptr && GlobalVariables->Constants.Edition == 4) {
-        Item(QStringLiteral("ZAVOSetup_Item"))->setVisible(false);
-        Item(QStringLiteral("Terminal_Item"))->setVisible(false);
+    if (editionFour) {
+        // Files only: no logger and no live source, so neither their items nor "Source : F11" are offered.
+        for (const char* name :
+             {"ZAVOSetup_Item", "Terminal_Item", "Source_Item", "TelemetryMode_Item", "Internet_Item"})
+            Item(QString::fromLatin1(name))->setVisible(false);
+        m_label1->hide();
+        m_toolbar1->hide();
     }
     const int language = int(GlobalVariables != nullptr ? GlobalVariables->Options.Language : 0);
     const QList<QAction*> languages = m_languageGroup->actions();
@@ -605,9 +610,11 @@ void TMain::Manual_ItemClick(int tag)
             return;
         RegistryRoutines.StringValue(key, QStringLiteral("Location"), path, RegistryWrite, true);
     }
-    if (!Shell::openFile(path))
-        dialogs().message(this, MessageKind::Warning, windowTitle(), Translations::tr("IDS_CANNOTOPENFILE").arg(path),
-                          QMessageBox::Ok);
+    if (Shell::openFile(path)) return;
+    // A manual that is there failed for want of a program to show it.
+    const char* reason = QFileInfo::exists(path) ? "IDS_NOPDFVIEWER" : "IDS_CANNOTOPENFILE";
+    dialogs().message(this, MessageKind::Warning, windowTitle(), Translations::tr(reason).arg(path),
+                      QMessageBox::Ok);
 }
 
 void TMain::ppNotepad_ItemClick()
@@ -624,26 +631,34 @@ void TMain::ppNotepad_ItemClick()
         filters << fileFilter(Translations::tr("IDS_ZAVODATAFILES"), {QStringLiteral("zav")})
                 << fileFilter(Translations::tr("IDS_ZAVOBINARYFILES"), {QStringLiteral("ksn")});
     filters << circuits;
-    QString folder;
-    QString name;
-    GlobalVariables->FileData.GetFilePath(1, folder);
-    GlobalVariables->FileData.GetFileName(1, name);
-    const QString start = name.isEmpty() ? folder : QDir(folder).filePath(name);
+    const QString loaded = LoadedRunPath(*GlobalVariables, 1);
+    const QString start = loaded.isEmpty() ? FileDialogFolder(*GlobalVariables) : loaded;
     const QString path =
         dialogs().openFileName(this, Item(QStringLiteral("ppNotepad_Item2"))->text(), start, filters.join(QStringLiteral(";;")));
     if (path.isEmpty())
         return;
     // The file's own handler may be this program: a data file is read in the user's text editor.
-    const Shell::EditorOutcome outcome = Shell::openInTextEditor(path);
-    if (outcome == Shell::EditorOutcome::NoEditor)
-        dialogs().message(this, MessageKind::Warning, windowTitle(), Translations::tr("IDS_NOTEXTEDITOR").arg(path),
-                          QMessageBox::Ok);
-    else if (outcome == Shell::EditorOutcome::NoTerminal)
-        dialogs().message(this, MessageKind::Warning, windowTitle(),
-                          Translations::tr("IDS_NOTERMINAL").arg(path), QMessageBox::Ok);
-    else if (outcome == Shell::EditorOutcome::Failed)
-        dialogs().message(this, MessageKind::Warning, windowTitle(), Translations::tr("IDS_CANNOTOPENFILE").arg(path),
-                          QMessageBox::Ok);
+    openInTextEditor(path);
+}
+
+void TMain::openInTextEditor(const QString& path)
+{
+    const char* key = nullptr;
+    switch (Shell::openInTextEditor(path)) {
+    case Shell::EditorOutcome::Opened:
+        return;
+    case Shell::EditorOutcome::NoEditor:
+        key = "IDS_NOTEXTEDITOR";
+        break;
+    case Shell::EditorOutcome::NoTerminal:
+        key = "IDS_NOTERMINAL";
+        break;
+    case Shell::EditorOutcome::Failed:
+        key = "IDS_CANNOTOPENFILE";
+        break;
+    }
+    dialogs().message(this, MessageKind::Warning, windowTitle(), Translations::tr(key).arg(path),
+                      QMessageBox::Ok);
 }
 
 void TMain::Graph_ItemClick()
@@ -739,9 +754,7 @@ void TMain::Notepad_ItemClick()
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             qWarning("cannot create the notes file %s", qPrintable(path));
     }
-    if (!Shell::openFile(path))
-        dialogs().message(this, MessageKind::Warning, windowTitle(), Translations::tr("IDS_CANNOTOPENFILE").arg(path),
-                          QMessageBox::Ok);
+    openInTextEditor(path);
 }
 
 void TMain::BodyChannel_ItemClick()

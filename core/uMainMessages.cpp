@@ -3,7 +3,6 @@
 
 #include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
-#include "platform/Shell.h"
 #include "platform/Translations.h"
 #include "uFunctionKeys.h"
 #include "uGlobal_Variables.h"
@@ -190,8 +189,7 @@ void TMain::OpenCommandLineFile(TCommandLineFileKind kind, const QString& path)
         m_services.SplitFiles->LoadSplitFile(path);
         return;
     case TCommandLineFileKind::TextFile:
-        if (!Shell::openFile(path))
-            tell("IDS_CANNOTOPENFILE", path);
+        openInTextEditor(path);
         return;
     case TCommandLineFileKind::Other:
     case TCommandLineFileKind::None:

@@ -4,6 +4,7 @@
 
 #include "uGlobal_Variables.h"
 #include "uRegistryRoutines.h"
+#include "uToolbarDropDown.h"
 #include "platform/Translations.h"
 
 #include <QAction>
@@ -82,9 +83,7 @@ void TMain::ToggleLargeButtonLayout()
         }
         m_movedItemCount = 0;
         // The menus of the small toolbar open at once, as they did before.
-        for (QAction* action : m_toolbar4->actions())
-            if (auto* button = qobject_cast<QToolButton*>(m_toolbar4->widgetForAction(action)); button && action->menu())
-                button->setPopupMode(QToolButton::InstantPopup);
+        ApplyDropDownModes(*m_toolbar4);
     }
     m_toolbar4->setVisible(!off);
     LinkToolbarToActiveWindow();

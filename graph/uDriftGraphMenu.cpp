@@ -3,6 +3,7 @@
 #include "uGraph.h"
 
 #include "core/uGlobal_Variables.h"
+#include "core/uToolbarDropDown.h"
 #include "platform/Translations.h"
 
 #include <QActionGroup>
@@ -93,6 +94,8 @@ void BuildDriftGraphMenu(TGraphMenu& graph, const TGlobalVariables& globals)
                                         Translations::tr("IDS_ACCUMULATIVESPLIT"),
                                     1),
                             [&graph] { graph.SplitModeClick(1); }));
+    // Its button times the laps as its first item does.
+    SetDropDownCommand(*on(splitMode->menuAction(), [&graph] { graph.SplitModeClick(0); }));
     front << splitMode->menuAction();
 
     QMenu* accel = subMenu(*popup, "AccelResults_Menu", german ? QStringLiteral("Beschl.-Test") : Translations::tr("IDS_ACCEL"));
@@ -132,6 +135,7 @@ void BuildDriftGraphMenu(TGraphMenu& graph, const TGlobalVariables& globals)
             speeds->addAction(item);
             replay->addAction(on(item, [&graph, speed] { graph.ReplaySpeedClick(speed); }));
         }
+        SetDropDownCommand(*on(replay->menuAction(), [&graph] { graph.ReplayClick(); }));
         front << replay->menuAction();
     }
     front << on(newItem(*popup, "ClearResults_Item",

@@ -11,6 +11,7 @@
 #include "core/uMain.h"
 #include "core/uSplitFiles.h"
 #include "core/uSplitNames.h"
+#include "core/uToolbarDropDown.h"
 #include "link/uComms.h"
 #include "live/uLiveAlerter.h"
 #include "platform/AppMessages.h"
@@ -80,6 +81,7 @@ void TRepGen::buildMenu()
     start->setProperty("textKey", QByteArray("IDS_SCANFILEF2"));
     m_menu->addAction(start);
     connect(start, &QAction::triggered, this, [this] { StartClick(0); });
+    SetDropDownCommand(*start);
     const struct {
         const char* Name;
         const char* Key;
@@ -103,6 +105,7 @@ void TRepGen::buildMenu()
     batch->setProperty("textKey", QByteArray("IDS_RG_BATCHTEST"));
     m_menu->addAction(batch);
     connect(batch, &QAction::triggered, this, &TRepGen::RunBatchTestClick);
+    SetDropDownCommand(*batch);
     connect(item(batchMenu, name("BatchTest_Item"), "IDS_RG_BATCHTEST"), &QAction::triggered, this,
             &TRepGen::RunBatchTestClick);
     connect(item(batchMenu, name("BatchTestSetUp_Item"), "IDS_RG_BATCHSETUP"), &QAction::triggered, this,
@@ -134,6 +137,7 @@ QMenu* TRepGen::buildTestMenu(int n, const char* objectName)
     button->setObjectName(name(objectName));
     button->setData(n);
     connect(button, &QAction::triggered, this, [this, n] { DefaultTestClick(n); });
+    SetDropDownCommand(*button);
     QAction* first = new QAction(menu);
     first->setObjectName(name(objectName) + QStringLiteral("_Run"));
     connect(first, &QAction::triggered, this, [this, n] { DefaultTestClick(n); });

@@ -44,6 +44,9 @@ void TZAVOSetupBase_Form::buildTimeDate(QVBoxLayout* layout)
     m_pcClock->setText(m_context.Session.Info().InfoTabInfo.PCClock);
     m_loggerClock = m_timeDate->ZAVO_Label();
     m_loggerClock->setText(m_context.Session.Info().InfoTabInfo.LoggerClock);
+    // Edition 3's logger is a Tindrel in every set-up form.
+    if (m_context.Globals.Constants.Edition == Edition3)
+        m_timeDate->ZAVOCaption_Label()->setText(Translations::tr("IDS_TDLBOXTIMEDATE"));
     layout->addWidget(m_timeDate);
 }
 

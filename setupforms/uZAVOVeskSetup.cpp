@@ -3,7 +3,6 @@
 #include "TCANTxIdent_Frame.h"
 #include "TConfigCAN_Frame.h"
 #include "TGPS_Frame.h"
-#include "TTimeDate_Frame.h"
 
 #include "core/uGlobal_Variables.h"
 #include "loggersetup/uGenerationFormRules.h"
@@ -60,7 +59,6 @@ TZAVOVeskSetup_Form::TZAVOVeskSetup_Form(TSetupFormContext context, QWidget* par
     if (edition3) {
         if (auto* info = qobject_cast<QGroupBox*>(InfoLabel("ZAVOVersion_Label")->parentWidget()))
             info->setTitle(Translations::tr("IDS_TDLBOX_INFO"));
-        TimeDate_Frame()->ZAVOCaption_Label()->setText(Translations::tr("IDS_TDLBOXTIMEDATE"));
     }
     const int model = globals.ZAVOType.Model;
     Synchronise_Item()->setVisible(model != NoSynchroniseModel);

@@ -8493,5 +8493,9 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>No terminal emulator was found to run the text editor for %1. Install a terminal emulator, or choose a desktop application for text files.</source>
         <translation>Es wurde kein Terminalemulator gefunden, um den Texteditor für %1 auszuführen. Installieren Sie einen Terminalemulator oder wählen Sie eine Desktop-Anwendung für Textdateien.</translation>
     </message>
+    <message id="IDS_NOPDFVIEWER">
+        <source>No program could be started to show %1. Install a PDF viewer, or choose a default application for PDF files.</source>
+        <translation>Es konnte kein Programm zum Anzeigen von %1 gestartet werden. Installieren Sie einen PDF-Betrachter oder wählen Sie eine Standardanwendung für PDF-Dateien.</translation>
+    </message>
 </context>
 </TS>

@@ -8493,5 +8493,9 @@ Are you sure you want to close PC file manager?</translation>
         <source>No terminal emulator was found to run the text editor for %1. Install a terminal emulator, or choose a desktop application for text files.</source>
         <translation>No terminal emulator was found to run the text editor for %1. Install a terminal emulator, or choose a desktop application for text files.</translation>
     </message>
+    <message id="IDS_NOPDFVIEWER">
+        <source>No program could be started to show %1. Install a PDF viewer, or choose a default application for PDF files.</source>
+        <translation>No program could be started to show %1. Install a PDF viewer, or choose a default application for PDF files.</translation>
+    </message>
 </context>
 </TS>

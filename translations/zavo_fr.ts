@@ -8493,5 +8493,9 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>No terminal emulator was found to run the text editor for %1. Install a terminal emulator, or choose a desktop application for text files.</source>
         <translation>Aucun émulateur de terminal n'a été trouvé pour lancer l'éditeur de texte de %1. Installez un émulateur de terminal, ou choisissez une application de bureau pour les fichiers texte.</translation>
     </message>
+    <message id="IDS_NOPDFVIEWER">
+        <source>No program could be started to show %1. Install a PDF viewer, or choose a default application for PDF files.</source>
+        <translation>Aucun programme n'a pu être lancé pour afficher %1. Installez un lecteur PDF, ou choisissez une application par défaut pour les fichiers PDF.</translation>
+    </message>
 </context>
 </TS>

@@ -8493,5 +8493,9 @@ Chiudere davvero il gestore file PC?</translation>
         <source>No terminal emulator was found to run the text editor for %1. Install a terminal emulator, or choose a desktop application for text files.</source>
         <translation>Nessun emulatore di terminale trovato per eseguire l'editor di testo per %1. Installare un emulatore di terminale, oppure scegliere un'applicazione desktop per i file di testo.</translation>
     </message>
+    <message id="IDS_NOPDFVIEWER">
+        <source>No program could be started to show %1. Install a PDF viewer, or choose a default application for PDF files.</source>
+        <translation>Impossibile avviare un programma per mostrare %1. Installare un visualizzatore PDF, oppure scegliere un'applicazione predefinita per i file PDF.</translation>
+    </message>
 </context>
 </TS>

@@ -15,13 +15,21 @@
 #include "graph/uKSCustomTestSetup.h"
 #include "graph/uPostProcessingService.h"
 #include "live/uLiveDisplayService.h"
+#include "live/uLiveWindow.h"
 #include "live/uZAVODataMenu.h"
 #include "reports/uReportGeneratorService.h"
+#include "setupforms/TTimeDate_Frame.h"
 #include "setupforms/uSetupWindow.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <vector>
 
 namespace
 {
@@ -62,6 +70,25 @@ protected:
             if (item->objectName() == QLatin1String(name) && item->property("zavoTag").toInt() == tag)
                 return item;
         return nullptr;
+    }
+    /// Clicks the face of \a item's button in the main window's toolbar, left of any arrow; true when that
+    /// opened the item's menu (closed again at once).
+    bool clickFace(QAction* item)
+    {
+        auto* button = qobject_cast<QToolButton*>(main->NavigatorToolbar()->widgetForAction(item));
+        EXPECT_NE(button, nullptr) << item->objectName().toStdString();
+        if (button == nullptr) return false;
+        bool opened = false;
+        QMetaObject::Connection shown;
+        if (QMenu* menu = item->menu())
+            shown = QObject::connect(menu, &QMenu::aboutToShow, menu, [&opened, menu] {
+                opened = true;
+                QTimer::singleShot(0, menu, &QMenu::close);
+            });
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+        QObject::disconnect(shown);
+        QCoreApplication::processEvents();
+        return opened;
     }
     /// Loads the drive through the main window's Load item, as the user picks it in the file dialog.
     bool loadThroughMainWindow(const ReportDrives::Drive& drive)
@@ -311,7 +338,8 @@ TEST_F(EditionProgram, TheSourceDefaultsBringBackTheReportGeneratorWhoseItemTheE
     EXPECT_TRUE(boxes().isEmpty()) << boxes().join(QLatin1Char('|')).toStdString();
 }
 
-// Edition 3: the logger is a Tindrel; "Tindrel Set-up" reads it into its set-up window.
+// Edition 3: the logger is a Tindrel; "Tindrel Set-up" reads it into its set-up window, whose logger clock is
+// the Tindrel's.
 TEST_F(EditionProgram, TheUNDQEditionReadsItsLoggerThroughTindrelSetUp)
 {
     SimulatedLogger sim;
@@ -328,20 +356,108 @@ TEST_F(EditionProgram, TheUNDQEditionReadsItsLoggerThroughTindrelSetUp)
     setUp->trigger();
     TZAVOSetupBase_Form* form = LoggerSetupForm();
     ASSERT_NE(form, nullptr) << boxes().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(form->TimeDate_Frame()->ZAVOCaption_Label()->text(), QStringLiteral("Tindrel Date / Time :"));
     form->close();
     EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000));
 }
 
-// Edition 4: files only; the source item keeps the file source and the logger's set-up and terminal are not
-// offered.
+// Edition 4: files only; neither the source switch ("Source : F11") nor telemetry, the logger's set-up or the
+// terminal is offered, and F11 keeps the file source.
 TEST_F(EditionProgram, TheProEditionStaysOnFiles)
 {
     startEdition(4);
     ASSERT_EQ(GlobalVariables->Constants.Edition, 4);
-    EXPECT_FALSE(main->Item(QStringLiteral("ZAVOSetup_Item"))->isVisible());
-    EXPECT_FALSE(main->Item(QStringLiteral("Terminal_Item"))->isVisible());
-    main->Item(QStringLiteral("Source_Item"))->trigger();
+    for (QMenu* menu : main->findChildren<QMenu*>())
+        emit menu->aboutToShow();
+    for (const char* name :
+         {"ZAVOSetup_Item", "Terminal_Item", "Source_Item", "TelemetryMode_Item", "Internet_Item"})
+        EXPECT_FALSE(main->Item(QLatin1String(name))->isVisible()) << name;
+    for (QLabel* label : main->findChildren<QLabel*>())
+        EXPECT_FALSE(label->isVisibleTo(main.get()) &&
+                     label->text().startsWith(Translations::tr("IDS_SOURCECOLON")));
+    QTest::keyClick(main.get(), Qt::Key_F11);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(GlobalVariables->RealTimeMode);
     EXPECT_TRUE(subsystems.ReportGenerator->Exists());
     EXPECT_TRUE(boxes().isEmpty()) << boxes().join(QLatin1Char('|')).toStdString();
+}
+
+struct PlainDropDownCase {
+    const char* Name;
+    int Edition;
+    std::vector<const char*> Items; ///< the drop-downs of the active window's menu in the main toolbar
+};
+
+class PlainDropDowns : public EditionProgram, public ::testing::WithParamInterface<PlainDropDownCase>
+{
+};
+
+// A drop-down in the main window's toolbar whose menu only offers choices opens that menu from anywhere on
+// its button: the graph's submenus of the drift and performance editions, a live window's.
+TEST_P(PlainDropDowns, ADropDownWithoutACommandOfItsOwnOpensItsMenuFromItsFace)
+{
+    const PlainDropDownCase& c = GetParam();
+    startEdition(c.Edition);
+    if (c.Edition == 0) {
+        main->Item(QStringLiteral("NewWindow_Item"))->trigger();
+        ASSERT_FALSE(subsystems.LiveDisplays->Manager()->Windows().isEmpty());
+        subsystems.LiveDisplays->Manager()->Windows().first()->ActivateMenus();
+    } else {
+        ASSERT_TRUE(subsystems.Graph->Exists());
+        main->LinkToolbarToActiveWindow();
+    }
+    for (const char* name : c.Items) {
+        SCOPED_TRACE(name);
+        QAction* item = nullptr;
+        for (QAction* action : main->NavigatorToolbar()->actions())
+            if (action->objectName() == QLatin1String(name) ||
+                (action->menu() != nullptr && action->menu()->objectName() == QLatin1String(name)))
+                item = action;
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(clickFace(item));
+    }
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PlainDropDowns,
+    ::testing::Values(
+        PlainDropDownCase{"DriftGraph", 1, {"DriftSectors_Menu", "AccelResults_Menu", "DecelResults_Menu"}},
+        PlainDropDownCase{"PerformanceGraph", 2, {"AccelResults_Menu", "DecelResults_Menu"}},
+        PlainDropDownCase{"LiveWindow", 0, {"Data_Menu", "DisplayType_Menu", "Setup_Menu"}}),
+    [](const ::testing::TestParamInfo<PlainDropDownCase>& info) { return info.param.Name; });
+
+// A drop-down with a command of its own runs it from its face, as its menu's first item does: the drift
+// edition's "Replay" starts the replay and, reading "Stop Replay", stops it; "Lap Timing" times the laps (and
+// says what it lacks).
+TEST_F(EditionProgram, ADropDownWithACommandOfItsOwnRunsItFromItsFace)
+{
+    startEdition(1);
+    ASSERT_TRUE(loadThroughMainWindow(shortDrive(30.0)));
+    TGraphMenu* graph = subsystems.Graph->Menu();
+    ASSERT_NE(graph, nullptr);
+    main->LinkToolbarToActiveWindow();
+    QAction* replay = graphItem("Replay_Menu");
+    ASSERT_NE(replay, nullptr);
+    ASSERT_TRUE(main->NavigatorToolbar()->actions().contains(replay));
+    dialogs.clearCalls();
+
+    EXPECT_FALSE(clickFace(replay));
+    ASSERT_TRUE(graph->Replaying());
+    EXPECT_EQ(replay->text(), Translations::tr("IDS_STOPREPLAY"));
+    ASSERT_TRUE(waitFor([graph] { return graph->ReplayIndex > 2; }));
+    EXPECT_FALSE(clickFace(replay));
+    EXPECT_FALSE(graph->Replaying());
+    EXPECT_EQ(replay->text(), Translations::tr("IDS_REPLAY"));
+    const int stoppedAt = graph->ReplayIndex;
+    QTest::qWait(200);
+    EXPECT_EQ(graph->ReplayIndex, stoppedAt);
+
+    // Without a start/finish line the lap timing says so, as its first item does.
+    QAction* laps = graphItem("SplitMode_Menu");
+    ASSERT_NE(laps, nullptr);
+    EXPECT_FALSE(clickFace(laps));
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_TRUE(boxes().first().startsWith(Translations::tr("IDS_NOSTARTSET")))
+        << boxes().first().toStdString();
 }

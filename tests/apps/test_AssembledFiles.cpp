@@ -113,6 +113,23 @@ TEST_F(AssembledFiles, FileDialogsStartInLogFilesAndThenBesideTheLoadedRun)
     EXPECT_EQ(calls(ScriptedDialogs::CallKind::OpenFile)[0].text, folder.path());
 }
 
+// "Open In Notepad" starts on the main run's file, its folder included, so that Open takes it at once; with
+// no run loaded it starts in "Log Files".
+TEST_F(AssembledFiles, OpenInNotepadStartsOnTheMainRunsFile)
+{
+    load("ppNotepad_Item2", QString()); // cancelled
+    ASSERT_EQ(calls(ScriptedDialogs::CallKind::OpenFile).size(), 1);
+    EXPECT_EQ(calls(ScriptedDialogs::CallKind::OpenFile)[0].text,
+              ProgramFolders().path(ProgramFolders::Folder::LogFiles));
+
+    load("LoadAll_Item", run);
+    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(1), 30);
+    dialogs.clearCalls();
+    load("ppNotepad_Item2", QString());
+    ASSERT_EQ(calls(ScriptedDialogs::CallKind::OpenFile).size(), 1);
+    EXPECT_EQ(calls(ScriptedDialogs::CallKind::OpenFile)[0].text, run);
+}
+
 TEST_F(AssembledFiles, AnExportProposesItsOwnNameAndNeverReplacesALoadedRun)
 {
     load("LoadAll_Item", run);

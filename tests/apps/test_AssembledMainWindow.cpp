@@ -4,6 +4,7 @@
 
 #include "support/RecordingLauncher.h"
 #include "support/TestSupport.h"
+#include "support/TextEditorDesktop.h"
 
 #include "core/About.h"
 #include "core/uAboutLogic.h"
@@ -216,15 +217,54 @@ TEST_F(AssembledMainWindow, SummaryWithoutAFileOrAPortShowsNothing)
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
-TEST_F(AssembledMainWindow, NotepadOpensTheNotesOfTheDataFolder)
+// A manual chosen in Help's file dialog (none installed: edition 2's "Pellarmont Manual") opens in the
+// desktop's viewer; when no viewer can be started the message says so, not that the file could not be opened.
+TEST_F(AssembledMainWindow, AChosenManualOpensInTheDesktopsViewerOrTheMessageSaysNoneCouldBeStarted)
+{
+    options.Title = ZavoToolsStart({QStringLiteral("--edition"), QStringLiteral("2")}).Title;
+    start();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("CVPL_Manual.pdf"));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("%PDF-1.4\n") > 0);
+    file.close();
+    {
+        UrlCatcher files(QStringLiteral("file"));
+        dialogs.pushPath(pdf);
+        click("PellarmontManual_Item");
+        EXPECT_EQ(files.urls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+        ASSERT_EQ(dialogs.calls().size(), 1); // the file dialog only
+    }
+    // The chosen file is kept; the headless platform has no viewer to start.
+    dialogs.clearCalls();
+    click("PellarmontManual_Item");
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.calls().first().text, Translations::tr("IDS_NOPDFVIEWER").arg(pdf));
+}
+
+// "Notepad" opens the notes of the data folder, made when missing, in the user's text editor as "Open In
+// Notepad" does; without one it says that no text editor was found, not that the file could not be opened.
+TEST_F(AssembledMainWindow, NotepadOpensTheNotesOfTheDataFolderInTheTextEditorOrSaysWhyNot)
 {
     start();
     UrlCatcher files(QStringLiteral("file"));
-    click("Notepad_Item");
-    ASSERT_EQ(files.urls.size(), 1);
-    const QString path = files.urls[0].toLocalFile();
-    EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(ProgramFolders().root()).absoluteFilePath());
-    EXPECT_TRUE(QFileInfo::exists(path));
+    const QString notes = QDir(ProgramFolders().root()).filePath(QStringLiteral("Notes.txt"));
+    for (const bool withEditor : {true, false}) {
+        SCOPED_TRACE(withEditor);
+        TextEditorDesktop desktop(withEditor);
+        dialogs.clearCalls();
+        click("Notepad_Item");
+        EXPECT_TRUE(QFileInfo::exists(notes));
+        if (withEditor) {
+            EXPECT_EQ(desktop.Opened(), QStringList{notes});
+            EXPECT_TRUE(dialogs.calls().isEmpty());
+        } else {
+            EXPECT_TRUE(desktop.launcher.commands.isEmpty());
+            ASSERT_EQ(dialogs.calls().size(), 1);
+            EXPECT_EQ(dialogs.calls().first().text, Translations::tr("IDS_NOTEXTEDITOR").arg(notes));
+        }
+    }
+    EXPECT_TRUE(files.urls.isEmpty());
 }
 
 TEST_F(AssembledMainWindow, ArrangeWindowsMovesOnlyTheWindowsMoved)
@@ -401,29 +441,6 @@ TEST_F(AssembledMainWindow, ThePerformanceEditionsGraphOffersTheAccelerationAndB
         EXPECT_EQ(dialogs.calls().last().text, QStringLiteral("No file loaded"));
     }
 }
-
-namespace
-{
-// Sets environment variables for its lifetime and puts the old values back.
-class EnvironmentSetting
-{
-public:
-    void set(const char* name, const QByteArray& value)
-    {
-        if (!m_old.contains(name))
-            m_old.insert(name, qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt);
-        qputenv(name, value);
-    }
-    ~EnvironmentSetting()
-    {
-        for (auto it = m_old.cbegin(); it != m_old.cend(); ++it)
-            it.value() ? qputenv(it.key().constData(), *it.value()) : qunsetenv(it.key().constData());
-    }
-
-private:
-    QMap<QByteArray, std::optional<QByteArray>> m_old;
-};
-} // namespace
 
 namespace
 {

@@ -64,6 +64,7 @@ private:
 struct ReadmePath {
     const char* Name;
     QStringList Options; ///< after the README's own "--zavotools"
+    int Edition = 0;     ///< the program's "--edition"; each edition keeps its own settings file
 };
 
 // The samples 20 s bring at the README's 20 a second.
@@ -152,7 +153,12 @@ class ReadmeWalk : public ReadmePathProgram, public ::testing::WithParamInterfac
 
 TEST_P(ReadmeWalk, TheLoggerStreamsAndItsSetUpIsReadAndClosedWithoutAMessageOrAnErrorLine)
 {
+    const QString title =
+        ZavoToolsStart({QStringLiteral("--edition"), QString::number(GetParam().Edition)}).Title;
+    options.Title = title;
+    QCoreApplication::setApplicationName(title);
     startReadmePath(GetParam().Options);
+    ASSERT_EQ(GlobalVariables->Constants.Edition, GetParam().Edition);
 
     ASSERT_TRUE(streamRuns(ReadmeStreamSamples)) << boxes().toStdString() << linkState().toStdString();
     EXPECT_EQ(link().Port().Comm1().devicePath(), simulator.devicePath());
@@ -175,9 +181,11 @@ TEST_P(ReadmeWalk, TheLoggerStreamsAndItsSetUpIsReadAndClosedWithoutAMessageOrAn
 INSTANTIATE_TEST_SUITE_P(
     ReadmePaths, ReadmeWalk,
     ::testing::Values(ReadmePath{"DefaultOptions", {}},
-                      ReadmePath{"ThirdGeneration", {QStringLiteral("--profile"), QStringLiteral("third-generation")}},
+                      ReadmePath{"ThirdGeneration",
+                                 {QStringLiteral("--profile"), QStringLiteral("third-generation")}},
                       ReadmePath{"ThirdGenerationDisplay",
-                                 {QStringLiteral("--profile"), QStringLiteral("third-generation-display")}}),
+                                 {QStringLiteral("--profile"), QStringLiteral("third-generation-display")}},
+                      ReadmePath{"EditionThree", {}, 3}),
     [](const ::testing::TestParamInfo<ReadmePath>& info) { return std::string(info.param.Name); });
 
 // The README's display path: the display profile's multi-function display read through "Setup Multifunction

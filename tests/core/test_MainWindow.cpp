@@ -12,6 +12,7 @@
 #include "core/uWindowPositions.h"
 #include "platform/Translations.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TextEditorDesktop.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -401,6 +402,7 @@ TEST_F(MainWindowTest, EveryHandOverSwitchesALiveSourceToFiles)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("x");
     file.close();
+    TextEditorDesktop desktop(true);
     OpenedFiles opened;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "handle");
     start(allServices());
@@ -413,7 +415,9 @@ TEST_F(MainWindowTest, EveryHandOverSwitchesALiveSourceToFiles)
     EXPECT_EQ(log.calls, QStringList({QStringLiteral("SourceItemClick 1"), QStringLiteral("SourceItemClick 1"),
                                       QStringLiteral("LoadSplitFile /data/track.spl"),
                                       QStringLiteral("SourceItemClick 1")}));
-    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(text)});
+    // A text file goes to the text editor, never to the desktop's handler of its type.
+    EXPECT_EQ(desktop.Opened(), QStringList{text});
+    EXPECT_TRUE(opened.urls.isEmpty());
     EXPECT_TRUE(dialogs.calls().isEmpty());
 
     // The fake link refuses to switch, as it does while a transaction runs.
@@ -470,18 +474,21 @@ TEST_F(MainWindowTest, EditionsOneAndTwoShowTheReducedMainWindow)
         const char* title;
         bool reduced;
         const char* picture; // shown in the edition's panel
+        bool filesOnly;      // no live source: no source switch and no telemetry
     };
-    const Case cases[] = {{"Kestrane Tools", true, "Image1"},
-                          {"Pellarmont Tools", true, "Pellarmont_Image"},
-                          {"ZAVO Tools", false, nullptr},
-                          {"ZAVO Tools Pro", false, nullptr}};
+    const Case cases[] = {{"Kestrane Tools", true, "Image1", true},
+                          {"Pellarmont Tools", true, "Pellarmont_Image", true},
+                          {"ZAVO Tools", false, nullptr, false},
+                          {"ZAVO Tools Pro", false, nullptr, true}};
     for (const Case& c : cases) {
         TMainOptions options;
         options.Title = QString::fromLatin1(c.title);
         start(allServices(), options);
-        for (const char* name : {"ppRepGen_Item", "MemStore_Item", "TBSubmenuItem1", "TBSubmenuItem2", "TBSubmenuItem3",
-                                 "Source_Item", "Internet_Item", "DeviationSetup_Item"})
+        for (const char* name : {"ppRepGen_Item", "MemStore_Item", "TBSubmenuItem1", "TBSubmenuItem2",
+                                 "TBSubmenuItem3", "DeviationSetup_Item"})
             EXPECT_EQ(main->Item(QLatin1String(name))->isVisible(), !c.reduced) << c.title << " " << name;
+        for (const char* name : {"Source_Item", "Internet_Item", "TelemetryMode_Item"})
+            EXPECT_EQ(main->Item(QLatin1String(name))->isVisible(), !c.filesOnly) << c.title << " " << name;
         auto* panel = main->findChild<QWidget*>(QStringLiteral("Kestrane_Panel"));
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->isVisibleTo(main.get()), c.reduced) << c.title;

@@ -73,7 +73,7 @@ void addSimLoggerOptions(QCommandLineParser& parser)
         {QStringLiteral("drive"),
          QStringLiteral("circle (default), stop-and-go, north, coastdown or aquaplaning: the drive streamed (repeated)."),
          QStringLiteral("name"), QStringLiteral("circle")},
-        {QStringLiteral("zavotools"), QStringLiteral("Store this device as ZavoTools' chosen port (start ZavoTools afterwards).")},
+        {QStringLiteral("zavotools"), QStringLiteral("Store this device as ZavoTools' chosen port, in every edition that has the logger (start ZavoTools afterwards).")},
         {QStringLiteral("link"), QStringLiteral("Make path a link to this device, replacing an old link there, so that a restarted simulator is found at the same path."), QStringLiteral("path")},
         {QStringLiteral("ravurazez"), QStringLiteral("Store this device as Ravurazez's port (start Ravurazez afterwards).")},
         {QStringLiteral("zoreredar"), QStringLiteral("Store this device as ZoreRedar's port (start ZoreRedar afterwards).")},
@@ -201,8 +201,10 @@ SimulatedLoggerProgram::Outcome SimulatedLoggerProgram::start(const QStringList&
             return {false, 1, {}, QStringLiteral("Cannot make the link %1\n").arg(link)};
         m_devicePath = link;
     }
+    // Each edition of ZavoTools that has the logger keeps its own settings file.
     if (parser.isSet(QStringLiteral("zavotools")))
-        storeSimLoggerPort(QStringLiteral("ZAVO Tools"), m_devicePath);
+        for (const char* title : {"ZAVO Tools", "UNDQ Tools"})
+            storeSimLoggerPort(QLatin1String(title), m_devicePath);
     if (parser.isSet(QStringLiteral("ravurazez")))
         storeSimLoggerPort(QStringLiteral("Ravurazez"), m_devicePath);
     if (parser.isSet(QStringLiteral("zoreredar")))
