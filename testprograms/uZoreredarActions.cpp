@@ -217,10 +217,14 @@ void TZoreredarForm::SetNormalConfiguration()
 
 void TZoreredarForm::SaveResultsButtonClick()
 {
-    // The first save folder is the data folder, which a fresh installation may not have made yet.
+    // The first save folder is the data folder, which a fresh installation may not have made yet; a folder
+    // that has gone since (or an older default that never existed) is replaced by it too.
     (void)QDir().mkpath(ProgramFolders().root());
-    const QString chosen = dialogs().saveFileName(this, ids("IDS_ZR_SAVERESULTSFILE"),
-                                                  m_test.Settings.ManualSaveFile,
+    const QFileInfo manual(m_test.Settings.ManualSaveFile);
+    const QString start = QFileInfo(manual.absolutePath()).isDir()
+                              ? m_test.Settings.ManualSaveFile
+                              : QDir(ProgramFolders().root()).filePath(manual.fileName());
+    const QString chosen = dialogs().saveFileName(this, ids("IDS_ZR_SAVERESULTSFILE"), start,
                                                   QStringLiteral("Text File (.txt) (*.txt)"));
     if (chosen.isEmpty())
         return;

@@ -281,18 +281,32 @@ TEST(ZoreredarWindow, ALostLinkBlanksTheReadoutsAndAbandonsTheRunInProgress)
     EXPECT_FALSE(QFile::exists(autosave));
 }
 
-// On a fresh configuration "Save Results" opens in the program's data folder, which is there to be opened.
+// On a fresh configuration "Save Results" opens in the program's data folder, which is there to be opened;
+// so it does when the folder of the configured file is gone, keeping the file's name.
 TEST(ZoreredarWindow, SaveResultsStartsInTheDataFolderOnAFreshConfiguration)
 {
     ZoreRedar z;
-    const QString data = ProgramFolders().root();
-    z.env.dialogs.clearCalls();
-    z.env.dialogs.pushPath(QString()); // cancelled
-    QTest::keyClick(z.form.get(), Qt::Key_F4);
-    ASSERT_EQ(z.env.dialogs.calls().size(), 1);
-    const QString start = z.env.dialogs.calls()[0].text;
-    EXPECT_EQ(QDir::cleanPath(start), QDir::cleanPath(data));
-    EXPECT_TRUE(QFileInfo(start).isDir()) << start.toStdString();
+    const QString data = QDir::cleanPath(ProgramFolders().root());
+    const QString gone = z.env.home.filePath("gone/");
+    const struct {
+        QString Configured; ///< empty: as the program starts
+        QString Start;
+    } cases[] = {
+        {QString(), data},
+        {gone, data},
+        {gone + "results.txt", data + "/results.txt"},
+        {z.env.home.filePath("results.txt"), z.env.home.filePath("results.txt")},
+    };
+    for (const auto& c : cases) {
+        if (!c.Configured.isEmpty()) z.form->Test().Settings.ManualSaveFile = c.Configured;
+        z.env.dialogs.clearCalls();
+        z.env.dialogs.pushPath(QString()); // cancelled
+        QTest::keyClick(z.form.get(), Qt::Key_F4);
+        ASSERT_EQ(z.env.dialogs.calls().size(), 1) << c.Configured.toStdString();
+        const QString start = QDir::cleanPath(z.env.dialogs.calls()[0].text);
+        EXPECT_EQ(start.toStdString(), c.Start.toStdString()) << c.Configured.toStdString();
+        EXPECT_TRUE(QFileInfo(QFileInfo(start).isDir() ? start : QFileInfo(start).absolutePath()).isDir());
+    }
 }
 
 // A change of speed unit redraws the samples already on the graph in the new unit, as the axis says.
