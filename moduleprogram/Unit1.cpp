@@ -10,6 +10,7 @@
 
 #include "core/uCheckPrevInst.h"
 #include "platform/Dialogs.h"
+#include "platform/SerialPort.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -45,6 +46,10 @@ TForm1::TForm1(const TForm1Parts& parts, const QStringList& arguments, QWidget* 
     buildToolbar();
     buildStatusBar();
     m_parts.State.SetStatus(qtTrId("IDS_NOTCONNECTED_MODULE"));
+    // A unit unplugged between operations is not shown as connected; an operation tells its own loss.
+    connect(&m_parts.Ports.Comm1(), &SerialPort::deviceLost, this, [this] {
+        if (!m_busy) m_parts.State.SetStatus(qtTrId("IDS_NOTCONNECTED_MODULE"));
+    });
 }
 
 TForm1::~TForm1() = default;

@@ -85,6 +85,9 @@ private:
     /// Learns the USB unit's type before a fast read; false when the unit named a type that is refused.
     bool identifyUsbUnit(TLoggerSetup& setup);
     [[nodiscard]] bool saveTo(const QString& path);
+    /// Where the settings-file dialogs start: the folder of the last file loaded or saved, at first the
+    /// program's data folder.
+    [[nodiscard]] QString settingsFolder() const;
 
     TForm1Parts m_parts;
     QTabWidget* m_pages = nullptr;
@@ -99,6 +102,7 @@ private:
     bool m_pendingLoad = false;
     bool m_busy = false;
     QString m_lastFileName;
+    QString m_settingsFolder;
 };
 
 } // namespace Ostrelle

@@ -4,8 +4,9 @@
 #include "uCmsFile.h"
 #include "uModuleState.h"
 
-#include "platform/SafeSave.h"
 #include "platform/Dialogs.h"
+#include "platform/ProgramFolders.h"
+#include "platform/SafeSave.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,7 @@ constexpr qint64 MaxFileSize = 1024 * 1024;
 
 void TForm1::Load_ItemClick()
 {
-    const QString path = dialogs().openFileName(this, QString(), QString(), CmsFilter);
+    const QString path = dialogs().openFileName(this, QString(), settingsFolder(), CmsFilter);
     if (!path.isEmpty())
         (void)LoadFile(path);
 }
@@ -56,6 +57,7 @@ bool TForm1::LoadFile(const QString& path)
     for (const QString& message : state.BuildUnitGrids())
         dialogs().message(this, MessageKind::Information, windowTitle(), message, QMessageBox::Ok);
     m_lastFileName = QFileInfo(path).fileName();
+    m_settingsFolder = QFileInfo(path).absolutePath();
     state.SetStatus(m_lastFileName);
     return true;
 }
@@ -74,7 +76,7 @@ void TForm1::Save_ItemClick()
             return;
         }
     }
-    QString path = dialogs().saveFileName(this, QString(), QString(), CmsFilter);
+    QString path = dialogs().saveFileName(this, QString(), settingsFolder(), CmsFilter);
     if (path.isEmpty())
         return;
     // The extension is added before the existence test, so an existing ".cms" file is never replaced unasked.
@@ -106,7 +108,16 @@ bool TForm1::saveTo(const QString& path)
                           QMessageBox::Ok);
         return false;
     }
+    m_settingsFolder = QFileInfo(path).absolutePath();
     return true;
+}
+
+QString TForm1::settingsFolder() const
+{
+    if (!m_settingsFolder.isEmpty()) return m_settingsFolder;
+    const QString data = ProgramFolders().root();
+    (void)QDir().mkpath(data);
+    return data;
 }
 
 } // namespace Ostrelle

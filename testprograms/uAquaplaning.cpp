@@ -107,9 +107,14 @@ void TAquaplaning::status(const QString& text, const QColor& colour)
         Do.MainStatus(text, colour);
 }
 
+double TAquaplaning::SpeedFactor(std::uint8_t velocityUnit)
+{
+    return velocityUnit == 1 ? MphPerKmh : velocityUnit == 2 ? KnotsPerKmh : 1.0;
+}
+
 double TAquaplaning::speedUnits(double kmh) const
 {
-    return Settings.VelocityUnit == 1 ? kmh * MphPerKmh : Settings.VelocityUnit == 2 ? kmh * KnotsPerKmh : kmh;
+    return kmh * SpeedFactor(Settings.VelocityUnit);
 }
 
 double TAquaplaning::distanceUnits(double metres) const

@@ -96,6 +96,8 @@ public:
     /// Takes new speed and distance units (codes as in the settings); the speeds and distances already in
     /// the results are shown again in the new units.
     void SetUnits(std::uint8_t velocityUnit, std::uint8_t distanceUnit);
+    /// Speed in the given velocity unit per km/h.
+    static double SpeedFactor(std::uint8_t velocityUnit);
 
     // readouts in the chosen units
     double GpsSpeed = 0;

@@ -114,8 +114,9 @@ void TZoreredarForm::StartUp()
     m_statusForm->SetLineButton->setEnabled(false);
     m_statusForm->SetLineButton->hide();
     m_test.Settings = {};
-    m_test.Settings.ManualSaveFile =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/");
+    // The user's application data folder, as the first manual save folder; it exists once config.ini is
+    // written.
+    m_test.Settings.ManualSaveFile = ProgramFolders().root() + QStringLiteral("/");
     ReadConfigFile();
     ApplyUnitsAndWheels();
     m_firstSample = true;
@@ -216,8 +217,14 @@ void TZoreredarForm::SetNormalConfiguration()
 
 void TZoreredarForm::SaveResultsButtonClick()
 {
-    const QString chosen = dialogs().saveFileName(this, ids("IDS_ZR_SAVERESULTSFILE"),
-                                                  m_test.Settings.ManualSaveFile,
+    // The first save folder is the data folder, which a fresh installation may not have made yet; a folder
+    // that has gone since (or an older default that never existed) is replaced by it too.
+    (void)QDir().mkpath(ProgramFolders().root());
+    const QFileInfo manual(m_test.Settings.ManualSaveFile);
+    const QString start = QFileInfo(manual.absolutePath()).isDir()
+                              ? m_test.Settings.ManualSaveFile
+                              : QDir(ProgramFolders().root()).filePath(manual.fileName());
+    const QString chosen = dialogs().saveFileName(this, ids("IDS_ZR_SAVERESULTSFILE"), start,
                                                   QStringLiteral("Text File (.txt) (*.txt)"));
     if (chosen.isEmpty())
         return;
@@ -428,12 +435,20 @@ void TZoreredarForm::ReadConfigFile()
     m_test.SetUnits(read.Settings.VelocityUnit, read.Settings.DistanceUnit);
 }
 
+QString TZoreredarForm::thresholdText() const
+{
+    return QString::number(m_test.Settings.SlipThreshold * 100, 'g', 15);
+}
+
 void TZoreredarForm::setThresholdFromText(const QString& text)
 {
     bool ok = false;
     const int percent = text.trimmed().toInt(&ok);
-    if (!ok || percent < 1 || percent > 99)
+    if (!ok || percent < 1 || percent > 99) {
+        m_test.Do.Message(ids("IDS_ZR_BADTHRESHOLD").arg(text.trimmed()));
+        m_thresholdEdit->setText(thresholdText());
         return;
+    }
     m_test.Settings.SlipThreshold = percent / 100.0;
     (void)WriteConfigFile();
 }

@@ -216,8 +216,16 @@ void TZoreredarForm::buildMenus()
         item->setCheckable(true);
         speedGroup->addAction(item);
         connect(item, &QAction::triggered, this, [this, unit = unit] {
+            // The samples already drawn follow the axis into the new unit.
+            const double factor = TAquaplaning::SpeedFactor(std::uint8_t(unit)) /
+                                  TAquaplaning::SpeedFactor(m_test.Settings.VelocityUnit);
+            for (QCPGraph* series : m_series)
+                for (QCPGraphData& point : *series->data())
+                    point.value *= factor;
             m_test.SetUnits(std::uint8_t(unit), m_test.Settings.DistanceUnit);
             ApplyUnitsAndWheels();
+            m_graph->yAxis->rescale();
+            m_graph->replot(QCustomPlot::rpQueuedReplot);
             (void)WriteConfigFile();
         });
     }
@@ -254,10 +262,13 @@ void TZoreredarForm::buildMenus()
     row->addWidget(m_thresholdEdit);
     edit->setDefaultWidget(box);
     threshold->addAction(edit);
-    connect(m_thresholdEdit, &QLineEdit::returnPressed, this, [this] { setThresholdFromText(m_thresholdEdit->text()); });
-    connect(threshold, &QMenu::aboutToShow, this, [this] {
-        m_thresholdEdit->setText(QString::number(m_test.Settings.SlipThreshold * 100, 'g', 15));
-    });
+    // A value typed is taken on Return and also when the menu closes, not lost with it.
+    const auto take = [this] {
+        if (m_thresholdEdit->text() != thresholdText()) setThresholdFromText(m_thresholdEdit->text());
+    };
+    connect(m_thresholdEdit, &QLineEdit::returnPressed, this, take);
+    connect(threshold, &QMenu::aboutToHide, this, take);
+    connect(threshold, &QMenu::aboutToShow, this, [this] { m_thresholdEdit->setText(thresholdText()); });
 
     QMenu* autosave = menuBar()->addMenu(ids("IDS_ZR_AUTOSAVERESULTS"));
     QAction* autosaveItem = autosave->addAction(ids("IDS_ZR_AUTOSAVE"));

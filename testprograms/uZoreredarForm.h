@@ -89,6 +89,7 @@ private:
     void streamLost();
     void refreshGrid();
     void statusText(const QString& text, const QColor& colour);
+    [[nodiscard]] QString thresholdText() const;
     void setThresholdFromText(const QString& text);
     void chooseAutosaveFile();
     void showManual();

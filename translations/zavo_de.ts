@@ -3325,6 +3325,10 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Wheel Slip Threshold (%)</source>
         <translation>Schlupfschwelle (%)</translation>
     </message>
+    <message id="IDS_ZR_BADTHRESHOLD">
+        <source>The wheel slip threshold must be a whole number from 1 to 99 (%) - &quot;%1&quot; was not taken</source>
+        <translation>Die Radschlupfschwelle muss eine ganze Zahl von 1 bis 99 (%) sein - „%1“ wurde nicht übernommen</translation>
+    </message>
     <message id="IDS_ZR_AUTOSAVERESULTS">
         <source>Autosave Results</source>
         <translation>Ergebnisse automatisch speichern</translation>

@@ -3325,6 +3325,10 @@ any live data windows and all other applications</translation>
         <source>Wheel Slip Threshold (%)</source>
         <translation>Wheel Slip Threshold (%)</translation>
     </message>
+    <message id="IDS_ZR_BADTHRESHOLD">
+        <source>The wheel slip threshold must be a whole number from 1 to 99 (%) - &quot;%1&quot; was not taken</source>
+        <translation>The wheel slip threshold must be a whole number from 1 to 99 (%) - &quot;%1&quot; was not taken</translation>
+    </message>
     <message id="IDS_ZR_AUTOSAVERESULTS">
         <source>Autosave Results</source>
         <translation>Autosave Results</translation>

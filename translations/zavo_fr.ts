@@ -3325,6 +3325,10 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Wheel Slip Threshold (%)</source>
         <translation>Seuil de glissement (%)</translation>
     </message>
+    <message id="IDS_ZR_BADTHRESHOLD">
+        <source>The wheel slip threshold must be a whole number from 1 to 99 (%) - &quot;%1&quot; was not taken</source>
+        <translation>Le seuil de glissement des roues doit être un nombre entier de 1 à 99 (%) - « %1 » n'a pas été pris en compte</translation>
+    </message>
     <message id="IDS_ZR_AUTOSAVERESULTS">
         <source>Autosave Results</source>
         <translation>Sauvegarde automatique</translation>

@@ -3325,6 +3325,10 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Wheel Slip Threshold (%)</source>
         <translation>Soglia di slittamento (%)</translation>
     </message>
+    <message id="IDS_ZR_BADTHRESHOLD">
+        <source>The wheel slip threshold must be a whole number from 1 to 99 (%) - &quot;%1&quot; was not taken</source>
+        <translation>La soglia di slittamento delle ruote deve essere un numero intero da 1 a 99 (%) - &quot;%1&quot; non è stato accettato</translation>
+    </message>
     <message id="IDS_ZR_AUTOSAVERESULTS">
         <source>Autosave Results</source>
         <translation>Salvataggio automatico</translation>

@@ -10,16 +10,21 @@
 #include "moduleprogram/uCmsFile.h"
 #include "moduleprogram/uOstrelleProgram.h"
 #include "moduleprogram/uUnitGrids.h"
+#include "platform/ProgramFolders.h"
+#include "platform/SerialPort.h"
 #include "platform/Waiting.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QProgressBar>
 #include <QSet>
 #include <QTabWidget>
@@ -29,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Ostrelle;
@@ -605,4 +611,108 @@ TEST(OstrelleProgram, AModuleLostDuringAReadIsToldAtOnceAndNotShownAsConnected)
         EXPECT_EQ(form.Pages().count(), 0) << c.Name;
         EXPECT_TRUE(form.Item("Read_Item")->isEnabled()) << c.Name;
     }
+}
+
+namespace
+{
+bool waitUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+} // namespace
+
+// A module unplugged after a good read, while nothing talks to it: the status stops naming the unit at once,
+// without a box, and the tabs read stay.
+TEST(OstrelleProgram, AModuleUnpluggedBetweenOperationsIsNotShownAsConnected)
+{
+    ScriptedDialogs dialogs;
+    auto module = std::make_unique<SimulatedModule>();
+    module->Chatters = false; // chatter races the search's first request
+    storePort(module->devicePath());
+    TOstrelleProgram program({});
+    TForm1& form = program.Form();
+    form.show();
+    form.Item("Read_Item")->trigger();
+    ASSERT_EQ(form.Pages().count(), 11) << messageTexts(dialogs).join('|').toStdString();
+    ASSERT_EQ(form.StatusText(), QStringLiteral("ADC42 - 123456"));
+    ASSERT_TRUE(program.Ports().Comm1().isOpen());
+    dialogs.clearCalls();
+
+    module.reset();
+    EXPECT_TRUE(waitUntil([&] { return form.StatusText() == QStringLiteral("Not Connected"); }, 10000))
+        << form.StatusText().toStdString();
+    EXPECT_FALSE(program.Ports().Comm1().isOpen());
+    EXPECT_TRUE(form.findChild<QLabel*>("PortText")->text().isEmpty());
+    EXPECT_EQ(form.Pages().count(), 11);
+    EXPECT_EQ(messageTexts(dialogs), QStringList());
+}
+
+// The settings-file dialogs start in the program's data folder, then in the folder of the last file saved or
+// loaded, not wherever the program was started from.
+TEST(OstrelleProgram, SettingsFileDialogsStartInTheDataFolderThenInTheLastFilesFolder)
+{
+    SpeedModuleProgram s;
+    ScriptedDialogs& dialogs = s.Dialogs;
+    TForm1& form = s.Program->Form();
+    form.Item("Read_Item")->trigger();
+    ASSERT_EQ(form.Pages().count(), 11) << messageTexts(dialogs).join('|').toStdString();
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("unit.cms"));
+    dialogs.clearCalls();
+    dialogs.pushPath(QString()); // cancelled
+    form.Item("Load_Item")->trigger();
+    dialogs.pushPath(path);
+    form.Item("Save_Item")->trigger();
+    dialogs.pushPath(path);
+    form.Item("Load_Item")->trigger();
+    QStringList starts;
+    for (const ScriptedDialogs::Call& call : dialogs.calls())
+        if (call.callKind != ScriptedDialogs::CallKind::Message) starts << QDir::cleanPath(call.text);
+    const QString data = QDir::cleanPath(ProgramFolders().root());
+    EXPECT_EQ(starts, (QStringList{data, data, QDir::cleanPath(folder.path())}));
+    EXPECT_TRUE(QFileInfo(data).isDir());
+    EXPECT_EQ(form.StatusText(), QStringLiteral("unit.cms"));
+}
+
+// The README's simulated USB unit started as a program with --serial: the number read is the one given.
+TEST(OstrelleProgram, TheSimulatedUsbUnitTakesTheSerialNumberGiven)
+{
+    ScriptedDialogs dialogs;
+    QProcess simulator;
+    simulator.start(QStringLiteral(OSTRELLE_SIMMODULE),
+                    {QStringLiteral("--usb"), QStringLiteral("--serial"), QStringLiteral("B07654321"),
+                     QStringLiteral("--no-store")});
+    ASSERT_TRUE(simulator.waitForStarted(10000));
+    ASSERT_TRUE(waitUntil([&] { return simulator.canReadLine(); }, 20000))
+        << simulator.readAllStandardError().toStdString();
+    const QString line = QString::fromLatin1(simulator.readLine()).trimmed();
+    const QString device = line.section(QLatin1Char(' '), -1);
+    ASSERT_TRUE(device.startsWith(QStringLiteral("/dev/"))) << line.toStdString();
+    storePort(QString());
+    QString usb = device;
+    RegistryRoutines.StringValue(QStringLiteral("\\Options"), QStringLiteral("USBUnitPort"), usb,
+                                 RegistryWrite, true);
+    {
+        TOstrelleProgram program({});
+        TForm1& form = program.Form();
+        form.show();
+        form.Item("Read_Item")->trigger();
+        EXPECT_EQ(messageTexts(dialogs), QStringList());
+        EXPECT_EQ(form.StatusText(), QStringLiteral("ADC42 - B07654321"));
+    }
+    simulator.terminate();
+    EXPECT_TRUE(simulator.waitForFinished(10000));
+
+    // A number the USB unit cannot carry is refused at start.
+    QProcess refused;
+    refused.start(QStringLiteral(OSTRELLE_SIMMODULE),
+                  {QStringLiteral("--usb"), QStringLiteral("--serial"), QStringLiteral("654321"),
+                   QStringLiteral("--no-store")});
+    ASSERT_TRUE(refused.waitForFinished(20000));
+    EXPECT_NE(refused.exitCode(), 0);
 }

@@ -16,10 +16,16 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral("Simulated add-on module on a pseudo-terminal."));
     parser.addHelpOption();
     parser.addOptions({
-        {QStringLiteral("type"), QStringLiteral("Unit type code (default 4, ADC42)."), QStringLiteral("code"), QStringLiteral("4")},
-        {QStringLiteral("serial"), QStringLiteral("Six-character serial number (default 123456)."), QStringLiteral("serial"), QStringLiteral("123456")},
-        {QStringLiteral("baud"), QStringLiteral("Speed it answers at: 115200 or 38400 (default 115200)."), QStringLiteral("baud"), QStringLiteral("115200")},
-        {QStringLiteral("usb"), QStringLiteral("Act as the maker's USB unit (fast transfer at 1,000,000 baud).")},
+        {QStringLiteral("type"), QStringLiteral("Unit type code (default 4, ADC42)."), QStringLiteral("code"),
+         QStringLiteral("4")},
+        {QStringLiteral("serial"),
+         QStringLiteral("Serial number: six characters (default 123456); with --usb the USB unit's nine, a "
+                        "letter, 0 and seven more (default A01234567)."),
+         QStringLiteral("serial")},
+        {QStringLiteral("baud"), QStringLiteral("Speed it answers at: 115200 or 38400 (default 115200)."),
+         QStringLiteral("baud"), QStringLiteral("115200")},
+        {QStringLiteral("usb"),
+         QStringLiteral("Act as the maker's USB unit (fast transfer at 1,000,000 baud).")},
         {QStringLiteral("no-store"), QStringLiteral("Do not store the device as Ostrelle's port.")},
     });
     parser.process(app);
@@ -30,9 +36,22 @@ int main(int argc, char** argv)
         return 1;
     }
     module.UnitType = static_cast<std::uint8_t>(parser.value(QStringLiteral("type")).toUInt());
-    module.Serial = parser.value(QStringLiteral("serial")).toLatin1().leftJustified(6, '0', true);
     module.Baud = parser.value(QStringLiteral("baud")).toInt();
     module.UsbUnit = parser.isSet(QStringLiteral("usb"));
+    if (parser.isSet(QStringLiteral("serial"))) {
+        const QByteArray serial = parser.value(QStringLiteral("serial")).toLatin1();
+        // The USB unit's fast transfer carries its nine-character number; its second character is always 0.
+        if (module.UsbUnit) {
+            if (serial.size() != 9 || serial.at(1) != '0') {
+                QTextStream(stderr)
+                    << "--serial with --usb takes nine characters, a letter, 0 and seven more\n";
+                return 2;
+            }
+            module.FastSerial = serial;
+        } else {
+            module.Serial = serial.leftJustified(6, '0', true);
+        }
+    }
     module.FillDemoSettings();
 
     if (!parser.isSet(QStringLiteral("no-store"))) {

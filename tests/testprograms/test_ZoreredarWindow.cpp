@@ -11,11 +11,13 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <qcustomplot.h>
 
 using namespace TestProgramTest;
 using TestPrograms::TZoreredarForm;
@@ -277,4 +279,88 @@ TEST(ZoreredarWindow, ALostLinkBlanksTheReadoutsAndAbandonsTheRunInProgress)
     EXPECT_EQ(z.form->Test().CurrentMode(), TAquaplaning::Mode::Idle);
     EXPECT_EQ(z.form->Test().RunNumber, 1);
     EXPECT_FALSE(QFile::exists(autosave));
+}
+
+// On a fresh configuration "Save Results" opens in the program's data folder, which is there to be opened;
+// so it does when the folder of the configured file is gone, keeping the file's name.
+TEST(ZoreredarWindow, SaveResultsStartsInTheDataFolderOnAFreshConfiguration)
+{
+    ZoreRedar z;
+    const QString data = QDir::cleanPath(ProgramFolders().root());
+    const QString gone = z.env.home.filePath("gone/");
+    const struct {
+        QString Configured; ///< empty: as the program starts
+        QString Start;
+    } cases[] = {
+        {QString(), data},
+        {gone, data},
+        {gone + "results.txt", data + "/results.txt"},
+        {z.env.home.filePath("results.txt"), z.env.home.filePath("results.txt")},
+    };
+    for (const auto& c : cases) {
+        if (!c.Configured.isEmpty()) z.form->Test().Settings.ManualSaveFile = c.Configured;
+        z.env.dialogs.clearCalls();
+        z.env.dialogs.pushPath(QString()); // cancelled
+        QTest::keyClick(z.form.get(), Qt::Key_F4);
+        ASSERT_EQ(z.env.dialogs.calls().size(), 1) << c.Configured.toStdString();
+        const QString start = QDir::cleanPath(z.env.dialogs.calls()[0].text);
+        EXPECT_EQ(start.toStdString(), c.Start.toStdString()) << c.Configured.toStdString();
+        EXPECT_TRUE(QFileInfo(QFileInfo(start).isDir() ? start : QFileInfo(start).absolutePath()).isDir());
+    }
+}
+
+// A change of speed unit redraws the samples already on the graph in the new unit, as the axis says.
+TEST(ZoreredarWindow, ASpeedUnitChangeConvertsTheGraphHistory)
+{
+    ZoreRedar z;
+    ASSERT_TRUE(z.feed(0, z.drive.SetPass + 30)); // standing, then the set-line pass at 36 km/h
+    auto* plot = z.form->findChild<QCustomPlot*>();
+    ASSERT_TRUE(plot);
+    QCPGraph* gps = plot->graph(0);
+    const auto values = [gps] {
+        std::vector<double> v;
+        for (const QCPGraphData& point : *gps->data())
+            v.push_back(point.value);
+        return v;
+    };
+    const std::vector<double> kmh = values();
+    ASSERT_GE(kmh.size(), 60u);
+    ASSERT_NEAR(kmh.back(), 36, 1);
+    for (const auto& [item, factor] : std::array<std::pair<const char*, double>, 3>{
+             {{"Speed_1", 0.621371192}, {"Speed_2", 0.539956803}, {"Speed_0", 1.0}}}) {
+        z.item(item)->trigger();
+        const std::vector<double> now = values();
+        ASSERT_EQ(now.size(), kmh.size()) << item;
+        for (size_t i = 0; i < now.size(); ++i)
+            ASSERT_NEAR(now[i], kmh[i] * factor, 1e-6) << item << " sample " << i;
+    }
+}
+
+// A threshold that is not a whole number from 1 to 99 is refused with a message naming it; one typed and
+// left in the edit when the menu closes is taken as on Return.
+TEST(ZoreredarWindow, RefusedThresholdsAreToldAndATypedOneSurvivesClosingTheMenu)
+{
+    ZoreRedar z;
+    auto* edit = z.form->findChild<QLineEdit*>("WheelSlipEdit");
+    ASSERT_TRUE(edit);
+    for (const char* text : {"abc", "0", "100", "12.5", ""}) {
+        z.env.dialogs.clearCalls();
+        edit->setText(text);
+        emit edit->returnPressed();
+        ASSERT_EQ(z.env.dialogs.calls().size(), 1) << text;
+        EXPECT_TRUE(
+            z.env.dialogs.calls()[0].text.startsWith("The wheel slip threshold must be a whole number"));
+        EXPECT_TRUE(z.env.dialogs.calls()[0].text.contains(QStringLiteral("\"%1\"").arg(text))) << text;
+        EXPECT_DOUBLE_EQ(z.form->Test().Settings.SlipThreshold, 0.2);
+        EXPECT_EQ(edit->text(), "20");
+    }
+    auto* menu = qobject_cast<QMenu*>(edit->parentWidget()->parentWidget());
+    ASSERT_TRUE(menu);
+    z.env.dialogs.clearCalls();
+    menu->popup(z.form->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }, 5000));
+    edit->setText("30");
+    menu->close();
+    EXPECT_DOUBLE_EQ(z.form->Test().Settings.SlipThreshold, 0.3);
+    EXPECT_TRUE(z.env.dialogs.calls().isEmpty());
 }
