@@ -629,7 +629,9 @@ bool TConfig::applyReportSection(const TConfigText& text, const QString& fileNam
         return false;
     case TReportReadResult::Status::Read: break;
     }
+    const std::array<TColumnData, TGridInfo::ColumnCount> before = window->Model().Grid().Columns;
     ApplyReportSettings(settings, optionsOnly, window->Model(), m_globals, MemoryStores);
+    window->TestColumnsLoaded(before);
     if (result.AutoSaveFolderMissing && !optionsOnly)
         dialogs().message(window, MessageKind::Error, window->windowTitle(),
                           Translations::tr("IDS_AUTOSAVEDIR_ERR") + CrLf + Translations::tr("IDS_AUTOSAVEDIR_ERR2"),

@@ -144,6 +144,9 @@ public:
     virtual void ShowReportGenerator() = 0;
     /// F2: starts a run; -1 keeps the replay speed.
     virtual void StartRun(int replaySpeed) = 0;
+    /// F2 for a scan that another window hands over on its own (the disk logging's filter and rescan): like a
+    /// batch, it ends without telling that it found no test.
+    virtual void StartHandedOverRun(int replaySpeed) { StartRun(replaySpeed); }
     /// F3: toggles the pause, pausedByUser telling whether the user asked for it.
     virtual void TogglePause(bool pausedByUser) = 0;
     /// Clicks "Pick Test F4", "Run Batch Test F6", "Reset F7".

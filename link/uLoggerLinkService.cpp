@@ -533,7 +533,7 @@ bool TLoggerLinkService::handOverLastFile(const QString& path, bool filter)
                 &m_main,
                 [report] {
                     report->Reset();
-                    report->StartRun(0);
+                    report->StartHandedOverRun(0);
                 },
                 Qt::QueuedConnection);
         }

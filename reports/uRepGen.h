@@ -109,6 +109,7 @@ struct TRepGenRunState {
     int SamplesPerTick = 1;     ///< a replay faster than the timer's resolution takes several per tick
     bool IntakePaused = false;  ///< a set-up or pick-test dialog is open: live samples are not taken
     int UnsavedResults = 0;     ///< tests whose auto-save failed since the run last stopped
+    bool HandedOver = false;    ///< another window started the run on its own
     QString UnsavedReason;      ///< why the first of them was not saved
 };
 
@@ -143,6 +144,10 @@ public:
     void DefaultTestClick(int n);
     /// The button's item as it shows now.
     [[nodiscard]] QAction* DefaultTestItem(int n) const;
+    /// A test was loaded over the columns \a before: when its columns show other things, the results written
+    /// under the old ones go, as they would read as the new columns' values. Kept while a run is on and while
+    /// a batch test loads its entries (each block of rows there has its own header row).
+    void TestColumnsLoaded(const std::array<TColumnData, TGridInfo::ColumnCount>& before);
     /// "Assign current test settings", "Assign icon" (with the chosen icon), "Return to default".
     void AssignCurrentTest(int n);
     void AssignIcon(int n, int icon);
@@ -168,6 +173,8 @@ public:
     void StartClick(int factor);
     /// F2: starts a run, or resumes a paused one.
     void StartRun(int factor);
+    /// F2 for a scan another window hands over: it ends without telling that it found no test.
+    void StartHandedOverRun(int factor);
     /// F3: pauses or resumes; \a userPause false when a run ended by itself.
     void TogglePause(bool userPause);
     /// F7 ("Reset F7"): clears the results and the test state; refused while running.

@@ -201,7 +201,9 @@ void TRepGen::DefaultTestClick(int n)
     if (file.isEmpty() && m_hooks.LoadBuiltInTest) {
         (void)m_hooks.LoadBuiltInTest(DefaultTestButtons::BuiltInFileName(n));
     } else if (file.isEmpty()) {
+        const std::array<TColumnData, TGridInfo::ColumnCount> before = m_model->Grid().Columns;
         ApplyBuiltInTest(*m_model, test, autoSaveBase());
+        TestColumnsLoaded(before);
         setWindowTitle(test == TBuiltInTest::Circuit
                            ? Translations::tr("IDS_REPGEN") + QStringLiteral(" - ") + Translations::tr("IDS_CIRCUITTEST")
                            : Translations::tr("IDS_REPGEN") + QStringLiteral(" - ") + BuiltInTestName(test));
@@ -212,6 +214,19 @@ void TRepGen::DefaultTestClick(int n)
         (void)m_hooks.LoadTestFile(file);
     }
     (void)postAppMessage(this, WM_UNITSCHANGED, 0, 0);
+}
+
+void TRepGen::TestColumnsLoaded(const std::array<TColumnData, TGridInfo::ColumnCount>& before)
+{
+    const TGridInfo& grid = m_model->Grid();
+    if (m_run.Running || m_model->Conditions().Batch.On ||
+        grid.Length <= m_model->Conditions().CommentRows + 1)
+        return;
+    for (int c = 0; c < TGridInfo::ColumnCount; ++c)
+        if (!grid.Columns[size_t(c)].SameDefinition(before[size_t(c)])) {
+            m_grid->ClearResults();
+            return;
+        }
 }
 
 void TRepGen::AssignCurrentTest(int n)

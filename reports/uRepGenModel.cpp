@@ -88,6 +88,16 @@ void TColumnData::SetKind(int kind)
     Kind = kind;
 }
 
+bool TColumnData::SameDefinition(const TColumnData& other) const
+{
+    return Delta == other.Delta && Max == other.Max && Min == other.Min &&
+           AvgFromStart == other.AvgFromStart && AvgBetweenLines == other.AvgBetweenLines &&
+           ShowColumnAverage == other.ShowColumnAverage && ShowStdDev == other.ShowStdDev &&
+           MaxBetweenLines == other.MaxBetweenLines && MinBetweenLines == other.MinBetweenLines &&
+           Kind == other.Kind && Multiplier == other.Multiplier && Offset == other.Offset &&
+           Label == other.Label && AutoText == other.AutoText;
+}
+
 const TCell TGridInfo::BlankCell{};
 const TRowData TRowTable::BlankRow{};
 

@@ -291,6 +291,9 @@ struct TColumnData {
 
     /// Changes the kind, clearing the AutoText bits.
     void SetKind(int kind);
+    /// Whether \a other shows the same thing: kind, label, options, multiplier, offset and text bits alike.
+    /// The running values are not compared.
+    [[nodiscard]] bool SameDefinition(const TColumnData& other) const;
 };
 
 struct TRowData {

@@ -172,6 +172,7 @@ void TRepGen::StartRun(int factor)
     if (!prepareRun())
         return;
     m_run.Running = true;
+    m_run.HandedOver = false;
     m_grid->SetRunOn(true);
     m_fixedColour = RunningColour;
     setRunningCaptions(true);
@@ -194,6 +195,12 @@ void TRepGen::StartRun(int factor)
         m_replayTimer.setInterval(std::max(MinimumReplayIntervalMs, int(std::lround(interval * m_run.SamplesPerTick))));
     }
     ScanFile();
+}
+
+void TRepGen::StartHandedOverRun(int factor)
+{
+    StartRun(factor);
+    m_run.HandedOver = m_run.Running;
 }
 
 void TRepGen::ScanFile()
@@ -327,9 +334,15 @@ void TRepGen::TogglePause(bool userPause)
         m_fixedColour = m_model->Data().TestRunning ? ActiveColour : palette().color(QPalette::Button);
         setRunningCaptions(false);
     }
-    if (m_run.ScanPosition >= slotSampleCount() || repeatsUsedUp()) {
+    const bool endOfFile = m_run.ScanPosition >= slotSampleCount();
+    if (endOfFile || repeatsUsedUp()) {
+        // A scan that found no test would otherwise end without a sign; batches and scans handed over by
+        // another window go on unattended.
+        const bool nothingFound = !userPause && endOfFile && fileMode() && m_model->Data().RunNumber == 0 &&
+                                  !m_model->Conditions().Batch.On && !m_batchRunOn && !m_run.HandedOver;
         m_run.Paused = false;
         ResetTestState();
+        if (nothingFound) information(Translations::tr("IDS_NOTESTFOUND"));
     }
     if (!m_run.Running) {
         tellUnsavedResults();
@@ -351,6 +364,7 @@ void TRepGen::tellUnsavedResults()
 void TRepGen::ResetTestState()
 {
     setUpdatesEnabled(false);
+    m_engine->PutBackStatisticsRows();
     m_replayTimer.stop();
     m_run.ReplayOn = false;
     m_model->ResetRunState(m_batchRunOn);
@@ -362,7 +376,11 @@ void TRepGen::ResetTestState()
     m_run.ScanPosition = 0;
     data.RemainingRepeats = m_model->Conditions().RepeatCount;
     TGridInfo& grid = m_model->Grid();
-    if (grid.Length < grid.GridRowCount() - 1) {
+    // One blank row after what the run wrote; a run that wrote nothing leaves no row.
+    const int last = grid.Length - 1;
+    const bool rowsAbove = last > m_model->Conditions().CommentRows && last < TGridInfo::MaxRows &&
+                           grid.Rows[size_t(last)].Role != RowRole::Empty;
+    if (rowsAbove && grid.Length < grid.GridRowCount() - 1) {
         ++grid.Length;
         ++grid.RowCount;
     }

@@ -51,6 +51,11 @@ void TReportGeneratorService::StartRun(int replaySpeed)
         window->StartRun(replaySpeed);
 }
 
+void TReportGeneratorService::StartHandedOverRun(int replaySpeed)
+{
+    if (TRepGen* window = keyTarget()) window->StartHandedOverRun(replaySpeed);
+}
+
 void TReportGeneratorService::TogglePause(bool pausedByUser)
 {
     if (TRepGen* window = keyTarget())

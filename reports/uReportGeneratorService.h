@@ -18,6 +18,7 @@ public:
     void Create() override;
     void ShowReportGenerator() override;
     void StartRun(int replaySpeed) override;
+    void StartHandedOverRun(int replaySpeed) override;
     void TogglePause(bool pausedByUser) override;
     void PickTest() override;
     void RunBatchTest() override;

@@ -29,8 +29,8 @@ void DeleteLastRow(TRepGenModel& model);
 /// mode the current test's row is row Length itself and the statistics go one row lower.
 void WriteStatisticsRows(TRepGenModel& model);
 /// At a test start with NoBlankRowBetweenTests: the previous test's statistics rows give way to the new start
-/// row.
-void MoveStatisticsRows(TRepGenModel& model);
+/// row, or simply go when the start row is hidden. True when there were statistics rows to move.
+bool MoveStatisticsRows(TRepGenModel& model);
 
 /// The row writer of the engine: composes the row at Length from the pending event and the sample window.
 class TResultRows {

@@ -217,21 +217,27 @@ void WriteStatisticsRows(TRepGenModel& model)
         model.notifyRows(statsRow, statsRow + count - 1);
 }
 
-void MoveStatisticsRows(TRepGenModel& model)
+bool MoveStatisticsRows(TRepGenModel& model)
 {
     TGridInfo& grid = model.Grid();
     const int startRow = grid.Length - 1;
-    if (startRow < 1)
-        return;
+    if (startRow < 1) return false;
     std::vector<int> found;
-    for (int row = std::max(1, grid.Length - 3); row <= grid.Length && row < TGridInfo::MaxRows; ++row)
-        if (row != startRow && grid.Rows[static_cast<size_t>(row)].Role == RowRole::Statistics)
-            found.push_back(row);
-    if (found.empty())
-        return;
+    for (int row = std::max(1, grid.Length - 3); row < grid.Length && row < TGridInfo::MaxRows; ++row)
+        if (grid.Rows[static_cast<size_t>(row)].Role == RowRole::Statistics) found.push_back(row);
+    if (found.empty()) return false;
     const int target = found.front();
-    if (target > startRow)
-        return;
+    if (found.back() == startRow) {
+        // A hidden start row wrote nothing: the statistics rows are the last ones and only give way.
+        for (int row : found)
+            grid.ClearRow(row);
+        grid.Length -= static_cast<int>(found.size());
+        grid.RowCount -= static_cast<int>(found.size());
+        grid.FirstTestRow = std::min(grid.FirstTestRow, grid.Length);
+        model.notifyRows(target, startRow);
+        return true;
+    }
+    if (target > startRow) return false;
     // The new start row takes the place of the first statistics row; the rest give way.
     std::array<TCell, TGridInfo::ColumnCount> startCells;
     for (int c = 0; c < TGridInfo::ColumnCount; ++c)
@@ -247,4 +253,5 @@ void MoveStatisticsRows(TRepGenModel& model)
     grid.RowCount -= static_cast<int>(found.size());
     grid.FirstTestRow = std::min(grid.FirstTestRow, target);
     model.notifyRows(target, startRow);
+    return true;
 }

@@ -197,11 +197,28 @@ void TResultsGrid::headersChanged()
 void TResultsGrid::growWidths()
 {
     // A header is never cut: a column narrower than its header's widest line grows to it.
+    const TGridInfo& grid = m_model.Grid();
     for (int c = 0; c < TGridInfo::ColumnCount; ++c) {
-        const QString& label = m_model.Grid().Columns[size_t(c)].Label;
+        const QString& label = grid.Columns[size_t(c)].Label;
         if (!label.isEmpty())
             m_widths[size_t(c)] = std::max(m_widths[size_t(c)], headerWidth(label));
+        m_widths[size_t(c)] = std::max(m_widths[size_t(c)], statisticsWidth(c, 1, grid.Length));
     }
+}
+
+int TResultsGrid::statisticsWidth(int c, int first, int last) const
+{
+    const TGridInfo& grid = m_model.Grid();
+    const TColumnData& column = grid.Columns[size_t(c)];
+    if (!column.ShowColumnAverage && !column.ShowStdDev) return 0;
+    const QFontMetrics metrics(font());
+    int width = 0;
+    for (int r = std::max(first, 1); r <= last && r < TGridInfo::MaxRows; ++r) {
+        const TCell& cell = grid.cell(c, r);
+        if (cell.Role != CellRole::Plain)
+            width = std::max(width, metrics.horizontalAdvance(cell.Text) + ResultsGrid::HeaderMargin);
+    }
+    return width;
 }
 
 void TResultsGrid::showWidths()
@@ -297,20 +314,19 @@ void TResultsGrid::modelRowsChanged(int first, int last)
                 setRowLines(r - 1, lines);
         }
     }
-    // Descriptions, file and test names widen their column to the text.
+    // Descriptions, file and test names widen their column to the text, and so do the statistics: a cut
+    // "Avg=3..." reads as another value.
     const QFontMetrics metrics(font());
     for (int c = 0; c < TGridInfo::ColumnCount; ++c) {
         const int kind = grid.Columns[size_t(c)].Kind;
         const int margin = kind == ColumnKind::Description ? 12 : 15;
-        if (kind != ColumnKind::Description && kind != ColumnKind::FileName && kind != ColumnKind::TestName)
-            continue;
-        for (int r = std::max(first, 1); r <= last && r < TGridInfo::MaxRows; ++r) {
-            const int wanted = metrics.horizontalAdvance(grid.cell(c, r).Text) + margin;
-            if (wanted > m_widths[size_t(c)]) {
-                m_widths[size_t(c)] = wanted;
-                if (m_refreshHolds == 0)
-                    setColumnWidth(c, wanted);
-            }
+        int wanted = statisticsWidth(c, first, last);
+        if (kind == ColumnKind::Description || kind == ColumnKind::FileName || kind == ColumnKind::TestName)
+            for (int r = std::max(first, 1); r <= last && r < TGridInfo::MaxRows; ++r)
+                wanted = std::max(wanted, metrics.horizontalAdvance(grid.cell(c, r).Text) + margin);
+        if (wanted > m_widths[size_t(c)]) {
+            m_widths[size_t(c)] = wanted;
+            if (m_refreshHolds == 0) setColumnWidth(c, wanted);
         }
     }
 }
@@ -332,10 +348,12 @@ void TResultsGrid::ComputeColumnStatistics(bool recompute)
     ResultsGrid::ComputeColumnStatistics(m_model, recompute);
     for (int c = 0; c < TGridInfo::ColumnCount; ++c) {
         const TColumnData& column = m_model.Grid().Columns[size_t(c)];
-        if ((column.ShowColumnAverage || column.ShowStdDev) &&
-            m_widths[size_t(c)] < ResultsGrid::StatisticsColumnWidth) {
-            m_widths[size_t(c)] = ResultsGrid::StatisticsColumnWidth;
-            setColumnWidth(c, ResultsGrid::StatisticsColumnWidth);
+        if (!column.ShowColumnAverage && !column.ShowStdDev) continue;
+        const int wanted =
+            std::max(ResultsGrid::StatisticsColumnWidth, statisticsWidth(c, 1, m_model.Grid().Length));
+        if (m_widths[size_t(c)] < wanted) {
+            m_widths[size_t(c)] = wanted;
+            setColumnWidth(c, wanted);
         }
     }
 }
@@ -428,6 +446,21 @@ void TResultsGrid::ResetResults()
     if (m_runOn)
         return;
     beginWork();
+    clearResults();
+    if (m_hooks.DiskLoggingNewFile) m_hooks.DiskLoggingNewFile();
+    endWork();
+}
+
+void TResultsGrid::ClearResults()
+{
+    if (m_runOn) return;
+    beginWork();
+    clearResults();
+    endWork();
+}
+
+void TResultsGrid::clearResults()
+{
     {
         // The test state's reset and the rows' reset each tell that the whole grid changed: one refresh
         // serves both.
@@ -449,11 +482,7 @@ void TResultsGrid::ResetResults()
     applyRowLayout();
     scrollToTop();
     const TGridInfo& grid = m_model.Grid();
-    if (grid.Length < grid.GridRowCount())
-        setCurrentIndex(m_table->IndexOf(grid.Length, 0));
-    if (m_hooks.DiskLoggingNewFile)
-        m_hooks.DiskLoggingNewFile();
-    endWork();
+    if (grid.Length < grid.GridRowCount()) setCurrentIndex(m_table->IndexOf(grid.Length, 0));
 }
 
 // ---- menus

@@ -106,8 +106,12 @@ public:
     /// "Hide un-ticked rows" and "Un-hide all rows".
     void HideUntickedRows();
     void UnhideAllRows();
-    /// "Reset F7": empties the results, keeping the column set-up. Refused while a run is on.
+    /// "Reset F7": empties the results, keeping the column set-up, and starts a new PC log file. Refused
+    /// while a run is on.
     void ResetResults();
+    /// Empties the results and the test state as "Reset F7" does, leaving the PC log alone. Refused while a
+    /// run is on.
+    void ClearResults();
 
     /// Sets column c's width as the column set-up does: its header's width + 12, at least 64 (78 when that and
     /// \a statisticsRows); a use-box column \a narrow.
@@ -183,11 +187,16 @@ private:
     void setRowLines(int row, int lines);
     void notifyColumnMoved(int from, int to);
     void applyWidths();
+    /// The work of ResetResults and ClearResults: the model's results and the view's rows emptied.
+    void clearResults();
     /// The header texts changed: the widths follow them and the header shows them.
     void headersChanged();
     /// Widens the kept widths to their headers, without telling the view.
     void growWidths();
     void showWidths();
+    /// The width column c needs to show its statistics cells of rows \a first to \a last uncut; 0 without
+    /// any.
+    [[nodiscard]] int statisticsWidth(int c, int first, int last) const;
     /// The width a column needs to show \a header uncut.
     [[nodiscard]] int headerWidth(const QString& header) const;
     /// True once the window shows on screen: before that nobody sees the header's colour.

@@ -55,6 +55,12 @@ void TTestEngine::ResetRun()
     m_rising = m_falling = false;
 }
 
+void TTestEngine::PutBackStatisticsRows()
+{
+    if (!std::exchange(m_state->StatisticsGaveWay, false)) return;
+    WriteStatisticsRows(m_model);
+}
+
 double TTestEngine::rate() const
 {
     const double r = m_model.Window().Rate;
@@ -242,7 +248,7 @@ void TTestEngine::beginTestRows(quint8 i)
     m_rows->PutRow(!tc.HideStartRow);
     pumpEvents();
     if (!tc.SpeedColumnMode && tc.NoBlankRowBetweenTests)
-        MoveStatisticsRows(m_model);
+        m_state->StatisticsGaveWay = MoveStatisticsRows(m_model);
 }
 
 void TTestEngine::writeEndRow(quint8 i)
@@ -746,6 +752,7 @@ void TTestEngine::resetTest(quint8 i, int rule)
         put.Kind = RowKind::TestReset;
         m_rows->PutRow(true);
     }
+    PutBackStatisticsRows();
     data.Distance = data.PreviousDistance = 0.0;
     if (rule == 4 || rule == 5 || rule == 0) {
         data.MFDD = 0.0;

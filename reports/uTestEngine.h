@@ -93,6 +93,9 @@ public:
 
     /// Clears the engine's own working state (latches, maths rings, event flags) before a run.
     void ResetRun();
+    /// The run ends with a test still on: the statistics rows that gave way at its start come back, as it
+    /// writes none of its own.
+    void PutBackStatisticsRows();
     /// The per-sample entry at window index \a index.
     void RunTestStep(quint8 index);
     /// Maths channel n (1..5) as computed at window entry \a index.

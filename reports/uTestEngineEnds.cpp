@@ -202,6 +202,7 @@ void TTestEngine::FinishTest(quint8 i)
         m_rows->WriteRunIcons(endRow);
     if (IsEndKind(m_state->LastComposed))
         WriteStatisticsRows(m_model);
+    m_state->StatisticsGaveWay = false;
     if (tc.AutoSave.On && m_hooks.AutoSave)
         m_hooks.AutoSave(m_model);
     for (TMathsRunState& maths : m_state->Maths) {

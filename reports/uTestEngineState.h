@@ -27,6 +27,8 @@ struct TTestEngine::State {
     RowKind LastComposed = RowKind::None;
     /// The end row of the current test was written to the grid.
     bool EndRowWritten = false;
+    /// The previous test's statistics rows gave way at the current test's start.
+    bool StatisticsGaveWay = false;
     std::array<TMathsRunState, TRepGenModel::MathsChannelCount> Maths{};
     std::array<double, TTestEngine::MathsVariableCount> Variables{};
 };

@@ -7889,6 +7889,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>%1 was not loaded: after its header line it holds %2 bytes of settings, where a module's settings are %3 bytes.</source>
         <translation>%1 wurde nicht geladen: nach der Kopfzeile enthält die Datei %2 Byte Einstellungen, die Einstellungen eines Moduls umfassen aber %3 Byte.</translation>
     </message>
+    <message id="IDS_NOTESTFOUND">
+        <source>No test was found in this file with the current test set-up.</source>
+        <translation>In dieser Datei wurde mit der aktuellen Testeinstellung kein Test gefunden.</translation>
+    </message>
     <message id="IDS_AUTOSAVE_UNSAVED">
         <source>Tests of this run whose results were not auto-saved: %1</source>
         <translation>Tests dieses Laufs, deren Ergebnisse nicht automatisch gespeichert wurden: %1</translation>

@@ -7889,6 +7889,10 @@ Are you sure you want to close PC file manager?</translation>
         <source>%1 was not loaded: after its header line it holds %2 bytes of settings, where a module's settings are %3 bytes.</source>
         <translation>%1 was not loaded: after its header line it holds %2 bytes of settings, where a module's settings are %3 bytes.</translation>
     </message>
+    <message id="IDS_NOTESTFOUND">
+        <source>No test was found in this file with the current test set-up.</source>
+        <translation>No test was found in this file with the current test set-up.</translation>
+    </message>
     <message id="IDS_AUTOSAVE_UNSAVED">
         <source>Tests of this run whose results were not auto-saved: %1</source>
         <translation>Tests of this run whose results were not auto-saved: %1</translation>

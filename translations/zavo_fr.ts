@@ -7889,6 +7889,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>%1 was not loaded: after its header line it holds %2 bytes of settings, where a module's settings are %3 bytes.</source>
         <translation>%1 n'a pas été chargé : après sa ligne d'en-tête, il contient %2 octets de réglages, alors que les réglages d'un module font %3 octets.</translation>
     </message>
+    <message id="IDS_NOTESTFOUND">
+        <source>No test was found in this file with the current test set-up.</source>
+        <translation>Aucun test n&apos;a été trouvé dans ce fichier avec la configuration de test actuelle.</translation>
+    </message>
     <message id="IDS_AUTOSAVE_UNSAVED">
         <source>Tests of this run whose results were not auto-saved: %1</source>
         <translation>Tests de cette série dont les résultats n'ont pas été enregistrés automatiquement : %1</translation>

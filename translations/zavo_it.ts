@@ -7889,6 +7889,10 @@ Chiudere davvero il gestore file PC?</translation>
         <source>%1 was not loaded: after its header line it holds %2 bytes of settings, where a module's settings are %3 bytes.</source>
         <translation>%1 non è stato caricato: dopo la riga d'intestazione contiene %2 byte di impostazioni, mentre le impostazioni di un modulo sono di %3 byte.</translation>
     </message>
+    <message id="IDS_NOTESTFOUND">
+        <source>No test was found in this file with the current test set-up.</source>
+        <translation>Nessun test trovato in questo file con l&apos;impostazione di test attuale.</translation>
+    </message>
     <message id="IDS_AUTOSAVE_UNSAVED">
         <source>Tests of this run whose results were not auto-saved: %1</source>
         <translation>Test di questa sessione i cui risultati non sono stati salvati automaticamente: %1</translation>

@@ -5,6 +5,7 @@
 
 #include "support/ModalDialogs.h"
 #include "support/ReportDrives.h"
+#include "support/SimulatedDrives.h"
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
 #include "support/SimulatedTestDrive.h"
@@ -23,7 +24,9 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QFont>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -290,6 +293,87 @@ INSTANTIATE_TEST_SUITE_P(
         GraphResultsCase{"LapTimingWithSplits", 1, "SplitMode_Menu", "SplitMode1_Item", 1, true, false,
                          "00:31.42", 3}),
     [](const ::testing::TestParamInfo<GraphResultsCase>& info) { return info.param.Name; });
+
+// Stop and go at 60 km/h, \a cycles times, then \a extraSeconds more: 50-0 km/h braking takes 2.78 s
+// and 19.29 m at 5 m/s². Drives due east.
+namespace
+{
+ReportDrives::Drive stopAndGo(int cycles, double extraSeconds)
+{
+    ReportDrives::Drive drive;
+    const double seconds = SimulatedDrives::StopAndGoCycleSeconds() * cycles + extraSeconds;
+    double longitude = 0.0;
+    for (int k = 0; k < int(seconds * drive.rateHz); ++k) {
+        ReportDrives::Sample sample;
+        const double t = double(k) / drive.rateHz;
+        sample.seconds = 10.0 * 3600.0 + t;
+        sample.speedKmh = SimulatedDrives::StopAndGoKnotsAt(t) * 1.852;
+        longitude += sample.speedKmh / 3.6 / drive.rateHz / 1852.0 * 60.0;
+        sample.longitude = longitude;
+        drive.samples.push_back(sample);
+    }
+    return SimulatedTestDrive::AtStreamResolution(drive);
+}
+} // namespace
+
+// The graph's brake test after its acceleration test on the same file: the brake test's rows stand alone
+// under its headers, its average follows the last run and reads in full, and a brake test whose start speed
+// the file never reaches says so and leaves the rows as they were. The file ends during a fourth stop, after
+// 50 km/h.
+TEST_F(EditionProgram, TheGraphsBrakeTestAfterItsAccelTestShowsOnlyBrakeRowsWithTheirAverageLast)
+{
+    startEdition(2);
+    ASSERT_TRUE(loadThroughMainWindow(stopAndGo(3, 16.5)));
+    // The first item opens the window, and its scan ends after the item returns.
+    int stops = 0;
+    QMetaObject::Connection counting;
+    const auto stopCounting = qScopeGuard([&counting] { QObject::disconnect(counting); });
+    const auto scan = [&](const char* menu, const char* name, int tag) {
+        QAction* item = graphSubmenuItem(menu, name, tag);
+        if (item == nullptr) return false;
+        if (QByteArray(name).contains("Custom"))
+            WhenModal<TKSCustomTestSetup>([](TKSCustomTestSetup& dialog) { dialog.ScanButton->click(); });
+        dialogs.clearCalls();
+        const int before = stops;
+        item->trigger();
+        if (!counting) counting = QObject::connect(repGen(), &TRepGen::runStopped, [&stops] { ++stops; });
+        return waitFor([&] { return stops > before && !repGen()->Run().Running; }, 20000);
+    };
+    ASSERT_TRUE(scan("AccelResults_Menu", "KSAccel_Item", 0));
+    ASSERT_FALSE(testRows().isEmpty());
+    TResultsGrid* view = repGen()->Grid();
+    QFont large = view->font();
+    large.setPointSize(20);
+    view->setFont(large);
+
+    ASSERT_TRUE(scan("DecelResults_Menu", "KSDecel_Item", 1));
+    EXPECT_EQ(repGen()->windowTitle(), QStringLiteral("Report Generator - Brake Test"));
+    const TGridInfo& grid = repGen()->Model().Grid();
+    ASSERT_EQ(grid.Columns[3].Label, QStringLiteral("Dist(m)"));
+    const QString expected = QStringLiteral("|1|2.78|19.29\n|2|2.78|19.29\n|3|2.78|19.29");
+    EXPECT_EQ(rowTexts(4).join(QLatin1Char('\n')).toStdString(), expected.toStdString());
+    int lastRun = 0;
+    QList<int> statistics;
+    for (int row = 1; row < grid.Length; ++row) {
+        if (grid.Rows[size_t(row)].Role == RowRole::Test) lastRun = row;
+        if (grid.Rows[size_t(row)].Role == RowRole::Statistics) statistics << row;
+    }
+    ASSERT_EQ(statistics.size(), 1);
+    const int average = statistics.first();
+    EXPECT_EQ(average, lastRun + 1);
+    const QString mean = cell(3, average);
+    EXPECT_EQ(mean.toStdString(), "Avg=19.29");
+    EXPECT_GE(view->columnWidth(3), QFontMetrics(view->font()).horizontalAdvance(mean) + 8);
+    EXPECT_TRUE(dialogs.calls().isEmpty()) << boxes().join(QLatin1Char('|')).toStdString();
+
+    // Custom 100-0 km/h: the file never reaches 100.
+    const int length = grid.Length;
+    ASSERT_TRUE(scan("DecelResults_Menu", "KSDecelCustom_Item", 1));
+    EXPECT_EQ(boxes().join(QLatin1Char('|')).toStdString(),
+              "No test was found in this file with the current test set-up.");
+    EXPECT_EQ(grid.Length, length);
+    EXPECT_EQ(rowTexts(4).join(QLatin1Char('\n')).toStdString(), expected.toStdString());
+}
 
 // Edition 1: the graph's split file items run the main window's, which the edition hides.
 TEST_F(EditionProgram, TheGraphsSplitFileItemsSaveAndLoadTheGatesThroughTheMainWindowsHiddenItems)

@@ -148,6 +148,47 @@ TEST_F(ReportGeneratorProgram, AScanRunsThroughF2AndEndsByItselfKeepingTheRows)
     EXPECT_EQ(both.size(), 2 * first.size());
 }
 
+// A coastdown from 100 to 40 km/h never stands still, so the Accel Test never starts: each scan says so and
+// leaves no row, and the rows of a later scan of another file begin at the first result row.
+TEST_F(ReportGeneratorProgram, AScanThatFindsNoTestSaysSoAndLeavesNoRow)
+{
+    ReportDrives::Drive coastdown;
+    coastdown.rateHz = 100;
+    double longitude = 0.0;
+    for (int k = 0; k < 2000; ++k) {
+        ReportDrives::Sample sample;
+        sample.seconds = 10.0 * 3600.0 + k / 100.0;
+        sample.speedKmh = 100.0 - k * 0.03;
+        longitude += sample.speedKmh / 3.6 / 100.0 / 1852.0 * 60.0;
+        sample.longitude = longitude;
+        coastdown.samples.push_back(sample);
+    }
+    TRepGen* window = openAccelTestOver(SimulatedTestDrive::AtStreamResolution(coastdown));
+    ASSERT_NE(window, nullptr);
+    const TGridInfo& grid = window->Model().Grid();
+    const int firstRow = window->Model().Conditions().CommentRows + 1;
+    for (int scan = 0; scan < 2; ++scan) {
+        SCOPED_TRACE(scan);
+        dialogs.clearCalls();
+        menuItem("Start_Item")->trigger();
+        ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
+        ASSERT_TRUE(runEnded());
+        ASSERT_EQ(dialogs.calls().size(), 1);
+        EXPECT_EQ(dialogs.calls()[0].kind, MessageKind::Information);
+        EXPECT_EQ(dialogs.calls()[0].text,
+                  QStringLiteral("No test was found in this file with the current test set-up."));
+        EXPECT_EQ(grid.Length, firstRow);
+    }
+
+    ASSERT_TRUE(loadDrive(shortDrive()));
+    dialogs.clearCalls();
+    menuItem("Start_Item")->trigger();
+    ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
+    ASSERT_TRUE(runEnded());
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+    EXPECT_EQ(grid.Rows[size_t(firstRow)].Kind, RowKind::SpeedStart);
+}
+
 // The speed-line rows of a scanned standing start carry the times the engine gives for that drive.
 TEST_F(ReportGeneratorProgram, TheAccelTestsSpeedLinesGetTheEnginesTimes)
 {
