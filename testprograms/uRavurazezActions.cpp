@@ -345,29 +345,22 @@ void TForm1::Load_ItemClick()
     const std::optional<int> rate = AskSampleRate();
     if (!rate)
         return;
-    const int fileRate = *rate;
-    m_test.ResetFilters();
-    m_replayTimer.stop();
-    m_replay = true;
-    m_replayJustStarted = false;
-    ResetButtonClick();
-    m_status->setText(ids("IDS_Simulating"));
+    // The results on show stay until a file is actually replayed: a cancelled or refused load keeps them.
     const QString path = dialogs().openFileName(this, ids("IDS_RZ_LOADZAV"), QString(),
                                                 fileFilter(QStringLiteral("ZAV"), {QStringLiteral("zav")}));
+    if (path.isEmpty()) return;
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        m_replay = false;
-        refresh();
-        if (!path.isEmpty())
-            dialogs().message(this, MessageKind::Error, windowTitle(), file.errorString(), QMessageBox::Ok);
+    if (!file.open(QIODevice::ReadOnly)) {
+        dialogs().message(this, MessageKind::Error, windowTitle(), file.errorString(), QMessageBox::Ok);
         return;
     }
+    m_status->setText(ids("IDS_Simulating"));
     QProgressDialog progress(ids("IDS_RZ_LOADINGFILE"), QString(), 0, 100, this);
     progress.setObjectName(QStringLiteral("TProgressForm"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     TReplayOptions options;
-    options.FileRate = fileRate;
+    options.FileRate = *rate;
     options.Mph = m_test.Mph;
     options.Progress = [&progress](int percent) {
         progress.setValue(percent);
@@ -376,11 +369,15 @@ void TForm1::Load_ItemClick()
     TReplayLoad load = LoadReplayFile(file, options);
     progress.close();
     if (!load.Ok) {
-        m_replay = false;
         refresh();
         dialogs().message(this, MessageKind::Error, windowTitle(), load.Message, QMessageBox::Ok);
         return;
     }
+    m_test.ResetFilters();
+    m_replayTimer.stop();
+    m_replay = true;
+    m_replayJustStarted = false;
+    ResetButtonClick();
     m_entries = std::move(load.Entries);
     m_replayPeriodMs = load.PeriodMs;
     m_replayPosition = 0;

@@ -9,8 +9,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFrame>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -386,4 +386,43 @@ TEST(RavurazezWindow, AboutShowsMemoryInWholeKilobytes)
                         .match(line)
                         .hasMatch())
             << line.toStdString();
+}
+
+// Load .ZAV File reset the window before the file was even chosen: a cancelled dialog or a refused file
+// wiped the results on show.
+TEST(RavurazezWindow, ALoadThatReplaysNothingKeepsTheResults)
+{
+    Ravurazez r(true, false);
+    const QString good = r.env.home.filePath("drive.zav");
+    ASSERT_TRUE(Drives::WriteDriveFile(good, drive(), 20));
+    const QString bad = r.env.home.filePath("bad.zav");
+    QFile badFile(bad);
+    ASSERT_TRUE(badFile.open(QIODevice::WriteOnly));
+    badFile.write("[header]\ntime\n[data]\n100000.00\n");
+    badFile.close();
+    r.form->AskSampleRate = [] { return std::optional<int>(20); };
+    r.env.dialogs.pushPath(good);
+    r.item("ReplaySpeed2_Item")->trigger();
+    r.item("Load_Item")->trigger();
+    ASSERT_TRUE(waitFor([&] { return !r.form->ReplayRunning(); }, 60000));
+    auto* grid = r.form->findChild<QTableWidget*>();
+    ASSERT_TRUE(grid);
+    const auto cells = [grid] {
+        QStringList texts;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            for (int column = 0; column < grid->columnCount(); ++column)
+                texts << (grid->item(row, column) ? grid->item(row, column)->text() : QString());
+        return texts;
+    };
+    const QStringList before = cells();
+    ASSERT_NE(grid->item(0, 0)->text(), "Test --");
+    ASSERT_FALSE(grid->item(3, 1)->text().isEmpty());
+    const QString status = r.status();
+    for (const QString& answer : {QString(), bad}) {
+        r.env.dialogs.pushPath(answer);
+        r.item("Load_Item")->trigger();
+        EXPECT_EQ(cells(), before) << answer.toStdString();
+        EXPECT_EQ(r.status(), status) << answer.toStdString();
+        EXPECT_TRUE(r.form->ReplayLoaded()) << answer.toStdString();
+    }
 }
