@@ -409,7 +409,7 @@ void TForm1::feedEntry(const TReplayEntry& entry)
     const bool draw = m_replayPosition % 5 == 0;
     m_test.Process({entry.Speed, entry.Time, entry.X, entry.Y}, draw);
     if (draw) {
-        m_utc->setText(utcText(m_comms.TimeOfDay));
+        m_utc->setText(utcText(entry.Time));
         refresh();
     }
 }

@@ -426,3 +426,25 @@ TEST(RavurazezWindow, ALoadThatReplaysNothingKeepsTheResults)
         EXPECT_TRUE(r.form->ReplayLoaded()) << answer.toStdString();
     }
 }
+
+// A replay showed the live link's clock as its UTC, and a 100 Hz file answered as "20Hz" was timed as if
+// every line were a twentieth of a second apart.
+TEST(RavurazezWindow, AReplayTakesItsTimesAndRateFromTheFile)
+{
+    Ravurazez r(true, false);
+    const std::vector<Drives::Sample> samples = drive(100);
+    const QString file = r.env.home.filePath("drive100.zav");
+    ASSERT_TRUE(Drives::WriteDriveFile(file, samples, 100));
+    const QStringList asNamed = r.replayLog(file, 100);
+    QLabel* utc = r.form->findChild<QLabel*>("UTCDisplay");
+    const QStringList parts = utc->text().split(QRegularExpression("[:.]"));
+    ASSERT_EQ(parts.size(), 4) << utc->text().toStdString();
+    const double shown =
+        parts[0].toInt() * 3600 + parts[1].toInt() * 60 + parts[2].toInt() + parts[3].toInt() / 100.0;
+    EXPECT_NEAR(shown, samples.back().Time / 100.0, 0.3) << utc->text().toStdString();
+
+    const QStringList asTwenty = r.replayLog(file, 20);
+    ASSERT_GT(asNamed.size(), 10);
+    EXPECT_TRUE(asNamed.join('\n').contains("StatAcc:"));
+    EXPECT_EQ(asTwenty.mid(2).join('\n').toStdString(), asNamed.mid(2).join('\n').toStdString());
+}
