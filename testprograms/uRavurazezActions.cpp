@@ -61,6 +61,13 @@ QString statusColour(TCoastdownStatus status)
     }
 }
 
+// A readout's number; one that rounds to nothing shows as 0, never as -0.00.
+QString fixed(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return QString::number(std::round(value * scale) == 0 ? 0.0 : value, 'f', decimals);
+}
+
 // hh:mm:ss.hh of seconds of the day, rounded to hundredths as a whole.
 QString utcText(double seconds)
 {
@@ -229,19 +236,29 @@ void TForm1::streamLost()
     // A run whose samples stopped cannot be timed: it is taken back as Reset direction does.
     if (m_test.Running())
         m_test.ResetDirection();
+    // What comes after the silence is a new source: the corrected speed starts again from its GPS speed.
+    m_test.ResetFilters();
     m_utc->clear();
     refresh();
 }
 
+bool TForm1::noLiveData() const
+{
+    return !m_replay && (m_stream->Lost() || !m_port->Comm1().isOpen());
+}
+
 void TForm1::refresh()
 {
-    if (m_stream->Lost() && !m_replay)
-        m_speed->clear();
-    else
-        m_speed->setText(QString::number(m_test.UsedSpeed, 'f', 1));
-    m_xDisplay->setText(QString::number(m_test.X1, 'f', 2));
-    m_yDisplay->setText(QString::number(m_test.Y1, 'f', 2));
-    m_directionLabel->setText(ids(m_test.Decelerating ? "IDS_Decelerating" : "IDS_Accel"));
+    // Without a stream every live readout is blank rather than a last value shown as if it were live.
+    if (noLiveData()) {
+        for (QLabel* readout : {m_utc, m_speed, m_xDisplay, m_yDisplay, m_directionLabel})
+            readout->clear();
+    } else {
+        m_speed->setText(fixed(m_test.UsedSpeed, 1));
+        m_xDisplay->setText(fixed(m_test.X1, 2));
+        m_yDisplay->setText(fixed(m_test.Y1, 2));
+        m_directionLabel->setText(ids(m_test.Decelerating ? "IDS_Decelerating" : "IDS_Accel"));
+    }
     m_alignmentLabel->setText(m_test.AlignmentError ? ids("IDS_RZ_ALIGNMENTERROR") : QString());
     if (m_alignmentAid)
         m_alignmentAid->MovePoint(m_test.Y2, m_test.X3);
@@ -324,12 +341,17 @@ void TForm1::showManual()
 
 void TForm1::choosePort(const TPortEntry& entry)
 {
-    // Choosing a port goes back to live data.
-    m_replay = false;
-    m_replayJustStarted = false;
-    stopReplay();
-    ResetButtonClick();
+    // Choosing a port goes back to live data. A live series keeps its results; a replay's series ends (its
+    // log closed with its summary) and the filters start again on the new source.
+    if (m_replay) {
+        m_replay = false;
+        m_replayJustStarted = false;
+        stopReplay();
+        ResetButtonClick();
+        m_test.ResetFilters();
+    }
     (void)ChoosePort(*m_port, entry, this);
+    refresh();
 }
 
 // ---- replay -------------------------------------------------------------------------------------------------

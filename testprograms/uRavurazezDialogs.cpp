@@ -116,6 +116,8 @@ TSampleRateForm::TSampleRateForm(QWidget* parent) : QDialog(parent)
     ok->setObjectName(QStringLiteral("OK"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok);
+    // Wide enough for the caption beside a window manager's buttons.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
 }
 
 int TSampleRateForm::SampleRate() const

@@ -448,3 +448,51 @@ TEST(RavurazezWindow, AReplayTakesItsTimesAndRateFromTheFile)
     EXPECT_TRUE(asNamed.join('\n').contains("StatAcc:"));
     EXPECT_EQ(asTwenty.mid(2).join('\n').toStdString(), asNamed.mid(2).join('\n').toStdString());
 }
+
+// Choosing the port reset the window, wiping a live series' results; while the link was lost X, Y and the
+// direction kept their last values; when it came back the corrected speed carried on from before the gap; and a
+// tiny negative acceleration read "-0.00".
+TEST(RavurazezWindow, ALiveSeriesOutlivesAPortChoiceAndTheSpeedRestartsAfterAGap)
+{
+    Ravurazez r(true);
+    QTest::mouseClick(r.button("StartButton"), Qt::LeftButton);
+    std::vector<Drives::Sample> samples = drive();
+    ASSERT_TRUE(r.drive(samples));
+    QStringList results;
+    for (int row = 0; row < TCoastdown::GridRows; ++row)
+        results << r.form->Test().Cell(0, row) << r.form->Test().Cell(1, row);
+    ASSERT_NE(results[0], "Test --");
+    ASSERT_FALSE(r.form->Test().Cell(1, 3).isEmpty());
+    const QString status = r.status();
+
+    QMenu* menu = nullptr;
+    for (QMenu* m : r.form->findChildren<QMenu*>())
+        if (m->menuAction()->objectName() == "COMPort_Menu") menu = m;
+    ASSERT_TRUE(menu);
+    emit menu->aboutToShow();
+    QAction* pty = menu->findChild<QAction*>(r.logger.devicePath());
+    ASSERT_TRUE(pty);
+    pty->trigger();
+    EXPECT_TRUE(r.form->Port().Comm1().isOpen());
+    QStringList after;
+    for (int row = 0; row < TCoastdown::GridRows; ++row)
+        after << r.form->Test().Cell(0, row) << r.form->Test().Cell(1, row);
+    EXPECT_EQ(after, results);
+    EXPECT_EQ(r.status(), status);
+
+    ASSERT_TRUE(waitFor([&] { return r.status() == "No Serial Comms"; }, 10000)) << r.status().toStdString();
+    for (const char* readout : {"UTCDisplay", "SpeedDisplay", "XDisplay", "YDisplay", "DirectionLabel"}) {
+        QLabel* label = r.form->findChild<QLabel*>(readout);
+        ASSERT_TRUE(label) << readout;
+        EXPECT_TRUE(label->text().isEmpty()) << readout << ": " << label->text().toStdString();
+    }
+
+    Drives::Sample back = samples.back();
+    back.Time += 500;
+    back.Velocity = 3000; // 30 knots, far from the speed before the gap
+    back.X = back.Y = -0.0004f;
+    ASSERT_TRUE(r.drive({back}));
+    EXPECT_NEAR(r.form->Test().UsedSpeed, 30 * 1.852, 1.0);
+    EXPECT_EQ(r.form->findChild<QLabel*>("XDisplay")->text(), "0.00"); // not -0.00
+    EXPECT_EQ(r.form->findChild<QLabel*>("YDisplay")->text(), "0.00");
+}
