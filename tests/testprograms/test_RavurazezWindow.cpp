@@ -9,9 +9,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -495,4 +497,35 @@ TEST(RavurazezWindow, ALiveSeriesOutlivesAPortChoiceAndTheSpeedRestartsAfterAGap
     EXPECT_NEAR(r.form->Test().UsedSpeed, 30 * 1.852, 1.0);
     EXPECT_EQ(r.form->findChild<QLabel*>("XDisplay")->text(), "0.00"); // not -0.00
     EXPECT_EQ(r.form->findChild<QLabel*>("YDisplay")->text(), "0.00");
+}
+
+// An end speed typed above the start speed was silently saved as another range (10 to 40 became 10-0).
+TEST(RavurazezWindow, ACustomRangeEndingAboveItsStartIsRefused)
+{
+    Ravurazez r(true, false);
+    const struct {
+        const char* Start;
+        const char* End;
+    } cases[] = {{"10", "40"}, {"50", "50"}, {"abc", "15"}};
+    for (const auto& c : cases) {
+        r.env.dialogs.clearCalls();
+        bool accepted = true;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!form) return;
+            form->findChild<QLineEdit*>("Range2_0")->setText(c.Start);
+            form->findChild<QLineEdit*>("Range2_1")->setText(c.End);
+            QMetaObject::invokeMethod(form, "accept");
+            accepted = form->result() == QDialog::Accepted;
+            form->reject();
+        });
+        r.item("CustomTestRange_Item")->trigger();
+        EXPECT_FALSE(accepted) << c.Start << "-" << c.End;
+        ASSERT_EQ(r.env.dialogs.calls().size(), 1) << c.Start << "-" << c.End;
+        EXPECT_TRUE(r.env.dialogs.calls()[0].text.startsWith("The range cannot be tested"));
+        EXPECT_TRUE(r.env.dialogs.calls()[0].text.endsWith(" (2)")) << c.Start << "-" << c.End;
+        EXPECT_EQ(r.form->Ranges()[1].StartSpeed, 125);
+        EXPECT_EQ(r.form->Ranges()[1].EndSpeed, 85);
+        EXPECT_EQ(r.form->findChild<QRadioButton*>("TestRange2")->text(), "125-85");
+    }
 }
