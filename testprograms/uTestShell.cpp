@@ -95,6 +95,17 @@ bool StartTestProgram(const QString& title, TSingleInstance& instance)
     return true;
 }
 
+void RaiseOnHandOver(TSingleInstance& instance, QWidget& window)
+{
+    const auto raise = [&window] {
+        if (window.isMinimized()) window.showNormal();
+        window.raise();
+        window.activateWindow();
+    };
+    QObject::connect(&instance, &TSingleInstance::handOver, &window, raise);
+    if (!instance.TakePending().isEmpty()) raise();
+}
+
 void ShowManual(QWidget* parent)
 {
     QString path = ProgramFolders().filePath(ProgramFolders::Folder::Documents,

@@ -4,6 +4,7 @@
 // keys, port menu and options work.
 #include "TestProgramFixture.h"
 
+#include "core/uSingleInstance.h"
 #include "testprograms/uRavurazezForm.h"
 #include "testprograms/uTestShell.h"
 
@@ -24,6 +25,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
 
 using namespace TestProgramTest;
 using TestPrograms::TForm1;
@@ -528,4 +532,21 @@ TEST(RavurazezWindow, ACustomRangeEndingAboveItsStartIsRefused)
         EXPECT_EQ(r.form->Ranges()[1].EndSpeed, 85);
         EXPECT_EQ(r.form->findChild<QRadioButton*>("TestRange2")->text(), "125-85");
     }
+}
+
+// A later start handed over to the running program, which did nothing with it: the user saw no window.
+TEST(RavurazezWindow, ALaterStartBringsTheWindowForward)
+{
+    Ravurazez r(true, false);
+    const QString caption = QStringLiteral("Ravurazez test %1").arg(QCoreApplication::applicationPid());
+    TSingleInstance first(caption);
+    ASSERT_EQ(first.Check({}), TSingleInstance::Outcome::First);
+    TestPrograms::RaiseOnHandOver(first, *r.form);
+    r.form->showMinimized();
+    ASSERT_TRUE(r.form->isMinimized());
+    auto later = std::async(std::launch::async, [&] { return TSingleInstance(caption).Check({}); });
+    ASSERT_TRUE(
+        waitFor([&] { return later.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; }));
+    EXPECT_EQ(later.get(), TSingleInstance::Outcome::HandedOver);
+    EXPECT_TRUE(waitFor([&] { return !r.form->isMinimized(); }, 5000));
 }
