@@ -336,7 +336,7 @@ void TForm1::customTestRange()
 
 void TForm1::showManual()
 {
-    ShowManual(this);
+    ShowManual(this, QStringLiteral("Ravurazez Software Manual.pdf"));
 }
 
 void TForm1::choosePort(const TPortEntry& entry)

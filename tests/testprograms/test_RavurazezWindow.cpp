@@ -534,6 +534,18 @@ TEST(RavurazezWindow, ACustomRangeEndingAboveItsStartIsRefused)
     }
 }
 
+// Help > Manual looked for the aquaplaning program's manual.
+TEST(RavurazezWindow, TheManualIsItsOwn)
+{
+    Ravurazez r(true, false);
+    r.env.dialogs.pushPath(QString()); // no manual there: the chooser is cancelled
+    r.item("Manual_Item")->trigger();
+    ASSERT_EQ(r.env.dialogs.calls().size(), 1);
+    QString stored;
+    RegistryRoutines.StringValue("\\Manual", "Location", stored, RegistryRead, false);
+    EXPECT_TRUE(stored.endsWith("/Ravurazez Software Manual.pdf")) << stored.toStdString();
+}
+
 // A later start handed over to the running program, which did nothing with it: the user saw no window.
 TEST(RavurazezWindow, ALaterStartBringsTheWindowForward)
 {
