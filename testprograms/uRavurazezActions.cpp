@@ -100,6 +100,8 @@ void TForm1::StartUp()
             dialogs().message(this, MessageKind::Warning, windowTitle(),
                               ids("IDS_RZ_COMMNOTAVAILABLE").arg(m_port->SelectedPort()), QMessageBox::Ok);
     }
+    // An open port that stays silent is a lost stream too.
+    if (m_port->Comm1().isOpen()) m_stream->Start();
     m_test.ResetFilters();
     m_test.BeepCount = 0;
     m_replaySpeed = 0;
@@ -350,7 +352,7 @@ void TForm1::choosePort(const TPortEntry& entry)
         ResetButtonClick();
         m_test.ResetFilters();
     }
-    (void)ChoosePort(*m_port, entry, this);
+    if (ChoosePort(*m_port, entry, this)) m_stream->Start();
     refresh();
 }
 

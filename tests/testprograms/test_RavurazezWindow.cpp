@@ -562,3 +562,13 @@ TEST(RavurazezWindow, ALaterStartBringsTheWindowForward)
     EXPECT_EQ(later.get(), TSingleInstance::Outcome::HandedOver);
     EXPECT_TRUE(waitFor([&] { return !r.form->isMinimized(); }, 5000));
 }
+
+// An open port that never brought a sample showed 0.0 km/h and "STOPPED" as if a logger were there.
+TEST(RavurazezWindow, AnOpenPortWithoutSamplesIsALostStream)
+{
+    Ravurazez r(true);
+    ASSERT_TRUE(r.form->Port().Comm1().isOpen());
+    ASSERT_TRUE(waitFor([&] { return r.status() == "No Serial Comms"; }, 10000)) << r.status().toStdString();
+    for (const char* readout : {"SpeedDisplay", "XDisplay", "YDisplay", "DirectionLabel"})
+        EXPECT_TRUE(r.form->findChild<QLabel*>(readout)->text().isEmpty()) << readout;
+}
