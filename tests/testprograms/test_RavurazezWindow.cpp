@@ -572,3 +572,21 @@ TEST(RavurazezWindow, AnOpenPortWithoutSamplesIsALostStream)
     for (const char* readout : {"SpeedDisplay", "XDisplay", "YDisplay", "DirectionLabel"})
         EXPECT_TRUE(r.form->findChild<QLabel*>(readout)->text().isEmpty()) << readout;
 }
+
+// The Sample Rate dialog was narrower than its caption and a window manager's buttons: it read "Sam...ate".
+TEST(RavurazezWindow, TheSampleRateDialogHasRoomForItsCaption)
+{
+    Ravurazez r(true, false);
+    int width = 0, needed = 0;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!form) return;
+        width = form->width();
+        needed = form->fontMetrics().horizontalAdvance(form->windowTitle()) + 120; // icon and three buttons
+        form->reject();
+    });
+    r.item("Load_Item")->trigger();
+    ASSERT_GT(needed, 0);
+    EXPECT_GE(width, needed);
+    EXPECT_FALSE(r.form->ReplayLoaded());
+}
