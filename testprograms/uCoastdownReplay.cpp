@@ -2,8 +2,10 @@
 
 #include "platform/Translations.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -16,6 +18,9 @@ constexpr int SteadyComparisons = 100;
 constexpr double SecondsPerDay = 86400;
 // A longer steady step is not a sample period (and would overflow the replay timer).
 constexpr double LongestPeriodSeconds = 60;
+constexpr long long TestStepMs = 50; // the test's 20 Hz
+constexpr size_t StepsLooked = 1000;
+constexpr int MinimumSameSteps = 10;
 
 enum class Section { None, Header, Other, Data };
 
@@ -137,6 +142,21 @@ struct PeriodFinder {
         }
     }
 };
+
+// The lines per 20 Hz sample that the file's commonest time step gives: 1 at 20 Hz, 5 at 100 Hz; nothing when
+// the steps are too few or give no whole number.
+std::optional<int> linesPer20HzSample(const std::vector<TReplayEntry>& entries)
+{
+    std::map<long long, int> steps; // in milliseconds
+    for (size_t i = 1; i < entries.size() && i <= StepsLooked; ++i)
+        ++steps[std::llround((entries[i].Time - entries[i - 1].Time) * 1000)];
+    const auto commonest = std::max_element(steps.begin(), steps.end(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (commonest == steps.end() || commonest->second < MinimumSameSteps || commonest->first <= 0 ||
+        TestStepMs % commonest->first != 0)
+        return std::nullopt;
+    return int(TestStepMs / commonest->first);
+}
 } // namespace
 
 std::optional<double> TimeTextToSeconds(QStringView text)
@@ -171,13 +191,11 @@ TReplayLoad LoadReplayFile(QIODevice& file, const TReplayOptions& options)
         result.Message = Translations::tr("IDS_RZ_REPLAYACCEL");
         return result;
     }
-    const int needed = std::max({columns.Time, columns.Velocity, columns.Satellites, columns.X, columns.Y}) + 1;
-    const int step = options.FileRate == 100 ? 5 : 1;
+    const int needed =
+        std::max({columns.Time, columns.Velocity, columns.Satellites, columns.X, columns.Y}) + 1;
     const double toUnit = options.Mph ? 1 / ReplayKmPerMile : 1.0;
-    PeriodFinder period;
     std::vector<QByteArrayView> fields;
     bool started = false;
-    int sinceTaken = 0;
     double dayOffset = 0, lastTime = -1;
     while (!file.atEnd()) {
         const QByteArray raw = file.readLine();
@@ -204,11 +222,7 @@ TReplayLoad LoadReplayFile(QIODevice& file, const TReplayOptions& options)
             if (std::fabs(*time - std::round(*time)) > 1e-6)
                 continue;
             started = true;
-            sinceTaken = 0;
-        } else if (++sinceTaken < step) {
-            continue;
         }
-        sinceTaken = 0;
         const auto value = [&](int column) -> std::optional<double> {
             return column < 0 ? std::optional<double>(0.0) : number(fields[size_t(column)]);
         };
@@ -234,8 +248,19 @@ TReplayLoad LoadReplayFile(QIODevice& file, const TReplayOptions& options)
         if (kmh < ReplayStoppedKmh)
             kmh = 0;
         result.Entries.push_back({seconds, kmh * toUnit, *x, *y});
-        period.Add(seconds);
     }
+    // The test takes 20 samples a second; the file's own time steps say how far apart its lines are, and
+    // they decide over the rate the user named, which is only needed when the steps do not tell.
+    const int step = linesPer20HzSample(result.Entries).value_or(options.FileRate == 100 ? 5 : 1);
+    if (step > 1) {
+        size_t kept = 0;
+        for (size_t i = 0; i < result.Entries.size(); i += size_t(step))
+            result.Entries[kept++] = result.Entries[i];
+        result.Entries.resize(kept);
+    }
+    PeriodFinder period;
+    for (const TReplayEntry& entry : result.Entries)
+        period.Add(entry.Time);
     result.PeriodMs = period.PeriodMs;
     result.Ok = true;
     return result;

@@ -20,7 +20,8 @@ struct TReplayEntry {
 };
 
 struct TReplayOptions {
-    int FileRate = 100;  ///< 20: every line; 100: every fifth line
+    /// 20: every line; 100: every fifth line. Used only when the file's time steps do not tell its rate.
+    int FileRate = 100;
     bool Mph = false;    ///< display unit, else km/h
     /// Progress in per cent now and then; returning false abandons the load.
     std::function<bool(int percent)> Progress;

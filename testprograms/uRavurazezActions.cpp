@@ -61,6 +61,13 @@ QString statusColour(TCoastdownStatus status)
     }
 }
 
+// A readout's number; one that rounds to nothing shows as 0, never as -0.00.
+QString fixed(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return QString::number(std::round(value * scale) == 0 ? 0.0 : value, 'f', decimals);
+}
+
 // hh:mm:ss.hh of seconds of the day, rounded to hundredths as a whole.
 QString utcText(double seconds)
 {
@@ -93,6 +100,8 @@ void TForm1::StartUp()
             dialogs().message(this, MessageKind::Warning, windowTitle(),
                               ids("IDS_RZ_COMMNOTAVAILABLE").arg(m_port->SelectedPort()), QMessageBox::Ok);
     }
+    // An open port that stays silent is a lost stream too.
+    if (m_port->Comm1().isOpen()) m_stream->Start();
     m_test.ResetFilters();
     m_test.BeepCount = 0;
     m_replaySpeed = 0;
@@ -229,19 +238,29 @@ void TForm1::streamLost()
     // A run whose samples stopped cannot be timed: it is taken back as Reset direction does.
     if (m_test.Running())
         m_test.ResetDirection();
+    // What comes after the silence is a new source: the corrected speed starts again from its GPS speed.
+    m_test.ResetFilters();
     m_utc->clear();
     refresh();
 }
 
+bool TForm1::noLiveData() const
+{
+    return !m_replay && (m_stream->Lost() || !m_port->Comm1().isOpen());
+}
+
 void TForm1::refresh()
 {
-    if (m_stream->Lost() && !m_replay)
-        m_speed->clear();
-    else
-        m_speed->setText(QString::number(m_test.UsedSpeed, 'f', 1));
-    m_xDisplay->setText(QString::number(m_test.X1, 'f', 2));
-    m_yDisplay->setText(QString::number(m_test.Y1, 'f', 2));
-    m_directionLabel->setText(ids(m_test.Decelerating ? "IDS_Decelerating" : "IDS_Accel"));
+    // Without a stream every live readout is blank rather than a last value shown as if it were live.
+    if (noLiveData()) {
+        for (QLabel* readout : {m_utc, m_speed, m_xDisplay, m_yDisplay, m_directionLabel})
+            readout->clear();
+    } else {
+        m_speed->setText(fixed(m_test.UsedSpeed, 1));
+        m_xDisplay->setText(fixed(m_test.X1, 2));
+        m_yDisplay->setText(fixed(m_test.Y1, 2));
+        m_directionLabel->setText(ids(m_test.Decelerating ? "IDS_Decelerating" : "IDS_Accel"));
+    }
     m_alignmentLabel->setText(m_test.AlignmentError ? ids("IDS_RZ_ALIGNMENTERROR") : QString());
     if (m_alignmentAid)
         m_alignmentAid->MovePoint(m_test.Y2, m_test.X3);
@@ -319,17 +338,22 @@ void TForm1::customTestRange()
 
 void TForm1::showManual()
 {
-    ShowManual(this);
+    ShowManual(this, QStringLiteral("Ravurazez Software Manual.pdf"));
 }
 
 void TForm1::choosePort(const TPortEntry& entry)
 {
-    // Choosing a port goes back to live data.
-    m_replay = false;
-    m_replayJustStarted = false;
-    stopReplay();
-    ResetButtonClick();
-    (void)ChoosePort(*m_port, entry, this);
+    // Choosing a port goes back to live data. A live series keeps its results; a replay's series ends (its
+    // log closed with its summary) and the filters start again on the new source.
+    if (m_replay) {
+        m_replay = false;
+        m_replayJustStarted = false;
+        stopReplay();
+        ResetButtonClick();
+        m_test.ResetFilters();
+    }
+    if (ChoosePort(*m_port, entry, this)) m_stream->Start();
+    refresh();
 }
 
 // ---- replay -------------------------------------------------------------------------------------------------
@@ -345,29 +369,22 @@ void TForm1::Load_ItemClick()
     const std::optional<int> rate = AskSampleRate();
     if (!rate)
         return;
-    const int fileRate = *rate;
-    m_test.ResetFilters();
-    m_replayTimer.stop();
-    m_replay = true;
-    m_replayJustStarted = false;
-    ResetButtonClick();
-    m_status->setText(ids("IDS_Simulating"));
+    // The results on show stay until a file is actually replayed: a cancelled or refused load keeps them.
     const QString path = dialogs().openFileName(this, ids("IDS_RZ_LOADZAV"), QString(),
                                                 fileFilter(QStringLiteral("ZAV"), {QStringLiteral("zav")}));
+    if (path.isEmpty()) return;
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        m_replay = false;
-        refresh();
-        if (!path.isEmpty())
-            dialogs().message(this, MessageKind::Error, windowTitle(), file.errorString(), QMessageBox::Ok);
+    if (!file.open(QIODevice::ReadOnly)) {
+        dialogs().message(this, MessageKind::Error, windowTitle(), file.errorString(), QMessageBox::Ok);
         return;
     }
+    m_status->setText(ids("IDS_Simulating"));
     QProgressDialog progress(ids("IDS_RZ_LOADINGFILE"), QString(), 0, 100, this);
     progress.setObjectName(QStringLiteral("TProgressForm"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     TReplayOptions options;
-    options.FileRate = fileRate;
+    options.FileRate = *rate;
     options.Mph = m_test.Mph;
     options.Progress = [&progress](int percent) {
         progress.setValue(percent);
@@ -376,11 +393,15 @@ void TForm1::Load_ItemClick()
     TReplayLoad load = LoadReplayFile(file, options);
     progress.close();
     if (!load.Ok) {
-        m_replay = false;
         refresh();
         dialogs().message(this, MessageKind::Error, windowTitle(), load.Message, QMessageBox::Ok);
         return;
     }
+    m_test.ResetFilters();
+    m_replayTimer.stop();
+    m_replay = true;
+    m_replayJustStarted = false;
+    ResetButtonClick();
     m_entries = std::move(load.Entries);
     m_replayPeriodMs = load.PeriodMs;
     m_replayPosition = 0;
@@ -412,7 +433,7 @@ void TForm1::feedEntry(const TReplayEntry& entry)
     const bool draw = m_replayPosition % 5 == 0;
     m_test.Process({entry.Speed, entry.Time, entry.X, entry.Y}, draw);
     if (draw) {
-        m_utc->setText(utcText(m_comms.TimeOfDay));
+        m_utc->setText(utcText(entry.Time));
         refresh();
     }
 }

@@ -59,8 +59,12 @@ void TEnterTestRangeForm::accept()
     for (int r = 0; r < 5; ++r) {
         const auto& e = Edits[size_t(r)];
         ranges[size_t(r)] = FixUp(e[0]->text(), e[1]->text(), e[2]->text());
-        // A range the tests cannot run is refused here instead of turning into no bands or into thousands.
-        if (const QString problem = RangeProblem(ranges[size_t(r)]); !problem.isEmpty()) {
+        // A range the tests cannot run is refused here instead of turning into no bands or into thousands;
+        // so is an end speed typed at or above the start speed, which the fix-up would make another range.
+        const bool reversed = e[1]->text().trimmed().toInt() >= e[0]->text().trimmed().toInt();
+        const QString problem =
+            reversed ? Translations::tr("IDS_RZ_RANGEINVALID") : RangeProblem(ranges[size_t(r)]);
+        if (!problem.isEmpty()) {
             dialogs().message(this, MessageKind::Warning, windowTitle(),
                               problem + QStringLiteral(" (") + QString::number(r + 1) + QLatin1Char(')'),
                               QMessageBox::Ok);
@@ -116,6 +120,8 @@ TSampleRateForm::TSampleRateForm(QWidget* parent) : QDialog(parent)
     ok->setObjectName(QStringLiteral("OK"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok);
+    // Wide enough for the caption beside a window manager's buttons.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
 }
 
 int TSampleRateForm::SampleRate() const

@@ -100,6 +100,7 @@ private:
     void runReplay();
     void feedEntry(const TReplayEntry& entry);
     void streamLost();
+    [[nodiscard]] bool noLiveData() const;
 
     TTestGlobals m_globals;
     TComms m_comms;

@@ -95,20 +95,33 @@ bool StartTestProgram(const QString& title, TSingleInstance& instance)
     return true;
 }
 
-void ShowManual(QWidget* parent)
+void RaiseOnHandOver(TSingleInstance& instance, QWidget& window)
 {
-    QString path = ProgramFolders().filePath(ProgramFolders::Folder::Documents,
-                                             QStringLiteral("Zoreredar Software Manual.pdf"));
+    const auto raise = [&window] {
+        if (window.isMinimized()) window.showNormal();
+        window.raise();
+        window.activateWindow();
+    };
+    QObject::connect(&instance, &TSingleInstance::handOver, &window, raise);
+    if (!instance.TakePending().isEmpty()) raise();
+}
+
+void ShowManual(QWidget* parent, const QString& manualName)
+{
+    const ProgramFolders folders;
+    QString path = folders.filePath(ProgramFolders::Folder::Documents, manualName);
     RegistryRoutines.StringValue(QStringLiteral("\\Manual"), QStringLiteral("Location"), path, RegistryRead, true);
     if (!QFileInfo::exists(path)) {
-        path = dialogs().openFileName(parent, Translations::tr("IDS_RZ_OPENMANUAL"), ProgramFolders().root(),
-                                      QStringLiteral("Acrobat Reader (.pdf) (*.pdf)"));
+        path = dialogs().openFileName(parent, Translations::tr("IDS_RZ_OPENMANUAL"), folders.root(),
+                                      fileFilter(Translations::tr("IDS_PDFFILES"), {QStringLiteral("pdf")}));
         if (path.isEmpty())
             return;
         RegistryRoutines.StringValue(QStringLiteral("\\Manual"), QStringLiteral("Location"), path, RegistryWrite,
                                      true);
     }
-    (void)Shell::openFile(path);
+    if (!Shell::openFile(path))
+        dialogs().message(parent, MessageKind::Warning, QCoreApplication::applicationName(),
+                          Translations::tr("IDS_CANNOTOPENFILE").arg(path), QMessageBox::Ok);
 }
 
 void Beep()

@@ -42,9 +42,12 @@ bool ChoosePort(TCOMPort& port, const TPortEntry& entry, QWidget* parent);
 /// running instance took over and this start should end.
 [[nodiscard]] bool StartTestProgram(const QString& title, TSingleInstance& instance);
 
-/// "Manual": opens the manual named under "\Manual" "Location" (the program's "Documents" folder by
+/// Brings window to the front whenever a later start hands over, also for one that came before this call.
+void RaiseOnHandOver(TSingleInstance& instance, QWidget& window);
+
+/// "Manual": opens the manual named under "\Manual" "Location" (manualName in the "Documents" folder by
 /// default); when it is missing the user may pick it, and the choice is stored.
-void ShowManual(QWidget* parent);
+void ShowManual(QWidget* parent, const QString& manualName);
 
 /// Sounds one beep; counted for tests.
 void Beep();

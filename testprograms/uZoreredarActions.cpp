@@ -466,7 +466,7 @@ void TZoreredarForm::chooseAutosaveFile()
 
 void TZoreredarForm::showManual()
 {
-    ShowManual(this);
+    ShowManual(this, QStringLiteral("Zoreredar Software Manual.pdf"));
 }
 
 void TZoreredarForm::ApplyUnitsAndWheels()

@@ -22,5 +22,6 @@ int main(int argc, char** argv)
     TestPrograms::TTestSplash::ShowOnce(QStringLiteral("Ravurazez"), &form);
     form.StartUp();
     form.show();
+    TestPrograms::RaiseOnHandOver(instance, form);
     return QApplication::exec();
 }

@@ -25,5 +25,6 @@ int main(int argc, char** argv)
     TestPrograms::TTestSplash::ShowOnce(QStringLiteral("ZoreRedar"), &form);
     form.StartUp();
     form.show();
+    TestPrograms::RaiseOnHandOver(instance, form);
     return QApplication::exec();
 }

@@ -4,14 +4,17 @@
 // keys, port menu and options work.
 #include "TestProgramFixture.h"
 
+#include "core/uSingleInstance.h"
 #include "testprograms/uRavurazezForm.h"
 #include "testprograms/uTestShell.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFrame>
+#include <QDialog>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -22,6 +25,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
 
 using namespace TestProgramTest;
 using TestPrograms::TForm1;
@@ -386,4 +392,201 @@ TEST(RavurazezWindow, AboutShowsMemoryInWholeKilobytes)
                         .match(line)
                         .hasMatch())
             << line.toStdString();
+}
+
+// Load .ZAV File reset the window before the file was even chosen: a cancelled dialog or a refused file
+// wiped the results on show.
+TEST(RavurazezWindow, ALoadThatReplaysNothingKeepsTheResults)
+{
+    Ravurazez r(true, false);
+    const QString good = r.env.home.filePath("drive.zav");
+    ASSERT_TRUE(Drives::WriteDriveFile(good, drive(), 20));
+    const QString bad = r.env.home.filePath("bad.zav");
+    QFile badFile(bad);
+    ASSERT_TRUE(badFile.open(QIODevice::WriteOnly));
+    badFile.write("[header]\ntime\n[data]\n100000.00\n");
+    badFile.close();
+    r.form->AskSampleRate = [] { return std::optional<int>(20); };
+    r.env.dialogs.pushPath(good);
+    r.item("ReplaySpeed2_Item")->trigger();
+    r.item("Load_Item")->trigger();
+    ASSERT_TRUE(waitFor([&] { return !r.form->ReplayRunning(); }, 60000));
+    auto* grid = r.form->findChild<QTableWidget*>();
+    ASSERT_TRUE(grid);
+    const auto cells = [grid] {
+        QStringList texts;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            for (int column = 0; column < grid->columnCount(); ++column)
+                texts << (grid->item(row, column) ? grid->item(row, column)->text() : QString());
+        return texts;
+    };
+    const QStringList before = cells();
+    ASSERT_NE(grid->item(0, 0)->text(), "Test --");
+    ASSERT_FALSE(grid->item(3, 1)->text().isEmpty());
+    const QString status = r.status();
+    for (const QString& answer : {QString(), bad}) {
+        r.env.dialogs.pushPath(answer);
+        r.item("Load_Item")->trigger();
+        EXPECT_EQ(cells(), before) << answer.toStdString();
+        EXPECT_EQ(r.status(), status) << answer.toStdString();
+        EXPECT_TRUE(r.form->ReplayLoaded()) << answer.toStdString();
+    }
+}
+
+// A replay showed the live link's clock as its UTC, and a 100 Hz file answered as "20Hz" was timed as if
+// every line were a twentieth of a second apart.
+TEST(RavurazezWindow, AReplayTakesItsTimesAndRateFromTheFile)
+{
+    Ravurazez r(true, false);
+    const std::vector<Drives::Sample> samples = drive(100);
+    const QString file = r.env.home.filePath("drive100.zav");
+    ASSERT_TRUE(Drives::WriteDriveFile(file, samples, 100));
+    const QStringList asNamed = r.replayLog(file, 100);
+    QLabel* utc = r.form->findChild<QLabel*>("UTCDisplay");
+    const QStringList parts = utc->text().split(QRegularExpression("[:.]"));
+    ASSERT_EQ(parts.size(), 4) << utc->text().toStdString();
+    const double shown =
+        parts[0].toInt() * 3600 + parts[1].toInt() * 60 + parts[2].toInt() + parts[3].toInt() / 100.0;
+    EXPECT_NEAR(shown, samples.back().Time / 100.0, 0.3) << utc->text().toStdString();
+
+    const QStringList asTwenty = r.replayLog(file, 20);
+    ASSERT_GT(asNamed.size(), 10);
+    EXPECT_TRUE(asNamed.join('\n').contains("StatAcc:"));
+    EXPECT_EQ(asTwenty.mid(2).join('\n').toStdString(), asNamed.mid(2).join('\n').toStdString());
+}
+
+// Choosing the port reset the window, wiping a live series' results; while the link was lost X, Y and the
+// direction kept their last values; when it came back the corrected speed carried on from before the gap; and a
+// tiny negative acceleration read "-0.00".
+TEST(RavurazezWindow, ALiveSeriesOutlivesAPortChoiceAndTheSpeedRestartsAfterAGap)
+{
+    Ravurazez r(true);
+    QTest::mouseClick(r.button("StartButton"), Qt::LeftButton);
+    std::vector<Drives::Sample> samples = drive();
+    ASSERT_TRUE(r.drive(samples));
+    QStringList results;
+    for (int row = 0; row < TCoastdown::GridRows; ++row)
+        results << r.form->Test().Cell(0, row) << r.form->Test().Cell(1, row);
+    ASSERT_NE(results[0], "Test --");
+    ASSERT_FALSE(r.form->Test().Cell(1, 3).isEmpty());
+    const QString status = r.status();
+
+    QMenu* menu = nullptr;
+    for (QMenu* m : r.form->findChildren<QMenu*>())
+        if (m->menuAction()->objectName() == "COMPort_Menu") menu = m;
+    ASSERT_TRUE(menu);
+    emit menu->aboutToShow();
+    QAction* pty = menu->findChild<QAction*>(r.logger.devicePath());
+    ASSERT_TRUE(pty);
+    pty->trigger();
+    EXPECT_TRUE(r.form->Port().Comm1().isOpen());
+    QStringList after;
+    for (int row = 0; row < TCoastdown::GridRows; ++row)
+        after << r.form->Test().Cell(0, row) << r.form->Test().Cell(1, row);
+    EXPECT_EQ(after, results);
+    EXPECT_EQ(r.status(), status);
+
+    ASSERT_TRUE(waitFor([&] { return r.status() == "No Serial Comms"; }, 10000)) << r.status().toStdString();
+    for (const char* readout : {"UTCDisplay", "SpeedDisplay", "XDisplay", "YDisplay", "DirectionLabel"}) {
+        QLabel* label = r.form->findChild<QLabel*>(readout);
+        ASSERT_TRUE(label) << readout;
+        EXPECT_TRUE(label->text().isEmpty()) << readout << ": " << label->text().toStdString();
+    }
+
+    Drives::Sample back = samples.back();
+    back.Time += 500;
+    back.Velocity = 3000; // 30 knots, far from the speed before the gap
+    back.X = back.Y = -0.0004f;
+    ASSERT_TRUE(r.drive({back}));
+    EXPECT_NEAR(r.form->Test().UsedSpeed, 30 * 1.852, 1.0);
+    EXPECT_EQ(r.form->findChild<QLabel*>("XDisplay")->text(), "0.00"); // not -0.00
+    EXPECT_EQ(r.form->findChild<QLabel*>("YDisplay")->text(), "0.00");
+}
+
+// An end speed typed above the start speed was silently saved as another range (10 to 40 became 10-0).
+TEST(RavurazezWindow, ACustomRangeEndingAboveItsStartIsRefused)
+{
+    Ravurazez r(true, false);
+    const struct {
+        const char* Start;
+        const char* End;
+    } cases[] = {{"10", "40"}, {"50", "50"}, {"abc", "15"}};
+    for (const auto& c : cases) {
+        r.env.dialogs.clearCalls();
+        bool accepted = true;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!form) return;
+            form->findChild<QLineEdit*>("Range2_0")->setText(c.Start);
+            form->findChild<QLineEdit*>("Range2_1")->setText(c.End);
+            QMetaObject::invokeMethod(form, "accept");
+            accepted = form->result() == QDialog::Accepted;
+            form->reject();
+        });
+        r.item("CustomTestRange_Item")->trigger();
+        EXPECT_FALSE(accepted) << c.Start << "-" << c.End;
+        ASSERT_EQ(r.env.dialogs.calls().size(), 1) << c.Start << "-" << c.End;
+        EXPECT_TRUE(r.env.dialogs.calls()[0].text.startsWith("The range cannot be tested"));
+        EXPECT_TRUE(r.env.dialogs.calls()[0].text.endsWith(" (2)")) << c.Start << "-" << c.End;
+        EXPECT_EQ(r.form->Ranges()[1].StartSpeed, 125);
+        EXPECT_EQ(r.form->Ranges()[1].EndSpeed, 85);
+        EXPECT_EQ(r.form->findChild<QRadioButton*>("TestRange2")->text(), "125-85");
+    }
+}
+
+// Help > Manual looked for the aquaplaning program's manual.
+TEST(RavurazezWindow, TheManualIsItsOwn)
+{
+    Ravurazez r(true, false);
+    r.env.dialogs.pushPath(QString()); // no manual there: the chooser is cancelled
+    r.item("Manual_Item")->trigger();
+    ASSERT_EQ(r.env.dialogs.calls().size(), 1);
+    QString stored;
+    RegistryRoutines.StringValue("\\Manual", "Location", stored, RegistryRead, false);
+    EXPECT_TRUE(stored.endsWith("/Ravurazez Software Manual.pdf")) << stored.toStdString();
+}
+
+// A later start handed over to the running program, which did nothing with it: the user saw no window.
+TEST(RavurazezWindow, ALaterStartBringsTheWindowForward)
+{
+    Ravurazez r(true, false);
+    const QString caption = QStringLiteral("Ravurazez test %1").arg(QCoreApplication::applicationPid());
+    TSingleInstance first(caption);
+    ASSERT_EQ(first.Check({}), TSingleInstance::Outcome::First);
+    TestPrograms::RaiseOnHandOver(first, *r.form);
+    r.form->showMinimized();
+    ASSERT_TRUE(r.form->isMinimized());
+    auto later = std::async(std::launch::async, [&] { return TSingleInstance(caption).Check({}); });
+    ASSERT_TRUE(
+        waitFor([&] { return later.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; }));
+    EXPECT_EQ(later.get(), TSingleInstance::Outcome::HandedOver);
+    EXPECT_TRUE(waitFor([&] { return !r.form->isMinimized(); }, 5000));
+}
+
+// An open port that never brought a sample showed 0.0 km/h and "STOPPED" as if a logger were there.
+TEST(RavurazezWindow, AnOpenPortWithoutSamplesIsALostStream)
+{
+    Ravurazez r(true);
+    ASSERT_TRUE(r.form->Port().Comm1().isOpen());
+    ASSERT_TRUE(waitFor([&] { return r.status() == "No Serial Comms"; }, 10000)) << r.status().toStdString();
+    for (const char* readout : {"SpeedDisplay", "XDisplay", "YDisplay", "DirectionLabel"})
+        EXPECT_TRUE(r.form->findChild<QLabel*>(readout)->text().isEmpty()) << readout;
+}
+
+// The Sample Rate dialog was narrower than its caption and a window manager's buttons: it read "Sam...ate".
+TEST(RavurazezWindow, TheSampleRateDialogHasRoomForItsCaption)
+{
+    Ravurazez r(true, false);
+    int width = 0, needed = 0;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!form) return;
+        width = form->width();
+        needed = form->fontMetrics().horizontalAdvance(form->windowTitle()) + 120; // icon and three buttons
+        form->reject();
+    });
+    r.item("Load_Item")->trigger();
+    ASSERT_GT(needed, 0);
+    EXPECT_GE(width, needed);
+    EXPECT_FALSE(r.form->ReplayLoaded());
 }
