@@ -1,5 +1,5 @@
-// The live windows on a desktop whose window manager frames them: where the default layout puts them, and
-// where they come back after a switch of the source.
+// The live windows on a desktop whose window manager frames them: where the default layout puts them, where
+// they come back after a switch of the source, and that they stay in sight when the main strip is clicked.
 #include "FramedProgram.h"
 
 #include "support/SimulatedLogger.h"
@@ -8,12 +8,56 @@
 #include "live/uLiveDisplayService.h"
 #include "live/uLiveWindow.h"
 #include "live/uZAVODataMenu.h"
+#include "reports/uReportGeneratorService.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <memory>
 
 namespace
 {
+// The window manager's stacking order of the framed windows, bottom first, as the client windows it lists.
+QList<WId> stackingOrder()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr) return {};
+    xcb_connection_t* connection = x11->connection();
+    const QByteArray name("_NET_CLIENT_LIST_STACKING");
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, name.size(), name.constData()),
+                              nullptr),
+        &free);
+    if (!atom) return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 4096), nullptr),
+        &free);
+    QList<WId> order;
+    if (!reply) return order;
+    const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    for (uint32_t i = 0; reply->format == 32 && i < reply->value_len; ++i)
+        order.append(windows[i]);
+    return order;
+}
+
+// Clicks at a place of the screen as the user's mouse does, through the window manager.
+bool clickAt(const QPoint& place)
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    return !xdotool.isEmpty() &&
+           QProcess::execute(xdotool, {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                       QString::number(place.x()), QString::number(place.y()),
+                                       QStringLiteral("click"), QStringLiteral("1")}) == 0;
+}
+
 class FramedLiveWindows : public FramedProgram
 {
 protected:
@@ -111,4 +155,43 @@ TEST_F(FramedLiveWindows, TheWindowsComeBackWhereTheyWereAfterSwitchingTheSource
         return tiledAndStored();
     };
     EXPECT_TRUE(waitFor(back)) << places();
+}
+
+TEST_F(FramedLiveWindows, AClickOnTheMainStripLeavesTheWindowsInSight)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is missing";
+    openDefaultLayout();
+    QWidget* repGen = subsystems.ReportGenerator->RepGen();
+    ASSERT_NE(repGen, nullptr);
+    ASSERT_TRUE(framed(*repGen));
+    const auto position = [](const QList<WId>& order, const QWidget& window) {
+        return order.indexOf(window.winId());
+    };
+    const auto listed = [&] {
+        const QList<WId> order = stackingOrder();
+        bool all = position(order, *main) >= 0 && position(order, *repGen) >= 0;
+        for (const TLiveWindow* window : liveWindows())
+            all = all && position(order, *window) >= 0;
+        return all;
+    };
+    ASSERT_TRUE(waitFor(listed));
+    // The strip settles after the switch (its toolbar takes the live windows' menus) before the user clicks.
+    QTest::qWait(1500);
+
+    // A part of the main strip that is no button.
+    const QPoint spot = main->frameGeometry().center() + QPoint(200, 20);
+    ASSERT_EQ(qobject_cast<QAbstractButton*>(main->childAt(main->mapFromGlobal(spot))), nullptr);
+    ASSERT_TRUE(clickAt(spot));
+    ASSERT_TRUE(waitFor([&] { return main->isActiveWindow(); }, 10000));
+    // The window manager raises after it focuses, and lists the new order after that.
+    QTest::qWait(1000);
+    const auto above = [&] {
+        const QList<WId> order = stackingOrder();
+        const qsizetype top = std::max(position(order, *main), position(order, *repGen));
+        for (const TLiveWindow* window : liveWindows())
+            if (position(order, *window) < top) return false;
+        return listed();
+    };
+    EXPECT_TRUE(waitFor(above)) << places();
 }
