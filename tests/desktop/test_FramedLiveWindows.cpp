@@ -4,16 +4,26 @@
 
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
+#include "support/TestSupport.h"
 
+#include "graph/uGraph.h"
+#include "graph/uGraphChart.h"
+#include "graph/uGraphService.h"
+#include "link/uDiskLogging.h"
 #include "live/uLiveDisplayService.h"
 #include "live/uLiveWindow.h"
 #include "live/uZAVODataMenu.h"
+#include "platform/ProgramFolders.h"
 #include "reports/uReportGeneratorService.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -194,4 +204,37 @@ TEST_F(FramedLiveWindows, AClickOnTheMainStripLeavesTheWindowsInSight)
         return listed();
     };
     EXPECT_TRUE(waitFor(above)) << places();
+}
+
+TEST_F(FramedLiveWindows, GraphLastFileShowsTheGraphInFrontAndClosesTheLiveWindows)
+{
+    openDefaultLayout();
+    QWidget* repGen = subsystems.ReportGenerator->RepGen();
+    ASSERT_NE(repGen, nullptr);
+    ASSERT_TRUE(framed(*repGen));
+    TDiskLogging* logging = subsystems.LoggerLink->DiskLogging();
+    ASSERT_NE(logging, nullptr);
+    // The last file logged; the logger's channel names have been read.
+    const QString last =
+        ProgramFolders().filePath(ProgramFolders::Folder::LogFiles, QStringLiteral("zvlog_001.zav"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(last).absolutePath()));
+    QFile::remove(last);
+    ASSERT_TRUE(QFile::copy(TestSupport::fixture(QStringLiteral("steady_10hz.zav")), last));
+    link().Comms().PCLogFileName = last;
+    ASSERT_TRUE(waitFor([&] { return !link().Comms().Busy; }, 10000));
+
+    logging->findChild<QPushButton*>(QStringLiteral("Graph_Btn"))->click();
+    ASSERT_TRUE(waitFor([&] { return subsystems.LoggerLink->DiskLogging() == nullptr; }, 10000));
+    EXPECT_FALSE(GlobalVariables->RealTimeMode);
+    EXPECT_TRUE(waitFor([&] { return liveWindows().isEmpty(); })) << places();
+    ASSERT_NE(subsystems.Graph->Menu(), nullptr);
+    QWidget* chart = subsystems.Graph->Menu()->Chart();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(framed(*chart));
+    const auto inFront = [&] {
+        const QList<WId> order = stackingOrder();
+        const qsizetype report = order.indexOf(repGen->winId());
+        return report >= 0 && order.indexOf(chart->winId()) > report;
+    };
+    EXPECT_TRUE(waitFor(inFront)) << "graph " << text(chart->frameGeometry());
 }
