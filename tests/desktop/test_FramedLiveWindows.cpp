@@ -10,6 +10,8 @@
 #include "graph/uGraphChart.h"
 #include "graph/uGraphService.h"
 #include "link/uDiskLogging.h"
+#include "live/uCircuitTrack.h"
+#include "live/uLapTiming.h"
 #include "live/uLiveDisplayService.h"
 #include "live/uLiveWindow.h"
 #include "live/uZAVODataMenu.h"
@@ -24,6 +26,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -237,4 +240,22 @@ TEST_F(FramedLiveWindows, GraphLastFileShowsTheGraphInFrontAndClosesTheLiveWindo
         return report >= 0 && order.indexOf(chart->winId()) > report;
     };
     EXPECT_TRUE(waitFor(inFront)) << "graph " << text(chart->frameGeometry());
+}
+
+TEST_F(FramedLiveWindows, TheCircuitTrackOpensBelowTheWholeMainStrip)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    ASSERT_TRUE(framed(*main));
+    main->Item(QStringLiteral("LapTiming_Item"))->trigger();
+    ASSERT_NE(subsystems.LiveDisplays->LapTiming(), nullptr);
+    TCircuitTrack* track = subsystems.LiveDisplays->LapTiming()->Track();
+    ASSERT_NE(track, nullptr);
+    ASSERT_TRUE(framed(*track));
+    const QRect work = main->screen()->availableGeometry();
+    const auto below = [&] {
+        const QRect frame = track->frameGeometry();
+        return frame.top() == main->frameGeometry().bottom() + 1 && work.contains(frame);
+    };
+    EXPECT_TRUE(waitFor(below)) << "circuit track " << text(track->frameGeometry()) << ", main strip "
+                                << text(main->frameGeometry());
 }
