@@ -402,5 +402,15 @@ void TZAVODataMenu::SnapLiveWindow(TLiveWindow& window)
     QList<const QWidget*> others;
     for (const TLiveWindow* other : m_windows)
         if (other != &window && (!framed || !WindowFrameMargins(*other).isNull())) others << other;
+    const QRect before = window.frameGeometry();
     SnapWindowAfterMove(window, m_hooks.MainWindow, others, true);
+    // Snapped to a window a pixel wider or taller, a window at the screen's left or top edge, where the
+    // windows are tiled from, would have its border over that edge.
+    const QRect work = window.screen() != nullptr ? window.screen()->availableGeometry() : QRect();
+    const QRect after = window.frameGeometry();
+    QPoint place = after.topLeft();
+    if (!work.isEmpty() && before.left() >= work.left() && after.left() < work.left())
+        place.setX(work.left());
+    if (!work.isEmpty() && before.top() >= work.top() && after.top() < work.top()) place.setY(work.top());
+    if (place != after.topLeft()) MoveWindowFrame(window, place);
 }

@@ -259,3 +259,26 @@ TEST_F(FramedLiveWindows, TheCircuitTrackOpensBelowTheWholeMainStrip)
     EXPECT_TRUE(waitFor(below)) << "circuit track " << text(track->frameGeometry()) << ", main strip "
                                 << text(main->frameGeometry());
 }
+
+TEST_F(FramedLiveWindows, AWindowTurnedIntoAnotherKindTakesItsFramesPlace)
+{
+    openDefaultLayout();
+    ASSERT_TRUE(waitFor([&] { return tiledAndStored(); })) << places();
+    TZAVODataMenu* manager = subsystems.LiveDisplays->Manager();
+    // Display Type on the windows at the screen's left edge: Satellites and Speed.
+    for (const TLiveKind kind : {TLiveKind::Compass, TLiveKind::LevelBar}) {
+        SCOPED_TRACE(TLiveWindow::KindName(kind).toStdString());
+        TLiveWindow* old = kind == TLiveKind::Compass ? liveWindows().at(0) : liveWindows().at(1);
+        const QPoint place = old->frameGeometry().topLeft();
+        TLiveWindow* converted = manager->Convert(int(liveWindows().indexOf(old)), kind);
+        ASSERT_NE(converted, nullptr);
+        old->close();
+        ASSERT_TRUE(framed(*converted));
+        const auto there = [&] {
+            const TZAVOLiveData* record = manager->RecordOf(*converted);
+            return converted->frameGeometry().topLeft() == place && record != nullptr &&
+                   QPoint(record->Left, record->Top) == place;
+        };
+        EXPECT_TRUE(waitFor(there)) << "was at " << place.x() << "," << place.y() << "; " << places();
+    }
+}
