@@ -94,6 +94,8 @@ public:
     virtual void NewDefaultWindow() = 0;
     /// Closes the manager and every live window.
     virtual void CloseAll() = 0;
+    /// Closes every live window, keeping the manager.
+    virtual void CloseLiveWindows() {}
     /// Sends WM_TOOLWINDOWACTIVATED to the live window whose identity is activeToolWindow (to the last one
     /// when it is nullptr); false when there is no such window.
     virtual bool ActivateLiveWindow(void* activeToolWindow) = 0;

@@ -23,6 +23,7 @@ public:
 
 private:
     void fitWidthToLines(const QStringList& report);
+    void placeOnWorkArea();
 
     QPlainTextEdit* m_text = nullptr;
     QAction* m_print = nullptr;

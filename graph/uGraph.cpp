@@ -271,6 +271,7 @@ void TGraphMenu::ShowGraph()
         for (QWidget* w : {static_cast<QWidget*>(m_chart.get()), static_cast<QWidget*>(m_map.get()),
                            static_cast<QWidget*>(m_grid.get())})
             if (w) w->show();
+        bringChartToFront();
         return;
     }
     m_opening = true;
@@ -304,6 +305,16 @@ void TGraphMenu::ShowGraph()
     }
     m_opening = false;
     updateItems();
+    bringChartToFront();
+}
+
+void TGraphMenu::bringChartToFront()
+{
+    // Opened from another window (Graph Last File in Disk Logging), the graph is still what the user asked to
+    // see.
+    if (!m_chart) return;
+    m_chart->raise();
+    m_chart->activateWindow();
 }
 
 void TGraphMenu::LoadRun(int tag)

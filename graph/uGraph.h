@@ -364,6 +364,7 @@ private:
     }
     void rebuildAfterCut(const std::array<bool, 5>& runsCut); // by run slot
     void updateItems();
+    void bringChartToFront();
     void placeWindows();
     void showWindow(QWidget* window);
     void openVideo(int run);

@@ -512,6 +512,10 @@ bool TLoggerLinkService::handOverLastFile(const QString& path, bool filter)
         (void)services.Configuration->SaveSourceDefaults();
     m_globals.SetRealTimeMode(false);
     SourceItemClick(false);
+    // The file source's layout is not loaded, which would close the live windows: left open they would show
+    // the stream that has stopped.
+    if (!m_globals.RealTimeMode && services.LiveDisplays != nullptr)
+        services.LiveDisplays->CloseLiveWindows();
     if (services.DataFiles != nullptr)
         services.DataFiles->LoadPresetFile(path, 1);
     const TFileData& files = m_globals.FileData;

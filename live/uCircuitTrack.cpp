@@ -3,6 +3,7 @@
 #include "core/uFileDialogFolder.h"
 #include "core/uSnapToMonitor.h"
 #include "core/uUnitConversion.h"
+#include "core/uWindowPositions.h"
 #include "graph/uCustomGraph_Model.h"
 #include "graph/uPlotExport.h"
 #include "platform/AppMessages.h"
@@ -188,10 +189,15 @@ void TCircuitTrack::placeAtCreation()
     const int top = m_hooks.MainWindow ? m_hooks.MainWindow->frameGeometry().bottom() + 1 : work.top();
     int side = std::max(1, work.bottom() + 1 - top);
     side = std::min({side, work.width() * 3 / 4, work.height() * 3 / 4});
-    QRect frame(work.left(), top, side, side);
+    // The inside is the square, as the window keeps it: resized again while the window manager frames it, the
+    // window would be placed by its inside.
+    const QMargins margins = m_hooks.MainWindow ? WindowFrameMargins(*m_hooks.MainWindow) : QMargins();
+    const QSize inside = QSize(side, side).shrunkBy(margins);
+    const int square = std::max(1, std::min(inside.width(), inside.height()));
+    QRect frame(QPoint(work.left(), top), QSize(square, square).grownBy(margins));
     if (frame.bottom() > work.bottom())
         frame.moveBottom(work.bottom());
-    setGeometry(frame);
+    PlaceWindowFrame(*this, frame, m_hooks.MainWindow);
 }
 
 quint8 TCircuitTrack::distanceUnit() const

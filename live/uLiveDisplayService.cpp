@@ -66,6 +66,11 @@ void TLiveDisplayService::NewDefaultWindow()
     (void)m_manager->NewDefaultWindow();
 }
 
+void TLiveDisplayService::CloseLiveWindows()
+{
+    if (m_manager) m_manager->CloseAllWindows();
+}
+
 void TLiveDisplayService::CloseAll()
 {
     delete m_lapTiming.data();

@@ -19,6 +19,7 @@ public:
 
     void CreateManager() override;
     void SuspendLiveWindows(bool suspend, bool hide) override;
+    void CloseLiveWindows() override;
     void NewDefaultWindow() override;
     void CloseAll() override;
     bool ActivateLiveWindow(void* activeToolWindow) override;

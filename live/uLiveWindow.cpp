@@ -6,6 +6,7 @@
 
 #include "core/uGlobal_Variables.h"
 #include "core/uSnapToMonitor.h"
+#include "core/uWindowPositions.h"
 #include "link/uComms.h"
 #include "platform/AppMessages.h"
 #include "platform/Translations.h"
@@ -34,8 +35,10 @@ constexpr KindInfo Kinds[] = {{TLiveKind::Numerical, "IDS_NUMERICAL"}, {TLiveKin
                               {TLiveKind::Compass, "IDS_COMPASS"},     {TLiveKind::Text, "IDS_TEXT"}};
 } // namespace
 
+// Owned by the main window, as a desktop keeps owned windows above their owner: a click on the main strip
+// leaves them in sight.
 TLiveWindow::TLiveWindow(TZAVODataMenu& manager, TLiveKind kind)
-    : QWidget(nullptr, Qt::Tool), m_manager(&manager), m_kind(kind)
+    : QWidget(manager.Hooks().MainWindow, Qt::Tool), m_manager(&manager), m_kind(kind)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -456,7 +459,7 @@ void TLiveWindow::restorePosition(qintptr handle)
         return;
     for (const TZAVOLiveData& record : m_manager->Records())
         if (record.Handle == reinterpret_cast<const void*>(handle)) {
-            move(record.Left, record.Top);
+            MoveWindowFrame(*this, QPoint(record.Left, record.Top));
             WriteRectangle();
             return;
         }
@@ -532,8 +535,10 @@ void TLiveWindow::keyPressEvent(QKeyEvent* event)
 
 void TLiveWindow::WriteRectangle()
 {
+    // Hidden or minimised, the window is not where the user left it.
+    if (!isVisible() || isMinimized()) return;
     if (TZAVOLiveData* record = Record()) {
-        const QRect frame = frameGeometry();
+        const QRect frame = ExpectedWindowFrame(*this, m_manager->Hooks().MainWindow);
         record->Left = frame.left();
         record->Top = frame.top();
         record->Right = frame.left() + frame.width();
@@ -547,7 +552,11 @@ void TLiveWindow::moveEvent(QMoveEvent* event)
     if (m_manager != nullptr && isVisible() && !event->spontaneous())
         WriteRectangle();
     else if (m_manager != nullptr && isVisible()) {
-        m_manager->SnapLiveWindow(*this);
+        // Until the window manager has framed the window, its moves are the window manager's own placing.
+        if (!WindowFrameMargins(*this).isNull()) {
+            m_manager->SnapLiveWindow(*this);
+            m_manager->WindowFramed(*this);
+        }
         WriteRectangle();
     }
 }

@@ -11,6 +11,7 @@
 
 #include "core/uGlobal_Variables.h"
 #include "core/uSnapToMonitor.h"
+#include "core/uWindowPositions.h"
 #include "link/uComms.h"
 #include "platform/AppMessages.h"
 #include "platform/Translations.h"
@@ -146,7 +147,7 @@ TLiveWindow* TZAVODataMenu::NewLiveWindow(int channelTag, const QString& caption
     appendWindow(window, record);
     window->TakeSettings(record);
     window->SetCaptionItem();
-    window->move(place);
+    MoveWindowFrame(*window, place);
     window->show();
     window->WriteRectangle();
     return window;
@@ -167,7 +168,7 @@ TLiveWindow* TZAVODataMenu::Convert(int index, TLiveKind kind)
     if (window == nullptr)
         return nullptr;
     window->setWindowTitle(source.Caption);
-    window->move(source.Left, source.Top);
+    MoveWindowFrame(*window, QPoint(source.Left, source.Top));
     TZAVOLiveData record = source;
     record.Kind = int(kind);
     appendWindow(window, record);
@@ -189,35 +190,20 @@ TLiveWindow* TZAVODataMenu::Restore(TZAVOLiveData record)
         return nullptr;
     window->setWindowTitle(record.Caption);
     const bool ownSize = *kind == TLiveKind::Numerical || *kind == TLiveKind::LevelBar;
-    const QSize frameSize(record.Right - record.Left, record.Bottom - record.Top);
-    const bool sized = !ownSize && frameSize.width() > 0 && frameSize.height() > 0;
-    // The record holds the frame. Before the window has a frame of its own, the main window's tells where
-    // the inside goes and how much smaller it is: a desktop may take a move for the inside and put the frame
-    // above it, and resize() sizes the inside.
-    const QWidget* main = m_hooks.MainWindow;
-    const bool mainFramed = main != nullptr && main->isVisible() && main->frameGeometry() != main->geometry();
-    const QPoint inside = mainFramed ? main->geometry().topLeft() - main->frameGeometry().topLeft() : QPoint();
-    const QSize extra = mainFramed ? main->frameGeometry().size() - main->size() : QSize(0, 0);
-    const QSize size = sized ? frameSize - extra : window->size();
-    if (mainFramed) {
-        window->setGeometry(QRect(QPoint(record.Left, record.Top) + inside, size));
-    } else {
-        window->move(record.Left, record.Top);
-        if (sized)
-            window->resize(size);
-    }
+    // The record holds the frame.
+    const QRect frame(record.Left, record.Top, record.Right - record.Left, record.Bottom - record.Top);
+    if (!ownSize && frame.width() > 0 && frame.height() > 0)
+        PlaceWindowFrame(*window, frame, m_hooks.MainWindow);
+    else
+        MoveWindowFrame(*window, frame.topLeft());
     appendWindow(window, record);
     window->TakeSettings(record);
     window->SetCaptionItem();
     window->showNormal();
-    // Its own frame, once known, is the better measure.
-    const QSize own = window->frameGeometry().size() - window->size();
-    if (sized && own != QSize(0, 0) && own != extra)
-        window->resize(frameSize - own);
     if (TZAVOLiveData* stored = RecordOf(*window); stored != nullptr && ownSize) {
-        const QRect frame = window->frameGeometry();
-        stored->Right = stored->Left + frame.width();
-        stored->Bottom = stored->Top + frame.height();
+        const QRect own = ExpectedWindowFrame(*window, m_hooks.MainWindow);
+        stored->Right = stored->Left + own.width();
+        stored->Bottom = stored->Top + own.height();
     }
     return window;
 }
@@ -225,10 +211,45 @@ TLiveWindow* TZAVODataMenu::Restore(TZAVOLiveData record)
 void TZAVODataMenu::CreateDefaultLayout()
 {
     const QRect main = MainFrame();
-    const QSize levelBar = TLiveLevelBar::FixedFrameSize();
-    const QSize numerical = TLiveMatrix::FrameSizeFor(1);
+    // The windows are tiled by their frames, which the window manager draws as it draws the main window's.
+    const QMargins frame =
+        m_hooks.MainWindow != nullptr ? WindowFrameMargins(*m_hooks.MainWindow) : QMargins();
+    const QSize levelBar = TLiveLevelBar::FixedFrameSize().grownBy(frame);
+    const QSize numerical = TLiveMatrix::FrameSizeFor(1).grownBy(frame);
+    m_defaultLayout.clear();
     for (const TZAVOLiveData& record : DefaultLayoutRecords(main, levelBar, numerical))
-        (void)Restore(record);
+        m_defaultLayout.append(Restore(record));
+}
+
+void TZAVODataMenu::WindowFramed(const TLiveWindow& window)
+{
+    if (!m_defaultLayout.contains(&window)) return;
+    // The frames drawn may differ from the main window's (a window of fixed size has no handles to grab):
+    // the windows are placed again by the first two windows' own frames.
+    const QWidget* main = m_hooks.MainWindow;
+    if (m_defaultLayout.size() != 4 || m_defaultLayout.contains(nullptr) || main == nullptr) {
+        m_defaultLayout.clear();
+        return;
+    }
+    const QSize levelBar = ExpectedWindowFrame(*m_defaultLayout[0], main).size();
+    const QSize numerical = ExpectedWindowFrame(*m_defaultLayout[1], main).size();
+    const std::vector<TZAVOLiveData> records = DefaultLayoutRecords(MainFrame(), levelBar, numerical);
+    bool allFramed = true;
+    for (int i = 0; i < 4; ++i) {
+        TLiveWindow& placed = *m_defaultLayout[i];
+        const TZAVOLiveData& record = records[std::size_t(i)];
+        const QRect frame(record.Left, record.Top, record.Right - record.Left, record.Bottom - record.Top);
+        const QRect now = ExpectedWindowFrame(placed, main);
+        const bool ownSize = i < 2;
+        if (ownSize && now.topLeft() != frame.topLeft())
+            MoveWindowFrame(placed, frame.topLeft());
+        else if (!ownSize && now != frame)
+            PlaceWindowFrame(placed, frame, main);
+        allFramed =
+            allFramed && !WindowFrameMargins(placed).isNull() &&
+            ExpectedWindowFrame(placed, main) == (ownSize ? QRect(frame.topLeft(), now.size()) : frame);
+    }
+    if (allFramed) m_defaultLayout.clear();
 }
 
 void TZAVODataMenu::CloseAllWindows()
@@ -373,9 +394,23 @@ bool TZAVODataMenu::event(QEvent* event)
 
 void TZAVODataMenu::SnapLiveWindow(TLiveWindow& window)
 {
+    // The default layout is still being tiled by the frames the window manager draws.
+    if (!m_defaultLayout.isEmpty()) return;
+    // A window the window manager has not framed yet is not where it will be: a framed one does not snap to
+    // it.
+    const bool framed = !WindowFrameMargins(window).isNull();
     QList<const QWidget*> others;
     for (const TLiveWindow* other : m_windows)
-        if (other != &window)
-            others << other;
+        if (other != &window && (!framed || !WindowFrameMargins(*other).isNull())) others << other;
+    const QRect before = window.frameGeometry();
     SnapWindowAfterMove(window, m_hooks.MainWindow, others, true);
+    // Snapped to a window a pixel wider or taller, a window at the screen's left or top edge, where the
+    // windows are tiled from, would have its border over that edge.
+    const QRect work = window.screen() != nullptr ? window.screen()->availableGeometry() : QRect();
+    const QRect after = window.frameGeometry();
+    QPoint place = after.topLeft();
+    if (!work.isEmpty() && before.left() >= work.left() && after.left() < work.left())
+        place.setX(work.left());
+    if (!work.isEmpty() && before.top() >= work.top() && after.top() < work.top()) place.setY(work.top());
+    if (place != after.topLeft()) MoveWindowFrame(window, place);
 }

@@ -91,6 +91,8 @@ public:
     [[nodiscard]] QRect MainFrame() const;
     /// Snaps a moving window to the others, the main window and the screen.
     void SnapLiveWindow(TLiveWindow& window);
+    /// The window manager moved or framed window: the default layout is tiled again by the frames it drew.
+    void WindowFramed(const TLiveWindow& window);
 
 protected:
     bool event(QEvent* event) override;
@@ -107,4 +109,6 @@ private:
     TCascade m_cascade;
     QPointer<TLiveSetup> m_setup;
     bool m_closingAll = false;
+    // The default layout's windows until the window manager has framed them all.
+    QList<QPointer<TLiveWindow>> m_defaultLayout;
 };

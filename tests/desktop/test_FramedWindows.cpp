@@ -4,6 +4,7 @@
 
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
+#include "support/TestSupport.h"
 
 #include "graph/uGraph.h"
 #include "graph/uGraphService.h"
@@ -12,6 +13,7 @@
 #include "setupforms/uZAVOSetup_Base.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -139,4 +141,28 @@ TEST_F(FramedLoggerProgram, F11PressedWhileTheStartUpTalksToTheLoggerSwitchesThe
     EXPECT_TRUE(waitFor([] { return !GlobalVariables->RealTimeMode; }, 10000));
     EXPECT_TRUE(waitFor([&] { return state() == Translations::tr("IDS_RUNTIME"); }, 5000))
         << state().toStdString();
+}
+
+TEST_F(FramedProgram, TheLoadReportOpensBelowTheWholeMainStrip)
+{
+    // With the report generator below the strip, as a new user has it: the desktop finds no free place.
+    firstStart = true;
+    start();
+    ASSERT_TRUE(framed(*main));
+    main->Services().DataFiles->LoadPresetFile(TestSupport::fixture(QStringLiteral("steady_10hz.zav")), 1);
+    QWidget* report = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QStringLiteral("TZAV_File_Routines") && window->isVisible())
+                report = window;
+        return report != nullptr;
+    }));
+    ASSERT_TRUE(framed(*report));
+    const QRect work = main->screen()->availableGeometry();
+    const auto placed = [&] {
+        const QRect frame = report->frameGeometry();
+        return frame.top() > main->frameGeometry().bottom() && work.contains(frame);
+    };
+    EXPECT_TRUE(waitFor(placed)) << "load report " << text(report->frameGeometry()) << ", main strip "
+                                 << text(main->frameGeometry());
 }

@@ -1,0 +1,284 @@
+// The live windows on a desktop whose window manager frames them: where the default layout puts them, where
+// they come back after a switch of the source, and that they stay in sight when the main strip is clicked.
+#include "FramedProgram.h"
+
+#include "support/SimulatedLogger.h"
+#include "support/SimulatedLoggerSettings.h"
+#include "support/TestSupport.h"
+
+#include "graph/uGraph.h"
+#include "graph/uGraphChart.h"
+#include "graph/uGraphService.h"
+#include "link/uDiskLogging.h"
+#include "live/uCircuitTrack.h"
+#include "live/uLapTiming.h"
+#include "live/uLiveDisplayService.h"
+#include "live/uLiveWindow.h"
+#include "live/uZAVODataMenu.h"
+#include "platform/ProgramFolders.h"
+#include "reports/uReportGeneratorService.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <memory>
+
+namespace
+{
+// The window manager's stacking order of the framed windows, bottom first, as the client windows it lists.
+QList<WId> stackingOrder()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr) return {};
+    xcb_connection_t* connection = x11->connection();
+    const QByteArray name("_NET_CLIENT_LIST_STACKING");
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, name.size(), name.constData()),
+                              nullptr),
+        &free);
+    if (!atom) return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 4096), nullptr),
+        &free);
+    QList<WId> order;
+    if (!reply) return order;
+    const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    for (uint32_t i = 0; reply->format == 32 && i < reply->value_len; ++i)
+        order.append(windows[i]);
+    return order;
+}
+
+// Clicks at a place of the screen as the user's mouse does, through the window manager.
+bool clickAt(const QPoint& place)
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    return !xdotool.isEmpty() &&
+           QProcess::execute(xdotool, {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                       QString::number(place.x()), QString::number(place.y()),
+                                       QStringLiteral("click"), QStringLiteral("1")}) == 0;
+}
+
+class FramedLiveWindows : public FramedProgram
+{
+protected:
+    void SetUp() override
+    {
+        FramedProgram::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
+        sim.startStream(20);
+    }
+
+    QList<TLiveWindow*> liveWindows() const
+    {
+        QList<TLiveWindow*> windows;
+        for (QObject* window : subsystems.LiveDisplays->LiveWindows())
+            windows.append(qobject_cast<TLiveWindow*>(window));
+        return windows;
+    }
+
+    // A new user's first switch to the logger: the default layout of the four live windows.
+    void openDefaultLayout()
+    {
+        firstStart = true;
+        start(sim.devicePath());
+        ASSERT_TRUE(framed(*main));
+        main->Item(QStringLiteral("Source_Item"))->trigger();
+        ASSERT_TRUE(waitFor([&] { return liveWindows().size() == 4; }, 10000));
+        for (TLiveWindow* window : liveWindows()) {
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(framed(*window)) << window->windowTitle().toStdString();
+        }
+    }
+
+    // "Caption: x,y wxh" of every live window's frame and stored place.
+    std::string places() const
+    {
+        std::string all;
+        for (const TLiveWindow* window : liveWindows()) {
+            all += window->windowTitle().toStdString() + " frame " + text(window->frameGeometry());
+            if (const TZAVOLiveData* record = subsystems.LiveDisplays->Manager()->RecordOf(*window))
+                all += " stored " + text(QRect(QPoint(record->Left, record->Top),
+                                               QPoint(record->Right - 1, record->Bottom - 1)));
+            all += "; ";
+        }
+        return all + "main strip " + text(main->frameGeometry());
+    }
+
+    // Each window's frame below the whole main strip, no two overlapping, and stored as it is.
+    bool tiledAndStored() const
+    {
+        const QList<TLiveWindow*> windows = liveWindows();
+        for (const TLiveWindow* window : windows) {
+            const QRect frame = window->frameGeometry();
+            const TZAVOLiveData* record = subsystems.LiveDisplays->Manager()->RecordOf(*window);
+            if (record == nullptr || frame.top() <= main->frameGeometry().bottom() ||
+                QRect(QPoint(record->Left, record->Top), QPoint(record->Right - 1, record->Bottom - 1)) !=
+                    frame)
+                return false;
+            for (const TLiveWindow* other : windows)
+                if (other != window && other->frameGeometry().intersects(frame)) return false;
+        }
+        return true;
+    }
+
+    SimulatedLogger sim;
+    SimulatedLoggerSettings settings{sim};
+};
+} // namespace
+
+TEST_F(FramedLiveWindows, TheDefaultLayoutTilesTheWindowsBelowTheMainStripByTheirFrames)
+{
+    openDefaultLayout();
+    EXPECT_TRUE(waitFor([&] { return tiledAndStored(); })) << places();
+}
+
+TEST_F(FramedLiveWindows, TheWindowsComeBackWhereTheyWereAfterSwitchingTheSource)
+{
+    openDefaultLayout();
+    // Settled where the window manager put them, whatever the layout came to.
+    (void)waitFor([&] { return tiledAndStored(); });
+    QMap<QString, QRect> before;
+    for (const TLiveWindow* window : liveWindows())
+        before.insert(window->windowTitle(), window->frameGeometry());
+
+    // To the file source and back: the layout goes through the source's defaults file.
+    main->Item(QStringLiteral("Source_Item"))->trigger();
+    ASSERT_TRUE(waitFor([&] { return liveWindows().isEmpty(); }, 10000));
+    main->Item(QStringLiteral("Source_Item"))->trigger();
+    ASSERT_TRUE(waitFor([&] { return liveWindows().size() == 4; }, 10000));
+    for (TLiveWindow* window : liveWindows())
+        ASSERT_TRUE(framed(*window)) << window->windowTitle().toStdString();
+    const auto back = [&] {
+        for (const TLiveWindow* window : liveWindows())
+            if (window->frameGeometry() != before.value(window->windowTitle())) return false;
+        return tiledAndStored();
+    };
+    EXPECT_TRUE(waitFor(back)) << places();
+}
+
+TEST_F(FramedLiveWindows, AClickOnTheMainStripLeavesTheWindowsInSight)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is missing";
+    openDefaultLayout();
+    QWidget* repGen = subsystems.ReportGenerator->RepGen();
+    ASSERT_NE(repGen, nullptr);
+    ASSERT_TRUE(framed(*repGen));
+    const auto position = [](const QList<WId>& order, const QWidget& window) {
+        return order.indexOf(window.winId());
+    };
+    const auto listed = [&] {
+        const QList<WId> order = stackingOrder();
+        bool all = position(order, *main) >= 0 && position(order, *repGen) >= 0;
+        for (const TLiveWindow* window : liveWindows())
+            all = all && position(order, *window) >= 0;
+        return all;
+    };
+    ASSERT_TRUE(waitFor(listed));
+    // The strip settles after the switch (its toolbar takes the live windows' menus) before the user clicks.
+    QTest::qWait(1500);
+
+    // A part of the main strip that is no button.
+    const QPoint spot = main->frameGeometry().center() + QPoint(200, 20);
+    ASSERT_EQ(qobject_cast<QAbstractButton*>(main->childAt(main->mapFromGlobal(spot))), nullptr);
+    ASSERT_TRUE(clickAt(spot));
+    ASSERT_TRUE(waitFor([&] { return main->isActiveWindow(); }, 10000));
+    // The window manager raises after it focuses, and lists the new order after that.
+    QTest::qWait(1000);
+    const auto above = [&] {
+        const QList<WId> order = stackingOrder();
+        const qsizetype top = std::max(position(order, *main), position(order, *repGen));
+        for (const TLiveWindow* window : liveWindows())
+            if (position(order, *window) < top) return false;
+        return listed();
+    };
+    EXPECT_TRUE(waitFor(above)) << places();
+}
+
+TEST_F(FramedLiveWindows, GraphLastFileShowsTheGraphInFrontAndClosesTheLiveWindows)
+{
+    openDefaultLayout();
+    QWidget* repGen = subsystems.ReportGenerator->RepGen();
+    ASSERT_NE(repGen, nullptr);
+    ASSERT_TRUE(framed(*repGen));
+    TDiskLogging* logging = subsystems.LoggerLink->DiskLogging();
+    ASSERT_NE(logging, nullptr);
+    // The last file logged; the logger's channel names have been read.
+    const QString last =
+        ProgramFolders().filePath(ProgramFolders::Folder::LogFiles, QStringLiteral("zvlog_001.zav"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(last).absolutePath()));
+    QFile::remove(last);
+    ASSERT_TRUE(QFile::copy(TestSupport::fixture(QStringLiteral("steady_10hz.zav")), last));
+    link().Comms().PCLogFileName = last;
+    ASSERT_TRUE(waitFor([&] { return !link().Comms().Busy; }, 10000));
+
+    logging->findChild<QPushButton*>(QStringLiteral("Graph_Btn"))->click();
+    ASSERT_TRUE(waitFor([&] { return subsystems.LoggerLink->DiskLogging() == nullptr; }, 10000));
+    EXPECT_FALSE(GlobalVariables->RealTimeMode);
+    EXPECT_TRUE(waitFor([&] { return liveWindows().isEmpty(); })) << places();
+    ASSERT_NE(subsystems.Graph->Menu(), nullptr);
+    QWidget* chart = subsystems.Graph->Menu()->Chart();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(framed(*chart));
+    const auto inFront = [&] {
+        const QList<WId> order = stackingOrder();
+        const qsizetype report = order.indexOf(repGen->winId());
+        return report >= 0 && order.indexOf(chart->winId()) > report;
+    };
+    EXPECT_TRUE(waitFor(inFront)) << "graph " << text(chart->frameGeometry());
+}
+
+TEST_F(FramedLiveWindows, TheCircuitTrackOpensBelowTheWholeMainStrip)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    ASSERT_TRUE(framed(*main));
+    main->Item(QStringLiteral("LapTiming_Item"))->trigger();
+    ASSERT_NE(subsystems.LiveDisplays->LapTiming(), nullptr);
+    TCircuitTrack* track = subsystems.LiveDisplays->LapTiming()->Track();
+    ASSERT_NE(track, nullptr);
+    ASSERT_TRUE(framed(*track));
+    const QRect work = main->screen()->availableGeometry();
+    const auto below = [&] {
+        const QRect frame = track->frameGeometry();
+        return frame.top() == main->frameGeometry().bottom() + 1 && work.contains(frame);
+    };
+    EXPECT_TRUE(waitFor(below)) << "circuit track " << text(track->frameGeometry()) << ", main strip "
+                                << text(main->frameGeometry());
+}
+
+TEST_F(FramedLiveWindows, AWindowTurnedIntoAnotherKindTakesItsFramesPlace)
+{
+    openDefaultLayout();
+    ASSERT_TRUE(waitFor([&] { return tiledAndStored(); })) << places();
+    TZAVODataMenu* manager = subsystems.LiveDisplays->Manager();
+    // Display Type on the windows at the screen's left edge: Satellites and Speed.
+    for (const TLiveKind kind : {TLiveKind::Compass, TLiveKind::LevelBar}) {
+        SCOPED_TRACE(TLiveWindow::KindName(kind).toStdString());
+        TLiveWindow* old = kind == TLiveKind::Compass ? liveWindows().at(0) : liveWindows().at(1);
+        const QPoint place = old->frameGeometry().topLeft();
+        TLiveWindow* converted = manager->Convert(int(liveWindows().indexOf(old)), kind);
+        ASSERT_NE(converted, nullptr);
+        old->close();
+        ASSERT_TRUE(framed(*converted));
+        const auto there = [&] {
+            const TZAVOLiveData* record = manager->RecordOf(*converted);
+            return converted->frameGeometry().topLeft() == place && record != nullptr &&
+                   QPoint(record->Left, record->Top) == place;
+        };
+        EXPECT_TRUE(waitFor(there)) << "was at " << place.x() << "," << place.y() << "; " << places();
+    }
+}
