@@ -24,7 +24,7 @@ namespace
 class StreamingLogger
 {
 public:
-    explicit StreamingLogger(const QString& linkPath)
+    explicit StreamingLogger(const QString& linkPath) : link(linkPath)
     {
         QFile::remove(linkPath);
         linked = sim.isOpen() && QFile::link(sim.devicePath(), linkPath);
@@ -33,6 +33,10 @@ public:
         QObject::connect(&ticker, &QTimer::timeout, &sim, [this] { sim.sendSample(); });
         ticker.start(50);
     }
+    // A device that goes away takes its name with it, as an unplugged adapter's does: a link left behind could
+    // name another program's pseudo-terminal once its number is given out again.
+    ~StreamingLogger() { QFile::remove(link); }
+    QString link;
     SimulatedLogger sim;
     QTimer ticker;
     bool linked = false;
