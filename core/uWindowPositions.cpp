@@ -146,6 +146,23 @@ void MoveWindowFrame(QWidget& window, const QPoint& framePosition, const QSize& 
     window.resize(size);
 }
 
+void CentreWindowFrameOn(QWidget& window, const QWidget& owner)
+{
+    // The size it will open with: laid out now, as showing it would.
+    if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();
+    const QMargins margins = framed(window) ? WindowFrameMargins(window) : WindowFrameMargins(owner);
+    QRect frame(QPoint(), window.size().grownBy(margins));
+    frame.moveCenter(owner.frameGeometry().center());
+    if (const QScreen* screen = owner.screen()) {
+        const QRect area = screen->availableGeometry();
+        frame.moveLeft(
+            std::max(area.left(), std::min(frame.left(), area.left() + area.width() - frame.width())));
+        frame.moveTop(
+            std::max(area.top(), std::min(frame.top(), area.top() + area.height() - frame.height())));
+    }
+    MoveWindowFrame(window, frame.topLeft());
+}
+
 void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* reference)
 {
     const bool known = framed(window);

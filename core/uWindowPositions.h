@@ -41,6 +41,10 @@ void WriteMainWindowPlace(const TMainWindowPlace& place);
 void MoveWindowFrame(QWidget& window, const QPoint& framePosition);
 /// Moves window's frame to framePosition and sizes its inside to size, as the stored places mean them.
 void MoveWindowFrame(QWidget& window, const QPoint& framePosition, const QSize& size);
+/// Places window, a dialog about to open, so that its frame is centred on owner's frame and kept within the
+/// available area of owner's screen. Until the window manager has framed it, owner's frame margins stand in
+/// for its own.
+void CentreWindowFrameOn(QWidget& window, const QWidget& owner);
 /// Places and sizes window so that its frame covers frame. Until the window manager has framed the window,
 /// the frame of reference (a framed window of the program; may be nullptr) stands in for its own, and the
 /// window is fitted to frame again once its own frame is known.

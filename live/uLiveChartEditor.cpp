@@ -2,6 +2,7 @@
 
 #include "uLiveAlerter.h"
 
+#include "core/uWindowPositions.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
@@ -169,6 +170,7 @@ void TLiveChartEditor::tryAccept()
 std::optional<TChartFormat> TLiveChartEditor::Run(const TChartFormat& format)
 {
     Fill(format);
+    if (const QWidget* owner = parentWidget()) CentreWindowFrameOn(*this, *owner->window());
     if (exec() != QDialog::Accepted)
         return std::nullopt;
     return m_result;

@@ -5,6 +5,7 @@
 
 #include "core/uGlobal_Variables.h"
 #include "core/uProgress.h"
+#include "core/uWindowPositions.h"
 #include "link/uLinkMessages.h"
 #include "setupforms/uSetupModuleDialogs.h"
 #include "setupforms/uZAVOSetup_Base.h"
@@ -39,6 +40,8 @@ void OpenDisplaySetup(TZAVOSetupBase_Form& form, const TDisplaySetupServices& se
     }
     QPointer<QWidget> shown = form.window();
     shown->hide();
+    // Opened again, the window would be placed by its inside: it goes back where its frame was last time.
+    if (!WindowFrameMargins(*window).isNull()) MoveWindowFrame(*window, window->frameGeometry().topLeft());
     window->ReadDisplay();
     if (shown)
         shown->show();

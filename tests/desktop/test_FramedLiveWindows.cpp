@@ -2,6 +2,7 @@
 // they come back after a switch of the source, and that they stay in sight when the main strip is clicked.
 #include "FramedProgram.h"
 
+#include "support/ModalDialogs.h"
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
 #include "support/TestSupport.h"
@@ -12,6 +13,7 @@
 #include "link/uDiskLogging.h"
 #include "live/uCircuitTrack.h"
 #include "live/uLapTiming.h"
+#include "live/uLiveChartEditor.h"
 #include "live/uLiveDisplayService.h"
 #include "live/uLiveWindow.h"
 #include "live/uZAVODataMenu.h"
@@ -32,7 +34,10 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -280,5 +285,55 @@ TEST_F(FramedLiveWindows, AWindowTurnedIntoAnotherKindTakesItsFramesPlace)
                    QPoint(record->Left, record->Top) == place;
         };
         EXPECT_TRUE(waitFor(there)) << "was at " << place.x() << "," << place.y() << "; " << places();
+    }
+}
+
+// "Set-Up" > "Chart" of a line graph opens over the graph, kept on the screen.
+TEST_F(FramedLiveWindows, TheLineGraphsChartSetUpOpensOverTheGraph)
+{
+    openDefaultLayout();
+    ASSERT_TRUE(waitFor([&] { return tiledAndStored(); })) << places();
+    TLiveWindow* old = liveWindows().at(0);
+    TLiveWindow* graph = subsystems.LiveDisplays->Manager()->Convert(0, TLiveKind::LineGraph);
+    ASSERT_NE(graph, nullptr);
+    old->close();
+    ASSERT_TRUE(framed(*graph));
+    const QRect work = graph->screen()->availableGeometry();
+
+    // Where the user has the graph: its default place at the screen's left edge, the middle of the screen and
+    // the bottom right corner.
+    const std::optional<QPoint> graphPlaces[] = {
+        std::nullopt, work.center() - QPoint(150, 130),
+        work.bottomRight() - QPoint(graph->frameGeometry().width(), graph->frameGeometry().height())};
+    for (const std::optional<QPoint>& place : graphPlaces) {
+        if (place) {
+            graph->move(*place);
+            ASSERT_TRUE(waitFor([&] { return graph->frameGeometry().topLeft() == *place; }))
+                << text(graph->frameGeometry());
+        }
+        SCOPED_TRACE("graph " + text(graph->frameGeometry()));
+        bool shown = false;
+        bool over = false;
+        QRect frame;
+        QRect wanted;
+        WhenModal<TLiveChartEditor>([&](TLiveChartEditor& editor) {
+            shown = framed(editor);
+            const auto centred = [&] {
+                frame = editor.frameGeometry();
+                wanted = QRect(QPoint(), frame.size());
+                wanted.moveCenter(graph->frameGeometry().center());
+                wanted.moveLeft(std::clamp(wanted.left(), work.left(), work.right() + 1 - wanted.width()));
+                wanted.moveTop(std::clamp(wanted.top(), work.top(), work.bottom() + 1 - wanted.height()));
+                // Half a pixel either way when the sizes do not halve evenly.
+                return std::abs(frame.left() - wanted.left()) <= 1 &&
+                       std::abs(frame.top() - wanted.top()) <= 1;
+            };
+            over = shown && waitFor(centred);
+            editor.reject();
+        });
+        graph->Item(QStringLiteral("Chart_Item"))->trigger();
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(over) << "chart set-up " << text(frame) << ", wanted " << text(wanted) << ", work area "
+                          << text(work);
     }
 }

@@ -2,21 +2,28 @@
 // while the start-up still talks to the logger.
 #include "FramedProgram.h"
 
+#include "support/ModalDialogs.h"
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
 #include "support/TestSupport.h"
 
 #include "graph/uGraph.h"
 #include "graph/uGraphService.h"
+#include "modules/displays/TMFDSetup.h"
 #include "reports/uReportGeneratorService.h"
 #include "setupforms/uSetupWindow.h"
 #include "setupforms/uZAVOSetup_Base.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 namespace
 {
@@ -27,11 +34,19 @@ protected:
     {
         FramedProgram::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
+        ASSERT_TRUE(settings.load(profile()));
         sim.startStream(20);
     }
+    [[nodiscard]] virtual QString profile() const { return QStringLiteral("third-generation"); }
     SimulatedLogger sim;
     SimulatedLoggerSettings settings{sim};
+};
+
+// A multi-function display on the logger's module bus.
+class FramedDisplayProgram : public FramedLoggerProgram
+{
+protected:
+    [[nodiscard]] QString profile() const override { return QStringLiteral("third-generation-display"); }
 };
 
 // Counts the times a window is taken off the screen.
@@ -77,6 +92,56 @@ TEST_F(FramedLoggerProgram, TheMainWindowStaysWhereItWasThroughTheSetUpWindow)
     ASSERT_TRUE(framed(*main));
     EXPECT_TRUE(waitFor([&] { return main->frameGeometry() == before; }))
         << text(main->frameGeometry()) << ", was " << text(before);
+}
+
+// "Setup Multifunction Display" hides the set-up window while its own window is open; both come back where
+// they were, the display's window where the user last moved it.
+TEST_F(FramedDisplayProgram, TheDisplaySetUpAndTheSetUpWindowComeBackWhereTheyWere)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(framed(*form));
+    form->ShowPage(TZAVOSetupBase_Form::Page::Channels);
+    form->Channels_PageControl()->setCurrentWidget(form->KindTab(TModuleKindTab::MFD));
+    const QRect formFrame = form->frameGeometry();
+    const QPoint moved = main->screen()->availableGeometry().topLeft() + QPoint(150, 120);
+
+    std::optional<QRect> last;
+    for (int time = 1; time <= 3; ++time) {
+        SCOPED_TRACE(time);
+        // The tabs, the button's among them, are rebuilt after each click.
+        QPushButton* button = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            button = form->findChild<QPushButton*>(QStringLiteral("SetupMFD_Btn"));
+            return button != nullptr && button->isVisible();
+        }));
+        const QPointer<QPushButton> clicked = button;
+        bool shown = false;
+        bool there = false;
+        QRect frame;
+        WhenModal<TMFDSetup>([&](TMFDSetup& window) {
+            shown = framed(window);
+            there = shown && (!last || waitFor([&] { return window.frameGeometry() == *last; }));
+            frame = window.frameGeometry();
+            if (shown && time == 2) {
+                // The user drags it elsewhere.
+                window.move(moved);
+                there = there && waitFor([&] { return window.frameGeometry().topLeft() == moved; });
+            }
+            window.close();
+        });
+        button->click();
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(there) << "display set-up " << text(frame) << ", last time "
+                           << (last ? text(*last) : "-");
+        last = time == 2 ? QRect(moved, frame.size()) : frame;
+        ASSERT_TRUE(framed(*form));
+        EXPECT_TRUE(waitFor([&] { return form->frameGeometry() == formFrame; }))
+            << "set-up window " << text(form->frameGeometry()) << ", was " << text(formFrame);
+        ASSERT_TRUE(waitFor([&] { return clicked.isNull(); }));
+    }
 }
 
 TEST_F(FramedProgram, TheDefaultReportGeneratorOpensBelowTheWholeMainStrip)
