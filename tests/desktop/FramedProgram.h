@@ -4,6 +4,8 @@
 // installed, and fail when they are but do not start.
 #include "apps/AssembledProgram.h"
 
+#include "support/SimulatedLogger.h"
+#include "support/SimulatedLoggerSettings.h"
 #include "support/VirtualDesktop.h"
 
 #include <QWidget>
@@ -33,4 +35,20 @@ protected:
             .arg(r.height())
             .toStdString();
     }
+};
+
+// The same, with the simulated logger streaming on the chosen port.
+class FramedLoggerProgram : public FramedProgram
+{
+protected:
+    void SetUp() override
+    {
+        FramedProgram::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_TRUE(settings.load(profile()));
+        sim.startStream(20);
+    }
+    [[nodiscard]] virtual QString profile() const { return QStringLiteral("third-generation"); }
+    SimulatedLogger sim;
+    SimulatedLoggerSettings settings{sim};
 };

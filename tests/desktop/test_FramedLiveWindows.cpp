@@ -3,8 +3,6 @@
 #include "FramedProgram.h"
 
 #include "support/ModalDialogs.h"
-#include "support/SimulatedLogger.h"
-#include "support/SimulatedLoggerSettings.h"
 #include "support/TestSupport.h"
 
 #include "graph/uGraph.h"
@@ -76,16 +74,9 @@ bool clickAt(const QPoint& place)
                                        QStringLiteral("click"), QStringLiteral("1")}) == 0;
 }
 
-class FramedLiveWindows : public FramedProgram
+class FramedLiveWindows : public FramedLoggerProgram
 {
 protected:
-    void SetUp() override
-    {
-        FramedProgram::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
-        sim.startStream(20);
-    }
 
     QList<TLiveWindow*> liveWindows() const
     {
@@ -139,9 +130,6 @@ protected:
         }
         return true;
     }
-
-    SimulatedLogger sim;
-    SimulatedLoggerSettings settings{sim};
 };
 } // namespace
 

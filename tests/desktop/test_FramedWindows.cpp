@@ -3,8 +3,6 @@
 #include "FramedProgram.h"
 
 #include "support/ModalDialogs.h"
-#include "support/SimulatedLogger.h"
-#include "support/SimulatedLoggerSettings.h"
 #include "support/TestSupport.h"
 
 #include "graph/uGraph.h"
@@ -27,21 +25,6 @@
 
 namespace
 {
-class FramedLoggerProgram : public FramedProgram
-{
-protected:
-    void SetUp() override
-    {
-        FramedProgram::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_TRUE(settings.load(profile()));
-        sim.startStream(20);
-    }
-    [[nodiscard]] virtual QString profile() const { return QStringLiteral("third-generation"); }
-    SimulatedLogger sim;
-    SimulatedLoggerSettings settings{sim};
-};
-
 // A multi-function display on the logger's module bus.
 class FramedDisplayProgram : public FramedLoggerProgram
 {
