@@ -35,8 +35,8 @@ public:
     /// false applies the current real-time flag without toggling (first show). Sets and clears the
     /// program-wide SourceSwitching flag; returns at once while a switch or a transaction runs.
     virtual void SourceItemClick(bool fromItem) = 0;
-    /// The user's own switch (the source item, F11): made at once, or, while a switch or a logger
-    /// conversation holds the source, once that has ended, instead of being lost.
+    /// The user's own switch (the source item, F11): made at once; while the program's own logger
+    /// conversation holds the link, once that has ended, instead of being lost; none while a switch runs.
     virtual void RequestSourceSwitch() { SourceItemClick(true); }
     /// The serial port opened or closed (WM_COMPORTSTATE with its parameters).
     virtual void ComPortStateChanged(qintptr wParam, qintptr lParam) = 0;

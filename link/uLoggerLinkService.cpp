@@ -158,12 +158,15 @@ bool TLoggerLinkService::sourceSwitchable() const
 void TLoggerLinkService::RequestSourceSwitch()
 {
     if (!sourceSwitchable()) return;
-    if (!SourceSwitching && !m_comms.Busy) {
+    // The key does what the source item does, and the item is off while a switch runs: a press then would
+    // switch straight back once that switch ends.
+    if (SourceSwitching) return;
+    if (!m_comms.Busy) {
         SourceItemClick(true);
         return;
     }
-    // F11 pressed while the start-up's names run or another switch holds the source was dropped, and the user
-    // had to press again. A press while one is waiting adds none: a second press means the first went unseen.
+    // The program's own talk (the start-up's names, a set-up) holds the link: the switch waits for it instead
+    // of being dropped. A press while one is waiting adds none: a second press means the first went unseen.
     m_switchQueued = true;
 }
 

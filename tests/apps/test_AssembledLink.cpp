@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 namespace
@@ -160,4 +161,46 @@ TEST_F(AssembledProgram, DeviationSetupAveragesTheLoggersHeadingBetweenTwoTrigge
     window->ApplyItem()->trigger();
     EXPECT_DOUBLE_EQ(GlobalVariables->DeviationHeading, 45.5);
     EXPECT_TRUE(waitFor([&] { return main->Services().Graph->DeviationWindow() == nullptr; }));
+}
+
+namespace
+{
+// Presses F11 from inside the first box the program shows while a source switch runs, as a user does while
+// that box is on the screen, and notes whether the source item was offered then.
+class F11InASwitchsBox : public ScriptedDialogs
+{
+public:
+    explicit F11InASwitchsBox(TMain& window) : m_window(window) {}
+    QMessageBox::StandardButton message(QWidget* parent, MessageKind kind, const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons buttons) override
+    {
+        if (SourceSwitching && !pressed) {
+            pressed = true;
+            sourceItemEnabled = m_window.Item(QStringLiteral("Source_Item"))->isEnabled();
+            QTest::keyClick(m_window.windowHandle(), Qt::Key_F11);
+        }
+        return ScriptedDialogs::message(parent, kind, title, text, buttons);
+    }
+    bool pressed = false;
+    bool sourceItemEnabled = true;
+
+private:
+    TMain& m_window;
+};
+} // namespace
+
+TEST_F(AssembledProgram, F11PressedWhileTheUsersSwitchRunsDoesWhatTheDisabledItemDoes)
+{
+    start(); // no port chosen: the switch to the logger tells the user so
+    ASSERT_FALSE(GlobalVariables->RealTimeMode);
+    F11InASwitchsBox boxes(*main);
+    main->Item(QStringLiteral("Source_Item"))->trigger();
+    ASSERT_TRUE(boxes.pressed) << "the switch showed no box";
+    EXPECT_FALSE(boxes.sourceItemEnabled);
+    ASSERT_TRUE(GlobalVariables->RealTimeMode);
+    // Nothing switches back once the first switch has ended.
+    EXPECT_FALSE(waitFor([] { return !GlobalVariables->RealTimeMode; }, 1000));
+    EXPECT_TRUE(GlobalVariables->RealTimeMode);
+    EXPECT_TRUE(main->Item(QStringLiteral("Source_Item"))->isEnabled());
+    EXPECT_FALSE(SourceSwitching);
 }
