@@ -5,9 +5,10 @@ namespace Ostrelle
 namespace
 {
 constexpr int HeaderBlock = 16;
-constexpr int TypeFromEnd = 12; // "$04 - 123456"
-constexpr int IdentityLength = 15; // " - $04 - 123456"
-constexpr int SerialLength = 6;
+// The separators of the header line: "<name> - $<two hexadecimal digits> - <serial>".
+constexpr QLatin1StringView TypeSeparator(" - $");
+constexpr QLatin1StringView SerialSeparator(" - ");
+constexpr int TypeDigits = 2;
 
 TCmsContent refused()
 {
@@ -43,11 +44,19 @@ TCmsContent ParseCms(const QByteArray& bytes, const QString& fileName)
     while (!line.isEmpty() && static_cast<std::uint8_t>(line.back()) <= ' ')
         line.chop(1);
     const QString header = QString::fromLatin1(line);
-    if (header.size() < TypeFromEnd)
+    // The serial number is as long as the unit's own (six characters, nine for the USB unit), so the fields
+    // are found by their separators, not at fixed distances from the end. The last type separator counts: a
+    // unit name may hold one, a serial number never does.
+    const qsizetype typeSeparator = header.lastIndexOf(TypeSeparator);
+    if (typeSeparator < 0)
         return refused();
-    const QString typeText = header.mid(header.size() - TypeFromEnd, 3);
+    const qsizetype typeAt = typeSeparator + TypeSeparator.size();
+    const QString typeText = header.mid(typeAt, TypeDigits);
     const auto isHexDigit = [](QChar c) { return c.isDigit() || (c.toUpper() >= u'A' && c.toUpper() <= u'F'); };
-    if (!typeText.startsWith(QLatin1Char('$')) || !isHexDigit(typeText[1]) || !isHexDigit(typeText[2]))
+    if (typeText.size() != TypeDigits || !isHexDigit(typeText[0]) || !isHexDigit(typeText[1]))
+        return refused();
+    const QString rest = header.mid(typeAt + TypeDigits);
+    if (!rest.startsWith(SerialSeparator))
         return refused();
     // Any other size is no image of a module: loaded, it would show (and a write would send) bytes the unit
     // never held.
@@ -57,12 +66,12 @@ TCmsContent ParseCms(const QByteArray& bytes, const QString& fileName)
         content.Error = qtTrId("IDS_CMS_WRONGSIZE").arg(fileName).arg(imageBytes).arg(CmsImageSize);
         return content;
     }
-    const int type = typeText.mid(1).toInt(nullptr, 16);
+    const int type = typeText.toInt(nullptr, 16);
     TCmsContent content;
     content.Ok = true;
     content.UnitType = static_cast<std::uint8_t>(type);
-    content.Serial = header.right(SerialLength);
-    content.UnitName = header.left(std::max<qsizetype>(0, header.size() - IdentityLength));
+    content.Serial = rest.mid(SerialSeparator.size());
+    content.UnitName = header.left(typeSeparator);
     content.Image = bytes.mid(lineFeed + 1, CmsImageSize);
     return content;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Module settings files (".cms"): a header line (the unit type name, " - $", the type code as two upper-case
-// hexadecimal digits, " - ", the six-character serial number, blanks so that the line with its CR LF fills a
-// whole multiple of 16 bytes, CR LF) followed by the 4096-byte settings image. Nothing follows.
+// hexadecimal digits, " - ", the serial number of six characters, nine for the maker's USB unit, blanks so that
+// the line with its CR LF fills a whole multiple of 16 bytes, CR LF) followed by the 4096-byte settings image.
+// Nothing follows.
 #include <QByteArray>
 #include <QString>
 
@@ -29,9 +30,9 @@ struct TCmsContent {
     QString Serial;
     std::optional<QByteArray> Image; ///< the 4096 bytes, whenever Ok
 };
-/// Reads a file's bytes. Refused: a file without a header line ending in a line feed and long enough for
-/// " $04 - serial", or whose type characters are not "$" and two hexadecimal digits, or whose data after the
-/// header line is not exactly the 4096 bytes of the image (its message names \a fileName).
+/// Reads a file's bytes. Refused: a file without a header line ending in a line feed, or whose header is not
+/// "<name> - $<two hexadecimal digits> - <serial>", or whose data after the header line is not exactly the
+/// 4096 bytes of the image (its message names \a fileName).
 [[nodiscard]] TCmsContent ParseCms(const QByteArray& bytes, const QString& fileName = QString());
 
 } // namespace Ostrelle

@@ -11,6 +11,7 @@
 #include "platform/Waiting.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 namespace Ostrelle
 {
@@ -96,7 +97,11 @@ bool TLoggerSetup::deviceLost()
     if (!m_link.DeviceLost()) return false;
     if (!m_lossTold) {
         m_lossTold = true;
-        error(m_link.DeviceLostMessage());
+        // The status under the box already says what the box tells.
+        forgetUnit();
+        m_state.SetStatus(qtTrId("IDS_NOTCONNECTED_MODULE"));
+        error(m_link.DeviceLostMessage() +
+              (m_writing ? LineEnd + LineEnd + qtTrId("IDS_MODULE_PARTLYWRITTEN") : QString()));
     }
     return true;
 }
@@ -359,6 +364,8 @@ bool TLoggerSetup::Upload()
         m_state.SetProgress(m_state.ProgressMax());
         return false;
     };
+    m_writing = true;
+    const QScopeGuard written([this] { m_writing = false; });
     for (const TUnitModel::TWrite& write : writes.Writes) {
         const TLinkResult result = m_link.DownloadBlock(write.Address, write.Bytes);
         if (!result.Ok) {

@@ -71,8 +71,9 @@ private:
     void info(const QString& text);
     void error(const QString& text);
     void showFailure(const TLinkResult& result);
-    /// True once the unit's port has lost its device; the first call that finds it so tells the user, so
-    /// that the loss is told once and no other failure of the same operation is.
+    /// True once the unit's port has lost its device; the first call that finds it so forgets the unit, shows
+    /// "Not Connected" and tells the user, so that the loss is told once and no other failure of the same
+    /// operation is.
     bool deviceLost();
     /// The unit found is not known any more: the status says "Not Connected" at the end.
     void forgetUnit();
@@ -86,6 +87,7 @@ private:
     TGlobalVariables& m_globals;
     QWidget* m_dialogParent = nullptr;
     bool m_lossTold = false;
+    bool m_writing = false; // bytes of the write may have reached the unit's memory
 };
 
 } // namespace Ostrelle

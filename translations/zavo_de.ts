@@ -2565,6 +2565,10 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>The connection to the module on %1 was lost</source>
         <translation>Die Verbindung zum Modul an %1 ist verloren gegangen</translation>
     </message>
+    <message id="IDS_MODULE_PARTLYWRITTEN">
+        <source>The module's EEPROM may now hold partly written data. Writing the EEPROM data again puts it right.</source>
+        <translation>Das EEPROM des Moduls kann jetzt teilweise geschriebene Daten enthalten. Ein erneutes Schreiben der EEPROM-Daten bringt es wieder in Ordnung.</translation>
+    </message>
     <message id="IDS_DATATYPE">
         <source>Data Type</source>
         <translation>Datentyp</translation>

@@ -2565,6 +2565,10 @@ any live data windows and all other applications</translation>
         <source>The connection to the module on %1 was lost</source>
         <translation>The connection to the module on %1 was lost</translation>
     </message>
+    <message id="IDS_MODULE_PARTLYWRITTEN">
+        <source>The module's EEPROM may now hold partly written data. Writing the EEPROM data again puts it right.</source>
+        <translation>The module's EEPROM may now hold partly written data. Writing the EEPROM data again puts it right.</translation>
+    </message>
     <message id="IDS_DATATYPE">
         <source>Data Type</source>
         <translation>Data Type</translation>

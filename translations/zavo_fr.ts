@@ -2565,6 +2565,10 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>The connection to the module on %1 was lost</source>
         <translation>La connexion au module sur %1 a été perdue</translation>
     </message>
+    <message id="IDS_MODULE_PARTLYWRITTEN">
+        <source>The module's EEPROM may now hold partly written data. Writing the EEPROM data again puts it right.</source>
+        <translation>L'EEPROM du module peut maintenant contenir des données écrites en partie. Une nouvelle écriture des données EEPROM la remet en état.</translation>
+    </message>
     <message id="IDS_DATATYPE">
         <source>Data Type</source>
         <translation>Type de données</translation>

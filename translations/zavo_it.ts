@@ -2565,6 +2565,10 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>The connection to the module on %1 was lost</source>
         <translation>La connessione al modulo su %1 è stata persa</translation>
     </message>
+    <message id="IDS_MODULE_PARTLYWRITTEN">
+        <source>The module's EEPROM may now hold partly written data. Writing the EEPROM data again puts it right.</source>
+        <translation>La EEPROM del modulo potrebbe ora contenere dati scritti solo in parte. Una nuova scrittura dei dati EEPROM la rimette a posto.</translation>
+    </message>
     <message id="IDS_DATATYPE">
         <source>Data Type</source>
         <translation>Tipo di dati</translation>

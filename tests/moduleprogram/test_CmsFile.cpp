@@ -29,25 +29,47 @@ TEST(CmsFile, TheHeaderIsPaddedToSixteenBytes)
     // a header that already fills its block gets no blanks
     EXPECT_EQ(CmsHeader("InputMod", 0x28, "000001").size() % 16, 0);
     EXPECT_EQ(CmsHeader("ZVS-RN", 36, "1").size(), 32);
+    // the USB unit's nine-character serial number
+    EXPECT_EQ(CmsHeader("ADC42", 4, "A01234567"), QByteArray("ADC42 - $04 - A01234567       \r\n"));
 }
 
 TEST(CmsFile, LoadThenSaveGivesTheSameBytes)
 {
-    const QByteArray file = CmsFile("ADC42", 4, "123456", sampleImage());
-    ASSERT_EQ(file.size(), 32 + 4096);
-    const TCmsContent content = ParseCms(file);
-    ASSERT_TRUE(content.Ok);
-    EXPECT_EQ(content.UnitName, QStringLiteral("ADC42"));
-    EXPECT_EQ(content.UnitType, 4);
-    EXPECT_EQ(content.Serial, QStringLiteral("123456"));
-    ASSERT_TRUE(content.Image);
-    EXPECT_EQ(CmsFile(content.UnitName, content.UnitType, content.Serial, *content.Image), file);
+    const struct {
+        const char* Name;
+        std::uint8_t Type;
+        const char* Serial;
+        int HeaderSize;
+    } cases[] = {
+        {"ADC42", 4, "123456", 32},
+        {"ADC42", 4, "A01234567", 32},
+        {"HV ADC43", 0x15, "B07654321", 32},
+        {"Input Module", 0x28, "000001", 32},
+        {"ZAVO Speed Sensor 100Hz", 0x0E, "A01234567", 48},
+    };
+    for (const auto& c : cases) {
+        const QByteArray file = CmsFile(c.Name, c.Type, c.Serial, sampleImage());
+        ASSERT_EQ(file.size(), c.HeaderSize + 4096) << c.Serial;
+        const TCmsContent content = ParseCms(file);
+        ASSERT_TRUE(content.Ok) << c.Name << ' ' << c.Serial;
+        EXPECT_EQ(content.UnitName, QLatin1String(c.Name));
+        EXPECT_EQ(content.UnitType, c.Type) << c.Name;
+        EXPECT_EQ(content.Serial, QLatin1String(c.Serial));
+        ASSERT_TRUE(content.Image);
+        EXPECT_EQ(CmsFile(content.UnitName, content.UnitType, content.Serial, *content.Image), file) << c.Name;
+    }
 }
 
 TEST(CmsFile, BadHeadersAndImagesOfAnotherSizeAreRefused)
 {
-    for (const char* bad : {"", "ADC42 - $04 - 123456", "$04 - 12345\r\n", "ADC42 - $G1 - 123456\r\n", "short\r\n"})
-        EXPECT_FALSE(ParseCms(QByteArray(bad) + QByteArray(4096, '\0')).Ok) << bad;
+    for (const char* bad :
+         {"", "ADC42 - $04 - 123456", "$04 - 12345\r\n", "ADC42 - $G1 - 123456\r\n", "short\r\n", "\r\n", " - $\r\n",
+          "ADC42 - $0\r\n", "ADC42 - $04\r\n", "ADC42 - $04 -\r\n", "ADC42 - $04-123456\r\n",
+          "ADC42 - $4 - A01234567\r\n", "ADC42 $04 - A01234567\r\n", "ADC42 - $04 - \r\n"}) {
+        const TCmsContent content = ParseCms(QByteArray(bad) + QByteArray(4096, '\0'));
+        EXPECT_FALSE(content.Ok) << bad;
+        EXPECT_EQ(content.Error, QStringLiteral("Failed to read unit type in file")) << bad;
+    }
     for (const int size : {0, 100, 4095, 4097}) {
         const QByteArray bytes = CmsHeader("TCQ8", 5, "000042") + QByteArray(size, '\0');
         const TCmsContent content = ParseCms(bytes, QStringLiteral("tc.cms"));

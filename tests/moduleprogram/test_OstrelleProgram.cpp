@@ -341,6 +341,114 @@ TEST(OstrelleProgram, ASettingsFileOfAnotherSizeIsRefusedNamingItAndWhy)
     }
 }
 
+namespace
+{
+/// Everything the tabs show: their titles, the unit and serial number over each grid, every cell's text (a
+/// saved text is padded with blanks, which the cell shows) and every radio choice.
+std::string sheetsShown(const TForm1& form)
+{
+    QStringList shown;
+    for (int sheet = 0; sheet < form.Pages().count(); ++sheet) {
+        shown << form.Pages().tabText(sheet);
+        const QTableWidget* grid = form.Grids().Grid(sheet);
+        if (!grid) continue;
+        if (const auto* title = qobject_cast<const QLabel*>(grid->cellWidget(0, 0)))
+            shown << title->text();
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                const QTableWidgetItem* cell = grid->item(row, column);
+                QString text = cell ? cell->text() : QString();
+                while (text.endsWith(QLatin1Char(' ')))
+                    text.chop(1);
+                shown << text;
+            }
+            if (row >= TUnitGrids::FirstItemRow)
+                if (const QButtonGroup* radio = form.Grids().Radio(sheet, row - TUnitGrids::FirstItemRow))
+                    shown << QString::number(radio->checkedId());
+        }
+    }
+    return shown.join(QLatin1Char('\n')).toStdString();
+}
+} // namespace
+
+// Every kind of unit the simulated module can be: read, saved and loaded back, its file shows the same sheets;
+// the serial-port unit's six-character serial number keeps the file as it always was, the USB unit's nine
+// travel in the same header. A file of that kind whose settings are of another size gets the size message.
+TEST(OstrelleProgram, ASavedFileOfEachUnitKindLoadsBackToTheSameSheets)
+{
+    const struct {
+        const char* Name;
+        bool Usb;
+        std::uint8_t Type;
+        QByteArray Serial;
+        QByteArray Header;
+    } cases[] = {
+        {"serial-port ADC42", false, 4, "123456", "ADC42 - $04 - 123456          \r\n"},
+        {"serial-port HV ADC43", false, 21, "000777", "HV ADC43 - $15 - 000777       \r\n"},
+        {"USB ADC42", true, 4, "A01234567", "ADC42 - $04 - A01234567       \r\n"},
+        {"USB FIM41", true, 17, "B07654321", "FIM41 - $11 - B07654321       \r\n"},
+    };
+    for (const auto& c : cases) {
+        ScriptedDialogs dialogs;
+        SimulatedModule module;
+        module.Chatters = false; // chatter races the search's first request
+        module.UnitType = c.Type;
+        module.UsbUnit = c.Usb;
+        (c.Usb ? module.FastSerial : module.Serial) = c.Serial;
+        module.FillDemoSettings();
+        if (c.Usb)
+            storeUsbUnit(module);
+        else
+            storePort(module.devicePath());
+        TOstrelleProgram program({});
+        TForm1& form = program.Form();
+        form.show();
+        form.Item("Read_Item")->trigger();
+        ASSERT_GT(form.Pages().count(), 0) << c.Name << ": " << messageTexts(dialogs).join('|').toStdString();
+        const QString identity = QString::fromLatin1(c.Header).section(QStringLiteral(" - $"), 0, 0) +
+                                 QStringLiteral(" - ") + QString::fromLatin1(c.Serial);
+        EXPECT_EQ(form.StatusText(), identity) << c.Name;
+        const std::string read = sheetsShown(form);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("unit.cms"));
+        dialogs.pushPath(path);
+        form.Item("Save_Item")->trigger();
+        QByteArray bytes;
+        {
+            QFile saved(path);
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << c.Name;
+            bytes = saved.readAll();
+        }
+        EXPECT_EQ(bytes.left(32), c.Header) << c.Name;
+        EXPECT_EQ(bytes.size(), 32 + 4096) << c.Name;
+
+        dialogs.clearCalls();
+        form.Pages().clear();
+        dialogs.pushPath(path);
+        form.Item("Load_Item")->trigger();
+        EXPECT_EQ(messageTexts(dialogs), QStringList()) << c.Name;
+        EXPECT_EQ(sheetsShown(form), read) << c.Name;
+        EXPECT_EQ(form.LastFileName(), QStringLiteral("unit.cms")) << c.Name;
+
+        const QString wrongSize = folder.filePath(QStringLiteral("wrong size.cms"));
+        {
+            QFile file(wrongSize);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << c.Name;
+            file.write(bytes.left(32) + QByteArray(100, '\0'));
+        }
+        dialogs.clearCalls();
+        dialogs.pushPath(wrongSize);
+        form.Item("Load_Item")->trigger();
+        EXPECT_EQ(messageTexts(dialogs),
+                  QStringList{QStringLiteral("%1 was not loaded: after its header line it holds 100 bytes of "
+                                             "settings, where a module's settings are 4096 bytes.")
+                                  .arg(wrongSize)})
+            << c.Name;
+        EXPECT_EQ(sheetsShown(form), read) << c.Name;
+    }
+}
+
 // The one-byte "Baud Rate" of the HV ADC43 and FIM41 units: a new choice is written into its own byte, the
 // "Tx_Count" after it kept, and read back as chosen.
 TEST(OstrelleProgram, AOneByteBaudRateIsWrittenInItsByte)
@@ -554,61 +662,105 @@ TEST(OstrelleProgram, ARestartedModuleIsOfferedAndOtherPortReachesAnyDevice)
     }
 }
 
-// A module that goes away in the middle of "Read EEPROM Data", just after it was found and asked to be quiet.
-// Unplugged: the read stops as soon as the port knows the device is gone, says so in one box of the window
-// and waits for no reply after that. Still there but silent: "Unable to read serial number" after the waits.
-// Either way the status does not show the unit the search found as connected.
-TEST(OstrelleProgram, AModuleLostDuringAReadIsToldAtOnceAndNotShownAsConnected)
+namespace
 {
+/// Scripted boxes that also note the status text under the window at the moment each box comes.
+class StatusAtBoxDialogs : public ScriptedDialogs
+{
+public:
+    const TForm1* Form = nullptr;
+    QStringList StatusAtBox;
+
+    QMessageBox::StandardButton message(QWidget* parent, MessageKind kind, const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons buttons) override
+    {
+        StatusAtBox << (Form ? Form->StatusText() : QString());
+        return ScriptedDialogs::message(parent, kind, title, text, buttons);
+    }
+};
+} // namespace
+
+// A module that goes away in the middle of an operation: just after it was found and asked to be quiet, half-way
+// through "Read EEPROM Data", half-way through "Write EEPROM Data". Unplugged: the operation stops as soon as the
+// port knows the device is gone, says so in one box of the window with "Not Connected" already under it, and
+// waits for no reply after that; after a write the box adds that the memory may be partly written and that a new
+// write puts it right. Still there but silent: "Unable to read serial number" after the waits. Either way the
+// status does not show the unit the search found as connected, and sheets read before stay.
+TEST(OstrelleProgram, AModuleLostDuringAnOperationIsToldAtOnceUnderNotConnected)
+{
+    const QString lost = QStringLiteral("The connection to the module on %1 was lost\r\n"
+                                        "Check unit has power and correct COM port has been selected");
     const struct {
         const char* Name;
         bool Unplugged;
+        bool Write;
+        int Frames; ///< frames of the operation that reach the module before it goes (search, quiet, serial
+                    ///< number, seed, unlock, then blocks or items)
         QString Told; ///< %1: the device
     } cases[] = {
-        {"unplugged", true,
-         QStringLiteral("The connection to the module on %1 was lost\r\n"
-                        "Check unit has power and correct COM port has been selected")},
-        {"silent", false, QStringLiteral("Unable to read serial number\r\nNo response from module")},
+        {"unplugged after quiet", true, false, 2, lost},
+        {"unplugged mid-read", true, false, 8, lost},
+        {"unplugged mid-write", true, true, 8,
+         lost + QStringLiteral("\r\n\r\nThe module's EEPROM may now hold partly written data. Writing the EEPROM "
+                               "data again puts it right.")},
+        {"silent after quiet", false, false, 2,
+         QStringLiteral("Unable to read serial number\r\nNo response from module")},
     };
     for (const auto& c : cases) {
-        ScriptedDialogs dialogs;
+        StatusAtBoxDialogs dialogs;
         auto module = std::make_unique<SimulatedModule>();
         module->Chatters = false; // chatter races the search's first request
         const QString device = module->devicePath();
         storePort(device);
         TOstrelleProgram program({});
         TForm1& form = program.Form();
+        dialogs.Form = &form;
         form.show();
+        if (c.Write) {
+            form.Item("Read_Item")->trigger();
+            ASSERT_EQ(form.Pages().count(), 11) << c.Name << ": " << messageTexts(dialogs).join('|').toStdString();
+            form.Grids().Grid(1)->item(TUnitGrids::FirstItemRow, TUnitGrids::Value)->setText(QStringLiteral("Brake"));
+            dialogs.clearCalls();
+        }
+        const int pagesBefore = form.Pages().count();
 
-        // The search's serial-number request and the quiet command are the first two frames.
+        const qsizetype before = module->Frames.size();
         QTimer goAway;
         QObject::connect(&goAway, &QTimer::timeout, [&] {
-            if (!module || module->Frames.size() < 2) return;
+            if (!module || module->Frames.size() - before < c.Frames) return;
             if (c.Unplugged)
                 module.reset();
             else
                 module->CurrentFault = SimulatedModule::Fault::Silent;
         });
         goAway.start(1);
-        bool lost = false;
-        QObject::connect(&program.Ports().Comm1(), &SerialPort::deviceLost, [&] { lost = true; });
+        bool gone = false;
+        QObject::connect(&program.Ports().Comm1(), &SerialPort::deviceLost, [&] { gone = true; });
         int waitsAfterLoss = 0;
         const std::function<void()> step = program.Link().StepMainProgress;
         program.Link().StepMainProgress = [&] {
-            waitsAfterLoss += lost ? 1 : 0;
+            waitsAfterLoss += gone ? 1 : 0;
             step();
         };
 
-        form.Item("Read_Item")->trigger();
-        EXPECT_EQ(lost, c.Unplugged) << c.Name;
+        form.Item(c.Write ? "Write_Item" : "Read_Item")->trigger();
+        EXPECT_EQ(gone, c.Unplugged) << c.Name;
         EXPECT_EQ(messageTexts(dialogs),
                   QStringList{c.Told.contains(QStringLiteral("%1")) ? c.Told.arg(device) : c.Told})
             << c.Name << ": " << messageTexts(dialogs).join('|').toStdString();
         ASSERT_EQ(dialogs.calls().size(), 1) << c.Name;
         EXPECT_EQ(dialogs.calls().first().parent, &form) << c.Name;
+        if (c.Unplugged) {
+            EXPECT_EQ(dialogs.StatusAtBox, QStringList{QStringLiteral("Not Connected")}) << c.Name;
+        }
         EXPECT_EQ(waitsAfterLoss, 0) << c.Name;
         EXPECT_EQ(form.StatusText(), QStringLiteral("Not Connected")) << c.Name;
-        EXPECT_EQ(form.Pages().count(), 0) << c.Name;
+        EXPECT_EQ(form.Pages().count(), pagesBefore) << c.Name;
+        if (c.Write) {
+            EXPECT_EQ(form.Grids().Grid(1)->item(TUnitGrids::FirstItemRow, TUnitGrids::Value)->text(),
+                      QStringLiteral("Brake"))
+                << c.Name;
+        }
         EXPECT_TRUE(form.Item("Read_Item")->isEnabled()) << c.Name;
     }
 }
