@@ -140,7 +140,8 @@ TEST_F(ZavoToolsProcess, TheGraphModuleLoadsWithItsFirstWindow)
     ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
     ASSERT_TRUE(startShown(m_first, {file}));
     QByteArray loaded;
-    for (int i = 0; i < 100 && !loaded.contains("libzavo_plot"); ++i) {
+    // The module's own library is mapped before the libraries it needs: both are waited for.
+    for (int i = 0; i < 100 && !(loaded.contains("libzavo_plot") && loaded.contains("libQCustomPlotQt6")); ++i) {
         m_first.waitForReadyRead(100);
         loaded = loadedLibraries(m_first);
     }
