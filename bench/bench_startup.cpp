@@ -1,6 +1,6 @@
 // Start to shown main window of ZavoTools (splash skipped), beside a bare Qt program that shows one empty
 // window, both started as processes in the same run; best of several runs each. Each program prints a line
-// right after its first show and ends; the time is taken when that line arrives.
+// once its first frame is on the screen and ends; the time is taken when that line arrives.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>

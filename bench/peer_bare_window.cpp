@@ -1,9 +1,9 @@
-// The start-up benchmark's peer: a bare Qt program that shows one empty window, says so and ends.
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
+// The start-up benchmark's peer: a bare Qt program that shows one empty window, says so once its first frame
+// is on the screen, as ZavoTools does, and ends.
+#include "platform/FirstFrame.h"
 
-#include <cstdio>
+#include <QApplication>
+#include <QWidget>
 
 int main(int argc, char** argv)
 {
@@ -11,9 +11,8 @@ int main(int argc, char** argv)
     QWidget window;
     window.resize(1109, 165);
     window.show();
-    QTimer::singleShot(0, &app, [] {
-        std::fputs("ZAVO_SHOWN\n", stdout);
-        std::fflush(stdout);
+    FirstFrame::AfterFirstFrame(window, [] {
+        FirstFrame::ReportShown();
         QCoreApplication::quit();
     });
     return QApplication::exec();

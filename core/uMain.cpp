@@ -1,6 +1,7 @@
 #include "uMain.h"
 
 #include "platform/AppMessages.h"
+#include "platform/FirstFrame.h"
 #include "platform/Translations.h"
 #include "uGlobal_Variables.h"
 #include "uMainClose.h"
@@ -460,8 +461,15 @@ void TMain::showEvent(QShowEvent* event)
         return;
     m_shown = true;
     // The start-up places windows below this one by its frame, which a window manager puts around it only as
-    // it brings the window onto the screen: the start-up waits for that (the event filter), or for a while
-    // when the window does not reach the screen (minimised, on a desktop not shown).
+    // it brings the window onto the screen, and none of its work need keep the window from being seen: it
+    // runs once the window's first frame is on the screen, or after a while when the window does not reach
+    // the screen (minimised, on a desktop not shown).
+    FirstFrame::AfterFirstFrame(*this, [this] {
+        if (qEnvironmentVariableIsSet("ZAVO_REPORT_SHOWN"))
+            FirstFrame::ReportShown();
+        if (m_startUpPending)
+            startUp();
+    });
     const QWindow* handle = windowHandle();
     if (handle == nullptr || handle->isExposed()) {
         startUp();
@@ -479,9 +487,10 @@ void TMain::startUp()
     FormShow();
     if (m_checkPrevInst != nullptr)
         QTimer::singleShot(0, m_checkPrevInst, &TCheckPrevInst::OnMainFormActivate);
+    // Tests wait for this line before they look at what the start-up did; the benchmark ends here.
     if (qEnvironmentVariableIsSet("ZAVO_REPORT_SHOWN"))
         QTimer::singleShot(0, this, [] {
-            fputs("ZAVO_SHOWN\n", stdout);
+            fputs("ZAVO_STARTED\n", stdout);
             fflush(stdout);
             if (qgetenv("ZAVO_REPORT_SHOWN") == "quit")
                 QCoreApplication::quit();

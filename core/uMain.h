@@ -52,7 +52,7 @@ public:
     /// Fixed width of the source detail box, and the margin of its labels.
     static constexpr int SourceDetailWidth = 240;
     static constexpr int SourceDetailMargin = 8;
-    /// How long the first show's work waits for the window to reach the screen.
+    /// How long the first show's work waits for the window's first frame on the screen.
     static constexpr int StartUpWaitMs = 2000;
 
     /// Creates the window: the shared objects, the settings, the menus; posts WM_AFTERCREATE.
@@ -153,7 +153,7 @@ public:
     /// Whether the captions are off now.
     [[nodiscard]] bool CaptionsOff() const { return m_captionsOff; }
 
-    /// The first show's work has run (it waits for the window to reach the screen).
+    /// The first show's work has run (it waits for the window's first frame on the screen).
     [[nodiscard]] bool StartedUp() const { return m_shown && !m_startUpPending; }
 
     /// True when nothing keeps the window open.
@@ -249,7 +249,7 @@ private:
     int m_movedItemCount = 0; ///< small-toolbar items moved into the Tools menu
     int m_barHeight = BarHeight;
     int m_frameHeight = 0;         ///< the frame's height when last seen, 0 before the first show
-    bool m_startUpPending = false; ///< shown, the start-up waiting for the window to reach the screen
+    bool m_startUpPending = false; ///< shown, the start-up waiting for the first frame on the screen
     QLabel* m_teSourceLabel = nullptr;
     QWidget* m_kestranePanel = nullptr; ///< the edition's product picture (editions 1 and 2)
     QHash<QString, QAction*> m_items;

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QWindow>
 
 namespace
 {
@@ -57,9 +56,6 @@ bool TMain::eventFilter(QObject* watched, QEvent* event)
     // A key first reaches the window object, then the widget: act on the widget's copy only, once.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType())
         return handleFunctionKeyPress(event);
-    if (m_startUpPending && event->type() == QEvent::Expose && watched == windowHandle() &&
-        windowHandle()->isExposed())
-        startUp();
     return QMainWindow::eventFilter(watched, event);
 }
 

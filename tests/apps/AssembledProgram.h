@@ -52,6 +52,15 @@ protected:
     /// Starts the program, the logger's port stored as \a storedPort beforehand (empty: none).
     void start(const QString& storedPort = QString())
     {
+        assemble(storedPort);
+        main->show();
+        QCoreApplication::processEvents();
+        // Under a window manager the start-up waits for the window to reach the screen.
+        (void)waitFor([&] { return main->StartedUp(); }, 10000);
+    }
+    /// The program as start() makes it, its main window not shown yet.
+    void assemble(const QString& storedPort = QString())
+    {
         if (!storedPort.isEmpty())
             storeSetting(QStringLiteral("CommPortPath"), storedPort);
         if (!firstStart)
@@ -60,10 +69,6 @@ protected:
         events = new FakeDeviceEvents;
         main->SetServices(subsystems.Make(*main, std::unique_ptr<DeviceEventSource>(events)));
         QCoreApplication::sendPostedEvents();
-        main->show();
-        QCoreApplication::processEvents();
-        // Under a window manager the start-up waits for the window to reach the screen.
-        (void)waitFor([&] { return main->StartedUp(); }, 10000);
     }
     /// Starts the program on a logger streaming at \a port and switches to it; true once its data flows.
     bool startOnStreamingLogger(const QString& port)

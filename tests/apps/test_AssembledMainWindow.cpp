@@ -20,6 +20,7 @@
 #include "platform/ProgramFolders.h"
 #include "platform/Shell.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +60,41 @@ QString pdfText(const QString& pdf)
     return QString::fromUtf8(result.output);
 }
 
+// The top-level windows shown beside the main window, by name.
+QStringList visibleWindowsBeside(const QWidget& main)
+{
+    QStringList names;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != &main && window->isVisible())
+            names << window->objectName();
+    return names;
+}
+
+// What stands at the main window's first frame: whether the start-up's work has run, and the other windows
+// on the screen.
+class FirstFrameWatch : public QObject
+{
+public:
+    explicit FirstFrameWatch(TMain& main) : m_main(main) { main.installEventFilter(this); }
+    bool painted = false;
+    bool startedUp = false;
+    QStringList otherWindows;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!painted && watched == &m_main && event->type() == QEvent::Paint) {
+            painted = true;
+            startedUp = m_main.StartedUp();
+            otherWindows = visibleWindowsBeside(m_main);
+        }
+        return false;
+    }
+
+private:
+    TMain& m_main;
+};
+
 class AssembledMainWindow : public AssembledProgram
 {
 protected:
@@ -76,6 +112,21 @@ protected:
     }
 };
 } // namespace
+
+// The main window is on the screen before the start-up's work: the first start's default windows, the port's
+// menu and the stored source follow its first frame, in their own order, and nothing of them comes before it.
+TEST_F(AssembledMainWindow, TheFirstFrameIsOnTheScreenBeforeTheStartUpsWork)
+{
+    firstStart = true;
+    assemble();
+    FirstFrameWatch watch(*main);
+    main->show();
+    ASSERT_TRUE(waitFor([&] { return main->StartedUp(); }, 10000));
+    EXPECT_TRUE(watch.painted);
+    EXPECT_FALSE(watch.startedUp);
+    EXPECT_TRUE(watch.otherWindows.isEmpty()) << watch.otherWindows.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(visibleWindowsBeside(*main).isEmpty()); // the first start's default windows
+}
 
 TEST_F(AssembledMainWindow, MemoryStoresSurviveARestart)
 {

@@ -11,6 +11,7 @@
 #include "core/uSectorTable.h"
 #include "core/uWindowPositions.h"
 #include "platform/Translations.h"
+#include "platform/Waiting.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TextEditorDesktop.h"
 
@@ -77,6 +78,8 @@ protected:
         QCoreApplication::sendPostedEvents();
         main->show();
         QCoreApplication::processEvents();
+        // The start-up's work follows the window's first frame.
+        (void)Waiting::waitUntil([&] { return main->StartedUp(); }, 10000);
     }
 
     QToolButton* button(const char* toolbar, const char* item) const

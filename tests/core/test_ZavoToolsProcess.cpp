@@ -45,7 +45,7 @@ protected:
         }
     }
 
-    // Starts the program and waits until its main window is shown.
+    // Starts the program and waits until its main window is shown and its start-up has run.
     bool startShown(QProcess& process, const QStringList& arguments = {})
     {
         process.setProcessEnvironment(m_env);
@@ -53,11 +53,11 @@ protected:
         if (!process.waitForStarted(10000))
             return false;
         QByteArray output;
-        for (int i = 0; i < 600 && !output.contains("ZAVO_SHOWN") && process.state() == QProcess::Running; ++i) {
+        for (int i = 0; i < 600 && !output.contains("ZAVO_STARTED") && process.state() == QProcess::Running; ++i) {
             process.waitForReadyRead(100);
             output += process.readAllStandardOutput();
         }
-        return output.contains("ZAVO_SHOWN");
+        return output.contains("ZAVO_STARTED");
     }
 
     // Runs a start through the shell, as typed at a prompt, and waits for it to end.
@@ -140,7 +140,8 @@ TEST_F(ZavoToolsProcess, TheGraphModuleLoadsWithItsFirstWindow)
     ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
     ASSERT_TRUE(startShown(m_first, {file}));
     QByteArray loaded;
-    for (int i = 0; i < 100 && !loaded.contains("libzavo_plot"); ++i) {
+    // The module's own library is mapped before the libraries it needs: both are waited for.
+    for (int i = 0; i < 100 && !(loaded.contains("libzavo_plot") && loaded.contains("libQCustomPlotQt6")); ++i) {
         m_first.waitForReadyRead(100);
         loaded = loadedLibraries(m_first);
     }
