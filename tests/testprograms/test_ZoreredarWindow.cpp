@@ -376,7 +376,8 @@ TEST(ZoreredarWindow, AutosavedRowsStandUnderAHeaderNamingTheirUnits)
     {
         QFile file(autosave);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Run:\tEnt Speed (mph):\tSlip (%):\tAP Speed (mph):\tAP Dist (m):\tAP Occurred:\r\n" + earlierRow);
+        file.write("Run:\tEnt Speed (mph):\tSlip (%):\tAP Speed (mph):\tAP Dist (m):\tAP Occurred:\r\n" +
+                   earlierRow);
     }
     ASSERT_TRUE(z.feed(0, z.drive.SetPass));
     ASSERT_TRUE(z.setLines());
@@ -411,7 +412,11 @@ TEST(ZoreredarWindow, AutosavedRowsStandUnderAHeaderNamingTheirUnits)
         }
     }
     constexpr double MphPerKmh = 0.621371192;
-    const Row expected[] = {{"mph", "Run 1", 31.1, 31.1}, {"km/h", "Run 1", 54, 54}, {"mph", "Run 2", 45 * MphPerKmh, 45 * MphPerKmh}};
+    const Row expected[] = {
+        {"mph", "Run 1", 31.1, 31.1}, // the earlier session's
+        {"km/h", "Run 1", 54, 54},
+        {"mph", "Run 2", 45 * MphPerKmh, 45 * MphPerKmh},
+    };
     ASSERT_EQ(rows.size(), std::size(expected)) << lines.join('\n').toStdString();
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].Unit, expected[i].Unit) << i;
