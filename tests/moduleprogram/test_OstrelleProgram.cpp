@@ -3,6 +3,7 @@
 #include "ModuleFixtures.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SimulatedModule.h"
+#include "support/WhileWaiting.h"
 
 #include "core/uRegistryRoutines.h"
 #include "core/uSingleInstance.h"
@@ -87,14 +88,13 @@ TEST(OstrelleProgram, ReadEditSaveAndLoadThroughTheMenus)
     // the items are disabled while the operation runs, and the window keeps being served
     bool disabledMeanwhile = false;
     QSet<int> progressSeen;
-    QTimer probe;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        disabledMeanwhile = disabledMeanwhile || !form.Item("Read_Item")->isEnabled();
-        progressSeen.insert(form.findChild<QProgressBar*>(QStringLiteral("ProgressBar"))->value());
-    });
-    probe.start(20);
-    form.Item("Read_Item")->trigger();
-    probe.stop();
+    {
+        const InEveryWaitRound probe([&] {
+            disabledMeanwhile = disabledMeanwhile || !form.Item("Read_Item")->isEnabled();
+            progressSeen.insert(form.findChild<QProgressBar*>(QStringLiteral("ProgressBar"))->value());
+        });
+        form.Item("Read_Item")->trigger();
+    }
     EXPECT_TRUE(disabledMeanwhile);
     EXPECT_GE(progressSeen.size(), 3); // the bar moves while the operation waits
     EXPECT_TRUE(form.Item("Read_Item")->isEnabled());
@@ -581,15 +581,13 @@ TEST(OstrelleProgram, AModuleLostDuringAReadIsToldAtOnceAndNotShownAsConnected)
         form.show();
 
         // The search's serial-number request and the quiet command are the first two frames.
-        QTimer goAway;
-        QObject::connect(&goAway, &QTimer::timeout, [&] {
+        const InEveryWaitRound goAway([&] {
             if (!module || module->Frames.size() < 2) return;
             if (c.Unplugged)
                 module.reset();
             else
                 module->CurrentFault = SimulatedModule::Fault::Silent;
         });
-        goAway.start(1);
         bool lost = false;
         QObject::connect(&program.Ports().Comm1(), &SerialPort::deviceLost, [&] { lost = true; });
         int waitsAfterLoss = 0;
