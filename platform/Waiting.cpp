@@ -60,6 +60,8 @@ void wakeWithin(int sliceMs, bool fresh)
     wake->dueMs = now + sliceMs;
 }
 
+thread_local std::function<void()> roundObserver;
+
 WaitResult waitRounds(const std::function<bool()>& done, int timeoutMs, const bool* abortFlag, bool serveFirst)
 {
     QElapsedTimer clock;
@@ -71,6 +73,11 @@ WaitResult waitRounds(const std::function<bool()>& done, int timeoutMs, const bo
     // device this program hosts, or held by the kernel) is then taken without arming a timer at all.
     for (;;) {
         if (done && done()) return WaitResult::Done;
+        if (roundObserver) {
+            // A copy: the observer may remove itself, or wait in turn.
+            const std::function<void()> observer = roundObserver;
+            observer();
+        }
         if (isSet(abortFlag)) return WaitResult::Aborted;
         const qint64 elapsed = clock.elapsed();
         if (timeoutMs >= 0 && elapsed >= timeoutMs) return WaitResult::TimedOut;
@@ -97,6 +104,11 @@ WaitResult waitForAnswer(const std::function<bool()>& done, int timeoutMs, const
     // Right after a frame went out a round without sleep finds nothing: it would cost a poll and a pass over
     // every event source per exchange for no answer.
     return waitRounds(done, timeoutMs, abortFlag, false);
+}
+
+void SetRoundObserver(std::function<void()> observer)
+{
+    roundObserver = std::move(observer);
 }
 
 WaitResult delay(int ms, const bool* abortFlag)

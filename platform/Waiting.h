@@ -29,6 +29,11 @@ constexpr int NoTimeout = -1;
 [[nodiscard]] WaitResult waitForAnswer(const std::function<bool()>& done, int timeoutMs,
                                        const bool* abortFlag = nullptr);
 
+/// Tests only: \a observer runs in every round of every wait of the calling thread, after the condition was
+/// tested and before the abort flag and the time are, so that a test looks at the program while it waits (and
+/// may press Abort) however late a loaded machine serves its timers. An empty function removes it.
+void SetRoundObserver(std::function<void()> observer);
+
 /// Lets the event loop run for ms milliseconds. Returns Done after the full time, Aborted when *abortFlag
 /// was set first (abortFlag may be nullptr). A negative ms is taken as 0.
 WaitResult delay(int ms, const bool* abortFlag = nullptr);

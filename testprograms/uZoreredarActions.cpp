@@ -268,9 +268,9 @@ bool TZoreredarForm::saveResults(const QString& path, bool append, int firstRow,
             return false;
         }
         content = existing.readAll();
-    } else {
-        content = ZoreredarFiles::ResultsHeader(m_test.Settings);
     }
+    // The units may have changed since the file's last rows, in this session or an earlier one.
+    content += ZoreredarFiles::BeforeNewRows(content, m_test.Settings);
     for (int row = firstRow; row <= lastRow; ++row)
         content += ZoreredarFiles::ResultsLine(m_test, row);
     TSafeSave save(path);

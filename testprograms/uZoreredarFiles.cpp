@@ -120,6 +120,27 @@ QByteArray ResultsHeader(const TAquaplaningSettings& s)
            "):\tAP Occurred:" + Eol;
 }
 
+QByteArray BeforeNewRows(const QByteArray& text, const TAquaplaningSettings& settings)
+{
+    const QByteArray header = ResultsHeader(settings);
+    // Run lines begin "Run " and a number, so only a header line begins "Run:" TAB.
+    const QByteArray headerStart = "Run:\t";
+    qsizetype start = text.startsWith(headerStart) ? 0 : -1;
+    if (const qsizetype last = text.lastIndexOf("\n" + headerStart); last >= 0)
+        start = last + 1;
+    bool underHeader = false;
+    if (start >= 0) {
+        const qsizetype end = text.indexOf('\n', start);
+        QByteArrayView line = QByteArrayView(text).sliced(start, (end < 0 ? text.size() : end) - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        underHeader = line == QByteArrayView(header).chopped(qsizetype(sizeof Eol - 1));
+    }
+    // A last line without its line end (a file ended by hand) is not joined to the next one.
+    const QByteArray lineEnd = text.isEmpty() || text.endsWith('\n') ? QByteArray() : QByteArray(Eol);
+    return underHeader ? lineEnd : lineEnd + header;
+}
+
 QByteArray ResultsLine(const TAquaplaning& test, int row)
 {
     QByteArray line;

@@ -27,6 +27,10 @@ struct ConfigRead {
 
 /// "Run:" TAB "Ent Speed (km/h):" ... "AP Occurred:" for the units.
 [[nodiscard]] QByteArray ResultsHeader(const TAquaplaningSettings& settings);
+/// What goes between text (a results file's bytes, empty when there is none) and new run lines so that
+/// they stand under a header naming their units: the header unless the text's last header line is that of
+/// the units, after a line end when the text's last line lacks one.
+[[nodiscard]] QByteArray BeforeNewRows(const QByteArray& text, const TAquaplaningSettings& settings);
 /// One run's line: its six cells, each followed by a TAB.
 [[nodiscard]] QByteArray ResultsLine(const TAquaplaning& test, int row);
 

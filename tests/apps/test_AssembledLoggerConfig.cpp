@@ -9,6 +9,7 @@
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerMap.h"
 #include "support/SimulatedLoggerSettings.h"
+#include "support/WhileWaiting.h"
 
 #include "config/uConfig.h"
 #include "setupforms/TCANTxIdent_Frame.h"
@@ -253,7 +254,7 @@ TEST_F(VehicleCanConfigProgram, LoadingTicksTheModuleChannelsAndTheInternalADGri
     dialogs.clearCalls();
     // The window stays disabled while the settings travel to the logger.
     std::optional<bool> enabledMeanwhile;
-    QTimer::singleShot(0, dialog, [&] { enabledMeanwhile = dialog->isEnabled(); });
+    const WhileWaiting look([&] { enabledMeanwhile = dialog->isEnabled(); });
     dialog->ApplyItem()->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(enabledMeanwhile, std::optional<bool>(false));

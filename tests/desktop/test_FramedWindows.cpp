@@ -4,6 +4,7 @@
 
 #include "support/ModalDialogs.h"
 #include "support/TestSupport.h"
+#include "support/WhileWaiting.h"
 
 #include "graph/uGraph.h"
 #include "graph/uGraphService.h"
@@ -172,15 +173,13 @@ TEST_F(FramedLoggerProgram, F11PressedWhileTheStartUpTalksToTheLoggerSwitchesThe
                                   RegistryWrite, true);
     bool pressed = false;
     bool pressedWhileBusy = false;
-    QTimer watch;
-    watch.setInterval(5);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
+    // From inside a wait of the start-up's conversation, as a key the user presses meanwhile.
+    const InEveryWaitRound watch([&] {
         if (pressed || !main || !subsystems.LoggerLink || !link().Comms().Busy) return;
         pressed = true;
         pressedWhileBusy = link().Comms().Busy;
         QTest::keyClick(main->windowHandle(), Qt::Key_F11);
     });
-    watch.start();
     start(sim.devicePath());
     ASSERT_TRUE(GlobalVariables->RealTimeMode);
 

@@ -5,6 +5,7 @@
 #include "link/uLinkConstants.h"
 #include "platform/Waiting.h"
 #include "platform/WireBytes.h"
+#include "support/WhileWaiting.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -213,7 +214,7 @@ TEST_F(LinkOverPty, AbortEndsAWaitAtOnce)
 {
     sim.setSilent(true);
     layer.SetReplyTimeout(5000);
-    QTimer::singleShot(50, [] { Progress().RequestAbort(); });
+    const WhileWaiting abort([] { Progress().RequestAbort(); });
     QElapsedTimer clock;
     clock.start();
     const TCommandResult result = layer.SendCommand(0x0A, 5, {}, 3, 4);
@@ -235,7 +236,7 @@ TEST_F(LinkOverPty, NoSecondConversationDuringAWait)
 {
     sim.setReplyDelay(100);
     QByteArray nested = "untouched";
-    QTimer::singleShot(20, [&] { nested = layer.SendCommand(0x16, 5, {}, 3, 4).Value; });
+    const WhileWaiting intrude([&] { nested = layer.SendCommand(0x16, 5, {}, 3, 4).Value; });
     EXPECT_EQ(layer.SendCommand(0x0A, 5, {}, 3, 4).Value, QByteArray(1, '\x01'));
     EXPECT_TRUE(nested.isEmpty());
     EXPECT_EQ(sim.Frames.size(), 1);
@@ -279,8 +280,13 @@ TEST_F(LinkOverPty, ALateReplyToAnAbortedExchangeIsNotTakenByTheNext)
         sim.setMemory(200, hex("04 05 06"));
         // A slow logger: it answers the aborted frame while the next exchange waits for its own answer.
         sim.setReplyDelay(100);
-        QTimer::singleShot(30, [] { Progress().RequestAbort(); });
-        EXPECT_EQ(c.aborted(), LinkVerdict::Aborted);
+        {
+            // Once the logger has the frame, so that its answer comes late.
+            const qsizetype before = sim.Frames.size();
+            const WhileWaiting abort([] { Progress().RequestAbort(); }, [&] { return sim.Frames.size() > before; });
+            EXPECT_EQ(c.aborted(), LinkVerdict::Aborted);
+            EXPECT_TRUE(abort.Done());
+        }
         const TLinkResult<QByteArray> read = commands.ReadMemory(TLoggerCommands::AddressBytes(200), 3);
         EXPECT_TRUE(read.ok());
         EXPECT_TRUE(read.Status.Messages.isEmpty());

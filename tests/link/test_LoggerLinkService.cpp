@@ -5,6 +5,7 @@
 
 #include "support/ScriptedDialogs.h"
 #include "support/SimulatedLogger.h"
+#include "support/WhileWaiting.h"
 
 #include "core/uGlobal_Variables.h"
 #include "core/uInternet.h"
@@ -275,14 +276,10 @@ TEST_F(LoggerLinkServiceTest, TheAbortItemEndsAWaitWhileTheWindowStaysAlive)
     service->Layer().SetReplyTimeout(5000);
     auto* abort = main->findChild<QToolButton*>(QStringLiteral("Abort_Item"));
     ASSERT_NE(abort, nullptr);
-    bool clicked = false;
     // The click can only happen while the wait lets the event loop run.
-    QTimer::singleShot(50, main.get(), [&] {
-        clicked = true;
-        abort->click();
-    });
+    const WhileWaiting click([abort] { abort->click(); });
     EXPECT_TRUE(service->Layer().SendCommand(0x0A, 5, {}, 3, 4).Value.isEmpty());
-    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(click.Done());
     // The click tells the user once, in the progress label and a box, and the conversation adds nothing.
     EXPECT_EQ(boxes(), QStringList({"Aborting Set-up\r\nPlease power cycle unit after leaving set-up"}));
     EXPECT_EQ(Progress().Caption(), QStringLiteral("Aborting Set-up"));
@@ -324,7 +321,7 @@ TEST_F(LoggerLinkServiceTest, TheMainWindowIsLockedWhileTheLoggerTalks)
     ASSERT_NE(second, nullptr);
     QAction* options = main->Item(QStringLiteral("Options_Menu"));
     bool firstEnabled = true, secondEnabled = true, optionsEnabled = true, minimise = true, sourceEnabled = true;
-    QTimer::singleShot(30, main.get(), [&] {
+    const WhileWaiting look([&] {
         firstEnabled = first->isEnabled();
         secondEnabled = second->isEnabled();
         optionsEnabled = options->isEnabled();

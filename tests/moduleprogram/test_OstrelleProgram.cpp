@@ -3,6 +3,7 @@
 #include "ModuleFixtures.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SimulatedModule.h"
+#include "support/WhileWaiting.h"
 
 #include "core/uRegistryRoutines.h"
 #include "core/uSingleInstance.h"
@@ -87,14 +88,13 @@ TEST(OstrelleProgram, ReadEditSaveAndLoadThroughTheMenus)
     // the items are disabled while the operation runs, and the window keeps being served
     bool disabledMeanwhile = false;
     QSet<int> progressSeen;
-    QTimer probe;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        disabledMeanwhile = disabledMeanwhile || !form.Item("Read_Item")->isEnabled();
-        progressSeen.insert(form.findChild<QProgressBar*>(QStringLiteral("ProgressBar"))->value());
-    });
-    probe.start(20);
-    form.Item("Read_Item")->trigger();
-    probe.stop();
+    {
+        const InEveryWaitRound probe([&] {
+            disabledMeanwhile = disabledMeanwhile || !form.Item("Read_Item")->isEnabled();
+            progressSeen.insert(form.findChild<QProgressBar*>(QStringLiteral("ProgressBar"))->value());
+        });
+        form.Item("Read_Item")->trigger();
+    }
     EXPECT_TRUE(disabledMeanwhile);
     EXPECT_GE(progressSeen.size(), 3); // the bar moves while the operation waits
     EXPECT_TRUE(form.Item("Read_Item")->isEnabled());
@@ -725,15 +725,13 @@ TEST(OstrelleProgram, AModuleLostDuringAnOperationIsToldAtOnceUnderNotConnected)
         const int pagesBefore = form.Pages().count();
 
         const qsizetype before = module->Frames.size();
-        QTimer goAway;
-        QObject::connect(&goAway, &QTimer::timeout, [&] {
+        const InEveryWaitRound goAway([&] {
             if (!module || module->Frames.size() - before < c.Frames) return;
             if (c.Unplugged)
                 module.reset();
             else
                 module->CurrentFault = SimulatedModule::Fault::Silent;
         });
-        goAway.start(1);
         bool gone = false;
         QObject::connect(&program.Ports().Comm1(), &SerialPort::deviceLost, [&] { gone = true; });
         int waitsAfterLoss = 0;

@@ -9,6 +9,7 @@
 #include "platform/Translations.h"
 #include "platform/Waiting.h"
 #include "platform/WireBytes.h"
+#include "support/WhileWaiting.h"
 
 #include <QTimer>
 
@@ -255,11 +256,17 @@ TEST_F(ModuleGridOpsTest, ColdStartWaitsOnTheProgressToolbarAndItsAbortEndsItWit
 
     // A module that does not answer: the toolbar's Abort ends the wait, and the user is told nothing.
     settings.Bus.Silent << Serial;
-    QTimer::singleShot(30, [] {
-        ASSERT_TRUE(Progress().IsVisible() && Progress().AbortOffered());
-        Progress().RequestAbort();
-    });
-    const TGridOutcome aborted = ops.ColdStartModule(1);
+    TGridOutcome aborted;
+    {
+        const WhileWaiting abort(
+            [] {
+                ASSERT_TRUE(Progress().AbortOffered());
+                Progress().RequestAbort();
+            },
+            [] { return Progress().IsVisible(); });
+        aborted = ops.ColdStartModule(1);
+        EXPECT_TRUE(abort.Done());
+    }
     QObject::disconnect(watching);
     EXPECT_EQ(aborted.Status.Verdict, LinkVerdict::Aborted);
     EXPECT_TRUE(aborted.Status.Messages.isEmpty());
@@ -271,15 +278,22 @@ TEST_F(ModuleGridOpsTest, ColdStartWaitsOnTheProgressToolbarAndItsAbortEndsItWit
 
 TEST_F(ModuleGridOpsTest, AColdStartAbortedWhileTheModuleAnswersLateLeavesNothingForTheNextExchange)
 {
-    // Aborted while waiting for the request's answer, and while waiting for the fetched answer.
-    for (const int abortAfterMs : {30, 200}) {
-        SCOPED_TRACE(abortAfterMs);
+    // Aborted while waiting for the request's answer, and while waiting for the fetched answer: once the
+    // logger has the first, or the second, frame.
+    for (const int framesSent : {1, 2}) {
+        SCOPED_TRACE(framesSent);
         info.Module(1).Kind = 36;
         info.Module(1).SetConfigByte(1, 129);
         info.Module(1).SetConfigByte(2, 50);
         sim.setReplyDelay(150);
-        QTimer::singleShot(abortAfterMs, [] { Progress().RequestAbort(); });
-        const TGridOutcome aborted = ops.ColdStartModule(1);
+        const qsizetype before = sim.Frames.size();
+        TGridOutcome aborted;
+        {
+            const WhileWaiting abort([] { Progress().RequestAbort(); },
+                                     [&] { return sim.Frames.size() - before >= framesSent; });
+            aborted = ops.ColdStartModule(1);
+            EXPECT_TRUE(abort.Done());
+        }
         EXPECT_EQ(aborted.Status.Verdict, LinkVerdict::Aborted);
         EXPECT_TRUE(aborted.Warnings.isEmpty());
         EXPECT_TRUE(aborted.Information.isEmpty());

@@ -4,6 +4,7 @@
 #include "ModuleBusFixture.h"
 
 #include "platform/WireBytes.h"
+#include "support/WhileWaiting.h"
 
 #include <QTimer>
 
@@ -104,7 +105,7 @@ TEST_F(ModuleTransactionTest, AnExchangeStartedInsideAnothersWaitIsRefused)
 {
     TLinkResult<QByteArray> nested;
     bool ran = false;
-    QTimer::singleShot(0, [&] {
+    const WhileWaiting intrude([&] {
         nested = exchange.WriteGroup(1, 3, NameGroup, "Intruder");
         (void)exchange.FetchLiveValues(1, 0);
         ran = true;
@@ -122,7 +123,7 @@ TEST_F(ModuleTransactionTest, AnExchangeStartedInsideAnothersWaitIsRefused)
 TEST_F(ModuleTransactionTest, AbortEndsTheExchangeWithoutAMessage)
 {
     settings.Bus.Silent << Serial;
-    QTimer::singleShot(20, [] { Progress().RequestAbort(); });
+    const WhileWaiting abort([] { Progress().RequestAbort(); });
     const TLinkResult<QByteArray> result = exchange.ReadGroup(1, 2, NameGroup);
     EXPECT_EQ(result.Status.Verdict, LinkVerdict::Aborted);
     EXPECT_TRUE(result.Status.Messages.isEmpty());

@@ -4,6 +4,7 @@
 #include "SetupFormFixture.h"
 
 #include "support/ModalDialogs.h"
+#include "support/WhileWaiting.h"
 #include "support/SimulatedADCalibration.h"
 #include "support/SimulatedLoggerProfiles.h"
 
@@ -475,26 +476,27 @@ TEST_F(ZAVOLFormTest, TheInertialUnitShowsItsTerminationItems)
 
 namespace
 {
-/// What the form looks like while a wait runs, taken once from inside it, then Abort pressed.
+/// What the form looks like while a wait runs, taken once from inside it when its progress shows, then Abort
+/// pressed.
 struct TWaitLook {
-    bool Taken = false;
     bool FormEnabled = true;
     bool CloseEnabled = true;
     bool ProgressShown = false;
     bool AbortOffered = false;
     QString Caption;
 };
-void abortWhileWaiting(TZAVOSetupBase_Form& form, TWaitLook& look)
+std::unique_ptr<WhileWaiting> abortWhileWaiting(TZAVOSetupBase_Form& form, TWaitLook& look)
 {
-    QTimer::singleShot(150, &form, [&form, &look] {
-        look.Taken = true;
-        look.FormEnabled = form.isEnabled();
-        look.CloseEnabled = form.Close_Btn()->isEnabled();
-        look.ProgressShown = Progress().IsVisible();
-        look.AbortOffered = Progress().AbortOffered();
-        look.Caption = Progress().Caption();
-        Progress().RequestAbort();
-    });
+    return std::make_unique<WhileWaiting>(
+        [&form, &look] {
+            look.FormEnabled = form.isEnabled();
+            look.CloseEnabled = form.Close_Btn()->isEnabled();
+            look.ProgressShown = Progress().IsVisible();
+            look.AbortOffered = Progress().AbortOffered();
+            look.Caption = Progress().Caption();
+            Progress().RequestAbort();
+        },
+        [] { return Progress().IsVisible(); });
 }
 } // namespace
 
@@ -510,12 +512,11 @@ TEST_F(ZAVOLFormTest, TheRTKItemWaitsDisabledCanBeAbortedAndGivesTheFormBack)
     const qsizetype sentBefore = sim.Received.size();
     sim.setSilent(true);
     TWaitLook look;
-    abortWhileWaiting(f, look);
-    QElapsedTimer clock;
-    clock.start();
+    const auto looking = abortWhileWaiting(f, look);
+    const QStringList boxesBefore = boxes();
     f.Frames().GPS->ZVL_RTK()->trigger();
-    EXPECT_LT(clock.elapsed(), 3000);
-    ASSERT_TRUE(look.Taken);
+    ASSERT_TRUE(looking->Done());
+    EXPECT_EQ(boxes(), boxesBefore) << "aborted, not timed out: an Abort tells nothing";
     EXPECT_FALSE(look.FormEnabled);
     EXPECT_FALSE(look.CloseEnabled);
     EXPECT_TRUE(look.ProgressShown);
@@ -539,9 +540,9 @@ TEST_F(ZAVOLFormTest, TheGPSPageItemsWaitDisabledAndStopAfterAnAbort)
     const qsizetype sentBefore = sim.Received.size();
     sim.setSilent(true);
     TWaitLook look;
-    abortWhileWaiting(f, look);
+    const auto looking = abortWhileWaiting(f, look);
     f.Frames().GPS->ZVL_40cm()->trigger();
-    ASSERT_TRUE(look.Taken);
+    ASSERT_TRUE(looking->Done());
     EXPECT_FALSE(look.FormEnabled);
     EXPECT_FALSE(look.CloseEnabled);
     EXPECT_TRUE(look.AbortOffered);

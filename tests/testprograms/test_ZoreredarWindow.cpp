@@ -364,3 +364,65 @@ TEST(ZoreredarWindow, RefusedThresholdsAreToldAndATypedOneSurvivesClosingTheMenu
     EXPECT_DOUBLE_EQ(z.form->Test().Settings.SlipThreshold, 0.3);
     EXPECT_TRUE(z.env.dialogs.calls().isEmpty());
 }
+
+// Autosave across a change of speed unit: every row of the file stands under a header line that names the
+// units of its numbers. The file comes from an earlier session whose last header names mph and whose last
+// line has lost its line end; runs in km/h and then, after Units > Speed > mph, in mph follow it.
+TEST(ZoreredarWindow, AutosavedRowsStandUnderAHeaderNamingTheirUnits)
+{
+    ZoreRedar z;
+    const QString autosave = z.env.home.filePath("auto.txt");
+    const QByteArray earlierRow = "Run 1\t31.1\t20.0 / 20.0\t31.1\t42.0\tYes\t";
+    {
+        QFile file(autosave);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Run:\tEnt Speed (mph):\tSlip (%):\tAP Speed (mph):\tAP Dist (m):\tAP Occurred:\r\n" +
+                   earlierRow);
+    }
+    ASSERT_TRUE(z.feed(0, z.drive.SetPass));
+    ASSERT_TRUE(z.setLines());
+    ASSERT_TRUE(z.calibrate());
+    z.env.dialogs.pushPath(autosave);
+    z.item("SetAutosaveFile_Item")->trigger();
+    QTest::keyClick(z.form.get(), Qt::Key_F3);
+    ASSERT_TRUE(z.feed(z.drive.YesRun, z.drive.NoRun)); // run 1 at 54 km/h
+    ASSERT_EQ(z.form->Test().Cell(5, 1), "Yes");
+    z.item("Speed_1")->trigger();
+    ASSERT_TRUE(z.feed(z.drive.NoRun, z.drive.SidePass)); // run 2 at 45 km/h, started by auto-retest
+    ASSERT_EQ(z.form->Test().Cell(5, 2), "No");
+
+    // Each row's entrance and aquaplaning speeds, read in the unit of the header line above it.
+    struct Row {
+        QString Unit, Run;
+        double EntranceSpeed, ApSpeed;
+    };
+    std::vector<Row> rows;
+    QString unit;
+    const QStringList lines = fileLines(autosave);
+    for (QString line : lines) {
+        line.remove(QLatin1Char('\r'));
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        if (line.startsWith("Run:\t")) {
+            ASSERT_EQ(cells.size(), 6) << line.toStdString();
+            unit = cells[1].section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0);
+            EXPECT_EQ(cells[3], "AP Speed (" + unit + "):") << line.toStdString();
+        } else if (!line.isEmpty()) {
+            ASSERT_GE(cells.size(), 6) << line.toStdString();
+            rows.push_back({unit, cells[0], cells[1].toDouble(), cells[3].toDouble()});
+        }
+    }
+    constexpr double MphPerKmh = 0.621371192;
+    const Row expected[] = {
+        {"mph", "Run 1", 31.1, 31.1}, // the earlier session's
+        {"km/h", "Run 1", 54, 54},
+        {"mph", "Run 2", 45 * MphPerKmh, 45 * MphPerKmh},
+    };
+    ASSERT_EQ(rows.size(), std::size(expected)) << lines.join('\n').toStdString();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].Unit, expected[i].Unit) << i;
+        EXPECT_EQ(rows[i].Run, expected[i].Run) << i;
+        EXPECT_NEAR(rows[i].EntranceSpeed, expected[i].EntranceSpeed, 0.3) << i;
+        EXPECT_NEAR(rows[i].ApSpeed, expected[i].ApSpeed, 0.3) << i;
+    }
+    EXPECT_EQ(lines[1].toUtf8(), earlierRow + "\r") << "the earlier session's row is kept whole";
+}
