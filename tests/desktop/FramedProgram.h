@@ -79,9 +79,9 @@ protected:
         return order;
     }
 
-    /// The user's mouse, through the window manager: xdotool with \a steps; false when it is missing or
-    /// fails.
-    static bool mouse(const QStringList& steps)
+    /// Runs xdotool with \a steps, acting on the desktop as the user does through the window manager; false
+    /// when it is missing or fails.
+    static bool xdotool(const QStringList& steps)
     {
         const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
         return !xdotool.isEmpty() && QProcess::execute(xdotool, steps) == 0;
@@ -89,21 +89,8 @@ protected:
     /// Clicks at a place of the screen.
     static bool clickAt(const QPoint& place)
     {
-        return mouse({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(place.x()),
-                      QString::number(place.y()), QStringLiteral("click"), QStringLiteral("1")});
-    }
-    /// Presses the button at \a from, drags the pointer by \a by in a few steps and lets go.
-    static bool dragBy(const QPoint& from, const QPoint& by)
-    {
-        QStringList steps{QStringLiteral("mousemove"), QStringLiteral("--sync"),    QString::number(from.x()),
-                          QString::number(from.y()),   QStringLiteral("mousedown"), QStringLiteral("1")};
-        constexpr int Steps = 4;
-        for (int step = 1; step <= Steps; ++step) {
-            const QPoint at = from + by * step / Steps;
-            steps << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(at.x())
-                  << QString::number(at.y());
-        }
-        return mouse(steps << QStringLiteral("mouseup") << QStringLiteral("1"));
+        return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(place.x()),
+                        QString::number(place.y()), QStringLiteral("click"), QStringLiteral("1")});
     }
 };
 

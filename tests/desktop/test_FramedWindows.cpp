@@ -141,12 +141,12 @@ TEST_F(FramedLoggerProgram, TheSetUpWindowComesBackWhereItWasAfterOutputConfigur
     ASSERT_TRUE(framed(*form));
     // Shown and filled: its close item is offered.
     ASSERT_TRUE(waitFor([&] { return form->Close_Btn()->isEnabled(); }, 10000));
-    // The user drags it by its title bar.
+    // Moved elsewhere through the window manager, not by the program.
     const QRect before = form->frameGeometry();
-    const QPoint by(90, 70);
-    const QPoint moved = before.topLeft() + by;
-    ASSERT_TRUE(
-        dragBy(QPoint(before.center().x(), before.top() + (form->geometry().top() - before.top()) / 2), by));
+    const QPoint moved = before.topLeft() + QPoint(90, 70);
+    ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(form->winId()),
+                         QString::number(form->geometry().left() + 90),
+                         QString::number(form->geometry().top() + 70)}));
     ASSERT_TRUE(waitFor([&] { return form->frameGeometry().topLeft() == moved; }))
         << text(form->frameGeometry()) << ", was " << text(before);
 
