@@ -239,6 +239,8 @@ public:
     virtual void LoadPresetFile(const QString& path, int tag) = 0;
     /// The Load item with tag: asks for a file and loads it.
     virtual void LoadWithDialog(int tag) = 0;
+    /// Brings the load report of the last load to the front with the focus, when it is shown.
+    virtual void FocusLoadReport() {}
 };
 
 /// Saving runs and the exports.

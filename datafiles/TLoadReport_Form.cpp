@@ -4,6 +4,7 @@
 #include "platform/Translations.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QScreen>
@@ -52,6 +53,15 @@ void TLoadReport_Form::ShowReport(const QStringList& report)
     show();
     raise();
     activateWindow();
+}
+
+void TLoadReport_Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Given the focus as the graph it reports on opens, the report stays in front: the graph's windows come
+    // forward as they are activated, which the window system may tell after this window's own raise.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        raise();
 }
 
 void TLoadReport_Form::placeOnWorkArea()

@@ -21,6 +21,9 @@ public:
     /// Prints the report with the window's caption as the document title.
     void PrintLoad_ItemClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void fitWidthToLines(const QStringList& report);
     void placeOnWorkArea();

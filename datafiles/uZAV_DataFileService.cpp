@@ -1,5 +1,6 @@
 #include "uZAV_DataFileService.h"
 
+#include "TLoadReport_Form.h"
 #include "uZAV_File_Routines.h"
 
 #include "core/uGlobal_Variables.h"
@@ -40,6 +41,15 @@ void TDataFileService::LoadPresetFile(const QString& path, int tag)
     LoadWithDialog(tag);
     // A preset the load did not take must not surprise the next Load item.
     m_routines.FileInfo.PresetPending = false;
+}
+
+void TDataFileService::FocusLoadReport()
+{
+    QWidget* report = m_routines.ReportWindow();
+    if (report == nullptr || !report->isVisible())
+        return;
+    report->raise();
+    report->activateWindow();
 }
 
 void TDataFileService::LoadWithDialog(int tag)

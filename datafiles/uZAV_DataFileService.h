@@ -22,6 +22,7 @@ public:
     /// runs 1..3, 5 the circuit map (slot 4), 100 the report generator's slot 0 alone without resetting the
     /// gates.
     void LoadWithDialog(int tag) override;
+    void FocusLoadReport() override;
 
     /// The result of the last load.
     bool LastLoaded() const { return m_lastLoaded; }

@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -261,8 +262,19 @@ void TGraphMenu::showWindow(QWidget* window)
 {
     if (!window) return;
     window->showNormal();
-    window->raise();
+    raiseWindows(*window);
     window->activateWindow();
+}
+
+void TGraphMenu::raiseWindows(QWidget& top)
+{
+    // The graph, its data and its map are read together: whichever comes forward brings the other two up
+    // just below it, over the windows of the other modules.
+    for (QWidget* window : {static_cast<QWidget*>(m_chart.get()), static_cast<QWidget*>(m_map.get()),
+                            static_cast<QWidget*>(m_grid.get())})
+        if (window != nullptr && window != &top && window->isVisible() && !window->isMinimized())
+            window->raise();
+    top.raise();
 }
 
 void TGraphMenu::ShowGraph()
@@ -313,8 +325,11 @@ void TGraphMenu::bringChartToFront()
     // Opened from another window (Graph Last File in Disk Logging), the graph is still what the user asked to
     // see.
     if (!m_chart) return;
-    m_chart->raise();
-    m_chart->activateWindow();
+    raiseWindows(*m_chart);
+    // Windows just shown are given the focus by the window system as they reach the screen. Asked for before
+    // that, the chart would take it once it is there, from a window opened meanwhile for the user.
+    if (const QWindow* handle = m_chart->windowHandle(); handle != nullptr && handle->isExposed())
+        m_chart->activateWindow();
 }
 
 void TGraphMenu::LoadRun(int tag)
@@ -713,6 +728,8 @@ void TGraphMenu::WindowActivated(QWidget* window)
 {
     m_globals.ActiveToolWindow = window;
     if (m_hooks.LinkNavigator) m_hooks.LinkNavigator(m_popup->actions());
+    // Clicked, or chosen elsewhere, one of the windows comes forward alone.
+    if (window != nullptr) raiseWindows(*window);
 }
 
 void TGraphMenu::WindowPlaced(QWidget& window, QEvent::Type type)

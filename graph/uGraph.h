@@ -304,8 +304,8 @@ public:
     void MirrorVideoState(int run, IVideoPlayer::State state);
     /// Lets every video window finish a pending resize; runs on a timer while any video window exists.
     void RefreshVideoWindows();
-    /// A graph window became active: it is the active tool window and the navigator shows the graph's
-    /// commands.
+    /// A graph window became active: it is the active tool window, the navigator shows the graph's commands,
+    /// and the other graph windows come up just below it.
     void WindowActivated(QWidget* window);
     /// A graph window moved or changed its state: a move snaps it to the other graph windows, the main
     /// window and the screen edges (not while the module opens); a maximise places it below the main window.
@@ -365,6 +365,8 @@ private:
     void rebuildAfterCut(const std::array<bool, 5>& runsCut); // by run slot
     void updateItems();
     void bringChartToFront();
+    /// Raises the chart, map and grid windows that are shown, \a top (one of them) over the others.
+    void raiseWindows(QWidget& top);
     void placeWindows();
     void showWindow(QWidget* window);
     void openVideo(int run);

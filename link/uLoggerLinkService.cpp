@@ -546,6 +546,9 @@ bool TLoggerLinkService::handOverLastFile(const QString& path, bool filter)
         }
     } else if (QAction* graph = m_main.Item(QStringLiteral("Graph_Item")); graph != nullptr && graph->isEnabled()) {
         graph->trigger();
+        // The load report of the file was opened for the user to read: it stays in front of the graph.
+        if (services.DataFiles != nullptr)
+            services.DataFiles->FocusLoadReport();
     }
     return true;
 }

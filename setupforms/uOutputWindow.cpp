@@ -1,5 +1,6 @@
 #include "uOutputWindow.h"
 
+#include "core/uWindowPositions.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
@@ -10,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace
 {
@@ -83,8 +85,13 @@ void TOutputWindow::Tell(const QString& text, bool error)
 void TOutputWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_opener)
-        m_opener->hide();
+    if (!m_opener || m_opener->isHidden())
+        return;
+    // Taken off the screen, the set-up window loses its frame: where it was is kept by its inside, which the
+    // window system keeps in place when it frames the window again.
+    if (!WindowFrameMargins(*m_opener).isNull())
+        m_openerPlace = m_opener->geometry().topLeft();
+    m_opener->hide();
 }
 
 void TOutputWindow::closeEvent(QCloseEvent* event)
@@ -93,8 +100,13 @@ void TOutputWindow::closeEvent(QCloseEvent* event)
     for (TOutputTestWindow* test : findChildren<TOutputTestWindow*>())
         test->close();
     QWidget::closeEvent(event);
-    if (m_opener)
-        m_opener->showNormal();
+    if (!m_opener)
+        return;
+    // Shown again, the set-up window would be placed anew by the window manager: it goes back where its frame
+    // was, also when the user moved it there.
+    if (QWindow* handle = m_opener->windowHandle(); handle != nullptr && m_openerPlace)
+        handle->setPosition(*m_openerPlace);
+    m_opener->showNormal();
 }
 
 void TOutputWindow::CloseClick()

@@ -5,11 +5,13 @@
 #include "loggersetup/uOutputSequences.h"
 #include "loggersetup/uProductionTestLogic.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLineEdit;
@@ -88,6 +90,8 @@ private:
     void CloseClick();
 
     QPointer<QWidget> m_opener;
+    /// Where the opener's inside was when this window took its place; nothing when it had no frame.
+    std::optional<QPoint> m_openerPlace;
     QToolBar* m_toolbar = nullptr;
     QMenu* m_menu = nullptr;
     QAction* m_test = nullptr;

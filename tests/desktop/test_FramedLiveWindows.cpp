@@ -30,8 +30,6 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -39,41 +37,6 @@
 
 namespace
 {
-// The window manager's stacking order of the framed windows, bottom first, as the client windows it lists.
-QList<WId> stackingOrder()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) return {};
-    xcb_connection_t* connection = x11->connection();
-    const QByteArray name("_NET_CLIENT_LIST_STACKING");
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, name.size(), name.constData()),
-                              nullptr),
-        &free);
-    if (!atom) return {};
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 4096), nullptr),
-        &free);
-    QList<WId> order;
-    if (!reply) return order;
-    const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
-    for (uint32_t i = 0; reply->format == 32 && i < reply->value_len; ++i)
-        order.append(windows[i]);
-    return order;
-}
-
-// Clicks at a place of the screen as the user's mouse does, through the window manager.
-bool clickAt(const QPoint& place)
-{
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    return !xdotool.isEmpty() &&
-           QProcess::execute(xdotool, {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                       QString::number(place.x()), QString::number(place.y()),
-                                       QStringLiteral("click"), QStringLiteral("1")}) == 0;
-}
-
 class FramedLiveWindows : public FramedLoggerProgram
 {
 protected:
@@ -208,19 +171,8 @@ TEST_F(FramedLiveWindows, GraphLastFileShowsTheGraphInFrontAndClosesTheLiveWindo
     QWidget* repGen = subsystems.ReportGenerator->RepGen();
     ASSERT_NE(repGen, nullptr);
     ASSERT_TRUE(framed(*repGen));
-    TDiskLogging* logging = subsystems.LoggerLink->DiskLogging();
-    ASSERT_NE(logging, nullptr);
-    // The last file logged; the logger's channel names have been read.
-    const QString last =
-        ProgramFolders().filePath(ProgramFolders::Folder::LogFiles, QStringLiteral("zvlog_001.zav"));
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(last).absolutePath()));
-    QFile::remove(last);
-    ASSERT_TRUE(QFile::copy(TestSupport::fixture(QStringLiteral("steady_10hz.zav")), last));
-    link().Comms().PCLogFileName = last;
-    ASSERT_TRUE(waitFor([&] { return !link().Comms().Busy; }, 10000));
-
-    logging->findChild<QPushButton*>(QStringLiteral("Graph_Btn"))->click();
-    ASSERT_TRUE(waitFor([&] { return subsystems.LoggerLink->DiskLogging() == nullptr; }, 10000));
+    graphLastFile();
+    if (HasFatalFailure()) return;
     EXPECT_FALSE(GlobalVariables->RealTimeMode);
     EXPECT_TRUE(waitFor([&] { return liveWindows().isEmpty(); })) << places();
     ASSERT_NE(subsystems.Graph->Menu(), nullptr);

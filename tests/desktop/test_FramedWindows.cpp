@@ -10,6 +10,7 @@
 #include "graph/uGraphService.h"
 #include "modules/displays/TMFDSetup.h"
 #include "reports/uReportGeneratorService.h"
+#include "setupforms/uOutputWindow.h"
 #include "setupforms/uSetupWindow.h"
 #include "setupforms/uZAVOSetup_Base.h"
 
@@ -126,6 +127,39 @@ TEST_F(FramedDisplayProgram, TheDisplaySetUpAndTheSetUpWindowComeBackWhereTheyWe
             << "set-up window " << text(form->frameGeometry()) << ", was " << text(formFrame);
         ASSERT_TRUE(waitFor([&] { return clicked.isNull(); }));
     }
+}
+
+// "Output Configure" puts its window in place of the set-up window; "Close Output Configure" brings the
+// set-up window back where the user had moved it.
+TEST_F(FramedLoggerProgram, TheSetUpWindowComesBackWhereItWasAfterOutputConfigure)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is missing";
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(framed(*form));
+    // Shown and filled: its close item is offered.
+    ASSERT_TRUE(waitFor([&] { return form->Close_Btn()->isEnabled(); }, 10000));
+    // Moved elsewhere through the window manager, not by the program.
+    const QRect before = form->frameGeometry();
+    const QPoint moved = before.topLeft() + QPoint(90, 70);
+    ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(form->winId()),
+                         QString::number(form->geometry().left() + 90),
+                         QString::number(form->geometry().top() + 70)}));
+    ASSERT_TRUE(waitFor([&] { return form->frameGeometry().topLeft() == moved; }))
+        << text(form->frameGeometry()) << ", was " << text(before);
+
+    form->ZVLOPConfig_Item()->trigger();
+    auto* window = form->findChild<TOutputWindow*>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(framed(*window));
+    EXPECT_FALSE(form->isVisible());
+    window->Close_Item()->trigger();
+    ASSERT_TRUE(framed(*form));
+    EXPECT_TRUE(waitFor([&] { return form->frameGeometry().topLeft() == moved; }))
+        << "set-up window " << text(form->frameGeometry()) << ", moved to " << moved.x() << "," << moved.y();
 }
 
 TEST_F(FramedProgram, TheDefaultReportGeneratorOpensBelowTheWholeMainStrip)
