@@ -184,3 +184,19 @@ QRect ExpectedWindowFrame(const QWidget& window, const QWidget* reference)
     const QMargins margins = reference != nullptr ? WindowFrameMargins(*reference) : QMargins();
     return {window.pos(), window.size().grownBy(margins)};
 }
+
+std::optional<QPoint> HideWindowKeepingPlace(QWidget& window)
+{
+    // Off the screen the window loses its frame; its inside is what the window system keeps in place when it
+    // frames the window again.
+    std::optional<QPoint> place;
+    if (!window.isHidden() && framed(window)) place = window.geometry().topLeft();
+    window.hide();
+    return place;
+}
+
+void ShowWindowAgain(QWidget& window, const std::optional<QPoint>& place)
+{
+    if (QWindow* handle = window.windowHandle(); handle != nullptr && place) handle->setPosition(*place);
+    window.showNormal();
+}

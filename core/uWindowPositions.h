@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 /// How much of a window must lie on one screen for the user to reach it.
@@ -54,3 +56,10 @@ void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* refere
 /// The frame window has, or will have once the window manager frames it: until then its place with its inside
 /// grown by reference's frame (a framed window of the program; may be nullptr).
 [[nodiscard]] QRect ExpectedWindowFrame(const QWidget& window, const QWidget* reference);
+
+/// Takes window off the screen while another window stands in for it; gives back where its inside was, for
+/// ShowWindowAgain (nothing when it was hidden already or had no frame yet).
+[[nodiscard]] std::optional<QPoint> HideWindowKeepingPlace(QWidget& window);
+/// Shows window again, at its normal size, where HideWindowKeepingPlace found it: a window shown again is
+/// otherwise placed anew by the window manager, wherever the user had moved it.
+void ShowWindowAgain(QWidget& window, const std::optional<QPoint>& place);

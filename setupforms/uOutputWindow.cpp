@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace
 {
@@ -85,13 +84,8 @@ void TOutputWindow::Tell(const QString& text, bool error)
 void TOutputWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_opener || m_opener->isHidden())
-        return;
-    // Taken off the screen, the set-up window loses its frame: where it was is kept by its inside, which the
-    // window system keeps in place when it frames the window again.
-    if (!WindowFrameMargins(*m_opener).isNull())
-        m_openerPlace = m_opener->geometry().topLeft();
-    m_opener->hide();
+    if (m_opener && !m_opener->isHidden())
+        m_openerPlace = HideWindowKeepingPlace(*m_opener);
 }
 
 void TOutputWindow::closeEvent(QCloseEvent* event)
@@ -100,13 +94,8 @@ void TOutputWindow::closeEvent(QCloseEvent* event)
     for (TOutputTestWindow* test : findChildren<TOutputTestWindow*>())
         test->close();
     QWidget::closeEvent(event);
-    if (!m_opener)
-        return;
-    // Shown again, the set-up window would be placed anew by the window manager: it goes back where its frame
-    // was, also when the user moved it there.
-    if (QWindow* handle = m_opener->windowHandle(); handle != nullptr && m_openerPlace)
-        handle->setPosition(*m_openerPlace);
-    m_opener->showNormal();
+    if (m_opener)
+        ShowWindowAgain(*m_opener, m_openerPlace);
 }
 
 void TOutputWindow::CloseClick()
@@ -164,8 +153,8 @@ void TOutputTestWindow::ShowTestPage()
 void TOutputTestWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_configWindow)
-        m_configWindow->hide();
+    if (m_configWindow && !m_configWindow->isHidden())
+        m_configPlace = HideWindowKeepingPlace(*m_configWindow);
 }
 
 void TOutputTestWindow::closeEvent(QCloseEvent* event)
@@ -176,5 +165,5 @@ void TOutputTestWindow::closeEvent(QCloseEvent* event)
     }
     QWidget::closeEvent(event);
     if (m_configWindow)
-        m_configWindow->show();
+        ShowWindowAgain(*m_configWindow, m_configPlace);
 }

@@ -126,6 +126,8 @@ protected:
 
 private:
     QPointer<QWidget> m_configWindow;
+    /// Where the output window's inside was when this window took its place; nothing when it had no frame.
+    std::optional<QPoint> m_configPlace;
     QWidget* m_warningPage = nullptr;
     QWidget* m_testPage = nullptr;
     QVBoxLayout* m_testLayout = nullptr;

@@ -39,12 +39,12 @@ void OpenDisplaySetup(TZAVOSetupBase_Form& form, const TDisplaySetupServices& se
         window = new TMFDSetup(std::move(context), &form);
     }
     QPointer<QWidget> shown = form.window();
-    shown->hide();
+    const std::optional<QPoint> shownPlace = HideWindowKeepingPlace(*shown);
     // Opened again, the window would be placed by its inside: it goes back where its frame was last time.
     if (!WindowFrameMargins(*window).isNull()) MoveWindowFrame(*window, window->frameGeometry().topLeft());
     window->ReadDisplay();
     if (shown)
-        shown->show();
+        ShowWindowAgain(*shown, shownPlace);
     // The rescan may have changed the module list; the tabs (this button's among them) are rebuilt once the
     // click that got here has returned.
     QTimer::singleShot(0, &form, [&form] {

@@ -90,6 +90,15 @@ TEST_F(FramedDisplayProgram, TheDisplaySetUpAndTheSetUpWindowComeBackWhereTheyWe
     ASSERT_TRUE(framed(*form));
     form->ShowPage(TZAVOSetupBase_Form::Page::Channels);
     form->Channels_PageControl()->setCurrentWidget(form->KindTab(TModuleKindTab::MFD));
+    // The user moved the set-up window first, through the window manager: shown again, it is placed anew
+    // unless the program puts it back.
+    ASSERT_TRUE(waitFor([&] { return form->Close_Btn()->isEnabled(); }, 10000));
+    const QPoint formMoved = form->frameGeometry().topLeft() + QPoint(80, 60);
+    ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(form->winId()),
+                         QString::number(form->geometry().left() + 80),
+                         QString::number(form->geometry().top() + 60)}));
+    ASSERT_TRUE(waitFor([&] { return form->frameGeometry().topLeft() == formMoved; }))
+        << text(form->frameGeometry());
     const QRect formFrame = form->frameGeometry();
     const QPoint moved = main->screen()->availableGeometry().topLeft() + QPoint(150, 120);
 
