@@ -165,6 +165,25 @@ TEST_F(FramedLoggerProgram, TheSetUpWindowComesBackWhereItWasAfterOutputConfigur
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(framed(*window));
     EXPECT_FALSE(form->isVisible());
+
+    // The output window gives way to its test window the same way, and comes back where the user put it.
+    const QPoint windowMoved = window->frameGeometry().topLeft() + QPoint(60, 40);
+    ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(window->winId()),
+                         QString::number(window->geometry().left() + 60),
+                         QString::number(window->geometry().top() + 40)}));
+    ASSERT_TRUE(waitFor([&] { return window->frameGeometry().topLeft() == windowMoved; }))
+        << text(window->frameGeometry());
+    window->Test_Item()->trigger();
+    auto* test = window->findChild<TOutputTestWindow*>();
+    ASSERT_NE(test, nullptr);
+    ASSERT_TRUE(framed(*test));
+    EXPECT_FALSE(window->isVisible());
+    test->close();
+    ASSERT_TRUE(framed(*window));
+    EXPECT_TRUE(waitFor([&] { return window->frameGeometry().topLeft() == windowMoved; }))
+        << "output window " << text(window->frameGeometry()) << ", moved to " << windowMoved.x() << ","
+        << windowMoved.y();
+
     window->Close_Item()->trigger();
     ASSERT_TRUE(framed(*form));
     EXPECT_TRUE(waitFor([&] { return form->frameGeometry().topLeft() == moved; }))
