@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 class AssembledProgram : public ::testing::Test
@@ -59,6 +60,8 @@ protected:
         main = std::make_unique<TMain>(options);
         events = new FakeDeviceEvents;
         main->SetServices(subsystems.Make(*main, std::unique_ptr<DeviceEventSource>(events)));
+        if (beforeFirstShow)
+            beforeFirstShow();
         QCoreApplication::sendPostedEvents();
         main->show();
         QCoreApplication::processEvents();
@@ -124,6 +127,9 @@ protected:
     bool firstStart = false;
     /// The title (edition) and caption the program starts with.
     TMainOptions options;
+    /// What main() does once the services are in and before the window first shows (the previous-instance
+    /// service); nothing when empty.
+    std::function<void()> beforeFirstShow;
     ScriptedDialogs dialogs;
     std::unique_ptr<TMain> main;
     TZavoToolsSubsystems subsystems;
