@@ -208,6 +208,9 @@ private:
     void updateEnabledItems();
     void SetupEditionMainMenu();
     void Load_ItemClick(int tag);
+    /// The load of a Load item with \a tag (1 to 5): through the open graph, which then draws the run in its
+    /// chart, data and map windows; without the graph, by the file routines alone.
+    void loadRun(int tag);
     void ppSave_ItemClick(int tag);
     void Units_Click(QAction* item);
     void Language_Click(int tag);

@@ -517,6 +517,11 @@ void TMain::Load_ItemClick(int tag)
     }
     if (tag == 0 && !slotHasFile(0))
         return;
+    loadRun(tag);
+}
+
+void TMain::loadRun(int tag)
+{
     if (m_services.Graph != nullptr && m_services.Graph->Exists())
         m_services.Graph->LoadRun(tag);
     else

@@ -175,7 +175,8 @@ void TMain::OpenCommandLineFile(TCommandLineFileKind kind, const QString& path)
             tell("IDS_SOURCENOTSWITCHED", path);
             return;
         }
-        m_services.DataFiles->LoadPresetFile(path, 1);
+        // Loaded as the Load item loads the main run, so that a graph already open draws it too.
+        m_services.DataFiles->WithPresetFile(path, [this] { loadRun(1); });
         return;
     case TCommandLineFileKind::SplitFile:
         if (m_services.SplitFiles == nullptr) {

@@ -237,6 +237,9 @@ public:
     virtual ~IDataFileService() = default;
     /// Loads path as the Load item with tag would, without a file dialog; problems go to the load report.
     virtual void LoadPresetFile(const QString& path, int tag) = 0;
+    /// Runs \a load, the work of a Load item, with path as the file its load takes instead of asking for
+    /// one; a preset the load did not take is dropped afterwards.
+    virtual void WithPresetFile(const QString& path, const std::function<void()>& load) = 0;
     /// The Load item with tag: asks for a file and loads it.
     virtual void LoadWithDialog(int tag) = 0;
     /// Brings the load report of the last load to the front with the focus, when it is shown.

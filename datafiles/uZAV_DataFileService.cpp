@@ -37,8 +37,13 @@ void ShowCurrentFile(TMain& main)
 
 void TDataFileService::LoadPresetFile(const QString& path, int tag)
 {
+    WithPresetFile(path, [this, tag] { LoadWithDialog(tag); });
+}
+
+void TDataFileService::WithPresetFile(const QString& path, const std::function<void()>& load)
+{
     m_routines.SetPresetFile(path);
-    LoadWithDialog(tag);
+    load();
     // A preset the load did not take must not surprise the next Load item.
     m_routines.FileInfo.PresetPending = false;
 }

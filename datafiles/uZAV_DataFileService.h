@@ -18,6 +18,7 @@ public:
 
     /// Loads \a path as the Load item with \a tag would, without a dialog.
     void LoadPresetFile(const QString& path, int tag) override;
+    void WithPresetFile(const QString& path, const std::function<void()>& load) override;
     /// The Load item with \a tag: 0 appends to the main run, 1 loads the main run (with slot 0), 2..4 compare
     /// runs 1..3, 5 the circuit map (slot 4), 100 the report generator's slot 0 alone without resetting the
     /// gates.

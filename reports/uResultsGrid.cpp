@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QWindow>
 
 #include <algorithm>
@@ -211,14 +213,30 @@ int TResultsGrid::statisticsWidth(int c, int first, int last) const
     const TGridInfo& grid = m_model.Grid();
     const TColumnData& column = grid.Columns[size_t(c)];
     if (!column.ShowColumnAverage && !column.ShowStdDev) return 0;
-    const QFontMetrics metrics(font());
     int width = 0;
     for (int r = std::max(first, 1); r <= last && r < TGridInfo::MaxRows; ++r) {
         const TCell& cell = grid.cell(c, r);
         if (cell.Role != CellRole::Plain)
-            width = std::max(width, metrics.horizontalAdvance(cell.Text) + ResultsGrid::HeaderMargin);
+            width = std::max(width, drawnWidth(cell));
     }
     return width;
+}
+
+int TResultsGrid::drawnWidth(const TCell& cell) const
+{
+    // Measured as the delegate sizes an item, from the option the view hands it: the statistics cells are
+    // drawn bold, wider than the view's font, and the style keeps its own margins beside the text. On one
+    // line: a cell that wrapped would lose its second line to the row's height.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    if (const QVariant font = TResultsTableModel::CellFont(cell); font.isValid())
+        option.font = font.value<QFont>().resolve(option.font);
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = cell.Text;
+    const int text = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+    // The view draws a cell a grid line narrower than its column.
+    return text + (showGrid() ? 1 : 0);
 }
 
 void TResultsGrid::showWidths()

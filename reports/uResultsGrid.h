@@ -197,6 +197,9 @@ private:
     /// The width column c needs to show its statistics cells of rows \a first to \a last uncut; 0 without
     /// any.
     [[nodiscard]] int statisticsWidth(int c, int first, int last) const;
+    /// The column width \a cell needs for the delegate to draw its text whole: its text in the font the
+    /// cell is drawn in, the style's margins beside it and the grid line.
+    [[nodiscard]] int drawnWidth(const TCell& cell) const;
     /// The width a column needs to show \a header uncut.
     [[nodiscard]] int headerWidth(const QString& header) const;
     /// True once the window shows on screen: before that nobody sees the header's colour.

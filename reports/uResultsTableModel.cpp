@@ -76,12 +76,7 @@ QVariant TResultsTableModel::data(const QModelIndex& index, int role) const
             return QApplication::palette().color(QPalette::Button);
         return {};
     case Qt::FontRole:
-        if (cell.Role != CellRole::Plain) {
-            QFont font;
-            font.setBold(true);
-            return font;
-        }
-        return {};
+        return CellFont(cell);
     case Qt::ToolTipRole:
         if (cell.Icon == CellIcon::SaveRun)
             return QStringLiteral("SAVE");
@@ -91,6 +86,15 @@ QVariant TResultsTableModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+QVariant TResultsTableModel::CellFont(const TCell& cell)
+{
+    if (cell.Role == CellRole::Plain)
+        return {};
+    QFont font;
+    font.setBold(true);
+    return font;
 }
 
 QVariant TResultsTableModel::headerData(int section, Qt::Orientation orientation, int role) const

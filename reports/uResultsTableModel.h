@@ -6,6 +6,7 @@
 #include <QColor>
 
 class TRepGenModel;
+struct TCell;
 
 class TResultsTableModel : public QAbstractTableModel
 {
@@ -21,6 +22,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    /// The font role of a cell: statistics cells are bold (resolved against the view's font, as the
+    /// delegate does); nothing for the others.
+    static QVariant CellFont(const TCell& cell);
 
     /// Grid row of a view index and back.
     static int GridRow(const QModelIndex& index) { return index.row() + 1; }

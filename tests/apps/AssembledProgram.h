@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 class AssembledProgram : public ::testing::Test
@@ -68,6 +69,8 @@ protected:
         main = std::make_unique<TMain>(options);
         events = new FakeDeviceEvents;
         main->SetServices(subsystems.Make(*main, std::unique_ptr<DeviceEventSource>(events)));
+        if (beforeFirstShow)
+            beforeFirstShow();
         QCoreApplication::sendPostedEvents();
     }
     /// Starts the program on a logger streaming at \a port and switches to it; true once its data flows.
@@ -129,6 +132,9 @@ protected:
     bool firstStart = false;
     /// The title (edition) and caption the program starts with.
     TMainOptions options;
+    /// What main() does once the services are in and before the window first shows (the previous-instance
+    /// service); nothing when empty.
+    std::function<void()> beforeFirstShow;
     ScriptedDialogs dialogs;
     std::unique_ptr<TMain> main;
     TZavoToolsSubsystems subsystems;

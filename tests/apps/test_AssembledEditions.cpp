@@ -26,6 +26,11 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QMenu>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -115,6 +120,90 @@ struct GraphResultsCase {
     const char* RowsWith; ///< the text that the result rows counted hold (empty: every row)
     int Rows;
 };
+
+// A paint device that keeps the texts painted on it, as they are drawn: whole or elided.
+class DrawnTexts : public QPaintDevice
+{
+public:
+    explicit DrawnTexts(const QWidget& like) : m_like(like) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    QString Text() const { return m_engine.texts.join(QString()); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 10000;
+        case PdmHeight:
+            return 1000;
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return m_like.logicalDpiX();
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return m_like.logicalDpiY();
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+        Type type() const override { return QPaintEngine::User; }
+        QStringList texts;
+    };
+    const QWidget& m_like;
+    mutable Engine m_engine;
+};
+
+// The view's option for its items, as it hands it to the delegate.
+struct ViewOption : QTableView {
+    static QStyleOptionViewItem Of(const QTableView& view)
+    {
+        QStyleOptionViewItem option;
+        (view.*(&ViewOption::initViewItemOption))(&option);
+        return option;
+    }
+};
+
+/// The cells of the view (comment rows aside) whose delegate, painting them in their column as the view does,
+/// draws less than their text: "row,column: text drawn".
+QStringList cutCells(const QTableView& view)
+{
+    QStringList cut;
+    const int line = view.showGrid() ? 1 : 0;
+    for (int row = 0; row < view.model()->rowCount(); ++row) {
+        if (view.isRowHidden(row) || view.columnSpan(row, 0) > 1) continue;
+        for (int column = 0; column < view.model()->columnCount(); ++column) {
+            const QModelIndex index = view.model()->index(row, column);
+            const QString text = index.data().toString();
+            if (text.isEmpty() || view.isColumnHidden(column)) continue;
+            QStyleOptionViewItem option = ViewOption::Of(view);
+            option.rect = QRect(0, 0, view.columnWidth(column) - line, view.rowHeight(row) - line);
+            DrawnTexts drawn(view);
+            QPainter painter(&drawn);
+            view.itemDelegateForIndex(index)->paint(&painter, option, index);
+            painter.end();
+            auto bare = [](QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); };
+            if (bare(drawn.Text()) != bare(text))
+                cut << QStringLiteral("%1,%2: %3").arg(row + 1).arg(column).arg(drawn.Text());
+        }
+    }
+    return cut;
+}
 
 class GraphResults : public EditionProgram, public ::testing::WithParamInterface<GraphResultsCase>
 {
@@ -342,9 +431,6 @@ TEST_F(EditionProgram, TheGraphsBrakeTestAfterItsAccelTestShowsOnlyBrakeRowsWith
     ASSERT_TRUE(scan("AccelResults_Menu", "KSAccel_Item", 0));
     ASSERT_FALSE(testRows().isEmpty());
     TResultsGrid* view = repGen()->Grid();
-    QFont large = view->font();
-    large.setPointSize(20);
-    view->setFont(large);
 
     ASSERT_TRUE(scan("DecelResults_Menu", "KSDecel_Item", 1));
     EXPECT_EQ(repGen()->windowTitle(), QStringLiteral("Report Generator - Brake Test"));
@@ -363,7 +449,8 @@ TEST_F(EditionProgram, TheGraphsBrakeTestAfterItsAccelTestShowsOnlyBrakeRowsWith
     EXPECT_EQ(average, lastRun + 1);
     const QString mean = cell(3, average);
     EXPECT_EQ(mean.toStdString(), "Avg=19.29");
-    EXPECT_GE(view->columnWidth(3), QFontMetrics(view->font()).horizontalAdvance(mean) + 8);
+    // At the window's own size and font every cell draws its whole text.
+    EXPECT_EQ(cutCells(*view).join(QLatin1Char('|')).toStdString(), "");
     EXPECT_TRUE(dialogs.calls().isEmpty()) << boxes().join(QLatin1Char('|')).toStdString();
 
     // Custom 100-0 km/h: the file never reaches 100.

@@ -157,6 +157,11 @@ public:
     {
         m_log.add(QStringLiteral("LoadPresetFile %1 %2").arg(tag).arg(path));
     }
+    void WithPresetFile(const QString& path, const std::function<void()>& load) override
+    {
+        m_log.add(QStringLiteral("WithPresetFile %1").arg(path));
+        load();
+    }
     void LoadWithDialog(int tag) override { m_log.add(QStringLiteral("LoadWithDialog %1").arg(tag)); }
 
 private:

@@ -340,11 +340,13 @@ TEST_F(MainWindowTest, CommandLineFilesOpenByKindOrTellWhyNot)
     struct Case {
         TCommandLineFileKind kind;
         bool servicesPresent;
-        QString expectedCall; // empty: a message instead
+        QStringList expectedCalls; // empty: a message instead
     };
+    // A data file is loaded as the Load item loads the main run, the file preset instead of asked for.
     const Case cases[] = {
-        {TCommandLineFileKind::DataFile, true, QStringLiteral("LoadPresetFile 1 /data/run 1.zav")},
-        {TCommandLineFileKind::SplitFile, true, QStringLiteral("LoadSplitFile /data/run 1.zav")},
+        {TCommandLineFileKind::DataFile, true,
+         {QStringLiteral("WithPresetFile /data/run 1.zav"), QStringLiteral("LoadWithDialog 1")}},
+        {TCommandLineFileKind::SplitFile, true, {QStringLiteral("LoadSplitFile /data/run 1.zav")}},
         {TCommandLineFileKind::DataFile, false, {}},
         {TCommandLineFileKind::SplitFile, false, {}},
     };
@@ -354,12 +356,12 @@ TEST_F(MainWindowTest, CommandLineFilesOpenByKindOrTellWhyNot)
         log.calls.clear();
         dialogs.clearCalls();
         main->OpenCommandLineFile(c.kind, QStringLiteral("/data/run 1.zav"));
-        if (c.expectedCall.isEmpty()) {
+        if (c.expectedCalls.isEmpty()) {
             EXPECT_TRUE(log.calls.isEmpty());
             ASSERT_EQ(dialogs.calls().size(), 1);
             EXPECT_TRUE(dialogs.calls().front().text.contains(QStringLiteral("run 1.zav")));
         } else {
-            EXPECT_EQ(log.calls, QStringList{c.expectedCall});
+            EXPECT_EQ(log.calls, c.expectedCalls);
             EXPECT_TRUE(dialogs.calls().isEmpty());
         }
     }
@@ -383,15 +385,15 @@ TEST_F(MainWindowTest, AFileGivenAtTheFirstStartOpensOnceAfterTheFirstShow)
     main->SetCheckPrevInst(&checkPrevInst);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(log.has(QStringLiteral("LoadPresetFile 1 /data/run 1.zav"))); // not before the window shows
+    EXPECT_FALSE(log.has(QStringLiteral("WithPresetFile /data/run 1.zav"))); // not before the window shows
     main->show();
-    for (int i = 0; i < 50 && !log.has(QStringLiteral("LoadPresetFile 1 /data/run 1.zav")); ++i)
+    for (int i = 0; i < 50 && !log.has(QStringLiteral("WithPresetFile /data/run 1.zav")); ++i)
         QTest::qWait(10);
     main->hide();
     main->show(); // showing again repeats nothing
     QTest::qWait(50);
-    EXPECT_EQ(log.calls.filter(QStringLiteral("LoadPresetFile")),
-              QStringList{QStringLiteral("LoadPresetFile 1 /data/run 1.zav")});
+    EXPECT_EQ(log.calls.filter(QStringLiteral("WithPresetFile")),
+              QStringList{QStringLiteral("WithPresetFile /data/run 1.zav")});
     EXPECT_FALSE(checkPrevInst.CommandLinePending());
     main->SetCheckPrevInst(nullptr);
 }
@@ -425,7 +427,7 @@ TEST_F(MainWindowTest, EveryHandOverSwitchesALiveSourceToFiles)
 
     // The fake link refuses to switch, as it does while a transaction runs.
     main->OpenCommandLineFile(TCommandLineFileKind::DataFile, QStringLiteral("/data/run.zav"));
-    EXPECT_EQ(log.calls.filter(QStringLiteral("LoadPresetFile")), QStringList());
+    EXPECT_EQ(log.calls.filter(QStringLiteral("WithPresetFile")), QStringList());
     EXPECT_TRUE(log.has(QStringLiteral("SourceItemClick 1")));
     EXPECT_EQ(dialogs.calls().size(), 1);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));

@@ -1,5 +1,7 @@
 // ZavoTools started as a user starts it, from a shell: a second start hands its file to the first and ends,
 // and a start after a crash is not blocked by what the crashed one left.
+#include "support/TestSupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,10 +14,7 @@ namespace
 {
 QString programPath()
 {
-    const QString configured = QString::fromLocal8Bit(qgetenv("ZAVO_TOOLS_BINARY"));
-    if (!configured.isEmpty())
-        return configured;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../../apps/ZavoTools/ZavoTools"));
+    return TestSupport::zavoToolsBinary();
 }
 
 class ZavoToolsProcess : public ::testing::Test

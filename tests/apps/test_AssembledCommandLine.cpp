@@ -1,0 +1,196 @@
+// A logged-data file given to ZavoTools as assembled, as a file manager gives it: on the command line of the
+// first start, or handed over by a second start of the built program through the single-instance server. In
+// every edition with a graph the file is drawn in the chart, the data window and the map.
+#include "AssembledProgram.h"
+
+#include "support/SimulatedTestDrive.h"
+#include "support/TestSupport.h"
+
+#include "core/uCheckPrevInst.h"
+#include "core/uSingleInstance.h"
+#include "datafiles/uZAV_File_Routines.h"
+#include "graph/uGraph.h"
+#include "graph/uGraphChart.h"
+#include "graph/uGraphCircuit.h"
+#include "graph/uGraphGrid.h"
+#include "graph/uGraphService.h"
+
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <qcustomplot.h>
+
+#include <cmath>
+
+namespace
+{
+struct CommandLineCase {
+    const char* Name;
+    int Edition;
+    bool SecondStart; ///< handed over by a second start, else on the first start's command line
+};
+
+class CommandLineFile : public AssembledProgram, public ::testing::WithParamInterface<CommandLineCase>
+{
+protected:
+    void SetUp() override
+    {
+        AssembledProgram::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        // The single-instance socket goes to a folder of this test's own, shared with its second start.
+        savedTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", folder.path().toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        if (checkPrevInst && main)
+            main->SetCheckPrevInst(nullptr);
+        checkPrevInst.reset();
+        instance.reset();
+        AssembledProgram::TearDown();
+        qputenv("TMPDIR", savedTemp);
+    }
+
+    /// Starts edition \a edition for the first time as main() does: the single-instance check with
+    /// \a arguments, then the previous-instance service before the window first shows.
+    void startWith(int edition, const QStringList& arguments)
+    {
+        const TZavoToolsStart start =
+            ZavoToolsStart(QStringList{QStringLiteral("--edition"), QString::number(edition)} + arguments);
+        options.Title = start.Title;
+        options.Caption = start.Caption;
+        options.StartedWithArguments = !start.Arguments.isEmpty();
+        firstStart = true;
+        instance = std::make_unique<TSingleInstance>(start.Caption);
+        ASSERT_EQ(instance->Check(start.Arguments), TSingleInstance::Outcome::First);
+        ASSERT_TRUE(instance->Listening());
+        beforeFirstShow = [this, start] {
+            subsystems.FileRoutines->ShowReportWindow = false;
+            checkPrevInst =
+                std::make_unique<TCheckPrevInst>(*main, start.Arguments, instance.get(), nullptr, start.Title);
+            main->SetCheckPrevInst(checkPrevInst.get());
+        };
+        AssembledProgram::start();
+    }
+
+    /// The built program started again with the edition and the file, as a file manager starts it; true when it
+    /// handed the file over and ended.
+    bool secondStart(int edition, const QString& path)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), folder.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("ZAVO_NO_SPLASH"), QStringLiteral("1"));
+        process.setProcessEnvironment(environment);
+        process.start(TestSupport::zavoToolsBinary(),
+                      {QStringLiteral("--edition"), QString::number(edition), path});
+        // The running instance takes the hand-over in its event loop: it runs while the second start waits.
+        if (!process.waitForStarted(10000) ||
+            !waitFor([&process] { return process.state() == QProcess::NotRunning; }, 60000))
+            return false;
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+    QTemporaryDir folder;
+    QByteArray savedTemp;
+    std::unique_ptr<TSingleInstance> instance;
+    std::unique_ptr<TCheckPrevInst> checkPrevInst;
+};
+
+// A run of a minute heading north-east at speeds that vary, ten samples a second.
+ReportDrives::Drive minuteNorthEast()
+{
+    ReportDrives::Drive drive;
+    drive.rateHz = 10;
+    double minutes = 0.0;
+    for (int k = 0; k < 60 * drive.rateHz; ++k) {
+        ReportDrives::Sample sample;
+        const double t = double(k) / drive.rateHz;
+        sample.seconds = 14 * 3600 + t;
+        sample.speedKmh = 40.0 + 30.0 * std::sin(t / 6.0);
+        sample.heading = 45.0;
+        minutes += sample.speedKmh / 3.6 / drive.rateHz / 1852.0 / std::sqrt(2.0);
+        sample.latitude = 3000.0 + minutes;
+        sample.longitude = 60.0 + minutes;
+        drive.samples.push_back(sample);
+    }
+    return SimulatedTestDrive::AtStreamResolution(drive);
+}
+} // namespace
+
+TEST_P(CommandLineFile, IsDrawnInTheGraphTheDataWindowAndTheMap)
+{
+    const CommandLineCase& c = GetParam();
+    const ReportDrives::Drive drive = minuteNorthEast();
+    const int samples = int(drive.samples.size());
+    const QString path = folder.filePath(QStringLiteral("drive.zav"));
+    ASSERT_TRUE(SimulatedTestDrive::WriteZav(path, drive));
+
+    startWith(c.Edition, c.SecondStart ? QStringList() : QStringList{path});
+    ASSERT_EQ(GlobalVariables->Constants.Edition, c.Edition);
+    if (c.SecondStart) {
+        ASSERT_TRUE(secondStart(c.Edition, path));
+    }
+    ASSERT_TRUE(waitFor([&] { return GlobalVariables->FileData.GetSampleCount(1) == samples; }, 30000));
+    ASSERT_TRUE(waitFor([&] { return !checkPrevInst->CommandLinePending() && !Progress().IsVisible(); }));
+    // The editions that keep the graph closed draw the file once it opens.
+    if (!subsystems.Graph->Exists())
+        click("Graph_Item");
+    ASSERT_TRUE(subsystems.Graph->Exists());
+    QCoreApplication::processEvents();
+    TGraphMenu* graph = subsystems.Graph->Menu();
+    ASSERT_NE(graph, nullptr);
+
+    // The graph's run is the file's, and its curves hold its samples over the time axis of the file.
+    ASSERT_TRUE(graph->Model().RunExists(1));
+    const TRunData& run = *graph->Model().Run(1);
+    EXPECT_EQ(run.SampleCount, samples);
+    EXPECT_EQ(run.FileName, QStringLiteral("drive.zav"));
+    ASSERT_EQ(graph->Model().GraphType, TGraphType::SpeedTime);
+    const double first = run.Time[0], last = run.Time[size_t(samples - 1)];
+    EXPECT_NEAR(last - first, double(samples - 1) / drive.rateHz, 0.01);
+    TGraphChart* chart = graph->Chart();
+    const TAxisRange time = chart->BottomRange();
+    EXPECT_LE(time.Lower, first + 0.01);
+    EXPECT_GE(time.Upper, last - 0.01);
+    EXPECT_LT(time.Span(), 2.0 * (last - first)) << "the time axis is the file's, not 0 to 1 s";
+    double drawnFrom = HUGE_VAL, drawnTo = -HUGE_VAL;
+    for (int g = 0; g < chart->Plot()->graphCount(); ++g)
+        for (const QCPGraphData& point : *chart->Plot()->graph(g)->data()) {
+            drawnFrom = std::min(drawnFrom, point.key);
+            drawnTo = std::max(drawnTo, point.key);
+        }
+    EXPECT_NEAR(drawnFrom, first, 0.01);
+    EXPECT_NEAR(drawnTo, last, 0.01);
+
+    // The data window shows the run's column at a width it can be read in, with values at the cursor.
+    TGraphGrid* grid = graph->Grid();
+    QTableWidget* table = grid->Table();
+    const int column = TGraphGrid::RunColumn(1);
+    EXPECT_FALSE(table->isColumnHidden(column));
+    EXPECT_GE(table->columnWidth(column), table->fontMetrics().horizontalAdvance(QStringLiteral("00.00")));
+    EXPECT_GE(table->columnWidth(TGraphGrid::LabelColumn), table->fontMetrics().horizontalAdvance(QStringLiteral("Speed")));
+    EXPECT_EQ(grid->CellText(TGraphGrid::HeaderRow, column), QStringLiteral("drive.zav"));
+    bool speedShown = false;
+    (void)grid->CellText(graph->Model().SpeedGridRow, column).toDouble(&speedShown);
+    EXPECT_TRUE(speedShown) << grid->CellText(graph->Model().SpeedGridRow, column).toStdString();
+
+    // The map has the track, one point a sample, spread over the run's way north-east.
+    const TTrackPositions& track = graph->Map()->Track(1);
+    EXPECT_EQ(int(track.size()), samples);
+    const std::optional<TMapView> bounds = track.Bounds();
+    ASSERT_TRUE(bounds.has_value());
+    EXPECT_GT(bounds->X.Span(), 0.0);
+    EXPECT_GT(bounds->Y.Span(), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditionsAndPaths, CommandLineFile,
+    ::testing::Values(CommandLineCase{"Edition0CommandLine", 0, false}, CommandLineCase{"Edition0SecondStart", 0, true},
+                      CommandLineCase{"Edition1CommandLine", 1, false}, CommandLineCase{"Edition1SecondStart", 1, true},
+                      CommandLineCase{"Edition2CommandLine", 2, false}, CommandLineCase{"Edition2SecondStart", 2, true},
+                      CommandLineCase{"Edition3CommandLine", 3, false}, CommandLineCase{"Edition3SecondStart", 3, true},
+                      CommandLineCase{"Edition4CommandLine", 4, false},
+                      CommandLineCase{"Edition4SecondStart", 4, true}),
+    [](const ::testing::TestParamInfo<CommandLineCase>& info) { return info.param.Name; });
