@@ -132,6 +132,9 @@ public:
     /// Runs the command of an item as its click does, for the windows that open the main window's modules:
     /// also when the edition hides the item, never when it is disabled (its subsystem missing, or locked by
     /// a window it may not run beside). True when the command ran.
+    /// The load of a Load item with \a tag (1 to 5): through the open graph, which then draws the run in its
+    /// chart, data and map windows; without the graph, by the file routines alone.
+    void LoadRun(int tag);
     bool RunItem(const QString& name);
     [[nodiscard]] QLabel* SourceLabel() const { return m_sourceLabel; }
     [[nodiscard]] QLabel* SourceLabel2() const { return m_sourceLabel2; }
@@ -208,9 +211,6 @@ private:
     void updateEnabledItems();
     void SetupEditionMainMenu();
     void Load_ItemClick(int tag);
-    /// The load of a Load item with \a tag (1 to 5): through the open graph, which then draws the run in its
-    /// chart, data and map windows; without the graph, by the file routines alone.
-    void loadRun(int tag);
     void ppSave_ItemClick(int tag);
     void Units_Click(QAction* item);
     void Language_Click(int tag);

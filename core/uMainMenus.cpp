@@ -517,10 +517,10 @@ void TMain::Load_ItemClick(int tag)
     }
     if (tag == 0 && !slotHasFile(0))
         return;
-    loadRun(tag);
+    LoadRun(tag);
 }
 
-void TMain::loadRun(int tag)
+void TMain::LoadRun(int tag)
 {
     if (m_services.Graph != nullptr && m_services.Graph->Exists())
         m_services.Graph->LoadRun(tag);

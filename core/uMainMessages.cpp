@@ -176,7 +176,7 @@ void TMain::OpenCommandLineFile(TCommandLineFileKind kind, const QString& path)
             return;
         }
         // Loaded as the Load item loads the main run, so that a graph already open draws it too.
-        m_services.DataFiles->WithPresetFile(path, [this] { loadRun(1); });
+        m_services.DataFiles->WithPresetFile(path, [this] { LoadRun(1); });
         return;
     case TCommandLineFileKind::SplitFile:
         if (m_services.SplitFiles == nullptr) {

@@ -283,7 +283,8 @@ TMainServices TZavoToolsSubsystems::Make(TMain& main, std::unique_ptr<DeviceEven
     };
     configHooks.LoadGraphRun = [this, &main](const QString& path, int run) {
         if (Graph && !Graph->Exists()) main.RunItem(QStringLiteral("Graph_Item"));
-        DataFiles->LoadPresetFile(path, run);
+        // As its Load item loads it, so that the open graph draws the run in its windows.
+        DataFiles->WithPresetFile(path, [&main, run] { main.LoadRun(run); });
     };
     configHooks.OpenGraph = [&main] { main.RunItem(QStringLiteral("Graph_Item")); };
     configHooks.RunAccelTest = [this] {

@@ -8,6 +8,7 @@
 #include "config/uConfigReportGenerator.h"
 #include "datafiles/uZAV_RunSlots.h"
 #include "graph/uGraph.h"
+#include "graph/uGraphCircuit.h"
 #include "graph/uGraphService.h"
 
 #include <QCheckBox>
@@ -247,7 +248,14 @@ TEST_F(ReportGeneratorProgram, GraphRunsComeBackFromTheirFullPathsEvenInDottedFo
     QString loaded;
     (void)GlobalVariables->FileData.GetFilePath(1, loaded);
     EXPECT_EQ(loaded, path);
-    EXPECT_GT(GlobalVariables->FileData.GetSampleCount(1), 0);
+    const int samples = GlobalVariables->FileData.GetSampleCount(1);
+    EXPECT_GT(samples, 0);
+    // Drawn by the graph it opened, as the Load item draws a run: its chart's run and its map's track.
+    TGraphMenu* graph = subsystems.Graph->Menu();
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(graph->Model().RunExists(1));
+    EXPECT_EQ(graph->Model().Run(1)->SampleCount, samples);
+    EXPECT_EQ(int(graph->Map()->Track(1).size()), samples);
 }
 
 namespace
