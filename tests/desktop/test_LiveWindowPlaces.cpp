@@ -31,33 +31,30 @@ protected:
         return windows;
     }
 
-    // The program on the logger's stream, F11 pressed the first time, and every live window framed.
-    void startOnTheStream(bool pressF11)
+    // One start of the program on the logger's stream (the first one switches to it by F11), up to the end of
+    // the channel-names run it makes as the stream starts: the run hides the live windows and shows them again.
+    // With the window manager behind, the windows are shown, hidden and shown again before any is framed.
+    void startAndReadTheNames(bool first, bool behind)
     {
+        const int runs = settings.Scans + 1;
+        if (behind) ASSERT_TRUE(VirtualDesktop::instance()->HoldWindowManager(true));
         start(sim.devicePath());
+        if (first) QTest::keyClick(main.get(), Qt::Key_F11);
+        const bool named = waitFor([&] { return settings.Scans >= runs && !link().Comms().Busy; }, 20000);
+        if (behind) ASSERT_TRUE(VirtualDesktop::instance()->HoldWindowManager(false));
+        ASSERT_TRUE(named) << "scans " << settings.Scans;
         ASSERT_TRUE(framed(*main));
-        if (pressF11) QTest::keyClick(main.get(), Qt::Key_F11);
         ASSERT_TRUE(waitFor([&] { return liveWindows().size() == 4; }, 10000));
         for (TLiveWindow* window : liveWindows())
             ASSERT_TRUE(framed(*window)) << window->windowTitle().toStdString();
     }
 
-    // The logger's channel names read as the stream starts: the run hides the live windows and shows them again.
-    void waitForTheNamesRun(int runs)
-    {
-        ASSERT_TRUE(waitFor([&] { return settings.Scans >= runs; }, 20000)) << "scans " << settings.Scans;
-        ASSERT_TRUE(waitFor([&] { return !link().Comms().Busy; }, 20000));
-        for (TLiveWindow* window : liveWindows())
-            ASSERT_TRUE(framed(*window)) << window->windowTitle().toStdString();
-    }
-
-    void restart()
+    void closeProgram()
     {
         main->close();
         main->SetServices({});
         subsystems.Free();
         main.reset();
-        startOnTheStream(false);
     }
 
     // "Caption: x,y wxh" of every live window's frame and stored place.
@@ -101,22 +98,25 @@ protected:
 
 // The user's path: the logger's stream by F11 with the default live windows, whose channel names are read as the
 // stream starts (the run hides the live windows and shows them again), then the language changed and the
-// program started again twice, the names read again each time.
+// program started again twice, the names read again each time. On a loaded machine the window manager may
+// not have framed the windows yet when the run hides them.
 TEST_F(LiveWindowPlaces, EveryLiveWindowComesBackOnTheScreenBelowTheStripAfterRestarts)
 {
-    firstStart = true;
-    startOnTheStream(true);
-    waitForTheNamesRun(1);
-    EXPECT_TRUE(waitFor([&] { return allInReach(); }, 10000)) << places();
-
-    click("French_Item");
-    for (int run = 2; run <= 3; ++run) {
-        SCOPED_TRACE("start " + std::to_string(run));
-        restart();
-        if (HasFatalFailure()) return;
-        waitForTheNamesRun(run);
-        if (HasFatalFailure()) return;
-        EXPECT_TRUE(waitFor([&] { return allInReach(); }, 10000)) << places();
+    for (const bool behind : {false, true}) {
+        SCOPED_TRACE(behind ? "window manager behind" : "window manager keeping up");
+        if (main) {
+            closeProgram();
+            AssembledProgram::SetUp();
+        }
+        firstStart = true;
+        for (int run = 1; run <= 3; ++run) {
+            SCOPED_TRACE("start " + std::to_string(run));
+            if (run > 1) closeProgram();
+            startAndReadTheNames(run == 1, behind);
+            if (HasFatalFailure()) return;
+            EXPECT_TRUE(waitFor([&] { return allInReach(); }, 10000)) << places();
+            if (run == 1) click("French_Item");
+        }
     }
 }
 
@@ -156,11 +156,7 @@ TEST_F(LiveWindowPlaces, AStoredPlaceOffTheScreenComesBackOnItBelowTheStrip)
     file.close();
 
     firstStart = true;
-    start(sim.devicePath());
-    ASSERT_TRUE(framed(*main));
-    QTest::keyClick(main.get(), Qt::Key_F11);
-    ASSERT_TRUE(waitFor([&] { return liveWindows().size() == 4; }, 10000));
-    for (TLiveWindow* window : liveWindows())
-        ASSERT_TRUE(framed(*window)) << window->windowTitle().toStdString();
+    startAndReadTheNames(true, false);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(waitFor([&] { return allInReach(); }, 10000)) << places();
 }
