@@ -566,7 +566,14 @@ void TLiveWindow::ShowAtStoredPlace()
 
 bool TLiveWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Expose && m_placing && watched == windowHandle()) settleWhenExposed();
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        // Taken off the screen while the program shows it (the window manager letting go of it and managing it
+        // anew, as a window hidden and shown before it was framed is), it is placed by the window manager again.
+        if (!windowHandle()->isExposed())
+            m_placing = m_placing || isVisible();
+        else if (m_placing)
+            settleWhenExposed();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
