@@ -33,17 +33,18 @@ protected:
 
     // One start of the program on the logger's stream (the first one switches to it by F11), up to the end of
     // the channel-names run it makes as the stream starts: the run hides the live windows and shows them again.
-    // With the window manager behind, the windows are shown, hidden and shown again before any is framed.
+    // With the window manager behind from the main strip's framing on, the live windows are hidden and shown
+    // again before it has framed them.
     void startAndReadTheNames(bool first, bool behind)
     {
         const int runs = settings.Scans + 1;
-        if (behind) ASSERT_TRUE(VirtualDesktop::instance()->HoldWindowManager(true));
         start(sim.devicePath());
+        ASSERT_TRUE(framed(*main));
+        if (behind) ASSERT_TRUE(VirtualDesktop::instance()->HoldWindowManager(true));
         if (first) QTest::keyClick(main.get(), Qt::Key_F11);
         const bool named = waitFor([&] { return settings.Scans >= runs && !link().Comms().Busy; }, 20000);
         if (behind) ASSERT_TRUE(VirtualDesktop::instance()->HoldWindowManager(false));
         ASSERT_TRUE(named) << "scans " << settings.Scans;
-        ASSERT_TRUE(framed(*main));
         ASSERT_TRUE(waitFor([&] { return liveWindows().size() == 4; }, 10000));
         for (TLiveWindow* window : liveWindows())
             ASSERT_TRUE(framed(*window)) << window->windowTitle().toStdString();
