@@ -617,7 +617,8 @@ void TLiveWindow::moveEvent(QMoveEvent* event)
         if (framed) settlePlace();
         return;
     }
-    // Until the window manager has framed the window, its moves are the window manager's own placing.
+    // Only a framed window snaps: before, its moves are the window manager's (a desktop that draws no frames
+    // stores them as they come).
     if (framed) {
         m_manager->SnapLiveWindow(*this);
         m_manager->WindowFramed(*this);
