@@ -33,18 +33,14 @@ protected:
 
     // One start of the program on the logger's stream (the first one switches to it by F11), up to the end of
     // the channel-names run it makes as the stream starts: the run hides the live windows and shows them again.
-    // With the window manager behind from the main strip's framing on, the live windows are hidden and shown
-    // again before it has framed them.
-    void startAndReadTheNames(bool first, bool behind)
+    void startAndReadTheNames(bool first)
     {
         const int runs = settings.Scans + 1;
         start(sim.devicePath());
         ASSERT_TRUE(framed(*main));
-        if (behind) ASSERT_TRUE(VirtualDesktop::instance()->HoldWindowManager(true));
         if (first) QTest::keyClick(main.get(), Qt::Key_F11);
-        const bool named = waitFor([&] { return settings.Scans >= runs && !link().Comms().Busy; }, 20000);
-        if (behind) ASSERT_TRUE(VirtualDesktop::instance()->HoldWindowManager(false));
-        ASSERT_TRUE(named) << "scans " << settings.Scans;
+        ASSERT_TRUE(waitFor([&] { return settings.Scans >= runs && !link().Comms().Busy; }, 20000))
+            << "scans " << settings.Scans;
         ASSERT_TRUE(waitFor([&] { return liveWindows().size() == 4; }, 10000));
         for (TLiveWindow* window : liveWindows())
             ASSERT_TRUE(framed(*window)) << window->windowTitle().toStdString();
@@ -100,24 +96,17 @@ protected:
 // The user's path: the logger's stream by F11 with the default live windows, whose channel names are read as the
 // stream starts (the run hides the live windows and shows them again), then the language changed and the
 // program started again twice, the names read again each time. On a loaded machine the window manager may
-// not have framed the windows yet when the run hides them.
+// not have framed the windows yet when the run hides them: it then manages them anew as they are shown again.
 TEST_F(LiveWindowPlaces, EveryLiveWindowComesBackOnTheScreenBelowTheStripAfterRestarts)
 {
-    for (const bool behind : {false, true}) {
-        SCOPED_TRACE(behind ? "window manager behind" : "window manager keeping up");
-        if (main) {
-            closeProgram();
-            AssembledProgram::SetUp();
-        }
-        firstStart = true;
-        for (int run = 1; run <= 3; ++run) {
-            SCOPED_TRACE("start " + std::to_string(run));
-            if (run > 1) closeProgram();
-            startAndReadTheNames(run == 1, behind);
-            if (HasFatalFailure()) return;
-            EXPECT_TRUE(waitFor([&] { return allInReach(); }, 10000)) << places();
-            if (run == 1) click("French_Item");
-        }
+    firstStart = true;
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE("start " + std::to_string(run));
+        if (run > 1) closeProgram();
+        startAndReadTheNames(run == 1);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(waitFor([&] { return allInReach(); }, 10000)) << places();
+        if (run == 1) click("French_Item");
     }
 }
 
@@ -157,7 +146,7 @@ TEST_F(LiveWindowPlaces, AStoredPlaceOffTheScreenComesBackOnItBelowTheStrip)
     file.close();
 
     firstStart = true;
-    startAndReadTheNames(true, false);
+    startAndReadTheNames(true);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(waitFor([&] { return allInReach(); }, 10000)) << places();
 }

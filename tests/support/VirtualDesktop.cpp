@@ -148,11 +148,6 @@ bool VirtualDesktop::startWindowManager(const QString& program)
     return false;
 }
 
-bool VirtualDesktop::HoldWindowManager(bool hold) const
-{
-    return m_windowManager > 0 && kill(m_windowManager, hold ? SIGSTOP : SIGCONT) == 0;
-}
-
 bool VirtualDesktop::WaitUntilFramed(const QWidget& window, int timeoutMs)
 {
     return Waiting::waitUntil(

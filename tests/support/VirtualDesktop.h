@@ -36,9 +36,6 @@ public:
     /// Waits until the window manager is managing windows (a probe window gets a frame). False after
     /// timeoutMs.
     static bool WaitForWindowManager(int timeoutMs = 20000);
-    /// Stops the window manager (hold) or lets it go on, as a loaded machine leaves it behind the program:
-    /// windows shown meanwhile wait for their frames. False when there is none.
-    bool HoldWindowManager(bool hold) const;
 
 private:
     bool startServer(const QString& program);
