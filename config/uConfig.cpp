@@ -170,19 +170,9 @@ TDesktopBlock TConfig::captureDesktop()
                 *fields[w] = placeOf(*window);
     }
     if (TZAVODataMenu* manager = m_hooks.LiveWindows ? m_hooks.LiveWindows() : nullptr) {
+        // Each record holds the place its window was last put at by the user or the program, within the user's
+        // reach; where a window stands now may be the window manager's own placing of it.
         block.LiveWindows = manager->Records();
-        // The records keep where a window was made; where it stands now is the window's.
-        for (TLiveWindow* window : manager->Windows()) {
-            const int index = manager->IndexOf(*window);
-            if (index < 0 || index >= int(block.LiveWindows.size()))
-                continue;
-            TZAVOLiveData& record = block.LiveWindows[size_t(index)];
-            const QRect frame = window->frameGeometry();
-            record.Left = frame.left();
-            record.Top = frame.top();
-            record.Right = frame.left() + frame.width();
-            record.Bottom = frame.top() + frame.height();
-        }
     }
     if (QWidget* window = m_hooks.DiskLogging ? m_hooks.DiskLogging(false) : nullptr)
         block.DiskLogging = placeOf(*window);

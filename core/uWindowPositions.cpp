@@ -77,6 +77,34 @@ QRect PlaceOnScreens(const QRect& stored, const QList<QRect>& screens, const QRe
     return {left, top, width, height};
 }
 
+QRect FrameInReach(const QRect& frame, int titleHeight, const QList<QRect>& screens, const QRect& fallback,
+                   const QRect& strip)
+{
+    QRect area = fallback;
+    qint64 most = 0;
+    for (const QRect& screen : screens) {
+        const QRect shown = screen.intersected(frame);
+        const qint64 size = shown.isEmpty() ? 0 : qint64(shown.width()) * shown.height();
+        if (size > most) {
+            most = size;
+            area = screen;
+        }
+    }
+    if (area.isEmpty()) return frame;
+    const int title = std::max(1, titleHeight);
+    QRect placed = frame;
+    if (!reachable(QRect(frame.left(), frame.top(), frame.width(), title), area)) {
+        placed.moveLeft(std::clamp(frame.left(), area.left(),
+                                   std::max(area.left(), area.left() + area.width() - frame.width())));
+        placed.moveTop(std::clamp(frame.top(), area.top(),
+                                  std::max(area.top(), area.top() + area.height() - frame.height())));
+    }
+    // The title bar is what the user drags a window by: below the strip, where the area leaves room for it.
+    const QRect titleBar(placed.left(), placed.top(), placed.width(), title);
+    if (titleBar.intersects(strip) && strip.bottom() + title <= area.bottom()) placed.moveTop(strip.bottom() + 1);
+    return placed;
+}
+
 QList<QRect> CurrentScreenAreas()
 {
     QList<QRect> areas;

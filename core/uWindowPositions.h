@@ -23,6 +23,12 @@ constexpr int MinVisibleHeight = 30;
 [[nodiscard]] QList<QRect> CurrentScreenAreas();
 [[nodiscard]] QRect PrimaryScreenArea();
 
+/// Where a window's frame is kept within the user's reach: when its title bar (titleHeight high) does not
+/// show on the screen the frame shows most on (fallback when it shows on none), the frame is moved onto that
+/// screen's area; a title bar over strip (the main window's frame; may be empty) then goes below the strip.
+[[nodiscard]] QRect FrameInReach(const QRect& frame, int titleHeight, const QList<QRect>& screens,
+                                 const QRect& fallback, const QRect& strip);
+
 /// Top, left and width of the main window under "\Window Positions\Main".
 struct TMainWindowPlace {
     int Top = 0;

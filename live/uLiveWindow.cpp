@@ -20,6 +20,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QWidgetAction>
+#include <QWindow>
+
+#include <utility>
 
 namespace
 {
@@ -536,9 +539,11 @@ void TLiveWindow::keyPressEvent(QKeyEvent* event)
 void TLiveWindow::WriteRectangle()
 {
     // Hidden or minimised, the window is not where the user left it.
-    if (!isVisible() || isMinimized()) return;
+    if (!isVisible() || isMinimized() || m_manager == nullptr) return;
     if (TZAVOLiveData* record = Record()) {
-        const QRect frame = ExpectedWindowFrame(*this, m_manager->Hooks().MainWindow);
+        QRect frame = ExpectedWindowFrame(*this, m_manager->Hooks().MainWindow);
+        if (m_placing) frame.moveTopLeft(QPoint(record->Left, record->Top));
+        frame = m_manager->InReach(frame);
         record->Left = frame.left();
         record->Top = frame.top();
         record->Right = frame.left() + frame.width();
@@ -546,19 +551,79 @@ void TLiveWindow::WriteRectangle()
     }
 }
 
+void TLiveWindow::ShowAtStoredPlace()
+{
+    m_placing = true;
+    showNormal();
+    // Exposed once the window manager has framed and placed it; a window of a desktop that draws no frames
+    // gets no move to end the placing.
+    if (QWindow* handle = windowHandle()) {
+        handle->removeEventFilter(this);
+        handle->installEventFilter(this);
+        if (handle->isExposed()) settleWhenExposed();
+    }
+}
+
+bool TLiveWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        // Taken off the screen while the program shows it (the window manager letting go of it and managing it
+        // anew, as a window hidden and shown before it was framed is), it is placed by the window manager again.
+        if (!windowHandle()->isExposed())
+            m_placing = m_placing || isVisible();
+        else if (m_placing)
+            settleWhenExposed();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TLiveWindow::settleWhenExposed()
+{
+    // After the window system's events of this exposure, not from inside one.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_placing && windowHandle() != nullptr && windowHandle()->isExposed()) settlePlace();
+        },
+        Qt::QueuedConnection);
+}
+
+void TLiveWindow::settlePlace()
+{
+    m_placing = false;
+    if (m_manager == nullptr || !isVisible()) return;
+    if (const TZAVOLiveData* record = Record()) {
+        const QPoint place(record->Left, record->Top);
+        if (frameGeometry().topLeft() != place) MoveWindowFrame(*this, place);
+    }
+    m_manager->WindowFramed(*this);
+    WriteRectangle();
+}
+
 void TLiveWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (m_manager != nullptr && isVisible() && !event->spontaneous())
+    if (m_manager == nullptr || !isVisible()) return;
+    // The program's own move: the place it set, also while the window manager places the window.
+    if (!event->spontaneous()) {
+        const bool placing = std::exchange(m_placing, false);
         WriteRectangle();
-    else if (m_manager != nullptr && isVisible()) {
-        // Until the window manager has framed the window, its moves are the window manager's own placing.
-        if (!WindowFrameMargins(*this).isNull()) {
-            m_manager->SnapLiveWindow(*this);
-            m_manager->WindowFramed(*this);
-        }
-        WriteRectangle();
+        m_placing = placing;
+        return;
     }
+    const bool framed = !WindowFrameMargins(*this).isNull();
+    // The window manager placing a window shown: never the user's place. Framed, it is put back.
+    if (m_placing) {
+        if (framed) settlePlace();
+        return;
+    }
+    // Only a framed window snaps: before, its moves are the window manager's (a desktop that draws no frames
+    // stores them as they come).
+    if (framed) {
+        m_manager->SnapLiveWindow(*this);
+        m_manager->WindowFramed(*this);
+    }
+    WriteRectangle();
 }
 
 void TLiveWindow::resizeEvent(QResizeEvent* event)

@@ -57,8 +57,12 @@ public:
     void Retranslate();
     /// Makes this the active tool window and puts its menu in the main toolbar.
     void ActivateMenus();
-    /// Writes the window's outer rectangle into its record.
+    /// Writes the window's outer rectangle into its record, within the user's reach. Hidden or minimised it
+    /// writes nothing; while the window manager places the window its place stays the stored one.
     void WriteRectangle();
+    /// Shows the window in its normal size where its record says: the window manager's own placing of it is
+    /// never stored, and once it is framed and on the screen the window is put back there.
+    void ShowAtStoredPlace();
 
 protected:
     bool event(QEvent* event) override;
@@ -67,6 +71,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -132,6 +137,9 @@ protected:
 
 private:
     void showAlertFrame(double value);
+    /// The window manager has placed the window shown: it goes where its record says.
+    void settlePlace();
+    void settleWhenExposed();
 
     QPointer<TZAVODataMenu> m_manager;
     QWidget* m_alertFrame = nullptr;
@@ -145,4 +153,6 @@ private:
     QMenu* m_setupMenu = nullptr;
     QAction* m_resetDistance = nullptr;
     QAction* m_closeItem = nullptr;
+    // Shown and not yet placed by the window manager: its moves are the window manager's, not the user's.
+    bool m_placing = false;
 };

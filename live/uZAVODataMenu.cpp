@@ -75,6 +75,13 @@ QRect TZAVODataMenu::WorkArea() const
     return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+QRect TZAVODataMenu::InReach(const QRect& frame) const
+{
+    // The windows' title bars are as high as the main window's.
+    const int title = m_hooks.MainWindow != nullptr ? WindowFrameMargins(*m_hooks.MainWindow).top() : 0;
+    return FrameInReach(frame, title, CurrentScreenAreas(), WorkArea(), MainFrame());
+}
+
 TZAVOLiveData* TZAVODataMenu::RecordOf(const TLiveWindow& window)
 {
     for (TZAVOLiveData& record : m_records)
@@ -138,6 +145,8 @@ TLiveWindow* TZAVODataMenu::NewLiveWindow(int channelTag, const QString& caption
     TLiveWindow* window = create(TLiveKind::Numerical);
     window->setWindowTitle(title);
     TZAVOLiveData record;
+    record.Left = place.x();
+    record.Top = place.y();
     record.Kind = int(TLiveKind::Numerical);
     record.ChannelTag = channelTag;
     record.Caption = title;
@@ -148,7 +157,7 @@ TLiveWindow* TZAVODataMenu::NewLiveWindow(int channelTag, const QString& caption
     window->TakeSettings(record);
     window->SetCaptionItem();
     MoveWindowFrame(*window, place);
-    window->show();
+    window->ShowAtStoredPlace();
     window->WriteRectangle();
     return window;
 }
@@ -175,7 +184,7 @@ TLiveWindow* TZAVODataMenu::Convert(int index, TLiveKind kind)
     window->TakeSettings(record);
     window->SetCaptionItem();
     m_globals.ActiveToolWindow = window;
-    window->show();
+    window->ShowAtStoredPlace();
     window->WriteRectangle();
     return window;
 }
@@ -190,7 +199,18 @@ TLiveWindow* TZAVODataMenu::Restore(TZAVOLiveData record)
         return nullptr;
     window->setWindowTitle(record.Caption);
     const bool ownSize = *kind == TLiveKind::Numerical || *kind == TLiveKind::LevelBar;
-    // The record holds the frame.
+    // The record holds the frame; a place out of the user's reach (another screen then, a strip grown since)
+    // comes back within it.
+    const QSize size = ownSize || record.Right <= record.Left || record.Bottom <= record.Top
+                           ? ExpectedWindowFrame(*window, m_hooks.MainWindow).size()
+                           : QSize(record.Right - record.Left, record.Bottom - record.Top);
+    const QPoint place = InReach(QRect(QPoint(record.Left, record.Top), size)).topLeft();
+    record.Left = place.x();
+    record.Top = place.y();
+    if (!ownSize) {
+        record.Right = record.Left + size.width();
+        record.Bottom = record.Top + size.height();
+    }
     const QRect frame(record.Left, record.Top, record.Right - record.Left, record.Bottom - record.Top);
     if (!ownSize && frame.width() > 0 && frame.height() > 0)
         PlaceWindowFrame(*window, frame, m_hooks.MainWindow);
@@ -199,7 +219,7 @@ TLiveWindow* TZAVODataMenu::Restore(TZAVOLiveData record)
     appendWindow(window, record);
     window->TakeSettings(record);
     window->SetCaptionItem();
-    window->showNormal();
+    window->ShowAtStoredPlace();
     if (TZAVOLiveData* stored = RecordOf(*window); stored != nullptr && ownSize) {
         const QRect own = ExpectedWindowFrame(*window, m_hooks.MainWindow);
         stored->Right = stored->Left + own.width();
@@ -271,6 +291,8 @@ void TZAVODataMenu::SuspendLiveWindows(bool suspend, bool hide)
         if (hide) {
             if (suspend)
                 window->hide();
+            else if (window->isHidden())
+                window->ShowAtStoredPlace();
             else
                 window->showNormal();
         } else {

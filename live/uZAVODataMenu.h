@@ -89,6 +89,9 @@ public:
     /// The screen area new windows are placed in (the main window's screen).
     [[nodiscard]] QRect WorkArea() const;
     [[nodiscard]] QRect MainFrame() const;
+    /// frame moved where the user reaches it: its title bar on the screen and below the main strip. Every
+    /// place stored or restored goes through it.
+    [[nodiscard]] QRect InReach(const QRect& frame) const;
     /// Snaps a moving window to the others, the main window and the screen.
     void SnapLiveWindow(TLiveWindow& window);
     /// The window manager moved or framed window: the default layout is tiled again by the frames it drew.

@@ -41,3 +41,28 @@ TEST(WindowPositions, MainWindowPlaceDefaultsToTheWorkAreaAndIsWrittenBack)
     EXPECT_EQ(second.Left, 6);
     EXPECT_EQ(second.Width, 700);
 }
+
+TEST(WindowPositions, AFrameOutOfReachComesBackOnItsScreenBelowTheStrip)
+{
+    const QRect primary(0, 0, 1280, 1024);
+    const QRect second(1280, 0, 1024, 768);
+    const QRect strip(0, 0, 1282, 126);
+    constexpr int Title = 20;
+    struct Case {
+        const char* what;
+        QRect frame;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"below the strip", {300, 200, 267, 74}, {300, 200, 267, 74}},
+        {"on the second screen, beside the strip", {1500, 10, 267, 74}, {1500, 10, 267, 74}},
+        {"title bar above the screen", {0, -20, 275, 101}, {0, 126, 275, 101}},
+        {"over the strip", {300, 40, 200, 120}, {300, 126, 200, 120}},
+        {"far off the top left", {-3000, -2000, 267, 74}, {0, 126, 267, 74}},
+        {"far off the bottom right", {5000, 4000, 190, 230}, {1280 - 190, 1024 - 230, 190, 230}},
+        {"mostly off the left edge, title bar in reach", {-150, 300, 267, 74}, {-150, 300, 267, 74}},
+        {"taller than the room below the strip", {100, 50, 300, 1000}, {100, 126, 300, 1000}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrameInReach(c.frame, Title, {primary, second}, primary, strip), c.expected) << c.what;
+}
