@@ -177,7 +177,8 @@ TEST_F(LiveWindowsProgram, TheWindowsBelowTheMainWindowFollowItsBottomWhenTheBut
     below->move(area.left() + 40, main->frameGeometry().bottom() + 1);
     TLiveWindow* aside = newWindow();
     ASSERT_NE(aside, nullptr);
-    // A window the user put over the strip stays where it is.
+    // A window put over the strip is brought below it, where its title bar is in reach, and then follows the
+    // strip's bottom as the others below it do.
     aside->move(area.left() + 500, main->frameGeometry().top() + 10);
     main->Item(QStringLiteral("ppRepGen_Item"))->trigger();
     auto* repGen = qobject_cast<QWidget*>(subsystems.ReportGenerator->Window());
@@ -185,6 +186,7 @@ TEST_F(LiveWindowsProgram, TheWindowsBelowTheMainWindowFollowItsBottomWhenTheBut
     // The report generator opens maximised.
     ASSERT_TRUE(waitFor([&] { return repGen->frameGeometry().top() == main->frameGeometry().bottom() + 1; }));
     const QPoint asideAt = aside->frameGeometry().topLeft();
+    EXPECT_EQ(asideAt, QPoint(area.left() + 500, main->frameGeometry().bottom() + 1));
     const int offset = below->frameGeometry().top() - main->frameGeometry().bottom();
     const int stripHeight = main->frameGeometry().height();
     const int repGenBottom = repGen->frameGeometry().bottom();
@@ -196,7 +198,7 @@ TEST_F(LiveWindowsProgram, TheWindowsBelowTheMainWindowFollowItsBottomWhenTheBut
     EXPECT_EQ(below->frameGeometry().top() - main->frameGeometry().bottom(), offset);
     EXPECT_EQ(repGen->frameGeometry().top(), main->frameGeometry().bottom() + 1);
     EXPECT_EQ(repGen->frameGeometry().bottom(), repGenBottom);
-    EXPECT_EQ(aside->frameGeometry().topLeft(), asideAt);
+    EXPECT_EQ(aside->frameGeometry().topLeft(), QPoint(asideAt.x(), main->frameGeometry().bottom() + 1));
 
     buttonText->trigger();
     ASSERT_TRUE(waitFor([&] { return main->frameGeometry().height() == stripHeight; }));
@@ -204,4 +206,5 @@ TEST_F(LiveWindowsProgram, TheWindowsBelowTheMainWindowFollowItsBottomWhenTheBut
     EXPECT_EQ(below->frameGeometry().top() - main->frameGeometry().bottom(), offset);
     EXPECT_EQ(repGen->frameGeometry().top(), main->frameGeometry().bottom() + 1);
     EXPECT_EQ(repGen->frameGeometry().bottom(), repGenBottom);
+    EXPECT_EQ(aside->frameGeometry().topLeft(), asideAt);
 }

@@ -86,6 +86,16 @@ protected:
         const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
         return !xdotool.isEmpty() && QProcess::execute(xdotool, steps) == 0;
     }
+    /// Moves \a window's frame by \a offset through the window manager, as a user's drag does, not by the
+    /// program; true once the frame is there.
+    bool moveThroughWindowManager(QWidget& window, const QPoint& offset)
+    {
+        const QPoint target = window.frameGeometry().topLeft() + offset;
+        const QPoint inside = window.geometry().topLeft() + offset;
+        return xdotool({QStringLiteral("windowmove"), QString::number(window.winId()), QString::number(inside.x()),
+                        QString::number(inside.y())}) &&
+               waitFor([&] { return window.frameGeometry().topLeft() == target; });
+    }
     /// Clicks at a place of the screen.
     static bool clickAt(const QPoint& place)
     {

@@ -93,12 +93,7 @@ TEST_F(FramedDisplayProgram, TheDisplaySetUpAndTheSetUpWindowComeBackWhereTheyWe
     // The user moved the set-up window first, through the window manager: shown again, it is placed anew
     // unless the program puts it back.
     ASSERT_TRUE(waitFor([&] { return form->Close_Btn()->isEnabled(); }, 10000));
-    const QPoint formMoved = form->frameGeometry().topLeft() + QPoint(80, 60);
-    ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(form->winId()),
-                         QString::number(form->geometry().left() + 80),
-                         QString::number(form->geometry().top() + 60)}));
-    ASSERT_TRUE(waitFor([&] { return form->frameGeometry().topLeft() == formMoved; }))
-        << text(form->frameGeometry());
+    ASSERT_TRUE(moveThroughWindowManager(*form, QPoint(80, 60))) << text(form->frameGeometry());
     const QRect formFrame = form->frameGeometry();
     const QPoint moved = main->screen()->availableGeometry().topLeft() + QPoint(150, 120);
 
@@ -154,10 +149,7 @@ TEST_F(FramedLoggerProgram, TheSetUpWindowComesBackWhereItWasAfterOutputConfigur
     // Moved elsewhere through the window manager, not by the program.
     const QRect before = form->frameGeometry();
     const QPoint moved = before.topLeft() + QPoint(90, 70);
-    ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(form->winId()),
-                         QString::number(form->geometry().left() + 90),
-                         QString::number(form->geometry().top() + 70)}));
-    ASSERT_TRUE(waitFor([&] { return form->frameGeometry().topLeft() == moved; }))
+    ASSERT_TRUE(moveThroughWindowManager(*form, QPoint(90, 70)))
         << text(form->frameGeometry()) << ", was " << text(before);
 
     form->ZVLOPConfig_Item()->trigger();
@@ -168,11 +160,7 @@ TEST_F(FramedLoggerProgram, TheSetUpWindowComesBackWhereItWasAfterOutputConfigur
 
     // The output window gives way to its test window the same way, and comes back where the user put it.
     const QPoint windowMoved = window->frameGeometry().topLeft() + QPoint(60, 40);
-    ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(window->winId()),
-                         QString::number(window->geometry().left() + 60),
-                         QString::number(window->geometry().top() + 40)}));
-    ASSERT_TRUE(waitFor([&] { return window->frameGeometry().topLeft() == windowMoved; }))
-        << text(window->frameGeometry());
+    ASSERT_TRUE(moveThroughWindowManager(*window, QPoint(60, 40))) << text(window->frameGeometry());
     window->Test_Item()->trigger();
     auto* test = window->findChild<TOutputTestWindow*>();
     ASSERT_NE(test, nullptr);

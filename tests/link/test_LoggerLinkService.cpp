@@ -115,7 +115,8 @@ protected:
         main->SetServices(services);
         QCoreApplication::sendPostedEvents();
         main->show();
-        QCoreApplication::processEvents();
+        // The start-up's work follows the window's first frame.
+        (void)Waiting::waitUntil([&] { return main->StartedUp(); }, 10000);
     }
     void clickSource() { main->Item(QStringLiteral("Source_Item"))->trigger(); }
     QString state() const { return main->SourceLabel2()->text(); }

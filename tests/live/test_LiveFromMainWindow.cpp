@@ -81,7 +81,8 @@ protected:
         main->SetServices(services);
         QCoreApplication::sendPostedEvents();
         main->show();
-        QCoreApplication::processEvents();
+        // The start-up's work follows the window's first frame.
+        (void)Waiting::waitUntil([&] { return main->StartedUp(); }, 10000);
         main->Item(QStringLiteral("Source_Item"))->trigger();
         link->Comms().ChannelNamesRead = true;
     }
