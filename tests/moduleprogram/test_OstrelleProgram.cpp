@@ -372,18 +372,38 @@ std::string sheetsShown(const TForm1& form)
 }
 } // namespace
 
+namespace
+{
+/// A kind of unit the simulated module acts as, and the header line of its settings file.
+struct UnitKind {
+    const char* Name;
+    bool Usb;
+    std::uint8_t Type;
+    QByteArray Serial;
+    QByteArray Header;
+};
+
+/// Makes the module that kind of unit with plausible settings, stored as the program's port.
+void becomeUnit(SimulatedModule& module, const UnitKind& kind)
+{
+    module.Chatters = false; // chatter races the search's first request
+    module.UnitType = kind.Type;
+    module.UsbUnit = kind.Usb;
+    (kind.Usb ? module.FastSerial : module.Serial) = kind.Serial;
+    module.FillDemoSettings();
+    if (kind.Usb)
+        storeUsbUnit(module);
+    else
+        storePort(module.devicePath());
+}
+} // namespace
+
 // Every kind of unit the simulated module can be: read, saved and loaded back, its file shows the same sheets;
 // the serial-port unit's six-character serial number keeps the file as it always was, the USB unit's nine
 // travel in the same header. A file of that kind whose settings are of another size gets the size message.
 TEST(OstrelleProgram, ASavedFileOfEachUnitKindLoadsBackToTheSameSheets)
 {
-    const struct {
-        const char* Name;
-        bool Usb;
-        std::uint8_t Type;
-        QByteArray Serial;
-        QByteArray Header;
-    } cases[] = {
+    const UnitKind cases[] = {
         {"serial-port ADC42", false, 4, "123456", "ADC42 - $04 - 123456          \r\n"},
         {"serial-port HV ADC43", false, 21, "000777", "HV ADC43 - $15 - 000777       \r\n"},
         {"USB ADC42", true, 4, "A01234567", "ADC42 - $04 - A01234567       \r\n"},
@@ -392,15 +412,7 @@ TEST(OstrelleProgram, ASavedFileOfEachUnitKindLoadsBackToTheSameSheets)
     for (const auto& c : cases) {
         ScriptedDialogs dialogs;
         SimulatedModule module;
-        module.Chatters = false; // chatter races the search's first request
-        module.UnitType = c.Type;
-        module.UsbUnit = c.Usb;
-        (c.Usb ? module.FastSerial : module.Serial) = c.Serial;
-        module.FillDemoSettings();
-        if (c.Usb)
-            storeUsbUnit(module);
-        else
-            storePort(module.devicePath());
+        becomeUnit(module, c);
         TOstrelleProgram program({});
         TForm1& form = program.Form();
         form.show();
@@ -892,13 +904,7 @@ TEST(OstrelleProgram, AUnitWithoutSheetsIsShownWithItsTypeSerialAndWhatIsOffered
         "\"Read EEPROM Data\" reads the unit's settings memory, \"Save\" keeps that memory in a settings "
         "file "
         "and \"Load\" opens the file again.");
-    const struct {
-        const char* Name;
-        bool Usb;
-        std::uint8_t Type;
-        QByteArray Serial;
-        QByteArray Header;
-    } cases[] = {
+    const UnitKind cases[] = {
         {"ADC41", false, 3, "123456", "ADC41 - $03 - 123456          \r\n"},
         {"Traxel Adjuster", false, 31, "000031", "Traxel Adjuster - $1F - 000031\r\n"},
         {"CAN Display", false, 33, "654321", "CAN Display - $21 - 654321    \r\n"},
@@ -907,15 +913,7 @@ TEST(OstrelleProgram, AUnitWithoutSheetsIsShownWithItsTypeSerialAndWhatIsOffered
     for (const auto& c : cases) {
         ScriptedDialogs dialogs;
         SimulatedModule module;
-        module.Chatters = false; // chatter races the search's first request
-        module.UnitType = c.Type;
-        module.UsbUnit = c.Usb;
-        (c.Usb ? module.FastSerial : module.Serial) = c.Serial;
-        module.FillDemoSettings();
-        if (c.Usb)
-            storeUsbUnit(module);
-        else
-            storePort(module.devicePath());
+        becomeUnit(module, c);
         const QString name = QString::fromLatin1(c.Header).section(QStringLiteral(" - $"), 0, 0);
         const std::string shown = QStringLiteral("Unit Type - %1 Serial Number - %2 %3")
                                       .arg(name, QString::fromLatin1(c.Serial), offer)
