@@ -2781,6 +2781,10 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Unit Type</source>
         <translation>Gerätetyp</translation>
     </message>
+    <message id="IDS_UNIT_NOSHEETS">
+        <source>Ostrelle has no settings sheets for this unit type, so its settings cannot be shown or edited here. "Read EEPROM Data" reads the unit's settings memory, "Save" keeps that memory in a settings file and "Load" opens the file again.</source>
+        <translation>Ostrelle hat für diesen Gerätetyp keine Einstellungsblätter; seine Einstellungen können hier weder angezeigt noch bearbeitet werden. „EEPROM-Daten lesen“ liest den Einstellungsspeicher des Geräts, „Speichern“ legt diesen Speicher in einer Einstellungsdatei ab und „Laden“ öffnet die Datei wieder.</translation>
+    </message>
     <message id="IDS_UNKNOWN">
         <source>Unknown unit found!</source>
         <translation>Unbekanntes Gerät gefunden!</translation>

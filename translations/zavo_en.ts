@@ -2781,6 +2781,10 @@ any live data windows and all other applications</translation>
         <source>Unit Type</source>
         <translation>Unit Type</translation>
     </message>
+    <message id="IDS_UNIT_NOSHEETS">
+        <source>Ostrelle has no settings sheets for this unit type, so its settings cannot be shown or edited here. "Read EEPROM Data" reads the unit's settings memory, "Save" keeps that memory in a settings file and "Load" opens the file again.</source>
+        <translation>Ostrelle has no settings sheets for this unit type, so its settings cannot be shown or edited here. "Read EEPROM Data" reads the unit's settings memory, "Save" keeps that memory in a settings file and "Load" opens the file again.</translation>
+    </message>
     <message id="IDS_UNKNOWN">
         <source>Unknown unit found!</source>
         <translation>Unknown unit found!</translation>

@@ -2781,6 +2781,10 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Unit Type</source>
         <translation>Type d'unité</translation>
     </message>
+    <message id="IDS_UNIT_NOSHEETS">
+        <source>Ostrelle has no settings sheets for this unit type, so its settings cannot be shown or edited here. "Read EEPROM Data" reads the unit's settings memory, "Save" keeps that memory in a settings file and "Load" opens the file again.</source>
+        <translation>Ostrelle n'a pas de feuilles de réglages pour ce type d'unité : ses réglages ne peuvent pas être affichés ni modifiés ici. « Lire les données EEPROM » lit la mémoire de réglages de l'unité, « Enregistrer » conserve cette mémoire dans un fichier de réglages et « Charger » rouvre ce fichier.</translation>
+    </message>
     <message id="IDS_UNKNOWN">
         <source>Unknown unit found!</source>
         <translation>Unité inconnue trouvée !</translation>

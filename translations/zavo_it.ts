@@ -2781,6 +2781,10 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Unit Type</source>
         <translation>Tipo di unità</translation>
     </message>
+    <message id="IDS_UNIT_NOSHEETS">
+        <source>Ostrelle has no settings sheets for this unit type, so its settings cannot be shown or edited here. "Read EEPROM Data" reads the unit's settings memory, "Save" keeps that memory in a settings file and "Load" opens the file again.</source>
+        <translation>Ostrelle non ha fogli di impostazioni per questo tipo di unità: le sue impostazioni non possono essere mostrate né modificate qui. «Leggi dati EEPROM» legge la memoria delle impostazioni dell'unità, «Salva» conserva quella memoria in un file di impostazioni e «Carica» riapre il file.</translation>
+    </message>
     <message id="IDS_UNKNOWN">
         <source>Unknown unit found!</source>
         <translation>Trovata unità sconosciuta!</translation>
