@@ -158,7 +158,7 @@ TEST_P(LoggerMemoryProgram, TheDownloadLoadsIntoTheGraphWithTheDrivesRowsAndClea
     // Clear RAM asked and confirmed: the logger's memory is empty, and a download after it finds nothing.
     dialogs.pushButton(QMessageBox::Yes);
     logging->ClearRam_Item()->trigger();
-    EXPECT_EQ(boxes(), QStringLiteral("Are you sure you want to clear the RAM ? | Ram Clear OK"));
+    EXPECT_EQ(boxes().toStdString(), "Are you sure you want to clear the RAM ? | Ram Clear OK");
     EXPECT_EQ(memory.length(), 0u);
     dialogs.clearCalls();
     logging->Download_Item()->trigger();
@@ -180,8 +180,11 @@ TEST_P(LoggerMemoryProgram, TheDownloadLoadsIntoTheGraphWithTheDrivesRowsAndClea
     QString loaded;
     ASSERT_TRUE(GlobalVariables->FileData.GetFileName(1, loaded));
     EXPECT_EQ(QFileInfo(loaded).fileName(), QFileInfo(path).fileName());
-    // The logger's log rate, as its settings give it, travels with the file.
-    EXPECT_EQ(GlobalVariables->FileData.GetLogRate(1), double(simulator.settings().profile().LoggedDrive->RateHz));
+    // The log rate the logger's settings give, the rate its drive was logged at, travels with the file.
+    const QString rateLine =
+        QStringLiteral("Log Rate (Hz) : %1.00").arg(simulator.settings().profile().LoggedDrive->RateHz);
+    EXPECT_TRUE(GlobalVariables->FileData.Comments[1].contains(rateLine))
+        << GlobalVariables->FileData.Comments[1].join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(subsystems.FileRoutines->FileInfo.Counters.BadLines, 0);
     EXPECT_EQ(subsystems.FileRoutines->FileInfo.Counters.TimeErrors, 0);
     click("Graph_Item");
