@@ -15,7 +15,9 @@
 #include "graph/uGraph.h"
 #include "graph/uGraphChart.h"
 #include "graph/uGraphService.h"
+#include "loggersetup/uLoggerSetupService.h"
 #include "setupforms/TLogging_Frame.h"
+#include "setupforms/TMaskChannelGrid.h"
 #include "setupforms/uSetupWindow.h"
 #include "setupforms/uZAVOSetup_Base.h"
 
@@ -219,6 +221,35 @@ TEST_P(LoggerMemoryProgram, TheDownloadLoadsIntoTheGraphWithTheDrivesRowsAndClea
     }
     EXPECT_EQ(GlobalVariables->FileData.CANChannelCount, k);
     EXPECT_TRUE(dialogs.errorTexts().isEmpty()) << dialogs.errorTexts().join(QLatin1Char('|')).toStdString();
+}
+
+// A channel taken off the log while the logger holds a drive: closing the set-up asks whether to download
+// first, No clears the memory, and the new channels reach the logger.
+TEST_P(LoggerMemoryProgram, ALoggedChannelChangedClearsTheMemoryBeforeTheNewChannelsAreWritten)
+{
+    ASSERT_NE(openLoggingPage(), nullptr) << boxes().toStdString();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    const SimulatedLoggingMemory& memory = simulator.settings().loggingMemory();
+    ASSERT_GT(memory.length(), 0u);
+    const TZAVO_Info& info = subsystems.LoggerSetup->Session()->Info();
+    const std::uint32_t before = info.LogMask;
+    form->Standard_Grid()->BoxAt(2, TMaskChannelGrid::LogBoxes)->click();
+    const std::uint32_t wanted = info.LogMask;
+    ASSERT_NE(wanted, before);
+    dialogs.clearCalls();
+    dialogs.pushButton(QMessageBox::No);
+
+    form->close();
+
+    ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 20000)) << boxes().toStdString();
+    EXPECT_EQ(boxes().toStdString(),
+              "Log settings have changed\r\nRAM needs to be cleared\r\n\r\nDo you wish to download first? | Ram Clear OK");
+    EXPECT_EQ(memory.length(), 0u);
+    const QByteArray mask = simulator.settings().bytes(SimMap::Masks.Address, 4);
+    EXPECT_EQ(std::uint32_t(std::uint8_t(mask[0])) | std::uint32_t(std::uint8_t(mask[1])) << 8 |
+                  std::uint32_t(std::uint8_t(mask[2])) << 16 | std::uint32_t(std::uint8_t(mask[3])) << 24,
+              wanted);
+    EXPECT_FALSE(savePanelShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLoggerWithAMemory, LoggerMemoryProgram, ::testing::ValuesIn(profilesWithMemory()),
