@@ -1,9 +1,9 @@
 // The logging memory of every simulated logger that has one, through ZavoTools as assembled: the simulator is
 // started with the logger's profile as a user starts it and holds a logged drive; "ZAVO Set-up" > Logging >
-// Download reads it into the save panel, the file saved there loads into the graph with one row per record and
-// the drive's values, and Clear RAM ends with "Ram Clear OK", after which a download finds the memory empty.
-// The expected values are the simulator's own records read with the scalings of the record layout, so the
-// program's decoding and its file are checked against a second reading.
+// Download reads it into the save panel, the file saved there loads into the graph with one row per record
+// and the drive's values, and Clear RAM ends with "Ram Clear OK", after which a download finds the memory
+// empty. The expected values are the simulator's own records read with the scalings of the record layout, so
+// the program's decoding and its file are checked against a second reading.
 #include "AssembledProgram.h"
 
 #include "support/SimulatedLoggerMap.h"
@@ -68,9 +68,11 @@ const LoggedField LoggedFields[] = {
      [](const Record& r) { return r.Heading100 / 100.0; }, 0.006},
     {6, "height", []() -> TChannelBase* { return &GlobalVariables->StandardChannel.Height; },
      [](const Record& r) { return r.HeightCm / 100.0; }, 0.006},
-    {7, "vertical velocity", []() -> TChannelBase* { return &GlobalVariables->StandardChannel.VerticalVelocity; },
+    {7, "vertical velocity",
+     []() -> TChannelBase* { return &GlobalVariables->StandardChannel.VerticalVelocity; },
      [](const Record& r) { return r.VerticalVelocity100 / 100.0 * 3.6; }, 0.002},
-    {8, "longitudinal acceleration", []() -> TChannelBase* { return &GlobalVariables->StandardChannel.LongAcc; },
+    {8, "longitudinal acceleration",
+     []() -> TChannelBase* { return &GlobalVariables->StandardChannel.LongAcc; },
      [](const Record& r) { return r.LongAcc100 / 100.0; }, 0.006},
     {9, "lateral acceleration", []() -> TChannelBase* { return &GlobalVariables->StandardChannel.LatAcc; },
      [](const Record& r) { return r.LatAcc100 / 100.0; }, 0.006},
@@ -81,8 +83,7 @@ std::vector<std::string> profilesWithMemory()
 {
     std::vector<std::string> names;
     for (const QString& name : SimLoggerProfiles::names())
-        if (SimLoggerProfiles::byName(name)->LoggedDrive)
-            names.push_back(name.toStdString());
+        if (SimLoggerProfiles::byName(name)->LoggedDrive) names.push_back(name.toStdString());
     return names;
 }
 
@@ -96,18 +97,17 @@ protected:
     }
     void TearDown() override
     {
-        if (TZAVOSetupBase_Form* form = LoggerSetupForm())
-            form->close();
+        if (TZAVOSetupBase_Form* form = LoggerSetupForm()) form->close();
         AssembledProgram::TearDown();
     }
     /// The simulator started with the profile, the program on its port, "ZAVO Set-up" read and its Logging
     /// page shown; the page's logging frame, or nullptr.
     TLogging_Frame* openLoggingPage()
     {
-        const SimulatedLoggerProgram::Outcome outcome = simulator.start(
-            {QStringLiteral("zavo-simlogger"), QStringLiteral("--profile"), QString::fromStdString(GetParam())});
-        if (!outcome.Running || !startOnStreamingLogger(simulator.devicePath()))
-            return nullptr;
+        const SimulatedLoggerProgram::Outcome outcome =
+            simulator.start({QStringLiteral("zavo-simlogger"), QStringLiteral("--profile"),
+                             QString::fromStdString(GetParam())});
+        if (!outcome.Running || !startOnStreamingLogger(simulator.devicePath())) return nullptr;
         main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
         TZAVOSetupBase_Form* form = LoggerSetupForm();
         if (form == nullptr || !waitFor([form] { return form->Close_Btn()->isEnabled(); }, 10000))
@@ -119,8 +119,7 @@ protected:
     {
         QStringList texts;
         for (const ScriptedDialogs::Call& call : dialogs.calls())
-            if (call.callKind == ScriptedDialogs::CallKind::Message)
-                texts << call.text;
+            if (call.callKind == ScriptedDialogs::CallKind::Message) texts << call.text;
         return texts.join(QStringLiteral(" | "));
     }
     bool savePanelShown() const
@@ -197,25 +196,25 @@ TEST_P(LoggerMemoryProgram, TheDownloadLoadsIntoTheGraphWithTheDrivesRowsAndClea
 
     int compared = 0;
     for (const LoggedField& field : LoggedFields) {
-        if (!(logMask & (1u << field.Bit)))
-            continue;
+        if (!(logMask & (1u << field.Bit))) continue;
         SCOPED_TRACE(field.Name);
         const TChannelBase* channel = field.Channel();
         for (qsizetype n = 0; n < drive.size(); ++n)
-            ASSERT_NEAR(channel->ValueAsDouble(1, n), field.Expected(drive[n]), field.Tolerance) << "row " << n;
+            ASSERT_NEAR(channel->ValueAsDouble(1, n), field.Expected(drive[n]), field.Tolerance)
+                << "row " << n;
         ++compared;
     }
     EXPECT_GE(compared, 6);
     int k = 0;
     for (int bit = 0; bit < 32; ++bit) {
-        if (!(moduleMask & (1u << bit)))
-            continue;
+        if (!(moduleMask & (1u << bit))) continue;
         const TCANChannelData* channel = GlobalVariables->CANChannel(k + 1);
         const QByteArray entry = simulator.settings().bytes(
             SimMap::CanLogList.Address + std::uint32_t(SimMap::LogListEntrySize * bit), 10);
         EXPECT_EQ(channel->Name, QString::fromLatin1(entry.left(entry.indexOf('\0'))));
         for (qsizetype n = 0; n < drive.size(); ++n)
-            ASSERT_NEAR(channel->ValueAsDouble(1, n), SimulatedLoggingMemory::unpack(drive[n].Module[k]), 1e-4)
+            ASSERT_NEAR(channel->ValueAsDouble(1, n), SimulatedLoggingMemory::unpack(drive[n].Module[k]),
+                        1e-4)
                 << channel->Name.toStdString() << " row " << n;
         ++k;
     }
@@ -242,8 +241,8 @@ TEST_P(LoggerMemoryProgram, ALoggedChannelChangedClearsTheMemoryBeforeTheNewChan
     form->close();
 
     ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 20000)) << boxes().toStdString();
-    EXPECT_EQ(boxes().toStdString(),
-              "Log settings have changed\r\nRAM needs to be cleared\r\n\r\nDo you wish to download first? | Ram Clear OK");
+    EXPECT_EQ(boxes().toStdString(), "Log settings have changed\r\nRAM needs to be cleared\r\n\r\n"
+                                     "Do you wish to download first? | Ram Clear OK");
     EXPECT_EQ(memory.length(), 0u);
     const QByteArray mask = simulator.settings().bytes(SimMap::Masks.Address, 4);
     EXPECT_EQ(std::uint32_t(std::uint8_t(mask[0])) | std::uint32_t(std::uint8_t(mask[1])) << 8 |
@@ -252,11 +251,11 @@ TEST_P(LoggerMemoryProgram, ALoggedChannelChangedClearsTheMemoryBeforeTheNewChan
     EXPECT_FALSE(savePanelShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLoggerWithAMemory, LoggerMemoryProgram, ::testing::ValuesIn(profilesWithMemory()),
+INSTANTIATE_TEST_SUITE_P(EveryLoggerWithAMemory, LoggerMemoryProgram,
+                         ::testing::ValuesIn(profilesWithMemory()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string name;
                              for (const char c : info.param)
-                                 if (c != '-')
-                                     name += c;
+                                 if (c != '-') name += c;
                              return name;
                          });

@@ -316,10 +316,10 @@ TEST_F(SimulatedLoggerSettingsTest, TheLoggersWithALoggingMemoryHoldTheirDriveUn
     // The second-generation and entry loggers are the ones with a logging memory the program reads.
     QStringList withMemory;
     for (const QString& name : SimLoggerProfiles::names())
-        if (SimLoggerProfiles::byName(name)->LoggedDrive)
-            withMemory << name;
-    EXPECT_EQ(withMemory, (QStringList{QStringLiteral("second-generation"), QStringLiteral("second-generation-rev1"),
-                                       QStringLiteral("entry"), QStringLiteral("entry-pro")}));
+        if (SimLoggerProfiles::byName(name)->LoggedDrive) withMemory << name;
+    EXPECT_EQ(withMemory,
+              (QStringList{QStringLiteral("second-generation"), QStringLiteral("second-generation-rev1"),
+                           QStringLiteral("entry"), QStringLiteral("entry-pro")}));
     for (const MemoryCase& c : cases) {
         SCOPED_TRACE(c.Name);
         ASSERT_TRUE(settings.load(QString::fromLatin1(c.Name)));

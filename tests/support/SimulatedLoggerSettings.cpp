@@ -127,8 +127,9 @@ void SimulatedLoggerSettings::loadLoggingMemory(const std::optional<SimLoggedDri
     const QByteArray masks = bytes(SimMap::Masks.Address, 8);
     const std::uint32_t logMask = le32At(masks, 0);
     const std::uint32_t moduleMask = le32At(masks, 4);
-    m_memory->setRecords(SimulatedLoggingMemory::loggedDrive(drive->RateHz, drive->Seconds, std::popcount(moduleMask)),
-                         logMask, moduleMask);
+    m_memory->setRecords(
+        SimulatedLoggingMemory::loggedDrive(drive->RateHz, drive->Seconds, std::popcount(moduleMask)),
+        logMask, moduleMask);
 }
 
 SimulatedDisplay* SimulatedLoggerSettings::display(std::uint32_t serial) const

@@ -109,21 +109,27 @@ double SimulatedLoggingMemory::unpack(PackedValue packed)
     return packed.first * std::pow(10.0, packed.second - (digitsOf(packed.first) - 1));
 }
 
-QList<SimulatedLoggingMemory::Record> SimulatedLoggingMemory::loggedDrive(int rateHz, int seconds, int moduleChannels)
+QList<SimulatedLoggingMemory::Record> SimulatedLoggingMemory::loggedDrive(int rateHz, int seconds,
+                                                                          int moduleChannels)
 {
     constexpr double G = 9.80665;
-    constexpr double Cruise = 60.0 / 3.6;           // m/s
-    constexpr double Pull = Cruise / 6.0;           // m/s2 over the 6 s from 2 s and from 20 s
-    constexpr double TurnRate = 9.0;                // degrees a second from 8 s to 20 s
-    constexpr double MetresPerMinute = 1852.0;      // of latitude
-    const double lonMetresPerMinute = MetresPerMinute * std::cos((50.0 + 30.0 / 60.0) * std::numbers::pi / 180.0);
+    constexpr double Cruise = 60.0 / 3.6;      // m/s
+    constexpr double Pull = Cruise / 6.0;      // m/s2 over the 6 s from 2 s and from 20 s
+    constexpr double TurnRate = 9.0;           // degrees a second from 8 s to 20 s
+    constexpr double MetresPerMinute = 1852.0; // of latitude
+    const double lonMetresPerMinute =
+        MetresPerMinute * std::cos((50.0 + 30.0 / 60.0) * std::numbers::pi / 180.0);
     QList<Record> drive;
     double north = 0.0, east = 0.0;
     const double dt = 1.0 / rateHz;
     for (int n = 0; n < rateHz * seconds; ++n) {
         const double t = n * dt;
         const double accel = t >= 2 && t < 8 ? Pull : t >= 20 && t < 26 ? -Pull : 0.0;
-        const double speed = t < 2 ? 0.0 : t < 8 ? Pull * (t - 2) : t < 20 ? Cruise : t < 26 ? Cruise - Pull * (t - 20) : 0.0;
+        const double speed = t < 2    ? 0.0
+                             : t < 8  ? Pull * (t - 2)
+                             : t < 20 ? Cruise
+                             : t < 26 ? Cruise - Pull * (t - 20)
+                                      : 0.0;
         const bool turning = t >= 8 && t < 20;
         const double heading = 45.0 + TurnRate * std::clamp(t - 8.0, 0.0, 12.0);
         Record r;
@@ -138,7 +144,8 @@ QList<SimulatedLoggingMemory::Record> SimulatedLoggingMemory::loggedDrive(int ra
         r.HeightCm = std::int32_t(std::lround(12000.0 + 15.0 * t));
         r.VerticalVelocity100 = 15;
         r.LongAcc100 = std::int16_t(std::lround(accel / G * 100.0));
-        r.LatAcc100 = std::int16_t(turning ? std::lround(speed * TurnRate * std::numbers::pi / 180.0 / G * 100.0) : 0);
+        r.LatAcc100 =
+            std::int16_t(turning ? std::lround(speed * TurnRate * std::numbers::pi / 180.0 / G * 100.0) : 0);
         for (int k = 0; k < moduleChannels; ++k)
             r.Module << pack(40.0 + 8.0 * std::sin(std::numbers::pi * t + k), 1);
         drive << r;
