@@ -1,6 +1,7 @@
 // Ostrelle as assembled: its menu items read a simulated module into tabs, save and load settings files, and the
 // command line opens a file or switches the calibration mode on.
 #include "ModuleFixtures.h"
+#include "link/FakeDeviceEvents.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SimulatedModule.h"
 #include "support/WhileWaiting.h"
@@ -1058,6 +1059,46 @@ TEST(OstrelleProgram, AUsbUnitUnpluggedWhileIdleIsNotShownAsConnected)
         EXPECT_TRUE(form.findChild<QLabel*>("PortText")->text().isEmpty()) << atWriteBox;
         EXPECT_EQ(form.Pages().count(), 11) << atWriteBox;
         EXPECT_EQ(messageTexts(dialogs).size(), atWriteBox ? 1 : 0) << atWriteBox;
+    }
+}
+
+// The window closes the port each time it is activated again after an operation; a unit that goes after that,
+// on the serial port or the USB unit, stops the status naming it as soon as a device removal leaves the chosen
+// device missing, with no box, and the tabs stay. Another device going changes nothing.
+TEST(OstrelleProgram, AUnitGoneWhileItsPortIsClosedIsNotShownAsConnected)
+{
+    const UnitKind kinds[] = {
+        {"serial-port ADC42", false, 4, "123456", {}},
+        {"USB ADC42", true, 4, "A01234567", {}},
+    };
+    for (const UnitKind& kind : kinds) {
+        ScriptedDialogs dialogs;
+        auto module = std::make_unique<SimulatedModule>();
+        becomeUnit(*module, kind);
+        const QString device = module->devicePath();
+        auto* events = new FakeDeviceEvents; // owned by the program's device monitor
+        TOstrelleProgram program({}, nullptr, std::unique_ptr<DeviceEventSource>(events));
+        TForm1& form = program.Form();
+        form.show();
+        form.Item("Read_Item")->trigger();
+        const QString unit = QStringLiteral("ADC42 - ") + QString::fromLatin1(kind.Serial);
+        ASSERT_EQ(form.StatusText(), unit) << kind.Name << ": " << messageTexts(dialogs).join('|').toStdString();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&form, &activate);
+        ASSERT_FALSE(program.Ports().Comm1().isOpen()) << kind.Name;
+        dialogs.clearCalls();
+
+        events->push(DeviceEvent::Action::Removal, QStringLiteral("/dev/ttyUSB7"));
+        ASSERT_TRUE(waitUntil([&] { return events->Delivered(); }, 10000)) << kind.Name;
+        EXPECT_EQ(form.StatusText(), unit) << kind.Name;
+
+        module.reset();
+        events->push(DeviceEvent::Action::Removal, device);
+        EXPECT_TRUE(waitUntil([&] { return form.StatusText() == QStringLiteral("Not Connected"); }, 10000))
+            << kind.Name << ": " << form.StatusText().toStdString();
+        EXPECT_TRUE(form.findChild<QLabel*>("PortText")->text().isEmpty()) << kind.Name;
+        EXPECT_EQ(form.Pages().count(), 11) << kind.Name;
+        EXPECT_EQ(messageTexts(dialogs), QStringList()) << kind.Name;
     }
 }
 
