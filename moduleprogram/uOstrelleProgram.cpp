@@ -1,6 +1,7 @@
 #include "uOstrelleProgram.h"
 
 #include "core/uSingleInstance.h"
+#include "platform/PseudoTerminalEvents.h"
 
 #include <QCoreApplication>
 
@@ -10,11 +11,13 @@ namespace Ostrelle
 TOstrelleProgram::TOstrelleProgram(const QStringList& arguments, TSingleInstance* instance,
                                    std::unique_ptr<DeviceEventSource> devices)
     : m_link(m_ports.Comm1()), m_fast(m_state, m_link, m_ports),
+      m_terminals(devices ? nullptr : std::make_unique<PseudoTerminalEvents>()),
       m_devices(devices ? std::move(devices) : makeUdevEventSource())
 {
     m_link.StepMainProgress = [this] { m_state.StepProgress(); };
-    if (m_devices.start())
-        m_ports.WatchDevices(m_devices); // without device events only an open port tells a unit gone
+    for (UsbMonitor* monitor : {&m_terminals, &m_devices})
+        if (monitor->start())
+            m_ports.WatchDevices(*monitor); // without device events only an open port tells a unit gone
     m_form = std::make_unique<TForm1>(TForm1Parts{m_state, m_ports, m_link, m_fast, m_globals}, arguments);
     if (instance) {
         QObject::connect(instance, &TSingleInstance::handOver, m_form.get(), &TForm1::HandOver);

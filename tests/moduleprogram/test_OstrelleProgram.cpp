@@ -1064,41 +1064,50 @@ TEST(OstrelleProgram, AUsbUnitUnpluggedWhileIdleIsNotShownAsConnected)
 
 // The window closes the port each time it is activated again after an operation; a unit that goes after that,
 // on the serial port or the USB unit, stops the status naming it as soon as a device removal leaves the chosen
-// device missing, with no box, and the tabs stay. Another device going changes nothing.
+// device missing, with no box, and the tabs stay. Another device going changes nothing. The system's device
+// events do not include pseudo-terminals: the program watches those itself.
 TEST(OstrelleProgram, AUnitGoneWhileItsPortIsClosedIsNotShownAsConnected)
 {
-    const UnitKind kinds[] = {
-        {"serial-port ADC42", false, 4, "123456", {}},
-        {"USB ADC42", true, 4, "A01234567", {}},
+    const struct {
+        const char* Name;
+        UnitKind Kind;
+        bool OwnEvents; ///< removals pushed by the test; otherwise the system's, its pseudo-terminals' included
+    } cases[] = {
+        {"serial port, device removal", {"ADC42", false, 4, "123456", {}}, true},
+        {"USB unit, device removal", {"ADC42", true, 4, "A01234567", {}}, true},
+        {"serial port, its pseudo-terminal goes", {"ADC42", false, 4, "123456", {}}, false},
+        {"USB unit, its pseudo-terminal goes", {"ADC42", true, 4, "A01234567", {}}, false},
     };
-    for (const UnitKind& kind : kinds) {
+    for (const auto& c : cases) {
         ScriptedDialogs dialogs;
         auto module = std::make_unique<SimulatedModule>();
-        becomeUnit(*module, kind);
+        becomeUnit(*module, c.Kind);
         const QString device = module->devicePath();
-        auto* events = new FakeDeviceEvents; // owned by the program's device monitor
+        FakeDeviceEvents* events = c.OwnEvents ? new FakeDeviceEvents : nullptr; // owned by the program
         TOstrelleProgram program({}, nullptr, std::unique_ptr<DeviceEventSource>(events));
         TForm1& form = program.Form();
         form.show();
         form.Item("Read_Item")->trigger();
-        const QString unit = QStringLiteral("ADC42 - ") + QString::fromLatin1(kind.Serial);
-        ASSERT_EQ(form.StatusText(), unit) << kind.Name << ": " << messageTexts(dialogs).join('|').toStdString();
+        const QString unit = QStringLiteral("ADC42 - ") + QString::fromLatin1(c.Kind.Serial);
+        ASSERT_EQ(form.StatusText(), unit) << c.Name << ": " << messageTexts(dialogs).join('|').toStdString();
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&form, &activate);
-        ASSERT_FALSE(program.Ports().Comm1().isOpen()) << kind.Name;
+        ASSERT_FALSE(program.Ports().Comm1().isOpen()) << c.Name;
         dialogs.clearCalls();
 
-        events->push(DeviceEvent::Action::Removal, QStringLiteral("/dev/ttyUSB7"));
-        ASSERT_TRUE(waitUntil([&] { return events->Delivered(); }, 10000)) << kind.Name;
-        EXPECT_EQ(form.StatusText(), unit) << kind.Name;
+        if (events) {
+            events->push(DeviceEvent::Action::Removal, QStringLiteral("/dev/ttyUSB7"));
+            ASSERT_TRUE(waitUntil([&] { return events->Delivered(); }, 10000)) << c.Name;
+            EXPECT_EQ(form.StatusText(), unit) << c.Name;
+        }
 
         module.reset();
-        events->push(DeviceEvent::Action::Removal, device);
+        if (events) events->push(DeviceEvent::Action::Removal, device);
         EXPECT_TRUE(waitUntil([&] { return form.StatusText() == QStringLiteral("Not Connected"); }, 10000))
-            << kind.Name << ": " << form.StatusText().toStdString();
-        EXPECT_TRUE(form.findChild<QLabel*>("PortText")->text().isEmpty()) << kind.Name;
-        EXPECT_EQ(form.Pages().count(), 11) << kind.Name;
-        EXPECT_EQ(messageTexts(dialogs), QStringList()) << kind.Name;
+            << c.Name << ": " << form.StatusText().toStdString();
+        EXPECT_TRUE(form.findChild<QLabel*>("PortText")->text().isEmpty()) << c.Name;
+        EXPECT_EQ(form.Pages().count(), 11) << c.Name;
+        EXPECT_EQ(messageTexts(dialogs), QStringList()) << c.Name;
     }
 }
 
