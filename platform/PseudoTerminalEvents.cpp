@@ -2,9 +2,8 @@
 
 #include <QFile>
 
-#include <cstring>
-
 #include <climits>
+#include <cstring>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -65,7 +64,8 @@ bool PseudoTerminalEvents::readWatch()
         }
         const QString name = QFile::decodeName(QByteArray(buffer + nameAt, header.len).constData());
         if (name.isEmpty() || name == QLatin1String(Multiplexer)) continue;
-        event.action = (header.mask & IN_CREATE) ? DeviceEvent::Action::Arrival : DeviceEvent::Action::Removal;
+        event.action =
+            (header.mask & IN_CREATE) ? DeviceEvent::Action::Arrival : DeviceEvent::Action::Removal;
         event.device.deviceNode = m_folder + QLatin1Char('/') + name;
         m_events.enqueue(event);
     }

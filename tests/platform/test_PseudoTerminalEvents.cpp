@@ -24,8 +24,8 @@ bool waitForNode(const QSignalSpy& spy, const QString& node)
 }
 } // namespace
 
-// A terminal made and closed again is reported by its path, as a serial device without USB ids; other programs'
-// terminals may come and go meanwhile.
+// A terminal made and closed again is reported by its path, as a serial device without USB ids; other
+// programs' terminals may come and go meanwhile.
 TEST(PseudoTerminalEvents, ATerminalIsReportedAsItComesAndGoes)
 {
     UsbMonitor monitor(std::make_unique<PseudoTerminalEvents>());
@@ -47,8 +47,8 @@ TEST(PseudoTerminalEvents, ATerminalIsReportedAsItComesAndGoes)
     EXPECT_FALSE(nodes(arrived).contains(QStringLiteral("/dev/pts/ptmx")));
 }
 
-// Entries of the watched folder other than the terminals' multiplexer are reported; a folder that is not there
-// fails the start.
+// Entries of the watched folder other than the terminals' multiplexer are reported; a folder that is not
+// there fails the start.
 TEST(PseudoTerminalEvents, WatchesTheFolderItIsGiven)
 {
     QTemporaryDir folder;
