@@ -59,7 +59,7 @@ public:
     /// Purges the input, writes bytes and waits until they have left.
     bool SendText(const QByteArray& bytes);
 
-    /// Learns of devices going away from monitor, which must outlive this object.
+    /// Learns from monitor of devices going away (see deviceGone()).
     void WatchDevices(UsbMonitor& monitor);
 
 signals:
