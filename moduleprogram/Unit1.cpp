@@ -55,8 +55,9 @@ TForm1::TForm1(const TForm1Parts& parts, const QStringList& arguments, QWidget* 
     buildToolbar();
     buildStatusBar();
     m_parts.State.SetStatus(qtTrId("IDS_NOTCONNECTED_MODULE"));
-    // A unit unplugged between operations is not shown as connected; an operation tells its own loss.
-    connect(&m_parts.Ports.Comm1(), &SerialPort::deviceLost, this, [this] {
+    // A unit unplugged between operations is not shown as connected, whether its port was open or closed at
+    // the last activation; an operation tells its own loss.
+    connect(&m_parts.Ports, &TCOMPortForm::deviceGone, this, [this] {
         if (!m_busy) m_parts.State.SetStatus(qtTrId("IDS_NOTCONNECTED_MODULE"));
     });
 }

@@ -15,7 +15,7 @@ ZAVO_READ_FONT_CONFIGURATION_AT_LOAD
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    FontConfigurationReader fontConfiguration;
+    FontConfigurationReader fontConfiguration(FontConfigurationReader::Preload::UdevModule);
     QApplication::setStyle(new IconStyle);
     QApplication::setApplicationName(QLatin1String(Ostrelle::TOstrelleProgram::Title));
     const QStringList arguments = QCoreApplication::arguments().mid(1);

@@ -1,6 +1,7 @@
 // Ostrelle as assembled: its menu items read a simulated module into tabs, save and load settings files, and the
 // command line opens a file or switches the calibration mode on.
 #include "ModuleFixtures.h"
+#include "link/FakeDeviceEvents.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SimulatedModule.h"
 #include "support/WhileWaiting.h"
@@ -1058,6 +1059,55 @@ TEST(OstrelleProgram, AUsbUnitUnpluggedWhileIdleIsNotShownAsConnected)
         EXPECT_TRUE(form.findChild<QLabel*>("PortText")->text().isEmpty()) << atWriteBox;
         EXPECT_EQ(form.Pages().count(), 11) << atWriteBox;
         EXPECT_EQ(messageTexts(dialogs).size(), atWriteBox ? 1 : 0) << atWriteBox;
+    }
+}
+
+// The window closes the port each time it is activated again after an operation; a unit that goes after that,
+// on the serial port or the USB unit, stops the status naming it as soon as a device removal leaves the chosen
+// device missing, with no box, and the tabs stay. Another device going changes nothing. The system's device
+// events do not include pseudo-terminals: the program watches those itself.
+TEST(OstrelleProgram, AUnitGoneWhileItsPortIsClosedIsNotShownAsConnected)
+{
+    const struct {
+        const char* Name;
+        UnitKind Kind;
+        bool OwnEvents; ///< removals pushed by the test; otherwise the system's, its pseudo-terminals' included
+    } cases[] = {
+        {"serial port, device removal", {"ADC42", false, 4, "123456", {}}, true},
+        {"USB unit, device removal", {"ADC42", true, 4, "A01234567", {}}, true},
+        {"serial port, its pseudo-terminal goes", {"ADC42", false, 4, "123456", {}}, false},
+        {"USB unit, its pseudo-terminal goes", {"ADC42", true, 4, "A01234567", {}}, false},
+    };
+    for (const auto& c : cases) {
+        ScriptedDialogs dialogs;
+        auto module = std::make_unique<SimulatedModule>();
+        becomeUnit(*module, c.Kind);
+        const QString device = module->devicePath();
+        FakeDeviceEvents* events = c.OwnEvents ? new FakeDeviceEvents : nullptr; // owned by the program
+        TOstrelleProgram program({}, nullptr, std::unique_ptr<DeviceEventSource>(events));
+        TForm1& form = program.Form();
+        form.show();
+        form.Item("Read_Item")->trigger();
+        const QString unit = QStringLiteral("ADC42 - ") + QString::fromLatin1(c.Kind.Serial);
+        ASSERT_EQ(form.StatusText(), unit) << c.Name << ": " << messageTexts(dialogs).join('|').toStdString();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&form, &activate);
+        ASSERT_FALSE(program.Ports().Comm1().isOpen()) << c.Name;
+        dialogs.clearCalls();
+
+        if (events) {
+            events->push(DeviceEvent::Action::Removal, QStringLiteral("/dev/ttyUSB7"));
+            ASSERT_TRUE(waitUntil([&] { return events->Delivered(); }, 10000)) << c.Name;
+            EXPECT_EQ(form.StatusText(), unit) << c.Name;
+        }
+
+        module.reset();
+        if (events) events->push(DeviceEvent::Action::Removal, device);
+        EXPECT_TRUE(waitUntil([&] { return form.StatusText() == QStringLiteral("Not Connected"); }, 10000))
+            << c.Name << ": " << form.StatusText().toStdString();
+        EXPECT_TRUE(form.findChild<QLabel*>("PortText")->text().isEmpty()) << c.Name;
+        EXPECT_EQ(form.Pages().count(), 11) << c.Name;
+        EXPECT_EQ(messageTexts(dialogs), QStringList()) << c.Name;
     }
 }
 
