@@ -37,7 +37,6 @@ const QString Section = QStringLiteral("\\Report Generator");
 const QString SetupFileValue = QStringLiteral("Default Test Setup Filename");
 const QString SetupDirectoryValue = QStringLiteral("Default Test Setup Directory");
 const QString AutoSaveIndexValue = QStringLiteral("Auto Save File Index");
-const QString RepGenCaptionValue = QStringLiteral("Caption");
 constexpr int FullEditionRowLimit = 1499;
 constexpr int SmallEditionRowLimit = 14999;
 constexpr int NoChannelTag = 255; // a live window's tag that shows nothing
@@ -165,8 +164,7 @@ void TRepGen::buildGrid()
 
 void TRepGen::FormCreate()
 {
-    QString caption = Translations::tr("IDS_REPGEN");
-    setWindowTitle(caption);
+    setWindowTitle(TitleText());
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     buildMenu();
@@ -388,8 +386,7 @@ void TRepGen::writeSettings()
     RegistryRoutines.StringValue(Section, SetupDirectoryValue, folder, RegistryWrite, true);
     (void)RegistryRoutines.IntegerValue(Section, AutoSaveIndexValue, m_model->Conditions().AutoSave.FileIndex,
                                         RegistryWrite, true);
-    QString caption = windowTitle();
-    RegistryRoutines.StringValue(Section, RepGenCaptionValue, caption, RegistryWrite, true);
+    writeTitle();
 }
 
 // ---- messages ------------------------------------------------------------------------------------------------
