@@ -208,6 +208,8 @@ double TMathsFunctions::ClockStep(double previousSeconds, double seconds, double
     // A clock far behind the one before went through midnight.
     if (step < -Day / 2.0)
         step += Day;
+    // Clocks are written to the hundredth: a step of them is whole hundredths, not the difference's rounding.
+    step = std::round(step * 100.0) / 100.0;
     return step > 0.0 ? step : period;
 }
 

@@ -111,6 +111,9 @@ TEST_F(RepGenTimes, ALapHoldingAStandstillTheLoggerDidNotWriteIsTimedByTheFilesC
     for (int n = 0; n < 3; ++n)
         EXPECT_NEAR(laps[n], driven[n], 0.02) << n << "\n" << rowsText().toStdString();
 
+    // The file's Information tells the hole.
+    EXPECT_TRUE(GlobalVariables->FileData.LoadReport.contains(QStringLiteral("Gaps in time :   1 (3.95 seconds)")))
+        << GlobalVariables->FileData.LoadReport.join(QLatin1Char('\n')).toStdString();
     const int last = GlobalVariables->FileData.GetSampleCount(0) - 1;
     EXPECT_NEAR(GlobalVariables->StandardChannel.ElapsedTime.GetValue(0, last),
                 drive.samples.back().seconds - drive.samples.front().seconds, 0.006);
