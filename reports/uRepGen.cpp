@@ -37,6 +37,9 @@ const QString Section = QStringLiteral("\\Report Generator");
 const QString SetupFileValue = QStringLiteral("Default Test Setup Filename");
 const QString SetupDirectoryValue = QStringLiteral("Default Test Setup Directory");
 const QString AutoSaveIndexValue = QStringLiteral("Auto Save File Index");
+const QString RepGenCaptionValue = QStringLiteral("Caption");
+const QString TestNameValue = QStringLiteral("Test Name");
+const QString TestModifiedValue = QStringLiteral("Test Modified");
 constexpr int FullEditionRowLimit = 1499;
 constexpr int SmallEditionRowLimit = 14999;
 constexpr int NoChannelTag = 255; // a live window's tag that shows nothing
@@ -387,6 +390,25 @@ void TRepGen::writeSettings()
     (void)RegistryRoutines.IntegerValue(Section, AutoSaveIndexValue, m_model->Conditions().AutoSave.FileIndex,
                                         RegistryWrite, true);
     writeTitle();
+}
+
+void TRepGen::RestoreTitle()
+{
+    QString name;
+    RegistryRoutines.StringValue(Section, TestNameValue, name, RegistryRead, false);
+    const bool modified = RegistryRoutines.BoolValue(Section, TestModifiedValue, false, RegistryRead, false);
+    SetTestTitle(name);
+    if (modified)
+        MarkTestModified();
+}
+
+void TRepGen::writeTitle()
+{
+    QString caption = windowTitle();
+    RegistryRoutines.StringValue(Section, RepGenCaptionValue, caption, RegistryWrite, true);
+    QString name = m_testName;
+    RegistryRoutines.StringValue(Section, TestNameValue, name, RegistryWrite, true);
+    (void)RegistryRoutines.BoolValue(Section, TestModifiedValue, m_testModified, RegistryWrite, true);
 }
 
 // ---- messages ------------------------------------------------------------------------------------------------

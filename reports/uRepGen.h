@@ -160,7 +160,7 @@ public:
     void AssignIconClick(int n);
     /// What the column set-up lists now: units, channels, speed columns, memory stores.
     [[nodiscard]] TColumnListSources ColumnListSources() const;
-    // ---- the test's title (uRepGenTitle.cpp) ----
+    // ---- the test's title (uRepGenTitle.cpp; kept for the next opening by uRepGen.cpp) ----
     /// The test now loaded is \a name (empty: none named), as loaded or saved: no longer modified.
     void SetTestTitle(const QString& name);
     /// Takes back the title stored at closing: its test's name and whether that test was modified.

@@ -3,16 +3,11 @@
 // language chosen now.
 #include "uRepGen.h"
 
-#include "core/uRegistryRoutines.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
 namespace
 {
-const QString TitleSection = QStringLiteral("\\Report Generator");
-const QString TitleCaptionValue = QStringLiteral("Caption");
-const QString TestNameValue = QStringLiteral("Test Name");
-const QString TestModifiedValue = QStringLiteral("Test Modified");
 const QString TitleNameSeparator = QStringLiteral(" - ");
 
 QString modifiedSuffix()
@@ -37,25 +32,6 @@ void TRepGen::SetTestTitle(const QString& name)
     m_testModified = false;
     m_batchEntry.clear();
     setWindowTitle(TitleText());
-}
-
-void TRepGen::RestoreTitle()
-{
-    QString name;
-    RegistryRoutines.StringValue(TitleSection, TestNameValue, name, RegistryRead, false);
-    const bool modified = RegistryRoutines.BoolValue(TitleSection, TestModifiedValue, false, RegistryRead, false);
-    SetTestTitle(name);
-    if (modified)
-        MarkTestModified();
-}
-
-void TRepGen::writeTitle()
-{
-    QString caption = windowTitle();
-    RegistryRoutines.StringValue(TitleSection, TitleCaptionValue, caption, RegistryWrite, true);
-    QString name = m_testName;
-    RegistryRoutines.StringValue(TitleSection, TestNameValue, name, RegistryWrite, true);
-    (void)RegistryRoutines.BoolValue(TitleSection, TestModifiedValue, m_testModified, RegistryWrite, true);
 }
 
 void TRepGen::MarkTestModified()
