@@ -28,9 +28,7 @@ using namespace ConfigFile;
 
 namespace
 {
-const QString RepGenSection = QStringLiteral("\\Report Generator");
 const QString PickTestSection = QStringLiteral("\\Report Generator\\Pick Test");
-const QString CaptionValue = QStringLiteral("Caption");
 const QString RepGenDefaultsFile = QStringLiteral("RepGen.cvf");
 const QString CrLf = QStringLiteral("\r\n");
 
@@ -633,14 +631,10 @@ bool TConfig::applyReportSection(const TConfigText& text, const QString& fileNam
 void TConfig::titleReportGenerator(TRepGen& window, const QString& fileName)
 {
     const QString name = QFileInfo(fileName).fileName();
-    QString caption;
-    if (!name.isEmpty()) {
-        caption = Translations::tr("IDS_REPGEN") + QStringLiteral(" - ") + name.left(std::max<qsizetype>(0, name.size() - 4));
-    } else {
-        caption = Translations::tr("IDS_REPGEN");
-        RegistryRoutines.StringValue(RepGenSection, CaptionValue, caption, RegistryRead, false);
-    }
-    window.setWindowTitle(caption);
+    if (!name.isEmpty())
+        window.SetTestTitle(name.left(std::max<qsizetype>(0, name.size() - 4)));
+    else
+        window.RestoreTitle();
     window.Model().Data().TestName = name;
     (void)sendAppMessage(&window, WM_UNITSCHANGED, 1, 0);
 }
@@ -779,8 +773,11 @@ void TConfig::LoadConfiguration()
     if (path.isEmpty())
         return;
     const std::optional<TConfigText> text = readFile(path);
-    if (text && text->Lists(Section::ReportGenerator))
+    if (text && text->Lists(Section::ReportGenerator)) {
+        if (TRepGen* window = reportGenerator(false))
+            window->AskSaveModifiedTest();
         (void)applyReportSection(*text, path, false, false);
+    }
 }
 
 // ---- desktop defaults and the dialog ---------------------------------------------------------------------
@@ -901,8 +898,11 @@ void TConfig::ApplySections(const TConfigText& text, const QString& path, const 
         (void)applyChannelAxis(text, path);
     if (wanted(Section::AdvancedGraph))
         (void)applyAdvancedGraph(text, path);
-    if (wanted(Section::ReportGenerator))
+    if (wanted(Section::ReportGenerator)) {
+        if (TRepGen* window = reportGenerator(false))
+            window->AskSaveModifiedTest();
         (void)applyReportSection(text, path, false, false);
+    }
     if (wanted(Section::LoggerOptions))
         (void)applyLoggerOptions(text, path);
 }

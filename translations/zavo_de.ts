@@ -523,6 +523,10 @@
         <source>Number of lines not logged at sample rate</source>
         <translation>Anzahl der nicht mit der Abtastrate aufgezeichneten Zeilen</translation>
     </message>
+    <message id="IDS_TIMEGAPS">
+        <source>Gaps in time</source>
+        <translation>Lücken in der Zeit</translation>
+    </message>
     <message id="IDS_BADLINES">
         <source>Number of lines not loaded due to errors</source>
         <translation>Anzahl der wegen Fehlern nicht geladenen Zeilen</translation>

@@ -523,6 +523,10 @@
         <source>Number of lines not logged at sample rate</source>
         <translation>Number of lines not logged at sample rate</translation>
     </message>
+    <message id="IDS_TIMEGAPS">
+        <source>Gaps in time</source>
+        <translation>Gaps in time</translation>
+    </message>
     <message id="IDS_BADLINES">
         <source>Number of lines not loaded due to errors</source>
         <translation>Number of lines not loaded due to errors</translation>

@@ -523,6 +523,10 @@
         <source>Number of lines not logged at sample rate</source>
         <translation>Nombre de lignes non enregistrées à la fréquence d'échantillonnage</translation>
     </message>
+    <message id="IDS_TIMEGAPS">
+        <source>Gaps in time</source>
+        <translation>Interruptions dans le temps</translation>
+    </message>
     <message id="IDS_BADLINES">
         <source>Number of lines not loaded due to errors</source>
         <translation>Nombre de lignes non chargées à cause d'erreurs</translation>

@@ -523,6 +523,10 @@
         <source>Number of lines not logged at sample rate</source>
         <translation>Numero di righe non registrate alla frequenza di campionamento</translation>
     </message>
+    <message id="IDS_TIMEGAPS">
+        <source>Gaps in time</source>
+        <translation>Interruzioni nel tempo</translation>
+    </message>
     <message id="IDS_BADLINES">
         <source>Number of lines not loaded due to errors</source>
         <translation>Numero di righe non caricate a causa di errori</translation>
