@@ -262,7 +262,8 @@ private:
     QWidget* m_kestranePanel = nullptr; ///< the edition's product picture (editions 1 and 2)
     QHash<QString, QAction*> m_items;
     QSet<QString> m_disabledItems; ///< items whose command is off, shown or hidden
-    QSet<QAction*> m_linkLocked;   ///< items off while the logger link is busy, whatever their command
+    /// Items off while the logger link is busy, each with the state it gets back afterwards.
+    QHash<QAction*, bool> m_linkLocked;
     QActionGroup* m_speedGroup = nullptr;
     QActionGroup* m_distanceGroup = nullptr;
     QActionGroup* m_languageGroup = nullptr;

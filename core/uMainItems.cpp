@@ -11,7 +11,10 @@ void TMain::SetItemEnabled(const QString& name, bool enabled)
 {
     QAction* item = Item(name);
     if (item == nullptr) return;
-    item->setEnabled(enabled && !m_linkLocked.contains(item));
+    if (const auto locked = m_linkLocked.find(item); locked != m_linkLocked.end())
+        *locked = enabled; // given once the link is free again
+    else
+        item->setEnabled(enabled);
     if (enabled)
         m_disabledItems.remove(name);
     else
@@ -27,8 +30,9 @@ bool TMain::ItemEnabled(const QString& name) const
 void TMain::lockForLink(bool busy)
 {
     if (!busy) {
-        for (QAction* item : std::exchange(m_linkLocked, {}))
-            item->setEnabled(!m_disabledItems.contains(item->objectName()));
+        const QHash<QAction*, bool> locked = std::exchange(m_linkLocked, {});
+        for (auto it = locked.cbegin(); it != locked.cend(); ++it)
+            it.key()->setEnabled(it.value());
         return;
     }
     // What stays acts without the link and beside the set-up window: a set-up's settings are saved to a file
@@ -38,9 +42,11 @@ void TMain::lockForLink(bool busy)
     const QList<QAction*> strip =
         m_toolbar2->actions() + m_toolbar4->actions() + Item(QStringLiteral("Tools_Item"))->menu()->actions();
     for (QAction* item : strip) {
-        if (item->isSeparator() || kept.contains(item->objectName()) || m_linkLocked.contains(item))
+        // A hidden item (an edition's) is not drawn, and Qt reports it disabled whatever its command.
+        if (item->isSeparator() || !item->isVisible() || kept.contains(item->objectName()) ||
+            m_linkLocked.contains(item))
             continue;
-        m_linkLocked.insert(item);
+        m_linkLocked.insert(item, item->isEnabled());
         item->setEnabled(false);
     }
 }
