@@ -47,20 +47,21 @@ QString wrapped(const QString& text, qsizetype indent)
 }
 
 // The help: usage line, what the program is, then its options and its file argument in two columns.
-QString helpText(const TCommandLineSpec& spec)
+QString helpText(const TCommandLineSyntax& syntax)
 {
     std::vector<std::pair<QString, QString>> options{
         {QStringLiteral("-h, --help"), tr("IDS_CMD_HELP")},
         {QStringLiteral("-v, --version"), tr("IDS_CMD_VERSION")}};
-    for (const TCommandLineOption& option : spec.Options) {
+    for (const TCommandLineOption& option : syntax.Options) {
         QString left = dashed(option.Name);
         if (option.ValueKey != nullptr)
             left += QStringLiteral(" <") + tr(option.ValueKey) + QLatin1Char('>');
         options.emplace_back(left, tr(option.HelpKey));
     }
     std::vector<std::pair<QString, QString>> files;
-    if (spec.FileKey != nullptr)
-        files.emplace_back(tr(spec.FileKey), spec.FileHelpKey != nullptr ? tr(spec.FileHelpKey) : QString());
+    if (syntax.FileKey != nullptr)
+        files.emplace_back(tr(syntax.FileKey),
+                           syntax.FileHelpKey != nullptr ? tr(syntax.FileHelpKey) : QString());
     qsizetype width = 0;
     for (const auto* rows : {&options, &files})
         for (const auto& row : *rows)
@@ -72,12 +73,12 @@ QString helpText(const TCommandLineSpec& spec)
                     QLatin1Char('\n');
         return text;
     };
-    QString usage = spec.Program + QStringLiteral(" [") + tr("IDS_CMD_OPTIONSWORD") + QLatin1Char(']');
-    if (spec.FileKey != nullptr)
-        usage += QStringLiteral(" [") + tr(spec.FileKey) + QLatin1Char(']');
+    QString usage = syntax.Program + QStringLiteral(" [") + tr("IDS_CMD_OPTIONSWORD") + QLatin1Char(']');
+    if (syntax.FileKey != nullptr)
+        usage += QStringLiteral(" [") + tr(syntax.FileKey) + QLatin1Char(']');
     QString text = tr("IDS_CMD_USAGE").arg(usage) + QLatin1Char('\n');
-    if (spec.AboutKey != nullptr)
-        text += tr(spec.AboutKey) + QLatin1Char('\n');
+    if (syntax.AboutKey != nullptr)
+        text += tr(syntax.AboutKey) + QLatin1Char('\n');
     text += QLatin1Char('\n') + tr("IDS_CMD_OPTIONS") + QLatin1Char('\n') + table(options);
     if (!files.empty())
         text += QLatin1Char('\n') + tr("IDS_CMD_ARGUMENTS") + QLatin1Char('\n') + table(files);
@@ -87,19 +88,19 @@ QString helpText(const TCommandLineSpec& spec)
 
 namespace ProgramStart
 {
-TCommandLine ParseCommandLine(const TCommandLineSpec& spec, const QStringList& arguments)
+TCommandLine ParseCommandLine(const TCommandLineSyntax& syntax, const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.addOption(QCommandLineOption(HelpNames));
     parser.addOption(QCommandLineOption(VersionNames));
-    for (const TCommandLineOption& option : spec.Options) {
+    for (const TCommandLineOption& option : syntax.Options) {
         QCommandLineOption known(option.Name);
         if (option.ValueKey != nullptr)
             known.setValueName(QStringLiteral("value"));
         parser.addOption(known);
     }
     TCommandLine line;
-    if (!parser.parse(QStringList{spec.Program} + arguments)) {
+    if (!parser.parse(QStringList{syntax.Program} + arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             line.Do = TCommandLine::Action::UnknownOption;
@@ -119,7 +120,7 @@ TCommandLine ParseCommandLine(const TCommandLineSpec& spec, const QStringList& a
         line.Do = TCommandLine::Action::Version;
         return line;
     }
-    for (const TCommandLineOption& option : spec.Options)
+    for (const TCommandLineOption& option : syntax.Options)
         if (parser.isSet(option.Name))
             line.Values[option.Name] =
                 option.ValueKey != nullptr ? parser.values(option.Name).constLast() : QString();
@@ -127,19 +128,19 @@ TCommandLine ParseCommandLine(const TCommandLineSpec& spec, const QStringList& a
     return line;
 }
 
-QString CommandLineAnswerText(const TCommandLineSpec& spec, const TCommandLine& line)
+QString CommandLineAnswerText(const TCommandLineSyntax& syntax, const TCommandLine& line)
 {
     switch (line.Do) {
     case TCommandLine::Action::Help:
-        return helpText(spec);
+        return helpText(syntax);
     case TCommandLine::Action::Version:
-        return spec.Program + QLatin1Char(' ') + TVersionInfo::GetProgramVersion() + QLatin1Char('\n');
+        return syntax.Program + QLatin1Char(' ') + TVersionInfo::GetProgramVersion() + QLatin1Char('\n');
     case TCommandLine::Action::UnknownOption:
     case TCommandLine::Action::MissingValue: {
         const char* key =
             line.Do == TCommandLine::Action::UnknownOption ? "IDS_CMD_UNKNOWNOPTION" : "IDS_CMD_MISSINGVALUE";
-        return tr(key).arg(spec.Program, line.BadOption) + QLatin1Char('\n') +
-               tr("IDS_CMD_TRYHELP").arg(spec.Program + QStringLiteral(" --help")) + QLatin1Char('\n');
+        return tr(key).arg(syntax.Program, line.BadOption) + QLatin1Char('\n') +
+               tr("IDS_CMD_TRYHELP").arg(syntax.Program + QStringLiteral(" --help")) + QLatin1Char('\n');
     }
     case TCommandLine::Action::Run:
         break;
@@ -147,14 +148,14 @@ QString CommandLineAnswerText(const TCommandLineSpec& spec, const TCommandLine& 
     return {};
 }
 
-int AnswerCommandLine(const TCommandLineSpec& spec, const TCommandLine& line)
+int AnswerCommandLine(const TCommandLineSyntax& syntax, const TCommandLine& line)
 {
     // Only read: a "--help" leaves no settings file behind.
     LoadStoredLanguage(false);
     const bool refused =
         line.Do == TCommandLine::Action::UnknownOption || line.Do == TCommandLine::Action::MissingValue;
     std::FILE* stream = refused ? stderr : stdout;
-    std::fputs(CommandLineAnswerText(spec, line).toLocal8Bit().constData(), stream);
+    std::fputs(CommandLineAnswerText(syntax, line).toLocal8Bit().constData(), stream);
     std::fflush(stream);
     return refused ? 2 : 0;
 }

@@ -16,7 +16,7 @@ struct TCommandLineOption {
 };
 
 /// What a program accepts on its command line.
-struct TCommandLineSpec {
+struct TCommandLineSyntax {
     QString Program;                   ///< the name the help shows ("ZavoTools")
     const char* AboutKey = nullptr;    ///< text key of one line saying what the program is
     std::vector<TCommandLineOption> Options;
@@ -48,18 +48,18 @@ struct TCommandLine {
 
 namespace ProgramStart
 {
-/// Reads \a arguments (without the program's own path; Qt's options already taken out) by \a spec. "--"
+/// Reads \a arguments (without the program's own path; Qt's options already taken out) by \a syntax. "--"
 /// ends the options: what follows is taken as arguments even when it begins with "-".
-[[nodiscard]] TCommandLine ParseCommandLine(const TCommandLineSpec& spec, const QStringList& arguments);
+[[nodiscard]] TCommandLine ParseCommandLine(const TCommandLineSyntax& syntax, const QStringList& arguments);
 
 /// For a command line that does not start the program: writes the help or the version to standard output,
 /// or what was refused to standard error, in the language of the program's settings (the application name
 /// must be the program's settings title). Returns the exit status: 0 after the help or the version, 2 after
 /// a refusal. Must not be called for Action::Run.
-[[nodiscard]] int AnswerCommandLine(const TCommandLineSpec& spec, const TCommandLine& line);
+[[nodiscard]] int AnswerCommandLine(const TCommandLineSyntax& syntax, const TCommandLine& line);
 
 /// The text AnswerCommandLine writes for \a line, in the language loaded now.
-[[nodiscard]] QString CommandLineAnswerText(const TCommandLineSpec& spec, const TCommandLine& line);
+[[nodiscard]] QString CommandLineAnswerText(const TCommandLineSyntax& syntax, const TCommandLine& line);
 
 /// Loads the language stored in the program's settings (English when none is stored); with \a writeDefault
 /// a missing setting is written as English.

@@ -87,10 +87,10 @@ bool ChoosePort(TCOMPort& port, const TPortEntry& entry, QWidget* parent)
 std::optional<int> StartTestProgram(const QString& title, const char* aboutKey, TSingleInstance& instance)
 {
     QApplication::setApplicationName(title);
-    const TCommandLineSpec spec{title, aboutKey, {}, nullptr, nullptr};
-    const TCommandLine line = ProgramStart::ParseCommandLine(spec, QCoreApplication::arguments().mid(1));
+    const TCommandLineSyntax syntax{title, aboutKey, {}, nullptr, nullptr};
+    const TCommandLine line = ProgramStart::ParseCommandLine(syntax, QCoreApplication::arguments().mid(1));
     if (line.Do != TCommandLine::Action::Run)
-        return ProgramStart::AnswerCommandLine(spec, line);
+        return ProgramStart::AnswerCommandLine(syntax, line);
     if (instance.Check(line.Arguments) == TSingleInstance::Outcome::HandedOver)
         return 0;
     ProgramStart::LoadStoredLanguage(true);

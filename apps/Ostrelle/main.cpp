@@ -19,11 +19,11 @@ int main(int argc, char** argv)
     QApplication::setStyle(new IconStyle);
     QApplication::setApplicationName(QLatin1String(Ostrelle::TOstrelleProgram::Title));
     // The calibration phrase is an argument like a file's name, and so not among the options the help lists.
-    const TCommandLineSpec spec{QStringLiteral("Ostrelle"), "IDS_CMD_OS_ABOUT", {}, "IDS_CMD_FILE",
-                                "IDS_CMD_OS_FILE"};
-    const TCommandLine line = ProgramStart::ParseCommandLine(spec, QCoreApplication::arguments().mid(1));
+    const TCommandLineSyntax syntax{QStringLiteral("Ostrelle"), "IDS_CMD_OS_ABOUT", {}, "IDS_CMD_FILE",
+                                  "IDS_CMD_OS_FILE"};
+    const TCommandLine line = ProgramStart::ParseCommandLine(syntax, QCoreApplication::arguments().mid(1));
     if (line.Do != TCommandLine::Action::Run)
-        return ProgramStart::AnswerCommandLine(spec, line);
+        return ProgramStart::AnswerCommandLine(syntax, line);
     const QStringList& arguments = line.Arguments;
 
     TSingleInstance instance{QLatin1String(Ostrelle::TForm1::Caption)};

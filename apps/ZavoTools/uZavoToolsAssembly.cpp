@@ -184,14 +184,14 @@ constexpr std::array<const char*, 5> EditionTitles{"ZAVO Tools", "Kestrane Tools
                                                    "ZAVO Tools Pro"};
 } // namespace
 
-const TCommandLineSpec& ZavoToolsCommandLine()
+const TCommandLineSyntax& ZavoToolsCommandLine()
 {
-    static const TCommandLineSpec spec{QStringLiteral("ZavoTools"),
+    static const TCommandLineSyntax syntax{QStringLiteral("ZavoTools"),
                                        "IDS_CMD_ZT_ABOUT",
                                        {{QStringLiteral("edition"), "IDS_CMD_ZT_EDITION", "IDS_CMD_NUMBER"}},
                                        "IDS_CMD_FILE",
                                        "IDS_CMD_ZT_FILE"};
-    return spec;
+    return syntax;
 }
 
 TZavoToolsStart ZavoToolsStart(const QStringList& arguments)

@@ -35,7 +35,7 @@ struct TZavoToolsStart {
     TCommandLine Line;                     ///< not Run: the command line is answered instead of a start
 };
 /// ZavoTools' options: "--edition N" and a file.
-const TCommandLineSpec& ZavoToolsCommandLine();
+const TCommandLineSyntax& ZavoToolsCommandLine();
 /// Reads \a arguments (without the program's path): "--edition N" (N 0 to 4) or "--edition=N" starts the
 /// edition under the title it is known by; "--help", "--version" and an unknown option are in Line.
 TZavoToolsStart ZavoToolsStart(const QStringList& arguments);
