@@ -350,7 +350,7 @@ TEST_P(LapClockSetBack, EndsTheRunningLap)
     EXPECT_EQ(times.LapCount(), 2);
     lapOneAsReached();
     const int lastSectorRow = GlobalVariables->Constants.NumberOfSplits + 2;
-    EXPECT_TRUE(cell(lastSectorRow, 1).isEmpty()) << "it never reached the line: " << cell(lastSectorRow, 1).toStdString();
+    EXPECT_TRUE(cell(lastSectorRow, 1).isEmpty()) << "never at the line: " << cell(lastSectorRow, 1).toStdString();
     EXPECT_FALSE(times.Waiting());
     EXPECT_GT(seconds(cell(1, 2)), seconds(cell(2, 2)));
 }
