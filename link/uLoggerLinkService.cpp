@@ -52,7 +52,10 @@ TLoggerLinkService::TLoggerLinkService(TMain& main, TGlobalVariables& globals, T
     m_comms.BusyChanged = [this](bool busy) {
         setItemEnabled("Source_Item", !busy);
         m_main.ShowLinkBusy(busy);
-        if (!busy) runQueuedSwitch();
+        if (!busy) {
+            runQueuedSwitch();
+            startDueLog();
+        }
     };
     connect(&Progress(), &TProgress::abortRequested, this, &TLoggerLinkService::conversationAborted);
     m_comms.PausedChanged = [this] { (void)m_layer.DrainInput(); };
@@ -456,6 +459,21 @@ void TLoggerLinkService::ResetRadiusOfTurn()
 }
 
 // ---- PC logging ---------------------------------------------------------------------------------------------
+
+void TLoggerLinkService::startDueLog()
+{
+    if (m_comms.PCLogStartDue == TComms::TPCLogStart::None)
+        return;
+    // Once the conversation that held the link has returned: a names run has made the names known by then.
+    QTimer::singleShot(0, this, [this] {
+        if (m_comms.PCLogStartDue == TComms::TPCLogStart::None || m_comms.Busy)
+            return;
+        if (m_diskLogging.isNull())
+            m_comms.PCLogStartDue = TComms::TPCLogStart::None; // the window closed: logging is off
+        else
+            m_diskLogging->StartDueLog();
+    });
+}
 
 TDiskLogging* TLoggerLinkService::DiskLogging() const
 {
