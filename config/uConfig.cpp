@@ -2,6 +2,7 @@
 
 #include "config/uConfigDialog.h"
 
+#include "reports/uBuiltInTests.h"
 #include "reports/uRepGen.h"
 
 #include "loggersetup/uLoggerSetup.h"
@@ -621,6 +622,8 @@ bool TConfig::applyReportSection(const TConfigText& text, const QString& fileNam
     }
     const std::array<TColumnData, TGridInfo::ColumnCount> before = window->Model().Grid().Columns;
     ApplyReportSettings(settings, optionsOnly, window->Model(), m_globals, MemoryStores);
+    // Headers the program wrote while another language was chosen read in this one.
+    HeadersInLanguage(window->Model().Grid());
     window->TestColumnsLoaded(before);
     if (result.AutoSaveFolderMissing && !optionsOnly)
         dialogs().message(window, MessageKind::Error, window->windowTitle(),
@@ -632,13 +635,19 @@ bool TConfig::applyReportSection(const TConfigText& text, const QString& fileNam
 
 void TConfig::titleReportGenerator(TRepGen& window, const QString& fileName)
 {
-    const QString name = QFileInfo(fileName).fileName();
+    const QFileInfo file(fileName);
+    const QString name = file.fileName();
     QString caption;
     if (!name.isEmpty()) {
         caption = Translations::tr("IDS_REPGEN") + QStringLiteral(" - ") + name.left(std::max<qsizetype>(0, name.size() - 4));
+        // The built-in tests' own files are named in the user's language; a user's file keeps its name.
+        if (IsBuiltInTestFile(name) && file.absolutePath() == QFileInfo(SavedTestsFolder()).absoluteFilePath())
+            caption = TitleInLanguage(caption);
     } else {
         caption = Translations::tr("IDS_REPGEN");
         RegistryRoutines.StringValue(RepGenSection, CaptionValue, caption, RegistryRead, false);
+        // Stored at the last close, maybe in another language.
+        caption = TitleInLanguage(caption);
     }
     window.setWindowTitle(caption);
     window.Model().Data().TestName = name;

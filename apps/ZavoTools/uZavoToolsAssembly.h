@@ -36,6 +36,10 @@ struct TZavoToolsStart {
 /// title it is known by.
 TZavoToolsStart ZavoToolsStart(const QStringList& arguments);
 
+/// Before the application object: the locale follows the language stored for the edition that \a arguments
+/// start (Translations::prepareLocale).
+void PrepareLocale(const QStringList& arguments);
+
 /// The subsystems' services. They are freed before the main window, which owns the global state they use.
 struct TZavoToolsSubsystems {
     TZavoToolsSubsystems();

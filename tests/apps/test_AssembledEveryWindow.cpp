@@ -574,3 +574,43 @@ INSTANTIATE_TEST_SUITE_P(Languages, EveryWindowInEachLanguage,
                          [](const ::testing::TestParamInfo<int>& info) {
                              return Translations::languageCode(info.param).toStdString();
                          });
+
+// The logger summary pads each label of its rows out to its values: in every language a blank at least
+// stands between a label and its value.
+TEST_P(EveryWindowInEachLanguage, TheSummaryKeepsEachLabelApartFromItsValue)
+{
+    RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), GetParam() + 1,
+                                  RegistryWrite, true);
+    ASSERT_TRUE(Translations::load(GetParam()));
+    start(sim.devicePath());
+    main->Item(QStringLiteral("Source_Item"))->trigger();
+    link().Comms().ChannelNamesRead = true;
+    ASSERT_TRUE(waitFor([&] { return state() == Translations::tr("IDS_COMMSOK"); }));
+    main->Item(QStringLiteral("Summary_Item"))->trigger();
+    TZAVOSummaryForm* summary = ZAVOSummaryForm();
+    ASSERT_NE(summary, nullptr);
+    ASSERT_TRUE(waitFor([&] { return summary->isVisible(); }, 10000));
+    QStringList labels;
+    for (const char* key : {"IDS_VERSION", "IDS_REVISION", "IDS_SERIALNUMBER", "IDS_HARDWARE_REVISION", "IDS_LOGRATE",
+                            "IDS_LOGCONDITIONS", "IDS_MEMFREE", "IDS_KALMANFILTER", "IDS_GPSVERSION",
+                            "IDS_GPSOPTIMISATION", "IDS_SERIALOUTPUT", "IDS_SUM_SOFTWAREVERSION", "IDS_SUM_ZAVOSETUP",
+                            "IDS_SUMMARY", "IDS_SUM_LIVEDATA", "IDS_SUM_REALTIMEPLOT", "IDS_TERMINAL", "IDS_REPGEN",
+                            "IDS_SUM_GRAPHMODULE", "IDS_SUM_CONFIG", "IDS_DL_CAPTION", "IDS_SUM_OPERATINGSYSTEM",
+                            "IDS_SUM_PROCESSORTYPE", "IDS_SUM_PROCESSORSPEED", "IDS_SUM_AVAILABLEMEMORY",
+                            "IDS_SUM_TOTALMEMORY"})
+        labels << Translations::tr(key);
+    // The longest label first: one label may begin another.
+    std::sort(labels.begin(), labels.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    int rows = 0;
+    for (const TSummarySection& section : summary->Sections())
+        for (const QString& item : section.Items)
+            for (const QString& label : labels)
+                if (item.startsWith(label)) {
+                    ++rows;
+                    EXPECT_TRUE(item.mid(label.size()).startsWith(QLatin1Char(' '))) << item.toStdString();
+                    break;
+                }
+    EXPECT_GT(rows, 20);
+    summary->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
