@@ -298,12 +298,17 @@ inline void wrapCuts(QList<Shown>& out, const QTextEdit& edit)
             cutIf(out, true, QStringLiteral("wrapped line ") + block.text(), edit, 0, 0);
 }
 
-/// The items of a menu bar that it hides behind its extension button for want of room.
+/// The items of a menu bar that it hides behind its extension button for want of room: those that do not
+/// end before the button.
 inline void menuBarCuts(QList<Shown>& out, const QMenuBar& bar)
 {
-    for (QAction* action : bar.actions())
-        if (action->isVisible() && !action->isSeparator() && bar.actionGeometry(action).isEmpty())
-            cutIf(out, true, QStringLiteral("menu bar item ") + action->text(), bar, 0, 0);
+    const auto* extension = bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    if (extension == nullptr || !extension->isVisible()) return;
+    for (QAction* action : bar.actions()) {
+        const QRect item = bar.actionGeometry(action);
+        if (action->isVisible() && !action->isSeparator() && (item.isEmpty() || item.right() >= extension->x()))
+            cutIf(out, true, QStringLiteral("menu bar item ") + action->text(), bar, item.right(), extension->x());
+    }
 }
 
 /// The texts a window cuts at its present size: its title, lines a read-only text box wraps, labels, buttons, group titles and table headers narrower
