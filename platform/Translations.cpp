@@ -106,20 +106,24 @@ bool load(int language, const QString& folder)
         ok = install(QStringLiteral("zavo_") + code, folder) && ok;
     }
     if (!ok) qCWarning(lcTranslations) << "catalogues for" << code << "incomplete in" << folder;
-    QLocale::setDefault(localeFor(g_language, QLocale::system()));
+    // English, the language every start has until the user chooses another, leaves the user's locale as it is;
+    // it only undoes the locale a load of another language made.
+    static bool languageLocale = false;
+    if (g_language != English || languageLocale)
+        QLocale::setDefault(localeFor(g_language, QLocale::system()));
+    languageLocale = g_language != English;
     return known && ok;
 }
 
 QLocale localeFor(int language, const QLocale& user)
 {
     const QLocale::Language spoken = qtLanguage(isKnown(language) ? language : English);
-    if (user.language() == spoken || (spoken == QLocale::English && user.language() == QLocale::C))
+    if (user.language() == spoken || spoken == QLocale::English)
         return user;
     switch (spoken) {
     case QLocale::French: return QLocale(QLocale::French, QLocale::France);
     case QLocale::German: return QLocale(QLocale::German, QLocale::Germany);
-    case QLocale::Italian: return QLocale(QLocale::Italian, QLocale::Italy);
-    default: return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    default: return QLocale(QLocale::Italian, QLocale::Italy);
     }
 }
 

@@ -18,7 +18,8 @@ inline constexpr char ResourceFolder[] = ":/i18n";
 
 /// Installs the catalogues of language (0 English, 1 French, 2 German, 3 Italian) from folder, replacing
 /// those installed before, together with Qt's own texts for the standard buttons and dialogs when they are
-/// available, and makes the language's locale (localeFor) the program's for numbers, dates and file types. An unknown language index loads English. Returns false when the index was unknown or a
+/// available, and makes the language's locale (localeFor) the program's for numbers, dates and file types;
+/// English keeps the user's locale. An unknown language index loads English. Returns false when the index was unknown or a
 /// catalogue of ours could not be loaded.
 [[nodiscard]] bool load(int language, const QString& folder = QString::fromLatin1(ResourceFolder));
 
@@ -36,8 +37,9 @@ inline constexpr char ResourceFolder[] = ":/i18n";
 /// a file or the settings, from one the user typed.
 [[nodiscard]] QStringList everyLanguage(const char* key);
 
-/// The locale of a language: the user's own when it speaks that language (English also for the C locale),
-/// else the language's usual one (en_GB, fr_FR, de_DE, it_IT).
+/// The locale of a language: the user's own when it speaks that language, and always for English (the
+/// language of every start until the user chooses another, which says nothing of where the user is); else the
+/// language's usual one (fr_FR, de_DE, it_IT).
 [[nodiscard]] QLocale localeFor(int language, const QLocale& user);
 
 /// Before the application object is made: when the environment's locale speaks another language than

@@ -123,8 +123,9 @@ TEST_F(LanguagesProgram, TheReportGeneratorsOwnTitleAndHeadersFollowTheLanguageC
         ASSERT_TRUE(waitFor([this] { return repGen() != nullptr && repGen()->isVisible(); }));
         const QString title = text("IDS_REPGEN") + QStringLiteral(" - ") + text("IDS_ACCELTEST");
         EXPECT_EQ(repGen()->windowTitle(), title);
-        if (!c.headers.isEmpty())
+        if (!c.headers.isEmpty()) {
             EXPECT_EQ(headers().mid(0, 3), c.headers);
+        }
         EXPECT_EQ(QString::fromUtf8(c.title), title);
         const QStringList translated{text("IDS_COL_RUN_NUM"), text("IDS_SPEED") + QStringLiteral("(km/h)"),
                                      text("IDS_COL_TIME"), text("IDS_COL_DIST") + QStringLiteral("(m)"),
@@ -268,7 +269,7 @@ TEST_F(LanguagesProgram, TheGraphWithNoFileShowsItsChannelNamesWhole)
 
 // Started with another language chosen than the environment's, the program takes that language's locale: Qt's
 // own windows (the file dialogs' dates, sizes and types) and the program's numbers follow it. A locale of the
-// language chosen, the user's own region, stays.
+// language chosen, the user's own region, stays, and so does any locale with English chosen.
 TEST_F(LanguagesProgram, TheLocaleFollowsTheLanguageChosen)
 {
     const QByteArray lcAll = qgetenv("LC_ALL"), lang = qgetenv("LANG"), languages = qgetenv("LANGUAGE");
@@ -283,6 +284,7 @@ TEST_F(LanguagesProgram, TheLocaleFollowsTheLanguageChosen)
         {4, "C.UTF-8", "it_IT.UTF-8"},
         {3, "de_CH.UTF-8", "de_CH.UTF-8"}, // the user's own region of the language
         {1, "en_US.UTF-8", "en_US.UTF-8"},
+        {1, "de_DE.UTF-8", "de_DE.UTF-8"}, // English, every start's until another is chosen, keeps the user's
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.environment);

@@ -124,7 +124,7 @@ TEST_F(TranslationsTest, TheLocaleIsTheLanguagesKeepingTheUsersRegion)
         const char* expected;
     } cases[] = {
         {Translations::French, "en_US", "fr_FR"}, {Translations::German, "C", "de_DE"},
-        {Translations::Italian, "de_CH", "it_IT"}, {Translations::English, "fr_FR", "en_GB"},
+        {Translations::Italian, "de_CH", "it_IT"}, {Translations::English, "fr_FR", "fr_FR"},
         {Translations::German, "de_AT", "de_AT"}, {Translations::French, "fr_CA", "fr_CA"},
         {Translations::English, "en_US", "en_US"}, {Translations::English, "C", "C"},
     };
@@ -132,8 +132,14 @@ TEST_F(TranslationsTest, TheLocaleIsTheLanguagesKeepingTheUsersRegion)
         EXPECT_EQ(Translations::localeFor(c.language, QLocale(QString::fromLatin1(c.user))).name(),
                   QString::fromLatin1(c.expected))
             << c.user << " " << c.language;
+    // English leaves a locale it did not make alone, and undoes one a load made.
+    QLocale::setDefault(QLocale(QLocale::Dutch));
+    ASSERT_TRUE(Translations::load(Translations::English));
+    EXPECT_EQ(QLocale().language(), QLocale::Dutch);
     ASSERT_TRUE(Translations::load(Translations::German));
     EXPECT_EQ(QLocale().language(), QLocale::German);
+    ASSERT_TRUE(Translations::load(Translations::English));
+    EXPECT_EQ(QLocale(), QLocale::system());
 }
 
 TEST_F(TranslationsTest, TextsTakeTheirArguments)
