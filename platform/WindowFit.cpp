@@ -110,16 +110,25 @@ void Fit(QWidget& window)
         return;
     int need = std::max(window.windowTitle().isEmpty() ? 0 : TitleBarWidth(window.windowTitle()),
                         barsWidth(window));
-    if (const QScreen* screen = window.screen())
+    const QScreen* screen = window.screen();
+    if (screen != nullptr)
         need = std::min(need, screen->availableGeometry().width());
     if (window.width() >= need)
         return;
+    const int growth = need - window.width();
     if (window.minimumWidth() == window.maximumWidth()) {
         window.setFixedWidth(need);
-        return;
+    } else {
+        window.setMaximumWidth(std::max(window.maximumWidth(), need));
+        window.resize(need, window.height());
     }
-    window.setMaximumWidth(std::max(window.maximumWidth(), need));
-    window.resize(need, window.height());
+    // A window placed on the screen near its right edge stays on it, widened to the left as far as needed.
+    if (screen != nullptr) {
+        const QRect area = screen->availableGeometry();
+        const int beyond = window.frameGeometry().right() - area.right();
+        if (beyond > 0 && beyond <= growth)
+            window.move(std::max(area.left(), window.x() - beyond), window.y());
+    }
 }
 
 void Install()

@@ -18,8 +18,8 @@ namespace WindowFit
 [[nodiscard]] bool HasTitleBar(const QWidget& window);
 
 /// Widens window to its title and to the items of its menu and tool bars when it is narrower, within the screen's
-/// width; a window of fixed width keeps a fixed width, the wider one. Nothing for a window without a title
-/// bar.
+/// width; a window of fixed width keeps a fixed width, the wider one. A window the widening takes past the
+/// screen's right edge moves left to stay on it. Nothing for a window without a title bar.
 void Fit(QWidget& window);
 
 /// Fits every window of the application as it is shown and when a shown window's title changes. The
