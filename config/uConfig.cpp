@@ -2,6 +2,7 @@
 
 #include "config/uConfigDialog.h"
 
+#include "reports/uBuiltInTests.h"
 #include "reports/uRepGen.h"
 
 #include "loggersetup/uLoggerSetup.h"
@@ -653,6 +654,8 @@ bool TConfig::applyReportSection(const TConfigText& text, const QString& fileNam
     }
     const std::array<TColumnData, TGridInfo::ColumnCount> before = window->Model().Grid().Columns;
     ApplyReportSettings(settings, optionsOnly, window->Model(), m_globals, MemoryStores);
+    // Headers the program wrote while another language was chosen read in this one.
+    HeadersInLanguage(window->Model().Grid());
     window->TestColumnsLoaded(before);
     if (result.AutoSaveFolderMissing && !optionsOnly)
         dialogs().message(window, MessageKind::Error, window->windowTitle(),

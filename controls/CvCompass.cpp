@@ -1,5 +1,7 @@
 #include "CvCompass.h"
 
+#include "platform/Translations.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -107,6 +109,15 @@ void TCvCompass::resizeEvent(QResizeEvent*)
     rebuildDial();
 }
 
+QStringList TCvCompass::DirectionLabels()
+{
+    QStringList labels;
+    for (const char* key : {"IDS_COMPASS_N", "IDS_COMPASS_NE", "IDS_COMPASS_E", "IDS_COMPASS_SE", "IDS_COMPASS_S",
+                            "IDS_COMPASS_SW", "IDS_COMPASS_W", "IDS_COMPASS_NW"})
+        labels << Translations::tr(key);
+    return labels;
+}
+
 void TCvCompass::rebuildDial()
 {
     if (width() <= 0 || height() <= 0)
@@ -130,12 +141,12 @@ void TCvCompass::rebuildDial()
         const int length = (k + TickPhase) % 8 == 0 ? MediumTick : (k + TickPhase) % 4 == 0 ? LongTick : ShortTick;
         p.drawLine(pointAt(r, angle), pointAt(r + length, angle));
     }
-    static const char* const Labels[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
     p.setPen(Qt::white);
     const QFontMetrics metrics(font());
-    for (int i = 0; i < 8; ++i) {
+    const QStringList labels = DirectionLabels();
+    for (int i = 0; i < int(labels.size()); ++i) {
         const QPoint at = pointAt(r + LabelDistance, 360.0 + i * 45.0);
-        const QString label = QString::fromLatin1(Labels[i]);
+        const QString& label = labels[i];
         p.drawText(at.x() - metrics.horizontalAdvance(label) / 2, at.y() - metrics.height() / 2 + metrics.ascent(),
                    label);
     }

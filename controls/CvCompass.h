@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
 class TCvCompass : public QWidget
@@ -29,6 +30,9 @@ public:
     void setCenterDotWidth(int width);
     void setCaption(const QString& caption);
     void setBackground(const QColor& colour);
+
+    /// The eight direction labels the dial draws, clockwise from north, in the user's language.
+    [[nodiscard]] static QStringList DirectionLabels();
 
     /// The dial's centre and radius for the current size (radius at least 1).
     [[nodiscard]] QPoint centre() const { return {width() / 2, height() / 2}; }

@@ -5,6 +5,7 @@
 #include "uMain.h"
 #include "platform/Shell.h"
 #include "platform/SystemInfo.h"
+#include "platform/Translations.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -37,9 +38,9 @@ protected:
         font.setPixelSize(19);
         painter.setFont(font);
         const int h = painter.fontMetrics().height();
-        const QString lines[] = {QStringLiteral("CREDITS") + QString(19, QLatin1Char(' ')), QString(),
+        const QString lines[] = {Translations::tr("IDS_ABOUT_CREDITS") + QString(19, QLatin1Char(' ')), QString(),
                                  QStringLiteral("Corvantis ") + Program, QString(26, QLatin1Char(' ')),
-                                 QStringLiteral("Written by the Corvantis software team")};
+                                 Translations::tr("IDS_ABOUT_WRITTENBY")};
         const int offsets[] = {0, h, 2 * h, 3 * h, 4 * h};
         for (int i = 0; i < 5; ++i)
             if (!lines[i].isEmpty())
@@ -79,7 +80,7 @@ TAboutForm::TAboutForm(TGlobalVariables& globals, QWidget* mainWindow)
     setFixedSize(416, 392);
     setWindowTitle(AboutLogic::Caption(QCoreApplication::applicationFilePath()));
     auto* credits = new TCreditsBox(this);
-    credits->Program = windowTitle().mid(6);
+    credits->Program = AboutLogic::ProgramName(QCoreApplication::applicationFilePath());
     credits->setGeometry(rect());
     m_paintBox = credits;
     m_panel1 = new QWidget(this);
@@ -99,32 +100,30 @@ TAboutForm::TAboutForm(TGlobalVariables& globals, QWidget* mainWindow)
     shown->show();
     shown->installEventFilter(this);
 
-    QLabel* version = centredLabel("Label5", QStringLiteral("Software Version :- ") + globals.VersionInfo.ProgramVersion,
+    QLabel* version = centredLabel("Label5", AboutLogic::VersionLine(globals.VersionInfo.ProgramVersion),
                                    edition == 3 ? 200 : 184);
     version->setStyleSheet(QStringLiteral("color: blue; font: bold 16px Arial;"));
     version->adjustSize();
     version->move((416 - version->width()) / 2, version->y());
     const SystemInfo::MemoryStatus memory = SystemInfo::memoryStatus();
     centredLabel("WinVer_Label", globals.VersionInfo.WinVer.Text, 275);
-    centredLabel("CPUType_Label", QStringLiteral("Processor : ") + TVersionInfo::GetCPUText(), 293);
-    centredLabel("CPUSpeed_Label", QStringLiteral("Processor Speed (Approx): ") + globals.VersionInfo.CPUSpeed(), 311);
-    centredLabel("TotalMem_Label", kilobytes(memory.TotalBytes) + QStringLiteral(" total physical memory in kilobytes"),
-                 329);
-    centredLabel("FreeMem_Label",
-                 kilobytes(memory.AvailableBytes) + QStringLiteral(" available physical memory in kilobytes"), 347);
+    centredLabel("CPUType_Label", AboutLogic::ProcessorLine(TVersionInfo::GetCPUText()), 293);
+    centredLabel("CPUSpeed_Label", AboutLogic::SpeedLine(globals.VersionInfo.CPUSpeed()), 311);
+    centredLabel("TotalMem_Label", AboutLogic::TotalMemoryLine(kilobytes(memory.TotalBytes)), 329);
+    centredLabel("FreeMem_Label", AboutLogic::AvailableMemoryLine(kilobytes(memory.AvailableBytes)), 347);
 
     if (edition != 3) {
         const TAboutContacts contacts = AboutLogic::Contacts(edition);
         centredLabel("Label6", QStringLiteral("Corvantis Ltd, Unit 4, Example Park"), 140);
         centredLabel("Label8", QStringLiteral("Tel: +00 0000 000000"), 156);
-        QLabel* mail = centredLabel("MailLink", QStringLiteral("email : ") + contacts.MailAddress, 220);
+        QLabel* mail = centredLabel("MailLink", AboutLogic::MailLine(contacts.MailAddress), 220);
         mail->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
         mail->setCursor(Qt::PointingHandCursor);
         mail->installEventFilter(this);
-        QLabel* web = centredLabel("WebLink", QStringLiteral("website : ") +
-                                                  QStringLiteral("<a href=\"%1\">%2</a>").arg(contacts.WebTarget,
-                                                                                              contacts.WebAddress),
-                                   238);
+        QLabel* web = centredLabel(
+            "WebLink",
+            AboutLogic::WebLine(QStringLiteral("<a href=\"%1\">%2</a>").arg(contacts.WebTarget, contacts.WebAddress)),
+            238);
         web->setTextFormat(Qt::RichText);
         web->setOpenExternalLinks(false);
         connect(web, &QLabel::linkActivated, this, [](const QString& link) { (void)Shell::openUrl(QUrl(link)); });

@@ -1,6 +1,7 @@
 #include "uAboutLogic.h"
 
 #include "uGlobal_Variables.h"
+#include "platform/Translations.h"
 
 #include <QFileInfo>
 
@@ -8,10 +9,50 @@
 
 namespace AboutLogic
 {
-QString Caption(const QString& programFile)
+QString ProgramName(const QString& programFile)
 {
     const QFileInfo file(programFile);
-    return QStringLiteral("About ") + (file.suffix().isEmpty() ? file.fileName() : file.completeBaseName());
+    return file.suffix().isEmpty() ? file.fileName() : file.completeBaseName();
+}
+
+QString Caption(const QString& programFile)
+{
+    return Translations::tr("IDS_ABOUT_CAPTION").arg(ProgramName(programFile));
+}
+
+QString VersionLine(const QString& version)
+{
+    return Translations::tr("IDS_HC_SOFTWARE") + QLatin1Char(' ') + version;
+}
+
+QString ProcessorLine(const QString& processor)
+{
+    return Translations::tr("IDS_ABOUT_PROCESSOR").arg(processor);
+}
+
+QString SpeedLine(const QString& speed)
+{
+    return Translations::tr("IDS_ABOUT_CPUSPEED").arg(speed);
+}
+
+QString TotalMemoryLine(const QString& kilobytes)
+{
+    return kilobytes + Translations::tr("IDS_TOTALMEMORY");
+}
+
+QString AvailableMemoryLine(const QString& kilobytes)
+{
+    return kilobytes + Translations::tr("IDS_FREEMEMORY");
+}
+
+QString MailLine(const QString& address)
+{
+    return Translations::tr("IDS_ABOUT_EMAIL").arg(address);
+}
+
+QString WebLine(const QString& link)
+{
+    return Translations::tr("IDS_ABOUT_WEBSITE").arg(link);
 }
 
 int NearestMonitor(const std::vector<QRect>& monitors, const QRect& window)

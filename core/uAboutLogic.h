@@ -18,9 +18,22 @@ struct TAboutContacts {
 
 namespace AboutLogic
 {
-/// "About " + the program file's name without folder and without its extension; a name without an extension
-/// stays whole.
+/// "About " + the program file's name without folder and without its extension (a name without an extension
+/// stays whole), in the user's language.
 [[nodiscard]] QString Caption(const QString& programFile);
+/// The program's name as the caption shows it.
+[[nodiscard]] QString ProgramName(const QString& programFile);
+
+/// The About windows' lines in the user's language: "Software Version :- " + version, "Processor : " + the
+/// processor's text, "Processor Speed (Approx): " + its speed, the total and available memory.
+[[nodiscard]] QString VersionLine(const QString& version);
+[[nodiscard]] QString ProcessorLine(const QString& processor);
+[[nodiscard]] QString SpeedLine(const QString& speed);
+[[nodiscard]] QString TotalMemoryLine(const QString& kilobytes);
+[[nodiscard]] QString AvailableMemoryLine(const QString& kilobytes);
+/// "email : " + address and "website : " + link, in the user's language.
+[[nodiscard]] QString MailLine(const QString& address);
+[[nodiscard]] QString WebLine(const QString& link);
 /// The index of the monitor that shows most of window (the nearest one when none does); 0 without monitors.
 [[nodiscard]] int NearestMonitor(const std::vector<QRect>& monitors, const QRect& window);
 /// The top-left corner that centres a window of size on monitor, halves cut toward zero.

@@ -22,6 +22,28 @@ QString generalNumber(double value)
     return QString::number(value, 'g', 15);
 }
 
+// The template a section's labels are padded to: the given one, or wider where a label in the user's
+// language would otherwise run into its value.
+QString roomyTemplate(const QString& templateText, const QStringList& labels,
+                      const std::function<int(const QString&)>& width)
+{
+    constexpr int LeastGap = 2; // blanks between the widest label and its value
+    QString roomy = templateText;
+    for (const QString& label : labels)
+        if (width(label + blanks(LeastGap)) > width(roomy))
+            roomy = label + blanks(LeastGap);
+    return roomy;
+}
+
+template <typename Rows>
+QStringList labelsOf(const Rows& rows)
+{
+    QStringList labels;
+    for (const auto& [label, value] : rows)
+        labels << label;
+    return labels;
+}
+
 bool isUnitTypeGroup(int revision)
 {
     return revision == '$' || revision == '\'' || revision == ')' || revision == '2' || revision == ':';
@@ -50,7 +72,7 @@ TSummarySection settingsSection(const TGlobalVariables& globals, const TSummaryI
 {
     const TZAVOType& logger = globals.ZAVOType;
     const int language = globals.Options.Language;
-    const QString templateText =
+    const QString givenTemplate =
         Translations::tr(language == 1 || language == 2 ? "IDS_LOGCONDITIONS" : "IDS_HARDWARE_REVISION") + blanks(10);
     const bool modelOne = logger.Model == 1;
     const bool rateRows = !(logger.Model == 5 || logger.Model == 6 || logger.Model == 9 ||
@@ -81,6 +103,7 @@ TSummarySection settingsSection(const TGlobalVariables& globals, const TSummaryI
                     QString::number(LoggerSummary::SerialOutputRate(logger.Model, logger.GPSRevision,
                                                                     s.SerialOutputCode)) +
                         QStringLiteral(" Hz")});
+    const QString templateText = roomyTemplate(givenTemplate, labelsOf(rows), width);
     TSummarySection section;
     section.Caption = globals.Constants.Edition == 3 ? Translations::tr("IDS_TDLBOXSETTINGS")
                                                      : Translations::tr("IDS_SUM_ZAVOSETTINGS");
@@ -110,7 +133,6 @@ TSummarySection modulesSection(const TGlobalVariables& globals)
 TSummarySection softwareSection(const TGlobalVariables& globals, const std::function<int(const QString&)>& width)
 {
     const TVersionInfo& v = globals.VersionInfo;
-    const QString templateText = Translations::tr("IDS_REPGEN") + blanks(10);
     const std::pair<QString, QString> rows[] = {
         {Translations::tr("IDS_SUM_SOFTWAREVERSION"), v.ProgramVersion},
         {globals.Constants.Edition == 3 ? Translations::tr("IDS_SUM_TINDRELSETUP") : Translations::tr("IDS_SUM_ZAVOSETUP"),
@@ -124,6 +146,7 @@ TSummarySection softwareSection(const TGlobalVariables& globals, const std::func
         {Translations::tr("IDS_KALMANFILTER"), v.KalmanFilterVersion},
         {Translations::tr("IDS_SUM_CONFIG"), v.ConfigVersion},
         {Translations::tr("IDS_DL_CAPTION"), v.DiskLoggingVersion}};
+    const QString templateText = roomyTemplate(Translations::tr("IDS_REPGEN") + blanks(10), labelsOf(rows), width);
     TSummarySection section{Translations::tr("IDS_SUM_SOFTWAREVERSION"), QColor(231, 214, 180), {}};
     for (const auto& [label, value] : rows)
         section.Items << LoggerSummary::Item(label, value, templateText, width);
@@ -133,13 +156,14 @@ TSummarySection softwareSection(const TGlobalVariables& globals, const std::func
 TSummarySection computerSection(const TGlobalVariables& globals, const TSummaryInputs& in,
                                 const std::function<int(const QString&)>& width)
 {
-    const QString templateText = Translations::tr("IDS_SUM_PROCESSORSPEED") + blanks(5);
     const std::pair<QString, QString> rows[] = {
         {Translations::tr("IDS_SUM_OPERATINGSYSTEM"), globals.VersionInfo.WinVer.Text},
         {Translations::tr("IDS_SUM_PROCESSORTYPE"), TVersionInfo::GetCPUText()},
         {Translations::tr("IDS_SUM_PROCESSORSPEED"), globals.VersionInfo.CPUSpeed()},
         {Translations::tr("IDS_SUM_AVAILABLEMEMORY"), generalNumber(double(in.AvailableMemory) / 1024) + QStringLiteral(" KB")},
         {Translations::tr("IDS_SUM_TOTALMEMORY"), generalNumber(double(in.TotalMemory) / 1024) + QStringLiteral(" KB")}};
+    const QString templateText =
+        roomyTemplate(Translations::tr("IDS_SUM_PROCESSORSPEED") + blanks(5), labelsOf(rows), width);
     TSummarySection section{Translations::tr("IDS_SUM_COMPUTERDETAILS"), QColor(177, 205, 179), {}};
     for (const auto& [label, value] : rows)
         section.Items << LoggerSummary::Item(label, value, templateText, width);

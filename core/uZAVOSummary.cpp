@@ -17,14 +17,22 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPrinter>
+#include <QScreen>
+#include <QStyle>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolBox>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace
 {
 QPointer<TZAVOSummaryForm> OpenWindow;
+
+// The file summary's outer size when its lines are short.
+constexpr int FileSummaryWidth = 287;
+constexpr int FileSummaryHeight = 673;
 
 const QString CrLf = QStringLiteral("\r\n");
 } // namespace
@@ -40,7 +48,7 @@ TZAVOSummaryForm::TZAVOSummaryForm(TGlobalVariables& globals, TMain& main)
     setObjectName(QStringLiteral("ZAVOSummaryForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(globals.Constants.Edition == 3 ? Translations::tr("IDS_TDLBOX_SUMMARAY")
-                                                  : QStringLiteral("ZAVO Summary"));
+                                                  : Translations::tr("IDS_ZAVO_SUMMARY"));
     auto* toolbar = new QToolBar(this);
     toolbar->setObjectName(QStringLiteral("TBToolbar1"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -91,9 +99,24 @@ void TZAVOSummaryForm::ShowFileSummary()
     m_panel1->hide();
     m_richEdit1->show();
     m_richEdit1->setPlainText(m_globals.FileData.LoadReport.join(QLatin1Char('\n')));
-    resize(287, 673);
+    resize(fileSummaryWidth(), FileSummaryHeight);
     show();
     raise();
+}
+
+int TZAVOSummaryForm::fileSummaryWidth() const
+{
+    // As narrow as the report's lines allow, each on one line where the screen is wide enough.
+    const QFontMetrics metrics(m_richEdit1->font());
+    int widest = 0;
+    for (const QString& line : m_globals.FileData.LoadReport)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int around = 2 * int(std::ceil(m_richEdit1->document()->documentMargin())) + 2 * m_richEdit1->frameWidth() +
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_richEdit1) + 2;
+    int width = std::max(FileSummaryWidth, widest + around);
+    if (const QScreen* shown = screen())
+        width = std::min(width, shown->availableGeometry().width());
+    return width;
 }
 
 void TZAVOSummaryForm::ShowLoggerSummary()

@@ -45,6 +45,8 @@ protected:
 
 private:
     void restoreHiddenWindows();
+    /// The file summary's width: its widest line of the load report on one line, within the screen.
+    [[nodiscard]] int fileSummaryWidth() const;
 
     TGlobalVariables& m_globals;
     TMain& m_main;

@@ -125,9 +125,8 @@ TDeviationSetup::TDeviationSetup(TGlobalVariables& globals, TDeviationHooks hook
     layout->addLayout(grid);
     connect(m_box, &QLineEdit::textChanged, this, &TDeviationSetup::headingEdited);
 
-    // German captions need more room than the others.
-    const int widening = Translations::language() == Translations::German ? 140 : 20;
-    resize(DesignWidth + widening, 320);
+    // Its menu's items in the user's language widen it further as it shows.
+    resize(DesignWidth + 20, 320);
     postAppMessage(this, WM_SOURCECHANGED);
 }
 

@@ -59,7 +59,7 @@ const std::array<TSlotType, FixedSlotCount> SlotTable = {{
     {"IDS_VELQUALITY", false, UnitKind::Speed, "", 24, 3, true},
     {"IDS_CENTRELINEDEVIATION", false, UnitKind::Distance, "", 112, 2, true},
     {"IDS_SOLUTIONTYPE", false, UnitKind::None, "", 23, 0, false},
-    {"IMU Kalman Filter Status", true, UnitKind::Distance, "", 25, 3, true},
+    {"IDS_IMUKALMANSTATUS", false, UnitKind::Distance, "", 25, 3, true},
     {"_latitude", true, UnitKind::Key, "IDS_MINUTES", 117, 3, true},
     {"_longitude", true, UnitKind::Key, "IDS_MINUTES", 118, 3, true},
     {"_height", true, UnitKind::Distance, "", 119, 3, true},

@@ -43,6 +43,8 @@ TGraphGrid::TGraphGrid(TGraphMenu& menu) : m_menu(menu)
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     m_table->installEventFilter(this);
+    // The columns share the viewport's width, which a window shown for the first time gets after its own.
+    m_table->viewport()->installEventFilter(this);
     for (int row : {HeaderRow, RunTimeRow, CursorRow})
         m_table->setSpan(row, CheckColumn, 1, 2);
     m_updating = true;
@@ -295,6 +297,8 @@ void TGraphGrid::SelectRow(int row)
 
 bool TGraphGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize)
+        ResizeColumns();
     if (watched == m_table && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();

@@ -4,6 +4,7 @@
 #include "core/uWindowPositions.h"
 #include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
+#include "platform/GridFit.h"
 #include "platform/Translations.h"
 
 #include <QCheckBox>
@@ -89,6 +90,7 @@ void TDiskLogging::buildWindow()
     m_grid->setCellWidget(0, 2, m_prefix);
     m_grid->setColumnWidth(2, 35);
     m_grid->setColumnWidth(1, 220);
+    GridFit::WidenColumns(*m_grid); // the labels in the user's language
     m_grid->setToolTip(ids("IDS_DL_FILENAME") + QStringLiteral(": "));
     m_grid->setFixedHeight(m_grid->rowHeight(0) * 3 + 4);
     layout->addWidget(m_grid);

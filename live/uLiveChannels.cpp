@@ -21,7 +21,7 @@ constexpr FixedItem FixedItems[] = {
     {8, "IDS_GPSLONGACC", nullptr},        {9, "IDS_GPSLATACC", nullptr},
     {16, "IDS_GLONASSSATS", nullptr},      {17, "IDS_GPSSATS", nullptr},
     {18, "IDS_YAW", nullptr},              {21, "IDS_DRIFT", nullptr},
-    {22, nullptr, "IMU Kalman Filter Status"}, {23, "IDS_SOLUTIONTYPE", nullptr},
+    {22, "IDS_IMUKALMANSTATUS", nullptr},  {23, "IDS_SOLUTIONTYPE", nullptr},
     {24, "IDS_LW_SPEEDQUALITY", nullptr},  {26, nullptr, "CF Buffer"},
     {27, "IDS_LW_MEMORYUSED", nullptr},    {28, "IDS_LW_TRIGGERTIME", nullptr},
     {30, "IDS_LW_DGPS", nullptr},          {31, "IDS_BRAKETRIGGER", nullptr},
@@ -45,6 +45,14 @@ QString ChannelItemCaption(int tag)
         if (item.Tag == tag)
             return item.Key != nullptr ? Translations::tr(item.Key) : QString::fromLatin1(item.Text);
     return QString();
+}
+
+QString CaptionInLanguage(int tag, const QString& caption)
+{
+    for (const FixedItem& item : FixedItems)
+        if (item.Tag == tag && item.Key != nullptr && Translations::everyLanguage(item.Key).contains(caption))
+            return Translations::tr(item.Key);
+    return caption;
 }
 
 QList<int> StandardChannelTags()

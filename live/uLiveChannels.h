@@ -22,6 +22,11 @@ struct TChannelItem {
 /// The translated caption of a fixed channel item; empty for a tag without one.
 [[nodiscard]] QString ChannelItemCaption(int tag);
 
+/// A stored window caption in the user's language: a fixed item's caption in any language, which the program
+/// gave the window, becomes the caption of the window's item in the language now chosen; any other caption
+/// (one the user chose) is returned as it is.
+[[nodiscard]] QString CaptionInLanguage(int tag, const QString& caption);
+
 /// The fixed items of each group, in menu order.
 [[nodiscard]] QList<int> StandardChannelTags();
 [[nodiscard]] QList<int> CalculatedChannelTags();

@@ -1,5 +1,6 @@
 #include "uLiveMatrix.h"
 
+#include "uLiveChannels.h"
 #include "uZAVODataMenu.h"
 
 #include "controls/CvMatrix.h"
@@ -19,7 +20,7 @@ void styleMatrix(TCvMatrix& matrix)
 
 TLiveMatrix::TLiveMatrix(TZAVODataMenu& manager) : TLiveWindow(manager, TLiveKind::Numerical)
 {
-    setWindowTitle(QStringLiteral("Time"));
+    setWindowTitle(ChannelItemCaption(1));
     m_matrix = new TCvMatrix(this);
     styleMatrix(*m_matrix);
     m_matrix->setLeds(11);

@@ -5,6 +5,7 @@
 #include "core/uSnapToMonitor.h"
 #include "core/uUnitConversion.h"
 #include "link/uComms.h"
+#include "live/uLiveChannels.h"
 
 #include <QRegularExpression>
 
@@ -457,9 +458,9 @@ std::vector<TZAVOLiveData> DefaultLayoutRecords(const QRect& mainFrame, const QS
     const int mainBottom = mainFrame.top() + mainFrame.height();
 
     TZAVOLiveData satellites = base;
-    satellites.Caption = QStringLiteral("Satellites");
     satellites.Kind = int(TLiveKind::LevelBar);
     satellites.ChannelTag = 0;
+    satellites.Caption = ChannelItemCaption(satellites.ChannelTag);
     satellites.Samples = 15;
     satellites.Left = mainFrame.left();
     satellites.Top = mainBottom;
@@ -471,9 +472,9 @@ std::vector<TZAVOLiveData> DefaultLayoutRecords(const QRect& mainFrame, const QS
     satellites.LowAlert = {true, 0x0000FF, 3};
 
     TZAVOLiveData time = base;
-    time.Caption = QStringLiteral("Time");
     time.Kind = int(TLiveKind::Numerical);
     time.ChannelTag = 1;
+    time.Caption = ChannelItemCaption(time.ChannelTag);
     time.Samples = 100;
     time.Top = mainBottom;
     time.Left = satellites.Right;
@@ -481,9 +482,9 @@ std::vector<TZAVOLiveData> DefaultLayoutRecords(const QRect& mainFrame, const QS
     time.Bottom = time.Top + numericalSize.height();
 
     TZAVOLiveData speed = base;
-    speed.Caption = QStringLiteral("Speed");
     speed.Kind = int(TLiveKind::LineGraph);
     speed.ChannelTag = 4;
+    speed.Caption = ChannelItemCaption(speed.ChannelTag);
     speed.Samples = 100;
     speed.Left = mainFrame.left();
     speed.Right = satellites.Right;
@@ -491,9 +492,9 @@ std::vector<TZAVOLiveData> DefaultLayoutRecords(const QRect& mainFrame, const QS
     speed.Bottom = speed.Top + (speed.Right - speed.Left);
 
     TZAVOLiveData heading = base;
-    heading.Caption = QStringLiteral("Heading");
     heading.Kind = int(TLiveKind::Compass);
     heading.ChannelTag = 5;
+    heading.Caption = ChannelItemCaption(heading.ChannelTag);
     heading.Samples = 0;
     heading.Left = satellites.Right;
     heading.Right = heading.Left + int(0.8 * (time.Right - satellites.Right));

@@ -197,6 +197,8 @@ TLiveWindow* TZAVODataMenu::Restore(TZAVOLiveData record)
     TLiveWindow* window = create(*kind);
     if (window == nullptr)
         return nullptr;
+    // A layout stored in another language shows the program's captions in this one.
+    record.Caption = CaptionInLanguage(record.ChannelTag, record.Caption);
     window->setWindowTitle(record.Caption);
     const bool ownSize = *kind == TLiveKind::Numerical || *kind == TLiveKind::LevelBar;
     // The record holds the frame; a place out of the user's reach (another screen then, a strip grown since)

@@ -234,7 +234,7 @@ std::vector<TStandardRow> StandardGridRows(TSetupFormKind kind, const TStandardG
     if (third && options.DGPSMenuVisible)
         rows.push_back({Translations::tr("IDS_STDGRID_SOLUTIONTYPE"), 23});
     if (third && options.IMUKalman)
-        rows.push_back({QStringLiteral("IMU Kalman Filter Status"), 22});
+        rows.push_back({Translations::tr("IDS_IMUKALMANSTATUS"), 22});
     if (options.StaffMode)
         rows.push_back({QStringLiteral(" CF Buffer"), 26});
     return rows;

@@ -2,6 +2,7 @@
 
 #include "uGlobal_Variables.h"
 
+#include "core/uAboutLogic.h"
 #include "platform/Waiting.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ TMemoryStatus MemoryStatus()
 
 QString VersionLabelText(const QString& programVersion)
 {
-    const QString prefix = QStringLiteral("Software Version :- ");
+    const QString prefix = qtTrId("IDS_HC_SOFTWARE") + QLatin1Char(' ');
     const int third = [&] {
         int position = -1;
         for (int i = 0; i < 3; ++i) {
@@ -54,7 +55,7 @@ QString VersionLabelText(const QString& programVersion)
 TAboutForm::TAboutForm(const TGlobalVariables& globals, QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About ") + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    setWindowTitle(AboutLogic::Caption(QCoreApplication::applicationFilePath()));
     setFixedSize(Width, Height);
     m_panel = new QFrame(this);
     m_panel->setFrameShape(QFrame::Panel);
@@ -121,7 +122,7 @@ void TAboutForm::paintEvent(QPaintEvent* event)
     const int line = fontMetrics().height();
     const int y = 300 - m_creditsOffset;
     painter.drawText(40, y, QStringLiteral("CREDITS"));
-    painter.drawText(40, y + 2 * line, QStringLiteral("Corvantis ") + windowTitle().mid(6));
+    painter.drawText(40, y + 2 * line, QStringLiteral("Corvantis ") + AboutLogic::ProgramName(QCoreApplication::applicationFilePath()));
     painter.drawText(40, y + 4 * line, QStringLiteral("The Corvantis engineering team"));
 }
 

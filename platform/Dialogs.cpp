@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "WindowFit.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -42,11 +44,9 @@ QMessageBox::StandardButton WidgetDialogService::message(QWidget* parent, Messag
 {
     QMessageBox box(iconFor(kind), title, text, buttons == QMessageBox::NoButton ? QMessageBox::Ok : buttons,
                     parent);
-    // The box sizes itself to its text; a longer title would be cut in the title bar. The title bar's buttons
-    // take about as much again as its icon.
-    constexpr int TitleBarButtons = 120;
-    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) +
-                           TitleBarButtons;
+    // The box sizes itself to its text as it shows, after every window is fitted to its title: a longer title
+    // would be cut in the title bar.
+    const int titleWidth = WindowFit::TitleBarWidth(title);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
                       1, grid->columnCount());

@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 #include <QTranslator>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,41 @@ namespace
 {
 int g_language = English;
 std::vector<std::unique_ptr<QTranslator>> g_installed;
+
+// Each language's catalogue on its own, read when first asked for, to read texts of other languages.
+QTranslator* catalogue(int language)
+{
+    static std::array<std::unique_ptr<QTranslator>, 4> catalogues;
+    std::unique_ptr<QTranslator>& translator = catalogues[size_t(language)];
+    if (!translator) {
+        translator = std::make_unique<QTranslator>();
+        if (!translator->load(QStringLiteral("zavo_") + languageCode(language), QString::fromLatin1(ResourceFolder)))
+            qCWarning(lcTranslations) << "no catalogue for" << languageCode(language);
+    }
+    return translator.get();
+}
+
+QLocale::Language qtLanguage(int language)
+{
+    switch (language) {
+    case French: return QLocale::French;
+    case German: return QLocale::German;
+    case Italian: return QLocale::Italian;
+    default: return QLocale::English;
+    }
+}
+
+// The locale the environment names, read as Qt reads it (without making Qt's system locale, which is read
+// only once).
+QLocale environmentLocale()
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(name);
+        if (!value.isEmpty())
+            return QLocale(QString::fromLocal8Bit(value.left(value.indexOf('.'))));
+    }
+    return QLocale::c();
+}
 
 bool isKnown(int language)
 {
@@ -70,7 +106,48 @@ bool load(int language, const QString& folder)
         ok = install(QStringLiteral("zavo_") + code, folder) && ok;
     }
     if (!ok) qCWarning(lcTranslations) << "catalogues for" << code << "incomplete in" << folder;
+    // English, the language every start has until the user chooses another, leaves the user's locale as it is;
+    // it only undoes the locale a load of another language made.
+    static bool languageLocale = false;
+    if (g_language != English || languageLocale)
+        QLocale::setDefault(localeFor(g_language, QLocale::system()));
+    languageLocale = g_language != English;
     return known && ok;
+}
+
+QLocale localeFor(int language, const QLocale& user)
+{
+    const QLocale::Language spoken = qtLanguage(isKnown(language) ? language : English);
+    if (user.language() == spoken || spoken == QLocale::English)
+        return user;
+    switch (spoken) {
+    case QLocale::French: return QLocale(QLocale::French, QLocale::France);
+    case QLocale::German: return QLocale(QLocale::German, QLocale::Germany);
+    default: return QLocale(QLocale::Italian, QLocale::Italy);
+    }
+}
+
+void prepareLocale(int language)
+{
+    const QLocale user = environmentLocale();
+    const QLocale wanted = localeFor(language, user);
+    if (wanted == user)
+        return;
+    const QByteArray name = wanted.name().toLatin1();
+    qputenv("LC_ALL", name + ".UTF-8");
+    // The system's dialogs take their texts from the language list before the locale.
+    qputenv("LANGUAGE", name);
+}
+
+QStringList everyLanguage(const char* key)
+{
+    QStringList texts;
+    if (key == nullptr) return texts;
+    for (int language = English; language <= Italian; ++language) {
+        const QString text = catalogue(language)->translate(nullptr, key);
+        texts << (text.isEmpty() ? texts.value(0, QString::fromLatin1(key)) : text);
+    }
+    return texts;
 }
 
 int language()

@@ -3,7 +3,9 @@
 // catalogues are compiled from translations/zavo_<code>.ts into the resources (":/i18n/zavo_<code>.qm").
 // English is always loaded underneath the chosen language, so a text missing from a language comes out in
 // English rather than as its key.
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace Translations
 {
@@ -16,7 +18,8 @@ inline constexpr char ResourceFolder[] = ":/i18n";
 
 /// Installs the catalogues of language (0 English, 1 French, 2 German, 3 Italian) from folder, replacing
 /// those installed before, together with Qt's own texts for the standard buttons and dialogs when they are
-/// available. An unknown language index loads English. Returns false when the index was unknown or a
+/// available, and makes the language's locale (localeFor) the program's for numbers, dates and file types;
+/// English keeps the user's locale. An unknown language index loads English. Returns false when the index was unknown or a
 /// catalogue of ours could not be loaded.
 [[nodiscard]] bool load(int language, const QString& folder = QString::fromLatin1(ResourceFolder));
 
@@ -28,6 +31,22 @@ inline constexpr char ResourceFolder[] = ":/i18n";
 
 /// The text of key in the loaded language; the key itself when no catalogue has it.
 [[nodiscard]] QString tr(const char* key);
+
+/// The text of key in each language, in language order (English, French, German, Italian); a language whose
+/// catalogue lacks key gives the English text. Tells a text the program made in another language, stored in
+/// a file or the settings, from one the user typed.
+[[nodiscard]] QStringList everyLanguage(const char* key);
+
+/// The locale of a language: the user's own when it speaks that language, and always for English (the
+/// language of every start until the user chooses another, which says nothing of where the user is); else the
+/// language's usual one (fr_FR, de_DE, it_IT).
+[[nodiscard]] QLocale localeFor(int language, const QLocale& user);
+
+/// Before the application object is made: when the environment's locale speaks another language than
+/// language, it becomes that language's usual one, so that what Qt and the system's own dialogs format (the
+/// dates, sizes and types of a file dialog) follows the chosen language too. Qt reads the environment's
+/// locale once, as the application object is made.
+void prepareLocale(int language);
 
 /// The same as tr, under a name that QObject's own tr does not hide inside a window's methods.
 [[nodiscard]] inline QString ids(const char* key)

@@ -81,6 +81,11 @@ QString AccelerationUnitText(int unit)
     return Translations::tr(keys[size_t(std::clamp(unit, 0, 2))]);
 }
 
+const char* FixedParameterKey(int kind)
+{
+    return kind >= 0 && kind < FixedItems ? FixedParameters[size_t(kind)].Key : nullptr;
+}
+
 QString FixedParameterText(int kind, const TColumnListSources& sources)
 {
     if (kind < 0 || kind >= FixedItems)

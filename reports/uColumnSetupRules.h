@@ -46,6 +46,8 @@ namespace ColumnSetup
 {
 constexpr int FixedItems = 43;
 
+/// The message key of fixed parameter \a kind's label (0..42); nullptr for another kind.
+[[nodiscard]] const char* FixedParameterKey(int kind);
 /// The label of fixed parameter \a kind (0..42) with the unit marks the list shows.
 [[nodiscard]] QString FixedParameterText(int kind, const TColumnListSources& sources);
 /// The acceleration unit's text: "G", "m/s2" or "ft/s2" in the user's language.

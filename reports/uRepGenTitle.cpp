@@ -3,6 +3,8 @@
 // language chosen now.
 #include "uRepGen.h"
 
+#include "uBuiltInTests.h"
+
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 
@@ -20,7 +22,7 @@ QString TRepGen::TitleText() const
 {
     QString title = Translations::tr("IDS_REPGEN");
     if (!m_testName.isEmpty())
-        title += TitleNameSeparator + m_testName;
+        title += TitleNameSeparator + TestNameInLanguage(m_testName);
     if (m_testModified)
         title += modifiedSuffix();
     return title + m_batchEntry;

@@ -1,5 +1,6 @@
 #include "uTestAbout.h"
 
+#include "core/uAboutLogic.h"
 #include "core/uGlobal_Variables.h"
 
 #include <QCoreApplication>
@@ -47,7 +48,7 @@ std::pair<qint64, qint64> memoryKilobytes()
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TAboutForm"));
-    setWindowTitle(QStringLiteral("About ") + QFileInfo(QCoreApplication::applicationFilePath()).baseName());
+    setWindowTitle(AboutLogic::Caption(QCoreApplication::applicationFilePath()));
     setFixedSize(Width, Height);
     m_panel = new QFrame(this);
     m_panel->setObjectName(QStringLiteral("Panel"));
@@ -67,9 +68,9 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHin
     const QStringList lines{
         QStringLiteral("Software Version: ") + TVersionInfo::GetProgramVersion(),
         QSysInfo::prettyProductName(),
-        QStringLiteral("Processor Speed (Approx): ") + TVersionInfo::GetCPUSpeed(),
-        QString::number(total) + QStringLiteral(" total physical memory in kilobytes"),
-        QString::number(available) + QStringLiteral(" available physical memory in kilobytes"),
+        AboutLogic::SpeedLine(TVersionInfo::GetCPUSpeed()),
+        AboutLogic::TotalMemoryLine(QString::number(total)),
+        AboutLogic::AvailableMemoryLine(QString::number(available)),
     };
     int top = PictureHeight + 24;
     for (const QString& line : lines) {
@@ -159,7 +160,7 @@ void TAboutForm::paintEvent(QPaintEvent* event)
     const int h = fontMetrics().height();
     const int y = CreditsTop - m_creditsOffset;
     painter.drawText(CreditsX, y, QStringLiteral("CREDITS"));
-    painter.drawText(CreditsX, y + 2 * h, QStringLiteral("Corvantis ") + windowTitle().mid(6));
+    painter.drawText(CreditsX, y + 2 * h, QStringLiteral("Corvantis ") + AboutLogic::ProgramName(QCoreApplication::applicationFilePath()));
     painter.drawText(CreditsX, y + 4 * h, QStringLiteral("The Corvantis engineering team"));
 }
 

@@ -43,6 +43,34 @@
         <source>About...</source>
         <translation>Info...</translation>
     </message>
+    <message id="IDS_ABOUT_CAPTION">
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message id="IDS_ABOUT_PROCESSOR">
+        <source>Processor : %1</source>
+        <translation>Prozessor : %1</translation>
+    </message>
+    <message id="IDS_ABOUT_CPUSPEED">
+        <source>Processor Speed (Approx): %1</source>
+        <translation>Prozessorgeschwindigkeit (ca.): %1</translation>
+    </message>
+    <message id="IDS_ABOUT_EMAIL">
+        <source>email : %1</source>
+        <translation>E-Mail : %1</translation>
+    </message>
+    <message id="IDS_ABOUT_WEBSITE">
+        <source>website : %1</source>
+        <translation>Website : %1</translation>
+    </message>
+    <message id="IDS_ABOUT_CREDITS">
+        <source>CREDITS</source>
+        <translation>DANKSAGUNG</translation>
+    </message>
+    <message id="IDS_ABOUT_WRITTENBY">
+        <source>Written by the Corvantis software team</source>
+        <translation>Geschrieben vom Softwareteam von Corvantis</translation>
+    </message>
     <message id="IDS_APPENDTOMAIN">
         <source>Append file to Main</source>
         <translation>Datei an Hauptdatei anhängen</translation>
@@ -284,7 +312,7 @@
         <translation>Berichtsgenerator</translation>
     </message>
     <message id="IDS_RESTART">
-        <source>You must now restart for your changes to take affect</source>
+        <source>You must now restart for your changes to take effect</source>
         <translation>Sie müssen das Programm jetzt neu starten, damit Ihre Änderungen wirksam werden</translation>
     </message>
     <message id="IDS_RUNONFILELOAD">
@@ -1080,6 +1108,38 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_HEADING">
         <source>Heading</source>
         <translation>Kurs</translation>
+    </message>
+    <message id="IDS_COMPASS_N">
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message id="IDS_COMPASS_NE">
+        <source>NE</source>
+        <translation>NO</translation>
+    </message>
+    <message id="IDS_COMPASS_E">
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message id="IDS_COMPASS_SE">
+        <source>SE</source>
+        <translation>SO</translation>
+    </message>
+    <message id="IDS_COMPASS_S">
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message id="IDS_COMPASS_SW">
+        <source>SW</source>
+        <translation>SW</translation>
+    </message>
+    <message id="IDS_COMPASS_W">
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message id="IDS_COMPASS_NW">
+        <source>NW</source>
+        <translation>NW</translation>
     </message>
     <message id="IDS_HEIGHT">
         <source>Height</source>
@@ -2132,6 +2192,10 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_IMUKFSTATUS">
         <source>IMU Kalman Filter Status ()</source>
         <translation>Status des IMU-Kalman-Filters ()</translation>
+    </message>
+    <message id="IDS_IMUKALMANSTATUS">
+        <source>IMU Kalman Filter Status</source>
+        <translation>Status des IMU-Kalman-Filters</translation>
     </message>
     <message id="IDS_XAXIS">
         <source>X - Axis</source>
@@ -3761,6 +3825,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Tindrel Summary</source>
         <translation>Tindrel-Übersicht</translation>
     </message>
+    <message id="IDS_ZAVO_SUMMARY">
+        <source>ZAVO Summary</source>
+        <translation>ZAVO-Übersicht</translation>
+    </message>
     <message id="IDS_TDLBOXSETTINGS">
         <source>Tindrel Settings</source>
         <translation>Tindrel-Einstellungen</translation>
@@ -4700,6 +4768,14 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_ZEROZEROTEST">
         <source>0 - 0 Test</source>
         <translation>0 - 0 Test</translation>
+    </message>
+    <message id="IDS_BRAKETRIGGERTEST_NAME">
+        <source>Brake Trigger Test</source>
+        <translation>Bremstest mit Auslöser</translation>
+    </message>
+    <message id="IDS_ZEROTOZEROTEST_NAME">
+        <source>Zero To Zero Test</source>
+        <translation>Null-bis-Null-Test</translation>
     </message>
     <message id="IDS_SCANFILEF2">
         <source>Scan File F2</source>

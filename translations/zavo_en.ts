@@ -43,6 +43,34 @@
         <source>About...</source>
         <translation>About...</translation>
     </message>
+    <message id="IDS_ABOUT_CAPTION">
+        <source>About %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message id="IDS_ABOUT_PROCESSOR">
+        <source>Processor : %1</source>
+        <translation>Processor : %1</translation>
+    </message>
+    <message id="IDS_ABOUT_CPUSPEED">
+        <source>Processor Speed (Approx): %1</source>
+        <translation>Processor Speed (Approx): %1</translation>
+    </message>
+    <message id="IDS_ABOUT_EMAIL">
+        <source>email : %1</source>
+        <translation>email : %1</translation>
+    </message>
+    <message id="IDS_ABOUT_WEBSITE">
+        <source>website : %1</source>
+        <translation>website : %1</translation>
+    </message>
+    <message id="IDS_ABOUT_CREDITS">
+        <source>CREDITS</source>
+        <translation>CREDITS</translation>
+    </message>
+    <message id="IDS_ABOUT_WRITTENBY">
+        <source>Written by the Corvantis software team</source>
+        <translation>Written by the Corvantis software team</translation>
+    </message>
     <message id="IDS_APPENDTOMAIN">
         <source>Append file to Main</source>
         <translation>Append file to Main</translation>
@@ -284,8 +312,8 @@
         <translation>Report Generator</translation>
     </message>
     <message id="IDS_RESTART">
-        <source>You must now restart for your changes to take affect</source>
-        <translation>You must now restart for your changes to take affect</translation>
+        <source>You must now restart for your changes to take effect</source>
+        <translation>You must now restart for your changes to take effect</translation>
     </message>
     <message id="IDS_RUNONFILELOAD">
         <source>Run on file load</source>
@@ -1080,6 +1108,38 @@ any live data windows and all other applications</translation>
     <message id="IDS_HEADING">
         <source>Heading</source>
         <translation>Heading</translation>
+    </message>
+    <message id="IDS_COMPASS_N">
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message id="IDS_COMPASS_NE">
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message id="IDS_COMPASS_E">
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message id="IDS_COMPASS_SE">
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message id="IDS_COMPASS_S">
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message id="IDS_COMPASS_SW">
+        <source>SW</source>
+        <translation>SW</translation>
+    </message>
+    <message id="IDS_COMPASS_W">
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message id="IDS_COMPASS_NW">
+        <source>NW</source>
+        <translation>NW</translation>
     </message>
     <message id="IDS_HEIGHT">
         <source>Height</source>
@@ -2132,6 +2192,10 @@ any live data windows and all other applications</translation>
     <message id="IDS_IMUKFSTATUS">
         <source>IMU Kalman Filter Status ()</source>
         <translation>IMU Kalman Filter Status ()</translation>
+    </message>
+    <message id="IDS_IMUKALMANSTATUS">
+        <source>IMU Kalman Filter Status</source>
+        <translation>IMU Kalman Filter Status</translation>
     </message>
     <message id="IDS_XAXIS">
         <source>X - Axis</source>
@@ -3761,6 +3825,10 @@ Are you sure you want to close PC file manager?</translation>
         <source>Tindrel Summary</source>
         <translation>Tindrel Summary</translation>
     </message>
+    <message id="IDS_ZAVO_SUMMARY">
+        <source>ZAVO Summary</source>
+        <translation>ZAVO Summary</translation>
+    </message>
     <message id="IDS_TDLBOXSETTINGS">
         <source>Tindrel Settings</source>
         <translation>Tindrel Settings</translation>
@@ -4700,6 +4768,14 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_ZEROZEROTEST">
         <source>0 - 0 Test</source>
         <translation>0 - 0 Test</translation>
+    </message>
+    <message id="IDS_BRAKETRIGGERTEST_NAME">
+        <source>Brake Trigger Test</source>
+        <translation>Brake Trigger Test</translation>
+    </message>
+    <message id="IDS_ZEROTOZEROTEST_NAME">
+        <source>Zero To Zero Test</source>
+        <translation>Zero To Zero Test</translation>
     </message>
     <message id="IDS_SCANFILEF2">
         <source>Scan File F2</source>

@@ -43,6 +43,34 @@
         <source>About...</source>
         <translation>À propos...</translation>
     </message>
+    <message id="IDS_ABOUT_CAPTION">
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message id="IDS_ABOUT_PROCESSOR">
+        <source>Processor : %1</source>
+        <translation>Processeur : %1</translation>
+    </message>
+    <message id="IDS_ABOUT_CPUSPEED">
+        <source>Processor Speed (Approx): %1</source>
+        <translation>Vitesse du processeur (approx.) : %1</translation>
+    </message>
+    <message id="IDS_ABOUT_EMAIL">
+        <source>email : %1</source>
+        <translation>e-mail : %1</translation>
+    </message>
+    <message id="IDS_ABOUT_WEBSITE">
+        <source>website : %1</source>
+        <translation>site web : %1</translation>
+    </message>
+    <message id="IDS_ABOUT_CREDITS">
+        <source>CREDITS</source>
+        <translation>REMERCIEMENTS</translation>
+    </message>
+    <message id="IDS_ABOUT_WRITTENBY">
+        <source>Written by the Corvantis software team</source>
+        <translation>Écrit par l'équipe logicielle de Corvantis</translation>
+    </message>
     <message id="IDS_APPENDTOMAIN">
         <source>Append file to Main</source>
         <translation>Ajouter le fichier au principal</translation>
@@ -284,7 +312,7 @@
         <translation>Générateur de rapports</translation>
     </message>
     <message id="IDS_RESTART">
-        <source>You must now restart for your changes to take affect</source>
+        <source>You must now restart for your changes to take effect</source>
         <translation>Vous devez maintenant redémarrer pour que vos modifications prennent effet</translation>
     </message>
     <message id="IDS_RUNONFILELOAD">
@@ -1080,6 +1108,38 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_HEADING">
         <source>Heading</source>
         <translation>Cap</translation>
+    </message>
+    <message id="IDS_COMPASS_N">
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message id="IDS_COMPASS_NE">
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message id="IDS_COMPASS_E">
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message id="IDS_COMPASS_SE">
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message id="IDS_COMPASS_S">
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message id="IDS_COMPASS_SW">
+        <source>SW</source>
+        <translation>SO</translation>
+    </message>
+    <message id="IDS_COMPASS_W">
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message id="IDS_COMPASS_NW">
+        <source>NW</source>
+        <translation>NO</translation>
     </message>
     <message id="IDS_HEIGHT">
         <source>Height</source>
@@ -2132,6 +2192,10 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_IMUKFSTATUS">
         <source>IMU Kalman Filter Status ()</source>
         <translation>État du filtre de Kalman IMU ()</translation>
+    </message>
+    <message id="IDS_IMUKALMANSTATUS">
+        <source>IMU Kalman Filter Status</source>
+        <translation>État du filtre de Kalman IMU</translation>
     </message>
     <message id="IDS_XAXIS">
         <source>X - Axis</source>
@@ -3761,6 +3825,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Tindrel Summary</source>
         <translation>Résumé Tindrel</translation>
     </message>
+    <message id="IDS_ZAVO_SUMMARY">
+        <source>ZAVO Summary</source>
+        <translation>Résumé ZAVO</translation>
+    </message>
     <message id="IDS_TDLBOXSETTINGS">
         <source>Tindrel Settings</source>
         <translation>Paramètres Tindrel</translation>
@@ -4700,6 +4768,14 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_ZEROZEROTEST">
         <source>0 - 0 Test</source>
         <translation>Test 0 - 0</translation>
+    </message>
+    <message id="IDS_BRAKETRIGGERTEST_NAME">
+        <source>Brake Trigger Test</source>
+        <translation>Test de freinage déclenché</translation>
+    </message>
+    <message id="IDS_ZEROTOZEROTEST_NAME">
+        <source>Zero To Zero Test</source>
+        <translation>Test de zéro à zéro</translation>
     </message>
     <message id="IDS_SCANFILEF2">
         <source>Scan File F2</source>

@@ -43,6 +43,34 @@
         <source>About...</source>
         <translation>Informazioni...</translation>
     </message>
+    <message id="IDS_ABOUT_CAPTION">
+        <source>About %1</source>
+        <translation>Informazioni su %1</translation>
+    </message>
+    <message id="IDS_ABOUT_PROCESSOR">
+        <source>Processor : %1</source>
+        <translation>Processore : %1</translation>
+    </message>
+    <message id="IDS_ABOUT_CPUSPEED">
+        <source>Processor Speed (Approx): %1</source>
+        <translation>Velocità processore (circa): %1</translation>
+    </message>
+    <message id="IDS_ABOUT_EMAIL">
+        <source>email : %1</source>
+        <translation>e-mail : %1</translation>
+    </message>
+    <message id="IDS_ABOUT_WEBSITE">
+        <source>website : %1</source>
+        <translation>sito web : %1</translation>
+    </message>
+    <message id="IDS_ABOUT_CREDITS">
+        <source>CREDITS</source>
+        <translation>RICONOSCIMENTI</translation>
+    </message>
+    <message id="IDS_ABOUT_WRITTENBY">
+        <source>Written by the Corvantis software team</source>
+        <translation>Scritto dal team software di Corvantis</translation>
+    </message>
     <message id="IDS_APPENDTOMAIN">
         <source>Append file to Main</source>
         <translation>Accoda file al principale</translation>
@@ -284,7 +312,7 @@
         <translation>Generatore di report</translation>
     </message>
     <message id="IDS_RESTART">
-        <source>You must now restart for your changes to take affect</source>
+        <source>You must now restart for your changes to take effect</source>
         <translation>È necessario riavviare il programma per rendere effettive le modifiche</translation>
     </message>
     <message id="IDS_RUNONFILELOAD">
@@ -1080,6 +1108,38 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_HEADING">
         <source>Heading</source>
         <translation>Direzione</translation>
+    </message>
+    <message id="IDS_COMPASS_N">
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message id="IDS_COMPASS_NE">
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message id="IDS_COMPASS_E">
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message id="IDS_COMPASS_SE">
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message id="IDS_COMPASS_S">
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message id="IDS_COMPASS_SW">
+        <source>SW</source>
+        <translation>SO</translation>
+    </message>
+    <message id="IDS_COMPASS_W">
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message id="IDS_COMPASS_NW">
+        <source>NW</source>
+        <translation>NO</translation>
     </message>
     <message id="IDS_HEIGHT">
         <source>Height</source>
@@ -2132,6 +2192,10 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_IMUKFSTATUS">
         <source>IMU Kalman Filter Status ()</source>
         <translation>Stato del filtro di Kalman IMU ()</translation>
+    </message>
+    <message id="IDS_IMUKALMANSTATUS">
+        <source>IMU Kalman Filter Status</source>
+        <translation>Stato del filtro di Kalman IMU</translation>
     </message>
     <message id="IDS_XAXIS">
         <source>X - Axis</source>
@@ -3761,6 +3825,10 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Tindrel Summary</source>
         <translation>Riepilogo Tindrel</translation>
     </message>
+    <message id="IDS_ZAVO_SUMMARY">
+        <source>ZAVO Summary</source>
+        <translation>Riepilogo ZAVO</translation>
+    </message>
     <message id="IDS_TDLBOXSETTINGS">
         <source>Tindrel Settings</source>
         <translation>Impostazioni Tindrel</translation>
@@ -4700,6 +4768,14 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_ZEROZEROTEST">
         <source>0 - 0 Test</source>
         <translation>Test 0 - 0</translation>
+    </message>
+    <message id="IDS_BRAKETRIGGERTEST_NAME">
+        <source>Brake Trigger Test</source>
+        <translation>Test di frenata con trigger</translation>
+    </message>
+    <message id="IDS_ZEROTOZEROTEST_NAME">
+        <source>Zero To Zero Test</source>
+        <translation>Test da zero a zero</translation>
     </message>
     <message id="IDS_SCANFILEF2">
         <source>Scan File F2</source>

@@ -8,6 +8,7 @@
 #include "core/uMainWindows.h"
 #include "core/uMathsFunctions.h"
 #include "core/uProgress.h"
+#include "core/uRegistryRoutines.h"
 #include "core/uSplitFiles.h"
 #include "datafiles/uZAV_DataFileService.h"
 #include "datafiles/TZAV_SavePanel.h"
@@ -211,6 +212,17 @@ TZavoToolsStart ZavoToolsStart(const QStringList& arguments)
     start.Title = QLatin1String(EditionTitles[size_t(edition)]);
     start.Caption = QStringLiteral("Corvantis - ") + start.Title;
     return start;
+}
+
+void PrepareLocale(const QStringList& arguments)
+{
+    const TZavoToolsStart start = ZavoToolsStart(arguments);
+    TRegistryRoutines settings;
+    settings.setTitle(start.Title);
+    // Read only: the settings are written once the program knows it is the only one running.
+    const int language =
+        settings.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), 1, RegistryRead, false);
+    Translations::prepareLocale(language >= 1 && language <= 4 ? language - 1 : Translations::English);
 }
 
 TZavoToolsSubsystems::TZavoToolsSubsystems() = default;

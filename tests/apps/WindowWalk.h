@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QSet>
 #include <QStackedWidget>
@@ -25,6 +26,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QToolButton>
@@ -32,6 +37,8 @@
 #include <QXmlStreamReader>
 
 #include <qcustomplot.h>
+
+#include "platform/WindowFit.h"
 
 #include <map>
 
@@ -262,11 +269,54 @@ inline void tableCuts(QList<Shown>& out, const QTableView& table)
         }
 }
 
-/// The texts a window cuts at its present size: labels, buttons, group titles and table headers narrower
-/// than their text, and small tables wider than their view. Pages of tab widgets are each looked at.
+/// A title wider than the window's frame, which the window manager cuts.
+inline void titleCut(QList<Shown>& out, const QWidget& window)
+{
+    if (window.windowTitle().isEmpty() || !WindowFit::HasTitleBar(window)) return;
+    int need = WindowFit::TitleBarWidth(window.windowTitle());
+    if (window.screen() != nullptr) need = std::min(need, window.screen()->availableGeometry().width());
+    const int have = window.frameGeometry().width();
+    cutIf(out, have < need, QStringLiteral("title ") + window.windowTitle(), window, need, have);
+}
+
+/// The items of a tool bar that it hides behind its extension button for want of room.
+inline void toolBarCuts(QList<Shown>& out, const QToolBar& bar)
+{
+    for (QAction* action : bar.actions()) {
+        const QWidget* item = bar.widgetForAction(action);
+        if (action->isVisible() && !action->isSeparator() && item != nullptr && !item->isVisible())
+            cutIf(out, true, QStringLiteral("tool bar item ") + action->text(), bar, 0, 0);
+    }
+}
+
+/// The lines of a read-only text box that it wraps for want of width.
+inline void wrapCuts(QList<Shown>& out, const QTextEdit& edit)
+{
+    if (!edit.isReadOnly() || edit.lineWrapMode() == QTextEdit::NoWrap) return;
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next())
+        if (block.layout() != nullptr && block.layout()->lineCount() > 1)
+            cutIf(out, true, QStringLiteral("wrapped line ") + block.text(), edit, 0, 0);
+}
+
+/// The items of a menu bar that it hides behind its extension button for want of room: those that do not
+/// end before the button.
+inline void menuBarCuts(QList<Shown>& out, const QMenuBar& bar)
+{
+    const auto* extension = bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    if (extension == nullptr || !extension->isVisible()) return;
+    for (QAction* action : bar.actions()) {
+        const QRect item = bar.actionGeometry(action);
+        if (action->isVisible() && !action->isSeparator() && (item.isEmpty() || item.right() >= extension->x()))
+            cutIf(out, true, QStringLiteral("menu bar item ") + action->text(), bar, item.right(), extension->x());
+    }
+}
+
+/// The texts a window cuts at its present size: its title, lines a read-only text box wraps, labels, buttons, group titles and table headers narrower
+/// than their text, and small tables wider than their view, tool bars that hide items. Pages of tab widgets are each looked at.
 inline QList<Shown> cutTexts(QWidget& window)
 {
     QList<Shown> out;
+    titleCut(out, window);
     const auto look = [&out, &window] {
         for (QWidget* w : window.findChildren<QWidget*>()) {
             if (!w->isVisible() || w->window() != &window) continue;
@@ -294,6 +344,12 @@ inline QList<Shown> cutTexts(QWidget& window)
                 headerCuts(out, *header);
             } else if (const auto* table = qobject_cast<QTableView*>(w)) {
                 tableCuts(out, *table);
+            } else if (const auto* bar = qobject_cast<QToolBar*>(w); bar && bar->orientation() == Qt::Horizontal) {
+                toolBarCuts(out, *bar);
+            } else if (const auto* menuBar = qobject_cast<QMenuBar*>(w)) {
+                menuBarCuts(out, *menuBar);
+            } else if (const auto* edit = qobject_cast<QTextEdit*>(w)) {
+                wrapCuts(out, *edit);
             }
         }
     };

@@ -1,12 +1,14 @@
 // Every window of the four programs, opened as a user opens them: ZavoTools on a third-generation logger with
 // a multi-function display and a graph display on its module bus (main window, summary, set-up form with its
-// pages, module dialogs, display set-up, bit-timing table, live windows, terminal, report generator, About,
+// pages, module dialogs, display set-up, bit-timing table, live windows, PC file manager with the file name
+// it asks for, terminal, report generator, About,
 // configuration and tools dialogs, lap timing with its gate dialogs), then on a loaded recording (file
-// report, graph windows, the dialogs of the graph's menu and its measure results, Kalman filter; the drift
+// report, export dialogs, file summary, graph windows, the dialogs of the graph's menu and its measure results, Kalman filter; the drift
 // windows, G circle and custom test set-up of editions 1 and 2), then the coastdown, aquaplaning
 // and module programs with their dialogs (the aquaplaning program's status window on a logger of its own). In
 // French no window shows an English text of the catalogues; in every language each window shows its texts
-// whole at its opening size.
+// whole at its opening size: its title in the frame, its labels, buttons, headers and cells, the items of its
+// menu and tool bars and the lines of its read-only text.
 #include "AssembledProgram.h"
 #include "WindowWalk.h"
 
@@ -170,6 +172,7 @@ protected:
         visitOpened([&] { main->Item(QStringLiteral("Summary_Item"))->trigger(); }, visit);
         walkSetupForm(visit);
         walkLiveWindows(visit);
+        walkDiskLogging(visit);
         visitOpened([&] { main->Item(QStringLiteral("Terminal_Item"))->trigger(); }, visit);
         visitOpened([&] { main->Item(QStringLiteral("ppRepGen_Item"))->trigger(); }, visit);
         walkToolWindows(visit);
@@ -212,6 +215,22 @@ protected:
         visit(*main);
     }
 
+    /// The PC file manager on the streaming logger, and the file name it asks for.
+    void walkDiskLogging(const Visitor& visit)
+    {
+        trigger("PCFileManager_Item");
+        QCoreApplication::processEvents();
+        QWidget* window = subsystems.LoggerLink->DiskLogging();
+        ASSERT_NE(window, nullptr);
+        visit(*window);
+        auto* prefix = window->findChild<QPushButton*>(QStringLiteral("Prefix_Btn"));
+        ASSERT_NE(prefix, nullptr);
+        visitOpened([prefix] { prefix->click(); }, visit);
+        dialogs.pushButton(QMessageBox::Yes); // closing it in real time asks first
+        window->close();
+        ASSERT_TRUE(waitFor([&] { return subsystems.LoggerLink->DiskLogging() == nullptr; }));
+    }
+
     /// Lap timing on the streaming logger: its track and split times, and the dialogs of its gates menu.
     void walkLapTiming(const Visitor& visit)
     {
@@ -238,6 +257,8 @@ protected:
         dialogs.pushPath(run);
         visitOpened([&] { trigger("LoadAll_Item"); }, visit);
         ASSERT_GT(GlobalVariables->FileData.GetSampleCount(1), 0);
+        for (const char* item : {"KML_Export_Item", "ppExportAutoRoute_Item", "Summary_Item"})
+            visitOpened([&] { trigger(item); }, visit);
 
         openFromMain("Graph_Item", visit);
         TGraphMenu* graph = subsystems.Graph->Menu();
@@ -508,7 +529,7 @@ TEST_F(EveryWindowProgram, NoWindowShowsAnEnglishTextInFrench)
           "TArrangeWindows", "TMemStore", "TRadiusOfTurn", "TDeviationSetup", "TInternetForm", "TCircuitTrack",
           "TSplitTimes", "TSetSplitNames", "TLoadReport_Form", "TGraphChart", "TGraphGrid", "TGraphCircuit",
           "TChartSetup", "TChannelSetup", "TPositionCursorStyleForm", "TCustomGraph", "TCustomRange",
-          "TMathsChannel_Form", "TLiveSetup", "TLiveChartEditor",
+          "TMathsChannel_Form", "TLiveSetup", "TLiveChartEditor", "TDiskLogging", "TKML_Export", "TAutoRoute",
           "TKalmanFilter_Form", "TestPrograms::TForm1", "TestPrograms::TAboutForm", "TEnterTestRangeForm",
           "TAlignmentAidForm", "TSampleRateForm", "TZoreredarForm", "TStatusForm", "TKSCustomTestSetup",
           "TGraphMeasure", "TDriftResults", "TDriftG", "TDriftCar", "Ostrelle::TForm1", "Ostrelle::TAboutForm"})
@@ -530,11 +551,13 @@ TEST_P(EveryWindowInEachLanguage, EveryWindowShowsItsTextsWholeAtItsOpeningSize)
     const Visitor visit = [&](QWidget& window) {
         QCoreApplication::processEvents();
         // A window that opens as wide as the screen cannot open wider: on the small test screen its grid may
-        // scroll sideways, each text in it still whole.
+        // scroll sideways and its tool bars hide their last items, each text in it still whole.
         const bool screenWide = window.screen() != nullptr &&
                                 window.frameGeometry().width() >= window.screen()->availableGeometry().width();
         for (const WindowWalk::Shown& shown : WindowWalk::cutTexts(window))
-            if (!(screenWide && shown.Text.startsWith(QLatin1String("columns ("))))
+            if (!(screenWide && (shown.Text.startsWith(QLatin1String("columns (")) ||
+                                 shown.Text.startsWith(QLatin1String("tool bar item ")) ||
+                                 shown.Text.startsWith(QLatin1String("wrapped line ")))))
                 cut << window.metaObject()->className() + QStringLiteral(": ") + shown.Where +
                            QStringLiteral(": ") + shown.Text;
     };
@@ -551,3 +574,43 @@ INSTANTIATE_TEST_SUITE_P(Languages, EveryWindowInEachLanguage,
                          [](const ::testing::TestParamInfo<int>& info) {
                              return Translations::languageCode(info.param).toStdString();
                          });
+
+// The logger summary pads each label of its rows out to its values: in every language a blank at least
+// stands between a label and its value.
+TEST_P(EveryWindowInEachLanguage, TheSummaryKeepsEachLabelApartFromItsValue)
+{
+    RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), GetParam() + 1,
+                                  RegistryWrite, true);
+    ASSERT_TRUE(Translations::load(GetParam()));
+    start(sim.devicePath());
+    main->Item(QStringLiteral("Source_Item"))->trigger();
+    link().Comms().ChannelNamesRead = true;
+    ASSERT_TRUE(waitFor([&] { return state() == Translations::tr("IDS_COMMSOK"); }));
+    main->Item(QStringLiteral("Summary_Item"))->trigger();
+    TZAVOSummaryForm* summary = ZAVOSummaryForm();
+    ASSERT_NE(summary, nullptr);
+    ASSERT_TRUE(waitFor([&] { return summary->isVisible(); }, 10000));
+    QStringList labels;
+    for (const char* key : {"IDS_VERSION", "IDS_REVISION", "IDS_SERIALNUMBER", "IDS_HARDWARE_REVISION", "IDS_LOGRATE",
+                            "IDS_LOGCONDITIONS", "IDS_MEMFREE", "IDS_KALMANFILTER", "IDS_GPSVERSION",
+                            "IDS_GPSOPTIMISATION", "IDS_SERIALOUTPUT", "IDS_SUM_SOFTWAREVERSION", "IDS_SUM_ZAVOSETUP",
+                            "IDS_SUMMARY", "IDS_SUM_LIVEDATA", "IDS_SUM_REALTIMEPLOT", "IDS_TERMINAL", "IDS_REPGEN",
+                            "IDS_SUM_GRAPHMODULE", "IDS_SUM_CONFIG", "IDS_DL_CAPTION", "IDS_SUM_OPERATINGSYSTEM",
+                            "IDS_SUM_PROCESSORTYPE", "IDS_SUM_PROCESSORSPEED", "IDS_SUM_AVAILABLEMEMORY",
+                            "IDS_SUM_TOTALMEMORY"})
+        labels << Translations::tr(key);
+    // The longest label first: one label may begin another.
+    std::sort(labels.begin(), labels.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    int rows = 0;
+    for (const TSummarySection& section : summary->Sections())
+        for (const QString& item : section.Items)
+            for (const QString& label : labels)
+                if (item.startsWith(label)) {
+                    ++rows;
+                    EXPECT_TRUE(item.mid(label.size()).startsWith(QLatin1Char(' '))) << item.toStdString();
+                    break;
+                }
+    EXPECT_GT(rows, 20);
+    summary->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

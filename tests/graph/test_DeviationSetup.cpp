@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -192,16 +193,23 @@ TEST_F(DeviationSetupWindow, ApplyRefusesAHeadingOf360AndStoresAndRecomputesAnAc
     EXPECT_TRUE(linked.isEmpty()); // its commands left the navigator with it
 }
 
-TEST_F(DeviationSetupWindow, WithTheFileSourceTheHeadingIsTypedOnlyAndGermanWidensTheWindow)
+TEST_F(DeviationSetupWindow, WithTheFileSourceTheHeadingIsTypedOnlyAndTheWholeMenuShowsInEachLanguage)
 {
-    delete window.data();
     env.globals.RealTimeMode = false;
-    (void)Translations::load(Translations::German);
-    open();
-    EXPECT_FALSE(window->AutoSampleItem()->isEnabled());
-    EXPECT_TRUE(window->InfoLabel()->isHidden());
-    EXPECT_EQ(window->width(), TDeviationSetup::DesignWidth + 140);
-    window->close();
+    for (int language : {Translations::English, Translations::French, Translations::German, Translations::Italian}) {
+        SCOPED_TRACE(language);
+        delete window.data();
+        (void)Translations::load(language);
+        open();
+        EXPECT_FALSE(window->AutoSampleItem()->isEnabled());
+        EXPECT_TRUE(window->InfoLabel()->isHidden());
+        // Every item of the menu on the bar, none behind its extension button.
+        const QMenuBar* bar = window->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_GE(window->width(), bar->sizeHint().width());
+        window->close();
+        QCoreApplication::processEvents();
+    }
     (void)Translations::load(Translations::English);
 }
 

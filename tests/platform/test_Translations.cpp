@@ -106,6 +106,42 @@ TEST_F(TranslationsTest, EachLanguageGivesItsOwnText)
     }
 }
 
+TEST_F(TranslationsTest, AKeysTextsInEveryLanguageAreAtHandWhicheverIsLoaded)
+{
+    const QStringList expected{"Split", "Intermédiaire", "Zwischenzeit", "Intermedio"};
+    for (int language : {Translations::English, Translations::German}) {
+        ASSERT_TRUE(Translations::load(language));
+        EXPECT_EQ(Translations::everyLanguage("IDS_SPLIT"), expected);
+    }
+    EXPECT_EQ(Translations::everyLanguage("IDS_NO_SUCH_KEY"), QStringList(4, "IDS_NO_SUCH_KEY"));
+}
+
+TEST_F(TranslationsTest, TheLocaleIsTheLanguagesKeepingTheUsersRegion)
+{
+    const struct {
+        int language;
+        const char* user;
+        const char* expected;
+    } cases[] = {
+        {Translations::French, "en_US", "fr_FR"}, {Translations::German, "C", "de_DE"},
+        {Translations::Italian, "de_CH", "it_IT"}, {Translations::English, "fr_FR", "fr_FR"},
+        {Translations::German, "de_AT", "de_AT"}, {Translations::French, "fr_CA", "fr_CA"},
+        {Translations::English, "en_US", "en_US"}, {Translations::English, "C", "C"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Translations::localeFor(c.language, QLocale(QString::fromLatin1(c.user))).name(),
+                  QString::fromLatin1(c.expected))
+            << c.user << " " << c.language;
+    // English leaves a locale it did not make alone, and undoes one a load made.
+    QLocale::setDefault(QLocale(QLocale::Dutch));
+    ASSERT_TRUE(Translations::load(Translations::English));
+    EXPECT_EQ(QLocale().language(), QLocale::Dutch);
+    ASSERT_TRUE(Translations::load(Translations::German));
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    ASSERT_TRUE(Translations::load(Translations::English));
+    EXPECT_EQ(QLocale(), QLocale::system());
+}
+
 TEST_F(TranslationsTest, TextsTakeTheirArguments)
 {
     ASSERT_TRUE(Translations::load(Translations::German));

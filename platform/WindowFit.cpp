@@ -1,0 +1,155 @@
+#include "WindowFit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QMenuBar>
+#include <QLayout>
+#include <QScreen>
+#include <QToolBar>
+#include <QWidget>
+
+namespace WindowFit
+{
+namespace
+{
+// The frame's icon and its minimise, maximise and close buttons take about this much beside the title.
+constexpr int TitleBarButtons = 120;
+} // namespace
+
+bool HasTitleBar(const QWidget& window)
+{
+    if (!window.isWindow())
+        return false;
+    const Qt::WindowType type = window.windowType();
+    if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool && type != Qt::Sheet)
+        return false;
+    const Qt::WindowFlags flags = window.windowFlags();
+    if (flags.testFlag(Qt::FramelessWindowHint) || flags.testFlag(Qt::BypassWindowManagerHint))
+        return false;
+    // A window that customises its frame has a title bar only when it asks for one.
+    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowTitleHint);
+}
+
+namespace
+{
+// What a widget's frame and layout margins take from the width of what it holds.
+int marginsOf(const QWidget& widget)
+{
+    int margins = 0;
+    if (const QLayout* layout = widget.layout())
+        margins += layout->contentsMargins().left() + layout->contentsMargins().right();
+    if (const auto* frame = qobject_cast<const QFrame*>(&widget))
+        margins += 2 * frame->frameWidth();
+    return margins;
+}
+
+// The room beside bar up to its window's edges. A bar on a page not shown yet (of a tab widget) has not been
+// laid out: its room is the margins it is nested in up to the nearest shown ancestor, and that one's room.
+int roomBeside(const QWidget& window, const QWidget& bar)
+{
+    if (bar.isVisible())
+        return std::max(0, window.width() - bar.width());
+    int room = 0;
+    const QWidget* at = bar.parentWidget();
+    for (; at != nullptr && at != &window && !at->isVisible(); at = at->parentWidget())
+        room += marginsOf(*at);
+    if (at == nullptr || at == &window)
+        return room + marginsOf(window);
+    return room + marginsOf(*at) + std::max(0, window.width() - at->width());
+}
+
+// The width that shows every item of the window's own menu and tool bars, which would otherwise hide the last
+// ones behind the bar's extension button.
+int barsWidth(const QWidget& window)
+{
+    int widest = 0;
+    const auto fit = [&](const QWidget& bar) {
+        if (bar.window() != &window || bar.isHidden())
+            return;
+        widest = std::max(widest, bar.sizeHint().width() + roomBeside(window, bar));
+    };
+    for (const QToolBar* bar : window.findChildren<QToolBar*>())
+        if (bar->orientation() == Qt::Horizontal)
+            fit(*bar);
+    for (const QMenuBar* bar : window.findChildren<QMenuBar*>())
+        fit(*bar);
+    return widest;
+}
+
+class Fitter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::WindowTitleChange)
+            return false;
+        if (!watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (window->isWindow() && (type == QEvent::Show || window->isVisible()))
+            Fit(*window);
+        return false;
+    }
+};
+} // namespace
+
+int TitleBarWidth(const QString& title)
+{
+    return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + TitleBarButtons;
+}
+
+void Fit(QWidget& window)
+{
+    if (!HasTitleBar(window))
+        return;
+    int need = std::max(window.windowTitle().isEmpty() ? 0 : TitleBarWidth(window.windowTitle()),
+                        barsWidth(window));
+    const QScreen* screen = window.screen();
+    if (screen != nullptr)
+        need = std::min(need, screen->availableGeometry().width());
+    if (window.width() >= need)
+        return;
+    const int growth = need - window.width();
+    if (window.minimumWidth() == window.maximumWidth()) {
+        window.setFixedWidth(need);
+    } else {
+        window.setMaximumWidth(std::max(window.maximumWidth(), need));
+        window.resize(need, window.height());
+    }
+    // A window placed on the screen near its right edge stays on it, widened to the left as far as needed.
+    if (screen != nullptr) {
+        const QRect area = screen->availableGeometry();
+        const int beyond = window.frameGeometry().right() - area.right();
+        if (beyond > 0 && beyond <= growth)
+            window.move(std::max(area.left(), window.x() - beyond), window.y());
+    }
+}
+
+void Install()
+{
+    static Fitter* fitter = nullptr;
+    if (fitter != nullptr || QCoreApplication::instance() == nullptr)
+        return;
+    fitter = new Fitter(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(fitter);
+    QObject::connect(fitter, &QObject::destroyed, [] { fitter = nullptr; });
+}
+
+} // namespace WindowFit
+
+namespace
+{
+void installAtStart()
+{
+    WindowFit::Install();
+}
+} // namespace
+
+// Every program's windows are fitted from the application object's making on.
+Q_COREAPP_STARTUP_FUNCTION(installAtStart)
