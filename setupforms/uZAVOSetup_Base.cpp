@@ -361,6 +361,9 @@ bool TZAVOSetupBase_Form::CloseQuery()
     bool allowed = closeAllowedByCounts();
     if (allowed) {
         TSettingsTransfer* transfer = m_context.Session.Transfer();
+        // An Abort the user gave a tool of the form (a clear or download of the logging memory) is spent:
+        // left standing it would fail the write silently, and the set-up could never be closed.
+        m_context.Layer.ClearAbort();
         m_context.Session.QuietBeforeRetry();
         const TLinkStatus written = transfer != nullptr ? transfer->WriteLogChannels(true, ClearMemoryOffer)
                                                         : TLinkStatus{LinkVerdict::Failed, {}};
