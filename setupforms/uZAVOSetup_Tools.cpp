@@ -135,7 +135,11 @@ void TZAVOSetupBase_Form::SynchroniseClock(const QDate& date, const QTime& time)
 void TZAVOSetupBase_Form::OutputConfiguration()
 {
     const TZAVOType& type = m_context.Globals.ZAVOType;
-    if (type.Model != NoOutputBlocksModel && type.FirmwareRevision > ToolsOutputBlocksRevision) {
+    // A speed sensor holds its output blocks whatever revision its firmware reports (the older ones report
+    // none): opened unread, the window would show zeros and Apply would write them as its minimum speeds.
+    const bool blocksReadable =
+        type.FirmwareRevision > ToolsOutputBlocksRevision || FormKind() == TSetupFormKind::SpeedSensor;
+    if (type.Model != NoOutputBlocksModel && blocksReadable) {
         if (!ReadOutputs()) {
             // The window would show, and Apply would write, values that are not the logger's.
             dialogs().message(this, MessageKind::Error, title(), Translations::tr("IDS_OUTPUTS_READFAIL"),

@@ -2821,6 +2821,14 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Please change to ZAVO Module (Slave) and retry</source>
         <translation>Bitte auf ZAVO-Modul (Slave) umstellen und erneut versuchen</translation>
     </message>
+    <message id="IDS_ZVS_RNSLAVEERR">
+        <source>Unit is configured as a ZAVO Module (Slave)</source>
+        <translation>Das Gerät ist als ZAVO-Modul (Slave) konfiguriert</translation>
+    </message>
+    <message id="IDS_ZVS_RNSLAVEERR2">
+        <source>Please change to Stand Alone (Master) and retry</source>
+        <translation>Bitte auf eigenständig (Master) umstellen und erneut versuchen</translation>
+    </message>
     <message id="IDS_FILEISEMPTY">
         <source>The file is empty.</source>
         <translation>Die Datei ist leer.</translation>

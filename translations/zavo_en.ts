@@ -2821,6 +2821,14 @@ any live data windows and all other applications</translation>
         <source>Please change to ZAVO Module (Slave) and retry</source>
         <translation>Please change to ZAVO Module (Slave) and retry</translation>
     </message>
+    <message id="IDS_ZVS_RNSLAVEERR">
+        <source>Unit is configured as a ZAVO Module (Slave)</source>
+        <translation>Unit is configured as a ZAVO Module (Slave)</translation>
+    </message>
+    <message id="IDS_ZVS_RNSLAVEERR2">
+        <source>Please change to Stand Alone (Master) and retry</source>
+        <translation>Please change to Stand Alone (Master) and retry</translation>
+    </message>
     <message id="IDS_FILEISEMPTY">
         <source>The file is empty.</source>
         <translation>The file is empty.</translation>

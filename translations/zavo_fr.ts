@@ -2821,6 +2821,14 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Please change to ZAVO Module (Slave) and retry</source>
         <translation>Veuillez passer en module ZAVO (esclave) et réessayer</translation>
     </message>
+    <message id="IDS_ZVS_RNSLAVEERR">
+        <source>Unit is configured as a ZAVO Module (Slave)</source>
+        <translation>L'unité est configurée en module ZAVO (esclave)</translation>
+    </message>
+    <message id="IDS_ZVS_RNSLAVEERR2">
+        <source>Please change to Stand Alone (Master) and retry</source>
+        <translation>Veuillez passer en autonome (maître) et réessayer</translation>
+    </message>
     <message id="IDS_FILEISEMPTY">
         <source>The file is empty.</source>
         <translation>Le fichier est vide.</translation>

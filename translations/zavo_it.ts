@@ -2821,6 +2821,14 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Please change to ZAVO Module (Slave) and retry</source>
         <translation>Passare a modulo ZAVO (slave) e riprovare</translation>
     </message>
+    <message id="IDS_ZVS_RNSLAVEERR">
+        <source>Unit is configured as a ZAVO Module (Slave)</source>
+        <translation>L'unità è configurata come modulo ZAVO (slave)</translation>
+    </message>
+    <message id="IDS_ZVS_RNSLAVEERR2">
+        <source>Please change to Stand Alone (Master) and retry</source>
+        <translation>Passare ad autonoma (master) e riprovare</translation>
+    </message>
     <message id="IDS_FILEISEMPTY">
         <source>The file is empty.</source>
         <translation>Il file è vuoto.</translation>

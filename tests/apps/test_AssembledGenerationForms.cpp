@@ -1,5 +1,6 @@
-// The set-up windows of the second-generation and entry loggers in ZavoTools as assembled: "ZAVO Set-up"
-// opens the form that suits the logger, an edit made on it reaches the logger when the window closes.
+// The set-up windows in ZavoTools as assembled: "ZAVO Set-up" opens the form that suits the logger, an edit
+// made on it reaches the logger when the window closes, and every logger the simulator offers goes through
+// its set-up as a user would take it: read, every page, one change written, read back.
 #include "AssembledProgram.h"
 
 #include "support/SimulatedLogger.h"
@@ -10,16 +11,23 @@
 #include "setupforms/TConfigCAN_Frame.h"
 #include "setupforms/TGPS_Frame.h"
 #include "setupforms/TLogging_Frame.h"
+#include "setupforms/TMaskChannelGrid.h"
+#include "setupforms/uOPConfig.h"
 #include "setupforms/uSetupWindow.h"
 #include "setupforms/uSpeedSensor.h"
 #include "setupforms/uZAVOKASetup.h"
 #include "setupforms/uZAVOVeskSetup.h"
+#include "setupforms/uZVS_RNOPConfig.h"
+
+#include "core/uZAVOSummary.h"
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 
@@ -135,4 +143,217 @@ TEST_F(GenerationFormsProgram, ASpeedSensorsGPSPageHoldsTheReceiverCommands)
 
     form->Close_Btn()->trigger();
     ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000)) << boxes().toStdString();
+}
+
+namespace
+{
+/// What the user changes on a logger's set-up, and where it is read back.
+enum class Change {
+    LogBox,       ///< a standard channel's Log box on the Channels page
+    LogRate,      ///< the log rate on the Logging page ("5" Hz)
+    SpeedOutputs, ///< pulses per metre and both maximum velocities of the speed outputs
+    SlipPulses,   ///< the first pulse output's pulses per metre of the slip sensor
+    SummaryOnly,  ///< the set-up item shows the logger's summary: it has no set-up to change
+    Refused,      ///< the set-up is refused with a message saying what the unit is and what to do
+};
+
+struct ProfileCycle {
+    const char* Profile;
+    Change What;
+    const char* Told = ""; ///< Refused: the message
+};
+
+const ProfileCycle ProfileCycles[] = {
+    {"second-generation", Change::LogRate},
+    {"second-generation-rev1", Change::LogRate},
+    {"rw-variant", Change::LogBox},
+    {"third-generation", Change::LogBox},
+    {"inertial", Change::LogBox},
+    {"rw-48", Change::LogBox},
+    {"third-generation-slip-module", Change::LogBox},
+    {"third-generation-display", Change::LogBox},
+    {"third-generation-old-module", Change::LogBox},
+    {"entry", Change::LogRate},
+    {"entry-pro", Change::LogRate},
+    {"speed-sensor", Change::SpeedOutputs},
+    {"speed-sensor-100hz", Change::SpeedOutputs},
+    {"teko", Change::SummaryOnly},
+    {"slip-sensor", Change::SlipPulses},
+    {"slip-sensor-slave", Change::Refused,
+     "Unit is configured as a ZAVO Module (Slave)\r\nPlease change to Stand Alone (Master) and retry"},
+};
+
+class EveryProfileSetUp : public GenerationFormsProgram, public ::testing::WithParamInterface<ProfileCycle>
+{
+protected:
+    /// The set-up form read from the profile's streaming logger, "Close Set-Up" usable; null when none.
+    TZAVOSetupBase_Form* readSetUp()
+    {
+        main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+        TZAVOSetupBase_Form* form = LoggerSetupForm();
+        if (form != nullptr)
+            (void)waitFor([form] { return form->Close_Btn()->isEnabled(); }, 3000);
+        return form;
+    }
+    void closeSetUp(TZAVOSetupBase_Form* form)
+    {
+        form->Close_Btn()->trigger();
+        ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 10000)) << boxes().toStdString();
+        ASSERT_TRUE(waitFor([this] { return !link().Comms().Busy; }, 5000));
+    }
+    /// Every page the form offers, then its output window opened and closed untouched.
+    void walkPages(TZAVOSetupBase_Form& form)
+    {
+        for (int p = 0; p <= int(TZAVOSetupBase_Form::Page::Info); ++p) {
+            const auto page = TZAVOSetupBase_Form::Page(p);
+            if (!form.PageItem(page)->isVisible())
+                continue;
+            form.PageItem(page)->trigger();
+            EXPECT_TRUE(form.Panel(page)->isVisible()) << p;
+        }
+        if (TOutputWindow* window = openOutputs(form)) {
+            EXPECT_FALSE(window->Apply_Item()->isEnabled());
+            closeOutputs(*window);
+        }
+    }
+    /// Closes an output window and lets it go, as the user's next click would find it gone.
+    static void closeOutputs(TOutputWindow& window)
+    {
+        const QPointer<TOutputWindow> closed(&window);
+        window.Close_Item()->trigger();
+        EXPECT_TRUE(waitFor([&closed] { return closed.isNull(); }));
+    }
+    TOutputWindow* openOutputs(TZAVOSetupBase_Form& form)
+    {
+        QAction* item = form.ZVLOPConfig_Item()->isVisible() ? form.ZVLOPConfig_Item() : form.OPConfig_Item();
+        if (!item->isVisible())
+            return nullptr;
+        item->trigger();
+        return form.findChild<TOutputWindow*>();
+    }
+    QStringList errors() const { return dialogs.errorTexts(); }
+};
+} // namespace
+
+TEST_P(EveryProfileSetUp, ReadsEveryPageWritesAChangeAndReadsItBack)
+{
+    const ProfileCycle& c = GetParam();
+    ASSERT_TRUE(settings.load(QLatin1String(c.Profile)));
+    sim.startStream(StreamHz);
+    start(sim.devicePath());
+    main->Item(QStringLiteral("Source_Item"))->trigger();
+    link().Comms().ChannelNamesRead = true;
+    ASSERT_TRUE(waitFor([this] { return state() == QStringLiteral("Serial data OK") ||
+                                        state() == QStringLiteral("Speed Sensor detected"); }))
+        << state().toStdString();
+
+    TZAVOSetupBase_Form* form = readSetUp();
+    if (c.What == Change::Refused || c.What == Change::SummaryOnly) {
+        EXPECT_EQ(form, nullptr);
+        if (c.What == Change::Refused)
+            EXPECT_EQ(errors(), QStringList{QString::fromLatin1(c.Told)}) << boxes().toStdString();
+        else
+            EXPECT_TRUE(waitFor([] { return ZAVOSummaryForm() != nullptr; })) << boxes().toStdString();
+        EXPECT_TRUE(waitFor([this] { return !link().Comms().Busy; }, 5000));
+        return;
+    }
+    ASSERT_NE(form, nullptr) << boxes().toStdString();
+    EXPECT_TRUE(errors().isEmpty()) << boxes().toStdString();
+    walkPages(*form);
+    const SimImage before = settings.image();
+
+    // One change, written when the set-up closes (the outputs by their own Apply).
+    constexpr int HeightRow = 7;
+    bool logged = false;
+    switch (c.What) {
+    case Change::LogBox: {
+        form->PageItem(TZAVOSetupBase_Form::Page::Channels)->trigger();
+        QCheckBox* box = form->Standard_Grid()->BoxAt(HeightRow, TMaskChannelGrid::LogBoxes);
+        ASSERT_NE(box, nullptr);
+        logged = !box->isChecked();
+        box->click();
+        break;
+    }
+    case Change::LogRate: {
+        form->PageItem(TZAVOSetupBase_Form::Page::Logging)->trigger();
+        QComboBox* rate = form->Frames().Logging->LogRate_ComboBox();
+        ASSERT_NE(rate->currentText(), QStringLiteral("5"));
+        rate->setCurrentIndex(rate->findText(QStringLiteral("5")));
+        break;
+    }
+    case Change::SpeedOutputs: {
+        auto* window = qobject_cast<TOPConfig*>(openOutputs(*form));
+        ASSERT_NE(window, nullptr);
+        TOutputWindow::TypeText(*window->F_PPM_Edit, QStringLiteral("100"));
+        TOutputWindow::TypeText(*window->F_MaxVel_Edit, QStringLiteral("200"));
+        TOutputWindow::TypeText(*window->A_MaxVel_Edit, QStringLiteral("200"));
+        ASSERT_TRUE(window->Apply_Item()->isEnabled());
+        window->Apply_Item()->trigger();
+        EXPECT_FALSE(window->Apply_Item()->isEnabled()) << boxes().toStdString();
+        closeOutputs(*window);
+        break;
+    }
+    case Change::SlipPulses: {
+        auto* window = qobject_cast<TZVS_RNOPConfig*>(openOutputs(*form));
+        ASSERT_NE(window, nullptr);
+        TOutputWindow::TypeText(*window->PPM[0], QStringLiteral("10"));
+        ASSERT_TRUE(window->Apply_Item()->isEnabled());
+        window->Apply_Item()->trigger();
+        EXPECT_FALSE(window->Apply_Item()->isEnabled()) << boxes().toStdString();
+        closeOutputs(*window);
+        break;
+    }
+    default:
+        FAIL();
+    }
+    closeSetUp(form);
+    EXPECT_TRUE(errors().isEmpty()) << boxes().toStdString();
+    EXPECT_FALSE(settings.diff(before, settings.image()).isEmpty());
+
+    // Read back.
+    form = readSetUp();
+    ASSERT_NE(form, nullptr) << boxes().toStdString();
+    switch (c.What) {
+    case Change::LogBox:
+        EXPECT_EQ(form->Standard_Grid()->BoxAt(HeightRow, TMaskChannelGrid::LogBoxes)->isChecked(), logged);
+        break;
+    case Change::LogRate:
+        EXPECT_EQ(sim.memory(SimMap::LogRateDivider.Address), 3); // 20 Hz divided by 4
+        EXPECT_EQ(form->Frames().Logging->LogRate_ComboBox()->currentText(), QStringLiteral("5"));
+        break;
+    case Change::SpeedOutputs: {
+        auto* window = qobject_cast<TOPConfig*>(openOutputs(*form));
+        ASSERT_NE(window, nullptr);
+        // The logger holds speeds in hundredths of a knot: 200 km/h comes back as 199.99.
+        EXPECT_EQ(window->F_PPM_Edit->text(), QStringLiteral("100"));
+        EXPECT_EQ(window->F_MaxVel_Edit->text(), QStringLiteral("199.99"));
+        EXPECT_EQ(window->A_MaxVel_Edit->text(), QStringLiteral("199.99"));
+        closeOutputs(*window);
+        break;
+    }
+    case Change::SlipPulses: {
+        auto* window = qobject_cast<TZVS_RNOPConfig*>(openOutputs(*form));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->PPM[0]->text(), QStringLiteral("10.00"));
+        closeOutputs(*window);
+        break;
+    }
+    default:
+        break;
+    }
+    EXPECT_TRUE(errors().isEmpty()) << boxes().toStdString();
+    closeSetUp(form);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProfile, EveryProfileSetUp, ::testing::ValuesIn(ProfileCycles),
+                         [](const ::testing::TestParamInfo<ProfileCycle>& info) {
+                             return QString::fromLatin1(info.param.Profile).remove(QLatin1Char('-')).toStdString();
+                         });
+
+TEST(EveryProfileSetUpTable, HoldsEveryProfileOfTheSimulator)
+{
+    QStringList listed;
+    for (const ProfileCycle& c : ProfileCycles)
+        listed << QString::fromLatin1(c.Profile);
+    EXPECT_EQ(listed, SimLoggerProfiles::names());
 }
