@@ -160,26 +160,29 @@ enum class Change {
 struct ProfileCycle {
     const char* Profile;
     Change What;
-    const char* Told = ""; ///< Refused: the message
+    const char* Rate = "";  ///< LogRate: the rate the Logging page shows as read
+    const char* Told = "";  ///< the one box the read shows (the refusal); none when empty
 };
 
 const ProfileCycle ProfileCycles[] = {
-    {"second-generation", Change::LogRate},
-    {"second-generation-rev1", Change::LogRate},
+    {"second-generation", Change::LogRate, "20"},
+    {"second-generation-rev1", Change::LogRate, "20"},
     {"rw-variant", Change::LogBox},
     {"third-generation", Change::LogBox},
     {"inertial", Change::LogBox},
     {"rw-48", Change::LogBox},
     {"third-generation-slip-module", Change::LogBox},
     {"third-generation-display", Change::LogBox},
-    {"third-generation-old-module", Change::LogBox},
-    {"entry", Change::LogRate},
-    {"entry-pro", Change::LogRate},
+    {"third-generation-old-module", Change::LogBox, "",
+     "The firmware in module 8 Channel Thermocouple (TCQ8) - 200301 is out of date.\r\n"
+     "Please check Corvantis website for updates"},
+    {"entry", Change::LogRate, "10"},
+    {"entry-pro", Change::LogRate, "10"},
     {"speed-sensor", Change::SpeedOutputs},
     {"speed-sensor-100hz", Change::SpeedOutputs},
     {"teko", Change::SummaryOnly},
     {"slip-sensor", Change::SlipPulses},
-    {"slip-sensor-slave", Change::Refused,
+    {"slip-sensor-slave", Change::Refused, "",
      "Unit is configured as a ZAVO Module (Slave)\r\nPlease change to Stand Alone (Master) and retry"},
 };
 
@@ -213,6 +216,11 @@ protected:
         }
         if (TOutputWindow* window = openOutputs(form)) {
             EXPECT_FALSE(window->Apply_Item()->isEnabled());
+            if (auto* speeds = qobject_cast<TOPConfig*>(window)) {
+                // Each output starts below the velocity of its full output.
+                EXPECT_LT(number(*speeds->F_MinSpeed_Edit), number(*speeds->F_MaxVel_Edit));
+                EXPECT_LT(number(*speeds->A_MinSpeed_Edit), number(*speeds->A_MaxVel_Edit));
+            }
             closeOutputs(*window);
         }
     }
@@ -232,6 +240,14 @@ protected:
         return form.findChild<TOutputWindow*>();
     }
     QStringList errors() const { return dialogs.errorTexts(); }
+    QStringList told() const
+    {
+        QStringList texts;
+        for (const auto& call : dialogs.calls())
+            texts << call.text;
+        return texts;
+    }
+    static double number(const QLineEdit& edit) { return edit.text().toDouble(); }
 };
 } // namespace
 
@@ -250,16 +266,22 @@ TEST_P(EveryProfileSetUp, ReadsEveryPageWritesAChangeAndReadsItBack)
     TZAVOSetupBase_Form* form = readSetUp();
     if (c.What == Change::Refused || c.What == Change::SummaryOnly) {
         EXPECT_EQ(form, nullptr);
-        if (c.What == Change::Refused)
+        if (c.What == Change::Refused) {
             EXPECT_EQ(errors(), QStringList{QString::fromLatin1(c.Told)}) << boxes().toStdString();
-        else
+        } else {
             EXPECT_TRUE(waitFor([] { return ZAVOSummaryForm() != nullptr; })) << boxes().toStdString();
+        }
         EXPECT_TRUE(waitFor([this] { return !link().Comms().Busy; }, 5000));
         return;
     }
     ASSERT_NE(form, nullptr) << boxes().toStdString();
-    EXPECT_TRUE(errors().isEmpty()) << boxes().toStdString();
+    // The program takes what the logger holds as it is: nothing refused, reset or warned of on the way.
+    EXPECT_EQ(told(), *c.Told ? QStringList{QString::fromLatin1(c.Told)} : QStringList()) << boxes().toStdString();
+    if (*c.Rate) {
+        EXPECT_EQ(form->Frames().Logging->LogRate_ComboBox()->currentText(), QLatin1String(c.Rate));
+    }
     walkPages(*form);
+    dialogs.clearCalls();
     const SimImage before = settings.image();
 
     // One change, written when the set-up closes (the outputs by their own Apply).

@@ -110,7 +110,7 @@ TEST_F(SimulatedProfilesTest, TheValuesReadAreTheOnesEachImageHolds)
 
     TZAVO_Info second;
     (void)readProfile(ProfileCases[0], second);
-    EXPECT_EQ(second.SetupTabInfo.Log.LogRate, 4); // divider 19
+    EXPECT_EQ(second.SetupTabInfo.Log.LogRate, 0); // divider 0: 20 Hz
     EXPECT_EQ(second.SetupTabInfo.Log.StopLogDelay, 40);
     EXPECT_EQ(second.SetupTabInfo.Log.LogWhenMoving, 0);
     EXPECT_EQ(second.SetupTabInfo.CAN.TxIdentText(0), QStringLiteral("00000301"));
@@ -136,7 +136,7 @@ TEST_F(SimulatedProfilesTest, TheValuesReadAreTheOnesEachImageHolds)
     TZAVO_Info entry;
     (void)readProfile(ProfileCases[5], entry);
     EXPECT_EQ(entry.SetupTabInfo.GPS.GPSFormat, 1);
-    EXPECT_EQ(entry.SetupTabInfo.Log.LogRate, 3); // divider 9
+    EXPECT_EQ(entry.SetupTabInfo.Log.LogRate, 1); // divider 1: 10 Hz
     EXPECT_EQ(entry.SetupTabInfo.Log.SerialRate, 3);
 
     TZAVO_Info teko;
