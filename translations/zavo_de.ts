@@ -7209,6 +7209,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Log rate must be set to 100Hz when using IMU Kalman Filter; resetting to 100Hz.</source>
         <translation>Mit IMU-Kalman-Filter muss die Aufzeichnungsrate 100Hz sein; sie wird auf 100Hz zurückgesetzt.</translation>
     </message>
+    <message id="IDS_IMU_VEHSEP">
+        <source>The IMU Kalman filter needs a 100 Hz log rate and cannot be used with vehicle separation: it is switched off.</source>
+        <translation>Der IMU-Kalman-Filter braucht eine Aufzeichnungsrate von 100Hz und ist mit der Fahrzeugtrennung nicht nutzbar: er wird ausgeschaltet.</translation>
+    </message>
     <message id="IDS_INTADCAL_CALIBRATING">
         <source>Calibrating Internal AD</source>
         <translation>Interne A/D werden kalibriert</translation>

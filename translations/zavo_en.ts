@@ -7209,6 +7209,10 @@ Are you sure you want to close PC file manager?</translation>
         <source>Log rate must be set to 100Hz when using IMU Kalman Filter; resetting to 100Hz.</source>
         <translation>Log rate must be set to 100Hz when using IMU Kalman Filter; resetting to 100Hz.</translation>
     </message>
+    <message id="IDS_IMU_VEHSEP">
+        <source>The IMU Kalman filter needs a 100 Hz log rate and cannot be used with vehicle separation: it is switched off.</source>
+        <translation>The IMU Kalman filter needs a 100 Hz log rate and cannot be used with vehicle separation: it is switched off.</translation>
+    </message>
     <message id="IDS_INTADCAL_CALIBRATING">
         <source>Calibrating Internal AD</source>
         <translation>Calibrating Internal AD</translation>

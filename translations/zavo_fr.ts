@@ -7209,6 +7209,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Log rate must be set to 100Hz when using IMU Kalman Filter; resetting to 100Hz.</source>
         <translation>La fréquence d'enregistrement doit être de 100Hz avec le filtre de Kalman IMU ; retour à 100Hz.</translation>
     </message>
+    <message id="IDS_IMU_VEHSEP">
+        <source>The IMU Kalman filter needs a 100 Hz log rate and cannot be used with vehicle separation: it is switched off.</source>
+        <translation>Le filtre de Kalman IMU exige une fréquence d'enregistrement de 100Hz et ne peut pas servir avec la séparation de véhicules : il est désactivé.</translation>
+    </message>
     <message id="IDS_INTADCAL_CALIBRATING">
         <source>Calibrating Internal AD</source>
         <translation>Étalonnage des A/N internes</translation>

@@ -7209,6 +7209,10 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Log rate must be set to 100Hz when using IMU Kalman Filter; resetting to 100Hz.</source>
         <translation>Con il filtro di Kalman IMU la frequenza di registrazione deve essere 100Hz; viene riportata a 100Hz.</translation>
     </message>
+    <message id="IDS_IMU_VEHSEP">
+        <source>The IMU Kalman filter needs a 100 Hz log rate and cannot be used with vehicle separation: it is switched off.</source>
+        <translation>Il filtro di Kalman IMU richiede una frequenza di registrazione di 100Hz e non si può usare con la separazione veicoli: viene disattivato.</translation>
+    </message>
     <message id="IDS_INTADCAL_CALIBRATING">
         <source>Calibrating Internal AD</source>
         <translation>Calibrazione A/D interni</translation>
