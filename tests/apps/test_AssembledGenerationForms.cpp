@@ -18,13 +18,16 @@
 #include "setupforms/uZAVOKASetup.h"
 #include "setupforms/uZAVOVeskSetup.h"
 #include "setupforms/uZVS_RNOPConfig.h"
+#include "platform/Translations.h"
 
 #include "core/uZAVOSummary.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -378,4 +381,42 @@ TEST(EveryProfileSetUpTable, HoldsEveryProfileOfTheSimulator)
     for (const ProfileCycle& c : ProfileCycles)
         listed << QString::fromLatin1(c.Profile);
     EXPECT_EQ(listed, SimLoggerProfiles::names());
+}
+
+// The slip units' output window is of a fixed size; each of its captions is shown whole in every language,
+// also beside the longest sources a speed-only unit with newer firmware offers, whose list drops down whole.
+TEST_F(GenerationFormsProgram, TheSlipOutputWindowShowsEveryCaptionWhole)
+{
+    TZAVOSetupBase_Form* form = openSetUp("rw-48");
+    ASSERT_NE(form, nullptr) << boxes().toStdString();
+    ASSERT_TRUE(waitFor([form] { return form->Close_Btn()->isEnabled(); }, 2000));
+    for (const Translations::Language language :
+         {Translations::English, Translations::French, Translations::German, Translations::Italian}) {
+        ASSERT_TRUE(Translations::load(language));
+        form->OPConfig_Item()->trigger();
+        const QPointer<TZVS_RNOPConfig> window = form->findChild<TZVS_RNOPConfig*>();
+        ASSERT_FALSE(window.isNull());
+        window->SourceFreq[0]->setCurrentIndex(window->SourceFreq[0]->count() - 1);
+        QCoreApplication::processEvents();
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(window) || label->text().isEmpty())
+                continue;
+            const QRect room = label->contentsRect();
+            const QRect needed = label->fontMetrics().boundingRect(
+                QRect(room.topLeft(), QSize(room.width(), 1000)), label->wordWrap() ? Qt::TextWordWrap : 0,
+                label->text());
+            EXPECT_TRUE(room.contains(needed)) << int(language) << " " << label->text().toStdString();
+        }
+        window->SourceFreq[0]->showPopup();
+        const QAbstractItemView* popup = window->SourceFreq[0]->view();
+        EXPECT_GE(popup->width(), popup->sizeHintForColumn(0)) << language;
+        window->SourceFreq[0]->hidePopup();
+        window->Close_Item()->trigger();
+        if (window)
+            window->close(); // a changed source asks first; the window goes whatever the answer
+        ASSERT_TRUE(waitFor([&window] { return window.isNull(); }));
+    }
+    (void)Translations::load(Translations::English);
+    form->Close_Btn()->trigger();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000)) << boxes().toStdString();
 }
