@@ -66,7 +66,7 @@ TZAVOLSetup_Form::TZAVOLSetup_Form(TSetupFormContext context, QWidget* parent)
     : TZAVOSetupBase_Form(std::move(context), parent), m_info(Context().Session.Info())
 {
     setObjectName(QStringLiteral("TZAVOLSetup_Form"));
-    setWindowTitle(qtTrId("IDS_ZVL_SETUP"));
+    SetGenerationTitle("IDS_ZVL_SETUP");
     OPConfig_Item()->setVisible(false);
     ZVLOPConfig_Item()->setVisible(true);
     buildGPSPage();
@@ -448,7 +448,7 @@ void TZAVOLSetup_Form::firstShow()
 void TZAVOLSetup_Form::applyShowRules(const ZAVOLRules::TShowRules& rules)
 {
     if (rules.CaptionKey != nullptr)
-        setWindowTitle(qtTrId(rules.CaptionKey));
+        SetGenerationTitle(rules.CaptionKey);
     if (rules.BaudRateMenu)
         showBaudRateMenu();
     if (rules.ModuleBusRS232)
