@@ -7053,6 +7053,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>(This should be 20 Hz for normal operation)</source>
         <translation>(Für den Normalbetrieb sollten es 20 Hz sein)</translation>
     </message>
+    <message id="IDS_ZVLLOGRATEWARNING">
+        <source>(This should be 100 Hz for normal operation)</source>
+        <translation>(Für den Normalbetrieb sollten es 100 Hz sein)</translation>
+    </message>
     <message id="IDS_LOGONLYWHENMOVINGITEM">
         <source>Only When Moving</source>
         <translation>Nur bei Bewegung</translation>

@@ -7053,6 +7053,10 @@ Are you sure you want to close PC file manager?</translation>
         <source>(This should be 20 Hz for normal operation)</source>
         <translation>(This should be 20 Hz for normal operation)</translation>
     </message>
+    <message id="IDS_ZVLLOGRATEWARNING">
+        <source>(This should be 100 Hz for normal operation)</source>
+        <translation>(This should be 100 Hz for normal operation)</translation>
+    </message>
     <message id="IDS_LOGONLYWHENMOVINGITEM">
         <source>Only When Moving</source>
         <translation>Only When Moving</translation>

@@ -7053,6 +7053,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>(This should be 20 Hz for normal operation)</source>
         <translation>(Devrait être 20 Hz en fonctionnement normal)</translation>
     </message>
+    <message id="IDS_ZVLLOGRATEWARNING">
+        <source>(This should be 100 Hz for normal operation)</source>
+        <translation>(Devrait être 100 Hz en fonctionnement normal)</translation>
+    </message>
     <message id="IDS_LOGONLYWHENMOVINGITEM">
         <source>Only When Moving</source>
         <translation>Seulement en mouvement</translation>

@@ -7053,6 +7053,10 @@ Chiudere davvero il gestore file PC?</translation>
         <source>(This should be 20 Hz for normal operation)</source>
         <translation>(Dovrebbe essere 20 Hz per il funzionamento normale)</translation>
     </message>
+    <message id="IDS_ZVLLOGRATEWARNING">
+        <source>(This should be 100 Hz for normal operation)</source>
+        <translation>(Dovrebbe essere 100 Hz per il funzionamento normale)</translation>
+    </message>
     <message id="IDS_LOGONLYWHENMOVINGITEM">
         <source>Only When Moving</source>
         <translation>Solo in movimento</translation>

@@ -11,7 +11,9 @@
 #include "setupforms/TConfigCAN_Frame.h"
 #include "setupforms/TGPS_Frame.h"
 #include "setupforms/TLogging_Frame.h"
+#include "setupforms/TLogRate_Frame.h"
 #include "setupforms/TMaskChannelGrid.h"
+#include "setupforms/TZVLLogging_Frame.h"
 #include "setupforms/uOPConfig.h"
 #include "setupforms/uSetupWindow.h"
 #include "setupforms/uSpeedSensor.h"
@@ -417,6 +419,26 @@ TEST_F(GenerationFormsProgram, TheSlipOutputWindowShowsEveryCaptionWhole)
         ASSERT_TRUE(waitFor([&window] { return window.isNull(); }));
     }
     (void)Translations::load(Translations::English);
+    form->Close_Btn()->trigger();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000)) << boxes().toStdString();
+}
+
+// The third generation logs at 100 Hz for normal operation: its note says so, black at 100 Hz and red at any
+// other rate.
+TEST_F(GenerationFormsProgram, TheThirdGenerationsLogRateNoteNames100Hz)
+{
+    TZAVOSetupBase_Form* form = openSetUp("third-generation");
+    ASSERT_NE(form, nullptr) << boxes().toStdString();
+    ASSERT_TRUE(waitFor([form] { return form->Close_Btn()->isEnabled(); }, 2000));
+    form->ShowPage(TZAVOSetupBase_Form::Page::Logging);
+    TLogRate_Frame* rate = form->Frames().ZVLLogging->LogRate_Frame();
+    const QLabel* note = rate->LogRateWarning_Label();
+    EXPECT_EQ(note->text(), QStringLiteral("(This should be 100 Hz for normal operation)"));
+    const auto colour = [note] { return note->palette().color(QPalette::WindowText); };
+    ASSERT_EQ(rate->LogRate_ComboBox()->currentText(), QStringLiteral("20")); // as the logger holds it
+    EXPECT_EQ(colour(), QColor(Qt::red));
+    rate->LogRate_ComboBox()->setCurrentIndex(rate->LogRate_ComboBox()->findText(QStringLiteral("100")));
+    EXPECT_EQ(colour(), QColor(Qt::black));
     form->Close_Btn()->trigger();
     EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000)) << boxes().toStdString();
 }
