@@ -549,3 +549,34 @@ TEST_P(MemoryToolAborted, TellsTheAbortAloneAndTheSetUpCanBeClosed)
 
 INSTANTIATE_TEST_SUITE_P(EveryTool, MemoryToolAborted, ::testing::ValuesIn(MemoryToolAborts),
                          [](const ::testing::TestParamInfo<MemoryToolAbort>& info) { return info.param.Name; });
+
+// The user aborts the set-up read: the logger stays silent, and the source's detail says so as the title
+// does. He power-cycles the logger as he is told: once its data flows again neither says there is none.
+TEST_F(SetupLinkFailures, AfterAnAbortedReadTheTitleFollowsTheDataThatFlowsAgain)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    const QString caption = main->windowTitle();
+    auto* abort = main->ProgressToolbar()->findChild<QToolButton*>(QStringLiteral("Abort_Item"));
+    ASSERT_NE(abort, nullptr);
+    bool pressed = false;
+    intercept = [&](const QByteArray& frame) {
+        if (!pressed && isSetupReadAt(frame, 66) && abort->isVisible() && abort->isEnabled()) {
+            pressed = true;
+            QTest::mouseClick(abort, Qt::LeftButton);
+        }
+        return false;
+    };
+
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+
+    ASSERT_TRUE(pressed);
+    intercept = {};
+    ASSERT_TRUE(waitFor([this] { return !link().Comms().Busy; }, 10000));
+    EXPECT_EQ(LoggerSetupForm(), nullptr);
+    EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral("No serial data"))) << main->windowTitle().toStdString();
+    EXPECT_FALSE(sim.serialOutputOn());
+    EXPECT_TRUE(waitFor([this] { return state() == QStringLiteral("No serial data"); }, 10000)) << state().toStdString();
+    sim.setSerialOutputOn(true); // power-cycled: it streams again
+    ASSERT_TRUE(waitFor([this] { return state() == QStringLiteral("Serial data OK"); }, 10000)) << state().toStdString();
+    EXPECT_TRUE(waitFor([&] { return main->windowTitle() == caption; })) << main->windowTitle().toStdString();
+}
