@@ -185,8 +185,9 @@ void TZAVOSetupBase_Form::buildInfoPage(QWidget* panel)
         layout->addWidget(group);
         return group;
     };
-    addGroup(TindrelEdition() ? "IDS_TDLBOX_INFO" : "IDS_ZAVOINFO_GROUP", {"ZAVOVersion_Label", "ZAVOSerial_Label", "ZAVORevision_Label",
-                                    "ZAVOHardware_Label", "ZAVOPowerSupply_Label"})
+    addGroup(TindrelEdition() ? "IDS_TDLBOX_INFO" : "IDS_ZAVOINFO_GROUP",
+             {"ZAVOVersion_Label", "ZAVOSerial_Label", "ZAVORevision_Label", "ZAVOHardware_Label",
+              "ZAVOPowerSupply_Label"})
         ->setObjectName(QStringLiteral("GroupBox2"));
     addGroup("IDS_GPSINFO_GROUP", {"GPSRevision_Label", "IntBatt_Label", "PerformColdStart_Label"})
         ->setObjectName(QStringLiteral("GroupBox3"));

@@ -47,7 +47,8 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name)
     edit->setObjectName(name);
     // As wide as the longest value the window shows, so the captions beside the edits keep the rest.
     constexpr int FrameAndMargins = 14;
-    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-0000.0000")) + FrameAndMargins);
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-0000.0000")) +
+                          FrameAndMargins);
     return edit;
 }
 
@@ -142,8 +143,10 @@ void TZVS_RNOPConfig::buildFrequency(int n)
     MaxFreq[i] = makeEdit(group, QStringLiteral("MaxFreq%1").arg(n));
     MinVel[i] = makeEdit(group, QStringLiteral("MinVel%1").arg(n));
     MinVel[i]->setReadOnly(true);
-    PPM_Label[i] = makeCaption(group, QStringLiteral("PPM_Label%1").arg(n), Translations::tr("IDS_OPCONFIG_PPM"));
-    MaxVel_Label[i] = makeCaption(group, QStringLiteral("MaxVel_Label%1").arg(n), Translations::tr("IDS_SLIPOP_MAXSPEED"));
+    PPM_Label[i] =
+        makeCaption(group, QStringLiteral("PPM_Label%1").arg(n), Translations::tr("IDS_OPCONFIG_PPM"));
+    MaxVel_Label[i] =
+        makeCaption(group, QStringLiteral("MaxVel_Label%1").arg(n), Translations::tr("IDS_SLIPOP_MAXSPEED"));
     FreqUnits[i] = makeLabel(group, QStringLiteral("FreqUnits%1").arg(n));
     MinUnits[i] = makeLabel(group, QStringLiteral("MinUnits%1").arg(n));
     holdUnitWidth({FreqUnits[i], MinUnits[i]}, SpeedUnitName());
@@ -177,7 +180,8 @@ void TZVS_RNOPConfig::buildAnalogue(int n)
     SourceAnalogue[i] = makeSourceList(group, QStringLiteral("SourceAnalogue%1").arg(n));
     _5VA[i] = makeEdit(group, QStringLiteral("_5VA%1").arg(n));
     _0VA[i] = makeEdit(group, QStringLiteral("_0VA%1").arg(n));
-    NegLabel[i] = makeCaption(group, QStringLiteral("NegLabel%1").arg(n), Translations::tr("IDS_SLIPOP_NEG5VOLTS"));
+    NegLabel[i] =
+        makeCaption(group, QStringLiteral("NegLabel%1").arg(n), Translations::tr("IDS_SLIPOP_NEG5VOLTS"));
     _5VUnits[i] = makeLabel(group, QStringLiteral("_5VUnits%1").arg(n));
     _0VUnits[i] = makeLabel(group, QStringLiteral("_0VUnits%1").arg(n));
     holdUnitWidth({_5VUnits[i], _0VUnits[i]}, SpeedUnitName());

@@ -10,8 +10,8 @@
 #include "setupforms/TCANTxIdent_Frame.h"
 #include "setupforms/TConfigCAN_Frame.h"
 #include "setupforms/TGPS_Frame.h"
-#include "setupforms/TLogging_Frame.h"
 #include "setupforms/TLogRate_Frame.h"
+#include "setupforms/TLogging_Frame.h"
 #include "setupforms/TMaskChannelGrid.h"
 #include "setupforms/TZVLLogging_Frame.h"
 #include "setupforms/uOPConfig.h"
@@ -20,9 +20,9 @@
 #include "setupforms/uZAVOKASetup.h"
 #include "setupforms/uZAVOVeskSetup.h"
 #include "setupforms/uZVS_RNOPConfig.h"
-#include "platform/Translations.h"
 
 #include "core/uZAVOSummary.h"
+#include "platform/Translations.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -165,8 +165,8 @@ enum class Change {
 struct ProfileCycle {
     const char* Profile;
     Change What;
-    const char* Rate = "";  ///< LogRate: the rate the Logging page shows as read
-    const char* Told = "";  ///< the one box the read shows (the refusal); none when empty
+    const char* Rate = ""; ///< LogRate: the rate the Logging page shows as read
+    const char* Told = ""; ///< the one box the read shows (the refusal); none when empty
 };
 
 const ProfileCycle ProfileCycles[] = {
@@ -199,8 +199,7 @@ protected:
     {
         main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
         TZAVOSetupBase_Form* form = LoggerSetupForm();
-        if (form != nullptr)
-            (void)waitFor([form] { return form->Close_Btn()->isEnabled(); }, 3000);
+        if (form != nullptr) (void)waitFor([form] { return form->Close_Btn()->isEnabled(); }, 3000);
         return form;
     }
     void closeSetUp(TZAVOSetupBase_Form* form)
@@ -214,8 +213,7 @@ protected:
     {
         for (int p = 0; p <= int(TZAVOSetupBase_Form::Page::Info); ++p) {
             const auto page = TZAVOSetupBase_Form::Page(p);
-            if (!form.PageItem(page)->isVisible())
-                continue;
+            if (!form.PageItem(page)->isVisible()) continue;
             form.PageItem(page)->trigger();
             EXPECT_TRUE(form.Panel(page)->isVisible()) << p;
         }
@@ -239,8 +237,7 @@ protected:
     TOutputWindow* openOutputs(TZAVOSetupBase_Form& form)
     {
         QAction* item = form.ZVLOPConfig_Item()->isVisible() ? form.ZVLOPConfig_Item() : form.OPConfig_Item();
-        if (!item->isVisible())
-            return nullptr;
+        if (!item->isVisible()) return nullptr;
         item->trigger();
         return form.findChild<TOutputWindow*>();
     }
@@ -264,9 +261,10 @@ TEST_P(EveryProfileSetUp, ReadsEveryPageWritesAChangeAndReadsItBack)
     start(sim.devicePath());
     main->Item(QStringLiteral("Source_Item"))->trigger();
     link().Comms().ChannelNamesRead = true;
-    ASSERT_TRUE(waitFor([this] { return state() == QStringLiteral("Serial data OK") ||
-                                        state() == QStringLiteral("Speed Sensor detected"); }))
-        << state().toStdString();
+    ASSERT_TRUE(waitFor([this] {
+        return state() == QStringLiteral("Serial data OK") ||
+               state() == QStringLiteral("Speed Sensor detected");
+    })) << state().toStdString();
 
     TZAVOSetupBase_Form* form = readSetUp();
     if (c.What == Change::Refused || c.What == Change::SummaryOnly) {
@@ -281,7 +279,8 @@ TEST_P(EveryProfileSetUp, ReadsEveryPageWritesAChangeAndReadsItBack)
     }
     ASSERT_NE(form, nullptr) << boxes().toStdString();
     // The program takes what the logger holds as it is: nothing refused, reset or warned of on the way.
-    EXPECT_EQ(told(), *c.Told ? QStringList{QString::fromLatin1(c.Told)} : QStringList()) << boxes().toStdString();
+    EXPECT_EQ(told(), *c.Told ? QStringList{QString::fromLatin1(c.Told)} : QStringList())
+        << boxes().toStdString();
     if (*c.Rate) {
         EXPECT_EQ(form->Frames().Logging->LogRate_ComboBox()->currentText(), QLatin1String(c.Rate));
     }
@@ -372,10 +371,11 @@ TEST_P(EveryProfileSetUp, ReadsEveryPageWritesAChangeAndReadsItBack)
     closeSetUp(form);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryProfile, EveryProfileSetUp, ::testing::ValuesIn(ProfileCycles),
-                         [](const ::testing::TestParamInfo<ProfileCycle>& info) {
-                             return QString::fromLatin1(info.param.Profile).remove(QLatin1Char('-')).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryProfile, EveryProfileSetUp, ::testing::ValuesIn(ProfileCycles),
+    [](const ::testing::TestParamInfo<ProfileCycle>& info) {
+        return QString::fromLatin1(info.param.Profile).remove(QLatin1Char('-')).toStdString();
+    });
 
 TEST(EveryProfileSetUpTable, HoldsEveryProfileOfTheSimulator)
 {
@@ -401,12 +401,11 @@ TEST_F(GenerationFormsProgram, TheSlipOutputWindowShowsEveryCaptionWhole)
         window->SourceFreq[0]->setCurrentIndex(window->SourceFreq[0]->count() - 1);
         QCoreApplication::processEvents();
         for (const QLabel* label : window->findChildren<QLabel*>()) {
-            if (!label->isVisibleTo(window) || label->text().isEmpty())
-                continue;
+            if (!label->isVisibleTo(window) || label->text().isEmpty()) continue;
             const QRect room = label->contentsRect();
-            const QRect needed = label->fontMetrics().boundingRect(
-                QRect(room.topLeft(), QSize(room.width(), 1000)), label->wordWrap() ? Qt::TextWordWrap : 0,
-                label->text());
+            const QRect needed =
+                label->fontMetrics().boundingRect(QRect(room.topLeft(), QSize(room.width(), 1000)),
+                                                  label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
             EXPECT_TRUE(room.contains(needed)) << int(language) << " " << label->text().toStdString();
         }
         window->SourceFreq[0]->showPopup();
@@ -414,8 +413,7 @@ TEST_F(GenerationFormsProgram, TheSlipOutputWindowShowsEveryCaptionWhole)
         EXPECT_GE(popup->width(), popup->sizeHintForColumn(0)) << language;
         window->SourceFreq[0]->hidePopup();
         window->Close_Item()->trigger();
-        if (window)
-            window->close(); // a changed source asks first; the window goes whatever the answer
+        if (window) window->close(); // a changed source asks first; the window goes whatever the answer
         ASSERT_TRUE(waitFor([&window] { return window.isNull(); }));
     }
     (void)Translations::load(Translations::English);
