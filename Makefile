@@ -67,9 +67,15 @@ test: deps-test build/test/build.ninja
 build/bench/build.ninja: | deps-bench
 	cmake -S . -B build/bench $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DZAVO_BENCH=ON
 
+# Every benchmark runs even when one fails; the run fails at the end if any could not measure (a figure off its
+# goal is printed, not failed).
 bench: deps-bench build/bench/build.ninja
 	cmake --build build/bench -j $(JOBS)
-	@set -e; for b in build/bench/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then QT_QPA_PLATFORM=offscreen "$$b"; fi; done
+	@failed=""; for b in build/bench/bench/bench_*; do \
+	  { [ -f "$$b" ] && [ -x "$$b" ]; } || continue; \
+	  QT_QPA_PLATFORM=offscreen "$$b" || failed="$$failed $$(basename $$b)"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "benchmarks that could not measure:$$failed"; exit 1; fi
 
 build/fuzz/build.ninja: | deps-fuzz
 	cmake -S . -B build/fuzz $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo \

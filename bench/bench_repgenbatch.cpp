@@ -141,15 +141,29 @@ Timed batchTest(Program& p, const QStringList& tests)
     return p.timed(clock);
 }
 
-Timed singleTests(Program& p, const QStringList& tests)
+/// Runs each piece and sums the test rows each scan wrote: loading a test clears the rows of the one before.
+Timed onePieceAtATime(Program& p, const QStringList& pieces, const std::function<bool(const QString&)>& load)
 {
     p.window->Reset();
     QElapsedTimer clock;
     clock.start();
-    for (const QString& test : tests)
-        if (!p.subsystems.Config->LoadTest(test, false) || !p.scan())
+    int rows = 0;
+    bool gridFull = false;
+    for (const QString& piece : pieces) {
+        if (!load(piece))
             return {};
-    return p.timed(clock);
+        const int before = p.testRows();
+        if (!p.scan())
+            return {};
+        rows += p.testRows() - before;
+        gridFull = gridFull || p.window->Model().Grid().GridFullSeen;
+    }
+    return {clock.nsecsElapsed() / 1e9, rows, gridFull};
+}
+
+Timed singleTests(Program& p, const QStringList& tests)
+{
+    return onePieceAtATime(p, tests, [&p](const QString& test) { return p.subsystems.Config->LoadTest(test, false); });
 }
 
 Timed batchRun(Program& p, const QStringList& files)
@@ -163,13 +177,8 @@ Timed batchRun(Program& p, const QStringList& files)
 
 Timed singleRuns(Program& p, const QStringList& files)
 {
-    p.window->Reset();
-    QElapsedTimer clock;
-    clock.start();
-    for (const QString& file : files)
-        if (!p.loadIntoSlot(file, 100, TenMinuteSamples) || !p.scan())
-            return {};
-    return p.timed(clock);
+    return onePieceAtATime(p, files,
+                           [&p](const QString& file) { return p.loadIntoSlot(file, 100, TenMinuteSamples); });
 }
 
 double median(std::vector<double> values)

@@ -28,9 +28,7 @@ using namespace ConfigFile;
 
 namespace
 {
-const QString RepGenSection = QStringLiteral("\\Report Generator");
 const QString PickTestSection = QStringLiteral("\\Report Generator\\Pick Test");
-const QString CaptionValue = QStringLiteral("Caption");
 const QString RepGenDefaultsFile = QStringLiteral("RepGen.cvf");
 const QString CrLf = QStringLiteral("\r\n");
 
@@ -72,9 +70,45 @@ TRepGen* TConfig::reportGenerator(bool open)
 
 void TConfig::error(const QString& text)
 {
+    dialogs().message(m_hooks.DialogParent, MessageKind::Error, Translations::tr("IDS_LOADCONFIG"), text,
+                      QMessageBox::Ok);
+}
+
+void TConfig::saveError(const QString& text)
+{
     dialogs().message(m_hooks.DialogParent, MessageKind::Error, Translations::tr("IDS_SAVECONFIG"), text,
                       QMessageBox::Ok);
 }
+
+namespace
+{
+// Why a file could not be read, with its name.
+QString readFailure(const TReadOutcome& outcome, const QString& path)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    switch (outcome.Error) {
+    case ReadError::EmptyFile:
+        return Translations::tr("IDS_INVALID_FILE") + QStringLiteral(": ") + name + CrLf +
+               Translations::tr("IDS_CONFIG_EMPTYFILE");
+    case ReadError::InvalidFile: {
+        // Enough of the line to recognise it; what a binary file holds there is shown as "?".
+        constexpr qsizetype Shown = 40;
+        QString line = outcome.FirstLine.left(Shown);
+        for (QChar& c : line)
+            if (!c.isPrint())
+                c = QLatin1Char('?');
+        if (outcome.FirstLine.size() > Shown)
+            line += QStringLiteral("...");
+        return Translations::tr("IDS_INVALID_FILE") + QStringLiteral(": ") + name + CrLf +
+               Translations::tr("IDS_CONFIG_NOVERSIONLINE").arg(line, VersionLine());
+    }
+    case ReadError::CannotOpen:
+    case ReadError::None:
+        break;
+    }
+    return Translations::tr("IDS_CANT_OPEN") + QLatin1Char(' ') + name;
+}
+} // namespace
 
 std::optional<TConfigText> TConfig::readFile(const QString& path, bool quiet)
 {
@@ -82,9 +116,7 @@ std::optional<TConfigText> TConfig::readFile(const QString& path, bool quiet)
     if (outcome.Text)
         return std::move(outcome.Text);
     if (!quiet)
-        error(outcome.Error == ReadError::InvalidFile
-                  ? Translations::tr("IDS_INVALID_FILE")
-                  : Translations::tr("IDS_CANT_OPEN") + QLatin1Char(' ') + QDir::toNativeSeparators(path));
+        error(readFailure(outcome, path));
     return std::nullopt;
 }
 
@@ -282,7 +314,7 @@ bool TConfig::SaveSourceDefaults()
     const QString folder = DefaultSettingsFolder();
     if (!QDir().mkpath(folder)) {
         const QString reason = qt_error_string(); // the system's word on the last call that failed
-        error(Translations::tr("IDS_CFG_CANNOTCREATEDIR") + QLatin1Char(' ') +
+        saveError(Translations::tr("IDS_CFG_CANNOTCREATEDIR") + QLatin1Char(' ') +
               QDir::toNativeSeparators(folder) + QStringLiteral("\r\n") + reason);
         return false;
     }
@@ -290,7 +322,7 @@ bool TConfig::SaveSourceDefaults()
     const QString failure =
         SaveBytes(sourceDefaultsFile(block.LoggerSource), SourceDefaultsBytes(DesktopBlockLines(block)));
     if (!failure.isEmpty()) {
-        error(Translations::tr("IDS_CFG_ERRORASSIGNING") + QStringLiteral("\r\n") + failure);
+        saveError(Translations::tr("IDS_CFG_ERRORASSIGNING") + QStringLiteral("\r\n") + failure);
         return false;
     }
     return true;
@@ -633,14 +665,10 @@ bool TConfig::applyReportSection(const TConfigText& text, const QString& fileNam
 void TConfig::titleReportGenerator(TRepGen& window, const QString& fileName)
 {
     const QString name = QFileInfo(fileName).fileName();
-    QString caption;
-    if (!name.isEmpty()) {
-        caption = Translations::tr("IDS_REPGEN") + QStringLiteral(" - ") + name.left(std::max<qsizetype>(0, name.size() - 4));
-    } else {
-        caption = Translations::tr("IDS_REPGEN");
-        RegistryRoutines.StringValue(RepGenSection, CaptionValue, caption, RegistryRead, false);
-    }
-    window.setWindowTitle(caption);
+    if (!name.isEmpty())
+        window.SetTestTitle(name.left(std::max<qsizetype>(0, name.size() - 4)));
+    else
+        window.RestoreTitle();
     window.Model().Data().TestName = name;
     (void)sendAppMessage(&window, WM_UNITSCHANGED, 1, 0);
 }
@@ -745,7 +773,7 @@ QString TConfig::SaveReportSettingsAs()
         return {};
     const QString message = SaveReportSettings(path);
     if (!message.isEmpty()) {
-        error(message);
+        saveError(message);
         return {};
     }
     return path;
@@ -779,8 +807,11 @@ void TConfig::LoadConfiguration()
     if (path.isEmpty())
         return;
     const std::optional<TConfigText> text = readFile(path);
-    if (text && text->Lists(Section::ReportGenerator))
+    if (text && text->Lists(Section::ReportGenerator)) {
+        if (TRepGen* window = reportGenerator(false))
+            window->AskSaveModifiedTest();
         (void)applyReportSection(*text, path, false, false);
+    }
 }
 
 // ---- desktop defaults and the dialog ---------------------------------------------------------------------
@@ -901,8 +932,11 @@ void TConfig::ApplySections(const TConfigText& text, const QString& path, const 
         (void)applyChannelAxis(text, path);
     if (wanted(Section::AdvancedGraph))
         (void)applyAdvancedGraph(text, path);
-    if (wanted(Section::ReportGenerator))
+    if (wanted(Section::ReportGenerator)) {
+        if (TRepGen* window = reportGenerator(false))
+            window->AskSaveModifiedTest();
         (void)applyReportSection(text, path, false, false);
+    }
     if (wanted(Section::LoggerOptions))
         (void)applyLoggerOptions(text, path);
 }

@@ -168,7 +168,9 @@ public:
 
 private:
     [[nodiscard]] TRepGen* reportGenerator(bool open);
+    /// An error box titled for loading a configuration, or (saveError) for saving one.
     void error(const QString& text);
+    void saveError(const QString& text);
     /// Tells the user why \a path could not be read; nullopt then.
     std::optional<ConfigFile::TConfigText> readFile(const QString& path, bool quiet = false);
     /// Reads and applies the report section; false when nothing was applied.

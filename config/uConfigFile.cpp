@@ -151,7 +151,11 @@ TReadOutcome ParseConfigText(const QByteArray& bytes)
     const std::optional<TVersion> version =
         text.Lines.isEmpty() ? std::nullopt : ParseVersionLine(text.Lines.first());
     if (!version) {
-        outcome.Error = ReadError::InvalidFile;
+        const bool empty = std::all_of(text.Lines.cbegin(), text.Lines.cend(),
+                                       [](const QString& line) { return line.trimmed().isEmpty(); });
+        outcome.Error = empty ? ReadError::EmptyFile : ReadError::InvalidFile;
+        if (!empty)
+            outcome.FirstLine = text.Lines.first();
         return outcome;
     }
     text.Version = *version;

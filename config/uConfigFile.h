@@ -65,15 +65,16 @@ struct TConfigText {
 };
 
 /// Why a file could not be taken.
-enum class ReadError { None, CannotOpen, InvalidFile };
+enum class ReadError { None, CannotOpen, EmptyFile, InvalidFile };
 
 struct TReadOutcome {
     std::optional<TConfigText> Text;
     ReadError Error = ReadError::None;
+    QString FirstLine; ///< InvalidFile: the line that is no version line
 };
 
-/// Parses file bytes: the version line and the title list. InvalidFile when the first line is no version
-/// line.
+/// Parses file bytes: the version line and the title list. EmptyFile when there is no byte or only empty
+/// lines, InvalidFile when the first line is no version line.
 [[nodiscard]] TReadOutcome ParseConfigText(const QByteArray& bytes);
 /// Reads the file at \a path whole and parses it; CannotOpen when it cannot be read.
 [[nodiscard]] TReadOutcome ReadConfigFile(const QString& path);

@@ -330,9 +330,7 @@ void TMain::ShowLinkBusy(bool busy)
         return;
     m_linkBusy = busy;
     m_toolbar1->setEnabled(!busy);
-    m_toolbar2->setEnabled(!busy);
-    if (QAction* options = Item(QStringLiteral("Options_Menu")))
-        options->setEnabled(!busy);
+    lockForLink(busy);
     // Minimised mid-conversation, the Abort item would be out of the user's reach.
     Qt::WindowFlags flags = windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;

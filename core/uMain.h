@@ -103,8 +103,11 @@ public:
     bool FunctionKey(int qtKey, qintptr parameter);
     void PostFunctionKey(int qtKey, qintptr parameter);
 
-    /// While a logger conversation runs: the frame loses its minimise box and the first and second toolbars
-    /// and the Options menu are disabled; false restores them. Setting the same state again changes nothing.
+    /// While a logger conversation runs (a set-up holds the logger from its read until its window closes): the
+    /// frame loses its minimise box, the source toolbar is disabled and so is every strip item that cannot act
+    /// meanwhile; the configuration (to save and load the logger's settings), Help, the caption switch and
+    /// the Tools button that holds them without captions stay. False restores them. Setting the same state
+    /// again changes nothing.
     void ShowLinkBusy(bool busy);
     [[nodiscard]] bool LinkBusyShown() const { return m_linkBusy; }
     /// Enables or disables the module buttons (the second toolbar) while a tool window such as the terminal
@@ -209,6 +212,8 @@ private:
     QMenu* buildSaveMenu();
     QMenu* buildToolsMenu();
     void updateEnabledItems();
+    /// Locks (or unlocks) the strip's items that cannot act while the logger link is busy.
+    void lockForLink(bool busy);
     void SetupEditionMainMenu();
     void Load_ItemClick(int tag);
     void ppSave_ItemClick(int tag);
@@ -257,6 +262,8 @@ private:
     QWidget* m_kestranePanel = nullptr; ///< the edition's product picture (editions 1 and 2)
     QHash<QString, QAction*> m_items;
     QSet<QString> m_disabledItems; ///< items whose command is off, shown or hidden
+    /// Items off while the logger link is busy, each with the state it gets back afterwards.
+    QHash<QAction*, bool> m_linkLocked;
     QActionGroup* m_speedGroup = nullptr;
     QActionGroup* m_distanceGroup = nullptr;
     QActionGroup* m_languageGroup = nullptr;

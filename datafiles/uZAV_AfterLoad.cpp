@@ -197,6 +197,27 @@ bool CalculateRelativeHeight(TGlobalVariables& globals, int slot)
     return true;
 }
 
+TTimeGaps FindTimeGaps(const TGlobalVariables& globals, int slot, qint64 samples, double logRate)
+{
+    // Half a period of leeway: a clock written to the hundredth does not step by exactly one period.
+    constexpr double GapPeriods = 1.5;
+    TTimeGaps gaps;
+    if (!(logRate > 0.0))
+        return gaps;
+    const TStandardChannel& channels = globals.StandardChannel;
+    double previous = samples > 0 ? channels.ElapsedTime.GetValue(slot, 0) : 0.0;
+    for (qint64 i = 1; i < samples; ++i) {
+        const double elapsed = channels.ElapsedTime.GetValue(slot, int(i));
+        const double step = elapsed - previous;
+        if (step > GapPeriods / logRate) {
+            ++gaps.Count;
+            gaps.Seconds += step;
+        }
+        previous = elapsed;
+    }
+    return gaps;
+}
+
 QStringList BuildLoadReport(const TReportData& data)
 {
     QStringList report;
@@ -222,6 +243,10 @@ QStringList BuildLoadReport(const TReportData& data)
     report << tr("IDS_LINESLOADED") + QStringLiteral(" :                       ") + QString::number(data.SampleCount);
     report << tr("IDS_DROPOUT") + QStringLiteral(" :   ") + QString::number(c.Dropouts);
     report << tr("IDS_TIMEERROR") + QStringLiteral(" :   ") + QString::number(c.TimeErrors);
+    if (data.HasTimeColumn)
+        report << tr("IDS_TIMEGAPS") + QStringLiteral(" :   ") + QString::number(data.TimeGaps.Count) +
+                      QStringLiteral(" (") + ZavNumbers::FixedText(data.TimeGaps.Seconds, 11, 2, data.Separator) +
+                      QLatin1Char(' ') + tr("IDS_SECONDS") + QLatin1Char(')');
     report << tr("IDS_BADLINES") + QStringLiteral(" :     ") + QString::number(c.BadLines);
     report << tr("IDS_BUFFER_OVERFLOW") + QStringLiteral(" :      ") + QString::number(c.BufferOverflows);
     if (c.SeparateRuns != 0)

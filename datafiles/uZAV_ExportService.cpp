@@ -23,6 +23,7 @@
 
 namespace {
 const QString TrackVisionKeyword = QStringLiteral("TRACKVISIONEXPORT");
+const QString TrackVisionName = QStringLiteral("_TrackVision");
 
 using Translations::tr;
 
@@ -80,6 +81,17 @@ bool TZAV_ExportService::slot0Loaded()
     return false;
 }
 
+bool TZAV_ExportService::slot0Positioned()
+{
+    if (RunSlots::HasPositions(m_globals, 0))
+        return true;
+    // A track of the file's samples would lie at 0 degrees, 0 degrees, and a route would be its header alone.
+    QString name;
+    m_globals.FileData.GetFileName(0, name);
+    information(tr("IDS_NOPOSITIONS").arg(name));
+    return false;
+}
+
 bool TZAV_ExportService::confirmReplace(const QString& path)
 {
     if (!QFileInfo::exists(path))
@@ -90,7 +102,7 @@ bool TZAV_ExportService::confirmReplace(const QString& path)
                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-QString TZAV_ExportService::proposedName(const QString& suffix) const
+QString TZAV_ExportService::proposedName(const QString& suffix, const QString& ownName) const
 {
     QString loaded = LoadedRunPath(m_globals, 1);
     if (loaded.isEmpty())
@@ -101,13 +113,13 @@ QString TZAV_ExportService::proposedName(const QString& suffix) const
     if (loaded.isEmpty())
         return FileDialogFolder(m_globals);
     const QFileInfo info(loaded);
-    return QDir(info.absolutePath()).filePath(info.completeBaseName() + QLatin1Char('.') + suffix);
+    return QDir(info.absolutePath()).filePath(info.completeBaseName() + ownName + QLatin1Char('.') + suffix);
 }
 
 QString TZAV_ExportService::askSavePath(const QString& filters, const QString& defaultSuffix, bool replaceSuffix,
-                                        bool isExport)
+                                        bool isExport, const QString& ownName)
 {
-    QString proposal = proposedName(isExport ? defaultSuffix : QString());
+    QString proposal = proposedName(isExport ? defaultSuffix : QString(), ownName);
     for (;;) {
         QString path = dialogs().saveFileName(Hooks.DialogParent, QString(), proposal, filters);
         if (path.isEmpty())
@@ -231,7 +243,10 @@ bool TZAV_ExportService::WriteFile(int slot, const QString& fileName)
                                                                                    : tr("IDS_ZAVODATAFILES"),
                                                   {QStringLiteral("zav")}),
                                        fileFilter(tr("IDS_CIRCUITFILES"), {QStringLiteral("cir")}), csv});
-        path = askSavePath(filters, trackVision ? QStringLiteral("csv") : QStringLiteral("zav"), false, trackVision);
+        // The video-overlay file is a comma-delimited file like a run saved as ".csv", but not the run: it is
+        // offered under a name of its own.
+        path = askSavePath(filters, trackVision ? QStringLiteral("csv") : QStringLiteral("zav"), false,
+                           trackVision, trackVision ? TrackVisionName : QString());
         if (path.isEmpty())
             return false;
         m_currentFile = path;
@@ -298,7 +313,7 @@ void TZAV_ExportService::ExportTrackVision()
 
 void TZAV_ExportService::ExportKML()
 {
-    if (!slot0Loaded())
+    if (!slot0Loaded() || !slot0Positioned())
         return;
     TKML_Export window(Hooks.DialogParent);
     window.Setup(m_globals, Hooks.GraphOpen && Hooks.GraphOpen());
@@ -358,7 +373,7 @@ void TZAV_ExportService::ExportKML()
 
 void TZAV_ExportService::ExportRoute()
 {
-    if (!slot0Loaded())
+    if (!slot0Loaded() || !slot0Positioned())
         return;
     TAutoRoute window(m_globals.FileData.GetLogRate(0), Hooks.DialogParent);
     window.ExportRate_ComboBoxChange = [this](int entry) {

@@ -81,14 +81,17 @@ private:
     struct Save;
     TZAV_SavePanel& panel();
     bool saveBinary(int slot);
-    /// Asks where to save; an export (\a isExport) never goes over a file loaded into a run slot. Empty when
-    /// cancelled.
-    QString askSavePath(const QString& filters, const QString& defaultSuffix, bool replaceSuffix, bool isExport);
-    [[nodiscard]] QString proposedName(const QString& suffix) const;
+    /// Asks where to save; an export (\a isExport) never goes over a file loaded into a run slot. An
+    /// export is offered the run's name with \a ownName and \a defaultSuffix added. Empty when cancelled.
+    QString askSavePath(const QString& filters, const QString& defaultSuffix, bool replaceSuffix,
+                        bool isExport, const QString& ownName = {});
+    [[nodiscard]] QString proposedName(const QString& suffix, const QString& ownName = {}) const;
     bool confirmReplace(const QString& path);
     void error(const QString& text);
     void information(const QString& text);
     bool slot0Loaded();
+    /// Slot 0 holds a position; otherwise says so.
+    bool slot0Positioned();
     std::function<bool()> cancelCheck();
     std::function<void(qint64, qint64)> progress(const QString& caption);
     void afterSave(int slot, const TWriteOutcome& outcome);

@@ -489,4 +489,16 @@ void DropAbsentColumns(const TGlobalVariables& globals, TVar_To_Load& v)
         drop(ModuleBase + m + 1, {&v.ModuleCol[size_t(m)]});
 }
 
+bool HasPositions(const TGlobalVariables& globals, int slot)
+{
+    const TStandardChannel& s = globals.StandardChannel;
+    if (!s.Latitude.HasData(slot) && !s.Longitude.HasData(slot))
+        return false;
+    const qint64 count = globals.FileData.GetSampleCount(slot);
+    for (qint64 i = 0; i < count; ++i)
+        if (s.Latitude.GetValue(slot, i) != 0.0 || s.Longitude.GetValue(slot, i) != 0.0)
+            return true;
+    return false;
+}
+
 } // namespace RunSlots

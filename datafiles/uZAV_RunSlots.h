@@ -85,4 +85,7 @@ namespace RunSlots {
 void ClearAllRunSlots(TGlobalVariables& globals);
 /// Every column whose channel holds no data in slot 0 becomes -1.
 void DropAbsentColumns(const TGlobalVariables& globals, TVar_To_Load& vars);
+/// Whether \a slot holds a position: a sample whose latitude or longitude is not 0 (the loggers write 0
+/// without a fix, and a file without the columns reads 0 everywhere).
+[[nodiscard]] bool HasPositions(const TGlobalVariables& globals, int slot);
 } // namespace RunSlots

@@ -1,5 +1,6 @@
 #include "uZAV_Samples.h"
 
+#include "core/uMathsFunctions.h"
 #include "core/uUnitConversion.h"
 #include "uZAV_Numbers.h"
 
@@ -549,7 +550,11 @@ bool TSamplePass::Impl::readTime(qint64 i, int satellites)
     }
     previousSeconds = seconds;
     havePreviousSeconds = true;
-    out.ElapsedTime.Set(i, i == 0 ? 0.0 : out.ElapsedTime.Get(i - 1) + period);
+    // Elapsed time follows the samples' own clock from the sample kept before: a standstill the logger did not
+    // write, or logging stopped and started again, takes the time it took.
+    const double step =
+        i == 0 ? 0.0 : TMathsFunctions::ClockStep(TMathsFunctions::UTCToSeconds(out.UTCTime.Get(i - 1)), seconds, period);
+    out.ElapsedTime.Set(i, i == 0 ? 0.0 : out.ElapsedTime.Get(i - 1) + step);
     return true;
 }
 

@@ -248,8 +248,9 @@ TSaveChannels TicksForSave(const TGlobalVariables& globals, int slot, int refere
     for (const auto& [box, id] : PresenceBoxes)
         channels[box] = hasData(globals, id, referenceSlot);
     channels["VelQuality_CheckBox"] = hasData(globals, 24, slot);
-    const int revision = globals.ZAVOType.GPSRevision;
-    channels["Slip_CheckBox"] = revision == ')' || revision == ':' || revision == '"';
+    // Ticked by the data, not by the logger kind: a slip logger's file without the column would get one of
+    // zeros, and a slip angle made after the load (body-angle channels) would be left out.
+    channels["Slip_CheckBox"] = hasData(globals, 110, slot);
     const bool video = hasData(globals, 115, slot) || hasData(globals, 116, slot);
     channels["aviFileIndex_CheckBox"] = video;
     channels["aviSyncTime_CheckBox"] = video;

@@ -28,8 +28,8 @@ struct TSaveChannels {
 };
 
 /// Boxes ticked for the save panel of \a slot: measured and pre-filter channels by their data in
-/// \a referenceSlot, velocity quality and video by \a slot, calculated columns unticked, slip angle by the
-/// logger's unit type, module channels 1..the loaded file's module count.
+/// \a referenceSlot, velocity quality, video and slip angle by their data in \a slot, the other calculated
+/// columns unticked, module channels 1..the loaded file's module count.
 TSaveChannels TicksForSave(const TGlobalVariables& globals, int slot, int referenceSlot);
 /// Boxes for a save without the panel: every presence test on \a slot itself, event time, x/y, video and the
 /// calculated columns unticked, slip angle by its data.

@@ -325,6 +325,11 @@ void TLoggerLinkService::ComPortStateChanged(qintptr, qintptr)
 {
     m_comms.MainCrcErrors = 0;
     m_comms.ExtraCrcErrors = 0;
+    // A closed port is "Not connected", not a silent one: its silence timer must not say "No serial data" later.
+    if (!m_port.Comm1().isOpen())
+        m_reader.StopNoCommsTimer();
+    else if (!TerminalOpen())
+        m_reader.StartNoCommsTimer();
     if (m_port.Comm1().isOpen())
         m_main.SetSourceLabels(portLabel(),
                                TerminalOpen() ? Translations::tr("IDS_CONNECTED") : Translations::tr("IDS_NOCOMMS"),

@@ -2,6 +2,7 @@
 
 #include "core/uRegistryRoutines.h"
 #include "platform/Dialogs.h"
+#include "platform/UsbMonitor.h"
 #include "platform/Waiting.h"
 
 #include <QFileInfo>
@@ -31,6 +32,7 @@ TCOMPortForm::TCOMPortForm(QObject* parent) : QObject(parent)
     connect(&m_port, &SerialPort::openChanged, this, [this](bool open) {
         emit portTextChanged(open ? QStringLiteral("COM ") + m_port.devicePath() : QString());
     });
+    connect(&m_port, &SerialPort::deviceLost, this, &TCOMPortForm::deviceGone);
 }
 
 TCOMPortForm::~TCOMPortForm()
@@ -173,6 +175,22 @@ void TCOMPortForm::portItemClick(const QString& devicePath)
         return;
     SelectPort(devicePath);
     (void)m_port.open();
+}
+
+void TCOMPortForm::WatchDevices(UsbMonitor& monitor)
+{
+    connect(&monitor, &UsbMonitor::deviceRemoved, this, &TCOMPortForm::devicesRemoved);
+}
+
+void TCOMPortForm::devicesRemoved()
+{
+    if (m_port.isOpen() || m_port.portName().isEmpty())
+        return;
+    // The event names the device in its own words (a USB node, a link under /dev/serial): the chosen one is
+    // gone when its path no longer leads anywhere.
+    const QString path = m_port.devicePath();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        emit deviceGone();
 }
 
 bool TCOMPortForm::SendText(const QByteArray& bytes)

@@ -2,7 +2,7 @@
 // The module program's serial port and its "COM Port" menu. It owns the port every protocol talks through,
 // remembers the chosen device in the program's settings, finds the maker's USB unit (which decides between
 // the fast transfer and the normal connection) and lists the ports that exist, greying out those another
-// program holds.
+// program holds. It tells when the chosen device goes away, whether its port is open or not.
 #include "platform/SerialPort.h"
 
 #include <QObject>
@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <QMenu>
+
+class UsbMonitor;
 
 namespace Ostrelle
 {
@@ -57,11 +59,20 @@ public:
     /// Purges the input, writes bytes and waits until they have left.
     bool SendText(const QByteArray& bytes);
 
+    /// Learns from monitor of devices going away (see deviceGone()).
+    void WatchDevices(UsbMonitor& monitor);
+
 signals:
     /// The port's text for the status bar: "COM " and the device when open, empty when closed.
     void portTextChanged(const QString& text);
+    /// The chosen device went away: its open port hung up, or a device removal left it missing while the
+    /// port was closed.
+    void deviceGone();
 
 private:
+    /// A device went away: the chosen one, when it is no longer there and its port is closed (an open port
+    /// tells its own loss, in the middle of an operation too).
+    void devicesRemoved();
     void portItemClick(const QString& devicePath);
     /// "Other port...": a device the list does not offer, by its path.
     void otherPortClick();

@@ -7,6 +7,7 @@
 #include "uModuleState.h"
 #include "uSTR71x.h"
 #include "uUnitGrids.h"
+#include "uZAVO_Comms.h"
 
 #include "core/uCheckPrevInst.h"
 #include "platform/Dialogs.h"
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace Ostrelle
 {
@@ -38,16 +40,24 @@ TForm1::TForm1(const TForm1Parts& parts, const QStringList& arguments, QWidget* 
     setWindowTitle(QLatin1String(Caption));
     setFixedWidth(FixedWidth);
     setMinimumHeight(MinimumHeight);
-    m_pages = new QTabWidget(this);
+    auto* centre = new QWidget(this);
+    auto* layout = new QVBoxLayout(centre);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pages = new QTabWidget(centre);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
-    setCentralWidget(m_pages);
-    m_grids = std::make_unique<TUnitGrids>(*m_pages, m_parts.State);
+    auto* unitInfo = new QLabel(centre);
+    unitInfo->setObjectName(QStringLiteral("UnitInfo"));
+    layout->addWidget(m_pages);
+    layout->addWidget(unitInfo);
+    setCentralWidget(centre);
+    m_grids = std::make_unique<TUnitGrids>(*m_pages, *unitInfo, m_parts.State);
     m_parts.Fast.SetDialogParent(this);
     buildToolbar();
     buildStatusBar();
     m_parts.State.SetStatus(qtTrId("IDS_NOTCONNECTED_MODULE"));
-    // A unit unplugged between operations is not shown as connected; an operation tells its own loss.
-    connect(&m_parts.Ports.Comm1(), &SerialPort::deviceLost, this, [this] {
+    // A unit unplugged between operations is not shown as connected, whether its port was open or closed at
+    // the last activation; an operation tells its own loss.
+    connect(&m_parts.Ports, &TCOMPortForm::deviceGone, this, [this] {
         if (!m_busy) m_parts.State.SetStatus(qtTrId("IDS_NOTCONNECTED_MODULE"));
     });
 }
@@ -174,6 +184,8 @@ void TForm1::Upload_MenuClick(int tag)
         m_parts.Ports.Comm1().setPortName(chosen);
         setup.Connect(tag);
     }
+    // A unit that went while the operation had done with it (a box of its end still up) is not connected.
+    if (m_parts.Link.DeviceLost()) m_parts.State.SetStatus(qtTrId("IDS_NOTCONNECTED_MODULE"));
     setItemsEnabled(true);
     m_busy = false;
 }

@@ -65,7 +65,8 @@ bool TForm1::LoadFile(const QString& path)
 void TForm1::Save_ItemClick()
 {
     TModuleState& state = m_parts.State;
-    if (state.Unit.UnitType == 0 && !state.Model()) {
+    // What the window shows is saved: the image holds that unit's memory, whatever a failed read found since.
+    if (!state.ShownUnit()) {
         dialogs().message(this, MessageKind::Information, windowTitle(), qtTrId("IDS_NOUNITDATA"), QMessageBox::Ok);
         return;
     }
@@ -92,9 +93,8 @@ void TForm1::Save_ItemClick()
 bool TForm1::saveTo(const QString& path)
 {
     TModuleState& state = m_parts.State;
-    const TUnitModel* model = state.Model();
-    const QString name = model ? model->TitleUnitName() : state.Unit.UnitName;
-    const QString serial = model ? model->TitleSerial() : state.Unit.Serial;
+    const std::optional<TUnitIdentity> unit = state.ShownUnit();
+    if (!unit) return false;
     TSafeSave save(path);
     if (!save.Open()) {
         dialogs().message(this, MessageKind::Error, windowTitle(),
@@ -102,7 +102,7 @@ bool TForm1::saveTo(const QString& path)
         return false;
     }
     // The file holds what the sheets show, also after a read of another unit failed.
-    save.Write(CmsFile(name, model ? model->UnitType() : state.Unit.UnitType, serial, state.Unit.Image));
+    save.Write(CmsFile(unit->UnitName, unit->UnitType, unit->Serial, state.Unit.Image));
     if (!save.Commit()) {
         dialogs().message(this, MessageKind::Error, windowTitle(), qtTrId("IDS_CANTWRITE") + QLatin1Char(' ') + path,
                           QMessageBox::Ok);

@@ -51,20 +51,29 @@ void TModuleState::StepProgress()
 QStringList TModuleState::BuildUnitGrids()
 {
     m_model.reset();
+    m_withoutSheets.reset();
     std::optional<TUnitData> definition = BuildDefinition(Unit.UnitType);
     if (definition)
         m_model = std::make_unique<TUnitModel>(std::move(*definition), Unit.Image, Unit.UnitType, Unit.UnitName,
                                                Unit.Serial);
+    else if (Unit.UnitType != 0)
+        m_withoutSheets = TUnitIdentity{Unit.UnitName, Unit.Serial, Unit.UnitType};
     emit gridsChanged();
     return m_model ? m_model->BuildMessages() : QStringList();
 }
 
 void TModuleState::ClearUnitGrids()
 {
-    if (!m_model)
-        return;
+    if (!m_model && !m_withoutSheets) return;
     m_model.reset();
+    m_withoutSheets.reset();
     emit gridsChanged();
+}
+
+std::optional<TUnitIdentity> TModuleState::ShownUnit() const
+{
+    if (m_model) return TUnitIdentity{m_model->TitleUnitName(), m_model->TitleSerial(), m_model->UnitType()};
+    return m_withoutSheets;
 }
 
 bool TModuleState::ServiceSheetShown() const

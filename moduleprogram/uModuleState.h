@@ -8,10 +8,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Ostrelle
 {
+
+/// Who a unit is: its name, serial number and type code.
+struct TUnitIdentity {
+    QString UnitName;
+    QString Serial;
+    std::uint8_t UnitType = 0;
+};
 
 class TModuleState : public QObject
 {
@@ -38,14 +47,19 @@ public:
     /// One step, never past the maximum.
     void StepProgress();
 
-    /// Builds the settings model for Unit.UnitType from the image (nothing for a type without a definition);
-    /// returns the messages of items that could not be shown.
+    /// Builds the settings model for Unit.UnitType from the image; a type without a definition gets no model
+    /// but is remembered as UnitWithoutSheets(). Returns the messages of items that could not be shown.
     QStringList BuildUnitGrids();
-    /// Drops the settings model.
+    /// Drops the settings model and the unit without sheets.
     void ClearUnitGrids();
     /// The settings shown; nullptr when there are none.
     [[nodiscard]] TUnitModel* Model() { return m_model.get(); }
     [[nodiscard]] const TUnitModel* Model() const { return m_model.get(); }
+    /// The unit whose settings memory the image holds when there are no sheets for its type (read or loaded
+    /// last); nullopt when there is a model or nothing was read or loaded.
+    [[nodiscard]] const std::optional<TUnitIdentity>& UnitWithoutSheets() const { return m_withoutSheets; }
+    /// The unit the window shows (the sheets' title, or the unit without sheets); nullopt when it shows none.
+    [[nodiscard]] std::optional<TUnitIdentity> ShownUnit() const;
     /// True when the service sheet (the last) of the model is to be shown.
     [[nodiscard]] bool ServiceSheetShown() const;
 
@@ -57,6 +71,7 @@ signals:
 
 private:
     std::unique_ptr<TUnitModel> m_model;
+    std::optional<TUnitIdentity> m_withoutSheets;
     QString m_status;
     int m_progress = 0;
     int m_progressMax = 100;

@@ -1,16 +1,23 @@
 #include "uOstrelleProgram.h"
 
 #include "core/uSingleInstance.h"
+#include "platform/PseudoTerminalEvents.h"
 
 #include <QCoreApplication>
 
 namespace Ostrelle
 {
 
-TOstrelleProgram::TOstrelleProgram(const QStringList& arguments, TSingleInstance* instance)
-    : m_link(m_ports.Comm1()), m_fast(m_state, m_link, m_ports)
+TOstrelleProgram::TOstrelleProgram(const QStringList& arguments, TSingleInstance* instance,
+                                   std::unique_ptr<DeviceEventSource> devices)
+    : m_link(m_ports.Comm1()), m_fast(m_state, m_link, m_ports),
+      m_terminals(devices ? nullptr : std::make_unique<PseudoTerminalEvents>()),
+      m_devices(devices ? std::move(devices) : makeUdevEventSource())
 {
     m_link.StepMainProgress = [this] { m_state.StepProgress(); };
+    for (UsbMonitor* monitor : {&m_terminals, &m_devices})
+        if (monitor->start())
+            m_ports.WatchDevices(*monitor); // without device events only an open port tells a unit gone
     m_form = std::make_unique<TForm1>(TForm1Parts{m_state, m_ports, m_link, m_fast, m_globals}, arguments);
     if (instance) {
         QObject::connect(instance, &TSingleInstance::handOver, m_form.get(), &TForm1::HandOver);

@@ -1,6 +1,7 @@
 #pragma once
 // The module program as assembled: its port, link, state, fast transfer, global state and main window, joined
-// to the programs' notice bus and to the single-instance hand-over. main() and the tests build the same thing.
+// to the programs' notice bus, to the single-instance hand-over and to the system's device events, pseudo-terminals
+// included (a unit that goes away while its port is closed). main() and the tests build the same thing.
 #include "COMPortUnit.h"
 #include "Unit1.h"
 #include "uGlobal_Variables.h"
@@ -9,6 +10,7 @@
 #include "uZAVO_Comms.h"
 
 #include "platform/ProgramBus.h"
+#include "platform/UsbMonitor.h"
 
 #include <QStringList>
 
@@ -25,8 +27,10 @@ public:
     /// The program's settings title and the name its single instance is known by.
     static constexpr char Title[] = "Ostrelle";
 
-    /// arguments: the command line without the program. instance may be nullptr (no hand-over).
-    explicit TOstrelleProgram(const QStringList& arguments, TSingleInstance* instance = nullptr);
+    /// arguments: the command line without the program. instance may be nullptr (no hand-over). devices may
+    /// be nullptr: the system's device events, and its pseudo-terminals', which those do not include.
+    explicit TOstrelleProgram(const QStringList& arguments, TSingleInstance* instance = nullptr,
+                              std::unique_ptr<DeviceEventSource> devices = nullptr);
     /// Sends the closing notice.
     ~TOstrelleProgram();
 
@@ -42,6 +46,9 @@ private:
     TFastTransfer m_fast;
     TGlobalVariables m_globals;
     ProgramBus m_bus;
+    // Without a source when devices are given; made before m_devices, which takes them.
+    UsbMonitor m_terminals;
+    UsbMonitor m_devices;
     std::unique_ptr<TForm1> m_form;
 };
 

@@ -97,7 +97,7 @@ bool TFastTransfer::ReadImageFast()
         m_state.Unit.Image = image;
         m_state.Unit.FastImageSerial = m_state.Unit.Serial;
         m_state.BuildUnitGrids();
-        if (!m_state.Model())
+        if (!m_state.Model() && !m_state.UnitWithoutSheets())
             dialogs().message(m_dialogParent, MessageKind::Information, QString(), qtTrId("IDS_FASTUNKNOWNTYPE"),
                               QMessageBox::Ok);
     }

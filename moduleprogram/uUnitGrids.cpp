@@ -2,7 +2,10 @@
 
 #include "uModuleState.h"
 
+#include "platform/GridFit.h"
+
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
@@ -17,6 +20,7 @@ namespace
 {
 constexpr int DefaultColumnWidth = 200;
 constexpr int DefaultRowHeight = 21;
+constexpr int InfoMargin = 8; // around the text that stands for the sheets of a unit without any
 
 QString centredBold(const QString& text)
 {
@@ -33,10 +37,20 @@ QString addressText(qint32 address)
 }
 } // namespace
 
-TUnitGrids::TUnitGrids(QTabWidget& pages, TModuleState& state, QObject* parent)
-    : QObject(parent), m_pages(pages), m_state(state)
+TUnitGrids::TUnitGrids(QTabWidget& pages, QLabel& unitInfo, TModuleState& state, QObject* parent)
+    : QObject(parent), m_pages(pages), m_unitInfo(unitInfo), m_state(state)
 {
+    m_unitInfo.setWordWrap(true);
+    m_unitInfo.setMargin(InfoMargin);
+    m_unitInfo.setAlignment(Qt::AlignTop);
+    m_unitInfo.hide();
     connect(&m_state, &TModuleState::gridsChanged, this, &TUnitGrids::Rebuild);
+}
+
+QString TUnitGrids::TitleHtml(const QString& unitName, const QString& serial)
+{
+    return centredBold(qtTrId("IDS_UNITTYPE") + QStringLiteral(" - ") + unitName + QStringLiteral("   ") +
+                       qtTrId("IDS_SERIALNUMBER") + QStringLiteral(" - ") + serial);
 }
 
 QTableWidget* TUnitGrids::Grid(int sheet) const
@@ -60,6 +74,7 @@ void TUnitGrids::Rebuild()
         delete page;
     }
     m_grids.clear();
+    m_valueWidths.clear();
     m_radios.clear();
     const TUnitModel* model = m_state.Model();
     if (model) {
@@ -69,7 +84,12 @@ void TUnitGrids::Rebuild()
         for (int sheet = 0; sheet < sheets; ++sheet)
             m_pages.addTab(buildGrid(sheet), model->Definition().Sheets[sheet].Name);
     }
-    m_pages.show();
+    const std::optional<TUnitIdentity>& unit = m_state.UnitWithoutSheets();
+    if (unit)
+        m_unitInfo.setText(TitleHtml(unit->UnitName, unit->Serial) + QStringLiteral("<p>") +
+                           qtTrId("IDS_UNIT_NOSHEETS").toHtmlEscaped() + QStringLiteral("</p>"));
+    m_unitInfo.setVisible(unit.has_value());
+    m_pages.setVisible(!unit);
 }
 
 QTableWidget* TUnitGrids::buildGrid(int sheet)
@@ -84,9 +104,7 @@ QTableWidget* TUnitGrids::buildGrid(int sheet)
     grid->verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
     grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid->setSpan(0, 0, 1, ColumnCount);
-    auto* title = new QLabel(centredBold(qtTrId("IDS_UNITTYPE") + QStringLiteral(" - ") + model.TitleUnitName() +
-                                         QStringLiteral("   ") + qtTrId("IDS_SERIALNUMBER") + QStringLiteral(" - ") +
-                                         model.TitleSerial()));
+    auto* title = new QLabel(TitleHtml(model.TitleUnitName(), model.TitleSerial()));
     grid->setCellWidget(0, 0, title);
     const char* const titles[] = {"IDS_DESCRIPTION", "IDS_DATATYPE", "IDS_SCALE", "IDS_EEPROMADDRESS", "IDS_VALUE"};
     for (int column = 0; column < ColumnCount; ++column) {
@@ -102,12 +120,28 @@ QTableWidget* TUnitGrids::buildGrid(int sheet)
     for (int item = 0; item < items; ++item)
         fillRow(*grid, sheet, item);
     for (int column : {DataType, Scale, Address})
-        grid->setColumnWidth(column, 0);
+        grid->hideColumn(column);
+    // Nothing is cut: each column is as wide as its widest cell, and Value takes whatever width is left.
+    grid->setColumnWidth(Value, 0);
+    GridFit::WidenColumns(*grid);
+    m_valueWidths.push_back(grid->columnWidth(Value));
+    grid->viewport()->installEventFilter(this);
     m_grids.push_back(grid);
     refreshEditable(sheet);
     connect(grid, &QTableWidget::cellChanged, this,
             [this, sheet](int row, int column) { onCellChanged(sheet, row, column); });
     return grid;
+}
+
+bool TUnitGrids::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        for (size_t sheet = 0; sheet < m_grids.size(); ++sheet)
+            if (QTableWidget* grid = m_grids[sheet]; grid->viewport() == watched)
+                grid->setColumnWidth(Value,
+                                     std::max(m_valueWidths[sheet],
+                                              grid->viewport()->width() - grid->columnWidth(Description)));
+    return QObject::eventFilter(watched, event);
 }
 
 void TUnitGrids::fillRow(QTableWidget& grid, int sheet, int item)

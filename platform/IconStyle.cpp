@@ -173,6 +173,22 @@ QIcon IconStyle::BuiltInIcon(StandardPixmap standardIcon, bool rightToLeft)
     return {};
 }
 
+QPixmap IconStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
+                                       const QStyleOption* option) const
+{
+    QPixmap generated = QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+    if (mode != QIcon::Disabled || generated.isNull())
+        return generated;
+    constexpr qreal DisabledOpacity = 0.35;
+    QPixmap faded(generated.size());
+    faded.setDevicePixelRatio(generated.devicePixelRatio());
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setOpacity(DisabledOpacity);
+    painter.drawPixmap(0, 0, generated);
+    return faded;
+}
+
 QIcon IconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
 {
     // A desktop icon theme gives its own pictures; the base style asks it.

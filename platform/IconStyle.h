@@ -13,6 +13,10 @@ public:
 
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    /// The base style's look, a disabled icon faded besides: the base style leaves black outline pictures
+    /// nearly black, so a button that cannot act would look as if it could.
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
+                                const QStyleOption* option) const override;
 
     /// The icon of the built-in PNG files for a standard pixmap; null when the pixmap has none here or a
     /// file is missing (another Qt build), so that the caller falls back to the base style.

@@ -38,6 +38,8 @@ const QString SetupFileValue = QStringLiteral("Default Test Setup Filename");
 const QString SetupDirectoryValue = QStringLiteral("Default Test Setup Directory");
 const QString AutoSaveIndexValue = QStringLiteral("Auto Save File Index");
 const QString RepGenCaptionValue = QStringLiteral("Caption");
+const QString TestNameValue = QStringLiteral("Test Name");
+const QString TestModifiedValue = QStringLiteral("Test Modified");
 constexpr int FullEditionRowLimit = 1499;
 constexpr int SmallEditionRowLimit = 14999;
 constexpr int NoChannelTag = 255; // a live window's tag that shows nothing
@@ -165,8 +167,7 @@ void TRepGen::buildGrid()
 
 void TRepGen::FormCreate()
 {
-    QString caption = Translations::tr("IDS_REPGEN");
-    setWindowTitle(caption);
+    setWindowTitle(TitleText());
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     buildMenu();
@@ -388,8 +389,26 @@ void TRepGen::writeSettings()
     RegistryRoutines.StringValue(Section, SetupDirectoryValue, folder, RegistryWrite, true);
     (void)RegistryRoutines.IntegerValue(Section, AutoSaveIndexValue, m_model->Conditions().AutoSave.FileIndex,
                                         RegistryWrite, true);
+    writeTitle();
+}
+
+void TRepGen::RestoreTitle()
+{
+    QString name;
+    RegistryRoutines.StringValue(Section, TestNameValue, name, RegistryRead, false);
+    const bool modified = RegistryRoutines.BoolValue(Section, TestModifiedValue, false, RegistryRead, false);
+    SetTestTitle(name);
+    if (modified)
+        MarkTestModified();
+}
+
+void TRepGen::writeTitle()
+{
     QString caption = windowTitle();
     RegistryRoutines.StringValue(Section, RepGenCaptionValue, caption, RegistryWrite, true);
+    QString name = m_testName;
+    RegistryRoutines.StringValue(Section, TestNameValue, name, RegistryWrite, true);
+    (void)RegistryRoutines.BoolValue(Section, TestModifiedValue, m_testModified, RegistryWrite, true);
 }
 
 // ---- messages ------------------------------------------------------------------------------------------------

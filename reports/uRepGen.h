@@ -160,8 +160,21 @@ public:
     void AssignIconClick(int n);
     /// What the column set-up lists now: units, channels, speed columns, memory stores.
     [[nodiscard]] TColumnListSources ColumnListSources() const;
-    /// Appends " (modified)" to the caption unless it says so already.
+    // ---- the test's title (uRepGenTitle.cpp; kept for the next opening by uRepGen.cpp) ----
+    /// The test now loaded is \a name (empty: none named), as loaded or saved: no longer modified.
+    void SetTestTitle(const QString& name);
+    /// Takes back the title stored at closing: its test's name and whether that test was modified.
+    void RestoreTitle();
+    /// The test was changed and not saved since; the title says so.
     void MarkTestModified();
+    [[nodiscard]] bool TestModified() const { return m_testModified; }
+    /// A batch test runs entry \a entry (from 1) of \a count; the title shows it until a test is loaded.
+    void SetBatchEntryTitle(int entry, int count);
+    /// "Report Generator - <test> (modified) - (i/n)" in the current language, from the window's state.
+    [[nodiscard]] QString TitleText() const;
+    /// Before a changed test is replaced: asks whether to save it first (Yes saves it through the save
+    /// dialog). Nothing is asked for a test that is as loaded or saved.
+    void AskSaveModifiedTest();
     /// The graph's performance tests: the end as distance or speed, and the start speed.
     void SetGraphTestConditions(bool endIsDistance, double endValue, double startSpeed);
     void SetStartSpeedAtLeast(double speed);
@@ -257,6 +270,8 @@ private:
     /// Live windows showing results column \a column get channel \a tag.
     void retagColumnWindows(int column, int tag);
     void languageChanged();
+    /// Stores the title, the test's name and its modified state for the next opening.
+    void writeTitle();
     void information(const QString& text);
     void buildEngine();
     void buildGrid();
@@ -269,7 +284,6 @@ private:
     QMenu* buildSplitsMenu();
     QAction* item(QMenu* menu, const QString& objectName, const char* textKey);
     void showButton(int n, const TDefaultTestButton& button);
-    bool askSaveModifiedTest();
     void loadRunClick();
     void mathsChannelClick();
     void closeClick();
@@ -310,6 +324,9 @@ private:
     TRepGenRunState m_run;
     TDeviationState m_deviation;
     bool m_keysEnabled = false;
+    QString m_testName;      ///< the test the title names
+    bool m_testModified = false;
+    QString m_batchEntry;    ///< " - (i/n)" while a batch test runs its entries
     bool m_closed = false;
     bool m_activatedOnce = false;
     QColor m_fixedColour;

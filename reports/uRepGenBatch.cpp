@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace
 {
@@ -69,7 +68,7 @@ void TRepGen::TestSetupClick()
 {
     if (m_run.Running)
         return;
-    (void)askSaveModifiedTest();
+    AskSaveModifiedTest();
     showTestSetup();
 }
 
@@ -89,6 +88,7 @@ void TRepGen::PickTestClick()
     }
     TPickTestHooks hooks;
     hooks.LoadLayoutFile = m_hooks.LoadLayoutFile;
+    hooks.BeforeLoad = [this] { AskSaveModifiedTest(); };
     hooks.LoadReportSettings = m_hooks.LoadReportSettings;
     hooks.Picked = [this](const QString& path, int index) {
         SetPickedTest(path, index);
@@ -162,6 +162,8 @@ void TRepGen::RunBatchTestClick()
             information(Translations::tr("IDS_NOBATCHTEST"));
             return;
         }
+        // Each entry loads its own test over the one set up now.
+        AskSaveModifiedTest();
         batch.On = true;
         batch.CurrentEntry = 0;
         RunBatchEntry(0);
@@ -191,10 +193,7 @@ void TRepGen::RunBatchEntry(int i)
         batch.On = false;
         return;
     }
-    // A test that leaves the caption as it was keeps one count, not one per entry.
-    QString caption = windowTitle();
-    caption.remove(QRegularExpression(QStringLiteral(" - \\(\\d+/\\d+\\)$")));
-    setWindowTitle(caption + QStringLiteral(" - (%1/%2)").arg(i + 1).arg(batch.Entries.size()));
+    SetBatchEntryTitle(i + 1, int(batch.Entries.size()));
     // The end of the previous entry's scan already left the one blank row between blocks.
     TGridInfo& grid = m_model->Grid();
     const int length = grid.Length;

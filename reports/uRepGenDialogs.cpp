@@ -54,13 +54,6 @@ TColumnListSources TRepGen::ColumnListSources() const
     return sources;
 }
 
-void TRepGen::MarkTestModified()
-{
-    const QString modified = Translations::tr("IDS_MODIFIED");
-    if (!windowTitle().contains(modified))
-        setWindowTitle(windowTitle() + QStringLiteral(" (") + modified + QLatin1Char(')'));
-}
-
 void TRepGen::ColumnSetupClick(int column)
 {
     if (m_run.Running || column < 0 || column >= TGridInfo::ColumnCount)

@@ -178,24 +178,11 @@ QAction* TRepGen::DefaultTestItem(int n) const
                : nullptr;
 }
 
-bool TRepGen::askSaveModifiedTest()
-{
-    if (!windowTitle().contains(Translations::tr("IDS_MODIFIED")) || !m_hooks.SaveTestAs)
-        return true;
-    const auto answer = dialogs().message(this, MessageKind::Question, windowTitle(),
-                                          Translations::tr("IDS_TESTMODIFIED") + QStringLiteral("\r\n") +
-                                              Translations::tr("IDS_SAVE_TEST_QUERY"),
-                                          QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        (void)m_hooks.SaveTestAs();
-    return true;
-}
-
 void TRepGen::DefaultTestClick(int n)
 {
     if (n < 1 || n > DefaultTestButtons::Count)
         return;
-    (void)askSaveModifiedTest();
+    AskSaveModifiedTest();
     const QString file = DefaultTestButtons::FileName(n);
     const auto test = TBuiltInTest(n);
     if (file.isEmpty() && m_hooks.LoadBuiltInTest) {
@@ -204,9 +191,7 @@ void TRepGen::DefaultTestClick(int n)
         const std::array<TColumnData, TGridInfo::ColumnCount> before = m_model->Grid().Columns;
         ApplyBuiltInTest(*m_model, test, autoSaveBase());
         TestColumnsLoaded(before);
-        setWindowTitle(test == TBuiltInTest::Circuit
-                           ? Translations::tr("IDS_REPGEN") + QStringLiteral(" - ") + Translations::tr("IDS_CIRCUITTEST")
-                           : Translations::tr("IDS_REPGEN") + QStringLiteral(" - ") + BuiltInTestName(test));
+        SetTestTitle(test == TBuiltInTest::Circuit ? Translations::tr("IDS_CIRCUITTEST") : BuiltInTestName(test));
     } else if (!QFileInfo::exists(file)) {
         dialogs().message(this, MessageKind::Error, windowTitle(),
                           Translations::tr("IDS_FILENOTFOUND") + QStringLiteral(" - ") + file, QMessageBox::Ok);
@@ -238,7 +223,7 @@ void TRepGen::AssignCurrentTest(int n)
         return;
     const QString caption = DefaultTestButtons::Assign(n, file);
     showButton(n, DefaultTestButtons::Read(n));
-    setWindowTitle(Translations::tr("IDS_REPGEN") + QStringLiteral(" - ") + caption);
+    SetTestTitle(caption);
 }
 
 void TRepGen::AssignIcon(int n, int icon)
@@ -398,6 +383,7 @@ void TRepGen::retranslate()
         apply(action);
     for (int n = 1; n <= DefaultTestButtons::Count; ++n)
         showButton(n, DefaultTestButtons::Read(n));
+    setWindowTitle(TitleText());
 }
 
 // ---- icons of the results -----------------------------------------------------------------------------------

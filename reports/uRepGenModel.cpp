@@ -192,6 +192,8 @@ void TRepGenSampleWindow::clear()
         ring.Values.fill(0.0);
         ring.Stats.reset();
     }
+    Clock.fill(0.0);
+    AfterHole.fill(false);
 }
 
 TRepGenModel::TRepGenModel()

@@ -587,6 +587,12 @@ struct TRepGenSampleWindow {
     void clear();
 
     std::array<TSampleRing, SampleChannel::Count> Channels{};
+    /// Each entry's time in seconds since the run's first sample, by the samples' own clock: a standstill the
+    /// logger did not write, or a lost sample, takes the time it took, not one sample period.
+    std::array<double, 256> Clock{};
+    /// The entry follows a hole in the time while the vehicle moved: what happened in between was not seen,
+    /// so nothing measured before it goes on after it.
+    std::array<bool, 256> AfterHole{};
     double Rate = 20.0; ///< samples per second of the run
 };
 

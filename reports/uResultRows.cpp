@@ -48,7 +48,7 @@ void TResultRows::PutRow(bool writeToGrid)
     row.index = grid.Length;
     row.w = static_cast<quint8>(put.StartWindowIndex);
     row.wPrev = m_engine.previousIndex(row.w);
-    row.tw = put.EventSampleCount / m_engine.rate();
+    row.tw = model.Window().Clock[row.w];
     m_engine.m_state->WriteToGrid = writeToGrid;
 
     for (int c = 0; c < TGridInfo::ColumnCount; ++c) {
@@ -196,7 +196,10 @@ void TResultRows::writeCell(const Row& row, int column, const QString& text, dou
     TGridInfo& grid = m_engine.m_model.Grid();
     if (!row.write)
         return;
-    grid.cell(column, row.index).Text = text;
+    // A test's first row has no row before it in the test: a change since then is no number at all, and a
+    // statistic of the column must not count one.
+    const bool noDelta = row.isStart && grid.Columns[static_cast<size_t>(column)].Delta;
+    grid.cell(column, row.index).Text = noDelta ? QString() : text;
     grid.Columns[static_cast<size_t>(column)].LastValue = value;
 }
 
@@ -244,10 +247,16 @@ double TResultRows::applyDelta(int column, double raw, bool isStart)
     return value;
 }
 
-double TResultRows::previousRowValue(const Row& row, double TRowData::*field) const
+double TResultRows::applyRowDelta(int column, double value, const Row& row)
 {
-    const TGridInfo& grid = m_engine.m_model.Grid();
-    return row.index >= 1 ? grid.Rows[static_cast<size_t>(row.index - 1)].*field : 0.0;
+    TColumnData& c = m_engine.m_model.Grid().Columns[static_cast<size_t>(column)];
+    if (!c.Delta)
+        return value;
+    // Measured from the test's own rows only: its start (shown or not), then each row shown.
+    const double previous = c.PreviousLineValue;
+    if (row.isStart || row.write)
+        c.PreviousLineValue = value;
+    return row.isStart ? 0.0 : value - previous;
 }
 
 double TResultRows::mathsFraction(const Row& row) const
@@ -270,7 +279,7 @@ double TResultRows::rowTime(const Row& row) const
 {
     const TTestData& data = m_engine.m_model.Data();
     const TPutLine& put = m_engine.m_model.PutLine();
-    const double r = m_engine.rate();
+    const double dt = m_engine.interval(row.w);
     const double endFraction = m_engine.m_state->EndFraction;
     switch (row.kind) {
     case RowKind::TimeLine:
@@ -284,18 +293,18 @@ double TResultRows::rowTime(const Row& row) const
         double f = TTestEngine::InterpolationFraction(m_engine.S(row.w), m_engine.S(row.wPrev), put.EventSpeed);
         if (row.kind == RowKind::SpeedEnd && m_engine.m_model.Conditions().EndSpeed == 0.0)
             f = 0.0;
-        return row.tw - data.StartTime - f / r;
+        return row.tw - data.StartTime - f * dt;
     }
     case RowKind::DistanceLine:
     case RowKind::DistanceEnd: {
         const double f = TTestEngine::InterpolationFraction(data.Distance, data.PreviousDistance, put.EventDistance);
-        return row.tw - data.StartTime - f / r;
+        return row.tw - data.StartTime - f * dt;
     }
     case RowKind::MathsGreaterLine1:
     case RowKind::MathsLessLine1:
     case RowKind::MathsGreaterLine2:
     case RowKind::MathsLessLine2:
-        return row.tw - data.StartTime - mathsFraction(row) / r;
+        return row.tw - data.StartTime - mathsFraction(row) * dt;
     case RowKind::StartLine:
     case RowKind::FinishLine:
     case RowKind::SplitLine:
@@ -317,6 +326,8 @@ void TResultRows::writeTime(Row& row, int column)
             model.Grid().Rows[static_cast<size_t>(row.index)].RowTime = 0.0;
             variables[10] = 0.0;
         }
+        // The test's first line is timed from its start, not from the test before.
+        c.PreviousLineValue = 0.0;
         return;
     }
     double value = rowTime(row);
@@ -325,7 +336,6 @@ void TResultRows::writeTime(Row& row, int column)
     value = applyDelta(column, value, false);
     variables[10] = value;
     const QString text = model.Conditions().TimeFormat == 1 ? FormatMinutes(value) : FormatFixed(value, 2);
-    (void)c;
     writeCell(row, column, text, value);
     UpdateMemoryStores(column, row.kind, row.counted, value, false);
 }
@@ -363,11 +373,9 @@ void TResultRows::writeDistance(Row& row, int column)
         break;
     }
     double value = row.isStart ? c.Offset : raw * c.Multiplier + c.Offset;
-    const double previousRow = previousRowValue(row, &TRowData::RowDistance);
     if (row.write)
         model.Grid().Rows[static_cast<size_t>(row.index)].RowDistance = value;
-    if (c.Delta)
-        value = row.isStart ? 0.0 : value - previousRow;
+    value = applyRowDelta(column, value, row);
     m_engine.m_state->Variables[11] = value;
     writeCell(row, column, FormatFixed(value, 2), value);
     UpdateMemoryStores(column, row.kind, row.counted, value, false);
@@ -409,12 +417,8 @@ void TResultRows::writeChannel(Row& row, int column, int channel, double value, 
     if (channel == SampleChannel::Speed && row.write)
         grid.Rows[static_cast<size_t>(row.index)].RowSpeed = value;
     value = selectChannelStatistic(column, channel, value, row.kind);
-    if (channel == SampleChannel::Speed) {
-        if (c.Delta)
-            value = row.isStart ? 0.0 : value - previousRowValue(row, &TRowData::RowSpeed);
-    } else {
-        value = applyDelta(column, value, row.isStart);
-    }
+    value = channel == SampleChannel::Speed ? applyRowDelta(column, value, row)
+                                            : applyDelta(column, value, row.isStart);
     if (channel == SampleChannel::LongAcc || channel == SampleChannel::LatAcc) {
         const quint8 unit = model.Conditions().AccelerationUnit;
         if (unit == 1)

@@ -59,7 +59,9 @@ private:
     double selectStatistic(int column, const TChannelStatistics& stats, double value, RowKind kind);
     double selectChannelStatistic(int column, int channel, double value, RowKind kind);
     double applyDelta(int column, double raw, bool isStart);
-    double previousRowValue(const Row& row, double TRowData::*field) const;
+    /// Delta of the distance and speed columns: the change since the test's previous row shown (since its start
+    /// for the first).
+    double applyRowDelta(int column, double value, const Row& row);
     double mathsFraction(const Row& row) const;
     double rowTime(const Row& row) const;
     void writeCell(const Row& row, int column, const QString& text, double value);

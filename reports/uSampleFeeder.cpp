@@ -2,10 +2,18 @@
 
 #include "reports/uTestEngine.h"
 
+#include "core/uMathsFunctions.h"
+
+#include <algorithm>
+
 namespace
 {
 constexpr int LookAheadSpeeds = 10;
 constexpr double FastRate = 20.0;
+// A sample or two lost while moving is only a longer step; a second or more unseen may hold a crossing or a
+// whole lap, and logging that was stopped and started again leaves such a hole.
+constexpr double HoleSeconds = 1.0;
+constexpr double HolePeriods = 2.5;
 } // namespace
 
 TSampleFeeder::TSampleFeeder(TRepGenModel& model, TTestEngine& engine) : m_model(model), m_engine(engine) {}
@@ -21,6 +29,7 @@ void TSampleFeeder::Reset()
     m_model.Window().clear();
     m_model.Data().FirstPass = true;
     m_model.Data().WindowWrapped = false;
+    m_last = {};
     ForgetFileSamples();
 }
 
@@ -52,6 +61,25 @@ void TSampleFeeder::write(quint8 entry, const TSampleValues& values)
             window.at(ch, entry) = values[ch];
 }
 
+void TSampleFeeder::stamp(quint8 entry, const TSampleValues& values)
+{
+    TRepGenSampleWindow& window = m_model.Window();
+    const double seconds = values[SampleChannel::SecondsOfDay];
+    const double speed = values[SampleChannel::Speed];
+    double clock = 0.0;
+    bool hole = false;
+    if (m_last.Known) {
+        const double period = 1.0 / (window.Rate > 0.0 ? window.Rate : FastRate);
+        const double step = TMathsFunctions::ClockStep(m_last.Seconds, seconds, period);
+        clock = m_last.Clock + step;
+        const double standstill = m_engine.StandstillSpeed();
+        hole = step > std::max(HoleSeconds, HolePeriods * period) && (m_last.Speed >= standstill || speed >= standstill);
+    }
+    window.Clock[entry] = clock;
+    window.AfterHole[entry] = hole;
+    m_last = {true, seconds, clock, speed};
+}
+
 void TSampleFeeder::PrimeFile(const FileSource& source)
 {
     const int lead = FileLead(m_model.Window().Rate);
@@ -68,7 +96,9 @@ void TSampleFeeder::CopyFileSample(const FileSource& source, int sample, bool ru
 {
     TRepGenSampleWindow& window = m_model.Window();
     // Each sample is read from the source once per pass, not once more for every look-ahead that covers it.
-    write(m_index, fetch(source, sample).Values);
+    const TSampleValues& values = fetch(source, sample).Values;
+    write(m_index, values);
+    stamp(m_index, values);
     window.at(SampleChannel::Status, static_cast<quint8>(m_index + 1)) =
         fetch(source, sample + 1).Values[SampleChannel::Status];
     for (int k = 1; k <= LookAheadSpeeds; ++k)
@@ -107,6 +137,7 @@ void TSampleFeeder::FeedLive(const TSampleValues& values, bool running)
     TTestData& data = m_model.Data();
     data.LiveMode = true;
     write(m_index, values);
+    stamp(m_index, values);
     if (!running) {
         m_warmUp = true;
         data.WindowWrapped = false;

@@ -64,6 +64,9 @@ private:
 
     void step(quint8 entry);
     void write(quint8 entry, const TSampleValues& values);
+    /// The entry's clock and whether a hole in the time while moving lies before it, from the sample fed
+    /// before it.
+    void stamp(quint8 entry, const TSampleValues& values);
     /// File sample \a sample from the kept ones or, when not kept, from \a source.
     const TFetched& fetch(const FileSource& source, int sample);
 
@@ -72,4 +75,11 @@ private:
     quint8 m_index = 0;
     bool m_warmUp = true;
     std::array<TFetched, FetchedCount> m_fetched;
+    /// The sample fed last, for the next one's clock.
+    struct TLastFed {
+        bool Known = false;
+        double Seconds = 0.0; ///< its time of day
+        double Clock = 0.0;   ///< its entry's clock
+        double Speed = 0.0;
+    } m_last;
 };

@@ -67,7 +67,15 @@ double TTestEngine::rate() const
     return r > 0.0 && std::isfinite(r) ? r : DefaultRate;
 }
 
-double TTestEngine::now() const { return m_model.Data().SampleCount / rate(); }
+double TTestEngine::now() const { return m_model.Window().Clock[m_current]; }
+
+double TTestEngine::interval(quint8 k) const
+{
+    const TRepGenSampleWindow& window = m_model.Window();
+    const quint8 prev = previousIndex(k);
+    const double dt = window.Clock[k] - window.Clock[prev];
+    return prev != k && dt > 0.0 ? dt : 1.0 / rate();
+}
 
 bool TTestEngine::triggerAt(int k) const
 {
@@ -83,6 +91,8 @@ bool TTestEngine::triggerRises(quint8 i, quint8 prev) const
 
 quint8 TTestEngine::previousIndex(quint8 i) const
 {
+    if (m_model.Window().AfterHole[i])
+        return i;
     return (i == 0 && m_model.Data().FirstPass) ? 0 : static_cast<quint8>(i - 1);
 }
 
@@ -189,6 +199,9 @@ void TTestEngine::RunTestStep(quint8 i)
     };
     if (empty(i) && empty(next))
         return;
+    m_current = i;
+    if (m_model.Window().AfterHole[i] && data.TestRunning)
+        breakAtHole(i);
 
     UpdateSpeedTrend(i);
     UpdateDerivedChannels(i);
@@ -224,6 +237,15 @@ void TTestEngine::RunTestStep(quint8 i)
         CheckLineConditions(i);
     FlushLines();
     checkGridFull();
+}
+
+void TTestEngine::breakAtHole(quint8 i)
+{
+    // The test ends unmeasured at the last sample before the hole, as a reset does.
+    const quint8 last = static_cast<quint8>(i - 1);
+    m_current = last;
+    resetTest(last, 0);
+    m_current = i;
 }
 
 void TTestEngine::beginTestRows(quint8 i)
@@ -315,10 +337,9 @@ void TTestEngine::UpdateDerivedChannels(quint8 i)
         data.TopSpeed = speed;
     data.PreviousDistance = data.Distance;
 
-    const double r = rate();
+    const double dt = interval(i);
     const double v = toKmh(S(prev)) / 3.6;
-    const double a = toKmh(S(i) - S(prev)) / 3.6 * r;
-    const double dt = 1.0 / r;
+    const double a = toKmh(S(i) - S(prev)) / 3.6 / dt;
     data.Distance = fromMetres(toMetres(data.Distance) + v * dt + 0.5 * a * dt * dt);
 
     const int n = smoothing();
@@ -339,7 +360,7 @@ void TTestEngine::UpdateDerivedChannels(quint8 i)
         dh += 360.0;
     if (dh == 0.0)
         dh = 0.00001;
-    data.LatAccRaw = r * (-v * dh) * M_PI / 180.0 / Gravity;
+    data.LatAccRaw = (-v * dh) / dt * M_PI / 180.0 / Gravity;
     data.LatAccSum += data.LatAccRaw;
     window.at(SampleChannel::LatAcc, i) = data.LatAccSum / n;
     data.LatAccSum -= window.at(SampleChannel::LatAcc, i);
@@ -414,7 +435,7 @@ void TTestEngine::UpdateMathsChannels(quint8 i)
         if (!formula.trimmed().isEmpty()) {
             if (m_settings.Maths.ROC[n]) {
                 const double raw = evaluate(formula.mid(4));
-                value = std::isnan(ms.PreviousRaw) ? 0.0 : (raw - ms.PreviousRaw) * rate();
+                value = std::isnan(ms.PreviousRaw) ? 0.0 : (raw - ms.PreviousRaw) / interval(i);
                 ms.PreviousRaw = raw;
             } else {
                 value = evaluate(formula);
@@ -531,7 +552,7 @@ void TTestEngine::startOnSpeed(quint8 i, quint8 prev)
     TPutLine& put = m_model.PutLine();
     ++data.RunNumber;
     const double f = tc.StartSpeed == 0.0 ? 0.0 : InterpolationFraction(S(i), S(prev), tc.StartSpeed);
-    data.StartTime = now() - f / rate();
+    data.StartTime = now() - f * interval(i);
     data.StartTimeRaw = now();
     m_rows->ResetChannelStatistics();
     m_rows->UpdateChannelStatistics(i);
@@ -596,7 +617,7 @@ std::optional<double> TTestEngine::gateCrossing(const TSplitRecord& gate, quint8
     const CrossingResult result = crossGate(g, origin.LongitudeScale, m_settings.Gates.GateWidth);
     if (!result.crossed)
         return std::nullopt;
-    return InterpolationFraction(result.offsetCurrent, result.offsetPrevious, 0.0) / rate();
+    return InterpolationFraction(result.offsetCurrent, result.offsetPrevious, 0.0) * interval(i);
 }
 
 const TSplitRecord& TTestEngine::finishGate() const

@@ -142,7 +142,11 @@ private:
     struct State;
 
     double rate() const;
+    /// The time of the sample being stepped, by the samples' clock (seconds since the run's first sample).
     double now() const;
+    /// Seconds from the sample before entry \a k to entry \a k: one sample period where it has no sample
+    /// before it.
+    double interval(quint8 k) const;
     // Read many times per sample: kept in the header so that they inline.
     double S(int k) const { return channel(SampleChannel::Speed, k); }
     double channel(int channel, int k) const { return m_model.Window().at(channel, static_cast<quint8>(k)); }
@@ -162,6 +166,8 @@ private:
     void beep(quint8 bit);
     void notifyLiveWindows();
     void idleSpeedColumns();
+    /// A hole in the time while moving lies before entry \a i: a running test cannot be measured across it.
+    void breakAtHole(quint8 i);
     void writeBlankRow();
     bool blankRowWanted() const;
     void beginTestRows(quint8 i);
@@ -196,4 +202,5 @@ private:
     bool m_rising = false;
     bool m_falling = false;
     int m_droppedLines = 0;
+    quint8 m_current = 0; ///< the entry being stepped
 };

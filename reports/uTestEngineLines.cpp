@@ -67,7 +67,7 @@ void TTestEngine::queueSpeedLines(quint8 i, quint8 prev)
     TTestData& data = m_model.Data();
     const double s = S(i);
     const double sp = S(prev);
-    const double r = rate();
+    const double dt = interval(i);
     const double t = now();
     const double startSpeed = tc.StartAtSpeedOn ? tc.StartSpeed : 0.0;
     const double endSpeed = tc.EndAtSpeedOn ? tc.EndSpeed : 0.0;
@@ -78,7 +78,7 @@ void TTestEngine::queueSpeedLines(quint8 i, quint8 prev)
     if (stepping && data.NextSpeedLine != 0.0 && accelerating &&
         !(tc.EndAtSpeedOn && data.NextSpeedLine == tc.EndSpeed)) {
         for (int guard = 0; s >= data.NextSpeedLine && guard < MaxLinesPerThreshold; ++guard) {
-            const double f = InterpolationFraction(s, sp, data.NextSpeedLine) / r;
+            const double f = InterpolationFraction(s, sp, data.NextSpeedLine) * dt;
             const double time = t - f - data.StartTime;
             if (time > 0.0)
                 QueueLine(i, RowKind::SpeedLine, time, data.NextSpeedLine, 0.0);
@@ -91,7 +91,7 @@ void TTestEngine::queueSpeedLines(quint8 i, quint8 prev)
     const bool braking = (tc.StartAtSpeedOn && tc.EndAtSpeedOn && tc.StartSpeed > tc.EndSpeed) || tc.StartTriggerOn;
     if (stepping && data.PreviousSpeedLine != 0.0 && braking && data.NextSpeedLine != endSpeed) {
         for (int guard = 0; s < data.PreviousSpeedLine && guard < MaxLinesPerThreshold; ++guard) {
-            const double f = InterpolationFraction(s, sp, data.PreviousSpeedLine) / r;
+            const double f = InterpolationFraction(s, sp, data.PreviousSpeedLine) * dt;
             const double time = t - f - data.StartTime;
             if (time > 0.0)
                 QueueLine(i, RowKind::SpeedLine, time, data.PreviousSpeedLine, 0.0);
@@ -107,7 +107,7 @@ void TTestEngine::queueSpeedLines(quint8 i, quint8 prev)
         if (line == 0.0)
             continue;
         if ((sp < line && line <= s) || (s <= line && line < sp)) {
-            const double f = InterpolationFraction(s, sp, line) / r;
+            const double f = InterpolationFraction(s, sp, line) * dt;
             QueueLine(i, RowKind::SpeedLine, t - f - data.StartTime, line, 0.0);
         }
     }
@@ -120,13 +120,13 @@ void TTestEngine::queueDistanceLines(quint8 i)
     const quint8 prev = previousIndex(i);
     const double d = data.Distance;
     const double dp = data.PreviousDistance;
-    const double r = rate();
+    const double dt = interval(i);
     const double t = now();
     const double startSpeed = tc.StartAtSpeedOn ? tc.StartSpeed : 0.0;
     if (tc.DistanceLinesOn && tc.DistanceLineStep > 0 && !(tc.EndDistanceOn && data.NextDistanceLine == tc.EndDistance)) {
         for (int guard = 0; d >= data.NextDistanceLine && guard < MaxLinesPerThreshold; ++guard) {
             const double line = data.NextDistanceLine;
-            const double f = InterpolationFraction(d, dp, line) / r;
+            const double f = InterpolationFraction(d, dp, line) * dt;
             const double time = t - f - data.StartTime;
             const double vc = d == dp ? S(i) : S(prev) + (S(i) - S(prev)) * (line - dp) / (d - dp);
             bool drop = false;
@@ -140,7 +140,7 @@ void TTestEngine::queueDistanceLines(quint8 i)
     }
     for (double line : tc.DistanceLine) {
         if (line != 0.0 && dp < line && line <= d) {
-            const double f = InterpolationFraction(d, dp, line) / r;
+            const double f = InterpolationFraction(d, dp, line) * dt;
             QueueLine(i, RowKind::DistanceLine, t - f - data.StartTime, 0.0, line);
         }
     }
@@ -150,7 +150,7 @@ void TTestEngine::queueTimeLines(quint8 i, quint8 prev)
 {
     const TTestConditions& tc = m_model.Conditions();
     TTestData& data = m_model.Data();
-    const double r = rate();
+    const double dt = interval(i);
     const double tn = now() + TimeLineNudge;
     const double elapsed = tn - data.StartTime;
     const double s = S(i);
@@ -159,7 +159,7 @@ void TTestEngine::queueTimeLines(quint8 i, quint8 prev)
     const double dp = data.PreviousDistance;
     if (tc.TimeLinesOn && tc.TimeLineStep > 0.0 && data.NextTimeLine <= tn) {
         if (!(tc.EndTimeOn && data.NextTimeLine - data.StartTime == tc.EndTime)) {
-            const double f = InterpolationFraction(tn, tn - 1.0 / r, data.NextTimeLine);
+            const double f = InterpolationFraction(tn, tn - dt, data.NextTimeLine);
             QueueLine(i, RowKind::TimeLine, data.NextTimeLine - data.StartTime, sp + (1.0 - f) * (s - sp),
                       d - (d - dp) * f);
         }
@@ -167,7 +167,7 @@ void TTestEngine::queueTimeLines(quint8 i, quint8 prev)
     }
     for (double line : tc.TimeLine) {
         if (line != 0.0 && data.ElapsedAtLastSample < line && line <= elapsed) {
-            const double f = InterpolationFraction(elapsed, elapsed - 1.0 / r, line);
+            const double f = InterpolationFraction(elapsed, elapsed - dt, line);
             QueueLine(i, RowKind::TimeLine, line, sp + (1.0 - f) * (s - sp), d - (d - dp) * f);
         }
     }
@@ -283,7 +283,7 @@ void TTestEngine::StartSpeedColumns(quint8 i)
     TTestConditions& tc = m_model.Conditions();
     TTestData& data = m_model.Data();
     const quint8 prev = previousIndex(i);
-    const double r = rate();
+    const double dt = interval(i);
     const double t = now();
     for (const TColumnData& column : m_model.Grid().Columns) {
         if (!ColumnKind::IsSpeedColumnKind(column.Kind))
@@ -299,7 +299,7 @@ void TTestEngine::StartSpeedColumns(quint8 i)
                 double f = 0.0;
                 if (sc.StartValue != 0.0)
                     f = InterpolationFraction(S(i), S(prev), sc.StartValue);
-                sc.StartTime = t - f / r;
+                sc.StartTime = t - f * dt;
                 sc.Running = true;
             }
             break;
@@ -318,7 +318,7 @@ void TTestEngine::StartSpeedColumns(quint8 i)
                 sc.Running = true;
             } else if (data.Distance > sc.StartValue && sc.StartValue >= data.PreviousDistance) {
                 sc.StartDistance = 0.0;
-                sc.StartTime = t - InterpolationFraction(data.Distance, data.PreviousDistance, sc.StartValue) / r;
+                sc.StartTime = t - InterpolationFraction(data.Distance, data.PreviousDistance, sc.StartValue) * dt;
                 sc.Running = true;
             }
             break;
@@ -335,7 +335,7 @@ void TTestEngine::EndSpeedColumns(quint8 i)
     TTestConditions& tc = m_model.Conditions();
     TTestData& data = m_model.Data();
     const quint8 prev = previousIndex(i);
-    const double r = rate();
+    const double dt = interval(i);
     const double t = now();
     for (int c = 0; c < TGridInfo::ColumnCount; ++c) {
         const int kind = m_model.Grid().Columns[static_cast<size_t>(c)].Kind;
@@ -348,14 +348,14 @@ void TTestEngine::EndSpeedColumns(quint8 i)
         if (sc.Kind == TSpeedColumn::SpeedToSpeed || sc.Kind == TSpeedColumn::TrigToSpeed) {
             // Without the guard the test's end-speed latch is read but never stored.
             if (EndSpeedReached(i, prev, 1, false, sc.EndValue)) {
-                const double f = sc.EndValue == 0.0 ? 0.0 : InterpolationFraction(S(i), S(prev), sc.EndValue) / r;
+                const double f = sc.EndValue == 0.0 ? 0.0 : InterpolationFraction(S(i), S(prev), sc.EndValue) * dt;
                 value = t - sc.StartTime - f;
             }
         } else {
             const double d = data.Distance - sc.StartDistance;
             const double dp = data.PreviousDistance - sc.StartDistance;
             if (d >= sc.EndValue && sc.EndValue > dp)
-                value = t - sc.StartTime - InterpolationFraction(d, dp, sc.EndValue) / r;
+                value = t - sc.StartTime - InterpolationFraction(d, dp, sc.EndValue) * dt;
         }
         if (value) {
             sc.Running = false;

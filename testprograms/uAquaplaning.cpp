@@ -99,6 +99,12 @@ void TAquaplaning::ClearResults()
     for (int row = 1; row <= RunNumber && row < Rows(); ++row)
         ClearRow(row);
     RunNumber = 1;
+    m_firstRun = 1;
+}
+
+void TAquaplaning::ContinueRunsAfter(int last)
+{
+    m_firstRun = std::max(m_firstRun, last + 2 - RunNumber);
 }
 
 void TAquaplaning::status(const QString& text, const QColor& colour)
@@ -377,7 +383,7 @@ void TAquaplaning::stepTest()
     case 0:
         status(ids("IDS_ZR_READYFORTEST"), Yellow);
         m_aquaplaning = false;
-        setCell(0, RunNumber, QStringLiteral("Run ") + QString::number(RunNumber));
+        setCell(0, RunNumber, QStringLiteral("Run ") + QString::number(RunNumberOf(RunNumber)));
         m_highestSlip = m_speedAtMax = m_distanceAtMax = m_entranceDistance = 0;
         m_maxSlip = {};
         m_step = 1;

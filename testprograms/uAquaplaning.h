@@ -89,9 +89,14 @@ public:
     // results: row n is run n (row 0 unused); grows as runs are made
     [[nodiscard]] QString Cell(int column, int row) const;
     void ClearRow(int row, int fromColumn = 0, int toColumn = ResultColumns - 1);
-    /// Clears rows 1 to the run number; the run number becomes 1.
+    /// Clears rows 1 to the run number; the run number becomes 1, and so does the number of the run in row 1.
     void ClearResults();
+    /// Row of the next run (or of the run under way); row n holds run RunNumberOf(n).
     int RunNumber = 1;
+    /// The number the run in a row is known by: rows count from the number of the run in row 1.
+    [[nodiscard]] int RunNumberOf(int row) const { return m_firstRun + row - 1; }
+    /// The runs to come are numbered after last (a run already saved elsewhere), unless they already are.
+    void ContinueRunsAfter(int last);
     [[nodiscard]] int Rows() const { return int(m_cells.size()); }
     /// Takes new speed and distance units (codes as in the settings); the speeds and distances already in
     /// the results are shown again in the new units.
@@ -127,6 +132,7 @@ private:
     [[nodiscard]] double distanceUnits(double metres) const;
 
     Mode m_mode = Mode::Idle;
+    int m_firstRun = 1; ///< number of the run in row 1
     int m_step = 0;
     std::array<double, HistoryLength> m_lat{}, m_lon{};
     int m_historyFilled = 0;

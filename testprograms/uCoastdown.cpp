@@ -150,6 +150,8 @@ void TCoastdown::ResetFilters()
 
 void TCoastdown::closeLog()
 {
+    // A test whose first direction has been driven keeps its times, though its second direction never came.
+    if (m_direction == 1) m_log.WriteLine(m_dir1Line);
     const QString error = m_log.Close(m_log.IsOpen() ? summary() : QStringList());
     m_testCount = 0;
     if (!error.isEmpty() && LogError)

@@ -1,6 +1,7 @@
 #include "uTestShell.h"
 
 #include "core/uGlobal_Variables.h"
+#include "core/uProgramStart.h"
 #include "core/uRegistryRoutines.h"
 #include "core/uSingleInstance.h"
 #include "platform/ProgramFolders.h"
@@ -83,16 +84,18 @@ bool ChoosePort(TCOMPort& port, const TPortEntry& entry, QWidget* parent)
     return result.ok;
 }
 
-bool StartTestProgram(const QString& title, TSingleInstance& instance)
+std::optional<int> StartTestProgram(const QString& title, const char* aboutKey, TSingleInstance& instance)
 {
     QApplication::setApplicationName(title);
-    if (instance.Check(QCoreApplication::arguments().mid(1)) == TSingleInstance::Outcome::HandedOver)
-        return false;
-    const int language =
-        RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), 1, RegistryRead, true);
-    (void)Translations::load(language >= 1 && language <= 4 ? language - 1 : 0);
+    const TCommandLineSyntax syntax{title, aboutKey, {}, nullptr, nullptr};
+    const TCommandLine line = ProgramStart::ParseCommandLine(syntax, QCoreApplication::arguments().mid(1));
+    if (line.Do != TCommandLine::Action::Run)
+        return ProgramStart::AnswerCommandLine(syntax, line);
+    if (instance.Check(line.Arguments) == TSingleInstance::Outcome::HandedOver)
+        return 0;
+    ProgramStart::LoadStoredLanguage(true);
     (void)ProgramFolders().ensureFolders();
-    return true;
+    return std::nullopt;
 }
 
 void RaiseOnHandOver(TSingleInstance& instance, QWidget& window)

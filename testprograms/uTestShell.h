@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QMenu;
 class QWidget;
@@ -38,9 +39,12 @@ QMenu* CreateComPortMenu(TCOMPort& port, QWidget* parent, std::function<void(con
 bool ChoosePort(TCOMPort& port, const TPortEntry& entry, QWidget* parent);
 
 /// The start both programs share: the application title (which names the settings and data folder), the
-/// single-instance check on instance, the language from the settings and the data folders. False when a
-/// running instance took over and this start should end.
-[[nodiscard]] bool StartTestProgram(const QString& title, TSingleInstance& instance);
+/// command line ("--help" and "--version" answered, an unknown option refused; \a aboutKey says what the
+/// program is), the single-instance check on instance, the language from the settings and the data folders.
+/// An exit status when this start should end instead (answered, refused, or handed over to a running
+/// instance); nothing when the program goes on.
+[[nodiscard]] std::optional<int> StartTestProgram(const QString& title, const char* aboutKey,
+                                                  TSingleInstance& instance);
 
 /// Brings window to the front whenever a later start hands over, also for one that came before this call.
 void RaiseOnHandOver(TSingleInstance& instance, QWidget& window);

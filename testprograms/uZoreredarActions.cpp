@@ -172,6 +172,13 @@ void TZoreredarForm::RunTestButtonClick()
         m_test.Do.Message(ids("IDS_ZR_SATSFORTEST"));
         return;
     }
+    // Runs already in the autosave file, from this session or an earlier one, keep their numbers: the next
+    // run is numbered after them.
+    if (m_test.Settings.Autosave) {
+        QFile autosave(m_test.Settings.AutosaveFile);
+        if (autosave.open(QIODevice::ReadOnly))
+            m_test.ContinueRunsAfter(ZoreredarFiles::LastRunNumber(autosave.readAll()));
+    }
     m_test.SetMode(TAquaplaning::Mode::Test);
     m_setLines->setEnabled(false);
     m_calibrate->setEnabled(false);
@@ -240,8 +247,8 @@ void TZoreredarForm::SaveResultsButtonClick()
         return;
     m_test.Settings.ManualSaveFile = path;
     (void)WriteConfigFile();
-    // Rows 1 to the run number: the next run's row, still empty, too.
-    (void)saveResults(m_test.Settings.ManualSaveFile, false, 1, m_test.RunNumber);
+    // The runs driven: the row of the next run (named already while a retest waits for it) is not one.
+    (void)saveResults(m_test.Settings.ManualSaveFile, false, 1, m_test.RunNumber - 1);
 }
 
 void TZoreredarForm::ClearResultsButtonClick()
@@ -306,7 +313,8 @@ void TZoreredarForm::process_LiveTest()
         m_firstSample = false;
         // The notice goes where the end of a run is told and stays until the next status.
         if (m_runAbandoned)
-            m_test.Do.MainStatus(ids("IDS_ZR_RUNABANDONED").arg(m_test.RunNumber), Qt::red);
+            m_test.Do.MainStatus(ids("IDS_ZR_RUNABANDONED").arg(m_test.RunNumberOf(m_test.RunNumber)),
+                                 Qt::red);
         else
             m_test.Do.MainStatus(ids("IDS_ZR_READY"), Qt::yellow);
         m_runAbandoned = false;

@@ -149,4 +149,19 @@ QByteArray ResultsLine(const TAquaplaning& test, int row)
     return line + Eol;
 }
 
+int LastRunNumber(const QByteArray& text)
+{
+    int last = 0;
+    const QByteArray runStart = "Run ";
+    for (const QByteArray& line : text.split('\n')) {
+        if (!line.startsWith(runStart)) continue;
+        QByteArray cell = line.mid(runStart.size());
+        if (const qsizetype tab = cell.indexOf('\t'); tab >= 0) cell.truncate(tab);
+        bool ok = false;
+        const int number = cell.trimmed().toInt(&ok);
+        if (ok) last = std::max(last, number);
+    }
+    return last;
+}
+
 } // namespace ZoreredarFiles

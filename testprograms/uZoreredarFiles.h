@@ -33,5 +33,7 @@ struct ConfigRead {
 [[nodiscard]] QByteArray BeforeNewRows(const QByteArray& text, const TAquaplaningSettings& settings);
 /// One run's line: its six cells, each followed by a TAB.
 [[nodiscard]] QByteArray ResultsLine(const TAquaplaning& test, int row);
+/// The highest run number of a results file's run lines ("Run " and the number); 0 when there is none.
+[[nodiscard]] int LastRunNumber(const QByteArray& text);
 
 } // namespace ZoreredarFiles

@@ -523,6 +523,10 @@
         <source>Number of lines not logged at sample rate</source>
         <translation>Anzahl der nicht mit der Abtastrate aufgezeichneten Zeilen</translation>
     </message>
+    <message id="IDS_TIMEGAPS">
+        <source>Gaps in time</source>
+        <translation>Lücken in der Zeit</translation>
+    </message>
     <message id="IDS_BADLINES">
         <source>Number of lines not loaded due to errors</source>
         <translation>Anzahl der wegen Fehlern nicht geladenen Zeilen</translation>
@@ -2245,6 +2249,10 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>A run is loaded from this file: the export would replace the recording. Please choose another name.</source>
         <translation>Aus dieser Datei ist ein Lauf geladen: der Export würde die Aufzeichnung ersetzen. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
+    <message id="IDS_NOPOSITIONS">
+        <source>%1 holds no positions (latitude and longitude): there is nothing to export.</source>
+        <translation>%1 enthält keine Positionen (Breite und Länge): es gibt nichts zu exportieren.</translation>
+    </message>
     <message id="IDS_SECTORS">
         <source>Sectors</source>
         <translation>Sektoren</translation>
@@ -2780,6 +2788,10 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_UNITTYPE">
         <source>Unit Type</source>
         <translation>Gerätetyp</translation>
+    </message>
+    <message id="IDS_UNIT_NOSHEETS">
+        <source>Ostrelle has no settings sheets for this unit type, so its settings cannot be shown or edited here. "Read EEPROM Data" reads the unit's settings memory, "Save" keeps that memory in a settings file and "Load" opens the file again.</source>
+        <translation>Ostrelle hat für diesen Gerätetyp keine Einstellungsblätter; seine Einstellungen können hier weder angezeigt noch bearbeitet werden. „EEPROM-Daten lesen“ liest den Einstellungsspeicher des Geräts, „Speichern“ legt diesen Speicher in einer Einstellungsdatei ab und „Laden“ öffnet die Datei wieder.</translation>
     </message>
     <message id="IDS_UNKNOWN">
         <source>Unknown unit found!</source>
@@ -5913,6 +5925,14 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Line %1 (%2) of %3 could not be read. Nothing of its section was applied.</source>
         <translation>Zeile %1 (%2) von %3 konnte nicht gelesen werden. Von ihrem Abschnitt wurde nichts übernommen.</translation>
     </message>
+    <message id="IDS_CONFIG_EMPTYFILE">
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message id="IDS_CONFIG_NOVERSIONLINE">
+        <source>Its first line, "%1", is not the version line a configuration file begins with, such as "%2".</source>
+        <translation>Ihre erste Zeile, „%1“, ist nicht die Versionszeile, mit der eine Konfigurationsdatei beginnt, etwa „%2“.</translation>
+    </message>
     <message id="IDS_CONFIG_FILTER">
         <source>Corvantis Config File</source>
         <translation>Corvantis-Konfigurationsdatei</translation>
@@ -8024,6 +8044,78 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_UNKNOWNEDITION">
         <source>Unknown edition &quot;%1&quot;: the editions are 0 to 4.</source>
         <translation>Unbekannte Edition „%1“: Die Editionen sind 0 bis 4.</translation>
+    </message>
+    <message id="IDS_CMD_USAGE">
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message id="IDS_CMD_OPTIONSWORD">
+        <source>options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message id="IDS_CMD_OPTIONS">
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message id="IDS_CMD_ARGUMENTS">
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+    <message id="IDS_CMD_HELP">
+        <source>Shows these options and ends.</source>
+        <translation>Zeigt diese Optionen und endet.</translation>
+    </message>
+    <message id="IDS_CMD_VERSION">
+        <source>Shows the program's version and ends.</source>
+        <translation>Zeigt die Version des Programms und endet.</translation>
+    </message>
+    <message id="IDS_CMD_UNKNOWNOPTION">
+        <source>%1: unknown option %2</source>
+        <translation>%1: unbekannte Option %2</translation>
+    </message>
+    <message id="IDS_CMD_MISSINGVALUE">
+        <source>%1: the option %2 needs a value</source>
+        <translation>%1: die Option %2 braucht einen Wert</translation>
+    </message>
+    <message id="IDS_CMD_TRYHELP">
+        <source>"%1" lists the options.</source>
+        <translation>„%1“ zeigt die Optionen.</translation>
+    </message>
+    <message id="IDS_CMD_FILE">
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message id="IDS_CMD_NUMBER">
+        <source>number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message id="IDS_CMD_ZT_ABOUT">
+        <source>Loads, graphs and exports logged-data files and talks to a logger.</source>
+        <translation>Lädt, zeigt als Grafik und exportiert aufgezeichnete Datendateien und spricht mit einem Logger.</translation>
+    </message>
+    <message id="IDS_CMD_ZT_EDITION">
+        <source>Starts edition 0 (ZAVO Tools), 1 (Kestrane Tools), 2 (Pellarmont Tools), 3 (UNDQ Tools) or 4 (ZAVO Tools Pro).</source>
+        <translation>Startet die Edition 0 (ZAVO Tools), 1 (Kestrane Tools), 2 (Pellarmont Tools), 3 (UNDQ Tools) oder 4 (ZAVO Tools Pro).</translation>
+    </message>
+    <message id="IDS_CMD_ZT_FILE">
+        <source>A file to open: logged data (.zav, .ksn), start/finish and split lines (.spl, .ksf) or text (.txt); a ZavoTools already running opens it.</source>
+        <translation>Eine zu öffnende Datei: aufgezeichnete Daten (.zav, .ksn), Start/Ziel- und Zwischenzeitlinien (.spl, .ksf) oder Text (.txt); ein bereits laufendes ZavoTools öffnet sie.</translation>
+    </message>
+    <message id="IDS_CMD_RZ_ABOUT">
+        <source>Ravurazez: coastdown tests on a logger's live stream or from a logged-data file.</source>
+        <translation>Ravurazez: Ausrolltests am Live-Datenstrom eines Loggers oder aus einer aufgezeichneten Datendatei.</translation>
+    </message>
+    <message id="IDS_CMD_ZR_ABOUT">
+        <source>ZoreRedar: aquaplaning tests on a logger's live stream.</source>
+        <translation>ZoreRedar: Aquaplaning-Tests am Live-Datenstrom eines Loggers.</translation>
+    </message>
+    <message id="IDS_CMD_OS_ABOUT">
+        <source>Ostrelle: reads and writes the settings of one add-on module over a serial port.</source>
+        <translation>Ostrelle: liest und schreibt die Einstellungen eines Zusatzmoduls über eine serielle Schnittstelle.</translation>
+    </message>
+    <message id="IDS_CMD_OS_FILE">
+        <source>A module settings file (.cms) to load; an Ostrelle already running loads it.</source>
+        <translation>Eine Moduleinstellungsdatei (.cms) zum Laden; ein bereits laufendes Ostrelle lädt sie.</translation>
     </message>
     <message id="IDS_MFDS_CAPTION">
         <source>MFD Setup</source>

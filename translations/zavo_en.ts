@@ -523,6 +523,10 @@
         <source>Number of lines not logged at sample rate</source>
         <translation>Number of lines not logged at sample rate</translation>
     </message>
+    <message id="IDS_TIMEGAPS">
+        <source>Gaps in time</source>
+        <translation>Gaps in time</translation>
+    </message>
     <message id="IDS_BADLINES">
         <source>Number of lines not loaded due to errors</source>
         <translation>Number of lines not loaded due to errors</translation>
@@ -2245,6 +2249,10 @@ any live data windows and all other applications</translation>
         <source>A run is loaded from this file: the export would replace the recording. Please choose another name.</source>
         <translation>A run is loaded from this file: the export would replace the recording. Please choose another name.</translation>
     </message>
+    <message id="IDS_NOPOSITIONS">
+        <source>%1 holds no positions (latitude and longitude): there is nothing to export.</source>
+        <translation>%1 holds no positions (latitude and longitude): there is nothing to export.</translation>
+    </message>
     <message id="IDS_SECTORS">
         <source>Sectors</source>
         <translation>Sectors</translation>
@@ -2780,6 +2788,10 @@ any live data windows and all other applications</translation>
     <message id="IDS_UNITTYPE">
         <source>Unit Type</source>
         <translation>Unit Type</translation>
+    </message>
+    <message id="IDS_UNIT_NOSHEETS">
+        <source>Ostrelle has no settings sheets for this unit type, so its settings cannot be shown or edited here. "Read EEPROM Data" reads the unit's settings memory, "Save" keeps that memory in a settings file and "Load" opens the file again.</source>
+        <translation>Ostrelle has no settings sheets for this unit type, so its settings cannot be shown or edited here. "Read EEPROM Data" reads the unit's settings memory, "Save" keeps that memory in a settings file and "Load" opens the file again.</translation>
     </message>
     <message id="IDS_UNKNOWN">
         <source>Unknown unit found!</source>
@@ -5913,6 +5925,14 @@ Are you sure you want to close PC file manager?</translation>
         <source>Line %1 (%2) of %3 could not be read. Nothing of its section was applied.</source>
         <translation>Line %1 (%2) of %3 could not be read. Nothing of its section was applied.</translation>
     </message>
+    <message id="IDS_CONFIG_EMPTYFILE">
+        <source>The file is empty.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message id="IDS_CONFIG_NOVERSIONLINE">
+        <source>Its first line, "%1", is not the version line a configuration file begins with, such as "%2".</source>
+        <translation>Its first line, "%1", is not the version line a configuration file begins with, such as "%2".</translation>
+    </message>
     <message id="IDS_CONFIG_FILTER">
         <source>Corvantis Config File</source>
         <translation>Corvantis Config File</translation>
@@ -8024,6 +8044,78 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_UNKNOWNEDITION">
         <source>Unknown edition &quot;%1&quot;: the editions are 0 to 4.</source>
         <translation>Unknown edition &quot;%1&quot;: the editions are 0 to 4.</translation>
+    </message>
+    <message id="IDS_CMD_USAGE">
+        <source>Usage: %1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message id="IDS_CMD_OPTIONSWORD">
+        <source>options</source>
+        <translation>options</translation>
+    </message>
+    <message id="IDS_CMD_OPTIONS">
+        <source>Options:</source>
+        <translation>Options:</translation>
+    </message>
+    <message id="IDS_CMD_ARGUMENTS">
+        <source>Arguments:</source>
+        <translation>Arguments:</translation>
+    </message>
+    <message id="IDS_CMD_HELP">
+        <source>Shows these options and ends.</source>
+        <translation>Shows these options and ends.</translation>
+    </message>
+    <message id="IDS_CMD_VERSION">
+        <source>Shows the program's version and ends.</source>
+        <translation>Shows the program's version and ends.</translation>
+    </message>
+    <message id="IDS_CMD_UNKNOWNOPTION">
+        <source>%1: unknown option %2</source>
+        <translation>%1: unknown option %2</translation>
+    </message>
+    <message id="IDS_CMD_MISSINGVALUE">
+        <source>%1: the option %2 needs a value</source>
+        <translation>%1: the option %2 needs a value</translation>
+    </message>
+    <message id="IDS_CMD_TRYHELP">
+        <source>"%1" lists the options.</source>
+        <translation>"%1" lists the options.</translation>
+    </message>
+    <message id="IDS_CMD_FILE">
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message id="IDS_CMD_NUMBER">
+        <source>number</source>
+        <translation>number</translation>
+    </message>
+    <message id="IDS_CMD_ZT_ABOUT">
+        <source>Loads, graphs and exports logged-data files and talks to a logger.</source>
+        <translation>Loads, graphs and exports logged-data files and talks to a logger.</translation>
+    </message>
+    <message id="IDS_CMD_ZT_EDITION">
+        <source>Starts edition 0 (ZAVO Tools), 1 (Kestrane Tools), 2 (Pellarmont Tools), 3 (UNDQ Tools) or 4 (ZAVO Tools Pro).</source>
+        <translation>Starts edition 0 (ZAVO Tools), 1 (Kestrane Tools), 2 (Pellarmont Tools), 3 (UNDQ Tools) or 4 (ZAVO Tools Pro).</translation>
+    </message>
+    <message id="IDS_CMD_ZT_FILE">
+        <source>A file to open: logged data (.zav, .ksn), start/finish and split lines (.spl, .ksf) or text (.txt); a ZavoTools already running opens it.</source>
+        <translation>A file to open: logged data (.zav, .ksn), start/finish and split lines (.spl, .ksf) or text (.txt); a ZavoTools already running opens it.</translation>
+    </message>
+    <message id="IDS_CMD_RZ_ABOUT">
+        <source>Ravurazez: coastdown tests on a logger's live stream or from a logged-data file.</source>
+        <translation>Ravurazez: coastdown tests on a logger's live stream or from a logged-data file.</translation>
+    </message>
+    <message id="IDS_CMD_ZR_ABOUT">
+        <source>ZoreRedar: aquaplaning tests on a logger's live stream.</source>
+        <translation>ZoreRedar: aquaplaning tests on a logger's live stream.</translation>
+    </message>
+    <message id="IDS_CMD_OS_ABOUT">
+        <source>Ostrelle: reads and writes the settings of one add-on module over a serial port.</source>
+        <translation>Ostrelle: reads and writes the settings of one add-on module over a serial port.</translation>
+    </message>
+    <message id="IDS_CMD_OS_FILE">
+        <source>A module settings file (.cms) to load; an Ostrelle already running loads it.</source>
+        <translation>A module settings file (.cms) to load; an Ostrelle already running loads it.</translation>
     </message>
     <message id="IDS_MFDS_CAPTION">
         <source>MFD Setup</source>

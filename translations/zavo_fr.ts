@@ -523,6 +523,10 @@
         <source>Number of lines not logged at sample rate</source>
         <translation>Nombre de lignes non enregistrées à la fréquence d'échantillonnage</translation>
     </message>
+    <message id="IDS_TIMEGAPS">
+        <source>Gaps in time</source>
+        <translation>Interruptions dans le temps</translation>
+    </message>
     <message id="IDS_BADLINES">
         <source>Number of lines not loaded due to errors</source>
         <translation>Nombre de lignes non chargées à cause d'erreurs</translation>
@@ -2245,6 +2249,10 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>A run is loaded from this file: the export would replace the recording. Please choose another name.</source>
         <translation>Une course est chargée depuis ce fichier : l'exportation remplacerait l'enregistrement. Veuillez choisir un autre nom.</translation>
     </message>
+    <message id="IDS_NOPOSITIONS">
+        <source>%1 holds no positions (latitude and longitude): there is nothing to export.</source>
+        <translation>%1 ne contient aucune position (latitude et longitude) : il n'y a rien à exporter.</translation>
+    </message>
     <message id="IDS_SECTORS">
         <source>Sectors</source>
         <translation>Secteurs</translation>
@@ -2780,6 +2788,10 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_UNITTYPE">
         <source>Unit Type</source>
         <translation>Type d'unité</translation>
+    </message>
+    <message id="IDS_UNIT_NOSHEETS">
+        <source>Ostrelle has no settings sheets for this unit type, so its settings cannot be shown or edited here. "Read EEPROM Data" reads the unit's settings memory, "Save" keeps that memory in a settings file and "Load" opens the file again.</source>
+        <translation>Ostrelle n'a pas de feuilles de réglages pour ce type d'unité : ses réglages ne peuvent pas être affichés ni modifiés ici. « Lire les données EEPROM » lit la mémoire de réglages de l'unité, « Enregistrer » conserve cette mémoire dans un fichier de réglages et « Charger » rouvre ce fichier.</translation>
     </message>
     <message id="IDS_UNKNOWN">
         <source>Unknown unit found!</source>
@@ -5913,6 +5925,14 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Line %1 (%2) of %3 could not be read. Nothing of its section was applied.</source>
         <translation>La ligne %1 (%2) de %3 n'a pas pu être lue. Rien de sa section n'a été appliqué.</translation>
     </message>
+    <message id="IDS_CONFIG_EMPTYFILE">
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message id="IDS_CONFIG_NOVERSIONLINE">
+        <source>Its first line, "%1", is not the version line a configuration file begins with, such as "%2".</source>
+        <translation>Sa première ligne, « %1 », n'est pas la ligne de version par laquelle commence un fichier de configuration, comme « %2 ».</translation>
+    </message>
     <message id="IDS_CONFIG_FILTER">
         <source>Corvantis Config File</source>
         <translation>Fichier de configuration Corvantis</translation>
@@ -8024,6 +8044,78 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_UNKNOWNEDITION">
         <source>Unknown edition &quot;%1&quot;: the editions are 0 to 4.</source>
         <translation>Édition inconnue « %1 » : les éditions vont de 0 à 4.</translation>
+    </message>
+    <message id="IDS_CMD_USAGE">
+        <source>Usage: %1</source>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message id="IDS_CMD_OPTIONSWORD">
+        <source>options</source>
+        <translation>options</translation>
+    </message>
+    <message id="IDS_CMD_OPTIONS">
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message id="IDS_CMD_ARGUMENTS">
+        <source>Arguments:</source>
+        <translation>Arguments :</translation>
+    </message>
+    <message id="IDS_CMD_HELP">
+        <source>Shows these options and ends.</source>
+        <translation>Affiche ces options et se termine.</translation>
+    </message>
+    <message id="IDS_CMD_VERSION">
+        <source>Shows the program's version and ends.</source>
+        <translation>Affiche la version du programme et se termine.</translation>
+    </message>
+    <message id="IDS_CMD_UNKNOWNOPTION">
+        <source>%1: unknown option %2</source>
+        <translation>%1 : option inconnue %2</translation>
+    </message>
+    <message id="IDS_CMD_MISSINGVALUE">
+        <source>%1: the option %2 needs a value</source>
+        <translation>%1 : l'option %2 demande une valeur</translation>
+    </message>
+    <message id="IDS_CMD_TRYHELP">
+        <source>"%1" lists the options.</source>
+        <translation>« %1 » affiche les options.</translation>
+    </message>
+    <message id="IDS_CMD_FILE">
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message id="IDS_CMD_NUMBER">
+        <source>number</source>
+        <translation>numéro</translation>
+    </message>
+    <message id="IDS_CMD_ZT_ABOUT">
+        <source>Loads, graphs and exports logged-data files and talks to a logger.</source>
+        <translation>Charge, affiche en graphique et exporte les fichiers de données enregistrées et dialogue avec un enregistreur.</translation>
+    </message>
+    <message id="IDS_CMD_ZT_EDITION">
+        <source>Starts edition 0 (ZAVO Tools), 1 (Kestrane Tools), 2 (Pellarmont Tools), 3 (UNDQ Tools) or 4 (ZAVO Tools Pro).</source>
+        <translation>Démarre l'édition 0 (ZAVO Tools), 1 (Kestrane Tools), 2 (Pellarmont Tools), 3 (UNDQ Tools) ou 4 (ZAVO Tools Pro).</translation>
+    </message>
+    <message id="IDS_CMD_ZT_FILE">
+        <source>A file to open: logged data (.zav, .ksn), start/finish and split lines (.spl, .ksf) or text (.txt); a ZavoTools already running opens it.</source>
+        <translation>Un fichier à ouvrir : données enregistrées (.zav, .ksn), lignes de départ/arrivée et intermédiaires (.spl, .ksf) ou texte (.txt) ; un ZavoTools déjà ouvert l'ouvre.</translation>
+    </message>
+    <message id="IDS_CMD_RZ_ABOUT">
+        <source>Ravurazez: coastdown tests on a logger's live stream or from a logged-data file.</source>
+        <translation>Ravurazez : essais de décélération en roue libre sur le flux en direct d'un enregistreur ou depuis un fichier de données enregistrées.</translation>
+    </message>
+    <message id="IDS_CMD_ZR_ABOUT">
+        <source>ZoreRedar: aquaplaning tests on a logger's live stream.</source>
+        <translation>ZoreRedar : essais d'aquaplaning sur le flux en direct d'un enregistreur.</translation>
+    </message>
+    <message id="IDS_CMD_OS_ABOUT">
+        <source>Ostrelle: reads and writes the settings of one add-on module over a serial port.</source>
+        <translation>Ostrelle : lit et écrit les réglages d'un module d'extension par un port série.</translation>
+    </message>
+    <message id="IDS_CMD_OS_FILE">
+        <source>A module settings file (.cms) to load; an Ostrelle already running loads it.</source>
+        <translation>Un fichier de réglages de module (.cms) à charger ; un Ostrelle déjà ouvert le charge.</translation>
     </message>
     <message id="IDS_MFDS_CAPTION">
         <source>MFD Setup</source>

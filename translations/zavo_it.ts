@@ -523,6 +523,10 @@
         <source>Number of lines not logged at sample rate</source>
         <translation>Numero di righe non registrate alla frequenza di campionamento</translation>
     </message>
+    <message id="IDS_TIMEGAPS">
+        <source>Gaps in time</source>
+        <translation>Interruzioni nel tempo</translation>
+    </message>
     <message id="IDS_BADLINES">
         <source>Number of lines not loaded due to errors</source>
         <translation>Numero di righe non caricate a causa di errori</translation>
@@ -2245,6 +2249,10 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>A run is loaded from this file: the export would replace the recording. Please choose another name.</source>
         <translation>Da questo file è caricata una corsa: l'esportazione sostituirebbe la registrazione. Scegliere un altro nome.</translation>
     </message>
+    <message id="IDS_NOPOSITIONS">
+        <source>%1 holds no positions (latitude and longitude): there is nothing to export.</source>
+        <translation>%1 non contiene posizioni (latitudine e longitudine): non c'è nulla da esportare.</translation>
+    </message>
     <message id="IDS_SECTORS">
         <source>Sectors</source>
         <translation>Settori</translation>
@@ -2780,6 +2788,10 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_UNITTYPE">
         <source>Unit Type</source>
         <translation>Tipo di unità</translation>
+    </message>
+    <message id="IDS_UNIT_NOSHEETS">
+        <source>Ostrelle has no settings sheets for this unit type, so its settings cannot be shown or edited here. "Read EEPROM Data" reads the unit's settings memory, "Save" keeps that memory in a settings file and "Load" opens the file again.</source>
+        <translation>Ostrelle non ha fogli di impostazioni per questo tipo di unità: le sue impostazioni non possono essere mostrate né modificate qui. «Leggi dati EEPROM» legge la memoria delle impostazioni dell'unità, «Salva» conserva quella memoria in un file di impostazioni e «Carica» riapre il file.</translation>
     </message>
     <message id="IDS_UNKNOWN">
         <source>Unknown unit found!</source>
@@ -5913,6 +5925,14 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Line %1 (%2) of %3 could not be read. Nothing of its section was applied.</source>
         <translation>Impossibile leggere la riga %1 (%2) di %3. Nulla della sua sezione è stato applicato.</translation>
     </message>
+    <message id="IDS_CONFIG_EMPTYFILE">
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message id="IDS_CONFIG_NOVERSIONLINE">
+        <source>Its first line, "%1", is not the version line a configuration file begins with, such as "%2".</source>
+        <translation>La sua prima riga, "%1", non è la riga di versione con cui inizia un file di configurazione, ad esempio "%2".</translation>
+    </message>
     <message id="IDS_CONFIG_FILTER">
         <source>Corvantis Config File</source>
         <translation>File di configurazione Corvantis</translation>
@@ -8024,6 +8044,78 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_UNKNOWNEDITION">
         <source>Unknown edition &quot;%1&quot;: the editions are 0 to 4.</source>
         <translation>Edizione sconosciuta &quot;%1&quot;: le edizioni vanno da 0 a 4.</translation>
+    </message>
+    <message id="IDS_CMD_USAGE">
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message id="IDS_CMD_OPTIONSWORD">
+        <source>options</source>
+        <translation>opzioni</translation>
+    </message>
+    <message id="IDS_CMD_OPTIONS">
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message id="IDS_CMD_ARGUMENTS">
+        <source>Arguments:</source>
+        <translation>Argomenti:</translation>
+    </message>
+    <message id="IDS_CMD_HELP">
+        <source>Shows these options and ends.</source>
+        <translation>Mostra queste opzioni e termina.</translation>
+    </message>
+    <message id="IDS_CMD_VERSION">
+        <source>Shows the program's version and ends.</source>
+        <translation>Mostra la versione del programma e termina.</translation>
+    </message>
+    <message id="IDS_CMD_UNKNOWNOPTION">
+        <source>%1: unknown option %2</source>
+        <translation>%1: opzione sconosciuta %2</translation>
+    </message>
+    <message id="IDS_CMD_MISSINGVALUE">
+        <source>%1: the option %2 needs a value</source>
+        <translation>%1: l'opzione %2 richiede un valore</translation>
+    </message>
+    <message id="IDS_CMD_TRYHELP">
+        <source>"%1" lists the options.</source>
+        <translation>"%1" elenca le opzioni.</translation>
+    </message>
+    <message id="IDS_CMD_FILE">
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message id="IDS_CMD_NUMBER">
+        <source>number</source>
+        <translation>numero</translation>
+    </message>
+    <message id="IDS_CMD_ZT_ABOUT">
+        <source>Loads, graphs and exports logged-data files and talks to a logger.</source>
+        <translation>Carica, visualizza in grafico ed esporta file di dati registrati e dialoga con un registratore.</translation>
+    </message>
+    <message id="IDS_CMD_ZT_EDITION">
+        <source>Starts edition 0 (ZAVO Tools), 1 (Kestrane Tools), 2 (Pellarmont Tools), 3 (UNDQ Tools) or 4 (ZAVO Tools Pro).</source>
+        <translation>Avvia l'edizione 0 (ZAVO Tools), 1 (Kestrane Tools), 2 (Pellarmont Tools), 3 (UNDQ Tools) o 4 (ZAVO Tools Pro).</translation>
+    </message>
+    <message id="IDS_CMD_ZT_FILE">
+        <source>A file to open: logged data (.zav, .ksn), start/finish and split lines (.spl, .ksf) or text (.txt); a ZavoTools already running opens it.</source>
+        <translation>Un file da aprire: dati registrati (.zav, .ksn), linee di partenza/arrivo e intermedi (.spl, .ksf) o testo (.txt); uno ZavoTools già in esecuzione lo apre.</translation>
+    </message>
+    <message id="IDS_CMD_RZ_ABOUT">
+        <source>Ravurazez: coastdown tests on a logger's live stream or from a logged-data file.</source>
+        <translation>Ravurazez: prove di decelerazione libera sul flusso in diretta di un registratore o da un file di dati registrati.</translation>
+    </message>
+    <message id="IDS_CMD_ZR_ABOUT">
+        <source>ZoreRedar: aquaplaning tests on a logger's live stream.</source>
+        <translation>ZoreRedar: prove di aquaplaning sul flusso in diretta di un registratore.</translation>
+    </message>
+    <message id="IDS_CMD_OS_ABOUT">
+        <source>Ostrelle: reads and writes the settings of one add-on module over a serial port.</source>
+        <translation>Ostrelle: legge e scrive le impostazioni di un modulo aggiuntivo tramite una porta seriale.</translation>
+    </message>
+    <message id="IDS_CMD_OS_FILE">
+        <source>A module settings file (.cms) to load; an Ostrelle already running loads it.</source>
+        <translation>Un file di impostazioni del modulo (.cms) da caricare; un Ostrelle già in esecuzione lo carica.</translation>
     </message>
     <message id="IDS_MFDS_CAPTION">
         <source>MFD Setup</source>

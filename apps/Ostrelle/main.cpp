@@ -1,7 +1,7 @@
 // Ostrelle: configures one add-on module over a serial port. One instance per user: a second start hands its
 // settings file (or the calibration phrase) to the first and ends.
 #include "core/uCheckPrevInst.h"
-#include "core/uRegistryRoutines.h"
+#include "core/uProgramStart.h"
 #include "core/uSingleInstance.h"
 #include "moduleprogram/uOstrelleProgram.h"
 #include "platform/FontConfiguration.h"
@@ -15,10 +15,16 @@ ZAVO_READ_FONT_CONFIGURATION_AT_LOAD
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    FontConfigurationReader fontConfiguration;
+    FontConfigurationReader fontConfiguration(FontConfigurationReader::Preload::UdevModule);
     QApplication::setStyle(new IconStyle);
     QApplication::setApplicationName(QLatin1String(Ostrelle::TOstrelleProgram::Title));
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    // The calibration phrase is an argument like a file's name, and so not among the options the help lists.
+    const TCommandLineSyntax syntax{QStringLiteral("Ostrelle"), "IDS_CMD_OS_ABOUT", {}, "IDS_CMD_FILE",
+                                  "IDS_CMD_OS_FILE"};
+    const TCommandLine line = ProgramStart::ParseCommandLine(syntax, QCoreApplication::arguments().mid(1));
+    if (line.Do != TCommandLine::Action::Run)
+        return ProgramStart::AnswerCommandLine(syntax, line);
+    const QStringList& arguments = line.Arguments;
 
     TSingleInstance instance{QLatin1String(Ostrelle::TForm1::Caption)};
     QStringList handOver;
@@ -32,9 +38,7 @@ int main(int argc, char** argv)
     if (instance.Check(handOver) == TSingleInstance::Outcome::HandedOver)
         return 0;
 
-    const int language = RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), 1,
-                                                       RegistryRead, true);
-    (void)Translations::load(language >= 1 && language <= 4 ? language - 1 : 0);
+    ProgramStart::LoadStoredLanguage(true);
 
     fontConfiguration.Wait();
     Ostrelle::TOstrelleProgram program(handOver, &instance);

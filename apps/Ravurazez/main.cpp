@@ -15,8 +15,9 @@ int main(int argc, char** argv)
     FontConfigurationReader fontConfiguration;
     QApplication::setStyle(new IconStyle);
     TSingleInstance instance(QStringLiteral("Ravurazez test"));
-    if (!TestPrograms::StartTestProgram(QStringLiteral("Ravurazez"), instance))
-        return 0;
+    if (const std::optional<int> end =
+            TestPrograms::StartTestProgram(QStringLiteral("Ravurazez"), "IDS_CMD_RZ_ABOUT", instance))
+        return *end;
     fontConfiguration.Wait();
     TestPrograms::TForm1 form;
     TestPrograms::TTestSplash::ShowOnce(QStringLiteral("Ravurazez"), &form);

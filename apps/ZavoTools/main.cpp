@@ -6,6 +6,7 @@
 #include "core/uGlobal_Variables.h"
 #include "core/uMathsFunctions.h"
 #include "core/uMain.h"
+#include "core/uProgramStart.h"
 #include "core/uRegistryRoutines.h"
 #include "core/uSingleInstance.h"
 #include "core/uSplashScreen.h"
@@ -42,6 +43,11 @@ int main(int argc, char** argv)
     QApplication::setStyle(new IconStyle);
     // "--edition N" starts another edition: the title it is known by chooses it.
     const TZavoToolsStart start = ZavoToolsStart(QCoreApplication::arguments().mid(1));
+    if (start.Line.Do != TCommandLine::Action::Run) {
+        // Answered in the edition's language; nothing starts and no running instance is disturbed.
+        QApplication::setApplicationName(start.Title);
+        return ProgramStart::AnswerCommandLine(ZavoToolsCommandLine(), start.Line);
+    }
     if (start.UnknownEdition) {
         // Told in English: the language is a setting of the edition that could not be chosen.
         (void)Translations::load(Translations::English);
@@ -63,9 +69,7 @@ int main(int argc, char** argv)
         return 0;
 
     QApplication::setApplicationName(Title);
-    const int language = RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), 1,
-                                                       RegistryRead, true);
-    (void)Translations::load(language >= 1 && language <= 4 ? language - 1 : 0);
+    ProgramStart::LoadStoredLanguage(true);
     (void)ProgramFolders().ensureFolders();
 
     // The hundreds of options read until the window shows come from one reading of the settings file.

@@ -184,30 +184,32 @@ constexpr std::array<const char*, 5> EditionTitles{"ZAVO Tools", "Kestrane Tools
                                                    "ZAVO Tools Pro"};
 } // namespace
 
+const TCommandLineSyntax& ZavoToolsCommandLine()
+{
+    static const TCommandLineSyntax syntax{QStringLiteral("ZavoTools"),
+                                       "IDS_CMD_ZT_ABOUT",
+                                       {{QStringLiteral("edition"), "IDS_CMD_ZT_EDITION", "IDS_CMD_NUMBER"}},
+                                       "IDS_CMD_FILE",
+                                       "IDS_CMD_ZT_FILE"};
+    return syntax;
+}
+
 TZavoToolsStart ZavoToolsStart(const QStringList& arguments)
 {
     TZavoToolsStart start;
-    const QString option = QStringLiteral("--edition");
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        QString value;
-        if (argument == option) {
-            value = i + 1 < arguments.size() ? arguments[++i] : QString();
-        } else if (argument.startsWith(option + QLatin1Char('='))) {
-            value = argument.mid(option.size() + 1);
-        } else {
-            start.Arguments << argument;
-            continue;
-        }
-        bool ok = false;
-        const int edition = value.toInt(&ok);
-        if (!ok || edition < 0 || edition >= int(EditionTitles.size())) {
-            start.UnknownEdition = value;
-            continue;
-        }
-        start.Title = QLatin1String(EditionTitles[size_t(edition)]);
-        start.Caption = QStringLiteral("Corvantis - ") + start.Title;
+    start.Line = ProgramStart::ParseCommandLine(ZavoToolsCommandLine(), arguments);
+    start.Arguments = start.Line.Arguments;
+    if (!start.Line.IsSet(QStringLiteral("edition")))
+        return start;
+    const QString value = start.Line.Value(QStringLiteral("edition"));
+    bool ok = false;
+    const int edition = value.toInt(&ok);
+    if (!ok || edition < 0 || edition >= int(EditionTitles.size())) {
+        start.UnknownEdition = value;
+        return start;
     }
+    start.Title = QLatin1String(EditionTitles[size_t(edition)]);
+    start.Caption = QStringLiteral("Corvantis - ") + start.Title;
     return start;
 }
 

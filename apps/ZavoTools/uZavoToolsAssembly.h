@@ -3,6 +3,7 @@
 // installed into the main window. main() and the tests that go through the assembled program use this one
 // assembly, so a hook left unset shows in both.
 #include "core/uMainServices.h"
+#include "core/uProgramStart.h"
 #include "platform/UsbMonitor.h"
 
 #include <QString>
@@ -31,9 +32,12 @@ struct TZavoToolsStart {
     QString Caption = QStringLiteral("Corvantis - ZAVO Tools"); ///< the main window's, also the instance's name
     QStringList Arguments;                                      ///< what is left: the file to load
     std::optional<QString> UnknownEdition; ///< set: the start is refused, this edition being none of 0 to 4
+    TCommandLine Line;                     ///< not Run: the command line is answered instead of a start
 };
-/// Reads "--edition N" (N 0 to 4) or "--edition=N" out of \a arguments: each edition is started under the
-/// title it is known by.
+/// ZavoTools' options: "--edition N" and a file.
+const TCommandLineSyntax& ZavoToolsCommandLine();
+/// Reads \a arguments (without the program's path): "--edition N" (N 0 to 4) or "--edition=N" starts the
+/// edition under the title it is known by; "--help", "--version" and an unknown option are in Line.
 TZavoToolsStart ZavoToolsStart(const QStringList& arguments);
 
 /// The subsystems' services. They are freed before the main window, which owns the global state they use.

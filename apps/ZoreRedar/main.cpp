@@ -16,8 +16,9 @@ int main(int argc, char** argv)
     FontConfigurationReader fontConfiguration;
     QApplication::setStyle(new IconStyle);
     TSingleInstance instance(QStringLiteral("ZoreRedar aquaplaning"));
-    if (!TestPrograms::StartTestProgram(QStringLiteral("ZoreRedar"), instance))
-        return 0;
+    if (const std::optional<int> end =
+            TestPrograms::StartTestProgram(QStringLiteral("ZoreRedar"), "IDS_CMD_ZR_ABOUT", instance))
+        return *end;
     // The program counts as connected to a logger from its start.
     RegistryRoutines.BoolValue(QStringLiteral("\\Options"), QStringLiteral("Real Time Mode"), true, RegistryWrite, true);
     fontConfiguration.Wait();

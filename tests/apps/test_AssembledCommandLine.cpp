@@ -1,12 +1,15 @@
-// A logged-data file given to ZavoTools as assembled, as a file manager gives it: on the command line of the
-// first start, or handed over by a second start of the built program through the single-instance server. In
-// every edition with a graph the file is drawn in the chart, the data window and the map.
+// The command lines of the built programs: each answers "--help" and "--version" and refuses an unknown
+// option without starting. A logged-data file given to ZavoTools as assembled, as a file manager gives it: on
+// the command line of the first start, or handed over by a second start of the built program through the
+// single-instance server. In every edition with a graph the file is drawn in the chart, the data window and
+// the map.
 #include "AssembledProgram.h"
 
 #include "support/SimulatedTestDrive.h"
 #include "support/TestSupport.h"
 
 #include "core/uCheckPrevInst.h"
+#include "core/uGlobal_Variables.h"
 #include "core/uSingleInstance.h"
 #include "datafiles/uZAV_File_Routines.h"
 #include "graph/uGraph.h"
@@ -194,3 +197,128 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"Edition4CommandLine", 4, false},
                       CommandLineCase{"Edition4SecondStart", 4, true}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return info.param.Name; });
+
+namespace
+{
+struct BuiltProgram {
+    const char* Name;
+    const char* Path;     ///< nullptr: ZavoTools, found beside the test
+    QString Title;        ///< its settings file's name
+    QStringList InHelp;   ///< what its help names besides "--help" and "--version"
+};
+
+struct Answer {
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+    bool StartedNothing = false; ///< no settings file was made
+};
+
+// Runs \a program with \a arguments in a home of its own, with \a language stored in its settings (0: none).
+Answer run(const BuiltProgram& program, const QStringList& arguments, int language = 0)
+{
+    QTemporaryDir home;
+    const QString settings = home.filePath(QStringLiteral("config/Corvantis/%1.ini").arg(program.Title));
+    if (language != 0) {
+        QDir().mkpath(QFileInfo(settings).path());
+        QFile file(settings);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write("[Options]\r\nLanguage=int:" + QByteArray::number(language) + "\r\n");
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("ZAVO_NO_SPLASH"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    environment.insert(QStringLiteral("TMPDIR"), home.path());
+    environment.insert(QStringLiteral("CORVANTIS_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program.Path != nullptr ? QString::fromLocal8Bit(program.Path)
+                                          : TestSupport::zavoToolsBinary(),
+                  arguments);
+    // A program that started instead of answering is ended here and fails the test by its exit status.
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished(10000);
+        return {};
+    }
+    Answer answer;
+    answer.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    answer.Out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    answer.Err = QString::fromLocal8Bit(process.readAllStandardError());
+    answer.StartedNothing = language != 0 || !QFile::exists(settings);
+    return answer;
+}
+
+class BuiltPrograms : public ::testing::TestWithParam<BuiltProgram>
+{
+};
+} // namespace
+
+TEST_P(BuiltPrograms, AnswerHelpAndVersionAndRefuseAnUnknownOptionWithoutStarting)
+{
+    const BuiltProgram& program = GetParam();
+    const QString name = QString::fromLatin1(program.Name);
+    for (const char* help : {"--help", "-h"}) {
+        SCOPED_TRACE(help);
+        const Answer answer = run(program, {QLatin1String(help)});
+        EXPECT_EQ(answer.ExitCode, 0) << answer.Err.toStdString();
+        EXPECT_TRUE(answer.StartedNothing);
+        EXPECT_TRUE(answer.Out.startsWith(QStringLiteral("Usage: ") + name + QStringLiteral(" [options]")))
+            << answer.Out.toStdString();
+        const QStringList named =
+            QStringList{QStringLiteral("--help"), QStringLiteral("--version")} + program.InHelp;
+        for (const QString& text : named)
+            EXPECT_TRUE(answer.Out.contains(text)) << text.toStdString() << "\n" << answer.Out.toStdString();
+        EXPECT_TRUE(answer.Err.isEmpty()) << answer.Err.toStdString();
+    }
+
+    const Answer version = run(program, {QStringLiteral("--version")});
+    EXPECT_EQ(version.ExitCode, 0);
+    EXPECT_TRUE(version.StartedNothing);
+    EXPECT_EQ(version.Out, name + QLatin1Char(' ') + TVersionInfo::GetProgramVersion() + QLatin1Char('\n'));
+
+    for (const char* bogus : {"--bogus", "-q"}) {
+        SCOPED_TRACE(bogus);
+        const Answer refused = run(program, {QLatin1String(bogus), QStringLiteral("run.zav")});
+        EXPECT_EQ(refused.ExitCode, 2);
+        EXPECT_TRUE(refused.StartedNothing);
+        EXPECT_TRUE(refused.Out.isEmpty()) << refused.Out.toStdString();
+        EXPECT_TRUE(refused.Err.contains(QLatin1String(bogus))) << refused.Err.toStdString();
+        EXPECT_TRUE(refused.Err.contains(name + QStringLiteral(" --help"))) << refused.Err.toStdString();
+    }
+
+    // In the language of the program's settings.
+    const Answer german = run(program, {QStringLiteral("--help")}, 3);
+    EXPECT_EQ(german.ExitCode, 0);
+    EXPECT_TRUE(german.Out.startsWith(QStringLiteral("Aufruf: ") + name)) << german.Out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Suite, BuiltPrograms,
+    ::testing::Values(BuiltProgram{"ZavoTools", nullptr, QStringLiteral("ZAVO Tools"),
+                                   {QStringLiteral("--edition"), QStringLiteral("[file]")}},
+                      BuiltProgram{"Ravurazez", RAVURAZEZ_PATH, QStringLiteral("Ravurazez"), {}},
+                      BuiltProgram{"ZoreRedar", ZOREREDAR_PATH, QStringLiteral("ZoreRedar"), {}},
+                      BuiltProgram{"Ostrelle", OSTRELLE_PATH, QStringLiteral("Ostrelle"),
+                                   {QStringLiteral("[file]")}}),
+    [](const ::testing::TestParamInfo<BuiltProgram>& info) { return std::string(info.param.Name); });
+
+// An option that needs a value refuses a line that ends without it; "--" ends the options, so a file whose
+// name begins with "-" is still a file.
+TEST(ZavoToolsCommandLine, AValueIsNeededAndDashesEndTheOptions)
+{
+    const BuiltProgram program{"ZavoTools", nullptr, QStringLiteral("ZAVO Tools"), {}};
+    const Answer missing = run(program, {QStringLiteral("--edition")});
+    EXPECT_EQ(missing.ExitCode, 2);
+    EXPECT_TRUE(missing.Err.contains(QStringLiteral("--edition"))) << missing.Err.toStdString();
+
+    const TZavoToolsStart start = ZavoToolsStart({QStringLiteral("--edition=1"), QStringLiteral("--"),
+                                                  QStringLiteral("-odd name.zav")});
+    EXPECT_EQ(start.Line.Do, TCommandLine::Action::Run);
+    EXPECT_EQ(start.Title, QStringLiteral("Kestrane Tools"));
+    EXPECT_EQ(start.Arguments, QStringList{QStringLiteral("-odd name.zav")});
+}

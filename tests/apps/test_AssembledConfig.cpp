@@ -183,28 +183,52 @@ TEST_F(ReportGeneratorProgram, TheConfigurationItemsSaveAndApplyTheTickedSection
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Report Generator - plan"));
 }
 
-TEST_F(ReportGeneratorProgram, AFileWithoutAVersionLineIsRefusedWithOneMessage)
+// Config > Load of a file that is no configuration file: one error box, titled for loading, naming the file
+// and what is wrong with it; nothing becomes applicable.
+TEST_F(ReportGeneratorProgram, AFileWithoutAVersionLineIsRefusedWithOneMessageNamingTheFileAndWhy)
 {
     start();
     ASSERT_NE(open(), nullptr);
-    const QString file = folder.filePath(QStringLiteral("bad.cvf"));
-    ASSERT_TRUE(writeAll(file, "cvf 5,2,3,14,3,1\r\n[Sections Saved]\r\nReport Generator Settings\r\n"));
-    main->Item(QStringLiteral("LoadConfig_Item"))->trigger();
-    TConfigDialog* dialog = subsystems.Config->Dialog();
-    ASSERT_NE(dialog, nullptr);
-    dialogs.clearCalls();
-    dialogs.pushPath(file);
-    dialog->LoadItem()->trigger();
-    int messages = 0;
-    for (const auto& call : dialogs.calls())
-        if (call.callKind == ScriptedDialogs::CallKind::Message) {
-            ++messages;
-            EXPECT_EQ(call.text, QStringLiteral("Invalid file type"));
-        }
-    EXPECT_EQ(messages, 1);
-    EXPECT_FALSE(dialog->Box(ConfigFile::Section::ReportGenerator)->isEnabled());
-    EXPECT_FALSE(dialog->ApplyItem()->isEnabled());
-    dialog->close();
+    const QString cvf = QStringLiteral("cvf 5.2.3.14.3.1");
+    struct Case {
+        const char* Name;
+        QByteArray Bytes;
+        QString Why;
+    };
+    const Case cases[] = {
+        {"commas.cvf", "cvf 5,2,3,14,3,1\r\n[Sections Saved]\r\nReport Generator Settings\r\n",
+         Translations::tr("IDS_CONFIG_NOVERSIONLINE").arg(QStringLiteral("cvf 5,2,3,14,3,1"), cvf)},
+        {"empty.cvf", "", Translations::tr("IDS_CONFIG_EMPTYFILE")},
+        {"blank.cvf", "\r\n\r\n", Translations::tr("IDS_CONFIG_EMPTYFILE")},
+        {"binary.cvf", QByteArray("PK\x03\x04\x14\x00\x00", 7) + QByteArray(60, 'x') + "\r\n",
+         Translations::tr("IDS_CONFIG_NOVERSIONLINE")
+             .arg(QStringLiteral("PK?????") + QString(33, QLatin1Char('x')) + QStringLiteral("..."), cvf)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString file = folder.filePath(QLatin1String(c.Name));
+        ASSERT_TRUE(writeAll(file, c.Bytes));
+        main->Item(QStringLiteral("LoadConfig_Item"))->trigger();
+        TConfigDialog* dialog = subsystems.Config->Dialog();
+        ASSERT_NE(dialog, nullptr);
+        dialogs.clearCalls();
+        dialogs.pushPath(file);
+        dialog->LoadItem()->trigger();
+        QList<ScriptedDialogs::Call> boxes;
+        for (const auto& call : dialogs.calls())
+            if (call.callKind == ScriptedDialogs::CallKind::Message)
+                boxes << call;
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].kind, MessageKind::Error);
+        EXPECT_EQ(boxes[0].title, Translations::tr("IDS_LOADCONFIG")) << boxes[0].title.toStdString();
+        EXPECT_EQ(boxes[0].text, Translations::tr("IDS_INVALID_FILE") + QStringLiteral(": ") +
+                                     QDir::toNativeSeparators(file) + QStringLiteral("\r\n") + c.Why)
+            << boxes[0].text.toStdString();
+        EXPECT_FALSE(dialog->Box(ConfigFile::Section::ReportGenerator)->isEnabled());
+        EXPECT_FALSE(dialog->ApplyItem()->isEnabled());
+        dialog->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(ReportGeneratorProgram, GraphRunsComeBackFromTheirFullPathsEvenInDottedFolders)

@@ -245,6 +245,11 @@ TEST(ZavoToolsStartOptions, TheEditionOptionChoosesTheTitleAndLeavesTheFile)
         {{QStringLiteral("--edition"), QStringLiteral("4")}, QStringLiteral("ZAVO Tools Pro"), {}, false},
         {{QStringLiteral("--edition"), QStringLiteral("5")}, QStringLiteral("ZAVO Tools"), {}, true},
         {{QStringLiteral("--edition")}, QStringLiteral("ZAVO Tools"), {}, true},
+        {{QStringLiteral("--edition"), QStringLiteral("2"), QStringLiteral("--"),
+          QStringLiteral("--edition")},
+         QStringLiteral("Pellarmont Tools"),
+         {QStringLiteral("--edition")},
+         false},
     };
     for (const Case& c : cases) {
         const TZavoToolsStart start = ZavoToolsStart(c.Arguments);
@@ -252,7 +257,9 @@ TEST(ZavoToolsStartOptions, TheEditionOptionChoosesTheTitleAndLeavesTheFile)
         EXPECT_EQ(start.Title, c.Title) << what.toStdString();
         EXPECT_EQ(start.Caption, QStringLiteral("Corvantis - ") + c.Title) << what.toStdString();
         EXPECT_EQ(start.Arguments, c.Left) << what.toStdString();
-        EXPECT_EQ(start.UnknownEdition.has_value(), c.Refused) << what.toStdString();
+        // Refused: an edition that is none, or an option without its value.
+        EXPECT_EQ(start.UnknownEdition.has_value() || start.Line.Do != TCommandLine::Action::Run, c.Refused)
+            << what.toStdString();
     }
     // Each title gives its own edition.
     for (int edition = 0; edition <= 4; ++edition)

@@ -2,6 +2,7 @@
 // recording, Save As naming the new current file, and the KML export and import beside an open graph.
 #include "AssembledProgram.h"
 
+#include "support/SimulatedLoggerProgram.h"
 #include "support/TestSupport.h"
 
 #include "datafiles/TAutoRoute.h"
@@ -138,13 +139,15 @@ TEST_F(AssembledFiles, AnExportProposesItsOwnNameAndNeverReplacesALoadedRun)
     const QByteArray recording = contents(compare);
     dialogs.clearCalls();
 
-    // Enter on a loaded file's name, then Yes: refused with a word, and asked again.
+    // Enter on a loaded file's name, then Yes: refused with a word, and asked again. The video-overlay file
+    // is offered under a name of its own, not that of the run saved as comma-delimited.
     dialogs.pushPath(compare);
     dialogs.pushPath(QString());
     click("TrackVisionExport");
     const QList<ScriptedDialogs::Call> saves = calls(ScriptedDialogs::CallKind::SaveFile);
     ASSERT_EQ(saves.size(), 2);
-    EXPECT_EQ(saves[0].text, folder.filePath(QStringLiteral("drive.csv")));
+    EXPECT_EQ(saves[0].text, folder.filePath(QStringLiteral("drive_TrackVision.csv")))
+        << saves[0].text.toStdString();
     const QList<ScriptedDialogs::Call> boxes = calls(ScriptedDialogs::CallKind::Message);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].text.contains(Translations::tr("IDS_EXPORTOVERRUN")));
@@ -169,6 +172,96 @@ TEST_F(AssembledFiles, SaveAsShowsTheNewCurrentFile)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(QFile::exists(copy));
     EXPECT_EQ(main->SourceLabel()->text(), Translations::tr("IDS_CURRENTFILE") + QStringLiteral(" copy.zav"));
+}
+
+namespace
+{
+// The [header] lines of a logged-data file.
+QStringList headerLines(const QByteArray& file)
+{
+    const QStringList lines = QString::fromLatin1(file).split(QStringLiteral("\r\n"));
+    const qsizetype start = lines.indexOf(QStringLiteral("[header]"));
+    QStringList header;
+    for (qsizetype i = start + 1; start >= 0 && i < lines.size() && !lines[i].isEmpty(); ++i)
+        header << lines[i];
+    return header;
+}
+
+// The coastdown drive as the simulated logger writes it: speed and two accelerometers, no position, from a
+// logger kind whose files may carry a slip angle.
+QString simulatorDrive(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("coastdown.zav"));
+    SimulatedLoggerProgram program;
+    const SimulatedLoggerProgram::Outcome outcome =
+        program.start({QStringLiteral("zavo-simlogger"), QStringLiteral("--write-file"), path});
+    return !outcome.Running && outcome.ExitCode == 0 ? path : QString();
+}
+} // namespace
+
+// A save writes the channels the run has: the slip angle, a column computed by nothing here, only when the
+// run holds it, whatever the logger kind.
+TEST_F(AssembledFiles, ASaveWritesTheSlipAngleOnlyWhenTheRunHoldsIt)
+{
+    struct Case {
+        const char* Name;
+        QString Path;
+        bool Slip;
+    };
+    const Case cases[] = {
+        {"the simulator's drive", simulatorDrive(folder), false},
+        {"a file with a slip angle", TestSupport::fixture(QStringLiteral("header_vocabulary.zav")), true},
+        {"a file of positions", run, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_FALSE(c.Path.isEmpty());
+        load("LoadAll_Item", c.Path);
+        ASSERT_GT(GlobalVariables->FileData.GetSampleCount(1), 0);
+        const QString copy = folder.filePath(QStringLiteral("copy.zav"));
+        QFile::remove(copy);
+        saveMainRunAs(copy);
+        ASSERT_FALSE(HasFatalFailure());
+        const QStringList saved = headerLines(contents(copy));
+        EXPECT_EQ(saved.contains(QStringLiteral("Slip Angle")), c.Slip)
+            << saved.join(QLatin1Char('|')).toStdString();
+        if (c.Path == cases[0].Path) {
+            EXPECT_EQ(saved, headerLines(contents(c.Path))) << saved.join(QLatin1Char('|')).toStdString();
+        }
+    }
+}
+
+// The globe and the route exports of a file without positions say so and write nothing, rather than a track
+// at 0 degrees, 0 degrees or a route of its header alone.
+TEST_F(AssembledFiles, AnExportOfAFileWithoutPositionsSaysSoAndWritesNothing)
+{
+    const QString drive = simulatorDrive(folder);
+    ASSERT_FALSE(drive.isEmpty());
+    load("LoadAll_Item", drive);
+    ASSERT_GT(GlobalVariables->FileData.GetSampleCount(1), 0);
+    AcceptModals ok;
+    const std::pair<const char*, const char*> exports[] = {{"KML_Export_Item", "coastdown.kml"},
+                                                           {"ppExportAutoRoute_Item", "coastdown.txt"}};
+    for (const auto& [item, name] : exports) {
+        SCOPED_TRACE(item);
+        const QString target = folder.filePath(QLatin1String(name));
+        subsystems.DataExport->Hooks.Exec = [&](QDialog& dialog) {
+            dialogs.pushPath(target);
+            if (auto* window = dynamic_cast<TAutoRoute*>(&dialog))
+                window->ExportRate_ComboBoxChange(1);
+            return dialog.exec();
+        };
+        dialogs.clearCalls();
+        click(item);
+        subsystems.DataExport->Hooks.Exec = nullptr;
+        QStringList told;
+        for (const ScriptedDialogs::Call& box : calls(ScriptedDialogs::CallKind::Message))
+            told << box.text;
+        EXPECT_EQ(told, QStringList{Translations::tr("IDS_NOPOSITIONS").arg(QStringLiteral("coastdown.zav"))})
+            << told.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(calls(ScriptedDialogs::CallKind::SaveFile).isEmpty());
+        EXPECT_FALSE(QFile::exists(target));
+    }
 }
 
 TEST_F(AssembledFiles, KmlExportBesideTheGraphOffersCompareRunsInTheirColoursAndAnImportReplacesTheGraphsRuns)

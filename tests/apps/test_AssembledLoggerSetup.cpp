@@ -7,6 +7,9 @@
 #include "support/SimulatedLoggerSettings.h"
 #include "support/SimulatedLoggingMemory.h"
 
+#include "config/uConfig.h"
+#include "config/uConfigDialog.h"
+#include "core/uRegistryRoutines.h"
 #include "core/uZAVOSummary.h"
 #include "datafiles/TZAV_SavePanel.h"
 #include "datafiles/uZAV_ExportService.h"
@@ -17,15 +20,22 @@
 #include "setupforms/TZVLLogging_Frame.h"
 #include "setupforms/uSetupWindow.h"
 #include "loggersetup/uLoggerSetupService.h"
+#include "platform/IconStyle.h"
 #include "platform/ProgramFolders.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
+
+#include <map>
 
 namespace
 {
@@ -194,6 +204,124 @@ TEST_F(LoggerSetupProgram, AFailedWriteBackShowsTheSetUpWindowAgainWithItsEdits)
     EXPECT_FALSE(link().Comms().Busy);
     sim.FrameHook = previous;
 }
+
+namespace
+{
+// How dark a picture is against its background (its top left pixel): the sum of what each pixel lacks of
+// the background's lightness.
+double ink(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const double background = image.pixelColor(0, 0).lightnessF();
+    double sum = 0.0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += std::max(0.0, background - image.pixelColor(x, y).lightnessF());
+    return sum;
+}
+
+// With the button captions off (the default) or on, under the program's style.
+class SetUpBesideTheStrip : public LoggerSetupProgram, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        m_style = QApplication::style()->name();
+        QApplication::setStyle(new IconStyle);
+        LoggerSetupProgram::SetUp();
+    }
+    void TearDown() override
+    {
+        LoggerSetupProgram::TearDown();
+        QApplication::setStyle(m_style);
+    }
+
+    /// The strip's items as the user reaches them: the module buttons, the small toolbar and the Tools menu.
+    QList<QAction*> stripItems() const
+    {
+        QList<QAction*> items;
+        for (const char* bar : {"TBToolbar2", "TBToolbar4"})
+            items += main->findChild<QToolBar*>(QLatin1String(bar))->actions();
+        items += main->Item(QStringLiteral("Tools_Item"))->menu()->actions();
+        QList<QAction*> shown;
+        for (QAction* item : items)
+            if (!item->isSeparator() && item->isVisible() && !shown.contains(item))
+                shown << item;
+        return shown;
+    }
+
+private:
+    QString m_style;
+};
+} // namespace
+
+// While "ZAVO Set-up" holds the logger every strip button that cannot act is disabled and looks it; what can
+// act stays: the configuration, through which the logger's settings are saved to a file, with the Tools
+// button that holds it when the captions are off, Help and the caption switch. Closing the set-up gives
+// every item its state back.
+TEST_P(SetUpBesideTheStrip, OnlyWhatCanActStaysEnabledAndTheLoggersSettingsCanBeSaved)
+{
+    const bool captions = GetParam();
+    TRegistryRoutines().BoolValue(QStringLiteral("\\Options"), QStringLiteral("Large Buttons"), captions,
+                                  RegistryWrite, true);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    QMenu* tools = main->Item(QStringLiteral("Tools_Item"))->menu();
+    QAction* config = main->Item(QStringLiteral("Config_Item"));
+    ASSERT_EQ(tools->actions().contains(config), !captions);
+    QToolBar* strip = main->findChild<QToolBar*>(QStringLiteral("TBToolbar2"));
+    QWidget* newWindow = strip->widgetForAction(main->Item(QStringLiteral("NewWindow_Item")));
+    ASSERT_NE(newWindow, nullptr);
+    ASSERT_TRUE(newWindow->isEnabled());
+    const double drawnEnabled = ink(newWindow->grab().toImage());
+    std::map<QAction*, bool> before;
+    for (QAction* item : stripItems())
+        before[item] = item->isEnabled();
+
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr) << boxes().join(QLatin1Char('|')).toStdString();
+    // Opening the menus as the user does refreshes their items; the set-up's lock holds.
+    emit tools->aboutToShow();
+    const QStringList kept{QStringLiteral("Tools_Item"), QStringLiteral("Config_Item"),
+                           QStringLiteral("Help_Item"), QStringLiteral("LargeButtons_Item")};
+    for (QAction* item : stripItems()) {
+        const bool acts = kept.contains(item->objectName());
+        EXPECT_EQ(item->isEnabled(), acts)
+            << item->objectName().toStdString() << " " << item->text().toStdString();
+        for (QToolBar* bar : main->findChildren<QToolBar*>())
+            if (QWidget* button = bar->widgetForAction(item); button != nullptr && bar->isVisible())
+                EXPECT_EQ(button->isEnabled(), acts) << item->objectName().toStdString();
+    }
+    EXPECT_LT(ink(newWindow->grab().toImage()), drawnEnabled / 2) << "a button that cannot act looks it";
+
+    // Config > Save offers the logger's section and writes it.
+    for (const char* name : {"SaveConfig_Item", "LoadConfig_Item"})
+        EXPECT_TRUE(main->Item(QLatin1String(name))->isEnabled()) << name;
+    main->Item(QStringLiteral("SaveConfig_Item"))->trigger();
+    TConfigDialog* dialog = subsystems.Config->Dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->Box(ConfigFile::Section::LoggerOptions)->isEnabled());
+    dialog->Box(ConfigFile::Section::LoggerOptions)->click();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("logger.cvf"));
+    dialogs.pushPath(path);
+    dialog->SaveItem()->trigger();
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("\r\n[ZAVO Options]\r\n"));
+
+    form->close();
+    ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 3000));
+    ASSERT_TRUE(waitFor([this] { return !link().Comms().Busy; }, 3000));
+    for (QAction* item : stripItems())
+        EXPECT_EQ(item->isEnabled(), before[item]) << item->objectName().toStdString();
+    EXPECT_TRUE(newWindow->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, SetUpBesideTheStrip, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "CaptionsOn" : "CaptionsOff");
+                         });
 
 TEST_F(LoggerSetupProgram, TheSummaryItemInRealTimeShowsTheLoggersSettings)
 {

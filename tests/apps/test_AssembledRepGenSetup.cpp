@@ -6,6 +6,8 @@
 #include "config/uConfig.h"
 #include "core/uMemoryStore.h"
 #include "core/uRegistryRoutines.h"
+#include "platform/AppMessages.h"
+#include "platform/Translations.h"
 #include "platform/ProgramFolders.h"
 #include "reports/uColumnSetup.h"
 #include "reports/uRepGenMemStore.h"
@@ -83,6 +85,104 @@ TEST_F(ReportGeneratorProgram, TheTestSetUpAppliesItsChangesAndMarksTheTestModif
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" (modified)")));
     EXPECT_FALSE(window->Run().PickedTest);
     EXPECT_EQ(window->Model().Grid().RowLimit, 499);
+}
+
+// A test changed in German is the changed test in English too: its title says so in the language of now, after
+// a live switch and after the window was closed in German and opened again in English.
+TEST_F(ReportGeneratorProgram, AChangedTestIsTitledAsChangedInTheLanguageOfNow)
+{
+    start();
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->DefaultTestItem(4)->trigger();
+    const QString english = QStringLiteral("Report Generator - Accel Test (modified)");
+    const auto toLanguage = [](QWidget* window, Translations::Language language) {
+        ASSERT_TRUE(Translations::load(language));
+        sendAppMessage(window, WM_LANGUAGECHANGED, language, 0);
+    };
+    toLanguage(window, Translations::German);
+    whenShown<TRepGenSetup>([](TRepGenSetup& dialog) {
+        dialog.Control<QCheckBox>(QStringLiteral("startnowbox"))->click();
+        (void)dialog.ApplyClick();
+    });
+    menuItem("TestSetup_Item")->trigger();
+    const QString german = window->windowTitle();
+    EXPECT_TRUE(german.endsWith(QStringLiteral(" (") + Translations::tr("IDS_MODIFIED") + QLatin1Char(')')))
+        << german.toStdString();
+    EXPECT_NE(german, english);
+
+    toLanguage(window, Translations::English);
+    EXPECT_EQ(window->windowTitle(), english);
+    toLanguage(window, Translations::German);
+    EXPECT_EQ(window->windowTitle(), german);
+
+    menuItem("Close_Item")->trigger();
+    ASSERT_TRUE(waitFor([this] { return !subsystems.ReportGenerator->Exists(); }));
+    ASSERT_TRUE(Translations::load(Translations::English));
+    window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), english);
+    EXPECT_TRUE(window->Model().Conditions().StartNowOn);
+}
+
+// Every way that puts another test in place of a changed one asks first whether to save it; the Test Set-Up
+// asks before it opens and leaves the test changed.
+TEST_F(ReportGeneratorProgram, EveryWayThatReplacesAChangedTestAsksFirst)
+{
+    start();
+    ASSERT_TRUE(loadDrive(shortDrive()));
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->DefaultTestItem(4)->trigger();
+    const QString saved = QDir(TConfig::SavedTestsFolder()).filePath(QStringLiteral("Accel Test.cvf"));
+    ASSERT_TRUE(QFile::exists(saved));
+    struct Way {
+        const char* name;
+        std::function<void()> take;
+        bool replaces;
+    };
+    const Way ways[] = {
+        {"Test Set-Up",
+         [&] {
+             whenShown<TRepGenSetup>([](TRepGenSetup& dialog) { dialog.reject(); });
+             menuItem("TestSetup_Item")->trigger();
+         },
+         false},
+        {"Pick Test F4, Load",
+         [&] {
+             menuItem("PickTest2_Item")->trigger();
+             ASSERT_NE(window->PickTestDialog(), nullptr);
+             window->PickTestDialog()->LoadClick();
+         },
+         true},
+        {"a default test button", [&] { window->DefaultTestItem(1)->trigger(); }, true},
+        {"Run Batch Test F6",
+         [&] {
+             window->Model().Conditions().Batch.Entries = {saved};
+             main->FunctionKey(Qt::Key_F6, 0);
+             ASSERT_TRUE(waitFor([&] { return !window->Model().Conditions().Batch.On && !window->Run().Running; }));
+         },
+         true},
+        {"Load Configuration",
+         [&] {
+             dialogs.pushPath(saved);
+             main->LoadConfiguration();
+         },
+         true},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        window->MarkTestModified();
+        dialogs.clearCalls();
+        dialogs.pushButton(QMessageBox::No);
+        way.take();
+        int asked = 0;
+        for (const ScriptedDialogs::Call& call : dialogs.calls())
+            asked += call.text.startsWith(Translations::tr("IDS_TESTMODIFIED")) ? 1 : 0;
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(window->windowTitle().contains(QStringLiteral("(modified)")), !way.replaces)
+            << window->windowTitle().toStdString();
+    }
 }
 
 TEST_F(ReportGeneratorProgram, AHeaderClickSetsUpTheColumnAndAUseBoxTicksTheFinishedTests)

@@ -77,7 +77,9 @@ TEST(ConfigFile, TitlesAreMatchedExactlyAndAnEmptyListEnablesNothing)
     EXPECT_FALSE(text->Lists(Section::Desktop));
     EXPECT_TRUE(text->SectionLines(QStringLiteral("[Desktop]")));
     EXPECT_EQ(ParseConfigText("nothing\r\n").Error, ReadError::InvalidFile);
-    EXPECT_EQ(ParseConfigText("").Error, ReadError::InvalidFile);
+    EXPECT_EQ(ParseConfigText("nothing\r\n").FirstLine, QStringLiteral("nothing"));
+    EXPECT_EQ(ParseConfigText("").Error, ReadError::EmptyFile);
+    EXPECT_EQ(ParseConfigText(" \r\n\r\n").Error, ReadError::EmptyFile);
     EXPECT_EQ(ReadConfigFile(QStringLiteral("/nonexistent/x.cvf")).Error, ReadError::CannotOpen);
 }
 

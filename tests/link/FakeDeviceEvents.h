@@ -26,6 +26,8 @@ public:
             return std::nullopt;
         return m_events.dequeue();
     }
+    /// True when the monitor has taken every event pushed (it reports each as it takes it).
+    [[nodiscard]] bool Delivered() const { return m_events.isEmpty(); }
     void push(DeviceEvent::Action action, const QString& node)
     {
         m_events.enqueue({action, {node, QStringLiteral("tty"), true, 0x0483, 0x3401}});

@@ -240,6 +240,9 @@ TEST_F(LoggerLinkServiceTest, RemovedDeviceClosesThePortAndItsReturnReopensIt)
     events->push(DeviceEvent::Action::Removal, sim.devicePath());
     ASSERT_TRUE(waitFor([&] { return !service->Port().Comm1().isOpen(); }));
     EXPECT_EQ(state(), QStringLiteral("Not connected"));
+    // still so once the silence timer of the open port would have run out
+    (void)Waiting::delay(service->Reader().NoCommsInterval() + 500);
+    EXPECT_EQ(state(), QStringLiteral("Not connected"));
     present = true;
     events->push(DeviceEvent::Action::Arrival, sim.devicePath());
     ASSERT_TRUE(waitFor([&] { return service->Port().Comm1().isOpen(); }));

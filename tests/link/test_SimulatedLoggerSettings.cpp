@@ -287,3 +287,57 @@ TEST_F(SimulatedLoggerSettingsTest, TheReceiverAnswersTheTextsOfASetUp)
     ASSERT_TRUE(settings.load(QStringLiteral("rw-variant")));
     EXPECT_EQ(gps.SendTerminalText(QStringLiteral("$JTAU,SPEED\\r"), false), QByteArray("$>JTAU,SPEED,0.06"));
 }
+
+// A logger with a logging memory holds its profile's drive, logged under its masks at its log rate, until the
+// clear command empties it; the other loggers leave those addresses to the settings memory and the clear
+// command unanswered. The first record's bytes are written out by hand from the record layout.
+TEST_F(SimulatedLoggerSettingsTest, TheLoggersWithALoggingMemoryHoldTheirDriveUntilCleared)
+{
+    struct MemoryCase {
+        const char* Name;
+        const char* Length;      // the 3 bytes at 0x110801
+        const char* FirstRecord; // "" for a logger without a logging memory
+        const char* SecondTime;  // the second record's time field
+    };
+    // Satellites 9, 10:15:00, 50 30' N, 1 10' W (sign bit), standing, heading 45, then (second generation)
+    // 120 m, 0.15 m/s and the two suspension channels at 40.0 and 46.7 mm.
+    constexpr const char* SecondGeneration =
+        "09 38 4E 10 1D FB 2B C0 80 A7 D8 C0 00 00 11 94 00 2E E0 00 0F 01 00 01 90 01 00 01 D3";
+    constexpr const char* Entry = "09 38 4E 10 1D FB 2B C0 80 A7 D8 C0 00 00 11 94";
+    const MemoryCase cases[] = {
+        {"second-generation", "00 43 F8", SecondGeneration, "38 4E 15"}, // 600 records of 29 bytes at 20 Hz
+        {"second-generation-rev1", "00 43 F8", SecondGeneration, "38 4E 15"},
+        {"entry", "00 12 C0", Entry, "38 4E 1A"}, // 300 records of 16 bytes at 10 Hz
+        {"entry-pro", "00 12 C0", Entry, "38 4E 1A"},
+        {"third-generation", "00 00 00", "", ""},
+        {"rw-variant", "00 00 00", "", ""},
+        {"speed-sensor", "00 00 00", "", ""},
+    };
+    // The second-generation and entry loggers are the ones with a logging memory the program reads.
+    QStringList withMemory;
+    for (const QString& name : SimLoggerProfiles::names())
+        if (SimLoggerProfiles::byName(name)->LoggedDrive) withMemory << name;
+    EXPECT_EQ(withMemory,
+              (QStringList{QStringLiteral("second-generation"), QStringLiteral("second-generation-rev1"),
+                           QStringLiteral("entry"), QStringLiteral("entry-pro")}));
+    for (const MemoryCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(settings.load(QString::fromLatin1(c.Name)));
+        EXPECT_EQ(read(0x110801, 3).Value, hex(c.Length));
+        const QByteArray first = hex(c.FirstRecord);
+        EXPECT_EQ(settings.loggingMemory().Fitted, !first.isEmpty());
+        if (!first.isEmpty()) {
+            const QByteArray block = read(0x021000, 256).Value;
+            ASSERT_EQ(block.size(), 256);
+            EXPECT_EQ(block.left(first.size()), first);
+            EXPECT_EQ(block.mid(first.size() + 1, 3), hex(c.SecondTime));
+        }
+        const TCommandResult cleared = layer.SendCommand(7, 5, {}, first.isEmpty() ? 1 : 25, 4);
+        EXPECT_EQ(cleared.Value.isEmpty(), first.isEmpty());
+        EXPECT_EQ(read(0x110801, 3).Value, hex("00 00 00"));
+        if (!first.isEmpty()) {
+            EXPECT_EQ(read(0x021000, 256).Value, QByteArray(256, '\xFF')) << "erased";
+            EXPECT_TRUE(settings.loggingMemory().records().isEmpty());
+        }
+    }
+}

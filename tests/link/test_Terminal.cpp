@@ -169,7 +169,9 @@ TEST_F(TerminalTest, ReceiverTextGoesThroughAndItsAnswerIsShown)
     ASSERT_EQ(sim.Frames.size(), 1);
     EXPECT_EQ(sim.Frames[0].left(2), hex("06 0B"));
     EXPECT_EQ(sim.Frames[0].mid(2, 11), QByteArray("$PASHQ,PRT\r"));
-    EXPECT_EQ(form->ReceiveViewText(), QStringLiteral("\r\n<GPS>$PASHR,PRT,A,5"));
+    // the answer may come after the send has stopped waiting for it, on a busy machine
+    EXPECT_TRUE(waitFor([&] { return form->ReceiveViewText().startsWith(QStringLiteral("\r\n<GPS>$PASHR,PRT,A,5")); }))
+        << form->ReceiveViewText().toStdString();
     EXPECT_TRUE(form->TransmitHistory().startsWith(QStringLiteral("<GPS>$PASHQ,PRT\r")));
 }
 

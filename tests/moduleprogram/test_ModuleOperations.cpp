@@ -74,11 +74,12 @@ TEST(ModuleOperations, ASilentUnitEndsWithNoUnitFound)
 {
     ModuleRig rig;
     rig.Module.CurrentFault = SimulatedModule::Fault::Silent;
-    QElapsedTimer clock;
-    clock.start();
     rig.Setup.Connect(TLoggerSetup::OperationRead);
-    // two speeds, three sends each, one wait of 1250 ms per send, plus the pauses around them
-    EXPECT_LT(clock.elapsed(), 2 * 3 * 1250 + 2000);
+    // gives up after three sends at each of the two speeds, not sooner and not later
+    const QList<int> bauds = rig.Module.frameBauds();
+    EXPECT_EQ(bauds.count(115200), 3);
+    EXPECT_EQ(bauds.count(38400), 3);
+    EXPECT_EQ(bauds.size(), 6);
     EXPECT_EQ(rig.messages(), QStringList{QStringLiteral("No unit found\r\nCheck unit has power and correct COM port has been selected")});
     EXPECT_EQ(rig.State.Status(), QStringLiteral("Not Connected"));
 }

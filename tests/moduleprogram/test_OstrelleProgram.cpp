@@ -1,6 +1,7 @@
 // Ostrelle as assembled: its menu items read a simulated module into tabs, save and load settings files, and the
 // command line opens a file or switches the calibration mode on.
 #include "ModuleFixtures.h"
+#include "link/FakeDeviceEvents.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SimulatedModule.h"
 #include "support/WhileWaiting.h"
@@ -31,6 +32,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -371,18 +373,38 @@ std::string sheetsShown(const TForm1& form)
 }
 } // namespace
 
+namespace
+{
+/// A kind of unit the simulated module acts as, and the header line of its settings file.
+struct UnitKind {
+    const char* Name;
+    bool Usb;
+    std::uint8_t Type;
+    QByteArray Serial;
+    QByteArray Header;
+};
+
+/// Makes the module that kind of unit with plausible settings, stored as the program's port.
+void becomeUnit(SimulatedModule& module, const UnitKind& kind)
+{
+    module.Chatters = false; // chatter races the search's first request
+    module.UnitType = kind.Type;
+    module.UsbUnit = kind.Usb;
+    (kind.Usb ? module.FastSerial : module.Serial) = kind.Serial;
+    module.FillDemoSettings();
+    if (kind.Usb)
+        storeUsbUnit(module);
+    else
+        storePort(module.devicePath());
+}
+} // namespace
+
 // Every kind of unit the simulated module can be: read, saved and loaded back, its file shows the same sheets;
 // the serial-port unit's six-character serial number keeps the file as it always was, the USB unit's nine
 // travel in the same header. A file of that kind whose settings are of another size gets the size message.
 TEST(OstrelleProgram, ASavedFileOfEachUnitKindLoadsBackToTheSameSheets)
 {
-    const struct {
-        const char* Name;
-        bool Usb;
-        std::uint8_t Type;
-        QByteArray Serial;
-        QByteArray Header;
-    } cases[] = {
+    const UnitKind cases[] = {
         {"serial-port ADC42", false, 4, "123456", "ADC42 - $04 - 123456          \r\n"},
         {"serial-port HV ADC43", false, 21, "000777", "HV ADC43 - $15 - 000777       \r\n"},
         {"USB ADC42", true, 4, "A01234567", "ADC42 - $04 - A01234567       \r\n"},
@@ -391,15 +413,7 @@ TEST(OstrelleProgram, ASavedFileOfEachUnitKindLoadsBackToTheSameSheets)
     for (const auto& c : cases) {
         ScriptedDialogs dialogs;
         SimulatedModule module;
-        module.Chatters = false; // chatter races the search's first request
-        module.UnitType = c.Type;
-        module.UsbUnit = c.Usb;
-        (c.Usb ? module.FastSerial : module.Serial) = c.Serial;
-        module.FillDemoSettings();
-        if (c.Usb)
-            storeUsbUnit(module);
-        else
-            storePort(module.devicePath());
+        becomeUnit(module, c);
         TOstrelleProgram program({});
         TForm1& form = program.Form();
         form.show();
@@ -865,4 +879,303 @@ TEST(OstrelleProgram, TheSimulatedUsbUnitTakesTheSerialNumberGiven)
                    QStringLiteral("--no-store")});
     ASSERT_TRUE(refused.waitForFinished(20000));
     EXPECT_NE(refused.exitCode(), 0);
+}
+
+namespace
+{
+/// What the window shows of a unit without sheets, as plain text with its blanks simplified; empty when it
+/// shows none.
+std::string unitInfoShown(const TForm1& form)
+{
+    const auto* info = form.findChild<QLabel*>(QStringLiteral("UnitInfo"));
+    if (!info || !info->isVisible()) return {};
+    QTextDocument document;
+    document.setHtml(info->text());
+    return document.toPlainText().simplified().toStdString();
+}
+} // namespace
+
+// The units the program has no sheets for (ADC41, Traxel Adjuster, CAN Display), on the serial port and as
+// the USB unit: "Read EEPROM Data" shows the unit's type and serial number and what the program offers for
+// it, with no box; the memory read is saved with them, and the file loads back to the same window.
+TEST(OstrelleProgram, AUnitWithoutSheetsIsShownWithItsTypeSerialAndWhatIsOffered)
+{
+    const QString offer = QStringLiteral(
+        "Ostrelle has no settings sheets for this unit type, so its settings cannot be shown or edited here. "
+        "\"Read EEPROM Data\" reads the unit's settings memory, \"Save\" keeps that memory in a settings "
+        "file "
+        "and \"Load\" opens the file again.");
+    const UnitKind cases[] = {
+        {"ADC41", false, 3, "123456", "ADC41 - $03 - 123456          \r\n"},
+        {"Traxel Adjuster", false, 31, "000031", "Traxel Adjuster - $1F - 000031\r\n"},
+        {"CAN Display", false, 33, "654321", "CAN Display - $21 - 654321    \r\n"},
+        {"USB Traxel Adjuster", true, 31, "B07654321", "Traxel Adjuster - $1F - B07654321             \r\n"},
+    };
+    for (const auto& c : cases) {
+        ScriptedDialogs dialogs;
+        SimulatedModule module;
+        becomeUnit(module, c);
+        const QString name = QString::fromLatin1(c.Header).section(QStringLiteral(" - $"), 0, 0);
+        const std::string shown = QStringLiteral("Unit Type - %1 Serial Number - %2 %3")
+                                      .arg(name, QString::fromLatin1(c.Serial), offer)
+                                      .toStdString();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("unit.cms"));
+        {
+            TOstrelleProgram program({});
+            TForm1& form = program.Form();
+            form.show();
+            form.Item("Read_Item")->trigger();
+            EXPECT_EQ(messageTexts(dialogs), QStringList()) << c.Name;
+            EXPECT_EQ(form.StatusText(), name + QStringLiteral(" - ") + QString::fromLatin1(c.Serial))
+                << c.Name;
+            EXPECT_EQ(form.Pages().count(), 0) << c.Name;
+            EXPECT_EQ(unitInfoShown(form), shown) << c.Name;
+
+            dialogs.pushPath(path);
+            form.Item("Save_Item")->trigger();
+            QFile saved(path);
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << c.Name;
+            const QByteArray bytes = saved.readAll();
+            EXPECT_EQ(bytes.left(c.Header.size()), c.Header) << c.Name;
+            EXPECT_EQ(bytes.mid(c.Header.size()), (c.Usb ? module.FastMemory : module.Memory).left(4096))
+                << c.Name;
+        }
+        // a later start opens the file to the same window
+        storePort(QString());
+        dialogs.clearCalls();
+        TOstrelleProgram program({});
+        TForm1& form = program.Form();
+        form.show();
+        dialogs.pushPath(path);
+        form.Item("Load_Item")->trigger();
+        EXPECT_EQ(messageTexts(dialogs), QStringList()) << c.Name;
+        EXPECT_EQ(form.Pages().count(), 0) << c.Name;
+        EXPECT_EQ(unitInfoShown(form), shown) << c.Name;
+        EXPECT_EQ(form.StatusText(), QStringLiteral("unit.cms")) << c.Name;
+
+        // a file of a unit with sheets takes its place
+        const QString adc42 = folder.filePath(QStringLiteral("adc42.cms"));
+        {
+            QFile file(adc42);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(CmsFile("ADC42", 4, "123456", QByteArray(4096, '\0')));
+        }
+        dialogs.pushPath(adc42);
+        form.Item("Load_Item")->trigger();
+        EXPECT_EQ(form.Pages().count(), 11) << c.Name;
+        EXPECT_TRUE(form.Pages().isVisible()) << c.Name;
+        EXPECT_EQ(unitInfoShown(form), "") << c.Name;
+    }
+}
+
+// A read that stops half-way through the memory of a unit never read before leaves nothing that "Save" could
+// store as that unit's settings.
+TEST(OstrelleProgram, AReadThatFailedHalfWayLeavesNothingToSave)
+{
+    for (const std::uint8_t type : {std::uint8_t(3), std::uint8_t(4)}) {
+        ScriptedDialogs dialogs;
+        SimulatedModule module;
+        module.Chatters = false; // chatter races the search's first request
+        module.UnitType = type;
+        module.BlockReadsBeforeSilence = 4;
+        storePort(module.devicePath());
+        TOstrelleProgram program({});
+        TForm1& form = program.Form();
+        form.show();
+        form.Item("Read_Item")->trigger();
+        ASSERT_FALSE(messageTexts(dialogs).isEmpty()) << int(type);
+        EXPECT_TRUE(messageTexts(dialogs).first().startsWith(
+            QStringLiteral("An error occurred whilst downloading data from the module")))
+            << int(type);
+        EXPECT_EQ(unitInfoShown(form), "") << int(type);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("unit.cms"));
+        dialogs.clearCalls();
+        dialogs.pushPath(path);
+        form.Item("Save_Item")->trigger();
+        EXPECT_EQ(messageTexts(dialogs), QStringList{QStringLiteral("No unit data is available to save")})
+            << int(type);
+        EXPECT_FALSE(QFile::exists(path)) << int(type);
+    }
+}
+
+namespace
+{
+/// Scripted boxes that run a step while a box is up, as a user who reads it would let time pass.
+class StepAtBoxDialogs : public ScriptedDialogs
+{
+public:
+    std::function<void(const QString& text)> AtBox;
+
+    QMessageBox::StandardButton message(QWidget* parent, MessageKind kind, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons buttons) override
+    {
+        if (AtBox) AtBox(text);
+        return ScriptedDialogs::message(parent, kind, title, text, buttons);
+    }
+};
+} // namespace
+
+// The USB unit unplugged while nothing talks to it: after a read, or while the box that says a write is
+// complete is still up. As on the serial port, the status stops naming the unit, with no further box, and the
+// tabs stay.
+TEST(OstrelleProgram, AUsbUnitUnpluggedWhileIdleIsNotShownAsConnected)
+{
+    for (const bool atWriteBox : {false, true}) {
+        StepAtBoxDialogs dialogs;
+        auto module = std::make_unique<SimulatedModule>();
+        module->Chatters = false; // chatter races the search's first request
+        module->UsbUnit = true;
+        module->FillDemoSettings();
+        storeUsbUnit(*module);
+        TOstrelleProgram program({});
+        TForm1& form = program.Form();
+        form.show();
+        form.Item("Read_Item")->trigger();
+        ASSERT_EQ(form.Pages().count(), 11) << messageTexts(dialogs).join('|').toStdString();
+        ASSERT_EQ(form.StatusText(), QStringLiteral("ADC42 - A01234567"));
+        ASSERT_TRUE(program.Ports().Comm1().isOpen());
+        dialogs.clearCalls();
+
+        const auto unplug = [&] {
+            module.reset();
+            EXPECT_TRUE(waitUntil([&] { return !program.Ports().Comm1().isOpen(); }, 10000)) << atWriteBox;
+        };
+        if (atWriteBox) {
+            dialogs.AtBox = [&](const QString& text) {
+                if (module && text.startsWith(QStringLiteral("Upload Complete"))) unplug();
+            };
+            form.Item("Write_Item")->trigger();
+            EXPECT_EQ(messageTexts(dialogs),
+                      QStringList{
+                          QStringLiteral("Upload Complete\r\nPlease power cycle unit after leaving set-up")});
+        } else {
+            unplug();
+        }
+        EXPECT_FALSE(module) << atWriteBox;
+        EXPECT_TRUE(waitUntil([&] { return form.StatusText() == QStringLiteral("Not Connected"); }, 10000))
+            << atWriteBox << ": " << form.StatusText().toStdString();
+        EXPECT_TRUE(form.findChild<QLabel*>("PortText")->text().isEmpty()) << atWriteBox;
+        EXPECT_EQ(form.Pages().count(), 11) << atWriteBox;
+        EXPECT_EQ(messageTexts(dialogs).size(), atWriteBox ? 1 : 0) << atWriteBox;
+    }
+}
+
+// The window closes the port each time it is activated again after an operation; a unit that goes after that,
+// on the serial port or the USB unit, stops the status naming it as soon as a device removal leaves the chosen
+// device missing, with no box, and the tabs stay. Another device going changes nothing. The system's device
+// events do not include pseudo-terminals: the program watches those itself.
+TEST(OstrelleProgram, AUnitGoneWhileItsPortIsClosedIsNotShownAsConnected)
+{
+    const struct {
+        const char* Name;
+        UnitKind Kind;
+        bool OwnEvents; ///< removals pushed by the test; otherwise the system's, its pseudo-terminals' included
+    } cases[] = {
+        {"serial port, device removal", {"ADC42", false, 4, "123456", {}}, true},
+        {"USB unit, device removal", {"ADC42", true, 4, "A01234567", {}}, true},
+        {"serial port, its pseudo-terminal goes", {"ADC42", false, 4, "123456", {}}, false},
+        {"USB unit, its pseudo-terminal goes", {"ADC42", true, 4, "A01234567", {}}, false},
+    };
+    for (const auto& c : cases) {
+        ScriptedDialogs dialogs;
+        auto module = std::make_unique<SimulatedModule>();
+        becomeUnit(*module, c.Kind);
+        const QString device = module->devicePath();
+        FakeDeviceEvents* events = c.OwnEvents ? new FakeDeviceEvents : nullptr; // owned by the program
+        TOstrelleProgram program({}, nullptr, std::unique_ptr<DeviceEventSource>(events));
+        TForm1& form = program.Form();
+        form.show();
+        form.Item("Read_Item")->trigger();
+        const QString unit = QStringLiteral("ADC42 - ") + QString::fromLatin1(c.Kind.Serial);
+        ASSERT_EQ(form.StatusText(), unit) << c.Name << ": " << messageTexts(dialogs).join('|').toStdString();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&form, &activate);
+        ASSERT_FALSE(program.Ports().Comm1().isOpen()) << c.Name;
+        dialogs.clearCalls();
+
+        if (events) {
+            events->push(DeviceEvent::Action::Removal, QStringLiteral("/dev/ttyUSB7"));
+            ASSERT_TRUE(waitUntil([&] { return events->Delivered(); }, 10000)) << c.Name;
+            EXPECT_EQ(form.StatusText(), unit) << c.Name;
+        }
+
+        module.reset();
+        if (events) events->push(DeviceEvent::Action::Removal, device);
+        EXPECT_TRUE(waitUntil([&] { return form.StatusText() == QStringLiteral("Not Connected"); }, 10000))
+            << c.Name << ": " << form.StatusText().toStdString();
+        EXPECT_TRUE(form.findChild<QLabel*>("PortText")->text().isEmpty()) << c.Name;
+        EXPECT_EQ(form.Pages().count(), 11) << c.Name;
+        EXPECT_EQ(messageTexts(dialogs), QStringList()) << c.Name;
+    }
+}
+
+namespace
+{
+/// The cells of a settings grid shown cut at the window's size: a Description or Value text narrower than
+/// its cell needs, a Value control narrower than it needs, or a Value cell that reaches past the grid's edge.
+QStringList cutCells(QTableWidget& grid)
+{
+    QStringList cut;
+    for (int row = TUnitGrids::FirstItemRow; row < grid.rowCount(); ++row) {
+        for (const int column : {int(TUnitGrids::Description), int(TUnitGrids::Value)}) {
+            const QModelIndex index = grid.model()->index(row, column);
+            const QRect cell = grid.visualRect(index);
+            const QTableWidgetItem* item = grid.item(row, column);
+            const QString what = item ? item->text() : QStringLiteral("(control)");
+            if (cell.right() >= grid.viewport()->width()) cut << QStringLiteral("%1 past the edge").arg(what);
+            const int need = grid.cellWidget(row, column) ? grid.cellWidget(row, column)->sizeHint().width()
+                                                          : grid.sizeHintForIndex(index).width();
+            if (need > cell.width())
+                cut << QStringLiteral("%1 (%2 of %3)").arg(what).arg(cell.width()).arg(need);
+        }
+    }
+    return cut;
+}
+} // namespace
+
+// At the window's own size no setting's name or value is cut, on any sheet of any unit with sheets, the
+// service sheets too: the IMU read from the module, every other kind from its settings file.
+TEST(OstrelleProgram, NoSettingIsCutAtTheWindowsSize)
+{
+    ScriptedDialogs dialogs;
+    SimulatedModule module;
+    module.Chatters = false; // chatter races the search's first request
+    module.UnitType = 23;
+    module.FillDemoSettings();
+    storePort(module.devicePath());
+    TOstrelleProgram program({});
+    TForm1& form = program.Form();
+    form.show();
+    form.HandOver({QLatin1String(TForm1::CalibrationPhrase)});
+    const QSize size = form.size();
+    const auto checkSheets = [&](const QString& unit) {
+        ASSERT_GT(form.Pages().count(), 0) << unit.toStdString();
+        EXPECT_EQ(form.size(), size) << unit.toStdString();
+        for (int sheet = 0; sheet < form.Pages().count(); ++sheet) {
+            form.Pages().setCurrentIndex(sheet);
+            QApplication::processEvents();
+            QTableWidget* grid = form.Grids().Grid(sheet);
+            ASSERT_NE(grid, nullptr);
+            EXPECT_EQ(cutCells(*grid).join(QStringLiteral(" | ")).toStdString(), "")
+                << unit.toStdString() << " / " << form.Pages().tabText(sheet).toStdString();
+        }
+    };
+    form.Item("Read_Item")->trigger();
+    checkSheets(QStringLiteral("IMU read"));
+
+    QTemporaryDir folder;
+    for (const std::uint8_t type : {4, 5, 11, 15, 17, 19, 21, 23, 25, 30, 32, 35, 36, 40}) {
+        const QString path = folder.filePath(QStringLiteral("%1.cms").arg(type));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(
+                CmsFile(QStringLiteral("Unit"), type, QStringLiteral("000001"), QByteArray(4096, '\0')));
+        }
+        dialogs.pushPath(path);
+        form.Item("Load_Item")->trigger();
+        checkSheets(QString::number(type));
+    }
 }

@@ -97,7 +97,8 @@ TEST(ResultRows, MinutesTimeFormatAndDeltaBetweenRows)
     const int line = h.rowsOf(RowKind::SpeedLine).at(0);
     const int end = h.rowsOf(RowKind::SpeedEnd).at(0);
     EXPECT_TRUE(h.text(0, end).startsWith(QStringLiteral("00:")));
-    EXPECT_EQ(h.text(1, start), QStringLiteral("0.00"));
+    // The start has no row before it in its test, so no change to show.
+    EXPECT_EQ(h.text(1, start), QString());
     // The rows' own distances hold the totals; the cells show the change since the row before.
     const auto& rows = h.grid().Rows;
     EXPECT_EQ(h.text(1, end), FormatFixed(rows[static_cast<size_t>(end)].RowDistance -

@@ -303,7 +303,7 @@ SimLoggerProfile secondGeneration(const char* name, const char* description, std
     SettingsImage img(p.Image);
     img.u8(BitTiming.Address, 131); // 250 kbit/s
     img.u8(BitTiming.Address + 1, 50);
-    img.u8(LogRateDivider.Address, 0); // 20 Hz undivided
+    img.u8(LogRateDivider.Address, 0); // 20 Hz
     img.u8(StopLogDelay.Address, 40);
     img.u8(CanMode.Address, 0);
     img.le16(LogWhenMovingWord.Address, 0x0019); // only when moving
@@ -315,7 +315,7 @@ SimLoggerProfile secondGeneration(const char* name, const char* description, std
                 rev1 ? PulseMinKnots : PulseMinKnotsRev0, MaxKnots200Kmh);
     busModules(p, {{120001, 4, {2, 5, 0, 3, 0, 0, 0}}});
     logList(p, {{"Susp FL", "mm", 120001, 0}, {"Susp FR", "mm", 120001, 1}});
-    img.be24(MemoryInUse.Address, 0x001234); // data still in the logger's memory
+    p.LoggedDrive = SimLoggedDrive{20, 30}; // data still in the logger's memory
     return p;
 }
 
@@ -376,14 +376,14 @@ SimLoggerProfile entry(const char* name, const char* description, const QByteArr
     SettingsImage img(p.Image);
     img.u8(BitTiming.Address, 129);
     img.u8(BitTiming.Address + 1, 50);
-    img.u8(LogRateDivider.Address, 1); // 10 Hz: 20 Hz divided by 2
+    img.u8(LogRateDivider.Address, 1); // 10 Hz
     img.u8(CanMode.Address, 255);
     img.u8(GpsFormat.Address, 1);
     img.le16(LogWhenMovingWord.Address, 0);
     img.u8(SerialRate.Address, 3);
     outputBlock(p, VoltageBlock, "voltage output block", 198850, 65536, 5, 8000);
     outputBlock(p, FrequencyBlock, "frequency output block", 4283891712u, 269, PulseMinKnots, MaxKnots200Kmh);
-    img.be24(MemoryInUse.Address, 0x000200);
+    p.LoggedDrive = SimLoggedDrive{10, 30};
     return p;
 }
 

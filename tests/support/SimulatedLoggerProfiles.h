@@ -51,6 +51,12 @@ struct SimLogEntry {
     std::uint8_t Channel = 0; ///< from 0
 };
 
+/// The drive a logger with a logging memory holds, logged at the rate its settings give.
+struct SimLoggedDrive {
+    int RateHz = 20;
+    int Seconds = 30;
+};
+
 struct SimLoggerProfile {
     QString Name;
     QString Description;
@@ -76,6 +82,8 @@ struct SimLoggerProfile {
     /// Display modules among BusModules that answer the display exchanges: serial and display version.
     QList<QPair<std::uint32_t, int>> Displays;
     SimImage Image;
+    /// What its logging memory holds; nothing for a logger without one.
+    std::optional<SimLoggedDrive> LoggedDrive;
     /// Output blocks of this logger (address, size, name), for naming changed bytes.
     QList<std::tuple<std::uint32_t, int, QString>> Blocks;
 };

@@ -5,6 +5,7 @@
 
 #include <QTimer>
 
+#include <bit>
 #include <set>
 
 namespace
@@ -60,10 +61,15 @@ SimulatedLoggerSettings::SimulatedLoggerSettings(SimulatedLogger& logger, QObjec
     : QObject(parent), m_logger(logger)
 {
     m_logger.FrameHook = [this](const QByteArray& frame) { return handle(frame); };
+    // In front of the settings: the logging memory answers its own addresses and commands first.
+    m_memory = std::make_unique<SimulatedLoggingMemory>(m_logger);
+    m_memory->Fitted = false;
+    m_memory->AnswersCard = false;
 }
 
 SimulatedLoggerSettings::~SimulatedLoggerSettings()
 {
+    m_memory.reset(); // hands the hook back to this part first
     m_logger.FrameHook = nullptr;
 }
 
@@ -90,6 +96,7 @@ void SimulatedLoggerSettings::load(const SimLoggerProfile& profile)
     BusModules = profile.BusModules;
     Bus.load(profile.BusModules);
     loadDisplays(profile.Displays);
+    loadLoggingMemory(profile.LoggedDrive);
     OutputTestMode = DebugVelocity = -1;
     Scans = Reinits = Reloads = Reboots = 0;
     m_writes.clear();
@@ -107,6 +114,22 @@ void SimulatedLoggerSettings::loadDisplays(const QList<QPair<std::uint32_t, int>
         made->attach(Bus, serial);
         m_displays.emplace_back(serial, std::move(made));
     }
+}
+
+void SimulatedLoggerSettings::loadLoggingMemory(const std::optional<SimLoggedDrive>& drive)
+{
+    m_memory->Fitted = drive.has_value();
+    if (!drive) {
+        m_memory->setRecords({}, 0, 0);
+        return;
+    }
+    // The drive is logged under the masks the profile holds, as the program reads them.
+    const QByteArray masks = bytes(SimMap::Masks.Address, 8);
+    const std::uint32_t logMask = le32At(masks, 0);
+    const std::uint32_t moduleMask = le32At(masks, 4);
+    m_memory->setRecords(
+        SimulatedLoggingMemory::loggedDrive(drive->RateHz, drive->Seconds, std::popcount(moduleMask)),
+        logMask, moduleMask);
 }
 
 SimulatedDisplay* SimulatedLoggerSettings::display(std::uint32_t serial) const

@@ -6,9 +6,11 @@
 // velocity; the module exchanges (commands 32 and 33) go to its module bus. It keeps a log of the writes it
 // accepted and compares images byte by byte, and it can fail as a logger does: fall silent at a chosen write
 // frame (with part of its bytes applied), refuse addresses, and reboot after a change of its CAN bit timing
-// or of its module bus. The display modules a profile names answer the display exchanges.
+// or of its module bus. The display modules a profile names answer the display exchanges, and a profile's
+// logged drive fills its logging memory.
 #include "SimulatedDisplay.h"
 #include "SimulatedLoggerProfiles.h"
+#include "SimulatedLoggingMemory.h"
 #include "SimulatedModuleBus.h"
 
 #include <QByteArray>
@@ -64,6 +66,8 @@ public:
     SimulatedModuleBus Bus;
     /// The profile's display module with this serial; nullptr when it has none.
     [[nodiscard]] SimulatedDisplay* display(std::uint32_t serial) const;
+    /// The logging memory; not fitted on a profile without a logged drive.
+    [[nodiscard]] SimulatedLoggingMemory& loggingMemory() { return *m_memory; }
     /// How long a reboot keeps the logger silent.
     int RebootMs = 200;
 
@@ -106,6 +110,7 @@ private:
     void reboot();
     void takeBootState();
     void loadDisplays(const QList<QPair<std::uint32_t, int>>& displays);
+    void loadLoggingMemory(const std::optional<SimLoggedDrive>& drive);
 
     SimulatedLogger& m_logger;
     SimLoggerProfile m_profile;
@@ -118,4 +123,5 @@ private:
     QByteArray m_bootBitTiming;
     std::uint8_t m_bootModuleBus = 0;
     std::vector<std::pair<std::uint32_t, std::unique_ptr<SimulatedDisplay>>> m_displays;
+    std::unique_ptr<SimulatedLoggingMemory> m_memory;
 };

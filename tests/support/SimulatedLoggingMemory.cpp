@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 namespace
 {
@@ -20,6 +21,15 @@ void putMemory(QByteArray& out, std::uint32_t value, int width)
 {
     for (int i = width - 1; i >= 0; --i)
         out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+/// Decimal digits of a mantissa, at least one.
+int digitsOf(std::int32_t mantissa)
+{
+    int digits = 1;
+    for (std::int32_t rest = std::abs(mantissa) / 10; rest != 0; rest /= 10)
+        ++digits;
+    return digits;
 }
 
 std::uint32_t memoryByteAt(QByteArrayView b, qsizetype i)
@@ -81,15 +91,75 @@ QByteArray SimulatedLoggingMemory::encode(const Record& record, std::uint32_t lo
     for (int bit = 0; bit < 32; ++bit) {
         if (!(moduleMask & (1u << bit)))
             continue;
-        const auto [mantissa, exponent] = k < record.Module.size() ? record.Module[k] : std::pair<std::int32_t, std::int8_t>{0, 0};
+        const auto [mantissa, exponent] = k < record.Module.size() ? record.Module[k] : PackedValue{0, 0};
         putMemory(out, (std::uint32_t(std::uint8_t(exponent)) << 24) | (std::uint32_t(mantissa) & 0xFFFFFFu), 4);
         ++k;
     }
     return out;
 }
 
+SimulatedLoggingMemory::PackedValue SimulatedLoggingMemory::pack(double value, int decimals)
+{
+    const auto mantissa = std::int32_t(std::lround(value * std::pow(10.0, decimals)));
+    return {mantissa, std::int8_t(digitsOf(mantissa) - 1 - decimals)};
+}
+
+double SimulatedLoggingMemory::unpack(PackedValue packed)
+{
+    return packed.first * std::pow(10.0, packed.second - (digitsOf(packed.first) - 1));
+}
+
+QList<SimulatedLoggingMemory::Record> SimulatedLoggingMemory::loggedDrive(int rateHz, int seconds,
+                                                                          int moduleChannels)
+{
+    constexpr double G = 9.80665;
+    constexpr double Cruise = 60.0 / 3.6;      // m/s
+    constexpr double Pull = Cruise / 6.0;      // m/s2 over the 6 s from 2 s and from 20 s
+    constexpr double TurnRate = 9.0;           // degrees a second from 8 s to 20 s
+    constexpr double MetresPerMinute = 1852.0; // of latitude
+    const double lonMetresPerMinute =
+        MetresPerMinute * std::cos((50.0 + 30.0 / 60.0) * std::numbers::pi / 180.0);
+    QList<Record> drive;
+    double north = 0.0, east = 0.0;
+    const double dt = 1.0 / rateHz;
+    for (int n = 0; n < rateHz * seconds; ++n) {
+        const double t = n * dt;
+        const double accel = t >= 2 && t < 8 ? Pull : t >= 20 && t < 26 ? -Pull : 0.0;
+        const double speed = t < 2    ? 0.0
+                             : t < 8  ? Pull * (t - 2)
+                             : t < 20 ? Cruise
+                             : t < 26 ? Cruise - Pull * (t - 20)
+                                      : 0.0;
+        const bool turning = t >= 8 && t < 20;
+        const double heading = 45.0 + TurnRate * std::clamp(t - 8.0, 0.0, 12.0);
+        Record r;
+        r.Satellites = 9;
+        r.Time = 36900u * 100u + std::uint32_t(n * 100 / rateHz);
+        r.LatitudeDeg = 50;
+        r.LatitudeMin = 30.0 + north / MetresPerMinute;
+        r.LongitudeDeg = -1; // west: the sign bit set
+        r.LongitudeMin = 10.0 - east / lonMetresPerMinute;
+        r.SpeedKnots100 = std::uint16_t(std::lround(speed * 3.6 / 1.852 * 100.0));
+        r.Heading100 = std::uint16_t(std::lround(heading * 100.0));
+        r.HeightCm = std::int32_t(std::lround(12000.0 + 15.0 * t));
+        r.VerticalVelocity100 = 15;
+        r.LongAcc100 = std::int16_t(std::lround(accel / G * 100.0));
+        r.LatAcc100 =
+            std::int16_t(turning ? std::lround(speed * TurnRate * std::numbers::pi / 180.0 / G * 100.0) : 0);
+        for (int k = 0; k < moduleChannels; ++k)
+            r.Module << pack(40.0 + 8.0 * std::sin(std::numbers::pi * t + k), 1);
+        drive << r;
+        north += speed * std::cos(heading * std::numbers::pi / 180.0) * dt;
+        east += speed * std::sin(heading * std::numbers::pi / 180.0) * dt;
+    }
+    return drive;
+}
+
 void SimulatedLoggingMemory::setRecords(const QList<Record>& records, std::uint32_t logMask, std::uint32_t moduleMask)
 {
+    m_records = records;
+    m_logMask = logMask;
+    m_moduleMask = moduleMask;
     m_data.clear();
     for (const Record& r : records)
         m_data.append(encode(r, logMask, moduleMask));
@@ -123,6 +193,8 @@ QByteArray SimulatedLoggingMemory::cardReply() const
 
 bool SimulatedLoggingMemory::handle(const QByteArray& frame)
 {
+    if (!Fitted)
+        return m_next && m_next(frame);
     const std::uint32_t start = memoryByteAt(frame, 0);
     if (start == 0x04 && handleRead(frame))
         return true;
@@ -171,6 +243,7 @@ bool SimulatedLoggingMemory::handleCommand(std::uint8_t command)
         }
         if (!ClearAnswers)
             return true;
+        m_records.clear();
         m_data.clear();
         m_length = 0;
         ++Clears;
@@ -178,6 +251,7 @@ bool SimulatedLoggingMemory::handleCommand(std::uint8_t command)
         return true;
     case RamTestCommand:
         m_afterRamTest = true;
+        m_records.clear();
         m_data.clear();
         m_length = 0;
         if (RamTest == RamTestOutcome::Passed)
@@ -186,6 +260,8 @@ bool SimulatedLoggingMemory::handleCommand(std::uint8_t command)
             m_logger.reply(m_logger.withCrc(QByteArray("\xFF\x02", 2)));
         return true;
     case CardCommand:
+        if (!AnswersCard)
+            return false;
         m_logger.reply(cardReply());
         return true;
     default:

@@ -4,7 +4,8 @@
 // most significant byte first), keeps their byte count at 0x110801 (3 bytes, most significant first) and
 // the records from 0x021000, answers the clear command (7) and the RAM test (9, with its trailing 7 that
 // asks for nothing), and answers the card request (20) with 76 bytes built from its card geometry. Reads
-// and commands it does not own go on to the part it was chained after.
+// and commands it does not own go on to the part it was chained after, and so does everything while no
+// memory is fitted. It also makes the drive a logger logs: pulling away, a bend, braking to a stop.
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -19,6 +20,10 @@ class SimulatedLoggingMemory : public QObject
 {
     Q_OBJECT
 public:
+    /// A module channel's value as a packed float: the mantissa's first digit is the units digit, so 30.5
+    /// is mantissa 305 with exponent 1.
+    using PackedValue = std::pair<std::int32_t, std::int8_t>;
+
     /// One logged sample, as the logger stores it.
     struct Record {
         std::uint8_t Satellites = 8;
@@ -40,10 +45,21 @@ public:
         std::uint16_t YawLatAcc = 0;
         std::uint16_t EventTime = 0;
         /// Module channel values in counting order: mantissa (signed, 24 bits) and exponent.
-        QList<std::pair<std::int32_t, std::int8_t>> Module;
+        QList<PackedValue> Module;
     };
 
     enum class RamTestOutcome { Passed, Failed, Silent };
+
+    /// value rounded to decimals places, packed.
+    [[nodiscard]] static PackedValue pack(double value, int decimals);
+    /// The number a packed value stands for.
+    [[nodiscard]] static double unpack(PackedValue packed);
+
+    /// A logged drive of seconds at rateHz from 10:15:00 UTC, heading north-east from 50 30' N 1 10' W:
+    /// standing 2 s, pulling away at 0.28 g to 60 km/h, a bend to the right at 9 degrees a second,
+    /// braking at 0.28 g to a stop and standing again, climbing 0.15 m/s all along; moduleChannels
+    /// suspension travels in mm with one decimal.
+    [[nodiscard]] static QList<Record> loggedDrive(int rateHz, int seconds, int moduleChannels);
 
     struct CardGeometry {
         QByteArray Identification = "SIMULATED CARD 0001";
@@ -67,6 +83,11 @@ public:
 
     /// Replaces the memory with these records under the masks.
     void setRecords(const QList<Record>& records, std::uint32_t logMask, std::uint32_t moduleMask);
+    /// The records last set; empty once the memory was cleared.
+    [[nodiscard]] const QList<Record>& records() const { return m_records; }
+    /// The masks the records were set under.
+    [[nodiscard]] std::uint32_t logMask() const { return m_logMask; }
+    [[nodiscard]] std::uint32_t moduleMask() const { return m_moduleMask; }
     /// The memory as it is (the records' bytes).
     [[nodiscard]] const QByteArray& data() const { return m_data; }
     /// Sets the byte count the logger reports independently of the data (a torn last record).
@@ -76,6 +97,8 @@ public:
     [[nodiscard]] static QByteArray encode(const Record& record, std::uint32_t logMask, std::uint32_t moduleMask);
 
     // ---- behaviour ----
+    bool Fitted = true;           ///< false: a logger without a logging memory; every frame goes on
+    bool AnswersCard = true;      ///< false: the card request goes on to the next part
     bool ClearAnswers = true;     ///< false: the clear command gets no reply and nothing is cleared
     bool LengthAnswers = true;    ///< false: the length read gets no reply
     int SilentFromBlock = -1;     ///< block reads from this block on get no reply (-1: all answered)
@@ -97,6 +120,9 @@ private:
 
     SimulatedLogger& m_logger;
     std::function<bool(const QByteArray&)> m_next;
+    QList<Record> m_records;
+    std::uint32_t m_logMask = 0;
+    std::uint32_t m_moduleMask = 0;
     QByteArray m_data;
     std::uint32_t m_length = 0;
     bool m_afterRamTest = false;

@@ -590,3 +590,38 @@ TEST(RavurazezWindow, TheSampleRateDialogHasRoomForItsCaption)
     EXPECT_GE(width, needed);
     EXPECT_FALSE(r.form->ReplayLoaded());
 }
+
+// Closing the window once the first direction of a test has been driven, between the directions or in the
+// middle of the second, keeps that direction's times in the test log.
+TEST(RavurazezWindow, ClosingAfterTheFirstDirectionKeepsItsTimesInTheLog)
+{
+    for (const bool secondUnderWay : {false, true}) {
+        Ravurazez r(true);
+        QTest::mouseClick(r.button("StartButton"), Qt::LeftButton);
+        const std::vector<Drives::Sample> samples = drive();
+        const auto reached = [&] {
+            const TCoastdown& test = r.form->Test();
+            return test.Direction() == 1 && test.Running() == secondUnderWay;
+        };
+        size_t sent = 0;
+        while (sent < samples.size() && !reached()) {
+            const size_t count = std::min<size_t>(10, samples.size() - sent);
+            ASSERT_TRUE(r.drive({samples.begin() + long(sent), samples.begin() + long(sent + count)}));
+            sent += count;
+        }
+        ASSERT_TRUE(reached()) << secondUnderWay;
+        QString times = "Dir1 ";
+        for (int band = 1; band <= r.form->Test().BandCount(); ++band) {
+            ASSERT_FALSE(r.form->Test().Cell(band, 1).isEmpty()) << band;
+            times += " " + r.form->Test().Cell(band, 1);
+        }
+        const QString log = r.form->Log().FileName();
+        r.form->close();
+        const QStringList lines = fileLines(log);
+        const qsizetype test = lines.indexOf("Test 1");
+        ASSERT_GE(test, 0) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines.mid(test).join('\n').toStdString(),
+                  QStringList({"Test 1", times, "", ""}).join('\n').toStdString())
+            << secondUnderWay;
+    }
+}

@@ -131,7 +131,7 @@ TEST(ZoreredarWindow, LinesCalibrationYesAndNoRunsOverTheSimulatedLogger)
                "    print(row[0] + ':' + row[5])",
          saved});
     ASSERT_TRUE(rows);
-    EXPECT_EQ(rows->trimmed().toStdString(), "Run::AP Occurred:\nRun 1:Yes\nRun 2:No\n:");
+    EXPECT_EQ(rows->trimmed().toStdString(), "Run::AP Occurred:\nRun 1:Yes\nRun 2:No");
 
     // The runs in the grid follow a change to mph.
     const double kmh = z.form->Test().Cell(1, 1).toDouble();
@@ -414,8 +414,8 @@ TEST(ZoreredarWindow, AutosavedRowsStandUnderAHeaderNamingTheirUnits)
     constexpr double MphPerKmh = 0.621371192;
     const Row expected[] = {
         {"mph", "Run 1", 31.1, 31.1}, // the earlier session's
-        {"km/h", "Run 1", 54, 54},
-        {"mph", "Run 2", 45 * MphPerKmh, 45 * MphPerKmh},
+        {"km/h", "Run 2", 54, 54},
+        {"mph", "Run 3", 45 * MphPerKmh, 45 * MphPerKmh},
     };
     ASSERT_EQ(rows.size(), std::size(expected)) << lines.join('\n').toStdString();
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -425,4 +425,51 @@ TEST(ZoreredarWindow, AutosavedRowsStandUnderAHeaderNamingTheirUnits)
         EXPECT_NEAR(rows[i].ApSpeed, expected[i].ApSpeed, 0.3) << i;
     }
     EXPECT_EQ(lines[1].toUtf8(), earlierRow + "\r") << "the earlier session's row is kept whole";
+}
+
+// With Auto Retest, "Save Results" while the next run waits for the start line holds the runs driven and no
+// row for the one not driven; after a restart the runs autosaved into the same file go on from its last
+// number.
+TEST(ZoreredarWindow, SavedRowsAreRunsDrivenAndRunNumbersGoOnFromTheAutosaveFile)
+{
+    const auto runsIn = [](const QString& path) {
+        QStringList runs;
+        for (const QString& line : fileLines(path))
+            if (!line.startsWith("Run:\t") && !line.isEmpty()) runs << line.section(QLatin1Char('\t'), 0, 0);
+        return runs;
+    };
+    auto z = std::make_unique<ZoreRedar>();
+    const QString autosave = z->env.home.filePath("auto.txt");
+    const QString saved = z->env.home.filePath("saved.txt");
+    const auto calibratedRun = [&] {
+        ASSERT_TRUE(z->feed(0, z->drive.SetPass));
+        ASSERT_TRUE(z->setLines());
+        ASSERT_TRUE(z->calibrate());
+        ASSERT_TRUE(z->form->Test().Calibrated);
+        QTest::keyClick(z->form.get(), Qt::Key_F3);
+        ASSERT_TRUE(z->button("CancelTestButton")->isVisible());
+        ASSERT_TRUE(z->feed(z->drive.YesRun, z->drive.NoRun));
+        ASSERT_EQ(z->form->Test().Cell(5, 1), "Yes");
+        ASSERT_EQ(z->status(), "Ready For Test - Drive To Start Line"); // the retest waits
+        z->env.dialogs.pushPath(saved);
+        QTest::keyClick(z->form.get(), Qt::Key_F4);
+    };
+    z->env.dialogs.pushPath(autosave);
+    z->item("SetAutosaveFile_Item")->trigger();
+    calibratedRun();
+    EXPECT_EQ(runsIn(saved), QStringList{"Run 1"});
+    EXPECT_EQ(runsIn(autosave), QStringList{"Run 1"});
+
+    // The program again, with the same autosave file in its config.ini.
+    z->form.reset();
+    z->form = std::make_unique<TZoreredarForm>();
+    z->form->StartUp();
+    z->form->show();
+    ASSERT_EQ(z->form->Test().Settings.AutosaveFile, autosave);
+    calibratedRun();
+    EXPECT_EQ(runsIn(saved), QStringList{"Run 2"});
+    EXPECT_EQ(runsIn(autosave), (QStringList{"Run 1", "Run 2"}));
+    auto* grid = z->form->findChild<QTableWidget*>("ResultsGrid");
+    ASSERT_TRUE(grid && grid->item(0, 0));
+    EXPECT_EQ(grid->item(0, 0)->text(), "Run 2");
 }

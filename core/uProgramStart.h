@@ -1,0 +1,67 @@
+#pragma once
+// The start of every program of the suite: its command line read the one way (options, then the file
+// arguments; "--help" and "--version" answered on standard output, an unknown option refused on standard
+// error) and the user's language taken from the program's settings.
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+/// One option of a program besides "--help" and "--version".
+struct TCommandLineOption {
+    QString Name;                      ///< the long name, without "--"
+    const char* HelpKey = nullptr;     ///< text key of its one-line description
+    const char* ValueKey = nullptr;    ///< text key of its value's name; nullptr: a switch without a value
+};
+
+/// What a program accepts on its command line.
+struct TCommandLineSyntax {
+    QString Program;                   ///< the name the help shows ("ZavoTools")
+    const char* AboutKey = nullptr;    ///< text key of one line saying what the program is
+    std::vector<TCommandLineOption> Options;
+    const char* FileKey = nullptr;     ///< text key of the file argument's name; nullptr: the help names none
+    const char* FileHelpKey = nullptr; ///< text key of its description
+};
+
+/// A command line as read.
+struct TCommandLine {
+    enum class Action {
+        Run,          ///< start the program
+        Help,         ///< "--help" or "-h": show the options and end
+        Version,      ///< "--version" or "-v": show the version and end
+        UnknownOption,///< an option the program does not have: refuse and end
+        MissingValue, ///< an option without its value: refuse and end
+    };
+    Action Do = Action::Run;
+    QString BadOption;                 ///< the option refused, as given
+    QStringList Arguments;             ///< the arguments that are no options, in order
+    std::map<QString, QString> Values; ///< the options given by long name; a switch maps to an empty text
+
+    [[nodiscard]] bool IsSet(const QString& name) const { return Values.count(name) != 0; }
+    [[nodiscard]] QString Value(const QString& name) const
+    {
+        const auto found = Values.find(name);
+        return found != Values.end() ? found->second : QString();
+    }
+};
+
+namespace ProgramStart
+{
+/// Reads \a arguments (without the program's own path; Qt's options already taken out) by \a syntax. "--"
+/// ends the options: what follows is taken as arguments even when it begins with "-".
+[[nodiscard]] TCommandLine ParseCommandLine(const TCommandLineSyntax& syntax, const QStringList& arguments);
+
+/// For a command line that does not start the program: writes the help or the version to standard output,
+/// or what was refused to standard error, in the language of the program's settings (the application name
+/// must be the program's settings title). Returns the exit status: 0 after the help or the version, 2 after
+/// a refusal. Must not be called for Action::Run.
+[[nodiscard]] int AnswerCommandLine(const TCommandLineSyntax& syntax, const TCommandLine& line);
+
+/// The text AnswerCommandLine writes for \a line, in the language loaded now.
+[[nodiscard]] QString CommandLineAnswerText(const TCommandLineSyntax& syntax, const TCommandLine& line);
+
+/// Loads the language stored in the program's settings (English when none is stored); with \a writeDefault
+/// a missing setting is written as English.
+void LoadStoredLanguage(bool writeDefault);
+} // namespace ProgramStart
