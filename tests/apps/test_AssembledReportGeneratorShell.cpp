@@ -16,6 +16,7 @@
 #include "platform/AppMessages.h"
 #include "reports/uTestIcons.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
