@@ -44,6 +44,7 @@ public:
     void ShowFile(const QString&, const QString&, const QString&) override {}
     void ShowSize(const QString&) override {}
     void ShowArmed(bool) override {}
+    void ShowStartDue() override {}
     void ShowStatus(const QString&) override {}
     void EnableVoiceTag(bool) override {}
     double MovementThreshold() const override { return 0.0; }

@@ -131,7 +131,9 @@ public:
     QString PCLogFileName;
     std::int32_t PCLogFileIndex = 0;
     bool WaitingForMovement = true, Moving = false;
-    /// A conversation with the logger stopped logging: it starts again in a new file once the conversation is
-    /// over, unless the user stops logging before that.
-    bool PCLogResumeDue = false;
+    /// Logging that waits for the link: asked for before the logger's channel names were known or while a
+    /// conversation held the link, or stopped by a conversation. It starts once that is over (a conversation
+    /// that stopped it: in a new file), unless the user stops logging before that.
+    enum class TPCLogStart { None, NewFile, LastFile };
+    TPCLogStart PCLogStartDue = TPCLogStart::None;
 };

@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace
 {
 const QString LogFileSection = QStringLiteral("\\Options\\LogFile");
@@ -47,6 +49,8 @@ TDiskLogging::TDiskLogging(TPCLogger& logger, TComms& comms, TDiskLoggingHooks h
         ShowArmed(true);
         const QFileInfo info(m_comms.PCLogFileName);
         ShowFile(info.fileName(), m_logger.PCLogFileSizeText(), info.absolutePath());
+    } else if (m_comms.PCLogStartDue != TComms::TPCLogStart::None) {
+        ShowStartDue();
     } else {
         ShowArmed(false);
     }
@@ -238,6 +242,12 @@ void TDiskLogging::ShowArmed(bool armed)
     m_stop->setEnabled(armed);
 }
 
+void TDiskLogging::ShowStartDue()
+{
+    m_stop->setEnabled(true); // gives the start up
+    ShowStatus(ids("IDS_DL_WAITINGCOMMS"));
+}
+
 void TDiskLogging::ShowStatus(const QString& text)
 {
     m_noCommsShown = false;
@@ -246,7 +256,8 @@ void TDiskLogging::ShowStatus(const QString& text)
 
 void TDiskLogging::CommsResumed()
 {
-    if (!m_noCommsShown)
+    // A start that waits for the link still waits: the names run comes after the first packets.
+    if (!m_noCommsShown || m_comms.PCLogStartDue != TComms::TPCLogStart::None)
         return;
     if (!m_statusBeforeNoComms.isEmpty())
         ShowStatus(m_statusBeforeNoComms);
@@ -321,10 +332,17 @@ void TDiskLogging::StartLogging()
 
 void TDiskLogging::StopLogging()
 {
-    // Stop while a conversation holds the log stopped: the user wants it stopped after it too.
-    m_comms.PCLogResumeDue = false;
-    if (!m_comms.PCLogging)
+    // Stop while a start waits for the link (a conversation holds the log stopped): the user wants it
+    // stopped after that too.
+    using Start = TComms::TPCLogStart;
+    const bool startWaited = std::exchange(m_comms.PCLogStartDue, Start::None) != Start::None;
+    if (!m_comms.PCLogging) {
+        if (startWaited) {
+            ShowArmed(false);
+            ShowStatus(ids("IDS_DL_STOPPED"));
+        }
         return;
+    }
     if (m_recording)
         ToggleVoiceTag();
     m_logger.StopPCLog();
@@ -338,6 +356,13 @@ void TDiskLogging::NewFile()
     if (scanning || m_comms.PCLogging)
         return;
     m_logger.StartPCLog();
+}
+
+void TDiskLogging::StartDueLog()
+{
+    if (m_hooks.ReportGeneratorScanning && m_hooks.ReportGeneratorScanning())
+        return;
+    m_logger.StartDueLog();
 }
 
 void TDiskLogging::ToggleVoiceTag()
@@ -462,6 +487,7 @@ void TDiskLogging::closeEvent(QCloseEvent* event)
         if (m_hooks.DiskLoggingOff)
             m_hooks.DiskLoggingOff();
     }
+    m_comms.PCLogStartDue = TComms::TPCLogStart::None; // closing the window disables logging
     if (m_comms.PCLogging)
         m_logger.StopPCLog();
     if (m_recording && m_recorder)

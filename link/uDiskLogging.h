@@ -54,6 +54,8 @@ public:
     void NewFile();           ///< F7
     void FilterAndRescan();   ///< F8 and the automatic filter
     void ToggleVoiceTag();    ///< F12
+    /// Starts the logging that waited for the link (PCLogStartDue); not while the report generator scans.
+    void StartDueLog();
     /// The window's action for \a qtKey; false when it has none.
     bool FunctionKey(int qtKey);
 
@@ -64,6 +66,7 @@ public:
     void ShowFile(const QString& name, const QString& size, const QString& folder) override;
     void ShowSize(const QString& size) override;
     void ShowArmed(bool armed) override;
+    void ShowStartDue() override;
     void ShowStatus(const QString& text) override;
     /// Packets flow again: the status shown before "Waiting for comms" comes back.
     void CommsResumed();

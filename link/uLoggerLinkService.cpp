@@ -59,6 +59,7 @@ TLoggerLinkService::TLoggerLinkService(TMain& main, TGlobalVariables& globals, T
         if (m_globals.RealTimeMode && m_reader.Attached() && m_port.Comm1().isOpen() && !TerminalOpen())
             m_reader.StartNoCommsTimer();
         runQueuedSwitch();
+        startDueLog();
     };
     connect(&Progress(), &TProgress::abortRequested, this, &TLoggerLinkService::conversationAborted);
     m_comms.PausedChanged = [this] { (void)m_layer.DrainInput(); };
@@ -462,6 +463,21 @@ void TLoggerLinkService::ResetRadiusOfTurn()
 }
 
 // ---- PC logging ---------------------------------------------------------------------------------------------
+
+void TLoggerLinkService::startDueLog()
+{
+    if (m_comms.PCLogStartDue == TComms::TPCLogStart::None)
+        return;
+    // Once the conversation that held the link has returned: a names run has made the names known by then.
+    QTimer::singleShot(0, this, [this] {
+        if (m_comms.PCLogStartDue == TComms::TPCLogStart::None || m_comms.Busy)
+            return;
+        if (m_diskLogging.isNull())
+            m_comms.PCLogStartDue = TComms::TPCLogStart::None; // the window closed: logging is off
+        else
+            m_diskLogging->StartDueLog();
+    });
+}
 
 TDiskLogging* TLoggerLinkService::DiskLogging() const
 {

@@ -118,6 +118,8 @@ private:
     void switchToFile(bool fromItem);
     [[nodiscard]] bool sourceSwitchable() const;
     void runQueuedSwitch();
+    /// Starts PC logging that waited for the link, once the conversation that ended has returned.
+    void startDueLog();
     void openChosenPort();
     void setItemEnabled(const char* name, bool enabled);
     void showSourceItem(bool realTime);

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <utility>
+
 namespace
 {
 const QString LogFileSection = QStringLiteral("\\Options\\LogFile");
@@ -61,9 +63,35 @@ void TPCLogger::SetLogFilePrefix(const QString& prefix)
     storeIndex();
 }
 
+bool TPCLogger::readyToArm(TComms::TPCLogStart start)
+{
+    if (m_comms.PCLogging)
+        return false;
+    if (!m_comms.Busy && m_comms.ChannelNamesRead) {
+        m_comms.PCLogStartDue = TComms::TPCLogStart::None; // armed now, as any start that waited asked
+        return true;
+    }
+    // Asked for while the logger's channel names are not known yet (the source was just switched) or a
+    // conversation holds the link: it waits for them. Dropped, it would leave the user believing that the
+    // stream is recorded.
+    m_comms.PCLogStartDue = start;
+    if (m_view != nullptr)
+        m_view->ShowStartDue();
+    return false;
+}
+
+void TPCLogger::StartDueLog()
+{
+    switch (std::exchange(m_comms.PCLogStartDue, TComms::TPCLogStart::None)) {
+    case TComms::TPCLogStart::NewFile: StartPCLog(); break;
+    case TComms::TPCLogStart::LastFile: ContinuePCLog(); break;
+    case TComms::TPCLogStart::None: break;
+    }
+}
+
 void TPCLogger::StartPCLog()
 {
-    if (m_comms.PCLogging || m_comms.Busy || !m_comms.ChannelNamesRead)
+    if (!readyToArm(TComms::TPCLogStart::NewFile))
         return;
     m_comms.PCLogging = true;
     m_comms.WaitingForMovement = true;
@@ -80,7 +108,7 @@ void TPCLogger::StartPCLog()
 
 void TPCLogger::ContinuePCLog()
 {
-    if (m_comms.PCLogging || m_comms.Busy || !m_comms.ChannelNamesRead)
+    if (!readyToArm(TComms::TPCLogStart::LastFile))
         return;
     if (m_comms.PCLogFileName.isEmpty()) {
         StartPCLog();

@@ -26,6 +26,8 @@ public:
     virtual void ShowSize(const QString& size) = 0;
     /// Logging armed (Start, New File and Graph disabled, Stop enabled) or stopped.
     virtual void ShowArmed(bool armed) = 0;
+    /// A start waits for the link: Stop enabled to give it up, "Waiting for comms".
+    virtual void ShowStartDue() = 0;
     /// Status text: "Waiting for movement", "Logging", "Stopped".
     virtual void ShowStatus(const QString& text) = 0;
     virtual void EnableVoiceTag(bool enabled) = 0;
@@ -51,11 +53,13 @@ public:
     void SetView(IPCLogView* view) { m_view = view; }
     [[nodiscard]] IPCLogView* View() const { return m_view; }
 
-    /// Arms logging for a new file (opened by the first moving sample). Nothing while logging, busy or
-    /// before the channel names are known.
+    /// Arms logging for a new file (opened by the first moving sample). Nothing while logging; while busy or
+    /// before the channel names are known the start waits for them (PCLogStartDue).
     void StartPCLog();
-    /// Arms logging into the last file again (a new one when there is none).
+    /// Arms logging into the last file again (a new one when there is none); waits as StartPCLog does.
     void ContinuePCLog();
+    /// Makes the start that waited for the link, if any; it waits again while the link is still not ready.
+    void StartDueLog();
     /// Ends logging; a file of fewer than 20 lines gives its number back.
     void StopPCLog();
     /// One decoded sample while logging is active.
@@ -72,6 +76,8 @@ public:
     void ReadSettings();
 
 private:
+    /// True when logging can be armed now; otherwise notes \a start as due.
+    bool readyToArm(TComms::TPCLogStart start);
     bool openPCLogFile();
     [[nodiscard]] bool makeFolder(const QString& path);
     void writeSampleLine();

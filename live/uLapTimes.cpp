@@ -16,6 +16,7 @@ void TLapTimes::Reset()
     m_waiting = true;
     m_lapStart = 0;
     m_lastSplitTime = 0;
+    m_previousTime.reset();
     m_endStamps.clear();
     ClearColumns();
 }
@@ -26,6 +27,7 @@ void TLapTimes::RestartLaps()
     m_waiting = true;
     m_lapStart = 0;
     m_lastSplitTime = 0;
+    m_previousTime.reset();
 }
 
 void TLapTimes::ClearColumns()
@@ -113,6 +115,14 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
 {
     TLapCrossings crossings;
     const double t = sample.Time;
+    const bool clockWentBack = m_previousTime && since(t, *m_previousTime) < 0;
+    m_previousTime = t;
+    if (clockWentBack) {
+        // The samples before came from another run of the logger's clock: the running lap ends with the time
+        // it had reached, and the step from the last of them to this one is no drive through a gate.
+        m_waiting = true;
+        return crossings;
+    }
     const double elapsed = since(t, m_lapStart);
     if (!m_waiting && elapsed > 0) {
         columnAt(m_lap).LapTime = elapsed;

@@ -8,7 +8,9 @@
 // Against a plain reading of the rules, this state machine resets the last split time at every start/finish
 // crossing (a lap without splits would otherwise be measured against an earlier lap), ignores a finish
 // crossed again while waiting (it would rewrite the last lap with a longer time), counts a lap through
-// midnight, and makes no sample-period correction for a sample rate of 0.
+// midnight, makes no sample-period correction for a sample rate of 0, and ends the running lap when the
+// sample times go back (a logger restarted with its clock set back): timed on, it would show a lap shorter
+// than its own splits.
 #include "core/uGlobal_Variables.h"
 
 #include <QDateTime>
@@ -102,6 +104,7 @@ private:
     bool m_waiting = true;
     double m_lapStart = 0;
     double m_lastSplitTime = 0;
+    std::optional<double> m_previousTime; ///< of the sample before; none after a reset
     // What the grid has not shown yet: the lap time changes at every sample, the rest at crossings only.
     std::vector<TChangedCell> m_changed;
     bool m_allChanged = true;

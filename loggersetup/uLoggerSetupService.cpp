@@ -4,7 +4,6 @@
 #include "core/uMain.h"
 #include "core/uProgress.h"
 #include "link/uCommandLayer.h"
-#include "link/uDiskLogging.h"
 #include "link/uLoggerLinkService.h"
 #include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
@@ -84,8 +83,9 @@ void TLoggerSetupService::ReadSetup(int mode)
         return;
     const auto kind = static_cast<TLoggerSetup::RunKind>(mode);
     m_namesRun = kind == TLoggerSetup::RunKind::CANNames;
+    // The run stops PC logging of the stream: it goes on in a new file, the logger's settings may change.
     if (m_link.Comms().PCLogging && !m_link.Comms().Busy)
-        m_link.Comms().PCLogResumeDue = true;
+        m_link.Comms().PCLogStartDue = TComms::TPCLogStart::NewFile;
     m_session = std::make_unique<TLoggerSetup>(m_link.Layer(), m_link.Commands(), m_link.GPS(), m_link.Comms(),
                                                m_globals, makeHooks());
     m_session->Context.DesignMode = m_globals.VersionInfo.DesignMode;
@@ -116,17 +116,9 @@ void TLoggerSetupService::ReadSetup(int mode)
 
 void TLoggerSetupService::endSession()
 {
+    // Logging the run stopped starts again once the link is free (the link service), after the names run
+    // that follows a set-up.
     m_session.reset();
-    // The run stopped PC logging of the stream: it goes on in a new file, the logger's settings may have
-    // changed. Before the channel names are known again (after a set-up) the names run that follows does it.
-    TComms& comms = m_link.Comms();
-    TDiskLogging* window = m_link.DiskLogging();
-    if (!comms.PCLogResumeDue || comms.Busy)
-        return;
-    if (window != nullptr)
-        window->NewFile();
-    if (window == nullptr || comms.PCLogging)
-        comms.PCLogResumeDue = false;
 }
 
 void TLoggerSetupService::reportWhatWasRead()

@@ -282,6 +282,84 @@ TEST_F(LapTimingProgram, AClockSteppingBackGivesNoLapOfNearlyADay)
         }
 }
 
+// A logger restarted with its clock set back (here to just after the running lap's start) while the vehicle
+// stands away from the start/finish line, at once or after the link has reported it silent: the lap timed on
+// the old clock ends with the time it had reached, never shorter than its own split, and the new stream opens
+// the next lap where it crosses the line.
+class LapClockSetBack : public LapTimingProgram, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(LapClockSetBack, EndsTheRunningLap)
+{
+    const bool silentFirst = GetParam();
+    const int gateSample = options.StandingSamples + 80;
+    const int lapSamples = int(std::lround(2 * std::numbers::pi * options.RadiusMetres /
+                                           (options.SpeedKnots * 1852.0 / 3600.0) * options.RateHz));
+    feedUntil(0);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("LapTiming_Item"))->trigger();
+    ASSERT_NE(lapTiming(), nullptr);
+    TCircuitTrack* track = lapTiming()->Track();
+    // The start/finish line, and a split 150 samples on: both crossed a lap later.
+    feedUntil(gateSample + 1);
+    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }, 10000));
+    QTest::keyClick(track, Qt::Key_Space);
+    feedUntil(gateSample + 151);
+    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample + 150); }, 10000));
+    QTest::keyClick(track, Qt::Key_S);
+    ASSERT_TRUE(GlobalVariables->SplitInfo.Splits[1].IsSet());
+    // Twelve and a half seconds into lap 1, past its split; then the logger stops.
+    const int last = gateSample + lapSamples + 250;
+    feedUntil(last + 1);
+    ASSERT_TRUE(waitFor([&] { return sent == last + 1 && lapTimingTook(last); }, 20000));
+    feeder.stop();
+    const TLapTimes& times = lapTiming()->SplitTimes()->Times();
+    ASSERT_EQ(times.LapCount(), 1);
+    const QString lapTime = cell(1, 1);
+    const QString split = cell(2, 1);
+    ASSERT_FALSE(split.isEmpty());
+    ASSERT_GT(seconds(lapTime), seconds(split));
+    if (silentFirst) {
+        ASSERT_TRUE(waitFor([&] { return state() == QStringLiteral("No serial data"); }, 10000));
+    }
+
+    // Back standing where the drive began, its clock 0.85 s past the lap's start; then it drives round again.
+    const double lapStart = drive[last].Time / 100.0 - seconds(lapTime);
+    QList<SimulatedCircuit::TSample> restarted = drive.mid(0, options.StandingSamples + lapSamples);
+    for (qsizetype i = 0; i < restarted.size(); ++i)
+        restarted[i].Time = std::uint32_t(std::llround((lapStart + 0.85 + i * 0.05) * 100)) % 8640000;
+    drive.resize(sent); // the rest of the first drive is never sent
+    drive += restarted;
+    const qsizetype standing = sent + options.StandingSamples;
+    feedLimit = standing;
+    feeder.start(10);
+    // What lap 1 shows: the time it had reached and its split, or nothing once a new track origin rebuilt
+    // the grid.
+    const auto lapOneAsReached = [&] {
+        EXPECT_TRUE(cell(1, 1) == lapTime || (silentFirst && cell(1, 1).isEmpty())) << cell(1, 1).toStdString();
+        EXPECT_TRUE(cell(2, 1) == split || (silentFirst && cell(2, 1).isEmpty())) << cell(2, 1).toStdString();
+    };
+    ASSERT_TRUE(waitFor([&] { return sent == standing && lapTimingTook(standing - 1); }, 20000));
+    lapOneAsReached();
+    EXPECT_TRUE(times.Waiting());
+    EXPECT_EQ(times.LapCount(), 1);
+
+    feedUntil(int(drive.size()));
+    ASSERT_TRUE(waitFor([&] { return sent == drive.size() && lapTimingTook(drive.size() - 1); }, 20000));
+    EXPECT_EQ(times.LapCount(), 2);
+    lapOneAsReached();
+    const int lastSectorRow = GlobalVariables->Constants.NumberOfSplits + 2;
+    EXPECT_TRUE(cell(lastSectorRow, 1).isEmpty()) << "never at the line: " << cell(lastSectorRow, 1).toStdString();
+    EXPECT_FALSE(times.Waiting());
+    EXPECT_GT(seconds(cell(1, 2)), seconds(cell(2, 2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(RestartedLogger, LapClockSetBack, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "AfterTheLinkFellSilent" : "AtOnce";
+                         });
+
 // The simulator's --track line names as many pass times as the laps it says it drives.
 TEST(SimulatedCircuitProgram, TheTrackLineNamesOnePassTimePerLap)
 {

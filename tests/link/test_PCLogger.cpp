@@ -22,6 +22,7 @@ public:
     void ShowFile(const QString& name, const QString&, const QString&) override { file = name; }
     void ShowSize(const QString&) override {}
     void ShowArmed(bool value) override { armed = value; }
+    void ShowStartDue() override { ++startsDue; }
     void ShowStatus(const QString& text) override { status = text; }
     void EnableVoiceTag(bool) override {}
     double MovementThreshold() const override { return threshold; }
@@ -36,6 +37,7 @@ public:
     bool armed = false, autoFilter = false;
     double threshold = 0.27;
     int filtersDue = 0;
+    int startsDue = 0;
 };
 
 class PCLogger : public LinkTest
@@ -228,4 +230,47 @@ TEST_F(PCLogger, AutoFilterIsAskedForOnceWhenACompleteFileComesToRest)
     EXPECT_EQ(view.filtersDue, 1);
     EXPECT_TRUE(comms.PCLogging);
     EXPECT_FALSE(comms.PCLogFileOpen);
+}
+
+// A start asked for while logging cannot arm (the logger's channel names not known yet, a conversation holding
+// the link) waits instead of being dropped, and is made once the link is ready: Start into the last file,
+// New File into the next one.
+TEST_F(PCLogger, AStartAskedBeforeTheLinkIsReadyWaitsForIt)
+{
+    logger.StartPCLog();
+    samples(25, 5.0);
+    logger.StopPCLog();
+    const QString last = comms.PCLogFileName;
+    ASSERT_FALSE(last.isEmpty());
+    struct Case {
+        const char* Name;
+        bool Continue;
+        bool Busy; ///< otherwise the names are not known
+    };
+    for (const Case& c : {Case{"start, names", true, false}, Case{"start, busy", true, true},
+                          Case{"new file, names", false, false}, Case{"new file, busy", false, true}}) {
+        SCOPED_TRACE(c.Name);
+        if (c.Busy)
+            comms.Busy = true;
+        else
+            comms.ChannelNamesRead = false;
+        const int shown = view.startsDue;
+        c.Continue ? logger.ContinuePCLog() : logger.StartPCLog();
+        EXPECT_FALSE(comms.PCLogging);
+        EXPECT_EQ(view.startsDue, shown + 1);
+        EXPECT_EQ(comms.PCLogStartDue, c.Continue ? TComms::TPCLogStart::LastFile : TComms::TPCLogStart::NewFile);
+        logger.StartDueLog(); // still not ready: it waits on
+        EXPECT_FALSE(comms.PCLogging);
+        EXPECT_NE(comms.PCLogStartDue, TComms::TPCLogStart::None);
+
+        comms.Busy = false;
+        comms.ChannelNamesRead = true;
+        logger.StartDueLog();
+        EXPECT_TRUE(comms.PCLogging);
+        EXPECT_EQ(comms.PCLogStartDue, TComms::TPCLogStart::None);
+        EXPECT_EQ(comms.PCLogFileOpen, c.Continue); // a continued file is open at once
+        samples(25, 5.0);
+        EXPECT_EQ(comms.PCLogFileName == last, c.Continue);
+        logger.StopPCLog();
+    }
 }

@@ -162,6 +162,32 @@ TEST_F(LapTimesTest, ClearingTheColumnsKeepsTheLapCount)
     EXPECT_EQ(times.ColumnCount(), 4);
 }
 
+// A logger restarted with its clock set back: its samples go back in time. The running lap ends with the time
+// it had reached (never 0.85 s beside a split of 10.70 s), the step into the first sample on the new clock
+// crosses no gate, and the next start/finish crossing opens the next lap without a last sector for it.
+TEST_F(LapTimesTest, ASampleTimeThatGoesBackEndsTheRunningLap)
+{
+    splits = 1;
+    gates.StartFinish = gateAt(0.01);
+    gates.Splits[1] = gateAt(0.02);
+    at(1000.0, 0.01);
+    at(1010.7, 0.02);
+    at(1012.5, 0.03, false);
+    at(1000.85, 0.01); // back in time, across the start/finish line
+    EXPECT_TRUE(times.Waiting());
+    EXPECT_EQ(times.LapCount(), 1);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("00:12.50"));
+    EXPECT_EQ(cell(2, 1), QStringLiteral("00:10.70"));
+    at(1005.0, 0.02); // the split, while no lap runs
+    EXPECT_EQ(cell(2, 1), QStringLiteral("00:10.70"));
+    at(1020.0, 0.01);
+    EXPECT_EQ(times.LapCount(), 2);
+    EXPECT_EQ(cell(3, 1), QString());
+    EXPECT_FALSE(times.EndStamp(1).isValid());
+    at(1031.0, 0.02);
+    EXPECT_EQ(cell(2, 2), QStringLiteral("00:11.00"));
+}
+
 // The simulated circuit's laps through lap timing's state machine, beside the independent check in
 // tests/live/lap_check.py and the laps the simulator drove.
 TEST(LapTimesOnACircuit, LapsAgreeWithAnIndependentCheckAndWithTheLapsDriven)

@@ -192,12 +192,40 @@ void SimulatedLogger::pump()
         m_chunkTimer.stop();
 }
 
+void SimulatedLogger::spoilAnswers(AnswerFault fault, int frames)
+{
+    m_fault = fault;
+    m_spoilFrames = fault == AnswerFault::None ? 0 : std::max(frames, 0);
+}
+
+QByteArray SimulatedLogger::spoiled(QByteArray answer) const
+{
+    if (!m_spoiling || answer.isEmpty())
+        return answer;
+    switch (m_fault) {
+    case AnswerFault::Garbled:
+        answer[answer.size() / 2] = static_cast<char>(answer[answer.size() / 2] ^ 0x5A);
+        break;
+    case AnswerFault::Cut:
+        answer.chop(std::min<qsizetype>(3, answer.size() - 1));
+        break;
+    case AnswerFault::Foreign:
+        // What a modem or a GPS receiver sharing the line would say.
+        answer.prepend("AT+CSQ\r\n$GPGSV,3,1,11,03,03,111,00*74\r\n");
+        break;
+    default:
+        break;
+    }
+    return answer;
+}
+
 void SimulatedLogger::reply(const QByteArray& bytes)
 {
+    const QByteArray answer = spoiled(bytes);
     if (m_replyDelayMs <= 0)
-        send(bytes);
+        send(answer);
     else
-        QTimer::singleShot(m_replyDelayMs, this, [this, bytes] { send(bytes); });
+        QTimer::singleShot(m_replyDelayMs, this, [this, answer] { send(answer); });
 }
 
 std::uint8_t SimulatedLogger::memory(std::uint32_t address) const
@@ -251,6 +279,16 @@ void SimulatedLogger::receive()
 }
 
 void SimulatedLogger::handleFrame(const QByteArray& frame)
+{
+    m_spoiling = m_spoilFrames > 0;
+    if (m_spoiling)
+        --m_spoilFrames;
+    if (!m_spoiling || m_fault != AnswerFault::Unanswered)
+        answerFrame(frame);
+    m_spoiling = false;
+}
+
+void SimulatedLogger::answerFrame(const QByteArray& frame)
 {
     if (FrameHook && FrameHook(frame))
         return;

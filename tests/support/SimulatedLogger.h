@@ -86,6 +86,18 @@ public:
     void setReplyDelay(int ms) { m_replyDelayMs = ms; }
     /// Writes bytes as they are (through the faults above).
     void writeRaw(const QByteArray& bytes);
+    /// How the answers to command frames go wrong; the stream is not touched.
+    enum class AnswerFault {
+        None,
+        Unanswered, ///< the frame is ignored, as if it never came
+        Garbled,    ///< a byte of each answer is flipped
+        Cut,        ///< each answer loses its last bytes
+        Foreign,    ///< another program's text comes before each answer
+    };
+    /// Spoils the answers to the next \a frames command frames as \a fault says (None: no longer).
+    void spoilAnswers(AnswerFault fault, int frames);
+    /// Command frames still to be spoiled.
+    [[nodiscard]] int framesToSpoil() const { return m_spoilFrames; }
 
     // ---- command side ----
     int Polynomial = 0x1021;
@@ -128,9 +140,11 @@ signals:
 private:
     void receive();
     void handleFrame(const QByteArray& frame);
+    void answerFrame(const QByteArray& frame);
     void handleCommand(std::uint8_t command, QByteArrayView data);
     void send(QByteArray bytes);
     void pump();
+    [[nodiscard]] QByteArray spoiled(QByteArray answer) const;
 
     PseudoTerminal m_pty;
     QTimer m_stream;
@@ -144,4 +158,7 @@ private:
     int m_dropBytes = 0;
     int m_chunk = 0;
     int m_replyDelayMs = 0;
+    AnswerFault m_fault = AnswerFault::None;
+    int m_spoilFrames = 0;
+    bool m_spoiling = false; ///< the frame being answered is one to spoil
 };
