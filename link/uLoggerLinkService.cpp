@@ -52,10 +52,14 @@ TLoggerLinkService::TLoggerLinkService(TMain& main, TGlobalVariables& globals, T
     m_comms.BusyChanged = [this](bool busy) {
         setItemEnabled("Source_Item", !busy);
         m_main.ShowLinkBusy(busy);
-        if (!busy) {
-            runQueuedSwitch();
-            startDueLog();
-        }
+        if (busy) return;
+        // The reader kept out of the port meanwhile. A logger the conversation left silent (an Abort
+        // before it was told to send again) is told as silent, as the title already says; data that
+        // flows again ends the wait.
+        if (m_globals.RealTimeMode && m_reader.Attached() && m_port.Comm1().isOpen() && !TerminalOpen())
+            m_reader.StartNoCommsTimer();
+        runQueuedSwitch();
+        startDueLog();
     };
     connect(&Progress(), &TProgress::abortRequested, this, &TLoggerLinkService::conversationAborted);
     m_comms.PausedChanged = [this] { (void)m_layer.DrainInput(); };

@@ -239,6 +239,9 @@ TLoggerMemory::TDownload TLoggerMemory::Download()
         return result;
     };
     const std::optional<std::uint32_t> length = LoggedBytes();
+    // No length because the user aborted is no bad reply: the Abort has told him all there is.
+    if (!length && m_layer.AbortRequested())
+        return fail(DownloadEnd::Aborted, LinkVerdict::Aborted, nullptr);
     if (!length)
         return fail(DownloadEnd::NoLength, LinkVerdict::NoResponse, "IDS_RAMLENGTHERR");
     result.Length = *length;

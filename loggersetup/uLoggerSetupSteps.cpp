@@ -303,7 +303,8 @@ bool TLoggerSetup::stepUnlock(bool& done)
     const TLinkResult<QByteArray> mode =
         m_commands.ReadMemory(TLoggerCommands::AddressBytes(SettingsMemory::SlipModeAddress), 4);
     if (mode.ok() && !mode.Value.isEmpty() && (static_cast<std::uint8_t>(mode.Value[0]) & SlipModeBits) != 0) {
-        tell(TLinkMessage::error("IDS_ZVS_RNCONFIGERR", {}, "IDS_ZVS_RNCONFIGERR2"));
+        // Set-up needs it stand alone; the module program's check of the same word says the opposite.
+        tell(TLinkMessage::error("IDS_ZVS_RNSLAVEERR", {}, "IDS_ZVS_RNSLAVEERR2"));
         done = true;
         return false;
     }

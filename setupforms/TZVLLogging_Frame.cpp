@@ -53,6 +53,8 @@ TZVLLogging_Frame::TZVLLogging_Frame(TZAVO_Info& info, float threshold, QWidget*
     layout->addLayout(top);
 
     m_rate = new TLogRate_Frame(info.SetupTabInfo.Log, this);
+    // This generation logs at 100 Hz for normal operation, its first rate.
+    m_rate->LogRateWarning_Label()->setText(Translations::tr("IDS_ZVLLOGRATEWARNING"));
     layout->addWidget(m_rate);
 
     m_serialGroup = new QGroupBox(Translations::tr("IDS_SERIALOUTPUT"), this);

@@ -78,7 +78,7 @@ TZAVOKASetup_Form::TZAVOKASetup_Form(TSetupFormContext context, QWidget* parent)
     : TZAVOSetupBase_Form(std::move(context), parent)
 {
     setObjectName(QStringLiteral("TZAVOKASetup_Form"));
-    setWindowTitle(Translations::tr("IDS_KASETUP"));
+    SetGenerationTitle("IDS_KASETUP");
     buildLoggingControls();
     buildGPSControls();
 }

@@ -66,7 +66,7 @@ TZAVOLSetup_Form::TZAVOLSetup_Form(TSetupFormContext context, QWidget* parent)
     : TZAVOSetupBase_Form(std::move(context), parent), m_info(Context().Session.Info())
 {
     setObjectName(QStringLiteral("TZAVOLSetup_Form"));
-    setWindowTitle(qtTrId("IDS_ZVL_SETUP"));
+    SetGenerationTitle("IDS_ZVL_SETUP");
     OPConfig_Item()->setVisible(false);
     ZVLOPConfig_Item()->setVisible(true);
     buildGPSPage();
@@ -448,7 +448,7 @@ void TZAVOLSetup_Form::firstShow()
 void TZAVOLSetup_Form::applyShowRules(const ZAVOLRules::TShowRules& rules)
 {
     if (rules.CaptionKey != nullptr)
-        setWindowTitle(qtTrId(rules.CaptionKey));
+        SetGenerationTitle(rules.CaptionKey);
     if (rules.BaudRateMenu)
         showBaudRateMenu();
     if (rules.ModuleBusRS232)
@@ -560,9 +560,24 @@ void TZAVOLSetup_Form::checkIMULogRate()
 {
     if (!ZAVOLRules::IMUNeedsHundredHz(IMUOptionAvailable, m_useIMU->isChecked(), LogRateIndex()))
         return;
+    // A vehicle-separation mode keeps 20 Hz: it is the filter that gives way, or every reading of what
+    // was written would reset the rate again.
+    if (m_vsMode != VehicleSeparation::Mode::Normal) {
+        imuOffForVehicleSeparation();
+        return;
+    }
     inform(this, qtTrId("IDS_IMULOGRATE"));
     setLogRate(ZAVOLRules::HundredHzIndex);
     LogRateChosen(ZAVOLRules::HundredHzIndex, false);
+}
+
+void TZAVOLSetup_Form::imuOffForVehicleSeparation()
+{
+    if (!IMUOptionAvailable || !m_useIMU->isChecked() || m_vsMode == VehicleSeparation::Mode::Normal)
+        return;
+    m_useIMU->setChecked(false);
+    applyUseIMU();
+    inform(this, qtTrId("IDS_IMU_VEHSEP"));
 }
 
 void TZAVOLSetup_Form::LogRateChosen(int index, bool fromList)

@@ -119,6 +119,8 @@ private:
     void kalmanMoved();
     void useIMUClicked();
     void checkIMULogRate();
+    /// The IMU filter unticked, and the user told, while a vehicle-separation mode holds the rate at 20 Hz.
+    void imuOffForVehicleSeparation();
     void optimisationChosen(int item);
     void vsIdentEdited(int n);
     void readVehicleSeparation();

@@ -185,6 +185,7 @@ void TZAVOLSetup_Form::SetVehicleSeparationMode(Mode mode, bool sendReceiverComm
     LogRateChosen(ZAVOLRules::TwentyHzIndex, false);
     setSerialRate(ZAVOLRules::TwentyHzSerialItem(Context().Globals.ZAVOType.FirmwareRevision));
     setRateGroupsEnabled(false);
+    imuOffForVehicleSeparation();
     showTab(false);
     bool done = true;
     bool aborted = false;

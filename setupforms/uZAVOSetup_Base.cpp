@@ -185,8 +185,9 @@ void TZAVOSetupBase_Form::buildInfoPage(QWidget* panel)
         layout->addWidget(group);
         return group;
     };
-    addGroup("IDS_ZAVOINFO_GROUP", {"ZAVOVersion_Label", "ZAVOSerial_Label", "ZAVORevision_Label",
-                                    "ZAVOHardware_Label", "ZAVOPowerSupply_Label"})
+    addGroup(TindrelEdition() ? "IDS_TDLBOX_INFO" : "IDS_ZAVOINFO_GROUP",
+             {"ZAVOVersion_Label", "ZAVOSerial_Label", "ZAVORevision_Label", "ZAVOHardware_Label",
+              "ZAVOPowerSupply_Label"})
         ->setObjectName(QStringLiteral("GroupBox2"));
     addGroup("IDS_GPSINFO_GROUP", {"GPSRevision_Label", "IntBatt_Label", "PerformColdStart_Label"})
         ->setObjectName(QStringLiteral("GroupBox3"));
@@ -243,6 +244,17 @@ QWidget* TZAVOSetupBase_Form::Panel(Page page) const
 QLabel* TZAVOSetupBase_Form::InfoLabel(const char* name) const
 {
     return m_panels.at(Page::Info)->findChild<QLabel*>(QLatin1String(name));
+}
+
+bool TZAVOSetupBase_Form::TindrelEdition() const
+{
+    constexpr int TindrelEditionNumber = 3;
+    return m_context.Globals.Constants.Edition == TindrelEditionNumber;
+}
+
+void TZAVOSetupBase_Form::SetGenerationTitle(const char* key)
+{
+    setWindowTitle(Translations::tr(TindrelEdition() ? "IDS_TDLBOX_CAPTION" : key));
 }
 
 TSetupFormKind TZAVOSetupBase_Form::FormKind() const
@@ -361,6 +373,9 @@ bool TZAVOSetupBase_Form::CloseQuery()
     bool allowed = closeAllowedByCounts();
     if (allowed) {
         TSettingsTransfer* transfer = m_context.Session.Transfer();
+        // An Abort the user gave a tool of the form (a clear or download of the logging memory) is spent:
+        // left standing it would fail the write silently, and the set-up could never be closed.
+        m_context.Layer.ClearAbort();
         m_context.Session.QuietBeforeRetry();
         const TLinkStatus written = transfer != nullptr ? transfer->WriteLogChannels(true, ClearMemoryOffer)
                                                         : TLinkStatus{LinkVerdict::Failed, {}};

@@ -87,6 +87,10 @@ public:
     [[nodiscard]] TTimeDate_Frame* TimeDate_Frame() const { return m_timeDate; }
 
     [[nodiscard]] TSetupFormContext& Context() { return m_context; }
+    /// Edition 3, whose logger is a Tindrel: the forms name it so where they would name a ZAVO.
+    [[nodiscard]] bool TindrelEdition() const;
+    /// The form's title: the text of \a key, or the Tindrel's name in edition 3.
+    void SetGenerationTitle(const char* key);
     [[nodiscard]] Page CurrentPage() const;
     /// Shows a page as its item does.
     void ShowPage(Page page);

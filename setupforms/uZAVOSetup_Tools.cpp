@@ -29,7 +29,6 @@ constexpr quint8 CardRequestFrameLength = 5;
 constexpr int NoCardModel = 4;
 constexpr int ToolsOutputBlocksRevision = 5;
 constexpr int NoOutputBlocksModel = 3;
-constexpr int Edition3 = 3;
 
 QString title()
 {
@@ -45,7 +44,7 @@ void TZAVOSetupBase_Form::buildTimeDate(QVBoxLayout* layout)
     m_loggerClock = m_timeDate->ZAVO_Label();
     m_loggerClock->setText(m_context.Session.Info().InfoTabInfo.LoggerClock);
     // Edition 3's logger is a Tindrel in every set-up form.
-    if (m_context.Globals.Constants.Edition == Edition3)
+    if (TindrelEdition())
         m_timeDate->ZAVOCaption_Label()->setText(Translations::tr("IDS_TDLBOXTIMEDATE"));
     layout->addWidget(m_timeDate);
 }
@@ -88,7 +87,7 @@ void TZAVOSetupBase_Form::HealthCheck()
 {
     const TZAVOType& type = m_context.Globals.ZAVOType;
     const TInfoTabInfo& info = m_context.Session.Info().InfoTabInfo;
-    const bool edition3 = m_context.Globals.Constants.Edition == Edition3;
+    const bool edition3 = TindrelEdition();
     THealthReport report;
     report.RamResult = runRamTest();
     readCard(report);
@@ -135,7 +134,11 @@ void TZAVOSetupBase_Form::SynchroniseClock(const QDate& date, const QTime& time)
 void TZAVOSetupBase_Form::OutputConfiguration()
 {
     const TZAVOType& type = m_context.Globals.ZAVOType;
-    if (type.Model != NoOutputBlocksModel && type.FirmwareRevision > ToolsOutputBlocksRevision) {
+    // A speed sensor holds its output blocks whatever revision its firmware reports (the older ones report
+    // none): opened unread, the window would show zeros and Apply would write them as its minimum speeds.
+    const bool blocksReadable =
+        type.FirmwareRevision > ToolsOutputBlocksRevision || FormKind() == TSetupFormKind::SpeedSensor;
+    if (type.Model != NoOutputBlocksModel && blocksReadable) {
         if (!ReadOutputs()) {
             // The window would show, and Apply would write, values that are not the logger's.
             dialogs().message(this, MessageKind::Error, title(), Translations::tr("IDS_OUTPUTS_READFAIL"),
@@ -200,7 +203,7 @@ void TZAVOSetupBase_Form::InitialiseSetupTab()
         return;
     }
     case TSetupFormKind::Entry:
-        if (m_context.Globals.Constants.Edition != Edition3 &&
+        if (!TindrelEdition() &&
             FirmwareOutOfDate(ParseFirmwareAge(type.FirmwareVersion, 'a'), EntryMinimum()))
             tell(OldFirmwareText(QStringLiteral(" ZAVO VESK - "), type.SerialNumber));
         return;

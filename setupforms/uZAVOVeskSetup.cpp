@@ -25,7 +25,6 @@
 
 namespace
 {
-constexpr int VeskEdition3 = 3;
 constexpr int NoSynchroniseModel = 4;
 constexpr int NoOutputModel = 3;
 constexpr int EntryIdentifiers = 5;
@@ -54,12 +53,7 @@ TZAVOVeskSetup_Form::TZAVOVeskSetup_Form(TSetupFormContext context, QWidget* par
 {
     setObjectName(QStringLiteral("TZAVOVeskSetup_Form"));
     const TGlobalVariables& globals = Context().Globals;
-    const bool edition3 = globals.Constants.Edition == VeskEdition3;
-    setWindowTitle(Translations::tr(edition3 ? "IDS_TDLBOX_CAPTION" : "IDS_VESKSETUP"));
-    if (edition3) {
-        if (auto* info = qobject_cast<QGroupBox*>(InfoLabel("ZAVOVersion_Label")->parentWidget()))
-            info->setTitle(Translations::tr("IDS_TDLBOX_INFO"));
-    }
+    SetGenerationTitle("IDS_VESKSETUP");
     const int model = globals.ZAVOType.Model;
     Synchronise_Item()->setVisible(model != NoSynchroniseModel);
     OPConfig_Item()->setVisible(model != NoOutputModel);

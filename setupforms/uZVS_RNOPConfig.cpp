@@ -45,6 +45,10 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
+    // As wide as the longest value the window shows, so the captions beside the edits keep the rest.
+    constexpr int FrameAndMargins = 14;
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-0000.0000")) +
+                          FrameAndMargins);
     return edit;
 }
 
@@ -52,6 +56,14 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = {}
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
+    return label;
+}
+
+/// A caption beside an edit: in the fixed window a long one takes a second line rather than being cut.
+QLabel* makeCaption(QWidget* parent, const QString& name, const QString& text = {})
+{
+    QLabel* label = makeLabel(parent, name, text);
+    label->setWordWrap(true);
     return label;
 }
 
@@ -105,6 +117,18 @@ void holdUnitWidth(std::initializer_list<QLabel*> labels, const QString& speedUn
                                          metrics.horizontalAdvance(QStringLiteral("G"))}));
     }
 }
+
+// A source list as wide as its longest source would leave the captions beside it no room in the fixed
+// window; the list drops down as wide as its entries.
+QComboBox* makeSourceList(QGroupBox* group, const QString& name)
+{
+    constexpr int ShownCharacters = 10;
+    auto* list = new QComboBox(group);
+    list->setObjectName(name);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(ShownCharacters);
+    return list;
+}
 } // namespace
 
 void TZVS_RNOPConfig::buildFrequency(int n)
@@ -113,30 +137,32 @@ void TZVS_RNOPConfig::buildFrequency(int n)
     auto* group = new QGroupBox(Translations::tr(n == 1 ? "IDS_SLIPOP_FREQ1" : "IDS_SLIPOP_FREQ2"), this);
     group->setObjectName(QStringLiteral("Frequency%1_Group").arg(n));
     auto* grid = new QGridLayout(group);
-    SourceFreq[i] = new QComboBox(group);
-    SourceFreq[i]->setObjectName(QStringLiteral("SourceFreq%1").arg(n));
+    SourceFreq[i] = makeSourceList(group, QStringLiteral("SourceFreq%1").arg(n));
     PPM[i] = makeEdit(group, QStringLiteral("PPM%1").arg(n));
     MaxVel[i] = makeEdit(group, QStringLiteral("MaxVel%1").arg(n));
     MaxFreq[i] = makeEdit(group, QStringLiteral("MaxFreq%1").arg(n));
     MinVel[i] = makeEdit(group, QStringLiteral("MinVel%1").arg(n));
     MinVel[i]->setReadOnly(true);
-    PPM_Label[i] = makeLabel(group, QStringLiteral("PPM_Label%1").arg(n), Translations::tr("IDS_OPCONFIG_PPM"));
-    MaxVel_Label[i] = makeLabel(group, QStringLiteral("MaxVel_Label%1").arg(n), Translations::tr("IDS_SLIPOP_MAXSPEED"));
+    PPM_Label[i] =
+        makeCaption(group, QStringLiteral("PPM_Label%1").arg(n), Translations::tr("IDS_OPCONFIG_PPM"));
+    MaxVel_Label[i] =
+        makeCaption(group, QStringLiteral("MaxVel_Label%1").arg(n), Translations::tr("IDS_SLIPOP_MAXSPEED"));
     FreqUnits[i] = makeLabel(group, QStringLiteral("FreqUnits%1").arg(n));
     MinUnits[i] = makeLabel(group, QStringLiteral("MinUnits%1").arg(n));
     holdUnitWidth({FreqUnits[i], MinUnits[i]}, SpeedUnitName());
-    grid->addWidget(makeLabel(group, {}, Translations::tr("IDS_OPCONFIG_SOURCE")), 0, 0);
+    grid->addWidget(makeCaption(group, {}, Translations::tr("IDS_OPCONFIG_SOURCE")), 0, 0);
     grid->addWidget(SourceFreq[i], 0, 1, 1, 2);
     grid->addWidget(PPM_Label[i], 1, 0);
     grid->addWidget(PPM[i], 1, 1);
     grid->addWidget(MaxVel_Label[i], 2, 0);
     grid->addWidget(MaxVel[i], 2, 1);
     grid->addWidget(FreqUnits[i], 2, 2);
-    grid->addWidget(makeLabel(group, {}, Translations::tr("IDS_OPCONFIG_KHZ")), 3, 0);
+    grid->addWidget(makeCaption(group, {}, Translations::tr("IDS_OPCONFIG_KHZ")), 3, 0);
     grid->addWidget(MaxFreq[i], 3, 1);
-    grid->addWidget(makeLabel(group, {}, Translations::tr("IDS_SLIPOP_MINVALUE")), 4, 0);
+    grid->addWidget(makeCaption(group, {}, Translations::tr("IDS_SLIPOP_MINVALUE")), 4, 0);
     grid->addWidget(MinVel[i], 4, 1);
     grid->addWidget(MinUnits[i], 4, 2);
+    grid->setColumnStretch(0, 1); // room left over goes to the captions, which then wrap no more than needed
     connect(SourceFreq[i], &QComboBox::currentIndexChanged, this, [this, n] { SourceFreqChange(n); });
     connect(PPM[i], &QLineEdit::textEdited, this, [this, n] { PPMChange(n); });
     connect(MaxVel[i], &QLineEdit::textEdited, this, [this, n] { MaxVelChange(n); });
@@ -151,22 +177,23 @@ void TZVS_RNOPConfig::buildAnalogue(int n)
     auto* group = new QGroupBox(Translations::tr(n == 1 ? "IDS_OPCONFIG_ANALOGUE1" : "IDS_OPCONFIG_ANALOGUE2"), this);
     group->setObjectName(QStringLiteral("Analogue%1_Group").arg(n));
     auto* grid = new QGridLayout(group);
-    SourceAnalogue[i] = new QComboBox(group);
-    SourceAnalogue[i]->setObjectName(QStringLiteral("SourceAnalogue%1").arg(n));
+    SourceAnalogue[i] = makeSourceList(group, QStringLiteral("SourceAnalogue%1").arg(n));
     _5VA[i] = makeEdit(group, QStringLiteral("_5VA%1").arg(n));
     _0VA[i] = makeEdit(group, QStringLiteral("_0VA%1").arg(n));
-    NegLabel[i] = makeLabel(group, QStringLiteral("NegLabel%1").arg(n), Translations::tr("IDS_SLIPOP_NEG5VOLTS"));
+    NegLabel[i] =
+        makeCaption(group, QStringLiteral("NegLabel%1").arg(n), Translations::tr("IDS_SLIPOP_NEG5VOLTS"));
     _5VUnits[i] = makeLabel(group, QStringLiteral("_5VUnits%1").arg(n));
     _0VUnits[i] = makeLabel(group, QStringLiteral("_0VUnits%1").arg(n));
     holdUnitWidth({_5VUnits[i], _0VUnits[i]}, SpeedUnitName());
-    grid->addWidget(makeLabel(group, {}, Translations::tr("IDS_OPCONFIG_SOURCE")), 0, 0);
+    grid->addWidget(makeCaption(group, {}, Translations::tr("IDS_OPCONFIG_SOURCE")), 0, 0);
     grid->addWidget(SourceAnalogue[i], 0, 1, 1, 2);
-    grid->addWidget(makeLabel(group, {}, Translations::tr("IDS_SLIPOP_5VOLTS")), 1, 0);
+    grid->addWidget(makeCaption(group, {}, Translations::tr("IDS_SLIPOP_5VOLTS")), 1, 0);
     grid->addWidget(_5VA[i], 1, 1);
     grid->addWidget(_5VUnits[i], 1, 2);
     grid->addWidget(NegLabel[i], 2, 0);
     grid->addWidget(_0VA[i], 2, 1);
     grid->addWidget(_0VUnits[i], 2, 2);
+    grid->setColumnStretch(0, 1);
     connect(SourceAnalogue[i], &QComboBox::currentIndexChanged, this, [this, n] { SourceAnalogueChange(n); });
     for (QLineEdit* edit : {_5VA[i], _0VA[i]}) {
         allowNegative(*edit, true);

@@ -2897,6 +2897,14 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Please change to ZAVO Module (Slave) and retry</source>
         <translation>Bitte auf ZAVO-Modul (Slave) umstellen und erneut versuchen</translation>
     </message>
+    <message id="IDS_ZVS_RNSLAVEERR">
+        <source>Unit is configured as a ZAVO Module (Slave)</source>
+        <translation>Das Gerät ist als ZAVO-Modul (Slave) konfiguriert</translation>
+    </message>
+    <message id="IDS_ZVS_RNSLAVEERR2">
+        <source>Please change to Stand Alone (Master) and retry</source>
+        <translation>Bitte auf eigenständig (Master) umstellen und erneut versuchen</translation>
+    </message>
     <message id="IDS_FILEISEMPTY">
         <source>The file is empty.</source>
         <translation>Die Datei ist leer.</translation>
@@ -7141,6 +7149,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>(This should be 20 Hz for normal operation)</source>
         <translation>(Für den Normalbetrieb sollten es 20 Hz sein)</translation>
     </message>
+    <message id="IDS_ZVLLOGRATEWARNING">
+        <source>(This should be 100 Hz for normal operation)</source>
+        <translation>(Für den Normalbetrieb sollten es 100 Hz sein)</translation>
+    </message>
     <message id="IDS_LOGONLYWHENMOVINGITEM">
         <source>Only When Moving</source>
         <translation>Nur bei Bewegung</translation>
@@ -7296,6 +7308,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_IMULOGRATE">
         <source>Log rate must be set to 100Hz when using IMU Kalman Filter; resetting to 100Hz.</source>
         <translation>Mit IMU-Kalman-Filter muss die Aufzeichnungsrate 100Hz sein; sie wird auf 100Hz zurückgesetzt.</translation>
+    </message>
+    <message id="IDS_IMU_VEHSEP">
+        <source>The IMU Kalman filter needs a 100 Hz log rate and cannot be used with vehicle separation: it is switched off.</source>
+        <translation>Der IMU-Kalman-Filter braucht eine Aufzeichnungsrate von 100Hz und ist mit der Fahrzeugtrennung nicht nutzbar: er wird ausgeschaltet.</translation>
     </message>
     <message id="IDS_INTADCAL_CALIBRATING">
         <source>Calibrating Internal AD</source>

@@ -2897,6 +2897,14 @@ any live data windows and all other applications</translation>
         <source>Please change to ZAVO Module (Slave) and retry</source>
         <translation>Please change to ZAVO Module (Slave) and retry</translation>
     </message>
+    <message id="IDS_ZVS_RNSLAVEERR">
+        <source>Unit is configured as a ZAVO Module (Slave)</source>
+        <translation>Unit is configured as a ZAVO Module (Slave)</translation>
+    </message>
+    <message id="IDS_ZVS_RNSLAVEERR2">
+        <source>Please change to Stand Alone (Master) and retry</source>
+        <translation>Please change to Stand Alone (Master) and retry</translation>
+    </message>
     <message id="IDS_FILEISEMPTY">
         <source>The file is empty.</source>
         <translation>The file is empty.</translation>
@@ -7141,6 +7149,10 @@ Are you sure you want to close PC file manager?</translation>
         <source>(This should be 20 Hz for normal operation)</source>
         <translation>(This should be 20 Hz for normal operation)</translation>
     </message>
+    <message id="IDS_ZVLLOGRATEWARNING">
+        <source>(This should be 100 Hz for normal operation)</source>
+        <translation>(This should be 100 Hz for normal operation)</translation>
+    </message>
     <message id="IDS_LOGONLYWHENMOVINGITEM">
         <source>Only When Moving</source>
         <translation>Only When Moving</translation>
@@ -7296,6 +7308,10 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_IMULOGRATE">
         <source>Log rate must be set to 100Hz when using IMU Kalman Filter; resetting to 100Hz.</source>
         <translation>Log rate must be set to 100Hz when using IMU Kalman Filter; resetting to 100Hz.</translation>
+    </message>
+    <message id="IDS_IMU_VEHSEP">
+        <source>The IMU Kalman filter needs a 100 Hz log rate and cannot be used with vehicle separation: it is switched off.</source>
+        <translation>The IMU Kalman filter needs a 100 Hz log rate and cannot be used with vehicle separation: it is switched off.</translation>
     </message>
     <message id="IDS_INTADCAL_CALIBRATING">
         <source>Calibrating Internal AD</source>

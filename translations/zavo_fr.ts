@@ -2897,6 +2897,14 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Please change to ZAVO Module (Slave) and retry</source>
         <translation>Veuillez passer en module ZAVO (esclave) et réessayer</translation>
     </message>
+    <message id="IDS_ZVS_RNSLAVEERR">
+        <source>Unit is configured as a ZAVO Module (Slave)</source>
+        <translation>L'unité est configurée en module ZAVO (esclave)</translation>
+    </message>
+    <message id="IDS_ZVS_RNSLAVEERR2">
+        <source>Please change to Stand Alone (Master) and retry</source>
+        <translation>Veuillez passer en autonome (maître) et réessayer</translation>
+    </message>
     <message id="IDS_FILEISEMPTY">
         <source>The file is empty.</source>
         <translation>Le fichier est vide.</translation>
@@ -7141,6 +7149,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>(This should be 20 Hz for normal operation)</source>
         <translation>(Devrait être 20 Hz en fonctionnement normal)</translation>
     </message>
+    <message id="IDS_ZVLLOGRATEWARNING">
+        <source>(This should be 100 Hz for normal operation)</source>
+        <translation>(Devrait être 100 Hz en fonctionnement normal)</translation>
+    </message>
     <message id="IDS_LOGONLYWHENMOVINGITEM">
         <source>Only When Moving</source>
         <translation>Seulement en mouvement</translation>
@@ -7296,6 +7308,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_IMULOGRATE">
         <source>Log rate must be set to 100Hz when using IMU Kalman Filter; resetting to 100Hz.</source>
         <translation>La fréquence d'enregistrement doit être de 100Hz avec le filtre de Kalman IMU ; retour à 100Hz.</translation>
+    </message>
+    <message id="IDS_IMU_VEHSEP">
+        <source>The IMU Kalman filter needs a 100 Hz log rate and cannot be used with vehicle separation: it is switched off.</source>
+        <translation>Le filtre de Kalman IMU exige une fréquence d'enregistrement de 100Hz et ne peut pas servir avec la séparation de véhicules : il est désactivé.</translation>
     </message>
     <message id="IDS_INTADCAL_CALIBRATING">
         <source>Calibrating Internal AD</source>

@@ -2897,6 +2897,14 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Please change to ZAVO Module (Slave) and retry</source>
         <translation>Passare a modulo ZAVO (slave) e riprovare</translation>
     </message>
+    <message id="IDS_ZVS_RNSLAVEERR">
+        <source>Unit is configured as a ZAVO Module (Slave)</source>
+        <translation>L'unità è configurata come modulo ZAVO (slave)</translation>
+    </message>
+    <message id="IDS_ZVS_RNSLAVEERR2">
+        <source>Please change to Stand Alone (Master) and retry</source>
+        <translation>Passare ad autonoma (master) e riprovare</translation>
+    </message>
     <message id="IDS_FILEISEMPTY">
         <source>The file is empty.</source>
         <translation>Il file è vuoto.</translation>
@@ -7141,6 +7149,10 @@ Chiudere davvero il gestore file PC?</translation>
         <source>(This should be 20 Hz for normal operation)</source>
         <translation>(Dovrebbe essere 20 Hz per il funzionamento normale)</translation>
     </message>
+    <message id="IDS_ZVLLOGRATEWARNING">
+        <source>(This should be 100 Hz for normal operation)</source>
+        <translation>(Dovrebbe essere 100 Hz per il funzionamento normale)</translation>
+    </message>
     <message id="IDS_LOGONLYWHENMOVINGITEM">
         <source>Only When Moving</source>
         <translation>Solo in movimento</translation>
@@ -7296,6 +7308,10 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_IMULOGRATE">
         <source>Log rate must be set to 100Hz when using IMU Kalman Filter; resetting to 100Hz.</source>
         <translation>Con il filtro di Kalman IMU la frequenza di registrazione deve essere 100Hz; viene riportata a 100Hz.</translation>
+    </message>
+    <message id="IDS_IMU_VEHSEP">
+        <source>The IMU Kalman filter needs a 100 Hz log rate and cannot be used with vehicle separation: it is switched off.</source>
+        <translation>Il filtro di Kalman IMU richiede una frequenza di registrazione di 100Hz e non si può usare con la separazione veicoli: viene disattivato.</translation>
     </message>
     <message id="IDS_INTADCAL_CALIBRATING">
         <source>Calibrating Internal AD</source>

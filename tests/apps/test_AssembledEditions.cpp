@@ -25,6 +25,8 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QFont>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPaintEngine>
 #include <QPainter>
@@ -516,8 +518,8 @@ TEST_F(EditionProgram, TheSourceDefaultsBringBackTheReportGeneratorWhoseItemTheE
     EXPECT_TRUE(boxes().isEmpty()) << boxes().join(QLatin1Char('|')).toStdString();
 }
 
-// Edition 3: the logger is a Tindrel; "Tindrel Set-up" reads it into its set-up window, whose logger clock is
-// the Tindrel's.
+// Edition 3: the logger is a Tindrel; "Tindrel Set-up" reads it into its set-up window, which is the
+// Tindrel's by its title, its information group and its logger clock.
 TEST_F(EditionProgram, TheUNDQEditionReadsItsLoggerThroughTindrelSetUp)
 {
     SimulatedLogger sim;
@@ -535,6 +537,10 @@ TEST_F(EditionProgram, TheUNDQEditionReadsItsLoggerThroughTindrelSetUp)
     TZAVOSetupBase_Form* form = LoggerSetupForm();
     ASSERT_NE(form, nullptr) << boxes().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(form->TimeDate_Frame()->ZAVOCaption_Label()->text(), QStringLiteral("Tindrel Date / Time :"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tindrel"));
+    const auto* info = qobject_cast<QGroupBox*>(form->InfoLabel("ZAVOVersion_Label")->parentWidget());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->title(), QStringLiteral("Tindrel Info"));
     form->close();
     EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000));
 }

@@ -10,6 +10,7 @@
 
 #include "core/uZAVOSummary.h"
 #include "link/uDiskLogging.h"
+#include "setupforms/TLogging_Frame.h"
 #include "setupforms/TMaskChannelGrid.h"
 #include "setupforms/uOPConfig.h"
 #include "setupforms/uSetupWindow.h"
@@ -19,6 +20,8 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include <functional>
 
@@ -478,4 +481,102 @@ TEST_F(SetupLinkFailures, TheWriteBackFailureNamesThePartInTheUsersLanguage)
     intercept = {};
     form->close();
     EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
+}
+
+namespace
+{
+/// A logging-memory tool of the Logging page, the logger silent to its first frame.
+struct MemoryToolAbort {
+    const char* Name;
+    const char* Profile;
+    bool Clear; ///< Clear RAM; else Download
+};
+
+const MemoryToolAbort MemoryToolAborts[] = {
+    {"ClearRam", "entry", true},
+    {"Download", "second-generation-rev1", false},
+};
+
+class MemoryToolAborted : public SetupLinkFailures, public ::testing::WithParamInterface<MemoryToolAbort>
+{
+};
+} // namespace
+
+// The user aborts a Clear RAM or a Download the logger does not answer: told once to power-cycle the unit
+// after leaving the set-up, and not that a reply was bad; the set-up then closes, by itself after a clear
+// or by "Close Set-Up", and gives the logger back.
+TEST_P(MemoryToolAborted, TellsTheAbortAloneAndTheSetUpCanBeClosed)
+{
+    const MemoryToolAbort& c = GetParam();
+    ASSERT_TRUE(settings.load(QLatin1String(c.Profile)));
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    TZAVOSetupBase_Form* form = openSetUp();
+    ASSERT_NE(form, nullptr) << boxes().toStdString();
+    auto* logging = form->findChild<TLogging_Frame*>();
+    ASSERT_NE(logging, nullptr);
+    form->ShowPage(TZAVOSetupBase_Form::Page::Logging);
+    auto* abort = main->ProgressToolbar()->findChild<QToolButton*>(QStringLiteral("Abort_Item"));
+    ASSERT_NE(abort, nullptr);
+    bool pressed = false;
+    intercept = [&](const QByteArray& frame) {
+        const bool first = c.Clear ? isSetupCommand(frame, 7) : isSetupReadAt(frame, 0x110801);
+        if (!first)
+            return false;
+        if (!pressed && abort->isVisible() && abort->isEnabled()) {
+            pressed = true;
+            QTest::mouseClick(abort, Qt::LeftButton);
+        }
+        return true; // the logger does not answer
+    };
+    dialogs.clearCalls();
+
+    (c.Clear ? logging->ClearRam_Item() : logging->Download_Item())->trigger();
+
+    EXPECT_TRUE(pressed);
+    intercept = {};
+    const QStringList told = dialogs.errorTexts();
+    EXPECT_TRUE(told.isEmpty()) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes().contains(QStringLiteral("Aborting Set-up\r\nPlease power cycle unit after leaving set-up")))
+        << boxes().toStdString();
+    EXPECT_FALSE(boxes().contains(QStringLiteral("Bad response"))) << boxes().toStdString();
+    if (!c.Clear) {
+        ASSERT_TRUE(waitFor([form] { return form->Close_Btn()->isEnabled(); })) << boxes().toStdString();
+        form->Close_Btn()->trigger();
+    }
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 10000)) << boxes().toStdString();
+    EXPECT_TRUE(waitFor([this] { return !link().Comms().Busy; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTool, MemoryToolAborted, ::testing::ValuesIn(MemoryToolAborts),
+                         [](const ::testing::TestParamInfo<MemoryToolAbort>& info) { return info.param.Name; });
+
+// The user aborts the set-up read: the logger stays silent, and the source's detail says so as the title
+// does. He power-cycles the logger as he is told: once its data flows again neither says there is none.
+TEST_F(SetupLinkFailures, AfterAnAbortedReadTheTitleFollowsTheDataThatFlowsAgain)
+{
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    const QString caption = main->windowTitle();
+    auto* abort = main->ProgressToolbar()->findChild<QToolButton*>(QStringLiteral("Abort_Item"));
+    ASSERT_NE(abort, nullptr);
+    bool pressed = false;
+    intercept = [&](const QByteArray& frame) {
+        if (!pressed && isSetupReadAt(frame, 66) && abort->isVisible() && abort->isEnabled()) {
+            pressed = true;
+            QTest::mouseClick(abort, Qt::LeftButton);
+        }
+        return false;
+    };
+
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+
+    ASSERT_TRUE(pressed);
+    intercept = {};
+    ASSERT_TRUE(waitFor([this] { return !link().Comms().Busy; }, 10000));
+    EXPECT_EQ(LoggerSetupForm(), nullptr);
+    EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral("No serial data"))) << main->windowTitle().toStdString();
+    EXPECT_FALSE(sim.serialOutputOn());
+    EXPECT_TRUE(waitFor([this] { return state() == QStringLiteral("No serial data"); }, 10000)) << state().toStdString();
+    sim.setSerialOutputOn(true); // power-cycled: it streams again
+    ASSERT_TRUE(waitFor([this] { return state() == QStringLiteral("Serial data OK"); }, 10000)) << state().toStdString();
+    EXPECT_TRUE(waitFor([&] { return main->windowTitle() == caption; })) << main->windowTitle().toStdString();
 }

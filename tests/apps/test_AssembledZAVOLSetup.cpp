@@ -6,6 +6,7 @@
 #include "support/ModalDialogs.h"
 #include "support/SimulatedADCalibration.h"
 #include "support/SimulatedLogger.h"
+#include "support/SimulatedLoggerMap.h"
 #include "support/SimulatedLoggerSettings.h"
 
 #include "setupforms/TInternalAD_Frame.h"
@@ -15,6 +16,7 @@
 #include "setupforms/uZVLLogOptions.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QInputDialog>
 #include <QPushButton>
 
@@ -78,4 +80,42 @@ TEST_F(ZAVOLSetupProgram, TheSetUpItemOpensTheThirdGenerationFormWhoseToolsReach
     form->close();
     EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000));
     EXPECT_EQ(sim.memory(219), 4);
+}
+
+// The IMU Kalman filter takes 100 Hz and vehicle separation 20 Hz: choosing "Remote" with the filter on
+// switches the filter off and says so, so that what is written is a set the next reading accepts as it is.
+TEST_F(ZAVOLSetupProgram, VehicleSeparationSwitchesTheIMUFilterOffAndTheNextReadingAcceptsWhatWasWritten)
+{
+    sim.setMemory(219, QByteArray(1, 1)); // "Normal"
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    auto* form = qobject_cast<TZAVOLSetup_Form*>(LoggerSetupForm());
+    ASSERT_NE(form, nullptr) << boxes().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(waitFor([&] { return form->Close_Btn()->isEnabled(); }));
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(form->IMUKalmanFilterChkBx()->isChecked());
+
+    form->ShowPage(TZAVOSetupBase_Form::Page::Logging);
+    form->VehicleSeparationItem(VehicleSeparation::Mode::Remote)->click();
+
+    ASSERT_TRUE(waitFor([&] { return form->Close_Btn()->isEnabled(); }));
+    EXPECT_FALSE(form->IMUKalmanFilterChkBx()->isChecked());
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("The IMU Kalman filter needs a 100 Hz log rate and cannot be used "
+                                                  "with vehicle separation: it is switched off.")});
+    form->close();
+    ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000));
+    EXPECT_EQ(sim.memory(219), 2);
+    EXPECT_EQ(sim.memory(SimMap::ImuKalman.Address) & 0x01, 0);
+    EXPECT_EQ(settings.GpsRate, QByteArray("0.05"));
+
+    dialogs.clearCalls();
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    form = qobject_cast<TZAVOLSetup_Form*>(LoggerSetupForm());
+    ASSERT_NE(form, nullptr) << boxes().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(waitFor([&] { return form->Close_Btn()->isEnabled(); }));
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(form->VehicleSeparationItem(VehicleSeparation::Mode::Remote)->isChecked());
+    EXPECT_FALSE(form->IMUKalmanFilterChkBx()->isChecked());
+    form->close();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000));
 }

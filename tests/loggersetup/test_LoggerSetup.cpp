@@ -192,7 +192,7 @@ TEST_F(LoggerSetupTest, RunsThatMustStopTellWhyAndReleaseEverything)
         {"revision 0", [](SimLoggerProfile& p) { p.FirmwareRevision = 0; }, "IDS_UNABLETOREADFIRMWARE"},
         {"a module answers", [](SimLoggerProfile& p) { p.SerialNumber[0] = 3; }, "IDS_INCORRECT_UNIT"},
         {"a slave slip sensor",
-         [](SimLoggerProfile& p) { p.Image[SettingsMemory::SlipModeAddress] = 0x02; }, "IDS_ZVS_RNCONFIGERR",
+         [](SimLoggerProfile& p) { p.Image[SettingsMemory::SlipModeAddress] = 0x02; }, "IDS_ZVS_RNSLAVEERR",
          "slip-sensor"},
     };
     for (const Case& c : cases) {

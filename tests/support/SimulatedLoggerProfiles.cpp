@@ -147,6 +147,18 @@ void outputBlock(SimLoggerProfile& p, std::uint32_t address, const char* name, s
     p.Blocks.append({address, OutputBlockSize, QString::fromLatin1(name)});
 }
 
+// Output blocks as the output window writes them. Voltage output, 200 km/h at 5 V: hundredths of a knot
+// 10799, register 1 = 2^32 / 10799, register 2 = register 1 / (full scale / 107.99) x 100 with the full
+// scale 65535 (newer hardware) or 4095 (older). Speeds before output: 0.01 knots (voltage), 0.27 km/h (the
+// pulse output on the newer hardware) or 4.5 km/h (90 pulses per metre on the older); maximum 200 km/h.
+constexpr std::uint32_t VoltageRegister1 = 397718;
+constexpr std::uint32_t VoltageRegister2 = 65536;
+constexpr std::uint32_t VoltageRegister2Rev0 = 1048829;
+constexpr std::uint16_t VoltageMinKnots = 1;
+constexpr std::uint16_t MaxKnots200Kmh = 10799;
+constexpr std::uint16_t PulseMinKnots = 15;
+constexpr std::uint16_t PulseMinKnotsRev0 = 242;
+
 void analogueBlocks(SimLoggerProfile& p, std::uint32_t address)
 {
     SettingsImage img(p.Image);
@@ -297,9 +309,10 @@ SimLoggerProfile secondGeneration(const char* name, const char* description, std
     img.le16(LogWhenMovingWord.Address, 0x0019); // only when moving
     img.u8(SerialRate.Address, 5);
     const bool rev1 = (hardwareRevision & 1) != 0;
-    outputBlock(p, rev1 ? VoltageBlock : VoltageBlockRev0, "voltage output block", 198850, 65536, 1, 15);
+    outputBlock(p, rev1 ? VoltageBlock : VoltageBlockRev0, "voltage output block", VoltageRegister1,
+                rev1 ? VoltageRegister2 : VoltageRegister2Rev0, VoltageMinKnots, MaxKnots200Kmh);
     outputBlock(p, rev1 ? FrequencyBlock : FrequencyBlockRev0, "frequency output block", 4283891712u, 269,
-                21599, 15);
+                rev1 ? PulseMinKnots : PulseMinKnotsRev0, MaxKnots200Kmh);
     busModules(p, {{120001, 4, {2, 5, 0, 3, 0, 0, 0}}});
     logList(p, {{"Susp FL", "mm", 120001, 0}, {"Susp FR", "mm", 120001, 1}});
     p.LoggedDrive = SimLoggedDrive{20, 30}; // data still in the logger's memory
@@ -369,7 +382,7 @@ SimLoggerProfile entry(const char* name, const char* description, const QByteArr
     img.le16(LogWhenMovingWord.Address, 0);
     img.u8(SerialRate.Address, 3);
     outputBlock(p, VoltageBlock, "voltage output block", 198850, 65536, 5, 8000);
-    outputBlock(p, FrequencyBlock, "frequency output block", 4283891712u, 269, 21599, 15);
+    outputBlock(p, FrequencyBlock, "frequency output block", 4283891712u, 269, PulseMinKnots, MaxKnots200Kmh);
     p.LoggedDrive = SimLoggedDrive{10, 30};
     return p;
 }
@@ -391,7 +404,8 @@ SimLoggerProfile speedSensor(const char* name, const char* description, const QB
     img.u8(CanMode.Address, 255);
     img.u8(SerialRate.Address, 9);
     const bool rev1 = (hardwareRevision & 1) != 0;
-    outputBlock(p, rev1 ? VoltageBlock : VoltageBlockRev0, "voltage output block", 198850, 65536, 1, 15);
+    outputBlock(p, rev1 ? VoltageBlock : VoltageBlockRev0, "voltage output block", VoltageRegister1,
+                rev1 ? VoltageRegister2 : VoltageRegister2Rev0, VoltageMinKnots, MaxKnots200Kmh);
     outputBlock(p, rev1 ? FrequencyBlock : FrequencyBlockRev0, "frequency output block", 4283891712u, 300, 30,
                 12000);
     return p;
@@ -421,8 +435,10 @@ SimLoggerProfile teko()
 
 SimLoggerProfile slipSensor(const char* name, const char* description, std::uint32_t operatingMode)
 {
+    // The version number stands from the tenth character, where set-up reads it; the V of the name is
+    // followed by no number.
     SimLoggerProfile p =
-        base(name, description, "\x24S003600", "ZVS SlipSensor 1.05b", {0x000003FF, 0, 0x1800007F, 0});
+        base(name, description, "\x24S003600", "ZVS Slip 01.05b", {0x000003FF, 0, 0x1800007F, 0});
     p.HardwareRevision = 3;
     p.Tag = "$ZVKRN$";
     p.Receiver.append(qMakePair(QByteArray("$JTAU,SPEED"), QByteArray("$>JTAU,SPEED,0.06\r\n")));
@@ -469,6 +485,8 @@ const QList<Named>& table()
              SimLoggerProfile p = thirdGeneration(
                  "inertial", "Third generation with inertial unit, unit type '<'", "\x3CL012346");
              p.Tag = "$ZAVOLe";
+             // Its IMU Kalman filter is on, which takes the 100 Hz rate.
+             p.GpsRate = "0.01";
              SettingsImage img(p.Image);
              img.u8(SimMap::Termination.Address, 0x01);
              img.u8(SimMap::ImuKalman.Address, 0x03);
