@@ -319,7 +319,7 @@ TEST_F(LoggerLinkServiceTest, TheMainWindowIsLockedWhileTheLoggerTalks)
         return nullptr;
     };
     QWidget* first = toolbar("Source_Item");
-    QWidget* second = toolbar("Load_Item");
+    QWidget* second = toolbar("Terminal_Item");
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     QAction* options = main->Item(QStringLiteral("Options_Menu"));
@@ -327,11 +327,12 @@ TEST_F(LoggerLinkServiceTest, TheMainWindowIsLockedWhileTheLoggerTalks)
     const WhileWaiting look([&] {
         firstEnabled = first->isEnabled();
         // the strip's items are locked one by one: Tools stays for saving the logger's settings
-        secondEnabled = main->Item(QStringLiteral("Load_Item"))->isEnabled();
+        secondEnabled = main->Item(QStringLiteral("Terminal_Item"))->isEnabled();
         optionsEnabled = options->isEnabled();
         sourceEnabled = main->Item(QStringLiteral("Source_Item"))->isEnabled();
         minimise = main->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
     });
+    ASSERT_TRUE(main->Item(QStringLiteral("Terminal_Item"))->isEnabled());
     EXPECT_EQ(service->Commands().ScanCAN().Verdict, LinkVerdict::Done);
     EXPECT_FALSE(firstEnabled);
     EXPECT_FALSE(secondEnabled);
@@ -341,7 +342,7 @@ TEST_F(LoggerLinkServiceTest, TheMainWindowIsLockedWhileTheLoggerTalks)
     // Restored afterwards, and the window still shown.
     EXPECT_TRUE(first->isEnabled());
     EXPECT_TRUE(second->isEnabled());
-    EXPECT_TRUE(main->Item(QStringLiteral("Load_Item"))->isEnabled());
+    EXPECT_TRUE(main->Item(QStringLiteral("Terminal_Item"))->isEnabled());
     EXPECT_TRUE(options->isEnabled());
     EXPECT_TRUE(main->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(main->isVisible());
