@@ -57,6 +57,8 @@ TEST_F(FramedLoggerProgram, TheMainWindowStaysWhereItWasThroughTheSetUpWindow)
     const QString section = QStringLiteral("\\Window Positions\\Main");
     (void)TRegistryRoutines().IntegerValue(section, QStringLiteral("Left"), stored.x(), RegistryWrite, true);
     (void)TRegistryRoutines().IntegerValue(section, QStringLiteral("Top"), stored.y(), RegistryWrite, true);
+    // Narrow enough to lie wholly on the screen there.
+    (void)TRegistryRoutines().IntegerValue(section, QStringLiteral("Width"), 1000, RegistryWrite, true);
     ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
     ASSERT_TRUE(framed(*main));
     EXPECT_TRUE(waitFor([&] { return main->frameGeometry().topLeft() == stored; }))
