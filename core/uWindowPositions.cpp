@@ -21,6 +21,8 @@ constexpr char FrameTargetProperty[] = "zavoFrameTarget";
 // Where a window's frame was last asked to be while it has none: until the window system answers, the window
 // still reports its inside where it was.
 constexpr char FramePositionProperty[] = "zavoFramePosition";
+// Where the window said it was when it was asked: a move of any other kind since outdates the ask.
+constexpr char AskedFromProperty[] = "zavoFrameAskedFrom";
 
 bool framed(const QWidget& window)
 {
@@ -186,6 +188,7 @@ void MoveWindowFrame(QWidget& window, const QPoint& framePosition)
     else
         window.move(framePosition);
     window.setProperty(FramePositionProperty, known ? QVariant() : QVariant(framePosition));
+    window.setProperty(AskedFromProperty, known ? QVariant() : QVariant(window.pos()));
 }
 
 void MoveWindowFrame(QWidget& window, const QPoint& framePosition, const QSize& size)
@@ -238,7 +241,8 @@ QRect ExpectedWindowFrame(const QWidget& window, const QWidget* reference)
     if (framed(window)) return window.frameGeometry();
     const QMargins margins = reference != nullptr ? WindowFrameMargins(*reference) : QMargins();
     const QVariant asked = window.property(FramePositionProperty);
-    return {asked.isValid() ? asked.toPoint() : window.pos(), window.size().grownBy(margins)};
+    const bool current = asked.isValid() && window.property(AskedFromProperty).toPoint() == window.pos();
+    return {current ? asked.toPoint() : window.pos(), window.size().grownBy(margins)};
 }
 
 QRect StoredFrameOnScreens(QWidget& window, const QPoint& framePosition, const QSize& size,
