@@ -159,20 +159,20 @@ bool TConfig::applyChannelAxis(const TConfigText& text, const QString& fileName)
 
 namespace
 {
-TWindowPlace placeOf(const QWidget& window)
+TWindowPlace placeOf(const QWidget& window, const QWidget* main)
 {
-    return {window.pos().y(), window.pos().x(), window.height(), window.width()};
+    // By the frame, also of a window the window manager has not framed yet.
+    const QPoint frame = ExpectedWindowFrame(window, main).topLeft();
+    return {frame.y(), frame.x(), window.height(), window.width()};
 }
 
-void place(QWidget* window, const std::optional<TWindowPlace>& p, bool withSize = true)
+void place(QWidget* window, const std::optional<TWindowPlace>& p, const QWidget* main, bool withSize = true)
 {
     if (window == nullptr || !p)
         return;
     // The stored corner is the frame's, the size the inside's, as placeOf() took them.
-    if (withSize && p->Width > 0 && p->Height > 0)
-        MoveWindowFrame(*window, QPoint(p->Left, p->Top), QSize(p->Width, p->Height));
-    else
-        MoveWindowFrame(*window, QPoint(p->Left, p->Top));
+    const QSize size = withSize && p->Width > 0 && p->Height > 0 ? QSize(p->Width, p->Height) : QSize();
+    RestoreWindowFrame(*window, QPoint(p->Left, p->Top), size, main);
 }
 } // namespace
 
@@ -193,14 +193,14 @@ TDesktopBlock TConfig::captureDesktop()
     TDesktopBlock block;
     block.LoggerSource = m_globals.RealTimeMode;
     if (m_hooks.DialogParent != nullptr)
-        block.Main = placeOf(*m_hooks.DialogParent);
+        block.Main = placeOf(*m_hooks.DialogParent, m_hooks.DialogParent);
     if (TRepGen* window = reportGenerator(false))
-        block.ReportGenerator = placeOf(*window);
+        block.ReportGenerator = placeOf(*window, m_hooks.DialogParent);
     if (!block.LoggerSource && graphOpen() && m_hooks.GraphWindow) {
         std::optional<TWindowPlace>* fields[] = {&block.GraphChart, &block.GraphGrid, &block.GraphMap};
         for (int w = 0; w < 3; ++w)
             if (QWidget* window = m_hooks.GraphWindow(w))
-                *fields[w] = placeOf(*window);
+                *fields[w] = placeOf(*window, m_hooks.DialogParent);
     }
     if (TZAVODataMenu* manager = m_hooks.LiveWindows ? m_hooks.LiveWindows() : nullptr) {
         // Each record holds the place its window was last put at by the user or the program, within the user's
@@ -208,12 +208,12 @@ TDesktopBlock TConfig::captureDesktop()
         block.LiveWindows = manager->Records();
     }
     if (QWidget* window = m_hooks.DiskLogging ? m_hooks.DiskLogging(false) : nullptr)
-        block.DiskLogging = placeOf(*window);
+        block.DiskLogging = placeOf(*window, m_hooks.DialogParent);
     if (driftEdition() && m_hooks.DriftWindow) {
         std::optional<TWindowPlace>* fields[] = {&block.DriftResults, &block.DriftMeter, &block.DriftG};
         for (int w = 0; w < 3; ++w)
             if (QWidget* window = m_hooks.DriftWindow(w, false))
-                *fields[w] = placeOf(*window);
+                *fields[w] = placeOf(*window, m_hooks.DialogParent);
     }
     return block;
 }
@@ -247,7 +247,7 @@ bool TConfig::applyDesktop(const TConfigText& text, const QString& fileName, boo
         MoveWindowFrame(*main, QPoint(block.Main->Left, block.Main->Top), QSize(width, main->height()));
     }
     if (block.ReportGenerator) {
-        place(reportGenerator(true), block.ReportGenerator);
+        place(reportGenerator(true), block.ReportGenerator, m_hooks.DialogParent);
     } else if (!keepReportGenerator) {
         if (TRepGen* window = reportGenerator(false))
             window->close();
@@ -255,9 +255,9 @@ bool TConfig::applyDesktop(const TConfigText& text, const QString& fileName, boo
     if (block.GraphChart && !graphOpen() && m_hooks.OpenGraph)
         m_hooks.OpenGraph();
     if (m_hooks.GraphWindow) {
-        place(m_hooks.GraphWindow(0), block.GraphChart);
-        place(m_hooks.GraphWindow(1), block.GraphGrid);
-        place(m_hooks.GraphWindow(2), block.GraphMap);
+        place(m_hooks.GraphWindow(0), block.GraphChart, m_hooks.DialogParent);
+        place(m_hooks.GraphWindow(1), block.GraphGrid, m_hooks.DialogParent);
+        place(m_hooks.GraphWindow(2), block.GraphMap, m_hooks.DialogParent);
     }
     if (manager != nullptr)
         for (const TZAVOLiveData& record : block.LiveWindows)
@@ -266,12 +266,14 @@ bool TConfig::applyDesktop(const TConfigText& text, const QString& fileName, boo
         QWidget* window = m_hooks.DiskLogging(true);
         // 0 0 leaves it where it opens.
         if (window != nullptr && block.DiskLogging->Top > 0 && block.DiskLogging->Left > 0)
-            MoveWindowFrame(*window, QPoint(block.DiskLogging->Left, block.DiskLogging->Top));
+            RestoreWindowFrame(*window, QPoint(block.DiskLogging->Left, block.DiskLogging->Top), QSize(),
+                               m_hooks.DialogParent);
     }
     if (driftEdition() && m_hooks.DriftWindow) {
-        place(m_hooks.DriftWindow(0, block.DriftResults.has_value()), block.DriftResults, false);
-        place(m_hooks.DriftWindow(1, block.DriftMeter.has_value()), block.DriftMeter);
-        place(m_hooks.DriftWindow(2, block.DriftG.has_value()), block.DriftG);
+        place(m_hooks.DriftWindow(0, block.DriftResults.has_value()), block.DriftResults, m_hooks.DialogParent,
+              false);
+        place(m_hooks.DriftWindow(1, block.DriftMeter.has_value()), block.DriftMeter, m_hooks.DialogParent);
+        place(m_hooks.DriftWindow(2, block.DriftG.has_value()), block.DriftG, m_hooks.DialogParent);
     }
     return true;
 }

@@ -18,6 +18,11 @@ const QString MainSection = QStringLiteral("\\Window Positions\\Main");
 
 // The frame a window was last asked to cover, until its own frame is known.
 constexpr char FrameTargetProperty[] = "zavoFrameTarget";
+// Where a window's frame was last asked to be while it has none: until the window system answers, the window
+// still reports its inside where it was.
+constexpr char FramePositionProperty[] = "zavoFramePosition";
+// Where the window said it was when it was asked: a move of any other kind since outdates the ask.
+constexpr char AskedFromProperty[] = "zavoFrameAskedFrom";
 
 bool framed(const QWidget& window)
 {
@@ -61,13 +66,43 @@ bool reachable(const QRect& window, const QRect& screen)
     return !shown.isEmpty() && shown.width() >= std::min(MinVisibleWidth, window.width()) &&
            shown.height() >= std::min(MinVisibleHeight, window.height());
 }
+
+qint64 shownOn(const QRect& window, const QRect& screen)
+{
+    const QRect shown = screen.intersected(window);
+    return shown.isEmpty() ? 0 : qint64(shown.width()) * shown.height();
+}
+
+// The area of the screen that shows most of window; fallback when none shows any.
+QRect areaShowingMost(const QRect& window, const QList<QRect>& screens, const QRect& fallback)
+{
+    QRect area = fallback;
+    qint64 most = 0;
+    for (const QRect& screen : screens)
+        if (const qint64 size = shownOn(window, screen); size > most) {
+            most = size;
+            area = screen;
+        }
+    return area;
+}
 } // namespace
+
+QRect EndWithinArea(const QRect& frame, const QRect& area)
+{
+    if (area.isEmpty()) return frame;
+    const int width = std::min(frame.width(), area.width());
+    const int height = std::min(frame.height(), area.height());
+    const int left = width < frame.width() ? area.left() : std::min(frame.left(), area.left() + area.width() - width);
+    const int top = height < frame.height() ? area.top() : std::min(frame.top(), area.top() + area.height() - height);
+    return {left, top, width, height};
+}
 
 QRect PlaceOnScreens(const QRect& stored, const QList<QRect>& screens, const QRect& primary)
 {
+    QList<QRect> reaching;
     for (const QRect& screen : screens)
-        if (reachable(stored, screen))
-            return stored;
+        if (reachable(stored, screen)) reaching.append(screen);
+    if (!reaching.isEmpty()) return EndWithinArea(stored, areaShowingMost(stored, reaching, reaching.first()));
     if (primary.isEmpty())
         return stored;
     const int width = std::min(stored.width(), primary.width());
@@ -80,16 +115,7 @@ QRect PlaceOnScreens(const QRect& stored, const QList<QRect>& screens, const QRe
 QRect FrameInReach(const QRect& frame, int titleHeight, const QList<QRect>& screens, const QRect& fallback,
                    const QRect& strip)
 {
-    QRect area = fallback;
-    qint64 most = 0;
-    for (const QRect& screen : screens) {
-        const QRect shown = screen.intersected(frame);
-        const qint64 size = shown.isEmpty() ? 0 : qint64(shown.width()) * shown.height();
-        if (size > most) {
-            most = size;
-            area = screen;
-        }
-    }
+    const QRect area = areaShowingMost(frame, screens, fallback);
     if (area.isEmpty()) return frame;
     const int title = std::max(1, titleHeight);
     QRect placed = frame;
@@ -99,6 +125,7 @@ QRect FrameInReach(const QRect& frame, int titleHeight, const QList<QRect>& scre
         placed.moveTop(std::clamp(frame.top(), area.top(),
                                   std::max(area.top(), area.top() + area.height() - frame.height())));
     }
+    placed = EndWithinArea(placed, area);
     // The title bar is what the user drags a window by: below the strip, where the area leaves room for it.
     const QRect titleBar(placed.left(), placed.top(), placed.width(), title);
     if (titleBar.intersects(strip) && strip.bottom() + title <= area.bottom()) placed.moveTop(strip.bottom() + 1);
@@ -155,10 +182,13 @@ void MoveWindowFrame(QWidget& window, const QPoint& framePosition)
     // (shown, the window manager not done yet) it would take it as its client area's, leaving the title bar
     // above: the native window is told it is the frame's.
     QWindow* handle = window.windowHandle();
-    if (handle != nullptr && window.testAttribute(Qt::WA_WState_Created) && !framed(window))
+    const bool known = framed(window);
+    if (handle != nullptr && window.testAttribute(Qt::WA_WState_Created) && !known)
         handle->setFramePosition(framePosition);
     else
         window.move(framePosition);
+    window.setProperty(FramePositionProperty, known ? QVariant() : QVariant(framePosition));
+    window.setProperty(AskedFromProperty, known ? QVariant() : QVariant(window.pos()));
 }
 
 void MoveWindowFrame(QWidget& window, const QPoint& framePosition, const QSize& size)
@@ -210,7 +240,29 @@ QRect ExpectedWindowFrame(const QWidget& window, const QWidget* reference)
 {
     if (framed(window)) return window.frameGeometry();
     const QMargins margins = reference != nullptr ? WindowFrameMargins(*reference) : QMargins();
-    return {window.pos(), window.size().grownBy(margins)};
+    const QVariant asked = window.property(FramePositionProperty);
+    const bool current = asked.isValid() && window.property(AskedFromProperty).toPoint() == window.pos();
+    return {current ? asked.toPoint() : window.pos(), window.size().grownBy(margins)};
+}
+
+QRect StoredFrameOnScreens(QWidget& window, const QPoint& framePosition, const QSize& size,
+                           const QWidget* reference)
+{
+    // The size it will open with: laid out now, as showing it would.
+    if (!window.isVisible() && !window.testAttribute(Qt::WA_Resized)) window.adjustSize();
+    const QSize inside = size.isEmpty() ? window.size() : size;
+    const QSize margins = ExpectedWindowFrame(window, reference).size() - window.size();
+    return PlaceOnScreens(QRect(framePosition, inside + margins), CurrentScreenAreas(), PrimaryScreenArea());
+}
+
+void RestoreWindowFrame(QWidget& window, const QPoint& framePosition, const QSize& size, const QWidget* reference)
+{
+    const QRect frame = StoredFrameOnScreens(window, framePosition, size, reference);
+    const QSize inside = frame.size() - (ExpectedWindowFrame(window, reference).size() - window.size());
+    if (size.isEmpty() && inside == window.size())
+        MoveWindowFrame(window, frame.topLeft());
+    else
+        MoveWindowFrame(window, frame.topLeft(), inside);
 }
 
 std::optional<QPoint> HideWindowKeepingPlace(QWidget& window)

@@ -15,8 +15,14 @@ class QWidget;
 constexpr int MinVisibleWidth = 100;
 constexpr int MinVisibleHeight = 30;
 
-/// The rectangle to use for stored on screens (available areas) with primary among them: stored itself
-/// when some screen shows enough of it, otherwise stored moved (and shrunk if larger) into primary.
+/// frame moved left and up, and shrunk only where it is larger than area, so that it ends within area's right
+/// and bottom edges; a frame already ending within them is left as it is. frame itself when area is empty.
+[[nodiscard]] QRect EndWithinArea(const QRect& frame, const QRect& area);
+
+/// The rectangle to use for stored on screens (available areas) with primary among them: when some screen
+/// shows enough of it, stored kept within the right and bottom edges of the one that shows most of it (see
+/// EndWithinArea), as a window sized for another language or another screen may no longer fit where it
+/// was; otherwise stored moved (and shrunk if larger) into primary.
 [[nodiscard]] QRect PlaceOnScreens(const QRect& stored, const QList<QRect>& screens, const QRect& primary);
 
 /// Available areas of the screens present now, and of the primary one (empty without a GUI).
@@ -25,7 +31,8 @@ constexpr int MinVisibleHeight = 30;
 
 /// Where a window's frame is kept within the user's reach: when its title bar (titleHeight high) does not
 /// show on the screen the frame shows most on (fallback when it shows on none), the frame is moved onto that
-/// screen's area; a title bar over strip (the main window's frame; may be empty) then goes below the strip.
+/// screen's area; it is then kept within that area's right and bottom edges (see EndWithinArea), and a title
+/// bar over strip (the main window's frame; may be empty) goes below the strip.
 [[nodiscard]] QRect FrameInReach(const QRect& frame, int titleHeight, const QList<QRect>& screens,
                                  const QRect& fallback, const QRect& strip);
 
@@ -59,9 +66,19 @@ void CentreWindowFrameOn(QWidget& window, const QWidget& owner);
 void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* reference = nullptr);
 /// The window manager's frame around window's client area: zero while it has none (yet).
 [[nodiscard]] QMargins WindowFrameMargins(const QWidget& window);
-/// The frame window has, or will have once the window manager frames it: until then its place with its inside
-/// grown by reference's frame (a framed window of the program; may be nullptr).
+/// The frame window has, or will have once the window manager frames it: until then the place its frame was
+/// last moved to by MoveWindowFrame (else its place), with its inside grown by reference's frame (a framed
+/// window of the program; may be nullptr). What a window's place is stored as.
 [[nodiscard]] QRect ExpectedWindowFrame(const QWidget& window, const QWidget* reference);
+
+/// Where window goes back to a stored place: its frame, as it will be with its inside sized to size (empty:
+/// the size it has, or opens with), at framePosition and kept on the screens present now (PlaceOnScreens).
+/// Until the window manager has framed window, reference's frame (may be nullptr) stands in for its own.
+[[nodiscard]] QRect StoredFrameOnScreens(QWidget& window, const QPoint& framePosition, const QSize& size,
+                                         const QWidget* reference);
+/// Moves window to a stored place, its inside sized to size (empty: kept unless the screen is smaller), kept
+/// on the screens present now as StoredFrameOnScreens says.
+void RestoreWindowFrame(QWidget& window, const QPoint& framePosition, const QSize& size, const QWidget* reference);
 
 /// Takes window off the screen while another window stands in for it; gives back where its inside was, for
 /// ShowWindowAgain (nothing when it was hidden already or had no frame yet).

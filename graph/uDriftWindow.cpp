@@ -43,7 +43,8 @@ void TDriftWindow::applyStoredPlace(const QRect& fallback, bool sizeToo)
 {
     // The corner is the frame's, the size the inside's, as the close stores them.
     const QRect stored = ReadGraphWindowPlace(Section(m_name), fallback);
-    MoveWindowFrame(*this, stored.topLeft(), sizeToo ? stored.size() : size());
+    RestoreWindowFrame(*this, stored.topLeft(), sizeToo ? stored.size() : QSize(),
+                       parentWidget() != nullptr ? parentWidget()->window() : nullptr);
 }
 
 void TDriftWindow::closeEvent(QCloseEvent* event)

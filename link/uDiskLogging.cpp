@@ -196,13 +196,15 @@ void TDiskLogging::readSettings()
         const QPoint inside = main != nullptr && main->isVisible()
                                   ? main->geometry().topLeft() - main->frameGeometry().topLeft()
                                   : QPoint();
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize(); // the size showing it would give
+        resize(size().expandedTo(minimumSizeHint()));
+        // Kept on the screen at the size of this language, which may be wider than the one it was left in.
+        const QPoint frame = StoredFrameOnScreens(*this, QPoint(left, top), QSize(), main).topLeft();
         if (inside.isNull())
-            move(left, top);
-        else {
-            if (!testAttribute(Qt::WA_Resized))
-                adjustSize(); // the size showing it would give
-            setGeometry(QRect(QPoint(left, top) + inside, size()));
-        }
+            move(frame);
+        else
+            setGeometry(QRect(frame + inside, size()));
     }
 }
 
@@ -496,8 +498,9 @@ void TDiskLogging::closeEvent(QCloseEvent* event)
         m_recorder->Stop();
     m_recording = false;
     m_voiceTagRequested = false;
-    (void)TRegistryRoutines().IntegerValue(PositionSection, QStringLiteral("Top"), y(), RegistryWrite, true);
-    (void)TRegistryRoutines().IntegerValue(PositionSection, QStringLiteral("Left"), x(), RegistryWrite, true);
+    const QPoint frame = ExpectedWindowFrame(*this, parentWidget()).topLeft();
+    (void)TRegistryRoutines().IntegerValue(PositionSection, QStringLiteral("Top"), frame.y(), RegistryWrite, true);
+    (void)TRegistryRoutines().IntegerValue(PositionSection, QStringLiteral("Left"), frame.x(), RegistryWrite, true);
     m_logger.SetView(nullptr);
     event->accept();
 }

@@ -23,6 +23,14 @@ TEST(WindowPositions, APlaceNoScreenShowsMovesOntoThePrimaryScreen)
         {"mostly off the left edge", {-1000, 20, 1109, 165}, {primary}, {-1000, 20, 1109, 165}},
         {"only a sliver left", {-1100, 20, 1109, 165}, {primary}, {0, 20, 1109, 165}},
         {"wider than the screen", {5000, 0, 3000, 165}, {primary}, {0, 0, 1920, 165}},
+        // A window wider in another language than where it was left, or left on a larger screen.
+        {"past the right edge", {1600, 100, 521, 300}, {primary}, {1399, 100, 521, 300}},
+        {"past the right edge, a second screen beside", {1600, 100, 521, 300}, {primary, second},
+         {1399, 100, 521, 300}},
+        {"past the bottom edge", {100, 900, 400, 300}, {primary}, {100, 740, 400, 300}},
+        {"past the bottom right corner", {1800, 1000, 521, 300}, {primary}, {1399, 740, 521, 300}},
+        {"past the second screen's right edge", {3000, 10, 521, 300}, {primary, second}, {2679, 10, 521, 300}},
+        {"taller than the screen", {100, 50, 400, 1200}, {primary}, {100, 0, 400, 1040}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PlaceOnScreens(c.stored, c.screens, primary), c.expected) << c.what;
@@ -62,6 +70,9 @@ TEST(WindowPositions, AFrameOutOfReachComesBackOnItsScreenBelowTheStrip)
         {"far off the bottom right", {5000, 4000, 190, 230}, {1280 - 190, 1024 - 230, 190, 230}},
         {"mostly off the left edge, title bar in reach", {-150, 300, 267, 74}, {-150, 300, 267, 74}},
         {"taller than the room below the strip", {100, 50, 300, 1000}, {100, 126, 300, 1000}},
+        {"past the right edge", {1100, 300, 267, 74}, {1013, 300, 267, 74}},
+        {"past the bottom edge", {300, 1000, 267, 74}, {300, 950, 267, 74}},
+        {"past the second screen's right edge", {2200, 300, 267, 74}, {2037, 300, 267, 74}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FrameInReach(c.frame, Title, {primary, second}, primary, strip), c.expected) << c.what;

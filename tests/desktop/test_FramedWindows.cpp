@@ -57,6 +57,8 @@ TEST_F(FramedLoggerProgram, TheMainWindowStaysWhereItWasThroughTheSetUpWindow)
     const QString section = QStringLiteral("\\Window Positions\\Main");
     (void)TRegistryRoutines().IntegerValue(section, QStringLiteral("Left"), stored.x(), RegistryWrite, true);
     (void)TRegistryRoutines().IntegerValue(section, QStringLiteral("Top"), stored.y(), RegistryWrite, true);
+    // Narrow enough to lie wholly on the screen there.
+    (void)TRegistryRoutines().IntegerValue(section, QStringLiteral("Width"), 1000, RegistryWrite, true);
     ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
     ASSERT_TRUE(framed(*main));
     EXPECT_TRUE(waitFor([&] { return main->frameGeometry().topLeft() == stored; }))
@@ -262,4 +264,74 @@ TEST_F(FramedProgram, TheLoadReportOpensBelowTheWholeMainStrip)
     };
     EXPECT_TRUE(waitFor(placed)) << "load report " << text(report->frameGeometry()) << ", main strip "
                                  << text(main->frameGeometry());
+}
+
+// A day in English with the Disk Logging window where the user left it, then French chosen and the program
+// started again: the window, wider in French, lies wholly on the screen, its buttons in reach.
+TEST_F(FramedLoggerProgram, TheDiskLoggingWindowStaysOnTheScreenInAnotherLanguage)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is missing";
+    struct Case {
+        const char* what;
+        // Where the English frame is left, from the work area's bottom right corner.
+        QPoint fromBottomRight;
+    };
+    const Case cases[] = {
+        {"at the right edge", {0, 400}},
+        {"in the bottom right corner", {0, 0}},
+        {"near the right edge", {40, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The source and the Disk Logging window come back as the case before left them.
+        start(sim.devicePath());
+        ASSERT_TRUE(framed(*main));
+        if (!GlobalVariables->RealTimeMode) main->Item(QStringLiteral("Source_Item"))->trigger();
+        link().Comms().ChannelNamesRead = true;
+        ASSERT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }, 10000));
+        if (link().DiskLogging() == nullptr) click("PCFileManager_Item");
+        QWidget* logging = link().DiskLogging();
+        ASSERT_NE(logging, nullptr);
+        ASSERT_TRUE(framed(*logging));
+        const QRect work = logging->screen()->availableGeometry();
+        const QSize english = logging->frameGeometry().size();
+        const QPoint frame = work.bottomRight() + QPoint(1, 1) - QPoint(english.width(), english.height()) -
+                             c.fromBottomRight;
+        // Dragged there through the window manager, which may take the place given for the frame's or the
+        // inside's: a second drag makes up the difference.
+        const QPoint from = logging->frameGeometry().topLeft();
+        ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(logging->winId()),
+                             QString::number(frame.x()), QString::number(frame.y())}));
+        ASSERT_TRUE(waitFor([&] { return logging->frameGeometry().topLeft() != from; }, 10000));
+        const QPoint missed = frame - logging->frameGeometry().topLeft();
+        if (!missed.isNull()) {
+            const QPoint again = frame + missed;
+            ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(logging->winId()),
+                                 QString::number(again.x()), QString::number(again.y())}));
+        }
+        ASSERT_TRUE(waitFor([&] { return logging->frameGeometry().topLeft() == frame; }, 10000))
+            << text(logging->frameGeometry());
+        click("French_Item");
+        main->close();
+        main->SetServices({});
+        subsystems.Free();
+        main.reset();
+
+        start(sim.devicePath());
+        ASSERT_TRUE(framed(*main));
+        ASSERT_TRUE(waitFor([&] { return link().DiskLogging() != nullptr; }, 10000));
+        logging = link().DiskLogging();
+        ASSERT_TRUE(framed(*logging));
+        ASSERT_EQ(logging->windowTitle(), QStringLiteral("Enregistrement sur disque"));
+        EXPECT_TRUE(waitFor([&] { return work.contains(logging->frameGeometry()); }, 5000))
+            << "frame " << text(logging->frameGeometry()) << ", English " << english.width() << "x"
+            << english.height() << ", work area " << text(work);
+        // Back to English for the next case's day.
+        click("English_Item");
+        main->close();
+        main->SetServices({});
+        subsystems.Free();
+        main.reset();
+    }
 }

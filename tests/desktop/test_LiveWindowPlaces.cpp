@@ -150,3 +150,92 @@ TEST_F(LiveWindowPlaces, AStoredPlaceOffTheScreenComesBackOnItBelowTheStrip)
     if (HasFatalFailure()) return;
     EXPECT_TRUE(waitFor([&] { return allInReach(); }, 10000)) << places();
 }
+
+// The user's path: F11 with the default live windows, some of them dragged elsewhere, the program quit and
+// started again, over several starts. Each window comes back at the frame it had when the program was quit,
+// from the first restart on: the layout is stored by the frames, never by the client areas.
+TEST_F(LiveWindowPlaces, EveryLiveWindowComesBackAtItsFrameAfterEachRestart)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is missing";
+    struct Drag {
+        int window; // in the order the layout lists them
+        QPoint by;
+    };
+    // What the user drags before each quit; nothing before the first one.
+    const QList<QList<Drag>> dragsBeforeQuit = {
+        {},
+        {{3, {450, 380}}, {2, {60, 420}}},
+        {{0, {700, 160}}, {1, {300, 520}}, {3, {-200, -150}}},
+    };
+    firstStart = true;
+    for (qsizetype run = 0; run < dragsBeforeQuit.size(); ++run) {
+        SCOPED_TRACE("start " + std::to_string(run + 1));
+        if (run > 0) {
+            QMap<QString, QRect> before;
+            for (const TLiveWindow* window : liveWindows())
+                before.insert(window->windowTitle(), window->frameGeometry());
+            closeProgram();
+            startAndReadTheNames(false);
+            if (HasFatalFailure()) return;
+            const auto back = [&] {
+                for (const TLiveWindow* window : liveWindows())
+                    if (window->frameGeometry() != before.value(window->windowTitle())) return false;
+                return allInReach();
+            };
+            QString was;
+            for (auto at = before.cbegin(); at != before.cend(); ++at)
+                was += at.key() + QStringLiteral(" ") + QString::fromStdString(text(at.value())) + QStringLiteral("; ");
+            EXPECT_TRUE(waitFor(back, 10000)) << "was " << was.toStdString() << "now " << places();
+        } else {
+            // Quit while the stream starts, the windows just framed.
+            start(sim.devicePath());
+            ASSERT_TRUE(framed(*main));
+            QTest::keyClick(main.get(), Qt::Key_F11);
+            ASSERT_TRUE(waitFor([&] { return liveWindows().size() == 4; }, 10000));
+            for (TLiveWindow* window : liveWindows())
+                ASSERT_TRUE(framed(*window)) << window->windowTitle().toStdString();
+        }
+        const QList<TLiveWindow*> windows = liveWindows();
+        for (const Drag& drag : dragsBeforeQuit[run]) {
+            ASSERT_LT(drag.window, windows.size());
+            TLiveWindow& window = *windows[drag.window];
+            // Where it lands may be snapped to another window's edge.
+            const QPoint from = window.frameGeometry().topLeft();
+            const QPoint inside = window.geometry().topLeft() + drag.by;
+            ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(window.winId()),
+                                 QString::number(inside.x()), QString::number(inside.y())}));
+            ASSERT_TRUE(waitFor([&] { return window.frameGeometry().topLeft() != from; }, 10000))
+                << window.windowTitle().toStdString() << " " << places();
+        }
+        // Quit as soon as they are framed where the user sees them.
+    }
+}
+
+// A live window the program moves while the window manager is still framing it (as the channel-names run shows
+// the windows again) is stored by the frame it was moved to, not by where its inside still stands.
+TEST_F(LiveWindowPlaces, AWindowMovedBeforeItIsFramedIsStoredByItsFrame)
+{
+    firstStart = true;
+    startAndReadTheNames(true);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(waitFor([&] { return allInReach(); }, 10000)) << places();
+    const QRect work = main->screen()->availableGeometry();
+    const QPoint moves[] = {work.center(), work.center() + QPoint(-200, 150), work.center() + QPoint(120, -60)};
+    TZAVODataMenu* manager = subsystems.LiveDisplays->Manager();
+    for (const QPoint& place : moves) {
+        SCOPED_TRACE(text(QRect(place, QSize(1, 1))));
+        TLiveWindow* window = liveWindows().at(3);
+        window->hide();
+        window->show();
+        MoveWindowFrame(*window, place);
+        window->WriteRectangle();
+        const TZAVOLiveData* record = manager->RecordOf(*window);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(QPoint(record->Left, record->Top), place)
+            << "inside at " << text(window->geometry()) << ", framed "
+            << !WindowFrameMargins(*window).isNull() << "; " << places();
+        ASSERT_TRUE(framed(*window));
+        EXPECT_TRUE(waitFor([&] { return window->frameGeometry().topLeft() == place; }, 10000)) << places();
+    }
+}
