@@ -45,6 +45,8 @@ struct Windows {
             if (!diskLogging && open) {
                 ++diskLoggingOpens;
                 diskLogging = std::make_unique<QWidget>();
+                // the window's own size, small enough for its stored place to lie wholly on the screen
+                diskLogging->resize(200, 150);
                 diskLogging->move(7, 9);
             }
             return diskLogging.get();
