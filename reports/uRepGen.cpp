@@ -50,8 +50,8 @@ QRect mainFrame(const TMain* main)
 }
 } // namespace
 
-// A window of its own, not a tool window of the strip: the window manager would bring it forward with the strip
-// at every click there, over the graph the user has in front.
+// A window of its own, not a tool window of the strip: the window manager would bring it forward with the
+// strip at every click there, over the graph the user has in front.
 TRepGen::TRepGen(TGlobalVariables& globals, TComms& comms, TRepGenHooks hooks, QWidget* parent)
     : QWidget(parent, Qt::Window), m_globals(globals), m_comms(comms), m_hooks(std::move(hooks)),
       m_model(std::make_unique<TRepGenModel>())

@@ -18,10 +18,10 @@
 #include "reports/uReportGeneratorService.h"
 #include "reports/uResultsGrid.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QStyleOptionToolButton>
@@ -99,14 +99,6 @@ protected:
         return all;
     }
 
-    // A spot of the main strip that is no button.
-    QPoint stripSpot() const
-    {
-        const QPoint spot = main->frameGeometry().center() + QPoint(200, 20);
-        EXPECT_EQ(qobject_cast<QAbstractButton*>(main->childAt(main->mapFromGlobal(spot))), nullptr);
-        return spot;
-    }
-
     // A spot of a window's title bar, away from its buttons.
     static QPoint titleBar(const QWidget& window)
     {
@@ -177,7 +169,8 @@ TEST_F(GraphWindowStack, AClickOnTheGraphBringsItsDataAndMapWindowsWithIt)
     ASSERT_TRUE(waitFor([&] { return repGen->frameGeometry() == lower; })) << text(repGen->frameGeometry());
     QWidget* button = nullptr;
     for (const QToolBar* bar : main->findChildren<QToolBar*>())
-        if (QWidget* shown = bar->widgetForAction(main->Item(QStringLiteral("ppRepGen_Item"))); shown != nullptr)
+        if (QWidget* shown = bar->widgetForAction(main->Item(QStringLiteral("ppRepGen_Item")));
+            shown != nullptr)
             button = shown;
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(clickAt(button->mapToGlobal(button->rect().center())));
@@ -307,7 +300,8 @@ protected:
     {
         const QList<QAction*> shown = main->NavigatorToolbar()->actions();
         const bool graph = shown.contains(subsystems.Graph->Menu()->Item(QStringLiteral("SpeedVDist_Item")));
-        const bool report = shown.contains(subsystems.ReportGenerator->RepGen()->MenuItem(QStringLiteral("Start_Item")));
+        const bool report =
+            shown.contains(subsystems.ReportGenerator->RepGen()->MenuItem(QStringLiteral("Start_Item")));
         return front == Front::Graph ? graph && !report : report && !graph;
     }
     std::string toolbar() const
@@ -355,8 +349,8 @@ void whenShown(std::function<void(T&)> answer)
 
 // The strip's toolbar is always the one of the window in front, graph or report generator: a click on the
 // strip changes no order, a file opened with the graph in front is drawn in it with its Data and Map windows
-// over the report generator and its Information on top, and the report generator brought forward for its Column
-// Setup keeps its toolbar.
+// over the report generator and its Information on top, and the report generator brought forward for its
+// Column Setup keeps its toolbar.
 TEST_P(WindowInFront, TheStripsToolbarIsTheOneOfTheWindowInFront)
 {
     const FrontCase& c = GetParam();
@@ -378,10 +372,12 @@ TEST_P(WindowInFront, TheStripsToolbarIsTheOneOfTheWindowInFront)
             // The graph lowered a little: the report generator's column headers show above it.
             const QRect lowered = chart->frameGeometry().adjusted(0, 150, 0, 0);
             PlaceWindowFrame(*chart, lowered);
-            ASSERT_TRUE(waitFor([&] { return chart->frameGeometry() == lowered; })) << text(chart->frameGeometry());
+            ASSERT_TRUE(waitFor([&] { return chart->frameGeometry() == lowered; }))
+                << text(chart->frameGeometry());
         }
         ASSERT_TRUE(clickAt(titleBar(*chart)));
-        ASSERT_TRUE(waitFor([&] { return chart->isActiveWindow() && below({repGen}, graphWindows()); }, 10000))
+        ASSERT_TRUE(
+            waitFor([&] { return chart->isActiveWindow() && below({repGen}, graphWindows()); }, 10000))
             << order();
     }
     const QList<WId> before = toolWindowOrder();
@@ -389,10 +385,15 @@ TEST_P(WindowInFront, TheStripsToolbarIsTheOneOfTheWindowInFront)
     switch (c.Action) {
     case Act::None:
         break;
-    case Act::StripClick:
-        ASSERT_TRUE(clickAt(stripSpot()));
+    case Act::StripClick: {
+        const QLabel* label = nullptr;
+        for (const QLabel* shown : main->findChildren<QLabel*>())
+            if (shown->isVisible() && shown->text().startsWith(QStringLiteral("Current File"))) label = shown;
+        ASSERT_NE(label, nullptr);
+        ASSERT_TRUE(clickAt(label->mapToGlobal(QPoint(10, label->height() / 2))));
         ASSERT_TRUE(waitFor([&] { return main->isActiveWindow(); }, 10000));
         break;
+    }
     case Act::OpenButton: {
         dialogs.pushPath(opened);
         const QToolButton* button = openButton();
@@ -411,7 +412,8 @@ TEST_P(WindowInFront, TheStripsToolbarIsTheOneOfTheWindowInFront)
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QAction* item = main->Item(QStringLiteral("LoadAll_Item"));
-            if (menu == nullptr || !menu->actions().contains(item) || !menu->actionGeometry(item).isValid()) return;
+            if (menu == nullptr || !menu->actions().contains(item) || !menu->actionGeometry(item).isValid())
+                return;
             poll.stop();
             chosen = clickAt(menu->mapToGlobal(menu->actionGeometry(item).center()));
         });
@@ -437,7 +439,8 @@ TEST_P(WindowInFront, TheStripsToolbarIsTheOneOfTheWindowInFront)
     }
     }
 
-    const bool fileOpened = c.Action == Act::OpenButton || c.Action == Act::LoadAll || c.Action == Act::SecondStart;
+    const bool fileOpened =
+        c.Action == Act::OpenButton || c.Action == Act::LoadAll || c.Action == Act::SecondStart;
     if (fileOpened) {
         // Drawn in the graph, its Information shown.
         ASSERT_TRUE(waitFor(
