@@ -326,6 +326,10 @@ void TGraphMenu::bringChartToFront()
     // see.
     if (!m_chart) return;
     raiseWindows(*m_chart);
+    // In front now, the graph has the strip's toolbar, also while another window (the load report) takes the
+    // focus from the chart.
+    m_globals.ActiveToolWindow = m_chart.get();
+    if (m_hooks.LinkNavigator) m_hooks.LinkNavigator(m_popup->actions());
     // Windows just shown are given the focus by the window system as they reach the screen. Asked for before
     // that, the chart would take it once it is there, from a window opened meanwhile for the user.
     if (const QWindow* handle = m_chart->windowHandle(); handle != nullptr && handle->isExposed())

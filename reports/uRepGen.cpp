@@ -50,8 +50,10 @@ QRect mainFrame(const TMain* main)
 }
 } // namespace
 
+// A window of its own, not a tool window of the strip: the window manager would bring it forward with the
+// strip at every click there, over the graph the user has in front.
 TRepGen::TRepGen(TGlobalVariables& globals, TComms& comms, TRepGenHooks hooks, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_globals(globals), m_comms(comms), m_hooks(std::move(hooks)),
+    : QWidget(parent, Qt::Window), m_globals(globals), m_comms(comms), m_hooks(std::move(hooks)),
       m_model(std::make_unique<TRepGenModel>())
 {
     setObjectName(QStringLiteral("RepGen"));
@@ -298,7 +300,8 @@ void TRepGen::SuspendWindows(bool suspend, bool hide)
     } else {
         setEnabled(!suspend);
     }
-    if (!suspend && fullEdition() && m_hooks.Main != nullptr && isVisible())
+    // The strip keeps the toolbar of the window in front, which may be the graph's.
+    if (!suspend && fullEdition() && m_hooks.Main != nullptr && isVisible() && active == this)
         m_hooks.Main->LinkNavigator(m_menu->actions());
     m_globals.ActiveToolWindow = active;
 }

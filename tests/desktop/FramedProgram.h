@@ -12,6 +12,7 @@
 #include "link/uDiskLogging.h"
 #include "platform/ProgramFolders.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -99,6 +100,8 @@ protected:
     /// Clicks at a place of the screen.
     static bool clickAt(const QPoint& place)
     {
+        // A move to where the pointer is already is never reported: xdotool would wait for it.
+        if (QCursor::pos() == place) return xdotool({QStringLiteral("click"), QStringLiteral("1")});
         return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(place.x()),
                         QString::number(place.y()), QStringLiteral("click"), QStringLiteral("1")});
     }
