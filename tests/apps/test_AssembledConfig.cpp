@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include "config/uConfig.h"
+#include "core/uWindowPositions.h"
 #include "config/uConfigReportGenerator.h"
 #include "datafiles/uZAV_RunSlots.h"
 #include "graph/uGraph.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QScreen>
 
 namespace
 {
@@ -434,7 +436,12 @@ TEST_F(ConfigProgram, TheDesktopIsSavedAndItsOtherSourcesBlockBecomesThatSources
     ASSERT_TRUE(subsystems.Graph->Exists());
     QWidget* chart = subsystems.Graph->Menu()->GraphWindow(0);
     ASSERT_NE(chart, nullptr);
-    EXPECT_EQ(chart->size(), QSize(800, 500));
+    // Its stored 800 x 500, narrowed only as far as its frame needs to lie wholly on the screen.
+    const QRect frame = ExpectedWindowFrame(*chart, main.get());
+    const QRect area = chart->screen()->availableGeometry();
+    EXPECT_EQ(chart->height(), 500);
+    EXPECT_EQ(chart->width(), std::min(800, area.width() - (frame.width() - chart->width())));
+    EXPECT_TRUE(area.contains(frame)) << frame.x() << ',' << frame.y() << ' ' << frame.width();
 }
 
 TEST_F(ConfigProgram, TheGraphKeepsItsChannelsAndAxesInItsDefaultsFileFromOneOpeningToTheNext)
