@@ -30,6 +30,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace
 {
 const QString PositionSection = QStringLiteral("\\Window Positions\\RepGen");
@@ -300,8 +303,21 @@ void TRepGen::SuspendWindows(bool suspend, bool hide)
     } else {
         setEnabled(!suspend);
     }
+    // Hidden, it has nothing for the strip's items to act on (a test picked then shows it over the window
+    // that hid it): they leave the strip until it is shown again.
+    const QToolBar* navigator = m_hooks.Main != nullptr ? m_hooks.Main->NavigatorToolbar() : nullptr;
+    const auto onStrip = [&] {
+        const QList<QAction*> linked = navigator != nullptr ? navigator->actions() : QList<QAction*>();
+        return std::any_of(linked.cbegin(), linked.cend(),
+                           [this](QAction* item) { return m_menu->actions().contains(item); });
+    };
+    if (suspend && hide && onStrip()) {
+        m_hooks.Main->LinkNavigator({});
+        m_navigatorLent = true;
+    }
+    const bool lent = !suspend && std::exchange(m_navigatorLent, false);
     // The strip keeps the toolbar of the window in front, which may be the graph's.
-    if (!suspend && fullEdition() && m_hooks.Main != nullptr && isVisible() && active == this)
+    if (!suspend && fullEdition() && m_hooks.Main != nullptr && isVisible() && (active == this || lent))
         m_hooks.Main->LinkNavigator(m_menu->actions());
     m_globals.ActiveToolWindow = active;
 }

@@ -329,6 +329,8 @@ private:
     QString m_batchEntry;    ///< " - (i/n)" while a batch test runs its entries
     bool m_closed = false;
     bool m_activatedOnce = false;
+    // Its items left the strip while it was hidden; they come back with it.
+    bool m_navigatorLent = false;
     QColor m_fixedColour;
     QPointer<TRepGenPickTest> m_pickTest;
     TRepGenSetup* m_setupDialog = nullptr;

@@ -22,6 +22,8 @@
 #include "loggersetup/uLoggerSetupService.h"
 #include "platform/IconStyle.h"
 #include "platform/ProgramFolders.h"
+#include "reports/uRepGen.h"
+#include "reports/uReportGeneratorService.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -273,6 +275,18 @@ TEST_P(SetUpBesideTheStrip, OnlyWhatCanActStaysEnabledAndTheLoggersSettingsCanBe
     ASSERT_NE(newWindow, nullptr);
     ASSERT_TRUE(newWindow->isEnabled());
     const double drawnEnabled = ink(newWindow->grab().toImage());
+    // The report generator the set-up hides takes its items off the strip meanwhile: a test picked there
+    // would show it over the set-up.
+    main->Item(QStringLiteral("ppRepGen_Item"))->trigger();
+    ASSERT_TRUE(waitFor([this] { return subsystems.ReportGenerator->Exists(); }, 5000));
+    TRepGen* repGen = subsystems.ReportGenerator->RepGen();
+    ASSERT_NE(repGen, nullptr);
+    const auto repGenOnStrip = [&] {
+        for (QAction* item : main->NavigatorToolbar()->actions())
+            if (repGen->NavigatorMenu().actions().contains(item)) return true;
+        return false;
+    };
+    ASSERT_TRUE(waitFor(repGenOnStrip, 5000));
     std::map<QAction*, bool> before;
     for (QAction* item : stripItems())
         before[item] = item->isEnabled();
@@ -293,6 +307,8 @@ TEST_P(SetUpBesideTheStrip, OnlyWhatCanActStaysEnabledAndTheLoggersSettingsCanBe
                 EXPECT_EQ(button->isEnabled(), acts) << item->objectName().toStdString();
     }
     EXPECT_LT(ink(newWindow->grab().toImage()), drawnEnabled / 2) << "a button that cannot act looks it";
+    EXPECT_FALSE(repGen->isVisible());
+    EXPECT_FALSE(repGenOnStrip());
 
     // Config > Save offers the logger's section and writes it.
     for (const char* name : {"SaveConfig_Item", "LoadConfig_Item"})
@@ -316,6 +332,7 @@ TEST_P(SetUpBesideTheStrip, OnlyWhatCanActStaysEnabledAndTheLoggersSettingsCanBe
     for (QAction* item : stripItems())
         EXPECT_EQ(item->isEnabled(), before[item]) << item->objectName().toStdString();
     EXPECT_TRUE(newWindow->isEnabled());
+    EXPECT_TRUE(waitFor([&] { return repGen->isVisible() && repGenOnStrip(); }, 3000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, SetUpBesideTheStrip, ::testing::Values(false, true),

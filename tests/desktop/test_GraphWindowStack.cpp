@@ -3,6 +3,8 @@
 // together, and the Information window of the file just loaded opens on top of them.
 #include "FramedProgram.h"
 
+#include "support/ModalDialogs.h"
+
 #include "core/uCheckPrevInst.h"
 #include "core/uSingleInstance.h"
 #include "core/uWindowPositions.h"
@@ -330,21 +332,6 @@ protected:
     std::unique_ptr<TCheckPrevInst> checkPrevInst;
 };
 
-/// Runs \a answer on the next modal dialog of type T once it shows.
-template <class T>
-void whenShown(std::function<void(T&)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(*dialog);
-        }
-    });
-    timer->start();
-}
 } // namespace
 
 // The strip's toolbar is always the one of the window in front, graph or report generator: a click on the
@@ -429,7 +416,7 @@ TEST_P(WindowInFront, TheStripsToolbarIsTheOneOfTheWindowInFront)
         const std::optional<QPoint> header = uncoveredHeader();
         ASSERT_TRUE(header.has_value()) << "no column header is clear of the graph: " << order();
         bool answered = false;
-        whenShown<TColumnSetupForm>([&answered](TColumnSetupForm& form) {
+        WhenModal<TColumnSetupForm>([&answered](TColumnSetupForm& form) {
             form.OKButton()->click();
             answered = true;
         });
