@@ -172,8 +172,13 @@ QMargins WindowFrameMargins(const QWidget& window)
 {
     const QRect outer = window.frameGeometry();
     const QRect inner = window.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                           outer.bottom() - inner.bottom());
+    // While the window manager is still building its frame (made 1 x 1, then sized), the frame can be read
+    // as smaller than the window: taken as a frame, it would grow the window by as much.
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+        return {};
+    return margins;
 }
 
 void MoveWindowFrame(QWidget& window, const QPoint& framePosition)
@@ -242,7 +247,15 @@ QRect ExpectedWindowFrame(const QWidget& window, const QWidget* reference)
     const QMargins margins = reference != nullptr ? WindowFrameMargins(*reference) : QMargins();
     const QVariant asked = window.property(FramePositionProperty);
     const bool current = asked.isValid() && window.property(AskedFromProperty).toPoint() == window.pos();
-    return {current ? asked.toPoint() : window.pos(), window.size().grownBy(margins)};
+    if (current) return {asked.toPoint(), window.size().grownBy(margins)};
+    // On the screen, a window is framed by the window manager that frames the reference, even when Qt has not
+    // been told its frame (as after it was hidden and shown again on a busy desktop): its place is its
+    // inside's, and taken as the frame's it would come back one border and title bar lower every time.
+    QPoint corner = window.pos();
+    const QWindow* handle = window.windowHandle();
+    if (window.isVisible() && handle != nullptr && handle->isExposed())
+        corner -= QPoint(margins.left(), margins.top());
+    return {corner, window.size().grownBy(margins)};
 }
 
 QRect StoredFrameOnScreens(QWidget& window, const QPoint& framePosition, const QSize& size,

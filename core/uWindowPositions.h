@@ -64,7 +64,8 @@ void CentreWindowFrameOn(QWidget& window, const QWidget& owner);
 /// the frame of reference (a framed window of the program; may be nullptr) stands in for its own, and the
 /// window is fitted to frame again once its own frame is known.
 void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* reference = nullptr);
-/// The window manager's frame around window's client area: zero while it has none (yet).
+/// The window manager's frame around window's client area: zero while it has none (yet), or while what it reads
+/// is no frame (smaller than the window, as a frame being built is).
 [[nodiscard]] QMargins WindowFrameMargins(const QWidget& window);
 /// The frame window has, or will have once the window manager frames it: until then the place its frame was
 /// last moved to by MoveWindowFrame (else its place), with its inside grown by reference's frame (a framed

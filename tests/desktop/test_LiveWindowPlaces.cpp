@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 namespace
 {
@@ -43,7 +44,10 @@ protected:
             << "scans " << settings.Scans;
         ASSERT_TRUE(waitFor([&] { return liveWindows().size() == 4; }, 10000));
         for (TLiveWindow* window : liveWindows())
-            ASSERT_TRUE(framed(*window)) << window->windowTitle().toStdString();
+            ASSERT_TRUE(framed(*window))
+                << window->windowTitle().toStdString() << " visible " << window->isVisible() << " exposed "
+                << (window->windowHandle() != nullptr && window->windowHandle()->isExposed()) << " frame "
+                << text(window->frameGeometry()) << " inside " << text(window->geometry());
     }
 
     void closeProgram()
