@@ -569,8 +569,10 @@ bool TLiveWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Expose && watched == windowHandle()) {
         // Taken off the screen while the program shows it (the window manager letting go of it and managing it
         // anew, as a window hidden and shown before it was framed is), it is placed by the window manager again.
-        if (!windowHandle()->isExposed())
+        if (!windowHandle()->isExposed()) {
             m_placing = m_placing || isVisible();
+            m_frameAsked = false;
+        }
         else if (m_placing)
             settleWhenExposed();
     }
@@ -594,6 +596,17 @@ void TLiveWindow::settlePlace()
     if (m_manager == nullptr || !isVisible()) return;
     if (const TZAVOLiveData* record = Record()) {
         const QPoint place(record->Left, record->Top);
+        // Shown again on a busy desktop, the window may not have been told the frame the window manager put
+        // around it: a step aside and back has the window system tell it, and the window is placed again then.
+        const QWidget* main = m_manager->Hooks().MainWindow;
+        if (!m_frameAsked && WindowFrameMargins(*this).isNull() && main != nullptr &&
+            !WindowFrameMargins(*main).isNull() && windowHandle() != nullptr) {
+            m_frameAsked = true;
+            m_placing = true;
+            windowHandle()->setFramePosition(place - QPoint(1, 0));
+            windowHandle()->setFramePosition(place);
+            return;
+        }
         if (frameGeometry().topLeft() != place) MoveWindowFrame(*this, place);
     }
     m_manager->WindowFramed(*this);

@@ -155,4 +155,5 @@ private:
     QAction* m_closeItem = nullptr;
     // Shown and not yet placed by the window manager: its moves are the window manager's, not the user's.
     bool m_placing = false;
+    bool m_frameAsked = false; ///< stepped aside once this showing to learn its frame
 };
