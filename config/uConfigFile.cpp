@@ -171,10 +171,10 @@ TReadOutcome ReadConfigFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, ReadError::CannotOpen};
+        return {std::nullopt, ReadError::CannotOpen, {}};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, ReadError::CannotOpen};
+        return {std::nullopt, ReadError::CannotOpen, {}};
     return ParseConfigText(bytes);
 }
 

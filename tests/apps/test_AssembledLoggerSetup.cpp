@@ -302,9 +302,11 @@ TEST_P(SetUpBesideTheStrip, OnlyWhatCanActStaysEnabledAndTheLoggersSettingsCanBe
         const bool acts = kept.contains(item->objectName());
         EXPECT_EQ(item->isEnabled(), acts)
             << item->objectName().toStdString() << " " << item->text().toStdString();
-        for (QToolBar* bar : main->findChildren<QToolBar*>())
-            if (QWidget* button = bar->widgetForAction(item); button != nullptr && bar->isVisible())
+        for (QToolBar* bar : main->findChildren<QToolBar*>()) {
+            if (QWidget* button = bar->widgetForAction(item); button != nullptr && bar->isVisible()) {
                 EXPECT_EQ(button->isEnabled(), acts) << item->objectName().toStdString();
+            }
+        }
     }
     EXPECT_LT(ink(newWindow->grab().toImage()), drawnEnabled / 2) << "a button that cannot act looks it";
     EXPECT_FALSE(repGen->isVisible());
