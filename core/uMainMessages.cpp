@@ -9,6 +9,7 @@
 #include "uProgress.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -177,6 +178,12 @@ void TMain::OpenCommandLineFile(TCommandLineFileKind kind, const QString& path)
         }
         // Loaded as the Load item loads the main run, so that a graph already open draws it too.
         m_services.DataFiles->WithPresetFile(path, [this] { LoadRun(1); });
+        // A file opened from outside (a file manager) is there to be seen: where the graph is not open yet, it
+        // opens on the run just loaded.
+        if (QString loaded; m_services.Graph != nullptr && !m_services.Graph->Exists() &&
+                            GlobalVariables->FileData.GetFileName(1, loaded) &&
+                            loaded == QFileInfo(path).fileName())
+            Graph_ItemClick();
         return;
     case TCommandLineFileKind::SplitFile:
         if (m_services.SplitFiles == nullptr) {

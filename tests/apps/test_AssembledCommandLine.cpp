@@ -137,10 +137,8 @@ TEST_P(CommandLineFile, IsDrawnInTheGraphTheDataWindowAndTheMap)
     }
     ASSERT_TRUE(waitFor([&] { return GlobalVariables->FileData.GetSampleCount(1) == samples; }, 30000));
     ASSERT_TRUE(waitFor([&] { return !checkPrevInst->CommandLinePending() && !Progress().IsVisible(); }));
-    // The editions that keep the graph closed draw the file once it opens.
-    if (!subsystems.Graph->Exists())
-        click("Graph_Item");
-    ASSERT_TRUE(subsystems.Graph->Exists());
+    // Every edition opens the graph on a file handed to it, also those that start with it closed.
+    ASSERT_TRUE(waitFor([&] { return subsystems.Graph->Exists(); }));
     QCoreApplication::processEvents();
     TGraphMenu* graph = subsystems.Graph->Menu();
     ASSERT_NE(graph, nullptr);
