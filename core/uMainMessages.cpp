@@ -182,8 +182,11 @@ void TMain::OpenCommandLineFile(TCommandLineFileKind kind, const QString& path)
         // opens on the run just loaded.
         if (QString loaded; m_services.Graph != nullptr && !m_services.Graph->Exists() &&
                             GlobalVariables->FileData.GetFileName(1, loaded) &&
-                            loaded == QFileInfo(path).fileName())
+                            loaded == QFileInfo(path).fileName()) {
             Graph_ItemClick();
+            // The load report was opened for the user to read: it stays in front of the graph.
+            m_services.DataFiles->FocusLoadReport();
+        }
         return;
     case TCommandLineFileKind::SplitFile:
         if (m_services.SplitFiles == nullptr) {
