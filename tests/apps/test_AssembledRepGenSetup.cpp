@@ -265,7 +265,7 @@ TEST_F(ChangedTestProgram, ACancelOrASaveThatDidNotHappenKeepsTheChangedTest)
             const QList<ScriptedDialogs::Call> asked = questions();
             ASSERT_EQ(asked.size(), 1);
             EXPECT_EQ(asked[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            EXPECT_EQ(window->windowTitle(), before);
+            EXPECT_EQ(window->windowTitle().toStdString(), before.toStdString());
             EXPECT_EQ(window->Model().Conditions().StartSpeed, 42.5);
             EXPECT_FALSE(window->Model().Conditions().Batch.On);
             EXPECT_FALSE(QFile::exists(unwritable));

@@ -223,8 +223,8 @@ TEST(RavurazezWindow, TheSpeedUnitStaysWhileATestIsUnderWayAndTheLogNamesIt)
     QStringList told;
     for (const ScriptedDialogs::Call& call : r.env.dialogs.calls())
         told << call.text;
-    EXPECT_EQ(told, QStringList{Translations::tr("IDS_RZ_UNITSINTEST")});
-    EXPECT_EQ(r.form->findChild<QLabel*>("UnitLabel")->text(), "Speed (km/h)");
+    EXPECT_EQ(told.join('|').toStdString(), Translations::tr("IDS_RZ_UNITSINTEST").toStdString());
+    EXPECT_EQ(r.form->findChild<QLabel*>("UnitLabel")->text().toStdString(), "Speed (km/h)");
     EXPECT_TRUE(r.item("KMPH_Item")->isChecked());
     EXPECT_FALSE(r.item("MPH_Item")->isChecked());
     EXPECT_EQ(RegistryRoutines.IntegerValue("\\Options", "VelocityUnits", 9, RegistryRead, false), 1);
@@ -235,7 +235,7 @@ TEST(RavurazezWindow, TheSpeedUnitStaysWhileATestIsUnderWayAndTheLogNamesIt)
     QTest::keyClick(r.form.get(), Qt::Key_F7);
     const QStringList log = fileLines(path);
     ASSERT_GT(log.size(), 10) << log.join('\n').toStdString();
-    EXPECT_EQ(log[4], "Speed (km/h)");
+    EXPECT_EQ(log[4].toStdString(), "Speed (km/h)");
     const QString file = r.env.home.filePath("drive.zav");
     ASSERT_TRUE(Drives::WriteDriveFile(file, samples, 20));
     const std::optional<QString> expected =
@@ -247,12 +247,12 @@ TEST(RavurazezWindow, TheSpeedUnitStaysWhileATestIsUnderWayAndTheLogNamesIt)
     r.env.dialogs.clearCalls();
     r.item("MPH_Item")->trigger();
     EXPECT_TRUE(r.env.dialogs.calls().isEmpty());
-    EXPECT_EQ(r.form->findChild<QLabel*>("UnitLabel")->text(), "Speed (mph)");
+    EXPECT_EQ(r.form->findChild<QLabel*>("UnitLabel")->text().toStdString(), "Speed (mph)");
     QTest::keyClick(r.form.get(), Qt::Key_F2);
     ASSERT_TRUE(r.form->Log().IsOpen());
     const QStringList next = fileLines(r.form->Log().FileName());
     ASSERT_GT(next.size(), 4);
-    EXPECT_EQ(next[4], "Speed (mph)");
+    EXPECT_EQ(next[4].toStdString(), "Speed (mph)");
     QTest::keyClick(r.form.get(), Qt::Key_F7);
 }
 
