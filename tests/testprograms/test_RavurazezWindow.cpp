@@ -56,6 +56,18 @@ struct Ravurazez {
     {
         return stream(logger, samples, [this] { return form->Comms().GoodPackets; });
     }
+    /// Streams the drive ten samples at a time until a run is under way; the number of samples sent.
+    size_t driveUntilRunning(const std::vector<Drives::Sample>& samples)
+    {
+        size_t sent = 0;
+        while (sent < samples.size() && !form->Test().Running()) {
+            const size_t count = std::min<size_t>(10, samples.size() - sent);
+            if (!drive({samples.begin() + long(sent), samples.begin() + long(sent + count)}))
+                break;
+            sent += count;
+        }
+        return sent;
+    }
     // Streams the drive with Start pressed first and Reset after; the log's lines.
     QStringList liveLog(const std::vector<Drives::Sample>& samples)
     {
@@ -210,12 +222,7 @@ TEST(RavurazezWindow, TheSpeedUnitStaysWhileATestIsUnderWayAndTheLogNamesIt)
     Ravurazez r(false);
     QTest::keyClick(r.form.get(), Qt::Key_F2);
     const std::vector<Drives::Sample> samples = drive();
-    size_t sent = 0;
-    while (sent < samples.size() && !r.form->Test().Running()) {
-        const size_t count = std::min<size_t>(10, samples.size() - sent);
-        ASSERT_TRUE(r.drive({samples.begin() + long(sent), samples.begin() + long(sent + count)}));
-        sent += count;
-    }
+    const size_t sent = r.driveUntilRunning(samples);
     ASSERT_TRUE(r.form->Test().Running());
     ASSERT_EQ(r.status(), "RUNNING");
     r.env.dialogs.clearCalls();
@@ -263,12 +270,7 @@ TEST(RavurazezWindow, ALostLoggerIsShownAndItsRunTakenBack)
     Ravurazez r(true);
     QTest::mouseClick(r.button("StartButton"), Qt::LeftButton);
     const std::vector<Drives::Sample> samples = drive();
-    size_t sent = 0;
-    while (sent < samples.size() && !r.form->Test().Running()) {
-        const size_t count = std::min<size_t>(10, samples.size() - sent);
-        ASSERT_TRUE(r.drive({samples.begin() + long(sent), samples.begin() + long(sent + count)}));
-        sent += count;
-    }
+    const size_t sent = r.driveUntilRunning(samples);
     ASSERT_TRUE(r.form->Test().Running());
     EXPECT_EQ(r.status(), "RUNNING");
     const QString log = r.form->Log().FileName();
