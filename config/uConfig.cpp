@@ -813,8 +813,8 @@ void TConfig::LoadConfiguration()
         return;
     const std::optional<TConfigText> text = readFile(path);
     if (text && text->Lists(Section::ReportGenerator)) {
-        if (TRepGen* window = reportGenerator(false))
-            window->AskSaveModifiedTest();
+        if (TRepGen* window = reportGenerator(false); window != nullptr && !window->AskSaveModifiedTest())
+            return;
         (void)applyReportSection(*text, path, false, false);
     }
 }
@@ -927,6 +927,10 @@ void TConfig::ApplySections(const TConfigText& text, const QString& path, const 
 {
     const TSectionFlags allowed = LoadableSections(text);
     auto wanted = [&](Section s) { return ticked[size_t(s)] && allowed[size_t(s)]; };
+    // Asked before any section applies: a changed test the user keeps stops the whole load.
+    TRepGen* window = wanted(Section::ReportGenerator) ? reportGenerator(false) : nullptr;
+    if (window != nullptr && !window->AskSaveModifiedTest())
+        return;
     if (wanted(Section::Desktop))
         (void)applyDesktop(text, path, true, false, false);
     if (wanted(Section::GraphRuns) && m_hooks.LoadGraphRun)
@@ -937,11 +941,8 @@ void TConfig::ApplySections(const TConfigText& text, const QString& path, const 
         (void)applyChannelAxis(text, path);
     if (wanted(Section::AdvancedGraph))
         (void)applyAdvancedGraph(text, path);
-    if (wanted(Section::ReportGenerator)) {
-        if (TRepGen* window = reportGenerator(false))
-            window->AskSaveModifiedTest();
+    if (wanted(Section::ReportGenerator))
         (void)applyReportSection(text, path, false, false);
-    }
     if (wanted(Section::LoggerOptions))
         (void)applyLoggerOptions(text, path);
 }

@@ -66,9 +66,8 @@ void TRepGen::showTestSetup()
 
 void TRepGen::TestSetupClick()
 {
-    if (m_run.Running)
+    if (m_run.Running || !AskSaveModifiedTest())
         return;
-    AskSaveModifiedTest();
     showTestSetup();
 }
 
@@ -88,7 +87,7 @@ void TRepGen::PickTestClick()
     }
     TPickTestHooks hooks;
     hooks.LoadLayoutFile = m_hooks.LoadLayoutFile;
-    hooks.BeforeLoad = [this] { AskSaveModifiedTest(); };
+    hooks.BeforeLoad = [this] { return AskSaveModifiedTest(); };
     hooks.LoadReportSettings = m_hooks.LoadReportSettings;
     hooks.Picked = [this](const QString& path, int index) {
         SetPickedTest(path, index);
@@ -125,7 +124,7 @@ void TRepGen::BatchTestSetupClick()
     if (m_run.Running)
         return;
     TRepGenBatchTestSetup dialog(m_model->Conditions().Batch, [this](const QString& path) {
-        if (m_hooks.LoadTestFile && !m_hooks.LoadTestFile(path))
+        if (!AskSaveModifiedTest() || (m_hooks.LoadTestFile && !m_hooks.LoadTestFile(path)))
             return;
         showTestSetup();
     }, this);
@@ -163,7 +162,8 @@ void TRepGen::RunBatchTestClick()
             return;
         }
         // Each entry loads its own test over the one set up now.
-        AskSaveModifiedTest();
+        if (!AskSaveModifiedTest())
+            return;
         batch.On = true;
         batch.CurrentEntry = 0;
         RunBatchEntry(0);

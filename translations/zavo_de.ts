@@ -3157,6 +3157,10 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Speed Units</source>
         <translation>Geschwindigkeitseinheit</translation>
     </message>
+    <message id="IDS_RZ_UNITSINTEST">
+        <source>The speed units cannot be changed while a test is under way: its bands, times and log stay in the units it started with. Stop the test (F2) or reset it (F7) first.</source>
+        <translation>Die Geschwindigkeitseinheit kann während eines Tests nicht geändert werden: Seine Bereiche, Zeiten und sein Protokoll bleiben in der Einheit, mit der er begonnen hat. Halten Sie den Test zuerst an (F2) oder setzen Sie ihn zurück (F7).</translation>
+    </message>
     <message id="IDS_RZ_HELP">
         <source>Help</source>
         <translation>Hilfe</translation>

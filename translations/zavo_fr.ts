@@ -3157,6 +3157,10 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Speed Units</source>
         <translation>Unités de vitesse</translation>
     </message>
+    <message id="IDS_RZ_UNITSINTEST">
+        <source>The speed units cannot be changed while a test is under way: its bands, times and log stay in the units it started with. Stop the test (F2) or reset it (F7) first.</source>
+        <translation>Les unités de vitesse ne peuvent pas être changées pendant un test : ses plages, ses temps et son journal restent dans les unités de son début. Arrêtez le test (F2) ou réinitialisez-le (F7) d&apos;abord.</translation>
+    </message>
     <message id="IDS_RZ_HELP">
         <source>Help</source>
         <translation>Aide</translation>

@@ -3157,6 +3157,10 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Speed Units</source>
         <translation>Unità di velocità</translation>
     </message>
+    <message id="IDS_RZ_UNITSINTEST">
+        <source>The speed units cannot be changed while a test is under way: its bands, times and log stay in the units it started with. Stop the test (F2) or reset it (F7) first.</source>
+        <translation>Le unità di velocità non possono essere cambiate durante un test: le sue fasce, i suoi tempi e il suo registro restano nelle unità con cui è iniziato. Prima fermare il test (F2) o azzerarlo (F7).</translation>
+    </message>
     <message id="IDS_RZ_HELP">
         <source>Help</source>
         <translation>Aiuto</translation>
