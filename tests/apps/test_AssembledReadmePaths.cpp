@@ -9,6 +9,7 @@
 #include "support/ModalDialogs.h"
 #include "support/SimulatedLoggerProgram.h"
 
+#include "link/uDiskLogging.h"
 #include "live/uLiveDisplayService.h"
 #include "live/uZAVODataMenu.h"
 #include "setupforms/uSetupWindow.h"
@@ -17,7 +18,9 @@
 #include "modules/displays/TMFDSetup.h"
 
 #include <QAction>
+#include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
 
@@ -187,6 +190,98 @@ INSTANTIATE_TEST_SUITE_P(
                                  {QStringLiteral("--profile"), QStringLiteral("third-generation-display")}},
                       ReadmePath{"EditionThree", {}, 3}),
     [](const ::testing::TestParamInfo<ReadmePath>& info) { return std::string(info.param.Name); });
+
+namespace
+{
+// The time of a data line's time field (hhmmss.cc) in hundredths of the day; -1 when it is none.
+int hundredthsOf(const QString& field)
+{
+    static const QRegularExpression time(QStringLiteral("^(\\d\\d)(\\d\\d)(\\d\\d)\\.(\\d\\d)$"));
+    const QRegularExpressionMatch m = time.match(field);
+    if (!m.hasMatch())
+        return -1;
+    return ((m.captured(1).toInt() * 60 + m.captured(2).toInt()) * 60 + m.captured(3).toInt()) * 100 +
+           m.captured(4).toInt();
+}
+
+/// A PC log file as its sections and lines hold it.
+struct LoggedFile {
+    QStringList Header, Units, Data;
+};
+LoggedFile loggedFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    const auto section = [&lines](const char* name) {
+        QStringList body;
+        for (qsizetype i = lines.indexOf(QLatin1String(name)) + 1; i > 0 && i < lines.size() && !lines[i].isEmpty(); ++i)
+            body << lines[i];
+        return body;
+    };
+    const qsizetype data = lines.indexOf(QStringLiteral("[data]"));
+    return {section("[header]"), section("[channel units]"),
+            data < 0 ? QStringList() : lines.mid(data + 1).filter(QRegularExpression(QStringLiteral("\\S")))};
+}
+} // namespace
+
+// The README's first path with its log: the simulated logger streams for a while before the program opens its
+// port, F11 switches to it (the Disk Logging window opens and arms a log), the program reads the logger's CAN
+// channel names, 20 s are logged, Stop F3, Graph Last File F5. Every line of the file has the columns of its
+// header and loads; its clock never steps by more than two sample periods; its first line was sent after the
+// port was opened; the channel units reach the channels they belong to.
+TEST_F(ReadmePathProgram, TheFirstPathsLogLoadsBackWholeFromThePortsOpeningOn)
+{
+    QDir(ProgramFolders().path(ProgramFolders::Folder::LogFiles)).removeRecursively(); // numbering from 001
+    const SimulatedLoggerProgram::Outcome outcome =
+        simulator.start({QStringLiteral("zavo-simlogger"), QStringLiteral("--zavotools")});
+    ASSERT_TRUE(outcome.Running) << outcome.Error.toStdString();
+    const SimulatedLogger& sim = simulator.logger();
+    ASSERT_TRUE(waitFor([&] { return sim.Current.Time >= 300; }, 20000)); // 3 s streamed to nobody
+    start();
+    const int opened = int(sim.Current.Time);
+    QTest::keyClick(main.get(), Qt::Key_F11);
+    TDiskLogging* window = link().DiskLogging();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitFor([&] { return link().Comms().PCLogFileOpen; }, 60000)) << linkState().toStdString();
+    const int from = int(sim.Current.Time);
+    constexpr int LoggedHundredths = 2100;
+    ASSERT_TRUE(waitFor([&] { return int(sim.Current.Time) >= from + LoggedHundredths; }, 120000));
+    window->findChild<QPushButton*>(QStringLiteral("Stop_Btn"))->click();
+    ASSERT_TRUE(waitFor([&] { return !link().Comms().PCLogging; }));
+    const QString path = link().Comms().PCLogFileName;
+    window->findChild<QPushButton*>(QStringLiteral("Graph_Btn"))->click();
+    ASSERT_TRUE(waitFor([&] { return link().DiskLogging() == nullptr; }, 20000));
+
+    const LoggedFile file = loggedFile(path);
+    ASSERT_EQ(file.Header.mid(0, 6), QStringList({"satellites", "time", "latitude", "longitude", "velocity kmh", "heading"}));
+    ASSERT_GE(file.Data.size(), LoggedHundredths / 5);
+    int previous = -1;
+    for (const QString& line : file.Data) {
+        const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_EQ(fields.size(), file.Header.size()) << line.toStdString();
+        const int time = hundredthsOf(fields[1]);
+        ASSERT_GE(time, 0) << line.toStdString();
+        if (previous < 0)
+            EXPECT_GE(time, opened) << "a first line sent before the port was opened: " << line.toStdString();
+        else
+            ASSERT_TRUE(time > previous && time - previous <= 10) << "a step from " << previous << ": " << line.toStdString();
+        previous = time;
+    }
+    const TGlobalVariables& g = *GlobalVariables;
+    EXPECT_EQ(g.FileData.GetSampleCount(0), file.Data.size());
+    const QString report = g.FileData.LoadReport.join(QLatin1Char('\n'));
+    EXPECT_TRUE(report.contains(QRegularExpression(QStringLiteral("not loaded due to errors :\\s+0\\n")))) << report.toStdString();
+
+    // The profile sends two CAN channels on its serial output, named by the names read.
+    EXPECT_EQ(file.Header.mid(6), QStringList({"Oil Temp", "Oil Press"}));
+    EXPECT_EQ(file.Units, QStringList({"degC", "bar"}));
+    EXPECT_EQ(g.CANChannel(1)->Name, QStringLiteral("Oil Temp"));
+    EXPECT_EQ(g.CANChannel(1)->Units, QStringLiteral("degC"));
+    EXPECT_EQ(g.CANChannel(2)->Name, QStringLiteral("Oil Press"));
+    EXPECT_EQ(g.CANChannel(2)->Units, QStringLiteral("bar"));
+}
 
 // The README's display path: the display profile's multi-function display read through "Setup Multifunction
 // Display", one setting changed and applied, and the set-up closed, without a message.
