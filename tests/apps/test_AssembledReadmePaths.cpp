@@ -224,21 +224,33 @@ LoggedFile loggedFile(const QString& path)
     return {section("[header]"), section("[channel units]"),
             data < 0 ? QStringList() : lines.mid(data + 1).filter(QRegularExpression(QStringLiteral("\\S")))};
 }
+
+/// The README's first path, with what the stream sends besides the README's fields and how the graph names
+/// each channel that is not a standard one.
+struct LoggedPath {
+    const char* Name;
+    QStringList Options;
+    QStringList Channels; ///< module channels as the loaded run names them, each followed by its units
+};
+
+class ReadmeLog : public ReadmePathProgram, public ::testing::WithParamInterface<LoggedPath>
+{
+};
 } // namespace
 
 // The README's first path with its log: the simulated logger streams for a while before the program opens its
 // port, F11 switches to it (the Disk Logging window opens and arms a log), the program reads the logger's CAN
 // channel names, 20 s are logged, Stop F3, Graph Last File F5. Every line of the file has the columns of its
 // header and loads; its clock never steps by more than two sample periods; its first line was sent after the
-// port was opened; the channel units reach the channels they belong to.
-TEST_F(ReadmePathProgram, TheFirstPathsLogLoadsBackWholeFromThePortsOpeningOn)
+// port was opened; each channel's units reach that channel.
+TEST_P(ReadmeLog, TheFirstPathsLogLoadsBackWholeFromThePortsOpeningOn)
 {
     QDir(ProgramFolders().path(ProgramFolders::Folder::LogFiles)).removeRecursively(); // numbering from 001
-    const SimulatedLoggerProgram::Outcome outcome =
-        simulator.start({QStringLiteral("zavo-simlogger"), QStringLiteral("--zavotools")});
+    const SimulatedLoggerProgram::Outcome outcome = simulator.start(
+        QStringList{QStringLiteral("zavo-simlogger"), QStringLiteral("--zavotools")} + GetParam().Options);
     ASSERT_TRUE(outcome.Running) << outcome.Error.toStdString();
     const SimulatedLogger& sim = simulator.logger();
-    ASSERT_TRUE(waitFor([&] { return sim.Current.Time >= 300; }, 20000)); // 3 s streamed to nobody
+    ASSERT_TRUE(waitFor([&] { return sim.Current.Time >= 1000; }, 60000)); // 10 s streamed to nobody
     start();
     const int opened = int(sim.Current.Time);
     QTest::keyClick(main.get(), Qt::Key_F11);
@@ -257,31 +269,39 @@ TEST_F(ReadmePathProgram, TheFirstPathsLogLoadsBackWholeFromThePortsOpeningOn)
     const LoggedFile file = loggedFile(path);
     ASSERT_EQ(file.Header.mid(0, 6), QStringList({"satellites", "time", "latitude", "longitude", "velocity kmh", "heading"}));
     ASSERT_GE(file.Data.size(), LoggedHundredths / 5);
+    // The first line is the one after the port was opened; then no line has other columns, no step is a gap.
+    EXPECT_GE(hundredthsOf(file.Data.first().section(QLatin1Char(' '), 1, 1)), opened) << file.Data.first().toStdString();
     int previous = -1;
+    QStringList wrong;
     for (const QString& line : file.Data) {
         const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        ASSERT_EQ(fields.size(), file.Header.size()) << line.toStdString();
-        const int time = hundredthsOf(fields[1]);
-        ASSERT_GE(time, 0) << line.toStdString();
-        if (previous < 0)
-            EXPECT_GE(time, opened) << "a first line sent before the port was opened: " << line.toStdString();
-        else
-            ASSERT_TRUE(time > previous && time - previous <= 10) << "a step from " << previous << ": " << line.toStdString();
+        const int time = fields.size() > 1 ? hundredthsOf(fields[1]) : -1;
+        if (fields.size() != file.Header.size() || time < 0 || (previous >= 0 && (time <= previous || time - previous > 10)))
+            wrong << line;
         previous = time;
     }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " lines, the first: " << wrong.value(0).toStdString();
     const TGlobalVariables& g = *GlobalVariables;
     EXPECT_EQ(g.FileData.GetSampleCount(0), file.Data.size());
     const QString report = g.FileData.LoadReport.join(QLatin1Char('\n'));
     EXPECT_TRUE(report.contains(QRegularExpression(QStringLiteral("not loaded due to errors :\\s+0\\n")))) << report.toStdString();
 
     // The profile sends two CAN channels on its serial output, named by the names read.
-    EXPECT_EQ(file.Header.mid(6), QStringList({"Oil Temp", "Oil Press"}));
-    EXPECT_EQ(file.Units, QStringList({"degC", "bar"}));
-    EXPECT_EQ(g.CANChannel(1)->Name, QStringLiteral("Oil Temp"));
-    EXPECT_EQ(g.CANChannel(1)->Units, QStringLiteral("degC"));
-    EXPECT_EQ(g.CANChannel(2)->Name, QStringLiteral("Oil Press"));
-    EXPECT_EQ(g.CANChannel(2)->Units, QStringLiteral("bar"));
+    EXPECT_EQ(file.Header.mid(file.Header.size() - 2), QStringList({"Oil Temp", "Oil Press"}));
+    QStringList channels;
+    for (int n = 1; n <= g.FileData.CANChannelCount; ++n)
+        channels << g.CANChannel(n)->Name << g.CANChannel(n)->Units;
+    EXPECT_EQ(channels, GetParam().Channels);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadmeLogs, ReadmeLog,
+    ::testing::Values(LoggedPath{"TheReadmes", {}, {"Oil Temp", "degC", "Oil Press", "bar"}},
+                      // Bit 26: a standard field a loader does not know, so it counts as a module channel.
+                      LoggedPath{"WithTheBufferSize",
+                                 {QStringLiteral("--mask1"), QStringLiteral("400003F")},
+                                 {"CF_BufferS", "", "Oil Temp", "degC", "Oil Press", "bar"}}),
+    [](const ::testing::TestParamInfo<LoggedPath>& info) { return std::string(info.param.Name); });
 
 // The README's display path: the display profile's multi-function display read through "Setup Multifunction
 // Display", one setting changed and applied, and the set-up closed, without a message.
