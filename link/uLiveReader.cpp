@@ -68,9 +68,6 @@ void TLiveReader::PortOpened()
 
 void TLiveReader::ConversationStarts()
 {
-    SerialPort& port = m_port.Comm1();
-    if (m_attached && !m_comms.Paused && m_globals.RealTimeMode && port.isOpen())
-        Feed(port.readAll());
     breakStream();
 }
 

@@ -63,8 +63,8 @@ public:
     /// The port was opened: what it held was sent before and is dropped, so that the stream starts with
     /// what the logger sends from now on.
     void PortOpened();
-    /// A conversation takes the link: the whole packets received so far are taken first; the packet in
-    /// flight cannot be completed, as the conversation drops what follows it.
+    /// A conversation takes the link and drops what the logger sends meanwhile: the packet in flight cannot
+    /// be completed.
     void ConversationStarts();
     /// A telemetry record received: fills the sample and announces it like a serial one.
     void ReceiveTelemetry(const TelemetryRecord& record);
