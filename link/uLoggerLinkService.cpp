@@ -46,10 +46,16 @@ TLoggerLinkService::TLoggerLinkService(TMain& main, TGlobalVariables& globals, T
     m_layer.SetEdition(globals.Constants.Edition);
     m_layer.SetPolynomial(globals.Constants.CRCPolynomial);
     m_port.SetStateReceiver(&main);
+    connect(&m_port, &TCOMPort::portStateChanged, this, [this](bool open) {
+        if (open)
+            m_reader.PortOpened();
+    });
     m_port.ReadSettings();
     m_comms.USBPortSetting = static_cast<std::uint8_t>(m_port.SelectedKind());
     m_comms.QueueThreshold = LinkConstants::queueThresholdFor(m_comms.USBPortSetting);
     m_comms.BusyChanged = [this](bool busy) {
+        if (busy)
+            m_reader.ConversationStarts();
         setItemEnabled("Source_Item", !busy);
         m_main.ShowLinkBusy(busy);
         if (busy) return;
