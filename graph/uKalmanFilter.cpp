@@ -343,7 +343,9 @@ TKalmanAnalysis AnalyseKalmanRun(const TGlobalVariables& globals)
     analysis.MissingHeading = !channels.Heading.HasData(0);
     analysis.Ready = !analysis.MissingSatellites && !analysis.MissingVelocity && !analysis.MissingHeading;
     if (!analysis.Ready) return analysis;
-    analysis.Dropouts = ScanRunDropouts(globals);
+    const TScanResult scan = ScanRun(globals);
+    analysis.Dropouts = scan.Count;
+    analysis.Repairable = scan.Repairable;
     analysis.SampleCount = globals.FileData.GetSampleCount(1);
     analysis.RunTime =
         analysis.SampleCount > 0 ? channels.ElapsedTime.GetValue(1, analysis.SampleCount - 1) : 0.0;

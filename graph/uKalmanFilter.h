@@ -152,6 +152,7 @@ struct TKalmanAnalysis {
     int SampleCount = 0;      ///< of the main run
     double RunTime = 0.0;     ///< last elapsed time of the main run, seconds
     int Dropouts = 0;         ///< the dropout scan's count
+    int Repairable = 0;       ///< of those, the ones Repair mends
     double LogRate = 0.0;     ///< of the main run
 };
 /// Analyses run slot 0 (channels, dropouts) and slot 1 (figures), changing nothing.

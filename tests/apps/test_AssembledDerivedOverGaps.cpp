@@ -7,6 +7,7 @@
 #include "support/SimulatedTestDrive.h"
 
 #include "datafiles/TZAV_SavePanel.h"
+#include "core/uUnitConversion.h"
 #include "datafiles/uZAV_File_Routines.h"
 #include "graph/TKalmanFilter_Form.h"
 #include "graph/uPostProcessingService.h"
@@ -258,9 +259,12 @@ TEST_P(RepairOverAGap, ARepairNamesTheGapItLeavesAndTheFilterDoesNotAskForIt)
     EXPECT_EQ(dropouts(filter), QLatin1String(c.Left));
     const QList<ScriptedDialogs::Call> told = boxes();
     if (c.Named) {
+        // 2 s standing and 1.5 s driving before the hole: too little to fill it from.
         ASSERT_EQ(told.size(), 1);
-        EXPECT_TRUE(told[0].text.contains(QStringLiteral("2.35 s"))) << told[0].text.toStdString();
-        EXPECT_TRUE(told[0].text.contains(Translations::tr("IDS_REPAIR_GAPNOTMOVING").arg(QStringLiteral("10")).left(20)))
+        const QString reason =
+            Translations::tr("IDS_REPAIR_GAPNOTMOVING").arg(QStringLiteral("10"), SpeedUnitName(), QStringLiteral("2.05"));
+        EXPECT_TRUE(told[0].text.contains(
+            Translations::tr("IDS_REPAIR_GAPLEFT").arg(QStringLiteral("2.35"), QStringLiteral("3.45"), reason)))
             << told[0].text.toStdString();
     } else {
         EXPECT_TRUE(told.isEmpty()) << told.value(0).text.toStdString();
