@@ -471,7 +471,7 @@ struct TSamplePass::Impl {
     // The time from the sample before to sample \a i, as the elapsed time worked out for them has it.
     double step(qint64 i) const
     {
-        return i == 0 ? period : ElapsedStep(out.ElapsedTime.Get(i - 1), out.ElapsedTime.Get(i), period);
+        return i == 0 ? period : period * ElapsedPeriods(out.ElapsedTime.Get(i - 1), out.ElapsedTime.Get(i), period);
     }
 
     // Taken into stage(), which runs once a sample: the calls cost a tenth of its work.

@@ -81,7 +81,7 @@ std::vector<double> KalmanSteps(const TRunView& run, double dt)
 {
     std::vector<double> steps(size_t(std::max(run.Count, 0)), dt);
     for (int j = 1; j < run.Count; ++j)
-        steps[size_t(j)] = ElapsedStep(run.Get(107, j - 1), run.Get(107, j), dt);
+        steps[size_t(j)] = dt * ElapsedPeriods(run.Get(107, j - 1), run.Get(107, j), dt);
     return steps;
 }
 

@@ -250,6 +250,15 @@ bool missingTime(const ScanChannels& c, qint64 v)
     return !(next > 0.0 && next < TimeToSeconds(c.time(v - 1)));
 }
 
+// The outcome of a scan or repair that memory failed.
+TScanResult failed(int count = 0)
+{
+    TScanResult result;
+    result.Count = count;
+    result.Ok = false;
+    return result;
+}
+
 bool isSingleDropout(ScanChannels& c, qint64 v)
 {
     return (c.speed(v) == 0.0 && c.speed(v - 1) > 10.0 && c.speed(v + 1) > 10.0) ||
@@ -382,9 +391,9 @@ TScanResult ScanAndRepair(TRunView& run, bool scanOnly, double rate, const TRepa
     try {
         return scanAndRepair(run, scanOnly, rate, progress);
     } catch (const std::bad_alloc&) {
-        return {0, false, false};
+        return failed();
     } catch (const std::length_error&) {
-        return {0, false, false};
+        return failed();
     }
 }
 
@@ -470,9 +479,9 @@ int ScanRunDropouts(const TGlobalVariables& globals)
 TScanResult RepairRun(TGlobalVariables& globals, const TRepairProgress& progress)
 {
     TRunWorkCopy work(globals, 0);
-    if (!work.Valid()) return {0, false, false};
+    if (!work.Valid()) return failed();
     TScanResult result = ScanAndRepair(work.View(), false, globals.FileData.GetLogRate(1), progress);
     if (result.Aborted || !result.Ok) return result;
-    if (!work.Commit(0, {1})) return {result.Count, false, false};
+    if (!work.Commit(0, {1})) return failed(result.Count);
     return result;
 }

@@ -155,7 +155,8 @@ protected:
                 panel = qobject_cast<TZAV_SavePanel*>(widget);
         if (panel == nullptr) return {};
         for (const char* box : {"Sats_CheckBox", "Time_CheckBox", "Vel_CheckBox", "Head_CheckBox", "LatG_CheckBox",
-                                "LongG_CheckBox", "Dist_CheckBox", "IncTime_CheckBox"})
+                                "LongG_CheckBox", "Dist_CheckBox", "IncTime_CheckBox", "TurnRadius_CheckBox",
+                                "CentreLineDeviation_CheckBox"})
             panel->Box(QLatin1String(box))->setChecked(true);
         dialogs.pushPath(path);
         panel->SaveItem()->trigger();
@@ -166,8 +167,9 @@ protected:
 };
 
 // The first sample after a hole of 2.35 s turns as far as 2.35 s of driving turn it: its lateral acceleration
-// is that of the circle, not 47 times as much; the distance grows by 2.35 s of driving; filtered or not. The
-// filter carries speed and heading across the hole as driven.
+// is that of the circle, not 47 times as much, and so is its radius of turn; distance and centre-line
+// deviation grow by 2.35 s of driving; filtered or not. The filter carries speed and heading across the hole
+// as driven.
 TEST_F(DerivedOverGaps, AHoleInTheTimeGivesNoSpikeInTheDerivedChannelsNorInTheFilter)
 {
     load(circuit(70.0, 20.0, LostSamples));
@@ -181,6 +183,8 @@ TEST_F(DerivedOverGaps, AHoleInTheTimeGivesNoSpikeInTheDerivedChannelsNorInTheFi
         }
         const Export saved = saveAndReadBack();
         ASSERT_FALSE(saved.Rows.isEmpty());
+        if (!filtered) loaded = saved;
+        ASSERT_EQ(saved.Rows.size(), loaded.Rows.size());
         // 23:59:00 + 2 s standing + 20 s driving: the last sample before the hole, then the first after it.
         const int before = saved.RowAt("235921.95");
         ASSERT_GE(before, 0);
@@ -189,18 +193,21 @@ TEST_F(DerivedOverGaps, AHoleInTheTimeGivesNoSpikeInTheDerivedChannelsNorInTheFi
         EXPECT_NEAR(saved.Value(after, "inc-time") - saved.Value(before, "inc-time"), 2.35, 1e-6);
         EXPECT_NEAR(std::fabs(saved.Value(after, "Latacc")), TrueLateralG, 0.02);
         EXPECT_NEAR(saved.Value(after, "Longacc"), 0.0, 0.02);
-        const double metres = saved.Value(after, "distance") - saved.Value(before, "distance");
-        EXPECT_NEAR(metres, SpeedKmh / 3.6 * 2.35, 0.5);
+        const double driven = SpeedKmh / 3.6 * 2.35;
+        EXPECT_NEAR(saved.Value(after, "distance") - saved.Value(before, "distance"), driven, 0.5);
+        // Sideways from the reference heading, the 2.35 s count as driven along the heading before the hole.
+        const double across =
+            std::sin((GlobalVariables->DeviationHeading - loaded.Value(before, "heading")) * std::numbers::pi / 180.0);
+        EXPECT_NEAR(saved.Value(after, "Centre-Line-Deviation") - saved.Value(before, "Centre-Line-Deviation"),
+                    across * driven, 0.5);
+        for (int r = before - RateHz; r <= after + RateHz; ++r)
+            EXPECT_NEAR(saved.Value(r, "turn-radius"), RadiusMetres, 2.0) << saved.Text(r, "time").toStdString();
         // Nowhere does the steady drive pull more than it does.
         for (int r = 0; r < saved.Rows.size(); ++r) {
             ASSERT_LT(std::fabs(saved.Value(r, "Latacc")), TrueLateralG + 0.02) << saved.Text(r, "time").toStdString();
             ASSERT_LT(std::fabs(saved.Value(r, "Longacc")), 0.02) << saved.Text(r, "time").toStdString();
         }
-        if (!filtered) {
-            loaded = saved;
-            continue;
-        }
-        ASSERT_EQ(saved.Rows.size(), loaded.Rows.size());
+        if (!filtered) continue;
         for (int r = before - RateHz; r <= after + RateHz; ++r) {
             SCOPED_TRACE(saved.Text(r, "time").toStdString());
             EXPECT_NEAR(saved.Value(r, "velocity"), SpeedKmh, 1.5);
