@@ -193,15 +193,19 @@ bool CalculateRelativeHeight(TGlobalVariables& globals, int slot)
     if (!(rate > 0.0) || !smoothed.Usable())
         return false;
     const double period = 1.0 / rate;
+    const std::span<const double> elapsed = std::as_const(channels.ElapsedTime).GetData(slot);
+    const auto at = [elapsed](qint64 k) { return size_t(k) < elapsed.size() ? elapsed[size_t(k)] : 0.0; };
     const bool feet = globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet;
     double previous = 0.0;
     double sum = 0.0;
     for (qint64 i = 0; i < n; ++i) {
         const double w = SpeedToKmh(smoothed.At(i), globals.UnitsOfMeasurement.VelocityUnit) / 3.6;
-        const double a = (w - previous) / period;
+        // The climb across a hole in the logging takes as long as the hole.
+        const double step = i == 0 ? period : period * ElapsedPeriods(at(i - 1), at(i), period);
+        const double a = (w - previous) / step;
         double h = 0.0;
         if (i > 0) {
-            h = period * period * (a * 0.5) + previous * period + sum;
+            h = step * step * (a * 0.5) + previous * step + sum;
             sum = h;
         }
         previous = w;

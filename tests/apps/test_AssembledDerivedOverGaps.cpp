@@ -3,20 +3,27 @@
 // through the save panel and read back.
 #include "AssembledProgram.h"
 
+#include "support/ModalDialogs.h"
 #include "support/ReportDrives.h"
-#include "support/SimulatedTestDrive.h"
 
 #include "datafiles/TZAV_SavePanel.h"
 #include "core/uUnitConversion.h"
 #include "datafiles/uZAV_File_Routines.h"
 #include "graph/TKalmanFilter_Form.h"
+#include "graph/TMathsChannel_Form.h"
+#include "graph/uGraph.h"
+#include "graph/uGraphChart.h"
+#include "graph/uGraphService.h"
 #include "graph/uPostProcessingService.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cmath>
 #include <map>
@@ -36,6 +43,7 @@ constexpr int LostSamples = 46;        // a hole of 2.35 s
 // Round the circle at a steady speed the lateral acceleration is v^2 / r.
 const double TrueLateralG = std::pow(SpeedKmh / 3.6, 2) / RadiusMetres / 9.8065;
 
+constexpr double ClimbKmh = 3.6; // the circle climbs 1 m a second, a helix
 // A circle driven clockwise at a steady speed, logged at 20 Hz with 8 satellites: standing, then \a seconds of
 // driving, then standing. The \a lost samples after the first \a holeAfter seconds of driving never reached the
 // file.
@@ -63,6 +71,21 @@ ReportDrives::Drive circuit(double seconds, double holeAfter, int lost)
         drive.samples.push_back(s);
     }
     return drive;
+}
+
+// The drive as a logged-data file with a vertical-velocity column: a steady climb while driving.
+QByteArray zavText(const ReportDrives::Drive& drive)
+{
+    QList<QByteArray> lines = ReportDrives::ZavText(drive).split('\n');
+    bool data = false;
+    for (QByteArray& line : lines) {
+        const QByteArray text = line.trimmed();
+        if (text == "Event 1 time") line = "Event 1 time\r\nvertical velocity kmh\r";
+        else if (text == "sats time lat long velocity heading height event1") line = text + " vert-vel\r";
+        else if (text == "[data]") data = true;
+        else if (data && !text.isEmpty()) line = text + (text.contains(" 000.000 ") ? " 0.000\r" : " 3.600\r");
+    }
+    return lines.join('\n');
 }
 
 // An exported file read back: its columns by name, one row of texts per data line.
@@ -110,7 +133,10 @@ protected:
     void load(const ReportDrives::Drive& drive)
     {
         const QString path = folder.filePath(QStringLiteral("circuit.zav"));
-        ASSERT_TRUE(SimulatedTestDrive::WriteZav(path, drive));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(zavText(drive)), zavText(drive).size());
+        file.close();
         dialogs.pushPath(path);
         click("LoadAll_Item");
         ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(1), int(drive.samples.size()));
@@ -156,7 +182,7 @@ protected:
         if (panel == nullptr) return {};
         for (const char* box : {"Sats_CheckBox", "Time_CheckBox", "Vel_CheckBox", "Head_CheckBox", "LatG_CheckBox",
                                 "LongG_CheckBox", "Dist_CheckBox", "IncTime_CheckBox", "TurnRadius_CheckBox",
-                                "CentreLineDeviation_CheckBox"})
+                                "CentreLineDeviation_CheckBox", "RelHeight_CheckBox"})
             panel->Box(QLatin1String(box))->setChecked(true);
         dialogs.pushPath(path);
         panel->SaveItem()->trigger();
@@ -195,6 +221,7 @@ TEST_F(DerivedOverGaps, AHoleInTheTimeGivesNoSpikeInTheDerivedChannelsNorInTheFi
         EXPECT_NEAR(saved.Value(after, "Longacc"), 0.0, 0.02);
         const double driven = SpeedKmh / 3.6 * 2.35;
         EXPECT_NEAR(saved.Value(after, "distance") - saved.Value(before, "distance"), driven, 0.5);
+        EXPECT_NEAR(saved.Value(after, "rel-height") - saved.Value(before, "rel-height"), ClimbKmh / 3.6 * 2.35, 0.05);
         // Sideways from the reference heading, the 2.35 s count as driven along the heading before the hole.
         const double across =
             std::sin((GlobalVariables->DeviationHeading - loaded.Value(before, "heading")) * std::numbers::pi / 180.0);
@@ -215,6 +242,61 @@ TEST_F(DerivedOverGaps, AHoleInTheTimeGivesNoSpikeInTheDerivedChannelsNorInTheFi
             EXPECT_LT(std::fabs(turned), 2.0);
         }
     }
+}
+
+// A cut between two points works the speed's acceleration and the distance out again over the whole run: across
+// the hole they still take the 2.35 s it lasted.
+TEST_F(DerivedOverGaps, ACutBetweenTwoPointsKeepsTheHoleAsLongAsItLasted)
+{
+    load(circuit(70.0, 20.0, LostSamples));
+    const int count = GlobalVariables->FileData.GetSampleCount(1);
+    click("Graph_Item");
+    ASSERT_TRUE(subsystems.Graph->Exists());
+    TGraphMenu* graph = subsystems.Graph->Menu();
+    // Half a second of the standing at the end cut out: X arms the cut, C marks its two points.
+    QTest::keyClick(graph->Chart(), Qt::Key_X);
+    graph->MoveCursorToSample(count - 20);
+    QTest::keyClick(graph->Chart(), Qt::Key_C);
+    graph->MoveCursorToSample(count - 10);
+    QTest::keyClick(graph->Chart(), Qt::Key_C);
+    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(1), count - 10);
+    const Export saved = saveAndReadBack();
+    ASSERT_EQ(saved.Rows.size(), count - 10);
+    const int before = saved.RowAt("235921.95");
+    ASSERT_GE(before, 0);
+    ASSERT_EQ(saved.Text(before + 1, "time"), QStringLiteral("235924.30"));
+    EXPECT_NEAR(saved.Value(before + 1, "distance") - saved.Value(before, "distance"), SpeedKmh / 3.6 * 2.35, 0.5);
+}
+
+// A rate of change made as a maths channel spreads a change across the hole over the time the hole lasted: the
+// heading turns 12.3 degrees a second there as everywhere on the circle.
+TEST_F(DerivedOverGaps, ARateOfChangeChannelSpreadsAChangeOverTheHole)
+{
+    load(circuit(70.0, 20.0, LostSamples));
+    click("Graph_Item");
+    ASSERT_TRUE(subsystems.Graph->Exists());
+    subsystems.Graph->Menu()->Item(QStringLiteral("GenerateChannel_Item"))->trigger();
+    TMathsChannel_Form* maths = subsystems.PostProcessing->MathsWindow();
+    ASSERT_NE(maths, nullptr);
+    maths->ExpressionEdit(1)->setText(QStringLiteral("ROC D"));
+    const int channel = GlobalVariables->FileData.CANChannelCount + 1;
+    WhenModal<QInputDialog>([](QInputDialog& name) {
+        name.setTextValue(QStringLiteral("Turn"));
+        name.accept();
+        WhenModal<QInputDialog>([](QInputDialog& units) {
+            units.setTextValue(QStringLiteral("deg/s"));
+            units.accept();
+        });
+    });
+    maths->Item(QStringLiteral("Calc_Item"))->trigger();
+    ASSERT_EQ(GlobalVariables->FileData.CANChannelCount, channel);
+    int after = -1;
+    for (int i = 0; i < GlobalVariables->FileData.GetSampleCount(1) && after < 0; ++i)
+        if (std::fabs(GlobalVariables->StandardChannel.UTCTime.GetValue(1, i) - 235924.30) < 1e-6) after = i;
+    ASSERT_GT(after, 0);
+    const double degreesPerSecond = SpeedKmh / 3.6 / RadiusMetres * 180.0 / std::numbers::pi;
+    EXPECT_NEAR(GlobalVariables->CANChannel(channel)->GetValue(1, after), degreesPerSecond, 0.5);
+    EXPECT_NEAR(GlobalVariables->CANChannel(channel)->GetValue(1, after + 1), degreesPerSecond, 0.5);
 }
 
 // The filter and its Repair change only what they filter and mend: the sample logged at midnight keeps its own
