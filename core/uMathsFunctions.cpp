@@ -356,8 +356,8 @@ struct DeviationInputs {
         const auto at = [](std::span<const double> values, qint64 k) {
             return size_t(k) < values.size() ? values[size_t(k)] : 0;
         };
-        return deviationStep(Reference, at(Heading, i - 1), at(Velocity, i - 1) * KmhPerSpeedUnit,
-                             LogRate, periodsInto(Elapsed, i, LogRate));
+        return deviationStep(Reference, at(Heading, i - 1), at(Velocity, i - 1) * KmhPerSpeedUnit, LogRate,
+                             periodsInto(Elapsed, i, LogRate));
     }
     /// The steps into samples \a from .. \a to - 1, each into its place in \a steps.
     void Steps(std::span<double> steps, qint64 from, qint64 to) const

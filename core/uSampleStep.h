@@ -6,7 +6,8 @@
 
 /// The time from a sample at elapsed time \a previousElapsed to the next at \a elapsed, in sample periods of
 /// \a period seconds. A step the logged hundredths cannot tell from one period is exactly 1, so a run without
-/// holes is worked out exactly as at its log rate; a step that does not go forward (a repeated time) is 1 too.
+/// holes is worked out exactly as at its log rate; a step that does not go forward (a repeated time) is 1
+/// too.
 inline double ElapsedPeriods(double previousElapsed, double elapsed, double period)
 {
     // Just under the hundredth the times are logged to: a lost sample at 100 Hz is still a longer step.

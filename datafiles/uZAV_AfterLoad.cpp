@@ -95,9 +95,9 @@ double TTurnRadiusSteps::windowPeriods(qint64 i, qint64 held) const
 {
     const qint64 first = std::max<qint64>(i - 1 - std::max(0, SmoothBy), 0);
     const qint64 last = std::min<qint64>({i + std::max(0, SmoothBy), held - 1, qint64(Elapsed.size()) - 1});
-    if (last <= first)
-        return 1.0;
-    return ElapsedPeriods(0.0, (Elapsed[size_t(last)] - Elapsed[size_t(first)]) / double(last - first), 1.0 / LogRate);
+    if (last <= first) return 1.0;
+    return ElapsedPeriods(0.0, (Elapsed[size_t(last)] - Elapsed[size_t(first)]) / double(last - first),
+                          1.0 / LogRate);
 }
 
 bool TTurnRadiusSteps::RadiiTo(qint64 end, qint64 held)

@@ -471,7 +471,8 @@ struct TSamplePass::Impl {
     // The time from the sample before to sample \a i, as the elapsed time worked out for them has it.
     double step(qint64 i) const
     {
-        return i == 0 ? period : period * ElapsedPeriods(out.ElapsedTime.Get(i - 1), out.ElapsedTime.Get(i), period);
+        return i == 0 ? period
+                      : period * ElapsedPeriods(out.ElapsedTime.Get(i - 1), out.ElapsedTime.Get(i), period);
     }
 
     // Taken into stage(), which runs once a sample: the calls cost a tenth of its work.
@@ -580,8 +581,8 @@ bool TSamplePass::Impl::readVelocity(qint64 i, std::optional<double> stored)
     const double previous = derived.PreviousSpeed;
     speedKmh = speed;
     const double step = this->step(i);
-    // A rise of more than 20 km/h in one sample period is a glitch: keep the previous acceleration. A drop that
-    // size is kept as it is: at a low log rate hard braking loses that much between two samples.
+    // A rise of more than 20 km/h in one sample period is a glitch: keep the previous acceleration. A drop
+    // that size is kept as it is: at a low log rate hard braking loses that much between two samples.
     double acceleration = (speed - previous) / KmhPerMetrePerSecond / MetresPerSecondSquaredPerG / step;
     if (speed - previous > SpeedSpike * (step / period)) acceleration = derived.PreviousAcceleration;
     derived.PreviousAcceleration = acceleration;

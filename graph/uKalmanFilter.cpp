@@ -175,7 +175,8 @@ TKalmanPassResult RunKalmanPasses(const TKalmanSetup& setup, const TKalmanInputs
     const int last = int(count) - 1;
     TVector9 x = stateOf(measured, backwards ? size_t(last) : 0);
     if (backwards) {
-        total = KalmanFilterPass(last, 0, x, setup.PhiBackward, setup, measured, sats, outputs, progress, steps);
+        total =
+            KalmanFilterPass(last, 0, x, setup.PhiBackward, setup, measured, sats, outputs, progress, steps);
         if (total.Aborted || !forwards) return total;
         TKalmanInputs smoothed;
         smoothed.NorthPosition = outputs.State[NPos];

@@ -259,8 +259,8 @@ TMathsResult TMathsChannelEngine::GenerateChannel(int n, const QString& text, bo
             const double x = rocIndex >= 0 ? variableValue(m_sources[size_t(rocIndex)], run, i) : 0.0;
             // The rate of the slot the samples come from, which is the one checked above; a change across a
             // hole in the logging is spread over the time the hole lasted.
-            stored = i == 0 ? 0.0f
-                            : float((x - previous) * rate / ElapsedPeriods(elapsed(i - 1), elapsed(i), 1.0 / rate));
+            const double periods = i == 0 ? 1.0 : ElapsedPeriods(elapsed(i - 1), elapsed(i), 1.0 / rate);
+            stored = i == 0 ? 0.0f : float((x - previous) * rate / periods);
             previous = x;
         } else {
             for (size_t v = 0; v < m_sources.size(); ++v)

@@ -1,13 +1,13 @@
-// Derived channels, the Kalman filter and its Repair in ZavoTools as assembled, on a circuit log with a hole in
-// its time: the file loaded from the main window, the filter window opened from its menu, the run exported
+// Derived channels, the Kalman filter and its Repair in ZavoTools as assembled, on a circuit log with a hole
+// in its time: the file loaded from the main window, the filter window opened from its menu, the run exported
 // through the save panel and read back.
 #include "AssembledProgram.h"
 
 #include "support/ModalDialogs.h"
 #include "support/ReportDrives.h"
 
-#include "datafiles/TZAV_SavePanel.h"
 #include "core/uUnitConversion.h"
+#include "datafiles/TZAV_SavePanel.h"
 #include "datafiles/uZAV_File_Routines.h"
 #include "graph/TKalmanFilter_Form.h"
 #include "graph/TMathsChannel_Form.h"
@@ -20,8 +20,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,16 +44,17 @@ constexpr int LostSamples = 46;        // a hole of 2.35 s
 const double TrueLateralG = std::pow(SpeedKmh / 3.6, 2) / RadiusMetres / 9.8065;
 
 constexpr double ClimbKmh = 3.6; // the circle climbs 1 m a second, a helix
-// A circle driven clockwise at a steady speed, logged at 20 Hz with 8 satellites: standing, then \a seconds of
-// driving, then standing. The \a lost samples after the first \a holeAfter seconds of driving never reached the
-// file.
+// A circle driven clockwise at a steady speed, logged at 20 Hz with 8 satellites: standing, then \a seconds
+// of driving, then standing. The \a lost samples after the first \a holeAfter seconds of driving never
+// reached the file.
 ReportDrives::Drive circuit(double seconds, double holeAfter, int lost)
 {
     ReportDrives::Drive drive;
     drive.rateHz = RateHz;
     const double omega = SpeedKmh / 3.6 / RadiusMetres; // radians per second
     const double scale = std::cos(CentreLatitude / 60.0 * std::numbers::pi / 180.0);
-    const double startAngle = 10.0 * std::numbers::pi / 180.0; // a heading of 0 reads as missing to the repair
+    const double startAngle =
+        10.0 * std::numbers::pi / 180.0; // a heading of 0 reads as missing to the repair
     const int moving = int(seconds * RateHz);
     const int holeFrom = StandingSamples + int(holeAfter * RateHz);
     for (int k = 0; k < StandingSamples + moving + StandingSamples; ++k) {
@@ -80,10 +81,14 @@ QByteArray zavText(const ReportDrives::Drive& drive)
     bool data = false;
     for (QByteArray& line : lines) {
         const QByteArray text = line.trimmed();
-        if (text == "Event 1 time") line = "Event 1 time\r\nvertical velocity kmh\r";
-        else if (text == "sats time lat long velocity heading height event1") line = text + " vert-vel\r";
-        else if (text == "[data]") data = true;
-        else if (data && !text.isEmpty()) line = text + (text.contains(" 000.000 ") ? " 0.000\r" : " 3.600\r");
+        if (text == "Event 1 time")
+            line = "Event 1 time\r\nvertical velocity kmh\r";
+        else if (text == "sats time lat long velocity heading height event1")
+            line = text + " vert-vel\r";
+        else if (text == "[data]")
+            data = true;
+        else if (data && !text.isEmpty())
+            line = text + (text.contains(" 000.000 ") ? " 0.000\r" : " 3.600\r");
     }
     return lines.join('\n');
 }
@@ -93,7 +98,10 @@ struct Export {
     QStringList Columns;
     QList<QStringList> Rows;
 
-    QString Text(int row, const char* column) const { return Rows[row].value(Columns.indexOf(QLatin1String(column))); }
+    QString Text(int row, const char* column) const
+    {
+        return Rows[row].value(Columns.indexOf(QLatin1String(column)));
+    }
     double Value(int row, const char* column) const { return Text(row, column).toDouble(); }
     /// The row whose time is \a time; -1 when none is.
     int RowAt(const char* time) const
@@ -180,9 +188,9 @@ protected:
             if (widget->isVisible() && widget->objectName() == QStringLiteral("TZAV_SavePanel"))
                 panel = qobject_cast<TZAV_SavePanel*>(widget);
         if (panel == nullptr) return {};
-        for (const char* box : {"Sats_CheckBox", "Time_CheckBox", "Vel_CheckBox", "Head_CheckBox", "LatG_CheckBox",
-                                "LongG_CheckBox", "Dist_CheckBox", "IncTime_CheckBox", "TurnRadius_CheckBox",
-                                "CentreLineDeviation_CheckBox", "RelHeight_CheckBox"})
+        for (const char* box : {"Sats_CheckBox", "Time_CheckBox", "Vel_CheckBox", "Head_CheckBox",
+                                "LatG_CheckBox", "LongG_CheckBox", "Dist_CheckBox", "IncTime_CheckBox",
+                                "TurnRadius_CheckBox", "CentreLineDeviation_CheckBox", "RelHeight_CheckBox"})
             panel->Box(QLatin1String(box))->setChecked(true);
         dialogs.pushPath(path);
         panel->SaveItem()->trigger();
@@ -221,31 +229,36 @@ TEST_F(DerivedOverGaps, AHoleInTheTimeGivesNoSpikeInTheDerivedChannelsNorInTheFi
         EXPECT_NEAR(saved.Value(after, "Longacc"), 0.0, 0.02);
         const double driven = SpeedKmh / 3.6 * 2.35;
         EXPECT_NEAR(saved.Value(after, "distance") - saved.Value(before, "distance"), driven, 0.5);
-        EXPECT_NEAR(saved.Value(after, "rel-height") - saved.Value(before, "rel-height"), ClimbKmh / 3.6 * 2.35, 0.05);
+        EXPECT_NEAR(saved.Value(after, "rel-height") - saved.Value(before, "rel-height"),
+                    ClimbKmh / 3.6 * 2.35, 0.05);
         // Sideways from the reference heading, the 2.35 s count as driven along the heading before the hole.
-        const double across =
-            std::sin((GlobalVariables->DeviationHeading - loaded.Value(before, "heading")) * std::numbers::pi / 180.0);
-        EXPECT_NEAR(saved.Value(after, "Centre-Line-Deviation") - saved.Value(before, "Centre-Line-Deviation"),
+        const double across = std::sin((GlobalVariables->DeviationHeading - loaded.Value(before, "heading")) *
+                                       std::numbers::pi / 180.0);
+        EXPECT_NEAR(saved.Value(after, "Centre-Line-Deviation") -
+                        saved.Value(before, "Centre-Line-Deviation"),
                     across * driven, 0.5);
         for (int r = before - RateHz; r <= after + RateHz; ++r)
-            EXPECT_NEAR(saved.Value(r, "turn-radius"), RadiusMetres, 2.0) << saved.Text(r, "time").toStdString();
+            EXPECT_NEAR(saved.Value(r, "turn-radius"), RadiusMetres, 2.0)
+                << saved.Text(r, "time").toStdString();
         // Nowhere does the steady drive pull more than it does.
         for (int r = 0; r < saved.Rows.size(); ++r) {
-            ASSERT_LT(std::fabs(saved.Value(r, "Latacc")), TrueLateralG + 0.02) << saved.Text(r, "time").toStdString();
+            ASSERT_LT(std::fabs(saved.Value(r, "Latacc")), TrueLateralG + 0.02)
+                << saved.Text(r, "time").toStdString();
             ASSERT_LT(std::fabs(saved.Value(r, "Longacc")), 0.02) << saved.Text(r, "time").toStdString();
         }
         if (!filtered) continue;
         for (int r = before - RateHz; r <= after + RateHz; ++r) {
             SCOPED_TRACE(saved.Text(r, "time").toStdString());
             EXPECT_NEAR(saved.Value(r, "velocity"), SpeedKmh, 1.5);
-            const double turned = std::remainder(saved.Value(r, "heading") - loaded.Value(r, "heading"), 360.0);
+            const double turned =
+                std::remainder(saved.Value(r, "heading") - loaded.Value(r, "heading"), 360.0);
             EXPECT_LT(std::fabs(turned), 2.0);
         }
     }
 }
 
-// A cut between two points works the speed's acceleration and the distance out again over the whole run: across
-// the hole they still take the 2.35 s it lasted.
+// A cut between two points works the speed's acceleration and the distance out again over the whole run:
+// across the hole they still take the 2.35 s it lasted.
 TEST_F(DerivedOverGaps, ACutBetweenTwoPointsKeepsTheHoleAsLongAsItLasted)
 {
     load(circuit(70.0, 20.0, LostSamples));
@@ -265,11 +278,12 @@ TEST_F(DerivedOverGaps, ACutBetweenTwoPointsKeepsTheHoleAsLongAsItLasted)
     const int before = saved.RowAt("235921.95");
     ASSERT_GE(before, 0);
     ASSERT_EQ(saved.Text(before + 1, "time"), QStringLiteral("235924.30"));
-    EXPECT_NEAR(saved.Value(before + 1, "distance") - saved.Value(before, "distance"), SpeedKmh / 3.6 * 2.35, 0.5);
+    EXPECT_NEAR(saved.Value(before + 1, "distance") - saved.Value(before, "distance"), SpeedKmh / 3.6 * 2.35,
+                0.5);
 }
 
-// A rate of change made as a maths channel spreads a change across the hole over the time the hole lasted: the
-// heading turns 12.3 degrees a second there as everywhere on the circle.
+// A rate of change made as a maths channel spreads a change across the hole over the time the hole lasted:
+// the heading turns 12.3 degrees a second there as everywhere on the circle.
 TEST_F(DerivedOverGaps, ARateOfChangeChannelSpreadsAChangeOverTheHole)
 {
     load(circuit(70.0, 20.0, LostSamples));
@@ -299,8 +313,8 @@ TEST_F(DerivedOverGaps, ARateOfChangeChannelSpreadsAChangeOverTheHole)
     EXPECT_NEAR(GlobalVariables->CANChannel(channel)->GetValue(1, after + 1), degreesPerSecond, 0.5);
 }
 
-// The filter and its Repair change only what they filter and mend: the sample logged at midnight keeps its own
-// satellites and its place in the run.
+// The filter and its Repair change only what they filter and mend: the sample logged at midnight keeps its
+// own satellites and its place in the run.
 TEST_F(DerivedOverGaps, TheFilterAndRepairKeepTheSampleLoggedAtMidnight)
 {
     for (const bool repaired : {false, true}) {
@@ -325,9 +339,9 @@ TEST_F(DerivedOverGaps, TheFilterAndRepairKeepTheSampleLoggedAtMidnight)
 
 struct UnfilledGapCase {
     const char* Name;
-    double HoleAfter;     ///< seconds of driving before the hole
-    const char* Left;     ///< drop-outs counted after Repair
-    bool Named;           ///< Repair names the gap it left
+    double HoleAfter; ///< seconds of driving before the hole
+    const char* Left; ///< drop-outs counted after Repair
+    bool Named;       ///< Repair names the gap it left
 };
 
 class RepairOverAGap : public DerivedOverGaps, public ::testing::WithParamInterface<UnfilledGapCase>
@@ -350,10 +364,10 @@ TEST_P(RepairOverAGap, ARepairNamesTheGapItLeavesAndTheFilterDoesNotAskForIt)
     if (c.Named) {
         // 2 s standing and 1.5 s driving before the hole: too little to fill it from.
         ASSERT_EQ(told.size(), 1);
-        const QString reason =
-            Translations::tr("IDS_REPAIR_GAPNOTMOVING").arg(QStringLiteral("10"), SpeedUnitName(), QStringLiteral("2.05"));
-        EXPECT_TRUE(told[0].text.contains(
-            Translations::tr("IDS_REPAIR_GAPLEFT").arg(QStringLiteral("2.35"), QStringLiteral("3.45"), reason)))
+        const QString reason = Translations::tr("IDS_REPAIR_GAPNOTMOVING")
+                                   .arg(QStringLiteral("10"), SpeedUnitName(), QStringLiteral("2.05"));
+        EXPECT_TRUE(told[0].text.contains(Translations::tr("IDS_REPAIR_GAPLEFT")
+                                              .arg(QStringLiteral("2.35"), QStringLiteral("3.45"), reason)))
             << told[0].text.toStdString();
     } else {
         EXPECT_TRUE(told.isEmpty()) << told.value(0).text.toStdString();
@@ -367,5 +381,7 @@ TEST_P(RepairOverAGap, ARepairNamesTheGapItLeavesAndTheFilterDoesNotAskForIt)
 INSTANTIATE_TEST_SUITE_P(Holes, RepairOverAGap,
                          ::testing::Values(UnfilledGapCase{"NearTheStart", 1.5, "46", true},
                                            UnfilledGapCase{"InTheDriving", 20.0, "0", false}),
-                         [](const ::testing::TestParamInfo<UnfilledGapCase>& info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<UnfilledGapCase>& info) {
+                             return info.param.Name;
+                         });
 } // namespace OverGaps
