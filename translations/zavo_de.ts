@@ -1569,6 +1569,26 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Do you wish to continue without repairing the file ?</source>
         <translation>Möchten Sie fortfahren, ohne die Datei zu reparieren ?</translation>
     </message>
+    <message id="IDS_REPAIR_GAPSLEFT">
+        <source>Repair did not fill these gaps:</source>
+        <translation>Reparieren hat diese Lücken nicht gefüllt:</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPLEFT">
+        <source>A gap of %1 s after %2 s of the run: %3.</source>
+        <translation>Eine Lücke von %1 s nach %2 s der Aufzeichnung: %3.</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPATSTART">
+        <source>the run starts less than %1 s before it</source>
+        <translation>die Aufzeichnung beginnt weniger als %1 s davor</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPNOTMOVING">
+        <source>the vehicle was not moving above %1 %2 in the %3 s before it</source>
+        <translation>das Fahrzeug fuhr in den %3 s davor nicht schneller als %1 %2</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPSMORE">
+        <source>... and %1 more.</source>
+        <translation>... und %1 weitere.</translation>
+    </message>
     <message id="IDS_VELOCITY">
         <source>Velocity</source>
         <translation>Geschwindigkeit</translation>

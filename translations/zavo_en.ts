@@ -1569,6 +1569,26 @@ any live data windows and all other applications</translation>
         <source>Do you wish to continue without repairing the file ?</source>
         <translation>Do you wish to continue without repairing the file ?</translation>
     </message>
+    <message id="IDS_REPAIR_GAPSLEFT">
+        <source>Repair did not fill these gaps:</source>
+        <translation>Repair did not fill these gaps:</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPLEFT">
+        <source>A gap of %1 s after %2 s of the run: %3.</source>
+        <translation>A gap of %1 s after %2 s of the run: %3.</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPATSTART">
+        <source>the run starts less than %1 s before it</source>
+        <translation>the run starts less than %1 s before it</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPNOTMOVING">
+        <source>the vehicle was not moving above %1 %2 in the %3 s before it</source>
+        <translation>the vehicle was not moving above %1 %2 in the %3 s before it</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPSMORE">
+        <source>... and %1 more.</source>
+        <translation>... and %1 more.</translation>
+    </message>
     <message id="IDS_VELOCITY">
         <source>Velocity</source>
         <translation>Velocity</translation>

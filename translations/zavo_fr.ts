@@ -1569,6 +1569,26 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Do you wish to continue without repairing the file ?</source>
         <translation>Voulez-vous continuer sans réparer le fichier ?</translation>
     </message>
+    <message id="IDS_REPAIR_GAPSLEFT">
+        <source>Repair did not fill these gaps:</source>
+        <translation>Réparer n'a pas comblé ces trous :</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPLEFT">
+        <source>A gap of %1 s after %2 s of the run: %3.</source>
+        <translation>Un trou de %1 s après %2 s de l'enregistrement : %3.</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPATSTART">
+        <source>the run starts less than %1 s before it</source>
+        <translation>l'enregistrement commence moins de %1 s avant lui</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPNOTMOVING">
+        <source>the vehicle was not moving above %1 %2 in the %3 s before it</source>
+        <translation>le véhicule ne roulait pas à plus de %1 %2 dans les %3 s qui le précèdent</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPSMORE">
+        <source>... and %1 more.</source>
+        <translation>... et %1 de plus.</translation>
+    </message>
     <message id="IDS_VELOCITY">
         <source>Velocity</source>
         <translation>Vitesse</translation>

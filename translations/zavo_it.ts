@@ -1569,6 +1569,26 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Do you wish to continue without repairing the file ?</source>
         <translation>Vuoi continuare senza riparare il file ?</translation>
     </message>
+    <message id="IDS_REPAIR_GAPSLEFT">
+        <source>Repair did not fill these gaps:</source>
+        <translation>Ripara non ha colmato questi vuoti:</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPLEFT">
+        <source>A gap of %1 s after %2 s of the run: %3.</source>
+        <translation>Un vuoto di %1 s dopo %2 s della registrazione: %3.</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPATSTART">
+        <source>the run starts less than %1 s before it</source>
+        <translation>la registrazione inizia meno di %1 s prima</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPNOTMOVING">
+        <source>the vehicle was not moving above %1 %2 in the %3 s before it</source>
+        <translation>il veicolo non superava %1 %2 nei %3 s precedenti</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPSMORE">
+        <source>... and %1 more.</source>
+        <translation>... e altri %1.</translation>
+    </message>
     <message id="IDS_VELOCITY">
         <source>Velocity</source>
         <translation>Velocità</translation>
