@@ -3273,6 +3273,10 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</source>
         <translation>Zwischen den Linien wurden keine Raddrehzahlen gemessen - keine Kalibrierung, die bisherigen Werte bleiben</translation>
     </message>
+    <message id="IDS_ZR_CALIBRATIONFAILEDUNSET">
+        <source>No wheel speeds were measured between the lines - calibration not done, the wheel speed ratios are still not calibrated</source>
+        <translation>Zwischen den Linien wurden keine Raddrehzahlen gemessen - keine Kalibrierung, die Raddrehzahlverhältnisse sind noch nicht kalibriert</translation>
+    </message>
     <message id="IDS_ZR_RATIOSCALIBRATED">
         <source>Ratios Successfully Calibrated</source>
         <translation>Verhältnisse erfolgreich kalibriert</translation>
@@ -3472,6 +3476,14 @@ Previous calibration values still in use.</source>
         <translation>Kalibrierung abgebrochen.
 
 Die bisherigen Werte bleiben in Gebrauch.</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONCANCELLEDUNSET">
+        <source>Calibration cancelled.
+
+The wheel speed ratios are still not calibrated.</source>
+        <translation>Kalibrierung abgebrochen.
+
+Die Raddrehzahlverhältnisse sind noch nicht kalibriert.</translation>
     </message>
     <message id="IDS_ZR_READY">
         <source>Ready</source>

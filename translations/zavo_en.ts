@@ -3273,6 +3273,10 @@ any live data windows and all other applications</translation>
         <source>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</source>
         <translation>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</translation>
     </message>
+    <message id="IDS_ZR_CALIBRATIONFAILEDUNSET">
+        <source>No wheel speeds were measured between the lines - calibration not done, the wheel speed ratios are still not calibrated</source>
+        <translation>No wheel speeds were measured between the lines - calibration not done, the wheel speed ratios are still not calibrated</translation>
+    </message>
     <message id="IDS_ZR_RATIOSCALIBRATED">
         <source>Ratios Successfully Calibrated</source>
         <translation>Ratios Successfully Calibrated</translation>
@@ -3472,6 +3476,14 @@ Previous calibration values still in use.</source>
         <translation>Calibration cancelled.
 
 Previous calibration values still in use.</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONCANCELLEDUNSET">
+        <source>Calibration cancelled.
+
+The wheel speed ratios are still not calibrated.</source>
+        <translation>Calibration cancelled.
+
+The wheel speed ratios are still not calibrated.</translation>
     </message>
     <message id="IDS_ZR_READY">
         <source>Ready</source>

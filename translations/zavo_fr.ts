@@ -3273,6 +3273,10 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</source>
         <translation>Aucune vitesse de roue mesurée entre les lignes - étalonnage non fait, les valeurs précédentes restent</translation>
     </message>
+    <message id="IDS_ZR_CALIBRATIONFAILEDUNSET">
+        <source>No wheel speeds were measured between the lines - calibration not done, the wheel speed ratios are still not calibrated</source>
+        <translation>Aucune vitesse de roue mesurée entre les lignes - étalonnage non fait, les rapports de vitesse de roue ne sont toujours pas étalonnés</translation>
+    </message>
     <message id="IDS_ZR_RATIOSCALIBRATED">
         <source>Ratios Successfully Calibrated</source>
         <translation>Rapports étalonnés</translation>
@@ -3472,6 +3476,14 @@ Previous calibration values still in use.</source>
         <translation>Étalonnage annulé.
 
 Les valeurs précédentes restent en usage.</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONCANCELLEDUNSET">
+        <source>Calibration cancelled.
+
+The wheel speed ratios are still not calibrated.</source>
+        <translation>Étalonnage annulé.
+
+Les rapports de vitesse de roue ne sont toujours pas étalonnés.</translation>
     </message>
     <message id="IDS_ZR_READY">
         <source>Ready</source>

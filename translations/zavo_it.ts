@@ -3273,6 +3273,10 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</source>
         <translation>Nessuna velocità ruota misurata tra le linee - calibrazione non eseguita, restano i valori precedenti</translation>
     </message>
+    <message id="IDS_ZR_CALIBRATIONFAILEDUNSET">
+        <source>No wheel speeds were measured between the lines - calibration not done, the wheel speed ratios are still not calibrated</source>
+        <translation>Nessuna velocità ruota misurata tra le linee - calibrazione non eseguita, i rapporti velocità ruote non sono ancora calibrati</translation>
+    </message>
     <message id="IDS_ZR_RATIOSCALIBRATED">
         <source>Ratios Successfully Calibrated</source>
         <translation>Rapporti calibrati</translation>
@@ -3472,6 +3476,14 @@ Previous calibration values still in use.</source>
         <translation>Calibrazione annullata.
 
 Restano in uso i valori precedenti.</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONCANCELLEDUNSET">
+        <source>Calibration cancelled.
+
+The wheel speed ratios are still not calibrated.</source>
+        <translation>Calibrazione annullata.
+
+I rapporti velocità ruote non sono ancora calibrati.</translation>
     </message>
     <message id="IDS_ZR_READY">
         <source>Ready</source>
