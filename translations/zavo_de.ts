@@ -8165,6 +8165,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>%1: the option %2 needs a value</source>
         <translation>%1: die Option %2 braucht einen Wert</translation>
     </message>
+    <message id="IDS_CMD_UNEXPECTEDARGUMENT">
+        <source>%1: unexpected argument %2</source>
+        <translation>%1: unerwartetes Argument %2</translation>
+    </message>
     <message id="IDS_CMD_TRYHELP">
         <source>"%1" lists the options.</source>
         <translation>„%1“ zeigt die Optionen.</translation>

@@ -8165,6 +8165,10 @@ Are you sure you want to close PC file manager?</translation>
         <source>%1: the option %2 needs a value</source>
         <translation>%1: the option %2 needs a value</translation>
     </message>
+    <message id="IDS_CMD_UNEXPECTEDARGUMENT">
+        <source>%1: unexpected argument %2</source>
+        <translation>%1: unexpected argument %2</translation>
+    </message>
     <message id="IDS_CMD_TRYHELP">
         <source>"%1" lists the options.</source>
         <translation>"%1" lists the options.</translation>

@@ -8165,6 +8165,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>%1: the option %2 needs a value</source>
         <translation>%1 : l'option %2 demande une valeur</translation>
     </message>
+    <message id="IDS_CMD_UNEXPECTEDARGUMENT">
+        <source>%1: unexpected argument %2</source>
+        <translation>%1 : argument inattendu %2</translation>
+    </message>
     <message id="IDS_CMD_TRYHELP">
         <source>"%1" lists the options.</source>
         <translation>« %1 » affiche les options.</translation>

@@ -8165,6 +8165,10 @@ Chiudere davvero il gestore file PC?</translation>
         <source>%1: the option %2 needs a value</source>
         <translation>%1: l'opzione %2 richiede un valore</translation>
     </message>
+    <message id="IDS_CMD_UNEXPECTEDARGUMENT">
+        <source>%1: unexpected argument %2</source>
+        <translation>%1: argomento inatteso %2</translation>
+    </message>
     <message id="IDS_CMD_TRYHELP">
         <source>"%1" lists the options.</source>
         <translation>"%1" elenca le opzioni.</translation>
