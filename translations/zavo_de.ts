@@ -3725,6 +3725,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>The file could not be filtered</source>
         <translation>Die Datei konnte nicht gefiltert werden</translation>
     </message>
+    <message id="IDS_DL_NOTHINGLOGGED">
+        <source>Nothing has been logged yet: there is no file to graph.</source>
+        <translation>Es wurde noch nichts aufgezeichnet: Es gibt keine Datei für die Grafik.</translation>
+    </message>
     <message id="IDS_KS_CUSTOMTEST">
         <source>Custom Test</source>
         <translation>Benutzerdefinierter Test</translation>

@@ -3725,6 +3725,10 @@ Are you sure you want to close PC file manager?</translation>
         <source>The file could not be filtered</source>
         <translation>The file could not be filtered</translation>
     </message>
+    <message id="IDS_DL_NOTHINGLOGGED">
+        <source>Nothing has been logged yet: there is no file to graph.</source>
+        <translation>Nothing has been logged yet: there is no file to graph.</translation>
+    </message>
     <message id="IDS_KS_CUSTOMTEST">
         <source>Custom Test</source>
         <translation>Custom Test</translation>

@@ -3725,6 +3725,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>The file could not be filtered</source>
         <translation>Le fichier n'a pas pu être filtré</translation>
     </message>
+    <message id="IDS_DL_NOTHINGLOGGED">
+        <source>Nothing has been logged yet: there is no file to graph.</source>
+        <translation>Rien n'a encore été enregistré : il n'y a aucun fichier à afficher en graphique.</translation>
+    </message>
     <message id="IDS_KS_CUSTOMTEST">
         <source>Custom Test</source>
         <translation>Test personnalisé</translation>

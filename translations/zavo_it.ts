@@ -3725,6 +3725,10 @@ Chiudere davvero il gestore file PC?</translation>
         <source>The file could not be filtered</source>
         <translation>Impossibile filtrare il file</translation>
     </message>
+    <message id="IDS_DL_NOTHINGLOGGED">
+        <source>Nothing has been logged yet: there is no file to graph.</source>
+        <translation>Non è stato ancora registrato nulla: non c'è alcun file da mostrare nel grafico.</translation>
+    </message>
     <message id="IDS_KS_CUSTOMTEST">
         <source>Custom Test</source>
         <translation>Test personalizzato</translation>
