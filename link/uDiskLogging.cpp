@@ -393,8 +393,17 @@ bool TDiskLogging::lastFileExists() const
 void TDiskLogging::GraphLastFile()
 {
     const bool scanning = m_hooks.ReportGeneratorScanning && m_hooks.ReportGeneratorScanning();
-    if (scanning || m_comms.PCLogging || !lastFileExists())
+    if (scanning || m_comms.PCLogging)
         return;
+    // Asked for by the user, unlike the automatic filter: a press that cannot graph anything says why.
+    if (!lastFileExists()) {
+        const QString text = m_comms.PCLogFileName.isEmpty()
+                                 ? ids("IDS_DL_NOTHINGLOGGED")
+                                 : ids("IDS_FILENOTFOUND") + QStringLiteral(" - ") + m_comms.PCLogFileName;
+        dialogs().message(this, MessageKind::Information, QCoreApplication::applicationName(), text,
+                          QMessageBox::Ok);
+        return;
+    }
     handOver(false);
 }
 

@@ -4,9 +4,16 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
-#include <QSpacerItem>
+#include <QHeaderView>
 #include <QLoggingCategory>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcDialogs, "zavo.platform.dialogs", QtInfoMsg)
 
@@ -27,6 +34,39 @@ QMessageBox::Icon iconFor(MessageKind kind)
         return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
+}
+
+// Qt's own file dialog sizes its Size, Type and Date Modified columns for short English texts: a size of
+// "841.0 KiB", a long type or the French "Dernière modification" comes out cut. Once a folder is read each
+// of those columns is widened to its texts, and the dialog with them as far as the screen allows. Nothing for
+// a dialog of the desktop's own.
+void fitColumnsToTexts(QFileDialog& dialog)
+{
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (view == nullptr || model == nullptr) return;
+    const auto fit = [&dialog, view] {
+        QHeaderView& header = *view->header();
+        const QAbstractItemView& rows = *view;
+        for (int column = 1; column < header.count(); ++column)
+            header.resizeSection(column, std::max({header.sectionSize(column), header.sectionSizeHint(column),
+                                                   rows.sizeHintForColumn(column)}));
+        const int beyond = header.length() - view->viewport()->width();
+        const QScreen* screen = dialog.screen();
+        if (!dialog.isVisible() || beyond <= 0 || screen == nullptr) return;
+        dialog.resize(std::min(dialog.width() + beyond, screen->availableGeometry().width()),
+                      dialog.height());
+    };
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog, fit);
+    // Once shown, in case the folder was read before.
+    QTimer::singleShot(0, &dialog, fit);
+}
+
+// Runs dialog with its columns fitted; true when the user accepted it.
+bool runFileDialog(QFileDialog& dialog)
+{
+    fitColumnsToTexts(dialog);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QString bareExtension(QString extension)
@@ -56,35 +96,46 @@ QMessageBox::StandardButton WidgetDialogService::message(QWidget* parent, Messag
 QString WidgetDialogService::openFileName(QWidget* parent, const QString& caption, const QString& folder,
                                           const QString& filters)
 {
-    return QFileDialog::getOpenFileName(parent, caption, folder, filters);
+    QFileDialog dialog(parent, caption, folder, filters);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return runFileDialog(dialog) ? dialog.selectedFiles().value(0) : QString();
 }
 
 QStringList WidgetDialogService::openFileNames(QWidget* parent, const QString& caption, const QString& folder,
                                                const QString& filters)
 {
-    return QFileDialog::getOpenFileNames(parent, caption, folder, filters);
+    QFileDialog dialog(parent, caption, folder, filters);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    return runFileDialog(dialog) ? dialog.selectedFiles() : QStringList();
 }
 
 QString WidgetDialogService::saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                           const QString& filters)
 {
-    return QFileDialog::getSaveFileName(parent, caption, folder, filters);
+    return saveFile(parent, caption, folder, filters, 0).path;
 }
 
 SaveChoice WidgetDialogService::saveFile(QWidget* parent, const QString& caption, const QString& folder,
                                          const QString& filters, int filterIndex)
 {
     const QStringList entries = filters.split(QStringLiteral(";;"));
-    QString selected = entries.value(filterIndex);
+    QFileDialog dialog(parent, caption, folder, filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (const QString selected = entries.value(filterIndex); !selected.isEmpty())
+        dialog.selectNameFilter(selected);
     SaveChoice choice;
-    choice.path = QFileDialog::getSaveFileName(parent, caption, folder, filters, &selected);
-    if (!choice.path.isEmpty()) choice.filterIndex = int(entries.indexOf(selected));
+    if (!runFileDialog(dialog)) return choice;
+    choice.path = dialog.selectedFiles().value(0);
+    if (!choice.path.isEmpty()) choice.filterIndex = int(entries.indexOf(dialog.selectedNameFilter()));
     return choice;
 }
 
 QString WidgetDialogService::existingFolder(QWidget* parent, const QString& caption, const QString& folder)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, folder);
+    QFileDialog dialog(parent, caption, folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return runFileDialog(dialog) ? dialog.selectedFiles().value(0) : QString();
 }
 
 QStringList DialogService::openFileNames(QWidget* parent, const QString& caption, const QString& folder,

@@ -194,7 +194,9 @@ void TZoreredarForm::Cancel()
     if (mode == TAquaplaning::Mode::SetLines)
         m_test.Do.Message(ids("IDS_ZR_LINESCANCELLED"));
     else if (mode == TAquaplaning::Mode::Calibrate)
-        m_test.Do.Message(ids("IDS_ZR_CALIBRATIONCANCELLED"));
+        // Before the first calibration there are no previous values to keep.
+        m_test.Do.Message(
+            ids(m_test.Calibrated ? "IDS_ZR_CALIBRATIONCANCELLED" : "IDS_ZR_CALIBRATIONCANCELLEDUNSET"));
     else if (mode == TAquaplaning::Mode::Test)
         m_test.ClearRow(m_test.RunNumber);
     m_test.SetMode(TAquaplaning::Mode::Idle);

@@ -3297,6 +3297,10 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</source>
         <translation>Zwischen den Linien wurden keine Raddrehzahlen gemessen - keine Kalibrierung, die bisherigen Werte bleiben</translation>
     </message>
+    <message id="IDS_ZR_CALIBRATIONFAILEDUNSET">
+        <source>No wheel speeds were measured between the lines - calibration not done, the wheel speed ratios are still not calibrated</source>
+        <translation>Zwischen den Linien wurden keine Raddrehzahlen gemessen - keine Kalibrierung, die Raddrehzahlverhältnisse sind noch nicht kalibriert</translation>
+    </message>
     <message id="IDS_ZR_RATIOSCALIBRATED">
         <source>Ratios Successfully Calibrated</source>
         <translation>Verhältnisse erfolgreich kalibriert</translation>
@@ -3496,6 +3500,14 @@ Previous calibration values still in use.</source>
         <translation>Kalibrierung abgebrochen.
 
 Die bisherigen Werte bleiben in Gebrauch.</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONCANCELLEDUNSET">
+        <source>Calibration cancelled.
+
+The wheel speed ratios are still not calibrated.</source>
+        <translation>Kalibrierung abgebrochen.
+
+Die Raddrehzahlverhältnisse sind noch nicht kalibriert.</translation>
     </message>
     <message id="IDS_ZR_READY">
         <source>Ready</source>
@@ -3736,6 +3748,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_DL_FILTERFAILED">
         <source>The file could not be filtered</source>
         <translation>Die Datei konnte nicht gefiltert werden</translation>
+    </message>
+    <message id="IDS_DL_NOTHINGLOGGED">
+        <source>Nothing has been logged yet: there is no file to graph.</source>
+        <translation>Es wurde noch nichts aufgezeichnet: Es gibt keine Datei für die Grafik.</translation>
     </message>
     <message id="IDS_KS_CUSTOMTEST">
         <source>Custom Test</source>
@@ -8176,6 +8192,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_CMD_MISSINGVALUE">
         <source>%1: the option %2 needs a value</source>
         <translation>%1: die Option %2 braucht einen Wert</translation>
+    </message>
+    <message id="IDS_CMD_UNEXPECTEDARGUMENT">
+        <source>%1: unexpected argument %2</source>
+        <translation>%1: unerwartetes Argument %2</translation>
     </message>
     <message id="IDS_CMD_TRYHELP">
         <source>"%1" lists the options.</source>

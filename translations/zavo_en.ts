@@ -3297,6 +3297,10 @@ any live data windows and all other applications</translation>
         <source>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</source>
         <translation>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</translation>
     </message>
+    <message id="IDS_ZR_CALIBRATIONFAILEDUNSET">
+        <source>No wheel speeds were measured between the lines - calibration not done, the wheel speed ratios are still not calibrated</source>
+        <translation>No wheel speeds were measured between the lines - calibration not done, the wheel speed ratios are still not calibrated</translation>
+    </message>
     <message id="IDS_ZR_RATIOSCALIBRATED">
         <source>Ratios Successfully Calibrated</source>
         <translation>Ratios Successfully Calibrated</translation>
@@ -3496,6 +3500,14 @@ Previous calibration values still in use.</source>
         <translation>Calibration cancelled.
 
 Previous calibration values still in use.</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONCANCELLEDUNSET">
+        <source>Calibration cancelled.
+
+The wheel speed ratios are still not calibrated.</source>
+        <translation>Calibration cancelled.
+
+The wheel speed ratios are still not calibrated.</translation>
     </message>
     <message id="IDS_ZR_READY">
         <source>Ready</source>
@@ -3736,6 +3748,10 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_DL_FILTERFAILED">
         <source>The file could not be filtered</source>
         <translation>The file could not be filtered</translation>
+    </message>
+    <message id="IDS_DL_NOTHINGLOGGED">
+        <source>Nothing has been logged yet: there is no file to graph.</source>
+        <translation>Nothing has been logged yet: there is no file to graph.</translation>
     </message>
     <message id="IDS_KS_CUSTOMTEST">
         <source>Custom Test</source>
@@ -8176,6 +8192,10 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_CMD_MISSINGVALUE">
         <source>%1: the option %2 needs a value</source>
         <translation>%1: the option %2 needs a value</translation>
+    </message>
+    <message id="IDS_CMD_UNEXPECTEDARGUMENT">
+        <source>%1: unexpected argument %2</source>
+        <translation>%1: unexpected argument %2</translation>
     </message>
     <message id="IDS_CMD_TRYHELP">
         <source>"%1" lists the options.</source>

@@ -3297,6 +3297,10 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</source>
         <translation>Aucune vitesse de roue mesurée entre les lignes - étalonnage non fait, les valeurs précédentes restent</translation>
     </message>
+    <message id="IDS_ZR_CALIBRATIONFAILEDUNSET">
+        <source>No wheel speeds were measured between the lines - calibration not done, the wheel speed ratios are still not calibrated</source>
+        <translation>Aucune vitesse de roue mesurée entre les lignes - étalonnage non fait, les rapports de vitesse de roue ne sont toujours pas étalonnés</translation>
+    </message>
     <message id="IDS_ZR_RATIOSCALIBRATED">
         <source>Ratios Successfully Calibrated</source>
         <translation>Rapports étalonnés</translation>
@@ -3496,6 +3500,14 @@ Previous calibration values still in use.</source>
         <translation>Étalonnage annulé.
 
 Les valeurs précédentes restent en usage.</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONCANCELLEDUNSET">
+        <source>Calibration cancelled.
+
+The wheel speed ratios are still not calibrated.</source>
+        <translation>Étalonnage annulé.
+
+Les rapports de vitesse de roue ne sont toujours pas étalonnés.</translation>
     </message>
     <message id="IDS_ZR_READY">
         <source>Ready</source>
@@ -3736,6 +3748,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_DL_FILTERFAILED">
         <source>The file could not be filtered</source>
         <translation>Le fichier n'a pas pu être filtré</translation>
+    </message>
+    <message id="IDS_DL_NOTHINGLOGGED">
+        <source>Nothing has been logged yet: there is no file to graph.</source>
+        <translation>Rien n'a encore été enregistré : il n'y a aucun fichier à afficher en graphique.</translation>
     </message>
     <message id="IDS_KS_CUSTOMTEST">
         <source>Custom Test</source>
@@ -8176,6 +8192,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_CMD_MISSINGVALUE">
         <source>%1: the option %2 needs a value</source>
         <translation>%1 : l'option %2 demande une valeur</translation>
+    </message>
+    <message id="IDS_CMD_UNEXPECTEDARGUMENT">
+        <source>%1: unexpected argument %2</source>
+        <translation>%1 : argument inattendu %2</translation>
     </message>
     <message id="IDS_CMD_TRYHELP">
         <source>"%1" lists the options.</source>

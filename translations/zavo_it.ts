@@ -3297,6 +3297,10 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</source>
         <translation>Nessuna velocità ruota misurata tra le linee - calibrazione non eseguita, restano i valori precedenti</translation>
     </message>
+    <message id="IDS_ZR_CALIBRATIONFAILEDUNSET">
+        <source>No wheel speeds were measured between the lines - calibration not done, the wheel speed ratios are still not calibrated</source>
+        <translation>Nessuna velocità ruota misurata tra le linee - calibrazione non eseguita, i rapporti velocità ruote non sono ancora calibrati</translation>
+    </message>
     <message id="IDS_ZR_RATIOSCALIBRATED">
         <source>Ratios Successfully Calibrated</source>
         <translation>Rapporti calibrati</translation>
@@ -3496,6 +3500,14 @@ Previous calibration values still in use.</source>
         <translation>Calibrazione annullata.
 
 Restano in uso i valori precedenti.</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONCANCELLEDUNSET">
+        <source>Calibration cancelled.
+
+The wheel speed ratios are still not calibrated.</source>
+        <translation>Calibrazione annullata.
+
+I rapporti velocità ruote non sono ancora calibrati.</translation>
     </message>
     <message id="IDS_ZR_READY">
         <source>Ready</source>
@@ -3736,6 +3748,10 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_DL_FILTERFAILED">
         <source>The file could not be filtered</source>
         <translation>Impossibile filtrare il file</translation>
+    </message>
+    <message id="IDS_DL_NOTHINGLOGGED">
+        <source>Nothing has been logged yet: there is no file to graph.</source>
+        <translation>Non è stato ancora registrato nulla: non c'è alcun file da mostrare nel grafico.</translation>
     </message>
     <message id="IDS_KS_CUSTOMTEST">
         <source>Custom Test</source>
@@ -8176,6 +8192,10 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_CMD_MISSINGVALUE">
         <source>%1: the option %2 needs a value</source>
         <translation>%1: l'opzione %2 richiede un valore</translation>
+    </message>
+    <message id="IDS_CMD_UNEXPECTEDARGUMENT">
+        <source>%1: unexpected argument %2</source>
+        <translation>%1: argomento inatteso %2</translation>
     </message>
     <message id="IDS_CMD_TRYHELP">
         <source>"%1" lists the options.</source>

@@ -133,9 +133,9 @@ protected:
         QFile::remove(last);
         ASSERT_TRUE(QFile::copy(TestSupport::fixture(QStringLiteral("steady_10hz.zav")), last));
         link().Comms().PCLogFileName = last;
-        ASSERT_TRUE(waitFor([&] { return !link().Comms().Busy; }, 10000));
+        ASSERT_TRUE(waitFor([&] { return !link().Comms().Busy; }));
         logging->findChild<QPushButton*>(QStringLiteral("Graph_Btn"))->click();
-        ASSERT_TRUE(waitFor([&] { return subsystems.LoggerLink->DiskLogging() == nullptr; }, 10000));
+        ASSERT_TRUE(waitFor([&] { return subsystems.LoggerLink->DiskLogging() == nullptr; }));
     }
     SimulatedLogger sim;
     SimulatedLoggerSettings settings{sim};

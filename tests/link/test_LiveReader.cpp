@@ -47,7 +47,7 @@ protected:
         sim.ExtraMask = 0x1;
         sim.Current.Velocity = 2000;
     }
-    bool waitForSamples(int count, int timeoutMs = 3000)
+    bool waitForSamples(int count, int timeoutMs = TestSupport::DeviceConversationMs)
     {
         return Waiting::waitUntil([&] { return liveWindow.count(WM_NEWLIVEDATA) >= count; }, timeoutMs) ==
                Waiting::WaitResult::Done;
@@ -110,7 +110,9 @@ TEST_F(LiveReaderTest, SilenceRaisesNoComms)
     reader.SetNoCommsInterval(100);
     sim.sendSample();
     ASSERT_TRUE(waitForSamples(1));
-    EXPECT_EQ(Waiting::waitUntil([&] { return mainWindow.count(WM_NOCOMMS) > 0; }, 2000), Waiting::WaitResult::Done);
+    EXPECT_EQ(Waiting::waitUntil([&] { return mainWindow.count(WM_NOCOMMS) > 0; },
+                                 TestSupport::DeviceConversationMs),
+              Waiting::WaitResult::Done);
     Waiting::delay(250);
     EXPECT_EQ(mainWindow.count(WM_NOCOMMS), 1);
     EXPECT_EQ(liveWindow.count(WM_NOCOMMS), 1);
@@ -191,10 +193,12 @@ TEST_F(LiveReaderTest, DeviceRemovalAndArrivalReopenTheChosenPort)
 
     present = false;
     events->push(DeviceEvent::Action::Removal, sim.devicePath());
-    EXPECT_EQ(Waiting::waitUntil([&] { return !port.Comm1().isOpen(); }, 2000), Waiting::WaitResult::Done);
+    EXPECT_EQ(Waiting::waitUntil([&] { return !port.Comm1().isOpen(); }, TestSupport::DeviceConversationMs),
+              Waiting::WaitResult::Done);
     present = true;
     events->push(DeviceEvent::Action::Arrival, sim.devicePath());
-    ASSERT_EQ(Waiting::waitUntil([&] { return port.Comm1().isOpen(); }, 2000), Waiting::WaitResult::Done);
+    ASSERT_EQ(Waiting::waitUntil([&] { return port.Comm1().isOpen(); }, TestSupport::DeviceConversationMs),
+              Waiting::WaitResult::Done);
     sim.sendSample();
     EXPECT_TRUE(waitForSamples(1));
 }

@@ -355,7 +355,7 @@ TEST(RavurazezWindow, ResetStopsAReplayAndChoosingAPortEndsIt)
     r.item("Load_Item")->trigger();
     ASSERT_TRUE(r.form->ReplayRunning());
     EXPECT_TRUE(r.form->Test().Started());
-    waitFor([&] { return r.form->ReplayPosition() > 20; });
+    ASSERT_TRUE(waitFor([&] { return r.form->ReplayPosition() > 20; }));
     QTest::keyClick(r.form.get(), Qt::Key_F7);
     EXPECT_FALSE(r.form->ReplayRunning());
     const int position = r.form->ReplayPosition();
