@@ -3,6 +3,7 @@
 // Data window and its gate width, About) and on a logger (the set-up's channel-use bar, Output Configure); and
 // a number shown or typed in that form reads back as the number it is.
 #include "AssembledProgram.h"
+#include "ReportGeneratorProgram.h"
 
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
@@ -17,6 +18,7 @@
 #include "graph/uGraph.h"
 #include "graph/uGraphGrid.h"
 #include "graph/uGraphService.h"
+#include "reports/uResultsGrid.h"
 #include "setupforms/uSetupWindow.h"
 #include "setupforms/uZAVOSetup_Base.h"
 #include "setupforms/uZVLOPConfig.h"
@@ -242,4 +244,41 @@ TEST_F(LanguageNumbersProgram, ANumberInTheLanguagesFormReadsBackAsItself)
         EXPECT_DOUBLE_EQ(GlobalVariables->SplitInfo.GateWidth, 12.5);
         EXPECT_EQ(width->text(), QStringLiteral("12,50"));
     }
+}
+
+// The report generator's results show their numbers in the language's form, while the grid keeps the point
+// its statistics and exports read.
+TEST_F(ReportGeneratorProgram, TheResultsShowTheirNumbersInTheLanguagesForm)
+{
+    for (int language : {Translations::French, Translations::German, Translations::Italian}) {
+        SCOPED_TRACE(Translations::languageCode(language).toStdString());
+        if (main) {
+            main->close();
+            main->SetServices({});
+            subsystems.Free();
+            main.reset();
+        }
+        RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), language + 1,
+                                      RegistryWrite, true);
+        ASSERT_TRUE(Translations::load(language));
+        TRepGen* window = openAccelTestOver(shortDrive());
+        ASSERT_NE(window, nullptr);
+        menuItem("Start_Item")->trigger();
+        ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
+        ASSERT_TRUE(runEnded());
+        ASSERT_FALSE(testRows().isEmpty());
+        const QAbstractItemModel* shown = window->Grid()->model();
+        QStringList texts, kept;
+        const TGridInfo& grid = window->Model().Grid();
+        for (int row = 0; row < shown->rowCount(); ++row)
+            for (int column = 0; column < shown->columnCount(); ++column)
+                if (grid.Rows[size_t(row + 1)].Role == RowRole::Test) {
+                    texts << shown->index(row, column).data().toString();
+                    kept << grid.cell(column, row + 1).Text;
+                }
+        EXPECT_EQ(matches(PointNumber, texts), QStringList());
+        EXPECT_NE(matches(CommaNumber, texts), QStringList()) << texts.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(matches(CommaNumber, kept), QStringList());
+    }
+    (void)Translations::load(Translations::English);
 }
