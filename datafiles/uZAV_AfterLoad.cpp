@@ -4,8 +4,8 @@
 #include "core/uMathsFunctions.h"
 #include "core/uSampleStep.h"
 #include "core/uUnitConversion.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
-#include "uZAV_Numbers.h"
 
 #include <QDir>
 
@@ -249,11 +249,11 @@ QStringList BuildLoadReport(const TReportData& data)
                   QLatin1Char(' ') + tr("IDS_KB")
            << empty << dashes() << empty;
     report << tr("IDS_SAMPLERATE") + QStringLiteral(" (Hz) :                             ") +
-                  ZavNumbers::FixedText(data.LogRate, 5, 2, data.Separator);
+                  RegionalSettings::ShownNumber(data.LogRate, 2);
     if (data.HasTimeColumn)
         report << tr("IDS_REPORTRUNTIME") + QStringLiteral(" (") + tr("IDS_SECONDS") +
                       QStringLiteral(") :                         ") +
-                      ZavNumbers::FixedText(data.RunTime, 11, 2, data.Separator);
+                      RegionalSettings::ShownNumber(data.RunTime, 2);
     report << tr("IDS_TOTALCHANNELSLOADED") + QStringLiteral(" :     ") + QString::number(data.ColumnCount);
     report << tr("IDS_CANCHANNELSLOADED") + QStringLiteral(" :     ") + QString::number(data.ModuleCount) << empty
            << dashes() << empty;
@@ -263,7 +263,7 @@ QStringList BuildLoadReport(const TReportData& data)
     report << tr("IDS_TIMEERROR") + QStringLiteral(" :   ") + QString::number(c.TimeErrors);
     if (data.HasTimeColumn)
         report << tr("IDS_TIMEGAPS") + QStringLiteral(" :   ") + QString::number(data.TimeGaps.Count) +
-                      QStringLiteral(" (") + ZavNumbers::FixedText(data.TimeGaps.Seconds, 11, 2, data.Separator) +
+                      QStringLiteral(" (") + RegionalSettings::ShownNumber(data.TimeGaps.Seconds, 2) +
                       QLatin1Char(' ') + tr("IDS_SECONDS") + QLatin1Char(')');
     report << tr("IDS_BADLINES") + QStringLiteral(" :     ") + QString::number(c.BadLines);
     report << tr("IDS_BUFFER_OVERFLOW") + QStringLiteral(" :      ") + QString::number(c.BufferOverflows);

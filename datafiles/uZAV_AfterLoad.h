@@ -94,7 +94,6 @@ struct TReportData {
     qint64 SampleCount = 0;
     TLoadCounters Counters;
     TErrorList Errors;
-    char Separator = '.'; ///< the file's decimal separator, used for the report's numbers
 };
 
 /// The report, line by line, in the user's language.

@@ -4,6 +4,7 @@
 #include "core/uRegistryRoutines.h"
 #include "core/uUnitConversion.h"
 #include "platform/Dialogs.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 #include "uKalmanLogRate.h"
 #include "uKalmanRepair.h"
@@ -179,10 +180,10 @@ void TKalmanFilter_Form::AnalyseFile()
     m_fileName->setText(name);
     m_fileSize->setText(QString::number(analysis.SampleCount) + u' ' + ids("IDS_LINES") +
                         QStringLiteral("    ") + ids("IDS_RUNTIME") + u' ' +
-                        QString::number(analysis.RunTime, 'f', 2));
+                        RegionalSettings::ShownNumber(analysis.RunTime, 2));
     m_dropouts->setText(QString::number(analysis.Dropouts));
     m_repairable = analysis.Repairable;
-    m_sampleRate->setText(QString::number(analysis.LogRate, 'f', 2));
+    m_sampleRate->setText(RegionalSettings::ShownNumber(analysis.LogRate, 2));
     m_analysed = true;
     m_filter.ResetFiltered();
     m_repair->setEnabled(true);

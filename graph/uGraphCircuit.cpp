@@ -8,11 +8,11 @@
 #include "core/uSectorTable.h"
 #include "core/uUnitConversion.h"
 #include "platform/LargeArrays.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
@@ -442,7 +442,7 @@ void TGraphCircuit::UpdateStraightLineCaption()
     if (!m_lineMode || !m_lineStart) return;
     const double d = std::hypot(m_lineStart->x() - m_mapCursor.x(), m_lineStart->y() - m_mapCursor.y());
     setWindowTitle(Translations::tr("IDS_CIRCUITCAPTION") + QStringLiteral(" - ") +
-                   QLocale::c().toString(d, 'f', 3) + QLatin1Char(' ') + DistanceUnitName());
+                   RegionalSettings::ShownNumber(d, 3) + QLatin1Char(' ') + DistanceUnitName());
 }
 
 void TGraphCircuit::BeginAlign(int run)

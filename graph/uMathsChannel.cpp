@@ -7,6 +7,7 @@
 #include "core/uMemoryStore.h"
 #include "core/uRegistryRoutines.h"
 #include "core/uSampleStep.h"
+#include "platform/RegionalSettings.h"
 #include "platform/SafeSave.h"
 #include "platform/ProgramFolders.h"
 
@@ -273,9 +274,9 @@ TMathsResult TMathsChannelEngine::GenerateChannel(int n, const QString& text, bo
                 QString listing;
                 for (size_t v = 0; v < m_sources.size(); ++v)
                     listing += m_names[qsizetype(v)] + QStringLiteral(" = ") +
-                               QString::number(double(values[v])) + u'\n';
+                               RegionalSettings::ShownGeneral(double(values[v])) + u'\n';
                 listing += u'\n' + m_globals.MathsData.FormulaDisplay[fi] + QStringLiteral(" = ") +
-                           QString::number(double(stored));
+                           RegionalSettings::ShownGeneral(double(stored));
                 if (!hooks.ConfirmFirstSample(listing)) {
                     RemoveMathsChannel(m_globals, c);
                     return fail(TMathsStatus::Cancelled, {});

@@ -5,6 +5,7 @@
 #include "core/uGlobal_Variables.h"
 #include "core/uMathsFunctions.h"
 #include "core/uUnitConversion.h"
+#include "platform/RegionalSettings.h"
 #include "platform/WireBytes.h"
 
 #include <cfenv>
@@ -207,9 +208,10 @@ float TLiveDecoder::extraChannelValue(std::uint32_t raw) const
         return 0.0F;
     if (type.Model == 1 || type.Model == 8 || inUnitTypeGroup(type.GPSRevision))
         return Wire::bitsToSingle(raw);
-    bool ok = false;
-    const double value = TMathsFunctions::PackedFloatToStr(static_cast<std::int32_t>(raw)).toDouble(&ok);
-    return ok ? static_cast<float>(value) : 0.0F;
+    // The text carries the decimal separator of the language's locale.
+    const std::optional<double> value =
+        RegionalSettings::ReadNumber(TMathsFunctions::PackedFloatToStr(static_cast<std::int32_t>(raw)));
+    return value ? static_cast<float>(*value) : 0.0F;
 }
 
 void TLiveDecoder::ApplyExtraChannels(const ExtraChannelFields& f, bool crcGood)

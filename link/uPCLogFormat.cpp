@@ -4,6 +4,7 @@
 #include "datafiles/uZAV_Format.h"
 #include "datafiles/uZAV_Sections.h"
 #include "datafiles/uZAV_Writer.h"
+#include "platform/RegionalSettings.h"
 
 #include <bit>
 #include <cmath>
@@ -408,11 +409,10 @@ THeader Header(const THeaderInput& in)
 
 QString FileSizeText(qint64 size, const QString& bytesWord)
 {
-    const QLocale locale;
     if (size >= 1048576)
-        return locale.toString(double(size) / 1048576.0, 'f', 2) + QStringLiteral(" M") + bytesWord;
+        return RegionalSettings::ShownNumber(double(size) / 1048576.0, 2) + QStringLiteral(" M") + bytesWord;
     if (size >= 1024)
-        return locale.toString(double(size) / 1024.0, 'f', 2) + QStringLiteral(" K") + bytesWord;
+        return RegionalSettings::ShownNumber(double(size) / 1024.0, 2) + QStringLiteral(" K") + bytesWord;
     return QString::number(size) + QLatin1Char(' ') + bytesWord;
 }
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLoggingCategory>
@@ -62,11 +64,47 @@ void fitColumnsToTexts(QFileDialog& dialog)
     QTimer::singleShot(0, &dialog, fit);
 }
 
-// Runs dialog with its columns fitted; true when the user accepted it.
-bool runFileDialog(QFileDialog& dialog)
+// Qt's file dialog writes its files' sizes and dates in the system's locale; the program's windows write them
+// in the chosen language's (the default locale).
+class LanguageFileFacts : public QIdentityProxyModel
 {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        constexpr int SizeColumn = 1, DateColumn = 3;
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr ||
+            (index.column() != SizeColumn && index.column() != DateColumn))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == DateColumn)
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        // Folders show no size, as in Qt's own columns.
+        return files->isDir(source) ? QString() : QLocale().formattedDataSize(files->size(source));
+    }
+};
+
+// Qt's own file dialog, as its static functions run it, with the sizes and dates of the chosen language;
+// \a selectedFilter (optional) is the entry picked first and then the one picked in the end. Empty when
+// cancelled.
+QStringList chooseFiles(QWidget* parent, const QString& caption, const QString& folder, const QString& filters,
+                        QFileDialog::FileMode mode, QString* selectedFilter = nullptr)
+{
+    QFileDialog dialog(parent, caption, folder, filters);
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (mode == QFileDialog::Directory)
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setProxyModel(new LanguageFileFacts(&dialog));
     fitColumnsToTexts(dialog);
-    return dialog.exec() == QDialog::Accepted;
+    if (selectedFilter != nullptr && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    if (selectedFilter != nullptr)
+        *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles();
 }
 
 QString bareExtension(QString extension)
@@ -96,46 +134,35 @@ QMessageBox::StandardButton WidgetDialogService::message(QWidget* parent, Messag
 QString WidgetDialogService::openFileName(QWidget* parent, const QString& caption, const QString& folder,
                                           const QString& filters)
 {
-    QFileDialog dialog(parent, caption, folder, filters);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    return runFileDialog(dialog) ? dialog.selectedFiles().value(0) : QString();
+    return chooseFiles(parent, caption, folder, filters, QFileDialog::ExistingFile).value(0);
 }
 
 QStringList WidgetDialogService::openFileNames(QWidget* parent, const QString& caption, const QString& folder,
                                                const QString& filters)
 {
-    QFileDialog dialog(parent, caption, folder, filters);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    return runFileDialog(dialog) ? dialog.selectedFiles() : QStringList();
+    return chooseFiles(parent, caption, folder, filters, QFileDialog::ExistingFiles);
 }
 
 QString WidgetDialogService::saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                           const QString& filters)
 {
-    return saveFile(parent, caption, folder, filters, 0).path;
+    return chooseFiles(parent, caption, folder, filters, QFileDialog::AnyFile).value(0);
 }
 
 SaveChoice WidgetDialogService::saveFile(QWidget* parent, const QString& caption, const QString& folder,
                                          const QString& filters, int filterIndex)
 {
     const QStringList entries = filters.split(QStringLiteral(";;"));
-    QFileDialog dialog(parent, caption, folder, filters);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (const QString selected = entries.value(filterIndex); !selected.isEmpty())
-        dialog.selectNameFilter(selected);
+    QString selected = entries.value(filterIndex);
     SaveChoice choice;
-    if (!runFileDialog(dialog)) return choice;
-    choice.path = dialog.selectedFiles().value(0);
-    if (!choice.path.isEmpty()) choice.filterIndex = int(entries.indexOf(dialog.selectedNameFilter()));
+    choice.path = chooseFiles(parent, caption, folder, filters, QFileDialog::AnyFile, &selected).value(0);
+    if (!choice.path.isEmpty()) choice.filterIndex = int(entries.indexOf(selected));
     return choice;
 }
 
 QString WidgetDialogService::existingFolder(QWidget* parent, const QString& caption, const QString& folder)
 {
-    QFileDialog dialog(parent, caption, folder);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    return runFileDialog(dialog) ? dialog.selectedFiles().value(0) : QString();
+    return chooseFiles(parent, caption, folder, QString(), QFileDialog::Directory).value(0);
 }
 
 QStringList DialogService::openFileNames(QWidget* parent, const QString& caption, const QString& folder,

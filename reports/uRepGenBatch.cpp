@@ -11,6 +11,7 @@
 #include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolders.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 #include "platform/Waiting.h"
 
@@ -24,7 +25,8 @@ QString gateText(const TSplitRecord& gate)
 {
     if (gate.Latitude1 == 0 && gate.Longitude1 == 0)
         return Translations::tr("IDS_NOTDEFINED");
-    return QString::number(gate.Latitude1, 'g', 10) + QStringLiteral(" : ") + QString::number(gate.Longitude1, 'g', 10);
+    return RegionalSettings::ShownGeneral(gate.Latitude1, 10) + QStringLiteral(" : ") +
+           RegionalSettings::ShownGeneral(gate.Longitude1, 10);
 }
 } // namespace
 

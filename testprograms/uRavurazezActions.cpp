@@ -7,6 +7,7 @@
 #include "core/uRegistryRoutines.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolders.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Shell.h"
 #include "platform/Translations.h"
 
@@ -65,7 +66,7 @@ QString statusColour(TCoastdownStatus status)
 QString fixed(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
-    return QString::number(std::round(value * scale) == 0 ? 0.0 : value, 'f', decimals);
+    return RegionalSettings::ShownNumber(std::round(value * scale) == 0 ? 0.0 : value, decimals);
 }
 
 // hh:mm:ss.hh of seconds of the day, rounded to hundredths as a whole.

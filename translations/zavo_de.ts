@@ -155,6 +155,22 @@
         <source>File</source>
         <translation>Datei</translation>
     </message>
+    <message id="IDS_QT_FOLDER">
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message id="IDS_QT_DRIVE">
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message id="IDS_QT_SHORTCUT">
+        <source>Shortcut</source>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message id="IDS_QT_UNKNOWN">
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
     <message id="IDS_FILEREPAIR">
         <source>File Repair</source>
         <translation>Dateireparatur</translation>

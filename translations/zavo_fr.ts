@@ -155,6 +155,22 @@
         <source>File</source>
         <translation>Fichier</translation>
     </message>
+    <message id="IDS_QT_FOLDER">
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message id="IDS_QT_DRIVE">
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message id="IDS_QT_SHORTCUT">
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message id="IDS_QT_UNKNOWN">
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
     <message id="IDS_FILEREPAIR">
         <source>File Repair</source>
         <translation>Réparation de fichier</translation>
@@ -3011,7 +3027,7 @@ les fenêtres de données en direct et toutes les autres applications</translati
     </message>
     <message id="IDS_StdDev">
         <source>StdDev</source>
-        <translation>EcartT</translation>
+        <translation>ÉcartT</translation>
     </message>
     <message id="IDS_StatAcc">
         <source>StatAcc</source>
