@@ -201,10 +201,8 @@ void FollowMainWindowBottom(const QWidget& mainWindow, int delta)
             continue;
         const QVariant placed = window->property(PlacedBelowProperty);
         const bool placedBelow = placed.isValid() && placed.toRect() == window->geometry();
-        QRect target = frame.translated(0, delta);
         // A window reaching down to the bottom of the work area keeps reaching it.
-        if (frame.bottom() >= area.bottom())
-            target.setBottom(std::max(frame.bottom(), target.top()));
+        const QRect target = FollowStrip(frame, delta, area);
         window->setProperty(SnappingProperty, true);
         PlaceWindowFrame(*window, target, &mainWindow);
         if (placedBelow)
