@@ -120,15 +120,16 @@ void Fit(QWidget& window)
         need = std::min(need, screen->availableGeometry().width());
     if (window.width() >= need)
         return;
-    const int growth = need - window.width();
+    // Noted first: the resize stores the window's place.
+    window.setProperty(FitGrowthProperty, need - window.width());
+    window.setProperty(FitWidthProperty, need);
     if (window.minimumWidth() == window.maximumWidth()) {
         window.setFixedWidth(need);
     } else {
         window.setMaximumWidth(std::max(window.maximumWidth(), need));
         window.resize(need, window.height());
     }
-    window.setProperty(FitGrowthProperty, growth);
-    window.setProperty(FitWidthProperty, window.width());
+    const int growth = window.property(FitGrowthProperty).toInt();
     // A window placed on the screen near its right edge stays on it, widened to the left as far as needed.
     if (screen == nullptr)
         return;
@@ -137,6 +138,8 @@ void Fit(QWidget& window)
     const int beyond = std::min(frame.right() - area.right(), frame.left() - area.left());
     if (beyond <= 0 || beyond > growth)
         return;
+    // Noted first: the move stores the window's place.
+    NoteShiftedOntoScreen(window, beyond, area.left() + area.width());
     // By its frame: a window shown but not framed yet would take a plain move as its inside's.
     const QPoint place = frame.topLeft() - QPoint(beyond, 0);
     QWindow* handle = window.windowHandle();
@@ -144,7 +147,6 @@ void Fit(QWidget& window)
         handle->setFramePosition(place);
     else
         window.move(place);
-    NoteShiftedOntoScreen(window, beyond, area.left() + area.width());
 }
 
 void NoteShiftedOntoScreen(QWidget& window, int shift, int edge)

@@ -64,7 +64,7 @@ protected:
         for (const TLiveWindow* window : liveWindows()) all.insert(window->windowTitle(), window->frameGeometry());
         return all;
     }
-    static std::string text(const QMap<QString, QRect>& frames)
+    static std::string texts(const QMap<QString, QRect>& frames)
     {
         std::string all;
         for (auto at = frames.cbegin(); at != frames.cend(); ++at)
@@ -100,7 +100,7 @@ TEST_F(RestoredLayouts, ALayoutComesBackBelowTheStripThatGrewMeanwhile)
     start(sim.devicePath());
     ASSERT_TRUE(framed(*main));
     QTest::keyClick(main.get(), Qt::Key_F11);
-    ASSERT_TRUE(waitFor([&] { return layoutFramed(4); }, 20000)) << text(frames());
+    ASSERT_TRUE(waitFor([&] { return layoutFramed(4); }, 20000)) << texts(frames());
     ASSERT_TRUE(waitFor([&] { return !link().Comms().Busy && !SourceSwitching; }, 20000));
     const QRect stripBefore = main->frameGeometry();
     const QMap<QString, QRect> before = frames();
@@ -111,7 +111,7 @@ TEST_F(RestoredLayouts, ALayoutComesBackBelowTheStripThatGrewMeanwhile)
     ASSERT_TRUE(waitFor([&] { return main->frameGeometry().height() > stripBefore.height(); }, 10000));
     const QRect strip = main->frameGeometry();
     QTest::keyClick(main.get(), Qt::Key_F11);
-    ASSERT_TRUE(waitFor([&] { return layoutFramed(4); }, 20000)) << text(frames());
+    ASSERT_TRUE(waitFor([&] { return layoutFramed(4); }, 20000)) << texts(frames());
 
     const int growth = strip.bottom() - stripBefore.bottom();
     const QRect work = main->screen()->availableGeometry();
@@ -129,7 +129,7 @@ TEST_F(RestoredLayouts, ALayoutComesBackBelowTheStripThatGrewMeanwhile)
         }
         return true;
     };
-    EXPECT_TRUE(waitFor(below, 10000)) << "before " << text(before) << "\nnow " << text(frames()) << "\nstrip "
+    EXPECT_TRUE(waitFor(below, 10000)) << "before " << texts(before) << "\nnow " << texts(frames()) << "\nstrip "
                                        << text(stripBefore) << " grew to " << text(strip);
 }
 
@@ -237,7 +237,7 @@ TEST_F(RestoredLayouts, AWindowShownWiderForItsLanguageKeepsThePlaceTheUserGaveI
         ASSERT_TRUE(waitFor(
             [&] {
                 if (liveWindows().size() != 1 || diskLogging() == nullptr) return false;
-                for (const QWidget* window : {static_cast<const QWidget*>(liveWindows().first()), diskLogging()})
+                for (const QWidget* window : {static_cast<const QWidget*>(liveWindows().first()), static_cast<const QWidget*>(diskLogging())})
                     if (!window->isVisible() || WindowFrameMargins(*window).isNull()) return false;
                 return true;
             },
