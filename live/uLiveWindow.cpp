@@ -556,6 +556,7 @@ void TLiveWindow::ShowAtStoredPlace()
 {
     m_placing = true;
     showNormal();
+    settleLater();
     // Exposed once the window manager has framed and placed it; a window of a desktop that draws no frames
     // gets no move to end the placing.
     if (QWindow* handle = windowHandle()) {
@@ -591,6 +592,20 @@ void TLiveWindow::settleWhenExposed()
         Qt::QueuedConnection);
 }
 
+void TLiveWindow::settleLater()
+{
+    // The window system may not say when the window manager is done with the window (no exposure after it was
+    // shown again, no move answering a frame asked for): once the window is on the screen, it is placed by
+    // what it knows, and the user's moves count from then on.
+    QTimer::singleShot(FrameAnswerWaitMs, this, [this] {
+        if (!m_placing || !isVisible()) return;
+        if (windowHandle() != nullptr && windowHandle()->isExposed())
+            settlePlace();
+        else
+            settleLater();
+    });
+}
+
 void TLiveWindow::settlePlace()
 {
     m_placing = false;
@@ -607,10 +622,7 @@ void TLiveWindow::settlePlace()
         if (!m_frameAsked && AskWindowFrame(*this, m_manager->Hooks().MainWindow, place)) {
             m_frameAsked = true;
             m_placing = true;
-            // Unanswered, the window is placed by what it knows, and the user's moves count from then on.
-            QTimer::singleShot(FrameAnswerWaitMs, this, [this] {
-                if (m_placing) settlePlace();
-            });
+            settleLater();
             return;
         }
         if (frameGeometry().topLeft() != place) MoveWindowFrame(*this, place);

@@ -82,14 +82,16 @@ protected:
         const QRect titleBar(frame.topLeft(), QSize(frame.width(), titleHeight));
         return work.contains(frame) && !titleBar.intersects(main->frameGeometry());
     }
-    // Every live window framed and in reach, and stored where it stands.
+    // Every live window framed and in reach, and stored where it stands (as the user gave it: a window widened
+    // for its title is stored at the width it was given).
     bool allInReach() const
     {
         for (const TLiveWindow* window : liveWindows()) {
             const TZAVOLiveData* record = subsystems.LiveDisplays->Manager()->RecordOf(*window);
             const int title = WindowFrameMargins(*window).top();
             if (record == nullptr || title <= 0 || !window->isVisible() ||
-                !inReach(window->frameGeometry(), title) || stored(*record) != window->frameGeometry())
+                !inReach(window->frameGeometry(), title) ||
+                stored(*record) != StoredWindowFrame(*window, main.get()))
                 return false;
         }
         return !liveWindows().isEmpty();

@@ -1,6 +1,6 @@
 // Layouts of a source brought back on a desktop whose window manager frames the windows: below the strip as it
-// is now, at the places the user gave the windows whatever the language, and with the window in front the
-// active one.
+// is now, at the places and sizes the user gave the windows whatever the language or title, and with the window
+// in front the active one.
 #include "FramedProgram.h"
 
 #include "config/uConfigDesktop.h"
@@ -11,6 +11,7 @@
 #include "live/uLiveWindow.h"
 #include "live/uZAVODataMenu.h"
 #include "platform/ProgramFolders.h"
+#include "platform/WindowFit.h"
 #include "reports/uRepGen.h"
 #include "reports/uReportGeneratorService.h"
 
@@ -268,5 +269,84 @@ TEST_F(RestoredLayouts, AWindowShownWiderForItsLanguageKeepsThePlaceTheUserGaveI
         EXPECT_EQ(QRect(QPoint(record->Left, record->Top), QPoint(record->Right - 1, record->Bottom - 1)), meterFrame)
             << where();
         closeProgram();
+    }
+}
+
+// The user's path: the report generator made narrower than its title by the user, then another test picked from
+// the strip, which changes its title: the window keeps the size and place the user gave it.
+TEST_F(RestoredLayouts, AWindowTheUserSizedKeepsItsSizeWhenItsTitleChanges)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "xdotool is missing";
+    firstStart = true;
+    start();
+    ASSERT_TRUE(framed(*main));
+    ASSERT_TRUE(waitFor([&] { return repGen() != nullptr && framed(*repGen()); }, 10000));
+    TRepGen& report = *repGen();
+    const QString before = report.windowTitle();
+    ASSERT_TRUE(xdotool({QStringLiteral("windowsize"), QString::number(report.winId()), QStringLiteral("260"),
+                         QStringLiteral("400")}));
+    ASSERT_TRUE(waitFor([&] { return report.width() < WindowFit::TitleBarWidth(before); }, 10000))
+        << report.width();
+    const QRect sized = report.frameGeometry();
+    QAction* other = nullptr;
+    for (int n = 1; n <= 5 && other == nullptr; ++n)
+        if (QAction* item = report.DefaultTestItem(n); item != nullptr && !before.endsWith(item->text())) other = item;
+    ASSERT_NE(other, nullptr);
+    other->trigger();
+    ASSERT_TRUE(waitFor([&] { return report.windowTitle() != before; }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(report.frameGeometry(), sized) << text(report.frameGeometry()) << " sized " << text(sized) << " for \""
+                                             << report.windowTitle().toStdString() << "\"";
+}
+
+// A live window hidden and shown again while the window manager is busy (as the channel-names run does on a
+// loaded desktop) may never be told its frame: once it is on the screen, the user's drags of it are its own,
+// stored, and never undone.
+TEST_F(RestoredLayouts, ALiveWindowShownAgainOnABusyDesktopTakesTheUsersDrags)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "xdotool is missing";
+    const VirtualDesktop* desktop = VirtualDesktop::instance();
+    firstStart = true;
+    start(sim.devicePath());
+    ASSERT_TRUE(framed(*main));
+    // The channel-names run as the stream starts hides and shows the live windows: it is over first.
+    const int runs = settings.Scans + 1;
+    QTest::keyClick(main.get(), Qt::Key_F11);
+    ASSERT_TRUE(waitFor([&] { return settings.Scans >= runs && !link().Comms().Busy && !SourceSwitching; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return layoutFramed(4); }, 20000)) << texts(frames());
+    TZAVODataMenu* manager = subsystems.LiveDisplays->Manager();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        desktop->HoldWindowManager(true);
+        manager->SuspendLiveWindows(true, true);
+        QCoreApplication::processEvents();
+        manager->SuspendLiveWindows(false, true);
+        QCoreApplication::processEvents();
+        desktop->HoldWindowManager(false);
+        for (TLiveWindow* window : liveWindows())
+            ASSERT_TRUE(waitFor([&] { return window->windowHandle()->isExposed(); }, 10000));
+        TLiveWindow& window = *liveWindows().at(3);
+        for (const QPoint by : {QPoint(300, 250), QPoint(-300, -250)}) {
+            const QPoint from = window.frameGeometry().topLeft();
+            const QPoint inside = window.geometry().topLeft() + by;
+            ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(window.winId()),
+                                 QString::number(inside.x()), QString::number(inside.y())}));
+            const auto stored = [&] {
+                const TZAVOLiveData* record = manager->RecordOf(window);
+                return record != nullptr && window.frameGeometry().topLeft() != from &&
+                       QPoint(record->Left, record->Top) == window.frameGeometry().topLeft();
+            };
+            const auto record = [&] {
+                const TZAVOLiveData* r = manager->RecordOf(window);
+                return r != nullptr ? " stored " + text(QRect(r->Left, r->Top, r->Right - r->Left, r->Bottom - r->Top))
+                                    : std::string(" not stored");
+            };
+            ASSERT_TRUE(waitFor(stored, 10000)) << texts(frames()) << record();
+            // Not undone afterwards.
+            const QPoint dragged = window.frameGeometry().topLeft();
+            QTest::qWait(FrameAnswerWaitMs * 2);
+            EXPECT_EQ(window.frameGeometry().topLeft(), dragged) << texts(frames()) << record();
+            EXPECT_TRUE(stored()) << texts(frames()) << record();
+        }
     }
 }
