@@ -299,53 +299,56 @@ TEST_F(RestoredLayouts, AWindowTheUserSizedKeepsItsSizeWhenItsTitleChanges)
                                              << report.windowTitle().toStdString() << "\"";
 }
 
-// A live window hidden and shown again while the window manager is busy (as the channel-names run does on a
-// loaded desktop) may never be told its frame: once it is on the screen, the user's drags of it are its own,
-// stored, and never undone.
-TEST_F(RestoredLayouts, ALiveWindowShownAgainOnABusyDesktopTakesTheUsersDrags)
+// Live windows hidden and shown again (as the channel-names run does as the stream starts), on a desktop busy or
+// not, may never be told by the window system that the window manager is done with them: once they are on the
+// screen, the user's drags of them are their own, stored, and never undone.
+TEST_F(RestoredLayouts, ALiveWindowShownAgainTakesTheUsersDrags)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "xdotool is missing";
     const VirtualDesktop* desktop = VirtualDesktop::instance();
     firstStart = true;
     start(sim.devicePath());
     ASSERT_TRUE(framed(*main));
-    // The channel-names run as the stream starts hides and shows the live windows: it is over first.
     const int runs = settings.Scans + 1;
     QTest::keyClick(main.get(), Qt::Key_F11);
     ASSERT_TRUE(waitFor([&] { return settings.Scans >= runs && !link().Comms().Busy && !SourceSwitching; }, 20000));
     ASSERT_TRUE(waitFor([&] { return layoutFramed(4); }, 20000)) << texts(frames());
     TZAVODataMenu* manager = subsystems.LiveDisplays->Manager();
-    for (int round = 0; round < 3; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        desktop->HoldWindowManager(true);
+    const auto exposed = [&](bool shown) {
+        for (const TLiveWindow* window : liveWindows())
+            if (window->windowHandle() == nullptr || window->windowHandle()->isExposed() != shown) return false;
+        return true;
+    };
+    for (const bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "busy" : "not busy");
+        desktop->HoldWindowManager(busy);
         manager->SuspendLiveWindows(true, true);
-        QCoreApplication::processEvents();
+        if (!busy) ASSERT_TRUE(waitFor([&] { return exposed(false); }, 10000));
         manager->SuspendLiveWindows(false, true);
         QCoreApplication::processEvents();
         desktop->HoldWindowManager(false);
-        for (TLiveWindow* window : liveWindows())
-            ASSERT_TRUE(waitFor([&] { return window->windowHandle()->isExposed(); }, 10000));
+        ASSERT_TRUE(waitFor([&] { return exposed(true); }, 10000));
+        // The user sees them back and takes one.
+        QTest::qWait(FrameAnswerWaitMs * 3);
         TLiveWindow& window = *liveWindows().at(3);
+        const auto record = [&] {
+            const TZAVOLiveData* r = manager->RecordOf(window);
+            return r != nullptr ? " stored " + text(QRect(r->Left, r->Top, r->Right - r->Left, r->Bottom - r->Top))
+                                : std::string(" not stored");
+        };
         for (const QPoint by : {QPoint(300, 250), QPoint(-300, -250)}) {
             const QPoint from = window.frameGeometry().topLeft();
             const QPoint inside = window.geometry().topLeft() + by;
             ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(window.winId()),
                                  QString::number(inside.x()), QString::number(inside.y())}));
             const auto stored = [&] {
-                const TZAVOLiveData* record = manager->RecordOf(window);
-                return record != nullptr && window.frameGeometry().topLeft() != from &&
-                       QPoint(record->Left, record->Top) == window.frameGeometry().topLeft();
-            };
-            const auto record = [&] {
                 const TZAVOLiveData* r = manager->RecordOf(window);
-                return r != nullptr ? " stored " + text(QRect(r->Left, r->Top, r->Right - r->Left, r->Bottom - r->Top))
-                                    : std::string(" not stored");
+                return r != nullptr && window.frameGeometry().topLeft() == from + by &&
+                       QPoint(r->Left, r->Top) == from + by;
             };
             ASSERT_TRUE(waitFor(stored, 10000)) << texts(frames()) << record();
             // Not undone afterwards.
-            const QPoint dragged = window.frameGeometry().topLeft();
             QTest::qWait(FrameAnswerWaitMs * 2);
-            EXPECT_EQ(window.frameGeometry().topLeft(), dragged) << texts(frames()) << record();
             EXPECT_TRUE(stored()) << texts(frames()) << record();
         }
     }
