@@ -4,6 +4,7 @@
 #include "FramedProgram.h"
 
 #include "config/uConfigDesktop.h"
+#include "core/uProgress.h"
 #include "core/uWindowPositions.h"
 #include "graph/uGraph.h"
 #include "graph/uGraphService.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTest>
 #include <QToolBar>
@@ -352,4 +354,46 @@ TEST_F(RestoredLayouts, ALiveWindowShownAgainTakesTheUsersDrags)
             EXPECT_TRUE(stored()) << texts(frames()) << record();
         }
     }
+}
+
+// The user's path, in French: a file opened, the graph, then "Button Text ON": the strip grows and the graph's
+// windows go down with its bottom edge, those at the bottom of the screen shorter. The map stays as wide as it was,
+// against the Data window and the screen's edge, with its whole title.
+TEST_F(RestoredLayouts, TheMapFollowsTheGrowingStripWithoutAGapAndWithItsWholeTitle)
+{
+    TRegistryRoutines().IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), 2, RegistryWrite, true);
+    firstStart = true;
+    start();
+    ASSERT_TRUE(framed(*main));
+    const QString file = ProgramFolders().filePath(ProgramFolders::Folder::LogFiles, QStringLiteral("opened.zav"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    ASSERT_TRUE(QFile::copy(TestSupport::fixture(QStringLiteral("steady_10hz.zav")), file));
+    dialogs.pushPath(file);
+    click("Load_Item");
+    ASSERT_TRUE(waitFor([&] { return !Progress().IsVisible(); }, 30000));
+    click("Graph_Item");
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const TGraphMenu* graph = subsystems.Graph->Menu();
+            return graph != nullptr && graph->Map() != nullptr && graph->Grid() != nullptr &&
+                   graph->Map()->isVisible() && !WindowFrameMargins(*graph->Map()).isNull() &&
+                   !WindowFrameMargins(*graph->Grid()).isNull() && !Progress().IsVisible();
+        },
+        30000));
+    QWidget& map = *subsystems.Graph->Menu()->Map();
+    QWidget& data = *subsystems.Graph->Menu()->Grid();
+    const QRect mapBefore = map.frameGeometry();
+    const int strip = main->frameGeometry().height();
+    click("LargeButtons_Item");
+    ASSERT_TRUE(waitFor([&] { return main->frameGeometry().height() > strip; }, 10000));
+    const int growth = main->frameGeometry().height() - strip;
+    const auto followed = [&] {
+        const QRect now = map.frameGeometry();
+        return now.top() == mapBefore.top() + growth && now.bottom() == mapBefore.bottom() &&
+               now.left() == mapBefore.left() && now.right() == mapBefore.right();
+    };
+    EXPECT_TRUE(waitFor(followed, 10000)) << "map " << text(map.frameGeometry()) << " was " << text(mapBefore)
+                                          << ", data " << text(data.frameGeometry());
+    EXPECT_GE(map.frameGeometry().width(), WindowFit::TitleBarWidth(map.windowTitle()))
+        << map.windowTitle().toStdString() << " " << text(map.frameGeometry());
 }
