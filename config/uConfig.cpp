@@ -175,11 +175,12 @@ void keepBelowStrip(TDesktopBlock& block, const QWidget& main)
     const QRect strip = ExpectedWindowFrame(main, &main);
     const QMargins margins = WindowFrameMargins(main);
     const QRect area = main.screen() != nullptr ? main.screen()->availableGeometry() : QRect();
-    std::vector<std::optional<TWindowPlace>*> places{&block.ReportGenerator, &block.GraphChart, &block.GraphGrid,
-                                                     &block.GraphMap,        &block.DriftResults, &block.DriftMeter,
-                                                     &block.DriftG};
+    std::vector<std::optional<TWindowPlace>*> places{
+        &block.ReportGenerator, &block.GraphChart, &block.GraphGrid, &block.GraphMap,
+        &block.DriftResults,    &block.DriftMeter, &block.DriftG};
     const auto frameOf = [&margins](const TWindowPlace& p) {
-        return QRect(QPoint(p.Left, p.Top), QSize(std::max(1, p.Width), std::max(1, p.Height)).grownBy(margins));
+        return QRect(QPoint(p.Left, p.Top),
+                     QSize(std::max(1, p.Width), std::max(1, p.Height)).grownBy(margins));
     };
     QList<QRect> frames;
     for (const std::optional<TWindowPlace>* p : places)

@@ -299,8 +299,10 @@ QRect StoredWindowFrame(const QWidget& window, const QWidget* reference)
 
 void NoteShownFrame(QWidget& window, const QRect& stored, const QRect& shown)
 {
-    const bool shifted = shown.top() == stored.top() && shown.left() < stored.left() && shown.width() >= stored.width();
-    WindowFit::NoteShiftedOntoScreen(window, shifted ? stored.left() - shown.left() : 0, shown.left() + shown.width());
+    const bool shifted =
+        shown.top() == stored.top() && shown.left() < stored.left() && shown.width() >= stored.width();
+    WindowFit::NoteShiftedOntoScreen(window, shifted ? stored.left() - shown.left() : 0,
+                                     shown.left() + shown.width());
 }
 
 QRect StoredFrameOnScreens(QWidget& window, const QPoint& framePosition, const QSize& size,

@@ -42,8 +42,8 @@ constexpr int MinVisibleHeight = 30;
 [[nodiscard]] int LayoutDropBelowStrip(const QList<QRect>& frames, const QRect& strip);
 /// Whether frame lies under strip: across its width, not above its top.
 [[nodiscard]] bool UnderStrip(const QRect& frame, const QRect& strip);
-/// frame moved down by drop (up when negative) with the strip above it; one that reached down to the bottom of
-/// area keeps reaching it, shorter or taller by as much (at least one pixel high).
+/// frame moved down by drop (up when negative) with the strip above it; one that reached down to the bottom
+/// of area keeps reaching it, shorter or taller by as much (at least one pixel high).
 [[nodiscard]] QRect FollowStrip(const QRect& frame, int drop, const QRect& area);
 
 /// Top, left and width of the main window under "\Window Positions\Main".
@@ -77,11 +77,11 @@ void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* refere
 /// The window manager's frame around window's client area: zero while it has none (yet), or while what it reads
 /// is no frame (smaller than the window, as a frame being built is).
 [[nodiscard]] QMargins WindowFrameMargins(const QWidget& window);
-/// For a window on the screen whose frame the window system has not told it although the window manager frames
-/// the windows of the program (mainWindow is framed): steps its frame aside to place and back, which has the
-/// window system tell the frame with the move it answers. True when the step was taken; only on X11, where a
-/// window shown again on a busy desktop can be left untold. The answer may never come (the window manager may
-/// take the two moves as none): the caller stops waiting for it after FrameAnswerWaitMs.
+/// For a window on the screen whose frame the window system has not told it although the window manager
+/// frames the windows of the program (mainWindow is framed): steps its frame aside to place and back, which
+/// has the window system tell the frame with the move it answers. True when the step was taken; only on X11,
+/// where a window shown again on a busy desktop can be left untold. The answer may never come (the window
+/// manager may take the two moves as none): the caller stops waiting for it after FrameAnswerWaitMs.
 bool AskWindowFrame(QWidget& window, const QWidget* mainWindow, const QPoint& place);
 /// How long a window that asked for its frame waits for the window system's answer.
 constexpr int FrameAnswerWaitMs = 500;

@@ -246,8 +246,7 @@ void TLoggerLinkService::switchToRealTime()
         Hooks.ClearRunSlots(graphOpen);
     m_reader.Attach();
     // Open before the layout is loaded, which places it.
-    if (m_globals.Options.DiskLogging)
-        ShowDiskLogging();
+    if (m_globals.Options.DiskLogging) ShowDiskLogging();
     const bool lapTiming = services.LiveDisplays != nullptr && services.LiveDisplays->LapTimingOpen();
     const bool deviation = services.Graph != nullptr && services.Graph->DeviationWindow() != nullptr;
     if (!lapTiming && !deviation && services.Configuration != nullptr)

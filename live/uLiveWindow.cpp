@@ -613,8 +613,8 @@ void TLiveWindow::settlePlace()
     if (const TZAVOLiveData* record = Record()) {
         // Wider than its record (its title in this language), it is shown on the screen all the same.
         const QPoint stored(record->Left, record->Top);
-        const QRect shown =
-            m_manager->InReach(QRect(stored, ExpectedWindowFrame(*this, m_manager->Hooks().MainWindow).size()));
+        const QRect shown = m_manager->InReach(
+            QRect(stored, ExpectedWindowFrame(*this, m_manager->Hooks().MainWindow).size()));
         NoteShownFrame(*this, QRect(stored, shown.size()), shown);
         const QPoint place = shown.topLeft();
         // Shown again on a busy desktop, the window may not have been told the frame the window manager put

@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QMenuBar>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
 #include <QToolBar>
 #include <QVariant>
@@ -94,11 +94,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show || !watched->isWidgetType())
-            return false;
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
         auto* window = static_cast<QWidget*>(watched);
-        if (window->isWindow())
-            Fit(*window);
+        if (window->isWindow()) Fit(*window);
         return false;
     }
 };
@@ -131,13 +129,11 @@ void Fit(QWidget& window)
     }
     const int growth = window.property(FitGrowthProperty).toInt();
     // A window placed on the screen near its right edge stays on it, widened to the left as far as needed.
-    if (screen == nullptr)
-        return;
+    if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
     const QRect frame = window.frameGeometry();
     const int beyond = std::min(frame.right() - area.right(), frame.left() - area.left());
-    if (beyond <= 0 || beyond > growth)
-        return;
+    if (beyond <= 0 || beyond > growth) return;
     // Noted first: the move stores the window's place.
     NoteShiftedOntoScreen(window, beyond, area.left() + area.width());
     // By its frame: a window shown but not framed yet would take a plain move as its inside's.

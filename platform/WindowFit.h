@@ -17,10 +17,10 @@ namespace WindowFit
 /// tip or splash screen and does not do without a title bar.
 [[nodiscard]] bool HasTitleBar(const QWidget& window);
 
-/// Widens window to its title and to the items of its menu and tool bars when it is narrower, within the screen's
-/// width; a window of fixed width keeps a fixed width, the wider one. A window the widening takes past the
-/// screen's right edge moves left as far as it must to stay on it. Nothing for a window without a title bar.
-/// What the widening and the move change is noted, for UserFrame.
+/// Widens window to its title and to the items of its menu and tool bars when it is narrower, within the
+/// screen's width; a window of fixed width keeps a fixed width, the wider one. A window the widening takes
+/// past the screen's right edge moves left as far as it must to stay on it. Nothing for a window without a
+/// title bar. What the widening and the move change is noted, for UserFrame.
 void Fit(QWidget& window);
 
 /// Notes that window's frame was moved left by shift, so that it ends at edge (the x just past the right edge
@@ -32,8 +32,9 @@ void NoteShiftedOntoScreen(QWidget& window, int shift, int edge);
 /// a window's place is stored as, so that a longer title or a wider language does not move it for good.
 [[nodiscard]] QRect UserFrame(const QWidget& window, const QRect& frame);
 
-/// Fits every window of the application as it is shown. A shown window keeps its size and place when its title
-/// changes: the user may have placed or sized it. Every program installs it as it starts (ProgramStart).
+/// Fits every window of the application as it is shown. A shown window keeps its size and place when its
+/// title changes: the user may have placed or sized it. Every program installs it as it starts
+/// (ProgramStart).
 void Install();
 
 } // namespace WindowFit

@@ -28,8 +28,8 @@
 #include <QMenu>
 #include <QMoveEvent>
 #include <QToolBar>
-#include <QWindow>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -293,8 +293,7 @@ void TRepGen::ShowReportGenerator()
     // A window just shown is given the focus by the window system as it reaches the screen. Asked for before
     // that, the activation waits for it and then takes the focus from the windows shown after this one (the
     // graph of a layout), which stay in front of it.
-    if (const QWindow* handle = windowHandle(); handle != nullptr && handle->isExposed())
-        activateWindow();
+    if (const QWindow* handle = windowHandle(); handle != nullptr && handle->isExposed()) activateWindow();
 }
 
 void TRepGen::SuspendWindows(bool suspend, bool hide)

@@ -1,6 +1,6 @@
-// Layouts of a source brought back on a desktop whose window manager frames the windows: below the strip as it
-// is now, at the places and sizes the user gave the windows whatever the language or title, and with the window
-// in front the active one.
+// Layouts of a source brought back on a desktop whose window manager frames the windows: below the strip as
+// it is now, at the places and sizes the user gave the windows whatever the language or title, and with the
+// window in front the active one.
 #include "FramedProgram.h"
 
 #include "config/uConfigDesktop.h"
@@ -35,26 +35,20 @@ protected:
         FramedLoggerProgram::TearDown();
     }
 
-    QList<TLiveWindow*> liveWindows() const
-    {
-        QList<TLiveWindow*> windows;
-        if (subsystems.LiveDisplays == nullptr) return windows;
-        for (QObject* window : subsystems.LiveDisplays->LiveWindows())
-            windows.append(qobject_cast<TLiveWindow*>(window));
-        return windows;
-    }
     TRepGen* repGen() const { return subsystems.ReportGenerator->RepGen(); }
     QWidget* diskLogging() const { return subsystems.LoggerLink->DiskLogging(); }
 
     /// The windows of the logger's layout, each framed on the screen.
     bool layoutFramed(qsizetype liveCount) const
     {
-        if (repGen() == nullptr || diskLogging() == nullptr || liveWindows().size() != liveCount) return false;
+        if (repGen() == nullptr || diskLogging() == nullptr || liveWindows().size() != liveCount)
+            return false;
         QList<const QWidget*> windows{repGen(), diskLogging()};
-        for (const TLiveWindow* window : liveWindows()) windows.append(window);
+        for (const TLiveWindow* window : liveWindows())
+            windows.append(window);
         for (const QWidget* window : windows)
-            if (!window->isVisible() || WindowFrameMargins(*window).isNull() || window->windowHandle() == nullptr ||
-                !window->windowHandle()->isExposed())
+            if (!window->isVisible() || WindowFrameMargins(*window).isNull() ||
+                window->windowHandle() == nullptr || !window->windowHandle()->isExposed())
                 return false;
         return true;
     }
@@ -63,8 +57,10 @@ protected:
     {
         QMap<QString, QRect> all;
         if (repGen() != nullptr) all.insert(QStringLiteral("report generator"), repGen()->frameGeometry());
-        if (diskLogging() != nullptr) all.insert(QStringLiteral("disk logging"), diskLogging()->frameGeometry());
-        for (const TLiveWindow* window : liveWindows()) all.insert(window->windowTitle(), window->frameGeometry());
+        if (diskLogging() != nullptr)
+            all.insert(QStringLiteral("disk logging"), diskLogging()->frameGeometry());
+        for (const TLiveWindow* window : liveWindows())
+            all.insert(window->windowTitle(), window->frameGeometry());
         return all;
     }
     static std::string texts(const QMap<QString, QRect>& frames)
@@ -73,14 +69,6 @@ protected:
         for (auto at = frames.cbegin(); at != frames.cend(); ++at)
             all += at.key().toStdString() + " " + FramedProgram::text(at.value()) + "; ";
         return all;
-    }
-
-    void closeProgram()
-    {
-        main->close();
-        main->SetServices({});
-        subsystems.Free();
-        main.reset();
     }
 
     static void writeSourceDefaults(const char* name, const TDesktopBlock& block)
@@ -95,8 +83,8 @@ protected:
 } // namespace
 
 // The user's path: the logger's layout with button texts off, F11 to the file source, "Button Text ON" there
-// (the strip grows), F11 back: the layout comes back below the strip as it is now, every window as far below it
-// as before, so that none covers the strip's items or another window it did not cover.
+// (the strip grows), F11 back: the layout comes back below the strip as it is now, every window as far below
+// it as before, so that none covers the strip's items or another window it did not cover.
 TEST_F(RestoredLayouts, ALayoutComesBackBelowTheStripThatGrewMeanwhile)
 {
     firstStart = true;
@@ -132,13 +120,13 @@ TEST_F(RestoredLayouts, ALayoutComesBackBelowTheStripThatGrewMeanwhile)
         }
         return true;
     };
-    EXPECT_TRUE(waitFor(below, 10000)) << "before " << texts(before) << "\nnow " << texts(frames()) << "\nstrip "
-                                       << text(stripBefore) << " grew to " << text(strip);
+    EXPECT_TRUE(waitFor(below, 10000)) << "before " << texts(before) << "\nnow " << texts(frames())
+                                       << "\nstrip " << text(stripBefore) << " grew to " << text(strip);
 }
 
 // The user's path: a file's graph in front of the report generator when the program was quit; started again,
-// on a desktop slow to manage the windows the layout opens, the window in front is the active one and the strip
-// shows its items.
+// on a desktop slow to manage the windows the layout opens, the window in front is the active one and the
+// strip shows its items.
 TEST_F(RestoredLayouts, TheWindowInFrontOfARestoredLayoutIsTheActiveOne)
 {
     const VirtualDesktop* desktop = VirtualDesktop::instance();
@@ -167,16 +155,19 @@ TEST_F(RestoredLayouts, TheWindowInFrontOfARestoredLayoutIsTheActiveOne)
     ASSERT_TRUE(opened);
     TGraphMenu* graph = subsystems.Graph->Menu();
     const QList<QWidget*> windows{repGen(), graph->Chart(), graph->Grid(), graph->Map()};
-    for (const QWidget* window : windows) ASSERT_TRUE(framed(*window)) << window->windowTitle().toStdString();
+    for (const QWidget* window : windows)
+        ASSERT_TRUE(framed(*window)) << window->windowTitle().toStdString();
 
     const auto state = [&] {
         std::string all = "from the bottom:";
         for (const WId id : stackingOrder())
             for (const QWidget* window : windows)
                 if (window->winId() == id)
-                    all += " " + window->windowTitle().toStdString() + (window->isActiveWindow() ? " (active)" : "");
+                    all += " " + window->windowTitle().toStdString() +
+                           (window->isActiveWindow() ? " (active)" : "");
         all += "\non the strip:";
-        for (const QAction* shown : main->NavigatorToolbar()->actions()) all += " \"" + shown->text().toStdString() + "\"";
+        for (const QAction* shown : main->NavigatorToolbar()->actions())
+            all += " \"" + shown->text().toStdString() + "\"";
         return all;
     };
     // The top one of the layout's windows is the active window, and the strip shows its items.
@@ -201,10 +192,10 @@ TEST_F(RestoredLayouts, TheWindowInFrontOfARestoredLayoutIsTheActiveOne)
     EXPECT_TRUE(frontIsActive()) << state();
 }
 
-// The user's path: the logger's layout with an angular meter at the screen's right edge and Disk Logging where it
-// first opens (flush with that edge), English, then German, then English again, the program quit and started
-// each time. In German both are wider and shown whole on the screen; their places and the meter's size stay the
-// ones the user gave them, and they come back there in English.
+// The user's path: the logger's layout with an angular meter at the screen's right edge and Disk Logging
+// where it first opens (flush with that edge), English, then German, then English again, the program quit and
+// started each time. In German both are wider and shown whole on the screen; their places and the meter's
+// size stay the ones the user gave them, and they come back there in English.
 TEST_F(RestoredLayouts, AWindowShownWiderForItsLanguageKeepsThePlaceTheUserGaveIt)
 {
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
@@ -240,7 +231,8 @@ TEST_F(RestoredLayouts, AWindowShownWiderForItsLanguageKeepsThePlaceTheUserGaveI
         ASSERT_TRUE(waitFor(
             [&] {
                 if (liveWindows().size() != 1 || diskLogging() == nullptr) return false;
-                for (const QWidget* window : {static_cast<const QWidget*>(liveWindows().first()), static_cast<const QWidget*>(diskLogging())})
+                for (const QWidget* window : {static_cast<const QWidget*>(liveWindows().first()),
+                                              static_cast<const QWidget*>(diskLogging())})
                     if (!window->isVisible() || WindowFrameMargins(*window).isNull()) return false;
                 return true;
             },
@@ -255,7 +247,8 @@ TEST_F(RestoredLayouts, AWindowShownWiderForItsLanguageKeepsThePlaceTheUserGaveI
             // Shown whole on the screen, the meter wide enough for its title.
             EXPECT_TRUE(waitFor(
                 [&] {
-                    return work.contains(shown->frameGeometry()) && work.contains(diskLogging()->frameGeometry()) &&
+                    return work.contains(shown->frameGeometry()) &&
+                           work.contains(diskLogging()->frameGeometry()) &&
                            shown->frameGeometry().width() > meterFrame.width();
                 },
                 10000))
@@ -263,22 +256,25 @@ TEST_F(RestoredLayouts, AWindowShownWiderForItsLanguageKeepsThePlaceTheUserGaveI
         } else {
             EXPECT_TRUE(waitFor([&] { return shown->frameGeometry() == meterFrame; }, 10000)) << where();
             if (!loggingPlace) loggingPlace = diskLogging()->frameGeometry().topLeft();
-            EXPECT_TRUE(waitFor([&] { return diskLogging()->frameGeometry().topLeft() == *loggingPlace; }, 10000))
+            EXPECT_TRUE(
+                waitFor([&] { return diskLogging()->frameGeometry().topLeft() == *loggingPlace; }, 10000))
                 << where() << ", first at " << text(QRect(*loggingPlace, QSize(1, 1)));
         }
         const TZAVOLiveData* record = subsystems.LiveDisplays->Manager()->RecordOf(*shown);
         ASSERT_NE(record, nullptr);
-        EXPECT_EQ(QRect(QPoint(record->Left, record->Top), QPoint(record->Right - 1, record->Bottom - 1)), meterFrame)
+        EXPECT_EQ(QRect(QPoint(record->Left, record->Top), QPoint(record->Right - 1, record->Bottom - 1)),
+                  meterFrame)
             << where();
         closeProgram();
     }
 }
 
-// The user's path: the report generator made narrower than its title by the user, then another test picked from
-// the strip, which changes its title: the window keeps the size and place the user gave it.
+// The user's path: the report generator made narrower than its title by the user, then another test picked
+// from the strip, which changes its title: the window keeps the size and place the user gave it.
 TEST_F(RestoredLayouts, AWindowTheUserSizedKeepsItsSizeWhenItsTitleChanges)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "xdotool is missing";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is missing";
     firstStart = true;
     start();
     ASSERT_TRUE(framed(*main));
@@ -292,40 +288,46 @@ TEST_F(RestoredLayouts, AWindowTheUserSizedKeepsItsSizeWhenItsTitleChanges)
     const QRect sized = report.frameGeometry();
     QAction* other = nullptr;
     for (int n = 1; n <= 5 && other == nullptr; ++n)
-        if (QAction* item = report.DefaultTestItem(n); item != nullptr && !before.endsWith(item->text())) other = item;
+        if (QAction* item = report.DefaultTestItem(n); item != nullptr && !before.endsWith(item->text()))
+            other = item;
     ASSERT_NE(other, nullptr);
     other->trigger();
     ASSERT_TRUE(waitFor([&] { return report.windowTitle() != before; }, 10000));
     QCoreApplication::processEvents();
-    EXPECT_EQ(report.frameGeometry(), sized) << text(report.frameGeometry()) << " sized " << text(sized) << " for \""
-                                             << report.windowTitle().toStdString() << "\"";
+    EXPECT_EQ(report.frameGeometry(), sized) << text(report.frameGeometry()) << " sized " << text(sized)
+                                             << " for \"" << report.windowTitle().toStdString() << "\"";
 }
 
-// Live windows hidden and shown again (as the channel-names run does as the stream starts), on a desktop busy or
-// not, may never be told by the window system that the window manager is done with them: once they are on the
-// screen, the user's drags of them are their own, stored, and never undone.
+// Live windows hidden and shown again (as the channel-names run does as the stream starts), on a desktop busy
+// or not, may never be told by the window system that the window manager is done with them: once they are on
+// the screen, the user's drags of them are their own, stored, and never undone.
 TEST_F(RestoredLayouts, ALiveWindowShownAgainTakesTheUsersDrags)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "xdotool is missing";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is missing";
     const VirtualDesktop* desktop = VirtualDesktop::instance();
     firstStart = true;
     start(sim.devicePath());
     ASSERT_TRUE(framed(*main));
     const int runs = settings.Scans + 1;
     QTest::keyClick(main.get(), Qt::Key_F11);
-    ASSERT_TRUE(waitFor([&] { return settings.Scans >= runs && !link().Comms().Busy && !SourceSwitching; }, 20000));
+    ASSERT_TRUE(
+        waitFor([&] { return settings.Scans >= runs && !link().Comms().Busy && !SourceSwitching; }, 20000));
     ASSERT_TRUE(waitFor([&] { return layoutFramed(4); }, 20000)) << texts(frames());
     TZAVODataMenu* manager = subsystems.LiveDisplays->Manager();
     const auto exposed = [&](bool shown) {
         for (const TLiveWindow* window : liveWindows())
-            if (window->windowHandle() == nullptr || window->windowHandle()->isExposed() != shown) return false;
+            if (window->windowHandle() == nullptr || window->windowHandle()->isExposed() != shown)
+                return false;
         return true;
     };
     for (const bool busy : {false, true}) {
         SCOPED_TRACE(busy ? "busy" : "not busy");
         desktop->HoldWindowManager(busy);
         manager->SuspendLiveWindows(true, true);
-        if (!busy) ASSERT_TRUE(waitFor([&] { return exposed(false); }, 10000));
+        if (!busy) {
+            ASSERT_TRUE(waitFor([&] { return exposed(false); }, 10000));
+        }
         manager->SuspendLiveWindows(false, true);
         QCoreApplication::processEvents();
         desktop->HoldWindowManager(false);
@@ -335,8 +337,9 @@ TEST_F(RestoredLayouts, ALiveWindowShownAgainTakesTheUsersDrags)
         TLiveWindow& window = *liveWindows().at(3);
         const auto record = [&] {
             const TZAVOLiveData* r = manager->RecordOf(window);
-            return r != nullptr ? " stored " + text(QRect(r->Left, r->Top, r->Right - r->Left, r->Bottom - r->Top))
-                                : std::string(" not stored");
+            return r != nullptr
+                       ? " stored " + text(QRect(r->Left, r->Top, r->Right - r->Left, r->Bottom - r->Top))
+                       : std::string(" not stored");
         };
         for (const QPoint by : {QPoint(300, 250), QPoint(-300, -250)}) {
             const QPoint from = window.frameGeometry().topLeft();
@@ -356,16 +359,18 @@ TEST_F(RestoredLayouts, ALiveWindowShownAgainTakesTheUsersDrags)
     }
 }
 
-// The user's path, in French: a file opened, the graph, then "Button Text ON": the strip grows and the graph's
-// windows go down with its bottom edge, those at the bottom of the screen shorter. The map stays as wide as it was,
-// against the Data window and the screen's edge, with its whole title.
+// The user's path, in French: a file opened, the graph, then "Button Text ON": the strip grows and the
+// graph's windows go down with its bottom edge, those at the bottom of the screen shorter. The map stays as
+// wide as it was, against the Data window and the screen's edge, with its whole title.
 TEST_F(RestoredLayouts, TheMapFollowsTheGrowingStripWithoutAGapAndWithItsWholeTitle)
 {
-    TRegistryRoutines().IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), 2, RegistryWrite, true);
+    TRegistryRoutines().IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), 2,
+                                     RegistryWrite, true);
     firstStart = true;
     start();
     ASSERT_TRUE(framed(*main));
-    const QString file = ProgramFolders().filePath(ProgramFolders::Folder::LogFiles, QStringLiteral("opened.zav"));
+    const QString file =
+        ProgramFolders().filePath(ProgramFolders::Folder::LogFiles, QStringLiteral("opened.zav"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
     ASSERT_TRUE(QFile::copy(TestSupport::fixture(QStringLiteral("steady_10hz.zav")), file));
     dialogs.pushPath(file);
