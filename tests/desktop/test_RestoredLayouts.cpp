@@ -247,9 +247,11 @@ TEST_F(RestoredLayouts, AWindowShownWiderForItsLanguageKeepsThePlaceTheUserGaveI
             // Shown whole on the screen, the meter wide enough for its title.
             EXPECT_TRUE(waitFor(
                 [&] {
-                    return work.contains(shown->frameGeometry()) &&
-                           work.contains(diskLogging()->frameGeometry()) &&
-                           shown->frameGeometry().width() > meterFrame.width();
+                    // Widened to the left only as far as the screen's edge makes it, at the height it was given.
+                    const QRect meterShown = shown->frameGeometry();
+                    return work.contains(meterShown) && work.contains(diskLogging()->frameGeometry()) &&
+                           meterShown.width() > meterFrame.width() && meterShown.top() == meterFrame.top() &&
+                           meterShown.right() == meterFrame.right();
                 },
                 10000))
                 << where();
