@@ -2,6 +2,7 @@
 // Windows wide enough for their titles in every language. The window manager draws a window's title in its
 // frame and cuts the part that does not fit; a window sized for an English title cuts a longer translation.
 // Every program widens each window it shows, as it shows it, to its title (see Install()).
+#include <QRect>
 #include <QString>
 
 class QWidget;
