@@ -3,6 +3,7 @@
 #include "uGlobal_Variables.h"
 #include "uRegistryRoutines.h"
 #include "platform/Translations.h"
+#include "platform/WindowFit.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -167,6 +168,8 @@ int AnswerCommandLine(const TCommandLineSyntax& syntax, const TCommandLine& line
 
 void LoadStoredLanguage(bool writeDefault)
 {
+    // Every window from now on is shown wide enough for its title in this language.
+    WindowFit::Install();
     const QString section = QStringLiteral("\\Options");
     const int language =
         RegistryRoutines.IntegerValue(section, QStringLiteral("Language"), 1, RegistryRead, writeDefault);

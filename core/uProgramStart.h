@@ -64,6 +64,7 @@ namespace ProgramStart
 [[nodiscard]] QString CommandLineAnswerText(const TCommandLineSyntax& syntax, const TCommandLine& line);
 
 /// Loads the language stored in the program's settings (English when none is stored); with \a writeDefault
-/// a missing setting is written as English.
+/// a missing setting is written as English. Every window shown from then on is fitted to its title
+/// (WindowFit::Install).
 void LoadStoredLanguage(bool writeDefault);
 } // namespace ProgramStart

@@ -6,6 +6,7 @@
 
 #include "core/uGlobal_Variables.h"
 #include "core/uSectorTable.h"
+#include "core/uSnapToMonitor.h"
 #include "core/uUnitConversion.h"
 #include "platform/LargeArrays.h"
 #include "platform/RegionalSettings.h"
@@ -503,8 +504,10 @@ bool TGraphCircuit::event(QEvent* event)
 void TGraphCircuit::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // The map keeps a square window so that a metre is as long across as up; not while the graph opens.
-    if (m_menu.Opening() || width() == height()) return;
+    // The map keeps a square window so that a metre is as long across as up; not while the graph opens, nor
+    // while it follows the strip's bottom edge with the graph's other windows (squared, it would leave a gap
+    // beside them and cut its title).
+    if (m_menu.Opening() || width() == height() || FollowingMainWindowBottom(*this)) return;
     const int side = std::min(width(), height());
     resize(side, side);
 }

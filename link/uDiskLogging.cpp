@@ -200,7 +200,9 @@ void TDiskLogging::readSettings()
             adjustSize(); // the size showing it would give
         resize(size().expandedTo(minimumSizeHint()));
         // Kept on the screen at the size of this language, which may be wider than the one it was left in.
-        const QPoint frame = StoredFrameOnScreens(*this, QPoint(left, top), QSize(), main).topLeft();
+        const QRect shown = StoredFrameOnScreens(*this, QPoint(left, top), QSize(), main);
+        NoteShownFrame(*this, QRect(QPoint(left, top), shown.size()), shown);
+        const QPoint frame = shown.topLeft();
         if (inside.isNull())
             move(frame);
         else
@@ -507,7 +509,7 @@ void TDiskLogging::closeEvent(QCloseEvent* event)
         m_recorder->Stop();
     m_recording = false;
     m_voiceTagRequested = false;
-    const QPoint frame = ExpectedWindowFrame(*this, parentWidget()).topLeft();
+    const QPoint frame = StoredWindowFrame(*this, parentWidget()).topLeft();
     (void)TRegistryRoutines().IntegerValue(PositionSection, QStringLiteral("Top"), frame.y(), RegistryWrite, true);
     (void)TRegistryRoutines().IntegerValue(PositionSection, QStringLiteral("Left"), frame.x(), RegistryWrite, true);
     m_logger.SetView(nullptr);

@@ -251,14 +251,14 @@ void TLoggerLinkService::switchToRealTime()
     if (Hooks.ClearRunSlots)
         Hooks.ClearRunSlots(graphOpen);
     m_reader.Attach();
+    // Open before the layout is loaded, which places it.
+    if (m_globals.Options.DiskLogging) ShowDiskLogging();
     const bool lapTiming = services.LiveDisplays != nullptr && services.LiveDisplays->LapTimingOpen();
     const bool deviation = services.Graph != nullptr && services.Graph->DeviationWindow() != nullptr;
     if (!lapTiming && !deviation && services.Configuration != nullptr)
         services.Configuration->LoadSourceDefaults();
     openChosenPort();
     m_comms.PacketsDecoded = 0;
-    if (m_globals.Options.DiskLogging)
-        ShowDiskLogging();
 }
 
 void TLoggerLinkService::openChosenPort()

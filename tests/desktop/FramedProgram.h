@@ -10,6 +10,8 @@
 #include "support/VirtualDesktop.h"
 
 #include "link/uDiskLogging.h"
+#include "live/uLiveDisplayService.h"
+#include "live/uLiveWindow.h"
 #include "platform/ProgramFolders.h"
 
 #include <QCursor>
@@ -96,6 +98,23 @@ protected:
         return xdotool({QStringLiteral("windowmove"), QString::number(window.winId()), QString::number(inside.x()),
                         QString::number(inside.y())}) &&
                waitFor([&] { return window.frameGeometry().topLeft() == target; });
+    }
+    /// The live windows, in the order of their records.
+    QList<TLiveWindow*> liveWindows() const
+    {
+        QList<TLiveWindow*> windows;
+        if (subsystems.LiveDisplays == nullptr) return windows;
+        for (QObject* window : subsystems.LiveDisplays->LiveWindows())
+            windows.append(qobject_cast<TLiveWindow*>(window));
+        return windows;
+    }
+    /// Quits the program as the user does, its layout stored, for a start again.
+    void closeProgram()
+    {
+        main->close();
+        main->SetServices({});
+        subsystems.Free();
+        main.reset();
     }
     /// Clicks at a place of the screen.
     static bool clickAt(const QPoint& place)
