@@ -127,7 +127,7 @@ bool TLoggerSetup::CloseOpenCard(int mode)
 bool TLoggerSetup::StartStopGPS(int mode)
 {
     label(mode == 0 ? "IDS_STARTGPSCMD" : "IDS_STOPGPSCMD");
-    if (mode == 0 && m_type.Model == 1) {
+    if (mode == 0 && kind().LogRateAtGpsStart()) {
         // The third generation takes its log rate as the receiver's rate. A rate this session did not read
         // is asked first: a run that ended early must not set the receiver to the model's default.
         std::uint8_t code = m_info.SetupTabInfo.Log.LogRate;
@@ -154,7 +154,8 @@ bool TLoggerSetup::StartStopGPS(int mode)
                 tell(TLinkMessage::error("IDS_GPS_SPEED_ERROR2"));
         }
         progress(210);
-        return reply.ok() && reply.Value == rate;
+        m_gpsRateTaken = reply.ok() && reply.Value == rate;
+        return m_gpsRateTaken;
     }
     const bool ok = m_gps.SetGPSNmeaOutput(mode);
     if (!ok && !aborted())

@@ -8109,6 +8109,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>The writing of the settings was aborted: the logger now holds only part of the new settings.</source>
         <translation>Das Schreiben der Einstellungen wurde abgebrochen: Der Logger enthält jetzt nur einen Teil der neuen Einstellungen.</translation>
     </message>
+    <message id="IDS_WRITEBACK_ABORTEDALLWRITTEN">
+        <source>The set-up was aborted once the new settings were written: the logger holds all of them.</source>
+        <translation>Die Einrichtung wurde abgebrochen, nachdem die neuen Einstellungen geschrieben waren: Der Logger enthält sie alle.</translation>
+    </message>
     <message id="IDS_SETUP_READINCOMPLETE">
         <source>The logger's settings could not all be read, so the set-up is not opened: closing it would write values that were not read back to the logger. Check the connection to the logger and try again.</source>
         <translation>Die Einstellungen des Loggers konnten nicht alle gelesen werden, daher wird die Einrichtung nicht geöffnet: Beim Schließen würden nicht gelesene Werte in den Logger geschrieben. Prüfen Sie die Verbindung zum Logger und versuchen Sie es erneut.</translation>

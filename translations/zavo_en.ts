@@ -8109,6 +8109,10 @@ Are you sure you want to close PC file manager?</translation>
         <source>The writing of the settings was aborted: the logger now holds only part of the new settings.</source>
         <translation>The writing of the settings was aborted: the logger now holds only part of the new settings.</translation>
     </message>
+    <message id="IDS_WRITEBACK_ABORTEDALLWRITTEN">
+        <source>The set-up was aborted once the new settings were written: the logger holds all of them.</source>
+        <translation>The set-up was aborted once the new settings were written: the logger holds all of them.</translation>
+    </message>
     <message id="IDS_SETUP_READINCOMPLETE">
         <source>The logger's settings could not all be read, so the set-up is not opened: closing it would write values that were not read back to the logger. Check the connection to the logger and try again.</source>
         <translation>The logger's settings could not all be read, so the set-up is not opened: closing it would write values that were not read back to the logger. Check the connection to the logger and try again.</translation>

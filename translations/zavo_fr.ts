@@ -8109,6 +8109,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>The writing of the settings was aborted: the logger now holds only part of the new settings.</source>
         <translation>L'écriture des réglages a été interrompue : l'enregistreur ne contient plus qu'une partie des nouveaux réglages.</translation>
     </message>
+    <message id="IDS_WRITEBACK_ABORTEDALLWRITTEN">
+        <source>The set-up was aborted once the new settings were written: the logger holds all of them.</source>
+        <translation>La configuration a été interrompue une fois les nouveaux réglages écrits : l'enregistreur les contient tous.</translation>
+    </message>
     <message id="IDS_SETUP_READINCOMPLETE">
         <source>The logger's settings could not all be read, so the set-up is not opened: closing it would write values that were not read back to the logger. Check the connection to the logger and try again.</source>
         <translation>Les réglages de l'enregistreur n'ont pas pu être tous lus : la configuration n'est pas ouverte, car sa fermeture écrirait dans l'enregistreur des valeurs qui n'ont pas été lues. Vérifiez la connexion à l'enregistreur et réessayez.</translation>

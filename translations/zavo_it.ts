@@ -8109,6 +8109,10 @@ Chiudere davvero il gestore file PC?</translation>
         <source>The writing of the settings was aborted: the logger now holds only part of the new settings.</source>
         <translation>La scrittura delle impostazioni è stata interrotta: il logger contiene ora solo una parte delle nuove impostazioni.</translation>
     </message>
+    <message id="IDS_WRITEBACK_ABORTEDALLWRITTEN">
+        <source>The set-up was aborted once the new settings were written: the logger holds all of them.</source>
+        <translation>La configurazione è stata interrotta dopo la scrittura delle nuove impostazioni: il logger le contiene tutte.</translation>
+    </message>
     <message id="IDS_SETUP_READINCOMPLETE">
         <source>The logger's settings could not all be read, so the set-up is not opened: closing it would write values that were not read back to the logger. Check the connection to the logger and try again.</source>
         <translation>Non è stato possibile leggere tutte le impostazioni del logger, quindi la configurazione non viene aperta: chiudendola si scriverebbero nel logger valori non letti. Controllare il collegamento al logger e riprovare.</translation>

@@ -1,0 +1,173 @@
+// What the logger's set-up in ZavoTools as assembled tells the user of what it did: an Abort while the
+// set-up is closed names what the logger now holds, wherever in the close it comes.
+#include "AssembledProgram.h"
+
+#include "support/SimulatedLogger.h"
+#include "support/SimulatedLoggerSettings.h"
+
+#include "setupforms/uSetupWindow.h"
+
+#include <QTest>
+#include <QToolButton>
+
+namespace
+{
+class SetupOutcomes : public AssembledProgram
+{
+protected:
+    QStringList boxes() const
+    {
+        QStringList texts;
+        for (const auto& call : dialogs.calls())
+            texts << call.text;
+        return texts;
+    }
+    std::string told() const { return boxes().join(QLatin1Char('|')).toStdString(); }
+    /// The set-up of the profile's streaming logger read and its "Close Set-Up" usable; null when none.
+    TZAVOSetupBase_Form* openSetUp(const char* profile)
+    {
+        if (!settings.load(QString::fromLatin1(profile)))
+            return nullptr;
+        sim.startStream(StreamHz);
+        start(sim.devicePath());
+        main->Item(QStringLiteral("Source_Item"))->trigger();
+        link().Comms().ChannelNamesRead = true;
+        // A speed sensor's stream is told as the unit it comes from.
+        if (!waitFor([this] {
+                return state() == QStringLiteral("Serial data OK") ||
+                       state() == QStringLiteral("Speed Sensor detected");
+            }))
+            return nullptr;
+        main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+        TZAVOSetupBase_Form* form = LoggerSetupForm();
+        if (form != nullptr && !waitFor([form] { return form->Close_Btn()->isEnabled(); }))
+            return nullptr;
+        return form;
+    }
+    /// Presses the main strip's Abort as the user does.
+    void pressAbort()
+    {
+        auto* abort = main->ProgressToolbar()->findChild<QToolButton*>(QStringLiteral("Abort_Item"));
+        ASSERT_NE(abort, nullptr);
+        ASSERT_TRUE(abort->isVisible());
+        QTest::mouseClick(abort, Qt::LeftButton);
+    }
+
+    static constexpr int StreamHz = 20;
+    SimulatedLogger sim;
+    SimulatedLoggerSettings settings{sim};
+};
+
+// Frames as the protocol writes them: 07 command with its number at byte 2 and its data from byte 3, 03
+// write with a 3-byte address from byte 2.
+bool isCommand(const QByteArray& frame, int command, int firstData)
+{
+    return frame.size() > 3 && quint8(frame[0]) == 0x07 && quint8(frame[2]) == command &&
+           quint8(frame[3]) == firstData;
+}
+
+bool streamSwitchedOn(const QByteArray& frame)
+{
+    return isCommand(frame, 2, 0x00); // the last exchange of every session
+}
+
+bool gpsRateSet(const QByteArray& frame)
+{
+    return isCommand(frame, 35, 0xFF); // the third generation takes its log rate as its receiver starts
+}
+
+bool stopDelayWritten(const QByteArray& frame)
+{
+    return frame.size() > 5 && quint8(frame[0]) == 0x03 && quint8(frame[2]) == 0 && quint8(frame[3]) == 0 &&
+           quint8(frame[4]) == 176;
+}
+
+struct AbortedClose {
+    const char* Profile;
+    bool (*At)(const QByteArray& frame); ///< the frame during whose exchange the user presses Abort
+    const char* Heading;                 ///< the first line of the box that tells what the logger holds
+    const char* NotWritten;              ///< a part the box names as not written; none when empty
+};
+
+constexpr char AllWritten[] = "The set-up was aborted once the new settings were written: the logger holds all of them.";
+constexpr char PartWritten[] =
+    "The writing of the settings was aborted: the logger now holds only part of the new settings.";
+
+const AbortedClose AbortedCloses[] = {
+    {"second-generation", streamSwitchedOn, AllWritten, ""},
+    {"second-generation-rev1", stopDelayWritten, PartWritten, "the stop logging delay"},
+    {"second-generation-rev1", streamSwitchedOn, AllWritten, ""},
+    {"rw-variant", streamSwitchedOn, AllWritten, ""},
+    {"third-generation", streamSwitchedOn, AllWritten, ""},
+    {"third-generation", gpsRateSet, PartWritten, "the log rate"},
+    {"inertial", streamSwitchedOn, AllWritten, ""},
+    {"rw-48", streamSwitchedOn, AllWritten, ""},
+    {"entry", streamSwitchedOn, AllWritten, ""},
+    {"entry-pro", streamSwitchedOn, AllWritten, ""},
+    {"speed-sensor", streamSwitchedOn, AllWritten, ""},
+    {"speed-sensor-100hz", streamSwitchedOn, AllWritten, ""},
+    {"slip-sensor", streamSwitchedOn, AllWritten, ""},
+};
+
+void PrintTo(const AbortedClose& c, std::ostream* os)
+{
+    *os << c.Profile;
+}
+
+class AbortedSetUpClose : public SetupOutcomes, public ::testing::WithParamInterface<AbortedClose>
+{
+};
+} // namespace
+
+// Abort pressed while the set-up closes, during the write of the settings or while the session ends with
+// them all written: one box says which parts the logger holds, and the set-up is over.
+TEST_P(AbortedSetUpClose, TellsWhatTheLoggerNowHolds)
+{
+    const AbortedClose& c = GetParam();
+    TZAVOSetupBase_Form* form = openSetUp(c.Profile);
+    ASSERT_NE(form, nullptr) << told();
+    dialogs.clearCalls();
+    bool pressed = false;
+    const auto previous = sim.FrameHook;
+    sim.FrameHook = [&, previous](const QByteArray& frame) {
+        if (!pressed && c.At(frame)) {
+            pressed = true;
+            pressAbort();
+        }
+        return previous && previous(frame);
+    };
+
+    form->Close_Btn()->trigger();
+
+    ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; })) << told();
+    sim.FrameHook = previous;
+    ASSERT_TRUE(pressed);
+    EXPECT_FALSE(link().Comms().Busy);
+    QStringList holds;
+    for (const QString& text : boxes())
+        if (text.contains(QStringLiteral("Written: ")))
+            holds << text;
+    ASSERT_EQ(holds.size(), 1) << told();
+    const QStringList lines = holds[0].split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines[0], QLatin1String(c.Heading)) << told();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Written: the channels to log"))) << told();
+    if (*c.NotWritten) {
+        ASSERT_EQ(lines.size(), 3) << told();
+        EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Not written, or only in part: "))) << told();
+        EXPECT_TRUE(lines[2].contains(QLatin1String(c.NotWritten))) << told();
+        EXPECT_FALSE(lines[1].contains(QLatin1String(c.NotWritten))) << told();
+    } else {
+        EXPECT_EQ(lines.size(), 2) << told();
+    }
+    Progress().ClearAbort();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EverySetUp, AbortedSetUpClose, ::testing::ValuesIn(AbortedCloses),
+    [](const ::testing::TestParamInfo<AbortedClose>& info) {
+        const char* when = info.param.At == streamSwitchedOn ? "AsTheSessionEnds"
+                           : info.param.At == gpsRateSet     ? "AtTheGpsRate"
+                                                             : "AtTheStopDelay";
+        return QString::fromLatin1(info.param.Profile).remove(QLatin1Char('-')).toStdString() + when;
+    });
