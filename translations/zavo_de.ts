@@ -6745,6 +6745,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Bad response to read length of logging memory</source>
         <translation>Falsche Antwort beim Lesen der Länge des Aufzeichnungsspeichers</translation>
     </message>
+    <message id="IDS_RAMEMPTY">
+        <source>The logging memory is empty: there is nothing to download.</source>
+        <translation>Der Aufzeichnungsspeicher ist leer: Es gibt nichts herunterzuladen.</translation>
+    </message>
     <message id="IDS_DOWNLOADRAM">
         <source>Reading RAM data from ZAVO</source>
         <translation>RAM-Daten werden vom ZAVO gelesen</translation>

@@ -6745,6 +6745,10 @@ Are you sure you want to close PC file manager?</translation>
         <source>Bad response to read length of logging memory</source>
         <translation>Bad response to read length of logging memory</translation>
     </message>
+    <message id="IDS_RAMEMPTY">
+        <source>The logging memory is empty: there is nothing to download.</source>
+        <translation>The logging memory is empty: there is nothing to download.</translation>
+    </message>
     <message id="IDS_DOWNLOADRAM">
         <source>Reading RAM data from ZAVO</source>
         <translation>Reading RAM data from ZAVO</translation>

@@ -6745,6 +6745,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Bad response to read length of logging memory</source>
         <translation>Réponse incorrecte à la lecture de la taille de la mémoire d'enregistrement</translation>
     </message>
+    <message id="IDS_RAMEMPTY">
+        <source>The logging memory is empty: there is nothing to download.</source>
+        <translation>La mémoire d'enregistrement est vide : il n'y a rien à télécharger.</translation>
+    </message>
     <message id="IDS_DOWNLOADRAM">
         <source>Reading RAM data from ZAVO</source>
         <translation>Lecture des données RAM du ZAVO</translation>

@@ -6745,6 +6745,10 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Bad response to read length of logging memory</source>
         <translation>Risposta errata alla lettura della lunghezza della memoria di registrazione</translation>
     </message>
+    <message id="IDS_RAMEMPTY">
+        <source>The logging memory is empty: there is nothing to download.</source>
+        <translation>La memoria di registrazione è vuota: non c'è nulla da scaricare.</translation>
+    </message>
     <message id="IDS_DOWNLOADRAM">
         <source>Reading RAM data from ZAVO</source>
         <translation>Lettura dei dati RAM dallo ZAVO</translation>
