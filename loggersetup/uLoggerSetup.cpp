@@ -201,7 +201,7 @@ bool TLoggerSetup::runStep(int step, RunKind kind, bool& done)
         m_seed = GetSeed();
         return m_seed != 0;
     case 5:
-        return stepUnlock(done);
+        return stepUnlock(kind, done);
     case 6:
         if (setUp && m_type.Model != TekoModel)
             SetDebugMode(0, 0);

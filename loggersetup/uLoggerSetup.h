@@ -174,7 +174,7 @@ private:
     /// False, told once, when a value of the read did not come.
     bool readComplete();
     bool stepCloseCard(RunKind kind, bool& done);
-    bool stepUnlock(bool& done);
+    bool stepUnlock(RunKind kind, bool& done);
     void label(const char* key, bool transcript = true);
     void progress(int position);
     void tell(const TLinkMessage& message);

@@ -294,7 +294,7 @@ bool TLoggerSetup::Unlock(std::uint16_t seed)
     return status.ok();
 }
 
-bool TLoggerSetup::stepUnlock(bool& done)
+bool TLoggerSetup::stepUnlock(RunKind kind, bool& done)
 {
     if (!Unlock(m_seed))
         return false;
@@ -304,8 +304,10 @@ bool TLoggerSetup::stepUnlock(bool& done)
     const TLinkResult<QByteArray> mode =
         m_commands.ReadMemory(TLoggerCommands::AddressBytes(SettingsMemory::SlipModeAddress), 4);
     if (mode.ok() && !mode.Value.isEmpty() && (static_cast<std::uint8_t>(mode.Value[0]) & SlipModeBits) != 0) {
-        // Set-up needs it stand alone; the module program's check of the same word says the opposite.
-        tell(TLinkMessage::error("IDS_ZVS_RNSLAVEERR", {}, "IDS_ZVS_RNSLAVEERR2"));
+        // Set-up needs it stand alone; the module program's check of the same word says the opposite. The
+        // names read the program makes by itself ends as quietly: nobody asked it.
+        if (kind != RunKind::CANNames)
+            tell(TLinkMessage::error("IDS_ZVS_RNSLAVEERR", {}, "IDS_ZVS_RNSLAVEERR2"));
         done = true;
         return false;
     }

@@ -171,3 +171,51 @@ INSTANTIATE_TEST_SUITE_P(
                                                              : "AtTheStopDelay";
         return QString::fromLatin1(info.param.Profile).remove(QLatin1Char('-')).toStdString() + when;
     });
+
+namespace
+{
+constexpr std::uint32_t SlipModeAddress = 1344; // where a slip sensor keeps whether it stands alone
+
+bool readsSlipMode(const QByteArray& frame)
+{
+    return frame.size() > 5 && quint8(frame[0]) == 0x04 && quint8(frame[2]) == 0 &&
+           (quint32(quint8(frame[3])) << 8 | quint8(frame[4])) == SlipModeAddress;
+}
+} // namespace
+
+// A slip sensor configured as a module refuses the set-up with one box for each press of the set-up item;
+// the channel-name reads the program makes of its own accord, on the switch to the logger and after each
+// set-up, find the same and say nothing.
+TEST_F(SetupOutcomes, ASlaveSlipSensorIsToldOncePerSetUpAndNeverUnasked)
+{
+    ASSERT_TRUE(settings.load(QStringLiteral("slip-sensor-slave")));
+    int modeReads = 0;
+    const auto previous = sim.FrameHook;
+    sim.FrameHook = [&, previous](const QByteArray& frame) {
+        modeReads += readsSlipMode(frame) ? 1 : 0;
+        return previous && previous(frame);
+    };
+    const auto namesReadAfter = [this, &modeReads](int reads) {
+        return waitFor([this, &modeReads, reads] {
+            return modeReads > reads && link().Comms().ChannelNamesRead && !link().Comms().Busy;
+        });
+    };
+    sim.startStream(StreamHz);
+    start(sim.devicePath());
+
+    main->Item(QStringLiteral("Source_Item"))->trigger(); // F11: the logger's channel names are read
+    ASSERT_TRUE(namesReadAfter(0)) << told();
+    EXPECT_TRUE(boxes().isEmpty()) << told();
+
+    for (int press = 1; press <= 2; ++press) {
+        const int reads = modeReads;
+        main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+        EXPECT_EQ(LoggerSetupForm(), nullptr);
+        // The set-up's read and the names read that follows once the stream flows again.
+        ASSERT_TRUE(namesReadAfter(reads + 1)) << told();
+        const QString refusal = QStringLiteral("Unit is configured as a ZAVO Module (Slave)\r\n"
+                                               "Please change to Stand Alone (Master) and retry");
+        EXPECT_EQ(told(), QStringList(press, refusal).join(QLatin1Char('|')).toStdString()) << press;
+    }
+    sim.FrameHook = previous;
+}
