@@ -5,8 +5,16 @@
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
 
+#include "setupforms/TLogRate_Frame.h"
+#include "setupforms/TLogging_Frame.h"
+#include "setupforms/TZVLLogging_Frame.h"
 #include "setupforms/uSetupWindow.h"
+#include "setupforms/uZVS_RNOPConfig.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 #include <QToolButton>
 
@@ -26,8 +34,7 @@ protected:
     /// The set-up of the profile's streaming logger read and its "Close Set-Up" usable; null when none.
     TZAVOSetupBase_Form* openSetUp(const char* profile)
     {
-        if (!settings.load(QString::fromLatin1(profile)))
-            return nullptr;
+        if (!settings.load(QString::fromLatin1(profile))) return nullptr;
         sim.startStream(StreamHz);
         start(sim.devicePath());
         main->Item(QStringLiteral("Source_Item"))->trigger();
@@ -40,8 +47,7 @@ protected:
             return nullptr;
         main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
         TZAVOSetupBase_Form* form = LoggerSetupForm();
-        if (form != nullptr && !waitFor([form] { return form->Close_Btn()->isEnabled(); }))
-            return nullptr;
+        if (form != nullptr && !waitFor([form] { return form->Close_Btn()->isEnabled(); })) return nullptr;
         return form;
     }
     /// Presses the main strip's Abort as the user does.
@@ -89,7 +95,8 @@ struct AbortedClose {
     const char* NotWritten;              ///< a part the box names as not written; none when empty
 };
 
-constexpr char AllWritten[] = "The set-up was aborted once the new settings were written: the logger holds all of them.";
+constexpr char AllWritten[] =
+    "The set-up was aborted once the new settings were written: the logger holds all of them.";
 constexpr char PartWritten[] =
     "The writing of the settings was aborted: the logger now holds only part of the new settings.";
 
@@ -145,8 +152,7 @@ TEST_P(AbortedSetUpClose, TellsWhatTheLoggerNowHolds)
     EXPECT_FALSE(link().Comms().Busy);
     QStringList holds;
     for (const QString& text : boxes())
-        if (text.contains(QStringLiteral("Written: ")))
-            holds << text;
+        if (text.contains(QStringLiteral("Written: "))) holds << text;
     ASSERT_EQ(holds.size(), 1) << told();
     const QStringList lines = holds[0].split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines[0], QLatin1String(c.Heading)) << told();
@@ -219,3 +225,140 @@ TEST_F(SetupOutcomes, ASlaveSlipSensorIsToldOncePerSetUpAndNeverUnasked)
     }
     sim.FrameHook = previous;
 }
+
+namespace
+{
+struct LogRateNote {
+    const char* Profile;
+    const char* Note;   ///< the note beside the log rate: the unit's rate for normal operation
+    const char* Normal; ///< that rate, the first of the list
+    bool Imu = false;   ///< its inertial Kalman filter is on and takes no other rate
+};
+
+constexpr char Note20Hz[] = "(This should be 20 Hz for normal operation)";
+constexpr char Note100Hz[] = "(This should be 100 Hz for normal operation)";
+
+const LogRateNote LogRateNoteCases[] = {
+    {"second-generation", Note20Hz, "20"},
+    {"second-generation-rev1", Note20Hz, "20"},
+    {"rw-variant", Note20Hz, "20"},
+    {"third-generation", Note100Hz, "100"},
+    {"inertial", Note100Hz, "100", true},
+    {"rw-48", "(This should be 10 Hz for normal operation)", "10"},
+    {"third-generation-slip-module", Note100Hz, "100"},
+    {"third-generation-display", Note100Hz, "100"},
+    {"third-generation-old-module", Note100Hz, "100"},
+    {"entry", Note20Hz, "20"},
+    {"entry-pro", Note20Hz, "20"},
+};
+
+void PrintTo(const LogRateNote& c, std::ostream* os)
+{
+    *os << c.Profile;
+}
+
+class LogRateNotes : public SetupOutcomes, public ::testing::WithParamInterface<LogRateNote>
+{
+};
+} // namespace
+
+// Each simulated logger logs at the rate its unit's note names for normal operation: the note is black for
+// that rate, the first of the list, and red for every other.
+TEST_P(LogRateNotes, EachLoggerLogsAtTheRateItsNoteNames)
+{
+    const LogRateNote& c = GetParam();
+    TZAVOSetupBase_Form* form = openSetUp(c.Profile);
+    ASSERT_NE(form, nullptr) << told();
+    form->ShowPage(TZAVOSetupBase_Form::Page::Logging);
+    TLogRate_Frame* rate = form->Frames().Logging != nullptr ? form->Frames().Logging->LogRate_Frame()
+                                                             : form->Frames().ZVLLogging->LogRate_Frame();
+    QComboBox* list = rate->LogRate_ComboBox();
+    const QLabel* note = rate->LogRateWarning_Label();
+    const auto colour = [note] { return note->palette().color(QPalette::WindowText); };
+    EXPECT_EQ(note->text().toStdString(), c.Note);
+    EXPECT_EQ(list->itemText(0).toStdString(), c.Normal);
+    EXPECT_EQ(list->currentText().toStdString(), c.Normal); // as the logger holds it
+    EXPECT_EQ(colour(), QColor(Qt::black));
+    for (int item = 1; item < list->count() && !c.Imu; ++item) {
+        list->setCurrentIndex(item);
+        EXPECT_EQ(colour(), QColor(Qt::red)) << list->itemText(item).toStdString();
+    }
+    list->setCurrentIndex(0);
+    EXPECT_EQ(colour(), QColor(Qt::black));
+    form->Close_Btn()->trigger();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; })) << told();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLoggerWithALogRate, LogRateNotes, ::testing::ValuesIn(LogRateNoteCases),
+    [](const ::testing::TestParamInfo<LogRateNote>& info) {
+        return QString::fromLatin1(info.param.Profile).remove(QLatin1Char('-')).toStdString();
+    });
+
+namespace
+{
+/// The values an output of a source may span: speeds a vehicle drives at (km/h), angles, accelerations.
+struct Span {
+    double Low;
+    double High;
+    double FullScaleAtLeast; ///< the value at full output is at least this far from zero
+};
+
+Span spanOf(const QString& source)
+{
+    if (source == QStringLiteral("Speed")) return {0.0, 400.0, 100.0};
+    if (source.endsWith(QStringLiteral("Acceleration"))) return {-5.0, 5.0, 0.0};
+    return {-90.0, 90.0, 0.0}; // slip, pitch and roll angles in degrees
+}
+
+double number(const QLineEdit& edit)
+{
+    bool ok = false;
+    const double value = QLocale().toDouble(edit.text(), &ok);
+    return ok ? value : QLocale::c().toDouble(edit.text());
+}
+
+class OutputValues : public SetupOutcomes, public ::testing::WithParamInterface<const char*>
+{
+};
+} // namespace
+
+// The outputs of every slip unit as read: each holds values its source can take, whether it is a speed
+// (and a speed-only unit's outputs always are), an angle or an acceleration.
+TEST_P(OutputValues, EveryOutputHoldsValuesItsSourceCanTake)
+{
+    TZAVOSetupBase_Form* form = openSetUp(GetParam());
+    ASSERT_NE(form, nullptr) << told();
+    form->OPConfig_Item()->trigger();
+    auto* window = form->findChild<TZVS_RNOPConfig*>();
+    ASSERT_NE(window, nullptr);
+    for (std::size_t n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n + 1);
+        const QString frequencySource = window->SourceFreq[n]->currentText();
+        const Span frequency = spanOf(frequencySource);
+        const double minimum = number(*window->MinVel[n]);
+        const double maximum = number(*window->MaxVel[n]);
+        EXPECT_GE(minimum, frequency.Low) << frequencySource.toStdString();
+        EXPECT_LT(minimum, maximum) << frequencySource.toStdString();
+        EXPECT_LE(maximum, frequency.High) << frequencySource.toStdString();
+        EXPECT_GE(std::abs(maximum), frequency.FullScaleAtLeast) << frequencySource.toStdString();
+
+        const QString analogueSource = window->SourceAnalogue[n]->currentText();
+        const Span analogue = spanOf(analogueSource);
+        const double high = number(*window->_5VA[n]);
+        const double low = number(*window->_0VA[n]);
+        EXPECT_GE(low, analogue.Low) << analogueSource.toStdString();
+        EXPECT_LT(low, high) << analogueSource.toStdString();
+        EXPECT_LE(high, analogue.High) << analogueSource.toStdString();
+        EXPECT_GE(std::abs(high), analogue.FullScaleAtLeast) << analogueSource.toStdString();
+    }
+    window->Close_Item()->trigger();
+    EXPECT_TRUE(waitFor([form] { return form->findChild<TZVS_RNOPConfig*>() == nullptr; }));
+    form->Close_Btn()->trigger();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; })) << told();
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySlipUnit, OutputValues, ::testing::Values("rw-variant", "rw-48", "slip-sensor"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return QString::fromLatin1(info.param).remove(QLatin1Char('-')).toStdString();
+                         });
