@@ -5,6 +5,7 @@
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
 
+#include "loggersetup/uLoggerSetupService.h"
 #include "setupforms/TLogRate_Frame.h"
 #include "setupforms/TLogging_Frame.h"
 #include "setupforms/TZVLLogging_Frame.h"
@@ -359,6 +360,60 @@ TEST_P(OutputValues, EveryOutputHoldsValuesItsSourceCanTake)
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySlipUnit, OutputValues, ::testing::Values("rw-variant", "rw-48", "slip-sensor"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return QString::fromLatin1(info.param).remove(QLatin1Char('-')).toStdString();
+                         });
+
+namespace
+{
+class AbortWhileTheWindowFills : public SetupOutcomes, public ::testing::WithParamInterface<const char*>
+{
+};
+} // namespace
+
+// The set-up window reads more of the logger as it first shows (the receiver's board, the internal channels'
+// names, the slip units' outputs). An Abort pressed then ends the read as at any earlier step: no window
+// opens with values that were never read, to be written back when it closes; the logger is let go and the
+// next set-up reads it whole.
+TEST_P(AbortWhileTheWindowFills, OpensNoSetUp)
+{
+    ASSERT_TRUE(settings.load(QLatin1String(GetParam())));
+    sim.startStream(StreamHz);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    bool pressed = false;
+    const auto previous = sim.FrameHook;
+    sim.FrameHook = [&, previous](const QByteArray& frame) {
+        if (!pressed && LoggerSetupForm() != nullptr) {
+            pressed = true;
+            pressAbort();
+        }
+        return previous && previous(frame);
+    };
+
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+
+    sim.FrameHook = previous;
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(LoggerSetupForm(), nullptr);
+    EXPECT_EQ(subsystems.LoggerSetup->Session(), nullptr);
+    EXPECT_EQ(subsystems.LoggerSetup->LastOutcome(), TLoggerSetup::Outcome::Aborted);
+    EXPECT_FALSE(link().Comms().Busy);
+    EXPECT_FALSE(main->ProgressToolbar()->isVisible());
+    EXPECT_FALSE(boxes().join(QLatin1Char('|')).contains(QStringLiteral("Written"))) << told();
+
+    Progress().ClearAbort();
+    dialogs.clearCalls();
+    main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+    TZAVOSetupBase_Form* form = LoggerSetupForm();
+    ASSERT_NE(form, nullptr) << told();
+    ASSERT_TRUE(waitFor([form] { return form->Close_Btn()->isEnabled(); }));
+    form->Close_Btn()->trigger();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; })) << told();
+    EXPECT_TRUE(dialogs.errorTexts().isEmpty()) << told();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowThatReadsAsItShows, AbortWhileTheWindowFills,
+                         ::testing::Values("third-generation", "inertial", "rw-variant", "slip-sensor"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return QString::fromLatin1(info.param).remove(QLatin1Char('-')).toStdString();
                          });
