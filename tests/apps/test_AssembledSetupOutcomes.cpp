@@ -6,6 +6,13 @@
 #include "support/SimulatedLoggerSettings.h"
 
 #include "loggersetup/uLoggerSetupService.h"
+#include "support/ModalDialogs.h"
+#include "modules/TCorvantisChannel_Frame.h"
+#include "modules/TModuleChannelDialogs.h"
+#include "modules/TModuleChannelGrid.h"
+#include "modules/TVCISetup.h"
+#include <QPushButton>
+#include <iostream>
 #include "setupforms/TLogRate_Frame.h"
 #include "setupforms/TLogging_Frame.h"
 #include "setupforms/TZVLLogging_Frame.h"
@@ -417,3 +424,77 @@ INSTANTIATE_TEST_SUITE_P(EveryWindowThatReadsAsItShows, AbortWhileTheWindowFills
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return QString::fromLatin1(info.param).remove(QLatin1Char('-')).toStdString();
                          });
+
+namespace
+{
+constexpr std::uint32_t VehicleCanSerial = 12345; // the third generation's own vehicle CAN interface
+
+/// Records what a widget's line shows as the widget comes on the screen.
+class ShownText : public QObject
+{
+public:
+    ShownText(QWidget& watched, const QLineEdit& line) : m_line(line) { watched.installEventFilter(this); }
+    QStringList Texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            Texts << m_line.text();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QLineEdit& m_line;
+};
+} // namespace
+
+// The vehicle CAN interface's channel dialog lives on between uses; opened for another channel, or again
+// after the set-up was read afresh, it shows no value until that channel's first reading, never the one
+// the last channel had.
+TEST_F(SetupOutcomes, AVehicleCanChannelOpensWithoutTheLastChannelsLiveValue)
+{
+    ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
+    // Channel 1: bytes 0 and 1 of the vehicle message, Intel, unsigned, scale 0.5 (0x2301 x 0.5 = 4480.5).
+    settings.Bus.setVehicleFrame(VehicleCanSerial, QByteArray::fromHex("0123456789ABCDEF"));
+    settings.Bus.setParameter(VehicleCanSerial, 2, 1, QByteArray::fromHex("0000000000108000"));
+    settings.Bus.setParameter(VehicleCanSerial, 1, 1, QByteArray::fromHex("0000003F00000000"));
+    sim.startStream(StreamHz);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    // Each dialog is closed once it has shown a reading; its texts from the first show on.
+    const auto openChannel = [this](TZAVOSetupBase_Form& form, int channel) {
+        int slot = 0;
+        for (int s = 1; s <= TZAVO_Info::SlotCount; ++s)
+            if (form.Context().Session.Info().Module(s).SerialNumber == VehicleCanSerial)
+                slot = s;
+        TModuleChannelGrid* grid = form.ModuleGrid(slot);
+        std::unique_ptr<ShownText> shown;
+        if (auto* reused = form.findChild<TVCISetup*>())
+            shown = std::make_unique<ShownText>(*reused, *reused->Frame().LiveData_Edit);
+        QString reading;
+        WhenModal<TVCISetup>([&reading](TVCISetup& dialog) {
+            TCorvantisChannel_Frame& frame = dialog.Frame();
+            (void)waitFor([&frame] { return frame.LiveData_Edit->text().contains(QLatin1Char('.')) &&
+                                            frame.LiveData_Edit->text().size() > 5; });
+            reading = frame.LiveData_Edit->text();
+            frame.Cancel_Btn->trigger();
+        });
+        if (grid != nullptr)
+            grid->ButtonAt(channel, TModuleChannelGrid::NameColumn)->click();
+        return std::make_pair(shown ? shown->Texts : QStringList(), reading);
+    };
+    for (int read = 1; read <= 2; ++read) {
+        SCOPED_TRACE(read);
+        main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+        TZAVOSetupBase_Form* form = LoggerSetupForm();
+        ASSERT_NE(form, nullptr) << told();
+        ASSERT_TRUE(waitFor([form] { return form->Close_Btn()->isEnabled(); }));
+        EXPECT_EQ(openChannel(*form, 1).second.toStdString(), "4480.50000");
+        const auto [shown, reading] = openChannel(*form, 2);
+        EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(), "0.000");
+        EXPECT_EQ(reading.toStdString(), "0.00000"); // channel 2 reads no signal
+        EXPECT_EQ(openChannel(*form, 1).first.join(QLatin1Char('|')).toStdString(), "0.000");
+        form->Close_Btn()->trigger();
+        ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; })) << told();
+    }
+}
