@@ -1,18 +1,18 @@
-// What the logger's set-up in ZavoTools as assembled tells the user of what it did: an Abort while the
-// set-up is closed names what the logger now holds, wherever in the close it comes.
+// What the logger's set-up in ZavoTools as assembled tells the user of what it did and shows as the logger
+// holds it: an Abort while the set-up closes names what the logger now holds, wherever in the close it comes;
+// a slave slip sensor is refused once per set-up asked for; the log-rate notes and the slip units' outputs
+// agree with what each simulated logger holds; an Abort while the window fills opens no window; a module
+// channel's dialog never shows another channel's live value.
 #include "AssembledProgram.h"
 
+#include "support/ModalDialogs.h"
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
 
 #include "loggersetup/uLoggerSetupService.h"
-#include "support/ModalDialogs.h"
 #include "modules/TCorvantisChannel_Frame.h"
-#include "modules/TModuleChannelDialogs.h"
 #include "modules/TModuleChannelGrid.h"
 #include "modules/TVCISetup.h"
-#include <QPushButton>
-#include <iostream>
 #include "setupforms/TLogRate_Frame.h"
 #include "setupforms/TLogging_Frame.h"
 #include "setupforms/TZVLLogging_Frame.h"
@@ -23,8 +23,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <cmath>
+#include <memory>
 
 namespace
 {
@@ -71,6 +75,30 @@ protected:
     SimulatedLogger sim;
     SimulatedLoggerSettings settings{sim};
 };
+
+const char* profileOf(const char* profile)
+{
+    return profile;
+}
+
+template <class Case> const char* profileOf(const Case& c)
+{
+    return c.Profile;
+}
+
+/// A table of cases over the simulated loggers: a case is a profile's name or a struct that starts with one.
+template <class Case> class ProfileTable : public SetupOutcomes, public ::testing::WithParamInterface<Case>
+{
+protected:
+    /// The set-up of the case's logger, as openSetUp reads it.
+    TZAVOSetupBase_Form* openCase() { return this->openSetUp(profileOf(this->GetParam())); }
+};
+
+/// A case's name in the test's name: its profile's without the dashes.
+template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>& info)
+{
+    return QString::fromLatin1(profileOf(info.param)).remove(QLatin1Char('-')).toStdString();
+}
 
 // Frames as the protocol writes them: 07 command with its number at byte 2 and its data from byte 3, 03
 // write with a 3-byte address from byte 2.
@@ -124,14 +152,7 @@ const AbortedClose AbortedCloses[] = {
     {"slip-sensor", streamSwitchedOn, AllWritten, ""},
 };
 
-void PrintTo(const AbortedClose& c, std::ostream* os)
-{
-    *os << c.Profile;
-}
-
-class AbortedSetUpClose : public SetupOutcomes, public ::testing::WithParamInterface<AbortedClose>
-{
-};
+using AbortedSetUpClose = ProfileTable<AbortedClose>;
 } // namespace
 
 // Abort pressed while the set-up closes, during the write of the settings or while the session ends with
@@ -139,7 +160,7 @@ class AbortedSetUpClose : public SetupOutcomes, public ::testing::WithParamInter
 TEST_P(AbortedSetUpClose, TellsWhatTheLoggerNowHolds)
 {
     const AbortedClose& c = GetParam();
-    TZAVOSetupBase_Form* form = openSetUp(c.Profile);
+    TZAVOSetupBase_Form* form = openCase();
     ASSERT_NE(form, nullptr) << told();
     dialogs.clearCalls();
     bool pressed = false;
@@ -177,14 +198,13 @@ TEST_P(AbortedSetUpClose, TellsWhatTheLoggerNowHolds)
     Progress().ClearAbort();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EverySetUp, AbortedSetUpClose, ::testing::ValuesIn(AbortedCloses),
-    [](const ::testing::TestParamInfo<AbortedClose>& info) {
-        const char* when = info.param.At == streamSwitchedOn ? "AsTheSessionEnds"
-                           : info.param.At == gpsRateSet     ? "AtTheGpsRate"
-                                                             : "AtTheStopDelay";
-        return QString::fromLatin1(info.param.Profile).remove(QLatin1Char('-')).toStdString() + when;
-    });
+INSTANTIATE_TEST_SUITE_P(EverySetUp, AbortedSetUpClose, ::testing::ValuesIn(AbortedCloses),
+                         [](const ::testing::TestParamInfo<AbortedClose>& info) {
+                             const char* when = info.param.At == streamSwitchedOn ? "AsTheSessionEnds"
+                                                : info.param.At == gpsRateSet     ? "AtTheGpsRate"
+                                                                                  : "AtTheStopDelay";
+                             return caseName(info) + when;
+                         });
 
 namespace
 {
@@ -260,14 +280,7 @@ const LogRateNote LogRateNoteCases[] = {
     {"entry-pro", Note20Hz, "20"},
 };
 
-void PrintTo(const LogRateNote& c, std::ostream* os)
-{
-    *os << c.Profile;
-}
-
-class LogRateNotes : public SetupOutcomes, public ::testing::WithParamInterface<LogRateNote>
-{
-};
+using LogRateNotes = ProfileTable<LogRateNote>;
 } // namespace
 
 // Each simulated logger logs at the rate its unit's note names for normal operation: the note is black for
@@ -275,7 +288,7 @@ class LogRateNotes : public SetupOutcomes, public ::testing::WithParamInterface<
 TEST_P(LogRateNotes, EachLoggerLogsAtTheRateItsNoteNames)
 {
     const LogRateNote& c = GetParam();
-    TZAVOSetupBase_Form* form = openSetUp(c.Profile);
+    TZAVOSetupBase_Form* form = openCase();
     ASSERT_NE(form, nullptr) << told();
     form->ShowPage(TZAVOSetupBase_Form::Page::Logging);
     TLogRate_Frame* rate = form->Frames().Logging != nullptr ? form->Frames().Logging->LogRate_Frame()
@@ -297,11 +310,8 @@ TEST_P(LogRateNotes, EachLoggerLogsAtTheRateItsNoteNames)
     EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; })) << told();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryLoggerWithALogRate, LogRateNotes, ::testing::ValuesIn(LogRateNoteCases),
-    [](const ::testing::TestParamInfo<LogRateNote>& info) {
-        return QString::fromLatin1(info.param.Profile).remove(QLatin1Char('-')).toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(EveryLoggerWithALogRate, LogRateNotes, ::testing::ValuesIn(LogRateNoteCases),
+                         caseName<LogRateNote>);
 
 namespace
 {
@@ -326,16 +336,14 @@ double number(const QLineEdit& edit)
     return ok ? value : QLocale::c().toDouble(edit.text());
 }
 
-class OutputValues : public SetupOutcomes, public ::testing::WithParamInterface<const char*>
-{
-};
+using OutputValues = ProfileTable<const char*>;
 } // namespace
 
 // The outputs of every slip unit as read: each holds values its source can take, whether it is a speed
 // (and a speed-only unit's outputs always are), an angle or an acceleration.
 TEST_P(OutputValues, EveryOutputHoldsValuesItsSourceCanTake)
 {
-    TZAVOSetupBase_Form* form = openSetUp(GetParam());
+    TZAVOSetupBase_Form* form = openCase();
     ASSERT_NE(form, nullptr) << told();
     form->OPConfig_Item()->trigger();
     auto* window = form->findChild<TZVS_RNOPConfig*>();
@@ -367,15 +375,11 @@ TEST_P(OutputValues, EveryOutputHoldsValuesItsSourceCanTake)
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySlipUnit, OutputValues, ::testing::Values("rw-variant", "rw-48", "slip-sensor"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return QString::fromLatin1(info.param).remove(QLatin1Char('-')).toStdString();
-                         });
+                         caseName<const char*>);
 
 namespace
 {
-class AbortWhileTheWindowFills : public SetupOutcomes, public ::testing::WithParamInterface<const char*>
-{
-};
+using AbortWhileTheWindowFills = ProfileTable<const char*>;
 } // namespace
 
 // The set-up window reads more of the logger as it first shows (the receiver's board, the internal channels'
@@ -421,9 +425,7 @@ TEST_P(AbortWhileTheWindowFills, OpensNoSetUp)
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowThatReadsAsItShows, AbortWhileTheWindowFills,
                          ::testing::Values("third-generation", "inertial", "rw-variant", "slip-sensor"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return QString::fromLatin1(info.param).remove(QLatin1Char('-')).toStdString();
-                         });
+                         caseName<const char*>);
 
 namespace
 {
@@ -439,8 +441,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show)
-            Texts << m_line.text();
+        if (event->type() == QEvent::Show) Texts << m_line.text();
         return QObject::eventFilter(watched, event);
     }
 
@@ -465,8 +466,7 @@ TEST_F(SetupOutcomes, AVehicleCanChannelOpensWithoutTheLastChannelsLiveValue)
     const auto openChannel = [this](TZAVOSetupBase_Form& form, int channel) {
         int slot = 0;
         for (int s = 1; s <= TZAVO_Info::SlotCount; ++s)
-            if (form.Context().Session.Info().Module(s).SerialNumber == VehicleCanSerial)
-                slot = s;
+            if (form.Context().Session.Info().Module(s).SerialNumber == VehicleCanSerial) slot = s;
         TModuleChannelGrid* grid = form.ModuleGrid(slot);
         std::unique_ptr<ShownText> shown;
         if (auto* reused = form.findChild<TVCISetup*>())
@@ -474,13 +474,14 @@ TEST_F(SetupOutcomes, AVehicleCanChannelOpensWithoutTheLastChannelsLiveValue)
         QString reading;
         WhenModal<TVCISetup>([&reading](TVCISetup& dialog) {
             TCorvantisChannel_Frame& frame = dialog.Frame();
-            (void)waitFor([&frame] { return frame.LiveData_Edit->text().contains(QLatin1Char('.')) &&
-                                            frame.LiveData_Edit->text().size() > 5; });
+            (void)waitFor([&frame] {
+                return frame.LiveData_Edit->text().contains(QLatin1Char('.')) &&
+                       frame.LiveData_Edit->text().size() > 5;
+            });
             reading = frame.LiveData_Edit->text();
             frame.Cancel_Btn->trigger();
         });
-        if (grid != nullptr)
-            grid->ButtonAt(channel, TModuleChannelGrid::NameColumn)->click();
+        if (grid != nullptr) grid->ButtonAt(channel, TModuleChannelGrid::NameColumn)->click();
         return std::make_pair(shown ? shown->Texts : QStringList(), reading);
     };
     for (int read = 1; read <= 2; ++read) {
