@@ -248,6 +248,8 @@ TLoggerMemory::TDownload TLoggerMemory::Download()
     if (*length == 0) {
         Progress().Hide();
         result.End = DownloadEnd::Empty;
+        // Without a word the user cannot tell an empty memory from a download that never started.
+        result.Status.Messages << TLinkMessage::information("IDS_RAMEMPTY");
         return result;
     }
     const int blocks = BlockCount(*length);

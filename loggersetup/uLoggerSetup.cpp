@@ -201,7 +201,7 @@ bool TLoggerSetup::runStep(int step, RunKind kind, bool& done)
         m_seed = GetSeed();
         return m_seed != 0;
     case 5:
-        return stepUnlock(done);
+        return stepUnlock(kind, done);
     case 6:
         if (setUp && m_type.Model != TekoModel)
             SetDebugMode(0, 0);
@@ -329,7 +329,7 @@ TSettingsTransfer::TWriteBackResult TLoggerSetup::WriteSetup(bool checkMemory,
         tellUnlessAborted(message);
     if (aborted()) {
         // Part of the new settings may be in the logger now: the user is told which.
-        tell(TLinkMessage::error("IDS_WRITEBACK_ABORTED", WrittenPartsText(result)));
+        tellWriteAborted(result);
         EndNoComms();
         Close();
         return result;
@@ -343,11 +343,28 @@ TSettingsTransfer::TWriteBackResult TLoggerSetup::WriteSetup(bool checkMemory,
         Progress().Hide();
         return result;
     }
+    m_gpsRateTaken = false;
     FinishSession(RunKind::SetUp);
+    if (aborted()) {
+        // Every part is in the logger, the third generation's log rate only once its receiver took it: an
+        // Abort while the session ends is told as one during the write.
+        TSettingsTransfer::TWriteBackResult told = result;
+        if (kind().LogRateAtGpsStart())
+            (m_gpsRateTaken ? told.WrittenParts : told.UnwrittenParts) << "IDS_WBPART_LOGRATE";
+        tellWriteAborted(told);
+        EndNoComms();
+    }
     Close();
     if (m_hooks.ChannelsChanged)
         m_hooks.ChannelsChanged();
     return result;
+}
+
+void TLoggerSetup::tellWriteAborted(const TSettingsTransfer::TWriteBackResult& result)
+{
+    tell(result.UnwrittenParts.isEmpty()
+             ? TLinkMessage::information("IDS_WRITEBACK_ABORTEDALLWRITTEN", WrittenPartsText(result))
+             : TLinkMessage::error("IDS_WRITEBACK_ABORTED", WrittenPartsText(result)));
 }
 
 void TLoggerSetup::QuietBeforeRetry()

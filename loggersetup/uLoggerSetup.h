@@ -174,11 +174,13 @@ private:
     /// False, told once, when a value of the read did not come.
     bool readComplete();
     bool stepCloseCard(RunKind kind, bool& done);
-    bool stepUnlock(bool& done);
+    bool stepUnlock(RunKind kind, bool& done);
     void label(const char* key, bool transcript = true);
     void progress(int position);
     void tell(const TLinkMessage& message);
     void tellUnlessAborted(const TLinkMessage& message);
+    /// After an Abort of the write-back: what the logger holds of the new settings.
+    void tellWriteAborted(const TSettingsTransfer::TWriteBackResult& result);
     void makeTransfer();
     void openTranscript(RunKind kind);
     void closeTranscript();
@@ -201,4 +203,5 @@ private:
     bool m_formShown = false;
     bool m_readIncomplete = false;
     bool m_quietBeforeWrite = false;
+    bool m_gpsRateTaken = false; ///< the third generation's receiver confirmed the log rate sent at its start
 };

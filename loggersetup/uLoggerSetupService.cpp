@@ -95,7 +95,19 @@ void TLoggerSetupService::ReadSetup(int mode)
     const TLoggerSetup::TReadOutcome outcome = m_session->ReadSetup(kind);
     m_lastOutcome = outcome.End;
     if (outcome.End == TLoggerSetup::Outcome::SetupOpen) {
-        if (OpenSetupWindow && OpenSetupWindow(*m_session)) {
+        const bool opened = OpenSetupWindow && OpenSetupWindow(*m_session);
+        if (opened && m_link.Layer().AbortRequested()) {
+            // Abort while the window filled: it would show values that were never read and write them back
+            // when closed. The read ends as one aborted at any earlier step.
+            if (DiscardSetupWindow)
+                DiscardSetupWindow();
+            m_lastOutcome = TLoggerSetup::Outcome::Aborted;
+            m_session->EndNoComms();
+            m_session->Close();
+            endSession();
+            return;
+        }
+        if (opened) {
             // The read is over: its bar and Abort do not stay on the main strip while the user edits, and an
             // Abort pressed while the form filled does not fail the form's own exchanges later.
             Progress().Hide();

@@ -26,6 +26,8 @@ public:
     /// Opens the set-up window for a session read to its end; the window calls EndSetup() when it closes.
     /// Empty: the service tells what was read and ends the set-up at once.
     std::function<bool(TLoggerSetup& session)> OpenSetupWindow;
+    /// Closes the set-up window OpenSetupWindow opened without writing anything back.
+    std::function<void()> DiscardSetupWindow;
     /// The module parameter exchange the sessions use (see TLoggerSetupHooks::ModuleGroup).
     decltype(TLoggerSetupHooks::ModuleGroup) ModuleGroup;
 

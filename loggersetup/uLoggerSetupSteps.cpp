@@ -127,7 +127,7 @@ bool TLoggerSetup::CloseOpenCard(int mode)
 bool TLoggerSetup::StartStopGPS(int mode)
 {
     label(mode == 0 ? "IDS_STARTGPSCMD" : "IDS_STOPGPSCMD");
-    if (mode == 0 && m_type.Model == 1) {
+    if (mode == 0 && kind().LogRateAtGpsStart()) {
         // The third generation takes its log rate as the receiver's rate. A rate this session did not read
         // is asked first: a run that ended early must not set the receiver to the model's default.
         std::uint8_t code = m_info.SetupTabInfo.Log.LogRate;
@@ -154,7 +154,8 @@ bool TLoggerSetup::StartStopGPS(int mode)
                 tell(TLinkMessage::error("IDS_GPS_SPEED_ERROR2"));
         }
         progress(210);
-        return reply.ok() && reply.Value == rate;
+        m_gpsRateTaken = reply.ok() && reply.Value == rate;
+        return m_gpsRateTaken;
     }
     const bool ok = m_gps.SetGPSNmeaOutput(mode);
     if (!ok && !aborted())
@@ -293,7 +294,7 @@ bool TLoggerSetup::Unlock(std::uint16_t seed)
     return status.ok();
 }
 
-bool TLoggerSetup::stepUnlock(bool& done)
+bool TLoggerSetup::stepUnlock(RunKind kind, bool& done)
 {
     if (!Unlock(m_seed))
         return false;
@@ -303,8 +304,10 @@ bool TLoggerSetup::stepUnlock(bool& done)
     const TLinkResult<QByteArray> mode =
         m_commands.ReadMemory(TLoggerCommands::AddressBytes(SettingsMemory::SlipModeAddress), 4);
     if (mode.ok() && !mode.Value.isEmpty() && (static_cast<std::uint8_t>(mode.Value[0]) & SlipModeBits) != 0) {
-        // Set-up needs it stand alone; the module program's check of the same word says the opposite.
-        tell(TLinkMessage::error("IDS_ZVS_RNSLAVEERR", {}, "IDS_ZVS_RNSLAVEERR2"));
+        // Set-up needs it stand alone; the module program's check of the same word says the opposite. The
+        // names read the program makes by itself ends as quietly: nobody asked it.
+        if (kind != RunKind::CANNames)
+            tell(TLinkMessage::error("IDS_ZVS_RNSLAVEERR", {}, "IDS_ZVS_RNSLAVEERR2"));
         done = true;
         return false;
     }

@@ -31,6 +31,8 @@ struct TLoggerKind {
     [[nodiscard]] bool IsInertial() const { return UnitType == '<'; }
     /// Loggers whose identifiers carry the extended flag in bit 31.
     [[nodiscard]] bool HasExtendedIdFlag() const { return Model == 1 || Model == 2 || IsVariant(); }
+    /// The third generation: its log rate is no memory setting but its receiver's rate, set as the GPS starts.
+    [[nodiscard]] bool LogRateAtGpsStart() const { return Model == 1; }
     /// Loggers without log rate, stop delay and log options in memory.
     [[nodiscard]] bool WithoutLogSettings() const;
 };

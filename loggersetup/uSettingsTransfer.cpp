@@ -260,7 +260,7 @@ TLinkStatus TSettingsTransfer::TransferLogRate(Direction direction)
     TSetupLog& log = m_info.SetupTabInfo.Log;
     if (kind.WithoutLogSettings())
         return {};
-    if (kind.Model == 1) {
+    if (kind.LogRateAtGpsStart()) {
         // The third generation takes its rate when its GPS is started; only the question is asked here.
         if (!isRead(direction)) {
             m_stepDeferred = true;

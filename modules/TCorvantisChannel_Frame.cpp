@@ -105,7 +105,7 @@ TCorvantisChannel_Frame::TCorvantisChannel_Frame(TModuleChannelDialog& dialog, T
     Units_Edit->setMaxLength(TModuleChannel::UnitsLength);
     Scale_Edit = new QLineEdit(this);
     Offset_Edit = new QLineEdit(this);
-    LiveData_Edit = new QLineEdit(QStringLiteral("0.000"), this);
+    LiveData_Edit = new QLineEdit(QLatin1String(NoReadingYet), this);
     LiveData_Edit->setReadOnly(true);
     ZoomLiveData_Btn = new QCheckBox(this);
     ZoomLiveData_Btn->setToolTip(Translations::tr("IDS_INTAD_MAGNIFY"));
@@ -161,6 +161,8 @@ void TCorvantisChannel_Frame::Start()
     m_closePending = false;
     m_closed = false;
     StatusBar1->hide();
+    // The value last shown may be another channel's.
+    LiveData_Edit->setText(QLatin1String(NoReadingYet));
     Timer1.start();
 }
 

@@ -76,6 +76,8 @@ class TCorvantisChannel_Frame : public QWidget
     Q_OBJECT
 public:
     static constexpr int TickMs = 100;
+    /// What the live value shows until the first reading comes.
+    static constexpr char NoReadingYet[] = "0.000";
 
     TCorvantisChannel_Frame(TModuleChannelDialog& dialog, TModuleDialogContext& context);
     ~TCorvantisChannel_Frame() override;
@@ -93,7 +95,8 @@ public:
     QAction* Cancel_Btn;
     QTimer Timer1;
 
-    /// Runs the timer afresh for a showing of the dialog (the vehicle CAN dialog lives on between uses).
+    /// Runs the timer afresh for a showing of the dialog (the vehicle CAN dialog lives on between uses), the
+    /// live value cleared until the channel's own first reading.
     void Start();
     /// Stops the timer and closes the readout.
     void Stop();

@@ -80,6 +80,14 @@ void InstallSetupWindow(TLoggerSetupService& service, TLoggerLinkService& link, 
         openForm->show();
         return true;
     };
+    service.DiscardSetupWindow = [] {
+        const QPointer<TZAVOSetupBase_Form> form = openForm;
+        openForm = nullptr;
+        if (form == nullptr)
+            return;
+        form->hide();
+        delete form.data(); // before the session it shows goes
+    };
 }
 
 void RefreshSetupForms(const TGlobalVariables& globals)

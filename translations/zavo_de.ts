@@ -6801,6 +6801,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Bad response to read length of logging memory</source>
         <translation>Falsche Antwort beim Lesen der Länge des Aufzeichnungsspeichers</translation>
     </message>
+    <message id="IDS_RAMEMPTY">
+        <source>The logging memory is empty: there is nothing to download.</source>
+        <translation>Der Aufzeichnungsspeicher ist leer: Es gibt nichts herunterzuladen.</translation>
+    </message>
     <message id="IDS_DOWNLOADRAM">
         <source>Reading RAM data from ZAVO</source>
         <translation>RAM-Daten werden vom ZAVO gelesen</translation>
@@ -8164,6 +8168,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_WRITEBACK_ABORTED">
         <source>The writing of the settings was aborted: the logger now holds only part of the new settings.</source>
         <translation>Das Schreiben der Einstellungen wurde abgebrochen: Der Logger enthält jetzt nur einen Teil der neuen Einstellungen.</translation>
+    </message>
+    <message id="IDS_WRITEBACK_ABORTEDALLWRITTEN">
+        <source>The set-up was aborted once the new settings were written: the logger holds all of them.</source>
+        <translation>Die Einrichtung wurde abgebrochen, nachdem die neuen Einstellungen geschrieben waren: Der Logger enthält sie alle.</translation>
     </message>
     <message id="IDS_SETUP_READINCOMPLETE">
         <source>The logger's settings could not all be read, so the set-up is not opened: closing it would write values that were not read back to the logger. Check the connection to the logger and try again.</source>

@@ -6801,6 +6801,10 @@ Are you sure you want to close PC file manager?</translation>
         <source>Bad response to read length of logging memory</source>
         <translation>Bad response to read length of logging memory</translation>
     </message>
+    <message id="IDS_RAMEMPTY">
+        <source>The logging memory is empty: there is nothing to download.</source>
+        <translation>The logging memory is empty: there is nothing to download.</translation>
+    </message>
     <message id="IDS_DOWNLOADRAM">
         <source>Reading RAM data from ZAVO</source>
         <translation>Reading RAM data from ZAVO</translation>
@@ -8164,6 +8168,10 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_WRITEBACK_ABORTED">
         <source>The writing of the settings was aborted: the logger now holds only part of the new settings.</source>
         <translation>The writing of the settings was aborted: the logger now holds only part of the new settings.</translation>
+    </message>
+    <message id="IDS_WRITEBACK_ABORTEDALLWRITTEN">
+        <source>The set-up was aborted once the new settings were written: the logger holds all of them.</source>
+        <translation>The set-up was aborted once the new settings were written: the logger holds all of them.</translation>
     </message>
     <message id="IDS_SETUP_READINCOMPLETE">
         <source>The logger's settings could not all be read, so the set-up is not opened: closing it would write values that were not read back to the logger. Check the connection to the logger and try again.</source>

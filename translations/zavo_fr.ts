@@ -6801,6 +6801,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Bad response to read length of logging memory</source>
         <translation>Réponse incorrecte à la lecture de la taille de la mémoire d'enregistrement</translation>
     </message>
+    <message id="IDS_RAMEMPTY">
+        <source>The logging memory is empty: there is nothing to download.</source>
+        <translation>La mémoire d'enregistrement est vide : il n'y a rien à télécharger.</translation>
+    </message>
     <message id="IDS_DOWNLOADRAM">
         <source>Reading RAM data from ZAVO</source>
         <translation>Lecture des données RAM du ZAVO</translation>
@@ -8164,6 +8168,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_WRITEBACK_ABORTED">
         <source>The writing of the settings was aborted: the logger now holds only part of the new settings.</source>
         <translation>L'écriture des réglages a été interrompue : l'enregistreur ne contient plus qu'une partie des nouveaux réglages.</translation>
+    </message>
+    <message id="IDS_WRITEBACK_ABORTEDALLWRITTEN">
+        <source>The set-up was aborted once the new settings were written: the logger holds all of them.</source>
+        <translation>La configuration a été interrompue une fois les nouveaux réglages écrits : l'enregistreur les contient tous.</translation>
     </message>
     <message id="IDS_SETUP_READINCOMPLETE">
         <source>The logger's settings could not all be read, so the set-up is not opened: closing it would write values that were not read back to the logger. Check the connection to the logger and try again.</source>

@@ -6801,6 +6801,10 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Bad response to read length of logging memory</source>
         <translation>Risposta errata alla lettura della lunghezza della memoria di registrazione</translation>
     </message>
+    <message id="IDS_RAMEMPTY">
+        <source>The logging memory is empty: there is nothing to download.</source>
+        <translation>La memoria di registrazione è vuota: non c'è nulla da scaricare.</translation>
+    </message>
     <message id="IDS_DOWNLOADRAM">
         <source>Reading RAM data from ZAVO</source>
         <translation>Lettura dei dati RAM dallo ZAVO</translation>
@@ -8164,6 +8168,10 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_WRITEBACK_ABORTED">
         <source>The writing of the settings was aborted: the logger now holds only part of the new settings.</source>
         <translation>La scrittura delle impostazioni è stata interrotta: il logger contiene ora solo una parte delle nuove impostazioni.</translation>
+    </message>
+    <message id="IDS_WRITEBACK_ABORTEDALLWRITTEN">
+        <source>The set-up was aborted once the new settings were written: the logger holds all of them.</source>
+        <translation>La configurazione è stata interrotta dopo la scrittura delle nuove impostazioni: il logger le contiene tutte.</translation>
     </message>
     <message id="IDS_SETUP_READINCOMPLETE">
         <source>The logger's settings could not all be read, so the set-up is not opened: closing it would write values that were not read back to the logger. Check the connection to the logger and try again.</source>

@@ -181,8 +181,8 @@ const ProfileCycle ProfileCycles[] = {
     {"third-generation-old-module", Change::LogBox, "",
      "The firmware in module 8 Channel Thermocouple (TCQ8) - 200301 is out of date.\r\n"
      "Please check Corvantis website for updates"},
-    {"entry", Change::LogRate, "10"},
-    {"entry-pro", Change::LogRate, "10"},
+    {"entry", Change::LogRate, "20"},
+    {"entry-pro", Change::LogRate, "20"},
     {"speed-sensor", Change::SpeedOutputs},
     {"speed-sensor-100hz", Change::SpeedOutputs},
     {"teko", Change::SummaryOnly},
@@ -437,10 +437,10 @@ TEST_F(GenerationFormsProgram, TheThirdGenerationsLogRateNoteNames100Hz)
     const QLabel* note = rate->LogRateWarning_Label();
     EXPECT_EQ(note->text(), QStringLiteral("(This should be 100 Hz for normal operation)"));
     const auto colour = [note] { return note->palette().color(QPalette::WindowText); };
-    ASSERT_EQ(rate->LogRate_ComboBox()->currentText(), QStringLiteral("20")); // as the logger holds it
-    EXPECT_EQ(colour(), QColor(Qt::red));
-    rate->LogRate_ComboBox()->setCurrentIndex(rate->LogRate_ComboBox()->findText(QStringLiteral("100")));
+    ASSERT_EQ(rate->LogRate_ComboBox()->currentText(), QStringLiteral("100")); // as the logger holds it
     EXPECT_EQ(colour(), QColor(Qt::black));
+    rate->LogRate_ComboBox()->setCurrentIndex(rate->LogRate_ComboBox()->findText(QStringLiteral("20")));
+    EXPECT_EQ(colour(), QColor(Qt::red));
     form->Close_Btn()->trigger();
     EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; })) << boxes().toStdString();
 }

@@ -1,7 +1,7 @@
 // The logging memory of every simulated logger that has one, through ZavoTools as assembled: the simulator is
 // started with the logger's profile as a user starts it and holds a logged drive; "ZAVO Set-up" > Logging >
 // Download reads it into the save panel, the file saved there loads into the graph with one row per record
-// and the drive's values, and Clear RAM ends with "Ram Clear OK", after which a download finds the memory
+// and the drive's values, and Clear RAM ends with "Ram Clear OK", after which a download says the memory is
 // empty. The expected values are the simulator's own records read with the scalings of the record layout, so
 // the program's decoding and its file are checked against a second reading.
 #include "AssembledProgram.h"
@@ -163,7 +163,9 @@ TEST_P(LoggerMemoryProgram, TheDownloadLoadsIntoTheGraphWithTheDrivesRowsAndClea
     dialogs.clearCalls();
     logging->Download_Item()->trigger();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(boxes().isEmpty()) << boxes().toStdString();
+    EXPECT_EQ(boxes().toStdString(), "The logging memory is empty: there is nothing to download.");
+    ASSERT_FALSE(dialogs.calls().isEmpty());
+    EXPECT_EQ(dialogs.calls().last().kind, MessageKind::Information);
     EXPECT_FALSE(savePanelShown());
     EXPECT_EQ(GlobalVariables->FileData.GetSampleCount(1), drive.size()) << "the run downloaded stays";
 

@@ -121,7 +121,7 @@ TEST_F(SimulatedLoggerSettingsTest, GpsRateAndModuleBusAreReadAndSet)
                                           5),
                                2, 9)
                   .Value,
-              QByteArray("0.05"));
+              QByteArray("0.01"));
     EXPECT_EQ(layer
                   .SendCommand(0x23, 10,
                                QByteArray("\xFF"
@@ -308,8 +308,8 @@ TEST_F(SimulatedLoggerSettingsTest, TheLoggersWithALoggingMemoryHoldTheirDriveUn
     const MemoryCase cases[] = {
         {"second-generation", "00 43 F8", SecondGeneration, "38 4E 15"}, // 600 records of 29 bytes at 20 Hz
         {"second-generation-rev1", "00 43 F8", SecondGeneration, "38 4E 15"},
-        {"entry", "00 12 C0", Entry, "38 4E 1A"}, // 300 records of 16 bytes at 10 Hz
-        {"entry-pro", "00 12 C0", Entry, "38 4E 1A"},
+        {"entry", "00 25 80", Entry, "38 4E 15"}, // 600 records of 16 bytes at 20 Hz
+        {"entry-pro", "00 25 80", Entry, "38 4E 15"},
         {"third-generation", "00 00 00", "", ""},
         {"rw-variant", "00 00 00", "", ""},
         {"speed-sensor", "00 00 00", "", ""},

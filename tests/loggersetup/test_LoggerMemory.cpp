@@ -205,7 +205,9 @@ TEST_F(LoggerMemoryLinkTest, AnEmptyMemoryAndASilentLengthEndTheDownloadEarly)
 {
     const TLoggerMemory::TDownload empty = logger.Download();
     EXPECT_EQ(empty.End, TLoggerMemory::DownloadEnd::Empty);
-    EXPECT_TRUE(empty.Status.Messages.isEmpty());
+    ASSERT_EQ(empty.Status.Messages.size(), 1);
+    EXPECT_STREQ(empty.Status.Messages[0].Key, "IDS_RAMEMPTY");
+    EXPECT_EQ(empty.Status.Messages[0].Look, TLinkMessage::Kind::Information);
     EXPECT_EQ(memory.BlockReads, 0);
 
     memory.LengthAnswers = false;

@@ -85,7 +85,7 @@ TEST_F(SimulatedProfilesTest, TheValuesReadAreTheOnesEachImageHolds)
     TZAVO_Info third;
     (void)readProfile(ProfileCases[3], third);
     const TSetupTabInfo& t = third.SetupTabInfo;
-    EXPECT_EQ(t.Log.LogRate, 4); // "0.05"
+    EXPECT_EQ(t.Log.LogRate, 0); // "0.01"
     EXPECT_EQ(t.Log.StopLogDelay, 20);
     EXPECT_EQ(t.Log.SerialRate, 2);
     EXPECT_EQ(t.Log.LogWhenMoving, 0); // condition 1: speed above 0.27
@@ -118,13 +118,17 @@ TEST_F(SimulatedProfilesTest, TheValuesReadAreTheOnesEachImageHolds)
 
     TZAVO_Info variant;
     (void)readProfile(ProfileCases[2], variant);
-    EXPECT_EQ(variant.SetupTabInfo.Log.LogRate, 4); // the code itself at 246
+    EXPECT_EQ(variant.SetupTabInfo.Log.LogRate, 0); // the code itself at 246
     EXPECT_EQ(variant.SetupTabInfo.CAN.TxIdentText(1), QStringLiteral("00000123"));
     EXPECT_EQ(variant.SetupTabInfo.CAN.GetExtendedId(1), 1);
     EXPECT_EQ(variant.SetupTabInfo.CAN.TxIdentText(6), QStringLiteral("00000307"));
     EXPECT_EQ(variant.SetupTabInfo.CAN.BaudRate, 1);
     EXPECT_EQ(variant.SetupTabInfo.GPS.PositionFilter, 1);
     EXPECT_EQ(variant.SetupTabInfo.Log.LogWhenMoving, 1);
+
+    TZAVO_Info speedOnly;
+    (void)readProfile(ProfileCases[12], speedOnly);
+    EXPECT_EQ(speedOnly.SetupTabInfo.Log.LogRate, 1); // 10 Hz, the first rate of its list
 
     TZAVO_Info inertial;
     (void)readProfile(ProfileCases[4], inertial);
@@ -136,7 +140,7 @@ TEST_F(SimulatedProfilesTest, TheValuesReadAreTheOnesEachImageHolds)
     TZAVO_Info entry;
     (void)readProfile(ProfileCases[5], entry);
     EXPECT_EQ(entry.SetupTabInfo.GPS.GPSFormat, 1);
-    EXPECT_EQ(entry.SetupTabInfo.Log.LogRate, 1); // divider 1: 10 Hz
+    EXPECT_EQ(entry.SetupTabInfo.Log.LogRate, 0); // divider 0: 20 Hz
     EXPECT_EQ(entry.SetupTabInfo.Log.SerialRate, 3);
 
     TZAVO_Info teko;

@@ -159,11 +159,18 @@ constexpr std::uint16_t MaxKnots200Kmh = 10799;
 constexpr std::uint16_t PulseMinKnots = 15;
 constexpr std::uint16_t PulseMinKnotsRev0 = 242;
 
-void analogueBlocks(SimLoggerProfile& p, std::uint32_t address)
+/// The slip units' outputs: a unit that offers speed alone has speed outputs only.
+enum class SlipOutputs { WithAngles, SpeedOnly };
+
+// Gain and offset map an output's value at -5 V to 0 and at +5 V to 5. Output 1: speed, 0 km/h at -5 V and
+// 200 km/h at +5 V. Output 2: source 1 (the slip angle), -0.5 to 2 degrees; on a speed-only unit speed,
+// 0 km/h at 0 V and 100 km/h at +5 V.
+void analogueBlocks(SimLoggerProfile& p, std::uint32_t address, SlipOutputs outputs)
 {
     SettingsImage img(p.Image);
-    // Speed 0..200 km/h over 0..5 V, then source 1 with gain 2 and offset 1.
-    const std::array<std::tuple<float, float, std::int32_t>, 2> blocks{{{0.025f, 0.0f, 0}, {2.0f, 1.0f, 1}}};
+    using Block = std::tuple<float, float, std::int32_t>;
+    const Block second = outputs == SlipOutputs::SpeedOnly ? Block{0.025f, 2.5f, 0} : Block{2.0f, 1.0f, 1};
+    const std::array<Block, 2> blocks{{{0.025f, 0.0f, 0}, second}};
     for (std::uint32_t q = 0; q < 2; ++q) {
         const std::uint32_t at = address + q * AnalogueBlockSize;
         img.f32(at, std::get<0>(blocks[q]));
@@ -192,17 +199,29 @@ void thirdGenerationAnalogueBlocks(SimLoggerProfile& p)
     p.Blocks.append({ThirdGenAnalogueBlocks, 2 * BlockSize, QStringLiteral("analogue output blocks")});
 }
 
-void variantFrequencyBlocks(SimLoggerProfile& p)
+// Output 1: speed up to 250 km/h. Output 2: source 1 (the slip angle) up to 10 degrees at 1 kHz, which is 360
+// pulses per metre on the 40 MHz clock and an angle of 0.0119 degrees before output; on a speed-only unit
+// speed as output 1.
+void variantFrequencyBlocks(SimLoggerProfile& p, SlipOutputs outputs)
 {
+    struct Block {
+        std::uint32_t Register1, Register2;
+        float Minimum, Maximum;
+        std::uint32_t Source;
+    };
+    const Block speed{4283891712u, 269, 1.0f, 250.0f, 0};
+    const Block second = outputs == SlipOutputs::SpeedOnly ? Block{4283891712u, 270, 1.0f, 250.0f, 0}
+                                                           : Block{4294800000u, 21474, 0.0119f, 10.0f, 1};
     SettingsImage img(p.Image);
     for (std::uint32_t q = 0; q < 2; ++q) {
+        const Block& b = q == 0 ? speed : second;
         const std::uint32_t at = VariantFrequencyBlocks + q * VariantFrequencyBlockSize;
-        img.le32(at, 4283891712u);
-        img.le32(at + 4, 269 + q);
-        img.f32(at + 8, 1.0f);
-        img.f32(at + 12, 250.0f);
+        img.le32(at, b.Register1);
+        img.le32(at + 4, b.Register2);
+        img.f32(at + 8, b.Minimum);
+        img.f32(at + 12, b.Maximum);
         img.zeros(at + 16, 4);
-        img.le32(at + 20, q);
+        img.le32(at + 20, b.Source);
     }
     p.Blocks.append(
         {VariantFrequencyBlocks, 2 * VariantFrequencyBlockSize, QStringLiteral("frequency output blocks")});
@@ -249,7 +268,7 @@ SimLoggerProfile thirdGeneration(const char* name, const char* description, cons
     p.InternalBattery = 1618;                            // 7.9 V
     p.ExternalBattery = 600;                             // 12.6 V after the divider
     p.Clock = QByteArray("\x0E\x23\x00\x0D\x0C\x1A", 6); // 14:35 on 13/12/26
-    p.GpsRate = "0.05";
+    p.GpsRate = "0.01";                                  // 100 Hz, its rate for normal operation
     txIdents(p, {0x301, 0x302, 0x98FF0103, 0x304, 0x305, 0x306, 0}, false);
     SettingsImage img(p.Image);
     img.u8(BitTiming.Address, 129); // 500 kbit/s
@@ -319,7 +338,7 @@ SimLoggerProfile secondGeneration(const char* name, const char* description, std
     return p;
 }
 
-SimLoggerProfile rwVariant()
+SimLoggerProfile rwVariant(SlipOutputs outputs = SlipOutputs::WithAngles)
 {
     SimLoggerProfile p =
         base("rw-variant", "RW variant logger, unit type ':' (second generation, 48 MHz CAN)", "\x3AR005800",
@@ -332,15 +351,15 @@ SimLoggerProfile rwVariant()
     SettingsImage img(p.Image);
     img.u8(BitTiming.Address, 58); // 500 kbit/s on the 48 MHz controller
     img.u8(BitTiming.Address + 1, 197);
-    img.u8(VariantLogRate.Address, 4);
+    img.u8(VariantLogRate.Address, 0); // the code itself: 20 Hz, its rate for normal operation
     img.u8(StopLogDelay.Address, 20);
     img.u8(CanMode.Address, 255);
     img.u8(SerialRate.Address, 2);
     img.u8(VariantKalmanFilter.Address, 1);
     img.u8(VariantKalmanFilter.Address + 1, 2);
     img.le32(OperatingMode.Address, 0x00000001); // stand alone
-    analogueBlocks(p, VariantAnalogueBlocks);
-    variantFrequencyBlocks(p);
+    analogueBlocks(p, VariantAnalogueBlocks, outputs);
+    variantFrequencyBlocks(p, outputs);
     busModules(p, {{58001, 43, {1, 0, 0, 1, 0, 0, 0}}});
     logList(p, {{"Slip Angle", "deg", 58001, 0}});
     return p;
@@ -350,12 +369,13 @@ SimLoggerProfile rwVariant()
 // offer speed and the two accelerations.
 SimLoggerProfile speedOnlyVariant()
 {
-    SimLoggerProfile p = rwVariant();
+    SimLoggerProfile p = rwVariant(SlipOutputs::SpeedOnly);
     p.Name = QStringLiteral("rw-48");
     p.Description = QStringLiteral("Speed-only variant logger, unit type '0' (48), firmware V01.02 Bld.0001");
     p.SerialNumber = "\x30R004800";
     SettingsImage img(p.Image);
     img.text(FirmwareVersion.Address + 1, "ZVKRW10 V01.02 Bld.0001", FirmwareVersion.Size - 1);
+    img.u8(VariantLogRate.Address, 1); // 10 Hz: the unit logs at no higher rate
     // No modules and an empty log list: no CAN channel is logged or sent.
     busModules(p, {});
     img.zeros(CanLogList.Address, LogListEntrySize);
@@ -376,14 +396,14 @@ SimLoggerProfile entry(const char* name, const char* description, const QByteArr
     SettingsImage img(p.Image);
     img.u8(BitTiming.Address, 129);
     img.u8(BitTiming.Address + 1, 50);
-    img.u8(LogRateDivider.Address, 1); // 10 Hz
+    img.u8(LogRateDivider.Address, 0); // 20 Hz, its rate for normal operation
     img.u8(CanMode.Address, 255);
     img.u8(GpsFormat.Address, 1);
     img.le16(LogWhenMovingWord.Address, 0);
     img.u8(SerialRate.Address, 3);
     outputBlock(p, VoltageBlock, "voltage output block", 198850, 65536, 5, 8000);
     outputBlock(p, FrequencyBlock, "frequency output block", 4283891712u, 269, PulseMinKnots, MaxKnots200Kmh);
-    p.LoggedDrive = SimLoggedDrive{10, 30};
+    p.LoggedDrive = SimLoggedDrive{20, 30};
     return p;
 }
 
@@ -452,8 +472,8 @@ SimLoggerProfile slipSensor(const char* name, const char* description, std::uint
     img.u8(VariantKalmanFilter.Address, 2);
     img.u8(VariantKalmanFilter.Address + 1, 2);
     img.le32(OperatingMode.Address, operatingMode);
-    analogueBlocks(p, VariantAnalogueBlocks);
-    variantFrequencyBlocks(p);
+    analogueBlocks(p, VariantAnalogueBlocks, SlipOutputs::WithAngles);
+    variantFrequencyBlocks(p, SlipOutputs::WithAngles);
     return p;
 }
 
@@ -477,7 +497,7 @@ const QList<Named>& table()
                                      "Second generation, unit type 1, hardware revision 1 (40 MHz outputs)",
                                      1);
          }},
-        {"rw-variant", rwVariant},
+        {"rw-variant", [] { return rwVariant(); }},
         {"third-generation",
          [] { return thirdGeneration("third-generation", "Third generation, unit type 22", "\x16L012345"); }},
         {"inertial",
@@ -485,8 +505,7 @@ const QList<Named>& table()
              SimLoggerProfile p = thirdGeneration(
                  "inertial", "Third generation with inertial unit, unit type '<'", "\x3CL012346");
              p.Tag = "$ZAVOLe";
-             // Its IMU Kalman filter is on, which takes the 100 Hz rate.
-             p.GpsRate = "0.01";
+             // Its IMU Kalman filter is on, which holds it at its 100 Hz.
              SettingsImage img(p.Image);
              img.u8(SimMap::Termination.Address, 0x01);
              img.u8(SimMap::ImuKalman.Address, 0x03);
@@ -495,10 +514,11 @@ const QList<Named>& table()
         {"rw-48", speedOnlyVariant},
         {"third-generation-slip-module",
          [] {
-             SimLoggerProfile p = thirdGeneration("third-generation-slip-module",
-                                                  "Third generation with a slip-angle sensor module (kind 36, "
-                                                  "firmware 1.02 build 1) in slot 4",
-                                                  "\x16L012347");
+             SimLoggerProfile p =
+                 thirdGeneration("third-generation-slip-module",
+                                 "Third generation with a slip-angle sensor module (kind 36, "
+                                 "firmware 1.02 build 1) in slot 4",
+                                 "\x16L012347");
              QList<SimModule> modules = p.BusModules;
              modules.append({36001, 36, {1, 2, 0, 1, 0, 0, 0}});
              busModules(p, modules);
@@ -524,8 +544,7 @@ const QList<Named>& table()
                                                   "\x16L012345");
              QList<SimModule> modules = p.BusModules;
              for (SimModule& m : modules)
-                 if (m.Serial == ThermocoupleSerial)
-                     m.Info = {2, 3, 0, 4, 0, 0, 0};
+                 if (m.Serial == ThermocoupleSerial) m.Info = {2, 3, 0, 4, 0, 0, 0};
              busModules(p, modules);
              return p;
          }},
