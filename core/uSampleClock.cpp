@@ -1,0 +1,152 @@
+#include "uSampleClock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace
+{
+constexpr long long HundredthsPerDay = 8640000;
+constexpr double DefaultRate = 20.0;
+// A sample or two lost is only a longer step; a second or more unseen may hold a crossing or a whole lap.
+constexpr long long MinimumThreshold = 100;
+constexpr double ThresholdPeriods = 2.5;
+
+// A time of day in hundredths; none for 0 (no time written) or anything outside the day.
+std::optional<long long> hundredthsOf(double secondsOfDay)
+{
+    if (!(secondsOfDay > 0.0) || !(secondsOfDay < 86400.0)) return std::nullopt;
+    const long long hundredths = std::llround(secondsOfDay * 100.0);
+    if (hundredths <= 0 || hundredths >= HundredthsPerDay) return std::nullopt;
+    return hundredths;
+}
+
+// From one time of day to another the nearer way round the clock: more than 12 h forward is a step back.
+long long stepOfDay(long long from, long long to)
+{
+    long long step = to - from;
+    if (step > HundredthsPerDay / 2)
+        step -= HundredthsPerDay;
+    else if (step <= -HundredthsPerDay / 2)
+        step += HundredthsPerDay;
+    return step;
+}
+} // namespace
+
+void TSampleClock::SetRate(double rateHz)
+{
+    if (!(rateHz > 0.0) || !std::isfinite(rateHz)) rateHz = DefaultRate;
+    m_period = 1.0 / rateHz;
+    m_threshold = std::max(MinimumThreshold, std::llround(ThresholdPeriods * 100.0 / rateHz));
+}
+
+void TSampleClock::Reset()
+{
+    m_started = false;
+    m_haveReference = false;
+    m_pending = false;
+    m_last = 0.0;
+    m_breaks = 0;
+    m_breakSeconds = 0.0;
+}
+
+void TSampleClock::ContinueFrom(double secondsOfDay, double elapsed)
+{
+    const std::optional<long long> hundredths = hundredthsOf(secondsOfDay);
+    m_started = true;
+    m_pending = false;
+    m_last = elapsed;
+    m_haveReference = hundredths.has_value();
+    if (hundredths) m_reference = {*hundredths, elapsed};
+}
+
+TSampleClock::Judged TSampleClock::judge(long long step) const
+{
+    if (step > m_threshold || step < -m_threshold) return Judged::Jump;
+    return step > 0 ? Judged::Follows : Judged::Bad;
+}
+
+TClockTick TSampleClock::place(TClockStep kind, double elapsed)
+{
+    const TClockTick tick{kind, elapsed, elapsed - m_last, 0.0};
+    m_last = elapsed;
+    return tick;
+}
+
+TClockTick TSampleClock::jump(long long hundredths)
+{
+    m_pending = true;
+    m_beforeJump = m_last;
+    m_jump = {hundredths, m_last + m_period};
+    return place(TClockStep::Pending, m_jump.Elapsed);
+}
+
+TClockTick TSampleClock::afterPending(long long hundredths)
+{
+    const long long fromJump = stepOfDay(m_jump.Hundredths, hundredths);
+    if (judge(fromJump) == Judged::Follows) {
+        // The samples go on from the jump: it was real, and the run breaks before it.
+        const long long across = stepOfDay(m_reference.Hundredths, m_jump.Hundredths);
+        const bool hole = across > 0;
+        const double revised =
+            hole ? std::max(m_reference.Elapsed + double(across) / 100.0, m_jump.Elapsed) : m_jump.Elapsed;
+        ++m_breaks;
+        m_breakSeconds += revised - m_beforeJump;
+        m_pending = false;
+        m_last = revised;
+        const double elapsed = revised + double(fromJump) / 100.0;
+        m_reference = {hundredths, elapsed};
+        TClockTick tick = place(hole ? TClockStep::Hole : TClockStep::Restart, elapsed);
+        tick.Revised = revised;
+        return tick;
+    }
+    const long long fromReference = stepOfDay(m_reference.Hundredths, hundredths);
+    switch (judge(fromReference)) {
+    case Judged::Follows: {
+        // The jump was one corrupt time: it keeps its period, and the clock goes on from the samples around
+        // it.
+        m_pending = false;
+        const double elapsed = std::max(m_reference.Elapsed + double(fromReference) / 100.0, m_last);
+        m_reference = {hundredths, elapsed};
+        return place(TClockStep::InOrder, elapsed);
+    }
+    case Judged::Bad:
+        return place(TClockStep::Bad, m_last);
+    case Judged::Jump:
+        break;
+    }
+    // Away from both: the earlier jump stays a lone corrupt time, and this one waits for its own judgement.
+    return jump(hundredths);
+}
+
+TClockTick TSampleClock::Next(double secondsOfDay)
+{
+    const std::optional<long long> hundredths = hundredthsOf(secondsOfDay);
+    if (!m_started) {
+        m_started = true;
+        m_last = 0.0;
+        m_haveReference = hundredths.has_value();
+        if (hundredths) m_reference = {*hundredths, 0.0};
+        return {};
+    }
+    if (!hundredths) return place(TClockStep::InOrder, m_last + m_period);
+    if (!m_haveReference) {
+        m_haveReference = true;
+        m_reference = {*hundredths, m_last + m_period};
+        return place(TClockStep::InOrder, m_reference.Elapsed);
+    }
+    if (m_pending) return afterPending(*hundredths);
+    const long long step = stepOfDay(m_reference.Hundredths, *hundredths);
+    switch (judge(step)) {
+    case Judged::Follows: {
+        const double elapsed = std::max(m_reference.Elapsed + double(step) / 100.0, m_last);
+        m_reference = {*hundredths, elapsed};
+        return place(TClockStep::InOrder, elapsed);
+    }
+    case Judged::Bad:
+        return place(TClockStep::Bad, m_last);
+    case Judged::Jump:
+        break;
+    }
+    return jump(*hundredths);
+}
