@@ -1,6 +1,7 @@
 #include "uZAV_Samples.h"
 
 #include "core/uMathsFunctions.h"
+#include "core/uSampleClock.h"
 #include "core/uUnitConversion.h"
 #include "uZAV_Numbers.h"
 
@@ -148,6 +149,7 @@ struct Outputs {
 
 // The state the derived channels carry from sample to sample.
 struct Derived {
+    TSampleClock Clock;                ///< elapsed time, from the kept samples' times
     double PreviousSpeed = 0.0;        ///< km/h
     double PreviousAcceleration = 0.0; ///< per sample, g
     double PreviousHeading = 0.0;
@@ -358,6 +360,7 @@ struct TSamplePass::Impl {
     long long lastListedVideo = LLONG_MIN;
     bool unreliable = false;
     double speedKmh = 0.0; ///< this sample's speed, for the lateral acceleration
+    TClockTick time;       ///< where this sample lies on the run's clock
     bool mph = false;
     // Most files have neither: their 41 columns need not be looked for on every line.
     bool hasPreKalman = false;
@@ -399,6 +402,7 @@ struct TSamplePass::Impl {
         kmhPerSpeedUnit = SpeedToKmh(1.0, s.VelocityUnit);
         convertsSpeed = s.VelocityUnit == TUnitsOfMeasurement::Mph || s.VelocityUnit == TUnitsOfMeasurement::Knots;
         period = 1.0 / s.LogRate;
+        derived.Clock.SetRate(s.LogRate);
         mph = s.VelocityUnit == TUnitsOfMeasurement::Mph;
         if (s.Append)
             seedFromSlot();
@@ -411,6 +415,8 @@ struct TSamplePass::Impl {
         derived.PreviousAcceleration = 0.0;
         const double metres = DistanceToMetres(out.Distance.Get(last), s.DistanceUnit);
         derived.Distance = mph ? metres / SampleMetresPerFoot : metres;
+        const double lastTime = s.Vars.TimeCol >= 0 ? out.UTCTime.Get(last) : 0.0;
+        derived.Clock.ContinueFrom(TMathsFunctions::UTCToSeconds(lastTime), out.ElapsedTime.Get(last));
     }
 
     [[gnu::always_inline]] SampleField field(LoadInput input) const
@@ -520,7 +526,8 @@ bool TSamplePass::Impl::readTime(qint64 i, int satellites)
 {
     const SampleField f = field(LoadInput::Time);
     if (!f.Present) {
-        out.ElapsedTime.Set(i, i == 0 ? 0.0 : out.ElapsedTime.Get(i - 1) + 1.0 / s.LogRate);
+        time = derived.Clock.Next(std::numeric_limits<double>::quiet_NaN());
+        out.ElapsedTime.Set(i, time.Elapsed);
         return true;
     }
     const double t = f.Value;
@@ -550,11 +557,9 @@ bool TSamplePass::Impl::readTime(qint64 i, int satellites)
     }
     previousSeconds = seconds;
     havePreviousSeconds = true;
-    // Elapsed time follows the samples' own clock from the sample kept before: a standstill the logger did not
-    // write, or logging stopped and started again, takes the time it took.
-    const double step =
-        i == 0 ? 0.0 : TMathsFunctions::ClockStep(TMathsFunctions::UTCToSeconds(out.UTCTime.Get(i - 1)), seconds, period);
-    out.ElapsedTime.Set(i, i == 0 ? 0.0 : out.ElapsedTime.Get(i - 1) + step);
+    // The clock sees the kept samples only: a line rejected later in the stage takes its clock back with it.
+    time = derived.Clock.Next(seconds);
+    out.ElapsedTime.Set(i, time.Elapsed);
     return true;
 }
 
@@ -831,6 +836,9 @@ void TSamplePass::Impl::stage()
         addError(ErrorClass::Unreliable);
         return;
     }
+    // A jump the sample before made turned out real: it lies across a hole, not one period on.
+    if (time.Breaks())
+        out.ElapsedTime.Set(i - 1, time.Revised);
     ++pass.m_index;
     if (pass.m_index % AcceptedStep == 0 && pass.OnAccepted)
         pass.OnAccepted(pass.m_index);
@@ -853,6 +861,11 @@ bool TSamplePass::TextLine(std::string_view line, bool overlong, bool isLast)
 }
 
 const std::vector<int>& TSamplePass::WantedColumns() const { return d->plan.Columns; }
+
+TTimeGaps TSamplePass::TimeGaps() const
+{
+    return {d->derived.Clock.Breaks(), d->derived.Clock.BreakSeconds()};
+}
 
 bool TSamplePass::ReadLine(const TSplitLine& split, const double* values, const char* ok, bool overlong,
                            bool isLast)

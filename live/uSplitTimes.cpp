@@ -159,6 +159,9 @@ void TSplitTimes::Retranslate()
         setCaption(m_grid->rowCount() - 1, 0, Translations::tr("IDS_LASTSECTOR"));
         for (int c = 1; c < m_grid->columnCount(); ++c)
             setCaption(0, c, Translations::tr("IDS_LAP") + QLatin1Char(' ') + QString::number(c));
+        // A cut lap says so in words.
+        for (int lap = 1; lap <= m_shownColumns; ++lap)
+            showCell(1, lap, n);
         GridFit::WidenColumns(*m_grid);
     }
 }

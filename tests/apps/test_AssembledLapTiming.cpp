@@ -284,8 +284,8 @@ TEST_F(LapTimingProgram, AClockSteppingBackGivesNoLapOfNearlyADay)
 
 // A logger restarted with its clock set back (here to just after the running lap's start) while the vehicle
 // stands away from the start/finish line, at once or after the link has reported it silent: the lap timed on
-// the old clock ends with the time it had reached, never shorter than its own split, and the new stream opens
-// the next lap where it crosses the line.
+// the old clock is cut (no lap time, never one shorter than its own split), and the new stream opens the next
+// lap where it crosses the line.
 class LapClockSetBack : public LapTimingProgram, public ::testing::WithParamInterface<bool>
 {
 };
@@ -334,21 +334,21 @@ TEST_P(LapClockSetBack, EndsTheRunningLap)
     const qsizetype standing = sent + options.StandingSamples;
     feedLimit = standing;
     feeder.start(10);
-    // What lap 1 shows: the time it had reached and its split, or nothing once a new track origin rebuilt
-    // the grid.
-    const auto lapOneAsReached = [&] {
-        EXPECT_TRUE(cell(1, 1) == lapTime || (silentFirst && cell(1, 1).isEmpty())) << cell(1, 1).toStdString();
+    // What lap 1 shows: cut, with its split, or nothing once a new track origin rebuilt the grid.
+    const auto lapOneCut = [&] {
+        EXPECT_TRUE(cell(1, 1) == Translations::tr("IDS_LAPCUT") || (silentFirst && cell(1, 1).isEmpty()))
+            << cell(1, 1).toStdString();
         EXPECT_TRUE(cell(2, 1) == split || (silentFirst && cell(2, 1).isEmpty())) << cell(2, 1).toStdString();
     };
     ASSERT_TRUE(waitFor([&] { return sent == standing && lapTimingTook(standing - 1); }, 20000));
-    lapOneAsReached();
+    lapOneCut();
     EXPECT_TRUE(times.Waiting());
     EXPECT_EQ(times.LapCount(), 1);
 
     feedUntil(int(drive.size()));
     ASSERT_TRUE(waitFor([&] { return sent == drive.size() && lapTimingTook(drive.size() - 1); }, 20000));
     EXPECT_EQ(times.LapCount(), 2);
-    lapOneAsReached();
+    lapOneCut();
     const int lastSectorRow = GlobalVariables->Constants.NumberOfSplits + 2;
     EXPECT_TRUE(cell(lastSectorRow, 1).isEmpty()) << "never at the line: " << cell(lastSectorRow, 1).toStdString();
     EXPECT_FALSE(times.Waiting());
