@@ -74,6 +74,8 @@ public:
     [[nodiscard]] int ColumnCount() const { return m_columnCount; }
     /// The column of lap \a lap (1-based); an empty column when it holds nothing.
     [[nodiscard]] TLapColumn Column(int lap) const;
+    /// Whether the clock broke while lap \a lap ran (read in place, for the grid at every sample).
+    [[nodiscard]] bool LapCut(int lap) const { return findColumn(lap).Cut; }
     /// When lap \a lap ended; invalid when it has not.
     [[nodiscard]] QDateTime EndStamp(int lap) const;
     /// The text of a grid cell: row 1 the lap time ("Cut" for a cut lap), rows 2..N+1 the splits, row N+2

@@ -188,8 +188,12 @@ void TSplitTimes::showCell(int row, int lap, int splitCount)
         item->setTextAlignment(Qt::AlignCenter);
         m_grid->setItem(row, lap, item);
     }
-    if (item->text() != text)
-        item->setText(text);
+    if (item->text() == text)
+        return;
+    item->setText(text);
+    // A lap time fits its column; the word for a cut lap may not, in every language.
+    if (row == 1 && m_times.LapCut(lap))
+        GridFit::WidenColumns(*m_grid);
 }
 
 void TSplitTimes::RefreshGrid()

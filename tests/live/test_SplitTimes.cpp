@@ -205,3 +205,29 @@ TEST_F(SplitTimesWindow, KeysGoToTheTrackAndCtrlF4ClosesLapTiming)
     EXPECT_EQ(closes, 1);
     EXPECT_NE(keys.last().first, int(Qt::Key_F4)) << "Ctrl+F4 is not the track's";
 }
+
+// A logger restarted with its clock set back in the middle of lap 1: the lap's time cell says it was cut, whole,
+// and in the language of now.
+TEST_F(SplitTimesWindow, ALapCutByARestartSaysSoWholeInTheLanguageOfNow)
+{
+    ASSERT_TRUE(Translations::load(Translations::German));
+    auto window = make();
+    crossStart(*window, 100.0);
+    standUntil(*window, 105.0);
+    for (const double time : {50.0, 50.05}) {
+        history.Push(history.Latitude[0], history.Longitude[0]);
+        window->UpdateSplitTimes(history, time, 50, false, 20, true);
+    }
+    ASSERT_TRUE(window->Times().LapCut(1));
+    for (const int language : {Translations::German, Translations::French, Translations::English}) {
+        if (language != Translations::German) {
+            ASSERT_TRUE(Translations::load(language));
+            window->Retranslate();
+        }
+        const QString text = window->CellText(1, 1);
+        EXPECT_EQ(text, Translations::tr("IDS_LAPCUT")) << language;
+        const QTableWidgetItem* item = window->Grid().item(1, 1);
+        ASSERT_NE(item, nullptr);
+        EXPECT_GT(window->Grid().columnWidth(1), QFontMetrics(item->font()).horizontalAdvance(text)) << language;
+    }
+}
