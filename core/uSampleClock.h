@@ -44,7 +44,8 @@ struct TClockTick {
 
     /// Laps and tests take no step to or from this sample.
     [[nodiscard]] bool Skip() const { return Kind == TClockStep::Bad || Kind == TClockStep::Pending; }
-    /// A break lies before the sample before this one: nothing measured before it goes on after it.
+    /// A break lies before the sample before this one: nothing measured before it goes on after it, and laps
+    /// and tests take their next step out of this sample.
     [[nodiscard]] bool Breaks() const { return Kind == TClockStep::Hole || Kind == TClockStep::Restart; }
 };
 
