@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 
 using namespace ConfigFile;
 
@@ -161,9 +162,51 @@ namespace
 {
 TWindowPlace placeOf(const QWidget& window, const QWidget* main)
 {
-    // By the frame, also of a window the window manager has not framed yet.
-    const QPoint frame = ExpectedWindowFrame(window, main).topLeft();
-    return {frame.y(), frame.x(), window.height(), window.width()};
+    // By the frame, also of a window the window manager has not framed yet, as the user gave it.
+    const QRect frame = StoredWindowFrame(window, main);
+    const int widened = ExpectedWindowFrame(window, main).width() - frame.width();
+    return {frame.y(), frame.x(), window.height(), window.width() - widened};
+}
+
+// The layout's windows below the strip go down together as far as the strip, which may have grown since the
+// layout was stored, reaches into them: none covers the strip's items, and none covers another it did not.
+void keepBelowStrip(TDesktopBlock& block, const QWidget& main)
+{
+    const QRect strip = ExpectedWindowFrame(main, &main);
+    const QMargins margins = WindowFrameMargins(main);
+    const QRect area = main.screen() != nullptr ? main.screen()->availableGeometry() : QRect();
+    std::vector<std::optional<TWindowPlace>*> places{
+        &block.ReportGenerator, &block.GraphChart, &block.GraphGrid, &block.GraphMap,
+        &block.DriftResults,    &block.DriftMeter, &block.DriftG};
+    const auto frameOf = [&margins](const TWindowPlace& p) {
+        return QRect(QPoint(p.Left, p.Top),
+                     QSize(std::max(1, p.Width), std::max(1, p.Height)).grownBy(margins));
+    };
+    QList<QRect> frames;
+    for (const std::optional<TWindowPlace>* p : places)
+        if (p->has_value()) frames.append(frameOf(**p));
+    for (const TZAVOLiveData& record : block.LiveWindows)
+        frames.append(QRect(QPoint(record.Left, record.Top), QPoint(record.Right - 1, record.Bottom - 1)));
+    // Its width is its own: only its corner is stored. 0 0 leaves it where it opens.
+    const bool diskLogging = block.DiskLogging && block.DiskLogging->Top > 0 && block.DiskLogging->Left > 0;
+    if (diskLogging) frames.append(QRect(block.DiskLogging->Left, block.DiskLogging->Top, 1, 1));
+    const int drop = LayoutDropBelowStrip(frames, strip);
+    if (drop <= 0) return;
+    for (std::optional<TWindowPlace>* p : places) {
+        if (!p->has_value() || !UnderStrip(frameOf(**p), strip)) continue;
+        const QRect frame = FollowStrip(frameOf(**p), drop, area);
+        (*p)->Top = frame.top();
+        if ((*p)->Height > 0) (*p)->Height = frame.height() - margins.top() - margins.bottom();
+    }
+    for (TZAVOLiveData& record : block.LiveWindows) {
+        const QRect frame(QPoint(record.Left, record.Top), QPoint(record.Right - 1, record.Bottom - 1));
+        if (!UnderStrip(frame, strip)) continue;
+        const QRect moved = FollowStrip(frame, drop, area);
+        record.Top = moved.top();
+        record.Bottom = moved.top() + moved.height();
+    }
+    if (diskLogging && UnderStrip(QRect(block.DiskLogging->Left, block.DiskLogging->Top, 1, 1), strip))
+        block.DiskLogging->Top += drop;
 }
 
 void place(QWidget* window, const std::optional<TWindowPlace>& p, const QWidget* main, bool withSize = true)
@@ -238,7 +281,7 @@ bool TConfig::applyDesktop(const TConfigText& text, const QString& fileName, boo
     }
     if (read.State != Status::Read)
         return false;
-    const TDesktopBlock& block = read.Block;
+    TDesktopBlock block = read.Block;
     TZAVODataMenu* manager = m_hooks.LiveWindows ? m_hooks.LiveWindows() : nullptr;
     if (manager != nullptr)
         manager->CloseAllWindows();
@@ -246,6 +289,8 @@ bool TConfig::applyDesktop(const TConfigText& text, const QString& fileName, boo
         const int width = block.Main->Width > 0 ? block.Main->Width : main->width();
         MoveWindowFrame(*main, QPoint(block.Main->Left, block.Main->Top), QSize(width, main->height()));
     }
+    if (const QWidget* main = m_hooks.DialogParent; main != nullptr && main->isVisible())
+        keepBelowStrip(block, *main);
     if (block.ReportGenerator) {
         place(reportGenerator(true), block.ReportGenerator, m_hooks.DialogParent);
     } else if (!keepReportGenerator) {
@@ -813,8 +858,8 @@ void TConfig::LoadConfiguration()
         return;
     const std::optional<TConfigText> text = readFile(path);
     if (text && text->Lists(Section::ReportGenerator)) {
-        if (TRepGen* window = reportGenerator(false))
-            window->AskSaveModifiedTest();
+        if (TRepGen* window = reportGenerator(false); window != nullptr && !window->AskSaveModifiedTest())
+            return;
         (void)applyReportSection(*text, path, false, false);
     }
 }
@@ -927,6 +972,10 @@ void TConfig::ApplySections(const TConfigText& text, const QString& path, const 
 {
     const TSectionFlags allowed = LoadableSections(text);
     auto wanted = [&](Section s) { return ticked[size_t(s)] && allowed[size_t(s)]; };
+    // Asked before any section applies: a changed test the user keeps stops the whole load.
+    TRepGen* window = wanted(Section::ReportGenerator) ? reportGenerator(false) : nullptr;
+    if (window != nullptr && !window->AskSaveModifiedTest())
+        return;
     if (wanted(Section::Desktop))
         (void)applyDesktop(text, path, true, false, false);
     if (wanted(Section::GraphRuns) && m_hooks.LoadGraphRun)
@@ -937,11 +986,8 @@ void TConfig::ApplySections(const TConfigText& text, const QString& path, const 
         (void)applyChannelAxis(text, path);
     if (wanted(Section::AdvancedGraph))
         (void)applyAdvancedGraph(text, path);
-    if (wanted(Section::ReportGenerator)) {
-        if (TRepGen* window = reportGenerator(false))
-            window->AskSaveModifiedTest();
+    if (wanted(Section::ReportGenerator))
         (void)applyReportSection(text, path, false, false);
-    }
     if (wanted(Section::LoggerOptions))
         (void)applyLoggerOptions(text, path);
 }

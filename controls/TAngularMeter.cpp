@@ -1,5 +1,7 @@
 #include "TAngularMeter.h"
 
+#include "platform/RegionalSettings.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -107,7 +109,7 @@ void TAngularMeter::paintEvent(QPaintEvent*)
         const double a = (-SweepDegrees / 2 + share * SweepDegrees) * std::numbers::pi / 180.0;
         const double r = side / 2.0 - band - 18;
         const QPointF at = dial.center() + QPointF(r * std::sin(a), -r * std::cos(a));
-        const QString value = QString::number(m_minimum + share * (m_maximum - m_minimum), 'f', m_decimals);
+        const QString value = RegionalSettings::ShownNumber(m_minimum + share * (m_maximum - m_minimum), m_decimals);
         p.drawText(QRectF(at.x() - 20, at.y() - 8, 40, 16), Qt::AlignCenter, value);
     }
     if (!m_caption.isEmpty())

@@ -3,6 +3,7 @@
 #include "uAboutLogic.h"
 #include "uGlobal_Variables.h"
 #include "uMain.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Shell.h"
 #include "platform/SystemInfo.h"
 #include "platform/Translations.h"
@@ -61,7 +62,7 @@ QLabel* picture(const char* name, const QString& text, QWidget* parent)
 
 QString kilobytes(quint64 bytes)
 {
-    return QString::number(double(bytes) / 1024, 'g', 15);
+    return RegionalSettings::ShownGeneral(double(bytes) / 1024, 15);
 }
 } // namespace
 

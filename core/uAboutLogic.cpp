@@ -45,6 +45,12 @@ QString AvailableMemoryLine(const QString& kilobytes)
     return kilobytes + Translations::tr("IDS_FREEMEMORY");
 }
 
+QStringList CreditLines(const QString& program)
+{
+    return {Translations::tr("IDS_ABOUT_CREDITS"), QString(), QStringLiteral("Corvantis ") + program, QString(),
+            Translations::tr("IDS_ABOUT_WRITTENBY")};
+}
+
 QString MailLine(const QString& address)
 {
     return Translations::tr("IDS_ABOUT_EMAIL").arg(address);

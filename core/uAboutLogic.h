@@ -3,6 +3,7 @@
 // support mail. No widgets.
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -31,6 +32,9 @@ namespace AboutLogic
 [[nodiscard]] QString SpeedLine(const QString& speed);
 [[nodiscard]] QString TotalMemoryLine(const QString& kilobytes);
 [[nodiscard]] QString AvailableMemoryLine(const QString& kilobytes);
+/// The credits the small programs' About windows roll, in the user's language: the heading, the maker's name
+/// with \a program's, and the author credit, at the lines 0, 2 and 4 of the roll (1 and 3 blank).
+[[nodiscard]] QStringList CreditLines(const QString& program);
 /// "email : " + address and "website : " + link, in the user's language.
 [[nodiscard]] QString MailLine(const QString& address);
 [[nodiscard]] QString WebLine(const QString& link);

@@ -1,5 +1,6 @@
 #include "uGlobal_Variables.h"
 
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 #include "uRegistryRoutines.h"
 #include "zavo_version.h"
@@ -217,7 +218,7 @@ QString TVersionInfo::GetCPUSpeed()
     const double mhz = QLocale::c().toDouble(cpuInfoField(QStringLiteral("cpu MHz")), &ok);
     if (!ok || !(mhz > 0.0))
         return {};
-    return QString::asprintf("%.1f MHz", std::round(mhz));
+    return RegionalSettings::ShownNumber(std::round(mhz), 1) + QStringLiteral(" MHz");
 }
 
 const QString& TVersionInfo::CPUSpeed() const

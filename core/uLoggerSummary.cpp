@@ -1,6 +1,7 @@
 #include "uLoggerSummary.h"
 
 #include "uGlobal_Variables.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <algorithm>
@@ -12,14 +13,9 @@ QString blanks(int n)
     return QString(n, QLatin1Char(' '));
 }
 
-QString withSeparator(QString text, QChar separator)
-{
-    return text.replace(QLatin1Char('.'), separator);
-}
-
 QString generalNumber(double value)
 {
-    return QString::number(value, 'g', 15);
+    return RegionalSettings::ShownGeneral(value, 15);
 }
 
 // The template a section's labels are padded to: the given one, or wider where a label in the user's
@@ -86,13 +82,11 @@ TSummarySection settingsSection(const TGlobalVariables& globals, const TSummaryI
     if (rateRows) {
         const double rate = LoggerSummary::LogRate(logger.Model, s.LogRateCode);
         rows.push_back({Translations::tr("IDS_LOGRATE"),
-                        withSeparator(QString::number(rate, 'f', 1), in.DecimalSeparator) + QStringLiteral(" Hz")});
+                        RegionalSettings::ShownNumber(rate, 1) + QStringLiteral(" Hz")});
         rows.push_back({Translations::tr("IDS_LOGCONDITIONS"), logConditionText(s.LogCondition)});
     }
     rows.push_back({Translations::tr("IDS_MEMFREE"),
-                    withSeparator(QString::number(LoggerSummary::MemoryFree(in.MemoryUsed), 'f', 2),
-                                  in.DecimalSeparator) +
-                        QStringLiteral(" %")});
+                    RegionalSettings::ShownNumber(LoggerSummary::MemoryFree(in.MemoryUsed), 2) + QStringLiteral(" %")});
     if (modelOne)
         rows.push_back({Translations::tr("IDS_KALMANFILTER"),
                         QStringLiteral("Pf - %1 Vf - %2").arg(s.Pf).arg(s.Vf)});

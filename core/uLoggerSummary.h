@@ -27,7 +27,6 @@ struct TSummaryInputs {
     double MemoryUsed = 0.0;     ///< the live sample's memory-used count
     quint64 TotalMemory = 0;     ///< bytes
     quint64 AvailableMemory = 0; ///< bytes
-    QChar DecimalSeparator = QLatin1Char('.');
 };
 
 /// One section: caption, colour and its lines.

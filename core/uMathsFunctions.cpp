@@ -3,6 +3,7 @@
 #include "CalcExpress.h"
 #include "uGlobal_Variables.h"
 #include "uProgress.h"
+#include "uSampleStep.h"
 #include "uSectorTable.h"
 #include "uUnitConversion.h"
 
@@ -313,19 +314,26 @@ void TMathsFunctions::notifyLiveWindows()
 }
 
 namespace {
-// Sideways movement (metres) over one sample interval, relative to the reference heading. A missing heading
-// or speed moves nothing, so one gap does not spoil the rest of the measurement.
-double deviationStep(double referenceHeading, double heading, double speedKmh, double logRate)
+// Sideways movement (metres) over \a periods sample intervals, relative to the reference heading. A missing
+// heading or speed moves nothing, so one gap does not spoil the rest of the measurement.
+double deviationStep(double referenceHeading, double heading, double speedKmh, double logRate, double periods)
 {
     const double angle = (referenceHeading - heading) * std::numbers::pi / 180.0;
     const double metresPerSample = speedKmh / 3.6 / logRate;
-    const double step = std::sin(angle) * metresPerSample;
+    const double step = std::sin(angle) * (metresPerSample * periods);
     return std::isfinite(step) ? step : 0.0;
+}
+
+// The sample periods from sample i - 1 to sample \a i of a run logged at \a logRate, by their elapsed times.
+double periodsInto(std::span<const double> elapsed, qint64 i, double logRate)
+{
+    const auto at = [elapsed](qint64 k) { return size_t(k) < elapsed.size() ? elapsed[size_t(k)] : 0.0; };
+    return ElapsedPeriods(at(i - 1), at(i), 1.0 / logRate);
 }
 
 // What the steps of a run are made from. Anything past an array reads as 0.
 struct DeviationInputs {
-    std::span<const double> Heading, Velocity;
+    std::span<const double> Heading, Velocity, Elapsed;
     double Reference = 0.0, KmhPerSpeedUnit = 1.0, LogRate = 1.0;
 
     /// The step into sample \a i from sample i - 1.
@@ -334,7 +342,8 @@ struct DeviationInputs {
         const auto at = [](std::span<const double> values, qint64 k) {
             return size_t(k) < values.size() ? values[size_t(k)] : 0;
         };
-        return deviationStep(Reference, at(Heading, i - 1), at(Velocity, i - 1) * KmhPerSpeedUnit, LogRate);
+        return deviationStep(Reference, at(Heading, i - 1), at(Velocity, i - 1) * KmhPerSpeedUnit, LogRate,
+                             periodsInto(Elapsed, i, LogRate));
     }
     /// The steps into samples \a from .. \a to - 1, each into its place in \a steps.
     void Steps(std::span<double> steps, qint64 from, qint64 to) const
@@ -378,7 +387,8 @@ void TDeviationSteps::To(qint64 end)
         if (at(Trigger, i) == 1 && at(Trigger, i - 1) == 0)
             m_deviation = 0.0;
         else
-            m_deviation += deviationStep(Reference, at(Heading, i - 1), at(Velocity, i - 1) * KmhPerSpeedUnit, LogRate);
+            m_deviation += deviationStep(Reference, at(Heading, i - 1), at(Velocity, i - 1) * KmhPerSpeedUnit,
+                                         LogRate, periodsInto(Elapsed, i, LogRate));
         store(i);
     }
     m_done = std::max(m_done, end);
@@ -417,6 +427,7 @@ bool TMathsFunctions::CalcCentreLineDeviation(quint8 mode, int slot)
     DeviationInputs inputs;
     inputs.Heading = std::as_const(channels.Heading).GetData(slot);
     inputs.Velocity = std::as_const(channels.Velocity).GetData(slot);
+    inputs.Elapsed = std::as_const(channels.ElapsedTime).GetData(slot);
     inputs.Reference = m_globals.DeviationHeading;
     // The unit does not change during the pass.
     inputs.KmhPerSpeedUnit = SpeedToKmh(1.0, m_globals.UnitsOfMeasurement.VelocityUnit);

@@ -28,7 +28,7 @@ class TGlobalVariables;
 /// same steps summed in the same order): the load works it out while its later samples are still being read.
 /// Anything past an array reads as 0 and is not written.
 struct TDeviationSteps {
-    std::span<const double> Heading, Velocity;
+    std::span<const double> Heading, Velocity, Elapsed;
     std::span<const std::uint8_t> Trigger;
     std::span<double> Deviation;
     double Reference = 0.0;       ///< degrees

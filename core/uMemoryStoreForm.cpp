@@ -2,6 +2,7 @@
 
 #include "uMain.h"
 #include "platform/Dialogs.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QCheckBox>
@@ -75,7 +76,7 @@ QWidget* TMemStore::buildTab(int n, const QStringList& columnNames)
             edit->setCursorPosition(cursor);
         }
     });
-    tab.Value = new QLineEdit(QLocale().toString(store.Value, 'f', 3), page);
+    tab.Value = new QLineEdit(RegionalSettings::ShownNumber(store.Value, 3), page);
     tab.Value->setObjectName(numbered("ValueEdit", n));
     tab.Value->installEventFilter(this);
 

@@ -3,6 +3,7 @@
 #include "uGlobal_Variables.h"
 #include "uRegistryRoutines.h"
 #include "platform/Translations.h"
+#include "platform/WindowFit.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -125,6 +126,10 @@ TCommandLine ParseCommandLine(const TCommandLineSyntax& syntax, const QStringLis
             line.Values[option.Name] =
                 option.ValueKey != nullptr ? parser.values(option.Name).constLast() : QString();
     line.Arguments = parser.positionalArguments();
+    if (syntax.FileKey == nullptr && !line.Arguments.isEmpty()) {
+        line.Do = TCommandLine::Action::UnexpectedArgument;
+        line.BadOption = line.Arguments.first();
+    }
     return line;
 }
 
@@ -136,9 +141,11 @@ QString CommandLineAnswerText(const TCommandLineSyntax& syntax, const TCommandLi
     case TCommandLine::Action::Version:
         return syntax.Program + QLatin1Char(' ') + TVersionInfo::GetProgramVersion() + QLatin1Char('\n');
     case TCommandLine::Action::UnknownOption:
-    case TCommandLine::Action::MissingValue: {
-        const char* key =
-            line.Do == TCommandLine::Action::UnknownOption ? "IDS_CMD_UNKNOWNOPTION" : "IDS_CMD_MISSINGVALUE";
+    case TCommandLine::Action::MissingValue:
+    case TCommandLine::Action::UnexpectedArgument: {
+        const char* key = line.Do == TCommandLine::Action::UnknownOption  ? "IDS_CMD_UNKNOWNOPTION"
+                          : line.Do == TCommandLine::Action::MissingValue ? "IDS_CMD_MISSINGVALUE"
+                                                                          : "IDS_CMD_UNEXPECTEDARGUMENT";
         return tr(key).arg(syntax.Program, line.BadOption) + QLatin1Char('\n') +
                tr("IDS_CMD_TRYHELP").arg(syntax.Program + QStringLiteral(" --help")) + QLatin1Char('\n');
     }
@@ -152,8 +159,7 @@ int AnswerCommandLine(const TCommandLineSyntax& syntax, const TCommandLine& line
 {
     // Only read: a "--help" leaves no settings file behind.
     LoadStoredLanguage(false);
-    const bool refused =
-        line.Do == TCommandLine::Action::UnknownOption || line.Do == TCommandLine::Action::MissingValue;
+    const bool refused = line.Do != TCommandLine::Action::Help && line.Do != TCommandLine::Action::Version;
     std::FILE* stream = refused ? stderr : stdout;
     std::fputs(CommandLineAnswerText(syntax, line).toLocal8Bit().constData(), stream);
     std::fflush(stream);
@@ -162,6 +168,8 @@ int AnswerCommandLine(const TCommandLineSyntax& syntax, const TCommandLine& line
 
 void LoadStoredLanguage(bool writeDefault)
 {
+    // Every window from now on is shown wide enough for its title in this language.
+    WindowFit::Install();
     const QString section = QStringLiteral("\\Options");
     const int language =
         RegistryRoutines.IntegerValue(section, QStringLiteral("Language"), 1, RegistryRead, writeDefault);

@@ -27,14 +27,15 @@ struct TCommandLineSyntax {
 /// A command line as read.
 struct TCommandLine {
     enum class Action {
-        Run,          ///< start the program
-        Help,         ///< "--help" or "-h": show the options and end
-        Version,      ///< "--version" or "-v": show the version and end
-        UnknownOption,///< an option the program does not have: refuse and end
-        MissingValue, ///< an option without its value: refuse and end
+        Run,                ///< start the program
+        Help,               ///< "--help" or "-h": show the options and end
+        Version,            ///< "--version" or "-v": show the version and end
+        UnknownOption,      ///< an option the program does not have: refuse and end
+        MissingValue,       ///< an option without its value: refuse and end
+        UnexpectedArgument, ///< an argument to a program that takes none: refuse and end
     };
     Action Do = Action::Run;
-    QString BadOption;                 ///< the option refused, as given
+    QString BadOption;                 ///< the option or argument refused, as given
     QStringList Arguments;             ///< the arguments that are no options, in order
     std::map<QString, QString> Values; ///< the options given by long name; a switch maps to an empty text
 
@@ -49,7 +50,8 @@ struct TCommandLine {
 namespace ProgramStart
 {
 /// Reads \a arguments (without the program's own path; Qt's options already taken out) by \a syntax. "--"
-/// ends the options: what follows is taken as arguments even when it begins with "-".
+/// ends the options: what follows is taken as arguments even when it begins with "-". A syntax without a
+/// file argument refuses any argument.
 [[nodiscard]] TCommandLine ParseCommandLine(const TCommandLineSyntax& syntax, const QStringList& arguments);
 
 /// For a command line that does not start the program: writes the help or the version to standard output,
@@ -62,6 +64,7 @@ namespace ProgramStart
 [[nodiscard]] QString CommandLineAnswerText(const TCommandLineSyntax& syntax, const TCommandLine& line);
 
 /// Loads the language stored in the program's settings (English when none is stored); with \a writeDefault
-/// a missing setting is written as English.
+/// a missing setting is written as English. Every window shown from then on is fitted to its title
+/// (WindowFit::Install).
 void LoadStoredLanguage(bool writeDefault);
 } // namespace ProgramStart

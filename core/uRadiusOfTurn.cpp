@@ -5,6 +5,7 @@
 #include "uNumericalEdit.h"
 #include "uRegistryRoutines.h"
 #include "platform/Dialogs.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QFormLayout>
@@ -72,7 +73,7 @@ TRadiusOfTurn::TRadiusOfTurn(TGlobalVariables& globals, std::function<void()> re
     auto* radius = new TNumericalEdit(this);
     radius->SetAllowNegative(false);
     radius->setObjectName(QStringLiteral("MaxRadius_Edit"));
-    radius->setText(QLocale().toString(globals.MaxTurnRadius, 'f', 2));
+    radius->setText(RegionalSettings::ShownNumber(globals.MaxTurnRadius, 2));
     auto* smooth = new TNumericalEdit(this);
     smooth->SetAllowDecimalSeparator(false);
     smooth->SetAllowNegative(false);

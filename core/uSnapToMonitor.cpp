@@ -38,6 +38,8 @@ bool bothSnapped(const TSnapPosition& p)
 constexpr char SnappingProperty[] = "zavoSnapping";
 // The geometry a maximise placed a window at, and the one it had before.
 constexpr char PlacedBelowProperty[] = "zavoPlacedBelow";
+// Set while the window follows the main window's bottom edge.
+constexpr char FollowingProperty[] = "zavoFollowingStrip";
 constexpr char EarlierGeometryProperty[] = "zavoEarlierGeometry";
 } // namespace
 
@@ -201,14 +203,19 @@ void FollowMainWindowBottom(const QWidget& mainWindow, int delta)
             continue;
         const QVariant placed = window->property(PlacedBelowProperty);
         const bool placedBelow = placed.isValid() && placed.toRect() == window->geometry();
-        QRect target = frame.translated(0, delta);
         // A window reaching down to the bottom of the work area keeps reaching it.
-        if (frame.bottom() >= area.bottom())
-            target.setBottom(std::max(frame.bottom(), target.top()));
+        const QRect target = FollowStrip(frame, delta, area);
         window->setProperty(SnappingProperty, true);
+        window->setProperty(FollowingProperty, true);
         PlaceWindowFrame(*window, target, &mainWindow);
         if (placedBelow)
             window->setProperty(PlacedBelowProperty, window->geometry());
+        window->setProperty(FollowingProperty, false);
         window->setProperty(SnappingProperty, false);
     }
+}
+
+bool FollowingMainWindowBottom(const QWidget& window)
+{
+    return window.property(FollowingProperty).toBool();
 }

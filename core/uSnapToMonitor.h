@@ -49,3 +49,6 @@ bool MaximiseBelowMainWindow(QWidget& window, const QWidget* mainWindow);
 /// windows below it on its side of the screen move by as much, so they neither cover the toolbars nor leave a
 /// gap; those reaching down to the bottom of the work area keep reaching it.
 void FollowMainWindowBottom(const QWidget& mainWindow, int delta);
+/// Whether window is being moved or sized by FollowMainWindowBottom now: a window that keeps a shape of its
+/// own when the user sizes it takes the one the strip leaves it, as the windows beside it do.
+[[nodiscard]] bool FollowingMainWindowBottom(const QWidget& window);

@@ -2,6 +2,7 @@
 
 #include "uFileDialogFolder.h"
 #include "uRegistryRoutines.h"
+#include "platform/RegionalSettings.h"
 #include "platform/SafeSave.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
@@ -362,13 +363,11 @@ constexpr double MetresPerFoot = 0.3048;
 
 bool TSplitFileService::SetGateWidth(const QString& text)
 {
-    bool ok = false;
-    double width = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok)
-        width = QLocale::system().toDouble(text.trimmed(), &ok);
+    const std::optional<double> read = RegionalSettings::ReadNumber(text);
     // A gate of no width (or a negative one) could never be crossed.
-    if (!ok || !std::isfinite(width) || width <= 0.0)
+    if (!read || !std::isfinite(*read) || *read <= 0.0)
         return false;
+    double width = *read;
     if (m_globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet)
         width *= MetresPerFoot;
     m_globals.SplitInfo.GateWidth = width;
@@ -388,7 +387,7 @@ QString TSplitFileService::GateWidthText() const
     double width = m_globals.SplitInfo.GateWidth;
     if (m_globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet)
         width /= MetresPerFoot;
-    return QString::number(width, 'f', 2);
+    return RegionalSettings::ShownNumber(width, 2);
 }
 
 QString TSplitFileService::MaxSplitsCaption() const

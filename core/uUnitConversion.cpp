@@ -20,8 +20,8 @@ const TConstants& constants()
 using NameRow = std::array<const char*, LanguageCount>;
 // Rows by unit, columns by language: English, French, German, Italian.
 constexpr std::array<NameRow, 3> SpeedNames{{
-    {"mph", "mil/h", "Meilen/h", "MHP"},
-    {"km/h", "km/h", "km/h", "Kmh"},
+    {"mph", "mil/h", "Meilen/h", "mph"},
+    {"km/h", "km/h", "km/h", "km/h"},
     {"knots", "n\u0153uds", "Knoten", "knot"},
 }};
 constexpr std::array<NameRow, 2> DistanceNames{{

@@ -1,6 +1,7 @@
 #include "uWindowPositions.h"
 
 #include "uRegistryRoutines.h"
+#include "platform/WindowFit.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -132,6 +133,28 @@ QRect FrameInReach(const QRect& frame, int titleHeight, const QList<QRect>& scre
     return placed;
 }
 
+bool UnderStrip(const QRect& frame, const QRect& strip)
+{
+    return !strip.isEmpty() && frame.left() <= strip.right() && frame.right() >= strip.left() &&
+           frame.top() >= strip.top();
+}
+
+int LayoutDropBelowStrip(const QList<QRect>& frames, const QRect& strip)
+{
+    int drop = 0;
+    for (const QRect& frame : frames)
+        if (UnderStrip(frame, strip)) drop = std::max(drop, strip.bottom() + 1 - frame.top());
+    return drop;
+}
+
+QRect FollowStrip(const QRect& frame, int drop, const QRect& area)
+{
+    QRect moved = frame.translated(0, drop);
+    if (!area.isEmpty() && frame.bottom() >= area.bottom())
+        moved.setBottom(std::max(frame.bottom(), moved.top()));
+    return moved;
+}
+
 QList<QRect> CurrentScreenAreas()
 {
     QList<QRect> areas;
@@ -241,6 +264,17 @@ void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* refere
     window.setProperty(FrameTargetProperty, frame);
 }
 
+bool AskWindowFrame(QWidget& window, const QWidget* mainWindow, const QPoint& place)
+{
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr || framed(window) || mainWindow == nullptr || !framed(*mainWindow) ||
+        QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    handle->setFramePosition(place - QPoint(1, 0));
+    handle->setFramePosition(place);
+    return true;
+}
+
 QRect ExpectedWindowFrame(const QWidget& window, const QWidget* reference)
 {
     if (framed(window)) return window.frameGeometry();
@@ -258,6 +292,19 @@ QRect ExpectedWindowFrame(const QWidget& window, const QWidget* reference)
     return {corner, window.size().grownBy(margins)};
 }
 
+QRect StoredWindowFrame(const QWidget& window, const QWidget* reference)
+{
+    return WindowFit::UserFrame(window, ExpectedWindowFrame(window, reference));
+}
+
+void NoteShownFrame(QWidget& window, const QRect& stored, const QRect& shown)
+{
+    const bool shifted =
+        shown.top() == stored.top() && shown.left() < stored.left() && shown.width() >= stored.width();
+    WindowFit::NoteShiftedOntoScreen(window, shifted ? stored.left() - shown.left() : 0,
+                                     shown.left() + shown.width());
+}
+
 QRect StoredFrameOnScreens(QWidget& window, const QPoint& framePosition, const QSize& size,
                            const QWidget* reference)
 {
@@ -271,6 +318,7 @@ QRect StoredFrameOnScreens(QWidget& window, const QPoint& framePosition, const Q
 void RestoreWindowFrame(QWidget& window, const QPoint& framePosition, const QSize& size, const QWidget* reference)
 {
     const QRect frame = StoredFrameOnScreens(window, framePosition, size, reference);
+    NoteShownFrame(window, QRect(framePosition, frame.size()), frame);
     const QSize inside = frame.size() - (ExpectedWindowFrame(window, reference).size() - window.size());
     if (size.isEmpty() && inside == window.size())
         MoveWindowFrame(window, frame.topLeft());

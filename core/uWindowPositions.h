@@ -36,6 +36,16 @@ constexpr int MinVisibleHeight = 30;
 [[nodiscard]] QRect FrameInReach(const QRect& frame, int titleHeight, const QList<QRect>& screens,
                                  const QRect& fallback, const QRect& strip);
 
+/// How far a layout of windows placed below the main strip goes down to lie below the strip as it is now (it
+/// may have grown since the layout was stored): from the top of the highest of frames that lie under strip
+/// (across its width, not above its top) down to just below strip; 0 when none reaches up into it.
+[[nodiscard]] int LayoutDropBelowStrip(const QList<QRect>& frames, const QRect& strip);
+/// Whether frame lies under strip: across its width, not above its top.
+[[nodiscard]] bool UnderStrip(const QRect& frame, const QRect& strip);
+/// frame moved down by drop (up when negative) with the strip above it; one that reached down to the bottom
+/// of area keeps reaching it, shorter or taller by as much (at least one pixel high).
+[[nodiscard]] QRect FollowStrip(const QRect& frame, int drop, const QRect& area);
+
 /// Top, left and width of the main window under "\Window Positions\Main".
 struct TMainWindowPlace {
     int Top = 0;
@@ -67,10 +77,25 @@ void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* refere
 /// The window manager's frame around window's client area: zero while it has none (yet), or while what it reads
 /// is no frame (smaller than the window, as a frame being built is).
 [[nodiscard]] QMargins WindowFrameMargins(const QWidget& window);
+/// For a window on the screen whose frame the window system has not told it although the window manager
+/// frames the windows of the program (mainWindow is framed): steps its frame aside to place and back, which
+/// has the window system tell the frame with the move it answers. True when the step was taken; only on X11,
+/// where a window shown again on a busy desktop can be left untold. The answer may never come (the window
+/// manager may take the two moves as none): the caller stops waiting for it after FrameAnswerWaitMs.
+bool AskWindowFrame(QWidget& window, const QWidget* mainWindow, const QPoint& place);
+/// How long a window that asked for its frame waits for the window system's answer.
+constexpr int FrameAnswerWaitMs = 500;
 /// The frame window has, or will have once the window manager frames it: until then the place its frame was
 /// last moved to by MoveWindowFrame (else its place), with its inside grown by reference's frame (a framed
 /// window of the program; may be nullptr). What a window's place is stored as.
 [[nodiscard]] QRect ExpectedWindowFrame(const QWidget& window, const QWidget* reference);
+
+/// What window's place is stored as: its frame (ExpectedWindowFrame) as the user gave it, without what the
+/// program changed only to show it whole (a widening for its title, a move onto the screen; WindowFit).
+[[nodiscard]] QRect StoredWindowFrame(const QWidget& window, const QWidget* reference);
+/// Notes that window, given the frame stored, is shown at the frame shown, moved left only to stay on the
+/// screen at its size now: its stored place stays the one given while it stays there.
+void NoteShownFrame(QWidget& window, const QRect& stored, const QRect& shown);
 
 /// Where window goes back to a stored place: its frame, as it will be with its inside sized to size (empty:
 /// the size it has, or opens with), at framePosition and kept on the screens present now (PlaceOnScreens).

@@ -14,7 +14,6 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QLocale>
 #include <QPointer>
 #include <QPrinter>
 #include <QScreen>
@@ -149,7 +148,6 @@ void TZAVOSummaryForm::FillLoggerSummary(const TZAVOSummarySettings& settings)
     const SystemInfo::MemoryStatus memory = SystemInfo::memoryStatus();
     inputs.TotalMemory = memory.TotalBytes;
     inputs.AvailableMemory = memory.AvailableBytes;
-    inputs.DecimalSeparator = QLocale().decimalPoint().at(0);
     const QFontMetrics metrics(font());
     m_sections = ::FillLoggerSummary(m_globals, inputs,
                                      [&metrics](const QString& text) { return metrics.horizontalAdvance(text); });

@@ -2,9 +2,10 @@
 
 #include "core/uGlobal_Variables.h"
 #include "core/uMathsFunctions.h"
+#include "core/uSampleStep.h"
 #include "core/uUnitConversion.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
-#include "uZAV_Numbers.h"
 
 #include <QDir>
 
@@ -87,6 +88,18 @@ void TTurnRadiusSteps::SumTo(qint64 end)
     m_summed = i < end ? std::numeric_limits<qint64>::max() / 2 : i;
 }
 
+// The mean time step, in sample periods, of the samples whose heading changes the smoothing of sample \a i
+// and the one before it take in: the smoothed heading turns by what they turn, so a hole among them counts
+// for as long as it lasted.
+double TTurnRadiusSteps::windowPeriods(qint64 i, qint64 held) const
+{
+    const qint64 first = std::max<qint64>(i - 1 - std::max(0, SmoothBy), 0);
+    const qint64 last = std::min<qint64>({i + std::max(0, SmoothBy), held - 1, qint64(Elapsed.size()) - 1});
+    if (last <= first) return 1.0;
+    return ElapsedPeriods(0.0, (Elapsed[size_t(last)] - Elapsed[size_t(first)]) / double(last - first),
+                          1.0 / LogRate);
+}
+
 bool TTurnRadiusSteps::RadiiTo(qint64 end, qint64 held)
 {
     // Smoothed as the maths helper smooths, a block at a time, without a second array of the run's length.
@@ -105,7 +118,7 @@ bool TTurnRadiusSteps::RadiiTo(qint64 end, qint64 held)
         smoothed.AppendRange(m_block, first, last);
         for (qint64 i = first; i < last; ++i) {
             const double here = m_block[size_t(i - first)];
-            double rate = std::fabs(m_before - here) * LogRate;
+            double rate = std::fabs(m_before - here) * LogRate / windowPeriods(i, held);
             m_before = here;
             if (rate == 0.0)
                 rate = StillRate;
@@ -132,6 +145,7 @@ bool CalculateTurnRadius(TGlobalVariables& globals, int slot, bool hasSatellites
     const auto arrays = [&] {
         steps.Heading = std::as_const(channels.Heading).GetData(slot);
         steps.Velocity = std::as_const(channels.Velocity).GetData(slot);
+        steps.Elapsed = std::as_const(channels.ElapsedTime).GetData(slot);
         steps.Sum = channels.HeadingSum.GetData(slot);
         steps.Radius = std::as_const(channels.TurnRadius).GetData(slot).empty() ? std::span<double>()
                                                                                 : channels.TurnRadius.GetData(slot);
@@ -179,15 +193,19 @@ bool CalculateRelativeHeight(TGlobalVariables& globals, int slot)
     if (!(rate > 0.0) || !smoothed.Usable())
         return false;
     const double period = 1.0 / rate;
+    const std::span<const double> elapsed = std::as_const(channels.ElapsedTime).GetData(slot);
+    const auto at = [elapsed](qint64 k) { return size_t(k) < elapsed.size() ? elapsed[size_t(k)] : 0.0; };
     const bool feet = globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet;
     double previous = 0.0;
     double sum = 0.0;
     for (qint64 i = 0; i < n; ++i) {
         const double w = SpeedToKmh(smoothed.At(i), globals.UnitsOfMeasurement.VelocityUnit) / 3.6;
-        const double a = (w - previous) / period;
+        // The climb across a hole in the logging takes as long as the hole.
+        const double step = i == 0 ? period : period * ElapsedPeriods(at(i - 1), at(i), period);
+        const double a = (w - previous) / step;
         double h = 0.0;
         if (i > 0) {
-            h = period * period * (a * 0.5) + previous * period + sum;
+            h = step * step * (a * 0.5) + previous * step + sum;
             sum = h;
         }
         previous = w;
@@ -210,11 +228,11 @@ QStringList BuildLoadReport(const TReportData& data)
                   QLatin1Char(' ') + tr("IDS_KB")
            << empty << dashes() << empty;
     report << tr("IDS_SAMPLERATE") + QStringLiteral(" (Hz) :                             ") +
-                  ZavNumbers::FixedText(data.LogRate, 5, 2, data.Separator);
+                  RegionalSettings::ShownNumber(data.LogRate, 2);
     if (data.HasTimeColumn)
         report << tr("IDS_REPORTRUNTIME") + QStringLiteral(" (") + tr("IDS_SECONDS") +
                       QStringLiteral(") :                         ") +
-                      ZavNumbers::FixedText(data.RunTime, 11, 2, data.Separator);
+                      RegionalSettings::ShownNumber(data.RunTime, 2);
     report << tr("IDS_TOTALCHANNELSLOADED") + QStringLiteral(" :     ") + QString::number(data.ColumnCount);
     report << tr("IDS_CANCHANNELSLOADED") + QStringLiteral(" :     ") + QString::number(data.ModuleCount) << empty
            << dashes() << empty;
@@ -224,7 +242,7 @@ QStringList BuildLoadReport(const TReportData& data)
     report << tr("IDS_TIMEERROR") + QStringLiteral(" :   ") + QString::number(c.TimeErrors);
     if (data.HasTimeColumn)
         report << tr("IDS_TIMEGAPS") + QStringLiteral(" :   ") + QString::number(data.TimeGaps.Count) +
-                      QStringLiteral(" (") + ZavNumbers::FixedText(data.TimeGaps.Seconds, 11, 2, data.Separator) +
+                      QStringLiteral(" (") + RegionalSettings::ShownNumber(data.TimeGaps.Seconds, 2) +
                       QLatin1Char(' ') + tr("IDS_SECONDS") + QLatin1Char(')');
     report << tr("IDS_BADLINES") + QStringLiteral(" :     ") + QString::number(c.BadLines);
     report << tr("IDS_BUFFER_OVERFLOW") + QStringLiteral(" :      ") + QString::number(c.BufferOverflows);

@@ -33,7 +33,7 @@ public:
     /// The memory the radii are worked out in is taken here, on the constructing thread.
     TTurnRadiusSteps() { m_block.reserve(size_t(Block)); }
 
-    std::span<const double> Heading, Velocity;
+    std::span<const double> Heading, Velocity, Elapsed;
     std::span<double> Sum, Radius;
     double KmhPerSpeedUnit = 1.0;
     double LogRate = 1.0;
@@ -51,6 +51,8 @@ public:
     [[nodiscard]] qint64 Summed() const { return m_summed; }
 
 private:
+    double windowPeriods(qint64 i, qint64 held) const;
+
     static constexpr qint64 Block = 1024; ///< radii smoothed at a time
     qint64 m_summed = 0;
     double m_running = 0.0;
@@ -83,7 +85,6 @@ struct TReportData {
     qint64 SampleCount = 0;
     TLoadCounters Counters;
     TErrorList Errors;
-    char Separator = '.'; ///< the file's decimal separator, used for the report's numbers
 };
 
 /// The report, line by line, in the user's language.

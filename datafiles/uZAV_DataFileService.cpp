@@ -5,6 +5,7 @@
 
 #include "core/uGlobal_Variables.h"
 #include "core/uMain.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 void ConnectFileRoutines(TZAV_File_Routines& routines, TMain& main)
@@ -30,7 +31,7 @@ void ShowCurrentFile(TMain& main)
     QString runTime = Translations::tr("IDS_RUNTIME") + QLatin1Char(' ');
     if (!name.isEmpty()) {
         const double last = count > 0 ? globals.StandardChannel.ElapsedTime.GetValue(0, count - 1) : 0.0;
-        runTime += QString::number(last, 'f', 2);
+        runTime += RegionalSettings::ShownNumber(last, 2);
     }
     main.SetSourceLabels(Translations::tr("IDS_CURRENTFILE") + QLatin1Char(' ') + name, runTime, QColor());
 }

@@ -81,13 +81,14 @@ bool TZAV_ExportService::slot0Loaded()
     return false;
 }
 
-bool TZAV_ExportService::slot0Positioned()
+bool TZAV_ExportService::positioned(int slot)
 {
-    if (RunSlots::HasPositions(m_globals, 0))
+    if (RunSlots::HasPositions(m_globals, slot))
         return true;
-    // A track of the file's samples would lie at 0 degrees, 0 degrees, and a route would be its header alone.
+    // A track or the video overlay's positions would lie at 0 degrees, 0 degrees, and a route would be its
+    // header alone.
     QString name;
-    m_globals.FileData.GetFileName(0, name);
+    m_globals.FileData.GetFileName(slot, name);
     information(tr("IDS_NOPOSITIONS").arg(name));
     return false;
 }
@@ -249,7 +250,9 @@ bool TZAV_ExportService::WriteFile(int slot, const QString& fileName)
                            trackVision, trackVision ? TrackVisionName : QString());
         if (path.isEmpty())
             return false;
-        m_currentFile = path;
+        // The overlay file is not the run: the run's next Save still offers the run's own file.
+        if (!trackVision)
+            m_currentFile = path;
     }
     TZAV_SavePanel& savePanel = panel();
     TWriteSettings settings;
@@ -303,7 +306,7 @@ bool TZAV_ExportService::saveBinary(int slot)
 
 void TZAV_ExportService::ExportTrackVision()
 {
-    if (!slot0Loaded())
+    if (!slot0Loaded() || !positioned(1))
         return;
     TSaveChannels trackVision;
     TickTrackVision(trackVision);
@@ -313,7 +316,7 @@ void TZAV_ExportService::ExportTrackVision()
 
 void TZAV_ExportService::ExportKML()
 {
-    if (!slot0Loaded() || !slot0Positioned())
+    if (!slot0Loaded() || !positioned(0))
         return;
     TKML_Export window(Hooks.DialogParent);
     window.Setup(m_globals, Hooks.GraphOpen && Hooks.GraphOpen());
@@ -373,7 +376,7 @@ void TZAV_ExportService::ExportKML()
 
 void TZAV_ExportService::ExportRoute()
 {
-    if (!slot0Loaded() || !slot0Positioned())
+    if (!slot0Loaded() || !positioned(0))
         return;
     TAutoRoute window(m_globals.FileData.GetLogRate(0), Hooks.DialogParent);
     window.ExportRate_ComboBoxChange = [this](int entry) {

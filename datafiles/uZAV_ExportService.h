@@ -90,8 +90,8 @@ private:
     void error(const QString& text);
     void information(const QString& text);
     bool slot0Loaded();
-    /// Slot 0 holds a position; otherwise says so.
-    bool slot0Positioned();
+    /// The run slot holds a position; otherwise says so.
+    bool positioned(int slot);
     std::function<bool()> cancelCheck();
     std::function<void(qint64, qint64)> progress(const QString& caption);
     void afterSave(int slot, const TWriteOutcome& outcome);

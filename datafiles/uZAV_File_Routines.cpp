@@ -710,7 +710,6 @@ TLoadOutcome TZAV_File_Routines::report(const Run& run)
     report.SampleCount = samples;
     report.Counters = pass.Counters;
     report.Errors = pass.Errors;
-    report.Separator = run.Separator;
     outcome.Report = BuildLoadReport(report);
     if (request.AlsoSlot0)
         m_globals.FileData.LoadReport.clear();

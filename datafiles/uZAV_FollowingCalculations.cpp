@@ -37,9 +37,11 @@ TFollowingCalculations::TFollowingCalculations(TChannelSet stage, int slot, qint
     const auto fits = [length](auto span) { return qint64(span.size()) >= length; };
     const std::span<const double> heading = std::as_const(channels.Heading).GetData(slot);
     const std::span<const double> velocity = std::as_const(channels.Velocity).GetData(slot);
+    const std::span<const double> elapsed = std::as_const(channels.ElapsedTime).GetData(slot);
 
     m_deviation.Heading = heading;
     m_deviation.Velocity = velocity;
+    m_deviation.Elapsed = elapsed;
     m_deviation.Trigger = std::as_const(channels.BrakeTrigger).GetData(slot);
     m_deviation.Deviation = channels.CentreLineDeviation.GetData(slot);
     m_deviation.Reference = settings.Reference;
@@ -51,6 +53,7 @@ TFollowingCalculations::TFollowingCalculations(TChannelSet stage, int slot, qint
 
     m_turnRadius.Heading = heading;
     m_turnRadius.Velocity = velocity;
+    m_turnRadius.Elapsed = elapsed;
     m_turnRadius.Sum = channels.HeadingSum.GetData(slot);
     m_turnRadius.Radius = channels.TurnRadius.GetData(slot);
     m_turnRadius.KmhPerSpeedUnit = settings.KmhPerSpeedUnit;

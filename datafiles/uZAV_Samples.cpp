@@ -2,6 +2,7 @@
 
 #include "core/uMathsFunctions.h"
 #include "core/uSampleClock.h"
+#include "core/uSampleStep.h"
 #include "core/uUnitConversion.h"
 #include "uZAV_Numbers.h"
 
@@ -151,7 +152,7 @@ struct Outputs {
 struct Derived {
     TSampleClock Clock;                ///< elapsed time, from the kept samples' times
     double PreviousSpeed = 0.0;        ///< km/h
-    double PreviousAcceleration = 0.0; ///< per sample, g
+    double PreviousAcceleration = 0.0; ///< g
     double PreviousHeading = 0.0;
     bool HaveHeading = false;
     double Distance = 0.0; ///< metres, or feet when the speed unit is mph
@@ -473,6 +474,13 @@ struct TSamplePass::Impl {
         return std::fabs(roundStep(step) - period) < StepTolerance;
     }
 
+    // The time from the sample before to sample \a i, as the elapsed time worked out for them has it.
+    double step(qint64 i) const
+    {
+        return i == 0 ? period
+                      : period * ElapsedPeriods(out.ElapsedTime.Get(i - 1), out.ElapsedTime.Get(i), period);
+    }
+
     // Taken into stage(), which runs once a sample: the calls cost a tenth of its work.
     [[gnu::always_inline]] inline bool readSatellites(qint64 i, int& satellites);
     [[gnu::always_inline]] inline bool readTime(qint64 i, int satellites);
@@ -577,10 +585,11 @@ bool TSamplePass::Impl::readVelocity(qint64 i, std::optional<double> stored)
     const double speed = toKmh(out.Velocity.Get(i));
     const double previous = derived.PreviousSpeed;
     speedKmh = speed;
-    // A rise of more than 20 km/h in one sample is a glitch: keep the previous acceleration. A drop that size
-    // is kept as it is: at a low log rate hard braking loses that much between two samples.
-    double acceleration = (speed - previous) / KmhPerMetrePerSecond / MetresPerSecondSquaredPerG;
-    if (speed - previous > SpeedSpike) acceleration = derived.PreviousAcceleration;
+    const double step = this->step(i);
+    // A rise of more than 20 km/h in one sample period is a glitch: keep the previous acceleration. A drop
+    // that size is kept as it is: at a low log rate hard braking loses that much between two samples.
+    double acceleration = (speed - previous) / KmhPerMetrePerSecond / MetresPerSecondSquaredPerG / step;
+    if (speed - previous > SpeedSpike * (step / period)) acceleration = derived.PreviousAcceleration;
     derived.PreviousAcceleration = acceleration;
     derived.PreviousSpeed = speed;
     if (i == 0) {
@@ -589,19 +598,19 @@ bool TSamplePass::Impl::readVelocity(qint64 i, std::optional<double> stored)
         derived.Distance = 0.0;
         return true;
     }
-    const double speedAcc = mph ? (toSpeedUnit(speed) - toSpeedUnit(previous)) * FeetPerSecondPerMph / period
-                                : (speed - previous) / KmhPerMetrePerSecond / period;
+    const double speedAcc = mph ? (toSpeedUnit(speed) - toSpeedUnit(previous)) * FeetPerSecondPerMph / step
+                                : (speed - previous) / KmhPerMetrePerSecond / step;
     out.SpeedAcc.Set(i, toFloat(speedAcc));
     const double previousPerSecond =
         mph ? toSpeedUnit(previous) * FeetPerSecondPerMph : previous / KmhPerMetrePerSecond;
-    derived.Distance = period * period * (speedAcc * 0.5) + previousPerSecond * period + derived.Distance;
+    derived.Distance = step * step * (speedAcc * 0.5) + previousPerSecond * step + derived.Distance;
     double storedDistance = derived.Distance;
     if (!mph && s.DistanceUnit == TUnitsOfMeasurement::Feet)
         storedDistance /= SampleMetresPerFoot;
     else if (mph && s.DistanceUnit == TUnitsOfMeasurement::Metres)
         storedDistance *= SampleMetresPerFoot;
     out.Distance.Set(i, storedDistance);
-    double longAcc = acceleration / period;
+    double longAcc = acceleration;
     if (std::fabs(longAcc) > AccelerationSpike)
         longAcc = 0.0;
     out.LongAccCalc.Set(i, longAcc);
@@ -630,7 +639,7 @@ bool TSamplePass::Impl::readHeading(qint64 i)
         d += 360.0;
     // Without a speed column there is no speed to turn with: the lateral acceleration stays 0.
     const double metresPerSecond = s.Vars.VelocityCol >= 0 ? speedKmh / KmhPerMetrePerSecond : 0.0;
-    double latAcc = -metresPerSecond * (d / period * std::numbers::pi / 180.0) / MetresPerSecondSquaredPerG;
+    double latAcc = -metresPerSecond * (d / step(i) * std::numbers::pi / 180.0) / MetresPerSecondSquaredPerG;
     if (std::fabs(latAcc) > AccelerationSpike)
         latAcc = 0.0;
     out.LatAccCalc.Set(i, latAcc);

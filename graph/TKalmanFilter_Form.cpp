@@ -2,7 +2,9 @@
 
 #include "core/uProgress.h"
 #include "core/uRegistryRoutines.h"
+#include "core/uUnitConversion.h"
 #include "platform/Dialogs.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 #include "uKalmanLogRate.h"
 #include "uKalmanRepair.h"
@@ -178,9 +180,10 @@ void TKalmanFilter_Form::AnalyseFile()
     m_fileName->setText(name);
     m_fileSize->setText(QString::number(analysis.SampleCount) + u' ' + ids("IDS_LINES") +
                         QStringLiteral("    ") + ids("IDS_RUNTIME") + u' ' +
-                        QString::number(analysis.RunTime, 'f', 2));
+                        RegionalSettings::ShownNumber(analysis.RunTime, 2));
     m_dropouts->setText(QString::number(analysis.Dropouts));
-    m_sampleRate->setText(QString::number(analysis.LogRate, 'f', 2));
+    m_repairable = analysis.Repairable;
+    m_sampleRate->setText(RegionalSettings::ShownNumber(analysis.LogRate, 2));
     m_analysed = true;
     m_filter.ResetFiltered();
     m_repair->setEnabled(true);
@@ -219,7 +222,8 @@ void TKalmanFilter_Form::RunFilter_Item2Click()
         message(int(MessageKind::Information), ids("IDS_KALMAN_NODIRECTION"));
         return;
     }
-    if (!m_automatic && m_dropouts->text() != QLatin1String("0") &&
+    // Dropouts that Repair would leave as they are are no reason to send the user there.
+    if (!m_automatic && m_repairable > 0 &&
         !askYesNo(int(MessageKind::Warning), ids("IDS_DROPOUTS_WARNING") + u'\n' + ids("IDS_REPAIRFIRST")))
         return;
     TKalmanRunOptions options;
@@ -290,8 +294,31 @@ void TKalmanFilter_Form::Repair_Item2Click()
         close();
         return;
     }
-    if (!result.Ok) message(int(MessageKind::Error), ids("IDS_OUTOFMEMORY"));
+    if (result.Ok)
+        tellUnfilledGaps(result.Unfilled);
+    else
+        message(int(MessageKind::Error), ids("IDS_OUTOFMEMORY"));
     AnalyseFile();
+}
+
+void TKalmanFilter_Form::tellUnfilledGaps(const std::vector<TUnfilledGap>& gaps)
+{
+    if (gaps.empty()) return;
+    constexpr size_t ListedGaps = 10;
+    const auto seconds = [](double value) { return QString::number(value, 'f', 2); };
+    const double rate = m_globals.FileData.GetLogRate(1);
+    const QString before = seconds(rate > 0.0 ? FillSamplesBefore / rate : 0.0);
+    QString text = ids("IDS_REPAIR_GAPSLEFT");
+    for (size_t k = 0; k < std::min(gaps.size(), ListedGaps); ++k) {
+        const TUnfilledGap& gap = gaps[k];
+        const QString reason = gap.RunStart
+                                   ? ids("IDS_REPAIR_GAPATSTART").arg(before)
+                                   : ids("IDS_REPAIR_GAPNOTMOVING")
+                                         .arg(QString::number(FillSpeed, 'f', 0), SpeedUnitName(), before);
+        text += u'\n' + ids("IDS_REPAIR_GAPLEFT").arg(seconds(gap.Seconds), seconds(gap.After), reason);
+    }
+    if (gaps.size() > ListedGaps) text += u'\n' + ids("IDS_REPAIR_GAPSMORE").arg(gaps.size() - ListedGaps);
+    message(int(MessageKind::Information), text);
 }
 
 void TKalmanFilter_Form::SaveResult()

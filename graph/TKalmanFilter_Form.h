@@ -5,6 +5,7 @@
 // the run unchanged. While the window is open the main window's Save saves through it, offering a change of
 // log rate for a run that was not filtered.
 #include "uKalmanFilter.h"
+#include "uKalmanRepair.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -63,6 +64,7 @@ private:
     void message(int kind, const QString& text);
     bool askYesNo(int kind, const QString& text);
     void finishRun(const TKalmanRunResult& result);
+    void tellUnfilledGaps(const std::vector<TUnfilledGap>& gaps);
 
     TGlobalVariables& m_globals;
     TPostProcessingService& m_service;
@@ -80,6 +82,7 @@ private:
     QAction* m_repair = nullptr;
     QAction* m_runFilter = nullptr;
     QAction* m_close = nullptr;
+    int m_repairable = 0; ///< dropouts that Repair would mend
     bool m_analysed = false;
     bool m_running = false;
     bool m_abortRequested = false;

@@ -1,6 +1,6 @@
 #include "uChannelSetupEdit.h"
 
-#include <QLocale>
+#include "platform/RegionalSettings.h"
 
 #include <cmath>
 
@@ -14,16 +14,14 @@ std::optional<int> ParseSmoothing(const QString& text)
 
 std::optional<double> ParseAxisNumber(const QString& text)
 {
-    bool ok = false;
-    double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok) value = QLocale().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
+    const std::optional<double> value = RegionalSettings::ReadNumber(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
 QString AxisNumberText(double value)
 {
-    return QLocale::c().toString(value, 'f', 1);
+    return RegionalSettings::ShownNumber(value, 1);
 }
 
 void SetSymmetric(TAxisRowEdit& row, bool on)

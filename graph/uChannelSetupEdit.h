@@ -42,7 +42,7 @@ struct TChannelSetupEdit {
 std::optional<int> ParseSmoothing(const QString& text);
 /// An axis bound typed with '.' or the locale's decimal separator, or nothing.
 std::optional<double> ParseAxisNumber(const QString& text);
-/// A bound as the axis page shows it ("0.0").
+/// A bound as the axis page shows it ("0.0" in the language's form).
 QString AxisNumberText(double value);
 /// Ticking Symmetrical ticks AutoScale; clearing AutoScale clears Symmetrical.
 void SetSymmetric(TAxisRowEdit& row, bool on);

@@ -3,6 +3,7 @@
 #include "uCustomGraph.h"
 
 #include "platform/Dialogs.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QFormLayout>
@@ -56,7 +57,7 @@ TCustomRange::TCustomRange(TCustomGraph& graph) : QDialog(&graph), m_graph(graph
 
 QLineEdit* TCustomRange::addBox(QWidget* page, QFormLayout* form, const char* key, double value)
 {
-    auto* box = new QLineEdit(QLocale().toString(value, 'f', 4), page);
+    auto* box = new QLineEdit(RegionalSettings::ShownNumber(value, 4), page);
     box->setObjectName(QString::fromLatin1(key));
     box->installEventFilter(this);
     connect(box, &QLineEdit::textEdited, this, [this] { m_apply->setEnabled(true); });

@@ -6,6 +6,7 @@
 #include "core/uSnapToMonitor.h"
 #include "controls/CvCompass.h"
 #include "platform/AppMessages.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QAction>
@@ -13,7 +14,6 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -28,7 +28,7 @@ constexpr double NoDirection = 1e-9;
 
 QString headingText(double value)
 {
-    return QLocale().toString(value, 'f', 2);
+    return RegionalSettings::ShownNumber(value, 2);
 }
 } // namespace
 
@@ -66,10 +66,8 @@ bool TDeviationSampler::TriggerEdge(bool trigger)
 
 std::optional<double> ParseDeviationHeading(const QString& text)
 {
-    bool ok = false;
-    double value = QLocale().toDouble(text.trimmed(), &ok);
-    if (!ok) value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value) || value < 0 || value >= 360) return std::nullopt;
+    const std::optional<double> value = RegionalSettings::ReadNumber(text);
+    if (!value || !std::isfinite(*value) || *value < 0 || *value >= 360) return std::nullopt;
     return value;
 }
 
@@ -243,8 +241,9 @@ void TDeviationSetup::clearAverageClick()
 
 void TDeviationSetup::headingEdited()
 {
-    bool ok = false;
-    const double value = QLocale().toDouble(m_box->text().trimmed(), &ok);
+    const std::optional<double> read = RegionalSettings::ReadNumber(m_box->text());
+    const bool ok = read.has_value();
+    const double value = read.value_or(0.0);
     if (!ok) {
         m_compass->setPosition(0);
         setBoxColour(Qt::white);

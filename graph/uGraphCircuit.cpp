@@ -6,13 +6,14 @@
 
 #include "core/uGlobal_Variables.h"
 #include "core/uSectorTable.h"
+#include "core/uSnapToMonitor.h"
 #include "core/uUnitConversion.h"
 #include "platform/LargeArrays.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
@@ -442,7 +443,7 @@ void TGraphCircuit::UpdateStraightLineCaption()
     if (!m_lineMode || !m_lineStart) return;
     const double d = std::hypot(m_lineStart->x() - m_mapCursor.x(), m_lineStart->y() - m_mapCursor.y());
     setWindowTitle(Translations::tr("IDS_CIRCUITCAPTION") + QStringLiteral(" - ") +
-                   QLocale::c().toString(d, 'f', 3) + QLatin1Char(' ') + DistanceUnitName());
+                   RegionalSettings::ShownNumber(d, 3) + QLatin1Char(' ') + DistanceUnitName());
 }
 
 void TGraphCircuit::BeginAlign(int run)
@@ -503,8 +504,10 @@ bool TGraphCircuit::event(QEvent* event)
 void TGraphCircuit::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // The map keeps a square window so that a metre is as long across as up; not while the graph opens.
-    if (m_menu.Opening() || width() == height()) return;
+    // The map keeps a square window so that a metre is as long across as up; not while the graph opens, nor
+    // while it follows the strip's bottom edge with the graph's other windows (squared, it would leave a gap
+    // beside them and cut its title).
+    if (m_menu.Opening() || width() == height() || FollowingMainWindowBottom(*this)) return;
     const int side = std::min(width(), height());
     resize(side, side);
 }

@@ -1,9 +1,8 @@
 #include "uGraphGridValues.h"
 
 #include "core/uGlobal_Variables.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
-
-#include <QLocale>
 
 #include <cmath>
 
@@ -26,7 +25,7 @@ constexpr int TimeSlot = 17;
 QString TruncatedText(double value)
 {
     if (!std::isfinite(value)) return QString::fromLatin1(NoValueText);
-    return QLocale::c().toString(truncatedHundredths(value), 'f', 2);
+    return RegionalSettings::ShownNumber(truncatedHundredths(value), 2);
 }
 
 double RoundTo4(double value)
@@ -37,7 +36,7 @@ double RoundTo4(double value)
 QString FixedText(double value, int decimals)
 {
     if (!std::isfinite(value)) return QString::fromLatin1(NoValueText);
-    return QLocale::c().toString(value, 'f', std::clamp(decimals, 0, 9));
+    return RegionalSettings::ShownNumber(value, std::clamp(decimals, 0, 9));
 }
 
 QString RunTimeText(std::optional<double> seconds)
@@ -48,10 +47,11 @@ QString RunTimeText(std::optional<double> seconds)
     const long long minutes = whole / 60;
     const long long secs = whole % 60;
     const int hundredths = std::clamp(int(std::trunc((t - double(whole)) * 100.0)), 0, 99);
-    return QStringLiteral("%1 %2 %3.%4 %5")
+    return QStringLiteral("%1 %2 %3%4%5 %6")
         .arg(minutes)
         .arg(Translations::tr(minutes < 2 ? "IDS_MINUTE" : "IDS_MINUTES"))
         .arg(secs, 2, 10, QLatin1Char('0'))
+        .arg(RegionalSettings::DecimalSeparator())
         .arg(hundredths, 2, 10, QLatin1Char('0'))
         .arg(Translations::tr("IDS_SECONDS"));
 }

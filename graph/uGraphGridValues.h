@@ -12,14 +12,14 @@
 /// Text of a cell whose run has no value at the cursor.
 inline constexpr const char* NoValueText = "----";
 
-/// \a value truncated (not rounded) to two decimals and formatted "0.00"; a value that lies a rounding error
-/// below a hundredth (0.29 held as 0.28999...) still shows that hundredth.
+/// \a value truncated (not rounded) to two decimals and shown "0.00" (RegionalSettings::ShownNumber); a value
+/// that lies a rounding error below a hundredth (0.29 held as 0.28999...) still shows that hundredth.
 QString TruncatedText(double value);
 
 /// \a value rounded to 4 decimals numerically.
 double RoundTo4(double value);
 
-/// \a value with \a decimals fixed decimals, '.' as separator.
+/// \a value with \a decimals fixed decimals as a window shows it (RegionalSettings::ShownNumber).
 QString FixedText(double value, int decimals);
 
 /// The run-time cell: "m Minute(s) ss.hh Seconds" for a run of \a seconds; empty for a run with no sample.

@@ -1,6 +1,6 @@
 #include "uGraphMeasure_Results.h"
+#include "platform/RegionalSettings.h"
 
-#include <QLocale>
 
 #include <algorithm>
 
@@ -105,5 +105,5 @@ TMeasureResult MeasureRun(const TMeasureInput& in)
 QString MeasureCellText(double value)
 {
     if (!std::isfinite(value)) return QStringLiteral("------");
-    return QLocale().toString(value, 'f', 3);
+    return RegionalSettings::ShownNumber(value, 3);
 }

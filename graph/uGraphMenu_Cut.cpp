@@ -1,5 +1,7 @@
 #include "uGraphMenu_Cut.h"
 
+#include "core/uSampleStep.h"
+
 #include <array>
 
 namespace
@@ -35,8 +37,8 @@ TCutResult refused(TCutStatus status, const char* key)
 
 void recomputeAccelerationAndDistance(TGlobalVariables& globals, const TRunView& run, double rate)
 {
-    const TChannelRef speed(run, 4), acceleration(run, 105), distance(run, 106);
-    const double dt = 1.0 / rate;
+    const TChannelRef speed(run, 4), acceleration(run, 105), distance(run, 106), elapsed(run, 107);
+    const double period = 1.0 / rate;
     const bool mph = globals.UnitsOfMeasurement.VelocityUnit == TUnitsOfMeasurement::Mph;
     const bool feet = globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet;
     const double kmhPer = KmhPerStoredSpeed(globals);
@@ -45,6 +47,8 @@ void recomputeAccelerationAndDistance(TGlobalVariables& globals, const TRunView&
     acceleration.Set(0, 0.0);
     distance.Set(0, 0.0);
     for (qint64 j = 1; j < run.Count; ++j) {
+        // A hole in the logging takes as long as it lasted.
+        const double dt = period * ElapsedPeriods(elapsed(j - 1), elapsed(j), period);
         double acc = 0.0, dist = 0.0;
         if (mph) {
             acc = (speed(j) - speed(j - 1)) * FeetPerSecondPerMph / dt;

@@ -1,6 +1,7 @@
 #include "uKSCustomTest.h"
 
 #include "core/uGlobal_Variables.h"
+#include "platform/RegionalSettings.h"
 #include "platform/SafeSave.h"
 #include "core/uUnitConversion.h"
 #include "platform/Translations.h"
@@ -28,7 +29,7 @@ std::optional<double> readNumber(QString text)
 
 QString twoDecimals(double value)
 {
-    return QLocale().toString(value, 'f', 2);
+    return RegionalSettings::ShownNumber(value, 2);
 }
 
 // The speed rows of "Accel results" (tags 1-4) in mph, km/h and knots: start, end ("Speed >=" for tag 3).

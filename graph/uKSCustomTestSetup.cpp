@@ -3,13 +3,13 @@
 #include "core/uNumericalEdit.h"
 #include "core/uUnitConversion.h"
 #include "platform/Dialogs.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -72,7 +72,7 @@ void TKSCustomTestSetup::Initialise(int tag, const TCustomTestSettings& settings
 {
     m_tag = tag;
     m_settings = settings;
-    const auto show = [](double value) { return QLocale().toString(value, 'f', 2); };
+    const auto show = [](double value) { return RegionalSettings::ShownNumber(value, 2); };
     StartSpeedEdit->setText(show(settings.StartSpeed));
     EndSpeedEdit->setText(show(settings.EndSpeed));
     // Deceleration has no end distance: the panel goes and the dialog shrinks with it.

@@ -3,6 +3,7 @@
 #include "uKalmanRepair.h"
 
 #include "core/uRegistryRoutines.h"
+#include "core/uSampleStep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,7 +73,16 @@ TKalmanSetup BuildKalmanSetup(int velocitySlider, int positionSlider, double rat
     setup.Dt = std::round(10000.0 / rate) / 10000.0;
     setup.PhiForward = noPositions ? TMatrix9::Identity() : transition(setup.Dt);
     setup.PhiBackward = noPositions ? TMatrix9::Identity() : transition(-setup.Dt);
+    setup.NoPositions = noPositions;
     return setup;
+}
+
+std::vector<double> KalmanSteps(const TRunView& run, double dt)
+{
+    std::vector<double> steps(size_t(std::max(run.Count, 0)), dt);
+    for (int j = 1; j < run.Count; ++j)
+        steps[size_t(j)] = dt * ElapsedPeriods(run.Get(107, j - 1), run.Get(107, j), dt);
+    return steps;
 }
 
 TVector9 TKalmanInputs::Measurement(size_t s) const
@@ -91,17 +101,33 @@ void TKalmanInputs::Resize(size_t count)
 TKalmanPassResult KalmanFilterPass(int first, int last, TVector9& x, const TMatrix9& phi,
                                    const TKalmanSetup& setup, const TKalmanInputs& inputs,
                                    std::span<const std::uint8_t> sats, TKalmanOutputs& outputs,
-                                   TKalmanProgressState& progress)
+                                   TKalmanProgressState& progress, std::span<const double> steps)
 {
     TKalmanPassResult result;
     const int step = last >= first ? 1 : -1;
     TMatrix9 p = setup.P0;
     const TMatrix9 phiT = Transposed(phi);
+    // Across a hole in the samples' time the state moves on for as long as the hole lasted.
+    // Its process noise is that of the sample periods it spans.
+    TMatrix9 phiHole, phiHoleT, qHole;
+    double holeDt = 0.0;
     int done = 0;
     for (int s = first;; s += step) {
-        x = MatVec(phi, x);
-        p = MatMul(MatMul(phi, p), phiT);
-        AddInPlace(p, setup.Q);
+        const size_t into = size_t(step > 0 ? s : s + 1); // the step between s and the sample visited before
+        const double dt = s != first && !setup.NoPositions && into < steps.size() ? steps[into] : setup.Dt;
+        const bool hole = dt != setup.Dt;
+        if (hole && dt != holeDt) {
+            holeDt = dt;
+            phiHole = transition(step * dt);
+            phiHoleT = Transposed(phiHole);
+            qHole = setup.Q;
+            for (double& q : qHole.m)
+                q *= dt / setup.Dt;
+        }
+        const TMatrix9& f = hole ? phiHole : phi;
+        x = MatVec(f, x);
+        p = MatMul(MatMul(f, p), hole ? phiHoleT : phiT);
+        AddInPlace(p, hole ? qHole : setup.Q);
         if (satsAt(sats, s) >= Kalman::MinSatellites) {
             TMatrix9 inverse = p;
             AddInPlace(inverse, setup.R);
@@ -138,7 +164,8 @@ TKalmanPassResult KalmanFilterPass(int first, int last, TVector9& x, const TMatr
 
 TKalmanPassResult RunKalmanPasses(const TKalmanSetup& setup, const TKalmanInputs& measured,
                                   std::span<const std::uint8_t> sats, bool forwards, bool backwards,
-                                  TKalmanOutputs& outputs, TKalmanProgressState& progress)
+                                  TKalmanOutputs& outputs, TKalmanProgressState& progress,
+                                  std::span<const double> steps)
 {
     TKalmanPassResult total;
     const size_t count = measured.NorthPosition.size();
@@ -148,7 +175,8 @@ TKalmanPassResult RunKalmanPasses(const TKalmanSetup& setup, const TKalmanInputs
     const int last = int(count) - 1;
     TVector9 x = stateOf(measured, backwards ? size_t(last) : 0);
     if (backwards) {
-        total = KalmanFilterPass(last, 0, x, setup.PhiBackward, setup, measured, sats, outputs, progress);
+        total =
+            KalmanFilterPass(last, 0, x, setup.PhiBackward, setup, measured, sats, outputs, progress, steps);
         if (total.Aborted || !forwards) return total;
         TKalmanInputs smoothed;
         smoothed.NorthPosition = outputs.State[NPos];
@@ -158,12 +186,12 @@ TKalmanPassResult RunKalmanPasses(const TKalmanSetup& setup, const TKalmanInputs
         smoothed.Height = outputs.State[Up];
         smoothed.VerticalVelocity = outputs.State[UpVel];
         const TKalmanPassResult pass =
-            KalmanFilterPass(0, last, x, setup.PhiForward, setup, smoothed, sats, outputs, progress);
+            KalmanFilterPass(0, last, x, setup.PhiForward, setup, smoothed, sats, outputs, progress, steps);
         total.Aborted = pass.Aborted;
         total.SingularSamples += pass.SingularSamples;
         return total;
     }
-    return KalmanFilterPass(0, last, x, setup.PhiForward, setup, measured, sats, outputs, progress);
+    return KalmanFilterPass(0, last, x, setup.PhiForward, setup, measured, sats, outputs, progress, steps);
 }
 
 double KalmanLongitudeScale(double latitudeMinutes, double longitudeMinutes)
@@ -291,7 +319,7 @@ TKalmanRunResult TKalmanFilter::RunFilter(const TKalmanRunOptions& options)
         TKalmanOutputs outputs;
         const TKalmanPassResult passes =
             RunKalmanPasses(setup, prepared.Inputs, sats->GetData(run.Slot), options.Forwards,
-                            options.Backwards, outputs, progress);
+                            options.Backwards, outputs, progress, KalmanSteps(run, setup.Dt));
         result.SingularSamples = passes.SingularSamples;
         if (passes.Aborted) {
             result.Status = TKalmanStatus::Aborted;
@@ -316,7 +344,9 @@ TKalmanAnalysis AnalyseKalmanRun(const TGlobalVariables& globals)
     analysis.MissingHeading = !channels.Heading.HasData(0);
     analysis.Ready = !analysis.MissingSatellites && !analysis.MissingVelocity && !analysis.MissingHeading;
     if (!analysis.Ready) return analysis;
-    analysis.Dropouts = ScanRunDropouts(globals);
+    const TScanResult scan = ScanRun(globals);
+    analysis.Dropouts = scan.Count;
+    analysis.Repairable = scan.Repairable;
     analysis.SampleCount = globals.FileData.GetSampleCount(1);
     analysis.RunTime =
         analysis.SampleCount > 0 ? channels.ElapsedTime.GetValue(1, analysis.SampleCount - 1) : 0.0;

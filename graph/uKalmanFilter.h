@@ -43,6 +43,7 @@ TSliderNoise KalmanSliderNoise(int position);
 struct TKalmanSetup {
     TMatrix9 R, Q, P0, PhiForward, PhiBackward;
     double Dt = 0.0;
+    bool NoPositions = false; ///< the transitions stay the identity whatever the time between samples
 };
 /// R, Q, P0 and both transition matrices for the slider positions (already lowered for a run without
 /// positions), the log rate in Hz (above 0) and whether the run has positions (without: Phi is the identity).
@@ -77,17 +78,24 @@ struct TKalmanProgressState {
 /// One pass over samples \a first to \a last (inclusive, stepping towards \a last) with transition \a phi,
 /// continuing from state \a x, P starting at P0. A sample with fewer than three satellites (or a singular
 /// innovation matrix) keeps the prediction. Writes the state of every sample into \a outputs.
+/// \a steps holds, per sample, the seconds from the sample before it (see KalmanSteps): a step other than the
+/// setup's Dt predicts over the time that really passed. Empty: every step is Dt.
 TKalmanPassResult KalmanFilterPass(int first, int last, TVector9& x, const TMatrix9& phi,
                                    const TKalmanSetup& setup, const TKalmanInputs& inputs,
                                    std::span<const std::uint8_t> sats, TKalmanOutputs& outputs,
-                                   TKalmanProgressState& progress);
+                                   TKalmanProgressState& progress, std::span<const double> steps = {});
 
 /// Both passes as the filter runs them: backwards over the measurements when \a backwards, then forwards over
 /// the backward outputs (or the measurements) when \a forwards. The start state is the measurement of the
-/// last sample when going backwards, else of the first. \a outputs is sized here.
+/// last sample when going backwards, else of the first. \a outputs is sized here. \a steps as for a pass.
 TKalmanPassResult RunKalmanPasses(const TKalmanSetup& setup, const TKalmanInputs& measured,
                                   std::span<const std::uint8_t> sats, bool forwards, bool backwards,
-                                  TKalmanOutputs& outputs, TKalmanProgressState& progress);
+                                  TKalmanOutputs& outputs, TKalmanProgressState& progress,
+                                  std::span<const double> steps = {});
+
+/// The seconds from each sample of \a run to the one before, from its elapsed times (the first gets \a dt): a
+/// step within the logged hundredths of \a dt is exactly \a dt.
+std::vector<double> KalmanSteps(const TRunView& run, double dt);
 
 /// Longitude scale (metres east per metre north for a minute of arc) at a position in minutes; 1 when it
 /// comes out 0.
@@ -144,6 +152,7 @@ struct TKalmanAnalysis {
     int SampleCount = 0;      ///< of the main run
     double RunTime = 0.0;     ///< last elapsed time of the main run, seconds
     int Dropouts = 0;         ///< the dropout scan's count
+    int Repairable = 0;       ///< of those, the ones Repair mends
     double LogRate = 0.0;     ///< of the main run
 };
 /// Analyses run slot 0 (channels, dropouts) and slot 1 (figures), changing nothing.

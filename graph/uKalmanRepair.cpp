@@ -242,6 +242,23 @@ void fillGap(ScanChannels& c, Cumulative& cumulative, qint64 a, qint64 w, double
     }
 }
 
+// A time of 0 is a time the logger did not have, unless the clock went through midnight there.
+bool missingTime(const ScanChannels& c, qint64 v)
+{
+    if (c.time(v) != 0.0 || c.time(v - 1) == 0.0) return false;
+    const double next = TimeToSeconds(c.time(v + 1));
+    return !(next > 0.0 && next < TimeToSeconds(c.time(v - 1)));
+}
+
+// The outcome of a scan or repair that memory failed.
+TScanResult failed(int count = 0)
+{
+    TScanResult result;
+    result.Count = count;
+    result.Ok = false;
+    return result;
+}
+
 bool isSingleDropout(ScanChannels& c, qint64 v)
 {
     return (c.speed(v) == 0.0 && c.speed(v - 1) > 10.0 && c.speed(v + 1) > 10.0) ||
@@ -324,7 +341,7 @@ TScanResult scanAndRepair(TRunView& run, bool scanOnly, double rate, const TRepa
         sum += c.speed(v);
         const double smoothed = sum / 5.0;
         sum -= sum / 5.0;
-        if (!scanOnly && v < run.Count && c.time(v) == 0.0 && c.time(v - 1) != 0.0 && smoothed > 10.0) {
+        if (!scanOnly && v < run.Count && missingTime(c, v) && smoothed > 10.0) {
             c.remove(v);
             cumulative.remove(v);
             --run.Count;
@@ -334,23 +351,31 @@ TScanResult scanAndRepair(TRunView& run, bool scanOnly, double rate, const TRepa
             double t2 = TimeToSeconds(c.time(v));
             if (t1 != 0.0 && t2 != 0.0 && t2 < t1) t2 += SecondsPerDay; // a gap across midnight
             const double gap = std::round((t2 - t1) * 10000.0);
-            if (gap > 10000.0 / rate && gap < rate * 10.0 * 10000.0 && c.speed(v - 1) > 10.0 &&
-                c.speed(v + 1) > 10.0 && v < run.Count - 1) {
+            if (gap > 10000.0 / rate && gap < rate * 10.0 * 10000.0 && c.speed(v - 1) > FillSpeed &&
+                c.speed(v + 1) > FillSpeed && v < run.Count - 1) {
                 const qint64 w = qint64(std::round(rate * (t2 - t1))) - 1;
                 if (w > 0) {
                     result.Count += int(w);
-                    if (!scanOnly && c.speed(v - 21) > 10.0 && c.speed(v - 41) > 10.0) {
-                        c.insert(v, w);
-                        run.Count += int(w);
-                        cumulative.insert(v, w);
-                        fillGap(c, cumulative, v - 1, w, t1, rate);
+                    if (c.speed(v - 21) > FillSpeed && c.speed(v - FillSamplesBefore) > FillSpeed) {
+                        result.Repairable += int(w);
+                        if (!scanOnly) {
+                            c.insert(v, w);
+                            run.Count += int(w);
+                            cumulative.insert(v, w);
+                            fillGap(c, cumulative, v - 1, w, t1, rate);
+                        }
+                    } else {
+                        result.Unfilled.push_back({t2 - t1, c.elapsed(v - 1), v < FillSamplesBefore});
                     }
                 }
             }
         }
         if (v >= run.Count) continue; // nothing past the last sample is counted or written
         if (scanOnly) {
-            if (isSingleDropout(c, v)) ++result.Count;
+            if (isSingleDropout(c, v)) {
+                ++result.Count;
+                ++result.Repairable;
+            }
         } else {
             repairSingle(c, cumulative, v);
         }
@@ -366,9 +391,9 @@ TScanResult ScanAndRepair(TRunView& run, bool scanOnly, double rate, const TRepa
     try {
         return scanAndRepair(run, scanOnly, rate, progress);
     } catch (const std::bad_alloc&) {
-        return {0, false, false};
+        return failed();
     } catch (const std::length_error&) {
-        return {0, false, false};
+        return failed();
     }
 }
 
@@ -439,19 +464,24 @@ bool TrimAndPadRun(TRunView& run, double rate, double kmhPerSpeed)
     return true;
 }
 
-int ScanRunDropouts(const TGlobalVariables& globals)
+TScanResult ScanRun(const TGlobalVariables& globals)
 {
     auto& writable = const_cast<TGlobalVariables&>(globals); // the scan only reads
     TRunView run{TChannelSet::Of(writable), 0, globals.FileData.GetSampleCount(0)};
-    return ScanAndRepair(run, true, globals.FileData.GetLogRate(1)).Count;
+    return ScanAndRepair(run, true, globals.FileData.GetLogRate(1));
+}
+
+int ScanRunDropouts(const TGlobalVariables& globals)
+{
+    return ScanRun(globals).Count;
 }
 
 TScanResult RepairRun(TGlobalVariables& globals, const TRepairProgress& progress)
 {
     TRunWorkCopy work(globals, 0);
-    if (!work.Valid()) return {0, false, false};
+    if (!work.Valid()) return failed();
     TScanResult result = ScanAndRepair(work.View(), false, globals.FileData.GetLogRate(1), progress);
     if (result.Aborted || !result.Ok) return result;
-    if (!work.Commit(0, {1})) return {result.Count, false, false};
+    if (!work.Commit(0, {1})) return failed(result.Count);
     return result;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 /// hhmmss.ss as seconds of the day (to the hundredth); 0 for 0, a negative or an invalid time.
 double TimeToSeconds(double time);
@@ -20,11 +21,23 @@ QString FormatFixedPadded(double value, int width, int decimals);
 /// nothing changed. Repair: the samples missing in the gaps found (the filled ones and any not filled).
 /// Ok false from a repair when memory fails (the run may then be partly repaired: repair a copy). One pass
 /// however many gaps are filled.
+/// A gap in the driving that Repair leaves as it is.
+struct TUnfilledGap {
+    double Seconds = 0.0;  ///< the time across it
+    double After = 0.0;    ///< elapsed time of the sample before it
+    bool RunStart = false; ///< the run starts too close before it; else the vehicle was not moving before it
+};
 struct TScanResult {
     int Count = 0;
     bool Ok = true;       ///< false when memory failed
     bool Aborted = false; ///< the progress report asked to stop
+    int Repairable = 0;   ///< of Count, the samples a repair mends
+    std::vector<TUnfilledGap> Unfilled; ///< the gaps found that a repair does not fill
 };
+/// Samples of driving a gap needs before it to be filled (at 20 Hz, two seconds): the vehicle must be moving
+/// above FillSpeed then, and one second before the gap.
+inline constexpr int FillSamplesBefore = 41;
+inline constexpr double FillSpeed = 10.0; ///< display speed units
 /// Reports the sample reached (every 512 samples) of the count; returning false stops the work.
 using TRepairProgress = std::function<bool(int position, int maximum)>;
 TScanResult ScanAndRepair(TRunView& run, bool scanOnly, double rate, const TRepairProgress& progress = {});
@@ -38,6 +51,8 @@ void FixStandstillHeading(TRunView& run);
 /// False when memory fails.
 [[nodiscard]] bool TrimAndPadRun(TRunView& run, double rate, double kmhPerSpeed);
 
+/// The dropout scan of the program's slot 0 (changes nothing).
+TScanResult ScanRun(const TGlobalVariables& globals);
 /// Dropout count of the program's slot 0 (changes nothing).
 int ScanRunDropouts(const TGlobalVariables& globals);
 /// Repairs a copy of slot 0 and puts it into slots 0 and 1; the result counts the missing samples found.

@@ -6,6 +6,8 @@
 #include "core/uMathsFunctions.h"
 #include "core/uMemoryStore.h"
 #include "core/uRegistryRoutines.h"
+#include "core/uSampleStep.h"
+#include "platform/RegionalSettings.h"
 #include "platform/SafeSave.h"
 #include "platform/ProgramFolders.h"
 
@@ -251,12 +253,15 @@ TMathsResult TMathsChannelEngine::GenerateChannel(int n, const QString& text, bo
     const int rocIndex =
         roc ? int(m_names.indexOf(CollectFormulaWords(m_globals.MathsData.Formula[fi].mid(4)).value(0))) : -1;
     double previous = 0.0;
+    const TChannelRef elapsed(run, 107);
     for (int i = 0; i < run.Count; ++i) {
         float stored = 0.0f;
         if (roc) {
             const double x = rocIndex >= 0 ? variableValue(m_sources[size_t(rocIndex)], run, i) : 0.0;
-            // The rate of the slot the samples come from, which is the one checked above.
-            stored = i == 0 ? 0.0f : float((x - previous) * rate);
+            // The rate of the slot the samples come from, which is the one checked above; a change across a
+            // hole in the logging is spread over the time the hole lasted.
+            const double periods = i == 0 ? 1.0 : ElapsedPeriods(elapsed(i - 1), elapsed(i), 1.0 / rate);
+            stored = i == 0 ? 0.0f : float((x - previous) * rate / periods);
             previous = x;
         } else {
             for (size_t v = 0; v < m_sources.size(); ++v)
@@ -269,9 +274,9 @@ TMathsResult TMathsChannelEngine::GenerateChannel(int n, const QString& text, bo
                 QString listing;
                 for (size_t v = 0; v < m_sources.size(); ++v)
                     listing += m_names[qsizetype(v)] + QStringLiteral(" = ") +
-                               QString::number(double(values[v])) + u'\n';
+                               RegionalSettings::ShownGeneral(double(values[v])) + u'\n';
                 listing += u'\n' + m_globals.MathsData.FormulaDisplay[fi] + QStringLiteral(" = ") +
-                           QString::number(double(stored));
+                           RegionalSettings::ShownGeneral(double(stored));
                 if (!hooks.ConfirmFirstSample(listing)) {
                     RemoveMathsChannel(m_globals, c);
                     return fail(TMathsStatus::Cancelled, {});

@@ -5,6 +5,7 @@
 #include "core/uGlobal_Variables.h"
 #include "core/uProgress.h"
 #include "platform/Dialogs.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 #include "uBodyAngle.h"
 
@@ -128,6 +129,6 @@ void TPostProcessingService::UpdateRunTimeLabel()
     const int count = m_globals.FileData.GetSampleCount(0);
     QString text = Translations::tr("IDS_RUNTIME") + u' ';
     if (m_globals.FileData.GetFileName(0, name) && !name.isEmpty() && count > 0)
-        text += QString::number(m_globals.StandardChannel.ElapsedTime.GetValue(0, count - 1), 'f', 2);
+        text += RegionalSettings::ShownNumber(m_globals.StandardChannel.ElapsedTime.GetValue(0, count - 1), 2);
     m_hooks.SetRunTimeLabel(text);
 }

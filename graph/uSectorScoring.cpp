@@ -1,6 +1,7 @@
 #include "uSectorScoring.h"
 
 #include "core/uUnitConversion.h"
+#include "platform/RegionalSettings.h"
 
 #include <cmath>
 
@@ -34,15 +35,15 @@ double SectorScore(double averageAngle, double averageLatAcc)
 TSectorResultTexts SectorResultTexts(const TSectorRecord& sector, const QString& unitName)
 {
     TSectorResultTexts texts;
-    texts.PeakDrift = QString::number(sector.PeakAngle, 'f', 0) + QStringLiteral(" @ ") +
-                      QString::number(sector.SpeedAtPeak, 'f', 0) + unitName;
+    texts.PeakDrift = RegionalSettings::ShownNumber(sector.PeakAngle, 0) + QStringLiteral(" @ ") +
+                      RegionalSettings::ShownNumber(sector.SpeedAtPeak, 0) + unitName;
     if (sector.SectorSamples > 0) {
-        texts.AverageG = QString::number(sector.LatAccSum, 'f', 2);
-        texts.AverageSpeed = QString::number(sector.SpeedSum, 'f', 2);
+        texts.AverageG = RegionalSettings::ShownNumber(sector.LatAccSum, 2);
+        texts.AverageSpeed = RegionalSettings::ShownNumber(sector.SpeedSum, 2);
     } else {
         texts.AverageG = texts.AverageSpeed = QStringLiteral("------");
     }
-    texts.Score = QString::number(sector.Score, 'f', 2);
+    texts.Score = RegionalSettings::ShownNumber(sector.Score, 2);
     return texts;
 }
 

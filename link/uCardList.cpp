@@ -1,9 +1,9 @@
 #include "uCardList.h"
+#include "platform/RegionalSettings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace
@@ -205,7 +205,7 @@ QString CardDisplayText(const TCardEntry& card, const QString& noCardText)
     if (!card.DiskPresent())
         return text + QStringLiteral(" - ") + noCardText;
     const double mb = double(card.SizeBytes) / (1024.0 * 1024.0);
-    const QString size = mb >= 1024.0 ? QLocale().toString(mb / 1024.0, 'f', 1) + QStringLiteral(" GB")
-                                      : QLocale().toString(mb, 'f', 1) + QStringLiteral(" MB");
+    const QString size = mb >= 1024.0 ? RegionalSettings::ShownNumber(mb / 1024.0, 1) + QStringLiteral(" GB")
+                                      : RegionalSettings::ShownNumber(mb, 1) + QStringLiteral(" MB");
     return text + QStringLiteral(" - ") + size;
 }

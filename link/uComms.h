@@ -18,6 +18,7 @@ struct TAvailableCAN {
     QString Units;
     QString ModuleSerial;
     int ChannelTag = 0;
+    bool operator==(const TAvailableCAN&) const = default;
 };
 
 /// The fields kept of the sample before the current one.
@@ -81,6 +82,11 @@ public:
     QList<TAvailableCAN> AvailableChannels;
     bool ChannelNamesRead = false;
     std::int32_t PacketsDecoded = 0;
+    /// Samples announced since the stream last broke off (the port opened, a conversation took the link, the
+    /// link fell silent, the stream was paused). From 2 on, the sample before is the one the logger sent just
+    /// before the current one.
+    std::int32_t SamplesInStream = 0;
+    [[nodiscard]] bool PreviousInStream() const { return SamplesInStream >= 2; }
     std::int32_t BytesQueued = 0;
     std::uint8_t USBPortSetting = 0;
     std::int32_t QueueThreshold = 32768;

@@ -200,7 +200,9 @@ void TDiskLogging::readSettings()
             adjustSize(); // the size showing it would give
         resize(size().expandedTo(minimumSizeHint()));
         // Kept on the screen at the size of this language, which may be wider than the one it was left in.
-        const QPoint frame = StoredFrameOnScreens(*this, QPoint(left, top), QSize(), main).topLeft();
+        const QRect shown = StoredFrameOnScreens(*this, QPoint(left, top), QSize(), main);
+        NoteShownFrame(*this, QRect(QPoint(left, top), shown.size()), shown);
+        const QPoint frame = shown.topLeft();
         if (inside.isNull())
             move(frame);
         else
@@ -393,8 +395,17 @@ bool TDiskLogging::lastFileExists() const
 void TDiskLogging::GraphLastFile()
 {
     const bool scanning = m_hooks.ReportGeneratorScanning && m_hooks.ReportGeneratorScanning();
-    if (scanning || m_comms.PCLogging || !lastFileExists())
+    if (scanning || m_comms.PCLogging)
         return;
+    // Asked for by the user, unlike the automatic filter: a press that cannot graph anything says why.
+    if (!lastFileExists()) {
+        const QString text = m_comms.PCLogFileName.isEmpty()
+                                 ? ids("IDS_DL_NOTHINGLOGGED")
+                                 : ids("IDS_FILENOTFOUND") + QStringLiteral(" - ") + m_comms.PCLogFileName;
+        dialogs().message(this, MessageKind::Information, QCoreApplication::applicationName(), text,
+                          QMessageBox::Ok);
+        return;
+    }
     handOver(false);
 }
 
@@ -498,7 +509,7 @@ void TDiskLogging::closeEvent(QCloseEvent* event)
         m_recorder->Stop();
     m_recording = false;
     m_voiceTagRequested = false;
-    const QPoint frame = ExpectedWindowFrame(*this, parentWidget()).topLeft();
+    const QPoint frame = StoredWindowFrame(*this, parentWidget()).topLeft();
     (void)TRegistryRoutines().IntegerValue(PositionSection, QStringLiteral("Top"), frame.y(), RegistryWrite, true);
     (void)TRegistryRoutines().IntegerValue(PositionSection, QStringLiteral("Left"), frame.x(), RegistryWrite, true);
     m_logger.SetView(nullptr);

@@ -5,6 +5,7 @@
 #include "core/uGlobal_Variables.h"
 #include "core/uMathsFunctions.h"
 #include "core/uUnitConversion.h"
+#include "platform/RegionalSettings.h"
 #include "platform/WireBytes.h"
 
 #include <cfenv>
@@ -47,12 +48,13 @@ MainPacketOutcome TLiveDecoder::ApplyMainPacket(const MainPacketFields& f, bool 
     if (crcGood)
         restoreAfterBadPacket();
     m_comms.CopyPreviousSample();
-    m_comms.Mask1 = f.Mask1;
-    m_comms.Mask2 = f.Mask2;
     if (!crcGood) {
+        // The masks of a damaged packet are as damaged as its fields: the channels sent stay as they were.
         applyBad();
         return outcome;
     }
+    m_comms.Mask1 = f.Mask1;
+    m_comms.Mask2 = f.Mask2;
     applyGood(f);
     computeDerivedValues();
     outcome.Telemetry = telemetryRecordFor(f);
@@ -206,18 +208,22 @@ float TLiveDecoder::extraChannelValue(std::uint32_t raw) const
         return 0.0F;
     if (type.Model == 1 || type.Model == 8 || inUnitTypeGroup(type.GPSRevision))
         return Wire::bitsToSingle(raw);
-    bool ok = false;
-    const double value = TMathsFunctions::PackedFloatToStr(static_cast<std::int32_t>(raw)).toDouble(&ok);
-    return ok ? static_cast<float>(value) : 0.0F;
+    // The text carries the decimal separator of the language's locale.
+    const std::optional<double> value =
+        RegionalSettings::ReadNumber(TMathsFunctions::PackedFloatToStr(static_cast<std::int32_t>(raw)));
+    return value ? static_cast<float>(*value) : 0.0F;
 }
 
 void TLiveDecoder::ApplyExtraChannels(const ExtraChannelFields& f, bool crcGood)
 {
     TComms& c = m_comms;
     c.ExtraPacketSeen = true;
-    c.ExtraChannelMask = f.Mask;
-    c.ExtraChannelCount = f.Count;
-    c.ExtraPacketLength = static_cast<std::int32_t>(f.Length);
+    if (crcGood) {
+        // A damaged mask would name other channels than the logger sends.
+        c.ExtraChannelMask = f.Mask;
+        c.ExtraChannelCount = f.Count;
+        c.ExtraPacketLength = static_cast<std::int32_t>(f.Length);
+    }
     for (int n = 1; n <= 32; ++n)
         c.ExtraChannels[n] = crcGood && (f.Mask & (1u << (n - 1))) ? extraChannelValue(f.Raw[n - 1]) : 0.0F;
     if (!crcGood)

@@ -33,7 +33,7 @@ void TLiveReader::Attach()
     if (m_attached)
         return;
     m_attached = true;
-    m_framer.clear();
+    breakStream();
     connect(&m_port.Comm1(), &SerialPort::rxChar, this, &TLiveReader::ReceiveData);
 }
 
@@ -50,7 +50,25 @@ void TLiveReader::discardInput()
     SerialPort& port = m_port.Comm1();
     port.purge(QSerialPort::Input);
     (void)port.readAll();
+    breakStream();
+}
+
+void TLiveReader::breakStream()
+{
+    // A packet begun before the break would be completed with bytes from after it.
     m_framer.clear();
+    m_comms.SamplesInStream = 0;
+}
+
+void TLiveReader::PortOpened()
+{
+    if (m_attached)
+        discardInput();
+}
+
+void TLiveReader::ConversationStarts()
+{
+    breakStream();
 }
 
 void TLiveReader::ReceiveData()
@@ -139,6 +157,7 @@ void TLiveReader::channelNamesDue()
 
 void TLiveReader::notifyConsumers(bool testThreshold)
 {
+    ++m_comms.SamplesInStream;
     if (QObject* lapTiming = call(Consumers.LapTiming)) {
         sendAppMessage(lapTiming, WM_NEWLIVEDATA, 0, 0);
     } else if (QObject* deviation = call(Consumers.Deviation)) {
@@ -164,6 +183,7 @@ void TLiveReader::commsTimeout()
 {
     m_comms.ExtraPacketSeen = false;
     m_comms.PacketsDecoded = 0;
+    m_comms.SamplesInStream = 0;
     m_globals.SplitInfo.OriginSet = false;
     if (!m_comms.Paused) {
         sendAppMessage(call(Consumers.MainWindow), WM_NOCOMMS, 0, 0);

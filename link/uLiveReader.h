@@ -60,6 +60,12 @@ public:
     void ReceiveData();
     /// Feeds bytes as if they had been read from the port (replay, tests of the decoding alone).
     void Feed(QByteArrayView bytes);
+    /// The port was opened: what it held was sent before and is dropped, so that the stream starts with
+    /// what the logger sends from now on.
+    void PortOpened();
+    /// A conversation takes the link and drops what the logger sends meanwhile: the packet in flight cannot
+    /// be completed.
+    void ConversationStarts();
     /// A telemetry record received: fills the sample and announces it like a serial one.
     void ReceiveTelemetry(const TelemetryRecord& record);
 
@@ -91,6 +97,7 @@ private:
     void commsTimeout();
     void showState(const char* key, const QColor& colour);
     void discardInput();
+    void breakStream();
 
     TCOMPort& m_port;
     TComms& m_comms;

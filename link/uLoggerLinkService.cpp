@@ -46,10 +46,16 @@ TLoggerLinkService::TLoggerLinkService(TMain& main, TGlobalVariables& globals, T
     m_layer.SetEdition(globals.Constants.Edition);
     m_layer.SetPolynomial(globals.Constants.CRCPolynomial);
     m_port.SetStateReceiver(&main);
+    connect(&m_port, &TCOMPort::portStateChanged, this, [this](bool open) {
+        if (open)
+            m_reader.PortOpened();
+    });
     m_port.ReadSettings();
     m_comms.USBPortSetting = static_cast<std::uint8_t>(m_port.SelectedKind());
     m_comms.QueueThreshold = LinkConstants::queueThresholdFor(m_comms.USBPortSetting);
     m_comms.BusyChanged = [this](bool busy) {
+        if (busy)
+            m_reader.ConversationStarts();
         setItemEnabled("Source_Item", !busy);
         m_main.ShowLinkBusy(busy);
         if (busy) return;
@@ -245,14 +251,14 @@ void TLoggerLinkService::switchToRealTime()
     if (Hooks.ClearRunSlots)
         Hooks.ClearRunSlots(graphOpen);
     m_reader.Attach();
+    // Open before the layout is loaded, which places it.
+    if (m_globals.Options.DiskLogging) ShowDiskLogging();
     const bool lapTiming = services.LiveDisplays != nullptr && services.LiveDisplays->LapTimingOpen();
     const bool deviation = services.Graph != nullptr && services.Graph->DeviationWindow() != nullptr;
     if (!lapTiming && !deviation && services.Configuration != nullptr)
         services.Configuration->LoadSourceDefaults();
     openChosenPort();
     m_comms.PacketsDecoded = 0;
-    if (m_globals.Options.DiskLogging)
-        ShowDiskLogging();
 }
 
 void TLoggerLinkService::openChosenPort()

@@ -2,7 +2,9 @@
 
 #include "core/uUnitConversion.h"
 #include "datafiles/uZAV_Format.h"
+#include "datafiles/uZAV_Sections.h"
 #include "datafiles/uZAV_Writer.h"
+#include "platform/RegionalSettings.h"
 
 #include <bit>
 #include <cmath>
@@ -171,6 +173,31 @@ void writeField(TLineBuilder& b, int bit, const TLineSample& s, const TLineConte
     }
 }
 
+struct THeaderColumn {
+    QString Name;  ///< its [header] line
+    QString Token; ///< its part of the column-name line
+    QString Units;
+};
+
+// The [channel units] lines. A loader gives them, in order, to the columns whose header names it does not
+// know as the logger's standard channels (its module channels): each of those gets its line, empty when it
+// has no unit, so that no unit lands on another channel.
+QStringList unitsLines(const QList<THeaderColumn>& columns)
+{
+    TSectionResult names;
+    const TSectionContext context;
+    TZAV_HeaderReader reader(names, context);
+    for (const THeaderColumn& column : columns)
+        reader.Line(column.Name, column.Name.toLower());
+    (void)reader.Finish();
+    QStringList lines;
+    for (int m = 0; m < std::min(names.ModuleCount, ModuleColumnCount); ++m) {
+        const int column = names.Vars.ModuleCol[std::size_t(m)];
+        lines << (column >= 0 && column < columns.size() ? columns[column].Units : QString());
+    }
+    return lines;
+}
+
 QString loggerLine(const THeaderInput& in)
 {
     const QString& v = in.FirmwareVersion;
@@ -199,6 +226,18 @@ QStringList gpsLines(const THeaderInput& in)
     return {QStringLiteral("GPS : ") + QLatin1String(Letters[std::size_t(in.GPSEngine)]) + in.GPSVersion};
 }
 } // namespace
+
+TColumns StreamColumns(std::uint32_t mask1, std::uint32_t extraMask, const QList<TAvailableCAN>& descriptors)
+{
+    TColumns columns{mask1, 0, descriptors};
+    int named = 0;
+    for (int n = 0; n < 32 && named < descriptors.size(); ++n)
+        if (extraMask & (1u << n)) {
+            columns.ExtraMask |= 1u << n;
+            ++named;
+        }
+    return columns;
+}
 
 QString HeaderName(int bit)
 {
@@ -298,41 +337,60 @@ QByteArray DataLine(const TLineSample& sample, const TLineContext& context, bool
     return b.take();
 }
 
-THeader Header(const THeaderInput& in)
+namespace
 {
-    const QString end = QStringLiteral("\r\n");
-    THeader h;
-    QString columns;
-    QString text = ZavFormat::CreatedLine(in.Created) + end + end + QStringLiteral("[header]") + end;
+struct THeaderColumns {
+    QList<THeaderColumn> Columns;
+    std::uint32_t NamedBits = 0;
+};
+
+// The columns in file order: the fields of mask 1, then one per extra channel that has a descriptor.
+THeaderColumns headerColumns(const THeaderInput& in)
+{
+    THeaderColumns made;
+    QList<THeaderColumn>& columns = made.Columns;
     for (int bit = 0; bit < 32; ++bit) {
         if (!(in.Mask1 & (1u << bit)) || bit == RamAddressBit)
             continue;
         if (DescriptorBits & (1u << bit)) {
             for (const TAvailableCAN& d : in.Descriptors)
                 if (d.ChannelTag == bit) {
-                    text += d.Name + end;
-                    columns += d.Name + QLatin1Char(' ');
-                    h.NamedBits |= 1u << bit;
+                    columns.append({d.Name, d.Name + QLatin1Char(' '), d.Units});
+                    made.NamedBits |= 1u << bit;
                 }
             continue;
         }
-        text += HeaderName(bit);
+        QString name = HeaderName(bit);
         if (bit == 4 || bit == 7)
-            text += ZavFormat::VelocityWord(in.VelocityUnit);
-        text += end;
-        columns += ShortName(bit);
+            name += ZavFormat::VelocityWord(in.VelocityUnit);
+        columns.append({name, ShortName(bit), QString()});
     }
-    QList<const TAvailableCAN*> extras;
-    for (int n = 0; n < 32 && extras.size() < in.Descriptors.size(); ++n)
-        if (in.ExtraMask & (1u << n))
-            extras << &in.Descriptors[extras.size()];
-    for (const TAvailableCAN* d : extras) {
-        text += d->Name + end;
-        columns += d->Name + QLatin1Char(' ');
+    qsizetype extras = 0;
+    for (int n = 0; n < 32 && extras < in.Descriptors.size(); ++n)
+        if (in.ExtraMask & (1u << n)) {
+            const TAvailableCAN& d = in.Descriptors[extras++];
+            columns.append({d.Name, d.Name + QLatin1Char(' '), d.Units});
+        }
+    return made;
+}
+} // namespace
+
+THeader Header(const THeaderInput& in)
+{
+    const QString end = QStringLiteral("\r\n");
+    const THeaderColumns made = headerColumns(in);
+    const QList<THeaderColumn>& columns = made.Columns;
+    THeader h;
+    h.NamedBits = made.NamedBits;
+    QString text = ZavFormat::CreatedLine(in.Created) + end + end + QStringLiteral("[header]") + end;
+    QString names;
+    for (const THeaderColumn& column : columns) {
+        text += column.Name + end;
+        names += column.Token;
     }
     text += end + QStringLiteral("[channel units]") + end;
-    for (const TAvailableCAN* d : extras)
-        text += d->Units + end;
+    for (const QString& units : unitsLines(columns))
+        text += units + end;
     text += end + QStringLiteral("[comments]") + end;
     if (const QString logger = loggerLine(in); !logger.isEmpty())
         text += logger + end;
@@ -344,18 +402,17 @@ THeader Header(const THeaderInput& in)
     text += QStringLiteral("Disk Logging Version : ") + in.DiskLoggingVersion + end;
     text += QStringLiteral("Security Code : ") + ZavFormat::SecurityCode(in.Created, in.Polynomial, in.StampConstant) +
             end + end;
-    text += QStringLiteral("[column names]") + end + columns + end + QStringLiteral("[data]") + end;
+    text += QStringLiteral("[column names]") + end + names + end + QStringLiteral("[data]") + end;
     h.Text = text;
     return h;
 }
 
 QString FileSizeText(qint64 size, const QString& bytesWord)
 {
-    const QLocale locale;
     if (size >= 1048576)
-        return locale.toString(double(size) / 1048576.0, 'f', 2) + QStringLiteral(" M") + bytesWord;
+        return RegionalSettings::ShownNumber(double(size) / 1048576.0, 2) + QStringLiteral(" M") + bytesWord;
     if (size >= 1024)
-        return locale.toString(double(size) / 1024.0, 'f', 2) + QStringLiteral(" K") + bytesWord;
+        return RegionalSettings::ShownNumber(double(size) / 1024.0, 2) + QStringLiteral(" K") + bytesWord;
     return QString::number(size) + QLatin1Char(' ') + bytesWord;
 }
 

@@ -34,6 +34,17 @@ struct TLineSample {
 TLineSample CurrentSample(const TComms& comms);
 TLineSample PreviousSample(const TComms& comms);
 
+/// The columns of a log file, fixed when its header is written: every line of the file has these.
+struct TColumns {
+    std::uint32_t Mask1 = 0;
+    std::uint32_t ExtraMask = 0; ///< the extra channels with a column: the first set bits, one per descriptor
+    QList<TAvailableCAN> Descriptors;
+    bool operator==(const TColumns&) const = default;
+};
+/// The columns of a stream that sends the fields of \a mask1 and the extra channels of \a extraMask, whose
+/// logger named \a descriptors.
+TColumns StreamColumns(std::uint32_t mask1, std::uint32_t extraMask, const QList<TAvailableCAN>& descriptors);
+
 /// What the columns depend on besides the sample.
 struct TLineContext {
     std::uint32_t Mask1 = 0;

@@ -140,15 +140,29 @@ void TPCLogger::ContinuePCLog()
     m_sizeShown.start();
 }
 
+void TPCLogger::closeFile()
+{
+    if (!m_file.isOpen())
+        return;
+    // The last lines may still be buffered: losing them is told, not ignored.
+    if (!m_file.flush() && m_view != nullptr)
+        m_view->ShowError(writeFailedText());
+    m_file.close();
+    m_comms.PCLogFileOpen = false;
+}
+
+void TPCLogger::startNextFile()
+{
+    // Its lines were asked for: its number is never given back to the file that follows.
+    m_comms.PCLogFileKept = true;
+    closeFile();
+}
+
 void TPCLogger::StopPCLog()
 {
     m_comms.PCLogging = false;
     if (m_file.isOpen()) {
-        // The last lines may still be buffered: losing them is told, not ignored.
-        if (!m_file.flush() && m_view != nullptr)
-            m_view->ShowError(writeFailedText());
-        m_file.close();
-        m_comms.PCLogFileOpen = false;
+        closeFile();
         if (!m_comms.PCLogFileKept && m_comms.PCLogFileIndex > 0) {
             --m_comms.PCLogFileIndex;
             m_givenBack = m_comms.PCLogFileName;
@@ -171,10 +185,15 @@ void TPCLogger::LogLiveSample()
 {
     if (m_view == nullptr || !m_comms.PCLogging)
         return;
+    // A line with other columns would not agree with the header above it.
+    const bool nextFile = m_file.isOpen() && streamColumns() != m_columns;
+    if (nextFile)
+        startNextFile();
     if (m_comms.SpeedKnots >= m_view->MovementThreshold()) {
         m_comms.Moving = true;
         if (m_comms.WaitingForMovement) {
-            writePreviousSampleLine();
+            if (!nextFile) // the sample before belongs to the columns of the file that ended
+                writePreviousSampleLine();
             m_comms.WaitingForMovement = false;
         }
         writeSampleLine();
@@ -248,6 +267,7 @@ bool TPCLogger::openPCLogFile()
     const QString created = ZavFormat::CreatedLine(now);
     m_globals.FileData.SetFileDate(0, created.mid(16, 10));
     m_globals.FileData.SetFileTime(0, created.right(8));
+    m_columns = streamColumns();
     const PCLogFormat::THeader header = PCLogFormat::Header(headerInput(now));
     m_namedBits = header.NamedBits;
     if (!writeText(header.Text.toUtf8()))
@@ -270,9 +290,9 @@ PCLogFormat::THeaderInput TPCLogger::headerInput(const QDateTime& created) const
     const TZAVOType& type = m_globals.ZAVOType;
     PCLogFormat::THeaderInput in;
     in.Created = created;
-    in.Mask1 = m_comms.Mask1;
-    in.ExtraMask = m_comms.ExtraChannelMask;
-    in.Descriptors = m_comms.AvailableChannels;
+    in.Mask1 = m_columns.Mask1;
+    in.ExtraMask = m_columns.ExtraMask;
+    in.Descriptors = m_columns.Descriptors;
     in.VelocityUnit = m_globals.UnitsOfMeasurement.VelocityUnit;
     in.Model = type.Model;
     in.UnitType = type.GPSRevision;
@@ -288,12 +308,17 @@ PCLogFormat::THeaderInput TPCLogger::headerInput(const QDateTime& created) const
     return in;
 }
 
+PCLogFormat::TColumns TPCLogger::streamColumns() const
+{
+    return PCLogFormat::StreamColumns(m_comms.Mask1, m_comms.ExtraChannelMask, m_comms.AvailableChannels);
+}
+
 PCLogFormat::TLineContext TPCLogger::lineContext() const
 {
     PCLogFormat::TLineContext c;
-    c.Mask1 = m_comms.Mask1;
-    c.ExtraMask = m_comms.ExtraChannelMask;
-    c.Descriptors = int(m_comms.AvailableChannels.size());
+    c.Mask1 = m_columns.Mask1;
+    c.ExtraMask = m_columns.ExtraMask;
+    c.Descriptors = int(m_columns.Descriptors.size());
     c.NamedBits = m_namedBits;
     c.Model = m_globals.ZAVOType.Model;
     c.UnitType = m_globals.ZAVOType.GPSRevision;
@@ -307,6 +332,11 @@ void TPCLogger::writePreviousSampleLine()
 {
     if (!m_file.isOpen() && !openPCLogFile())
         return;
+    // Only the sample the logger sent just before: one from before a break in the stream (bytes the port
+    // held from before it was opened, a conversation with the logger) would start the run with a gap that
+    // never was.
+    if (!m_comms.PreviousInStream())
+        return;
     const PCLogFormat::TLineSample sample = PCLogFormat::PreviousSample(m_comms);
     if (sample.Time == m_lastLineTime)
         return;
@@ -316,7 +346,8 @@ void TPCLogger::writePreviousSampleLine()
 
 void TPCLogger::writeSampleLine()
 {
-    if (!m_file.isOpen())
+    // No file in a run of moving samples: the one before ended as the stream's columns changed.
+    if (!m_file.isOpen() && (!m_comms.PCLogging || !m_comms.Moving || !openPCLogFile()))
         return;
     const PCLogFormat::TLineSample sample = PCLogFormat::CurrentSample(m_comms);
     const bool voiceTag = m_view != nullptr && m_view->VoiceTagRequested();

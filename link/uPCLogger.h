@@ -4,6 +4,9 @@
 // live sample (TComms) as the rest of the link expects; the disk-logging window is told through
 // IPCLogView, and nothing is written while that window does not exist.
 //
+// Every line of a file has the columns its header names. When the stream's channels change while logging,
+// the file ends there and the stream goes on in a new file under its own header.
+//
 // A failure to make a folder or a file, or a write that fails (a full disk), is told once, stops logging
 // and keeps the lines already written. An existing log file is never replaced, except the short file whose
 // number the last stop gave back.
@@ -79,6 +82,11 @@ private:
     /// True when logging can be armed now; otherwise notes \a start as due.
     bool readyToArm(TComms::TPCLogStart start);
     bool openPCLogFile();
+    /// Flushes and closes the open file; a failure to write its last lines is told.
+    void closeFile();
+    /// The stream's columns changed: the file keeps what it holds, the stream goes on in a new file.
+    void startNextFile();
+    [[nodiscard]] PCLogFormat::TColumns streamColumns() const;
     [[nodiscard]] bool makeFolder(const QString& path);
     void writeSampleLine();
     void writePreviousSampleLine();
@@ -97,6 +105,7 @@ private:
     QFile m_file;
     QString m_baseName;
     QString m_givenBack; ///< the one existing file a new file may replace
+    PCLogFormat::TColumns m_columns; ///< of the last file opened: its header names them
     std::uint32_t m_namedBits = 0;
     double m_lastLineTime = -1;
     QElapsedTimer m_sizeShown;

@@ -2,6 +2,7 @@
 
 #include "uCommandLayer.h"
 
+#include "platform/RegionalSettings.h"
 #include "platform/SafeSave.h"
 #include "platform/Translations.h"
 #include "core/uZAVOCommands.h"
@@ -262,7 +263,7 @@ QString DebugDecoder::feed(QByteArrayView bytes)
         for (int n = 0; n < Values; ++n) {
             const float value = std::bit_cast<float>(Wire::readBe32(m_buffer, DebugValuesOffset + 4 * n));
             const double shown = std::isfinite(value) ? double(value) : 0.0;
-            line += QString::number(n + 1) + QStringLiteral(" - ") + QString::number(shown, 'f', 2) +
+            line += QString::number(n + 1) + QStringLiteral(" - ") + RegionalSettings::ShownNumber(shown, 2) +
                     QStringLiteral("  ");
         }
         lines += line + LineBreak;

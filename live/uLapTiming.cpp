@@ -154,7 +154,7 @@ void TLapTiming::RefreshGates()
     if (m_track)
         m_track->DrawGates();
     if (m_splitTimes)
-        m_splitTimes->BuildGrid();
+        m_splitTimes->GatesRefreshed();
 }
 
 void TLapTiming::sourceChanged()

@@ -66,7 +66,7 @@ public:
     virtual void StartLapTiming();
     /// Which windows "Real Time Plot" closed, opened again when lap timing goes.
     virtual void SetReopen(bool reportGenerator, bool graph);
-    /// Redraws the gate markers and rebuilds the split-times grid (the gates or their number changed).
+    /// Redraws the gate markers, and rebuilds the split-times grid when the gates or their number changed.
     virtual void RefreshGates();
     /// The main window's "Load Circuit Map" while lap timing is open.
     virtual void LoadCircuitOverlay();

@@ -4,6 +4,7 @@
 
 #include "core/uWindowPositions.h"
 #include "platform/Dialogs.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
@@ -106,9 +107,8 @@ void TLiveChartEditor::changeEvent(QEvent* event)
 
 void TLiveChartEditor::Fill(const TChartFormat& format)
 {
-    const QLocale locale;
-    AxisMaximum->setText(locale.toString(format.LeftAxis.Maximum, 'g', 12));
-    AxisMinimum->setText(locale.toString(format.LeftAxis.Minimum, 'g', 12));
+    AxisMaximum->setText(RegionalSettings::ShownGeneral(format.LeftAxis.Maximum, 12));
+    AxisMinimum->setText(RegionalSettings::ShownGeneral(format.LeftAxis.Minimum, 12));
     m_series = format.Series;
     SeriesList->clear();
     for (const TSeriesFormat& series : m_series)
@@ -144,12 +144,11 @@ void TLiveChartEditor::chooseColour()
 
 std::optional<TChartFormat> TLiveChartEditor::Edited() const
 {
-    const QLocale locale;
-    bool minimumOk = false, maximumOk = false;
-    const double minimum = locale.toDouble(AxisMinimum->text(), &minimumOk);
-    const double maximum = locale.toDouble(AxisMaximum->text(), &maximumOk);
-    if (!minimumOk || !maximumOk || !std::isfinite(minimum) || !std::isfinite(maximum))
+    const std::optional<double> read[] = {RegionalSettings::ReadNumber(AxisMinimum->text()),
+                                          RegionalSettings::ReadNumber(AxisMaximum->text())};
+    if (!read[0] || !read[1] || !std::isfinite(*read[0]) || !std::isfinite(*read[1]))
         return std::nullopt;
+    const double minimum = *read[0], maximum = *read[1];
     TChartFormat format;
     format.LeftAxis = {std::min(minimum, maximum), std::max(minimum, maximum)};
     format.Series = m_series;

@@ -3,6 +3,7 @@
 #include "uLiveAlerter.h"
 
 #include "platform/Dialogs.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@ QLineEdit* numberEdit(QWidget* parent, const QString& name, const QRect& geometr
 
 QString shortest(double value)
 {
-    return QLocale().toString(value, 'g', 15);
+    return RegionalSettings::ShownGeneral(value, 15);
 }
 } // namespace
 
@@ -172,15 +173,13 @@ void TLiveSetup::Fill(const TZAVOLiveData& r, bool hideRange)
 
 bool TLiveSetup::WriteTo(TZAVOLiveData& r) const
 {
-    const QLocale locale;
-    bool ok[4] = {};
-    const double max = locale.toDouble(MaxValue->text(), &ok[0]);
-    const double min = locale.toDouble(MinValue->text(), &ok[1]);
-    const double high = locale.toDouble(HighValue->text(), &ok[2]);
-    const double low = locale.toDouble(LowValue->text(), &ok[3]);
-    for (bool good : ok)
-        if (!good)
+    const std::optional<double> read[] = {
+        RegionalSettings::ReadNumber(MaxValue->text()), RegionalSettings::ReadNumber(MinValue->text()),
+        RegionalSettings::ReadNumber(HighValue->text()), RegionalSettings::ReadNumber(LowValue->text())};
+    for (const std::optional<double>& value : read)
+        if (!value)
             return false;
+    const double max = *read[0], min = *read[1], high = *read[2], low = *read[3];
     r.RangeMax = max;
     r.RangeMin = min;
     r.HighAlert.Enabled = HighEnabled->isChecked();

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QTimer>
 #include <QWidgetAction>
 #include <QWindow>
 
@@ -541,7 +542,7 @@ void TLiveWindow::WriteRectangle()
     // Hidden or minimised, the window is not where the user left it.
     if (!isVisible() || isMinimized() || m_manager == nullptr) return;
     if (TZAVOLiveData* record = Record()) {
-        QRect frame = ExpectedWindowFrame(*this, m_manager->Hooks().MainWindow);
+        QRect frame = StoredWindowFrame(*this, m_manager->Hooks().MainWindow);
         if (m_placing) frame.moveTopLeft(QPoint(record->Left, record->Top));
         frame = m_manager->InReach(frame);
         record->Left = frame.left();
@@ -555,6 +556,7 @@ void TLiveWindow::ShowAtStoredPlace()
 {
     m_placing = true;
     showNormal();
+    settleLater();
     // Exposed once the window manager has framed and placed it; a window of a desktop that draws no frames
     // gets no move to end the placing.
     if (QWindow* handle = windowHandle()) {
@@ -590,21 +592,37 @@ void TLiveWindow::settleWhenExposed()
         Qt::QueuedConnection);
 }
 
+void TLiveWindow::settleLater()
+{
+    // The window system may not say when the window manager is done with the window (no exposure after it was
+    // shown again, no move answering a frame asked for): once the window is on the screen, it is placed by
+    // what it knows, and the user's moves count from then on.
+    QTimer::singleShot(FrameAnswerWaitMs, this, [this] {
+        if (!m_placing || !isVisible()) return;
+        if (windowHandle() != nullptr && windowHandle()->isExposed())
+            settlePlace();
+        else
+            settleLater();
+    });
+}
+
 void TLiveWindow::settlePlace()
 {
     m_placing = false;
     if (m_manager == nullptr || !isVisible()) return;
     if (const TZAVOLiveData* record = Record()) {
-        const QPoint place(record->Left, record->Top);
+        // Wider than its record (its title in this language), it is shown on the screen all the same.
+        const QPoint stored(record->Left, record->Top);
+        const QRect shown = m_manager->InReach(
+            QRect(stored, ExpectedWindowFrame(*this, m_manager->Hooks().MainWindow).size()));
+        NoteShownFrame(*this, QRect(stored, shown.size()), shown);
+        const QPoint place = shown.topLeft();
         // Shown again on a busy desktop, the window may not have been told the frame the window manager put
         // around it: a step aside and back has the window system tell it, and the window is placed again then.
-        const QWidget* main = m_manager->Hooks().MainWindow;
-        if (!m_frameAsked && WindowFrameMargins(*this).isNull() && main != nullptr &&
-            !WindowFrameMargins(*main).isNull() && windowHandle() != nullptr) {
+        if (!m_frameAsked && AskWindowFrame(*this, m_manager->Hooks().MainWindow, place)) {
             m_frameAsked = true;
             m_placing = true;
-            windowHandle()->setFramePosition(place - QPoint(1, 0));
-            windowHandle()->setFramePosition(place);
+            settleLater();
             return;
         }
         if (frameGeometry().topLeft() != place) MoveWindowFrame(*this, place);

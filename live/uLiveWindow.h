@@ -140,6 +140,8 @@ private:
     /// The window manager has placed the window shown: it goes where its record says.
     void settlePlace();
     void settleWhenExposed();
+    /// Ends the placing after a while should the window system not tell the window it is done.
+    void settleLater();
 
     QPointer<TZAVODataMenu> m_manager;
     QWidget* m_alertFrame = nullptr;

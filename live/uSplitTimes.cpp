@@ -128,9 +128,29 @@ void TSplitTimes::setCaption(int row, int column, const QString& text)
     m_grid->setItem(row, column, item);
 }
 
+std::vector<std::array<double, 4>> TSplitTimes::gates() const
+{
+    const TSplitInfo& info = m_globals.SplitInfo;
+    const auto coordinates = [](const TSplitRecord& gate) {
+        return std::array<double, 4>{gate.Longitude1, gate.Latitude1, gate.Longitude2, gate.Latitude2};
+    };
+    std::vector<std::array<double, 4>> all{coordinates(info.StartFinish), coordinates(info.Finish)};
+    for (int s = 1; s <= splitCount(); ++s)
+        all.push_back(size_t(s) < info.Splits.size() ? coordinates(info.Splits[size_t(s)])
+                                                     : std::array<double, 4>{});
+    return all;
+}
+
+void TSplitTimes::GatesRefreshed()
+{
+    if (gates() != m_gridGates)
+        BuildGrid();
+}
+
 void TSplitTimes::BuildGrid()
 {
     const int n = splitCount();
+    m_gridGates = gates();
     m_times.ClearColumns();
     m_grid->clear();
     m_grid->setRowCount(n + 3);

@@ -8,7 +8,9 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
+#include <vector>
 
 class QTableView;
 class QTableWidget;
@@ -44,6 +46,10 @@ public:
     /// Sets the grid up for the current number of splits with one lap column; the lap count stays, so the
     /// next start/finish crossing opens column lap count + 1.
     void BuildGrid();
+    /// The gates may have changed: the grid is set up again when they or their number differ from those it
+    /// was built for. Laps timed through the same gates keep their times (a new track origin, as after the
+    /// link fell silent, moves no gate).
+    void GatesRefreshed();
     /// "Reset Data": waiting, no laps, the grid cut back to one empty lap column.
     void ResetData();
     /// Shows every cell of the state machine.
@@ -74,6 +80,8 @@ private:
     void freezeFirstColumn();
     void placeFrozenColumn();
     [[nodiscard]] int splitCount() const;
+    /// The start/finish, finish and split gates' coordinates, in that order.
+    [[nodiscard]] std::vector<std::array<double, 4>> gates() const;
     bool forwardKey(QKeyEvent& event);
 
     TGlobalVariables& m_globals;
@@ -82,4 +90,5 @@ private:
     QTableWidget* m_grid = nullptr;
     QTableView* m_frozen = nullptr;
     int m_shownColumns = 0;
+    std::vector<std::array<double, 4>> m_gridGates; ///< the gates the grid was built for
 };

@@ -1,5 +1,6 @@
 #include "uHealthCheck.h"
 
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 #include "platform/WireBytes.h"
 
@@ -91,7 +92,7 @@ QString RamNotTestedText()
 
 QStringList HealthReportLines(const THealthReport& r)
 {
-    const auto volts = [](double v) { return QString::number(v, 'f', 2) + unit("IDS_VOLTS"); };
+    const auto volts = [](double v) { return RegionalSettings::ShownNumber(v, 2) + unit("IDS_VOLTS"); };
     QStringList lines;
     lines << Translations::tr("IDS_HC_OS") << r.OperatingSystem << label("IDS_HC_CPU")
           << r.ProcessorSpeed << QString();

@@ -1,9 +1,9 @@
 #include "uLogConditions.h"
 
 #include "core/uUnitConversion.h"
+#include "platform/RegionalSettings.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <cmath>
 
@@ -64,19 +64,13 @@ double ShownToStored(int channel, double shown, const TUnits& units)
 
 QString ValueText(int channel, float stored, const TUnits& units)
 {
-    return QLocale().toString(StoredToShown(channel, stored, units), 'f', ValueDecimals);
+    return RegionalSettings::ShownNumber(StoredToShown(channel, stored, units), ValueDecimals);
 }
 
 std::optional<double> ParseValue(const QString& text)
 {
-    QLocale locale;
-    // "0.500" must not read as five hundred where '.' groups thousands.
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    double value = locale.toDouble(text.trimmed(), &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
+    const std::optional<double> value = RegionalSettings::ReadNumber(text);
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }

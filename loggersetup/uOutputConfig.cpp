@@ -1,8 +1,8 @@
 #include "uOutputConfig.h"
 
 #include "uLoggerSettings.h"
+#include "platform/RegionalSettings.h"
 
-#include <QLocale>
 
 #include <cfenv>
 #include <cmath>
@@ -158,14 +158,8 @@ double ConvertTestVelocity(double value, TTestUnit from, TTestUnit to)
 
 std::optional<double> EditNumber(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    double value = QLocale::c().toDouble(trimmed, &ok);
-    if (!ok)
-        value = QLocale().toDouble(trimmed, &ok);
-    if (!ok || !std::isfinite(value))
+    const std::optional<double> value = RegionalSettings::ReadNumber(text);
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }

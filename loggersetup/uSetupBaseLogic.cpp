@@ -1,6 +1,7 @@
 #include "uSetupBaseLogic.h"
 
 #include "core/uGlobal_Variables.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 namespace
@@ -13,7 +14,7 @@ QString keyed(const char* key, const QString& value)
 
 QString VoltsText(double volts)
 {
-    return QString::number(volts, 'f', 2);
+    return RegionalSettings::ShownNumber(volts, 2);
 }
 
 TInfoPanelTexts InfoPanelTexts(const TZAVOType& type, const TInfoTabInfo& info)

@@ -1,5 +1,6 @@
 #include "uZAVOKASlipInfo.h"
 
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 #include "platform/WireBytes.h"
 
@@ -22,7 +23,7 @@ constexpr int RevisionField = 2;
 
 QString two(float value)
 {
-    return QString::number(double(value), 'f', 2);
+    return RegionalSettings::ShownNumber(double(value), 2);
 }
 
 QString field(const QList<QByteArray>& fields, int i)

@@ -1,5 +1,6 @@
 #include "uZAVOLSetupRules.h"
 
+#include "platform/RegionalSettings.h"
 #include "platform/WireBytes.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ void readSmoothing(const TMemoryReader& read, TSlipInfo& info)
         return;
     }
     auto value = [&bytes](int at) {
-        return QString::number(double(Wire::bitsToSingle(Wire::readLe32(bytes, at))), 'f', 2);
+        return RegionalSettings::ShownNumber(double(Wire::bitsToSingle(Wire::readLe32(bytes, at))), 2);
     };
     info.VelSmooth = SpacedValue("IDS_ZVSRNVELSMOOTH", value(0));
     info.SlipSmooth = SpacedValue("IDS_ZVSRNSLIPSMOOTH", value(4));
@@ -217,7 +218,7 @@ std::optional<QString> ReadSingleText(const TMemoryReader& read, std::uint32_t a
     const QByteArray bytes = read(address, 4);
     if (bytes.size() < 4)
         return std::nullopt;
-    return QString::number(double(Wire::bitsToSingle(Wire::readLe32(bytes, 0))), 'f', 2);
+    return RegionalSettings::ShownNumber(double(Wire::bitsToSingle(Wire::readLe32(bytes, 0))), 2);
 }
 
 QString SpacedValue(const char* key, const QString& value, const char* unitKey)

@@ -121,9 +121,14 @@ void TAboutForm::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const int line = fontMetrics().height();
     const int y = 300 - m_creditsOffset;
-    painter.drawText(40, y, QStringLiteral("CREDITS"));
-    painter.drawText(40, y + 2 * line, QStringLiteral("Corvantis ") + AboutLogic::ProgramName(QCoreApplication::applicationFilePath()));
-    painter.drawText(40, y + 4 * line, QStringLiteral("The Corvantis engineering team"));
+    const QStringList lines = CreditLines();
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(40, y + i * line, lines[i]);
+}
+
+QStringList TAboutForm::CreditLines()
+{
+    return AboutLogic::CreditLines(AboutLogic::ProgramName(QCoreApplication::applicationFilePath()));
 }
 
 void ShowAbout(const TGlobalVariables& globals, QWidget* parent)

@@ -2,6 +2,7 @@
 // The About window: program version, system, memory and the maker's contact details; a click closes it,
 // Shift with the right button rolls the credits.
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QFrame;
@@ -30,6 +31,8 @@ public:
     [[nodiscard]] QLabel* TotalMemoryLabel() const { return m_total; }
     /// True while the credits roll.
     [[nodiscard]] bool RollingCredits() const { return m_rolling; }
+    /// The lines the credits roll, blank ones included.
+    [[nodiscard]] static QStringList CreditLines();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

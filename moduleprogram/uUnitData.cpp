@@ -1,5 +1,7 @@
 #include "uUnitData.h"
 
+#include "platform/RegionalSettings.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -63,9 +65,8 @@ std::optional<std::int64_t> parseInteger(const QString& text)
 
 std::optional<double> parseReal(const QString& text)
 {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+    const std::optional<double> value = RegionalSettings::ReadNumber(text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 // Plain numbers as the Value column shows them.
@@ -246,8 +247,8 @@ QString FormatReal(double value)
         return QLocale::c().toString(value);
     const double rounded = QLocale::c().toDouble(QString::number(value, 'e', 4));
     if (std::fabs(rounded) >= 1e5)
-        return QString::number(value, 'E', 4);
-    return QString::number(rounded, 'f', 3);
+        return RegionalSettings::ShownNumber(value, 4, 'E');
+    return RegionalSettings::ShownNumber(rounded, 3);
 }
 
 TDecoded DecodeItem(const TItemData& item, const QByteArray& image)

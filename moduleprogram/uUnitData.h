@@ -82,7 +82,8 @@ struct TItemValue {
     int Option = -1; ///< radio items: the selected option, -1 none
 };
 
-/// A number in the grids' notation: fixed, at most 5 significant digits and 3 decimals ("1.235").
+/// A number in the grids' notation: fixed, at most 5 significant digits and 3 decimals ("1.235"), in the
+/// language's form.
 [[nodiscard]] QString FormatReal(double value);
 
 /// An item decoded from the image; Error holds the message for an item that cannot be shown.

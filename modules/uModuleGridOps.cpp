@@ -2,6 +2,7 @@
 
 #include "core/uProgress.h"
 #include "loggersetup/uLoggerSettings.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 #include "platform/WireBytes.h"
 
@@ -247,7 +248,7 @@ TGridOutcome TModuleGridOps::UnCheckAll(int slot, Column column)
 QString TModuleGridOps::LoadingText(int position, int maximum)
 {
     const double percent = maximum > 0 ? double(position) / maximum * Percent : 0.0;
-    return QString::number(percent, 'f', 3) + QStringLiteral("%     ") + Translations::tr("IDS_CHANNEL_LOADING");
+    return RegionalSettings::ShownNumber(percent, 3) + QStringLiteral("%     ") + Translations::tr("IDS_CHANNEL_LOADING");
 }
 
 TLinkStatus TModuleGridOps::WriteModuleChannel(const QString& name, const QString& units, float scale,

@@ -4,9 +4,18 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QGridLayout>
-#include <QSpacerItem>
+#include <QHeaderView>
 #include <QLoggingCategory>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcDialogs, "zavo.platform.dialogs", QtInfoMsg)
 
@@ -27,6 +36,75 @@ QMessageBox::Icon iconFor(MessageKind kind)
         return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
+}
+
+// Qt's own file dialog sizes its Size, Type and Date Modified columns for short English texts: a size of
+// "841.0 KiB", a long type or the French "Dernière modification" comes out cut. Once a folder is read each
+// of those columns is widened to its texts, and the dialog with them as far as the screen allows. Nothing for
+// a dialog of the desktop's own.
+void fitColumnsToTexts(QFileDialog& dialog)
+{
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (view == nullptr || model == nullptr) return;
+    const auto fit = [&dialog, view] {
+        QHeaderView& header = *view->header();
+        const QAbstractItemView& rows = *view;
+        for (int column = 1; column < header.count(); ++column)
+            header.resizeSection(column, std::max({header.sectionSize(column), header.sectionSizeHint(column),
+                                                   rows.sizeHintForColumn(column)}));
+        const int beyond = header.length() - view->viewport()->width();
+        const QScreen* screen = dialog.screen();
+        if (!dialog.isVisible() || beyond <= 0 || screen == nullptr) return;
+        dialog.resize(std::min(dialog.width() + beyond, screen->availableGeometry().width()),
+                      dialog.height());
+    };
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog, fit);
+    // Once shown, in case the folder was read before.
+    QTimer::singleShot(0, &dialog, fit);
+}
+
+// Qt's file dialog writes its files' sizes and dates in the system's locale; the program's windows write them
+// in the chosen language's (the default locale).
+class LanguageFileFacts : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        constexpr int SizeColumn = 1, DateColumn = 3;
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr ||
+            (index.column() != SizeColumn && index.column() != DateColumn))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == DateColumn)
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        // Folders show no size, as in Qt's own columns.
+        return files->isDir(source) ? QString() : QLocale().formattedDataSize(files->size(source));
+    }
+};
+
+// Qt's own file dialog, as its static functions run it, with the sizes and dates of the chosen language;
+// \a selectedFilter (optional) is the entry picked first and then the one picked in the end. Empty when
+// cancelled.
+QStringList chooseFiles(QWidget* parent, const QString& caption, const QString& folder, const QString& filters,
+                        QFileDialog::FileMode mode, QString* selectedFilter = nullptr)
+{
+    QFileDialog dialog(parent, caption, folder, filters);
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (mode == QFileDialog::Directory)
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setProxyModel(new LanguageFileFacts(&dialog));
+    fitColumnsToTexts(dialog);
+    if (selectedFilter != nullptr && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    if (selectedFilter != nullptr)
+        *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles();
 }
 
 QString bareExtension(QString extension)
@@ -56,19 +134,19 @@ QMessageBox::StandardButton WidgetDialogService::message(QWidget* parent, Messag
 QString WidgetDialogService::openFileName(QWidget* parent, const QString& caption, const QString& folder,
                                           const QString& filters)
 {
-    return QFileDialog::getOpenFileName(parent, caption, folder, filters);
+    return chooseFiles(parent, caption, folder, filters, QFileDialog::ExistingFile).value(0);
 }
 
 QStringList WidgetDialogService::openFileNames(QWidget* parent, const QString& caption, const QString& folder,
                                                const QString& filters)
 {
-    return QFileDialog::getOpenFileNames(parent, caption, folder, filters);
+    return chooseFiles(parent, caption, folder, filters, QFileDialog::ExistingFiles);
 }
 
 QString WidgetDialogService::saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                           const QString& filters)
 {
-    return QFileDialog::getSaveFileName(parent, caption, folder, filters);
+    return chooseFiles(parent, caption, folder, filters, QFileDialog::AnyFile).value(0);
 }
 
 SaveChoice WidgetDialogService::saveFile(QWidget* parent, const QString& caption, const QString& folder,
@@ -77,14 +155,14 @@ SaveChoice WidgetDialogService::saveFile(QWidget* parent, const QString& caption
     const QStringList entries = filters.split(QStringLiteral(";;"));
     QString selected = entries.value(filterIndex);
     SaveChoice choice;
-    choice.path = QFileDialog::getSaveFileName(parent, caption, folder, filters, &selected);
+    choice.path = chooseFiles(parent, caption, folder, filters, QFileDialog::AnyFile, &selected).value(0);
     if (!choice.path.isEmpty()) choice.filterIndex = int(entries.indexOf(selected));
     return choice;
 }
 
 QString WidgetDialogService::existingFolder(QWidget* parent, const QString& caption, const QString& folder)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, folder);
+    return chooseFiles(parent, caption, folder, QString(), QFileDialog::Directory).value(0);
 }
 
 QStringList DialogService::openFileNames(QWidget* parent, const QString& caption, const QString& folder,

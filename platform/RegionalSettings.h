@@ -1,8 +1,12 @@
 #pragma once
 // The user's regional number and date conventions, as the program writes and reads them. The default
-// locale is the user's (LANG / LC_* at start) unless a test sets another.
+// locale is the user's (LANG / LC_* at start), or the chosen language's (Translations::load), unless a test
+// sets another. Numbers a window shows take the default locale's form through ShownNumber and are read back
+// through ReadNumber; numbers in files keep the point (QLocale::c()).
 #include <QLocale>
 #include <QString>
+
+#include <optional>
 
 namespace RegionalSettings
 {
@@ -10,4 +14,16 @@ namespace RegionalSettings
 [[nodiscard]] QChar DecimalSeparator(const QLocale& locale = QLocale());
 /// The character between day, month and year in \a locale's short date, as text; "/" when it has none.
 [[nodiscard]] QString DateSeparator(const QLocale& locale = QLocale());
+
+/// \a value as a window shows it: \a decimals decimals in the form of the language's locale ("0,25" in
+/// French), without group separators, so that a shown value reads back as typed. \a format is 'f' for fixed
+/// notation, 'e' or 'E' for one digit before the separator and an exponent ("1,2346E+05").
+[[nodiscard]] QString ShownNumber(double value, int decimals, char format = 'f');
+/// \a value as a window shows it with at most \a digits significant digits, trailing zeros dropped ("2,5",
+/// "1e+20"), without group separators; the form QString::number gives, in the language's locale.
+[[nodiscard]] QString ShownGeneral(double value, int digits = 6);
+/// A number typed into a field or shown by a window: the locale's form or the point, leading and trailing
+/// blanks ignored; nothing when \a text is no number. Group separators are refused: "1.500" is one and a
+/// half in German, not fifteen hundred.
+[[nodiscard]] std::optional<double> ReadNumber(const QString& text);
 } // namespace RegionalSettings

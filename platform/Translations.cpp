@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcTranslations, "zavo.platform.i18n", QtInfoMsg)
@@ -41,17 +42,32 @@ QLocale::Language qtLanguage(int language)
     }
 }
 
-// The locale the environment names, read as Qt reads it (without making Qt's system locale, which is read
-// only once).
-QLocale environmentLocale()
+// The texts Qt's file dialogs ask of their icon provider on this system (a folder's type, the root's, a link's
+// and one of none), by their key in our catalogues.
+constexpr std::pair<const char*, const char*> FileTypeTexts[] = {
+    {"Folder", "IDS_QT_FOLDER"}, {"Drive", "IDS_QT_DRIVE"}, {"Shortcut", "IDS_QT_SHORTCUT"}, {"Unknown", "IDS_QT_UNKNOWN"}};
+
+// Texts of Qt's own windows that the installed Qt catalogues of some languages lack (French and Italian have
+// no file type names), answered from ours; installed after Qt's, so that every language names them alike.
+class QtTextSupplement : public QTranslator
 {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QByteArray value = qgetenv(name);
-        if (!value.isEmpty())
-            return QLocale(QString::fromLocal8Bit(value.left(value.indexOf('.'))));
+public:
+    explicit QtTextSupplement(int language) : m_language(language) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
+                      int /*n*/) const override
+    {
+        if (context == nullptr || sourceText == nullptr || qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        for (const auto& [source, key] : FileTypeTexts)
+            if (qstrcmp(sourceText, source) == 0)
+                return catalogue(m_language)->translate(nullptr, key);
+        return {};
     }
-    return QLocale::c();
-}
+
+private:
+    int m_language;
+};
 
 bool isKnown(int language)
 {
@@ -103,6 +119,9 @@ bool load(int language, const QString& folder)
     bool ok = install(QStringLiteral("zavo_en"), folder);
     if (g_language != English) {
         (void)install(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        auto supplement = std::make_unique<QtTextSupplement>(g_language);
+        QCoreApplication::installTranslator(supplement.get());
+        g_installed.push_back(std::move(supplement));
         ok = install(QStringLiteral("zavo_") + code, folder) && ok;
     }
     if (!ok) qCWarning(lcTranslations) << "catalogues for" << code << "incomplete in" << folder;
@@ -125,18 +144,6 @@ QLocale localeFor(int language, const QLocale& user)
     case QLocale::German: return QLocale(QLocale::German, QLocale::Germany);
     default: return QLocale(QLocale::Italian, QLocale::Italy);
     }
-}
-
-void prepareLocale(int language)
-{
-    const QLocale user = environmentLocale();
-    const QLocale wanted = localeFor(language, user);
-    if (wanted == user)
-        return;
-    const QByteArray name = wanted.name().toLatin1();
-    qputenv("LC_ALL", name + ".UTF-8");
-    // The system's dialogs take their texts from the language list before the locale.
-    qputenv("LANGUAGE", name);
 }
 
 QStringList everyLanguage(const char* key)

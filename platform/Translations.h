@@ -18,9 +18,11 @@ inline constexpr char ResourceFolder[] = ":/i18n";
 
 /// Installs the catalogues of language (0 English, 1 French, 2 German, 3 Italian) from folder, replacing
 /// those installed before, together with Qt's own texts for the standard buttons and dialogs when they are
-/// available, and makes the language's locale (localeFor) the program's for numbers, dates and file types;
-/// English keeps the user's locale. An unknown language index loads English. Returns false when the index was unknown or a
-/// catalogue of ours could not be loaded.
+/// available (ours where Qt's catalogue lacks one, as its file dialogs' "Folder"), and makes the language's
+/// locale (localeFor) the program's default for numbers, dates and file types; English keeps the user's
+/// locale. The process environment stays as it was: programs started from this one get the user's locale.
+/// An unknown language index loads English. Returns false when the index was unknown or a catalogue of ours
+/// could not be loaded.
 [[nodiscard]] bool load(int language, const QString& folder = QString::fromLatin1(ResourceFolder));
 
 /// The language loaded last (English before any load).
@@ -41,12 +43,6 @@ inline constexpr char ResourceFolder[] = ":/i18n";
 /// language of every start until the user chooses another, which says nothing of where the user is); else the
 /// language's usual one (fr_FR, de_DE, it_IT).
 [[nodiscard]] QLocale localeFor(int language, const QLocale& user);
-
-/// Before the application object is made: when the environment's locale speaks another language than
-/// language, it becomes that language's usual one, so that what Qt and the system's own dialogs format (the
-/// dates, sizes and types of a file dialog) follows the chosen language too. Qt reads the environment's
-/// locale once, as the application object is made.
-void prepareLocale(int language);
 
 /// The same as tr, under a name that QObject's own tr does not hide inside a window's methods.
 [[nodiscard]] inline QString ids(const char* key)

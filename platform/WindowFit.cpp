@@ -4,11 +4,13 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QMenuBar>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
 #include <QToolBar>
+#include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 namespace WindowFit
 {
@@ -16,6 +18,12 @@ namespace
 {
 // The frame's icon and its minimise, maximise and close buttons take about this much beside the title.
 constexpr int TitleBarButtons = 120;
+// How much Fit widened a window, and the width it gave it.
+constexpr char FitGrowthProperty[] = "zavoFitGrowth";
+constexpr char FitWidthProperty[] = "zavoFitWidth";
+// How far a window was moved left to stay on its screen, and where its frame then ended.
+constexpr char ShiftProperty[] = "zavoShiftOntoScreen";
+constexpr char ShiftEdgeProperty[] = "zavoShiftEdge";
 } // namespace
 
 bool HasTitleBar(const QWidget& window)
@@ -86,14 +94,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::Show && type != QEvent::WindowTitleChange)
-            return false;
-        if (!watched->isWidgetType())
-            return false;
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
         auto* window = static_cast<QWidget*>(watched);
-        if (window->isWindow() && (type == QEvent::Show || window->isVisible()))
-            Fit(*window);
+        if (window->isWindow()) Fit(*window);
         return false;
     }
 };
@@ -115,20 +118,49 @@ void Fit(QWidget& window)
         need = std::min(need, screen->availableGeometry().width());
     if (window.width() >= need)
         return;
-    const int growth = need - window.width();
+    // Noted first: the resize stores the window's place.
+    window.setProperty(FitGrowthProperty, need - window.width());
+    window.setProperty(FitWidthProperty, need);
     if (window.minimumWidth() == window.maximumWidth()) {
         window.setFixedWidth(need);
     } else {
         window.setMaximumWidth(std::max(window.maximumWidth(), need));
         window.resize(need, window.height());
     }
+    const int growth = window.property(FitGrowthProperty).toInt();
     // A window placed on the screen near its right edge stays on it, widened to the left as far as needed.
-    if (screen != nullptr) {
-        const QRect area = screen->availableGeometry();
-        const int beyond = window.frameGeometry().right() - area.right();
-        if (beyond > 0 && beyond <= growth)
-            window.move(std::max(area.left(), window.x() - beyond), window.y());
-    }
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const int beyond = std::min(frame.right() - area.right(), frame.left() - area.left());
+    if (beyond <= 0 || beyond > growth) return;
+    // Noted first: the move stores the window's place.
+    NoteShiftedOntoScreen(window, beyond, area.left() + area.width());
+    // By its frame: a window shown but not framed yet would take a plain move as its inside's.
+    const QPoint place = frame.topLeft() - QPoint(beyond, 0);
+    QWindow* handle = window.windowHandle();
+    if (handle != nullptr && window.testAttribute(Qt::WA_WState_Created) && frame == window.geometry())
+        handle->setFramePosition(place);
+    else
+        window.move(place);
+}
+
+void NoteShiftedOntoScreen(QWidget& window, int shift, int edge)
+{
+    window.setProperty(ShiftProperty, shift > 0 ? QVariant(shift) : QVariant());
+    window.setProperty(ShiftEdgeProperty, edge);
+}
+
+QRect UserFrame(const QWidget& window, const QRect& frame)
+{
+    QRect user = frame;
+    const int growth = window.property(FitGrowthProperty).toInt();
+    if (growth > 0 && growth < user.width() && window.width() == window.property(FitWidthProperty).toInt())
+        user.setWidth(user.width() - growth);
+    const int shift = window.property(ShiftProperty).toInt();
+    if (shift > 0 && frame.left() + frame.width() == window.property(ShiftEdgeProperty).toInt())
+        user.moveLeft(frame.left() + shift);
+    return user;
 }
 
 void Install()
@@ -142,14 +174,3 @@ void Install()
 }
 
 } // namespace WindowFit
-
-namespace
-{
-void installAtStart()
-{
-    WindowFit::Install();
-}
-} // namespace
-
-// Every program's windows are fitted from the application object's making on.
-Q_COREAPP_STARTUP_FUNCTION(installAtStart)

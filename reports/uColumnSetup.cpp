@@ -135,8 +135,8 @@ void TColumnSetupForm::fill()
         const QSignalBlocker block(m_options[size_t(o)]);
         m_options[size_t(o)]->setChecked(options[size_t(o)]);
     }
-    m_multiplier->setText(QString::number(m_column.Multiplier, 'g', 15).replace(QLatin1Char('.'), m_decimalSeparator));
-    m_offset->setText(QString::number(m_column.Offset, 'g', 15).replace(QLatin1Char('.'), m_decimalSeparator));
+    m_multiplier->setText(RegionalSettings::ShownGeneral(m_column.Multiplier, 15));
+    m_offset->setText(RegionalSettings::ShownGeneral(m_column.Offset, 15));
     m_autoTextBits = m_column.AutoText;
     showPanels(m_column.Kind);
     ApplyOptionRules(item);

@@ -29,6 +29,7 @@
 #include <QMoveEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -289,7 +290,10 @@ void TRepGen::ShowReportGenerator()
         showNormal();
     show();
     raise();
-    activateWindow();
+    // A window just shown is given the focus by the window system as it reaches the screen. Asked for before
+    // that, the activation waits for it and then takes the focus from the windows shown after this one (the
+    // graph of a layout), which stay in front of it.
+    if (const QWindow* handle = windowHandle(); handle != nullptr && handle->isExposed()) activateWindow();
 }
 
 void TRepGen::SuspendWindows(bool suspend, bool hide)

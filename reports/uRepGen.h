@@ -173,8 +173,9 @@ public:
     /// "Report Generator - <test> (modified) - (i/n)" in the current language, from the window's state.
     [[nodiscard]] QString TitleText() const;
     /// Before a changed test is replaced: asks whether to save it first (Yes saves it through the save
-    /// dialog). Nothing is asked for a test that is as loaded or saved.
-    void AskSaveModifiedTest();
+    /// dialog). Nothing is asked for a test that is as loaded or saved. False when the changed test must stay:
+    /// the user chose Cancel, or chose Yes and the save did not happen; the caller then replaces nothing.
+    [[nodiscard]] bool AskSaveModifiedTest();
     /// The graph's performance tests: the end as distance or speed, and the start speed.
     void SetGraphTestConditions(bool endIsDistance, double endValue, double startSpeed);
     void SetStartSpeedAtLeast(double speed);

@@ -11,6 +11,7 @@
 #include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolders.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 #include "platform/Waiting.h"
 
@@ -24,7 +25,8 @@ QString gateText(const TSplitRecord& gate)
 {
     if (gate.Latitude1 == 0 && gate.Longitude1 == 0)
         return Translations::tr("IDS_NOTDEFINED");
-    return QString::number(gate.Latitude1, 'g', 10) + QStringLiteral(" : ") + QString::number(gate.Longitude1, 'g', 10);
+    return RegionalSettings::ShownGeneral(gate.Latitude1, 10) + QStringLiteral(" : ") +
+           RegionalSettings::ShownGeneral(gate.Longitude1, 10);
 }
 } // namespace
 
@@ -66,9 +68,8 @@ void TRepGen::showTestSetup()
 
 void TRepGen::TestSetupClick()
 {
-    if (m_run.Running)
+    if (m_run.Running || !AskSaveModifiedTest())
         return;
-    AskSaveModifiedTest();
     showTestSetup();
 }
 
@@ -88,7 +89,7 @@ void TRepGen::PickTestClick()
     }
     TPickTestHooks hooks;
     hooks.LoadLayoutFile = m_hooks.LoadLayoutFile;
-    hooks.BeforeLoad = [this] { AskSaveModifiedTest(); };
+    hooks.BeforeLoad = [this] { return AskSaveModifiedTest(); };
     hooks.LoadReportSettings = m_hooks.LoadReportSettings;
     hooks.Picked = [this](const QString& path, int index) {
         SetPickedTest(path, index);
@@ -125,7 +126,7 @@ void TRepGen::BatchTestSetupClick()
     if (m_run.Running)
         return;
     TRepGenBatchTestSetup dialog(m_model->Conditions().Batch, [this](const QString& path) {
-        if (m_hooks.LoadTestFile && !m_hooks.LoadTestFile(path))
+        if (!AskSaveModifiedTest() || (m_hooks.LoadTestFile && !m_hooks.LoadTestFile(path)))
             return;
         showTestSetup();
     }, this);
@@ -163,7 +164,8 @@ void TRepGen::RunBatchTestClick()
             return;
         }
         // Each entry loads its own test over the one set up now.
-        AskSaveModifiedTest();
+        if (!AskSaveModifiedTest())
+            return;
         batch.On = true;
         batch.CurrentEntry = 0;
         RunBatchEntry(0);

@@ -180,9 +180,8 @@ QAction* TRepGen::DefaultTestItem(int n) const
 
 void TRepGen::DefaultTestClick(int n)
 {
-    if (n < 1 || n > DefaultTestButtons::Count)
+    if (n < 1 || n > DefaultTestButtons::Count || !AskSaveModifiedTest())
         return;
-    AskSaveModifiedTest();
     const QString file = DefaultTestButtons::FileName(n);
     const auto test = TBuiltInTest(n);
     if (file.isEmpty() && m_hooks.LoadBuiltInTest) {

@@ -80,8 +80,8 @@ void TRepGenPickTest::LoadClick()
     const QString path = QDir(m_folder).filePath(m_list->item(index)->text());
     if (!QFileInfo::exists(path))
         return;
-    if (m_hooks.BeforeLoad)
-        m_hooks.BeforeLoad();
+    if (m_hooks.BeforeLoad && !m_hooks.BeforeLoad())
+        return;
     if (m_hooks.LoadLayoutFile)
         (void)m_hooks.LoadLayoutFile(path);
     if (m_hooks.LoadReportSettings && !m_hooks.LoadReportSettings(path))

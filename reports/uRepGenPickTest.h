@@ -10,8 +10,8 @@ class QListWidget;
 
 /// What picking a test does; each may stay empty.
 struct TPickTestHooks {
-    /// A file is about to replace the test now loaded.
-    std::function<void()> BeforeLoad;
+    /// A file is about to replace the test now loaded; false keeps the test and loads nothing.
+    std::function<bool()> BeforeLoad;
     std::function<bool(const QString& path)> LoadLayoutFile;
     std::function<bool(const QString& path)> LoadReportSettings;
     /// The file was loaded: the report generator names its next scan after it.

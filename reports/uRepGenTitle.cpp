@@ -48,14 +48,16 @@ void TRepGen::SetBatchEntryTitle(int entry, int count)
     setWindowTitle(TitleText());
 }
 
-void TRepGen::AskSaveModifiedTest()
+bool TRepGen::AskSaveModifiedTest()
 {
     if (!m_testModified || !m_hooks.SaveTestAs)
-        return;
+        return true;
     const auto answer = dialogs().message(this, MessageKind::Question, windowTitle(),
                                           Translations::tr("IDS_TESTMODIFIED") + QStringLiteral("\r\n") +
                                               Translations::tr("IDS_SAVE_TEST_QUERY"),
-                                          QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        (void)m_hooks.SaveTestAs();
+                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::No)
+        return true;
+    // A save dialog cancelled, or a save that failed, leaves the changes nowhere but in this test.
+    return answer == QMessageBox::Yes && !m_hooks.SaveTestAs().isEmpty();
 }

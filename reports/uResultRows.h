@@ -19,6 +19,9 @@ std::optional<double> ParseMinutes(const QString& text);
 QString FormatFixed(double value, int decimals);
 /// A cell text read back as a number: '.' separator, or minutes when it holds ':'. nullopt when it is neither.
 std::optional<double> ParseCellNumber(const QString& text, bool* inMinutes = nullptr);
+/// A cell text as the grid shows it: a number (FormatFixed, FormatMinutes) with the decimal separator of the
+/// language's locale; any other text as it is.
+QString ShownCellText(const QString& text);
 
 /// Empties the result rows below the comment rows when ClearRowsPending is set; TopSpeed := 0 always.
 void ClearTestRows(TRepGenModel& model);

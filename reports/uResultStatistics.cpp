@@ -1,6 +1,7 @@
 // Cell formats and the row housekeeping that works on the results alone: statistics rows, clearing, deleting and
 // moving rows.
 #include "reports/uResultRows.h"
+#include "platform/RegionalSettings.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -69,6 +70,16 @@ std::optional<double> ParseCellNumber(const QString& text, bool* inMinutes)
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+QString ShownCellText(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^-?\\d+(:\\d{2})?\\.\\d+$"));
+    if (!number.match(text).hasMatch())
+        return text;
+    QString shown = text;
+    shown.replace(QLatin1Char('.'), RegionalSettings::DecimalSeparator());
+    return shown;
 }
 
 void ClearTestRows(TRepGenModel& model)

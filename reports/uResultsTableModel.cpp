@@ -1,6 +1,7 @@
 #include "reports/uResultsTableModel.h"
 
 #include "reports/uRepGenModel.h"
+#include "reports/uResultRows.h"
 #include "reports/uResultsGridOps.h"
 
 #include <QApplication>
@@ -57,8 +58,15 @@ QVariant TResultsTableModel::data(const QModelIndex& index, int role) const
     const TCell& cell = grid.cell(column, row);
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-        return cell.Icon == CellIcon::UseBox ? QVariant() : QVariant(cell.Text);
+    case Qt::EditRole: {
+        if (cell.Icon == CellIcon::UseBox)
+            return {};
+        // The grid keeps its numbers with the point, as its statistics and exports read them; the view shows
+        // the results' numbers in the language's form.
+        const RowRole rowRole = grid.Rows[size_t(row)].Role;
+        const bool results = rowRole == RowRole::Test || rowRole == RowRole::Statistics;
+        return role == Qt::DisplayRole && results ? ShownCellText(cell.Text) : cell.Text;
+    }
     case Qt::CheckStateRole:
         if (cell.Icon == CellIcon::UseBox)
             return ResultsGrid::RowTicked(m_model, row) ? Qt::Checked : Qt::Unchecked;

@@ -8,6 +8,7 @@
 #include "link/uLinkMessages.h"
 #include "loggersetup/uInternalADRecord.h"
 #include "platform/Dialogs.h"
+#include "platform/RegionalSettings.h"
 
 #include <QCoreApplication>
 #include <QInputDialog>
@@ -123,13 +124,13 @@ void TInternalAD_Frame::writeCalibration(double v5, double v12, const std::array
 void TInternalAD_Frame::CalibrateInternalAD()
 {
     const CloseHeld held(SetCloseEnabled);
-    const std::optional<double> v5 = askVoltage("IDS_INTADCAL_ENTER5", QLocale().toString(5.0, 'f', 2));
+    const std::optional<double> v5 = askVoltage("IDS_INTADCAL_ENTER5", RegionalSettings::ShownNumber(5.0, 2));
     if (!v5)
         return;
     const std::optional<std::array<double, 4>> low = takeReading();
     if (!low)
         return;
-    const std::optional<double> v12 = askVoltage("IDS_INTADCAL_ENTER12", QLocale().toString(12.0, 'f', 2));
+    const std::optional<double> v12 = askVoltage("IDS_INTADCAL_ENTER12", RegionalSettings::ShownNumber(12.0, 2));
     if (!v12)
         return;
     const std::optional<std::array<double, 4>> high = takeReading();

@@ -1,5 +1,6 @@
 #include "setupforms/uIntADCalResults.h"
 
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QGridLayout>
@@ -16,7 +17,7 @@ constexpr int Decimals = 3;
 
 QTableWidgetItem* readingItem(double value, double low, double high)
 {
-    auto* item = new QTableWidgetItem(QLocale().toString(value, 'f', Decimals));
+    auto* item = new QTableWidgetItem(RegionalSettings::ShownNumber(value, Decimals));
     if (value < low || value > high)
         item->setBackground(Qt::red);
     return item;
@@ -88,11 +89,10 @@ bool TIntADCalResults::ShowResults(const TIntADCalReadings& r)
         m_grid->setItem(channel, 0, five);
         m_grid->setItem(channel, 1, twelve);
     }
-    const QLocale locale;
-    m_fiveMax->setText(QStringLiteral("5 Volts Max = ") + locale.toString(r.FiveMax));
-    m_fiveMin->setText(QStringLiteral("5 Volts Min = ") + locale.toString(r.FiveMin));
-    m_twelveMax->setText(QStringLiteral("12 Volts Max = ") + locale.toString(r.TwelveMax));
-    m_twelveMin->setText(QStringLiteral("12 Volts Min = ") + locale.toString(r.TwelveMin));
+    m_fiveMax->setText(QStringLiteral("5 Volts Max = ") + RegionalSettings::ShownGeneral(r.FiveMax));
+    m_fiveMin->setText(QStringLiteral("5 Volts Min = ") + RegionalSettings::ShownGeneral(r.FiveMin));
+    m_twelveMax->setText(QStringLiteral("12 Volts Max = ") + RegionalSettings::ShownGeneral(r.TwelveMax));
+    m_twelveMin->setText(QStringLiteral("12 Volts Min = ") + RegionalSettings::ShownGeneral(r.TwelveMin));
     m_verdict->setText(pass ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
     m_verdict->setStyleSheet(pass ? QString() : QStringLiteral("color: red"));
     return pass;

@@ -2,6 +2,7 @@
 
 #include "core/uGlobal_Variables.h"
 #include "link/uLinkMessages.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QAction>
@@ -85,12 +86,12 @@ void TOPConfig::LoadFromModel()
 {
     const TSetupTabInfo& setup = m_context.Info.SetupTabInfo;
     const TOP_ConfigFrequency& frequency = setup.Frequency[0];
-    F_PPM_Edit->setText(QString::number(std::trunc(frequency.PulsesPerMetre), 'f', 0));
-    F_MaxVel_Edit->setText(QString::number(frequency.MaxVelocity));
-    F_KHZ_Edit->setText(QString::number(frequency.FrequencyAtMax / 1000.0, 'f', 5));
-    F_MinSpeed_Edit->setText(QString::number(frequency.MinVelocity));
-    A_MaxVel_Edit->setText(QString::number(setup.Output.MaxVelocity));
-    A_MinSpeed_Edit->setText(QString::number(setup.Output.MinVelocity));
+    F_PPM_Edit->setText(RegionalSettings::ShownNumber(std::trunc(frequency.PulsesPerMetre), 0));
+    F_MaxVel_Edit->setText(RegionalSettings::ShownGeneral(frequency.MaxVelocity));
+    F_KHZ_Edit->setText(RegionalSettings::ShownNumber(frequency.FrequencyAtMax / 1000.0, 5));
+    F_MinSpeed_Edit->setText(RegionalSettings::ShownGeneral(frequency.MinVelocity));
+    A_MaxVel_Edit->setText(RegionalSettings::ShownGeneral(setup.Output.MaxVelocity));
+    A_MinSpeed_Edit->setText(RegionalSettings::ShownGeneral(setup.Output.MinVelocity));
     for (QLineEdit* edit : {F_PPM_Edit, F_MaxVel_Edit, F_KHZ_Edit, A_MaxVel_Edit})
         SetRed(*edit, false);
 }
@@ -114,7 +115,7 @@ void TOPConfig::F_PPM_EditChange()
         Apply_Item()->setEnabled(false);
         return;
     }
-    F_MinSpeed_Edit->setText(QString::number(registers->MinVelocity));
+    F_MinSpeed_Edit->setText(RegionalSettings::ShownGeneral(registers->MinVelocity));
     UpdateFrequencyAtMax();
     Apply_Item()->setEnabled(!IsRed(*F_MaxVel_Edit) && !IsRed(*F_KHZ_Edit) && validNonZero(*A_MaxVel_Edit));
 }
@@ -139,7 +140,7 @@ void TOPConfig::UpdateFrequencyAtMax()
 {
     TOP_ConfigFrequency& frequency = m_context.Info.SetupTabInfo.Frequency[0];
     frequency.SetFrequencyAtMax(FrequencyAtMax(frequency.PulsesPerMetre, frequency.MaxVelocity));
-    F_KHZ_Edit->setText(QString::number(frequency.FrequencyAtMax / 1000.0));
+    F_KHZ_Edit->setText(RegionalSettings::ShownGeneral(frequency.FrequencyAtMax / 1000.0));
     const bool tooHigh = FrequencyTooHigh(frequency.FrequencyAtMax, frequency.Address);
     SetRed(*F_KHZ_Edit, tooHigh);
     if (tooHigh)
@@ -213,7 +214,7 @@ bool TOPConfig::SetProductionValue(bool, double value)
         return false;
     constexpr double LowestForced = 0.5;
     m_testWindow->SetUnits(TTestUnit::Kmh);
-    TypeText(*m_testWindow->Edit1, QString::number(std::max(value, LowestForced)));
+    TypeText(*m_testWindow->Edit1, RegionalSettings::ShownGeneral(std::max(value, LowestForced)));
     (void)m_testWindow->SendTestVelocity();
     return true;
 }
@@ -236,7 +237,7 @@ TOPConfigTest_Form::TOPConfigTest_Form(TOPConfig& config, QWidget* owner)
     setObjectName(QStringLiteral("TOPConfigTest_Form"));
     Apply_Item()->setObjectName(QStringLiteral("Apply_Button"));
     auto* row = new QHBoxLayout;
-    Edit1 = new QLineEdit(QStringLiteral("0.0"), this);
+    Edit1 = new QLineEdit(RegionalSettings::ShownNumber(0.0, 1), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Units_Label = new QLabel(Translations::tr(UnitKeys[0]), this);
     Units_Label->setObjectName(QStringLiteral("Units_Label"));
@@ -289,7 +290,7 @@ void TOPConfigTest_Form::ContinueClick()
         (void)EnterTestMode();
         ShowTestPage();
         SetUnits(TTestUnit::Kmh);
-        Edit1->setText(QStringLiteral("0.0"));
+        Edit1->setText(RegionalSettings::ShownNumber(0.0, 1));
         Edit1->setFocus();
         return;
     }
@@ -322,7 +323,7 @@ void TOPConfigTest_Form::Units_RadioGroupClick(int id)
         return;
     const TTestUnit previous = m_unit;
     m_unit = unit;
-    Edit1->setText(QString::number(ConvertTestVelocity(*value, previous, unit)));
+    Edit1->setText(RegionalSettings::ShownGeneral(ConvertTestVelocity(*value, previous, unit)));
 }
 
 void TOPConfigTest_Form::EndTest()

@@ -5,6 +5,7 @@
 #include "loggersetup/uOutputConfig.h"
 #include "loggersetup/uSettingsTransfer.h"
 #include "link/uLinkMessages.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QComboBox>
@@ -30,7 +31,7 @@ constexpr double KmhPerKnot = 1.852;
 
 QString fixed(double value, int decimals)
 {
-    return QString::number(value, 'f', decimals);
+    return RegionalSettings::ShownNumber(value, decimals);
 }
 
 QStringList analogueSources()
@@ -219,10 +220,10 @@ void TZVLOPConfig::LoadFromModel()
     }
     const double ppm = PulsesFromRegisters(TOutputFamily::ThirdGeneration, frequency.Register1, frequency.Register2,
                                            m_context.Info.ClockFrequency);
-    F_PPM_Edit->setText(QString::number(std::trunc(ppm), 'f', 0));
-    F_MaxVel_Edit->setText(QString::number(frequency.MaxVelocity));
+    F_PPM_Edit->setText(RegionalSettings::ShownNumber(std::trunc(ppm), 0));
+    F_MaxVel_Edit->setText(RegionalSettings::ShownGeneral(frequency.MaxVelocity));
     F_KHZ_Edit->setText(fixed(ppm / 3.6 * frequency.MaxVelocity / 1000.0, 5));
-    F_MinSpeed_Edit->setText(QString::number(frequency.MinVelocity));
+    F_MinSpeed_Edit->setText(RegionalSettings::ShownGeneral(frequency.MinVelocity));
     if (levelShown()) {
         TOP_ConfigZVLLevel& level = m_context.Info.SetupTabInfo.Level;
         const int last = L_Source_ComboBox->count() - 1;
@@ -267,7 +268,7 @@ void TZVLOPConfig::F_PPM_EditChange()
         Apply_Item()->setEnabled(false);
         return;
     }
-    F_MinSpeed_Edit->setText(QString::number(registers->MinVelocity));
+    F_MinSpeed_Edit->setText(RegionalSettings::ShownGeneral(registers->MinVelocity));
     updateFrequencyAtMax();
     Apply_Item()->setEnabled(!IsRed(*F_MaxVel_Edit) && !IsRed(*F_KHZ_Edit));
 }
@@ -292,7 +293,7 @@ void TZVLOPConfig::updateFrequencyAtMax()
 {
     TOP_ConfigFrequency& frequency = m_context.Info.SetupTabInfo.Frequency[0];
     frequency.SetFrequencyAtMax(FrequencyAtMax(frequency.PulsesPerMetre, frequency.MaxVelocity));
-    F_KHZ_Edit->setText(QString::number(frequency.FrequencyAtMax / 1000.0));
+    F_KHZ_Edit->setText(RegionalSettings::ShownGeneral(frequency.FrequencyAtMax / 1000.0));
     SetRed(*F_KHZ_Edit, false);
 }
 
@@ -434,7 +435,7 @@ bool TZVLOPConfig::SetProductionValue(bool, double value)
 {
     if (!m_testWindow)
         return false;
-    m_testWindow->Edit1->setText(QString::number(value));
+    m_testWindow->Edit1->setText(RegionalSettings::ShownGeneral(value));
     return m_testWindow->SendTestValue();
 }
 
@@ -479,7 +480,7 @@ void TZVLOPConfigTest::ContinueClick()
     if (!EnterTestMode())
         return;
     ShowTestPage();
-    Edit1->setText(QStringLiteral("0.0"));
+    Edit1->setText(RegionalSettings::ShownNumber(0.0, 1));
     Edit1->setFocus();
 }
 

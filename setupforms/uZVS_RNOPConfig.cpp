@@ -9,6 +9,7 @@
 #include "loggersetup/uOutputConfig.h"
 #include "loggersetup/uSettingsTransfer.h"
 #include "modules/uSlipModuleMemory.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QComboBox>
@@ -38,7 +39,7 @@ const QString StandardLow = QStringLiteral("-180");
 
 QString fixedText(double value, int decimals)
 {
-    return QString::number(value, 'f', decimals);
+    return RegionalSettings::ShownNumber(value, decimals);
 }
 
 QLineEdit* makeEdit(QWidget* parent, const QString& name)
@@ -497,7 +498,7 @@ void TZVS_RNOPConfig::UpdateFrequencyPair(int n)
     if (!ppm)
         return;
     // The pulse rate runs the pulse edit's change, which works out the registers.
-    PPM[i]->setText(QString::number(*ppm));
+    PPM[i]->setText(RegionalSettings::ShownGeneral(*ppm));
     PPMChange(n);
 }
 
@@ -638,7 +639,7 @@ bool TZVS_RNOPConfig::SetProductionValue(bool analogue, double value)
     if (!m_testWindow)
         return false;
     QLineEdit* edit = analogue ? m_testWindow->Val[2] : m_testWindow->Val[0];
-    edit->setText(QString::number(value));
+    edit->setText(RegionalSettings::ShownGeneral(value));
     (void)m_testWindow->SendTestValues();
     return true;
 }

@@ -321,11 +321,12 @@ void TAquaplaning::stepCalibrate()
             for (int w = 0; w < wheels; ++w)
                 usable = usable && m_means[size_t(w)] > 0;
             if (!usable) {
-                // Nothing measured between the lines: the previous ratios stay.
+                // Nothing measured between the lines: the previous ratios stay, if there are any.
                 m_mode = Mode::Idle;
                 m_step = 0;
                 if (Do.Message)
-                    Do.Message(ids("IDS_ZR_CALIBRATIONFAILED"));
+                    Do.Message(
+                        ids(Calibrated ? "IDS_ZR_CALIBRATIONFAILED" : "IDS_ZR_CALIBRATIONFAILEDUNSET"));
                 if (Do.NormalConfiguration)
                     Do.NormalConfiguration();
                 return;

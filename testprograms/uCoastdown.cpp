@@ -100,6 +100,11 @@ QString TCoastdown::RangesLine() const
     return line;
 }
 
+QString TCoastdown::UnitLine() const
+{
+    return tr("IDS_Speed") + QLatin1Char(' ') + tr(Mph ? "IDS_RZ_MPH" : "IDS_RZ_KMH");
+}
+
 void TCoastdown::SetupTestBands()
 {
     const int start = Range.StartSpeed;
@@ -148,6 +153,11 @@ void TCoastdown::ResetFilters()
     m_history.fill(0);
 }
 
+QString TCoastdown::openLog()
+{
+    return m_log.Open(SourceLine, RangesLine(), UnitLine());
+}
+
 void TCoastdown::closeLog()
 {
     // A test whose first direction has been driven keeps its times, though its second direction never came.
@@ -188,7 +198,7 @@ void TCoastdown::Reset()
 
 QString TCoastdown::Start()
 {
-    if (m_started || m_armed || m_running || m_log.IsOpen()) {
+    if (UnderWay()) {
         // "Stop F2": the test stops and its log gets the summary.
         m_started = m_armed = m_running = false;
         closeLog();
@@ -198,7 +208,7 @@ QString TCoastdown::Start()
     }
     if (BandCount() == 0)
         return tr("IDS_RZ_RANGEINVALID");
-    const QString error = m_log.Open(SourceLine, RangesLine());
+    const QString error = openLog();
     if (!error.isEmpty())
         return error;
     // A new series: nothing of an earlier one counts towards the stop rule.
@@ -387,7 +397,7 @@ void TCoastdown::runStart(double time)
     setCell(0, 0, testLine);
     if (m_direction == 0) {
         if (!m_log.IsOpen()) {
-            const QString error = m_log.Open(SourceLine, RangesLine());
+            const QString error = openLog();
             if (!error.isEmpty() && LogError)
                 LogError(error);
         }

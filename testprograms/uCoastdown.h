@@ -97,12 +97,17 @@ public:
     [[nodiscard]] QString Cell(int column, int row) const;
     [[nodiscard]] TCellColour CellColour(int column) const;
     [[nodiscard]] QString RangesLine() const;
+    /// "Speed (km/h)" or "Speed (mph)": the unit every speed and band of the test is in.
+    [[nodiscard]] QString UnitLine() const;
     [[nodiscard]] TCoastdownStatus Status() const { return m_status; }
     /// The Start button says "Stop F2".
     [[nodiscard]] bool StartShowsStop() const { return m_startShowsStop; }
     [[nodiscard]] bool Started() const { return m_started; }
     [[nodiscard]] bool Armed() const { return m_armed; }
     [[nodiscard]] bool Running() const { return m_running; }
+    /// A series is under way: started, armed or running, or its log still open. Its bands, times and log are
+    /// all in the unit it started with.
+    [[nodiscard]] bool UnderWay() const { return m_started || m_armed || m_running || m_log.IsOpen(); }
     [[nodiscard]] int TestCount() const { return m_testCount; }
     [[nodiscard]] int RunCount() const { return m_runCount; }
     [[nodiscard]] int Direction() const { return m_direction; }
@@ -133,6 +138,7 @@ private:
     void runStart(double time);
     void bandEnd(double tc, double bandTime);
     void runEnd(double time);
+    [[nodiscard]] QString openLog();
     void closeLog();
     [[nodiscard]] QStringList summary() const;
     [[nodiscard]] double speedFactor() const;

@@ -21,7 +21,8 @@ QString TCoastdownLog::NameFor(const QDateTime& now) const
     return name;
 }
 
-QString TCoastdownLog::Open(const QString& sourceLine, const QString& rangesLine, const QDateTime& now)
+QString TCoastdownLog::Open(const QString& sourceLine, const QString& rangesLine, const QString& unitLine,
+                           const QDateTime& now)
 {
     if (m_file.isOpen())
         m_file.close();
@@ -30,7 +31,7 @@ QString TCoastdownLog::Open(const QString& sourceLine, const QString& rangesLine
     if (m_noFile)
         return Translations::tr("IDS_CANTCREATE") + QLatin1Char(' ') + m_file.fileName() + QStringLiteral(": ") +
                m_file.errorString();
-    for (const QString& line : {QString(), sourceLine, QString(), rangesLine, QString()})
+    for (const QString& line : {QString(), sourceLine, QString(), rangesLine, unitLine, QString()})
         WriteLine(line);
     m_headOnly = true;
     return QString();

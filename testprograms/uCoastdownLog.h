@@ -17,8 +17,9 @@ public:
     /// The first free name for a log started at now.
     [[nodiscard]] QString NameFor(const QDateTime& now) const;
     /// Closes an open log (without summary) and starts a new one with the head lines: an empty line, the
-    /// source line, an empty line, the ranges line, an empty line. Returns the error text; empty on success.
-    [[nodiscard]] QString Open(const QString& sourceLine, const QString& rangesLine,
+    /// source line, an empty line, the ranges line, the line naming the speed unit, an empty line. Returns the
+    /// error text; empty on success.
+    [[nodiscard]] QString Open(const QString& sourceLine, const QString& rangesLine, const QString& unitLine,
                                const QDateTime& now = QDateTime::currentDateTime());
     [[nodiscard]] bool IsOpen() const { return m_file.isOpen(); }
     /// Writes one line when the log is open.

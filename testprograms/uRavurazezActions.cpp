@@ -7,6 +7,7 @@
 #include "core/uRegistryRoutines.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolders.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Shell.h"
 #include "platform/Translations.h"
 
@@ -65,7 +66,7 @@ QString statusColour(TCoastdownStatus status)
 QString fixed(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
-    return QString::number(std::round(value * scale) == 0 ? 0.0 : value, 'f', decimals);
+    return RegionalSettings::ShownNumber(std::round(value * scale) == 0 ? 0.0 : value, decimals);
 }
 
 // hh:mm:ss.hh of seconds of the day, rounded to hundredths as a whole.
@@ -143,11 +144,24 @@ void TForm1::setUnits(bool kmh)
 {
     m_test.Mph = !kmh;
     m_globals.Units.SetVelocityUnit(kmh ? TUnitsOfMeasurement::Kmh : TUnitsOfMeasurement::Mph);
-    const QString text = ids("IDS_Speed") + QLatin1Char(' ') + ids(kmh ? "IDS_RZ_KMH" : "IDS_RZ_MPH");
+    const QString text = m_test.UnitLine();
     m_unitLabel->setText(text);
     m_chart1->yAxis->setLabel(text);
     (kmh ? m_kmh : m_mph)->setChecked(true);
     RegistryRoutines.IntegerValue(Options, QStringLiteral("VelocityUnits"), kmh ? 1 : 0, RegistryWrite, true);
+}
+
+void TForm1::unitsChosen(bool kmh)
+{
+    if (kmh == !m_test.Mph)
+        return;
+    // A run's bands and times, a test's two directions and a series' statistics and log hold one unit each.
+    if (m_test.UnderWay()) {
+        (m_test.Mph ? m_mph : m_kmh)->setChecked(true);
+        dialogs().message(this, MessageKind::Warning, windowTitle(), ids("IDS_RZ_UNITSINTEST"), QMessageBox::Ok);
+        return;
+    }
+    setUnits(kmh);
 }
 
 // ---- buttons ------------------------------------------------------------------------------------------------

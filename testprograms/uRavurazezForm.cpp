@@ -298,8 +298,8 @@ QMenu* TForm1::buildOptionsMenu()
     })->setObjectName(QStringLiteral("AlignmentAid_Item"));
     QMenu* units = options->addMenu(ids("IDS_RZ_SPEEDUNITS"));
     auto* group = new QActionGroup(units);
-    m_kmh = units->addAction(QStringLiteral("km/h"), this, [this] { setUnits(true); });
-    m_mph = units->addAction(QStringLiteral("mph"), this, [this] { setUnits(false); });
+    m_kmh = units->addAction(QStringLiteral("km/h"), this, [this] { unitsChosen(true); });
+    m_mph = units->addAction(QStringLiteral("mph"), this, [this] { unitsChosen(false); });
     for (QAction* item : {m_kmh, m_mph}) {
         item->setCheckable(true);
         group->addAction(item);

@@ -89,6 +89,8 @@ private:
     void showStatus();
     void setTestRangeTitles();
     void setUnits(bool kmh);
+    /// "km/h" or "mph" chosen in the menu; refused while a test series is under way.
+    void unitsChosen(bool kmh);
     void setChartRange(int seconds);
     void setBottomAxes();
     void addChartPoint(double x, double speed, double used, double x3);

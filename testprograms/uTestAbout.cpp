@@ -66,7 +66,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHin
 
     const auto [total, available] = memoryKilobytes();
     const QStringList lines{
-        QStringLiteral("Software Version: ") + TVersionInfo::GetProgramVersion(),
+        AboutLogic::VersionLine(TVersionInfo::GetProgramVersion()),
         QSysInfo::prettyProductName(),
         AboutLogic::SpeedLine(TVersionInfo::GetCPUSpeed()),
         AboutLogic::TotalMemoryLine(QString::number(total)),
@@ -159,9 +159,14 @@ void TAboutForm::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const int h = fontMetrics().height();
     const int y = CreditsTop - m_creditsOffset;
-    painter.drawText(CreditsX, y, QStringLiteral("CREDITS"));
-    painter.drawText(CreditsX, y + 2 * h, QStringLiteral("Corvantis ") + AboutLogic::ProgramName(QCoreApplication::applicationFilePath()));
-    painter.drawText(CreditsX, y + 4 * h, QStringLiteral("The Corvantis engineering team"));
+    const QStringList lines = CreditLines();
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(CreditsX, y + i * h, lines[i]);
+}
+
+QStringList TAboutForm::CreditLines()
+{
+    return AboutLogic::CreditLines(AboutLogic::ProgramName(QCoreApplication::applicationFilePath()));
 }
 
 } // namespace TestPrograms

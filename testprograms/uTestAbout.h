@@ -3,6 +3,7 @@
 // collapses it toward its centre and closes it; Shift with the right button on the picture rolls the
 // credits up the window, then shows the panel again.
 #include <QDialog>
+#include <QStringList>
 #include <QTimer>
 
 class QFrame;
@@ -28,6 +29,8 @@ public:
     [[nodiscard]] int CreditsOffset() const { return m_creditsOffset; }
     /// Steps of one pixel the credits take: ten lines and the picture's height.
     [[nodiscard]] int CreditsSteps() const;
+    /// The lines the credits roll, blank ones included.
+    [[nodiscard]] static QStringList CreditLines();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

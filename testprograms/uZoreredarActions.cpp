@@ -6,6 +6,7 @@
 
 #include "core/uRegistryRoutines.h"
 #include "platform/GridFit.h"
+#include "platform/RegionalSettings.h"
 #include "platform/SafeSave.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolders.h"
@@ -90,13 +91,13 @@ void TZoreredarForm::wireTest()
             const QString name = QLatin1String(m_test.Settings.WheelCount == 4 ? four[size_t(i)] : two[size_t(i)]);
             m_statusForm->CalibrationLabels[size_t(i)]->setText(ids("IDS_ZR_CALIBRATINGRATIO") + QLatin1Char(' ') +
                                                                 name + QStringLiteral(": ") +
-                                                                QString::number(ratios[size_t(i)], 'f', 1));
+                                                                RegionalSettings::ShownNumber(ratios[size_t(i)], 1));
         }
     };
     h.RatiosCalibrated = [this](const std::array<double, 4>& ratios) {
         for (int i = 0; i < 4; ++i)
             m_ratioValues[size_t(i)]->setText(ratios[size_t(i)] == 0 ? ids("IDS_ZR_NOTSET")
-                                                                     : QString::number(ratios[size_t(i)], 'f', 1));
+                                                                     : RegionalSettings::ShownNumber(ratios[size_t(i)], 1));
     };
 }
 
@@ -194,7 +195,9 @@ void TZoreredarForm::Cancel()
     if (mode == TAquaplaning::Mode::SetLines)
         m_test.Do.Message(ids("IDS_ZR_LINESCANCELLED"));
     else if (mode == TAquaplaning::Mode::Calibrate)
-        m_test.Do.Message(ids("IDS_ZR_CALIBRATIONCANCELLED"));
+        // Before the first calibration there are no previous values to keep.
+        m_test.Do.Message(
+            ids(m_test.Calibrated ? "IDS_ZR_CALIBRATIONCANCELLED" : "IDS_ZR_CALIBRATIONCANCELLEDUNSET"));
     else if (mode == TAquaplaning::Mode::Test)
         m_test.ClearRow(m_test.RunNumber);
     m_test.SetMode(TAquaplaning::Mode::Idle);
@@ -355,7 +358,7 @@ void TZoreredarForm::streamLost()
 void TZoreredarForm::showReadouts()
 {
     const bool lost = m_stream->Lost();
-    const auto text = [lost](double value) { return lost ? QString() : QString::number(value, 'f', 1); };
+    const auto text = [lost](double value) { return lost ? QString() : RegionalSettings::ShownNumber(value, 1); };
     m_gpsDisplay->setText(text(m_test.GpsSpeed));
     for (int w = 0; w < m_test.Settings.WheelCount && w < 4; ++w)
         m_wheelDisplays[size_t(w)]->setText(text(m_test.WheelSpeeds[size_t(w)]));

@@ -155,6 +155,22 @@
         <source>File</source>
         <translation>Datei</translation>
     </message>
+    <message id="IDS_QT_FOLDER">
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message id="IDS_QT_DRIVE">
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message id="IDS_QT_SHORTCUT">
+        <source>Shortcut</source>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message id="IDS_QT_UNKNOWN">
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
     <message id="IDS_FILEREPAIR">
         <source>File Repair</source>
         <translation>Dateireparatur</translation>
@@ -1568,6 +1584,26 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_REPAIRFIRST">
         <source>Do you wish to continue without repairing the file ?</source>
         <translation>Möchten Sie fortfahren, ohne die Datei zu reparieren ?</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPSLEFT">
+        <source>Repair did not fill these gaps:</source>
+        <translation>Reparieren hat diese Lücken nicht gefüllt:</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPLEFT">
+        <source>A gap of %1 s after %2 s of the run: %3.</source>
+        <translation>Eine Lücke von %1 s nach %2 s der Aufzeichnung: %3.</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPATSTART">
+        <source>the run starts less than %1 s before it</source>
+        <translation>die Aufzeichnung beginnt weniger als %1 s davor</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPNOTMOVING">
+        <source>the vehicle was not moving above %1 %2 in the %3 s before it</source>
+        <translation>das Fahrzeug fuhr in den %3 s davor nicht schneller als %1 %2</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPSMORE">
+        <source>... and %1 more.</source>
+        <translation>... und %1 weitere.</translation>
     </message>
     <message id="IDS_VELOCITY">
         <source>Velocity</source>
@@ -3157,6 +3193,10 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Speed Units</source>
         <translation>Geschwindigkeitseinheit</translation>
     </message>
+    <message id="IDS_RZ_UNITSINTEST">
+        <source>The speed units cannot be changed while a test is under way: its bands, times and log stay in the units it started with. Stop the test (F2) or reset it (F7) first.</source>
+        <translation>Die Geschwindigkeitseinheit kann während eines Tests nicht geändert werden: Seine Bereiche, Zeiten und sein Protokoll bleiben in der Einheit, mit der er begonnen hat. Halten Sie den Test zuerst an (F2) oder setzen Sie ihn zurück (F7).</translation>
+    </message>
     <message id="IDS_RZ_HELP">
         <source>Help</source>
         <translation>Hilfe</translation>
@@ -3272,6 +3312,10 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_ZR_CALIBRATIONFAILED">
         <source>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</source>
         <translation>Zwischen den Linien wurden keine Raddrehzahlen gemessen - keine Kalibrierung, die bisherigen Werte bleiben</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONFAILEDUNSET">
+        <source>No wheel speeds were measured between the lines - calibration not done, the wheel speed ratios are still not calibrated</source>
+        <translation>Zwischen den Linien wurden keine Raddrehzahlen gemessen - keine Kalibrierung, die Raddrehzahlverhältnisse sind noch nicht kalibriert</translation>
     </message>
     <message id="IDS_ZR_RATIOSCALIBRATED">
         <source>Ratios Successfully Calibrated</source>
@@ -3472,6 +3516,14 @@ Previous calibration values still in use.</source>
         <translation>Kalibrierung abgebrochen.
 
 Die bisherigen Werte bleiben in Gebrauch.</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONCANCELLEDUNSET">
+        <source>Calibration cancelled.
+
+The wheel speed ratios are still not calibrated.</source>
+        <translation>Kalibrierung abgebrochen.
+
+Die Raddrehzahlverhältnisse sind noch nicht kalibriert.</translation>
     </message>
     <message id="IDS_ZR_READY">
         <source>Ready</source>
@@ -3712,6 +3764,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_DL_FILTERFAILED">
         <source>The file could not be filtered</source>
         <translation>Die Datei konnte nicht gefiltert werden</translation>
+    </message>
+    <message id="IDS_DL_NOTHINGLOGGED">
+        <source>Nothing has been logged yet: there is no file to graph.</source>
+        <translation>Es wurde noch nichts aufgezeichnet: Es gibt keine Datei für die Grafik.</translation>
     </message>
     <message id="IDS_KS_CUSTOMTEST">
         <source>Custom Test</source>
@@ -8156,6 +8212,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_CMD_MISSINGVALUE">
         <source>%1: the option %2 needs a value</source>
         <translation>%1: die Option %2 braucht einen Wert</translation>
+    </message>
+    <message id="IDS_CMD_UNEXPECTEDARGUMENT">
+        <source>%1: unexpected argument %2</source>
+        <translation>%1: unerwartetes Argument %2</translation>
     </message>
     <message id="IDS_CMD_TRYHELP">
         <source>"%1" lists the options.</source>

@@ -155,6 +155,22 @@
         <source>File</source>
         <translation>File</translation>
     </message>
+    <message id="IDS_QT_FOLDER">
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message id="IDS_QT_DRIVE">
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message id="IDS_QT_SHORTCUT">
+        <source>Shortcut</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message id="IDS_QT_UNKNOWN">
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
     <message id="IDS_FILEREPAIR">
         <source>File Repair</source>
         <translation>File Repair</translation>
@@ -1568,6 +1584,26 @@ any live data windows and all other applications</translation>
     <message id="IDS_REPAIRFIRST">
         <source>Do you wish to continue without repairing the file ?</source>
         <translation>Do you wish to continue without repairing the file ?</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPSLEFT">
+        <source>Repair did not fill these gaps:</source>
+        <translation>Repair did not fill these gaps:</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPLEFT">
+        <source>A gap of %1 s after %2 s of the run: %3.</source>
+        <translation>A gap of %1 s after %2 s of the run: %3.</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPATSTART">
+        <source>the run starts less than %1 s before it</source>
+        <translation>the run starts less than %1 s before it</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPNOTMOVING">
+        <source>the vehicle was not moving above %1 %2 in the %3 s before it</source>
+        <translation>the vehicle was not moving above %1 %2 in the %3 s before it</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPSMORE">
+        <source>... and %1 more.</source>
+        <translation>... and %1 more.</translation>
     </message>
     <message id="IDS_VELOCITY">
         <source>Velocity</source>
@@ -3157,6 +3193,10 @@ any live data windows and all other applications</translation>
         <source>Speed Units</source>
         <translation>Speed Units</translation>
     </message>
+    <message id="IDS_RZ_UNITSINTEST">
+        <source>The speed units cannot be changed while a test is under way: its bands, times and log stay in the units it started with. Stop the test (F2) or reset it (F7) first.</source>
+        <translation>The speed units cannot be changed while a test is under way: its bands, times and log stay in the units it started with. Stop the test (F2) or reset it (F7) first.</translation>
+    </message>
     <message id="IDS_RZ_HELP">
         <source>Help</source>
         <translation>Help</translation>
@@ -3272,6 +3312,10 @@ any live data windows and all other applications</translation>
     <message id="IDS_ZR_CALIBRATIONFAILED">
         <source>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</source>
         <translation>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONFAILEDUNSET">
+        <source>No wheel speeds were measured between the lines - calibration not done, the wheel speed ratios are still not calibrated</source>
+        <translation>No wheel speeds were measured between the lines - calibration not done, the wheel speed ratios are still not calibrated</translation>
     </message>
     <message id="IDS_ZR_RATIOSCALIBRATED">
         <source>Ratios Successfully Calibrated</source>
@@ -3472,6 +3516,14 @@ Previous calibration values still in use.</source>
         <translation>Calibration cancelled.
 
 Previous calibration values still in use.</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONCANCELLEDUNSET">
+        <source>Calibration cancelled.
+
+The wheel speed ratios are still not calibrated.</source>
+        <translation>Calibration cancelled.
+
+The wheel speed ratios are still not calibrated.</translation>
     </message>
     <message id="IDS_ZR_READY">
         <source>Ready</source>
@@ -3712,6 +3764,10 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_DL_FILTERFAILED">
         <source>The file could not be filtered</source>
         <translation>The file could not be filtered</translation>
+    </message>
+    <message id="IDS_DL_NOTHINGLOGGED">
+        <source>Nothing has been logged yet: there is no file to graph.</source>
+        <translation>Nothing has been logged yet: there is no file to graph.</translation>
     </message>
     <message id="IDS_KS_CUSTOMTEST">
         <source>Custom Test</source>
@@ -8156,6 +8212,10 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_CMD_MISSINGVALUE">
         <source>%1: the option %2 needs a value</source>
         <translation>%1: the option %2 needs a value</translation>
+    </message>
+    <message id="IDS_CMD_UNEXPECTEDARGUMENT">
+        <source>%1: unexpected argument %2</source>
+        <translation>%1: unexpected argument %2</translation>
     </message>
     <message id="IDS_CMD_TRYHELP">
         <source>"%1" lists the options.</source>

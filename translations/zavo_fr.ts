@@ -155,6 +155,22 @@
         <source>File</source>
         <translation>Fichier</translation>
     </message>
+    <message id="IDS_QT_FOLDER">
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message id="IDS_QT_DRIVE">
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message id="IDS_QT_SHORTCUT">
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message id="IDS_QT_UNKNOWN">
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
     <message id="IDS_FILEREPAIR">
         <source>File Repair</source>
         <translation>Réparation de fichier</translation>
@@ -1568,6 +1584,26 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_REPAIRFIRST">
         <source>Do you wish to continue without repairing the file ?</source>
         <translation>Voulez-vous continuer sans réparer le fichier ?</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPSLEFT">
+        <source>Repair did not fill these gaps:</source>
+        <translation>Réparer n'a pas comblé ces trous :</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPLEFT">
+        <source>A gap of %1 s after %2 s of the run: %3.</source>
+        <translation>Un trou de %1 s après %2 s de l'enregistrement : %3.</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPATSTART">
+        <source>the run starts less than %1 s before it</source>
+        <translation>l'enregistrement commence moins de %1 s avant lui</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPNOTMOVING">
+        <source>the vehicle was not moving above %1 %2 in the %3 s before it</source>
+        <translation>le véhicule ne roulait pas à plus de %1 %2 dans les %3 s qui le précèdent</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPSMORE">
+        <source>... and %1 more.</source>
+        <translation>... et %1 de plus.</translation>
     </message>
     <message id="IDS_VELOCITY">
         <source>Velocity</source>
@@ -2991,7 +3027,7 @@ les fenêtres de données en direct et toutes les autres applications</translati
     </message>
     <message id="IDS_StdDev">
         <source>StdDev</source>
-        <translation>EcartT</translation>
+        <translation>ÉcartT</translation>
     </message>
     <message id="IDS_StatAcc">
         <source>StatAcc</source>
@@ -3157,6 +3193,10 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Speed Units</source>
         <translation>Unités de vitesse</translation>
     </message>
+    <message id="IDS_RZ_UNITSINTEST">
+        <source>The speed units cannot be changed while a test is under way: its bands, times and log stay in the units it started with. Stop the test (F2) or reset it (F7) first.</source>
+        <translation>Les unités de vitesse ne peuvent pas être changées pendant un test : ses plages, ses temps et son journal restent dans les unités de son début. Arrêtez le test (F2) ou réinitialisez-le (F7) d&apos;abord.</translation>
+    </message>
     <message id="IDS_RZ_HELP">
         <source>Help</source>
         <translation>Aide</translation>
@@ -3272,6 +3312,10 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_ZR_CALIBRATIONFAILED">
         <source>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</source>
         <translation>Aucune vitesse de roue mesurée entre les lignes - étalonnage non fait, les valeurs précédentes restent</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONFAILEDUNSET">
+        <source>No wheel speeds were measured between the lines - calibration not done, the wheel speed ratios are still not calibrated</source>
+        <translation>Aucune vitesse de roue mesurée entre les lignes - étalonnage non fait, les rapports de vitesse de roue ne sont toujours pas étalonnés</translation>
     </message>
     <message id="IDS_ZR_RATIOSCALIBRATED">
         <source>Ratios Successfully Calibrated</source>
@@ -3472,6 +3516,14 @@ Previous calibration values still in use.</source>
         <translation>Étalonnage annulé.
 
 Les valeurs précédentes restent en usage.</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONCANCELLEDUNSET">
+        <source>Calibration cancelled.
+
+The wheel speed ratios are still not calibrated.</source>
+        <translation>Étalonnage annulé.
+
+Les rapports de vitesse de roue ne sont toujours pas étalonnés.</translation>
     </message>
     <message id="IDS_ZR_READY">
         <source>Ready</source>
@@ -3712,6 +3764,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_DL_FILTERFAILED">
         <source>The file could not be filtered</source>
         <translation>Le fichier n'a pas pu être filtré</translation>
+    </message>
+    <message id="IDS_DL_NOTHINGLOGGED">
+        <source>Nothing has been logged yet: there is no file to graph.</source>
+        <translation>Rien n'a encore été enregistré : il n'y a aucun fichier à afficher en graphique.</translation>
     </message>
     <message id="IDS_KS_CUSTOMTEST">
         <source>Custom Test</source>
@@ -8156,6 +8212,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_CMD_MISSINGVALUE">
         <source>%1: the option %2 needs a value</source>
         <translation>%1 : l'option %2 demande une valeur</translation>
+    </message>
+    <message id="IDS_CMD_UNEXPECTEDARGUMENT">
+        <source>%1: unexpected argument %2</source>
+        <translation>%1 : argument inattendu %2</translation>
     </message>
     <message id="IDS_CMD_TRYHELP">
         <source>"%1" lists the options.</source>

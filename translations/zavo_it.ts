@@ -155,6 +155,22 @@
         <source>File</source>
         <translation>File</translation>
     </message>
+    <message id="IDS_QT_FOLDER">
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message id="IDS_QT_DRIVE">
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message id="IDS_QT_SHORTCUT">
+        <source>Shortcut</source>
+        <translation>Collegamento</translation>
+    </message>
+    <message id="IDS_QT_UNKNOWN">
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
     <message id="IDS_FILEREPAIR">
         <source>File Repair</source>
         <translation>Riparazione file</translation>
@@ -1568,6 +1584,26 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_REPAIRFIRST">
         <source>Do you wish to continue without repairing the file ?</source>
         <translation>Vuoi continuare senza riparare il file ?</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPSLEFT">
+        <source>Repair did not fill these gaps:</source>
+        <translation>Ripara non ha colmato questi vuoti:</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPLEFT">
+        <source>A gap of %1 s after %2 s of the run: %3.</source>
+        <translation>Un vuoto di %1 s dopo %2 s della registrazione: %3.</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPATSTART">
+        <source>the run starts less than %1 s before it</source>
+        <translation>la registrazione inizia meno di %1 s prima</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPNOTMOVING">
+        <source>the vehicle was not moving above %1 %2 in the %3 s before it</source>
+        <translation>il veicolo non superava %1 %2 nei %3 s precedenti</translation>
+    </message>
+    <message id="IDS_REPAIR_GAPSMORE">
+        <source>... and %1 more.</source>
+        <translation>... e altri %1.</translation>
     </message>
     <message id="IDS_VELOCITY">
         <source>Velocity</source>
@@ -3157,6 +3193,10 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Speed Units</source>
         <translation>Unità di velocità</translation>
     </message>
+    <message id="IDS_RZ_UNITSINTEST">
+        <source>The speed units cannot be changed while a test is under way: its bands, times and log stay in the units it started with. Stop the test (F2) or reset it (F7) first.</source>
+        <translation>Le unità di velocità non possono essere cambiate durante un test: le sue fasce, i suoi tempi e il suo registro restano nelle unità con cui è iniziato. Prima fermare il test (F2) o azzerarlo (F7).</translation>
+    </message>
     <message id="IDS_RZ_HELP">
         <source>Help</source>
         <translation>Aiuto</translation>
@@ -3272,6 +3312,10 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_ZR_CALIBRATIONFAILED">
         <source>No wheel speeds were measured between the lines - calibration not done, previous calibration values still in use</source>
         <translation>Nessuna velocità ruota misurata tra le linee - calibrazione non eseguita, restano i valori precedenti</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONFAILEDUNSET">
+        <source>No wheel speeds were measured between the lines - calibration not done, the wheel speed ratios are still not calibrated</source>
+        <translation>Nessuna velocità ruota misurata tra le linee - calibrazione non eseguita, i rapporti velocità ruote non sono ancora calibrati</translation>
     </message>
     <message id="IDS_ZR_RATIOSCALIBRATED">
         <source>Ratios Successfully Calibrated</source>
@@ -3472,6 +3516,14 @@ Previous calibration values still in use.</source>
         <translation>Calibrazione annullata.
 
 Restano in uso i valori precedenti.</translation>
+    </message>
+    <message id="IDS_ZR_CALIBRATIONCANCELLEDUNSET">
+        <source>Calibration cancelled.
+
+The wheel speed ratios are still not calibrated.</source>
+        <translation>Calibrazione annullata.
+
+I rapporti velocità ruote non sono ancora calibrati.</translation>
     </message>
     <message id="IDS_ZR_READY">
         <source>Ready</source>
@@ -3712,6 +3764,10 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_DL_FILTERFAILED">
         <source>The file could not be filtered</source>
         <translation>Impossibile filtrare il file</translation>
+    </message>
+    <message id="IDS_DL_NOTHINGLOGGED">
+        <source>Nothing has been logged yet: there is no file to graph.</source>
+        <translation>Non è stato ancora registrato nulla: non c'è alcun file da mostrare nel grafico.</translation>
     </message>
     <message id="IDS_KS_CUSTOMTEST">
         <source>Custom Test</source>
@@ -8156,6 +8212,10 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_CMD_MISSINGVALUE">
         <source>%1: the option %2 needs a value</source>
         <translation>%1: l'opzione %2 richiede un valore</translation>
+    </message>
+    <message id="IDS_CMD_UNEXPECTEDARGUMENT">
+        <source>%1: unexpected argument %2</source>
+        <translation>%1: argomento inatteso %2</translation>
     </message>
     <message id="IDS_CMD_TRYHELP">
         <source>"%1" lists the options.</source>

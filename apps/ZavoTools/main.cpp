@@ -37,11 +37,6 @@ ZAVO_READ_FONT_CONFIGURATION_AT_LOAD
 
 int main(int argc, char** argv)
 {
-    // Qt takes the locale from the environment as the application object is made.
-    QStringList early;
-    for (int i = 1; i < argc; ++i)
-        early << QString::fromLocal8Bit(argv[i]);
-    PrepareLocale(early);
     QApplication app(argc, argv);
     // The logger link watches devices from the start.
     FontConfigurationReader fontConfiguration(FontConfigurationReader::Preload::UdevModule);

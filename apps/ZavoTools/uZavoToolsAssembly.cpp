@@ -214,17 +214,6 @@ TZavoToolsStart ZavoToolsStart(const QStringList& arguments)
     return start;
 }
 
-void PrepareLocale(const QStringList& arguments)
-{
-    const TZavoToolsStart start = ZavoToolsStart(arguments);
-    TRegistryRoutines settings;
-    settings.setTitle(start.Title);
-    // Read only: the settings are written once the program knows it is the only one running.
-    const int language =
-        settings.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), 1, RegistryRead, false);
-    Translations::prepareLocale(language >= 1 && language <= 4 ? language - 1 : Translations::English);
-}
-
 TZavoToolsSubsystems::TZavoToolsSubsystems() = default;
 
 TZavoToolsSubsystems::~TZavoToolsSubsystems()

@@ -40,10 +40,6 @@ const TCommandLineSyntax& ZavoToolsCommandLine();
 /// edition under the title it is known by; "--help", "--version" and an unknown option are in Line.
 TZavoToolsStart ZavoToolsStart(const QStringList& arguments);
 
-/// Before the application object: the locale follows the language stored for the edition that \a arguments
-/// start (Translations::prepareLocale).
-void PrepareLocale(const QStringList& arguments);
-
 /// The subsystems' services. They are freed before the main window, which owns the global state they use.
 struct TZavoToolsSubsystems {
     TZavoToolsSubsystems();

@@ -3,6 +3,7 @@
 #include "TMFDOptions.h"
 
 #include "core/uProgress.h"
+#include "platform/RegionalSettings.h"
 #include "platform/SafeSave.h"
 #include "loggersetup/uLoggerSettings.h"
 #include "modules/uMFDConfigRecords.h"
@@ -145,7 +146,7 @@ bool TMFDSetup::ApplyChanges()
     }
     Sync_Btn->setText(SyncText(m_requests.Sync));
     for (int lap = 1; lap <= LapCount; ++lap)
-        LapTimes_Grid->setItem(lap, 1, new QTableWidgetItem(QString::number(m_info.LapTimes[size_t(lap - 1)], 'f', 2)));
+        LapTimes_Grid->setItem(lap, 1, new QTableWidgetItem(RegionalSettings::ShownNumber(m_info.LapTimes[size_t(lap - 1)], 2)));
     if (outcome != TOutcome::Done) {
         // After the user's Abort there is no failure to explain.
         QString message = text("IDS_MFDERROR");

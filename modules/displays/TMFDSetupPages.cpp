@@ -4,6 +4,7 @@
 
 #include "platform/GridFit.h"
 #include "platform/Dialogs.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QAction>
@@ -379,7 +380,7 @@ void TMFDSetup::targetEdited(QLineEdit* edit, bool value)
         return;
     }
     const QSignalBlocker block(edit);
-    edit->setText(QString::number(current));
+    edit->setText(RegionalSettings::ShownGeneral(current));
 }
 
 void TMFDSetup::storePreset(int index)
@@ -467,9 +468,9 @@ void TMFDSetup::ShowSettings(bool withSnapshot)
     (m_info.SplitFromStart.Value == On ? SplitsFromStartOn : SplitsFromStartOff)->setChecked(true);
     DigitalOutput_Btn->setText(m_info.DigitalOutput.Value == Off ? Translations::tr("IDS_MFDS_TOGGLE") : Translations::tr("IDS_MFDS_PULSE"));
     for (int lap = 1; lap <= LapCount; ++lap)
-        LapTimes_Grid->setItem(lap, 1, new QTableWidgetItem(QString::number(m_info.LapTimes[size_t(lap - 1)], 'f', 2)));
-    TargetMin_Edit->setText(QString::number(m_info.Target.Minimum.Value));
-    TargetValue_Edit->setText(QString::number(m_info.Target.Value.Value));
+        LapTimes_Grid->setItem(lap, 1, new QTableWidgetItem(RegionalSettings::ShownNumber(m_info.LapTimes[size_t(lap - 1)], 2)));
+    TargetMin_Edit->setText(RegionalSettings::ShownGeneral(m_info.Target.Minimum.Value));
+    TargetValue_Edit->setText(RegionalSettings::ShownGeneral(m_info.Target.Value.Value));
     Buzzer_Btn->setText(m_info.Target.Buzzer.Value == Off ? Translations::tr("IDS_MFDS_OFF") : Translations::tr("IDS_MFDS_ON"));
     AccelEnd_Edit->setText(QString::number(m_info.Accel.End.Value));
     AccelStart_Edit->setText(QString::number(m_info.Accel.Start.Value));

@@ -3,6 +3,7 @@
 // every service of the assembly installed. Device events come from the test.
 #include "link/FakeDeviceEvents.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestSupport.h"
 
 #include "uZavoToolsAssembly.h"
 
@@ -57,7 +58,7 @@ protected:
         main->show();
         QCoreApplication::processEvents();
         // Under a window manager the start-up waits for the window to reach the screen.
-        (void)waitFor([&] { return main->StartedUp(); }, 10000);
+        ASSERT_TRUE(waitFor([&] { return main->StartedUp(); })) << "the program did not finish starting";
     }
     /// The program as start() makes it, its main window not shown yet.
     void assemble(const QString& storedPort = QString())
@@ -98,7 +99,9 @@ protected:
     }
     TLoggerLinkService& link() { return *subsystems.LoggerLink; }
     QString state() const { return main->SourceLabel2()->text(); }
-    static bool waitFor(const std::function<bool()>& condition, int ms = 3000)
+    /// Runs the program until \a condition holds, at most \a ms; true when it held. The time by default is
+    /// the one for a conversation with a simulated device.
+    static bool waitFor(const std::function<bool()>& condition, int ms = TestSupport::DeviceConversationMs)
     {
         return Waiting::waitUntil(condition, ms) == Waiting::WaitResult::Done;
     }

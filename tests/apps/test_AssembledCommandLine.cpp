@@ -1,8 +1,8 @@
 // The command lines of the built programs: each answers "--help" and "--version" and refuses an unknown
-// option without starting. A logged-data file given to ZavoTools as assembled, as a file manager gives it: on
-// the command line of the first start, or handed over by a second start of the built program through the
-// single-instance server. In every edition with a graph the file is drawn in the chart, the data window and
-// the map.
+// option, and a file when it opens none, without starting. A logged-data file given to ZavoTools as
+// assembled, as a file manager gives it: on the command line of the first start, or handed over by a second
+// start of the built program through the single-instance server. In every edition with a graph the file is
+// drawn in the chart, the data window and the map.
 #include "AssembledProgram.h"
 
 #include "support/SimulatedTestDrive.h"
@@ -18,12 +18,14 @@
 #include "graph/uGraphGrid.h"
 #include "graph/uGraphService.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <qcustomplot.h>
 
 #include <cmath>
+#include <map>
 
 namespace
 {
@@ -203,14 +205,31 @@ struct BuiltProgram {
     const char* Path;     ///< nullptr: ZavoTools, found beside the test
     QString Title;        ///< its settings file's name
     QStringList InHelp;   ///< what its help names besides "--help" and "--version"
+    bool TakesFile;       ///< it opens a file named on its command line
 };
 
 struct Answer {
     int ExitCode = -1;
     QString Out;
     QString Err;
-    bool StartedNothing = false; ///< no settings file was made
+    bool StartedNothing = false; ///< its home holds what it held before: no settings, folders or files made
 };
+
+// Every folder and file under \a root with its contents, but for what a font library may cache.
+std::map<QString, QByteArray> filesUnder(const QString& root, const QString& cache)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator entries(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        if (path == cache || path.startsWith(cache + QLatin1Char('/'))) continue;
+        QFile file(path);
+        files[path] =
+            entries.fileInfo().isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    return files;
+}
 
 // Runs \a program with \a arguments in a home of its own, with \a language stored in its settings (0: none).
 Answer run(const BuiltProgram& program, const QStringList& arguments, int language = 0)
@@ -224,10 +243,15 @@ Answer run(const BuiltProgram& program, const QStringList& arguments, int langua
             return {};
         file.write("[Options]\r\nLanguage=int:" + QByteArray::number(language) + "\r\n");
     }
+    const QString cache = home.filePath(QStringLiteral("cache"));
+    const std::map<QString, QByteArray> before = filesUnder(home.path(), cache);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("ZAVO_NO_SPLASH"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("HOME"), home.filePath(QStringLiteral("home")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("share")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     environment.insert(QStringLiteral("TMPDIR"), home.path());
     environment.insert(QStringLiteral("CORVANTIS_HOME"), home.filePath(QStringLiteral("data")));
@@ -247,7 +271,7 @@ Answer run(const BuiltProgram& program, const QStringList& arguments, int langua
     answer.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     answer.Out = QString::fromLocal8Bit(process.readAllStandardOutput());
     answer.Err = QString::fromLocal8Bit(process.readAllStandardError());
-    answer.StartedNothing = language != 0 || !QFile::exists(settings);
+    answer.StartedNothing = filesUnder(home.path(), cache) == before;
     return answer;
 }
 
@@ -256,7 +280,7 @@ class BuiltPrograms : public ::testing::TestWithParam<BuiltProgram>
 };
 } // namespace
 
-TEST_P(BuiltPrograms, AnswerHelpAndVersionAndRefuseAnUnknownOptionWithoutStarting)
+TEST_P(BuiltPrograms, AnswerHelpAndVersionAndRefuseWhatTheyDoNotTakeWithoutStarting)
 {
     const BuiltProgram& program = GetParam();
     const QString name = QString::fromLatin1(program.Name);
@@ -289,27 +313,42 @@ TEST_P(BuiltPrograms, AnswerHelpAndVersionAndRefuseAnUnknownOptionWithoutStartin
         EXPECT_TRUE(refused.Err.contains(name + QStringLiteral(" --help"))) << refused.Err.toStdString();
     }
 
+    // A program that opens no file refuses one named to it as it refuses an unknown option.
+    if (!program.TakesFile) {
+        const Answer refused = run(program, {QStringLiteral("run.zav")});
+        EXPECT_EQ(refused.ExitCode, 2);
+        EXPECT_TRUE(refused.StartedNothing);
+        EXPECT_TRUE(refused.Out.isEmpty()) << refused.Out.toStdString();
+        EXPECT_TRUE(refused.Err.contains(QStringLiteral("run.zav"))) << refused.Err.toStdString();
+        EXPECT_TRUE(refused.Err.contains(name + QStringLiteral(" --help"))) << refused.Err.toStdString();
+    }
+
     // In the language of the program's settings.
     const Answer german = run(program, {QStringLiteral("--help")}, 3);
     EXPECT_EQ(german.ExitCode, 0);
+    EXPECT_TRUE(german.StartedNothing);
     EXPECT_TRUE(german.Out.startsWith(QStringLiteral("Aufruf: ") + name)) << german.Out.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Suite, BuiltPrograms,
-    ::testing::Values(BuiltProgram{"ZavoTools", nullptr, QStringLiteral("ZAVO Tools"),
-                                   {QStringLiteral("--edition"), QStringLiteral("[file]")}},
-                      BuiltProgram{"Ravurazez", RAVURAZEZ_PATH, QStringLiteral("Ravurazez"), {}},
-                      BuiltProgram{"ZoreRedar", ZOREREDAR_PATH, QStringLiteral("ZoreRedar"), {}},
-                      BuiltProgram{"Ostrelle", OSTRELLE_PATH, QStringLiteral("Ostrelle"),
-                                   {QStringLiteral("[file]")}}),
+    ::testing::Values(
+        BuiltProgram{"ZavoTools",
+                     nullptr,
+                     QStringLiteral("ZAVO Tools"),
+                     {QStringLiteral("--edition"), QStringLiteral("[file]")},
+                     true},
+        BuiltProgram{"Ravurazez", RAVURAZEZ_PATH, QStringLiteral("Ravurazez"), {}, false},
+        BuiltProgram{"ZoreRedar", ZOREREDAR_PATH, QStringLiteral("ZoreRedar"), {}, false},
+        BuiltProgram{
+            "Ostrelle", OSTRELLE_PATH, QStringLiteral("Ostrelle"), {QStringLiteral("[file]")}, true}),
     [](const ::testing::TestParamInfo<BuiltProgram>& info) { return std::string(info.param.Name); });
 
 // An option that needs a value refuses a line that ends without it; "--" ends the options, so a file whose
 // name begins with "-" is still a file.
 TEST(ZavoToolsCommandLine, AValueIsNeededAndDashesEndTheOptions)
 {
-    const BuiltProgram program{"ZavoTools", nullptr, QStringLiteral("ZAVO Tools"), {}};
+    const BuiltProgram program{"ZavoTools", nullptr, QStringLiteral("ZAVO Tools"), {}, true};
     const Answer missing = run(program, {QStringLiteral("--edition")});
     EXPECT_EQ(missing.ExitCode, 2);
     EXPECT_TRUE(missing.Err.contains(QStringLiteral("--edition"))) << missing.Err.toStdString();

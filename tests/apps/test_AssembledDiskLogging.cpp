@@ -83,7 +83,7 @@ protected:
         main->Item(QStringLiteral("Source_Item"))->trigger();
         ASSERT_NE(window(), nullptr);
         // After ten packets the logger is asked for its channel names; the log arms once that is over.
-        ASSERT_TRUE(waitFor([&] { return subsystems.LoggerSetup->LastOutcome() && !link().Comms().Busy; }, 10000));
+        ASSERT_TRUE(waitFor([&] { return subsystems.LoggerSetup->LastOutcome() && !link().Comms().Busy; }));
         ASSERT_EQ(*subsystems.LoggerSetup->LastOutcome(), TLoggerSetup::Outcome::Completed);
         button("Start_Btn")->click();
         ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Waiting for movement"); }));
@@ -281,6 +281,43 @@ TEST_F(DiskLoggingProgram, ALastFileThatFailsToLoadIsToldAndTheWindowStays)
     EXPECT_NE(window(), nullptr);
 }
 
+// "Graph Last File F5" with no file to graph says why, in the user's language, and changes nothing.
+TEST_F(DiskLoggingProgram, GraphLastFileWithNoFileToGraphSaysSo)
+{
+    struct Case {
+        const char* Name;
+        Translations::Language Language;
+        const char* LastFile; ///< the last file logged, gone since; none when empty
+        QString Told;
+    };
+    const QString gone = ProgramFolders().filePath(ProgramFolders::Folder::LogFiles, QStringLiteral("gone.zav"));
+    const Case cases[] = {
+        {"nothing logged", Translations::English, "",
+         QStringLiteral("Nothing has been logged yet: there is no file to graph.")},
+        {"nothing logged, French", Translations::French, "",
+         QStringLiteral("Rien n'a encore été enregistré : il n'y a aucun fichier à afficher en graphique.")},
+        {"the last file gone", Translations::English, "gone.zav", QStringLiteral("File not found - ") + gone},
+    };
+    start();
+    main->Item(QStringLiteral("Source_Item"))->trigger(); // no port chosen: the window waits for comms
+    ASSERT_NE(window(), nullptr);
+    ASSERT_FALSE(link().Comms().PCLogging);
+    ASSERT_TRUE(button("Graph_Btn")->isEnabled());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(Translations::load(c.Language));
+        link().Comms().PCLogFileName = *c.LastFile ? gone : QString();
+        dialogs.clearCalls();
+        EXPECT_TRUE(main->FunctionKey(Qt::Key_F5, 0));
+        ASSERT_EQ(dialogs.calls().size(), 1);
+        EXPECT_EQ(dialogs.calls()[0].kind, MessageKind::Information);
+        EXPECT_EQ(dialogs.calls()[0].text, c.Told);
+        EXPECT_NE(window(), nullptr);
+        EXPECT_TRUE(GlobalVariables->RealTimeMode);
+    }
+    (void)Translations::load(Translations::English);
+}
+
 TEST_F(DiskLoggingProgram, AGapInTheStreamIsShownAndTheStatusComesBackWithThePackets)
 {
     QDir(ProgramFolders().path(ProgramFolders::Folder::LogFiles)).removeRecursively();
@@ -288,24 +325,24 @@ TEST_F(DiskLoggingProgram, AGapInTheStreamIsShownAndTheStatusComesBackWithThePac
     start(sim.devicePath());
     main->Item(QStringLiteral("Source_Item"))->trigger();
     ASSERT_NE(window(), nullptr);
-    ASSERT_TRUE(waitFor([&] { return subsystems.LoggerSetup->LastOutcome() && !link().Comms().Busy; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return subsystems.LoggerSetup->LastOutcome() && !link().Comms().Busy; }));
     button("Start_Btn")->click();
     SimulatedDrives::SetSpeedKnots(sim, 20.0);
     ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Logging"); }));
 
     ticker.stop(); // the logger falls silent for longer than the link waits
-    ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Waiting for comms"); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Waiting for comms"); }));
     ticker.start(50);
-    ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Logging"); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Logging"); }));
     EXPECT_TRUE(link().Comms().PCLogging);
     button("Stop_Btn")->click();
     ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Stopped"); }));
 
     // Not logging: nothing else would ever replace the gap's text.
     ticker.stop();
-    ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Waiting for comms"); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Waiting for comms"); }));
     ticker.start(50);
-    EXPECT_TRUE(waitFor([&] { return status() == QStringLiteral("Stopped"); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return status() == QStringLiteral("Stopped"); }));
 }
 
 TEST_F(DiskLoggingProgram, OnItsFirstOpeningTheWindowStandsAtTheRightBelowTheMainStrip)
@@ -328,7 +365,7 @@ TEST_F(DiskLoggingProgram, OnceThePacketsFlowTheStatusNoLongerWaitsForComms)
     start(sim.devicePath());
     main->Item(QStringLiteral("Source_Item"))->trigger(); // opens the window, which starts waiting for comms
     ASSERT_NE(window(), nullptr);
-    ASSERT_TRUE(waitFor([&] { return subsystems.LoggerSetup->LastOutcome() && !link().Comms().Busy; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return subsystems.LoggerSetup->LastOutcome() && !link().Comms().Busy; }));
     const int decoded = link().Comms().PacketsDecoded;
     ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded > decoded + 5; }));
     EXPECT_EQ(status(), link().Comms().PCLogging ? QStringLiteral("Waiting for movement") : QStringLiteral("Stopped"));

@@ -542,7 +542,7 @@ TEST_F(EditionProgram, TheUNDQEditionReadsItsLoggerThroughTindrelSetUp)
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->title(), QStringLiteral("Tindrel Info"));
     form->close();
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000));
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
 }
 
 // Edition 4: files only; neither the source switch ("Source : F11") nor telemetry, the logger's set-up or the

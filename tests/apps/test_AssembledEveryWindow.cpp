@@ -363,7 +363,7 @@ protected:
         if (TConfigCAN_Frame* can = form->findChild<TConfigCAN_Frame*>())
             visitOpened([can] { can->BaudRateItemClick(OtherBaudRateTag); }, visit);
         form->close();
-        EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000));
+        EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
     }
 
     void walkLiveWindows(const Visitor& visit)
@@ -439,7 +439,7 @@ protected:
     {
         constexpr int FewestSatellites = 4;
         logger.startStream(20);
-        ASSERT_TRUE(waitFor([&] { return form.Comms().Satellites >= FewestSatellites; }, 10000));
+        ASSERT_TRUE(waitFor([&] { return form.Comms().Satellites >= FewestSatellites; }));
         TestPrograms::TStatusForm& status = form.StatusWindow();
         visitOpened(
             [&] {
@@ -589,7 +589,7 @@ TEST_P(EveryWindowInEachLanguage, TheSummaryKeepsEachLabelApartFromItsValue)
     main->Item(QStringLiteral("Summary_Item"))->trigger();
     TZAVOSummaryForm* summary = ZAVOSummaryForm();
     ASSERT_NE(summary, nullptr);
-    ASSERT_TRUE(waitFor([&] { return summary->isVisible(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return summary->isVisible(); }));
     QStringList labels;
     for (const char* key : {"IDS_VERSION", "IDS_REVISION", "IDS_SERIALNUMBER", "IDS_HARDWARE_REVISION", "IDS_LOGRATE",
                             "IDS_LOGCONDITIONS", "IDS_MEMFREE", "IDS_KALMANFILTER", "IDS_GPSVERSION",

@@ -164,6 +164,27 @@ TEST_F(AssembledFiles, AnExportProposesItsOwnNameAndNeverReplacesALoadedRun)
     EXPECT_TRUE(QFile::exists(kml));
 }
 
+// After the video-overlay export the run's Save offers the run's own file, not the export: Enter there must
+// not write the run over the overlay file under the run's file type.
+TEST_F(AssembledFiles, SaveAfterTheOverlayExportOffersTheRunsOwnFile)
+{
+    load("LoadAll_Item", run);
+    const QString overlay = folder.filePath(QStringLiteral("drive_TrackVision.csv"));
+    dialogs.pushPath(overlay);
+    click("TrackVisionExport");
+    ASSERT_TRUE(QFile::exists(overlay));
+    const QByteArray exported = contents(overlay);
+    dialogs.clearCalls();
+    saveMainRunAs(QString()); // cancelled: only where the dialog starts counts
+    ASSERT_FALSE(HasFatalFailure());
+    const QList<ScriptedDialogs::Call> saves = calls(ScriptedDialogs::CallKind::SaveFile);
+    ASSERT_EQ(saves.size(), 1);
+    EXPECT_EQ(saves[0].text, run) << saves[0].text.toStdString();
+    EXPECT_TRUE(saves[0].filters.startsWith(Translations::tr("IDS_ZAVODATAFILES")))
+        << saves[0].filters.toStdString();
+    EXPECT_EQ(contents(overlay), exported);
+}
+
 TEST_F(AssembledFiles, SaveAsShowsTheNewCurrentFile)
 {
     load("LoadAll_Item", run);
@@ -231,8 +252,8 @@ TEST_F(AssembledFiles, ASaveWritesTheSlipAngleOnlyWhenTheRunHoldsIt)
     }
 }
 
-// The globe and the route exports of a file without positions say so and write nothing, rather than a track
-// at 0 degrees, 0 degrees or a route of its header alone.
+// The globe, the route and the video-overlay exports of a file without positions say so and write nothing,
+// rather than a track or overlay positions at 0 degrees, 0 degrees or a route of its header alone.
 TEST_F(AssembledFiles, AnExportOfAFileWithoutPositionsSaysSoAndWritesNothing)
 {
     const QString drive = simulatorDrive(folder);
@@ -240,9 +261,14 @@ TEST_F(AssembledFiles, AnExportOfAFileWithoutPositionsSaysSoAndWritesNothing)
     load("LoadAll_Item", drive);
     ASSERT_GT(GlobalVariables->FileData.GetSampleCount(1), 0);
     AcceptModals ok;
-    const std::pair<const char*, const char*> exports[] = {{"KML_Export_Item", "coastdown.kml"},
-                                                           {"ppExportAutoRoute_Item", "coastdown.txt"}};
-    for (const auto& [item, name] : exports) {
+    const struct {
+        const char* item;
+        const char* name;
+        bool namedAtOnce; // the save dialog comes first, not after a dialog of the export's own
+    } exports[] = {{"KML_Export_Item", "coastdown.kml", false},
+                   {"ppExportAutoRoute_Item", "coastdown.txt", false},
+                   {"TrackVisionExport", "coastdown_TrackVision.csv", true}};
+    for (const auto& [item, name, namedAtOnce] : exports) {
         SCOPED_TRACE(item);
         const QString target = folder.filePath(QLatin1String(name));
         subsystems.DataExport->Hooks.Exec = [&](QDialog& dialog) {
@@ -252,6 +278,8 @@ TEST_F(AssembledFiles, AnExportOfAFileWithoutPositionsSaysSoAndWritesNothing)
             return dialog.exec();
         };
         dialogs.clearCalls();
+        if (namedAtOnce)
+            dialogs.pushPath(target);
         click(item);
         subsystems.DataExport->Hooks.Exec = nullptr;
         QStringList told;

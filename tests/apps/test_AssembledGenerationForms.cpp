@@ -79,7 +79,7 @@ TEST_F(GenerationFormsProgram, AnEntryLoggerGetsItsFormAndATypedIdentifierReache
     auto* form = qobject_cast<TZAVOVeskSetup_Form*>(opened);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ZAVO Vesk Setup"));
-    ASSERT_TRUE(waitFor([form] { return form->Close_Btn()->isEnabled(); }, 2000));
+    ASSERT_TRUE(waitFor([form] { return form->Close_Btn()->isEnabled(); }));
 
     form->ShowPage(TZAVOSetupBase_Form::Page::CAN);
     form->Frames().ConfigCAN->BusOperationButtons()->button(1)->click(); // external: the identifiers matter
@@ -92,7 +92,7 @@ TEST_F(GenerationFormsProgram, AnEntryLoggerGetsItsFormAndATypedIdentifierReache
     EXPECT_EQ(first->text(), QStringLiteral("000007FF"));
 
     form->Close_Btn()->trigger();
-    ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000)) << boxes().toStdString();
+    ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; })) << boxes().toStdString();
     EXPECT_EQ(le32(SimMap::TxIdents0To3.Address), 0x7FFu);
     EXPECT_EQ(sim.memory(SimMap::CanMode.Address), 0);
 }
@@ -104,7 +104,7 @@ TEST_F(GenerationFormsProgram, ASecondGenerationLoggerGetsItsFormAndItsLogRateIs
     auto* form = qobject_cast<TZAVOKASetup_Form*>(opened);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ZAVO KA Set-up"));
-    ASSERT_TRUE(waitFor([form] { return form->Close_Btn()->isEnabled(); }, 2000));
+    ASSERT_TRUE(waitFor([form] { return form->Close_Btn()->isEnabled(); }));
     // Opening the window sent no optimisation to the receiver.
     EXPECT_FALSE(sim.Received.contains("$PASHS,DAP,"));
     const std::uint8_t before = sim.memory(SimMap::LogRateDivider.Address);
@@ -114,7 +114,7 @@ TEST_F(GenerationFormsProgram, ASecondGenerationLoggerGetsItsFormAndItsLogRateIs
     rate->setCurrentIndex(rate->findText(QStringLiteral("5")));
 
     form->Close_Btn()->trigger();
-    ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000)) << boxes().toStdString();
+    ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; })) << boxes().toStdString();
     EXPECT_NE(sim.memory(SimMap::LogRateDivider.Address), before);
 }
 
@@ -132,7 +132,7 @@ TEST_F(GenerationFormsProgram, ASpeedSensorsGPSPageHoldsTheReceiverCommands)
     ASSERT_NE(opened, nullptr) << boxes().toStdString();
     auto* form = qobject_cast<TSpeedSensorSetup_Form*>(opened);
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(waitFor([form] { return form->Close_Btn()->isEnabled(); }, 2000));
+    ASSERT_TRUE(waitFor([form] { return form->Close_Btn()->isEnabled(); }));
     QAction* gpsItem = form->PageItem(TZAVOSetupBase_Form::Page::GPS);
     ASSERT_TRUE(gpsItem->isVisible());
     gpsItem->trigger();
@@ -144,10 +144,10 @@ TEST_F(GenerationFormsProgram, ASpeedSensorsGPSPageHoldsTheReceiverCommands)
     EXPECT_FALSE(gps->Kalman_Menu()->menuAction()->isVisible());
     // The frame's hidden Kalman item still reaches the receiver through the form.
     gps->DisableKalman_Item()->trigger();
-    EXPECT_TRUE(waitFor([this] { return sim.Received.contains("$PASHS,KFP,OFF"); }, 5000)) << boxes().toStdString();
+    EXPECT_TRUE(waitFor([this] { return sim.Received.contains("$PASHS,KFP,OFF"); })) << boxes().toStdString();
 
     form->Close_Btn()->trigger();
-    ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000)) << boxes().toStdString();
+    ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; })) << boxes().toStdString();
 }
 
 namespace
@@ -194,19 +194,23 @@ const ProfileCycle ProfileCycles[] = {
 class EveryProfileSetUp : public GenerationFormsProgram, public ::testing::WithParamInterface<ProfileCycle>
 {
 protected:
-    /// The set-up form read from the profile's streaming logger, "Close Set-Up" usable; null when none.
+    /// The set-up form read from the profile's streaming logger, "Close Set-Up" usable; null when none, or
+    /// when its read did not end (a failure told here).
     TZAVOSetupBase_Form* readSetUp()
     {
         main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
         TZAVOSetupBase_Form* form = LoggerSetupForm();
-        if (form != nullptr) (void)waitFor([form] { return form->Close_Btn()->isEnabled(); }, 3000);
+        if (form != nullptr && !waitFor([form] { return form->Close_Btn()->isEnabled(); })) {
+            ADD_FAILURE() << "the set-up read did not end: " << boxes().toStdString();
+            return nullptr;
+        }
         return form;
     }
     void closeSetUp(TZAVOSetupBase_Form* form)
     {
         form->Close_Btn()->trigger();
-        ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 10000)) << boxes().toStdString();
-        ASSERT_TRUE(waitFor([this] { return !link().Comms().Busy; }, 5000));
+        ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; })) << boxes().toStdString();
+        ASSERT_TRUE(waitFor([this] { return !link().Comms().Busy; }));
     }
     /// Every page the form offers, then its output window opened and closed untouched.
     void walkPages(TZAVOSetupBase_Form& form)
@@ -274,7 +278,7 @@ TEST_P(EveryProfileSetUp, ReadsEveryPageWritesAChangeAndReadsItBack)
         } else {
             EXPECT_TRUE(waitFor([] { return ZAVOSummaryForm() != nullptr; })) << boxes().toStdString();
         }
-        EXPECT_TRUE(waitFor([this] { return !link().Comms().Busy; }, 5000));
+        EXPECT_TRUE(waitFor([this] { return !link().Comms().Busy; }));
         return;
     }
     ASSERT_NE(form, nullptr) << boxes().toStdString();
@@ -391,7 +395,7 @@ TEST_F(GenerationFormsProgram, TheSlipOutputWindowShowsEveryCaptionWhole)
 {
     TZAVOSetupBase_Form* form = openSetUp("rw-48");
     ASSERT_NE(form, nullptr) << boxes().toStdString();
-    ASSERT_TRUE(waitFor([form] { return form->Close_Btn()->isEnabled(); }, 2000));
+    ASSERT_TRUE(waitFor([form] { return form->Close_Btn()->isEnabled(); }));
     for (const Translations::Language language :
          {Translations::English, Translations::French, Translations::German, Translations::Italian}) {
         ASSERT_TRUE(Translations::load(language));
@@ -418,7 +422,7 @@ TEST_F(GenerationFormsProgram, TheSlipOutputWindowShowsEveryCaptionWhole)
     }
     (void)Translations::load(Translations::English);
     form->Close_Btn()->trigger();
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000)) << boxes().toStdString();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; })) << boxes().toStdString();
 }
 
 // The third generation logs at 100 Hz for normal operation: its note says so, black at 100 Hz and red at any
@@ -427,7 +431,7 @@ TEST_F(GenerationFormsProgram, TheThirdGenerationsLogRateNoteNames100Hz)
 {
     TZAVOSetupBase_Form* form = openSetUp("third-generation");
     ASSERT_NE(form, nullptr) << boxes().toStdString();
-    ASSERT_TRUE(waitFor([form] { return form->Close_Btn()->isEnabled(); }, 2000));
+    ASSERT_TRUE(waitFor([form] { return form->Close_Btn()->isEnabled(); }));
     form->ShowPage(TZAVOSetupBase_Form::Page::Logging);
     TLogRate_Frame* rate = form->Frames().ZVLLogging->LogRate_Frame();
     const QLabel* note = rate->LogRateWarning_Label();
@@ -438,5 +442,5 @@ TEST_F(GenerationFormsProgram, TheThirdGenerationsLogRateNoteNames100Hz)
     rate->LogRate_ComboBox()->setCurrentIndex(rate->LogRate_ComboBox()->findText(QStringLiteral("100")));
     EXPECT_EQ(colour(), QColor(Qt::black));
     form->Close_Btn()->trigger();
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000)) << boxes().toStdString();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; })) << boxes().toStdString();
 }

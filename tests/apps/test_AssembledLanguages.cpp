@@ -13,21 +13,33 @@
 #include "config/uConfig.h"
 #include "controls/CvCompass.h"
 #include "core/About.h"
+#include "core/uProgramStart.h"
+#include "core/uRegistryRoutines.h"
 #include "core/uZAVOSummary.h"
 #include "graph/uChannelSetup.h"
 #include "graph/uGraph.h"
+#include "graph/uGraphGrid.h"
 #include "graph/uGraphService.h"
 #include "live/uLiveDisplayService.h"
 #include "live/uLiveWindow.h"
+#include "moduleprogram/About.h"
+#include "moduleprogram/uGlobal_Variables.h"
+#include "moduleprogram/uOstrelleProgram.h"
 #include "reports/uRepGen.h"
 #include "reports/uReportGeneratorService.h"
+#include "testprograms/uTestAbout.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QMap>
+#include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
 
 namespace
 {
@@ -267,48 +279,209 @@ TEST_F(LanguagesProgram, TheGraphWithNoFileShowsItsChannelNamesWhole)
     }
 }
 
-// Started with another language chosen than the environment's, the program takes that language's locale: Qt's
-// own windows (the file dialogs' dates, sizes and types) and the program's numbers follow it. A locale of the
-// language chosen, the user's own region, stays, and so does any locale with English chosen.
+// Started with another language chosen than the environment's, the program takes that language's locale for
+// its numbers; English keeps the user's own.
 TEST_F(LanguagesProgram, TheLocaleFollowsTheLanguageChosen)
 {
-    const QByteArray lcAll = qgetenv("LC_ALL"), lang = qgetenv("LANG"), languages = qgetenv("LANGUAGE");
-    const QString title = ZavoToolsStart({}).Title;
-    const struct {
-        int stored;
-        const char* environment;
-        const char* expected;
-    } cases[] = {
-        {2, "en_US.UTF-8", "fr_FR.UTF-8"},
-        {3, "en_GB.UTF-8", "de_DE.UTF-8"},
-        {4, "C.UTF-8", "it_IT.UTF-8"},
-        {3, "de_CH.UTF-8", "de_CH.UTF-8"}, // the user's own region of the language
-        {1, "en_US.UTF-8", "en_US.UTF-8"},
-        {1, "de_DE.UTF-8", "de_DE.UTF-8"}, // English, every start's until another is chosen, keeps the user's
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.environment);
-        TRegistryRoutines settings;
-        settings.setTitle(title);
-        settings.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), c.stored, RegistryWrite, true);
-        qunsetenv("LC_ALL");
-        qunsetenv("LANGUAGE");
-        qputenv("LANG", c.environment);
-        PrepareLocale({});
-        const QByteArray chosen = qgetenv("LC_ALL").isEmpty() ? qgetenv("LANG") : qgetenv("LC_ALL");
-        EXPECT_EQ(chosen, QByteArray(c.expected));
-    }
-    qputenv("LC_ALL", lcAll);
-    qputenv("LANG", lang);
-    qputenv("LANGUAGE", languages);
-    if (lcAll.isEmpty()) qunsetenv("LC_ALL");
-    if (languages.isEmpty()) qunsetenv("LANGUAGE");
-
     startIn(Translations::German);
     EXPECT_EQ(QLocale().language(), QLocale::German);
     EXPECT_EQ(QLocale().toString(1000.5, 'f', 2), QStringLiteral("1.000,50"));
     restartIn(Translations::English);
     EXPECT_EQ(QLocale(), QLocale::system());
+}
+
+// Every program's start (the one helper each goes through) makes the language's locale the program's own, so
+// that Qt's own file dialog shows its files' sizes, dates and types in that language too, whether the
+// language's locale is installed on the system or not.
+TEST_F(LanguagesProgram, EveryProgramsOpenDialogSpeaksTheLanguageChosen)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+    QFile data(folder.filePath(QStringLiteral("data.bin")));
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.write(QByteArray(5000, 'x'));
+    data.close();
+    const QDateTime modified = QFileInfo(data.fileName()).lastModified();
+
+    const QString name = QCoreApplication::applicationName();
+    // The dialog of the program itself, not the test's answers.
+    DialogService* scripted = setDialogService(nullptr);
+    for (const char* title : {"ZAVO Tools", "Ravurazez", "ZoreRedar", Ostrelle::TOstrelleProgram::Title}) {
+        for (int language : {Translations::French, Translations::German, Translations::Italian}) {
+            SCOPED_TRACE(std::string(title) + " " + Translations::languageCode(language).toStdString());
+            QCoreApplication::setApplicationName(QLatin1String(title));
+            RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), language + 1,
+                                          RegistryWrite, true);
+            ProgramStart::LoadStoredLanguage(true);
+            const QLocale expected = Translations::localeFor(language, QLocale::system());
+            EXPECT_EQ(QLocale(), expected);
+
+            QMap<QString, QStringList> rows; // by name: size, type, date
+            bool seen = false;
+            QTimer::singleShot(0, [&] {
+                (void)waitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }, 10000);
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (dialog == nullptr) return;
+                seen = true;
+                const auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+                if (view != nullptr) {
+                    const QAbstractItemModel* model = view->model();
+                    (void)waitFor([&] {
+                        const QModelIndex root = view->rootIndex();
+                        for (int r = 0; r < model->rowCount(root); ++r)
+                            rows[model->index(r, 0, root).data().toString()] =
+                                QStringList{model->index(r, 1, root).data().toString(),
+                                            model->index(r, 2, root).data().toString(),
+                                            model->index(r, 3, root).data().toString()};
+                        return rows.size() == 2 && !rows.value(QStringLiteral("sub")).value(1).isEmpty();
+                    }, 10000);
+                }
+                dialog->reject();
+            });
+            EXPECT_TRUE(::dialogs().openFileName(nullptr, QStringLiteral("Open"), folder.path(), QString()).isEmpty());
+            ASSERT_TRUE(seen);
+            EXPECT_EQ(rows.value(QStringLiteral("sub")).value(1), Translations::tr("IDS_QT_FOLDER"));
+            EXPECT_NE(rows.value(QStringLiteral("sub")).value(1), QStringLiteral("Folder"));
+            EXPECT_EQ(rows.value(QStringLiteral("data.bin")).value(0), expected.formattedDataSize(5000));
+            EXPECT_EQ(rows.value(QStringLiteral("data.bin")).value(2),
+                      expected.toString(modified, QLocale::ShortFormat));
+        }
+    }
+    setDialogService(scripted);
+    QCoreApplication::setApplicationName(name);
+}
+
+// The program started in another language than the environment's leaves the environment as it was: a program
+// it starts (here the text editor of a text file given on its command line) gets the user's locale, whether
+// the language's locale is installed or not.
+TEST_F(LanguagesProgram, ProgramsStartedFromTheSuiteKeepTheUsersLocale)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir dir(folder.path());
+    for (const char* sub : {"config", "data/applications", "home", "corvantis"})
+        ASSERT_TRUE(dir.mkpath(QLatin1String(sub)));
+    const QString seenEnvironment = dir.filePath(QStringLiteral("editor-environment.txt"));
+    const QString editor = dir.filePath(QStringLiteral("editor.sh"));
+    const auto write = [](const QString& path, const QByteArray& text) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    };
+    ASSERT_TRUE(write(editor, "#!/bin/sh\nenv > '" + seenEnvironment.toLocal8Bit() + ".part'\nmv '" +
+                                  seenEnvironment.toLocal8Bit() + ".part' '" + seenEnvironment.toLocal8Bit() + "'\n"));
+    ASSERT_TRUE(QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(write(dir.filePath(QStringLiteral("data/applications/editor.desktop")),
+                      "[Desktop Entry]\nType=Application\nName=Editor\nExec=" + editor.toLocal8Bit() + " %f\n"));
+    ASSERT_TRUE(write(dir.filePath(QStringLiteral("config/mimeapps.list")),
+                      "[Default Applications]\ntext/plain=editor.desktop\n"));
+    const QString notes = dir.filePath(QStringLiteral("notes.txt"));
+    ASSERT_TRUE(write(notes, "notes\n"));
+
+    // Italian stored for the program, in the configuration its start reads.
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    {
+        TRegistryRoutines settings;
+        settings.setTitle(QStringLiteral("ZAVO Tools"));
+        settings.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), Translations::Italian + 1,
+                              RegistryWrite, true);
+    }
+    qputenv("XDG_CONFIG_HOME", configHome);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* unset : {"LC_ALL", "LANGUAGE", "LC_MESSAGES", "LC_NUMERIC", "VISUAL", "EDITOR", "XDG_CURRENT_DESKTOP"})
+        environment.remove(QLatin1String(unset));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("CORVANTIS_HOME"), dir.filePath(QStringLiteral("corvantis")));
+    environment.insert(QStringLiteral("TMPDIR"), folder.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("ZAVO_NO_SPLASH"), QStringLiteral("1"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(TestSupport::zavoToolsBinary(), {notes});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const bool opened = waitFor([&] { return QFileInfo::exists(seenEnvironment); }, 120000);
+    program.kill();
+    (void)program.waitForFinished(10000);
+    ASSERT_TRUE(opened) << program.readAllStandardError().toStdString();
+
+    QFile seen(seenEnvironment);
+    ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = seen.readAll().split('\n');
+    EXPECT_TRUE(lines.contains("LANG=C.UTF-8"));
+    for (const QByteArray& line : lines)
+        EXPECT_FALSE(line.startsWith("LC_ALL=") || line.startsWith("LANGUAGE=")) << line.constData();
+}
+
+// The About windows of the coastdown, aquaplaning and module programs show their version line and roll their
+// credits in the language chosen, and the speed unit is written as every language writes it.
+TEST_F(LanguagesProgram, TheSmallProgramsAboutWindowsAndTheSpeedUnitSpeakTheLanguageChosen)
+{
+    const QStringList english{QStringLiteral("Software Version"), QStringLiteral("CREDITS"),
+                              QStringLiteral("The Corvantis engineering team"), QStringLiteral("Kmh")};
+    const auto labelsAnd = [](const QWidget& window, const QStringList& more) {
+        QStringList texts = more;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    };
+    const struct {
+        const char* window;
+        std::function<QStringList()> read;
+    } windows[] = {
+        {"Ravurazez About",
+         [&] {
+             QCoreApplication::setApplicationName(QStringLiteral("Ravurazez"));
+             TestPrograms::TAboutForm about;
+             return labelsAnd(about, TestPrograms::TAboutForm::CreditLines());
+         }},
+        {"ZoreRedar About",
+         [&] {
+             QCoreApplication::setApplicationName(QStringLiteral("ZoreRedar"));
+             TestPrograms::TAboutForm about;
+             return labelsAnd(about, TestPrograms::TAboutForm::CreditLines());
+         }},
+        {"Ostrelle About",
+         [&] {
+             QCoreApplication::setApplicationName(QLatin1String(Ostrelle::TOstrelleProgram::Title));
+             const Ostrelle::TGlobalVariables globals;
+             Ostrelle::TAboutForm about(globals);
+             return labelsAnd(about, Ostrelle::TAboutForm::CreditLines());
+         }},
+        {"the graph's Data window in km/h",
+         [this] {
+             GlobalVariables->UnitsOfMeasurement.SetVelocityUnit(TUnitsOfMeasurement::Kmh);
+             dialogs.pushPath(TestSupport::fixture(QStringLiteral("steady_10hz.zav")));
+             click("LoadAll_Item");
+             click("Graph_Item");
+             QStringList texts;
+             for (QWidget* w : QApplication::topLevelWidgets())
+                 if (auto* grid = qobject_cast<TGraphGrid*>(w))
+                     for (int row = 0; row < TGraphGrid::RowCount; ++row)
+                         texts << grid->CellText(row, TGraphGrid::LabelColumn);
+             return texts;
+         }},
+    };
+    const QString name = QCoreApplication::applicationName();
+    for (int language : {Translations::French, Translations::German, Translations::Italian}) {
+        if (main)
+            restartIn(language);
+        else
+            startIn(language);
+        for (const auto& shown : windows) {
+            SCOPED_TRACE(Translations::languageCode(language).toStdString() + ": " + shown.window);
+            const QStringList texts = shown.read();
+            QCoreApplication::setApplicationName(name);
+            ASSERT_FALSE(texts.isEmpty());
+            for (const QString& text : texts)
+                for (const QString& word : english)
+                    EXPECT_FALSE(text.contains(word)) << text.toStdString();
+        }
+    }
 }
 
 // Choosing another language tells the user to restart, in words that say so.

@@ -135,7 +135,7 @@ protected:
         ASSERT_NE(lapTiming(), nullptr);
         ASSERT_NE(lapTiming()->Track(), nullptr);
         feedUntil(gateSample + 1);
-        ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }, 10000));
+        ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }));
         QTest::keyClick(lapTiming()->Track(), Qt::Key_Space);
         ASSERT_TRUE(GlobalVariables->SplitInfo.StartFinish.IsSet());
         feedUntil(int(drive.size()));
@@ -173,13 +173,13 @@ TEST_F(LapTimingProgram, TimesTheLapsOfALiveCircuitFromAGateSetWithTheSpaceBar)
     EXPECT_FALSE(menuItem("ReplayFile")->isVisible()); // the logger is the source
 
     feedUntil(gateSample + 1);
-    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }));
     ASSERT_TRUE(GlobalVariables->SplitInfo.OriginSet);
     QTest::keyClick(track, Qt::Key_Space);
     ASSERT_TRUE(GlobalVariables->SplitInfo.StartFinish.IsSet());
     EXPECT_NEAR(GlobalVariables->SplitInfo.StartFinish.Latitude1, drive[gateSample].Latitude, 1e-5);
     feedUntil(gateSample + 200); // half way round the next lap
-    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample + 199); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample + 199); }));
     // Pictures for a look by eye when ZAVO_SCREENSHOT_DIR is set.
     if (const QByteArray out = qgetenv("ZAVO_SCREENSHOT_DIR"); !out.isEmpty()) {
         const QString folder = QString::fromLocal8Bit(out);
@@ -303,10 +303,10 @@ TEST_P(LapClockSetBack, EndsTheRunningLap)
     TCircuitTrack* track = lapTiming()->Track();
     // The start/finish line, and a split 150 samples on: both crossed a lap later.
     feedUntil(gateSample + 1);
-    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }));
     QTest::keyClick(track, Qt::Key_Space);
     feedUntil(gateSample + 151);
-    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample + 150); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample + 150); }));
     QTest::keyClick(track, Qt::Key_S);
     ASSERT_TRUE(GlobalVariables->SplitInfo.Splits[1].IsSet());
     // Twelve and a half seconds into lap 1, past its split; then the logger stops.
@@ -321,7 +321,8 @@ TEST_P(LapClockSetBack, EndsTheRunningLap)
     ASSERT_FALSE(split.isEmpty());
     ASSERT_GT(seconds(lapTime), seconds(split));
     if (silentFirst) {
-        ASSERT_TRUE(waitFor([&] { return state() == QStringLiteral("No serial data"); }, 10000));
+        ASSERT_TRUE(waitFor([&] { return state() == QStringLiteral("No serial data"); }));
+        ASSERT_FALSE(GlobalVariables->SplitInfo.OriginSet) << "the first position after the silence sets it again";
     }
 
     // Back standing where the drive began, its clock 0.85 s past the lap's start; then it drives round again.
@@ -334,13 +335,14 @@ TEST_P(LapClockSetBack, EndsTheRunningLap)
     const qsizetype standing = sent + options.StandingSamples;
     feedLimit = standing;
     feeder.start(10);
-    // What lap 1 shows: cut, with its split, or nothing once a new track origin rebuilt the grid.
+    // Lap 1 shows it was cut, with its split, also once the link came back from silence with a new track
+    // origin: the gates did not move.
     const auto lapOneCut = [&] {
-        EXPECT_TRUE(cell(1, 1) == Translations::tr("IDS_LAPCUT") || (silentFirst && cell(1, 1).isEmpty()))
-            << cell(1, 1).toStdString();
-        EXPECT_TRUE(cell(2, 1) == split || (silentFirst && cell(2, 1).isEmpty())) << cell(2, 1).toStdString();
+        EXPECT_EQ(cell(1, 1).toStdString(), Translations::tr("IDS_LAPCUT").toStdString());
+        EXPECT_EQ(cell(2, 1).toStdString(), split.toStdString());
     };
     ASSERT_TRUE(waitFor([&] { return sent == standing && lapTimingTook(standing - 1); }, 20000));
+    ASSERT_TRUE(GlobalVariables->SplitInfo.OriginSet);
     lapOneCut();
     EXPECT_TRUE(times.Waiting());
     EXPECT_EQ(times.LapCount(), 1);
@@ -491,7 +493,7 @@ TEST_F(LapTimingProgram, ACircuitFileIsOverlaidAndTheTrackIsExported)
     ASSERT_TRUE(writeZav(circuitFile, drive, options.RateHz));
     const int moving = options.StandingSamples + 40;
     feedUntil(moving + 1);
-    ASSERT_TRUE(waitFor([&] { return lapTimingTook(moving); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return lapTimingTook(moving); }));
     ASSERT_TRUE(GlobalVariables->SplitInfo.OriginSet);
     EXPECT_EQ(track->OverlaySeries().dataCount(), 0);
     dialogs.pushPath(circuitFile);

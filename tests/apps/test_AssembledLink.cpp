@@ -78,7 +78,7 @@ TEST_F(AssembledProgram, ALoggerThatDiesClosesThePortQuietlyAndItsReturnOnTheSam
     // The device is looked for once a second; a loaded machine may take a few rounds.
     ASSERT_TRUE(waitFor([&] { return link().Port().Comm1().isOpen(); }, 10000));
     EXPECT_FALSE(link().Port().WaitingForDevice());
-    EXPECT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }));
 
     // Back to files: a device that dies then is not waited for.
     main->Item(QStringLiteral("Source_Item"))->trigger();

@@ -110,8 +110,7 @@ protected:
         if (!outcome.Running || !startOnStreamingLogger(simulator.devicePath())) return nullptr;
         main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
         TZAVOSetupBase_Form* form = LoggerSetupForm();
-        if (form == nullptr || !waitFor([form] { return form->Close_Btn()->isEnabled(); }, 10000))
-            return nullptr;
+        if (form == nullptr || !waitFor([form] { return form->Close_Btn()->isEnabled(); })) return nullptr;
         form->ShowPage(TZAVOSetupBase_Form::Page::Logging);
         return form->LoggerMemorySlot()->findChild<TLogging_Frame*>();
     }
@@ -147,7 +146,7 @@ TEST_P(LoggerMemoryProgram, TheDownloadLoadsIntoTheGraphWithTheDrivesRowsAndClea
 
     // Download, then the save panel stores the run as a file.
     logging->Download_Item()->trigger();
-    ASSERT_TRUE(waitFor([this] { return savePanelShown(); }, 5000)) << boxes().toStdString();
+    ASSERT_TRUE(waitFor([this] { return savePanelShown(); })) << boxes().toStdString();
     EXPECT_EQ(GlobalVariables->FileData.GetSampleCount(1), drive.size());
     const QString path = folder.filePath(QStringLiteral("download.zav"));
     dialogs.pushPath(path);

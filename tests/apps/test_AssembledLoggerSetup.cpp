@@ -85,13 +85,13 @@ TEST_F(LoggerSetupProgram, TheSetUpItemOpensTheSetUpWindowAndClosingItGivesTheSt
 
     const QString texts = boxes().join(QLatin1Char('|'));
     EXPECT_FALSE(texts.contains(QStringLiteral("could not be written"))) << texts.toStdString();
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
     // Nothing edited: no byte of the logger changed, the link is free and the stream flows again.
     for (const SimChange& change : settings.diff(before, settings.image()))
         EXPECT_TRUE(change.Address >= 241 && change.Address <= 244) << change.Address;
     EXPECT_FALSE(link().Comms().Busy);
     EXPECT_TRUE(sim.serialOutputOn());
-    EXPECT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }));
 
     QFile transcript(ProgramFolders().path(ProgramFolders::Folder::SetupLogFiles) + QStringLiteral("/Setup.log"));
     ASSERT_TRUE(transcript.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -141,7 +141,7 @@ TEST_F(LoggerSetupProgram, TheReadsProgressAndAbortLeaveTheMainStripOnceTheSetUp
     EXPECT_TRUE(link().Comms().Busy);
 
     form->close();
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 3000));
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
     EXPECT_FALSE(strip->isVisible());
     EXPECT_FALSE(boxes().join(QLatin1Char('|')).contains(QStringLiteral("could not")))
         << boxes().join('|').toStdString();
@@ -202,7 +202,7 @@ TEST_F(LoggerSetupProgram, AFailedWriteBackShowsTheSetUpWindowAgainWithItsEdits)
     deaf = false;
     form->close();
     EXPECT_EQ(answers.questions, 1);
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 3000));
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
     EXPECT_FALSE(link().Comms().Busy);
     sim.FrameHook = previous;
 }
@@ -278,7 +278,7 @@ TEST_P(SetUpBesideTheStrip, OnlyWhatCanActStaysEnabledAndTheLoggersSettingsCanBe
     // The report generator the set-up hides takes its items off the strip meanwhile: a test picked there
     // would show it over the set-up.
     main->Item(QStringLiteral("ppRepGen_Item"))->trigger();
-    ASSERT_TRUE(waitFor([this] { return subsystems.ReportGenerator->Exists(); }, 5000));
+    ASSERT_TRUE(waitFor([this] { return subsystems.ReportGenerator->Exists(); }));
     TRepGen* repGen = subsystems.ReportGenerator->RepGen();
     ASSERT_NE(repGen, nullptr);
     const auto repGenOnStrip = [&] {
@@ -286,7 +286,7 @@ TEST_P(SetUpBesideTheStrip, OnlyWhatCanActStaysEnabledAndTheLoggersSettingsCanBe
             if (repGen->NavigatorMenu().actions().contains(item)) return true;
         return false;
     };
-    ASSERT_TRUE(waitFor(repGenOnStrip, 5000));
+    ASSERT_TRUE(waitFor(repGenOnStrip));
     std::map<QAction*, bool> before;
     for (QAction* item : stripItems())
         before[item] = item->isEnabled();
@@ -329,12 +329,12 @@ TEST_P(SetUpBesideTheStrip, OnlyWhatCanActStaysEnabledAndTheLoggersSettingsCanBe
     EXPECT_TRUE(saved.readAll().contains("\r\n[ZAVO Options]\r\n"));
 
     form->close();
-    ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 3000));
-    ASSERT_TRUE(waitFor([this] { return !link().Comms().Busy; }, 3000));
+    ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
+    ASSERT_TRUE(waitFor([this] { return !link().Comms().Busy; }));
     for (QAction* item : stripItems())
         EXPECT_EQ(item->isEnabled(), before[item]) << item->objectName().toStdString();
     EXPECT_TRUE(newWindow->isEnabled());
-    EXPECT_TRUE(waitFor([&] { return repGen->isVisible() && repGenOnStrip(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return repGen->isVisible() && repGenOnStrip(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, SetUpBesideTheStrip, ::testing::Values(false, true),
@@ -359,7 +359,7 @@ TEST_F(LoggerSetupProgram, TheSummaryItemInRealTimeShowsTheLoggersSettings)
         shown << section.Items;
     EXPECT_TRUE(shown.join(QLatin1Char('\n')).contains(QStringLiteral("012345"))) << shown.join('\n').toStdString();
     EXPECT_FALSE(link().Comms().Busy);
-    EXPECT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }));
     ZAVOSummaryForm()->close();
 }
 
@@ -377,7 +377,7 @@ TEST_F(LoggerSetupProgram, TheSummaryAndTheSetUpFormShowTheSameSerialOutputRate)
                 summarised = item.mid(QStringLiteral("Serial Output").size()).trimmed();
     ZAVOSummaryForm()->close();
     EXPECT_EQ(summarised, QStringLiteral("50 Hz"));
-    ASSERT_TRUE(waitFor([&] { return !link().Comms().Busy && state() == QStringLiteral("Serial data OK"); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !link().Comms().Busy && state() == QStringLiteral("Serial data OK"); }));
 
     main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
     TZAVOSetupBase_Form* form = LoggerSetupForm();
@@ -391,7 +391,7 @@ TEST_F(LoggerSetupProgram, TheSummaryAndTheSetUpFormShowTheSameSerialOutputRate)
     ASSERT_NE(checked, nullptr);
     EXPECT_EQ(checked->text(), summarised);
     form->close();
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 3000));
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
 }
 
 TEST_F(LoggerSetupProgram, TheLiveReaderAsksForTheChannelNamesOnceAndTheStreamGoesOn)
@@ -401,12 +401,12 @@ TEST_F(LoggerSetupProgram, TheLiveReaderAsksForTheChannelNamesOnceAndTheStreamGo
     link().Comms().PacketsDecoded = 0;
     link().Comms().AvailableChannels.clear();
 
-    ASSERT_TRUE(waitFor([&] { return !link().Comms().AvailableChannels.isEmpty(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return !link().Comms().AvailableChannels.isEmpty(); }));
     EXPECT_TRUE(link().Comms().ChannelNamesRead);
-    EXPECT_TRUE(waitFor([&] { return !link().Comms().Busy && state() == QStringLiteral("Serial data OK"); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return !link().Comms().Busy && state() == QStringLiteral("Serial data OK"); }));
     // The window's title says no more that no data comes once it comes again.
     const int decoded = link().Comms().PacketsDecoded;
-    ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded >= decoded + 3; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded >= decoded + 3; }));
     EXPECT_FALSE(main->windowTitle().contains(QStringLiteral("No serial data"))) << main->windowTitle().toStdString();
     EXPECT_EQ(settings.Scans, 1);
     EXPECT_TRUE(dialogs.calls().isEmpty()) << boxes().join(QLatin1Char('|')).toStdString();
@@ -422,12 +422,12 @@ TEST_F(LoggerSetupProgram, AFailedNamesRunIsNotRepeatedWhileTheStreamGoesOn)
     link().Comms().PacketsDecoded = 0;
     link().Comms().AvailableChannels.clear();
 
-    ASSERT_TRUE(waitFor([&] { return !dialogs.calls().isEmpty(); }, 10000));
-    EXPECT_TRUE(waitFor([&] { return !link().Comms().Busy && state() == QStringLiteral("Serial data OK"); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !dialogs.calls().isEmpty(); }));
+    EXPECT_TRUE(waitFor([&] { return !link().Comms().Busy && state() == QStringLiteral("Serial data OK"); }));
     EXPECT_TRUE(link().Comms().ChannelNamesRead);
     const qsizetype told = dialogs.calls().size();
     const int decoded = link().Comms().PacketsDecoded;
-    ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded >= decoded + 25; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded >= decoded + 25; }));
     EXPECT_EQ(dialogs.calls().size(), told) << boxes().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(link().Comms().AvailableChannels.isEmpty());
 }
@@ -456,14 +456,14 @@ TEST_F(LoggerSetupProgram, TheSetUpWindowOfASecondGenerationLoggerDownloadsItsMe
     logging->Download_Item()->trigger();
     EXPECT_EQ(GlobalVariables->FileData.GetSampleCount(1), 12);
     EXPECT_NEAR(GlobalVariables->StandardChannel.UTCTime.GetValue(1, 11), 100000.55, 1e-6);
-    ASSERT_TRUE(waitFor([this] { return subsystems.DataExport->SavePanel() != nullptr; }, 2000))
+    ASSERT_TRUE(waitFor([this] { return subsystems.DataExport->SavePanel() != nullptr; }))
         << boxes().join(QLatin1Char('|')).toStdString();
     // The save panel is open: the set-up stays until it is done with.
     form->close();
     EXPECT_NE(LoggerSetupForm(), nullptr);
     subsystems.DataExport->SavePanel()->close();
     form->close();
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000));
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
 }
 
 // Closing with more module channels ticked than the logger can log is refused with the limit and its unit.
@@ -487,5 +487,5 @@ TEST_F(LoggerSetupProgram, TooManyModuleChannelsAreRefusedWithTheLimitInChannels
     EXPECT_TRUE(form->isVisible());
     info.SetModuleChannelCount(0);
     form->close();
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000));
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
 }

@@ -75,10 +75,10 @@ TEST_F(ModuleDialogsProgram, GridNameButtonOpensTheChannelDialogWithItsLiveValue
             seen = true;
             TCorvantisChannel_Frame& frame = dialog.Frame();
             EXPECT_NE(qobject_cast<TADC42Setup*>(&dialog), nullptr);
-            EXPECT_TRUE(waitFor([&] { return frame.LiveData_Edit->text() == QStringLiteral("3.75000"); }, 5000));
+            EXPECT_TRUE(waitFor([&] { return frame.LiveData_Edit->text() == QStringLiteral("3.75000"); }));
             frame.Name_Edit->setText(QStringLiteral("Brake P"));
             frame.Apply_Btn->trigger();
-            EXPECT_TRUE(waitFor([&] { return !frame.Apply_Btn->isEnabled(); }, 5000));
+            EXPECT_TRUE(waitFor([&] { return !frame.Apply_Btn->isEnabled(); }));
             frame.Cancel_Btn->trigger();
         },
         [](TModuleChannelDialog& dialog) { return dialog.Frame().Timer1.isActive(); });
@@ -99,7 +99,7 @@ TEST_F(ModuleDialogsProgram, GridNameButtonOpensTheChannelDialogWithItsLiveValue
     ASSERT_NE(form->ModuleGrid(slot), nullptr);
     EXPECT_EQ(form->ModuleGrid(slot)->ButtonAt(1, TModuleChannelGrid::NameColumn)->text(), QStringLiteral("Brake P"));
     form->close();
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
 }
 
 namespace
@@ -141,7 +141,7 @@ TEST_F(ModuleDialogsProgram, ARefusedChannelWriteLeavesTheModelAsTheModuleHoldsI
             dialog.ComboBox1->setCurrentIndex(shown == 5 ? 4 : 5);
             dialogs.clearCalls();
             frame.Apply_Btn->trigger();
-            applied = waitFor([&] { return !dialogs.calls().isEmpty(); }, 5000);
+            applied = waitFor([&] { return !dialogs.calls().isEmpty(); });
             EXPECT_TRUE(frame.Apply_Btn->isEnabled());
             frame.Cancel_Btn->trigger(); // the data-changed warning is answered OK: the change is dropped
         },
@@ -163,7 +163,7 @@ TEST_F(ModuleDialogsProgram, ARefusedChannelWriteLeavesTheModelAsTheModuleHoldsI
     grid->ButtonAt(RangeChannel, TModuleChannelGrid::NameColumn)->click();
     EXPECT_EQ(again, shown);
     form->close();
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
 }
 
 // "Load Database" on a file that cannot be read: Cancel in the "Open Error" box gives up, and the user is
@@ -249,7 +249,7 @@ TEST_F(ModuleDialogsProgram, ARescanWithAModuleUnpluggedHidesItsKindTab)
     EXPECT_EQ(form->Channels_PageControl()->tabText(0), QStringLiteral("Standard"));
     EXPECT_TRUE(form->Channels_PageControl()->isTabVisible(0));
     form->close();
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
 }
 
 namespace
@@ -300,7 +300,7 @@ TEST_P(IMUDebugProgram, TheDebugChannelsAreOfferedForLoggingOnlyWithTheOption)
     EXPECT_EQ(info.Module(slot).Channels[7].Logged(), debug);
     EXPECT_EQ(info.Module(slot).Channels[8].Logged(), debug);
     form->close();
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Option, IMUDebugProgram, ::testing::Values(false, true),

@@ -152,10 +152,10 @@ TEST_P(NamesReadFailure, TheLogGoesOnOnceTheStreamIsBackAndTheReadIsNotRepeated)
     } else {
         main->Item(QStringLiteral("Source_Item"))->trigger();
         ASSERT_NE(window(), nullptr);
-        ASSERT_TRUE(waitFor([&] { return namesReads == 1 && !link().Comms().Busy; }, 10000));
+        ASSERT_TRUE(waitFor([&] { return namesReads == 1 && !link().Comms().Busy; }));
         window()->findChild<QPushButton*>(QStringLiteral("Start_Btn"))->click();
         // Long enough a drive for its file to keep its number.
-        ASSERT_TRUE(waitFor([&] { return link().Comms().PCLogFileOpen && link().Comms().PCLogFileKept; }, 10000));
+        ASSERT_TRUE(waitFor([&] { return link().Comms().PCLogFileOpen && link().Comms().PCLogFileKept; }));
         before = link().Comms().PCLogFileName;
         failTheNextRead();
         // What the start of a connection does: the names are read after ten packets.
@@ -188,7 +188,7 @@ TEST_P(NamesReadFailure, TheLogGoesOnOnceTheStreamIsBackAndTheReadIsNotRepeated)
     // Not read again while the stream goes on: a read would come at the tenth packet.
     const int reads = namesReads;
     const int decoded = link().Comms().PacketsDecoded;
-    ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded >= decoded + 25; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded >= decoded + 25; }));
     EXPECT_EQ(namesReads, reads);
     EXPECT_EQ(namesReads, readsBefore + 1);
     EXPECT_FALSE(link().Comms().Busy);

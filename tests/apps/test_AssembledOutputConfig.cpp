@@ -41,7 +41,7 @@ protected:
     void closeSetupForm(TZAVOSetupBase_Form* form)
     {
         form->close();
-        EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+        EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
     }
     static constexpr int StreamHz = 20;
     SimulatedLogger sim;
@@ -155,7 +155,7 @@ TEST_F(OutputConfigProgram, TheSetUpSessionTakesTheUsersDisplayUnits)
     ASSERT_NE(form, nullptr);
     TUnitsOfMeasurement& units = form->Context().Globals.UnitsOfMeasurement;
     form->close();
-    ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 2000));
+    ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
     units.SetVelocityUnit(TUnitsOfMeasurement::Mph);
     units.SetDistanceUnit(TUnitsOfMeasurement::Feet);
     main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();

@@ -9,6 +9,7 @@
 #include "support/ModalDialogs.h"
 #include "support/SimulatedLoggerProgram.h"
 
+#include "link/uDiskLogging.h"
 #include "live/uLiveDisplayService.h"
 #include "live/uZAVODataMenu.h"
 #include "setupforms/uSetupWindow.h"
@@ -17,7 +18,9 @@
 #include "modules/displays/TMFDSetup.h"
 
 #include <QAction>
+#include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
 
@@ -187,6 +190,118 @@ INSTANTIATE_TEST_SUITE_P(
                                  {QStringLiteral("--profile"), QStringLiteral("third-generation-display")}},
                       ReadmePath{"EditionThree", {}, 3}),
     [](const ::testing::TestParamInfo<ReadmePath>& info) { return std::string(info.param.Name); });
+
+namespace
+{
+// The time of a data line's time field (hhmmss.cc) in hundredths of the day; -1 when it is none.
+int hundredthsOf(const QString& field)
+{
+    static const QRegularExpression time(QStringLiteral("^(\\d\\d)(\\d\\d)(\\d\\d)\\.(\\d\\d)$"));
+    const QRegularExpressionMatch m = time.match(field);
+    if (!m.hasMatch())
+        return -1;
+    return ((m.captured(1).toInt() * 60 + m.captured(2).toInt()) * 60 + m.captured(3).toInt()) * 100 +
+           m.captured(4).toInt();
+}
+
+/// A PC log file as its sections and lines hold it.
+struct LoggedFile {
+    QStringList Header, Units, Data;
+};
+LoggedFile loggedFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    const auto section = [&lines](const char* name) {
+        QStringList body;
+        for (qsizetype i = lines.indexOf(QLatin1String(name)) + 1; i > 0 && i < lines.size() && !lines[i].isEmpty(); ++i)
+            body << lines[i];
+        return body;
+    };
+    const qsizetype data = lines.indexOf(QStringLiteral("[data]"));
+    return {section("[header]"), section("[channel units]"),
+            data < 0 ? QStringList() : lines.mid(data + 1).filter(QRegularExpression(QStringLiteral("\\S")))};
+}
+
+/// The README's first path, with what the stream sends besides the README's fields and how the graph names
+/// each channel that is not a standard one.
+struct LoggedPath {
+    const char* Name;
+    QStringList Options;
+    QStringList Channels; ///< module channels as the loaded run names them, each followed by its units
+};
+
+class ReadmeLog : public ReadmePathProgram, public ::testing::WithParamInterface<LoggedPath>
+{
+};
+} // namespace
+
+// The README's first path with its log: the simulated logger streams for a while before the program opens its
+// port, F11 switches to it (the Disk Logging window opens and arms a log), the program reads the logger's CAN
+// channel names, 20 s are logged, Stop F3, Graph Last File F5. Every line of the file has the columns of its
+// header and loads; its clock never steps by more than two sample periods; its first line was sent after the
+// port was opened; each channel's units reach that channel.
+TEST_P(ReadmeLog, TheFirstPathsLogLoadsBackWholeFromThePortsOpeningOn)
+{
+    QDir(ProgramFolders().path(ProgramFolders::Folder::LogFiles)).removeRecursively(); // numbering from 001
+    const SimulatedLoggerProgram::Outcome outcome = simulator.start(
+        QStringList{QStringLiteral("zavo-simlogger"), QStringLiteral("--zavotools")} + GetParam().Options);
+    ASSERT_TRUE(outcome.Running) << outcome.Error.toStdString();
+    const SimulatedLogger& sim = simulator.logger();
+    ASSERT_TRUE(waitFor([&] { return sim.Current.Time >= 1000; }, 60000)); // 10 s streamed to nobody
+    start();
+    const int opened = int(sim.Current.Time);
+    QTest::keyClick(main.get(), Qt::Key_F11);
+    TDiskLogging* window = link().DiskLogging();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitFor([&] { return link().Comms().PCLogFileOpen; }, 60000)) << linkState().toStdString();
+    const int from = int(sim.Current.Time);
+    constexpr int LoggedHundredths = 2100;
+    ASSERT_TRUE(waitFor([&] { return int(sim.Current.Time) >= from + LoggedHundredths; }, 120000));
+    window->findChild<QPushButton*>(QStringLiteral("Stop_Btn"))->click();
+    ASSERT_TRUE(waitFor([&] { return !link().Comms().PCLogging; }));
+    const QString path = link().Comms().PCLogFileName;
+    window->findChild<QPushButton*>(QStringLiteral("Graph_Btn"))->click();
+    ASSERT_TRUE(waitFor([&] { return link().DiskLogging() == nullptr; }, 20000));
+
+    const LoggedFile file = loggedFile(path);
+    ASSERT_EQ(file.Header.mid(0, 6), QStringList({"satellites", "time", "latitude", "longitude", "velocity kmh", "heading"}));
+    ASSERT_GE(file.Data.size(), LoggedHundredths / 5);
+    // The first line is the one after the port was opened; then no line has other columns, no step is a gap.
+    EXPECT_GE(hundredthsOf(file.Data.first().section(QLatin1Char(' '), 1, 1)), opened) << file.Data.first().toStdString();
+    int previous = -1;
+    QStringList wrong;
+    for (const QString& line : file.Data) {
+        const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const int time = fields.size() > 1 ? hundredthsOf(fields[1]) : -1;
+        if (fields.size() != file.Header.size() || time < 0 || (previous >= 0 && (time <= previous || time - previous > 10)))
+            wrong << line;
+        previous = time;
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " lines, the first: " << wrong.value(0).toStdString();
+    const TGlobalVariables& g = *GlobalVariables;
+    EXPECT_EQ(g.FileData.GetSampleCount(0), file.Data.size());
+    const QString report = g.FileData.LoadReport.join(QLatin1Char('\n'));
+    EXPECT_TRUE(report.contains(QRegularExpression(QStringLiteral("not loaded due to errors :\\s+0\\n")))) << report.toStdString();
+
+    // The profile sends two CAN channels on its serial output, named by the names read.
+    EXPECT_EQ(file.Header.mid(file.Header.size() - 2), QStringList({"Oil Temp", "Oil Press"}));
+    QStringList channels;
+    for (int n = 1; n <= g.FileData.CANChannelCount; ++n)
+        channels << g.CANChannel(n)->Name << g.CANChannel(n)->Units;
+    EXPECT_EQ(channels, GetParam().Channels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadmeLogs, ReadmeLog,
+    ::testing::Values(LoggedPath{"TheReadmes", {}, {"Oil Temp", "degC", "Oil Press", "bar"}},
+                      // Bit 26: a standard field a loader does not know, so it counts as a module channel.
+                      LoggedPath{"WithTheBufferSize",
+                                 {QStringLiteral("--mask1"), QStringLiteral("400003F")},
+                                 {"CF_BufferS", "", "Oil Temp", "degC", "Oil Press", "bar"}}),
+    [](const ::testing::TestParamInfo<LoggedPath>& info) { return std::string(info.param.Name); });
 
 // The README's display path: the display profile's multi-function display read through "Setup Multifunction
 // Display", one setting changed and applied, and the set-up closed, without a message.

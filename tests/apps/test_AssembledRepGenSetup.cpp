@@ -125,63 +125,151 @@ TEST_F(ReportGeneratorProgram, AChangedTestIsTitledAsChangedInTheLanguageOfNow)
     EXPECT_TRUE(window->Model().Conditions().StartNowOn);
 }
 
-// Every way that puts another test in place of a changed one asks first whether to save it; the Test Set-Up
-// asks before it opens and leaves the test changed.
-TEST_F(ReportGeneratorProgram, EveryWayThatReplacesAChangedTestAsksFirst)
+namespace
 {
-    start();
-    ASSERT_TRUE(loadDrive(shortDrive()));
-    TRepGen* window = open();
-    ASSERT_NE(window, nullptr);
-    window->DefaultTestItem(4)->trigger();
-    const QString saved = QDir(TConfig::SavedTestsFolder()).filePath(QStringLiteral("Accel Test.cvf"));
-    ASSERT_TRUE(QFile::exists(saved));
+/// The report generator open on the built-in Accel Test, and every way of putting another test in its place.
+class ChangedTestProgram : public ReportGeneratorProgram
+{
+protected:
     struct Way {
         const char* name;
-        std::function<void()> take;
+        /// Takes the way; \a answer queues the answers to the question and the save dialog when they are due.
+        std::function<void(const std::function<void()>& answer)> take;
         bool replaces;
     };
-    const Way ways[] = {
-        {"Test Set-Up",
-         [&] {
-             whenShown<TRepGenSetup>([](TRepGenSetup& dialog) { dialog.reject(); });
-             menuItem("TestSetup_Item")->trigger();
-         },
-         false},
-        {"Pick Test F4, Load",
-         [&] {
-             menuItem("PickTest2_Item")->trigger();
-             ASSERT_NE(window->PickTestDialog(), nullptr);
-             window->PickTestDialog()->LoadClick();
-         },
-         true},
-        {"a default test button", [&] { window->DefaultTestItem(1)->trigger(); }, true},
-        {"Run Batch Test F6",
-         [&] {
-             window->Model().Conditions().Batch.Entries = {saved};
-             main->FunctionKey(Qt::Key_F6, 0);
-             ASSERT_TRUE(waitFor([&] { return !window->Model().Conditions().Batch.On && !window->Run().Running; }));
-         },
-         true},
-        {"Load Configuration",
-         [&] {
-             dialogs.pushPath(saved);
-             main->LoadConfiguration();
-         },
-         true},
-    };
-    for (const Way& way : ways) {
+
+    TRepGen* openOnAccelTest()
+    {
+        start();
+        if (!loadDrive(shortDrive()))
+            return nullptr;
+        TRepGen* window = open();
+        if (window != nullptr)
+            window->DefaultTestItem(4)->trigger();
+        return window;
+    }
+    /// A saved test file for the ways that load one.
+    static QString savedTest() { return QDir(TConfig::SavedTestsFolder()).filePath(QStringLiteral("Accel Test.cvf")); }
+    std::vector<Way> ways(TRepGen* window)
+    {
+        const QString saved = savedTest();
+        return {
+            {"Test Set-Up",
+             [this](const std::function<void()>& answer) {
+                 answer();
+                 whenShown<TRepGenSetup>([](TRepGenSetup& dialog) { dialog.reject(); });
+                 menuItem("TestSetup_Item")->trigger();
+             },
+             false},
+            {"Pick Test F4, Load",
+             [this, window](const std::function<void()>& answer) {
+                 menuItem("PickTest2_Item")->trigger();
+                 ASSERT_NE(window->PickTestDialog(), nullptr);
+                 answer();
+                 window->PickTestDialog()->LoadClick();
+                 // A load that stopped leaves the list open.
+                 if (window->PickTestDialog() != nullptr)
+                     window->PickTestDialog()->close();
+                 ASSERT_TRUE(waitFor([window] { return window->PickTestDialog() == nullptr; }));
+             },
+             true},
+            {"a default test button",
+             [window](const std::function<void()>& answer) {
+                 answer();
+                 window->DefaultTestItem(1)->trigger();
+             },
+             true},
+            {"Run Batch Test F6",
+             [this, window, saved](const std::function<void()>& answer) {
+                 window->Model().Conditions().Batch.Entries = {saved};
+                 answer();
+                 main->FunctionKey(Qt::Key_F6, 0);
+                 ASSERT_TRUE(waitFor([&] { return !window->Model().Conditions().Batch.On && !window->Run().Running; }));
+             },
+             true},
+            {"Load Configuration",
+             [this, saved](const std::function<void()>& answer) {
+                 dialogs.pushPath(saved);
+                 answer();
+                 main->LoadConfiguration();
+             },
+             true},
+        };
+    }
+    /// The questions whether to save the changed test, asked since the calls were last cleared.
+    QList<ScriptedDialogs::Call> questions() const
+    {
+        QList<ScriptedDialogs::Call> asked;
+        for (const ScriptedDialogs::Call& call : dialogs.calls())
+            if (call.text.startsWith(Translations::tr("IDS_TESTMODIFIED")))
+                asked << call;
+        return asked;
+    }
+};
+} // namespace
+
+// Every way that puts another test in place of a changed one asks first whether to save it; the Test Set-Up
+// asks before it opens and leaves the test changed.
+TEST_F(ChangedTestProgram, EveryWayThatReplacesAChangedTestAsksFirst)
+{
+    TRepGen* window = openOnAccelTest();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QFile::exists(savedTest()));
+    for (const Way& way : ways(window)) {
         SCOPED_TRACE(way.name);
         window->MarkTestModified();
         dialogs.clearCalls();
-        dialogs.pushButton(QMessageBox::No);
-        way.take();
-        int asked = 0;
-        for (const ScriptedDialogs::Call& call : dialogs.calls())
-            asked += call.text.startsWith(Translations::tr("IDS_TESTMODIFIED")) ? 1 : 0;
-        EXPECT_EQ(asked, 1);
+        way.take([this] { dialogs.pushButton(QMessageBox::No); });
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(questions().size(), 1);
         EXPECT_EQ(window->windowTitle().contains(QStringLiteral("(modified)")), !way.replaces)
             << window->windowTitle().toStdString();
+    }
+}
+
+// The question offers Cancel; Cancel, or Yes and then a save that did not happen, keeps the changed test and
+// replaces nothing on every way that asks.
+TEST_F(ChangedTestProgram, ACancelOrASaveThatDidNotHappenKeepsTheChangedTest)
+{
+    TRepGen* window = openOnAccelTest();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QFile::exists(savedTest()));
+    const QString unwritable = folder.filePath(QStringLiteral("no such folder/kept.cvf"));
+    const struct {
+        const char* name;
+        std::function<void()> answer;
+    } answers[] = {
+        {"Cancel", [this] { dialogs.pushButton(QMessageBox::Cancel); }},
+        {"Yes, then Cancel in the save dialog",
+         [this] {
+             dialogs.pushButton(QMessageBox::Yes);
+             dialogs.pushPath(QString());
+         }},
+        {"Yes, then a save that failed",
+         [this, unwritable] {
+             dialogs.pushButton(QMessageBox::Yes);
+             dialogs.pushPath(unwritable);
+         }},
+    };
+    for (const Way& way : ways(window)) {
+        if (!way.replaces)
+            continue;
+        for (const auto& answer : answers) {
+            SCOPED_TRACE(std::string(way.name) + " / " + answer.name);
+            window->MarkTestModified();
+            const QString before = window->windowTitle();
+            window->Model().Conditions().StartSpeed = 42.5; // the change that must survive
+            dialogs.clearCalls();
+            way.take(answer.answer);
+            ASSERT_FALSE(HasFatalFailure());
+            const QList<ScriptedDialogs::Call> asked = questions();
+            ASSERT_EQ(asked.size(), 1);
+            EXPECT_EQ(asked[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            EXPECT_EQ(window->windowTitle().toStdString(), before.toStdString());
+            EXPECT_EQ(window->Model().Conditions().StartSpeed, 42.5);
+            EXPECT_FALSE(window->Model().Conditions().Batch.On);
+            EXPECT_FALSE(QFile::exists(unwritable));
+        }
     }
 }
 

@@ -95,13 +95,16 @@ protected:
         return texts.join(QLatin1Char('|'));
     }
     QString boxes() const { return boxesOf(dialogs); }
-    /// The set-up form read from the streaming logger, its "Close Set-Up" usable.
+    /// The set-up form read from the streaming logger, its "Close Set-Up" usable; null when none opened, or
+    /// when its read did not end (a failure told here).
     TZAVOSetupBase_Form* openSetUp()
     {
         main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
         TZAVOSetupBase_Form* form = LoggerSetupForm();
-        if (form != nullptr)
-            (void)waitFor([form] { return form->Close_Btn()->isEnabled(); });
+        if (form != nullptr && !waitFor([form] { return form->Close_Btn()->isEnabled(); })) {
+            ADD_FAILURE() << "the set-up read did not end: " << boxes().toStdString();
+            return nullptr;
+        }
         return form;
     }
 
@@ -187,14 +190,12 @@ protected:
             link().Comms().PacketsDecoded = 0;
             break;
         }
-        ASSERT_TRUE(waitFor([this] { return m_held; }, 10000));
+        ASSERT_TRUE(waitFor([this] { return m_held; }));
         // A run counts the packets from 0 and a names run comes at the tenth: past it, no run is due.
-        ASSERT_TRUE(waitFor(
-            [this] {
-                const TComms& comms = link().Comms();
-                return comms.ChannelNamesRead && !comms.Busy && comms.PacketsDecoded > 10;
-            },
-            10000));
+        ASSERT_TRUE(waitFor([this] {
+            const TComms& comms = link().Comms();
+            return comms.ChannelNamesRead && !comms.Busy && comms.PacketsDecoded > 10;
+        }));
     }
     void TearDown() override
     {
@@ -220,7 +221,7 @@ TEST_P(PCLogAfterRun, GoesOnInANewFileOnceTheLoggerMoves)
     runToItsEnd({});
 
     // Armed again; the logger stands still, so no file yet.
-    ASSERT_TRUE(waitFor([this] { return link().Comms().PCLogging; }, 10000));
+    ASSERT_TRUE(waitFor([this] { return link().Comms().PCLogging; }));
     EXPECT_FALSE(link().Comms().Busy);
     EXPECT_FALSE(link().Comms().PCLogFileOpen);
     EXPECT_EQ(window()->StatusText(), QStringLiteral("Waiting for movement"));
@@ -240,10 +241,10 @@ TEST_P(PCLogAfterRun, StoppedWithStopBeforeTheRunEndsStaysStopped)
     runToItsEnd([this] { EXPECT_TRUE(main->FunctionKey(Qt::Key_F3, 1)); });
 
     const int decoded = link().Comms().PacketsDecoded;
-    ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded >= decoded + 25; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded >= decoded + 25; }));
     moving(true);
     const int moved = link().Comms().PacketsDecoded;
-    ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded >= moved + 10; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded >= moved + 10; }));
     EXPECT_FALSE(link().Comms().PCLogging);
     EXPECT_FALSE(link().Comms().PCLogFileOpen);
     EXPECT_EQ(window()->StatusText(), QStringLiteral("Stopped"));
@@ -302,7 +303,7 @@ TEST_P(SetupLinkCut, OpensNoFormOnUnreadValuesAndLeavesEveryWindowClosable)
     if (form != nullptr) {
         // The write-back starts when the form is closed. Abort, the first answer of its question, gives the
         // logger back without the edits.
-        (void)waitFor([form] { return form->Close_Btn()->isEnabled(); });
+        ASSERT_TRUE(waitFor([form] { return form->Close_Btn()->isEnabled(); })) << boxes().toStdString();
         form->close();
         ASSERT_TRUE(cut);
         EXPECT_TRUE(boxes().contains(QStringLiteral("could not be written"))) << boxes().toStdString();
@@ -543,7 +544,7 @@ TEST_P(MemoryToolAborted, TellsTheAbortAloneAndTheSetUpCanBeClosed)
         ASSERT_TRUE(waitFor([form] { return form->Close_Btn()->isEnabled(); })) << boxes().toStdString();
         form->Close_Btn()->trigger();
     }
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 10000)) << boxes().toStdString();
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; })) << boxes().toStdString();
     EXPECT_TRUE(waitFor([this] { return !link().Comms().Busy; }));
 }
 
@@ -571,12 +572,14 @@ TEST_F(SetupLinkFailures, AfterAnAbortedReadTheTitleFollowsTheDataThatFlowsAgain
 
     ASSERT_TRUE(pressed);
     intercept = {};
-    ASSERT_TRUE(waitFor([this] { return !link().Comms().Busy; }, 10000));
+    ASSERT_TRUE(waitFor([this] { return !link().Comms().Busy; }));
     EXPECT_EQ(LoggerSetupForm(), nullptr);
     EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral("No serial data"))) << main->windowTitle().toStdString();
     EXPECT_FALSE(sim.serialOutputOn());
-    EXPECT_TRUE(waitFor([this] { return state() == QStringLiteral("No serial data"); }, 10000)) << state().toStdString();
+    EXPECT_TRUE(waitFor([this] { return state() == QStringLiteral("No serial data"); }))
+        << state().toStdString();
     sim.setSerialOutputOn(true); // power-cycled: it streams again
-    ASSERT_TRUE(waitFor([this] { return state() == QStringLiteral("Serial data OK"); }, 10000)) << state().toStdString();
+    ASSERT_TRUE(waitFor([this] { return state() == QStringLiteral("Serial data OK"); }))
+        << state().toStdString();
     EXPECT_TRUE(waitFor([&] { return main->windowTitle() == caption; })) << main->windowTitle().toStdString();
 }

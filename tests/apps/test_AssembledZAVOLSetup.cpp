@@ -78,7 +78,7 @@ TEST_F(ZAVOLSetupProgram, TheSetUpItemOpensTheThirdGenerationFormWhoseToolsReach
     // Closing writes the vehicle separation back with the rest.
     sim.setMemory(219, QByteArray(1, 0));
     form->close();
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000));
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
     EXPECT_EQ(sim.memory(219), 4);
 }
 
@@ -103,7 +103,7 @@ TEST_F(ZAVOLSetupProgram, VehicleSeparationSwitchesTheIMUFilterOffAndTheNextRead
     EXPECT_EQ(boxes(), QStringList{QStringLiteral("The IMU Kalman filter needs a 100 Hz log rate and cannot be used "
                                                   "with vehicle separation: it is switched off.")});
     form->close();
-    ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
     EXPECT_EQ(sim.memory(219), 2);
     EXPECT_EQ(sim.memory(SimMap::ImuKalman.Address) & 0x01, 0);
     EXPECT_EQ(settings.GpsRate, QByteArray("0.05"));
@@ -117,5 +117,5 @@ TEST_F(ZAVOLSetupProgram, VehicleSeparationSwitchesTheIMUFilterOffAndTheNextRead
     EXPECT_TRUE(form->VehicleSeparationItem(VehicleSeparation::Mode::Remote)->isChecked());
     EXPECT_FALSE(form->IMUKalmanFilterChkBx()->isChecked());
     form->close();
-    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 5000));
+    EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }));
 }

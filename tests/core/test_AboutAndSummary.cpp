@@ -8,6 +8,7 @@
 #include "platform/Translations.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QFont>
 #include <QFontMetrics>
 #include <gtest/gtest.h>
@@ -172,6 +173,8 @@ TEST(FillLoggerSummary, RowsAndSectionsFollowModelAndUnitType)
                                  {6, 'A', false, false, 4}, {9, 'A', false, false, 4}, {0, ':', false, false, 4},
                                  {0, '2', false, false, 4}, {8, 'A', true, false, 3}};
     const auto width = [](const QString& text) { return int(text.size()); };
+    // The numbers in the form of the locale of the language chosen.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     for (const SummaryCase& c : cases) {
         TGlobalVariables globals(QStringLiteral("ZAVO Tools"));
         globals.ZAVOType.Model = quint8(c.model);
@@ -179,7 +182,6 @@ TEST(FillLoggerSummary, RowsAndSectionsFollowModelAndUnitType)
         TSummaryInputs inputs;
         inputs.Settings.LogRateCode = 2;
         inputs.Settings.Dynamics = 10;
-        inputs.DecimalSeparator = QLatin1Char(',');
         const std::vector<TSummarySection> sections = FillLoggerSummary(globals, inputs, width);
         ASSERT_EQ(sections.size(), c.sections) << c.model;
         const QString settings = sections[0].Items.join(QLatin1Char('\n'));
@@ -195,6 +197,7 @@ TEST(FillLoggerSummary, RowsAndSectionsFollowModelAndUnitType)
         EXPECT_EQ(sections[sections.size() - 2].Items.size(), 11);
         EXPECT_EQ(sections[0].Colour, QColor(201, 222, 245));
     }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST(FillLoggerSummary, ModulesOrNoneFound)

@@ -298,8 +298,8 @@ TEST_F(GlobalVariablesTest, UnitNamesInFourLanguages)
 {
     TGlobalVariables globals(QStringLiteral("ZAVO Tools"));
     GlobalScope scope(globals);
-    const char* speed[3][4] = {{"mph", "mil/h", "Meilen/h", "MHP"},
-                               {"km/h", "km/h", "km/h", "Kmh"},
+    const char* speed[3][4] = {{"mph", "mil/h", "Meilen/h", "mph"},
+                               {"km/h", "km/h", "km/h", "km/h"},
                                {"knots", "n\u0153uds", "Knoten", "knot"}};
     const char* distance[2][4] = {{"metres", "m\u00e8tres", "meter", "metri"},
                                   {"feet", "pieds", "fu\u00df", "piedi"}};

@@ -79,7 +79,7 @@ protected:
         main->show();
         QCoreApplication::processEvents();
         // The start-up's work follows the window's first frame.
-        (void)Waiting::waitUntil([&] { return main->StartedUp(); }, 10000);
+        ASSERT_EQ(Waiting::waitUntil([&] { return main->StartedUp(); }, 10000), Waiting::WaitResult::Done);
     }
 
     QToolButton* button(const char* toolbar, const char* item) const

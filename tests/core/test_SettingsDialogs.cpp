@@ -6,6 +6,7 @@
 #include "core/uMemoryStoreForm.h"
 #include "core/uRadiusOfTurn.h"
 #include "core/uRegistryRoutines.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QCheckBox>
@@ -244,7 +245,8 @@ protected:
 TEST_F(RadiusOfTurnDialogTest, ANewRadiusAloneIsKeptForTheNextStart)
 {
     open();
-    EXPECT_EQ(edit("MaxRadius_Edit")->text(), QLocale().toString(1000.0, 'f', 2));
+    // Without grouping, so that the shown radius reads back.
+    EXPECT_EQ(edit("MaxRadius_Edit")->text(), QStringLiteral("1000") + RegionalSettings::DecimalSeparator() + QStringLiteral("00"));
     EXPECT_EQ(edit("Smooth_Edit")->text(), QStringLiteral("4"));
     edit("MaxRadius_Edit")->setText(QStringLiteral("500"));
     ok();

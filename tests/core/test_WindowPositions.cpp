@@ -77,3 +77,30 @@ TEST(WindowPositions, AFrameOutOfReachComesBackOnItsScreenBelowTheStrip)
     for (const Case& c : cases)
         EXPECT_EQ(FrameInReach(c.frame, Title, {primary, second}, primary, strip), c.expected) << c.what;
 }
+
+// A layout stored below a strip that has grown since goes down together as far as the strip reaches into its
+// highest window; windows beside or above the strip stay, and one reaching the screen's bottom keeps reaching it.
+TEST(WindowPositions, ALayoutGoesDownTogetherBelowAGrownStrip)
+{
+    const QRect area(0, 0, 1280, 1024);
+    const QRect strip(0, 0, 1282, 190);
+    struct Case {
+        const char* what;
+        QList<QRect> frames;
+        int drop;
+    };
+    const Case cases[] = {
+        {"tiled below a strip 64 lower", {{0, 126, 275, 101}, {275, 200, 213, 213}, {882, 126, 398, 272}}, 64},
+        {"already below", {{0, 190, 275, 101}, {275, 300, 213, 213}}, 0},
+        {"lower than needed", {{0, 400, 275, 101}}, 0},
+        {"beside the strip", {{1300, 50, 275, 101}}, 0},
+        {"none", {}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LayoutDropBelowStrip(c.frames, strip), c.drop) << c.what;
+
+    EXPECT_EQ(FollowStrip(QRect(0, 126, 275, 101), 64, area), QRect(0, 190, 275, 101));
+    EXPECT_EQ(FollowStrip(QRect(0, 126, 1280, 898), 64, area), QRect(0, 190, 1280, 834)) << "reaching the bottom";
+    EXPECT_EQ(FollowStrip(QRect(0, 190, 1280, 834), -64, area), QRect(0, 126, 1280, 898)) << "strip shrunk";
+    EXPECT_FALSE(UnderStrip(QRect(1300, 200, 100, 100), strip));
+}

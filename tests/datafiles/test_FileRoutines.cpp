@@ -249,7 +249,8 @@ TEST(FileRoutines, CommaDecimalsWithoutTimeColumn)
     EXPECT_EQ(env.value(3, 1, 4), 7.25);
     EXPECT_EQ(env.value(4, 1, 4), 36.5);
     EXPECT_DOUBLE_EQ(env.value(107, 1, 4), 0.2);
-    EXPECT_EQ(reportLine(outcome, "Sample Rate"), QStringLiteral("Sample Rate (Hz) :                             20,00"));
+    // The report's numbers are in the form of the language's locale, whatever the file's.
+    EXPECT_EQ(reportLine(outcome, "Sample Rate"), QStringLiteral("Sample Rate (Hz) :                             20.00"));
     EXPECT_TRUE(reportLine(outcome, "Run Time").isEmpty());
 }
 
@@ -271,7 +272,8 @@ TEST(FileRoutines, LocaleOfTheUserChangesNothing)
     ASSERT_TRUE(outcome.Loaded());
     EXPECT_EQ(env.value(6, 1, 3), 100.25);
     EXPECT_EQ(env.value(1, 1, 17), 93001.7);
-    EXPECT_EQ(reportLine(outcome, "Sample Rate"), QStringLiteral("Sample Rate (Hz) :                             10.00"));
+    // Only what the report shows takes the locale's form.
+    EXPECT_EQ(reportLine(outcome, "Sample Rate"), QStringLiteral("Sample Rate (Hz) :                             10,00"));
 }
 
 // Files that cannot be loaded give their message and leave the slot as it was.

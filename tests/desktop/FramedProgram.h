@@ -10,6 +10,8 @@
 #include "support/VirtualDesktop.h"
 
 #include "link/uDiskLogging.h"
+#include "live/uLiveDisplayService.h"
+#include "live/uLiveWindow.h"
 #include "platform/ProgramFolders.h"
 
 #include <QCursor>
@@ -97,6 +99,23 @@ protected:
                         QString::number(inside.y())}) &&
                waitFor([&] { return window.frameGeometry().topLeft() == target; });
     }
+    /// The live windows, in the order of their records.
+    QList<TLiveWindow*> liveWindows() const
+    {
+        QList<TLiveWindow*> windows;
+        if (subsystems.LiveDisplays == nullptr) return windows;
+        for (QObject* window : subsystems.LiveDisplays->LiveWindows())
+            windows.append(qobject_cast<TLiveWindow*>(window));
+        return windows;
+    }
+    /// Quits the program as the user does, its layout stored, for a start again.
+    void closeProgram()
+    {
+        main->close();
+        main->SetServices({});
+        subsystems.Free();
+        main.reset();
+    }
     /// Clicks at a place of the screen.
     static bool clickAt(const QPoint& place)
     {
@@ -133,9 +152,9 @@ protected:
         QFile::remove(last);
         ASSERT_TRUE(QFile::copy(TestSupport::fixture(QStringLiteral("steady_10hz.zav")), last));
         link().Comms().PCLogFileName = last;
-        ASSERT_TRUE(waitFor([&] { return !link().Comms().Busy; }, 10000));
+        ASSERT_TRUE(waitFor([&] { return !link().Comms().Busy; }));
         logging->findChild<QPushButton*>(QStringLiteral("Graph_Btn"))->click();
-        ASSERT_TRUE(waitFor([&] { return subsystems.LoggerLink->DiskLogging() == nullptr; }, 10000));
+        ASSERT_TRUE(waitFor([&] { return subsystems.LoggerLink->DiskLogging() == nullptr; }));
     }
     SimulatedLogger sim;
     SimulatedLoggerSettings settings{sim};

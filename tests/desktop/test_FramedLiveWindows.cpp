@@ -40,15 +40,6 @@ namespace
 class FramedLiveWindows : public FramedLoggerProgram
 {
 protected:
-
-    QList<TLiveWindow*> liveWindows() const
-    {
-        QList<TLiveWindow*> windows;
-        for (QObject* window : subsystems.LiveDisplays->LiveWindows())
-            windows.append(qobject_cast<TLiveWindow*>(window));
-        return windows;
-    }
-
     // A new user's first switch to the logger: the default layout of the four live windows.
     void openDefaultLayout()
     {

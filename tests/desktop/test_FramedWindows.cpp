@@ -72,7 +72,7 @@ TEST_F(FramedLoggerProgram, TheMainWindowStaysWhereItWasThroughTheSetUpWindow)
     ASSERT_TRUE(framed(*form));
     EXPECT_TRUE(main->LinkBusyShown());
     form->close();
-    ASSERT_TRUE(waitFor([&] { return LoggerSetupForm() == nullptr && !link().Comms().Busy; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return LoggerSetupForm() == nullptr && !link().Comms().Busy; }));
 
     // Taken off the screen and shown again, a window is placed anew by the window manager.
     EXPECT_EQ(hides.Hides, 0);
@@ -94,7 +94,7 @@ TEST_F(FramedDisplayProgram, TheDisplaySetUpAndTheSetUpWindowComeBackWhereTheyWe
     form->Channels_PageControl()->setCurrentWidget(form->KindTab(TModuleKindTab::MFD));
     // The user moved the set-up window first, through the window manager: shown again, it is placed anew
     // unless the program puts it back.
-    ASSERT_TRUE(waitFor([&] { return form->Close_Btn()->isEnabled(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return form->Close_Btn()->isEnabled(); }));
     ASSERT_TRUE(moveThroughWindowManager(*form, QPoint(80, 60))) << text(form->frameGeometry());
     const QRect formFrame = form->frameGeometry();
     const QPoint moved = main->screen()->availableGeometry().topLeft() + QPoint(150, 120);
@@ -147,7 +147,7 @@ TEST_F(FramedLoggerProgram, TheSetUpWindowComesBackWhereItWasAfterOutputConfigur
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(framed(*form));
     // Shown and filled: its close item is offered.
-    ASSERT_TRUE(waitFor([&] { return form->Close_Btn()->isEnabled(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return form->Close_Btn()->isEnabled(); }));
     // Moved elsewhere through the window manager, not by the program.
     const QRect before = form->frameGeometry();
     const QPoint moved = before.topLeft() + QPoint(90, 70);
@@ -289,7 +289,7 @@ TEST_F(FramedLoggerProgram, TheDiskLoggingWindowStaysOnTheScreenInAnotherLanguag
         ASSERT_TRUE(framed(*main));
         if (!GlobalVariables->RealTimeMode) main->Item(QStringLiteral("Source_Item"))->trigger();
         link().Comms().ChannelNamesRead = true;
-        ASSERT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }, 10000));
+        ASSERT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }));
         if (link().DiskLogging() == nullptr) click("PCFileManager_Item");
         QWidget* logging = link().DiskLogging();
         ASSERT_NE(logging, nullptr);

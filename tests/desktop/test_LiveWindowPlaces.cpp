@@ -23,15 +23,6 @@ namespace
 class LiveWindowPlaces : public FramedLoggerProgram
 {
 protected:
-    QList<TLiveWindow*> liveWindows() const
-    {
-        QList<TLiveWindow*> windows;
-        if (subsystems.LiveDisplays == nullptr) return windows;
-        for (QObject* window : subsystems.LiveDisplays->LiveWindows())
-            windows.append(qobject_cast<TLiveWindow*>(window));
-        return windows;
-    }
-
     // One start of the program on the logger's stream (the first one switches to it by F11), up to the end of
     // the channel-names run it makes as the stream starts: the run hides the live windows and shows them again.
     void startAndReadTheNames(bool first)
@@ -48,14 +39,6 @@ protected:
                 << window->windowTitle().toStdString() << " visible " << window->isVisible() << " exposed "
                 << (window->windowHandle() != nullptr && window->windowHandle()->isExposed()) << " frame "
                 << text(window->frameGeometry()) << " inside " << text(window->geometry());
-    }
-
-    void closeProgram()
-    {
-        main->close();
-        main->SetServices({});
-        subsystems.Free();
-        main.reset();
     }
 
     // "Caption: x,y wxh" of every live window's frame and stored place.
@@ -82,14 +65,16 @@ protected:
         const QRect titleBar(frame.topLeft(), QSize(frame.width(), titleHeight));
         return work.contains(frame) && !titleBar.intersects(main->frameGeometry());
     }
-    // Every live window framed and in reach, and stored where it stands.
+    // Every live window framed and in reach, and stored where it stands (as the user gave it: a window
+    // widened for its title is stored at the width it was given).
     bool allInReach() const
     {
         for (const TLiveWindow* window : liveWindows()) {
             const TZAVOLiveData* record = subsystems.LiveDisplays->Manager()->RecordOf(*window);
             const int title = WindowFrameMargins(*window).top();
             if (record == nullptr || title <= 0 || !window->isVisible() ||
-                !inReach(window->frameGeometry(), title) || stored(*record) != window->frameGeometry())
+                !inReach(window->frameGeometry(), title) ||
+                stored(*record) != StoredWindowFrame(*window, main.get()))
                 return false;
         }
         return !liveWindows().isEmpty();

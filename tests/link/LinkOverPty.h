@@ -5,6 +5,7 @@
 
 #include "support/ScriptedDialogs.h"
 #include "support/SimulatedLogger.h"
+#include "support/TestSupport.h"
 
 #include "core/uProgress.h"
 #include "link/uCOMPort.h"

@@ -102,7 +102,8 @@ TEST_F(LinkOverPty, BadChecksumWithOneWaitResendsWithoutReading)
     ShowLinkMessages(result.Status);
     EXPECT_TRUE(result.Value.isEmpty());
     // The last frames leave without a wait for their answer: give the logger the time to read them.
-    (void)Waiting::waitUntil([&] { return sim.Frames.size() >= 3; }, 1000);
+    EXPECT_EQ(Waiting::waitUntil([&] { return sim.Frames.size() >= 3; }, TestSupport::DeviceConversationMs),
+              Waiting::WaitResult::Done);
     EXPECT_EQ(sim.Frames.size(), 3);
     EXPECT_EQ(transcript.Lines.filter("Checksum Error").size(), 1);
     EXPECT_EQ(transcript.Lines.filter("Invalid Response").size(), 2);

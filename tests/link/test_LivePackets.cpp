@@ -7,6 +7,7 @@
 #include "link/uLivePackets.h"
 
 #include <QList>
+#include <QLocale>
 
 namespace
 {
@@ -113,6 +114,32 @@ TEST_F(LivePacketsTest, ExtraChannelPacketCarriesChannelsOneAndThree)
     EXPECT_FLOAT_EQ(comms.GetExtraChannel(3), 1.5F);
     EXPECT_EQ(comms.GetExtraChannel(33), 0.0F);
     EXPECT_EQ(comms.GetExtraChannel(0), 0.0F);
+}
+
+// A logger that sends its extra channels as packed decimals gives their values in every language, the
+// decimal comma of the language's locale included.
+TEST_F(LivePacketsTest, PackedExtraChannelsReadInEveryLocale)
+{
+    applyMain(SecondGeneration);
+    ASSERT_GT(globals().ZAVOType.GPSRevision, 0);
+    const auto packed = [](std::int32_t mantissa, std::int8_t exponent) {
+        return (std::uint32_t(std::uint8_t(exponent)) << 24) | (std::uint32_t(mantissa) & 0xFFFFFF);
+    };
+    ExtraChannelFields fields;
+    fields.Mask = 0x3;
+    fields.Count = 2;
+    fields.Raw[0] = packed(12345, -3);
+    fields.Raw[1] = packed(-5, 2);
+    const QLocale before;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::French, QLocale::France),
+                                  QLocale(QLocale::German, QLocale::Germany)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        decoder.ApplyExtraChannels(fields, true);
+        EXPECT_FLOAT_EQ(comms.GetExtraChannel(1), 0.0012345F);
+        EXPECT_FLOAT_EQ(comms.GetExtraChannel(2), -500.0F);
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(LivePacketsTest, ReferencePositionAndSpeedSensor)

@@ -47,7 +47,7 @@ protected:
         sim.ExtraMask = 0x1;
         sim.Current.Velocity = 2000;
     }
-    bool waitForSamples(int count, int timeoutMs = 3000)
+    bool waitForSamples(int count, int timeoutMs = TestSupport::DeviceConversationMs)
     {
         return Waiting::waitUntil([&] { return liveWindow.count(WM_NEWLIVEDATA) >= count; }, timeoutMs) ==
                Waiting::WaitResult::Done;
@@ -110,7 +110,9 @@ TEST_F(LiveReaderTest, SilenceRaisesNoComms)
     reader.SetNoCommsInterval(100);
     sim.sendSample();
     ASSERT_TRUE(waitForSamples(1));
-    EXPECT_EQ(Waiting::waitUntil([&] { return mainWindow.count(WM_NOCOMMS) > 0; }, 2000), Waiting::WaitResult::Done);
+    EXPECT_EQ(Waiting::waitUntil([&] { return mainWindow.count(WM_NOCOMMS) > 0; },
+                                 TestSupport::DeviceConversationMs),
+              Waiting::WaitResult::Done);
     Waiting::delay(250);
     EXPECT_EQ(mainWindow.count(WM_NOCOMMS), 1);
     EXPECT_EQ(liveWindow.count(WM_NOCOMMS), 1);
@@ -141,6 +143,42 @@ TEST_F(LiveReaderTest, BusyLeavesThePortToTheCommandLayer)
     EXPECT_GT(port.Comm1().bytesAvailable(), 0);
 }
 
+// The channels sent stay as the last good packet named them: a damaged mask would name others.
+TEST_F(LiveReaderTest, ADamagedExtraChannelPacketKeepsTheChannelsSent)
+{
+    QList<std::uint32_t> masks;
+    QObject::connect(&reader, &TLiveReader::sampleReady, &reader, [&] { masks << comms.ExtraChannelMask; });
+    sim.sendSample();
+    sim.writeRaw(sim.mainPacket());
+    sim.corruptNextPacket(); // its middle byte is one of the mask's
+    sim.writeRaw(sim.extraPacket());
+    for (int i = 0; i < 4; ++i)
+        sim.sendSample();
+    ASSERT_EQ(Waiting::waitUntil([&] { return comms.ExtraCrcErrors > 0 && masks.size() >= 3; }, 3000),
+              Waiting::WaitResult::Done);
+    EXPECT_EQ(masks, QList<std::uint32_t>(masks.size(), 0x1U));
+}
+
+// A conversation drops what the logger sends meanwhile: the packet it broke in two is not completed with the
+// bytes that come after it, which once gave a sample of other channels.
+TEST_F(LiveReaderTest, APacketAConversationBrokeIsNotCompletedWithLaterBytes)
+{
+    sim.sendSample();
+    ASSERT_TRUE(waitForSamples(1));
+    const int decoded = comms.PacketsDecoded;
+    sim.writeRaw(sim.mainPacket() + sim.extraPacket().left(9));
+    ASSERT_EQ(Waiting::waitUntil([&] { return comms.PacketsDecoded > decoded; }, 3000), Waiting::WaitResult::Done);
+    comms.SetBusy(true);
+    reader.ConversationStarts();
+    comms.SetBusy(false);
+    for (int i = 0; i < 3; ++i)
+        sim.sendSample();
+    ASSERT_TRUE(waitForSamples(4));
+    EXPECT_EQ(comms.ExtraCrcErrors, 0U);
+    EXPECT_EQ(comms.ExtraChannelMask, 0x1U);
+    EXPECT_EQ(comms.SamplesInStream, 3);
+}
+
 TEST_F(LiveReaderTest, DeviceRemovalAndArrivalReopenTheChosenPort)
 {
     port.Close();
@@ -155,10 +193,12 @@ TEST_F(LiveReaderTest, DeviceRemovalAndArrivalReopenTheChosenPort)
 
     present = false;
     events->push(DeviceEvent::Action::Removal, sim.devicePath());
-    EXPECT_EQ(Waiting::waitUntil([&] { return !port.Comm1().isOpen(); }, 2000), Waiting::WaitResult::Done);
+    EXPECT_EQ(Waiting::waitUntil([&] { return !port.Comm1().isOpen(); }, TestSupport::DeviceConversationMs),
+              Waiting::WaitResult::Done);
     present = true;
     events->push(DeviceEvent::Action::Arrival, sim.devicePath());
-    ASSERT_EQ(Waiting::waitUntil([&] { return port.Comm1().isOpen(); }, 2000), Waiting::WaitResult::Done);
+    ASSERT_EQ(Waiting::waitUntil([&] { return port.Comm1().isOpen(); }, TestSupport::DeviceConversationMs),
+              Waiting::WaitResult::Done);
     sim.sendSample();
     EXPECT_TRUE(waitForSamples(1));
 }

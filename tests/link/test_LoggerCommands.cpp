@@ -144,7 +144,9 @@ TEST_F(LinkOverPty, ColdStartOpensAClosedPortForItsFrame)
 
     ASSERT_TRUE(port.OpenSelected().ok);
     EXPECT_TRUE(commands.SendColdStart().ok());
-    (void)Waiting::waitUntil([&] { return sim.Frames.size() >= 2; }, 1000); // no answer to wait for
+    // No answer to wait for: the frame the logger reads.
+    EXPECT_EQ(Waiting::waitUntil([&] { return sim.Frames.size() >= 2; }, TestSupport::DeviceConversationMs),
+              Waiting::WaitResult::Done);
     EXPECT_EQ(sim.Frames.size(), 2);
     EXPECT_TRUE(port.Comm1().isOpen());
 }

@@ -5,6 +5,7 @@
 
 #include "support/ScriptedDialogs.h"
 #include "support/SimulatedLogger.h"
+#include "support/TestSupport.h"
 #include "support/WhileWaiting.h"
 
 #include "core/uGlobal_Variables.h"
@@ -116,12 +117,12 @@ protected:
         QCoreApplication::sendPostedEvents();
         main->show();
         // The start-up's work follows the window's first frame.
-        (void)Waiting::waitUntil([&] { return main->StartedUp(); }, 10000);
+        ASSERT_EQ(Waiting::waitUntil([&] { return main->StartedUp(); }, 10000), Waiting::WaitResult::Done);
     }
     void clickSource() { main->Item(QStringLiteral("Source_Item"))->trigger(); }
     QString state() const { return main->SourceLabel2()->text(); }
     QColor stateColour() const { return main->SourceLabel2()->palette().color(QPalette::WindowText); }
-    bool waitFor(const std::function<bool()>& condition, int ms = 3000)
+    bool waitFor(const std::function<bool()>& condition, int ms = TestSupport::DeviceConversationMs)
     {
         return Waiting::waitUntil(condition, ms) == Waiting::WaitResult::Done;
     }

@@ -99,6 +99,23 @@ TEST(PCLogFormat, TheHeaderNamesTheVelocityUnitAndStampsTheComments)
     EXPECT_EQ(header.NamedBits, 1u << 12);
 }
 
+// A loader gives the [channel units] lines, in order, to the columns whose names are not the logger's standard
+// channels: a standard field without a unit (CF_BufferSize) gets its empty line, so that "degC" is not shown
+// on it and taken from "Oil Temp".
+TEST(PCLogFormat, EveryColumnALoaderTakesAsAModuleChannelGetsItsUnitsLine)
+{
+    THeaderInput in;
+    in.Created = QDateTime(QDate(2024, 3, 9), QTime(14, 25, 1));
+    in.Mask1 = 0x3F | 1u << 12 | 1u << 26;
+    in.ExtraMask = 0x1;
+    in.Descriptors = {{QStringLiteral("Oil Temp"), QStringLiteral("degC"), {}, 32},
+                      {QStringLiteral("Brake pressure"), QStringLiteral("bar"), {}, 12}};
+    const QString text = Header(in).Text;
+    EXPECT_TRUE(text.contains(QStringLiteral("heading\r\nBrake pressure\r\nCF_BufferSize\r\nOil Temp\r\n\r\n"
+                                             "[channel units]\r\nbar\r\n\r\ndegC\r\n\r\n[comments]\r\n")))
+        << text.toStdString();
+}
+
 TEST(PCLogFormat, FileSizesAndPrefixes)
 {
     EXPECT_EQ(FileSizeText(1536, QStringLiteral("bytes")), QStringLiteral("1.50 Kbytes"));

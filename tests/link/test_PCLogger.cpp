@@ -58,6 +58,7 @@ protected:
         comms.SpeedKnots = knots;
         comms.Speed = knots * 1.852;
         comms.Satellites = 8;
+        ++comms.SamplesInStream;
         logger.LogLiveSample();
     }
     void samples(int count, double knots)
@@ -69,12 +70,16 @@ protected:
     {
         return folder.filePath(QStringLiteral("Log Files/") + QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd")));
     }
-    QStringList dataLines(const QString& name) const
+    QString fileText(const QString& name) const
     {
         QFile file(dayFolder() + QLatin1Char('/') + name);
-        if (!file.open(QIODevice::ReadOnly))
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    QStringList dataLines(const QString& name) const
+    {
+        const QString text = fileText(name);
+        if (text.isEmpty())
             return {};
-        const QString text = QString::fromUtf8(file.readAll());
         return text.mid(text.indexOf(QStringLiteral("[data]\r\n")) + 8).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
 
@@ -273,4 +278,59 @@ TEST_F(PCLogger, AStartAskedBeforeTheLinkIsReadyWaitsForIt)
         EXPECT_EQ(comms.PCLogFileName == last, c.Continue);
         logger.StopPCLog();
     }
+}
+
+// The sample before a run is written ahead of it only when the logger sent it just before: after a break in the
+// stream (the port just opened on bytes it held, a conversation with the logger) it is older than the run, and
+// the file would start with a gap that never was.
+TEST_F(PCLogger, TheSampleBeforeABreakInTheStreamDoesNotStartTheRun)
+{
+    logger.StartPCLog();
+    samples(5, 0.0);
+    comms.SamplesInStream = 0; // the stream broke off here
+    time += 12.0;
+    samples(3, 5.0);
+    logger.StopPCLog();
+    const QStringList lines = dataLines(QStringLiteral("zvlog_001.zav"));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("008 100012.30 "))) << lines[0].toStdString();
+}
+
+// Every line has the columns its header names: when the stream's channels change while logging, the file ends
+// with the last line of the old columns (and keeps its number, however short) and the stream goes on in the next
+// file under its own header, without losing a sample.
+TEST_F(PCLogger, ChannelsThatChangeWhileLoggingGoOnInANewFileUnderTheirOwnHeader)
+{
+    comms.AvailableChannels = {{QStringLiteral("Oil Temp"), QStringLiteral("degC"), {}, 32},
+                               {QStringLiteral("Oil Press"), QStringLiteral("bar"), {}, 33}};
+    comms.ExtraChannelMask = 0x1;
+    logger.StartPCLog();
+    samples(5, 5.0);
+    comms.ExtraChannelMask = 0x3;
+    samples(25, 5.0);
+    logger.StopPCLog();
+
+    const QStringList first = dataLines(QStringLiteral("zvlog_001.zav"));
+    const QStringList second = dataLines(QStringLiteral("zvlog_002.zav"));
+    ASSERT_EQ(first.size(), 5); // the first sample of the stream has none before it
+    ASSERT_EQ(second.size(), 25);
+    EXPECT_TRUE(first.last().startsWith(QStringLiteral("008 100000.25 ")));
+    EXPECT_TRUE(second.first().startsWith(QStringLiteral("008 100000.30 ")));
+    for (const QString& line : first)
+        EXPECT_EQ(line.count(QLatin1Char(' ')), 7) << line.toStdString();
+    for (const QString& line : second)
+        EXPECT_EQ(line.count(QLatin1Char(' ')), 8) << line.toStdString();
+    EXPECT_TRUE(fileText(QStringLiteral("zvlog_001.zav")).contains(QStringLiteral("heading\r\nOil Temp\r\n\r\n")));
+    EXPECT_TRUE(fileText(QStringLiteral("zvlog_002.zav")).contains(QStringLiteral("heading\r\nOil Temp\r\nOil Press\r\n\r\n")));
+    EXPECT_EQ(comms.PCLogFileIndex, 2);
+
+    // A names read that brings other names does the same.
+    logger.StartPCLog();
+    samples(25, 5.0);
+    comms.AvailableChannels[1].Units = QStringLiteral("psi");
+    samples(25, 5.0);
+    logger.StopPCLog();
+    EXPECT_EQ(dataLines(QStringLiteral("zvlog_003.zav")).size(), 26);
+    EXPECT_EQ(dataLines(QStringLiteral("zvlog_004.zav")).size(), 25);
+    EXPECT_TRUE(fileText(QStringLiteral("zvlog_004.zav")).contains(QStringLiteral("[channel units]\r\ndegC\r\npsi\r\n")));
 }

@@ -205,7 +205,8 @@ TEST_F(SimulatedLoggerSettingsTest, ANewBitTimingRebootsTheLoggerAtReinit)
     ASSERT_TRUE(commands.ReinitCAN().ok());
     EXPECT_EQ(settings.Reboots, 1);
     EXPECT_FALSE(read(105, 2).ok()); // silent while it restarts
-    EXPECT_EQ(Waiting::waitUntil([&] { return rebooted; }, 3000), Waiting::WaitResult::Done);
+    EXPECT_EQ(Waiting::waitUntil([&] { return rebooted; }, TestSupport::DeviceConversationMs),
+              Waiting::WaitResult::Done);
     EXPECT_TRUE(sim.Locked); // locked again after power-up
     EXPECT_EQ(read(105, 2).Value, hex("83 32"));
     ASSERT_TRUE(commands.ReinitCAN().ok());

@@ -32,7 +32,7 @@
 
 namespace
 {
-bool waitFor(const std::function<bool()>& condition, int ms = 3000)
+bool waitFor(const std::function<bool()>& condition, int ms = TestSupport::DeviceConversationMs)
 {
     return Waiting::waitUntil(condition, ms) == Waiting::WaitResult::Done;
 }

@@ -8,6 +8,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/SimulatedDrives.h"
 #include "support/SimulatedLogger.h"
+#include "support/TestSupport.h"
 
 #include "core/uMain.h"
 #include "core/uMathsFunctions.h"
@@ -82,7 +83,7 @@ protected:
         QCoreApplication::sendPostedEvents();
         main->show();
         // The start-up's work follows the window's first frame.
-        (void)Waiting::waitUntil([&] { return main->StartedUp(); }, 10000);
+        ASSERT_EQ(Waiting::waitUntil([&] { return main->StartedUp(); }, 10000), Waiting::WaitResult::Done);
         main->Item(QStringLiteral("Source_Item"))->trigger();
         link->Comms().ChannelNamesRead = true;
     }
@@ -107,7 +108,8 @@ protected:
     {
         const int before = newData.count;
         sim.sendSample();
-        return Waiting::waitUntil([&] { return newData.count > before; }, 3000) == Waiting::WaitResult::Done;
+        return Waiting::waitUntil([&] { return newData.count > before; },
+                                  TestSupport::DeviceConversationMs) == Waiting::WaitResult::Done;
     }
     static QString text(TLiveWindow* window) { return dynamic_cast<TLiveMatrix&>(*window).Matrix().text(); }
 
@@ -136,7 +138,8 @@ TEST_F(LiveFromMainWindow, NewWindowOpensASpeedWindowAtTheCascadeAndShowsTheStre
     EXPECT_EQ(text(first), QStringLiteral("037.0")) << "20 knots in km/h";
 
     // silence clears the windows
-    ASSERT_EQ(Waiting::waitUntil([&] { return text(first).isEmpty(); }, 3000), Waiting::WaitResult::Done);
+    ASSERT_EQ(Waiting::waitUntil([&] { return text(first).isEmpty(); }, TestSupport::DeviceConversationMs),
+              Waiting::WaitResult::Done);
     EXPECT_TRUE(text(second).isEmpty());
 }
 

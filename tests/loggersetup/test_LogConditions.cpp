@@ -1,5 +1,6 @@
 #include "loggersetup/uLogConditions.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace LogConditions;
@@ -49,6 +50,25 @@ TEST(LogConditions, ValuesInDisplayUnits)
         EXPECT_EQ(stored.Condition, 2);
         EXPECT_EQ(ValueText(c.channel, stored.Value, c.u), QString::fromLatin1(c.shownBack));
     }
+}
+
+// A value of a thousand and more, shown in the form of the language's locale, is taken back as it is shown.
+TEST(LogConditions, ALargeValueShownInTheLanguagesFormReadsBack)
+{
+    const QLocale before;
+    for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France),
+                                  QLocale(QLocale::Italian, QLocale::Italy)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        const QString shown = ValueText(HeightChannel, 1500.0F, units(Kmh, Metres));
+        EXPECT_EQ(shown, QStringLiteral("1500,000"));
+        std::array<TRow, Rows> rows{};
+        rows[1] = TRow{true, HeightChannel, 2, shown};
+        const TCheck check = Check(rows, units(Kmh, Metres));
+        ASSERT_TRUE(check.ok());
+        EXPECT_FLOAT_EQ(check.Options.Conditions[1].Value, 1500.0F);
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(LogConditions, SpeedExampleStoredAsKnots)

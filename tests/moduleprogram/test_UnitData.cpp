@@ -3,6 +3,7 @@
 #include "moduleprogram/uModuleDefinitions.h"
 #include "moduleprogram/uUnitData.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -58,6 +59,22 @@ TEST(UnitData, EachDataTypeRoundTrips)
         EXPECT_TRUE(encoded.Error.isEmpty()) << encoded.Error.toStdString();
         EXPECT_EQ(encoded.Bytes.toHex(' '), c.Written.toHex(' ')) << c.Item.DataType.toStdString();
     }
+}
+
+// A float is shown in the form of the language's locale and a value typed in that form, or with the point,
+// is taken.
+TEST(UnitData, FloatsAreShownAndTypedInTheLanguagesForm)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const TDecoded decoded = DecodeItem(plain("float"), imageWith(10, le(std::bit_cast<std::uint32_t>(1.23456f), 4)));
+    EXPECT_EQ(decoded.Value.Text, QStringLiteral("1,235"));
+    for (const char* typed : {"1,5", "1.5"}) {
+        const TEncoded encoded = EncodeItem(plain("float"), {QLatin1String(typed)});
+        EXPECT_TRUE(encoded.Error.isEmpty()) << typed << ": " << encoded.Error.toStdString();
+        EXPECT_EQ(encoded.Bytes.toHex(' '), le(std::bit_cast<std::uint32_t>(1.5f), 4).toHex(' ')) << typed;
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(UnitData, OptionsAreStoredAsTheirKindSays)

@@ -171,7 +171,7 @@ TEST_F(ModuleDialogsTest, ChannelWhoseNameWasEmptiedIsNoLongerLogged)
     whenShown([&](TModuleChannelDialog& dialog) {
         dialog.Frame().Name_Edit->clear();
         dialog.Frame().Apply_Btn->trigger();
-        waitFor([&] { return !dialog.Frame().Apply_Btn->isEnabled(); });
+        EXPECT_TRUE(waitFor([&] { return !dialog.Frame().Apply_Btn->isEnabled(); }));
         dialog.Frame().Cancel_Btn->trigger();
     });
     (void)windows.OpenModuleChannelSetup(1, 1);

@@ -38,3 +38,41 @@ TEST(RegionalSettings, TheDefaultLocaleIsTheOneAsked)
     EXPECT_EQ(RegionalSettings::DateSeparator(), QStringLiteral("/"));
     QLocale::setDefault(before);
 }
+
+// A number a window shows takes the default locale's separator and no grouping, and reads back as shown; the
+// point is read in every locale, a group separator in none.
+TEST(RegionalSettings, ShownNumbersReadBackInTheirOwnForm)
+{
+    const QLocale before;
+    struct Case {
+        QLocale locale;
+        const char* fixed;   // 1234.5 with two decimals
+        const char* general; // 0.25
+        const char* exponent; // 123456 with two decimals
+    };
+    const Case cases[] = {
+        {QLocale::c(), "1234.50", "0.25", "1.23E+05"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "1234.50", "0.25", "1.23E+05"},
+        {QLocale(QLocale::French, QLocale::France), "1234,50", "0,25", "1,23E+05"},
+        {QLocale(QLocale::German, QLocale::Germany), "1234,50", "0,25", "1,23E+05"},
+        {QLocale(QLocale::Italian, QLocale::Italy), "1234,50", "0,25", "1,23E+05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(RegionalSettings::ShownNumber(1234.5, 2), QLatin1String(c.fixed));
+        EXPECT_EQ(RegionalSettings::ShownGeneral(0.25), QLatin1String(c.general));
+        EXPECT_EQ(RegionalSettings::ShownNumber(123456, 2, 'E'), QLatin1String(c.exponent));
+        EXPECT_EQ(RegionalSettings::ReadNumber(QLatin1String(c.fixed)), 1234.5);
+        EXPECT_EQ(RegionalSettings::ReadNumber(QStringLiteral(" 12.5 ")), 12.5);
+        EXPECT_EQ(RegionalSettings::ReadNumber(RegionalSettings::ShownNumber(-0.125, 3)), -0.125);
+        EXPECT_FALSE(RegionalSettings::ReadNumber(QStringLiteral("1,234.5")));
+        EXPECT_FALSE(RegionalSettings::ReadNumber(QString()));
+        EXPECT_FALSE(RegionalSettings::ReadNumber(QStringLiteral("12 km")));
+    }
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // The German group separator is the point: "1.500" is the point's one and a half.
+    EXPECT_EQ(RegionalSettings::ReadNumber(QStringLiteral("1.500")), 1.5);
+    EXPECT_FALSE(RegionalSettings::ReadNumber(QStringLiteral("1.500,25")));
+    QLocale::setDefault(before);
+}

@@ -3,6 +3,8 @@
 #include "support/PseudoTerminal.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QThread>
 #include <QSignalSpy>
@@ -384,4 +386,27 @@ TEST(SerialPort, AFarEndThatWentAwayIsALostDevice)
     pty.reset();
     EXPECT_TRUE(waitFor([&] { return !lost.isEmpty(); }));
     EXPECT_FALSE(port.isOpen());
+}
+
+// Tests run side by side: a terminal number another program still holds its serial lock on must not be given
+// to a test's simulated device, whose port would then refuse to open.
+TEST(PseudoTerminalNumbers, ANumberStillLockedForASerialPortIsNotGivenOut)
+{
+    const QFileInfo lockFolder(QStringLiteral("/var/lock"));
+    if (!lockFolder.isDir() || !lockFolder.isWritable()) GTEST_SKIP() << "no writable lock folder";
+    auto first = std::make_unique<PseudoTerminal>();
+    ASSERT_TRUE(first->isOpen()) << first->errorString().toStdString();
+    const QString freed = first->slavePath();
+    QLockFile lock(lockFolder.absoluteFilePath() + QStringLiteral("/LCK..") +
+                   freed.mid(freed.indexOf(QLatin1String("pts/"))).replace(QLatin1Char('/'), QLatin1Char('_')));
+    ASSERT_TRUE(lock.tryLock(0));
+    first.reset();
+
+    PseudoTerminal second;
+    ASSERT_TRUE(second.isOpen()) << second.errorString().toStdString();
+    EXPECT_NE(second.slavePath(), freed);
+    SerialPort port;
+    port.setPortName(second.slavePath());
+    port.setBaudRate(115200);
+    EXPECT_TRUE(port.open().ok);
 }

@@ -232,6 +232,32 @@ TEST(Translations, SourceFilesAreCompleteAndConsistent)
     }
 }
 
+// A capital keeps its accent: French writes "À propos", "Écart", "État", Italian "È", German "Über"; words that
+// lose it read as misspellings.
+TEST(Translations, CapitalsKeepTheirAccents)
+{
+    const QString path = translationsFolder();
+    ASSERT_FALSE(path.isEmpty()) << "source tree not found; set ZAVO_FIXTURES to <source>/tests/fixtures";
+    const struct {
+        const char* code;
+        const char* unaccented;
+    } cases[] = {
+        {"fr", "(^|[.!?:] )(A|Etes|Etre) |\\b(A propos|A partir|Ca\\b|Ecart|Echec|Echelle|Echantillon|Ecran|Ecri|"
+               "Edition|Element|Elément|Etat|Etape|Etalonn|Evénement|Evenement|Equipe|Egal)"},
+        {"it", "(^|[.!?:] )E [a-z]|\\bE' "},
+        {"de", "\\b(Ae|Oe|Ue)[a-z]"},
+    };
+    for (const auto& c : cases) {
+        const Catalogue catalogue = readCatalogue(QDir(path).filePath(QStringLiteral("zavo_%1.ts").arg(c.code)));
+        ASSERT_TRUE(catalogue.error.isEmpty()) << catalogue.error.toStdString();
+        const QRegularExpression unaccented(QString::fromUtf8(c.unaccented));
+        ASSERT_TRUE(unaccented.isValid()) << c.code;
+        for (auto it = catalogue.messages.cbegin(); it != catalogue.messages.cend(); ++it)
+            EXPECT_FALSE(unaccented.match(it->translation).hasMatch())
+                << c.code << " " << it.key().toStdString() << ": " << it->translation.toStdString();
+    }
+}
+
 // A key used in the code but missing from the catalogues would show the user "IDS_..." instead of a text.
 TEST(Translations, EveryKeyTheProgramsUseIsInTheCatalogues)
 {

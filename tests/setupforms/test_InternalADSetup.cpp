@@ -52,7 +52,7 @@ protected:
             bytes += char(sim.memory(RecordAddress + i));
         return bytes;
     }
-    bool waitFor(const std::function<bool()>& done, int ms = 3000)
+    bool waitFor(const std::function<bool()>& done, int ms = TestSupport::DeviceConversationMs)
     {
         return Waiting::waitUntil(done, ms) == Waiting::WaitResult::Done;
     }

@@ -2,6 +2,8 @@
 
 #include "platform/Waiting.h"
 
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <termios.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -29,6 +32,24 @@ bool makeRaw(int fd)
 QString systemError(const char* what)
 {
     return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+// A terminal number is given out again as soon as its last user closes it, while a program (another test
+// running beside this one) may still hold its serial lock on that number: the program under test could
+// then not open the port. The lock is the serial port's own, in the first lock folder it finds.
+bool serialLockHeld(const char* devicePath)
+{
+    QString name = QString::fromLocal8Bit(devicePath);
+    name.remove(0, name.indexOf(QLatin1String("pts/"))).replace(QLatin1Char('/'), QLatin1Char('_'));
+    for (const char* folder : {"/var/lock", "/tmp"}) {
+        const QFileInfo dir(QString::fromLatin1(folder));
+        if (!dir.isDir() || !dir.isWritable()) continue;
+        QLockFile lock(dir.absoluteFilePath() + QLatin1String("/LCK..") + name);
+        if (!lock.tryLock(0)) return lock.error() == QLockFile::LockFailedError;
+        lock.unlock();
+        return false;
+    }
+    return false;
 }
 } // namespace
 
@@ -61,20 +82,29 @@ PseudoTerminal::~PseudoTerminal()
 
 bool PseudoTerminal::openPair()
 {
-    m_master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (m_master < 0) {
-        m_error = systemError("posix_openpt");
-        return false;
-    }
-    if (grantpt(m_master) != 0 || unlockpt(m_master) != 0) {
-        m_error = systemError("grantpt/unlockpt");
-        return false;
-    }
+    // Numbers still locked are kept open while the next is taken, so that they are not given out again.
+    constexpr int MaxLockedNumbers = 16;
+    std::vector<int> locked;
     std::array<char, 128> name{};
-    if (ptsname_r(m_master, name.data(), name.size()) != 0) {
-        m_error = systemError("ptsname");
-        return false;
+    for (;;) {
+        m_master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_master < 0) {
+            m_error = systemError("posix_openpt");
+            break;
+        }
+        if (grantpt(m_master) != 0 || unlockpt(m_master) != 0) {
+            m_error = systemError("grantpt/unlockpt");
+            break;
+        }
+        if (ptsname_r(m_master, name.data(), name.size()) != 0) {
+            m_error = systemError("ptsname");
+            break;
+        }
+        if (int(locked.size()) == MaxLockedNumbers || !serialLockHeld(name.data())) break;
+        locked.push_back(std::exchange(m_master, -1));
     }
+    for (const int fd : locked) ::close(fd);
+    if (!m_error.isEmpty()) return false;
     m_slavePath = QString::fromLocal8Bit(name.data());
     m_slave = ::open(name.data(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (m_slave < 0) {

@@ -138,8 +138,12 @@ QByteArray SimulatedLogger::extraPacket() const
 
 void SimulatedLogger::sendSample()
 {
-    send(mainPacket());
-    send(extraPacket());
+    // As a logger's serial output: while nobody reads the line, what it cannot take is lost, not held back
+    // for a reader that opens the port later.
+    if (m_pty.bytesToWrite() == 0) {
+        send(mainPacket());
+        send(extraPacket());
+    }
     Current.Time = (Current.Time + TimeStep) % 8640000;
 }
 

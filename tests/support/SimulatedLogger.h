@@ -65,7 +65,8 @@ public:
     /// The packets of the current sample, with their CRCs.
     [[nodiscard]] QByteArray mainPacket() const;
     [[nodiscard]] QByteArray extraPacket() const;
-    /// Sends the current sample (main and extra-channel packet) and advances the time.
+    /// Sends the current sample (main and extra-channel packet) and advances the time. A sample finds the
+    /// line full when nobody has read it for long: it is not sent.
     void sendSample();
     /// Sends samples at rateHz from the event loop while the serial output is on.
     void startStream(int rateHz);

@@ -2,6 +2,7 @@
 
 #include "SimulatedCircuit.h"
 #include "SimulatedDrives.h"
+#include "SimulatedLoggerMap.h"
 #include "TestProgramDrives.h"
 
 #include "core/uRegistryRoutines.h"
@@ -22,6 +23,7 @@ struct SimulatedLoggerProgram::Options {
     bool Track = false;
     QList<SimulatedCircuit::TSample> Laps;
     int CorruptEvery = 0;
+    bool ExtraGiven = false; ///< --extra: otherwise the extra channels follow the settings memory
 };
 
 namespace
@@ -31,6 +33,31 @@ std::uint32_t simLoggerHexOption(const QCommandLineParser& parser, const QString
     bool ok = false;
     const std::uint32_t value = parser.value(name).toUInt(&ok, 16);
     return ok ? value : 0;
+}
+
+// The extra channels a logger streams: of the CAN channels it logs, numbered in log-list order, those it also
+// sends on its serial output (the channels the program's names read names, in the same order).
+std::uint32_t serialExtraMask(SimulatedLoggerSettings& settings)
+{
+    const QByteArray masks = settings.bytes(SimMap::Masks.Address, SimMap::Masks.Size);
+    const auto le32 = [&masks](int at) {
+        std::uint32_t value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = value << 8 | static_cast<std::uint8_t>(masks[at + i]);
+        return value;
+    };
+    const std::uint32_t logged = le32(4);
+    const std::uint32_t serial = le32(12);
+    std::uint32_t mask = 0;
+    int channel = 0;
+    for (int entry = 0; entry < 32; ++entry) {
+        if (!(logged & (1u << entry)))
+            continue;
+        if (serial & (1u << entry))
+            mask |= 1u << channel;
+        ++channel;
+    }
+    return mask;
 }
 
 // One step of a 200 m circle at about 40 km/h, written as a third-generation logger sends it.
@@ -44,6 +71,7 @@ void advanceSimLoggerCircle(SimulatedLogger& logger, int step)
     s.Heading = static_cast<std::uint16_t>(std::fmod(angle * 180 / std::numbers::pi + 90, 360) * 100);
     s.Height = 12000;
     s.Extra[0] = std::bit_cast<std::uint32_t>(static_cast<float>(20 + 5 * std::sin(angle)));
+    s.Extra[1] = std::bit_cast<std::uint32_t>(static_cast<float>(3.5 + 0.5 * std::cos(angle)));
 }
 
 // The live windows' drives over the circle: stopping and going, or a heading swinging across north.
@@ -66,7 +94,7 @@ void addSimLoggerOptions(QCommandLineParser& parser)
         {QStringLiteral("rate"), QStringLiteral("Samples per second (default 20)."), QStringLiteral("hz"), QStringLiteral("20")},
         {QStringLiteral("mask1"), QStringLiteral("Presence mask 1 in hex (default 3F)."), QStringLiteral("hex"), QStringLiteral("3F")},
         {QStringLiteral("mask2"), QStringLiteral("Presence mask 2 in hex (default 0)."), QStringLiteral("hex"), QStringLiteral("0")},
-        {QStringLiteral("extra"), QStringLiteral("Extra-channel mask in hex (default 1)."), QStringLiteral("hex"), QStringLiteral("1")},
+        {QStringLiteral("extra"), QStringLiteral("Extra-channel mask in hex (default: the CAN channels the settings send on the serial output)."), QStringLiteral("hex")},
         {QStringLiteral("locked"), QStringLiteral("Start with the settings memory locked (every profile does, as after power-up).")},
         {QStringLiteral("corrupt-every"), QStringLiteral("Corrupt one packet in every n samples."), QStringLiteral("n"), QStringLiteral("0")},
         {QStringLiteral("reply-delay"), QStringLiteral("Answer commands this many ms late."), QStringLiteral("ms"), QStringLiteral("0")},
@@ -165,6 +193,7 @@ SimulatedLoggerProgram::Outcome SimulatedLoggerProgram::start(const QStringList&
     logger.Mask1 = simLoggerHexOption(parser, QStringLiteral("mask1"));
     logger.Mask2 = simLoggerHexOption(parser, QStringLiteral("mask2"));
     logger.ExtraMask = simLoggerHexOption(parser, QStringLiteral("extra"));
+    m_options->ExtraGiven = parser.isSet(QStringLiteral("extra"));
     logger.Locked = logger.Locked || parser.isSet(QStringLiteral("locked"));
     logger.setReplyDelay(parser.value(QStringLiteral("reply-delay")).toInt());
     const int rate = std::clamp(parser.value(QStringLiteral("rate")).toInt(), 1, 100);
@@ -228,6 +257,9 @@ void SimulatedLoggerProgram::tick(const Options& options)
         const size_t at = size_t(m_step++) % options.Drive.size();
         Drives::Apply(logger, options.Drive[at], 3, options.Wheels, &options.Drive[(at + 1) % options.Drive.size()]);
     }
+    // A set-up that changes what goes out on the serial output changes the stream from the next sample.
+    if (!options.ExtraGiven)
+        logger.ExtraMask = serialExtraMask(*m_settings);
     if (options.CorruptEvery > 0 && m_step % options.CorruptEvery == 0)
         logger.corruptNextPacket();
     logger.sendSample();

@@ -1,6 +1,7 @@
 #include "TestProgram.h"
 
 #include "platform/Translations.h"
+#include "platform/WindowFit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,8 +54,9 @@ int RunTestProgram(int argc, char** argv)
     QDir().mkpath(temp);
     qputenv("TMPDIR", temp.toLocal8Bit());
     QApplication app(argc, argv);
-    // As the programs do at start, so that messages read as the user sees them.
+    // As the programs do at start, so that messages read as the user sees them and windows are as wide.
     (void)Translations::load(Translations::English);
+    WindowFit::Install();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStartPerTest({config, data}));
     return RUN_ALL_TESTS();

@@ -3,6 +3,11 @@
 #include <QString>
 
 namespace TestSupport {
+/// How long a test waits on a conversation of the program with a simulated device: a set-up read or
+/// written back, a reply, a summary, the stream starting or falling silent. Long enough for a loaded two-core
+/// machine under the sanitizers; a wait ends as soon as its condition holds, so a passing one costs nothing.
+inline constexpr int DeviceConversationMs = 120000;
+
 /// Path of a file in tests/fixtures.
 QString fixture(const QString& name);
 /// The built ZavoTools program: ZAVO_TOOLS_BINARY when set, else its place in the build tree beside the test

@@ -60,6 +60,7 @@ void end(pid_t& child)
 {
     if (child <= 0) return;
     kill(child, SIGTERM);
+    kill(child, SIGCONT); // a held one ends too
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
@@ -157,6 +158,11 @@ bool VirtualDesktop::WaitUntilFramed(const QWidget& window, int timeoutMs)
                           window.frameGeometry() != window.geometry();
                },
                timeoutMs) == Waiting::WaitResult::Done;
+}
+
+void VirtualDesktop::HoldWindowManager(bool hold) const
+{
+    if (m_windowManager > 0) kill(m_windowManager, hold ? SIGSTOP : SIGCONT);
 }
 
 bool VirtualDesktop::WaitForWindowManager(int timeoutMs)

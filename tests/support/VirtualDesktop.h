@@ -37,6 +37,10 @@ public:
     /// timeoutMs.
     static bool WaitForWindowManager(int timeoutMs = 20000);
 
+    /// Holds the window manager (true) or lets it go on (false), as a busy desktop is late to manage the
+    /// windows a program shows: what the program asks of it meanwhile waits, in order, behind their mapping.
+    void HoldWindowManager(bool hold) const;
+
 private:
     bool startServer(const QString& program);
     bool startWindowManager(const QString& program);

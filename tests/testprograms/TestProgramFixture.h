@@ -4,6 +4,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/SimulatedLogger.h"
 #include "support/TestProgramDrives.h"
+#include "support/TestSupport.h"
 
 #include "core/uRegistryRoutines.h"
 
@@ -52,7 +53,7 @@ struct Environment {
 };
 
 /// Runs the event loop until done() or timeoutMs.
-inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000)
+inline bool waitFor(const std::function<bool()>& done, int timeoutMs = TestSupport::DeviceConversationMs)
 {
     QElapsedTimer timer;
     timer.start();

@@ -5,6 +5,8 @@
 
 #include "support/TestProgramDrives.h"
 
+#include "platform/Translations.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -155,21 +157,34 @@ TEST(Aquaplaning, ALineIsNotSetStandingStill)
     EXPECT_EQ(e.test.Step(), 1);
 }
 
-// A calibration with no moving sample between the lines used to report success with ratios of 0.
+// A calibration with no moving sample between the lines used to report success with ratios of 0. Its message
+// says whether earlier ratios stay in use: before the first calibration there are none.
 TEST(Aquaplaning, CalibrationWithoutSamplesIsRefused)
 {
-    Engine e;
-    e.setLines();
-    ASSERT_TRUE(e.test.LinesSet);
-    e.test.SetMode(TAquaplaning::Mode::Calibrate);
-    // Wheel channels dead: the ratios come out 0.
-    for (Drives::Sample& s : e.drive.Samples)
-        s.Wheels = {};
-    e.feed(e.drive.CalibrationPass, e.drive.YesRun);
-    EXPECT_FALSE(e.test.Calibrated);
-    EXPECT_EQ(e.test.CalibratedRatios[0], 0.0);
-    EXPECT_FALSE(e.messages.isEmpty());
-    EXPECT_EQ(e.test.CurrentMode(), TAquaplaning::Mode::Idle);
+    struct Case {
+        bool CalibratedBefore;
+        const char* Told;
+    };
+    for (const Case c :
+         {Case{false, "IDS_ZR_CALIBRATIONFAILEDUNSET"}, Case{true, "IDS_ZR_CALIBRATIONFAILED"}}) {
+        SCOPED_TRACE(c.Told);
+        Engine e;
+        e.setLines();
+        ASSERT_TRUE(e.test.LinesSet);
+        const std::array<double, 4> before{c.CalibratedBefore ? 1.02 : 0.0, c.CalibratedBefore ? 0.98 : 0.0,
+                                           0, 0};
+        e.test.CalibratedRatios = before;
+        e.test.Calibrated = c.CalibratedBefore;
+        e.test.SetMode(TAquaplaning::Mode::Calibrate);
+        // Wheel channels dead: the ratios come out 0.
+        for (Drives::Sample& s : e.drive.Samples)
+            s.Wheels = {};
+        e.feed(e.drive.CalibrationPass, e.drive.YesRun);
+        EXPECT_EQ(e.test.Calibrated, c.CalibratedBefore);
+        EXPECT_EQ(e.test.CalibratedRatios, before);
+        EXPECT_EQ(e.messages.join('|').toStdString(), Translations::tr(c.Told).toStdString());
+        EXPECT_EQ(e.test.CurrentMode(), TAquaplaning::Mode::Idle);
+    }
 }
 
 TEST(Aquaplaning, EndLineBeforeStartLineAbortsAndKeepsTheRunNumber)

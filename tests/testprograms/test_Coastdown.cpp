@@ -151,10 +151,11 @@ TEST(Coastdown, StatisticsAfterFourTestsAndTheLog)
     ASSERT_GE(lines.size(), 10);
     EXPECT_EQ(lines[1], "Live data");
     EXPECT_EQ(lines[3], "Ranges : 045-035 035-025 025-015 ");
-    EXPECT_EQ(lines[5], "Test 1");
-    EXPECT_TRUE(lines[6].startsWith("Dir1  ")) << lines[6].toStdString();
-    EXPECT_TRUE(lines[7].startsWith("Dir2  "));
-    EXPECT_TRUE(lines[8].startsWith("Avg   "));
+    EXPECT_EQ(lines[4], "Speed (km/h)");
+    EXPECT_EQ(lines[6], "Test 1");
+    EXPECT_TRUE(lines[7].startsWith("Dir1  ")) << lines[7].toStdString();
+    EXPECT_TRUE(lines[8].startsWith("Dir2  "));
+    EXPECT_TRUE(lines[9].startsWith("Avg   "));
     EXPECT_TRUE(lines.contains(QStringLiteral("StatAcc: 0.00 0.00 0.00")));
     EXPECT_EQ(f.test.BeepCount, 5);
     // After TEST OK the series is over: a further run is not armed.
@@ -216,9 +217,9 @@ TEST(Coastdown, LogNamesInTheSameMinuteGetANumber)
     TCoastdownLog log;
     log.SetFolder(folder.path());
     const QDateTime now(QDate(2026, 3, 4), QTime(9, 7));
-    EXPECT_TRUE(log.Open("Live data", "Ranges : ", now).isEmpty());
+    EXPECT_TRUE(log.Open("Live data", "Ranges : ", "Speed (km/h)", now).isEmpty());
     EXPECT_TRUE(log.FileName().endsWith("/04-03-26_09-07.log"));
-    EXPECT_TRUE(log.Open("Live data", "Ranges : ", now).isEmpty());
+    EXPECT_TRUE(log.Open("Live data", "Ranges : ", "Speed (km/h)", now).isEmpty());
     EXPECT_TRUE(log.FileName().endsWith("/04-03-26_09-07_1.log"));
     log.Close({});
 }

@@ -5,6 +5,7 @@
 #include "TestProgramFixture.h"
 
 #include "core/uSingleInstance.h"
+#include "platform/Translations.h"
 #include "testprograms/uRavurazezForm.h"
 #include "testprograms/uTestShell.h"
 
@@ -55,6 +56,18 @@ struct Ravurazez {
     {
         return stream(logger, samples, [this] { return form->Comms().GoodPackets; });
     }
+    /// Streams the drive ten samples at a time until a run is under way; the number of samples sent.
+    size_t driveUntilRunning(const std::vector<Drives::Sample>& samples)
+    {
+        size_t sent = 0;
+        while (sent < samples.size() && !form->Test().Running()) {
+            const size_t count = std::min<size_t>(10, samples.size() - sent);
+            if (!drive({samples.begin() + long(sent), samples.begin() + long(sent + count)}))
+                break;
+            sent += count;
+        }
+        return sent;
+    }
     // Streams the drive with Start pressed first and Reset after; the log's lines.
     QStringList liveLog(const std::vector<Drives::Sample>& samples)
     {
@@ -94,13 +107,14 @@ TEST(RavurazezWindow, LiveLogMatchesTheIndependentComputation)
     ASSERT_GT(log.size(), 10) << log.join('\n').toStdString();
     EXPECT_EQ(log[1], "Live data");
     EXPECT_EQ(log[3], "Ranges : 045-035 035-025 025-015 ");
+    EXPECT_EQ(log[4], "Speed (km/h)");
 
     const QString file = r.env.home.filePath("drive.zav");
     ASSERT_TRUE(Drives::WriteDriveFile(file, drive(), 20));
     const std::optional<QString> expected =
         python({sourceDir() + "/tests/testprograms/coastdown_check.py", file, "45", "15", "10", "20"});
     ASSERT_TRUE(expected);
-    const QStringList body = log.mid(5);
+    const QStringList body = log.mid(6);
     EXPECT_EQ(body.join('\n').trimmed().toStdString(), expected->trimmed().toStdString());
     EXPECT_TRUE(body.join('\n').contains("StatAcc:"));
 }
@@ -200,6 +214,55 @@ TEST(RavurazezWindow, KeysButtonsAndMenus)
     EXPECT_FALSE(r.form->Test().Started());
 }
 
+// A series holds one speed unit: a change asked for while a run is under way is refused with a word, the run
+// goes on in km/h and its log, which names its unit, equals the independent computation of the whole drive.
+// Once the series is reset the change is taken and the next log names the new unit.
+TEST(RavurazezWindow, TheSpeedUnitStaysWhileATestIsUnderWayAndTheLogNamesIt)
+{
+    Ravurazez r(false);
+    QTest::keyClick(r.form.get(), Qt::Key_F2);
+    const std::vector<Drives::Sample> samples = drive();
+    const size_t sent = r.driveUntilRunning(samples);
+    ASSERT_TRUE(r.form->Test().Running());
+    ASSERT_EQ(r.status(), "RUNNING");
+    r.env.dialogs.clearCalls();
+    r.item("MPH_Item")->trigger();
+    QStringList told;
+    for (const ScriptedDialogs::Call& call : r.env.dialogs.calls())
+        told << call.text;
+    EXPECT_EQ(told.join('|').toStdString(), Translations::tr("IDS_RZ_UNITSINTEST").toStdString());
+    EXPECT_EQ(r.form->findChild<QLabel*>("UnitLabel")->text().toStdString(), "Speed (km/h)");
+    EXPECT_TRUE(r.item("KMPH_Item")->isChecked());
+    EXPECT_FALSE(r.item("MPH_Item")->isChecked());
+    EXPECT_EQ(RegistryRoutines.IntegerValue("\\Options", "VelocityUnits", 9, RegistryRead, false), 1);
+    EXPECT_TRUE(r.form->Test().Running());
+
+    ASSERT_TRUE(r.drive({samples.begin() + long(sent), samples.end()}));
+    const QString path = r.form->Log().FileName();
+    QTest::keyClick(r.form.get(), Qt::Key_F7);
+    const QStringList log = fileLines(path);
+    ASSERT_GT(log.size(), 10) << log.join('\n').toStdString();
+    EXPECT_EQ(log[4].toStdString(), "Speed (km/h)");
+    const QString file = r.env.home.filePath("drive.zav");
+    ASSERT_TRUE(Drives::WriteDriveFile(file, samples, 20));
+    const std::optional<QString> expected =
+        python({sourceDir() + "/tests/testprograms/coastdown_check.py", file, "45", "15", "10", "20"});
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(log.mid(6).join('\n').trimmed().toStdString(), expected->trimmed().toStdString());
+
+    // Reset ended the series: the change is taken, and the next series' log says so.
+    r.env.dialogs.clearCalls();
+    r.item("MPH_Item")->trigger();
+    EXPECT_TRUE(r.env.dialogs.calls().isEmpty());
+    EXPECT_EQ(r.form->findChild<QLabel*>("UnitLabel")->text().toStdString(), "Speed (mph)");
+    QTest::keyClick(r.form.get(), Qt::Key_F2);
+    ASSERT_TRUE(r.form->Log().IsOpen());
+    const QStringList next = fileLines(r.form->Log().FileName());
+    ASSERT_GT(next.size(), 4);
+    EXPECT_EQ(next[4].toStdString(), "Speed (mph)");
+    QTest::keyClick(r.form.get(), Qt::Key_F7);
+}
+
 // A logger that goes silent mid-run: the window says so instead of "RUNNING" over frozen readings, the run
 // that lost its samples is taken back, and the next sample brings the test's own status back.
 TEST(RavurazezWindow, ALostLoggerIsShownAndItsRunTakenBack)
@@ -207,12 +270,7 @@ TEST(RavurazezWindow, ALostLoggerIsShownAndItsRunTakenBack)
     Ravurazez r(true);
     QTest::mouseClick(r.button("StartButton"), Qt::LeftButton);
     const std::vector<Drives::Sample> samples = drive();
-    size_t sent = 0;
-    while (sent < samples.size() && !r.form->Test().Running()) {
-        const size_t count = std::min<size_t>(10, samples.size() - sent);
-        ASSERT_TRUE(r.drive({samples.begin() + long(sent), samples.begin() + long(sent + count)}));
-        sent += count;
-    }
+    const size_t sent = r.driveUntilRunning(samples);
     ASSERT_TRUE(r.form->Test().Running());
     EXPECT_EQ(r.status(), "RUNNING");
     const QString log = r.form->Log().FileName();
@@ -297,7 +355,7 @@ TEST(RavurazezWindow, ResetStopsAReplayAndChoosingAPortEndsIt)
     r.item("Load_Item")->trigger();
     ASSERT_TRUE(r.form->ReplayRunning());
     EXPECT_TRUE(r.form->Test().Started());
-    waitFor([&] { return r.form->ReplayPosition() > 20; });
+    ASSERT_TRUE(waitFor([&] { return r.form->ReplayPosition() > 20; }));
     QTest::keyClick(r.form.get(), Qt::Key_F7);
     EXPECT_FALSE(r.form->ReplayRunning());
     const int position = r.form->ReplayPosition();

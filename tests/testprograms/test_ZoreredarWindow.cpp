@@ -281,6 +281,32 @@ TEST(ZoreredarWindow, ALostLinkBlanksTheReadoutsAndAbandonsTheRunInProgress)
     EXPECT_FALSE(QFile::exists(autosave));
 }
 
+// A calibration cancelled with Esc says whether earlier ratios stay in use: the first has none to keep.
+TEST(ZoreredarWindow, ACancelledCalibrationSaysWhetherEarlierRatiosStay)
+{
+    ZoreRedar z;
+    ASSERT_TRUE(z.feed(0, z.drive.SetPass));
+    ASSERT_TRUE(z.setLines());
+    const auto cancelCalibration = [&z] {
+        z.env.dialogs.clearCalls();
+        QTest::keyClick(z.form.get(), Qt::Key_F2);
+        EXPECT_EQ(z.form->Test().CurrentMode(), TAquaplaning::Mode::Calibrate);
+        QTest::keyClick(&z.form->StatusWindow(), Qt::Key_Escape);
+        EXPECT_EQ(z.form->Test().CurrentMode(), TAquaplaning::Mode::Idle);
+        QStringList told;
+        for (const auto& call : z.env.dialogs.calls())
+            told << call.text;
+        return told.join('|').toStdString();
+    };
+    EXPECT_EQ(cancelCalibration(), "Calibration cancelled.\n\nThe wheel speed ratios are still not calibrated.");
+    EXPECT_EQ(z.form->findChild<QLabel*>("RatioValue1")->text(), "Not Set");
+
+    ASSERT_TRUE(z.calibrate());
+    ASSERT_TRUE(z.form->Test().Calibrated);
+    EXPECT_EQ(cancelCalibration(), "Calibration cancelled.\n\nPrevious calibration values still in use.");
+    EXPECT_EQ(z.form->findChild<QLabel*>("RatioValue1")->text(), "1.0");
+}
+
 // On a fresh configuration "Save Results" opens in the program's data folder, which is there to be opened;
 // so it does when the folder of the configured file is gone, keeping the file's name.
 TEST(ZoreredarWindow, SaveResultsStartsInTheDataFolderOnAFreshConfiguration)

@@ -1,0 +1,284 @@
+// The numbers ZavoTools' windows show, as assembled, in French, German and Italian: every one in the chosen
+// language's own form (the decimal comma), on a recording (the strip's run time, the file summary, the graph's
+// Data window and its gate width, About) and on a logger (the set-up's channel-use bar, Output Configure); and
+// a number shown or typed in that form reads back as the number it is.
+#include "AssembledProgram.h"
+#include "ReportGeneratorProgram.h"
+
+#include "support/SimulatedLogger.h"
+#include "support/SimulatedLoggerSettings.h"
+#include "support/TestSupport.h"
+
+#include "core/About.h"
+#include "core/uGlobal_Variables.h"
+#include "core/uMemoryStore.h"
+#include "core/uMemoryStoreForm.h"
+#include "core/uRadiusOfTurn.h"
+#include "core/uZAVOSummary.h"
+#include "graph/uGraph.h"
+#include "graph/uGraphGrid.h"
+#include "graph/uGraphService.h"
+#include "reports/uResultsGrid.h"
+#include "setupforms/uSetupWindow.h"
+#include "setupforms/uZAVOSetup_Base.h"
+#include "setupforms/uZVLOPConfig.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QWidgetAction>
+
+#include <functional>
+
+namespace
+{
+// A number with a decimal point, or with a decimal comma, standing on its own (not a part of "1.2.3").
+const QRegularExpression PointNumber(QStringLiteral("(?<![\\d.,])\\d+\\.\\d+(?![\\d.,])"));
+const QRegularExpression CommaNumber(QStringLiteral("(?<![\\d.,])\\d+,\\d+(?![\\d.,])"));
+
+QStringList matches(const QRegularExpression& pattern, const QStringList& texts)
+{
+    QStringList found;
+    for (const QString& text : texts)
+        for (const QRegularExpressionMatch& match : pattern.globalMatch(text))
+            found << match.captured() + QStringLiteral(" in \"") + text + QLatin1Char('"');
+    return found;
+}
+
+class LanguageNumbersProgram : public AssembledProgram
+{
+protected:
+    void SetUp() override
+    {
+        AssembledProgram::SetUp();
+        ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
+    }
+    void TearDown() override
+    {
+        stop();
+        AssembledProgram::TearDown();
+        (void)Translations::load(Translations::English);
+    }
+
+    /// Starts the program in \a language, as a start after the language was picked does: on the streaming
+    /// logger (its data flowing) or on the recording fixture loaded.
+    void startIn(int language, bool onLogger)
+    {
+        stop();
+        RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), language + 1,
+                                      RegistryWrite, true);
+        ASSERT_TRUE(Translations::load(language));
+        if (onLogger) {
+            sim.startStream(StreamHz);
+            start(sim.devicePath());
+            // A program last closed on the logger starts on it.
+            if (!GlobalVariables->RealTimeMode)
+                main->Item(QStringLiteral("Source_Item"))->trigger();
+            link().Comms().ChannelNamesRead = true;
+            ASSERT_TRUE(waitFor([&] { return state() == Translations::tr("IDS_COMMSOK"); }));
+            return;
+        }
+        start();
+        subsystems.FileRoutines->ShowReportWindow = false;
+        dialogs.pushPath(TestSupport::fixture(QStringLiteral("steady_10hz.zav")));
+        click("LoadAll_Item");
+    }
+    void stop()
+    {
+        if (!main)
+            return;
+        for (QWidget* window : {static_cast<QWidget*>(AboutForm()), static_cast<QWidget*>(ZAVOSummaryForm())})
+            delete window;
+        if (TZAVOSetupBase_Form* form = LoggerSetupForm()) {
+            form->close();
+            EXPECT_TRUE(waitFor([] { return LoggerSetupForm() == nullptr; }, 10000));
+        }
+        main->close();
+        main->SetServices({});
+        subsystems.Free();
+        main.reset();
+        sim.stopStream();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    /// The graph opened on the recording, its Data window shown.
+    TGraphGrid* openGraph()
+    {
+        click("Graph_Item");
+        TGraphGrid* grid = nullptr;
+        (void)waitFor([&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* found = qobject_cast<TGraphGrid*>(w); found && found->isVisible()) grid = found;
+            return grid != nullptr;
+        });
+        return grid;
+    }
+    TGraphMenu* graph() const { return subsystems.Graph->Menu(); }
+    /// The gate width's edit in the graph's menu, as the menu shows it when it opens.
+    QLineEdit* gateWidthEdit() const
+    {
+        const auto* item = graph() ? qobject_cast<QWidgetAction*>(graph()->Item(QStringLiteral("GateWidth_Item")))
+                                   : nullptr;
+        if (item == nullptr || item->defaultWidget() == nullptr)
+            return nullptr;
+        QList<QMenu*> menus = graph()->PopupMenu()->findChildren<QMenu*>();
+        menus << graph()->PopupMenu();
+        for (QMenu* menu : menus)
+            if (menu->actions().contains(const_cast<QWidgetAction*>(item)))
+                emit menu->aboutToShow();
+        return item->defaultWidget()->findChild<QLineEdit*>(QStringLiteral("GateWidth_Edit"));
+    }
+    /// The logger's set-up form, opened; null when it does not open.
+    TZAVOSetupBase_Form* openSetupForm()
+    {
+        main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+        return LoggerSetupForm();
+    }
+
+    static constexpr int StreamHz = 20;
+    SimulatedLogger sim;
+    SimulatedLoggerSettings settings{sim};
+};
+
+} // namespace
+
+// Each window shows its numbers with the decimal comma of French, German and Italian, and none with the point.
+TEST_F(LanguageNumbersProgram, EveryWindowShowsItsNumbersInTheLanguagesForm)
+{
+    const struct {
+        const char* window;
+        bool onLogger;
+        std::function<QStringList()> read;
+    } windows[] = {
+        {"the strip's run time", false, [this] { return QStringList{main->SourceLabel2()->text()}; }},
+        {"the file summary", false,
+         [this] {
+             click("Summary_Item");
+             TZAVOSummaryForm* summary = ZAVOSummaryForm();
+             return summary ? summary->Text().split(QLatin1Char('\n')) : QStringList();
+         }},
+        {"the graph's Data window and gate width", false,
+         [this] {
+             QStringList texts;
+             if (TGraphGrid* grid = openGraph())
+                 for (int row = TGraphGrid::RunTimeRow; row < TGraphGrid::RowCount; ++row)
+                     texts << grid->CellText(row, TGraphGrid::RunColumn(1));
+             if (QLineEdit* width = gateWidthEdit()) texts << width->text();
+             return texts;
+         }},
+        {"About", false,
+         [this] {
+             click("About_Item");
+             const TAboutForm* about = AboutForm();
+             const QLabel* speed = about ? about->findChild<QLabel*>(QStringLiteral("CPUSpeed_Label")) : nullptr;
+             return speed ? QStringList{speed->text()} : QStringList();
+         }},
+        {"the set-up's channel-use bar", true,
+         [this] {
+             TZAVOSetupBase_Form* form = openSetupForm();
+             return form ? QStringList{form->LoadingText()} : QStringList();
+         }},
+        {"Output Configure", true,
+         [this] {
+             TZAVOSetupBase_Form* form = openSetupForm();
+             if (!form) return QStringList();
+             form->ZVLOPConfig_Item()->trigger();
+             const auto* window = form->findChild<TZVLOPConfig*>();
+             if (!window) return QStringList();
+             QStringList texts;
+             for (const QLineEdit* edit : window->findChildren<QLineEdit*>())
+                 if (edit->isVisibleTo(window)) texts << edit->text();
+             window->Close_Item()->trigger();
+             return texts;
+         }},
+    };
+    for (int language : {Translations::French, Translations::German, Translations::Italian}) {
+        for (const auto& shown : windows) {
+            SCOPED_TRACE(Translations::languageCode(language).toStdString() + ": " + shown.window);
+            startIn(language, shown.onLogger);
+            ASSERT_FALSE(HasFatalFailure());
+            const QStringList texts = shown.read();
+            ASSERT_FALSE(texts.join(QString()).isEmpty());
+            EXPECT_EQ(matches(PointNumber, texts), QStringList());
+            EXPECT_NE(matches(CommaNumber, texts), QStringList()) << texts.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+// A number the window showed, or one the user typed in the language's form, is taken as that number: the
+// radius of turn and a memory store of a thousand and more come back unchanged, a gate width typed with the
+// decimal comma is set.
+TEST_F(LanguageNumbersProgram, ANumberInTheLanguagesFormReadsBackAsItself)
+{
+    for (int language : {Translations::French, Translations::German, Translations::Italian}) {
+        SCOPED_TRACE(Translations::languageCode(language).toStdString());
+        startIn(language, false);
+        ASSERT_FALSE(HasFatalFailure());
+        GlobalVariables->MaxTurnRadius = 1500;
+        MemoryStores[0].Value = 1234.5;
+
+        dialogs.clearCalls();
+        click("RadiusOfTurn_Item");
+        TRadiusOfTurn* radius = RadiusOfTurn();
+        ASSERT_NE(radius, nullptr);
+        radius->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        EXPECT_TRUE(dialogs.calls().isEmpty()) << dialogs.calls().value(0).text.toStdString();
+        EXPECT_EQ(GlobalVariables->MaxTurnRadius, 1500);
+
+        dialogs.clearCalls();
+        click("MemStore_Item");
+        TMemStore* stores = MemStore();
+        ASSERT_NE(stores, nullptr);
+        stores->Apply_ItemClick();
+        EXPECT_TRUE(dialogs.calls().isEmpty()) << dialogs.calls().value(0).text.toStdString();
+        EXPECT_EQ(MemoryStores[0].Value, 1234.5);
+
+        ASSERT_NE(openGraph(), nullptr);
+        QLineEdit* width = gateWidthEdit();
+        ASSERT_NE(width, nullptr);
+        width->setText(QStringLiteral("12,5"));
+        emit width->returnPressed();
+        EXPECT_DOUBLE_EQ(GlobalVariables->SplitInfo.GateWidth, 12.5);
+        EXPECT_EQ(width->text(), QStringLiteral("12,50"));
+    }
+}
+
+// The report generator's results show their numbers in the language's form, while the grid keeps the point
+// its statistics and exports read.
+TEST_F(ReportGeneratorProgram, TheResultsShowTheirNumbersInTheLanguagesForm)
+{
+    for (int language : {Translations::French, Translations::German, Translations::Italian}) {
+        SCOPED_TRACE(Translations::languageCode(language).toStdString());
+        if (main) {
+            main->close();
+            main->SetServices({});
+            subsystems.Free();
+            main.reset();
+        }
+        RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), language + 1,
+                                      RegistryWrite, true);
+        ASSERT_TRUE(Translations::load(language));
+        TRepGen* window = openAccelTestOver(shortDrive());
+        ASSERT_NE(window, nullptr);
+        menuItem("Start_Item")->trigger();
+        ASSERT_TRUE(waitFor([window] { return window->Run().Running; }));
+        ASSERT_TRUE(runEnded());
+        ASSERT_FALSE(testRows().isEmpty());
+        const QAbstractItemModel* shown = window->Grid()->model();
+        QStringList texts, kept;
+        const TGridInfo& grid = window->Model().Grid();
+        for (int row = 0; row < shown->rowCount(); ++row)
+            for (int column = 0; column < shown->columnCount(); ++column)
+                if (grid.Rows[size_t(row + 1)].Role == RowRole::Test) {
+                    texts << shown->index(row, column).data().toString();
+                    kept << grid.cell(column, row + 1).Text;
+                }
+        EXPECT_EQ(matches(PointNumber, texts), QStringList());
+        EXPECT_NE(matches(CommaNumber, texts), QStringList()) << texts.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(matches(CommaNumber, kept), QStringList());
+    }
+    (void)Translations::load(Translations::English);
+}

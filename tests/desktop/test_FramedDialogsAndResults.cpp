@@ -1,0 +1,268 @@
+// ZavoTools on a desktop whose window manager frames its windows: the Open dialog shows its columns whole,
+// the results of a custom scan come in front of the graph it was started from, and a window closed by its
+// frame's close button takes its commands off the main strip.
+#include "FramedProgram.h"
+
+#include "apps/ReportGeneratorProgram.h"
+
+#include "support/ModalDialogs.h"
+#include "support/SimulatedTestDrive.h"
+
+#include "graph/uDeviationSetup.h"
+#include "graph/uGraph.h"
+#include "graph/uGraphChart.h"
+#include "graph/uGraphCircuit.h"
+#include "graph/uGraphGrid.h"
+#include "graph/uGraphService.h"
+#include "graph/uKSCustomTestSetup.h"
+#include "reports/uRepGen.h"
+#include "reports/uReportGeneratorService.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTreeView>
+
+#include <memory>
+
+namespace
+{
+class FramedDialogsAndResults : public FramedLoggerProgram
+{
+protected:
+    /// Each of \a lower is below \a upper in the window manager's stacking order, all of them listed.
+    static bool below(const QList<QWidget*>& lower, const QWidget& upper)
+    {
+        const QList<WId> order = stackingOrder();
+        const qsizetype top = order.indexOf(upper.winId());
+        for (const QWidget* window : lower) {
+            const qsizetype at = order.indexOf(window->winId());
+            if (top < 0 || at < 0 || at > top) return false;
+        }
+        return true;
+    }
+    /// The texts of the main strip's commands.
+    QStringList strip() const
+    {
+        QStringList texts;
+        for (const QAction* item : main->NavigatorToolbar()->actions())
+            if (item->isVisible() && !item->text().isEmpty()) texts << item->text();
+        return texts;
+    }
+    /// Asks the window manager to close \a window, as its frame's close button does.
+    static void closeThroughWindowManager(const QWidget& window)
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        ASSERT_NE(x11, nullptr);
+        xcb_connection_t* connection = x11->connection();
+        const QByteArray name("_NET_CLOSE_WINDOW");
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.constData()),
+                                  nullptr),
+            &free);
+        ASSERT_TRUE(atom);
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = xcb_window_t(window.winId());
+        event.type = atom->atom;
+        event.data.data32[0] = XCB_CURRENT_TIME;
+        event.data.data32[1] = 2; // from a pager or a frame's button: the user's own request
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_send_event(connection, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(connection);
+    }
+};
+} // namespace
+
+// "Centre line deviation set-up" shows its commands on the main strip while it is the active window; closed
+// by its frame's close button, it takes them off at once, as its own Cancel does.
+TEST_F(FramedDialogsAndResults, TheDeviationSetUpClosedByItsFrameTakesItsCommandsOffTheStrip)
+{
+    firstStart = true; // the report generator stands below the strip
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    ASSERT_TRUE(framed(*main));
+    main->Item(QStringLiteral("DeviationSetup_Item"))->trigger();
+    const QPointer<QWidget> window = qobject_cast<QWidget*>(main->Services().Graph->DeviationWindow());
+    ASSERT_FALSE(window.isNull());
+    ASSERT_TRUE(framed(*window));
+    const QStringList commands{Translations::tr("IDS_APPLY"), Translations::tr("IDS_AUTOSAMPLE"),
+                               Translations::tr("IDS_CLEARAVERAGE"), Translations::tr("IDS_CANCEL")};
+    ASSERT_TRUE(waitFor([&] { return window->isActiveWindow() && strip() == commands; }))
+        << strip().join(QLatin1Char('|')).toStdString();
+
+    closeThroughWindowManager(*window);
+    ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
+    const auto deviationCommandsShown = [&] {
+        for (const QString& command : commands)
+            if (strip().contains(command)) return true;
+        return false;
+    };
+    EXPECT_FALSE(deviationCommandsShown()) << strip().join(QLatin1Char('|')).toStdString();
+    // Nor once the window manager has activated the next window.
+    ASSERT_TRUE(waitFor([] { return QApplication::activeWindow() != nullptr; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(deviationCommandsShown()) << strip().join(QLatin1Char('|')).toStdString();
+}
+
+// The performance edition's results items, started from the graph's menu with the graph in front: the report
+// generator comes in front of the graph with the results, the active window; also for the custom test, whose
+// dialog hands the activation back to the graph as it closes.
+TEST_F(FramedDialogsAndResults, TheCustomScansResultsComeInFrontOfTheGraph)
+{
+    options.Title = ZavoToolsStart({QStringLiteral("--edition"), QStringLiteral("2")}).Title;
+    firstStart = true;
+    start();
+    ASSERT_TRUE(framed(*main));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("drive.zav"));
+    ASSERT_TRUE(SimulatedTestDrive::WriteZav(path, shortDrive()));
+    dialogs.pushPath(path);
+    main->Item(QStringLiteral("Load_Item"))->trigger();
+    TGraphMenu* graph = subsystems.Graph->Menu();
+    ASSERT_NE(graph, nullptr);
+    QWidget* chart = graph->Chart();
+    const QList<QWidget*> graphWindows{chart, graph->Grid(), graph->Map()};
+    for (QWidget* window : graphWindows)
+        ASSERT_TRUE(framed(*window)) << window->windowTitle().toStdString();
+
+    const auto scan = [&](const char* name) -> TRepGen* {
+        QAction* results = graph->PopupMenu()->findChild<QAction*>(QStringLiteral("AccelResults_Menu"));
+        if (results == nullptr || results->menu() == nullptr) return nullptr;
+        emit results->menu()->aboutToShow();
+        QAction* item = nullptr;
+        for (QAction* candidate : results->menu()->actions())
+            if (candidate->objectName() == QLatin1String(name)) item = candidate;
+        if (item == nullptr) return nullptr;
+        // The custom test's defaults, 0-100 km/h, are scanned.
+        if (QByteArray(name).contains("Custom"))
+            WhenModal<TKSCustomTestSetup>([](TKSCustomTestSetup& dialog) { dialog.ScanButton->click(); });
+        item->trigger();
+        IReportGeneratorService* report = main->Services().ReportGenerator;
+        return report != nullptr && report->Exists() ? qobject_cast<TRepGen*>(report->Window()) : nullptr;
+    };
+    const auto resultsInFront = [&](TRepGen& repGen) {
+        return !repGen.Run().Running && below(graphWindows, repGen) && repGen.isActiveWindow();
+    };
+    const auto active = [] {
+        return QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
+                                            : "none";
+    };
+
+    // The first results open the report generator.
+    TRepGen* repGen = scan("KSAccel_Item");
+    ASSERT_NE(repGen, nullptr);
+    ASSERT_TRUE(waitFor([&] { return resultsInFront(*repGen); })) << "active: " << active();
+    // The user brings the graph forward again with the strip's Graph item.
+    main->Item(QStringLiteral("Graph_Item"))->trigger();
+    ASSERT_TRUE(waitFor([&] {
+        return chart->isActiveWindow() && below({repGen}, *chart) && below({repGen}, *graph->Grid());
+    })) << "active: "
+        << active();
+
+    ASSERT_EQ(scan("KSAccelCustom_Item"), repGen);
+    EXPECT_TRUE(waitFor([&] { return resultsInFront(*repGen); })) << "active: " << active();
+}
+
+namespace
+{
+/// What the Open dialog showed of its file list.
+struct OpenDialogColumns {
+    bool Shown = false;
+    QStringList Cut; ///< "header: what it needs > what it has" of each column narrower than its texts
+    int Beyond = 0;  ///< how far the columns reach past the list's right edge
+    int Width = 0;   ///< the dialog's
+};
+
+// The Open dialog's list, as a folder's files are shown in it: each column as wide as its header and its
+// texts.
+OpenDialogColumns columnsOf(QFileDialog& dialog)
+{
+    OpenDialogColumns seen;
+    const auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (view == nullptr) return seen;
+    seen.Shown = true;
+    const QHeaderView& header = *view->header();
+    for (int column = 0; column < header.count(); ++column) {
+        if (header.isSectionHidden(column)) continue;
+        const int needed = std::max(header.sectionSizeHint(column),
+                                    static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column));
+        if (header.sectionSize(column) < needed)
+            seen.Cut << QStringLiteral("%1: %2 > %3")
+                            .arg(view->model()->headerData(column, Qt::Horizontal).toString())
+                            .arg(needed)
+                            .arg(header.sectionSize(column));
+    }
+    seen.Beyond = header.length() - view->viewport()->width();
+    return seen;
+}
+} // namespace
+
+// The program's Open dialog (the strip's open button) on a folder holding a file of 841 KiB: its Size, Type
+// and Date Modified columns show their headers and texts whole, in English and in French.
+TEST_F(FramedDialogsAndResults, TheOpenDialogShowsItsColumnsWhole)
+{
+    QTemporaryDir folder;
+    {
+        QFile big(folder.filePath(QStringLiteral("drive.zav")));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(841 * 1024 + 100));
+    }
+    ASSERT_TRUE(QFile::copy(TestSupport::fixture(QStringLiteral("steady_10hz.zav")),
+                            folder.filePath(QStringLiteral("steady_10hz.zav"))));
+    start();
+    ASSERT_TRUE(framed(*main));
+    // The program's own dialogs, not the test's answers.
+    DialogService* scripted = setDialogService(nullptr);
+    const auto restore = qScopeGuard([scripted] { (void)setDialogService(scripted); });
+    for (const Translations::Language language : {Translations::English, Translations::French}) {
+        SCOPED_TRACE(int(language));
+        ASSERT_TRUE(Translations::load(language));
+        OpenDialogColumns seen;
+        bool loaded = false;
+        WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+            auto* model = dialog.findChild<QFileSystemModel*>();
+            if (model == nullptr) {
+                dialog.reject();
+                return;
+            }
+            // After the dialog's own reaction to the folder being read.
+            QObject::connect(
+                model, &QFileSystemModel::directoryLoaded, &dialog,
+                [&loaded, &folder](const QString& path) { loaded = loaded || path == folder.path(); });
+            dialog.setDirectory(folder.path());
+            // A dialog widened for its columns is looked at once the window system has given it its width.
+            auto since = std::make_shared<QElapsedTimer>();
+            WhenModal<QFileDialog>(
+                [&seen](QFileDialog& shown) {
+                    seen = columnsOf(shown);
+                    seen.Width = shown.width();
+                    shown.reject();
+                },
+                [&loaded, since](QFileDialog& shown) {
+                    if (!loaded) return false;
+                    if (!since->isValid()) since->start();
+                    return columnsOf(shown).Beyond <= 0 ||
+                           since->elapsed() > TestSupport::DeviceConversationMs / 10;
+                });
+        });
+        main->Item(QStringLiteral("Load_Item"))->trigger();
+        ASSERT_TRUE(seen.Shown);
+        EXPECT_EQ(seen.Cut.join(QLatin1String(", ")).toStdString(), "");
+        EXPECT_LE(seen.Beyond, 0) << "dialog " << seen.Width << " wide on a screen of "
+                                  << main->screen()->availableGeometry().width();
+    }
+    (void)Translations::load(Translations::English);
+}
