@@ -68,55 +68,60 @@ TSampleClock::Judged TSampleClock::judge(long long step) const
 
 TClockTick TSampleClock::place(TClockStep kind, double elapsed)
 {
-    const TClockTick tick{kind, elapsed, elapsed - m_last, 0.0};
+    const TClockTick tick{kind, elapsed, elapsed - m_last, false, 0.0};
     m_last = elapsed;
     return tick;
 }
 
-TClockTick TSampleClock::jump(long long hundredths)
+TClockTick TSampleClock::jump(long long hundredths, long long step)
 {
+    // Placed as what it most often is, a hole or a restart: what is worked out from its step at once then
+    // holds, and only a lone corrupt time has to be placed again.
     m_pending = true;
     m_beforeJump = m_last;
-    m_jump = {hundredths, m_last + m_period};
-    return place(TClockStep::Pending, m_jump.Elapsed);
+    const double elapsed =
+        step > 0 ? std::max(m_reference.Elapsed + double(step) / 100.0, m_last) : m_last + m_period;
+    m_jump = {hundredths, elapsed};
+    return place(TClockStep::Pending, elapsed);
 }
 
 TClockTick TSampleClock::afterPending(long long hundredths)
 {
+    m_pending = false;
     const long long fromJump = stepOfDay(m_jump.Hundredths, hundredths);
     if (judge(fromJump) == Judged::Follows) {
         // The samples go on from the jump: it was real, and the run breaks before it.
-        const long long across = stepOfDay(m_reference.Hundredths, m_jump.Hundredths);
-        const bool hole = across > 0;
-        const double revised =
-            hole ? std::max(m_reference.Elapsed + double(across) / 100.0, m_jump.Elapsed) : m_jump.Elapsed;
+        const bool hole = stepOfDay(m_reference.Hundredths, m_jump.Hundredths) > 0;
         ++m_breaks;
-        m_breakSeconds += revised - m_beforeJump;
-        m_pending = false;
-        m_last = revised;
-        const double elapsed = revised + double(fromJump) / 100.0;
+        m_breakSeconds += m_jump.Elapsed - m_beforeJump;
+        const double elapsed = m_jump.Elapsed + double(fromJump) / 100.0;
         m_reference = {hundredths, elapsed};
-        TClockTick tick = place(hole ? TClockStep::Hole : TClockStep::Restart, elapsed);
-        tick.Revised = revised;
-        return tick;
+        return place(hole ? TClockStep::Hole : TClockStep::Restart, elapsed);
     }
+    // Anything else shows the jump a lone corrupt time: one period on, and the clock goes on from the samples
+    // around it.
+    const double corrected = m_beforeJump + m_period;
+    const bool revises = corrected != m_last;
+    m_last = corrected;
     const long long fromReference = stepOfDay(m_reference.Hundredths, hundredths);
+    TClockTick tick;
     switch (judge(fromReference)) {
     case Judged::Follows: {
-        // The jump was one corrupt time: it keeps its period, and the clock goes on from the samples around
-        // it.
-        m_pending = false;
         const double elapsed = std::max(m_reference.Elapsed + double(fromReference) / 100.0, m_last);
         m_reference = {hundredths, elapsed};
-        return place(TClockStep::InOrder, elapsed);
-    }
-    case Judged::Bad:
-        return place(TClockStep::Bad, m_last);
-    case Judged::Jump:
+        tick = place(TClockStep::InOrder, elapsed);
         break;
     }
-    // Away from both: the earlier jump stays a lone corrupt time, and this one waits for its own judgement.
-    return jump(hundredths);
+    case Judged::Bad:
+        tick = place(TClockStep::Bad, m_last);
+        break;
+    case Judged::Jump:
+        tick = jump(hundredths, fromReference);
+        break;
+    }
+    tick.Revises = revises;
+    tick.Revised = corrected;
+    return tick;
 }
 
 TClockTick TSampleClock::Next(double secondsOfDay)
@@ -148,5 +153,5 @@ TClockTick TSampleClock::Next(double secondsOfDay)
     case Judged::Jump:
         break;
     }
-    return jump(*hundredths);
+    return jump(*hundredths, step);
 }

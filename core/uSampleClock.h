@@ -11,12 +11,12 @@
 //   follows; samples lost in between take the time they took;
 // - the same time again, or back by no more than the threshold: a bad sample. The clock does not move for it,
 //   and whatever times laps and tests skips it;
-// - forward or back beyond the threshold: a jump, judged by the sample after it. When that one follows the
-//   sample before the jump, the jump was a lone corrupt time: it stays one period on and the clock goes on
-//   from the samples around it. When it follows the jump, the run breaks before the jump: across a hole
-//   (forward: logging paused, samples lost) the clock takes the time that passed; across a restart (back: the
-//   logger started again with its clock set back) one period, as what passed is unknown. No test and no lap
-//   runs across a break.
+// - forward or back beyond the threshold: a jump, judged by the sample after it and placed until then as if
+//   it were real. When that sample follows the jump, the run breaks before the jump: across a hole (forward:
+//   logging paused, samples lost) the clock takes the time that passed; across a restart (back: the logger
+//   started again with its clock set back) one period, as what passed is unknown. No test and no lap runs
+//   across a break. When anything else comes, the jump was a lone corrupt time: it is placed again one period
+//   on, and the clock goes on from the samples around it.
 // A sample without a time of day (0, as a file without a time column reads, or none at all) is placed one
 // period on. The loggers write their clocks to the hundredth, so steps are whole hundredths.
 //
@@ -28,18 +28,19 @@ enum class TClockStep : quint8 {
     First,   ///< the run's first sample, at 0
     InOrder, ///< follows the sample before; samples lost in between take their time
     Bad,     ///< the same time again, or a small step back: the clock stays; skip the sample
-    Pending, ///< a jump not judged yet: placed one period on for now; skip the sample
-    Hole,    ///< follows a pending jump forward: the run breaks between the two samples before this one
-    Restart, ///< follows a pending jump back: the run breaks between the two samples before this one
+    Pending, ///< a jump not judged yet, placed as a hole or a restart would be; skip the sample
+    Hole,    ///< follows a pending jump forward: the run breaks before the sample before this one
+    Restart, ///< follows a pending jump back: the run breaks before the sample before this one
 };
 
 /// Where one sample lies on the clock.
 struct TClockTick {
     TClockStep Kind = TClockStep::First;
     double Elapsed = 0.0; ///< seconds since the run's first sample
-    double Step = 0.0;    ///< seconds since the sample before (0 for a bad sample)
-    /// Hole and Restart only: where the sample before (the jump, placed one period on while pending) now
-    /// lies.
+    double Step = 0.0;    ///< seconds since the sample before, where it lies now (0 for a bad sample)
+    /// The sample before, a pending jump, was a lone corrupt time: it now lies at Revised, one period after
+    /// the sample before it.
+    bool Revises = false;
     double Revised = 0.0;
 
     /// Laps and tests take no step to or from this sample.
@@ -84,7 +85,7 @@ private:
     [[nodiscard]] Judged judge(long long step) const;
     TClockTick place(TClockStep kind, double elapsed);
     TClockTick afterPending(long long hundredths);
-    TClockTick jump(long long hundredths);
+    TClockTick jump(long long hundredths, long long step);
 
     double m_period = 0.05;
     long long m_threshold = 100; ///< hundredths
@@ -92,7 +93,7 @@ private:
     bool m_haveReference = false;
     Mark m_reference;
     bool m_pending = false;
-    Mark m_jump;               ///< the pending jump, at its provisional place
+    Mark m_jump;               ///< the pending jump, where it lies for now
     double m_beforeJump = 0.0; ///< where the sample before the jump lies
     double m_last = 0.0;       ///< where the sample before was placed
     int m_breaks = 0;

@@ -362,6 +362,8 @@ struct TSamplePass::Impl {
     bool unreliable = false;
     double speedKmh = 0.0; ///< this sample's speed, for the lateral acceleration
     TClockTick time;       ///< where this sample lies on the run's clock
+    /// Where the sample before lay until this one placed it again; restored when this one is not kept.
+    std::optional<double> unrevised;
     bool mph = false;
     // Most files have neither: their 41 columns need not be looked for on every line.
     bool hasPreKalman = false;
@@ -567,6 +569,12 @@ bool TSamplePass::Impl::readTime(qint64 i, int satellites)
     havePreviousSeconds = true;
     // The clock sees the kept samples only: a line rejected later in the stage takes its clock back with it.
     time = derived.Clock.Next(seconds);
+    // A time that jumped turned out a lone corrupt one: it lies one period on, before this sample's step is
+    // taken from it.
+    if (time.Revises) {
+        unrevised = out.ElapsedTime.Get(i - 1);
+        out.ElapsedTime.Set(i - 1, time.Revised);
+    }
     out.ElapsedTime.Set(i, time.Elapsed);
     return true;
 }
@@ -824,6 +832,7 @@ void TSamplePass::Impl::stage()
     const qint64 i = pass.m_index;
     const Derived before = derived;
     unreliable = false;
+    unrevised.reset();
     int satellites = -1;
     const bool complete = readSatellites(i, satellites) && readTime(i, satellites) &&
                           [&] {
@@ -841,13 +850,12 @@ void TSamplePass::Impl::stage()
     if (!complete || unreliable) {
         // The sample is not kept, so the next one must not integrate from it either.
         derived = before;
+        if (unrevised)
+            out.ElapsedTime.Set(i - 1, *unrevised);
         ++pass.Counters.BadLines;
         addError(ErrorClass::Unreliable);
         return;
     }
-    // A jump the sample before made turned out real: it lies across a hole, not one period on.
-    if (time.Breaks())
-        out.ElapsedTime.Set(i - 1, time.Revised);
     ++pass.m_index;
     if (pass.m_index % AcceptedStep == 0 && pass.OnAccepted)
         pass.OnAccepted(pass.m_index);

@@ -63,7 +63,7 @@ void TSampleFeeder::stamp(quint8 entry, const TSampleValues& values)
         m_clock.SetRate(m_clockRate);
     }
     const TClockTick tick = m_clock.Next(values[SampleChannel::SecondsOfDay]);
-    if (tick.Breaks() && m_lastFed)
+    if (tick.Revises && m_lastFed)
         window.Clock[*m_lastFed] = tick.Revised;
     window.Clock[entry] = tick.Elapsed;
     window.Skipped[entry] = tick.Skip();

@@ -80,6 +80,6 @@ private:
     std::array<TFetched, FetchedCount> m_fetched;
     TSampleClock m_clock;
     double m_clockRate = 0.0;
-    std::optional<quint8> m_lastFed;    ///< the entry fed before: a jump the clock held back and then placed
+    std::optional<quint8> m_lastFed;    ///< the entry fed before: a jump the clock may place again
     std::optional<quint8> m_lastPlaced; ///< the entry placed last: the one the engine steps before the next
 };

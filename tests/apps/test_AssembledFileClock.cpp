@@ -320,12 +320,12 @@ TEST_F(LiveClockProgram, ALoggerRestartedMidLapCutsTheLap)
     ASSERT_TRUE(startOnStreamingLogger(linkPath)) << state().toStdString();
     main->Item(QStringLiteral("LapTiming_Item"))->trigger();
     ASSERT_NE(lapTiming(), nullptr);
-    ASSERT_TRUE(waitFor([&] { return GlobalVariables->SplitInfo.OriginSet; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return GlobalVariables->SplitInfo.OriginSet; }));
 
     // The line a second and a half ahead of the vehicle, across the track as a gate set with the space bar
     // lies: the vehicle crosses it in the lap it drives.
     qsizetype now = -1;
-    ASSERT_TRUE(waitFor([&] { return (now = sampleTaken()) >= 0; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return (now = sampleTaken()) >= 0; }));
     qsizetype line = now + 30;
     if (line + 1 >= drive.size() || drive[line].SpeedKnots == 0 || drive[line + 1].SpeedKnots == 0)
         line = circuit.StandingSamples + 30; // the circuit's next pass, once it is driven again
@@ -334,19 +334,19 @@ TEST_F(LiveClockProgram, ALoggerRestartedMidLapCutsTheLap)
     gate.Longitude1 = (drive[line].Longitude + drive[line + 1].Longitude) / 2;
     gate.Latitude2 = drive[line - 10].Latitude;
     gate.Longitude2 = drive[line - 10].Longitude;
-    ASSERT_TRUE(waitFor([&] { return times().LapCount() == 1; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return times().LapCount() == 1; }));
     // Three seconds into the lap the logger is killed and started again.
-    ASSERT_TRUE(waitFor([&] { return cell(1, 1).startsWith(QStringLiteral("00:03")); }, 20000))
+    ASSERT_TRUE(waitFor([&] { return ParseMinutes(cell(1, 1)).value_or(0.0) >= 3.0; }))
         << cell(1, 1).toStdString();
     ASSERT_TRUE(startSimulator());
 
     // The new run drives from its standstill through the line again.
-    ASSERT_TRUE(waitFor([&] { return times().LapCount() == 2; }, 60000))
+    ASSERT_TRUE(waitFor([&] { return times().LapCount() == 2; }))
         << state().toStdString() << " lap 1: " << cell(1, 1).toStdString();
     EXPECT_EQ(cell(1, 1), Translations::tr("IDS_LAPCUT"));
     EXPECT_TRUE(times().Column(1).Cut);
     EXPECT_FALSE(times().Column(1).LapTime);
-    ASSERT_TRUE(waitFor([&] { return cell(1, 2).startsWith(QStringLiteral("00:02")); }, 20000))
+    ASSERT_TRUE(waitFor([&] { return ParseMinutes(cell(1, 2)).value_or(0.0) >= 2.0; }))
         << cell(1, 2).toStdString();
     EXPECT_FALSE(times().Column(2).Cut);
 }

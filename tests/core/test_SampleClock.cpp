@@ -20,7 +20,8 @@ struct Expected {
     long long At = 0;
     TClockStep Kind = TClockStep::InOrder;
     double Elapsed = 0.0;
-    double Revised = 0.0; ///< Hole and Restart only
+    /// Where the sample before lies now, when this one places it again (a lone corrupt time); NaN when not.
+    double Revised = std::nan("");
 };
 
 /// A run at one rate: where the k-th period falls in hundredths, and the threshold as the clock takes it.
@@ -70,8 +71,8 @@ const std::vector<Case>& cases()
          [](const Rated& r) {
              const long long at = r.P(2) + r.Threshold() + 1;
              return with(inOrder(r, TenOClock, 2),
-                         {{TenOClock + at, K::Pending, Rated::s(r.P(2)) + r.Period()},
-                          {TenOClock + at + r.P(1), K::Hole, Rated::s(at + r.P(1)), Rated::s(at)},
+                         {{TenOClock + at, K::Pending, Rated::s(at)},
+                          {TenOClock + at + r.P(1), K::Hole, Rated::s(at + r.P(1))},
                           {TenOClock + at + r.P(2), K::InOrder, Rated::s(at + r.P(2))}});
          },
          1, [](const Rated& r) { return Rated::s(r.Threshold() + 1); }},
@@ -89,10 +90,9 @@ const std::vector<Case>& cases()
         {"a large step back is a restart: the run breaks, one period across it",
          [](const Rated& r) {
              const long long at = TenOClock + r.P(3) - r.Threshold() - 1;
-             const double revised = Rated::s(r.P(3)) + r.Period();
-             return with(
-                 inOrder(r, TenOClock, 3),
-                 {{at, K::Pending, revised}, {at + r.P(1), K::Restart, revised + Rated::s(r.P(1)), revised}});
+             const double back = Rated::s(r.P(3)) + r.Period();
+             return with(inOrder(r, TenOClock, 3),
+                         {{at, K::Pending, back}, {at + r.P(1), K::Restart, back + Rated::s(r.P(1))}});
          },
          1, [](const Rated& r) { return r.Period(); }},
         {"forward through midnight: a sample at 00:00:00.00 carries no time and lies a period on",
@@ -116,18 +116,27 @@ const std::vector<Case>& cases()
          [](const Rated& r) {
              const long long base = 11800 - r.P(2); // up to 00:01:58.00
              const long long back = 23LL * 360000 + 59 * 6000;
-             const double revised = Rated::s(r.P(2)) + r.Period();
+             const double after = Rated::s(r.P(2)) + r.Period();
              return with(inOrder(r, base, 2),
-                         {{back, K::Pending, revised},
-                          {back + r.P(1), K::Restart, revised + Rated::s(r.P(1)), revised}});
+                         {{back, K::Pending, after}, {back + r.P(1), K::Restart, after + Rated::s(r.P(1))}});
          },
          1, [](const Rated& r) { return r.Period(); }},
         {"one corrupt time an hour ahead lies a period on, and the clock goes on around it",
          [](const Rated& r) {
+             const long long at = r.P(3) + AnHour - 49;
              return with(inOrder(r, TenOClock, 2),
-                         {{TenOClock + r.P(3) + AnHour - 49, K::Pending, Rated::s(r.P(2)) + r.Period()},
-                          {TenOClock + r.P(4), K::InOrder, Rated::s(r.P(4))},
+                         {{TenOClock + at, K::Pending, Rated::s(at)},
+                          {TenOClock + r.P(4), K::InOrder, Rated::s(r.P(4)), Rated::s(r.P(2)) + r.Period()},
                           {TenOClock + r.P(5), K::InOrder, Rated::s(r.P(5))}});
+         }},
+        {"a corrupt time ahead and a bad one after it: the jump lies a period on",
+         [](const Rated& r) {
+             const long long at = r.P(3) + AnHour;
+             return with(
+                 inOrder(r, TenOClock, 2),
+                 {{TenOClock + at, K::Pending, Rated::s(at)},
+                  {TenOClock + r.P(2), K::Bad, Rated::s(r.P(2)) + r.Period(), Rated::s(r.P(2)) + r.Period()},
+                  {TenOClock + r.P(4), K::InOrder, Rated::s(r.P(4))}});
          }},
         {"one corrupt time an hour behind likewise",
          [](const Rated& r) {
@@ -174,12 +183,9 @@ TEST(SampleClock, GlitchesHolesAndRestartsAtEveryRate)
                     std::to_string(int(rate)) + " Hz, " + c.Name + ", sample " + std::to_string(n);
                 EXPECT_STREQ(kindName(tick.Kind), kindName(e.Kind)) << where;
                 EXPECT_NEAR(tick.Elapsed, e.Elapsed, 1e-9) << where;
-                if (tick.Breaks()) {
-                    EXPECT_NEAR(tick.Revised, e.Revised, 1e-9) << where;
-                    EXPECT_NEAR(tick.Step, tick.Elapsed - tick.Revised, 1e-9) << where;
-                } else {
-                    EXPECT_NEAR(tick.Step, tick.Elapsed - before, 1e-9) << where;
-                }
+                EXPECT_EQ(tick.Revises, !std::isnan(e.Revised)) << where;
+                if (tick.Revises) EXPECT_NEAR(tick.Revised, e.Revised, 1e-9) << where;
+                EXPECT_NEAR(tick.Step, tick.Elapsed - (tick.Revises ? tick.Revised : before), 1e-9) << where;
                 EXPECT_EQ(tick.Skip(), e.Kind == TClockStep::Bad || e.Kind == TClockStep::Pending) << where;
                 before = tick.Elapsed;
             }
@@ -199,6 +205,8 @@ TEST(SampleClock, ALoneTimeAnHourAheadGainsNoHour)
     const TClockTick after = clock.Next(36002.01);
     EXPECT_EQ(after.Kind, TClockStep::InOrder);
     EXPECT_NEAR(after.Elapsed, 0.03, 1e-9);
+    ASSERT_TRUE(after.Revises);
+    EXPECT_NEAR(after.Revised, 0.02, 1e-9);
     EXPECT_EQ(clock.Breaks(), 0);
 }
 

@@ -187,7 +187,7 @@ TEST(SamplePass, TheElapsedTimeAndItsGapsAreTheRunsClock)
         std::vector<double> elapsed;
         for (const long long h : times) {
             const TClockTick tick = clock.Next(double(h) / 100.0);
-            if (tick.Breaks())
+            if (tick.Revises)
                 elapsed.back() = tick.Revised;
             elapsed.push_back(tick.Elapsed);
         }
