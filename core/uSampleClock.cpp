@@ -6,24 +6,15 @@
 
 namespace
 {
-constexpr long long HundredthsPerDay = 8640000;
 constexpr double DefaultRate = 20.0;
 // A sample or two lost is only a longer step; a second or more unseen may hold a crossing or a whole lap.
 constexpr long long MinimumThreshold = 100;
 constexpr double ThresholdPeriods = 2.5;
+} // namespace
 
-// A time of day in hundredths; none for 0 (no time written) or anything outside the day.
-std::optional<long long> hundredthsOf(double secondsOfDay)
+long long TSampleClock::stepOfDay(long long from, long long to)
 {
-    if (!(secondsOfDay > 0.0) || !(secondsOfDay < 86400.0)) return std::nullopt;
-    const long long hundredths = std::llround(secondsOfDay * 100.0);
-    if (hundredths <= 0 || hundredths >= HundredthsPerDay) return std::nullopt;
-    return hundredths;
-}
-
-// From one time of day to another the nearer way round the clock: more than 12 h forward is a step back.
-long long stepOfDay(long long from, long long to)
-{
+    // More than 12 h forward is a step back, and the other way round.
     long long step = to - from;
     if (step > HundredthsPerDay / 2)
         step -= HundredthsPerDay;
@@ -31,7 +22,6 @@ long long stepOfDay(long long from, long long to)
         step += HundredthsPerDay;
     return step;
 }
-} // namespace
 
 void TSampleClock::SetRate(double rateHz)
 {
@@ -64,13 +54,6 @@ TSampleClock::Judged TSampleClock::judge(long long step) const
 {
     if (step > m_threshold || step < -m_threshold) return Judged::Jump;
     return step > 0 ? Judged::Follows : Judged::Bad;
-}
-
-TClockTick TSampleClock::place(TClockStep kind, double elapsed)
-{
-    const TClockTick tick{kind, elapsed, elapsed - m_last, false, 0.0};
-    m_last = elapsed;
-    return tick;
 }
 
 TClockTick TSampleClock::jump(long long hundredths, long long step)
@@ -124,7 +107,15 @@ TClockTick TSampleClock::afterPending(long long hundredths)
     return tick;
 }
 
-TClockTick TSampleClock::Next(double secondsOfDay)
+std::optional<long long> TSampleClock::hundredthsOf(double secondsOfDay)
+{
+    if (!(secondsOfDay > 0.0) || !(secondsOfDay < 86400.0)) return std::nullopt;
+    const long long hundredths = roundToHundredths(secondsOfDay);
+    if (hundredths <= 0 || hundredths >= HundredthsPerDay) return std::nullopt;
+    return hundredths;
+}
+
+TClockTick TSampleClock::nextOther(double secondsOfDay)
 {
     const std::optional<long long> hundredths = hundredthsOf(secondsOfDay);
     if (!m_started) {

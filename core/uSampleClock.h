@@ -23,6 +23,8 @@
 // A plain value: copy it to try a sample and go back (a loader that rejects the line after reading its time).
 #include <QtGlobal>
 
+#include <optional>
+
 /// How a sample's time follows the clock.
 enum class TClockStep : quint8 {
     First,   ///< the run's first sample, at 0
@@ -64,7 +66,21 @@ public:
 
     /// The next sample, logged at \a secondsOfDay (0 to 86400; 0, a NaN or anything outside the day: no
     /// time).
-    TClockTick Next(double secondsOfDay);
+    TClockTick Next(double secondsOfDay)
+    {
+        // Most samples follow the one before: a loader takes that case here, without a call per sample.
+        if (m_started && m_haveReference && !m_pending && secondsOfDay > 0.0 && secondsOfDay < 86400.0) {
+            const long long hundredths = roundToHundredths(secondsOfDay);
+            const long long step = hundredths - m_reference.Hundredths;
+            if (step > 0 && step <= m_threshold && hundredths < HundredthsPerDay) {
+                const double onward = m_reference.Elapsed + double(step) / 100.0;
+                const double elapsed = onward > m_last ? onward : m_last;
+                m_reference = {hundredths, elapsed};
+                return place(TClockStep::InOrder, elapsed);
+            }
+        }
+        return nextOther(secondsOfDay);
+    }
     /// Goes on from a sample logged at \a secondsOfDay that lies at \a elapsed (a file appended to a run).
     void ContinueFrom(double secondsOfDay, double elapsed);
     /// Back to before the first sample; the rate stays.
@@ -81,21 +97,37 @@ private:
         double Elapsed = 0.0;
     };
     enum class Judged : quint8 { Follows, Bad, Jump };
+    static constexpr long long HundredthsPerDay = 8640000;
 
+    /// Seconds of the day (above 0) in whole hundredths.
+    static long long roundToHundredths(double secondsOfDay)
+    {
+        return static_cast<long long>(secondsOfDay * 100.0 + 0.5);
+    }
     [[nodiscard]] Judged judge(long long step) const;
-    TClockTick place(TClockStep kind, double elapsed);
+    TClockTick place(TClockStep kind, double elapsed)
+    {
+        const TClockTick tick{kind, elapsed, elapsed - m_last, false, 0.0};
+        m_last = elapsed;
+        return tick;
+    }
+    TClockTick nextOther(double secondsOfDay);
+    /// A time of day in hundredths; none for 0 (no time written) or anything outside the day.
+    static std::optional<long long> hundredthsOf(double secondsOfDay);
+    /// From one time of day to another (hundredths) the nearer way round the clock.
+    static long long stepOfDay(long long from, long long to);
     TClockTick afterPending(long long hundredths);
     TClockTick jump(long long hundredths, long long step);
 
     double m_period = 0.05;
     long long m_threshold = 100; ///< hundredths
-    bool m_started = false;
-    bool m_haveReference = false;
     Mark m_reference;
-    bool m_pending = false;
     Mark m_jump;               ///< the pending jump, where it lies for now
     double m_beforeJump = 0.0; ///< where the sample before the jump lies
     double m_last = 0.0;       ///< where the sample before was placed
-    int m_breaks = 0;
     double m_breakSeconds = 0.0;
+    int m_breaks = 0;
+    bool m_started = false;
+    bool m_haveReference = false;
+    bool m_pending = false;
 };

@@ -184,7 +184,9 @@ TEST(SampleClock, GlitchesHolesAndRestartsAtEveryRate)
                 EXPECT_STREQ(kindName(tick.Kind), kindName(e.Kind)) << where;
                 EXPECT_NEAR(tick.Elapsed, e.Elapsed, 1e-9) << where;
                 EXPECT_EQ(tick.Revises, !std::isnan(e.Revised)) << where;
-                if (tick.Revises) EXPECT_NEAR(tick.Revised, e.Revised, 1e-9) << where;
+                if (tick.Revises) {
+                    EXPECT_NEAR(tick.Revised, e.Revised, 1e-9) << where;
+                }
                 EXPECT_NEAR(tick.Step, tick.Elapsed - (tick.Revises ? tick.Revised : before), 1e-9) << where;
                 EXPECT_EQ(tick.Skip(), e.Kind == TClockStep::Bad || e.Kind == TClockStep::Pending) << where;
                 before = tick.Elapsed;
