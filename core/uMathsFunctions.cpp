@@ -200,20 +200,6 @@ double TMathsFunctions::UTCToSeconds(double value)
     return hours * 3600.0 + minutes * 60.0 + seconds;
 }
 
-double TMathsFunctions::ClockStep(double previousSeconds, double seconds, double period)
-{
-    constexpr double Day = 86400.0;
-    if (!(previousSeconds > 0.0) || !(seconds > 0.0) || previousSeconds >= Day || seconds >= Day)
-        return period;
-    double step = seconds - previousSeconds;
-    // A clock far behind the one before went through midnight.
-    if (step < -Day / 2.0)
-        step += Day;
-    // Clocks are written to the hundredth: a step of them is whole hundredths, not the difference's rounding.
-    step = std::round(step * 100.0) / 100.0;
-    return step > 0.0 ? step : period;
-}
-
 void TMathsFunctions::CopyBytes(void* dest, const void* source, std::uint8_t count)
 {
     std::memcpy(dest, source, count);

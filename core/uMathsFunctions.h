@@ -151,10 +151,6 @@ public:
     static QStringList SplitString(const QString& text, const QString& delimiter, int maxCount);
     /// A logged UTC time hhmmss.ss as seconds of the day (to the hundredth); NaN for a negative or NaN value.
     static double UTCToSeconds(double value);
-    /// Seconds between two samples logged at \a previousSeconds and \a seconds of the day: the step of their
-    /// clock in whole hundredths, across midnight too. A sample without a time (0, NaN) or one whose clock
-    /// did not go forward gives one sample \a period instead.
-    static double ClockStep(double previousSeconds, double seconds, double period);
     /// Copies \a count bytes.
     static void CopyBytes(void* dest, const void* source, std::uint8_t count);
 

@@ -215,27 +215,6 @@ bool CalculateRelativeHeight(TGlobalVariables& globals, int slot)
     return true;
 }
 
-TTimeGaps FindTimeGaps(const TGlobalVariables& globals, int slot, qint64 samples, double logRate)
-{
-    // Half a period of leeway: a clock written to the hundredth does not step by exactly one period.
-    constexpr double GapPeriods = 1.5;
-    TTimeGaps gaps;
-    if (!(logRate > 0.0))
-        return gaps;
-    const TStandardChannel& channels = globals.StandardChannel;
-    double previous = samples > 0 ? channels.ElapsedTime.GetValue(slot, 0) : 0.0;
-    for (qint64 i = 1; i < samples; ++i) {
-        const double elapsed = channels.ElapsedTime.GetValue(slot, int(i));
-        const double step = elapsed - previous;
-        if (step > GapPeriods / logRate) {
-            ++gaps.Count;
-            gaps.Seconds += step;
-        }
-        previous = elapsed;
-    }
-    return gaps;
-}
-
 QStringList BuildLoadReport(const TReportData& data)
 {
     QStringList report;

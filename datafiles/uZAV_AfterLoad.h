@@ -70,15 +70,6 @@ bool CalculateTurnRadius(TGlobalVariables& globals, int slot, bool hasSatellites
 /// Relative height integrated from the vertical velocity smoothed over 9 samples.
 bool CalculateRelativeHeight(TGlobalVariables& globals, int slot);
 
-/// The holes in a run's time: steps of the samples' clock well beyond one sample period (a standstill the
-/// logger did not write, logging stopped and started again, lost samples).
-struct TTimeGaps {
-    int Count = 0;
-    double Seconds = 0.0; ///< the steps across them, added up
-};
-/// The holes in the elapsed time of the first \a samples samples of the program's \a slot at \a logRate.
-[[nodiscard]] TTimeGaps FindTimeGaps(const TGlobalVariables& globals, int slot, qint64 samples, double logRate);
-
 /// What the load report tells.
 struct TReportData {
     int Slot = 1;

@@ -704,7 +704,7 @@ TLoadOutcome TZAV_File_Routines::report(const Run& run)
     report.HasTimeColumn = run.Sections.Vars.TimeCol >= 0;
     report.RunTime = samples > 0 ? m_globals.StandardChannel.ElapsedTime.GetValue(slot, samples - 1) : 0.0;
     if (report.HasTimeColumn)
-        report.TimeGaps = FindTimeGaps(m_globals, slot, samples, report.LogRate);
+        report.TimeGaps = pass.TimeGaps();
     report.ColumnCount = run.Sections.ColumnCount;
     report.ModuleCount = run.Sections.ModuleCount;
     report.SampleCount = samples;

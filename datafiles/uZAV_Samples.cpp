@@ -1,6 +1,7 @@
 #include "uZAV_Samples.h"
 
 #include "core/uMathsFunctions.h"
+#include "core/uSampleClock.h"
 #include "core/uSampleStep.h"
 #include "core/uUnitConversion.h"
 #include "uZAV_Numbers.h"
@@ -149,6 +150,7 @@ struct Outputs {
 
 // The state the derived channels carry from sample to sample.
 struct Derived {
+    TSampleClock Clock;                ///< elapsed time, from the kept samples' times
     double PreviousSpeed = 0.0;        ///< km/h
     double PreviousAcceleration = 0.0; ///< g
     double PreviousHeading = 0.0;
@@ -359,6 +361,9 @@ struct TSamplePass::Impl {
     long long lastListedVideo = LLONG_MIN;
     bool unreliable = false;
     double speedKmh = 0.0; ///< this sample's speed, for the lateral acceleration
+    TClockTick time;       ///< where this sample lies on the run's clock
+    /// Where the sample before lay until this one placed it again; restored when this one is not kept.
+    std::optional<double> unrevised;
     bool mph = false;
     // Most files have neither: their 41 columns need not be looked for on every line.
     bool hasPreKalman = false;
@@ -400,6 +405,7 @@ struct TSamplePass::Impl {
         kmhPerSpeedUnit = SpeedToKmh(1.0, s.VelocityUnit);
         convertsSpeed = s.VelocityUnit == TUnitsOfMeasurement::Mph || s.VelocityUnit == TUnitsOfMeasurement::Knots;
         period = 1.0 / s.LogRate;
+        derived.Clock.SetRate(s.LogRate);
         mph = s.VelocityUnit == TUnitsOfMeasurement::Mph;
         if (s.Append)
             seedFromSlot();
@@ -412,6 +418,8 @@ struct TSamplePass::Impl {
         derived.PreviousAcceleration = 0.0;
         const double metres = DistanceToMetres(out.Distance.Get(last), s.DistanceUnit);
         derived.Distance = mph ? metres / SampleMetresPerFoot : metres;
+        const double lastTime = s.Vars.TimeCol >= 0 ? out.UTCTime.Get(last) : 0.0;
+        derived.Clock.ContinueFrom(TMathsFunctions::UTCToSeconds(lastTime), out.ElapsedTime.Get(last));
     }
 
     [[gnu::always_inline]] SampleField field(LoadInput input) const
@@ -528,7 +536,8 @@ bool TSamplePass::Impl::readTime(qint64 i, int satellites)
 {
     const SampleField f = field(LoadInput::Time);
     if (!f.Present) {
-        out.ElapsedTime.Set(i, i == 0 ? 0.0 : out.ElapsedTime.Get(i - 1) + 1.0 / s.LogRate);
+        time = derived.Clock.Next(std::numeric_limits<double>::quiet_NaN());
+        out.ElapsedTime.Set(i, time.Elapsed);
         return true;
     }
     const double t = f.Value;
@@ -558,11 +567,15 @@ bool TSamplePass::Impl::readTime(qint64 i, int satellites)
     }
     previousSeconds = seconds;
     havePreviousSeconds = true;
-    // Elapsed time follows the samples' own clock from the sample kept before: a standstill the logger did not
-    // write, or logging stopped and started again, takes the time it took.
-    const double step =
-        i == 0 ? 0.0 : TMathsFunctions::ClockStep(TMathsFunctions::UTCToSeconds(out.UTCTime.Get(i - 1)), seconds, period);
-    out.ElapsedTime.Set(i, i == 0 ? 0.0 : out.ElapsedTime.Get(i - 1) + step);
+    // The clock sees the kept samples only: a line rejected later in the stage takes its clock back with it.
+    time = derived.Clock.Next(seconds);
+    // A time that jumped turned out a lone corrupt one: it lies one period on, before this sample's step is
+    // taken from it.
+    if (time.Revises) {
+        unrevised = out.ElapsedTime.Get(i - 1);
+        out.ElapsedTime.Set(i - 1, time.Revised);
+    }
+    out.ElapsedTime.Set(i, time.Elapsed);
     return true;
 }
 
@@ -819,6 +832,7 @@ void TSamplePass::Impl::stage()
     const qint64 i = pass.m_index;
     const Derived before = derived;
     unreliable = false;
+    unrevised.reset();
     int satellites = -1;
     const bool complete = readSatellites(i, satellites) && readTime(i, satellites) &&
                           [&] {
@@ -836,6 +850,8 @@ void TSamplePass::Impl::stage()
     if (!complete || unreliable) {
         // The sample is not kept, so the next one must not integrate from it either.
         derived = before;
+        if (unrevised)
+            out.ElapsedTime.Set(i - 1, *unrevised);
         ++pass.Counters.BadLines;
         addError(ErrorClass::Unreliable);
         return;
@@ -862,6 +878,11 @@ bool TSamplePass::TextLine(std::string_view line, bool overlong, bool isLast)
 }
 
 const std::vector<int>& TSamplePass::WantedColumns() const { return d->plan.Columns; }
+
+TTimeGaps TSamplePass::TimeGaps() const
+{
+    return {d->derived.Clock.Breaks(), d->derived.Clock.BreakSeconds()};
+}
 
 bool TSamplePass::ReadLine(const TSplitLine& split, const double* values, const char* ok, bool overlong,
                            bool isLast)

@@ -66,6 +66,13 @@ struct TLoadCounters {
     qint64 Dropouts = 0;
 };
 
+/// Where a run's clock breaks (holes in its time, restarts of the logger's clock), as the run's clock finds
+/// them (core/uSampleClock.h).
+struct TTimeGaps {
+    int Count = 0;
+    double Seconds = 0.0; ///< what the clock took across them, added up
+};
+
 /// The error list: every event is counted, the first ones are kept as text (the report lists 100).
 struct TErrorList {
     static constexpr qsizetype Kept = 101;
@@ -129,6 +136,8 @@ public:
     /// Recalculates the speed-derived channels of sample \a index from its stored velocity.
     void MemorySample(qint64 index);
 
+    /// Where the clock of the samples kept so far breaks.
+    TTimeGaps TimeGaps() const;
     /// The next sample to write; after the pass, the number of samples held.
     qint64 SampleIndex() const { return m_index; }
     int FirstVideoIndex() const { return m_settings.FirstVideoIndex; }

@@ -1,14 +1,10 @@
 #include "uLapTimes.h"
 
 #include "core/uGateCrossing.h"
+#include "platform/Translations.h"
 
 #include <cmath>
 #include <utility>
-
-namespace
-{
-constexpr double SecondsPerDay = 86400.0;
-} // namespace
 
 void TLapTimes::Reset()
 {
@@ -16,7 +12,9 @@ void TLapTimes::Reset()
     m_waiting = true;
     m_lapStart = 0;
     m_lastSplitTime = 0;
-    m_previousTime.reset();
+    m_clock.Reset();
+    m_skipped = false;
+    m_lastTimed.reset();
     m_endStamps.clear();
     ClearColumns();
 }
@@ -27,7 +25,9 @@ void TLapTimes::RestartLaps()
     m_waiting = true;
     m_lapStart = 0;
     m_lastSplitTime = 0;
-    m_previousTime.reset();
+    m_clock.Reset();
+    m_skipped = false;
+    m_lastTimed.reset();
 }
 
 void TLapTimes::ClearColumns()
@@ -68,18 +68,6 @@ std::vector<TLapTimes::TChangedCell> TLapTimes::TakeChangedCells(bool& all)
     return cells;
 }
 
-double TLapTimes::since(double time, double start) const
-{
-    // Times of day: the nearer way round the clock. A lap runs through midnight forwards; a clock that steps
-    // back (also across midnight) gives no time, never one of nearly a day.
-    double elapsed = time - start;
-    if (elapsed < -SecondsPerDay / 2)
-        elapsed += SecondsPerDay;
-    else if (elapsed > SecondsPerDay / 2)
-        elapsed -= SecondsPerDay;
-    return elapsed;
-}
-
 bool TLapTimes::crossed(const TSplitRecord& gate, const TLapSample& s) const
 {
     if (!gate.IsSet() || !m_gates.OriginSet)
@@ -104,6 +92,17 @@ void TLapTimes::closeLap(double elapsed, bool accumulative)
     changed(m_lap, -1);
 }
 
+void TLapTimes::cutLap()
+{
+    if (m_lap > 0 && !m_waiting) {
+        TLapColumn& column = columnAt(m_lap);
+        column.Cut = true;
+        column.LapTime.reset();
+        changed(m_lap, 0);
+    }
+    m_waiting = true;
+}
+
 TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool accumulative, double sampleRate,
                                 const QDateTime& now)
 {
@@ -114,22 +113,33 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
                                 const std::function<QDateTime()>& clock)
 {
     TLapCrossings crossings;
-    const double t = sample.Time;
-    const bool clockWentBack = m_previousTime && since(t, *m_previousTime) < 0;
-    m_previousTime = t;
-    if (clockWentBack) {
-        // The samples before came from another run of the logger's clock: the running lap ends with the time
-        // it had reached, and the step from the last of them to this one is no drive through a gate.
-        m_waiting = true;
+    m_clock.SetRate(sampleRate);
+    const TClockTick tick = m_clock.Next(sample.Time);
+    if (tick.Skip()) {
+        m_skipped = true;
         return crossings;
     }
-    const double elapsed = since(t, m_lapStart);
+    // The step is taken from the last sample timed, not from one whose time was bad.
+    TLapSample step = sample;
+    if (std::exchange(m_skipped, false) && m_lastTimed) {
+        step.PreviousLatitude = m_lastTimed->Latitude;
+        step.PreviousLongitude = m_lastTimed->Longitude;
+    }
+    m_lastTimed = TLapPosition{sample.Latitude, sample.Longitude};
+    if (tick.Breaks()) {
+        // What happened across the break was not seen: the running lap cannot be timed, and no gate is
+        // crossed on the way out of it.
+        cutLap();
+        return crossings;
+    }
+    const double t = tick.Elapsed;
+    const double elapsed = t - m_lapStart;
     if (!m_waiting && elapsed > 0) {
         columnAt(m_lap).LapTime = elapsed;
         changed(m_lap, 0);
     }
 
-    if (crossed(m_gates.StartFinish, sample)) {
+    if (crossed(m_gates.StartFinish, step)) {
         crossings.StartFinish = true;
         if (m_lap > 0 && !m_waiting) {
             closeLap(elapsed, accumulative);
@@ -141,7 +151,7 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
         m_columnCount = std::max(m_columnCount, m_lap);
         m_waiting = false;
     }
-    if (crossed(m_gates.Finish, sample)) {
+    if (crossed(m_gates.Finish, step)) {
         crossings.Finish = true;
         if (m_lap > 0 && !m_waiting) {
             closeLap(elapsed, accumulative);
@@ -152,11 +162,11 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
     if (m_waiting)
         return crossings;
     for (int s = 1; s <= splitCount && s < int(m_gates.Splits.size()); ++s) {
-        if (!crossed(m_gates.Splits[std::size_t(s)], sample))
+        if (!crossed(m_gates.Splits[std::size_t(s)], step))
             continue;
         crossings.Splits.push_back(s);
         const double previous = m_lastSplitTime;
-        m_lastSplitTime = since(t, m_lapStart);
+        m_lastSplitTime = t - m_lapStart;
         double cell = m_lastSplitTime;
         if (accumulative)
             cell -= sampleRate > 0 ? 1.0 / sampleRate : 0.0;
@@ -183,8 +193,11 @@ QString TLapTimes::CellText(int row, int lap, int splitCount) const
 {
     // Read in place: the grid asks for cells at every sample.
     const TLapColumn& column = findColumn(lap);
-    if (row == 1)
+    if (row == 1) {
+        if (column.Cut)
+            return Translations::tr("IDS_LAPCUT");
         return column.LapTime ? LapTimeText(*column.LapTime) : QString();
+    }
     if (row >= 2 && row <= splitCount + 1) {
         const auto it = column.Splits.find(row - 1);
         return it != column.Splits.end() ? LapTimeText(it->second) : QString();

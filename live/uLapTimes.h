@@ -2,16 +2,17 @@
 // The lap and split state machine of real-time lap timing: every sample's step is tested against the
 // start/finish gate, the finish gate and the split gates of the shared split information, and turns the
 // crossings into lap, split and last-sector times, one column per lap. Lap and split times are differences
-// of the sample times (seconds since midnight), so a lap ends at the elapsed time of the sample on which the
-// next crossing is detected. Plain logic: the split-times window shows what it holds.
+// of the sample times on the run's clock (core/uSampleClock.h), so a lap ends at the elapsed time of the
+// sample on which the next crossing is detected. Plain logic: the split-times window shows what it holds.
 //
 // Against a plain reading of the rules, this state machine resets the last split time at every start/finish
 // crossing (a lap without splits would otherwise be measured against an earlier lap), ignores a finish
 // crossed again while waiting (it would rewrite the last lap with a longer time), counts a lap through
-// midnight, makes no sample-period correction for a sample rate of 0, and ends the running lap when the
-// sample times go back (a logger restarted with its clock set back): timed on, it would show a lap shorter
-// than its own splits.
+// midnight, makes no sample-period correction for a sample rate of 0, skips a sample the clock finds bad,
+// and cuts the running lap where the clock breaks (a hole in the stream, a logger restarted with its clock
+// set back): a cut lap shows no lap time and is saved as none, and no gate is crossed across the break.
 #include "core/uGlobal_Variables.h"
+#include "core/uSampleClock.h"
 
 #include <QDateTime>
 #include <QString>
@@ -35,6 +36,7 @@ struct TLapColumn {
     std::map<int, double> Splits;         ///< by split number 1..N
     std::optional<double> LastSector;
     bool LastSectorNotApplicable = false; ///< accumulative split times: "N/A"
+    bool Cut = false; ///< the run's clock broke while the lap ran: it has no lap time
 };
 
 /// Which gates one sample crossed.
@@ -72,10 +74,12 @@ public:
     [[nodiscard]] int ColumnCount() const { return m_columnCount; }
     /// The column of lap \a lap (1-based); an empty column when it holds nothing.
     [[nodiscard]] TLapColumn Column(int lap) const;
+    /// Whether the clock broke while lap \a lap ran (read in place, for the grid at every sample).
+    [[nodiscard]] bool LapCut(int lap) const { return findColumn(lap).Cut; }
     /// When lap \a lap ended; invalid when it has not.
     [[nodiscard]] QDateTime EndStamp(int lap) const;
-    /// The text of a grid cell: row 1 the lap time, rows 2..N+1 the splits, row N+2 the last sector; empty
-    /// when there is no time.
+    /// The text of a grid cell: row 1 the lap time ("Cut" for a cut lap), rows 2..N+1 the splits, row N+2
+    /// the last sector; empty when there is no time.
     [[nodiscard]] QString CellText(int row, int lap, int splitCount) const;
 
     /// A cell whose time changed.
@@ -93,8 +97,8 @@ private:
     void changed(int lap, int split);
     TLapColumn& columnAt(int lap);
     [[nodiscard]] const TLapColumn& findColumn(int lap) const;
-    [[nodiscard]] double since(double time, double start) const;
     void closeLap(double elapsed, bool accumulative);
+    void cutLap();
 
     const TSplitInfo& m_gates;
     std::vector<TLapColumn> m_columns; ///< by lap number; laps are numbered 1, 2, ... without gaps
@@ -102,9 +106,14 @@ private:
     int m_columnCount = 1;
     int m_lap = 0;
     bool m_waiting = true;
-    double m_lapStart = 0;
+    double m_lapStart = 0; ///< on the clock
     double m_lastSplitTime = 0;
-    std::optional<double> m_previousTime; ///< of the sample before; none after a reset
+    TSampleClock m_clock;
+    struct TLapPosition {
+        double Latitude = 0, Longitude = 0;
+    };
+    std::optional<TLapPosition> m_lastTimed; ///< where the last sample timed was
+    bool m_skipped = false;                  ///< a sample was skipped since
     // What the grid has not shown yet: the lap time changes at every sample, the rest at crossings only.
     std::vector<TChangedCell> m_changed;
     bool m_allChanged = true;

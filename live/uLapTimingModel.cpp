@@ -158,7 +158,9 @@ QByteArray LapTimesText(const TLapTimes& times, int splitCount)
     auto line = [&out](const QString& text) { out += text.toUtf8() + LineEnd; };
     const int lastSectorRow = splitCount + 2;
     for (int lap = 1; lap <= times.ColumnCount(); ++lap) {
-        bool lastSectorWritten = false;
+        // A lap cut where the clock broke keeps the splits it was timed to, and is saved as no lap.
+        const bool cut = times.Column(lap).Cut;
+        bool lastSectorWritten = cut;
         for (int split = 1; split <= splitCount; ++split) {
             const QString cell = times.CellText(split + 1, lap, splitCount);
             if (!cell.isEmpty()) {
@@ -171,7 +173,7 @@ QByteArray LapTimesText(const TLapTimes& times, int splitCount)
         if (!lastSectorWritten)
             line(QStringLiteral("Last sector time = ") + times.CellText(lastSectorRow, lap, splitCount));
         const QString lapTime = times.CellText(1, lap, splitCount);
-        if (lapTime.isEmpty())
+        if (lapTime.isEmpty() || cut)
             continue;
         const QDateTime end = times.EndStamp(lap);
         if (end.isValid())

@@ -179,6 +179,9 @@ void TSplitTimes::Retranslate()
         setCaption(m_grid->rowCount() - 1, 0, Translations::tr("IDS_LASTSECTOR"));
         for (int c = 1; c < m_grid->columnCount(); ++c)
             setCaption(0, c, Translations::tr("IDS_LAP") + QLatin1Char(' ') + QString::number(c));
+        // A cut lap says so in words.
+        for (int lap = 1; lap <= m_shownColumns; ++lap)
+            showCell(1, lap, n);
         GridFit::WidenColumns(*m_grid);
     }
 }
@@ -205,8 +208,12 @@ void TSplitTimes::showCell(int row, int lap, int splitCount)
         item->setTextAlignment(Qt::AlignCenter);
         m_grid->setItem(row, lap, item);
     }
-    if (item->text() != text)
-        item->setText(text);
+    if (item->text() == text)
+        return;
+    item->setText(text);
+    // A lap time fits its column; the word for a cut lap may not, in every language.
+    if (row == 1 && m_times.LapCut(lap))
+        GridFit::WidenColumns(*m_grid);
 }
 
 void TSplitTimes::RefreshGrid()

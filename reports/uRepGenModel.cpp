@@ -193,7 +193,9 @@ void TRepGenSampleWindow::clear()
         ring.Stats.reset();
     }
     Clock.fill(0.0);
-    AfterHole.fill(false);
+    BreakBefore.fill(false);
+    Skipped.fill(false);
+    Previous.fill(0);
 }
 
 TRepGenModel::TRepGenModel()

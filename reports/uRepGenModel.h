@@ -587,12 +587,16 @@ struct TRepGenSampleWindow {
     void clear();
 
     std::array<TSampleRing, SampleChannel::Count> Channels{};
-    /// Each entry's time in seconds since the run's first sample, by the samples' own clock: a standstill the
-    /// logger did not write, or a lost sample, takes the time it took, not one sample period.
+    /// Each entry's time in seconds since the run's first sample, by the run's clock (core/uSampleClock.h): a
+    /// standstill the logger did not write, or a lost sample, takes the time it took, not one sample period.
     std::array<double, 256> Clock{};
-    /// The entry follows a hole in the time while the vehicle moved: what happened in between was not seen,
-    /// so nothing measured before it goes on after it.
-    std::array<bool, 256> AfterHole{};
+    /// The run's clock breaks before the entry (a hole in the time, a restart of the logger's clock): what
+    /// happened in between was not seen, so nothing measured before it goes on after it.
+    std::array<bool, 256> BreakBefore{};
+    /// The entry's time is bad (the same again, a little back, or a lone jump): the engine skips it.
+    std::array<bool, 256> Skipped{};
+    /// The entry the engine stepped last before this one; the entry itself for the run's first.
+    std::array<quint8, 256> Previous{};
     double Rate = 20.0; ///< samples per second of the run
 };
 

@@ -177,6 +177,14 @@ void TReportGeneratorService::SaveResults()
 
 void TReportGeneratorService::HighlightBestLap()
 {
-    if (TRepGen* window = RepGen())
+    TRepGen* window = RepGen();
+    if (window == nullptr)
+        return;
+    // A scan runs in slices between events: its fastest lap is known once it has stopped.
+    if (window->Scanning())
+        QObject::connect(
+            window, &TRepGen::runStopped, window, [window] { window->Grid()->HighlightBestLap(); },
+            Qt::SingleShotConnection);
+    else
         window->Grid()->HighlightBestLap();
 }

@@ -2,18 +2,10 @@
 
 #include "reports/uTestEngine.h"
 
-#include "core/uMathsFunctions.h"
-
-#include <algorithm>
-
 namespace
 {
 constexpr int LookAheadSpeeds = 10;
 constexpr double FastRate = 20.0;
-// A sample or two lost while moving is only a longer step; a second or more unseen may hold a crossing or a
-// whole lap, and logging that was stopped and started again leaves such a hole.
-constexpr double HoleSeconds = 1.0;
-constexpr double HolePeriods = 2.5;
 } // namespace
 
 TSampleFeeder::TSampleFeeder(TRepGenModel& model, TTestEngine& engine) : m_model(model), m_engine(engine) {}
@@ -29,7 +21,9 @@ void TSampleFeeder::Reset()
     m_model.Window().clear();
     m_model.Data().FirstPass = true;
     m_model.Data().WindowWrapped = false;
-    m_last = {};
+    m_clock.Reset();
+    m_lastFed.reset();
+    m_lastPlaced.reset();
     ForgetFileSamples();
 }
 
@@ -64,20 +58,20 @@ void TSampleFeeder::write(quint8 entry, const TSampleValues& values)
 void TSampleFeeder::stamp(quint8 entry, const TSampleValues& values)
 {
     TRepGenSampleWindow& window = m_model.Window();
-    const double seconds = values[SampleChannel::SecondsOfDay];
-    const double speed = values[SampleChannel::Speed];
-    double clock = 0.0;
-    bool hole = false;
-    if (m_last.Known) {
-        const double period = 1.0 / (window.Rate > 0.0 ? window.Rate : FastRate);
-        const double step = TMathsFunctions::ClockStep(m_last.Seconds, seconds, period);
-        clock = m_last.Clock + step;
-        const double standstill = m_engine.StandstillSpeed();
-        hole = step > std::max(HoleSeconds, HolePeriods * period) && (m_last.Speed >= standstill || speed >= standstill);
+    if (window.Rate != m_clockRate) {
+        m_clockRate = window.Rate;
+        m_clock.SetRate(m_clockRate);
     }
-    window.Clock[entry] = clock;
-    window.AfterHole[entry] = hole;
-    m_last = {true, seconds, clock, speed};
+    const TClockTick tick = m_clock.Next(values[SampleChannel::SecondsOfDay]);
+    if (tick.Revises && m_lastFed)
+        window.Clock[*m_lastFed] = tick.Revised;
+    window.Clock[entry] = tick.Elapsed;
+    window.Skipped[entry] = tick.Skip();
+    window.BreakBefore[entry] = tick.Breaks();
+    window.Previous[entry] = m_lastPlaced.value_or(entry);
+    m_lastFed = entry;
+    if (!tick.Skip())
+        m_lastPlaced = entry;
 }
 
 void TSampleFeeder::PrimeFile(const FileSource& source)
@@ -106,7 +100,7 @@ void TSampleFeeder::CopyFileSample(const FileSource& source, int sample, bool ru
             fetch(source, sample + k).Values[SampleChannel::Speed];
     if (filled)
         filled(sample, m_index);
-    if (!runEngine)
+    if (!runEngine || window.Skipped[m_index])
         return;
     step(m_index);
     if (m_index == 255)
@@ -146,7 +140,9 @@ void TSampleFeeder::FeedLive(const TSampleValues& values, bool running)
     const double rate = m_model.Window().Rate;
     const int delay = LiveDelay(rate);
     if (!m_warmUp) {
-        step(static_cast<quint8>(m_index - delay));
+        const auto entry = static_cast<quint8>(m_index - delay);
+        if (!m_model.Window().Skipped[entry])
+            step(entry);
         if (data.FirstSampleTime == -1.0)
             data.FirstSampleTime = m_model.Window().at(SampleChannel::Time, 0);
     } else if (m_index >= delay + LiveLead(rate)) {

@@ -4,8 +4,11 @@
 // fixed delay behind the newest one after a warm-up. The window feeds this from slot 0 or from the live record.
 #include "reports/uRepGenModel.h"
 
+#include "core/uSampleClock.h"
+
 #include <array>
 #include <functional>
+#include <optional>
 
 class TTestEngine;
 
@@ -64,8 +67,8 @@ private:
 
     void step(quint8 entry);
     void write(quint8 entry, const TSampleValues& values);
-    /// The entry's clock and whether a hole in the time while moving lies before it, from the sample fed
-    /// before it.
+    /// Places the entry on the run's clock: its time, whether the clock breaks before it or the engine
+    /// skips it, and the entry the engine stepped before it.
     void stamp(quint8 entry, const TSampleValues& values);
     /// File sample \a sample from the kept ones or, when not kept, from \a source.
     const TFetched& fetch(const FileSource& source, int sample);
@@ -75,11 +78,8 @@ private:
     quint8 m_index = 0;
     bool m_warmUp = true;
     std::array<TFetched, FetchedCount> m_fetched;
-    /// The sample fed last, for the next one's clock.
-    struct TLastFed {
-        bool Known = false;
-        double Seconds = 0.0; ///< its time of day
-        double Clock = 0.0;   ///< its entry's clock
-        double Speed = 0.0;
-    } m_last;
+    TSampleClock m_clock;
+    double m_clockRate = 0.0;
+    std::optional<quint8> m_lastFed;    ///< the entry fed before: a jump the clock may place again
+    std::optional<quint8> m_lastPlaced; ///< the entry placed last: the one the engine steps before the next
 };

@@ -91,9 +91,8 @@ bool TTestEngine::triggerRises(quint8 i, quint8 prev) const
 
 quint8 TTestEngine::previousIndex(quint8 i) const
 {
-    if (m_model.Window().AfterHole[i])
-        return i;
-    return (i == 0 && m_model.Data().FirstPass) ? 0 : static_cast<quint8>(i - 1);
+    const TRepGenSampleWindow& window = m_model.Window();
+    return window.BreakBefore[i] ? i : window.Previous[i];
 }
 
 quint8 TTestEngine::backIndex(quint8 i, int back) const
@@ -200,8 +199,8 @@ void TTestEngine::RunTestStep(quint8 i)
     if (empty(i) && empty(next))
         return;
     m_current = i;
-    if (m_model.Window().AfterHole[i] && data.TestRunning)
-        breakAtHole(i);
+    if (m_model.Window().BreakBefore[i] && data.TestRunning)
+        breakAtClockBreak(i);
 
     UpdateSpeedTrend(i);
     UpdateDerivedChannels(i);
@@ -239,10 +238,10 @@ void TTestEngine::RunTestStep(quint8 i)
     checkGridFull();
 }
 
-void TTestEngine::breakAtHole(quint8 i)
+void TTestEngine::breakAtClockBreak(quint8 i)
 {
-    // The test ends unmeasured at the last sample before the hole, as a reset does.
-    const quint8 last = static_cast<quint8>(i - 1);
+    // The test ends unmeasured at the last sample before the break, as a reset does.
+    const quint8 last = m_model.Window().Previous[i];
     m_current = last;
     resetTest(last, 0);
     m_current = i;

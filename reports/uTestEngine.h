@@ -166,8 +166,8 @@ private:
     void beep(quint8 bit);
     void notifyLiveWindows();
     void idleSpeedColumns();
-    /// A hole in the time while moving lies before entry \a i: a running test cannot be measured across it.
-    void breakAtHole(quint8 i);
+    /// The run's clock breaks before entry \a i: a running test cannot be measured across it.
+    void breakAtClockBreak(quint8 i);
     void writeBlankRow();
     bool blankRowWanted() const;
     void beginTestRows(quint8 i);

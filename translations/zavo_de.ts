@@ -4317,6 +4317,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Last Sector</source>
         <translation>Letzter Sektor</translation>
     </message>
+    <message id="IDS_LAPCUT">
+        <source>Cut</source>
+        <translation>Abgebrochen</translation>
+    </message>
     <message id="IDS_SPLITTIMES">
         <source>Split Times</source>
         <translation>Zwischenzeiten</translation>

@@ -4317,6 +4317,10 @@ Are you sure you want to close PC file manager?</translation>
         <source>Last Sector</source>
         <translation>Last Sector</translation>
     </message>
+    <message id="IDS_LAPCUT">
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
     <message id="IDS_SPLITTIMES">
         <source>Split Times</source>
         <translation>Split Times</translation>

@@ -4317,6 +4317,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Last Sector</source>
         <translation>Dernier secteur</translation>
     </message>
+    <message id="IDS_LAPCUT">
+        <source>Cut</source>
+        <translation>Interrompu</translation>
+    </message>
     <message id="IDS_SPLITTIMES">
         <source>Split Times</source>
         <translation>Temps intermédiaires</translation>

@@ -4317,6 +4317,10 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Last Sector</source>
         <translation>Ultimo settore</translation>
     </message>
+    <message id="IDS_LAPCUT">
+        <source>Cut</source>
+        <translation>Interrotto</translation>
+    </message>
     <message id="IDS_SPLITTIMES">
         <source>Split Times</source>
         <translation>Tempi intermedi</translation>

@@ -284,8 +284,8 @@ TEST_F(LapTimingProgram, AClockSteppingBackGivesNoLapOfNearlyADay)
 
 // A logger restarted with its clock set back (here to just after the running lap's start) while the vehicle
 // stands away from the start/finish line, at once or after the link has reported it silent: the lap timed on
-// the old clock ends with the time it had reached, never shorter than its own split, and the new stream opens
-// the next lap where it crosses the line.
+// the old clock is cut (no lap time, never one shorter than its own split), and the new stream opens the next
+// lap where it crosses the line.
 class LapClockSetBack : public LapTimingProgram, public ::testing::WithParamInterface<bool>
 {
 };
@@ -335,22 +335,22 @@ TEST_P(LapClockSetBack, EndsTheRunningLap)
     const qsizetype standing = sent + options.StandingSamples;
     feedLimit = standing;
     feeder.start(10);
-    // Lap 1 shows the time it had reached and its split, also once the link came back from silence with a
-    // new track origin: the gates did not move.
-    const auto lapOneAsReached = [&] {
-        EXPECT_EQ(cell(1, 1).toStdString(), lapTime.toStdString());
+    // Lap 1 shows it was cut, with its split, also once the link came back from silence with a new track
+    // origin: the gates did not move.
+    const auto lapOneCut = [&] {
+        EXPECT_EQ(cell(1, 1).toStdString(), Translations::tr("IDS_LAPCUT").toStdString());
         EXPECT_EQ(cell(2, 1).toStdString(), split.toStdString());
     };
     ASSERT_TRUE(waitFor([&] { return sent == standing && lapTimingTook(standing - 1); }, 20000));
     ASSERT_TRUE(GlobalVariables->SplitInfo.OriginSet);
-    lapOneAsReached();
+    lapOneCut();
     EXPECT_TRUE(times.Waiting());
     EXPECT_EQ(times.LapCount(), 1);
 
     feedUntil(int(drive.size()));
     ASSERT_TRUE(waitFor([&] { return sent == drive.size() && lapTimingTook(drive.size() - 1); }, 20000));
     EXPECT_EQ(times.LapCount(), 2);
-    lapOneAsReached();
+    lapOneCut();
     const int lastSectorRow = GlobalVariables->Constants.NumberOfSplits + 2;
     EXPECT_TRUE(cell(lastSectorRow, 1).isEmpty()) << "never at the line: " << cell(lastSectorRow, 1).toStdString();
     EXPECT_FALSE(times.Waiting());

@@ -98,18 +98,18 @@ protected:
 };
 } // namespace
 
-// A standstill logged as its first and last sample leaves a 3.95 s hole in the file: the lap that holds it
-// takes the 4 s more it took, by the file's clock, and so does the graph's time.
-TEST_F(RepGenTimes, ALapHoldingAStandstillTheLoggerDidNotWriteIsTimedByTheFilesClock)
+// A standstill logged as its first and last sample leaves a 3.95 s hole in the file: the graph's time and the
+// file's Information take the 4 s more it took, by the file's clock, and the lap that holds it is cut, as a
+// lap across any hole is: what the vehicle did in it was not seen.
+TEST_F(RepGenTimes, ALapHoldingAStandstillTheLoggerDidNotWriteIsCutWhileTheFileKeepsItsTime)
 {
     ReportDrives::Gate gate;
     const ReportDrives::Drive drive = withStandstill(circle(3, gate), sampleAtLaps(1.75), 4.0);
     const double lap = ReportDrives::LapSeconds(CircleKmh, CircleRadius);
     const QList<double> laps = circuitLaps(drive, gate);
-    ASSERT_EQ(laps.size(), 3) << rowsText().toStdString();
-    const double driven[] = {lap, lap + 4.0, lap};
-    for (int n = 0; n < 3; ++n)
-        EXPECT_NEAR(laps[n], driven[n], 0.02) << n << "\n" << rowsText().toStdString();
+    ASSERT_EQ(laps.size(), 2) << rowsText().toStdString();
+    for (int n = 0; n < 2; ++n)
+        EXPECT_NEAR(laps[n], lap, 0.02) << n << "\n" << rowsText().toStdString();
 
     // The file's Information tells the hole.
     EXPECT_TRUE(GlobalVariables->FileData.LoadReport.contains(QStringLiteral("Gaps in time :   1 (3.95 seconds)")))

@@ -232,26 +232,6 @@ TEST(MathsFunctions, UTCToSeconds)
     EXPECT_TRUE(std::isnan(TMathsFunctions::UTCToSeconds(INFINITY)));
 }
 
-TEST(MathsFunctions, ClockStepFollowsTheSamplesClock)
-{
-    struct Case {
-        const char* name;
-        double previous, seconds, step;
-    };
-    const Case cases[] = {
-        {"one period", 36000.0, 36000.05, 0.05},
-        {"a standstill not written", 36000.0, 36003.95, 3.95},
-        {"through midnight", 86399.95, 0.05, 0.1},
-        {"a sample without time", 36000.0, 0.0, 0.05},
-        {"after a sample without time", 0.0, 36000.0, 0.05},
-        {"the same time again", 36000.0, 36000.0, 0.05},
-        {"a clock stepping back", 36000.0, 35999.9, 0.05},
-        {"no time of day", 36000.0, std::nan(""), 0.05},
-    };
-    for (const Case& c : cases)
-        EXPECT_NEAR(TMathsFunctions::ClockStep(c.previous, c.seconds, 0.05), c.step, 1e-9) << c.name;
-}
-
 TEST(MathsFunctions, IsNumber)
 {
     QLocale::setDefault(QLocale::c());

@@ -160,8 +160,9 @@ TEST(FileRoutines, SeparateRunsAreReported)
     EXPECT_EQ(reportLine(outcome, "Number of separate runs"), QStringLiteral("Number of separate runs :       2"));
     EXPECT_EQ(reportLine(outcome, "Number of lines not logged"),
               QStringLiteral("Number of lines not logged at sample rate :   1"));
-    // 0.6 s missing while moving and 1.7 s while standing; the run time is the clock's.
-    EXPECT_EQ(reportLine(outcome, "Gaps in time"), QStringLiteral("Gaps in time :   2 (2.30 seconds)"));
+    // 0.6 s missing while moving are samples lost; 1.7 s while standing is a hole in the time, beyond the
+    // clock's second. The run time is the clock's.
+    EXPECT_EQ(reportLine(outcome, "Gaps in time"), QStringLiteral("Gaps in time :   1 (1.70 seconds)"));
     EXPECT_EQ(reportLine(outcome, "Run Time"), QStringLiteral("Run Time (seconds) :                         6.20"));
     EXPECT_TRUE(outcome.DropoutWarning);
 }

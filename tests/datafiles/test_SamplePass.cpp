@@ -2,6 +2,7 @@
 // counts of a yaw-sensor module, each as a table of lines and the values they must give.
 #include "LoadTestSupport.h"
 
+#include "core/uSampleClock.h"
 #include "datafiles/uZAV_Samples.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,61 @@ TEST(SamplePass, ZeroTimeWithoutSatellitesIsUnreliable)
     EXPECT_EQ(run.pass->SampleIndex(), 2);
     EXPECT_EQ(run.pass->Counters.BadLines, 1);
     EXPECT_EQ(run.pass->Counters.Dropouts, 1);
+}
+
+// The elapsed time and the report's gaps are the run's clock (core/uSampleClock.h), at every rate: through
+// midnight, a hole just under and just over the clock's threshold, a repeated time, a small step back, a lone
+// corrupt time and a restart set back across midnight.
+TEST(SamplePass, TheElapsedTimeAndItsGapsAreTheRunsClock)
+{
+    constexpr long long Day = 8640000;
+    for (const double rate : {1.0, 3.0, 20.0, 100.0}) {
+        const auto period = [rate](int k) { return qRound64(k * 100.0 / rate); };
+        const long long threshold = std::max(100LL, qRound64(250.0 / rate));
+        std::vector<long long> times; // hundredths of the day
+        long long now = Day - period(2);
+        const auto step = [&](long long by) { times.push_back(now = (now + by + Day) % Day); };
+        times.push_back(now);
+        for (int k = 0; k < 4; ++k)
+            step(period(1));
+        step(threshold);
+        step(period(1));
+        step(threshold + 1);
+        step(period(1));
+        step(0);
+        times.push_back(now - threshold);
+        step(period(1));
+        times.push_back(now + 360000);
+        step(period(1));
+        step(-17800);
+        step(period(1));
+        step(period(1));
+
+        QStringList lines;
+        for (const long long h : times)
+            lines << QStringLiteral("009 %1%2%3")
+                         .arg(h / 360000, 2, 10, QLatin1Char('0'))
+                         .arg(h / 6000 % 60, 2, 10, QLatin1Char('0'))
+                         .arg(double(h % 6000) / 100.0, 5, 'f', 2, QLatin1Char('0'));
+        PassRun run(satsAndTime(), 2, rate, lines.size());
+        run.feed(lines);
+        ASSERT_EQ(run.pass->SampleIndex(), qint64(times.size())) << rate;
+
+        TSampleClock clock(rate);
+        std::vector<double> elapsed;
+        for (const long long h : times) {
+            const TClockTick tick = clock.Next(double(h) / 100.0);
+            if (tick.Revises)
+                elapsed.back() = tick.Revised;
+            elapsed.push_back(tick.Elapsed);
+        }
+        for (size_t i = 0; i < times.size(); ++i)
+            EXPECT_NEAR(run.value(107, qint64(i)), elapsed[i], 1e-9) << rate << " Hz, sample " << i;
+        EXPECT_EQ(clock.Breaks(), 2) << rate;
+        EXPECT_EQ(run.pass->TimeGaps().Count, clock.Breaks()) << rate;
+        EXPECT_NEAR(run.pass->TimeGaps().Seconds, clock.BreakSeconds(), 1e-9) << rate;
+        EXPECT_NEAR(clock.BreakSeconds(), double(threshold + 1) / 100.0 + 1.0 / rate, 1e-9) << rate;
+    }
 }
 
 TEST(SamplePass, SatelliteFlagBits)

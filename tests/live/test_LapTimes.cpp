@@ -5,8 +5,13 @@
 #include "core/uGateCrossing.h"
 #include "support/SimulatedCircuit.h"
 
+#include "live/uLapTimingModel.h"
+#include "platform/Translations.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +19,7 @@ namespace
 {
 constexpr double LapTimesLatitude0 = 3120.0, LapTimesLongitude0 = 61.0;
 constexpr double LapTimesStep = 0.001; // minutes of latitude per sample, about 1.9 m
+constexpr long long Day = 8640000;      // hundredths
 
 class LapTimesTest : public ::testing::Test
 {
@@ -34,13 +40,36 @@ protected:
         return gate;
     }
     // One sample at \a time crossing the gate at \a minutesNorth (or, with crossing false, well short of it).
-    TLapCrossings at(double time, double minutesNorth, bool crossing = true)
+    // The samples the logger sent since the one before, one a period, stand where this one starts from: they
+    // cross nothing. A time back, or one further on than \a fillUpTo seconds, comes without them.
+    TLapCrossings at(double time, double minutesNorth, bool crossing = true, double fillUpTo = 3600.0)
     {
         TLapSample s;
         s.Time = time;
         s.Latitude = LapTimesLatitude0 + minutesNorth + (crossing ? LapTimesStep / 2 : -5 * LapTimesStep);
         s.PreviousLatitude = s.Latitude - LapTimesStep;
         s.Longitude = s.PreviousLongitude = LapTimesLongitude0;
+        const long long period = std::llround(100.0 / (rate > 0 ? rate : 20.0));
+        const long long to = std::llround(time * 100.0);
+        if (lastTime) {
+            const long long gap = ((to - *lastTime) % Day + Day) % Day;
+            for (long long h = *lastTime + period; gap <= fillUpTo * 100.0 && h < *lastTime + gap;
+                 h += period)
+                standAt(double(h % Day) / 100.0, s.PreviousLatitude);
+        }
+        lastTime = to;
+        return update(s);
+    }
+    void standAt(double time, double latitude)
+    {
+        TLapSample s;
+        s.Time = time;
+        s.Latitude = s.PreviousLatitude = latitude;
+        s.Longitude = s.PreviousLongitude = LapTimesLongitude0;
+        (void)update(s);
+    }
+    TLapCrossings update(const TLapSample& s)
+    {
         return times.Update(s, splits, accumulative, rate, QDateTime(QDate(2024, 5, 1), QTime(12, 0)));
     }
     QString cell(int row, int lap) const { return times.CellText(row, lap, splits); }
@@ -50,6 +79,7 @@ protected:
     int splits = 3;
     bool accumulative = false;
     double rate = 20;
+    std::optional<long long> lastTime; ///< hundredths of the day
 };
 } // namespace
 
@@ -162,10 +192,11 @@ TEST_F(LapTimesTest, ClearingTheColumnsKeepsTheLapCount)
     EXPECT_EQ(times.ColumnCount(), 4);
 }
 
-// A logger restarted with its clock set back: its samples go back in time. The running lap ends with the time
-// it had reached (never 0.85 s beside a split of 10.70 s), the step into the first sample on the new clock
-// crosses no gate, and the next start/finish crossing opens the next lap without a last sector for it.
-TEST_F(LapTimesTest, ASampleTimeThatGoesBackEndsTheRunningLap)
+// A logger restarted with its clock set back: its samples go back in time. The running lap is cut where the
+// clock breaks: it shows no lap time (never 0.85 s beside a split of 10.70 s, nor the 12.50 s it had reached)
+// and keeps its split; no gate is crossed on the way into the new clock, and the next start/finish crossing
+// opens the next lap without a last sector for the cut one.
+TEST_F(LapTimesTest, ALoggerRestartedWithItsClockSetBackCutsTheRunningLap)
 {
     splits = 1;
     gates.StartFinish = gateAt(0.01);
@@ -174,11 +205,13 @@ TEST_F(LapTimesTest, ASampleTimeThatGoesBackEndsTheRunningLap)
     at(1010.7, 0.02);
     at(1012.5, 0.03, false);
     at(1000.85, 0.01); // back in time, across the start/finish line
-    EXPECT_TRUE(times.Waiting());
     EXPECT_EQ(times.LapCount(), 1);
-    EXPECT_EQ(cell(1, 1), QStringLiteral("00:12.50"));
-    EXPECT_EQ(cell(2, 1), QStringLiteral("00:10.70"));
-    at(1005.0, 0.02); // the split, while no lap runs
+    EXPECT_EQ(cell(1, 1), QStringLiteral("00:12.50")); // the jump alone is not yet a restart
+    at(1005.0, 0.02); // the new clock runs on: the lap was cut; then the split, while no lap runs
+    EXPECT_TRUE(times.Waiting());
+    EXPECT_TRUE(times.Column(1).Cut);
+    EXPECT_FALSE(times.Column(1).LapTime);
+    EXPECT_EQ(cell(1, 1), Translations::tr("IDS_LAPCUT"));
     EXPECT_EQ(cell(2, 1), QStringLiteral("00:10.70"));
     at(1020.0, 0.01);
     EXPECT_EQ(times.LapCount(), 2);
@@ -186,6 +219,54 @@ TEST_F(LapTimesTest, ASampleTimeThatGoesBackEndsTheRunningLap)
     EXPECT_FALSE(times.EndStamp(1).isValid());
     at(1031.0, 0.02);
     EXPECT_EQ(cell(2, 2), QStringLiteral("00:11.00"));
+    at(1050.0, 0.01);
+    EXPECT_EQ(cell(1, 2), QStringLiteral("00:30.00"));
+
+    // Saved, the cut lap keeps its split and is no lap: no last sector and no lap time.
+    const QByteArray text = LapTimesText(times, splits);
+    EXPECT_TRUE(text.startsWith("Split1 time = 00:10.70\r\nSplit1 time = 00:11.00\r\n"
+                                "Last sector time = 00:19.00\r\nLap Time = 00:30.00 at "))
+        << text.toStdString();
+    EXPECT_EQ(text.count("Lap Time"), 1);
+}
+
+// The stream stops for a few seconds and comes back with its clock on: the running lap is cut, and no gate
+// is crossed across the hole.
+TEST_F(LapTimesTest, AHoleInTheStreamCutsTheRunningLap)
+{
+    splits = 0;
+    gates.StartFinish = gateAt(0.01);
+    at(100.0, 0.01);
+    at(110.0, 0.02, false);
+    at(115.0, 0.01, true, 0.0); // across the line, after 5 s unseen
+    EXPECT_EQ(times.LapCount(), 1);
+    at(115.05, 0.02, false);
+    EXPECT_TRUE(times.Waiting());
+    EXPECT_EQ(cell(1, 1), Translations::tr("IDS_LAPCUT"));
+    at(130.0, 0.01);
+    at(160.0, 0.01);
+    EXPECT_EQ(times.LapCount(), 3);
+    EXPECT_EQ(cell(1, 2), QStringLiteral("00:30.00"));
+}
+
+// A sample whose time is bad (the same again, a little back, or one lone jump) is skipped: the lap goes on
+// by the samples around it, and the next step is taken from the last sample timed.
+TEST_F(LapTimesTest, ABadSampleTimeIsSkippedAndTheLapGoesOn)
+{
+    splits = 0;
+    gates.StartFinish = gateAt(0.01);
+    at(100.0, 0.01);
+    at(110.0, 0.01, false); // short of the line
+    for (const double bad : {110.0, 109.9, 3710.05}) {
+        at(bad, 0.01, true, 0.0); // a step across the line into the bad sample
+        EXPECT_EQ(times.LapCount(), 1) << bad;
+        EXPECT_EQ(cell(1, 1), QStringLiteral("00:10.00")) << bad;
+    }
+    // The next sample lies past the line: the step from the last sample timed crossed it.
+    at(110.05, 0.02, false, 0.0);
+    EXPECT_EQ(times.LapCount(), 2);
+    EXPECT_FALSE(times.Column(1).Cut);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("00:10.05"));
 }
 
 // The simulated circuit's laps through lap timing's state machine, beside the independent check in

@@ -152,6 +152,8 @@ protected:
         gate.Latitude2 = LapTimingModelLatitude0 + minutesNorth - 10 * LapTimingModelStep;
         return gate;
     }
+    // A sample at \a time crossing the gate at \a minutesNorth, after the samples of every period since the
+    // one before, standing where it starts from.
     void at(double time, double minutesNorth)
     {
         TLapSample s;
@@ -159,8 +161,16 @@ protected:
         s.Latitude = LapTimingModelLatitude0 + minutesNorth + LapTimingModelStep / 2;
         s.PreviousLatitude = s.Latitude - LapTimingModelStep;
         s.Longitude = s.PreviousLongitude = LapTimingModelLongitude0;
+        for (long long h = last + 5; last > 0 && h < std::llround(time * 100.0); h += 5) {
+            TLapSample standing = s;
+            standing.Time = double(h) / 100.0;
+            standing.Latitude = s.PreviousLatitude;
+            times.Update(standing, 3, false, 20, end);
+        }
+        last = std::llround(time * 100.0);
         times.Update(s, 3, false, 20, end);
     }
+    long long last = 0; ///< hundredths of the day of the sample before
     TSplitInfo gates;
     TLapTimes times{gates};
     QDateTime end{QDate(2024, 5, 1), QTime(14, 25, 3)};

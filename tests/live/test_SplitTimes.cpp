@@ -42,9 +42,20 @@ protected:
         hooks.CloseLapTiming = [this] { ++closes; };
         return std::make_unique<TSplitTimes>(globals, std::move(hooks));
     }
+    // The samples a logger sends every period up to \a time, the vehicle standing where it is.
+    void standUntil(TSplitTimes& window, double time)
+    {
+        const long long to = std::llround(time * 100.0);
+        for (long long h = last + 5; last > 0 && h < to; h += 5) {
+            history.Push(history.Latitude[0], history.Longitude[0]);
+            window.UpdateSplitTimes(history, double(h) / 100.0, 50, false, 20, false);
+        }
+        last = to;
+    }
     // A step north across the start/finish line at \a time.
     void crossStart(TSplitTimes& window, double time)
     {
+        standUntil(window, time);
         history.Push(SplitTimesLatitude0 - SplitTimesStep / 2, SplitTimesLongitude0);
         history.Push(SplitTimesLatitude0 + SplitTimesStep / 2, SplitTimesLongitude0);
         window.UpdateSplitTimes(history, time, 50, false, 20, true);
@@ -53,6 +64,7 @@ protected:
 
     TGlobalVariables globals{QStringLiteral("ZAVO Tools")};
     TPositionHistory history;
+    long long last = 0; ///< hundredths of the day of the last sample
     QList<QPair<int, int>> keys;
     int closes = 0;
 };
@@ -86,6 +98,7 @@ TEST_F(SplitTimesWindow, EachStartFinishCrossingOpensALapColumnAndARebuildKeepsT
     auto window = make();
     crossStart(*window, 100.0);
     EXPECT_EQ(window->Grid().columnCount(), 2);
+    standUntil(*window, 130.5);
     history.Push(SplitTimesLatitude0 + 0.06, SplitTimesLongitude0);
     window->UpdateSplitTimes(history, 130.5, 50, false, 20, true);
     EXPECT_EQ(window->CellText(1, 1), QStringLiteral("00:30.50"));
@@ -149,6 +162,7 @@ TEST_F(SplitTimesWindow, WithoutShowingTheGridWaitsForARefresh)
 {
     auto window = make();
     crossStart(*window, 100.0);
+    standUntil(*window, 110.0);
     history.Push(SplitTimesLatitude0 + 0.06, SplitTimesLongitude0);
     window->UpdateSplitTimes(history, 110.0, 50, false, 20, false);
     EXPECT_TRUE(window->CellText(1, 1).isEmpty());
@@ -163,6 +177,7 @@ TEST_F(SplitTimesWindow, ACrossingKeepsItsSpeedForTheLiveWindows)
     auto window = make();
     globals.UnitsOfMeasurement.VelocityUnit = TUnitsOfMeasurement::Kmh;
     crossStart(*window, 100.0); // at 50 knots
+    standUntil(*window, 101.0);
     history.Push(SplitTimesLatitude0 + 0.06, SplitTimesLongitude0);
     window->UpdateSplitTimes(history, 101.0, 20, false, 20, true);
 
@@ -189,4 +204,30 @@ TEST_F(SplitTimesWindow, KeysGoToTheTrackAndCtrlF4ClosesLapTiming)
     QTest::keyClick(&window->Grid(), Qt::Key_F4, Qt::ControlModifier);
     EXPECT_EQ(closes, 1);
     EXPECT_NE(keys.last().first, int(Qt::Key_F4)) << "Ctrl+F4 is not the track's";
+}
+
+// A logger restarted with its clock set back in the middle of lap 1: the lap's time cell says it was cut, whole,
+// and in the language of now.
+TEST_F(SplitTimesWindow, ALapCutByARestartSaysSoWholeInTheLanguageOfNow)
+{
+    ASSERT_TRUE(Translations::load(Translations::German));
+    auto window = make();
+    crossStart(*window, 100.0);
+    standUntil(*window, 105.0);
+    for (const double time : {50.0, 50.05}) {
+        history.Push(history.Latitude[0], history.Longitude[0]);
+        window->UpdateSplitTimes(history, time, 50, false, 20, true);
+    }
+    ASSERT_TRUE(window->Times().LapCut(1));
+    for (const int language : {Translations::German, Translations::French, Translations::English}) {
+        if (language != Translations::German) {
+            ASSERT_TRUE(Translations::load(language));
+            window->Retranslate();
+        }
+        const QString text = window->CellText(1, 1);
+        EXPECT_EQ(text, Translations::tr("IDS_LAPCUT")) << language;
+        const QTableWidgetItem* item = window->Grid().item(1, 1);
+        ASSERT_NE(item, nullptr);
+        EXPECT_GT(window->Grid().columnWidth(1), QFontMetrics(item->font()).horizontalAdvance(text)) << language;
+    }
 }

@@ -357,6 +357,7 @@ TEST(TestEngine, HeadingWrapCountsAsTwoDegrees)
         w.at(SampleChannel::Speed, 9) = w.at(SampleChannel::Speed, 10) = 72.0;
         w.at(SampleChannel::Heading, 9) = from;
         w.at(SampleChannel::Heading, 10) = to;
+        w.Previous[10] = 9;
         h.engine->UpdateDerivedChannels(10);
         return w.at(SampleChannel::LatAcc, 10);
     };

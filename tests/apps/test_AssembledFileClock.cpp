@@ -1,0 +1,352 @@
+// A run's clock through glitches and restarts in ZavoTools as assembled: a log of the simulator's circuit
+// restarted twice with its clock set back across midnight, with one corrupt time and one repeated time, loads
+// with the run time it took, its restarts told as gaps and the graph's axis on that time; the report
+// generator's laps break where the clock does, and its clock is the graph's; edition 1's lap timing of a file
+// cuts the lap across a hole; and live lap timing cuts the lap a logger restart interrupted, the simulator
+// started again on the same link.
+#include "ReportGeneratorProgram.h"
+
+#include "support/ReportDrives.h"
+#include "support/SimulatedCircuit.h"
+#include "support/SimulatedLoggerProgram.h"
+#include "support/SimulatedTestDrive.h"
+
+#include "core/uGlobal_Variables.h"
+#include "graph/uGraph.h"
+#include "graph/uGraphChart.h"
+#include "graph/uGraphService.h"
+#include "live/uLapTiming.h"
+#include "live/uLiveDisplayService.h"
+#include "live/uSplitTimes.h"
+#include "platform/Translations.h"
+#include "reports/uResultRows.h"
+#include "reports/uResultsGrid.h"
+#include "reports/uResultsTableModel.h"
+
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <qcustomplot.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace
+{
+constexpr double Knot = 1.852; // km/h
+
+ReportDrives::Sample fromCircuit(const SimulatedCircuit::TSample& s)
+{
+    ReportDrives::Sample sample;
+    sample.seconds = s.Time / 100.0;
+    sample.latitude = s.Latitude;
+    sample.longitude = s.Longitude;
+    sample.speedKmh = s.SpeedKnots * Knot;
+    sample.heading = s.Heading;
+    sample.sats = s.Satellites;
+    return sample;
+}
+
+/// The simulator's circuit as its log records it when the simulator is started at 23:59:00 and stopped at
+/// 00:01:58, \a runs times over: each run after the first a restart with the clock set back across midnight.
+ReportDrives::Drive restartedCircuit(int runs)
+{
+    const SimulatedCircuit::TOptions options;
+    const QList<SimulatedCircuit::TSample> circuit = SimulatedCircuit::Drive(options);
+    ReportDrives::Drive drive;
+    drive.rateHz = options.RateHz;
+    const qint64 perRun = 178 * options.RateHz;
+    for (int run = 0; run < runs; ++run)
+        for (qint64 step = 0; step < perRun; ++step)
+            drive.samples.push_back(fromCircuit(SimulatedCircuit::Looped(circuit, step)));
+    return drive;
+}
+
+/// The number of the load report's line that starts with \a caption; NaN when there is none.
+double reportNumber(const QString& caption)
+{
+    for (const QString& line : GlobalVariables->FileData.LoadReport)
+        if (line.startsWith(caption)) {
+            const QRegularExpressionMatch match =
+                QRegularExpression(QStringLiteral(":\\s*([0-9.]+)")).match(line);
+            return match.hasMatch() ? match.captured(1).toDouble() : std::nan("");
+        }
+    return std::nan("");
+}
+
+QString loadReport()
+{
+    return GlobalVariables->FileData.LoadReport.join(QLatin1Char('\n'));
+}
+
+class FileClockProgram : public ReportGeneratorProgram
+{
+protected:
+    QAction* graphItem(const char* name) const
+    {
+        TGraphMenu* menu = subsystems.Graph->Menu();
+        return menu ? menu->PopupMenu()->findChild<QAction*>(QLatin1String(name)) : nullptr;
+    }
+    /// The Circuit Test over the loaded file with \a gate, scanned through F2: the laps' times in seconds.
+    /// While the scan runs, the clock of the sample it took last is noted in \a clock, by the sample's
+    /// number.
+    QList<double> circuitLaps(const ReportDrives::Gate& gate, std::map<int, double>& clock)
+    {
+        TRepGen* window = open();
+        if (window == nullptr) return {-2.0};
+        GlobalVariables->SplitInfo.StartFinish = {
+            gate.longitude1, gate.latitude1, gate.longitude2, gate.latitude2, {}};
+        window->DefaultTestItem(3)->trigger(); // the Circuit Test
+        QTimer note;
+        QObject::connect(&note, &QTimer::timeout, window, [window, &clock] {
+            // A scan from the file's start fills entry n % 256 with sample n.
+            const int last = window->Run().ScanPosition - 1;
+            if (window->Run().Running && last >= 0)
+                clock[last] = window->Model().Window().Clock[quint8(last & 0xFF)];
+        });
+        note.start(0);
+        main->FunctionKey(Qt::Key_F2, 0);
+        const bool ended = runEnded();
+        note.stop();
+        return ended ? lapsListed() : QList<double>{-3.0};
+    }
+    QList<double> lapsListed() const
+    {
+        QList<double> laps;
+        const TGridInfo& grid = repGen()->Model().Grid();
+        for (int row = 1; row < grid.Length; ++row)
+            if (grid.Rows[size_t(row)].Kind == RowKind::LineEnd)
+                laps << ParseMinutes(cell(1, row)).value_or(-4.0);
+        return laps;
+    }
+    QString rowsText() const { return rowTexts(4).join(QLatin1Char('\n')); }
+    /// The file's run time on the graph's clock.
+    static double lastElapsed()
+    {
+        const int last = GlobalVariables->FileData.GetSampleCount(0) - 1;
+        return GlobalVariables->StandardChannel.ElapsedTime.GetValue(0, last);
+    }
+};
+} // namespace
+
+// The walk of the fault: the circuit logged, the simulator restarted twice with its clock back at 23:59:00
+// after 00:01:58; one line's time is an hour ahead, one line repeats the time before. The run time is the
+// three runs' and a period across each restart, not two days; the restarts are the gaps in time; the graph's
+// axis spans that time.
+TEST_F(FileClockProgram, ALogAcrossTwoRestartsAGlitchAndARepeatLoadsWithTheTimeItTook)
+{
+    ReportDrives::Drive drive = restartedCircuit(3);
+    const size_t perRun = drive.samples.size() / 3;
+    ReportDrives::Sample& glitch = drive.samples[perRun + 600]; // 23:59:30 of the second run
+    glitch.seconds = std::fmod(glitch.seconds + 3600.0, 86400.0);
+    const ReportDrives::Sample repeated = drive.samples[2 * perRun + 1000];
+    drive.samples.insert(drive.samples.begin() + std::ptrdiff_t(2 * perRun + 1000), repeated);
+    const QString path = folder.filePath(QStringLiteral("restarted.zav"));
+    ASSERT_TRUE(SimulatedTestDrive::WriteZav(path, drive));
+
+    start();
+    dialogs.pushPath(path);
+    click("LoadAll_Item");
+    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(0), int(drive.samples.size()));
+    const double period = 1.0 / drive.rateHz;
+    const double runTime = 3 * (double(perRun) - 1) * period + 2 * period;
+    EXPECT_NEAR(reportNumber(QStringLiteral("Run Time")), runTime, 0.005) << loadReport().toStdString();
+    EXPECT_TRUE(
+        GlobalVariables->FileData.LoadReport.contains(QStringLiteral("Gaps in time :   2 (0.10 seconds)")))
+        << loadReport().toStdString();
+    EXPECT_NEAR(lastElapsed(), runTime, 0.005);
+
+    click("Graph_Item");
+    ASSERT_TRUE(subsystems.Graph->Exists());
+    TGraphChart* chart = subsystems.Graph->Menu()->Chart();
+    ASSERT_NE(chart, nullptr);
+    const QCPRange axis = chart->Plot()->xAxis->range();
+    EXPECT_LE(axis.upper, runTime * 1.1) << axis.lower << " to " << axis.upper;
+    EXPECT_GE(axis.upper, runTime * 0.99) << axis.lower << " to " << axis.upper;
+}
+
+// A logger restarted while the vehicle drove on: 5 s were not logged and its clock came back ten minutes
+// earlier. The lap it interrupted is no lap; the laps either side are timed as driven. The report generator's
+// clock is the graph's, and the file's Information names the restart as its gap.
+TEST_F(FileClockProgram, TheReportGeneratorBreaksTheLapALoggerRestartInterrupted)
+{
+    ReportDrives::Gate gate;
+    ReportDrives::Drive drive = ReportDrives::CircleLaps(20, 72.0, 100.0, 5, gate);
+    const double lap = ReportDrives::LapSeconds(72.0, 100.0);
+    const auto cut = std::ptrdiff_t(std::lround(2.5 * lap * drive.rateHz));
+    drive.samples.erase(drive.samples.begin() + cut, drive.samples.begin() + cut + 5 * drive.rateHz);
+    for (auto s = drive.samples.begin() + cut; s != drive.samples.end(); ++s)
+        s->seconds -= 600.0 + 5.0;
+    drive = SimulatedTestDrive::AtStreamResolution(drive);
+    start();
+    ASSERT_TRUE(loadDrive(drive));
+
+    // Crossings at 0.25, 1.25, ... 5.25 laps: the lap from 2.25 to 3.25 holds the restart.
+    std::map<int, double> clock;
+    const QList<double> laps = circuitLaps(gate, clock);
+    ASSERT_EQ(laps.size(), 4) << rowsText().toStdString();
+    for (int n = 0; n < 4; ++n)
+        EXPECT_NEAR(laps[n], lap, 0.02) << n << "\n" << rowsText().toStdString();
+
+    EXPECT_TRUE(
+        GlobalVariables->FileData.LoadReport.contains(QStringLiteral("Gaps in time :   1 (0.05 seconds)")))
+        << loadReport().toStdString();
+    const double runTime = double(drive.samples.size() - 1) / drive.rateHz;
+    EXPECT_NEAR(reportNumber(QStringLiteral("Run Time")), runTime, 0.005);
+    EXPECT_NEAR(lastElapsed(), runTime, 0.005);
+    // Where the report generator's clock was seen, it is the graph's: after the restart too.
+    ASSERT_FALSE(clock.empty());
+    EXPECT_GT(clock.rbegin()->first, cut);
+    for (const auto& [sample, seconds] : clock)
+        EXPECT_NEAR(seconds, GlobalVariables->StandardChannel.ElapsedTime.GetValue(0, sample), 1e-6)
+            << sample;
+}
+
+// Edition 1's Lap Timing of a file: the car crossed the line, stood past it, and while logging paused it went
+// back behind the line; logging went on as it drove across the line again. The lap across the hole is cut: no
+// lap of a few seconds, and none of them the best.
+TEST_F(FileClockProgram, TheDriftEditionsLapTimingCutsTheLapAcrossAHole)
+{
+    options.Title = ZavoToolsStart({QStringLiteral("--edition"), QStringLiteral("1")}).Title;
+    firstStart = true;
+    start();
+    ReportDrives::Gate unused;
+    const ReportDrives::Drive circle = ReportDrives::CircleLaps(20, 72.0, 100.0, 4, unused);
+    const double lap = ReportDrives::LapSeconds(72.0, 100.0);
+    const auto stood = size_t(std::lround((2.25 * lap + 1.0) * circle.rateHz)); // a second past the line
+    const auto behind = size_t(std::lround((2.25 * lap - 0.5) * circle.rateHz));
+    constexpr double Hole = 4.0;
+    ReportDrives::Drive drive;
+    drive.rateHz = circle.rateHz;
+    drive.samples.assign(circle.samples.begin(), circle.samples.begin() + std::ptrdiff_t(stood) + 1);
+    ReportDrives::Sample standing = circle.samples[stood];
+    standing.speedKmh = 0.0;
+    standing.seconds += 1.0 / drive.rateHz;
+    drive.samples.push_back(standing);
+    ReportDrives::Sample back = circle.samples[behind];
+    back.speedKmh = 0.0;
+    back.seconds = circle.samples[stood].seconds + Hole;
+    drive.samples.push_back(back);
+    for (size_t n = behind + 1; n < circle.samples.size(); ++n) {
+        ReportDrives::Sample s = circle.samples[n];
+        s.seconds += back.seconds - circle.samples[behind].seconds;
+        drive.samples.push_back(s);
+    }
+    drive = SimulatedTestDrive::AtStreamResolution(drive);
+    const QString path = folder.filePath(QStringLiteral("stood.zav"));
+    ASSERT_TRUE(SimulatedTestDrive::WriteZav(path, drive));
+    dialogs.pushPath(path);
+    main->Item(QStringLiteral("Load_Item"))->trigger();
+    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(0), int(drive.samples.size()));
+    ASSERT_TRUE(subsystems.Graph->Exists());
+
+    // The start/finish line at the cursor a quarter lap in, as the user sets it with the space bar.
+    subsystems.Graph->Menu()->MoveCursorToSample(int(lap / 4.0 * drive.rateHz));
+    graphItem("DriftStartFinish_Item")->trigger();
+    QAction* splitMode = graphItem("SplitMode_Menu");
+    ASSERT_TRUE(splitMode != nullptr && splitMode->menu() != nullptr);
+    emit splitMode->menu()->aboutToShow();
+    QAction* lapTiming = nullptr;
+    for (QAction* item : splitMode->menu()->actions())
+        if (item->objectName() == QLatin1String("SplitMode0_Item")) lapTiming = item;
+    ASSERT_NE(lapTiming, nullptr);
+    lapTiming->trigger();
+    ASSERT_TRUE(waitFor(
+        [this] { return repGen() != nullptr && !repGen()->Run().Running && !testRows().isEmpty(); }, 20000));
+
+    // Crossings at 0.25, 1.25, 2.25 laps, again at 2.25 after the hole, then 3.25 and 4.25.
+    const QList<double> laps = lapsListed();
+    ASSERT_EQ(laps.size(), 4) << rowsText().toStdString();
+    for (int n = 0; n < 4; ++n)
+        EXPECT_NEAR(laps[n], lap, 0.02) << n << "\n" << rowsText().toStdString();
+    auto* table = static_cast<TResultsTableModel*>(repGen()->Grid()->model());
+    const int best = table->BestLapRow();
+    ASSERT_GT(best, 0);
+    EXPECT_NEAR(ParseMinutes(cell(1, best)).value_or(-1.0), lap, 0.02) << rowsText().toStdString();
+}
+
+namespace
+{
+class LiveClockProgram : public AssembledProgram
+{
+protected:
+    void TearDown() override
+    {
+        simulator.reset();
+        AssembledProgram::TearDown();
+    }
+    /// The simulated logger's program on its circuit, at the link \a path, started afresh.
+    bool startSimulator()
+    {
+        simulator.reset(); // the old one's pty closes, as when it is killed
+        simulator = std::make_unique<SimulatedLoggerProgram>();
+        const SimulatedLoggerProgram::Outcome outcome =
+            simulator->start({QStringLiteral("zavo-simlogger"), QStringLiteral("--track"),
+                              QStringLiteral("--link"), linkPath});
+        EXPECT_TRUE(outcome.Running) << outcome.Error.toStdString();
+        return outcome.Running;
+    }
+    TLapTiming* lapTiming() const { return subsystems.LiveDisplays->LapTiming(); }
+    QString cell(int row, int column) const { return lapTiming()->SplitTimes()->CellText(row, column); }
+    const TLapTimes& times() const { return lapTiming()->SplitTimes()->Times(); }
+    /// The drive sample lap timing took last, by its position; -1 when none matches.
+    qsizetype sampleTaken() const
+    {
+        constexpr double Resolution = 1e-5; // minutes, as the logger sends them
+        for (qsizetype i = 0; i < drive.size(); ++i)
+            if (std::fabs(lapTiming()->History().Latitude[0] - drive[i].Latitude) < Resolution &&
+                std::fabs(lapTiming()->History().Longitude[0] - drive[i].Longitude) < Resolution &&
+                drive[i].SpeedKnots > 0)
+                return i;
+        return -1;
+    }
+
+    QTemporaryDir folder;
+    QString linkPath = folder.filePath(QStringLiteral("logger"));
+    std::unique_ptr<SimulatedLoggerProgram> simulator;
+    const SimulatedCircuit::TOptions circuit;
+    const QList<SimulatedCircuit::TSample> drive = SimulatedCircuit::Drive(circuit);
+};
+} // namespace
+
+// Live lap timing on the simulator's circuit, the simulator killed mid-lap and started again on the same
+// link: its clock comes back at 23:59:00. The lap the restart interrupted is cut, never a lap time; the next
+// crossing opens the next lap, timed on the new clock.
+TEST_F(LiveClockProgram, ALoggerRestartedMidLapCutsTheLap)
+{
+    ASSERT_TRUE(startSimulator());
+    ASSERT_TRUE(startOnStreamingLogger(linkPath)) << state().toStdString();
+    main->Item(QStringLiteral("LapTiming_Item"))->trigger();
+    ASSERT_NE(lapTiming(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return GlobalVariables->SplitInfo.OriginSet; }));
+
+    // The line a second and a half ahead of the vehicle, across the track as a gate set with the space bar
+    // lies: the vehicle crosses it in the lap it drives.
+    qsizetype now = -1;
+    ASSERT_TRUE(waitFor([&] { return (now = sampleTaken()) >= 0; }));
+    qsizetype line = now + 30;
+    if (line + 1 >= drive.size() || drive[line].SpeedKnots == 0 || drive[line + 1].SpeedKnots == 0)
+        line = circuit.StandingSamples + 30; // the circuit's next pass, once it is driven again
+    TSplitRecord& gate = GlobalVariables->SplitInfo.StartFinish;
+    gate.Latitude1 = (drive[line].Latitude + drive[line + 1].Latitude) / 2;
+    gate.Longitude1 = (drive[line].Longitude + drive[line + 1].Longitude) / 2;
+    gate.Latitude2 = drive[line - 10].Latitude;
+    gate.Longitude2 = drive[line - 10].Longitude;
+    ASSERT_TRUE(waitFor([&] { return times().LapCount() == 1; }));
+    // Three seconds into the lap the logger is killed and started again.
+    ASSERT_TRUE(waitFor([&] { return ParseMinutes(cell(1, 1)).value_or(0.0) >= 3.0; }))
+        << cell(1, 1).toStdString();
+    ASSERT_TRUE(startSimulator());
+
+    // The new run drives from its standstill through the line again.
+    ASSERT_TRUE(waitFor([&] { return times().LapCount() == 2; }))
+        << state().toStdString() << " lap 1: " << cell(1, 1).toStdString();
+    EXPECT_EQ(cell(1, 1), Translations::tr("IDS_LAPCUT"));
+    EXPECT_TRUE(times().Column(1).Cut);
+    EXPECT_FALSE(times().Column(1).LapTime);
+    ASSERT_TRUE(waitFor([&] { return ParseMinutes(cell(1, 2)).value_or(0.0) >= 2.0; }))
+        << cell(1, 2).toStdString();
+    EXPECT_FALSE(times().Column(2).Cut);
+}
