@@ -132,7 +132,7 @@ TEST_F(MemStoreDialogTest, ShowsEveryStoreWithItsReportSettings)
     auto* tabs = child<QTabWidget>(QStringLiteral("PageControl1"));
     ASSERT_EQ(tabs->count(), 10);
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Mass"));
-    EXPECT_EQ(child<QLineEdit>(QStringLiteral("ValueEdit2"))->text(), QLocale().toString(1250.0, 'f', 3));
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("ValueEdit2"))->text(), RegionalSettings::ShownNumber(1250.0, 3));
     EXPECT_EQ(child<QComboBox>(QStringLiteral("ComboBox2"))->currentText(), QStringLiteral("Time"));
     EXPECT_EQ(child<QComboBox>(QStringLiteral("ComboBox7"))->count(), 3);
     EXPECT_TRUE(child<QCheckBox>(QStringLiteral("TestEnd_CheckBox2"))->isChecked());
