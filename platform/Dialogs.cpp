@@ -60,6 +60,10 @@ void fitColumnsToTexts(QFileDialog& dialog)
                       dialog.height());
     };
     QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog, fit);
+    // A folder read before the dialog enters it (as typing its path reads it) is not read again: it is
+    // fitted once its files are in the list.
+    QObject::connect(model, &QFileSystemModel::rootPathChanged, &dialog,
+                     [&dialog, fit] { QTimer::singleShot(0, &dialog, fit); });
     // Once shown, in case the folder was read before.
     QTimer::singleShot(0, &dialog, fit);
 }

@@ -121,12 +121,20 @@ void Fit(QWidget& window)
     // Noted first: the resize stores the window's place.
     window.setProperty(FitGrowthProperty, need - window.width());
     window.setProperty(FitWidthProperty, need);
+    // A place given before the window existed is its frame's; resized on its way to the screen, before the
+    // window manager has framed it, the window would be placed by its inside there, its title bar above.
+    QWindow* handle = window.windowHandle();
+    const bool placedByFrame = handle != nullptr && window.testAttribute(Qt::WA_Moved) &&
+                               window.frameGeometry() == window.geometry() && !handle->isExposed() &&
+                               handle->position() == window.pos();
+    const QPoint placed = window.pos();
     if (window.minimumWidth() == window.maximumWidth()) {
         window.setFixedWidth(need);
     } else {
         window.setMaximumWidth(std::max(window.maximumWidth(), need));
         window.resize(need, window.height());
     }
+    if (placedByFrame) handle->setFramePosition(placed);
     const int growth = window.property(FitGrowthProperty).toInt();
     // A window placed on the screen near its right edge stays on it, widened to the left as far as needed.
     if (screen == nullptr) return;
@@ -138,7 +146,6 @@ void Fit(QWidget& window)
     NoteShiftedOntoScreen(window, beyond, area.left() + area.width());
     // By its frame: a window shown but not framed yet would take a plain move as its inside's.
     const QPoint place = frame.topLeft() - QPoint(beyond, 0);
-    QWindow* handle = window.windowHandle();
     if (handle != nullptr && window.testAttribute(Qt::WA_WState_Created) && frame == window.geometry())
         handle->setFramePosition(place);
     else

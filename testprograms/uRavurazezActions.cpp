@@ -74,7 +74,8 @@ QString utcText(double seconds)
 {
     const long long hundredths = std::llround(seconds * 100);
     const long long s = hundredths / 100;
-    return QString::asprintf("%02lld:%02lld:%02lld.%02lld", (s / 3600) % 24, (s / 60) % 60, s % 60, hundredths % 100);
+    return QString::asprintf("%02lld:%02lld:%02lld", (s / 3600) % 24, (s / 60) % 60, s % 60) +
+           RegionalSettings::DecimalSeparator() + QString::asprintf("%02lld", hundredths % 100);
 }
 } // namespace
 
@@ -303,7 +304,10 @@ void TForm1::refreshGrid()
         m_grid->setColumnCount(m_test.Columns());
     for (int column = 0; column < m_test.Columns(); ++column) {
         for (int row = 0; row < TCoastdown::GridRows; ++row) {
-            const QString text = m_test.Cell(column, row);
+            // The series keeps its numbers with the point, as its log writes them; the window shows them in
+            // the language's form.
+            QString text = m_test.Cell(column, row);
+            if (row > 0 && column > 0) text.replace(QLatin1Char('.'), RegionalSettings::DecimalSeparator());
             QTableWidgetItem* item = m_grid->item(row, column);
             if (!item) {
                 item = new QTableWidgetItem;

@@ -5,11 +5,12 @@
 #include "uZoreredarFiles.h"
 
 #include "core/uRegistryRoutines.h"
+#include "core/uWindowPositions.h"
+#include "platform/Dialogs.h"
 #include "platform/GridFit.h"
+#include "platform/ProgramFolders.h"
 #include "platform/RegionalSettings.h"
 #include "platform/SafeSave.h"
-#include "platform/Dialogs.h"
-#include "platform/ProgramFolders.h"
 #include "platform/Shell.h"
 #include "platform/Translations.h"
 
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
+
+#include <utility>
 
 namespace TestPrograms
 {
@@ -52,7 +55,12 @@ void TZoreredarForm::wireTest()
         statusText(text, colour);
     };
     h.ShowStatusWindow = [this](bool setLine, bool labels) {
-        hide();
+        // Shown again as a new window, it would be placed anew by the window manager; a maximised one is
+        // shown again as it was.
+        if (isMaximized() || isFullScreen())
+            hide();
+        else
+            m_shownPlace = HideWindowKeepingPlace(*this);
         m_statusForm->setWindowTitle(windowTitle());
         m_statusForm->SetLineButton->setVisible(setLine);
         m_statusForm->SetLineButton->setEnabled(setLine);
@@ -220,7 +228,10 @@ void TZoreredarForm::SetNormalConfiguration()
     m_delayTimer.stop();
     m_delayTimer.setInterval(800);
     m_statusForm->hide();
-    show();
+    if (isHidden() && m_shownPlace)
+        ShowWindowAgain(*this, std::exchange(m_shownPlace, std::nullopt));
+    else
+        show();
     if (wasTesting && m_test.Settings.AutoRetest)
         RunTestButtonClick();
 }

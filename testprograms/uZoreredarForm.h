@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 class QCPGraph;
 class QCustomPlot;
@@ -101,6 +102,7 @@ private:
     TCOMPort* m_port;
     TAquaplaning m_test;
     TStatusForm* m_statusForm;
+    std::optional<QPoint> m_shownPlace; // where the main window was when the status window stood in for it
     QTimer m_delayTimer;
     TStreamWatch* m_stream; // no sample for 3 s: the link to the logger is lost
     bool m_firstSample = true;

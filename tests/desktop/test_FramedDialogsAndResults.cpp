@@ -25,11 +25,13 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <QTreeView>
 
@@ -211,7 +213,8 @@ OpenDialogColumns columnsOf(QFileDialog& dialog)
 } // namespace
 
 // The program's Open dialog (the strip's open button) on a folder holding a file of 841 KiB: its Size, Type
-// and Date Modified columns show their headers and texts whole, in English and in French.
+// and Date Modified columns show their headers and texts whole, in English and in French, also when the
+// folder was read before the dialog showed it, as typing its path into the file name reads it.
 TEST_F(FramedDialogsAndResults, TheOpenDialogShowsItsColumnsWhole)
 {
     QTemporaryDir folder;
@@ -227,9 +230,17 @@ TEST_F(FramedDialogsAndResults, TheOpenDialogShowsItsColumnsWhole)
     // The program's own dialogs, not the test's answers.
     DialogService* scripted = setDialogService(nullptr);
     const auto restore = qScopeGuard([scripted] { (void)setDialogService(scripted); });
-    for (const Translations::Language language : {Translations::English, Translations::French}) {
-        SCOPED_TRACE(int(language));
-        ASSERT_TRUE(Translations::load(language));
+    struct Case {
+        Translations::Language Language;
+        bool Typed; ///< the folder's path typed into the file name before it is entered
+    };
+    // Qt's file dialog keeps its column widths from one dialog to the next: the first one fits them.
+    QFile::remove(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/QtProject.conf"));
+    for (const Case& c : {Case{Translations::English, true}, Case{Translations::English, false},
+                          Case{Translations::French, false}}) {
+        SCOPED_TRACE(int(c.Language));
+        SCOPED_TRACE(c.Typed);
+        ASSERT_TRUE(Translations::load(c.Language));
         OpenDialogColumns seen;
         bool loaded = false;
         WhenModal<QFileDialog>([&](QFileDialog& dialog) {
@@ -242,6 +253,12 @@ TEST_F(FramedDialogsAndResults, TheOpenDialogShowsItsColumnsWhole)
             QObject::connect(
                 model, &QFileSystemModel::directoryLoaded, &dialog,
                 [&loaded, &folder](const QString& path) { loaded = loaded || path == folder.path(); });
+            // The completer reads a folder as its path is typed into the file name, before it is entered.
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (c.Typed && name != nullptr) {
+                QTest::keyClicks(name, folder.path() + QLatin1Char('/'));
+                (void)waitFor([&] { return loaded; });
+            }
             dialog.setDirectory(folder.path());
             // A dialog widened for its columns is looked at once the window system has given it its width.
             auto since = std::make_shared<QElapsedTimer>();
@@ -251,8 +268,8 @@ TEST_F(FramedDialogsAndResults, TheOpenDialogShowsItsColumnsWhole)
                     seen.Width = shown.width();
                     shown.reject();
                 },
-                [&loaded, since](QFileDialog& shown) {
-                    if (!loaded) return false;
+                [&loaded, &folder, since](QFileDialog& shown) {
+                    if (!loaded || shown.directory() != QDir(folder.path())) return false;
                     if (!since->isValid()) since->start();
                     return columnsOf(shown).Beyond <= 0 ||
                            since->elapsed() > TestSupport::DeviceConversationMs / 10;

@@ -198,6 +198,37 @@ TEST_F(FramedProgram, TheDefaultReportGeneratorOpensBelowTheWholeMainStrip)
                                 << text(main->frameGeometry()) << ", work area " << text(work);
 }
 
+// The editions without the logger open the report generator on the results of a scan: its default is half
+// the screen below the strip, widened for its own toolbar as it shows; its frame stays below the strip and on
+// the screen, not over the strip's toolbar row.
+TEST_F(FramedProgram, TheReportGeneratorOfTheFileEditionsOpensBelowTheMainStrip)
+{
+    for (const char* title : {"Kestrane Tools", "Pellarmont Tools"}) {
+        SCOPED_TRACE(title);
+        options.Title = QLatin1String(title);
+        options.Caption = QStringLiteral("Corvantis - ") + options.Title;
+        firstStart = true;
+        start();
+        ASSERT_TRUE(framed(*main));
+        subsystems.ReportGenerator->Create();
+        subsystems.ReportGenerator->ShowReportGenerator();
+        QWidget* repGen = subsystems.ReportGenerator->RepGen();
+        ASSERT_NE(repGen, nullptr);
+        // Placed by its inside, the window is framed above it and never told its frame.
+        ASSERT_TRUE(framed(*repGen)) << "report generator inside " << text(repGen->geometry());
+        const QRect work = main->screen()->availableGeometry();
+        const auto below = [&] {
+            const QRect frame = repGen->frameGeometry();
+            return frame.top() == main->frameGeometry().bottom() + 1 && work.contains(frame);
+        };
+        EXPECT_TRUE(waitFor(below)) << "report generator " << text(repGen->frameGeometry()) << ", main strip "
+                                    << text(main->frameGeometry()) << ", work area " << text(work);
+        closeProgram();
+        QDir(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Corvantis"))
+            .removeRecursively();
+    }
+}
+
 TEST_F(FramedProgram, TheDriftWindowsOpenBelowTheWholeMainStrip)
 {
     options.Title = QStringLiteral("Kestrane Tools");

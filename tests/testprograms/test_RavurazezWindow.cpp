@@ -683,3 +683,48 @@ TEST(RavurazezWindow, ClosingAfterTheFirstDirectionKeepsItsTimesInTheLog)
             << secondUnderWay;
     }
 }
+
+// The window shows the times, means, spreads and accuracies of a series and the UTC time in the language's
+// form; the test log keeps the point.
+TEST(RavurazezWindow, TheWindowShowsItsNumbersInTheLanguagesForm)
+{
+    const std::pair<Translations::Language, QChar> languages[] = {{Translations::English, '.'},
+                                                                  {Translations::French, ','},
+                                                                  {Translations::German, ','},
+                                                                  {Translations::Italian, ','}};
+    for (const auto& [language, separator] : languages) {
+        SCOPED_TRACE(int(language));
+        ASSERT_TRUE(Translations::load(language));
+        Ravurazez r(false);
+        QTest::mouseClick(r.button("StartButton"), Qt::LeftButton);
+        ASSERT_TRUE(r.drive(drive()));
+        const QString logFile = r.form->Log().FileName();
+        // A number of the series as the grid shows it: digits around the language's separator.
+        const QRegularExpression shown(QStringLiteral("^-?\\d+\\%1\\d+$").arg(separator));
+        const auto* grid = r.form->findChild<QTableWidget*>("grid1");
+        ASSERT_NE(grid, nullptr);
+        QStringList wrong;
+        int numbers = 0;
+        for (int row = 1; row < grid->rowCount(); ++row)
+            for (int column = 1; column < grid->columnCount(); ++column)
+                if (const QTableWidgetItem* item = grid->item(row, column); item && !item->text().isEmpty()) {
+                    ++numbers;
+                    if (!shown.match(item->text()).hasMatch()) wrong << item->text();
+                }
+        EXPECT_GE(numbers, 18); // a test's two directions, average, mean, spread and accuracy in three bands
+        EXPECT_EQ(wrong.join(' ').toStdString(), "");
+        const QString utc = r.form->findChild<QLabel*>("UTCDisplay")->text();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\%1\\d\\d$").arg(separator))
+                        .match(utc)
+                        .hasMatch())
+            << utc.toStdString();
+        // The log's lines of times: numbers with the point.
+        QTest::mouseClick(r.button("ResetButton"), Qt::LeftButton);
+        const QStringList log = fileLines(logFile);
+        ASSERT_GT(log.size(), 10);
+        const QString body = log.mid(6).join('\n');
+        EXPECT_TRUE(body.contains(QRegularExpression(QStringLiteral("\\d\\.\\d"))));
+        EXPECT_FALSE(body.contains(QRegularExpression(QStringLiteral("\\d,\\d")))) << body.toStdString();
+    }
+    (void)Translations::load(Translations::English);
+}
