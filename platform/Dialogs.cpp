@@ -56,8 +56,7 @@ void fitColumnsToTexts(QFileDialog& dialog)
         const int beyond = header.length() - view->viewport()->width();
         const QScreen* screen = dialog.screen();
         if (!dialog.isVisible() || beyond <= 0 || screen == nullptr) return;
-        dialog.resize(std::min(dialog.width() + beyond, screen->availableGeometry().width()),
-                      dialog.height());
+        WindowFit::Widen(dialog, std::min(dialog.width() + beyond, screen->availableGeometry().width()));
     };
     QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog, fit);
     // A folder read before the dialog enters it (as typing its path reads it) is not read again: it is

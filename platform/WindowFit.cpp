@@ -1,6 +1,7 @@
 #include "WindowFit.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -121,20 +122,7 @@ void Fit(QWidget& window)
     // Noted first: the resize stores the window's place.
     window.setProperty(FitGrowthProperty, need - window.width());
     window.setProperty(FitWidthProperty, need);
-    // A place given before the window existed is its frame's; resized on its way to the screen, before the
-    // window manager has framed it, the window would be placed by its inside there, its title bar above.
-    QWindow* handle = window.windowHandle();
-    const bool placedByFrame = handle != nullptr && window.testAttribute(Qt::WA_Moved) &&
-                               window.frameGeometry() == window.geometry() && !handle->isExposed() &&
-                               handle->position() == window.pos();
-    const QPoint placed = window.pos();
-    if (window.minimumWidth() == window.maximumWidth()) {
-        window.setFixedWidth(need);
-    } else {
-        window.setMaximumWidth(std::max(window.maximumWidth(), need));
-        window.resize(need, window.height());
-    }
-    if (placedByFrame) handle->setFramePosition(placed);
+    Widen(window, need);
     const int growth = window.property(FitGrowthProperty).toInt();
     // A window placed on the screen near its right edge stays on it, widened to the left as far as needed.
     if (screen == nullptr) return;
@@ -146,10 +134,39 @@ void Fit(QWidget& window)
     NoteShiftedOntoScreen(window, beyond, area.left() + area.width());
     // By its frame: a window shown but not framed yet would take a plain move as its inside's.
     const QPoint place = frame.topLeft() - QPoint(beyond, 0);
+    QWindow* handle = window.windowHandle();
     if (handle != nullptr && window.testAttribute(Qt::WA_WState_Created) && frame == window.geometry())
         handle->setFramePosition(place);
     else
         window.move(place);
+}
+
+void Widen(QWidget& window, int width)
+{
+    // A place given before the window existed is its frame's, as is the one a dialog is given over its parent
+    // as it shows. Resized before the window manager has framed it, the window would be placed by its inside
+    // there, its title bar above.
+    QWindow* handle = window.windowHandle();
+    const bool placed =
+        window.testAttribute(Qt::WA_Moved) || qobject_cast<const QDialog*>(&window) != nullptr;
+    const bool placedByFrame = handle != nullptr && placed && window.frameGeometry() == window.geometry() &&
+                               handle->position() == window.pos();
+    const QPoint place = window.pos();
+    if (window.minimumWidth() == window.maximumWidth()) {
+        window.setFixedWidth(width);
+    } else {
+        window.setMaximumWidth(std::max(window.maximumWidth(), width));
+        window.resize(width, window.height());
+    }
+    if (!placedByFrame) return;
+    // Not on the screen yet, it is framed at the place given as its frame's. On the screen, the window
+    // manager may have framed it already by its inside, as the resize placed it: the inside goes where a
+    // frame like its owner's holds it at that place.
+    const QWidget* owner = window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
+    if (!handle->isVisible() || owner == nullptr || owner->frameGeometry() == owner->geometry())
+        handle->setFramePosition(place);
+    else
+        handle->setPosition(place + owner->geometry().topLeft() - owner->frameGeometry().topLeft());
 }
 
 void NoteShiftedOntoScreen(QWidget& window, int shift, int edge)

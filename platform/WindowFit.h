@@ -24,6 +24,10 @@ namespace WindowFit
 /// title bar. What the widening and the move change is noted, for UserFrame.
 void Fit(QWidget& window);
 
+/// Widens window to width; a window of fixed width keeps a fixed width. A window the window manager has not
+/// framed yet keeps its frame at the place it was given (a dialog: over its parent, as it shows).
+void Widen(QWidget& window, int width);
+
 /// Notes that window's frame was moved left by shift, so that it ends at edge (the x just past the right edge
 /// of its screen), only to stay on the screen at a size wider than the one its place was given for.
 void NoteShiftedOntoScreen(QWidget& window, int shift, int edge);

@@ -186,6 +186,8 @@ struct OpenDialogColumns {
     QStringList Cut; ///< "header: what it needs > what it has" of each column narrower than its texts
     int Beyond = 0;  ///< how far the columns reach past the list's right edge
     int Width = 0;   ///< the dialog's
+    QRect Frame;     ///< the dialog's frame
+    bool FrameOnScreen = false; ///< framed, its whole frame on the screen
 };
 
 // The Open dialog's list, as a folder's files are shown in it: each column as wide as its header and its
@@ -266,6 +268,13 @@ TEST_F(FramedDialogsAndResults, TheOpenDialogShowsItsColumnsWhole)
                 [&seen](QFileDialog& shown) {
                     seen = columnsOf(shown);
                     seen.Width = shown.width();
+                    // Framed, and placed where its frame belongs once the window manager is done.
+                    const QRect area = shown.screen()->availableGeometry();
+                    seen.FrameOnScreen = waitFor([&] {
+                        return shown.frameGeometry() != shown.geometry() &&
+                               area.contains(shown.frameGeometry());
+                    });
+                    seen.Frame = shown.frameGeometry();
                     shown.reject();
                 },
                 [&loaded, &folder, since](QFileDialog& shown) {
@@ -280,6 +289,8 @@ TEST_F(FramedDialogsAndResults, TheOpenDialogShowsItsColumnsWhole)
         EXPECT_EQ(seen.Cut.join(QLatin1String(", ")).toStdString(), "");
         EXPECT_LE(seen.Beyond, 0) << "dialog " << seen.Width << " wide on a screen of "
                                   << main->screen()->availableGeometry().width();
+        // Its title bar on the screen, where the user can take it.
+        EXPECT_TRUE(seen.FrameOnScreen) << "dialog " << text(seen.Frame);
     }
     (void)Translations::load(Translations::English);
 }
