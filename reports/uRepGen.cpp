@@ -349,8 +349,13 @@ void TRepGen::Activate()
 
 void TRepGen::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closed)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closed) {
         Activate();
+        // Given the focus, it stays in front: the graph's windows come forward as they are activated, which
+        // a busy window system may tell after this window's own raise (a dialog of the graph that closed
+        // handed the focus back to it).
+        raise();
+    }
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         (void)MaximiseBelowMainWindow(*this, m_hooks.Main);
