@@ -178,7 +178,7 @@ public:
     virtual void SetStartSpeedAtLeast(double speed) = 0;
     /// Clicks "Scan File F2": scans the file of run slot 0 with the conditions in force.
     virtual void ScanFile() = 0;
-    /// When the window is visible: gives it the focus.
+    /// When the window is visible: brings it in front with the focus.
     virtual void FocusIfVisible() = 0;
     /// The names of the report columns in the order of the column set-up's parameter list.
     [[nodiscard]] virtual QStringList ColumnNames() const { return {}; }

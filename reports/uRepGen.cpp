@@ -276,6 +276,7 @@ void TRepGen::InitialiseWindow()
 void TRepGen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    m_raiseWhenActivated = false; // shown again, it comes forward only when asked again
     if (!m_run.Initialised)
         InitialiseWindow();
     // The toolbar may still say the window is being created.
@@ -293,7 +294,14 @@ void TRepGen::ShowReportGenerator()
     // A window just shown is given the focus by the window system as it reaches the screen. Asked for before
     // that, the activation waits for it and then takes the focus from the windows shown after this one (the
     // graph of a layout), which stay in front of it.
-    if (const QWindow* handle = windowHandle(); handle != nullptr && handle->isExposed()) activateWindow();
+    if (const QWindow* handle = windowHandle(); handle != nullptr && handle->isExposed()) {
+        activateWindow();
+        // A busy window system may tell of the focus it handed to another window before this request (to the
+        // graph, as the graph's dialog that asked for the results closed) after, or between, its answers to
+        // it; the graph's windows come forward as they are told of it, over this one: raised again each
+        // time it is given the focus.
+        m_raiseWhenActivated = true;
+    }
 }
 
 void TRepGen::SuspendWindows(bool suspend, bool hide)
@@ -330,6 +338,7 @@ bool TRepGen::FocusIfActive(void* activeToolWindow)
 {
     if (!isVisible() || !isEnabled() || (activeToolWindow != nullptr && activeToolWindow != this))
         return false;
+    m_raiseWhenActivated = false; // the focus handed back, where it stands
     activateWindow();
     setFocus();
     Activate();
@@ -349,8 +358,10 @@ void TRepGen::Activate()
 
 void TRepGen::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closed)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closed) {
         Activate();
+        if (m_raiseWhenActivated) raise();
+    }
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         (void)MaximiseBelowMainWindow(*this, m_hooks.Main);

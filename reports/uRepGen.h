@@ -122,7 +122,7 @@ public:
     ~TRepGen() override;
 
     // ---- shell (uRepGen.cpp) ----
-    /// Restores the window if minimised and shows it.
+    /// Restores the window if minimised and shows it in front, with the focus once it is on the screen.
     void ShowReportGenerator();
     /// Hides/shows (hide) or disables/enables the window; the active tool window is kept.
     void SuspendWindows(bool suspend, bool hide);
@@ -330,6 +330,7 @@ private:
     QString m_batchEntry;    ///< " - (i/n)" while a batch test runs its entries
     bool m_closed = false;
     bool m_activatedOnce = false;
+    bool m_raiseWhenActivated = false; ///< brought forward: in front again each time it is given the focus
     // Its items left the strip while it was hidden; they come back with it.
     bool m_navigatorLent = false;
     QColor m_fixedColour;

@@ -144,7 +144,7 @@ void TReportGeneratorService::ScanFile()
 void TReportGeneratorService::FocusIfVisible()
 {
     if (TRepGen* window = RepGen(); window != nullptr && window->isVisible())
-        window->activateWindow();
+        window->ShowReportGenerator();
 }
 
 void TReportGeneratorService::CircuitTest()

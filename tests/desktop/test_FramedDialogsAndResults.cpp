@@ -120,8 +120,9 @@ TEST_F(FramedDialogsAndResults, TheDeviationSetUpClosedByItsFrameTakesItsCommand
 }
 
 // The performance edition's results items, started from the graph's menu with the graph in front: the report
-// generator comes in front of the graph with the results, the active window; also for the custom test, whose
-// dialog hands the activation back to the graph as it closes.
+// generator comes in front of the graph with the results, the active window. The custom test's dialog hands
+// the focus back to the graph as it closes; a window manager slowed by a loaded machine does that only after
+// the program has asked for the results, and the graph, active for a moment, must not stay over them.
 TEST_F(FramedDialogsAndResults, TheCustomScansResultsComeInFrontOfTheGraph)
 {
     options.Title = ZavoToolsStart({QStringLiteral("--edition"), QStringLiteral("2")}).Title;
@@ -140,7 +141,9 @@ TEST_F(FramedDialogsAndResults, TheCustomScansResultsComeInFrontOfTheGraph)
     for (QWidget* window : graphWindows)
         ASSERT_TRUE(framed(*window)) << window->windowTitle().toStdString();
 
-    const auto scan = [&](const char* name) -> TRepGen* {
+    const VirtualDesktop* desktop = VirtualDesktop::instance();
+    const auto release = qScopeGuard([desktop] { desktop->HoldWindowManager(false); });
+    const auto scan = [&](const char* name, bool windowManagerLate) -> TRepGen* {
         QAction* results = graph->PopupMenu()->findChild<QAction*>(QStringLiteral("AccelResults_Menu"));
         if (results == nullptr || results->menu() == nullptr) return nullptr;
         emit results->menu()->aboutToShow();
@@ -148,34 +151,60 @@ TEST_F(FramedDialogsAndResults, TheCustomScansResultsComeInFrontOfTheGraph)
         for (QAction* candidate : results->menu()->actions())
             if (candidate->objectName() == QLatin1String(name)) item = candidate;
         if (item == nullptr) return nullptr;
-        // The custom test's defaults, 0-100 km/h, are scanned.
-        if (QByteArray(name).contains("Custom"))
-            WhenModal<TKSCustomTestSetup>([](TKSCustomTestSetup& dialog) { dialog.ScanButton->click(); });
+        // The custom test's defaults, 0-100 km/h, are scanned; once the window manager has given the dialog
+        // the focus, which it hands back to the graph as the dialog closes.
+        if (QByteArray(name).contains("Custom")) {
+            auto since = std::make_shared<QElapsedTimer>();
+            WhenModal<TKSCustomTestSetup>(
+                [desktop, windowManagerLate](TKSCustomTestSetup& dialog) {
+                    desktop->HoldWindowManager(windowManagerLate);
+                    dialog.ScanButton->click();
+                },
+                [since](TKSCustomTestSetup& dialog) {
+                    if (!since->isValid()) since->start();
+                    return dialog.isActiveWindow() || since->elapsed() > TestSupport::DeviceConversationMs;
+                });
+        }
         item->trigger();
+        desktop->HoldWindowManager(false);
         IReportGeneratorService* report = main->Services().ReportGenerator;
         return report != nullptr && report->Exists() ? qobject_cast<TRepGen*>(report->Window()) : nullptr;
     };
     const auto resultsInFront = [&](TRepGen& repGen) {
         return !repGen.Run().Running && below(graphWindows, repGen) && repGen.isActiveWindow();
     };
-    const auto active = [] {
-        return QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
-                                            : "none";
+    const auto seen = [&](const TRepGen& repGen) {
+        QStringList stack;
+        for (const WId id : stackingOrder())
+            for (const QWidget* window : QApplication::topLevelWidgets())
+                if (window->internalWinId() == id) stack << window->windowTitle();
+        const QWidget* active = QApplication::activeWindow();
+        return QStringLiteral("active: %1; %2; stacked from the bottom: %3")
+            .arg(active != nullptr ? active->windowTitle() : QStringLiteral("none"),
+                 repGen.Run().Running ? QStringLiteral("scanning") : QStringLiteral("scanned"),
+                 stack.join(QLatin1String(" | ")))
+            .toStdString();
     };
 
     // The first results open the report generator.
-    TRepGen* repGen = scan("KSAccel_Item");
+    TRepGen* repGen = scan("KSAccel_Item", false);
     ASSERT_NE(repGen, nullptr);
-    ASSERT_TRUE(waitFor([&] { return resultsInFront(*repGen); })) << "active: " << active();
-    // The user brings the graph forward again with the strip's Graph item.
-    main->Item(QStringLiteral("Graph_Item"))->trigger();
-    ASSERT_TRUE(waitFor([&] {
-        return chart->isActiveWindow() && below({repGen}, *chart) && below({repGen}, *graph->Grid());
-    })) << "active: "
-        << active();
-
-    ASSERT_EQ(scan("KSAccelCustom_Item"), repGen);
-    EXPECT_TRUE(waitFor([&] { return resultsInFront(*repGen); })) << "active: " << active();
+    ASSERT_TRUE(waitFor([&] { return resultsInFront(*repGen); })) << seen(*repGen);
+    struct Case {
+        const char* Item;
+        bool WindowManagerLate; ///< held while the custom test's dialog closes
+    };
+    for (const Case& step : {Case{"KSAccelCustom_Item", false}, Case{"KSAccelCustom_Item", true},
+                             Case{"KSAccel_Item", false}}) {
+        SCOPED_TRACE(std::string(step.Item) + (step.WindowManagerLate ? ", window manager late" : ""));
+        // The user brings the graph forward again with the strip's Graph item.
+        main->Item(QStringLiteral("Graph_Item"))->trigger();
+        ASSERT_TRUE(waitFor([&] {
+            return chart->isActiveWindow() && below({repGen}, *chart) && below({repGen}, *graph->Grid());
+        })) << seen(*repGen);
+        ASSERT_EQ(scan(step.Item, step.WindowManagerLate), repGen);
+        EXPECT_TRUE(waitFor([&] { return resultsInFront(*repGen); })) << seen(*repGen);
+    }
 }
 
 namespace
