@@ -3,6 +3,7 @@
 // around their client areas, as on a user's desktop. The tests skip when the display's programs are not
 // installed, and fail when they are but do not start.
 #include "apps/AssembledProgram.h"
+#include "desktop/DesktopReady.h"
 
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
@@ -34,11 +35,8 @@ class FramedProgram : public AssembledProgram
 protected:
     void SetUp() override
     {
-        const VirtualDesktop* desktop = VirtualDesktop::instance();
-        ASSERT_NE(desktop, nullptr) << "main() made no desktop";
-        if (!desktop->Missing().isEmpty()) GTEST_SKIP() << desktop->Missing().toStdString();
-        ASSERT_TRUE(desktop->Failure().isEmpty()) << desktop->Failure().toStdString();
-        ASSERT_TRUE(VirtualDesktop::WaitForWindowManager()) << "the window manager framed no window";
+        RequireFramingDesktop();
+        if (HasFatalFailure() || IsSkipped()) return;
         AssembledProgram::SetUp();
     }
 

@@ -1,6 +1,6 @@
 // The aquaplaning program on a desktop whose window manager frames and places its windows: its main window
 // comes back where the user left it after the status window stood in for it.
-#include "support/VirtualDesktop.h"
+#include "desktop/DesktopReady.h"
 #include "testprograms/TestProgramFixture.h"
 
 #include "testprograms/uZoreredarForm.h"
@@ -20,11 +20,7 @@ class FramedTestProgram : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const VirtualDesktop* desktop = VirtualDesktop::instance();
-        ASSERT_NE(desktop, nullptr) << "main() made no desktop";
-        if (!desktop->Missing().isEmpty()) GTEST_SKIP() << desktop->Missing().toStdString();
-        ASSERT_TRUE(desktop->Failure().isEmpty()) << desktop->Failure().toStdString();
-        ASSERT_TRUE(VirtualDesktop::WaitForWindowManager()) << "the window manager framed no window";
+        RequireFramingDesktop();
     }
     /// Moves window's frame to place through the window manager, as a user's drag does; true once it is
     /// there.
