@@ -115,13 +115,12 @@ void TLiveReader::handlePacket(const RawPacket& packet)
     if (!decoded)
         return;
     if (const auto* extra = std::get_if<ExtraChannelFields>(&*decoded)) {
-        // Its main packet was lost (to the line, or to the port's opening between the two): it would complete
-        // the sample before, which would then be logged twice.
-        if (!std::exchange(m_mainAwaitsExtra, false))
-            return;
+        const bool withItsMain = std::exchange(m_mainAwaitsExtra, false);
         m_decoder.ApplyExtraChannels(*extra, packet.CrcGood);
         notifyConsumers(true);
-        if (m_comms.PCLogging && Consumers.LogLiveSample)
+        // Without its main packet (lost to the line, or to the port's opening between the two) it completes the
+        // sample before again, which the log holds already.
+        if (withItsMain && m_comms.PCLogging && Consumers.LogLiveSample)
             Consumers.LogLiveSample();
     } else if (std::holds_alternative<SpeedSensorFields>(*decoded)) {
         showState("IDS_SPEEDSENSOR", SourceGreen);
