@@ -118,10 +118,9 @@ void TLiveReader::handlePacket(const RawPacket& packet)
         const bool withItsMain = std::exchange(m_mainAwaitsExtra, false);
         m_decoder.ApplyExtraChannels(*extra, packet.CrcGood);
         notifyConsumers(true);
-        // Without its main packet (lost to the line, or to the port's opening between the two) it completes the
-        // sample before again, which the log holds already.
-        if (withItsMain && m_comms.PCLogging && Consumers.LogLiveSample)
-            Consumers.LogLiveSample();
+        // Without its main packet (lost to the line, or to the port's opening between the two) it completes
+        // the sample before again, which the log holds already.
+        if (withItsMain && m_comms.PCLogging && Consumers.LogLiveSample) Consumers.LogLiveSample();
     } else if (std::holds_alternative<SpeedSensorFields>(*decoded)) {
         showState("IDS_SPEEDSENSOR", SourceGreen);
     } else if (const auto* position = std::get_if<ReferencePositionFields>(&*decoded)) {
