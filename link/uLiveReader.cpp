@@ -9,6 +9,8 @@
 #include "platform/AppMessages.h"
 #include "platform/Translations.h"
 
+#include <utility>
+
 namespace
 {
 QObject* call(const std::function<QObject*()>& f)
@@ -57,6 +59,7 @@ void TLiveReader::breakStream()
 {
     // A packet begun before the break would be completed with bytes from after it.
     m_framer.clear();
+    m_mainAwaitsExtra = false;
     m_comms.SamplesInStream = 0;
 }
 
@@ -112,10 +115,12 @@ void TLiveReader::handlePacket(const RawPacket& packet)
     if (!decoded)
         return;
     if (const auto* extra = std::get_if<ExtraChannelFields>(&*decoded)) {
+        const bool withItsMain = std::exchange(m_mainAwaitsExtra, false);
         m_decoder.ApplyExtraChannels(*extra, packet.CrcGood);
         notifyConsumers(true);
-        if (m_comms.PCLogging && Consumers.LogLiveSample)
-            Consumers.LogLiveSample();
+        // Without its main packet (lost to the line, or to the port's opening between the two) it completes
+        // the sample before again, which the log holds already.
+        if (withItsMain && m_comms.PCLogging && Consumers.LogLiveSample) Consumers.LogLiveSample();
     } else if (std::holds_alternative<SpeedSensorFields>(*decoded)) {
         showState("IDS_SPEEDSENSOR", SourceGreen);
     } else if (const auto* position = std::get_if<ReferencePositionFields>(&*decoded)) {
@@ -132,9 +137,11 @@ void TLiveReader::handleMainPacket(const RawPacket& packet, const MainPacketFiel
         // The read is a conversation with the logger: it starts once this receive event is over. This
         // packet is not decoded, as the conversation will take the port.
         m_comms.ChannelNamesRead = true;
+        m_mainAwaitsExtra = false;
         QTimer::singleShot(0, this, &TLiveReader::channelNamesDue);
         return;
     }
+    m_mainAwaitsExtra = true;
     ++m_comms.PacketsDecoded;
     m_comms.ExpectedPacketLength = static_cast<std::int32_t>(packet.Bytes.size());
     const MainPacketOutcome outcome = m_decoder.ApplyMainPacket(fields, packet.CrcGood);

@@ -108,4 +108,6 @@ private:
     QTimer m_noComms;
     TTelemetryLink* m_telemetry = nullptr;
     bool m_attached = false;
+    /// The last main packet decoded (after the last break in the stream) waits for its extra-channel packet.
+    bool m_mainAwaitsExtra = false;
 };

@@ -162,6 +162,8 @@ void TForm1::unitsChosen(bool kmh)
         dialogs().message(this, MessageKind::Warning, windowTitle(), ids("IDS_RZ_UNITSINTEST"), QMessageBox::Ok);
         return;
     }
+    // The filters hold speeds in the other unit: the corrected speed starts again from its GPS speed.
+    m_test.ResetFilters();
     setUnits(kmh);
 }
 

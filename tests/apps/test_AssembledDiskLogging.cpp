@@ -55,6 +55,7 @@ protected:
             if (!sim.serialOutputOn())
                 return;
             sent << qMakePair(sim.Current.Time, sim.Current.Velocity);
+            if (sent.size() == mainPacketLostAt) sim.dropNextBytes(int(sim.mainPacket().size()));
             sim.sendSample();
             sim.Current.Latitude += sim.Current.Velocity / 10;
         });
@@ -114,6 +115,21 @@ protected:
         ticker.stop();
     }
 
+    // Switches to a streaming logger (the window opens), arms a log once the names are read, and moves: a new
+    // log's lines are written.
+    void logOnTheMove()
+    {
+        QDir(ProgramFolders().path(ProgramFolders::Folder::LogFiles)).removeRecursively();
+        startStreaming();
+        start(sim.devicePath());
+        main->Item(QStringLiteral("Source_Item"))->trigger();
+        ASSERT_NE(window(), nullptr);
+        ASSERT_TRUE(waitFor([&] { return subsystems.LoggerSetup->LastOutcome() && !link().Comms().Busy; }));
+        button("Start_Btn")->click();
+        SimulatedDrives::SetSpeedKnots(sim, 20.0);
+        ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Logging"); }));
+    }
+
     // Hands the file over with Graph Last File and compares what was loaded with what was sent.
     void graphLastFileShowsWhatWasSent()
     {
@@ -149,6 +165,8 @@ protected:
     SimulatedLoggerSettings settings{sim}; // answers the channel-names conversation
     QTimer ticker;
     QList<QPair<std::uint32_t, std::uint16_t>> sent;
+    /// The sample, by its number from 1, whose main packet the line loses; its extra-channel packet comes.
+    qsizetype mainPacketLostAt = -1;
     ToneRecorder* tone = nullptr;
 };
 } // namespace
@@ -320,15 +338,7 @@ TEST_F(DiskLoggingProgram, GraphLastFileWithNoFileToGraphSaysSo)
 
 TEST_F(DiskLoggingProgram, AGapInTheStreamIsShownAndTheStatusComesBackWithThePackets)
 {
-    QDir(ProgramFolders().path(ProgramFolders::Folder::LogFiles)).removeRecursively();
-    startStreaming();
-    start(sim.devicePath());
-    main->Item(QStringLiteral("Source_Item"))->trigger();
-    ASSERT_NE(window(), nullptr);
-    ASSERT_TRUE(waitFor([&] { return subsystems.LoggerSetup->LastOutcome() && !link().Comms().Busy; }));
-    button("Start_Btn")->click();
-    SimulatedDrives::SetSpeedKnots(sim, 20.0);
-    ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Logging"); }));
+    ASSERT_NO_FATAL_FAILURE(logOnTheMove());
 
     ticker.stop(); // the logger falls silent for longer than the link waits
     ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Waiting for comms"); }));
@@ -369,4 +379,34 @@ TEST_F(DiskLoggingProgram, OnceThePacketsFlowTheStatusNoLongerWaitsForComms)
     const int decoded = link().Comms().PacketsDecoded;
     ASSERT_TRUE(waitFor([&] { return link().Comms().PacketsDecoded > decoded + 5; }));
     EXPECT_EQ(status(), link().Comms().PCLogging ? QStringLiteral("Waiting for movement") : QStringLiteral("Stopped"));
+}
+
+// A sample whose main packet the line lost (as when the port opens again between a restarted logger's two
+// packets) leaves its extra-channel packet alone: that completes no sample, so no line repeats the sample
+// before it with a time the logger sent once.
+TEST_F(DiskLoggingProgram, AnExtraChannelPacketWithoutItsMainPacketWritesNoLine)
+{
+    ASSERT_NO_FATAL_FAILURE(logOnTheMove());
+    mainPacketLostAt = sent.size() + 10;
+    ASSERT_TRUE(waitFor([&] { return sent.size() > mainPacketLostAt + 20; }));
+    button("Stop_Btn")->click();
+    ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Stopped"); }));
+    ticker.stop();
+
+    QFile file(link().Comms().PCLogFileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    const qsizetype data = lines.indexOf(QStringLiteral("[data]"));
+    ASSERT_GE(data, 0);
+    QStringList times; // hhmmss.cc, in the order of the lines
+    for (const QString& line : lines.mid(data + 1))
+        if (!line.trimmed().isEmpty()) times << line.section(QLatin1Char(' '), 1, 1);
+    ASSERT_GT(times.size(), 30);
+    QStringList notAfter;
+    for (qsizetype i = 1; i < times.size(); ++i)
+        if (times[i] <= times[i - 1]) notAfter << times[i];
+    EXPECT_TRUE(notAfter.isEmpty()) << notAfter.join(QLatin1Char(' ')).toStdString();
+    const std::uint32_t lost = sent[mainPacketLostAt - 1].first;
+    EXPECT_FALSE(times.contains(QString::asprintf("%02u%02u%02u.%02u", lost / 360000, lost / 6000 % 60,
+                                                  lost / 100 % 60, lost % 100)));
 }

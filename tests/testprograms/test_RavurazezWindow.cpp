@@ -263,6 +263,27 @@ TEST(RavurazezWindow, TheSpeedUnitStaysWhileATestIsUnderWayAndTheLogNamesIt)
     QTest::keyClick(r.form.get(), Qt::Key_F7);
 }
 
+// A unit chosen while no test is under way holds from the next sample: the speed corrected with the IMU does
+// not slide over from the other unit's numbers, which a test started then would time as a roll-down.
+TEST(RavurazezWindow, TheCorrectedSpeedTakesAChosenUnitAtTheNextSample)
+{
+    Ravurazez r(true);
+    constexpr std::uint16_t Knots = 3240; // hundredths: 60.0 km/h, 37.3 mph
+    std::vector<Drives::Sample> steady(80);
+    for (size_t i = 0; i < steady.size(); ++i) {
+        steady[i].Time = 36000 * 100 + std::uint32_t(5 * i);
+        steady[i].Velocity = Knots;
+    }
+    const auto kmh = std::vector<Drives::Sample>(steady.begin(), steady.begin() + 60);
+    ASSERT_TRUE(r.drive(kmh));
+    ASSERT_NEAR(r.form->Test().UsedSpeed, Knots / 100.0 * 1.852, 0.05);
+
+    r.item("MPH_Item")->trigger();
+    ASSERT_EQ(r.form->findChild<QLabel*>("UnitLabel")->text().toStdString(), "Speed (mph)");
+    ASSERT_TRUE(r.drive({steady.begin() + 60, steady.begin() + 62}));
+    EXPECT_NEAR(r.form->Test().UsedSpeed, Knots / 100.0 * 1.852 / 1.609344, 0.05);
+}
+
 // A logger that goes silent mid-run: the window says so instead of "RUNNING" over frozen readings, the run
 // that lost its samples is taken back, and the next sample brings the test's own status back.
 TEST(RavurazezWindow, ALostLoggerIsShownAndItsRunTakenBack)
