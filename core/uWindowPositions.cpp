@@ -3,10 +3,12 @@
 #include "uRegistryRoutines.h"
 #include "platform/WindowFit.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
@@ -24,6 +26,8 @@ constexpr char FrameTargetProperty[] = "zavoFrameTarget";
 constexpr char FramePositionProperty[] = "zavoFramePosition";
 // Where the window said it was when it was asked: a move of any other kind since outdates the ask.
 constexpr char AskedFromProperty[] = "zavoFrameAskedFrom";
+// The width the window had been fitted to when it was asked to cover its frame target.
+constexpr char FrameTargetFitProperty[] = "zavoFrameTargetFit";
 
 bool framed(const QWidget& window)
 {
@@ -35,15 +39,48 @@ bool framed(const QWidget& window)
 class FrameFitter : public QObject
 {
 public:
-    explicit FrameFitter(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    explicit FrameFitter(QWidget& window) : QObject(&window), m_window(&window)
+    {
+        window.installEventFilter(this);
+        // Framed where its inside already was, at the size it had, the window is told of no move or resize:
+        // it is looked at now and then while it shows, for a while.
+        m_poll.setInterval(PollInterval);
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            if (m_shown.hasExpired(PollLimit))
+                m_poll.stop();
+            else
+                fitOnceFramed();
+        });
+        if (window.isVisible()) startPolling();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Move && event->type() != QEvent::Resize) return false;
-        auto* window = static_cast<QWidget*>(watched);
-        if (!framed(*window)) return false;
+        if (watched != m_window) return false;
+        if (event->type() == QEvent::Show)
+            startPolling();
+        else if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            fitOnceFramed();
+        return false;
+    }
+
+private:
+    static constexpr int PollInterval = 50;
+    static constexpr qint64 PollLimit = 10000;
+
+    void startPolling()
+    {
+        m_shown.start();
+        m_poll.start();
+    }
+
+    void fitOnceFramed()
+    {
+        QWidget* window = m_window;
+        if (window == nullptr || !framed(*window)) return;
         window->removeEventFilter(this);
+        m_poll.stop();
         deleteLater();
         // Not from inside the window's own move: the window system's answer to it is still on its way. The
         // frame to cover is read then, as the window may have been placed again meanwhile.
@@ -52,13 +89,22 @@ protected:
             [w = QPointer<QWidget>(window)] {
                 if (!w) return;
                 const QVariant target = w->property(FrameTargetProperty);
+                const int fitBefore = w->property(FrameTargetFitProperty).toInt();
                 w->setProperty(FrameTargetProperty, QVariant());
-                if (target.isValid() && w->frameGeometry() != target.toRect())
-                    PlaceWindowFrame(*w, target.toRect());
+                w->setProperty(FrameTargetFitProperty, QVariant());
+                if (!target.isValid()) return;
+                const bool fittedSince = WindowFit::FittedWidth(*w) != fitBefore;
+                if (w->frameGeometry() != target.toRect()) PlaceWindowFrame(*w, target.toRect());
+                // Widened for its title or bars as it showed, after it was asked for that frame: fitted
+                // again, now within the screen with its own frame.
+                if (fittedSince) WindowFit::Fit(*w);
             },
             Qt::QueuedConnection);
-        return false;
     }
+
+    QPointer<QWidget> m_window;
+    QTimer m_poll;
+    QElapsedTimer m_shown;
 };
 
 bool reachable(const QRect& window, const QRect& screen)
@@ -262,6 +308,7 @@ void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* refere
     if (known && !fitting) return;
     if (!known && !fitting) new FrameFitter(window);
     window.setProperty(FrameTargetProperty, frame);
+    window.setProperty(FrameTargetFitProperty, WindowFit::FittedWidth(window));
 }
 
 bool AskWindowFrame(QWidget& window, const QWidget* mainWindow, const QPoint& place)

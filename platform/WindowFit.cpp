@@ -115,8 +115,10 @@ void Fit(QWidget& window)
     int need = std::max(window.windowTitle().isEmpty() ? 0 : TitleBarWidth(window.windowTitle()),
                         barsWidth(window));
     const QScreen* screen = window.screen();
+    // Its frame within the screen, where the frame is known.
     if (screen != nullptr)
-        need = std::min(need, screen->availableGeometry().width());
+        need = std::min(need, screen->availableGeometry().width() -
+                                  (window.frameGeometry().width() - window.width()));
     if (window.width() >= need)
         return;
     // Noted first: the resize stores the window's place.
@@ -167,6 +169,11 @@ void Widen(QWidget& window, int width)
         handle->setFramePosition(place);
     else
         handle->setPosition(place + owner->geometry().topLeft() - owner->frameGeometry().topLeft());
+}
+
+int FittedWidth(const QWidget& window)
+{
+    return window.property(FitWidthProperty).toInt();
 }
 
 void NoteShiftedOntoScreen(QWidget& window, int shift, int edge)

@@ -24,6 +24,9 @@ namespace WindowFit
 /// title bar. What the widening and the move change is noted, for UserFrame.
 void Fit(QWidget& window);
 
+/// The width Fit gave window, 0 when Fit never widened it.
+[[nodiscard]] int FittedWidth(const QWidget& window);
+
 /// Widens window to width; a window of fixed width keeps a fixed width. A window the window manager has not
 /// framed yet keeps its frame at the place it was given (a dialog: over its parent, as it shows).
 void Widen(QWidget& window, int width);

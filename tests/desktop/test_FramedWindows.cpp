@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <optional>
 
@@ -223,6 +224,15 @@ TEST_F(FramedProgram, TheReportGeneratorOfTheFileEditionsOpensBelowTheMainStrip)
         };
         EXPECT_TRUE(waitFor(below)) << "report generator " << text(repGen->frameGeometry()) << ", main strip "
                                     << text(main->frameGeometry()) << ", work area " << text(work);
+        // Widened for its toolbar: every item shows, or the window is as wide as the screen.
+        const auto* more = repGen->findChild<QToolBar*>(QStringLiteral("RepGenToolbar"))
+                               ->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+        ASSERT_NE(more, nullptr);
+        const auto wholeBar = [&] {
+            return !more->isVisible() || repGen->frameGeometry().width() == work.width();
+        };
+        EXPECT_TRUE(waitFor(wholeBar))
+            << "report generator " << text(repGen->frameGeometry()) << ", work area " << text(work);
         closeProgram();
         QDir(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Corvantis"))
             .removeRecursively();
