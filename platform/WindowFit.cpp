@@ -2,16 +2,21 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace WindowFit
 {
@@ -29,14 +34,11 @@ constexpr char ShiftEdgeProperty[] = "zavoShiftEdge";
 
 bool HasTitleBar(const QWidget& window)
 {
-    if (!window.isWindow())
-        return false;
+    if (!window.isWindow()) return false;
     const Qt::WindowType type = window.windowType();
-    if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool && type != Qt::Sheet)
-        return false;
+    if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool && type != Qt::Sheet) return false;
     const Qt::WindowFlags flags = window.windowFlags();
-    if (flags.testFlag(Qt::FramelessWindowHint) || flags.testFlag(Qt::BypassWindowManagerHint))
-        return false;
+    if (flags.testFlag(Qt::FramelessWindowHint) || flags.testFlag(Qt::BypassWindowManagerHint)) return false;
     // A window that customises its frame has a title bar only when it asks for one.
     return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowTitleHint);
 }
@@ -49,8 +51,7 @@ int marginsOf(const QWidget& widget)
     int margins = 0;
     if (const QLayout* layout = widget.layout())
         margins += layout->contentsMargins().left() + layout->contentsMargins().right();
-    if (const auto* frame = qobject_cast<const QFrame*>(&widget))
-        margins += 2 * frame->frameWidth();
+    if (const auto* frame = qobject_cast<const QFrame*>(&widget)) margins += 2 * frame->frameWidth();
     return margins;
 }
 
@@ -58,14 +59,12 @@ int marginsOf(const QWidget& widget)
 // laid out: its room is the margins it is nested in up to the nearest shown ancestor, and that one's room.
 int roomBeside(const QWidget& window, const QWidget& bar)
 {
-    if (bar.isVisible())
-        return std::max(0, window.width() - bar.width());
+    if (bar.isVisible()) return std::max(0, window.width() - bar.width());
     int room = 0;
     const QWidget* at = bar.parentWidget();
     for (; at != nullptr && at != &window && !at->isVisible(); at = at->parentWidget())
         room += marginsOf(*at);
-    if (at == nullptr || at == &window)
-        return room + marginsOf(window);
+    if (at == nullptr || at == &window) return room + marginsOf(window);
     return room + marginsOf(*at) + std::max(0, window.width() - at->width());
 }
 
@@ -75,17 +74,79 @@ int barsWidth(const QWidget& window)
 {
     int widest = 0;
     const auto fit = [&](const QWidget& bar) {
-        if (bar.window() != &window || bar.isHidden())
-            return;
+        if (bar.window() != &window || bar.isHidden()) return;
         widest = std::max(widest, bar.sizeHint().width() + roomBeside(window, bar));
     };
     for (const QToolBar* bar : window.findChildren<QToolBar*>())
-        if (bar->orientation() == Qt::Horizontal)
-            fit(*bar);
+        if (bar->orientation() == Qt::Horizontal) fit(*bar);
     for (const QMenuBar* bar : window.findChildren<QMenuBar*>())
         fit(*bar);
     return widest;
 }
+
+// A window widened on the screen before the window system has told it where its frame is can be framed by a
+// place it no longer has, its title bar above the screen (Qt sends its last known inside place with the new
+// size). For a while after each widening, a window framed with its title bar off the screen is put back where
+// its frame was, within the screen. A place the user gives it on the screen is never undone.
+class TitleBarKeeper : public QObject
+{
+public:
+    static void Keep(QWidget& window, const QPoint& frame)
+    {
+        auto* keeper = static_cast<TitleBarKeeper*>(
+            window.findChild<QObject*>(QLatin1String(Name), Qt::FindDirectChildrenOnly));
+        if (keeper == nullptr) keeper = new TitleBarKeeper(window, frame);
+        keeper->m_since.start();
+        keeper->m_poll.start();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            QTimer::singleShot(0, this, [this] { check(); });
+        return false;
+    }
+
+private:
+    static constexpr char Name[] = "zavoTitleBarKeeper";
+    static constexpr int PollInterval = 50;
+    static constexpr qint64 KeepLimit = 10000;
+
+    TitleBarKeeper(QWidget& window, const QPoint& frame) : QObject(&window), m_window(&window), m_frame(frame)
+    {
+        setObjectName(QLatin1String(Name));
+        window.installEventFilter(this);
+        m_poll.setInterval(PollInterval);
+        connect(&m_poll, &QTimer::timeout, this, [this] { check(); });
+    }
+
+    void check()
+    {
+        if (m_since.hasExpired(KeepLimit)) {
+            m_poll.stop();
+            return;
+        }
+        QWidget* window = m_window;
+        const QScreen* screen = window != nullptr ? window->screen() : nullptr;
+        if (window == nullptr || screen == nullptr || !window->isVisible() ||
+            window->frameGeometry() == window->geometry())
+            return;
+        const QRect area = screen->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        if (frame.top() >= area.top()) return;
+        QRect kept(m_frame, frame.size());
+        kept.moveLeft(
+            std::max(area.left(), std::min(kept.left(), area.left() + area.width() - kept.width())));
+        kept.moveTop(std::max(area.top(), std::min(kept.top(), area.top() + area.height() - kept.height())));
+        if (QWindow* handle = window->windowHandle()) handle->setFramePosition(kept.topLeft());
+    }
+
+    QPointer<QWidget> m_window;
+    QPoint m_frame;
+    QTimer m_poll;
+    QElapsedTimer m_since;
+};
 
 class Fitter : public QObject
 {
@@ -105,22 +166,21 @@ protected:
 
 int TitleBarWidth(const QString& title)
 {
-    return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + TitleBarButtons;
+    return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) +
+           TitleBarButtons;
 }
 
 void Fit(QWidget& window)
 {
-    if (!HasTitleBar(window))
-        return;
-    int need = std::max(window.windowTitle().isEmpty() ? 0 : TitleBarWidth(window.windowTitle()),
-                        barsWidth(window));
+    if (!HasTitleBar(window)) return;
+    int need =
+        std::max(window.windowTitle().isEmpty() ? 0 : TitleBarWidth(window.windowTitle()), barsWidth(window));
     const QScreen* screen = window.screen();
     // Its frame within the screen, where the frame is known.
     if (screen != nullptr)
         need = std::min(need, screen->availableGeometry().width() -
                                   (window.frameGeometry().width() - window.width()));
-    if (window.width() >= need)
-        return;
+    if (window.width() >= need) return;
     // Noted first: the resize stores the window's place.
     window.setProperty(FitGrowthProperty, need - window.width());
     window.setProperty(FitWidthProperty, need);
@@ -154,6 +214,8 @@ void Widen(QWidget& window, int width)
     const bool placedByFrame = handle != nullptr && placed && window.frameGeometry() == window.geometry() &&
                                handle->position() == window.pos();
     const QPoint place = window.pos();
+    if (handle != nullptr && handle->isVisible())
+        TitleBarKeeper::Keep(window, placedByFrame ? place : window.frameGeometry().topLeft());
     if (window.minimumWidth() == window.maximumWidth()) {
         window.setFixedWidth(width);
     } else {
@@ -197,8 +259,7 @@ QRect UserFrame(const QWidget& window, const QRect& frame)
 void Install()
 {
     static Fitter* fitter = nullptr;
-    if (fitter != nullptr || QCoreApplication::instance() == nullptr)
-        return;
+    if (fitter != nullptr || QCoreApplication::instance() == nullptr) return;
     fitter = new Fitter(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(fitter);
     QObject::connect(fitter, &QObject::destroyed, [] { fitter = nullptr; });

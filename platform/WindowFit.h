@@ -28,7 +28,8 @@ void Fit(QWidget& window);
 [[nodiscard]] int FittedWidth(const QWidget& window);
 
 /// Widens window to width; a window of fixed width keeps a fixed width. A window the window manager has not
-/// framed yet keeps its frame at the place it was given (a dialog: over its parent, as it shows).
+/// framed yet keeps its frame at the place it was given (a dialog: over its parent, as it shows). For a while
+/// after, a shown window framed with its title bar above the screen is put back where its frame was.
 void Widen(QWidget& window, int width);
 
 /// Notes that window's frame was moved left by shift, so that it ends at edge (the x just past the right edge

@@ -15,11 +15,13 @@
 #include "graph/uGraphGrid.h"
 #include "graph/uGraphService.h"
 #include "graph/uKSCustomTestSetup.h"
+#include "platform/WindowFit.h"
 #include "reports/uRepGen.h"
 #include "reports/uReportGeneratorService.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -86,6 +88,29 @@ protected:
                        reinterpret_cast<const char*>(&event));
         xcb_flush(connection);
     }
+};
+
+// Notes whether a window was ever moved with its frame above the top of area.
+class AboveTheScreen : public QObject
+{
+public:
+    AboveTheScreen(QWidget& window, const QRect& area) : m_window(window), m_area(area)
+    {
+        window.installEventFilter(this);
+    }
+    bool Seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Move)
+            Seen = Seen || m_window.frameGeometry().top() < m_area.top();
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    QRect m_area;
 };
 } // namespace
 
@@ -194,8 +219,8 @@ TEST_F(FramedDialogsAndResults, TheCustomScansResultsComeInFrontOfTheGraph)
         const char* Item;
         bool WindowManagerLate; ///< held while the custom test's dialog closes
     };
-    for (const Case& step : {Case{"KSAccelCustom_Item", false}, Case{"KSAccelCustom_Item", true},
-                             Case{"KSAccel_Item", false}}) {
+    for (const Case& step :
+         {Case{"KSAccelCustom_Item", false}, Case{"KSAccelCustom_Item", true}, Case{"KSAccel_Item", false}}) {
         SCOPED_TRACE(std::string(step.Item) + (step.WindowManagerLate ? ", window manager late" : ""));
         // The user brings the graph forward again with the strip's Graph item.
         main->Item(QStringLiteral("Graph_Item"))->trigger();
@@ -322,4 +347,28 @@ TEST_F(FramedDialogsAndResults, TheOpenDialogShowsItsColumnsWhole)
         EXPECT_TRUE(seen.FrameOnScreen) << "dialog " << text(seen.Frame);
     }
     (void)Translations::load(Translations::English);
+}
+
+// A dialog over the strip is centred at the screen's top. Widened as it shows, it may be framed by a place it
+// had before the window system told it its frame, its title bar above the screen: it comes back where its
+// frame was, on the screen, and keeps its width.
+TEST_F(FramedDialogsAndResults, ADialogWidenedOverTheStripHasItsTitleBarOnTheScreen)
+{
+    start();
+    ASSERT_TRUE(framed(*main));
+    QDialog dialog(main.get());
+    dialog.resize(600, 400);
+    dialog.show();
+    ASSERT_TRUE(framed(dialog));
+    const QRect area = dialog.screen()->availableGeometry();
+    const QPoint place = dialog.frameGeometry().topLeft();
+    ASSERT_EQ(place.y(), area.top()) << "dialog " << text(dialog.frameGeometry());
+    const AboveTheScreen above(dialog, area);
+    WindowFit::Widen(dialog, 700);
+    // The frame where a stale place puts it.
+    const int titleBar = dialog.geometry().top() - dialog.frameGeometry().top();
+    dialog.windowHandle()->setFramePosition(place - QPoint(0, titleBar));
+    EXPECT_TRUE(waitFor([&] { return above.Seen && dialog.frameGeometry().topLeft() == place; }, 10000))
+        << "dialog " << text(dialog.frameGeometry()) << (above.Seen ? "" : ", never above the screen");
+    EXPECT_EQ(dialog.width(), 700);
 }
