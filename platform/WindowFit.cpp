@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -148,6 +149,23 @@ private:
     QElapsedTimer m_since;
 };
 
+// Qt's widgets learn their window's frame only when the window moves or is resized: a window the window
+// manager frames where its inside already was (shown again where it was) would go on reporting no frame, and
+// a move of it would place its inside where its frame belongs. Exposed with another frame than its widget
+// knows, the window is told of a move to where it is, which has the widget read its frame again.
+void refreshFrame(QWindow& handle)
+{
+    QWidget* window = QWidget::find(handle.winId());
+    if (window == nullptr || !window->isWindow() || !window->isVisible()) return;
+    const QRect frame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    const QMargins known(inside.left() - frame.left(), inside.top() - frame.top(),
+                         frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    if (known == handle.frameMargins()) return;
+    QMoveEvent move(handle.position(), handle.position());
+    QCoreApplication::sendEvent(&handle, &move);
+}
+
 class Fitter : public QObject
 {
 public:
@@ -156,6 +174,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            // Once the window has taken the exposure in.
+            QMetaObject::invokeMethod(
+                watched,
+                [handle = QPointer<QWindow>(static_cast<QWindow*>(watched))] {
+                    if (handle && handle->isExposed()) refreshFrame(*handle);
+                },
+                Qt::QueuedConnection);
+            return false;
+        }
         if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
         auto* window = static_cast<QWidget*>(watched);
         if (window->isWindow()) Fit(*window);

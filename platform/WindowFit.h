@@ -41,9 +41,9 @@ void NoteShiftedOntoScreen(QWidget& window, int shift, int edge);
 /// a window's place is stored as, so that a longer title or a wider language does not move it for good.
 [[nodiscard]] QRect UserFrame(const QWidget& window, const QRect& frame);
 
-/// Fits every window of the application as it is shown. A shown window keeps its size and place when its
-/// title changes: the user may have placed or sized it. Every program installs it as it starts
-/// (ProgramStart).
+/// Fits every window of the application as it is shown, and has a window framed without moving (shown again
+/// where it was) report its frame. A shown window keeps its size and place when its title changes: the user
+/// may have placed or sized it. Every program installs it as it starts (ProgramStart).
 void Install();
 
 } // namespace WindowFit

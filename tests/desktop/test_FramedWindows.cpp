@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <optional>
 
@@ -113,8 +114,15 @@ TEST_F(FramedDisplayProgram, TheDisplaySetUpAndTheSetUpWindowComeBackWhereTheyWe
         bool shown = false;
         bool there = false;
         QRect frame;
+        std::string unframed;
         WhenModal<TMFDSetup>([&](TMFDSetup& window) {
             shown = framed(window);
+            // What the widget and its window say of the frame, when it is not seen.
+            if (!shown && window.windowHandle() != nullptr)
+                unframed = "frame " + text(window.frameGeometry()) + " inside " + text(window.geometry()) +
+                           ", window's title bar " +
+                           std::to_string(window.windowHandle()->frameMargins().top()) +
+                           (window.windowHandle()->isExposed() ? ", exposed" : ", not exposed");
             there = shown && (!last || waitFor([&] { return window.frameGeometry() == *last; }));
             frame = window.frameGeometry();
             if (shown && time == 2) {
@@ -125,7 +133,7 @@ TEST_F(FramedDisplayProgram, TheDisplaySetUpAndTheSetUpWindowComeBackWhereTheyWe
             window.close();
         });
         button->click();
-        ASSERT_TRUE(shown);
+        ASSERT_TRUE(shown) << unframed;
         EXPECT_TRUE(there) << "display set-up " << text(frame) << ", last time "
                            << (last ? text(*last) : "-");
         last = time == 2 ? QRect(moved, frame.size()) : frame;
@@ -337,8 +345,8 @@ TEST_F(FramedLoggerProgram, TheDiskLoggingWindowStaysOnTheScreenInAnotherLanguag
         ASSERT_TRUE(framed(*logging));
         const QRect work = logging->screen()->availableGeometry();
         const QSize english = logging->frameGeometry().size();
-        const QPoint frame = work.bottomRight() + QPoint(1, 1) - QPoint(english.width(), english.height()) -
-                             c.fromBottomRight;
+        const QPoint frame =
+            work.bottomRight() + QPoint(1, 1) - QPoint(english.width(), english.height()) - c.fromBottomRight;
         // Dragged there through the window manager, which may take the place given for the frame's or the
         // inside's: a second drag makes up the difference.
         const QPoint from = logging->frameGeometry().topLeft();

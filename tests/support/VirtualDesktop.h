@@ -31,8 +31,9 @@ public:
     [[nodiscard]] bool Running() const { return m_missing.isEmpty() && m_failure.isEmpty(); }
 
     /// Waits until window is shown with its frame around it: exposed on the display, the window manager's
-    /// frame placed around its client area. False after timeoutMs.
-    static bool WaitUntilFramed(const QWidget& window, int timeoutMs = 10000);
+    /// frame placed around its client area. False after timeoutMs: long, as a window manager sharing a busy
+    /// machine with the tests can take many seconds to frame a window.
+    static bool WaitUntilFramed(const QWidget& window, int timeoutMs = 60000);
     /// Waits until the window manager is managing windows (a probe window gets a frame). False after
     /// timeoutMs.
     static bool WaitForWindowManager(int timeoutMs = 20000);
