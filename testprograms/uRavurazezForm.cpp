@@ -184,9 +184,9 @@ void TForm1::buildWidgets()
     connect(m_testRange, &QButtonGroup::idClicked, this, [this](int) { TestRangeClick(); });
     m_startButton = new QPushButton(QStringLiteral("Start [F2]"), central);
     m_startButton->setObjectName(QStringLiteral("StartButton"));
-    m_resetButton = new QPushButton(QStringLiteral("Reset [F7]"), central);
+    m_resetButton = new QPushButton(ids("IDS_RZ_RESETF7"), central);
     m_resetButton->setObjectName(QStringLiteral("ResetButton"));
-    m_resetDirectionButton = new QPushButton(QStringLiteral("Reset direction [F8]"), central);
+    m_resetDirectionButton = new QPushButton(ids("IDS_RZ_RESETDIRECTIONF8"), central);
     m_resetDirectionButton->setObjectName(QStringLiteral("ResetDirectionButton"));
     connect(m_startButton, &QPushButton::clicked, this, &TForm1::StartButtonClick);
     connect(m_resetButton, &QPushButton::clicked, this, &TForm1::ResetButtonClick);
@@ -196,8 +196,12 @@ void TForm1::buildWidgets()
     controls->addWidget(m_resetDirectionButton);
     m_status = new QLabel(central);
     m_status->setObjectName(QStringLiteral("StatusPanel"));
-    m_status->setMinimumWidth(260);
+    QFont statusFont = m_status->font();
+    statusFont.setBold(true);
+    statusFont.setPointSize(14);
+    m_status->setFont(statusFont);
     m_status->setAlignment(Qt::AlignCenter);
+    fitStatusPanel();
     controls->addWidget(m_status, 1);
     layout->addLayout(controls);
     m_logName = new QLabel(central);
