@@ -161,10 +161,12 @@ protected:
 // Each window shows its numbers with the decimal comma of French, German and Italian, and none with the point.
 TEST_F(LanguageNumbersProgram, EveryWindowShowsItsNumbersInTheLanguagesForm)
 {
+    const QString ini = QDir(ProgramFolders().root()).filePath(QStringLiteral("Production Test.ini"));
     const struct {
         const char* window;
         bool onLogger;
         std::function<QStringList()> read;
+        std::function<void()> beforeStart = {};
     } windows[] = {
         {"the strip's run time", false, [this] { return QStringList{main->SourceLabel2()->text()}; }},
         {"the file summary", false,
@@ -195,13 +197,7 @@ TEST_F(LanguageNumbersProgram, EveryWindowShowsItsNumbersInTheLanguagesForm)
              return form ? QStringList{form->LoadingText()} : QStringList();
          }},
         {"the production test's grids", true,
-         [this] {
-             const QString ini = QDir(ProgramFolders().root()).filePath(QStringLiteral("Production Test.ini"));
-             QFile::remove(ini);
-             if (!QFile::copy(TestSupport::fixture(QStringLiteral("production/Production Test.ini")), ini))
-                 return QStringList();
-             TRegistryRoutines().BoolValue(QStringLiteral("\\Options"), QStringLiteral("Production Mode"), true,
-                                           RegistryWrite, true);
+         [this, &ini] {
              QStringList texts;
              TZAVOSetupBase_Form* form = openSetupForm();
              auto* window = form ? (form->ZVLOPConfig_Item()->trigger(), form->findChild<TZVLOPConfig*>()) : nullptr;
@@ -218,7 +214,17 @@ TEST_F(LanguageNumbersProgram, EveryWindowShowsItsNumbersInTheLanguagesForm)
              }
              if (window) window->Close_Item()->trigger();
              QFile::remove(ini);
+             TRegistryRoutines().BoolValue(QStringLiteral("\\Options"), QStringLiteral("Production Mode"), false,
+                                           RegistryWrite, true);
              return texts;
+         },
+         [&ini] {
+             // Production mode is read at start, the test's requirements when its window opens.
+             QFile::remove(ini);
+             (void)QDir().mkpath(ProgramFolders().root());
+             (void)QFile::copy(TestSupport::fixture(QStringLiteral("production/Production Test.ini")), ini);
+             TRegistryRoutines().BoolValue(QStringLiteral("\\Options"), QStringLiteral("Production Mode"), true,
+                                           RegistryWrite, true);
          }},
         {"Output Configure", true,
          [this] {
@@ -237,6 +243,7 @@ TEST_F(LanguageNumbersProgram, EveryWindowShowsItsNumbersInTheLanguagesForm)
     for (int language : {Translations::French, Translations::German, Translations::Italian}) {
         for (const auto& shown : windows) {
             SCOPED_TRACE(Translations::languageCode(language).toStdString() + ": " + shown.window);
+            if (shown.beforeStart) shown.beforeStart();
             startIn(language, shown.onLogger);
             ASSERT_FALSE(HasFatalFailure());
             const QStringList texts = shown.read();

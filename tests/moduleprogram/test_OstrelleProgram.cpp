@@ -279,7 +279,7 @@ TEST(OstrelleProgram, AboutAndPortMenuAreReachable)
     bool shown = false;
     QTimer::singleShot(200, [&] {
         if (auto* about = qobject_cast<TAboutForm*>(QApplication::activeModalWidget())) {
-            shown = about->VersionLabel()->text().startsWith(QStringLiteral("Software Version :- 1.0.0 (Build 1)"));
+            shown = about->VersionLabel()->text().startsWith(QStringLiteral("Software Version :- 1.0.0 (Build 001)"));
             about->accept();
         }
     });
