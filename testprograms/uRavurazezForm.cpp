@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -169,7 +170,9 @@ void TForm1::buildWidgets()
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setMinimumHeight(7 * 24 + 4);
+    // Every row whole above the scroll bar the bands may need.
+    m_grid->setMinimumHeight(TCoastdown::GridRows * m_grid->verticalHeader()->defaultSectionSize() +
+                             m_grid->horizontalScrollBar()->sizeHint().height() + 2 * m_grid->frameWidth());
     layout->addWidget(m_grid, 2);
 
     auto* controls = new QHBoxLayout;
@@ -194,6 +197,9 @@ void TForm1::buildWidgets()
     controls->addWidget(m_startButton);
     controls->addWidget(m_resetButton);
     controls->addWidget(m_resetDirectionButton);
+    controls->addStretch(1);
+    layout->addLayout(controls);
+    // A row of its own, as wide as the window, so that the longest status of every language has room.
     m_status = new QLabel(central);
     m_status->setObjectName(QStringLiteral("StatusPanel"));
     QFont statusFont = m_status->font();
@@ -202,8 +208,7 @@ void TForm1::buildWidgets()
     m_status->setFont(statusFont);
     m_status->setAlignment(Qt::AlignCenter);
     fitStatusPanel();
-    controls->addWidget(m_status, 1);
-    layout->addLayout(controls);
+    layout->addWidget(m_status);
     m_logName = new QLabel(central);
     m_logName->setObjectName(QStringLiteral("LogFileLabel"));
     m_logName->setTextInteractionFlags(Qt::TextSelectableByMouse);
