@@ -354,7 +354,7 @@ TEST_F(LanguageNumbersProgram, TheRepairTellsTheGapsItLeftInTheLanguagesForm)
         for (const ScriptedDialogs::Call& call : dialogs.calls())
             if (call.callKind == ScriptedDialogs::CallKind::Message) texts << call.text.split(QLatin1Char('\n'));
         ASSERT_FALSE(texts.isEmpty());
-        EXPECT_EQ(matches(PointNumber, texts), QStringList());
+        EXPECT_EQ(matches(PointNumber, texts).join(QLatin1String(" | ")).toStdString(), "");
         EXPECT_TRUE(texts.join(QLatin1Char('\n')).contains(QStringLiteral("2,35"))) << texts.join('\n').toStdString();
     }
 }
@@ -373,14 +373,14 @@ TEST_F(LanguageNumbersProgram, EveryProgramsAboutShowsTheVersionAndMemoryAlike)
         ASSERT_NE(zavoTools, nullptr);
         const QString version = zavoTools->findChild<QLabel*>(QStringLiteral("Label5"))->text();
         const QString total = zavoTools->findChild<QLabel*>(QStringLiteral("TotalMem_Label"))->text();
-        EXPECT_EQ(version, AboutLogic::VersionLine(TVersionInfo::GetProgramVersion()));
+        EXPECT_EQ(version.toStdString(), AboutLogic::VersionLine(TVersionInfo::GetProgramVersion()).toStdString());
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\D")).match(total).hasMatch()) << total.toStdString();
 
         QCoreApplication::setApplicationName(QLatin1String(Ostrelle::TOstrelleProgram::Title));
         const Ostrelle::TGlobalVariables globals;
         const Ostrelle::TAboutForm ostrelle(globals);
-        EXPECT_EQ(ostrelle.VersionLabel()->text(), version);
-        EXPECT_EQ(ostrelle.TotalMemoryLabel()->text(), total);
+        EXPECT_EQ(ostrelle.VersionLabel()->text().toStdString(), version.toStdString());
+        EXPECT_EQ(ostrelle.TotalMemoryLabel()->text().toStdString(), total.toStdString());
 
         QCoreApplication::setApplicationName(QStringLiteral("Ravurazez"));
         const TestPrograms::TAboutForm testProgram;
@@ -420,27 +420,27 @@ TEST(TestProgramLanguageNumbers, ZoreRedarsResultsGridTakesTheLanguagesForm)
             for (int column = 0; column < grid->columnCount(); ++column)
                 texts << (grid->item(row, column) ? grid->item(row, column)->text() : QString());
         texts << z.form->findChild<QLabel*>(QStringLiteral("RatioValue1"))->text();
-        EXPECT_EQ(matches(PointNumber, texts), QStringList());
+        EXPECT_EQ(matches(PointNumber, texts).join(QLatin1String(" | ")).toStdString(), "");
         EXPECT_NE(matches(CommaNumber, texts), QStringList()) << texts.join(QLatin1String(" | ")).toStdString();
-        EXPECT_EQ(grid->item(0, 0)->text(), Translations::tr("IDS_ZR_RUNNUMBER").arg(1));
-        EXPECT_EQ(grid->item(1, 0)->text(), Translations::tr("IDS_ZR_RUNNUMBER").arg(2));
-        EXPECT_EQ(grid->item(0, 5)->text(), Translations::tr("IDS_ZR_YES"));
-        EXPECT_EQ(grid->item(1, 5)->text(), Translations::tr("IDS_ZR_NO"));
+        EXPECT_EQ(grid->item(0, 0)->text().toStdString(), Translations::tr("IDS_ZR_RUNNUMBER").arg(1).toStdString());
+        EXPECT_EQ(grid->item(1, 0)->text().toStdString(), Translations::tr("IDS_ZR_RUNNUMBER").arg(2).toStdString());
+        EXPECT_EQ(grid->item(0, 5)->text().toStdString(), Translations::tr("IDS_ZR_YES").toStdString());
+        EXPECT_EQ(grid->item(1, 5)->text().toStdString(), Translations::tr("IDS_ZR_NO").toStdString());
 
         const QString saved = z.env.home.filePath(QStringLiteral("saved.txt"));
         z.env.dialogs.clearCalls();
         z.env.dialogs.pushPath(saved);
         QTest::keyClick(z.form.get(), Qt::Key_F4);
         ASSERT_FALSE(z.env.dialogs.calls().isEmpty());
-        EXPECT_EQ(z.env.dialogs.calls().constFirst().filters,
-                  Translations::tr("IDS_TEXTFILTER") + QStringLiteral(" (*.txt)"));
+        EXPECT_EQ(z.env.dialogs.calls().constFirst().filters.toStdString(),
+                  (Translations::tr("IDS_TEXTFILTER") + QStringLiteral(" (*.txt)")).toStdString());
         for (const QString& file : {autosave, saved}) {
             const QStringList lines = TestProgramTest::fileLines(file);
             ASSERT_GE(lines.size(), 3) << file.toStdString();
             EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Run 1\t"))) << lines[1].toStdString();
             EXPECT_TRUE(lines[1].contains(QStringLiteral("\tYes\t"))) << lines[1].toStdString();
             EXPECT_TRUE(lines[2].contains(QStringLiteral("\tNo\t"))) << lines[2].toStdString();
-            EXPECT_EQ(matches(CommaNumber, lines), QStringList());
+            EXPECT_EQ(matches(CommaNumber, lines).join(QLatin1String(" | ")).toStdString(), "");
         }
     }
     (void)Translations::load(Translations::English);

@@ -1211,8 +1211,9 @@ TEST(OstrelleProgram, AFileThatCannotBeOpenedIsNamedWithTheReason)
             program.Form().Item(QStringLiteral("Load_Item"))->trigger();
             const QStringList told = messageTexts(dialogs);
             ASSERT_EQ(told.size(), 1) << c.path.toStdString();
-            EXPECT_EQ(told[0], Translations::tr("IDS_CANT_OPEN") + QLatin1Char(' ') + c.path + QStringLiteral("\r\n") +
-                                   Translations::tr(c.reason));
+            EXPECT_EQ(told[0].toStdString(), (Translations::tr("IDS_CANT_OPEN") + QLatin1Char(' ') + c.path +
+                                              QStringLiteral("\r\n") + Translations::tr(c.reason))
+                                                 .toStdString());
             EXPECT_EQ(program.Form().Pages().count(), 0);
         }
     }

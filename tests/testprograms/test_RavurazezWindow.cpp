@@ -765,14 +765,14 @@ TEST(RavurazezWindow, EveryStatusFitsItsPanelAndTheButtonsSpeakTheLanguage)
         auto* panel = r.form->findChild<QLabel*>("StatusPanel");
         ASSERT_NE(panel, nullptr);
         QSet<QString> seen;
-        QStringList cut;
+        QMap<QString, QString> cut;
         const auto look = [&] {
             QCoreApplication::processEvents();
             const QString text = panel->text();
             seen << text;
             const int needed = panel->fontMetrics().horizontalAdvance(text);
-            if (needed > panel->contentsRect().width() && !cut.contains(text))
-                cut << QStringLiteral("%1 (%2 px in %3)").arg(text).arg(needed).arg(panel->contentsRect().width());
+            if (needed > panel->contentsRect().width())
+                cut.insert(text, QStringLiteral("%1 (%2 px in %3)").arg(text).arg(needed).arg(panel->contentsRect().width()));
         };
         look();
         QTest::mouseClick(r.button("StartButton"), Qt::LeftButton);
@@ -785,9 +785,10 @@ TEST(RavurazezWindow, EveryStatusFitsItsPanelAndTheButtonsSpeakTheLanguage)
         }
         EXPECT_TRUE(seen.contains(Translations::tr("IDS_WAITING_FOR_START_SPEED")));
         EXPECT_TRUE(seen.contains(Translations::tr("IDS_RUNNING")));
-        EXPECT_EQ(cut.join(QLatin1String(", ")).toStdString(), "");
-        EXPECT_EQ(r.button("ResetButton")->text(), Translations::tr("IDS_RZ_RESETF7"));
-        EXPECT_EQ(r.button("ResetDirectionButton")->text(), Translations::tr("IDS_RZ_RESETDIRECTIONF8"));
+        EXPECT_EQ(cut.values().join(QLatin1String(", ")).toStdString(), "");
+        EXPECT_EQ(r.button("ResetButton")->text().toStdString(), Translations::tr("IDS_RZ_RESETF7").toStdString());
+        EXPECT_EQ(r.button("ResetDirectionButton")->text().toStdString(),
+                  Translations::tr("IDS_RZ_RESETDIRECTIONF8").toStdString());
         if (language != Translations::English) {
             EXPECT_FALSE(r.button("ResetButton")->text().startsWith(QStringLiteral("Reset ")));
         }
