@@ -311,10 +311,10 @@ void TKalmanFilter_Form::tellUnfilledGaps(const std::vector<TUnfilledGap>& gaps)
     QString text = ids("IDS_REPAIR_GAPSLEFT");
     for (size_t k = 0; k < std::min(gaps.size(), ListedGaps); ++k) {
         const TUnfilledGap& gap = gaps[k];
-        const QString reason = gap.RunStart
-                                   ? ids("IDS_REPAIR_GAPATSTART").arg(before)
-                                   : ids("IDS_REPAIR_GAPNOTMOVING")
-                                         .arg(RegionalSettings::ShownNumber(FillSpeed, 0), SpeedUnitName(), before);
+        const QString reason =
+            gap.RunStart ? ids("IDS_REPAIR_GAPATSTART").arg(before)
+                         : ids("IDS_REPAIR_GAPNOTMOVING")
+                               .arg(RegionalSettings::ShownNumber(FillSpeed, 0), SpeedUnitName(), before);
         text += u'\n' + ids("IDS_REPAIR_GAPLEFT").arg(seconds(gap.Seconds), seconds(gap.After), reason);
     }
     if (gaps.size() > ListedGaps) text += u'\n' + ids("IDS_REPAIR_GAPSMORE").arg(gaps.size() - ListedGaps);

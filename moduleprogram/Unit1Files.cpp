@@ -34,7 +34,8 @@ bool TForm1::LoadFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize) {
         const QString reason = file.isOpen() ? qtTrId("IDS_FILETOOLARGE") : QString();
-        dialogs().message(this, MessageKind::Error, windowTitle(), CantOpenMessage(file, reason), QMessageBox::Ok);
+        dialogs().message(this, MessageKind::Error, windowTitle(), CantOpenMessage(file, reason),
+                          QMessageBox::Ok);
         return false;
     }
     const QByteArray bytes = file.readAll();

@@ -391,8 +391,8 @@ void TLoggerSetup::LoadCalibrationData()
         error(qtTrId("IDS_NOCALIBRATION"));
         return;
     }
-    const QString path =
-        dialogs().openFileName(m_dialogParent, QString(), QString(), qtTrId("IDS_TEXTFILTER") + QStringLiteral(" (*.txt)"));
+    const QString path = dialogs().openFileName(m_dialogParent, QString(), QString(),
+                                                qtTrId("IDS_TEXTFILTER") + QStringLiteral(" (*.txt)"));
     if (!path.isEmpty())
         (void)WriteCalibrationFile(path);
 }

@@ -128,7 +128,8 @@ void TFIMSetup::FormCreate()
     CounterReset_CheckBox->setChecked(settings.CounterReset && counterModule());
     PulsesPerCC_Edit->setText(RegionalSettings::ShownNumber(settings.PulsesPerCC, 2));
     if (fuel)
-        Frame().Scale_Edit->setText(RegionalSettings::ShownNumber(ReadBackFactor(index, channel.UnitsText()), 5));
+        Frame().Scale_Edit->setText(
+            RegionalSettings::ShownNumber(ReadBackFactor(index, channel.UnitsText()), 5));
     else
         Frame().Scale_Edit->setText(RegionalSettings::ShownNumber(channel.GetScale(), 5));
     Frame().Offset_Edit->setText(RegionalSettings::ShownNumber(channel.GetOffset(), 5));
@@ -180,7 +181,8 @@ void TFIMSetup::FuelUsed_ComboBoxChange()
     const int item = std::max(0, FuelUsed_ComboBox->currentIndex());
     TCorvantisChannel_Frame& frame = Frame();
     frame.Units_Edit->setText(FuelUsed_ComboBox->itemData(item, FuelUnitsRole).toString());
-    frame.Scale_Edit->setText(RegionalSettings::ShownGeneral(FuelUsed_ComboBox->itemData(item).toDouble(), 12));
+    frame.Scale_Edit->setText(
+        RegionalSettings::ShownGeneral(FuelUsed_ComboBox->itemData(item).toDouble(), 12));
     Modified();
 }
 
@@ -215,7 +217,8 @@ bool TFIMSetup::StoreSettings(TModuleChannel& channel, float& scale)
     settings.SpeedSource = std::max(0, SpeedSource_ComboBox->currentIndex());
     settings.Smoothing = Smoothing_Edit->text().toInt();
     settings.CounterReset = CounterReset_CheckBox->isChecked();
-    settings.PulsesPerCC = RegionalSettings::ReadNumber(PulsesPerCC_Edit->text()).value_or(DefaultPulsesPerCC);
+    settings.PulsesPerCC =
+        RegionalSettings::ReadNumber(PulsesPerCC_Edit->text()).value_or(DefaultPulsesPerCC);
     StoreFrequencySettings(channel, Index(), settings, scale);
     const TCorvantisModule& module = Context().Info.Module(Slot());
     return WantsFlowRates(Index(), module.Firmware, module.ChannelCount());

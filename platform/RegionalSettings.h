@@ -27,7 +27,7 @@ namespace RegionalSettings
 /// with as many digits on each side ("-05,120" in French); any other text comes back as it is.
 [[nodiscard]] QString ShownKeptNumber(const QString& kept);
 /// A number typed into a field or shown by a window: the locale's form or the point, leading and trailing
-/// blanks ignored; nothing when \a text is no number or no finite one. Group separators are refused: "1.500" is one and a
-/// half in German, not fifteen hundred.
+/// blanks ignored; nothing when \a text is no number or no finite one. Group separators are refused: "1.500"
+/// is one and a half in German, not fifteen hundred.
 [[nodiscard]] std::optional<double> ReadNumber(const QString& text);
 } // namespace RegionalSettings

@@ -169,7 +169,8 @@ void TRepGenSetup::ApplyControls()
             c.BeepFlags |= check.BeepBit;
     }
     for (const Edit& edit : m_edits)
-        edit.Set(c, edit.Whole ? double(TestSetup::WholeNumber(edit.Box->text())) : TestSetup::Number(edit.Box->text()));
+        edit.Set(c, edit.Whole ? double(TestSetup::WholeNumber(edit.Box->text()))
+                               : TestSetup::Number(edit.Box->text()));
     for (const Radio& radio : m_radios)
         if (radio.Group->checkedId() >= 0)
             radio.Set(c, radio.Group->checkedId());

@@ -200,22 +200,25 @@ TEST_F(LanguageNumbersProgram, EveryWindowShowsItsNumbersInTheLanguagesForm)
          [this, &ini] {
              QStringList texts;
              TZAVOSetupBase_Form* form = openSetupForm();
-             auto* window = form ? (form->ZVLOPConfig_Item()->trigger(), form->findChild<TZVLOPConfig*>()) : nullptr;
-             QAction* item = window ? window->findChild<QAction*>(QStringLiteral("ProductionTest_Item")) : nullptr;
+             if (form) form->ZVLOPConfig_Item()->trigger();
+             auto* window = form ? form->findChild<TZVLOPConfig*>() : nullptr;
+             QAction* item =
+                 window ? window->findChild<QAction*>(QStringLiteral("ProductionTest_Item")) : nullptr;
              if (item) {
                  item->trigger();
                  if (auto* test = window->findChild<TProductionTest*>()) {
                      for (const QTableWidget* grid : test->findChildren<QTableWidget*>())
                          for (int row = 0; row < grid->rowCount(); ++row)
                              for (int column = 0; column < grid->columnCount(); ++column)
-                                 if (const QTableWidgetItem* cell = grid->item(row, column)) texts << cell->text();
+                                 if (const QTableWidgetItem* cell = grid->item(row, column))
+                                     texts << cell->text();
                      test->close();
                  }
              }
              if (window) window->Close_Item()->trigger();
              QFile::remove(ini);
-             TRegistryRoutines().BoolValue(QStringLiteral("\\Options"), QStringLiteral("Production Mode"), false,
-                                           RegistryWrite, true);
+             TRegistryRoutines().BoolValue(QStringLiteral("\\Options"), QStringLiteral("Production Mode"),
+                                           false, RegistryWrite, true);
              return texts;
          },
          [&ini] {
@@ -223,8 +226,8 @@ TEST_F(LanguageNumbersProgram, EveryWindowShowsItsNumbersInTheLanguagesForm)
              QFile::remove(ini);
              (void)QDir().mkpath(ProgramFolders().root());
              (void)QFile::copy(TestSupport::fixture(QStringLiteral("production/Production Test.ini")), ini);
-             TRegistryRoutines().BoolValue(QStringLiteral("\\Options"), QStringLiteral("Production Mode"), true,
-                                           RegistryWrite, true);
+             TRegistryRoutines().BoolValue(QStringLiteral("\\Options"), QStringLiteral("Production Mode"),
+                                           true, RegistryWrite, true);
          }},
         {"Output Configure", true,
          [this] {
@@ -352,10 +355,12 @@ TEST_F(LanguageNumbersProgram, TheRepairTellsTheGapsItLeftInTheLanguagesForm)
         filter->Item(QStringLiteral("Repair_Item2"))->trigger();
         QStringList texts;
         for (const ScriptedDialogs::Call& call : dialogs.calls())
-            if (call.callKind == ScriptedDialogs::CallKind::Message) texts << call.text.split(QLatin1Char('\n'));
+            if (call.callKind == ScriptedDialogs::CallKind::Message)
+                texts << call.text.split(QLatin1Char('\n'));
         ASSERT_FALSE(texts.isEmpty());
         EXPECT_EQ(matches(PointNumber, texts).join(QLatin1String(" | ")).toStdString(), "");
-        EXPECT_TRUE(texts.join(QLatin1Char('\n')).contains(QStringLiteral("2,35"))) << texts.join('\n').toStdString();
+        EXPECT_TRUE(texts.join(QLatin1Char('\n')).contains(QStringLiteral("2,35")))
+            << texts.join('\n').toStdString();
     }
 }
 
@@ -373,8 +378,10 @@ TEST_F(LanguageNumbersProgram, EveryProgramsAboutShowsTheVersionAndMemoryAlike)
         ASSERT_NE(zavoTools, nullptr);
         const QString version = zavoTools->findChild<QLabel*>(QStringLiteral("Label5"))->text();
         const QString total = zavoTools->findChild<QLabel*>(QStringLiteral("TotalMem_Label"))->text();
-        EXPECT_EQ(version.toStdString(), AboutLogic::VersionLine(TVersionInfo::GetProgramVersion()).toStdString());
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\D")).match(total).hasMatch()) << total.toStdString();
+        EXPECT_EQ(version.toStdString(),
+                  AboutLogic::VersionLine(TVersionInfo::GetProgramVersion()).toStdString());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\D")).match(total).hasMatch())
+            << total.toStdString();
 
         QCoreApplication::setApplicationName(QLatin1String(Ostrelle::TOstrelleProgram::Title));
         const Ostrelle::TGlobalVariables globals;
@@ -421,9 +428,12 @@ TEST(TestProgramLanguageNumbers, ZoreRedarsResultsGridTakesTheLanguagesForm)
                 texts << (grid->item(row, column) ? grid->item(row, column)->text() : QString());
         texts << z.form->findChild<QLabel*>(QStringLiteral("RatioValue1"))->text();
         EXPECT_EQ(matches(PointNumber, texts).join(QLatin1String(" | ")).toStdString(), "");
-        EXPECT_NE(matches(CommaNumber, texts), QStringList()) << texts.join(QLatin1String(" | ")).toStdString();
-        EXPECT_EQ(grid->item(0, 0)->text().toStdString(), Translations::tr("IDS_ZR_RUNNUMBER").arg(1).toStdString());
-        EXPECT_EQ(grid->item(1, 0)->text().toStdString(), Translations::tr("IDS_ZR_RUNNUMBER").arg(2).toStdString());
+        EXPECT_NE(matches(CommaNumber, texts), QStringList())
+            << texts.join(QLatin1String(" | ")).toStdString();
+        EXPECT_EQ(grid->item(0, 0)->text().toStdString(),
+                  Translations::tr("IDS_ZR_RUNNUMBER").arg(1).toStdString());
+        EXPECT_EQ(grid->item(1, 0)->text().toStdString(),
+                  Translations::tr("IDS_ZR_RUNNUMBER").arg(2).toStdString());
         EXPECT_EQ(grid->item(0, 5)->text().toStdString(), Translations::tr("IDS_ZR_YES").toStdString());
         EXPECT_EQ(grid->item(1, 5)->text().toStdString(), Translations::tr("IDS_ZR_NO").toStdString());
 

@@ -279,7 +279,8 @@ TEST(OstrelleProgram, AboutAndPortMenuAreReachable)
     bool shown = false;
     QTimer::singleShot(200, [&] {
         if (auto* about = qobject_cast<TAboutForm*>(QApplication::activeModalWidget())) {
-            shown = about->VersionLabel()->text().startsWith(QStringLiteral("Software Version :- 1.0.0 (Build 001)"));
+            shown = about->VersionLabel()->text().startsWith(
+                QStringLiteral("Software Version :- 1.0.0 (Build 001)"));
             about->accept();
         }
     });
@@ -1201,7 +1202,8 @@ TEST(OstrelleProgram, AFileThatCannotBeOpenedIsNamedWithTheReason)
         QString path;
         const char* reason;
     } cases[] = {{missing, "IDS_FILENOTFOUND"}, {directory, "IDS_FILEISFOLDER"}, {big, "IDS_FILETOOLARGE"}};
-    for (int language : {Translations::English, Translations::French, Translations::German, Translations::Italian}) {
+    for (int language :
+         {Translations::English, Translations::French, Translations::German, Translations::Italian}) {
         SCOPED_TRACE(Translations::languageCode(language).toStdString());
         ASSERT_TRUE(Translations::load(language));
         TOstrelleProgram program({});

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Runs zavo-simlogger --write-file as a user would and reads back what it wrote: the coastdown drive and, with
---track, the circuit, each at the rate asked for; a rate no file can have is refused with status 2 and no file.
+"""Runs zavo-simlogger --write-file as a user would and reads back what it wrote: the coastdown drive and,
+with --track, the circuit, each at the rate asked for; a rate no file can have is refused with status 2 and
+no file.
 
 usage: check_written_file.py ZAVO_SIMLOGGER FOLDER
 """
@@ -12,7 +13,8 @@ import sys
 def run(program, path, *options):
     if os.path.exists(path):
         os.remove(path)
-    done = subprocess.run([program, "--write-file", path, *options], capture_output=True, text=True, timeout=120)
+    done = subprocess.run([program, "--write-file", path, *options], capture_output=True, text=True,
+                          timeout=120)
     return done.returncode, done.stdout, done.stderr
 
 
@@ -80,7 +82,8 @@ def main():
         path = os.path.join(folder, "refused.zav")
         status, out, err = run(program, path, "--file-rate", rate)
         if status != 2 or "--file-rate" not in err or os.path.exists(path):
-            failures.append(f"--file-rate {rate}: status {status}, file written {os.path.exists(path)}, said {err.strip()!r}")
+            failures.append(f"--file-rate {rate}: status {status}, file written {os.path.exists(path)}, "
+                            f"said {err.strip()!r}")
     for failure in failures:
         print(failure)
     return 1 if failures else 0

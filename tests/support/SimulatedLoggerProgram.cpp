@@ -126,7 +126,8 @@ SimulatedLoggerProgram::Outcome writeSimLoggerDriveFile(const QCommandLineParser
     const int fileRate = parser.value(QStringLiteral("file-rate")).trimmed().toInt(&ok);
     if (!ok || std::find(FileRates.begin(), FileRates.end(), fileRate) == FileRates.end())
         return {false, 2, {},
-                QStringLiteral("--file-rate %1 is no rate a file can be written at; give 1, 2, 4, 5, 10, 20 or 100.\n")
+                QStringLiteral("--file-rate %1 is no rate a file can be written at; give 1, 2, 4, 5, 10, 20 "
+                               "or 100.\n")
                     .arg(parser.value(QStringLiteral("file-rate")))};
     const QString path = parser.value(QStringLiteral("write-file"));
     if (parser.isSet(QStringLiteral("track"))) {
@@ -134,7 +135,12 @@ SimulatedLoggerProgram::Outcome writeSimLoggerDriveFile(const QCommandLineParser
         circuit.RateHz = fileRate;
         if (!Drives::WriteCircuitFile(path, SimulatedCircuit::Drive(circuit), fileRate))
             return {false, 1, {}, QStringLiteral("Cannot write %1\n").arg(path)};
-        return {false, 0, QStringLiteral("Circuit drive of %1 laps written to %2 at %3 Hz\n").arg(circuit.Laps).arg(path).arg(fileRate), {}};
+        return {false, 0,
+                QStringLiteral("Circuit drive of %1 laps written to %2 at %3 Hz\n")
+                    .arg(circuit.Laps)
+                    .arg(path)
+                    .arg(fileRate),
+                {}};
     }
     Drives::CoastdownOptions options;
     options.RateHz = fileRate;

@@ -771,8 +771,9 @@ TEST(RavurazezWindow, EveryStatusFitsItsPanelAndTheButtonsSpeakTheLanguage)
             const QString text = panel->text();
             seen << text;
             const int needed = panel->fontMetrics().horizontalAdvance(text);
-            if (needed > panel->contentsRect().width())
-                cut.insert(text, QStringLiteral("%1 (%2 px in %3)").arg(text).arg(needed).arg(panel->contentsRect().width()));
+            const int room = panel->contentsRect().width();
+            if (needed > room)
+                cut.insert(text, QStringLiteral("%1 (%2 px in %3)").arg(text).arg(needed).arg(room));
         };
         look();
         QTest::mouseClick(r.button("StartButton"), Qt::LeftButton);
@@ -786,7 +787,8 @@ TEST(RavurazezWindow, EveryStatusFitsItsPanelAndTheButtonsSpeakTheLanguage)
         EXPECT_TRUE(seen.contains(Translations::tr("IDS_WAITING_FOR_START_SPEED")));
         EXPECT_TRUE(seen.contains(Translations::tr("IDS_RUNNING")));
         EXPECT_EQ(cut.values().join(QLatin1String(", ")).toStdString(), "");
-        EXPECT_EQ(r.button("ResetButton")->text().toStdString(), Translations::tr("IDS_RZ_RESETF7").toStdString());
+        EXPECT_EQ(r.button("ResetButton")->text().toStdString(),
+                  Translations::tr("IDS_RZ_RESETF7").toStdString());
         EXPECT_EQ(r.button("ResetDirectionButton")->text().toStdString(),
                   Translations::tr("IDS_RZ_RESETDIRECTIONF8").toStdString());
         if (language != Translations::English) {
