@@ -59,11 +59,6 @@ QLabel* picture(const char* name, const QString& text, QWidget* parent)
     label->hide();
     return label;
 }
-
-QString kilobytes(quint64 bytes)
-{
-    return RegionalSettings::ShownGeneral(double(bytes) / 1024, 15);
-}
 } // namespace
 
 TAboutForm* AboutForm()
@@ -110,8 +105,8 @@ TAboutForm::TAboutForm(TGlobalVariables& globals, QWidget* mainWindow)
     centredLabel("WinVer_Label", globals.VersionInfo.WinVer.Text, 275);
     centredLabel("CPUType_Label", AboutLogic::ProcessorLine(TVersionInfo::GetCPUText()), 293);
     centredLabel("CPUSpeed_Label", AboutLogic::SpeedLine(globals.VersionInfo.CPUSpeed()), 311);
-    centredLabel("TotalMem_Label", AboutLogic::TotalMemoryLine(kilobytes(memory.TotalBytes)), 329);
-    centredLabel("FreeMem_Label", AboutLogic::AvailableMemoryLine(kilobytes(memory.AvailableBytes)), 347);
+    centredLabel("TotalMem_Label", AboutLogic::TotalMemoryLine(memory.TotalBytes), 329);
+    centredLabel("FreeMem_Label", AboutLogic::AvailableMemoryLine(memory.AvailableBytes), 347);
 
     if (edition != 3) {
         const TAboutContacts contacts = AboutLogic::Contacts(edition);

@@ -1,6 +1,7 @@
 #include "uAboutLogic.h"
 
 #include "uGlobal_Variables.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QFileInfo>
@@ -35,14 +36,14 @@ QString SpeedLine(const QString& speed)
     return Translations::tr("IDS_ABOUT_CPUSPEED").arg(speed);
 }
 
-QString TotalMemoryLine(const QString& kilobytes)
+QString TotalMemoryLine(quint64 bytes)
 {
-    return kilobytes + Translations::tr("IDS_TOTALMEMORY");
+    return RegionalSettings::ShownNumber(double(bytes / 1024), 0) + Translations::tr("IDS_TOTALMEMORY");
 }
 
-QString AvailableMemoryLine(const QString& kilobytes)
+QString AvailableMemoryLine(quint64 bytes)
 {
-    return kilobytes + Translations::tr("IDS_FREEMEMORY");
+    return RegionalSettings::ShownNumber(double(bytes / 1024), 0) + Translations::tr("IDS_FREEMEMORY");
 }
 
 QStringList CreditLines(const QString& program)

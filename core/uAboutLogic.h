@@ -26,12 +26,13 @@ namespace AboutLogic
 [[nodiscard]] QString ProgramName(const QString& programFile);
 
 /// The About windows' lines in the user's language: "Software Version :- " + version, "Processor : " + the
-/// processor's text, "Processor Speed (Approx): " + its speed, the total and available memory.
+/// processor's text, "Processor Speed (Approx): " + its speed, the total and available memory of
+/// \a bytes in whole kilobytes without grouping ("24682084 KB"), the same in every program.
 [[nodiscard]] QString VersionLine(const QString& version);
 [[nodiscard]] QString ProcessorLine(const QString& processor);
 [[nodiscard]] QString SpeedLine(const QString& speed);
-[[nodiscard]] QString TotalMemoryLine(const QString& kilobytes);
-[[nodiscard]] QString AvailableMemoryLine(const QString& kilobytes);
+[[nodiscard]] QString TotalMemoryLine(quint64 bytes);
+[[nodiscard]] QString AvailableMemoryLine(quint64 bytes);
 /// The credits the small programs' About windows roll, in the user's language: the heading, the maker's name
 /// with \a program's, and the author credit, at the lines 0, 2 and 4 of the roll (1 and 3 blank).
 [[nodiscard]] QStringList CreditLines(const QString& program);

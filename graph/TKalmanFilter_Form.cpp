@@ -305,16 +305,16 @@ void TKalmanFilter_Form::tellUnfilledGaps(const std::vector<TUnfilledGap>& gaps)
 {
     if (gaps.empty()) return;
     constexpr size_t ListedGaps = 10;
-    const auto seconds = [](double value) { return QString::number(value, 'f', 2); };
+    const auto seconds = [](double value) { return RegionalSettings::ShownNumber(value, 2); };
     const double rate = m_globals.FileData.GetLogRate(1);
     const QString before = seconds(rate > 0.0 ? FillSamplesBefore / rate : 0.0);
     QString text = ids("IDS_REPAIR_GAPSLEFT");
     for (size_t k = 0; k < std::min(gaps.size(), ListedGaps); ++k) {
         const TUnfilledGap& gap = gaps[k];
-        const QString reason = gap.RunStart
-                                   ? ids("IDS_REPAIR_GAPATSTART").arg(before)
-                                   : ids("IDS_REPAIR_GAPNOTMOVING")
-                                         .arg(QString::number(FillSpeed, 'f', 0), SpeedUnitName(), before);
+        const QString reason =
+            gap.RunStart ? ids("IDS_REPAIR_GAPATSTART").arg(before)
+                         : ids("IDS_REPAIR_GAPNOTMOVING")
+                               .arg(RegionalSettings::ShownNumber(FillSpeed, 0), SpeedUnitName(), before);
         text += u'\n' + ids("IDS_REPAIR_GAPLEFT").arg(seconds(gap.Seconds), seconds(gap.After), reason);
     }
     if (gaps.size() > ListedGaps) text += u'\n' + ids("IDS_REPAIR_GAPSMORE").arg(gaps.size() - ListedGaps);

@@ -3,18 +3,16 @@
 #include "uGlobal_Variables.h"
 
 #include "core/uAboutLogic.h"
+#include "platform/SystemInfo.h"
 #include "platform/Waiting.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
-
-#include <sys/sysinfo.h>
 
 namespace Ostrelle
 {
@@ -24,33 +22,6 @@ constexpr int Width = 378;
 constexpr int Height = 364;
 constexpr int CreditsStepMs = 5;
 } // namespace
-
-TMemoryStatus MemoryStatus()
-{
-    struct sysinfo info {};
-    if (sysinfo(&info) != 0)
-        return {};
-    const quint64 unit = info.mem_unit ? info.mem_unit : 1;
-    return {quint64(info.totalram) * unit / 1024, quint64(info.freeram + info.bufferram) * unit / 1024};
-}
-
-QString VersionLabelText(const QString& programVersion)
-{
-    const QString prefix = qtTrId("IDS_HC_SOFTWARE") + QLatin1Char(' ');
-    const int third = [&] {
-        int position = -1;
-        for (int i = 0; i < 3; ++i) {
-            position = programVersion.indexOf(QLatin1Char('.'), position + 1);
-            if (position < 0)
-                return -1;
-        }
-        return position;
-    }();
-    if (third < 0)
-        return prefix + programVersion;
-    return prefix + programVersion.left(third) + QStringLiteral(" (") + qtTrId("IDS_BUILD") + QLatin1Char(' ') +
-           programVersion.mid(third + 1) + QLatin1Char(')');
-}
 
 TAboutForm::TAboutForm(const TGlobalVariables& globals, QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint)
 {
@@ -72,14 +43,14 @@ TAboutForm::TAboutForm(const TGlobalVariables& globals, QWidget* parent) : QDial
     };
     QLabel* picture = label(QStringLiteral("<h1>Ostrelle</h1>"));
     picture->setMinimumHeight(145);
-    m_version = label(VersionLabelText(globals.VersionInfo.ProgramVersion));
+    m_version = label(AboutLogic::VersionLine(globals.VersionInfo.ProgramVersion));
     auto* line = new QFrame(m_panel);
     line->setFrameShape(QFrame::HLine);
     layout->addWidget(line);
     label(globals.VersionInfo.OSText);
-    const TMemoryStatus memory = MemoryStatus();
-    m_total = label(QLocale().toString(memory.TotalKb) + qtTrId("IDS_TOTALMEMORY"));
-    label(QLocale().toString(memory.AvailableKb) + qtTrId("IDS_FREEMEMORY"));
+    const SystemInfo::MemoryStatus memory = SystemInfo::memoryStatus();
+    m_total = label(AboutLogic::TotalMemoryLine(memory.TotalBytes));
+    label(AboutLogic::AvailableMemoryLine(memory.AvailableBytes));
     label(QStringLiteral("Corvantis Ltd - support@corvantis.example"));
     m_panel->installEventFilter(this);
 }

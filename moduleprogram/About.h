@@ -11,16 +11,6 @@ namespace Ostrelle
 {
 class TGlobalVariables;
 
-/// Total and available physical memory in kilobytes; zeros when unknown.
-struct TMemoryStatus {
-    quint64 TotalKb = 0;
-    quint64 AvailableKb = 0;
-};
-[[nodiscard]] TMemoryStatus MemoryStatus();
-/// "Software Version :- a.b.c (Build d)" from "a.b.c.d"; the whole text before " (Build" when it has fewer
-/// than three dots.
-[[nodiscard]] QString VersionLabelText(const QString& programVersion);
-
 class TAboutForm : public QDialog
 {
     Q_OBJECT

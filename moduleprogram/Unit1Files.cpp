@@ -33,7 +33,9 @@ bool TForm1::LoadFile(const QString& path)
     TModuleState& state = m_parts.State;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize) {
-        dialogs().message(this, MessageKind::Error, windowTitle(), qtTrId("IDS_CANT_OPEN") + path, QMessageBox::Ok);
+        const QString reason = file.isOpen() ? qtTrId("IDS_FILETOOLARGE") : QString();
+        dialogs().message(this, MessageKind::Error, windowTitle(), CantOpenMessage(file, reason),
+                          QMessageBox::Ok);
         return false;
     }
     const QByteArray bytes = file.readAll();

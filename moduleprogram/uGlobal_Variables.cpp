@@ -1,6 +1,6 @@
 #include "uGlobal_Variables.h"
 
-#include "zavo_version.h"
+#include "core/uGlobal_Variables.h"
 
 #include <QSysInfo>
 
@@ -19,11 +19,7 @@ void TZAVOType::SetFlag(Kind kind)
 
 TGlobalVariables::TGlobalVariables()
 {
-    VersionInfo.ProgramVersion = QStringLiteral("%1.%2.%3.%4")
-                                     .arg(ZAVO_VERSION_MAJOR)
-                                     .arg(ZAVO_VERSION_MINOR)
-                                     .arg(ZAVO_VERSION_PATCH)
-                                     .arg(ZAVO_BUILD_NUMBER);
+    VersionInfo.ProgramVersion = ::TVersionInfo::GetProgramVersion();
     VersionInfo.OSText = QSysInfo::prettyProductName() + QStringLiteral(" (") + QSysInfo::kernelType() +
                          QLatin1Char(' ') + QSysInfo::kernelVersion() + QLatin1Char(')');
 }

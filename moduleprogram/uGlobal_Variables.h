@@ -14,7 +14,7 @@ struct TConstants {
 };
 
 struct TVersionInfo {
-    QString ProgramVersion; ///< "major.minor.release.build"
+    QString ProgramVersion; ///< "major.minor.release (Build nnn)", as every program of the suite shows it
     QString OSText;
 };
 

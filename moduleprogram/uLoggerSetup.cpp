@@ -8,6 +8,7 @@
 #include "uSTR71x.h"
 
 #include "platform/Dialogs.h"
+#include "platform/SafeSave.h"
 #include "platform/Waiting.h"
 
 #include <QFile>
@@ -390,8 +391,8 @@ void TLoggerSetup::LoadCalibrationData()
         error(qtTrId("IDS_NOCALIBRATION"));
         return;
     }
-    const QString path =
-        dialogs().openFileName(m_dialogParent, QString(), QString(), QStringLiteral("Text File(*.txt)"));
+    const QString path = dialogs().openFileName(m_dialogParent, QString(), QString(),
+                                                qtTrId("IDS_TEXTFILTER") + QStringLiteral(" (*.txt)"));
     if (!path.isEmpty())
         (void)WriteCalibrationFile(path);
 }
@@ -400,7 +401,7 @@ bool TLoggerSetup::WriteCalibrationFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxCalibrationFileSize) {
-        error(qtTrId("IDS_CANT_OPEN") + path);
+        error(CantOpenMessage(file, file.isOpen() ? qtTrId("IDS_FILETOOLARGE") : QString()));
         return false;
     }
     const TCalibrationFile calibration = ParseCalibrationFile(file.readAll());

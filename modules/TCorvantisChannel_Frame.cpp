@@ -76,8 +76,8 @@ void TModuleChannelDialog::FillChannelFrame()
     TCorvantisChannel_Frame& frame = *CorvantisChannel_Frame1;
     frame.Name_Edit->setText(channel.NameText());
     frame.Units_Edit->setText(channel.UnitsText());
-    frame.Scale_Edit->setText(Fixed5(channel.GetScale(), frame.Separator()));
-    frame.Offset_Edit->setText(Fixed5(channel.GetOffset(), frame.Separator()));
+    frame.Scale_Edit->setText(RegionalSettings::ShownNumber(channel.GetScale(), 5));
+    frame.Offset_Edit->setText(RegionalSettings::ShownNumber(channel.GetOffset(), 5));
     frame.SetChanged(false);
 }
 
@@ -222,8 +222,8 @@ void TCorvantisChannel_Frame::EnableSetup(bool enabled)
 
 bool TCorvantisChannel_Frame::ApplyChannel()
 {
-    const std::optional<double> scale = ParseNumber(Scale_Edit->text(), m_separator);
-    const std::optional<double> offset = ParseNumber(Offset_Edit->text(), m_separator);
+    const std::optional<double> scale = RegionalSettings::ReadNumber(Scale_Edit->text());
+    const std::optional<double> offset = RegionalSettings::ReadNumber(Offset_Edit->text());
     if (!scale || !offset) {
         const QString bad = scale ? Offset_Edit->text() : Scale_Edit->text();
         (void)dialogs().message(&m_dialog, MessageKind::Error, QString(),
@@ -292,9 +292,7 @@ void TCorvantisChannel_Frame::showLiveValue()
 {
     const auto [even, odd] = m_context.Exchange.FetchLiveValues(m_dialog.Slot(), m_dialog.Index());
     const double value = (m_dialog.Index() & 1) ? odd : even;
-    QString text = QString::number(value, 'f', 5);
-    text.replace(QLatin1Char('.'), m_separator);
-    LiveData_Edit->setText(text);
+    LiveData_Edit->setText(RegionalSettings::ShownNumber(value, 5));
     if (ZoomLiveData_Btn->isChecked() && !m_readout->NewReading(value))
         ZoomLiveData_Btn->setChecked(false);
 }

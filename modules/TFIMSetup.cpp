@@ -2,6 +2,7 @@
 
 #include "loggersetup/uLoggerSettings.h"
 #include "platform/Dialogs.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QCheckBox>
@@ -125,13 +126,13 @@ void TFIMSetup::FormCreate()
     Mode_ComboBox->setCurrentIndex(mode);
     Mode_ComboBoxChange();
     CounterReset_CheckBox->setChecked(settings.CounterReset && counterModule());
-    QString pulses = QString::number(settings.PulsesPerCC, 'f', 2);
-    PulsesPerCC_Edit->setText(pulses.replace(QLatin1Char('.'), Frame().Separator()));
+    PulsesPerCC_Edit->setText(RegionalSettings::ShownNumber(settings.PulsesPerCC, 2));
     if (fuel)
-        Frame().Scale_Edit->setText(Fixed5(ReadBackFactor(index, channel.UnitsText()), Frame().Separator()));
+        Frame().Scale_Edit->setText(
+            RegionalSettings::ShownNumber(ReadBackFactor(index, channel.UnitsText()), 5));
     else
-        Frame().Scale_Edit->setText(Fixed5(channel.GetScale(), Frame().Separator()));
-    Frame().Offset_Edit->setText(Fixed5(channel.GetOffset(), Frame().Separator()));
+        Frame().Scale_Edit->setText(RegionalSettings::ShownNumber(channel.GetScale(), 5));
+    Frame().Offset_Edit->setText(RegionalSettings::ShownNumber(channel.GetOffset(), 5));
     PPR_Edit->setText(QString::number(settings.PulsesPerRev));
     WheelDiameter_Edit->setText(QString::number(settings.WheelDiameter));
     if (!counterModule())
@@ -180,8 +181,8 @@ void TFIMSetup::FuelUsed_ComboBoxChange()
     const int item = std::max(0, FuelUsed_ComboBox->currentIndex());
     TCorvantisChannel_Frame& frame = Frame();
     frame.Units_Edit->setText(FuelUsed_ComboBox->itemData(item, FuelUnitsRole).toString());
-    QString factor = QString::number(FuelUsed_ComboBox->itemData(item).toDouble(), 'g', 12);
-    frame.Scale_Edit->setText(factor.replace(QLatin1Char('.'), frame.Separator()));
+    frame.Scale_Edit->setText(
+        RegionalSettings::ShownGeneral(FuelUsed_ComboBox->itemData(item).toDouble(), 12));
     Modified();
 }
 
@@ -189,7 +190,7 @@ void TFIMSetup::Modified()
 {
     if (!m_ready)
         return;
-    const std::optional<double> pulses = ParseNumber(PulsesPerCC_Edit->text(), Frame().Separator());
+    const std::optional<double> pulses = RegionalSettings::ReadNumber(PulsesPerCC_Edit->text());
     const bool valid = pulses && *pulses != 0.0;
     PulsesPerCC_Edit->setStyleSheet(valid ? QString() : QStringLiteral("background: red"));
     Frame().SetChanged(valid);
@@ -216,7 +217,8 @@ bool TFIMSetup::StoreSettings(TModuleChannel& channel, float& scale)
     settings.SpeedSource = std::max(0, SpeedSource_ComboBox->currentIndex());
     settings.Smoothing = Smoothing_Edit->text().toInt();
     settings.CounterReset = CounterReset_CheckBox->isChecked();
-    settings.PulsesPerCC = ParseNumber(PulsesPerCC_Edit->text(), Frame().Separator()).value_or(DefaultPulsesPerCC);
+    settings.PulsesPerCC =
+        RegionalSettings::ReadNumber(PulsesPerCC_Edit->text()).value_or(DefaultPulsesPerCC);
     StoreFrequencySettings(channel, Index(), settings, scale);
     const TCorvantisModule& module = Context().Info.Module(Slot());
     return WantsFlowRates(Index(), module.Firmware, module.ChannelCount());

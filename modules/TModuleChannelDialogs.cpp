@@ -2,6 +2,7 @@
 
 #include "loggersetup/uLoggerSettings.h"
 #include "platform/Dialogs.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QComboBox>
@@ -63,10 +64,8 @@ void ApplyTemperaturePreset(TCorvantisChannel_Frame& frame, int preset)
     const TTemperaturePreset row = TemperaturePreset(preset);
     if (!row.Units.isEmpty())
         frame.Units_Edit->setText(row.Units);
-    QString scale = row.Scale;
-    QString offset = row.Offset;
-    frame.Scale_Edit->setText(scale.replace(QLatin1Char('.'), frame.Separator()));
-    frame.Offset_Edit->setText(offset.replace(QLatin1Char('.'), frame.Separator()));
+    frame.Scale_Edit->setText(RegionalSettings::ShownKeptNumber(row.Scale));
+    frame.Offset_Edit->setText(RegionalSettings::ShownKeptNumber(row.Offset));
     for (QLineEdit* edit : {frame.Units_Edit, frame.Scale_Edit, frame.Offset_Edit})
         setEditable(edit, row.Editable);
 }
@@ -271,6 +270,5 @@ void TInternalVehicleSeparationSetup::Units_ComboBoxClick(int item)
 {
     TCorvantisChannel_Frame& frame = Frame();
     frame.Units_Edit->setText(Units_ComboBox->itemText(item));
-    QString scale = QString::number(Units_ComboBox->itemData(item).toDouble(), 'f', 3);
-    frame.Scale_Edit->setText(scale.replace(QLatin1Char('.'), frame.Separator()));
+    frame.Scale_Edit->setText(RegionalSettings::ShownNumber(Units_ComboBox->itemData(item).toDouble(), 3));
 }

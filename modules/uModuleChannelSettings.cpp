@@ -51,17 +51,6 @@ bool AcceptNumberKey(const QString& text, int caret, QChar key, QChar separator)
     return false;
 }
 
-std::optional<double> ParseNumber(const QString& text, QChar separator)
-{
-    QString plain = text.trimmed();
-    plain.replace(separator, QLatin1Char('.'));
-    bool ok = false;
-    const double value = QLocale::c().toDouble(plain, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 std::optional<std::uint16_t> ParseWord(const QString& text)
 {
     bool ok = false;
@@ -69,13 +58,6 @@ std::optional<std::uint16_t> ParseWord(const QString& text)
     if (!ok || value > 0xFFFF)
         return std::nullopt;
     return static_cast<std::uint16_t>(value);
-}
-
-QString Fixed5(double value, QChar separator)
-{
-    QString text = QString::number(value, 'f', 5);
-    text.replace(QLatin1Char('.'), separator);
-    return text;
 }
 
 QStringList FrequencyRanges()

@@ -28,12 +28,8 @@ constexpr double MetresPerFoot = 0.3048;
 /// Whether a key typed into a scale or offset text at caret is taken: digits, "-" only at the start and
 /// only once, the decimal separator only once.
 [[nodiscard]] bool AcceptNumberKey(const QString& text, int caret, QChar key, QChar separator);
-/// A number typed with the program's decimal separator (or "."); nothing for "", "-", "." and the like.
-[[nodiscard]] std::optional<double> ParseNumber(const QString& text, QChar separator);
 /// A whole number 0..65535; nothing otherwise.
 [[nodiscard]] std::optional<std::uint16_t> ParseWord(const QString& text);
-/// Fixed-point text with 5 decimals in the program's separator.
-[[nodiscard]] QString Fixed5(double value, QChar separator);
 
 // ---- analogue module (kind 4): frequency range of channel index 8 (word 1 low byte) and 9 (high byte) ----
 constexpr int RangeCount = 6;

@@ -1,5 +1,9 @@
 #include "RegionalSettings.h"
 
+#include <QRegularExpression>
+
+#include <cmath>
+
 namespace RegionalSettings
 {
 namespace
@@ -35,14 +39,38 @@ QString DateSeparator(const QLocale& locale)
     return QStringLiteral("/");
 }
 
-QString ShownNumber(double value, int decimals, char format)
+QString ShownNumber(double value, int decimals, char format, int integerDigits)
 {
-    return shownLocale().toString(value, format, decimals);
+    const QLocale locale = shownLocale();
+    QString text = locale.toString(value, format, decimals);
+    if (format != 'f' || !std::isfinite(value))
+        return text;
+    const QString sign = locale.negativeSign();
+    const qsizetype start = text.startsWith(sign) ? sign.size() : 0;
+    qsizetype end = text.indexOf(locale.decimalPoint(), start);
+    if (end < 0)
+        end = text.size();
+    if (end - start < integerDigits)
+        text.insert(start, QString(integerDigits - (end - start), locale.zeroDigit().front()));
+    return text;
 }
 
 QString ShownGeneral(double value, int digits)
 {
     return shownLocale().toString(value, 'g', digits);
+}
+
+QString ShownKeptNumber(const QString& kept)
+{
+    static const QRegularExpression plain(QStringLiteral("^-?(\\d+)(?:\\.(\\d*))?$"));
+    const QRegularExpressionMatch match = plain.match(kept);
+    if (!match.hasMatch())
+        return kept;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(kept, &ok);
+    if (!ok)
+        return kept;
+    return ShownNumber(value, int(match.capturedLength(2)), 'f', int(match.capturedLength(1)));
 }
 
 std::optional<double> ReadNumber(const QString& text)
@@ -55,7 +83,8 @@ std::optional<double> ReadNumber(const QString& text)
         c.setNumberOptions(QLocale::RejectGroupSeparator);
         value = c.toDouble(trimmed, &ok);
     }
-    if (!ok) return std::nullopt;
+    // "inf" and "nan" read as numbers, but no field takes them.
+    if (!ok || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 } // namespace RegionalSettings

@@ -17,13 +17,17 @@ namespace RegionalSettings
 
 /// \a value as a window shows it: \a decimals decimals in the form of the language's locale ("0,25" in
 /// French), without group separators, so that a shown value reads back as typed. \a format is 'f' for fixed
-/// notation, 'e' or 'E' for one digit before the separator and an exponent ("1,2346E+05").
-[[nodiscard]] QString ShownNumber(double value, int decimals, char format = 'f');
+/// notation, 'e' or 'E' for one digit before the separator and an exponent ("1,2346E+05"). In fixed
+/// notation at least \a integerDigits digits stand before the separator, zeros in front ("05,120").
+[[nodiscard]] QString ShownNumber(double value, int decimals, char format = 'f', int integerDigits = 0);
 /// \a value as a window shows it with at most \a digits significant digits, trailing zeros dropped ("2,5",
 /// "1e+20"), without group separators; the form QString::number gives, in the language's locale.
 [[nodiscard]] QString ShownGeneral(double value, int digits = 6);
+/// A number as a file or a kept text writes it (the point, fixed decimals: "-05.120") as a window shows it,
+/// with as many digits on each side ("-05,120" in French); any other text comes back as it is.
+[[nodiscard]] QString ShownKeptNumber(const QString& kept);
 /// A number typed into a field or shown by a window: the locale's form or the point, leading and trailing
-/// blanks ignored; nothing when \a text is no number. Group separators are refused: "1.500" is one and a
-/// half in German, not fifteen hundred.
+/// blanks ignored; nothing when \a text is no number or no finite one. Group separators are refused: "1.500"
+/// is one and a half in German, not fifteen hundred.
 [[nodiscard]] std::optional<double> ReadNumber(const QString& text);
 } // namespace RegionalSettings

@@ -188,3 +188,16 @@ QString TSafeSave::failureMessage(const char* key) const
         text += QStringLiteral("\r\n") + reason;
     return text;
 }
+
+QString CantOpenMessage(const QFile& file, const QString& reason)
+{
+    const QFileInfo info(file.fileName());
+    QString why = reason;
+    if (why.isEmpty())
+        why = !info.exists()      ? Translations::tr("IDS_FILENOTFOUND")
+              : info.isDir()      ? Translations::tr("IDS_FILEISFOLDER")
+              : !info.isReadable() ? Translations::tr("IDS_FILENOTREADABLE")
+                                   : file.errorString();
+    return Translations::tr("IDS_CANT_OPEN") + QLatin1Char(' ') + QDir::toNativeSeparators(file.fileName()) +
+           QStringLiteral("\r\n") + why;
+}

@@ -56,3 +56,10 @@ private:
     bool m_failed = false;
     QString m_error;
 };
+
+class QFile;
+
+/// What the user is told when \a file could not be opened to read: "Can't open", its path and why: \a reason
+/// when given, else a missing file, a folder or a file the user may not read in the user's language, the
+/// system's text for anything else.
+[[nodiscard]] QString CantOpenMessage(const QFile& file, const QString& reason = QString());

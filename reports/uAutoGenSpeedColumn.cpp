@@ -51,7 +51,7 @@ int TRepGenAutoGenerateSpeedCol::Type() const
 
 bool TRepGenAutoGenerateSpeedCol::Apply()
 {
-    const auto value = [this](const QLineEdit* e) { return TestSetup::Number(e->text(), m_decimalSeparator); };
+    const auto value = [this](const QLineEdit* e) { return TestSetup::Number(e->text()); };
     const auto columns = TestSetup::AutoGenerate(value(m_start), value(m_end), value(m_increment));
     if (!columns) {
         dialogs().message(this, MessageKind::Information, windowTitle(), Translations::tr("IDS_TS_AG_ZEROINC"), QMessageBox::Ok);

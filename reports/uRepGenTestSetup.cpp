@@ -122,8 +122,8 @@ void TRepGenSetup::ShowConditions()
     for (const Check& check : m_checks)
         check.Box->setChecked(check.Field ? check.Field(c) : (c.BeepFlags & check.BeepBit) != 0);
     for (const Edit& edit : m_edits)
-        edit.Box->setText(edit.Fixed ? TestSetup::FixedText(edit.Get(c), m_decimalSeparator)
-                                     : TestSetup::GeneralText(edit.Get(c), m_decimalSeparator));
+        edit.Box->setText(edit.Fixed ? RegionalSettings::ShownNumber(edit.Get(c), 2)
+                                     : RegionalSettings::ShownGeneral(edit.Get(c), 15));
     for (const Radio& radio : m_radios) {
         if (QAbstractButton* button = radio.Group->button(radio.Get(c))) {
             button->setChecked(true);
@@ -141,8 +141,8 @@ void TRepGenSetup::ShowConditions()
         const TSpeedColumn& column = c.SpeedColumns[size_t(n - 1)];
         SpeedColumnControls& controls = m_columns[size_t(n - 1)];
         controls.Type->setCurrentIndex(std::min<int>(column.Kind, 4));
-        controls.Start->setText(TestSetup::FixedText(column.StartValue, m_decimalSeparator));
-        controls.End->setText(TestSetup::FixedText(column.EndValue, m_decimalSeparator));
+        controls.Start->setText(RegionalSettings::ShownNumber(column.StartValue, 2));
+        controls.End->setText(RegionalSettings::ShownNumber(column.EndValue, 2));
         controls.Name->setText(column.Name);
         controls.Use->setChecked(column.Use);
     }
@@ -169,7 +169,8 @@ void TRepGenSetup::ApplyControls()
             c.BeepFlags |= check.BeepBit;
     }
     for (const Edit& edit : m_edits)
-        edit.Set(c, edit.Whole ? double(TestSetup::WholeNumber(edit.Box->text())) : TestSetup::Number(edit.Box->text(), m_decimalSeparator));
+        edit.Set(c, edit.Whole ? double(TestSetup::WholeNumber(edit.Box->text()))
+                               : TestSetup::Number(edit.Box->text()));
     for (const Radio& radio : m_radios)
         if (radio.Group->checkedId() >= 0)
             radio.Set(c, radio.Group->checkedId());
@@ -190,8 +191,8 @@ void TRepGenSetup::ApplyControls()
         TSpeedColumn& column = c.SpeedColumns[size_t(n - 1)];
         const SpeedColumnControls& controls = m_columns[size_t(n - 1)];
         column.Kind = quint8(std::max(0, controls.Type->currentIndex()));
-        column.StartValue = TestSetup::Number(controls.Start->text(), m_decimalSeparator);
-        column.EndValue = TestSetup::Number(controls.End->text(), m_decimalSeparator);
+        column.StartValue = TestSetup::Number(controls.Start->text());
+        column.EndValue = TestSetup::Number(controls.End->text());
         column.Use = controls.Use->isChecked();
         column.Name = controls.Name->text();
         if (column.Use && column.Name.isEmpty())
@@ -258,9 +259,9 @@ void TRepGenSetup::ApplyGeneratedColumns(int type, const std::vector<TestSetup::
         SpeedColumnControls& controls = m_columns[i];
         const TestSetup::TGeneratedColumn& column = columns[i];
         controls.Type->setCurrentIndex(type);
-        controls.Start->setText(TestSetup::FixedText(column.Start, m_decimalSeparator));
+        controls.Start->setText(RegionalSettings::ShownNumber(column.Start, 2));
         if (column.End) {
-            controls.End->setText(TestSetup::FixedText(*column.End, m_decimalSeparator));
+            controls.End->setText(RegionalSettings::ShownNumber(*column.End, 2));
             controls.Name->setText(column.Name);
         }
         controls.Use->setChecked(true);

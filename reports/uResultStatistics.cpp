@@ -74,12 +74,13 @@ std::optional<double> ParseCellNumber(const QString& text, bool* inMinutes)
 
 QString ShownCellText(const QString& text)
 {
-    static const QRegularExpression number(QStringLiteral("^-?\\d+(:\\d{2})?\\.\\d+$"));
-    if (!number.match(text).hasMatch())
+    // A time keeps its minutes before the colon: "-1:05.25".
+    static const QRegularExpression number(QStringLiteral("^(-?\\d+:)?(\\d{2}\\.\\d+)$|^-?\\d+\\.\\d+$"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
         return text;
-    QString shown = text;
-    shown.replace(QLatin1Char('.'), RegionalSettings::DecimalSeparator());
-    return shown;
+    const qsizetype minutes = match.capturedLength(1);
+    return text.left(minutes) + RegionalSettings::ShownKeptNumber(text.mid(minutes));
 }
 
 void ClearTestRows(TRepGenModel& model)

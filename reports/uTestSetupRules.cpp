@@ -1,5 +1,7 @@
 #include "uTestSetupRules.h"
 
+#include "platform/RegionalSettings.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -9,12 +11,6 @@ namespace TestSetup
 {
 namespace
 {
-QString withSeparator(QString text, QChar decimalSeparator)
-{
-    text.replace(QLatin1Char('.'), decimalSeparator);
-    return text;
-}
-
 // Two values count as equal within 1e-12 of the smaller magnitude (and never closer than 1e-12).
 bool same(double a, double b)
 {
@@ -27,13 +23,9 @@ QString wholeText(double value)
 }
 } // namespace
 
-double Number(const QString& text, QChar decimalSeparator)
+double Number(const QString& text)
 {
-    QString normal = text.trimmed();
-    normal.replace(decimalSeparator, QLatin1Char('.'));
-    bool ok = false;
-    const double value = QLocale::c().toDouble(normal, &ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    return RegionalSettings::ReadNumber(text).value_or(0.0);
 }
 
 int WholeNumber(const QString& text)
@@ -57,16 +49,6 @@ int RowLimit(const QString& text)
     if (!ok)
         count = 100;
     return std::clamp(count, 100, TGridInfo::MaxRows) - 1;
-}
-
-QString GeneralText(double value, QChar decimalSeparator)
-{
-    return withSeparator(QLocale::c().toString(value, 'g', 15), decimalSeparator);
-}
-
-QString FixedText(double value, QChar decimalSeparator)
-{
-    return withSeparator(QLocale::c().toString(value, 'f', 2), decimalSeparator);
 }
 
 void TickSpeedColumn(TUseTicks& ticks, int n)

@@ -11,18 +11,14 @@
 
 namespace TestSetup
 {
-/// A decimal edit's number ('.' or \a decimalSeparator); 0 when it does not parse.
-[[nodiscard]] double Number(const QString& text, QChar decimalSeparator);
+/// A decimal edit's number, as typed in the language's form or with the point; 0 when it does not parse.
+[[nodiscard]] double Number(const QString& text);
 /// A whole-number edit's number; 0 when it does not parse.
 [[nodiscard]] int WholeNumber(const QString& text);
 /// The repeat count: 1 when it does not parse or is below 1.
 [[nodiscard]] int RepeatCount(const QString& text);
 /// The row limit stored for a "Row count" text: 100 when it does not parse, clamped to 100..15000, minus 1.
 [[nodiscard]] int RowLimit(const QString& text);
-/// A number as the set-up shows it: shortest general form with \a decimalSeparator.
-[[nodiscard]] QString GeneralText(double value, QChar decimalSeparator);
-/// A number with two decimals ("0.00") with \a decimalSeparator.
-[[nodiscard]] QString FixedText(double value, QChar decimalSeparator);
 
 /// The use ticks of the 20 speed columns (column n at n - 1).
 using TUseTicks = std::array<bool, TTestConditions::SpeedColumnCount>;

@@ -5,6 +5,7 @@
 #include "loggersetup/uTTi1906.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolders.h"
+#include "platform/RegionalSettings.h"
 #include "platform/SettingsStore.h"
 #include "platform/Translations.h"
 #include "platform/Waiting.h"
@@ -46,19 +47,28 @@ void inform(QWidget* parent, const QString& text)
     (void)dialogs().message(parent, MessageKind::Information, QString(), text, QMessageBox::Ok);
 }
 
+// A grid cell shows its number in the language's form and keeps it with the point, as the test judges it and
+// the calibration sheet writes it.
+QTableWidgetItem* gridItem(const QString& kept)
+{
+    auto* item = new QTableWidgetItem(RegionalSettings::ShownKeptNumber(kept));
+    item->setData(Qt::UserRole, kept);
+    return item;
+}
+
 void fillGrid(QTableWidget& grid, const TResultGrid& rows)
 {
     grid.setRowCount(rows.RowCount);
     for (int r = 0; r < rows.Rows.size(); ++r) {
-        grid.setItem(r, IdealColumn, new QTableWidgetItem(rows.Rows[r].Ideal));
-        grid.setItem(r, ToleranceColumn, new QTableWidgetItem(rows.Rows[r].Tolerance));
+        grid.setItem(r, IdealColumn, gridItem(rows.Rows[r].Ideal));
+        grid.setItem(r, ToleranceColumn, gridItem(rows.Rows[r].Tolerance));
     }
 }
 
 QString cell(const QTableWidget& grid, int row, int column)
 {
     const QTableWidgetItem* item = grid.item(row, column);
-    return item ? item->text() : QString();
+    return item ? item->data(Qt::UserRole).toString() : QString();
 }
 
 } // namespace
@@ -285,7 +295,7 @@ bool TProductionTest::pause(int ms)
 
 void TProductionTest::judge(QTableWidget& grid, int row, const QString& reading)
 {
-    auto* actual = new QTableWidgetItem(reading);
+    QTableWidgetItem* actual = gridItem(reading);
     const bool pass = JudgeReading(cell(grid, row, IdealColumn), cell(grid, row, ToleranceColumn), reading);
     actual->setBackground(pass ? PassColour : FailColour);
     m_allPassed = m_allPassed && pass;
@@ -342,13 +352,12 @@ bool TProductionTest::measureDigital(int output)
             return false;
         const std::optional<QString> typed =
             ask(ids("IDS_PRODTEST_ENTERREADING"), QStringLiteral("Hz"), QStringLiteral("0"));
-        bool ok = false;
-        const double hertz = typed ? QLocale().toDouble(typed->trimmed(), &ok) : 0.0;
-        if (ok && std::isfinite(hertz)) {
-            judge(grid, row, ReadingText(hertz, false));
+        const std::optional<double> hertz = typed ? RegionalSettings::ReadNumber(*typed) : std::nullopt;
+        if (hertz) {
+            judge(grid, row, ReadingText(*hertz, false));
             continue;
         }
-        auto* actual = new QTableWidgetItem(QStringLiteral("NaN"));
+        QTableWidgetItem* actual = gridItem(QStringLiteral("NaN"));
         actual->setBackground(FailColour);
         grid.setItem(row, ActualColumn, actual);
         m_allPassed = false;

@@ -1,5 +1,6 @@
 #include "uAquaplaning.h"
 
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <cmath>
@@ -46,6 +47,21 @@ QString TAquaplaning::Cell(int column, int row) const
     if (row < 0 || row >= Rows() || column < 0 || column >= ResultColumns)
         return QString();
     return m_cells[size_t(row)][size_t(column)];
+}
+
+QString TAquaplaning::ShownCell(int column, int row) const
+{
+    const QString kept = Cell(column, row);
+    if (kept.isEmpty())
+        return kept;
+    if (column == 0)
+        return ids("IDS_ZR_RUNNUMBER").arg(kept.mid(kept.indexOf(QLatin1Char(' ')) + 1));
+    if (column == ResultColumns - 1)
+        return ids(kept == QLatin1String("Yes") ? "IDS_ZR_YES" : "IDS_ZR_NO");
+    QStringList parts = kept.split(QStringLiteral(" / "));
+    for (QString& part : parts)
+        part = RegionalSettings::ShownKeptNumber(part);
+    return parts.join(QStringLiteral(" / "));
 }
 
 void TAquaplaning::setCell(int column, int row, const QString& text)

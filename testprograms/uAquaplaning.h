@@ -87,7 +87,11 @@ public:
     bool DelayElapsed = false;
 
     // results: row n is run n (row 0 unused); grows as runs are made
+    /// A results cell as the results files keep it: "Run 2", "35.7", "0.0 / 0.0", "Yes".
     [[nodiscard]] QString Cell(int column, int row) const;
+    /// The same cell as the grid shows it: the run and the answer in the user's language, the numbers in its
+    /// form ("Lauf 2", "35,7", "0,0 / 0,0", "Ja").
+    [[nodiscard]] QString ShownCell(int column, int row) const;
     void ClearRow(int row, int fromColumn = 0, int toColumn = ResultColumns - 1);
     /// Clears rows 1 to the run number; the run number becomes 1, and so does the number of the run in row 1.
     void ClearResults();

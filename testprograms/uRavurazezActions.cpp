@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <array>
 #include <cmath>
 
 namespace TestPrograms
@@ -34,6 +36,7 @@ namespace
 const QString Options = QStringLiteral("\\Options");
 const QString CustomTest = QStringLiteral("\\Options\\CustomTest");
 constexpr int FastChunk = 2000; // replay samples per turn of the event loop in a fast replay
+constexpr double KmhPerMph = 1.609344;
 
 using Translations::ids;
 
@@ -50,6 +53,11 @@ QString statusKey(TCoastdownStatus status)
     }
     return QString();
 }
+
+constexpr std::array AllStatuses{TCoastdownStatus::Stopped,     TCoastdownStatus::StoppedByUser,
+                                 TCoastdownStatus::TestArmed,   TCoastdownStatus::WaitingForStartSpeed,
+                                 TCoastdownStatus::Running,     TCoastdownStatus::TestOK,
+                                 TCoastdownStatus::Simulating};
 
 QString statusColour(TCoastdownStatus status)
 {
@@ -74,8 +82,10 @@ QString utcText(double seconds)
 {
     const long long hundredths = std::llround(seconds * 100);
     const long long s = hundredths / 100;
-    return QString::asprintf("%02lld:%02lld:%02lld", (s / 3600) % 24, (s / 60) % 60, s % 60) +
-           RegionalSettings::DecimalSeparator() + QString::asprintf("%02lld", hundredths % 100);
+    const auto two = [](long long n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    const double secondsOfMinute = double(s % 60) + double(hundredths % 100) / 100;
+    return two(s / 3600 % 24) + QLatin1Char(':') + two(s / 60 % 60) + QLatin1Char(':') +
+           RegionalSettings::ShownNumber(secondsOfMinute, 2, 'f', 2);
 }
 } // namespace
 
@@ -164,6 +174,14 @@ void TForm1::unitsChosen(bool kmh)
     }
     // The filters hold speeds in the other unit: the corrected speed starts again from its GPS speed.
     m_test.ResetFilters();
+    // The speeds already drawn go on under the new axis title in its unit; the range lines are the
+    // range's numbers, which keep their values in either unit.
+    const double factor = kmh ? KmhPerMph : 1 / KmhPerMph;
+    for (QCPGraph* speeds : {m_speedSeries[0], m_speedSeries[4]})
+        for (QCPGraphData& point : *speeds->data())
+            point.value *= factor;
+    m_chart1->yAxis->rescale();
+    m_chart1->replot(QCustomPlot::rpQueuedReplot);
     setUnits(kmh);
 }
 
@@ -285,6 +303,19 @@ void TForm1::refresh()
     refreshGrid();
 }
 
+void TForm1::fitStatusPanel()
+{
+    QStringList texts{ids("IDS_ZR_NOSERIALCOMMS")};
+    for (const TCoastdownStatus status : AllStatuses)
+        texts << statusKey(status);
+    const QFontMetrics metrics(m_status->font());
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    // The room a centred text needs, plus a character's width at each end.
+    m_status->setMinimumWidth(widest + 2 * metrics.averageCharWidth() + 2 * m_status->margin());
+}
+
 void TForm1::showStatus()
 {
     const TCoastdownStatus status = m_replay && m_replayJustStarted && !m_test.Started() && !m_test.Armed()
@@ -293,7 +324,7 @@ void TForm1::showStatus()
     const bool lost = m_stream->Lost() && !m_replay;
     m_status->setText(lost ? ids("IDS_ZR_NOSERIALCOMMS")
                            : statusKey(status == TCoastdownStatus::Simulating ? status : m_test.Status()));
-    m_status->setStyleSheet(QStringLiteral("background: %1; font: bold 14pt;")
+    m_status->setStyleSheet(QStringLiteral("background: %1;")
                                 .arg(lost ? QStringLiteral("red") : statusColour(m_test.Status())));
     m_startButton->setText(ids(m_test.StartShowsStop() ? "IDS_StopF2" : "IDS_StartF2"));
     const QString log = m_log.ShownFileName();
@@ -308,8 +339,7 @@ void TForm1::refreshGrid()
         for (int row = 0; row < TCoastdown::GridRows; ++row) {
             // The series keeps its numbers with the point, as its log writes them; the window shows them in
             // the language's form.
-            QString text = m_test.Cell(column, row);
-            if (row > 0 && column > 0) text.replace(QLatin1Char('.'), RegionalSettings::DecimalSeparator());
+            const QString text = RegionalSettings::ShownKeptNumber(m_test.Cell(column, row));
             QTableWidgetItem* item = m_grid->item(row, column);
             if (!item) {
                 item = new QTableWidgetItem;

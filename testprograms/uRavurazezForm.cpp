@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -169,7 +170,9 @@ void TForm1::buildWidgets()
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setMinimumHeight(7 * 24 + 4);
+    // Every row whole above the scroll bar the bands may need.
+    m_grid->setMinimumHeight(TCoastdown::GridRows * m_grid->verticalHeader()->defaultSectionSize() +
+                             m_grid->horizontalScrollBar()->sizeHint().height() + 2 * m_grid->frameWidth());
     layout->addWidget(m_grid, 2);
 
     auto* controls = new QHBoxLayout;
@@ -184,9 +187,9 @@ void TForm1::buildWidgets()
     connect(m_testRange, &QButtonGroup::idClicked, this, [this](int) { TestRangeClick(); });
     m_startButton = new QPushButton(QStringLiteral("Start [F2]"), central);
     m_startButton->setObjectName(QStringLiteral("StartButton"));
-    m_resetButton = new QPushButton(QStringLiteral("Reset [F7]"), central);
+    m_resetButton = new QPushButton(ids("IDS_RZ_RESETF7"), central);
     m_resetButton->setObjectName(QStringLiteral("ResetButton"));
-    m_resetDirectionButton = new QPushButton(QStringLiteral("Reset direction [F8]"), central);
+    m_resetDirectionButton = new QPushButton(ids("IDS_RZ_RESETDIRECTIONF8"), central);
     m_resetDirectionButton->setObjectName(QStringLiteral("ResetDirectionButton"));
     connect(m_startButton, &QPushButton::clicked, this, &TForm1::StartButtonClick);
     connect(m_resetButton, &QPushButton::clicked, this, &TForm1::ResetButtonClick);
@@ -194,12 +197,18 @@ void TForm1::buildWidgets()
     controls->addWidget(m_startButton);
     controls->addWidget(m_resetButton);
     controls->addWidget(m_resetDirectionButton);
+    controls->addStretch(1);
+    layout->addLayout(controls);
+    // A row of its own, as wide as the window, so that the longest status of every language has room.
     m_status = new QLabel(central);
     m_status->setObjectName(QStringLiteral("StatusPanel"));
-    m_status->setMinimumWidth(260);
+    QFont statusFont = m_status->font();
+    statusFont.setBold(true);
+    statusFont.setPointSize(14);
+    m_status->setFont(statusFont);
     m_status->setAlignment(Qt::AlignCenter);
-    controls->addWidget(m_status, 1);
-    layout->addLayout(controls);
+    fitStatusPanel();
+    layout->addWidget(m_status);
     m_logName = new QLabel(central);
     m_logName->setObjectName(QStringLiteral("LogFileLabel"));
     m_logName->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -87,6 +87,8 @@ private:
     void refresh();
     void refreshGrid();
     void showStatus();
+    /// The status panel as wide as its widest text in the user's language.
+    void fitStatusPanel();
     void setTestRangeTitles();
     void setUnits(bool kmh);
     /// "km/h" or "mph" chosen in the menu; refused while a test series is under way.

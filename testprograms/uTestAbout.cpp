@@ -2,9 +2,9 @@
 
 #include "core/uAboutLogic.h"
 #include "core/uGlobal_Variables.h"
+#include "platform/SystemInfo.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -24,25 +24,6 @@ constexpr int CreditsX = 40;
 constexpr int CreditsTop = 300;
 constexpr int CreditsStepMs = 5;
 constexpr int CollapseMs = 200;
-
-// Total and available memory in kilobytes from the kernel's table.
-std::pair<qint64, qint64> memoryKilobytes()
-{
-    QFile file(QStringLiteral("/proc/meminfo"));
-    qint64 total = 0, available = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return {0, 0};
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QList<QByteArray> parts = line.simplified().split(' ');
-        if (parts.size() < 2)
-            continue;
-        if (parts[0] == "MemTotal:")
-            total = parts[1].toLongLong();
-        else if (parts[0] == "MemAvailable:")
-            available = parts[1].toLongLong();
-    }
-    return {total, available};
-}
 } // namespace
 
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -64,13 +45,13 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHin
     m_picture->setGeometry(0, 8, Width, PictureHeight);
     m_picture->installEventFilter(this);
 
-    const auto [total, available] = memoryKilobytes();
+    const SystemInfo::MemoryStatus memory = SystemInfo::memoryStatus();
     const QStringList lines{
         AboutLogic::VersionLine(TVersionInfo::GetProgramVersion()),
         QSysInfo::prettyProductName(),
         AboutLogic::SpeedLine(TVersionInfo::GetCPUSpeed()),
-        AboutLogic::TotalMemoryLine(QString::number(total)),
-        AboutLogic::AvailableMemoryLine(QString::number(available)),
+        AboutLogic::TotalMemoryLine(memory.TotalBytes),
+        AboutLogic::AvailableMemoryLine(memory.AvailableBytes),
     };
     int top = PictureHeight + 24;
     for (const QString& line : lines) {

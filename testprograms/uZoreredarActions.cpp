@@ -246,7 +246,7 @@ void TZoreredarForm::SaveResultsButtonClick()
                               ? m_test.Settings.ManualSaveFile
                               : QDir(ProgramFolders().root()).filePath(manual.fileName());
     const QString chosen = dialogs().saveFileName(this, ids("IDS_ZR_SAVERESULTSFILE"), start,
-                                                  QStringLiteral("Text File (.txt) (*.txt)"));
+                                                  ids("IDS_TEXTFILTER") + QStringLiteral(" (*.txt)"));
     if (chosen.isEmpty())
         return;
     // The dialog asked about the name as chosen; the name with ".txt" added is asked about here, before a
@@ -398,7 +398,7 @@ void TZoreredarForm::refreshGrid()
         m_grid->setRowCount(m_test.Rows());
     for (int row = 1; row < m_test.Rows(); ++row)
         for (int column = 0; column < TAquaplaning::ResultColumns; ++column) {
-            const QString text = m_test.Cell(column, row);
+            const QString text = m_test.ShownCell(column, row);
             QTableWidgetItem* item = m_grid->item(row - 1, column);
             if (!item && text.isEmpty())
                 continue;
@@ -479,7 +479,7 @@ void TZoreredarForm::chooseAutosaveFile()
 {
     const QString start = m_test.Settings.AutosaveFile.isEmpty() ? ProgramFolders().root() : m_test.Settings.AutosaveFile;
     const QString path = dialogs().saveFileName(this, ids("IDS_ZR_SELECTAUTOSAVE"), start,
-                                                QStringLiteral("Text File (.txt) (*.txt)"));
+                                                ids("IDS_TEXTFILTER") + QStringLiteral(" (*.txt)"));
     if (path.isEmpty())
         return;
     m_test.Settings.AutosaveFile = path.endsWith(QStringLiteral(".txt")) ? path : path + QStringLiteral(".txt");

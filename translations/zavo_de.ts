@@ -3367,7 +3367,7 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     </message>
     <message id="IDS_ZR_RUNABANDONED">
         <source>Run %1 Abandoned - Serial Comms Lost</source>
-        <translation>Run %1 verworfen - serielle Verbindung verloren</translation>
+        <translation>Lauf %1 verworfen - serielle Verbindung verloren</translation>
     </message>
     <message id="IDS_ZR_TIMESAMPLES">
         <source>Time (samples)</source>
@@ -8764,6 +8764,38 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_NOPDFVIEWER">
         <source>No program could be started to show %1. Install a PDF viewer, or choose a default application for PDF files.</source>
         <translation>Es konnte kein Programm zum Anzeigen von %1 gestartet werden. Installieren Sie einen PDF-Betrachter oder wählen Sie eine Standardanwendung für PDF-Dateien.</translation>
+    </message>
+    <message id="IDS_ZR_RUNNUMBER">
+        <source>Run %1</source>
+        <translation>Lauf %1</translation>
+    </message>
+    <message id="IDS_ZR_YES">
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="IDS_ZR_NO">
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message id="IDS_FILEISFOLDER">
+        <source>This is a folder, not a file.</source>
+        <translation>Dies ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message id="IDS_FILENOTREADABLE">
+        <source>You are not allowed to read this file.</source>
+        <translation>Sie dürfen diese Datei nicht lesen.</translation>
+    </message>
+    <message id="IDS_FILETOOLARGE">
+        <source>The file is too large to be a file of this kind.</source>
+        <translation>Die Datei ist zu groß für eine Datei dieser Art.</translation>
+    </message>
+    <message id="IDS_RZ_RESETF7">
+        <source>Reset [F7]</source>
+        <translation>Zurücksetzen [F7]</translation>
+    </message>
+    <message id="IDS_RZ_RESETDIRECTIONF8">
+        <source>Reset direction [F8]</source>
+        <translation>Richtung zurücksetzen [F8]</translation>
     </message>
 </context>
 </TS>

@@ -8765,5 +8765,37 @@ Are you sure you want to close PC file manager?</translation>
         <source>No program could be started to show %1. Install a PDF viewer, or choose a default application for PDF files.</source>
         <translation>No program could be started to show %1. Install a PDF viewer, or choose a default application for PDF files.</translation>
     </message>
+    <message id="IDS_ZR_RUNNUMBER">
+        <source>Run %1</source>
+        <translation>Run %1</translation>
+    </message>
+    <message id="IDS_ZR_YES">
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message id="IDS_ZR_NO">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="IDS_FILEISFOLDER">
+        <source>This is a folder, not a file.</source>
+        <translation>This is a folder, not a file.</translation>
+    </message>
+    <message id="IDS_FILENOTREADABLE">
+        <source>You are not allowed to read this file.</source>
+        <translation>You are not allowed to read this file.</translation>
+    </message>
+    <message id="IDS_FILETOOLARGE">
+        <source>The file is too large to be a file of this kind.</source>
+        <translation>The file is too large to be a file of this kind.</translation>
+    </message>
+    <message id="IDS_RZ_RESETF7">
+        <source>Reset [F7]</source>
+        <translation>Reset [F7]</translation>
+    </message>
+    <message id="IDS_RZ_RESETDIRECTIONF8">
+        <source>Reset direction [F8]</source>
+        <translation>Reset direction [F8]</translation>
+    </message>
 </context>
 </TS>

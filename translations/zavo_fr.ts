@@ -3367,7 +3367,7 @@ les fenêtres de données en direct et toutes les autres applications</translati
     </message>
     <message id="IDS_ZR_RUNABANDONED">
         <source>Run %1 Abandoned - Serial Comms Lost</source>
-        <translation>Run %1 abandonné - liaison série perdue</translation>
+        <translation>Passage %1 abandonné - liaison série perdue</translation>
     </message>
     <message id="IDS_ZR_TIMESAMPLES">
         <source>Time (samples)</source>
@@ -8764,6 +8764,38 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_NOPDFVIEWER">
         <source>No program could be started to show %1. Install a PDF viewer, or choose a default application for PDF files.</source>
         <translation>Aucun programme n'a pu être lancé pour afficher %1. Installez un lecteur PDF, ou choisissez une application par défaut pour les fichiers PDF.</translation>
+    </message>
+    <message id="IDS_ZR_RUNNUMBER">
+        <source>Run %1</source>
+        <translation>Passage %1</translation>
+    </message>
+    <message id="IDS_ZR_YES">
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message id="IDS_ZR_NO">
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message id="IDS_FILEISFOLDER">
+        <source>This is a folder, not a file.</source>
+        <translation>Ceci est un dossier, pas un fichier.</translation>
+    </message>
+    <message id="IDS_FILENOTREADABLE">
+        <source>You are not allowed to read this file.</source>
+        <translation>Vous n'avez pas le droit de lire ce fichier.</translation>
+    </message>
+    <message id="IDS_FILETOOLARGE">
+        <source>The file is too large to be a file of this kind.</source>
+        <translation>Le fichier est trop volumineux pour un fichier de ce type.</translation>
+    </message>
+    <message id="IDS_RZ_RESETF7">
+        <source>Reset [F7]</source>
+        <translation>Réinitialiser [F7]</translation>
+    </message>
+    <message id="IDS_RZ_RESETDIRECTIONF8">
+        <source>Reset direction [F8]</source>
+        <translation>Réinitialiser le sens [F8]</translation>
     </message>
 </context>
 </TS>

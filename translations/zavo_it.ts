@@ -3367,7 +3367,7 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     </message>
     <message id="IDS_ZR_RUNABANDONED">
         <source>Run %1 Abandoned - Serial Comms Lost</source>
-        <translation>Run %1 abbandonato - comunicazione seriale persa</translation>
+        <translation>Prova %1 abbandonata - comunicazione seriale persa</translation>
     </message>
     <message id="IDS_ZR_TIMESAMPLES">
         <source>Time (samples)</source>
@@ -8764,6 +8764,38 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_NOPDFVIEWER">
         <source>No program could be started to show %1. Install a PDF viewer, or choose a default application for PDF files.</source>
         <translation>Impossibile avviare un programma per mostrare %1. Installare un visualizzatore PDF, oppure scegliere un'applicazione predefinita per i file PDF.</translation>
+    </message>
+    <message id="IDS_ZR_RUNNUMBER">
+        <source>Run %1</source>
+        <translation>Prova %1</translation>
+    </message>
+    <message id="IDS_ZR_YES">
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message id="IDS_ZR_NO">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="IDS_FILEISFOLDER">
+        <source>This is a folder, not a file.</source>
+        <translation>Questa è una cartella, non un file.</translation>
+    </message>
+    <message id="IDS_FILENOTREADABLE">
+        <source>You are not allowed to read this file.</source>
+        <translation>Non si dispone dell'autorizzazione a leggere questo file.</translation>
+    </message>
+    <message id="IDS_FILETOOLARGE">
+        <source>The file is too large to be a file of this kind.</source>
+        <translation>Il file è troppo grande per un file di questo tipo.</translation>
+    </message>
+    <message id="IDS_RZ_RESETF7">
+        <source>Reset [F7]</source>
+        <translation>Azzera [F7]</translation>
+    </message>
+    <message id="IDS_RZ_RESETDIRECTIONF8">
+        <source>Reset direction [F8]</source>
+        <translation>Azzera direzione [F8]</translation>
     </message>
 </context>
 </TS>

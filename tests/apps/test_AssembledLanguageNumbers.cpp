@@ -1,27 +1,38 @@
 // The numbers ZavoTools' windows show, as assembled, in French, German and Italian: every one in the chosen
 // language's own form (the decimal comma), on a recording (the strip's run time, the file summary, the graph's
-// Data window and its gate width, About) and on a logger (the set-up's channel-use bar, Output Configure); and
-// a number shown or typed in that form reads back as the number it is.
+// Data window and its gate width, About, the Repair's message) and on a logger (the set-up's channel-use bar,
+// Output Configure, the production test's grids); a number shown or typed in that form reads back as the
+// number it is. ZoreRedar's results grid and every program's About take the same form.
 #include "AssembledProgram.h"
+#include "CircuitWithAHole.h"
 #include "ReportGeneratorProgram.h"
+#include "testprograms/ZoreRedarDriver.h"
 
 #include "support/SimulatedLogger.h"
 #include "support/SimulatedLoggerSettings.h"
 #include "support/TestSupport.h"
 
 #include "core/About.h"
+#include "core/uAboutLogic.h"
 #include "core/uGlobal_Variables.h"
 #include "core/uMemoryStore.h"
 #include "core/uMemoryStoreForm.h"
 #include "core/uRadiusOfTurn.h"
 #include "core/uZAVOSummary.h"
+#include "graph/TKalmanFilter_Form.h"
 #include "graph/uGraph.h"
 #include "graph/uGraphGrid.h"
 #include "graph/uGraphService.h"
+#include "graph/uPostProcessingService.h"
+#include "moduleprogram/About.h"
+#include "moduleprogram/uGlobal_Variables.h"
+#include "moduleprogram/uOstrelleProgram.h"
 #include "reports/uResultsGrid.h"
+#include "setupforms/uProductionTest.h"
 #include "setupforms/uSetupWindow.h"
 #include "setupforms/uZAVOSetup_Base.h"
 #include "setupforms/uZVLOPConfig.h"
+#include "testprograms/uTestAbout.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,6 +40,8 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QWidgetAction>
 
 #include <functional>
@@ -64,8 +77,8 @@ protected:
     }
 
     /// Starts the program in \a language, as a start after the language was picked does: on the streaming
-    /// logger (its data flowing) or on the recording fixture loaded.
-    void startIn(int language, bool onLogger)
+    /// logger (its data flowing) or on a recording loaded, \a file or else the recording fixture.
+    void startIn(int language, bool onLogger, const QString& file = QString())
     {
         stop();
         RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), language + 1,
@@ -83,7 +96,7 @@ protected:
         }
         start();
         subsystems.FileRoutines->ShowReportWindow = false;
-        dialogs.pushPath(TestSupport::fixture(QStringLiteral("steady_10hz.zav")));
+        dialogs.pushPath(file.isEmpty() ? TestSupport::fixture(QStringLiteral("steady_10hz.zav")) : file);
         click("LoadAll_Item");
     }
     void stop()
@@ -148,10 +161,12 @@ protected:
 // Each window shows its numbers with the decimal comma of French, German and Italian, and none with the point.
 TEST_F(LanguageNumbersProgram, EveryWindowShowsItsNumbersInTheLanguagesForm)
 {
+    const QString ini = QDir(ProgramFolders().root()).filePath(QStringLiteral("Production Test.ini"));
     const struct {
         const char* window;
         bool onLogger;
         std::function<QStringList()> read;
+        std::function<void()> beforeStart = {};
     } windows[] = {
         {"the strip's run time", false, [this] { return QStringList{main->SourceLabel2()->text()}; }},
         {"the file summary", false,
@@ -181,6 +196,39 @@ TEST_F(LanguageNumbersProgram, EveryWindowShowsItsNumbersInTheLanguagesForm)
              TZAVOSetupBase_Form* form = openSetupForm();
              return form ? QStringList{form->LoadingText()} : QStringList();
          }},
+        {"the production test's grids", true,
+         [this, &ini] {
+             QStringList texts;
+             TZAVOSetupBase_Form* form = openSetupForm();
+             if (form) form->ZVLOPConfig_Item()->trigger();
+             auto* window = form ? form->findChild<TZVLOPConfig*>() : nullptr;
+             QAction* item =
+                 window ? window->findChild<QAction*>(QStringLiteral("ProductionTest_Item")) : nullptr;
+             if (item) {
+                 item->trigger();
+                 if (auto* test = window->findChild<TProductionTest*>()) {
+                     for (const QTableWidget* grid : test->findChildren<QTableWidget*>())
+                         for (int row = 0; row < grid->rowCount(); ++row)
+                             for (int column = 0; column < grid->columnCount(); ++column)
+                                 if (const QTableWidgetItem* cell = grid->item(row, column))
+                                     texts << cell->text();
+                     test->close();
+                 }
+             }
+             if (window) window->Close_Item()->trigger();
+             QFile::remove(ini);
+             TRegistryRoutines().BoolValue(QStringLiteral("\\Options"), QStringLiteral("Production Mode"),
+                                           false, RegistryWrite, true);
+             return texts;
+         },
+         [&ini] {
+             // Production mode is read at start, the test's requirements when its window opens.
+             QFile::remove(ini);
+             (void)QDir().mkpath(ProgramFolders().root());
+             (void)QFile::copy(TestSupport::fixture(QStringLiteral("production/Production Test.ini")), ini);
+             TRegistryRoutines().BoolValue(QStringLiteral("\\Options"), QStringLiteral("Production Mode"),
+                                           true, RegistryWrite, true);
+         }},
         {"Output Configure", true,
          [this] {
              TZAVOSetupBase_Form* form = openSetupForm();
@@ -198,6 +246,7 @@ TEST_F(LanguageNumbersProgram, EveryWindowShowsItsNumbersInTheLanguagesForm)
     for (int language : {Translations::French, Translations::German, Translations::Italian}) {
         for (const auto& shown : windows) {
             SCOPED_TRACE(Translations::languageCode(language).toStdString() + ": " + shown.window);
+            if (shown.beforeStart) shown.beforeStart();
             startIn(language, shown.onLogger);
             ASSERT_FALSE(HasFatalFailure());
             const QStringList texts = shown.read();
@@ -279,6 +328,130 @@ TEST_F(ReportGeneratorProgram, TheResultsShowTheirNumbersInTheLanguagesForm)
         EXPECT_EQ(matches(PointNumber, texts), QStringList());
         EXPECT_NE(matches(CommaNumber, texts), QStringList()) << texts.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(matches(CommaNumber, kept), QStringList());
+    }
+    (void)Translations::load(Translations::English);
+}
+
+// The Repair's message about the gaps it left gives their lengths in the language's form.
+TEST_F(LanguageNumbersProgram, TheRepairTellsTheGapsItLeftInTheLanguagesForm)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("circuit.zav"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // 1.5 s of driving before the hole: too little to fill it from.
+        const QByteArray text = OverGaps::zavText(OverGaps::circuit(30.0, 1.5, OverGaps::LostSamples));
+        ASSERT_EQ(file.write(text), text.size());
+    }
+    for (int language : {Translations::French, Translations::German, Translations::Italian}) {
+        SCOPED_TRACE(Translations::languageCode(language).toStdString());
+        startIn(language, false, path);
+        ASSERT_FALSE(HasFatalFailure());
+        click("ppKalman_Item");
+        TKalmanFilter_Form* filter = subsystems.PostProcessing->KalmanWindow();
+        ASSERT_NE(filter, nullptr);
+        dialogs.clearCalls();
+        filter->Item(QStringLiteral("Repair_Item2"))->trigger();
+        QStringList texts;
+        for (const ScriptedDialogs::Call& call : dialogs.calls())
+            if (call.callKind == ScriptedDialogs::CallKind::Message)
+                texts << call.text.split(QLatin1Char('\n'));
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_EQ(matches(PointNumber, texts).join(QLatin1String(" | ")).toStdString(), "");
+        EXPECT_TRUE(texts.join(QLatin1Char('\n')).contains(QStringLiteral("2,35")))
+            << texts.join('\n').toStdString();
+    }
+}
+
+// The four programs' About windows show the version and the memory alike, in every language: the build
+// with its three digits, the kilobytes whole and without grouping.
+TEST_F(LanguageNumbersProgram, EveryProgramsAboutShowsTheVersionAndMemoryAlike)
+{
+    const QString name = QCoreApplication::applicationName();
+    for (int language : {Translations::French, Translations::German, Translations::Italian}) {
+        SCOPED_TRACE(Translations::languageCode(language).toStdString());
+        startIn(language, false);
+        ASSERT_FALSE(HasFatalFailure());
+        click("About_Item");
+        const TAboutForm* zavoTools = AboutForm();
+        ASSERT_NE(zavoTools, nullptr);
+        const QString version = zavoTools->findChild<QLabel*>(QStringLiteral("Label5"))->text();
+        const QString total = zavoTools->findChild<QLabel*>(QStringLiteral("TotalMem_Label"))->text();
+        EXPECT_EQ(version.toStdString(),
+                  AboutLogic::VersionLine(TVersionInfo::GetProgramVersion()).toStdString());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\D")).match(total).hasMatch())
+            << total.toStdString();
+
+        QCoreApplication::setApplicationName(QLatin1String(Ostrelle::TOstrelleProgram::Title));
+        const Ostrelle::TGlobalVariables globals;
+        const Ostrelle::TAboutForm ostrelle(globals);
+        EXPECT_EQ(ostrelle.VersionLabel()->text().toStdString(), version.toStdString());
+        EXPECT_EQ(ostrelle.TotalMemoryLabel()->text().toStdString(), total.toStdString());
+
+        QCoreApplication::setApplicationName(QStringLiteral("Ravurazez"));
+        const TestPrograms::TAboutForm testProgram;
+        QStringList labels;
+        for (const QLabel* label : testProgram.findChildren<QLabel*>())
+            labels << label->text();
+        EXPECT_TRUE(labels.contains(version)) << labels.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(labels.contains(total)) << labels.join(QLatin1Char('\n')).toStdString();
+        QCoreApplication::setApplicationName(name);
+    }
+}
+
+// ZoreRedar's results grid, beside readouts with the decimal comma, shows its runs, its numbers and its
+// answers in the language's form, three runs driven over the simulated logger (set the test lines,
+// calibrate, start); the results files keep the point and their English words, and the save dialog names
+// its files in the language.
+TEST(TestProgramLanguageNumbers, ZoreRedarsResultsGridTakesTheLanguagesForm)
+{
+    for (int language : {Translations::French, Translations::German, Translations::Italian}) {
+        SCOPED_TRACE(Translations::languageCode(language).toStdString());
+        ASSERT_TRUE(Translations::load(language));
+        TestProgramTest::ZoreRedar z;
+        ASSERT_TRUE(z.feed(0, z.drive.SetPass));
+        ASSERT_TRUE(z.setLines());
+        ASSERT_TRUE(z.calibrate());
+        const QString autosave = z.env.home.filePath(QStringLiteral("auto.txt"));
+        z.env.dialogs.pushPath(autosave);
+        z.item("SetAutosaveFile_Item")->trigger();
+        QTest::keyClick(z.form.get(), Qt::Key_F3);
+        ASSERT_TRUE(z.feed(z.drive.YesRun, int(z.drive.Samples.size())));
+        ASSERT_EQ(z.form->Test().RunNumber, 3);
+
+        const auto* grid = z.form->findChild<QTableWidget*>(QStringLiteral("ResultsGrid"));
+        ASSERT_NE(grid, nullptr);
+        QStringList texts;
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < grid->columnCount(); ++column)
+                texts << (grid->item(row, column) ? grid->item(row, column)->text() : QString());
+        texts << z.form->findChild<QLabel*>(QStringLiteral("RatioValue1"))->text();
+        EXPECT_EQ(matches(PointNumber, texts).join(QLatin1String(" | ")).toStdString(), "");
+        EXPECT_NE(matches(CommaNumber, texts), QStringList())
+            << texts.join(QLatin1String(" | ")).toStdString();
+        EXPECT_EQ(grid->item(0, 0)->text().toStdString(),
+                  Translations::tr("IDS_ZR_RUNNUMBER").arg(1).toStdString());
+        EXPECT_EQ(grid->item(1, 0)->text().toStdString(),
+                  Translations::tr("IDS_ZR_RUNNUMBER").arg(2).toStdString());
+        EXPECT_EQ(grid->item(0, 5)->text().toStdString(), Translations::tr("IDS_ZR_YES").toStdString());
+        EXPECT_EQ(grid->item(1, 5)->text().toStdString(), Translations::tr("IDS_ZR_NO").toStdString());
+
+        const QString saved = z.env.home.filePath(QStringLiteral("saved.txt"));
+        z.env.dialogs.clearCalls();
+        z.env.dialogs.pushPath(saved);
+        QTest::keyClick(z.form.get(), Qt::Key_F4);
+        ASSERT_FALSE(z.env.dialogs.calls().isEmpty());
+        EXPECT_EQ(z.env.dialogs.calls().constFirst().filters.toStdString(),
+                  (Translations::tr("IDS_TEXTFILTER") + QStringLiteral(" (*.txt)")).toStdString());
+        for (const QString& file : {autosave, saved}) {
+            const QStringList lines = TestProgramTest::fileLines(file);
+            ASSERT_GE(lines.size(), 3) << file.toStdString();
+            EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Run 1\t"))) << lines[1].toStdString();
+            EXPECT_TRUE(lines[1].contains(QStringLiteral("\tYes\t"))) << lines[1].toStdString();
+            EXPECT_TRUE(lines[2].contains(QStringLiteral("\tNo\t"))) << lines[2].toStdString();
+            EXPECT_EQ(matches(CommaNumber, lines).join(QLatin1String(" | ")).toStdString(), "");
+        }
     }
     (void)Translations::load(Translations::English);
 }

@@ -14,6 +14,7 @@
 #include "moduleprogram/uUnitGrids.h"
 #include "platform/ProgramFolders.h"
 #include "platform/SerialPort.h"
+#include "platform/Translations.h"
 #include "platform/Waiting.h"
 
 #include <QAbstractButton>
@@ -278,7 +279,8 @@ TEST(OstrelleProgram, AboutAndPortMenuAreReachable)
     bool shown = false;
     QTimer::singleShot(200, [&] {
         if (auto* about = qobject_cast<TAboutForm*>(QApplication::activeModalWidget())) {
-            shown = about->VersionLabel()->text().startsWith(QStringLiteral("Software Version :- 1.0.0 (Build 1)"));
+            shown = about->VersionLabel()->text().startsWith(
+                QStringLiteral("Software Version :- 1.0.0 (Build 001)"));
             about->accept();
         }
     });
@@ -1178,4 +1180,44 @@ TEST(OstrelleProgram, NoSettingIsCutAtTheWindowsSize)
         form.Item("Load_Item")->trigger();
         checkSheets(QString::number(type));
     }
+}
+
+// A settings file that cannot be opened is named after "Can't open" and a space, with the reason why in the
+// user's language: a missing file, a folder, a file far too large for a settings file. Nothing is loaded.
+TEST(OstrelleProgram, AFileThatCannotBeOpenedIsNamedWithTheReason)
+{
+    ScriptedDialogs dialogs;
+    storePort(QString());
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("stray.zav"));
+    const QString directory = folder.filePath(QStringLiteral("folder.cms"));
+    ASSERT_TRUE(QDir().mkpath(directory));
+    const QString big = folder.filePath(QStringLiteral("big.cms"));
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(4 * 1024 * 1024));
+    }
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {{missing, "IDS_FILENOTFOUND"}, {directory, "IDS_FILEISFOLDER"}, {big, "IDS_FILETOOLARGE"}};
+    for (int language :
+         {Translations::English, Translations::French, Translations::German, Translations::Italian}) {
+        SCOPED_TRACE(Translations::languageCode(language).toStdString());
+        ASSERT_TRUE(Translations::load(language));
+        TOstrelleProgram program({});
+        for (const auto& c : cases) {
+            dialogs.clearCalls();
+            dialogs.pushPath(c.path);
+            program.Form().Item(QStringLiteral("Load_Item"))->trigger();
+            const QStringList told = messageTexts(dialogs);
+            ASSERT_EQ(told.size(), 1) << c.path.toStdString();
+            EXPECT_EQ(told[0].toStdString(), (Translations::tr("IDS_CANT_OPEN") + QLatin1Char(' ') + c.path +
+                                              QStringLiteral("\r\n") + Translations::tr(c.reason))
+                                                 .toStdString());
+            EXPECT_EQ(program.Form().Pages().count(), 0);
+        }
+    }
+    (void)Translations::load(Translations::English);
 }

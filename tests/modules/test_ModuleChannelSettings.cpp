@@ -34,12 +34,8 @@ TEST(ModuleChannelSettings, NumberKeysTakeOneSignAtTheStartAndOneSeparator)
     EXPECT_TRUE(AcceptNumberKey(QStringLiteral("1"), 1, QLatin1Char(','), QLatin1Char(',')));
 }
 
-TEST(ModuleChannelSettings, TextsThatAreNoNumberGiveNothing)
+TEST(ModuleChannelSettings, TextsThatAreNoWordGiveNothing)
 {
-    for (const char* text : {"", "-", ".", "1.2.3", "abc", "nan", "inf"})
-        EXPECT_FALSE(ParseNumber(QLatin1String(text), QLatin1Char('.'))) << text;
-    EXPECT_DOUBLE_EQ(*ParseNumber(QStringLiteral("-1,25"), QLatin1Char(',')), -1.25);
-    EXPECT_DOUBLE_EQ(*ParseNumber(QStringLiteral("0.5"), QLatin1Char('.')), 0.5);
     EXPECT_FALSE(ParseWord(QStringLiteral("65536")));
     EXPECT_EQ(*ParseWord(QStringLiteral("65535")), 65535);
 }

@@ -76,3 +76,36 @@ TEST(RegionalSettings, ShownNumbersReadBackInTheirOwnForm)
     EXPECT_FALSE(RegionalSettings::ReadNumber(QStringLiteral("1.500,25")));
     QLocale::setDefault(before);
 }
+
+// A fixed number keeps its digits on both sides, zeros in front where asked; a kept number (the point a file
+// writes) is shown with the same digits in the language's form, other texts as they are.
+TEST(RegionalSettings, FixedAndKeptNumbersKeepTheirDigits)
+{
+    const QLocale before;
+    struct Case {
+        QLocale locale;
+        const char* padded;   // 5.12 with two integer digits and three decimals
+        const char* negative; // -5.12 the same way
+        const char* kept;     // "-05.120" as kept
+    };
+    const Case cases[] = {
+        {QLocale::c(), "05.120", "-05.120", "-05.120"},
+        {QLocale(QLocale::French, QLocale::France), "05,120", "-05,120", "-05,120"},
+        {QLocale(QLocale::German, QLocale::Germany), "05,120", "-05,120", "-05,120"},
+        {QLocale(QLocale::Italian, QLocale::Italy), "05,120", "-05,120", "-05,120"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(RegionalSettings::ShownNumber(5.12, 3, 'f', 2), QLatin1String(c.padded));
+        EXPECT_EQ(RegionalSettings::ShownNumber(-5.12, 3, 'f', 2), QLatin1String(c.negative));
+        EXPECT_EQ(RegionalSettings::ShownNumber(123.4, 1, 'f', 2), RegionalSettings::ShownNumber(123.4, 1));
+        EXPECT_EQ(RegionalSettings::ShownKeptNumber(QStringLiteral("-05.120")), QLatin1String(c.kept));
+        EXPECT_EQ(RegionalSettings::ShownKeptNumber(QStringLiteral("1234")), QStringLiteral("1234"));
+        for (const char* other : {"Run 1", "1.2.3", "NaN", "", "12:30", "0.0 / 0.0"})
+            EXPECT_EQ(RegionalSettings::ShownKeptNumber(QLatin1String(other)), QLatin1String(other));
+        for (const char* text : {"", "-", ".", ",", "1.2.3", "abc", "nan", "inf", "-inf"})
+            EXPECT_FALSE(RegionalSettings::ReadNumber(QLatin1String(text))) << text;
+    }
+    QLocale::setDefault(before);
+}

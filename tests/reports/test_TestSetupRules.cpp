@@ -29,14 +29,16 @@ TEST(TestSetupNumbers, InvalidTextGivesTheFieldsFallback)
         {"1500", 1500, 1500, 1499}, {"-3", -3.0, 1, 99}, {"1e400", 0.0, 1, 99},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(Number(QString::fromLatin1(c.Text), QLatin1Char('.')), c.Number) << c.Text;
+        EXPECT_DOUBLE_EQ(Number(QString::fromLatin1(c.Text)), c.Number) << c.Text;
         EXPECT_EQ(RepeatCount(QString::fromLatin1(c.Text)), c.Repeat) << c.Text;
         EXPECT_EQ(RowLimit(QString::fromLatin1(c.Text)), c.RowLimit) << c.Text;
     }
-    // The user's decimal separator is read as well as the point.
-    EXPECT_DOUBLE_EQ(Number(QStringLiteral("3,25"), QLatin1Char(',')), 3.25);
-    EXPECT_EQ(FixedText(3.25, QLatin1Char(',')), QStringLiteral("3,25"));
-    EXPECT_EQ(GeneralText(0.1, QLatin1Char('.')), QStringLiteral("0.1"));
+    // The language's decimal separator is read as well as the point.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    EXPECT_DOUBLE_EQ(Number(QStringLiteral("3,25")), 3.25);
+    EXPECT_DOUBLE_EQ(Number(QStringLiteral("3.25")), 3.25);
+    QLocale::setDefault(before);
 }
 
 TEST(SpeedColumnTicks, TickingTicksTheEarlierOnesAndUntickingLaterFirstIsRefused)

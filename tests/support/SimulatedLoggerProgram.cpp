@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -111,20 +113,40 @@ void addSimLoggerOptions(QCommandLineParser& parser)
              .arg(QLatin1String(SimulatedLoggerProgram::DefaultProfile)),
          QStringLiteral("name"), QLatin1String(SimulatedLoggerProgram::DefaultProfile)},
         {QStringLiteral("vehicle-frame"), QStringLiteral("The vehicle message (16 hex digits) the profile's vehicle CAN modules read their channels from."), QStringLiteral("hex")},
-        {QStringLiteral("write-file"), QStringLiteral("Write the coastdown drive as a logged-data file and end."), QStringLiteral("path")},
-        {QStringLiteral("file-rate"), QStringLiteral("Sample rate of the written file, 20 or 100 (default 20)."), QStringLiteral("hz"), QStringLiteral("20")},
+        {QStringLiteral("write-file"), QStringLiteral("Write the coastdown drive (with --track the circuit) as a logged-data file and end."), QStringLiteral("path")},
+        {QStringLiteral("file-rate"), QStringLiteral("Sample rate of the written file: 1, 2, 4, 5, 10, 20 or 100 (default 20)."), QStringLiteral("hz"), QStringLiteral("20")},
     });
 }
 
 SimulatedLoggerProgram::Outcome writeSimLoggerDriveFile(const QCommandLineParser& parser)
 {
-    const int fileRate = parser.value(QStringLiteral("file-rate")).toInt() == 100 ? 100 : 20;
+    // Rates whose sample times are whole hundredths and which both drives can be thinned or filled to.
+    constexpr std::array FileRates{1, 2, 4, 5, 10, 20, 100};
+    bool ok = false;
+    const int fileRate = parser.value(QStringLiteral("file-rate")).trimmed().toInt(&ok);
+    if (!ok || std::find(FileRates.begin(), FileRates.end(), fileRate) == FileRates.end())
+        return {false, 2, {},
+                QStringLiteral("--file-rate %1 is no rate a file can be written at; give 1, 2, 4, 5, 10, 20 "
+                               "or 100.\n")
+                    .arg(parser.value(QStringLiteral("file-rate")))};
+    const QString path = parser.value(QStringLiteral("write-file"));
+    if (parser.isSet(QStringLiteral("track"))) {
+        SimulatedCircuit::TOptions circuit;
+        circuit.RateHz = fileRate;
+        if (!Drives::WriteCircuitFile(path, SimulatedCircuit::Drive(circuit), fileRate))
+            return {false, 1, {}, QStringLiteral("Cannot write %1\n").arg(path)};
+        return {false, 0,
+                QStringLiteral("Circuit drive of %1 laps written to %2 at %3 Hz\n")
+                    .arg(circuit.Laps)
+                    .arg(path)
+                    .arg(fileRate),
+                {}};
+    }
     Drives::CoastdownOptions options;
     options.RateHz = fileRate;
-    const QString path = parser.value(QStringLiteral("write-file"));
     if (!Drives::WriteDriveFile(path, Drives::Coastdown(options), fileRate))
         return {false, 1, {}, QStringLiteral("Cannot write %1\n").arg(path)};
-    return {false, 0, QStringLiteral("Coastdown drive written to %1\n").arg(path), {}};
+    return {false, 0, QStringLiteral("Coastdown drive written to %1 at %2 Hz\n").arg(path).arg(fileRate), {}};
 }
 
 QString simLoggerProfileList()

@@ -80,6 +80,12 @@ std::vector<Sample> Coastdown(const CoastdownOptions& o)
         for (int i = 0; i < 60; ++i)
             r.add(o.LowKnots, 0, i < 30 ? 0.1 : -0.1);
     }
+    if (o.RateHz > 0 && o.RateHz < 20 && 20 % o.RateHz == 0) {
+        std::vector<Sample> coarse;
+        for (size_t i = 0; i < r.samples.size(); i += size_t(20 / o.RateHz))
+            coarse.push_back(r.samples[i]);
+        return coarse;
+    }
     if (o.RateHz != 100)
         return r.samples;
     // 100 Hz: four more lines after each 20 Hz sample, so that every fifth line is the 20 Hz drive.
@@ -173,33 +179,46 @@ void Apply(SimulatedLogger& logger, const Sample& s, int imuSlot, bool wheels, c
     logger.TimeStep = 0;
 }
 
+namespace
+{
+// hhmmss.ss of hundredths of a second since midnight, as the time channel holds it.
+double timeOfDay(std::uint32_t t)
+{
+    t %= 8640000;
+    return (t / 360000) * 10000.0 + (t / 6000 % 60) * 100.0 + (t % 6000) / 100.0;
+}
+
+// Both runs of the writer's globals hold count samples at rateHz in the channels given by id.
+void sizeRuns(TGlobalVariables& globals, const std::vector<int>& channels, int count, double rateHz)
+{
+    for (int slot : {0, 1}) {
+        for (const int id : channels)
+            (void)globals.ChannelById(id)->SetLength(slot, count);
+        globals.FileData.SetSampleCount(slot, count);
+        globals.FileData.SetLogRate(slot, rateHz);
+        globals.FileData.SetFileName(slot, QStringLiteral("drive.zav"));
+    }
+}
+} // namespace
+
 bool WriteDriveFile(const QString& path, const std::vector<Sample>& samples, double rateHz)
 {
     TGlobalVariables globals(QStringLiteral("Drive Writer"));
     const int count = int(samples.size());
+    sizeRuns(globals, {0, 1, 4}, count, rateHz);
     for (int slot : {0, 1}) {
-        TChannelBase* sats = globals.ChannelById(0);
-        TChannelBase* time = globals.ChannelById(1);
-        TChannelBase* speed = globals.ChannelById(4);
-        for (TChannelBase* channel : {sats, time, speed})
-            (void)channel->SetLength(slot, count);
         TCANChannelData* x = globals.CANChannel(1);
         TCANChannelData* y = globals.CANChannel(2);
         (void)x->SetLength(slot, count);
         (void)y->SetLength(slot, count);
         for (int i = 0; i < count; ++i) {
             const Sample& s = samples[size_t(i)];
-            const std::uint32_t t = s.Time;
-            const double hhmmss = (t / 360000) * 10000.0 + (t / 6000 % 60) * 100.0 + (t % 6000) / 100.0;
-            sats->SetValueFromDouble(slot, i, s.Satellites);
-            time->SetValueFromDouble(slot, i, hhmmss);
-            speed->SetValueFromDouble(slot, i, s.Velocity / 100.0 * KmhPerKnot);
+            globals.ChannelById(0)->SetValueFromDouble(slot, i, s.Satellites);
+            globals.ChannelById(1)->SetValueFromDouble(slot, i, timeOfDay(s.Time));
+            globals.ChannelById(4)->SetValueFromDouble(slot, i, s.Velocity / 100.0 * KmhPerKnot);
             x->SetValue(slot, i, s.X);
             y->SetValue(slot, i, s.Y);
         }
-        globals.FileData.SetSampleCount(slot, count);
-        globals.FileData.SetLogRate(slot, rateHz);
-        globals.FileData.SetFileName(slot, QStringLiteral("drive.zav"));
     }
     globals.FileData.SetCANChannelCount(2);
     globals.CANChannel(1)->SetName(QStringLiteral("x_accel"));
@@ -211,6 +230,29 @@ bool WriteDriveFile(const QString& path, const std::vector<Sample>& samples, dou
     channels["Time_CheckBox"] = true;
     channels["Vel_CheckBox"] = true;
     channels.Modules[0] = channels.Modules[1] = true;
+    return WriteTextRun(globals, path, channels, {}).Status == TWriteStatus::Written;
+}
+
+bool WriteCircuitFile(const QString& path, const QList<SimulatedCircuit::TSample>& samples, double rateHz)
+{
+    TGlobalVariables globals(QStringLiteral("Drive Writer"));
+    const int count = int(samples.size());
+    constexpr int Sats = 0, Time = 1, Latitude = 2, Longitude = 3, Speed = 4, Heading = 5;
+    sizeRuns(globals, {Sats, Time, Latitude, Longitude, Speed, Heading}, count, rateHz);
+    for (int slot : {0, 1})
+        for (int i = 0; i < count; ++i) {
+            const SimulatedCircuit::TSample& s = samples[i];
+            globals.ChannelById(Sats)->SetValueFromDouble(slot, i, s.Satellites);
+            globals.ChannelById(Time)->SetValueFromDouble(slot, i, timeOfDay(s.Time));
+            globals.ChannelById(Latitude)->SetValueFromDouble(slot, i, s.Latitude);
+            globals.ChannelById(Longitude)->SetValueFromDouble(slot, i, s.Longitude);
+            globals.ChannelById(Speed)->SetValueFromDouble(slot, i, s.SpeedKnots * KmhPerKnot);
+            globals.ChannelById(Heading)->SetValueFromDouble(slot, i, s.Heading);
+        }
+    TSaveChannels channels;
+    for (const char* box : {"Sats_CheckBox", "Time_CheckBox", "Lat_CheckBox", "Long_CheckBox", "Vel_CheckBox",
+                            "Head_CheckBox"})
+        channels[box] = true;
     return WriteTextRun(globals, path, channels, {}).Status == TWriteStatus::Written;
 }
 

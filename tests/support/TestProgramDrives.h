@@ -7,8 +7,10 @@
 // knots, so that the km/h values are exact to three decimals in a file.
 // Aquaplaning: a straight track north over three line positions, wheel-speed channels at fixed ratios of
 // the GPS speed, a slip burst in the bath, and a pass 30 m to the side.
+#include "SimulatedCircuit.h"
 #include "SimulatedLogger.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -29,7 +31,7 @@ struct Sample {
 
 struct CoastdownOptions {
     int Runs = 10;
-    int RateHz = 20;
+    int RateHz = 20; ///< 100, or 20 or a rate that divides it (every 20 / rate-th sample of the 20 Hz drive)
     std::uint32_t StartTime = 36000 * 100; ///< 10:00:00
     double TopKnots = 30;                  ///< 55.6 km/h, above 45 + 5
     double LowKnots = 5;
@@ -64,5 +66,9 @@ void Apply(SimulatedLogger& logger, const Sample& sample, int imuSlot = 3, bool 
 /// Writes the samples as a logged-data text file with the program's own writer ("time", "velocity kmh",
 /// "satellites", "x_accel", "y_accel"); false when it could not be written.
 [[nodiscard]] bool WriteDriveFile(const QString& path, const std::vector<Sample>& samples, double rateHz);
+/// Writes the circuit's samples the same way with their positions and headings ("time", "latitude",
+/// "longitude", "velocity kmh", "heading", "satellites"); false when it could not be written.
+[[nodiscard]] bool WriteCircuitFile(const QString& path, const QList<SimulatedCircuit::TSample>& samples,
+                                    double rateHz);
 
 } // namespace Drives

@@ -16,16 +16,19 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <qcustomplot.h>
 
 #include <chrono>
 #include <future>
@@ -748,4 +751,83 @@ TEST(RavurazezWindow, TheWindowShowsItsNumbersInTheLanguagesForm)
         EXPECT_FALSE(body.contains(QRegularExpression(QStringLiteral("\\d,\\d")))) << body.toStdString();
     }
     (void)Translations::load(Translations::English);
+}
+
+// Every status the window shows on a drive fits its panel whole in every language ("EN ATTENTE DE LA VITESSE
+// DE DÉPART" was cut at both ends in French), and the Reset buttons speak the language.
+TEST(RavurazezWindow, EveryStatusFitsItsPanelAndTheButtonsSpeakTheLanguage)
+{
+    for (const Translations::Language language :
+         {Translations::English, Translations::French, Translations::German, Translations::Italian}) {
+        SCOPED_TRACE(int(language));
+        ASSERT_TRUE(Translations::load(language));
+        Ravurazez r(false);
+        auto* panel = r.form->findChild<QLabel*>("StatusPanel");
+        ASSERT_NE(panel, nullptr);
+        QSet<QString> seen;
+        QMap<QString, QString> cut;
+        const auto look = [&] {
+            QCoreApplication::processEvents();
+            const QString text = panel->text();
+            seen << text;
+            const int needed = panel->fontMetrics().horizontalAdvance(text);
+            const int room = panel->contentsRect().width();
+            if (needed > room)
+                cut.insert(text, QStringLiteral("%1 (%2 px in %3)").arg(text).arg(needed).arg(room));
+        };
+        look();
+        QTest::mouseClick(r.button("StartButton"), Qt::LeftButton);
+        look();
+        const std::vector<Drives::Sample> samples = drive();
+        for (size_t sent = 0; sent < samples.size() && seen.size() < 4; sent += 10) {
+            const size_t count = std::min<size_t>(10, samples.size() - sent);
+            ASSERT_TRUE(r.drive({samples.begin() + long(sent), samples.begin() + long(sent + count)}));
+            look();
+        }
+        EXPECT_TRUE(seen.contains(Translations::tr("IDS_WAITING_FOR_START_SPEED")));
+        EXPECT_TRUE(seen.contains(Translations::tr("IDS_RUNNING")));
+        EXPECT_EQ(cut.values().join(QLatin1String(", ")).toStdString(), "");
+        EXPECT_EQ(r.button("ResetButton")->text().toStdString(),
+                  Translations::tr("IDS_RZ_RESETF7").toStdString());
+        EXPECT_EQ(r.button("ResetDirectionButton")->text().toStdString(),
+                  Translations::tr("IDS_RZ_RESETDIRECTIONF8").toStdString());
+        if (language != Translations::English) {
+            EXPECT_FALSE(r.button("ResetButton")->text().startsWith(QStringLiteral("Reset ")));
+        }
+        QTest::mouseClick(r.button("ResetButton"), Qt::LeftButton);
+    }
+    (void)Translations::load(Translations::English);
+}
+
+// A speed unit chosen between tests takes the speeds the chart already shows along: under the new axis title
+// they stand in its unit, and back again.
+TEST(RavurazezWindow, AUnitChosenBetweenTestsConvertsTheChartsSpeeds)
+{
+    Ravurazez r(false);
+    constexpr std::uint16_t Knots = 3240; // hundredths: 60.0 km/h, 37.3 mph
+    std::vector<Drives::Sample> steady(60);
+    for (size_t i = 0; i < steady.size(); ++i) {
+        steady[i].Time = 36000 * 100 + std::uint32_t(5 * i);
+        steady[i].Velocity = Knots;
+    }
+    ASSERT_TRUE(r.drive(steady));
+    auto* chart = r.form->findChild<QCustomPlot*>("Chart1");
+    ASSERT_NE(chart, nullptr);
+    const auto points = [chart] {
+        QMap<double, double> found;
+        for (const QCPGraphData& point : *chart->graph(0)->data())
+            found.insert(point.key, point.value);
+        return found;
+    };
+    const QMap<double, double> kmh = points();
+    ASSERT_GE(kmh.size(), 50);
+    for (const auto& [unit, factor] : {std::pair{"MPH_Item", 1 / 1.609344}, std::pair{"KMPH_Item", 1.0}}) {
+        SCOPED_TRACE(unit);
+        r.item(unit)->trigger();
+        const QMap<double, double> shown = points();
+        ASSERT_EQ(shown.keys(), kmh.keys());
+        for (auto point = kmh.cbegin(); point != kmh.cend(); ++point)
+            EXPECT_NEAR(shown.value(point.key()), point.value() * factor, 1e-9) << point.key();
+    }
+    EXPECT_EQ(chart->yAxis->label(), QStringLiteral("Speed (km/h)"));
 }

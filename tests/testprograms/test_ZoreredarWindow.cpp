@@ -1,7 +1,7 @@
 // The aquaplaning program as it is assembled, over the simulated logger: test lines set with the status
 // window, wheel ratios calibrated, a "Yes" run and a "No" run into the autosave file, a pass beside the
 // lines, results saved and read back by Python's csv module; keys, menus and config.ini.
-#include "TestProgramFixture.h"
+#include "ZoreRedarDriver.h"
 
 #include "testprograms/uZoreredarFiles.h"
 #include "testprograms/uZoreredarForm.h"
@@ -21,62 +21,6 @@
 
 using namespace TestProgramTest;
 using TestPrograms::TZoreredarForm;
-
-namespace
-{
-void waitMs(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-struct ZoreRedar {
-    Environment env{QStringLiteral("ZoreRedar")};
-    SimulatedLogger logger;
-    Drives::AquaplaningDrive drive = Drives::Aquaplaning();
-    std::unique_ptr<TZoreredarForm> form;
-
-    ZoreRedar()
-    {
-        env.setPort(logger.devicePath());
-        form = std::make_unique<TZoreredarForm>();
-        form->StartUp();
-        form->show();
-    }
-    QPushButton* button(const char* name) { return form->findChild<QPushButton*>(name); }
-    QAction* item(const char* name) { return form->findChild<QAction*>(name); }
-    bool feed(int from, int to, const std::function<void(size_t)>& before = {})
-    {
-        const std::vector<Drives::Sample> part(drive.Samples.begin() + from, drive.Samples.begin() + to);
-        return stream(logger, part, [this] { return form->Comms().GoodPackets; }, true, before);
-    }
-    /// The set-line pass with the space bar at each line, waiting out the delays between the lines.
-    bool setLines()
-    {
-        QTest::keyClick(form.get(), Qt::Key_F1);
-        return feed(drive.SetPass, drive.CalibrationPass, [&](size_t k) {
-            const int i = drive.SetPass + int(k);
-            for (int line : drive.LineSamples) {
-                if (i == line) QTest::keyClick(&form->StatusWindow(), Qt::Key_Space);
-                if (i == line + 1) waitMs(900); // the delay before the next line
-            }
-            if (form->Test().Step() == 4 && form->Test().DelayElapsed == false) waitMs(2100);
-        });
-    }
-    /// The calibration pass, waiting out the delay after the end line.
-    bool calibrate()
-    {
-        QTest::mouseClick(button("CalibrateButton"), Qt::LeftButton);
-        return feed(drive.CalibrationPass, drive.YesRun, [&](size_t) {
-            if (form->Test().Step() == 3 && !form->Test().DelayElapsed) waitMs(2100);
-        });
-    }
-    /// The main window's status panel (the status window has one of the same name).
-    QString status() { return form->centralWidget()->findChild<QLabel*>("StatusPanel")->text(); }
-};
-} // namespace
 
 TEST(ZoreredarWindow, LinesCalibrationYesAndNoRunsOverTheSimulatedLogger)
 {
