@@ -83,8 +83,9 @@ public:
     bool ChannelNamesRead = false;
     std::int32_t PacketsDecoded = 0;
     /// Samples announced since the stream last broke off (the port opened, a conversation took the link, the
-    /// link fell silent, the stream was paused). From 2 on, the sample before is the one the logger sent just
-    /// before the current one.
+    /// link fell silent, the stream was paused), each with its main packet: an extra-channel packet whose main
+    /// packet was lost is none. From 2 on, the sample before is the one the logger sent just before the
+    /// current one.
     std::int32_t SamplesInStream = 0;
     [[nodiscard]] bool PreviousInStream() const { return SamplesInStream >= 2; }
     std::int32_t BytesQueued = 0;

@@ -406,25 +406,28 @@ void TDiskLogging::GraphLastFile()
                           QMessageBox::Ok);
         return;
     }
-    handOver(false);
+    handOver({m_comms.PCLogFileName}, false);
 }
 
 void TDiskLogging::FilterAndRescan()
 {
     const bool scanning = m_hooks.ReportGeneratorScanning && m_hooks.ReportGeneratorScanning();
-    if (scanning || m_comms.PCLogging || !lastFileExists())
+    if (scanning || m_comms.PCLogging || m_busy)
         return;
-    handOver(true);
+    // A run split where the channels changed is filtered whole, file by file.
+    const QStringList files = m_logger.FilesToFilter();
+    if (!files.isEmpty())
+        handOver(files, true);
 }
 
-void TDiskLogging::handOver(bool filter)
+void TDiskLogging::handOver(const QStringList& paths, bool filter)
 {
     if (!m_hooks.HandOver || m_busy)
         return;
     m_busy = true;
     m_filtering = filter;
     const QPointer<TDiskLogging> self(this);
-    const bool handedOver = m_hooks.HandOver(m_comms.PCLogFileName, filter);
+    const bool handedOver = m_hooks.HandOver(paths, filter);
     if (!self)
         return;
     m_busy = false;

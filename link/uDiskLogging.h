@@ -32,9 +32,10 @@ struct TDiskLoggingHooks {
     std::function<bool()> AskBeforeClosing;
     /// The user closed the window for good: the disk-logging option goes off.
     std::function<void()> DiskLoggingOff;
-    /// Loads \a path as the main run, switches to the file source and shows it in the graph (\a filter
-    /// false) or filters and rescans it (true). False when the file did not load (the user was told).
-    std::function<bool(const QString& path, bool filter)> HandOver;
+    /// Switches to the file source and loads \a paths as the main run in turn: shows the last in the graph
+    /// (\a filter false), or filters and rescans each, oldest first (true). False when no file loaded (the
+    /// user was told).
+    std::function<bool(const QStringList& paths, bool filter)> HandOver;
     /// Asks for a text; nullopt when cancelled. Empty: an input dialog.
     std::function<std::optional<QString>(const QString& caption, const QString& prompt)> AskText;
 };
@@ -93,7 +94,7 @@ private:
     void readSettings();
     void storeBool(const char* name, bool value) const;
     void showVoiceTagGroup(bool shown);
-    void handOver(bool filter);
+    void handOver(const QStringList& paths, bool filter);
     [[nodiscard]] bool lastFileExists() const;
 
     TPCLogger& m_logger;

@@ -117,9 +117,11 @@ void TLiveReader::handlePacket(const RawPacket& packet)
     if (const auto* extra = std::get_if<ExtraChannelFields>(&*decoded)) {
         const bool withItsMain = std::exchange(m_mainAwaitsExtra, false);
         m_decoder.ApplyExtraChannels(*extra, packet.CrcGood);
+        // Without its main packet (lost to the line, or to a break between the two) it completes the sample
+        // before again: no sample of the stream, which the log holds already, or which came before the break.
+        if (withItsMain)
+            ++m_comms.SamplesInStream;
         notifyConsumers(true);
-        // Without its main packet (lost to the line, or to the port's opening between the two) it completes
-        // the sample before again, which the log holds already.
         if (withItsMain && m_comms.PCLogging && Consumers.LogLiveSample) Consumers.LogLiveSample();
     } else if (std::holds_alternative<SpeedSensorFields>(*decoded)) {
         showState("IDS_SPEEDSENSOR", SourceGreen);
@@ -164,7 +166,6 @@ void TLiveReader::channelNamesDue()
 
 void TLiveReader::notifyConsumers(bool testThreshold)
 {
-    ++m_comms.SamplesInStream;
     if (QObject* lapTiming = call(Consumers.LapTiming)) {
         sendAppMessage(lapTiming, WM_NEWLIVEDATA, 0, 0);
     } else if (QObject* deviation = call(Consumers.Deviation)) {
@@ -223,6 +224,7 @@ void TLiveReader::ReceiveTelemetry(const TelemetryRecord& record)
     c.PreviousSpeedKnots = c.SpeedKnots;
     c.SpeedKnots = record.Speed / 100.0;
     c.Speed = KmhToSpeed(c.SpeedKnots * 1.852);
+    ++c.SamplesInStream;
     if (!m_globals.SplitInfo.OriginSet && c.Latitude != 0 && c.Longitude != 0 && m_maths != nullptr)
         m_maths->SetTrackOrigin(c.Latitude, c.Longitude);
     notifyConsumers(false);

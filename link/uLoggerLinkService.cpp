@@ -5,6 +5,7 @@
 #include "uPortMenuItems.h"
 #include "uTerminal.h"
 
+#include "core/uFileDialogFolder.h"
 #include "core/uGlobal_Variables.h"
 #include "core/uMain.h"
 #include "core/uProgress.h"
@@ -14,12 +15,14 @@
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolders.h"
 #include "platform/Translations.h"
+#include "platform/Waiting.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -27,6 +30,8 @@
 namespace
 {
 const QString LinkOptionsSection = QStringLiteral("\\Options");
+// A scan that has not ended by then is left to run, and the files after it are not handed over.
+constexpr int HandedOverScanLimitMs = 60 * 60 * 1000;
 
 // Edition 3 names its logger differently on the source item.
 QString loggerCaption(int edition)
@@ -502,7 +507,7 @@ void TLoggerLinkService::ShowDiskLogging()
         hooks.TransactionRunning = [this] { return m_comms.Busy; };
         hooks.AskBeforeClosing = [this] { return m_globals.RealTimeMode && !m_main.Closing; };
         hooks.DiskLoggingOff = [this] { m_globals.Options.SetDiskLogging(false); };
-        hooks.HandOver = [this](const QString& path, bool filter) { return handOverLastFile(path, filter); };
+        hooks.HandOver = [this](const QStringList& paths, bool filter) { return handOverFiles(paths, filter); };
         hooks.AskText = Hooks.AskText;
         std::unique_ptr<IVoiceTagRecorder> recorder =
             Hooks.MakeVoiceRecorder ? Hooks.MakeVoiceRecorder() : MakeMicrophoneRecorder();
@@ -535,8 +540,10 @@ void TLoggerLinkService::CloseDiskLogging()
         m_diskLogging->close();
 }
 
-bool TLoggerLinkService::handOverLastFile(const QString& path, bool filter)
+bool TLoggerLinkService::handOverFiles(const QStringList& paths, bool filter)
 {
+    if (paths.isEmpty())
+        return false;
     // To the file source first, so the run loaded next is not emptied by the switch.
     const TMainServices& services = m_main.Services();
     if (services.Configuration != nullptr)
@@ -547,36 +554,69 @@ bool TLoggerLinkService::handOverLastFile(const QString& path, bool filter)
     // the stream that has stopped.
     if (!m_globals.RealTimeMode && services.LiveDisplays != nullptr)
         services.LiveDisplays->CloseLiveWindows();
+    if (!filter) {
+        if (!loadHandedOverFile(paths.last()))
+            return false;
+        if (QAction* graph = m_main.Item(QStringLiteral("Graph_Item")); graph != nullptr && graph->isEnabled()) {
+            graph->trigger();
+            // The load report of the file was opened for the user to read: it stays in front of the graph.
+            if (services.DataFiles != nullptr)
+                services.DataFiles->FocusLoadReport();
+        }
+        return true;
+    }
+    bool loaded = false;
+    for (qsizetype k = 0; k < paths.size(); ++k) {
+        // A file the loader refused has been told by the loader; the others are still filtered.
+        if (!loadHandedOverFile(paths[k]))
+            continue;
+        const bool first = !loaded;
+        loaded = true;
+        if (!filterAndScan(first, k + 1 < paths.size()))
+            break;
+    }
+    return loaded;
+}
+
+bool TLoggerLinkService::loadHandedOverFile(const QString& path)
+{
+    const TMainServices& services = m_main.Services();
     if (services.DataFiles != nullptr)
         services.DataFiles->LoadPresetFile(path, 1);
     const TFileData& files = m_globals.FileData;
-    if (files.FileName[0].isEmpty() || files.GetSampleCount(0) <= 0)
+    if (files.FileName[0].isEmpty() || files.GetSampleCount(0) <= 0 ||
+        QFileInfo(LoadedRunPath(m_globals, 0)) != QFileInfo(path))
         return false;
     ShowCurrentFile(m_main);
-    if (filter) {
-        // Without a filter the run is not filtered either: the user asked for it and is told.
-        if (!Hooks.FilterAutomatically || !Hooks.FilterAutomatically())
-            dialogs().message(&m_main, MessageKind::Warning, QCoreApplication::applicationName(),
-                              Translations::tr("IDS_DL_FILTERFAILED"), QMessageBox::Ok);
-        IReportGeneratorService* report = services.ReportGenerator;
-        if (report != nullptr) {
-            if (!report->Exists())
-                report->Create();
-            report->ShowReportGenerator();
-            // The window takes its keys once its first show has been handled, so the reset and the scan follow.
-            QMetaObject::invokeMethod(
-                &m_main,
-                [report] {
-                    report->Reset();
-                    report->StartHandedOverRun(0);
-                },
-                Qt::QueuedConnection);
-        }
-    } else if (QAction* graph = m_main.Item(QStringLiteral("Graph_Item")); graph != nullptr && graph->isEnabled()) {
-        graph->trigger();
-        // The load report of the file was opened for the user to read: it stays in front of the graph.
-        if (services.DataFiles != nullptr)
-            services.DataFiles->FocusLoadReport();
-    }
     return true;
+}
+
+bool TLoggerLinkService::filterAndScan(bool resetResults, bool anotherFollows)
+{
+    // Without a filter the run is not filtered either: the user asked for it and is told.
+    if (!Hooks.FilterAutomatically || !Hooks.FilterAutomatically())
+        dialogs().message(&m_main, MessageKind::Warning, QCoreApplication::applicationName(),
+                          Translations::tr("IDS_DL_FILTERFAILED"), QMessageBox::Ok);
+    IReportGeneratorService* report = m_main.Services().ReportGenerator;
+    if (report == nullptr)
+        return true;
+    if (!report->Exists())
+        report->Create();
+    report->ShowReportGenerator();
+    // The window takes its keys once its first show has been handled, so the reset and the scan follow.
+    const auto started = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        &m_main,
+        [report, resetResults, started] {
+            if (resetResults)
+                report->Reset();
+            report->StartHandedOverRun(0);
+            *started = true;
+        },
+        Qt::QueuedConnection);
+    if (!anotherFollows)
+        return true;
+    // The next file would be loaded from under the scan: this one is scanned to its end first.
+    return Waiting::waitUntil([&] { return *started && !report->Scanning(); }, HandedOverScanLimitMs) ==
+           Waiting::WaitResult::Done;
 }

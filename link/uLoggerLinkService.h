@@ -128,7 +128,13 @@ private:
     void telemetryConnected(bool connected);
     void telemetryFailed(bool clientSide);
     void conversationAborted();
-    bool handOverLastFile(const QString& path, bool filter);
+    /// The disk-logging window's hand-over of its files (see TDiskLoggingHooks::HandOver).
+    bool handOverFiles(const QStringList& paths, bool filter);
+    /// Loads \a path as the main run and names it in the main window; false when it is not what slot 0 holds.
+    bool loadHandedOverFile(const QString& path);
+    /// Filters the main run and has the report generator scan it, its results emptied first with
+    /// \a resetResults; with \a anotherFollows, returns once the scan ended (false when it did not in time).
+    bool filterAndScan(bool resetResults, bool anotherFollows);
     [[nodiscard]] QString portLabel() const;
     void openTerminal();
     void terminalClosed();

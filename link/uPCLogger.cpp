@@ -99,6 +99,7 @@ void TPCLogger::StartPCLog()
     m_comms.PCLogFileOpen = false;
     m_comms.PCLogFileKept = false;
     m_autoFilterPosted = false;
+    m_endedFiles.clear();
     if (m_view != nullptr) {
         m_view->ShowArmed(true);
         // Armed again after a stop: "Stopped" would hide that the stream is recorded from the next movement.
@@ -127,6 +128,10 @@ void TPCLogger::ContinuePCLog()
     }
     const QFileInfo info(m_comms.PCLogFileName);
     m_baseName = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
+    // Continued, the file keeps its number: a new file must not take it as given back and replace it.
+    if (m_givenBack == m_comms.PCLogFileName)
+        m_givenBack.clear();
+    m_endedFiles.clear();
     m_comms.PCLogFileOpen = true;
     m_comms.PCLogging = true;
     m_comms.WaitingForMovement = true;
@@ -156,6 +161,7 @@ void TPCLogger::startNextFile()
     // Its lines were asked for: its number is never given back to the file that follows.
     m_comms.PCLogFileKept = true;
     closeFile();
+    m_endedFiles << m_file.fileName();
 }
 
 void TPCLogger::StopPCLog()
@@ -209,9 +215,10 @@ void TPCLogger::LogLiveSample()
         return; // the line could not be written
     m_view->ShowStatus(translated("IDS_WAITINGMOVE"));
     m_view->EnableVoiceTag(false);
-    if (!m_file.isOpen() || !m_view->AutoFilter())
+    if ((!m_file.isOpen() && m_endedFiles.isEmpty()) || !m_view->AutoFilter())
         return;
-    if (m_comms.PCLogFileKept) {
+    // A file the channel change ended is complete however short the file after it is.
+    if (m_comms.PCLogFileKept || !m_endedFiles.isEmpty()) {
         // Once: the stop and the filter run after this receive event, through the F3 routing.
         if (!m_autoFilterPosted) {
             m_autoFilterPosted = true;
@@ -406,6 +413,19 @@ void TPCLogger::fail(const QString& message)
     StopPCLog();
     if (tell && m_view != nullptr)
         m_view->ShowError(message);
+}
+
+QStringList TPCLogger::FilesToFilter() const
+{
+    QStringList files;
+    for (const QString& file : m_endedFiles)
+        if (QFileInfo::exists(file) && !files.contains(file))
+            files << file;
+    const QString& last = m_comms.PCLogFileName;
+    const bool dropped = last == m_givenBack && !files.isEmpty();
+    if (!last.isEmpty() && !dropped && !files.contains(last) && QFileInfo::exists(last))
+        files << last;
+    return files;
 }
 
 QString TPCLogger::PCLogFileSizeText() const

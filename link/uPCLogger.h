@@ -5,7 +5,8 @@
 // IPCLogView, and nothing is written while that window does not exist.
 //
 // Every line of a file has the columns its header names. When the stream's channels change while logging,
-// the file ends there and the stream goes on in a new file under its own header.
+// the file ends there and the stream goes on in a new file under its own header; the automatic filter then
+// takes both files, as it takes one.
 //
 // A failure to make a folder or a file, or a write that fails (a full disk), is told once, stops logging
 // and keeps the lines already written. An existing log file is never replaced, except the short file whose
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 class TGlobalVariables;
 
@@ -42,7 +44,8 @@ public:
     virtual void StartVoiceTag(const QString& fileName) = 0;
     /// One error message box.
     virtual void ShowError(const QString& text) = 0;
-    /// The vehicle came to rest with a complete file and "Auto Filter and scan": stop and filter (F3).
+    /// The vehicle came to rest with a complete file (or after a file the channel change ended) and "Auto
+    /// Filter and scan": stop and filter (F3).
     virtual void AutoFilterDue() = 0;
 };
 
@@ -69,6 +72,10 @@ public:
     void LogLiveSample();
     /// "1.50 Kbytes": the size of the last file, "-1 bytes" when it cannot be found.
     [[nodiscard]] QString PCLogFileSizeText() const;
+    /// The files Filter & Rescan takes, oldest first: those the last logging ended as the stream's channels
+    /// changed, then the last file, unless its number was given back after such a file (it was too short to
+    /// keep). Only files that exist; empty when there is none.
+    [[nodiscard]] QStringList FilesToFilter() const;
 
     /// Stores the prefix and restarts the numbering (the disk-logging window's "[...]").
     void SetLogFilePrefix(const QString& prefix);
@@ -105,6 +112,7 @@ private:
     QFile m_file;
     QString m_baseName;
     QString m_givenBack; ///< the one existing file a new file may replace
+    QStringList m_endedFiles; ///< ended by a change of channels since logging was last armed
     PCLogFormat::TColumns m_columns; ///< of the last file opened: its header names them
     std::uint32_t m_namedBits = 0;
     double m_lastLineTime = -1;

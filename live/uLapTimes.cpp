@@ -83,6 +83,7 @@ bool TLapTimes::crossed(const TSplitRecord& gate, const TLapSample& s) const
 void TLapTimes::closeLap(double elapsed, bool accumulative)
 {
     TLapColumn& column = columnAt(m_lap);
+    column.Ended = true;
     if (accumulative) {
         column.LastSectorNotApplicable = true;
         column.LastSector.reset();
@@ -90,6 +91,21 @@ void TLapTimes::closeLap(double elapsed, bool accumulative)
         column.LastSector = elapsed - m_lastSplitTime;
     }
     changed(m_lap, -1);
+}
+
+void TLapTimes::openLap()
+{
+    ++m_lap;
+    // A replay run again times its laps in the columns of the last one: the lap takes its column afresh.
+    TLapColumn& column = columnAt(m_lap);
+    if (column.LapTime || column.Cut || column.Ended || !column.Splits.empty() || column.LastSector ||
+        column.LastSectorNotApplicable) {
+        for (const auto& split : column.Splits)
+            changed(m_lap, split.first);
+        changed(m_lap, -1);
+        changed(m_lap, 0);
+        column = TLapColumn();
+    }
 }
 
 void TLapTimes::cutLap()
@@ -147,7 +163,7 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
         }
         m_lapStart = t;
         m_lastSplitTime = 0;
-        ++m_lap;
+        openLap();
         m_columnCount = std::max(m_columnCount, m_lap);
         m_waiting = false;
     }
@@ -208,6 +224,20 @@ QString TLapTimes::CellText(int row, int lap, int splitCount) const
         return column.LastSector ? LapTimeText(*column.LastSector) : QString();
     }
     return QString();
+}
+
+bool TLapTimes::LapUnfinished(int lap) const
+{
+    const TLapColumn& column = findColumn(lap);
+    const bool timedNow = lap == m_lap && !m_waiting; // opened, perhaps on the last sample
+    return !column.Ended && !column.Cut && (column.LapTime || timedNow);
+}
+
+QString TLapTimes::SavedCellText(int row, int lap, int splitCount) const
+{
+    if (row == 1 && LapUnfinished(lap))
+        return Translations::tr("IDS_LAPUNFINISHED");
+    return CellText(row, lap, splitCount);
 }
 
 QString LapTimeText(double seconds)

@@ -11,6 +11,7 @@
 // midnight, makes no sample-period correction for a sample rate of 0, skips a sample the clock finds bad,
 // and cuts the running lap where the clock breaks (a hole in the stream, a logger restarted with its clock
 // set back): a cut lap shows no lap time and is saved as none, and no gate is crossed across the break.
+// The running lap shows its time as it grows, but is saved as unfinished until a crossing ends it.
 #include "core/uGlobal_Variables.h"
 #include "core/uSampleClock.h"
 
@@ -37,6 +38,7 @@ struct TLapColumn {
     std::optional<double> LastSector;
     bool LastSectorNotApplicable = false; ///< accumulative split times: "N/A"
     bool Cut = false; ///< the run's clock broke while the lap ran: it has no lap time
+    bool Ended = false; ///< closed at a start/finish or finish crossing: its lap time is a lap time
 };
 
 /// Which gates one sample crossed.
@@ -81,6 +83,11 @@ public:
     /// The text of a grid cell: row 1 the lap time ("Cut" for a cut lap), rows 2..N+1 the splits, row N+2
     /// the last sector; empty when there is no time.
     [[nodiscard]] QString CellText(int row, int lap, int splitCount) const;
+    /// Whether lap \a lap was opened but never ended (still timed, or left running when a replay ended).
+    [[nodiscard]] bool LapUnfinished(int lap) const;
+    /// A cell as saved, copied and printed: as CellText, but an unfinished lap's time reads "Unfinished", as
+    /// its running time is no lap time.
+    [[nodiscard]] QString SavedCellText(int row, int lap, int splitCount) const;
 
     /// A cell whose time changed.
     struct TChangedCell {
@@ -98,6 +105,7 @@ private:
     TLapColumn& columnAt(int lap);
     [[nodiscard]] const TLapColumn& findColumn(int lap) const;
     void closeLap(double elapsed, bool accumulative);
+    void openLap();
     void cutLap();
 
     const TSplitInfo& m_gates;

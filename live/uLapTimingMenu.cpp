@@ -5,6 +5,7 @@
 #include "uLiveAlerter.h"
 #include "uSplitTimes.h"
 
+#include "core/uFileDialogFolder.h"
 #include "core/uGlobal_Variables.h"
 #include "core/uMain.h"
 #include "platform/SafeSave.h"
@@ -300,7 +301,7 @@ bool TLapTiming::SaveLapTimes()
     const QString filters = Translations::tr("IDS_LAPCSVFILTER") + QStringLiteral(" (*.csv);;") +
                             Translations::tr("IDS_TEXTFILTER") + QStringLiteral(" (*.txt)");
     const SaveChoice choice =
-        dialogs().saveFile(m_splitTimes, Translations::tr("IDS_SAVELAPTIMES"), QString(), filters, 0);
+        dialogs().saveFile(m_splitTimes, Translations::tr("IDS_SAVELAPTIMES"), FileDialogFolder(m_globals), filters, 0);
     if (choice.path.isEmpty())
         return false;
     const bool text = choice.filterIndex == 1;
@@ -335,10 +336,12 @@ QString TLapTiming::SaveLapTimesTo(const QString& path, bool text) const
     return QString();
 }
 
-// The times grid as a table, in bands of as many lap columns as fit across the page.
+// The times grid as a table, in bands of as many lap columns as fit across the page; the times as saved.
 void TLapTiming::printTimes(QPainter& painter, const QRect& page)
 {
     const QTableWidget& grid = m_splitTimes->Grid();
+    const TLapTimes& times = m_splitTimes->Times();
+    const int splits = m_globals.Constants.NumberOfSplits;
     const int rowHeight = painter.fontMetrics().height() * 3 / 2;
     const int columnWidth = painter.fontMetrics().horizontalAdvance(QStringLiteral("Last Sector 00"));
     const int lapsPerBand = std::max(1, page.width() / columnWidth - 1);
@@ -348,8 +351,10 @@ void TLapTiming::printTimes(QPainter& painter, const QRect& page)
             const int y = top + row * rowHeight;
             auto cell = [&](int slot, int column) {
                 const QTableWidgetItem* it = grid.item(row, column);
+                const bool caption = row == 0 || column == 0;
+                const QString text = caption ? (it ? it->text() : QString()) : times.SavedCellText(row, column, splits);
                 painter.drawText(QRect(page.left() + slot * columnWidth, y, columnWidth, rowHeight),
-                                 Qt::AlignCenter, it ? it->text() : QString());
+                                 Qt::AlignCenter, text);
             };
             cell(0, 0);
             for (int c = first; c < std::min(grid.columnCount(), first + lapsPerBand); ++c)

@@ -145,7 +145,7 @@ QByteArray LapTimesCsv(const TLapTimes& times, int splitCount)
     for (int row = 1; row <= splitCount + 2; ++row) {
         out += csvCell(firstColumnCaption(row, splitCount));
         for (int lap = 1; lap <= times.ColumnCount(); ++lap)
-            out += ',' + csvCell(times.CellText(row, lap, splitCount));
+            out += ',' + csvCell(times.SavedCellText(row, lap, splitCount));
         out += LineEnd;
     }
     return out;
@@ -158,9 +158,11 @@ QByteArray LapTimesText(const TLapTimes& times, int splitCount)
     auto line = [&out](const QString& text) { out += text.toUtf8() + LineEnd; };
     const int lastSectorRow = splitCount + 2;
     for (int lap = 1; lap <= times.ColumnCount(); ++lap) {
-        // A lap cut where the clock broke keeps the splits it was timed to, and is saved as no lap.
+        // A lap cut where the clock broke keeps the splits it was timed to, and is saved as no lap; a lap that
+        // has not ended has no last sector yet, and says so where its time would stand.
         const bool cut = times.Column(lap).Cut;
-        bool lastSectorWritten = cut;
+        const bool unfinished = times.LapUnfinished(lap);
+        bool lastSectorWritten = cut || unfinished;
         for (int split = 1; split <= splitCount; ++split) {
             const QString cell = times.CellText(split + 1, lap, splitCount);
             if (!cell.isEmpty()) {
@@ -172,16 +174,16 @@ QByteArray LapTimesText(const TLapTimes& times, int splitCount)
         }
         if (!lastSectorWritten)
             line(QStringLiteral("Last sector time = ") + times.CellText(lastSectorRow, lap, splitCount));
-        const QString lapTime = times.CellText(1, lap, splitCount);
+        const QString lapTime = times.SavedCellText(1, lap, splitCount);
         if (lapTime.isEmpty() || cut)
             continue;
         const QDateTime end = times.EndStamp(lap);
-        if (end.isValid())
+        if (end.isValid() && !unfinished)
             line(QStringLiteral("Lap Time = %1 at %2 on %3")
                      .arg(lapTime, locale.toString(end.time(), QStringLiteral("HH:mm:ss")),
                           locale.toString(end.date(), QLocale::ShortFormat)));
         else
-            line(QStringLiteral("Lap Time = ") + lapTime); // the lap still being timed has not ended
+            line(QStringLiteral("Lap Time = ") + lapTime);
     }
     return out;
 }

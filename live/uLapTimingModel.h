@@ -80,8 +80,10 @@ private:
 };
 
 /// The lap times as comma-separated text: a header row with an empty cell and "Lap n" per lap column, then the
-/// rows "Time", "Split n" and "Last Sector" with the grid's cells; lines end with CR LF.
+/// rows "Time", "Split n" and "Last Sector" with the grid's cells as saved (a lap that has not ended has the
+/// word "Unfinished" for its time); lines end with CR LF.
 QByteArray LapTimesCsv(const TLapTimes& times, int splitCount);
 /// The lap times as text lines ending with CR LF: per lap its split times, the last sector and
-/// "Lap Time = ..." with the moment it ended (a lap still running gets no moment).
+/// "Lap Time = ..." with the moment it ended; a lap that has not ended has its splits and
+/// "Lap Time = Unfinished" (translated), a cut lap its splits alone.
 QByteArray LapTimesText(const TLapTimes& times, int splitCount);

@@ -4321,6 +4321,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>Cut</source>
         <translation>Abgebrochen</translation>
     </message>
+    <message id="IDS_LAPUNFINISHED">
+        <source>Unfinished</source>
+        <translation>Nicht beendet</translation>
+    </message>
     <message id="IDS_SPLITTIMES">
         <source>Split Times</source>
         <translation>Zwischenzeiten</translation>

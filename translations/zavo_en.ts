@@ -4321,6 +4321,10 @@ Are you sure you want to close PC file manager?</translation>
         <source>Cut</source>
         <translation>Cut</translation>
     </message>
+    <message id="IDS_LAPUNFINISHED">
+        <source>Unfinished</source>
+        <translation>Unfinished</translation>
+    </message>
     <message id="IDS_SPLITTIMES">
         <source>Split Times</source>
         <translation>Split Times</translation>

@@ -4321,6 +4321,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>Cut</source>
         <translation>Interrompu</translation>
     </message>
+    <message id="IDS_LAPUNFINISHED">
+        <source>Unfinished</source>
+        <translation>Inachevé</translation>
+    </message>
     <message id="IDS_SPLITTIMES">
         <source>Split Times</source>
         <translation>Temps intermédiaires</translation>

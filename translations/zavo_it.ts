@@ -4321,6 +4321,10 @@ Chiudere davvero il gestore file PC?</translation>
         <source>Cut</source>
         <translation>Interrotto</translation>
     </message>
+    <message id="IDS_LAPUNFINISHED">
+        <source>Unfinished</source>
+        <translation>Non terminato</translation>
+    </message>
     <message id="IDS_SPLITTIMES">
         <source>Split Times</source>
         <translation>Tempi intermedi</translation>

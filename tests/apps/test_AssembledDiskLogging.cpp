@@ -279,6 +279,66 @@ TEST_F(DiskLoggingProgram, FilterAndRescanHandsTheLastFileToTheFilter)
     EXPECT_NE(filtered, asLogged);
 }
 
+// With "Auto Filter and scan", the file that ended because the stream's channels changed while logging is
+// filtered and scanned like the file the log went on in, once the vehicle comes to rest: first the one, then
+// the other, each scanned to its end before the next is loaded.
+TEST_F(DiskLoggingProgram, AutoFilterAlsoFiltersTheFileEndedWhenTheChannelsChanged)
+{
+    ASSERT_NO_FATAL_FAILURE(logOnTheMove());
+    auto* autoFilter = window()->findChild<QCheckBox*>(QStringLiteral("AutoFilter_CheckBox"));
+    ASSERT_NE(autoFilter, nullptr);
+    if (!autoFilter->isChecked())
+        autoFilter->click();
+    ASSERT_TRUE(window()->AutoFilter());
+    IReportGeneratorService* report = main->Services().ReportGenerator;
+    ASSERT_NE(report, nullptr);
+    report->Create();
+    auto* repGen = qobject_cast<TRepGen*>(report->Window());
+    ASSERT_NE(repGen, nullptr);
+    const auto speeds = [] {
+        constexpr int VelocityChannel = 4;
+        std::vector<double> values;
+        for (int i = 0; i < GlobalVariables->FileData.GetSampleCount(1); ++i)
+            values.push_back(GlobalVariables->ChannelById(VelocityChannel)->ValueAsDouble(1, i));
+        return values;
+    };
+    struct Scan {
+        QString file;
+        std::vector<double> speeds;
+    };
+    QList<Scan> scans;
+    QObject::connect(repGen, &TRepGen::runStopped, repGen,
+                     [&] { scans << Scan{GlobalVariables->FileData.FileName[0], speeds()}; });
+    dialogs.clearCalls();
+
+    const qsizetype changeAt = sent.size() + 40;
+    ASSERT_TRUE(waitFor([&] { return sent.size() >= changeAt; }));
+    const QString first = link().Comms().PCLogFileName;
+    sim.Mask1 = 0x7F; // one channel more: the log goes on in a new file
+    ASSERT_TRUE(waitFor([&] { return link().Comms().PCLogFileName != first; }));
+    const QString second = link().Comms().PCLogFileName;
+    const qsizetype restAt = sent.size() + 40;
+    ASSERT_TRUE(waitFor([&] { return sent.size() >= restAt; }));
+    SimulatedDrives::SetSpeedKnots(sim, 0.0);
+    ASSERT_TRUE(waitFor([&] { return window() == nullptr && scans.size() >= 2; }, 30000)) << scans.size();
+    ticker.stop();
+    EXPECT_FALSE(GlobalVariables->RealTimeMode);
+    for (const auto& call : dialogs.calls())
+        ADD_FAILURE() << call.text.toStdString();
+
+    // Each scanned run is the filtered file: the file loaded again as it was logged reads otherwise.
+    ASSERT_EQ(scans.size(), 2);
+    const QStringList logged{first, second};
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(scans[k].file, QFileInfo(logged[k]).fileName());
+        ASSERT_FALSE(scans[k].speeds.empty()) << k;
+        main->Services().DataFiles->LoadPresetFile(logged[k], 1);
+        const std::vector<double> asLogged = speeds();
+        ASSERT_FALSE(asLogged.empty()) << k;
+        EXPECT_NE(scans[k].speeds, asLogged) << k;
+    }
+}
+
 TEST_F(DiskLoggingProgram, ALastFileThatFailsToLoadIsToldAndTheWindowStays)
 {
     start();

@@ -262,6 +262,69 @@ TEST_F(LapTimingProgram, TheLapThroughMidnightOfTheSimulatorsCircuitIsTimedAsDri
         EXPECT_NEAR(seconds(cell(1, lap)), 29.3, 0.2) << cell(1, lap).toStdString();
 }
 
+// The simulator's own circuit saved in the middle of its third lap: the two laps driven are saved with their
+// times, the third as unfinished (never as the 14 s it has run), in the CSV and in the text; the save dialog
+// starts in the program's own folders, not in the folder the program was started from.
+TEST_F(LapTimingProgram, ALapInProgressIsSavedAsUnfinished)
+{
+    options = SimulatedCircuit::TOptions();
+    options.Laps = 4;
+    drive = SimulatedCircuit::Drive(options);
+    const int gateSample = options.StandingSamples + 4; // just past the start line
+    const QList<double> passes = SimulatedCircuit::PassTimes(options, gateSample);
+    ASSERT_GE(passes.size(), 3);
+    qsizetype thirdLap = gateSample + 1; // the sample on which lap 3 opens
+    while (thirdLap < drive.size() && between(passes[2], drive[thirdLap].Time / 100.0) > 0.5)
+        ++thirdLap;
+    const qsizetype middle = thirdLap + 14 * options.RateHz;
+    ASSERT_LT(middle, drive.size());
+
+    feedUntil(0);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    main->Item(QStringLiteral("LapTiming_Item"))->trigger();
+    ASSERT_NE(lapTiming(), nullptr);
+    feedUntil(gateSample + 1);
+    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }));
+    QTest::keyClick(lapTiming()->Track(), Qt::Key_Space);
+    ASSERT_TRUE(GlobalVariables->SplitInfo.StartFinish.IsSet());
+    feedUntil(int(middle + 1));
+    ASSERT_TRUE(waitFor([&] { return sent == middle + 1 && lapTimingTook(middle); }, 20000));
+    feeder.stop();
+    ASSERT_EQ(lapTiming()->SplitTimes()->Times().ColumnCount(), 3);
+    EXPECT_NEAR(seconds(cell(1, 3)), 14.0, 0.2); // the grid shows it running
+
+    QTemporaryDir folder;
+    dialogs.clearCalls();
+    dialogs.pushPath(folder.filePath(QStringLiteral("laps.csv")));
+    dialogs.pushFilter(0);
+    ASSERT_TRUE(lapTiming()->SaveLapTimes());
+    ASSERT_FALSE(dialogs.calls().isEmpty());
+    EXPECT_EQ(dialogs.calls().first().callKind, ScriptedDialogs::CallKind::SaveFile);
+    EXPECT_EQ(dialogs.calls().first().text.toStdString(),
+              ProgramFolders().path(ProgramFolders::Folder::LogFiles).toStdString());
+    QFile csv(folder.filePath(QStringLiteral("laps.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList rows = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), GlobalVariables->Constants.NumberOfSplits + 3);
+    const QStringList lapTimes = rows[1].split(QLatin1Char(','));
+    ASSERT_EQ(lapTimes.size(), 4) << rows[1].toStdString();
+    EXPECT_EQ(lapTimes[0], QStringLiteral("Time"));
+    EXPECT_NEAR(seconds(lapTimes[1]), 29.3, 0.2) << lapTimes[1].toStdString();
+    EXPECT_NEAR(seconds(lapTimes[2]), 29.3, 0.2) << lapTimes[2].toStdString();
+    EXPECT_EQ(lapTimes[3].toStdString(), Translations::tr("IDS_LAPUNFINISHED").toStdString());
+
+    dialogs.pushPath(folder.filePath(QStringLiteral("laps.txt")));
+    dialogs.pushFilter(1);
+    ASSERT_TRUE(lapTiming()->SaveLapTimes());
+    QFile text(folder.filePath(QStringLiteral("laps.txt")));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QString saved = QString::fromUtf8(text.readAll());
+    EXPECT_EQ(saved.count(QStringLiteral("Lap Time = 00:29.")), 2) << saved.toStdString();
+    EXPECT_TRUE(saved.endsWith(QStringLiteral("Lap Time = ") + Translations::tr("IDS_LAPUNFINISHED") +
+                               QStringLiteral("\r\n")))
+        << saved.toStdString();
+}
+
 // A logger clock that steps back (here the circuit driven again from its start time, as the simulator once
 // looped it) gives no lap of nearly a day: the lap across the step keeps the time it had reached.
 TEST_F(LapTimingProgram, AClockSteppingBackGivesNoLapOfNearlyADay)

@@ -6,10 +6,13 @@
 
 #include "link/uLinkConstants.h"
 #include "link/uLiveReader.h"
+#include "link/uPCLogger.h"
 #include "platform/AppMessages.h"
 #include "platform/Waiting.h"
 
+#include <QFile>
 #include <QList>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -177,6 +180,72 @@ TEST_F(LiveReaderTest, APacketAConversationBrokeIsNotCompletedWithLaterBytes)
     EXPECT_EQ(comms.ExtraCrcErrors, 0U);
     EXPECT_EQ(comms.ExtraChannelMask, 0x1U);
     EXPECT_EQ(comms.SamplesInStream, 3);
+}
+
+namespace
+{
+// The disk-logging window as PC logging sees it: logging while moving, nothing shown.
+class OrphanLogView : public IPCLogView
+{
+public:
+    void ShowFile(const QString&, const QString&, const QString&) override {}
+    void ShowSize(const QString&) override {}
+    void ShowArmed(bool) override {}
+    void ShowStartDue() override {}
+    void ShowStatus(const QString&) override {}
+    void EnableVoiceTag(bool) override {}
+    double MovementThreshold() const override { return 0.27; }
+    bool AutoFilter() const override { return false; }
+    bool VoiceTagRequested() const override { return false; }
+    void StartVoiceTag(const QString&) override {}
+    void ShowError(const QString& text) override { ADD_FAILURE() << text.toStdString(); }
+    void AutoFilterDue() override {}
+};
+} // namespace
+
+// The port opens between a main packet and its extra-channel packet, minutes before the vehicle moves: that
+// extra-channel packet completes no sample of the new stream, so the log's first line is the first moving
+// sample, not the sample from before the opening with the orphan's channels.
+TEST_F(LiveReaderTest, AnExtraChannelPacketOrphanedByTheOpeningIsNoSampleBeforeTheRun)
+{
+    QTemporaryDir folder;
+    TPCLogger logger(comms, globals(), folder.filePath(QStringLiteral("Log Files")));
+    OrphanLogView view;
+    logger.SetView(&view);
+    int logged = 0;
+    reader.Consumers.LogLiveSample = [&] {
+        ++logged;
+        logger.LogLiveSample();
+    };
+    logger.StartPCLog();
+    ASSERT_TRUE(comms.PCLogging);
+    sim.Current.Time = 10 * 360000; // 10:00:00.00
+    sim.Current.Velocity = 0;
+    for (int i = 0; i < 3; ++i)
+        sim.sendSample();
+    ASSERT_EQ(Waiting::waitUntil([&] { return logged == 3; }, TestSupport::DeviceConversationMs),
+              Waiting::WaitResult::Done);
+    const int decoded = comms.PacketsDecoded;
+    sim.writeRaw(sim.mainPacket()); // 10:00:00.15
+    ASSERT_EQ(Waiting::waitUntil([&] { return comms.PacketsDecoded > decoded; }, TestSupport::DeviceConversationMs),
+              Waiting::WaitResult::Done);
+    reader.PortOpened();
+    sim.writeRaw(sim.extraPacket());
+    sim.Current.Time += 3 * 6000; // three minutes later it drives off
+    sim.Current.Velocity = 2000;
+    for (int i = 0; i < 5; ++i)
+        sim.sendSample();
+    ASSERT_EQ(Waiting::waitUntil([&] { return logged == 8; }, TestSupport::DeviceConversationMs),
+              Waiting::WaitResult::Done);
+    logger.StopPCLog();
+
+    QFile file(comms.PCLogFileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    const QStringList lines =
+        text.mid(text.indexOf(QStringLiteral("[data]\r\n")) + 8).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << text.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("008 100300.15 "))) << lines[0].toStdString();
 }
 
 TEST_F(LiveReaderTest, DeviceRemovalAndArrivalReopenTheChosenPort)

@@ -237,6 +237,69 @@ TEST_F(PCLogger, AutoFilterIsAskedForOnceWhenACompleteFileComesToRest)
     EXPECT_FALSE(comms.PCLogFileOpen);
 }
 
+// A run split where the stream's channels changed comes to rest: the automatic filter is asked for once and
+// takes the file the change ended, then the file after it; one too short to keep gives its number back and is
+// not filtered, but does not keep the file before it from being filtered either.
+TEST_F(PCLogger, AutoFilterTakesTheFileTheChannelChangeEnded)
+{
+    comms.AvailableChannels = {{QStringLiteral("Oil Temp"), QStringLiteral("degC"), {}, 32},
+                               {QStringLiteral("Oil Press"), QStringLiteral("bar"), {}, 33}};
+    view.autoFilter = true;
+    const struct {
+        int movingAfterChange;
+        int filesFiltered;
+    } cases[] = {{25, 2}, {5, 1}};
+    for (const auto& c : cases) {
+        QDir(dayFolder()).removeRecursively();
+        comms.PCLogFileIndex = 0;
+        comms.ExtraChannelMask = 0x1;
+        view.filtersDue = 0;
+        logger.StartPCLog();
+        samples(25, 5.0);
+        const QString ended = comms.PCLogFileName;
+        comms.ExtraChannelMask = 0x3;
+        samples(c.movingAfterChange, 5.0);
+        const QString after = comms.PCLogFileName;
+        ASSERT_NE(after, ended);
+        samples(3, 0.0);
+        EXPECT_EQ(view.filtersDue, 1) << c.movingAfterChange;
+        EXPECT_TRUE(comms.PCLogging); // the stop comes through the F3 routing
+        logger.StopPCLog();
+        const QStringList expected =
+            c.filesFiltered == 2 ? QStringList{ended, after} : QStringList{ended};
+        EXPECT_EQ(logger.FilesToFilter().join(QLatin1Char('|')).toStdString(),
+                  expected.join(QLatin1Char('|')).toStdString())
+            << c.movingAfterChange;
+    }
+    // A later run that is not split filters its own file alone.
+    view.filtersDue = 0;
+    logger.StartPCLog();
+    samples(25, 5.0);
+    samples(3, 0.0);
+    EXPECT_EQ(view.filtersDue, 1);
+    logger.StopPCLog();
+    EXPECT_EQ(logger.FilesToFilter().join(QLatin1Char('|')).toStdString(), comms.PCLogFileName.toStdString());
+}
+
+// Start continues the last file even when a stop had given its number back as too short: the next new file
+// takes the next number instead of replacing the continued file.
+TEST_F(PCLogger, AContinuedShortFileIsNotReplacedByTheNextFile)
+{
+    logger.StartPCLog();
+    samples(5, 5.0);
+    logger.StopPCLog();
+    ASSERT_EQ(comms.PCLogFileIndex, 0); // given back
+    logger.ContinuePCLog();
+    samples(25, 5.0);
+    logger.StopPCLog();
+    ASSERT_EQ(dataLines(QStringLiteral("zvlog_001.zav")).size(), 30);
+    logger.StartPCLog();
+    samples(25, 5.0);
+    logger.StopPCLog();
+    EXPECT_EQ(dataLines(QStringLiteral("zvlog_001.zav")).size(), 30);
+    EXPECT_EQ(dataLines(QStringLiteral("zvlog_002.zav")).size(), 26);
+}
+
 // A start asked for while logging cannot arm (the logger's channel names not known yet, a conversation holding
 // the link) waits instead of being dropped, and is made once the link is ready: Start into the last file,
 // New File into the next one.

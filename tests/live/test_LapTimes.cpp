@@ -222,12 +222,48 @@ TEST_F(LapTimesTest, ALoggerRestartedWithItsClockSetBackCutsTheRunningLap)
     at(1050.0, 0.01);
     EXPECT_EQ(cell(1, 2), QStringLiteral("00:30.00"));
 
-    // Saved, the cut lap keeps its split and is no lap: no last sector and no lap time.
+    // Saved, the cut lap keeps its split and is no lap: no last sector and no lap time; lap 3 has just begun.
     const QByteArray text = LapTimesText(times, splits);
     EXPECT_TRUE(text.startsWith("Split1 time = 00:10.70\r\nSplit1 time = 00:11.00\r\n"
                                 "Last sector time = 00:19.00\r\nLap Time = 00:30.00 at "))
         << text.toStdString();
-    EXPECT_EQ(text.count("Lap Time"), 1);
+    EXPECT_EQ(text.count("Lap Time = 0"), 1);
+    EXPECT_TRUE(text.endsWith("\r\nLap Time = Unfinished\r\n")) << text.toStdString();
+}
+
+// A lap's time grows on the grid while it runs, but it is saved as a lap time only once a crossing ended it: a
+// lap just opened, one running, and one left running when a replay ended are saved as unfinished, also when a
+// replay run again times its lap 1 in the column of a lap 1 that ended.
+TEST_F(LapTimesTest, OnlyALapThatEndedIsSavedWithALapTime)
+{
+    splits = 0;
+    gates.StartFinish = gateAt(0.01);
+    gates.Finish = gateAt(0.05);
+    const QString unfinished = Translations::tr("IDS_LAPUNFINISHED");
+    const auto saved = [this](int lap) { return times.SavedCellText(1, lap, splits); };
+    at(100.0, 0.01);
+    EXPECT_EQ(saved(1), unfinished) << "opened on this very sample";
+    at(110.0, 0.01, false);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("00:10.00"));
+    EXPECT_EQ(saved(1), unfinished);
+    at(130.0, 0.01);
+    EXPECT_EQ(saved(1), QStringLiteral("00:30.00"));
+    at(135.0, 0.03, false);
+    EXPECT_EQ(saved(2), unfinished);
+    at(140.0, 0.05); // the finish ends it
+    EXPECT_EQ(saved(2), QStringLiteral("00:10.00"));
+    EXPECT_FALSE(times.LapUnfinished(2));
+
+    times.RestartLaps(); // a replay ended; the next one times its laps from column 1 again
+    at(200.0, 0.01);
+    at(215.0, 0.01, false);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("00:15.00"));
+    EXPECT_EQ(saved(1), unfinished);
+    times.RestartLaps(); // and ended with that lap running
+    EXPECT_EQ(saved(1), unfinished);
+    EXPECT_EQ(saved(2), QStringLiteral("00:10.00"));
+    EXPECT_EQ(LapTimesCsv(times, splits), QByteArray(",Lap 1,Lap 2\r\nTime,Unfinished,00:10.00\r\n"
+                                                     "Last Sector,,00:10.00\r\n"));
 }
 
 // The stream stops for a few seconds and comes back with its clock on: the running lap is cut, and no gate

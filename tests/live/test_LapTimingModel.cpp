@@ -177,17 +177,18 @@ protected:
 };
 } // namespace
 
+// The lap still running is saved as unfinished: its time so far is no lap time.
 TEST_F(LapTimesExport, CsvHasALapHeaderAndOneRowPerGridRow)
 {
     EXPECT_EQ(LapTimesCsv(times, 3), QByteArray(",Lap 1,Lap 2\r\n"
-                                                "Time,01:05.25,00:19.75\r\n"
+                                                "Time,01:05.25,Unfinished\r\n"
                                                 "Split 1,00:20.00,00:19.75\r\n"
                                                 "Split 2,00:25.50,\r\n"
                                                 "Split 3,,\r\n"
                                                 "Last Sector,00:19.75,\r\n"));
 }
 
-TEST_F(LapTimesExport, TextWritesTheLastSectorAtTheFirstMissingSplitAndNoEndForARunningLap)
+TEST_F(LapTimesExport, TextWritesTheLastSectorAtTheFirstMissingSplitAndARunningLapAsUnfinished)
 {
     const QString date = QLocale::system().toString(end.date(), QLocale::ShortFormat);
     EXPECT_EQ(LapTimesText(times, 3), QStringLiteral("Split1 time = 00:20.00\r\n"
@@ -195,8 +196,7 @@ TEST_F(LapTimesExport, TextWritesTheLastSectorAtTheFirstMissingSplitAndNoEndForA
                                                      "Last sector time = 00:19.75\r\n"
                                                      "Lap Time = 01:05.25 at 14:25:03 on %1\r\n"
                                                      "Split1 time = 00:19.75\r\n"
-                                                     "Last sector time = \r\n"
-                                                     "Lap Time = 00:19.75\r\n")
+                                                     "Lap Time = Unfinished\r\n")
                                           .arg(date)
                                           .toUtf8());
 }
