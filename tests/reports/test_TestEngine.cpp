@@ -561,7 +561,8 @@ struct CoastCase {
     bool holeBefore;      ///< 5 s not logged while coasting before the test
 };
 
-// A coastdown from 65 to 20 km/h slowing by c + k v², from 10:00:00.
+// A coastdown from 65 to 20 km/h slowing by c + k v², from 10:00:00. The slow ones slow as the simulated
+// logger's coastdown does: under 1 km/h a second near 30 km/h, under the trend's 0.5 km/h in half a second.
 ReportDrives::Drive coastdown(const CoastCase& c)
 {
     ReportDrives::Drive drive;
@@ -573,7 +574,7 @@ ReportDrives::Drive coastdown(const CoastCase& c)
             continue;
         ReportDrives::Sample s;
         s.seconds = 36000.0 + double(k) / c.rate;
-        s.speedKmh = c.quarterKnots ? std::nearbyint(ms * 3.6 / QuarterKnotKmh) * QuarterKnotKmh : ms * 3.6;
+        s.speedKmh = c.quarterKnots ? std::floor(ms * 3.6 / QuarterKnotKmh) * QuarterKnotKmh : ms * 3.6;
         drive.samples.push_back(s);
     }
     return drive;
@@ -641,11 +642,11 @@ INSTANTIATE_TEST_SUITE_P(
     Coastdowns, CoastdownEnd,
     ::testing::Values(CoastCase{"smooth_fast_20Hz", 20, 0.5, 0.003, false, false},
                       CoastCase{"quarter_knots_fast_20Hz", 20, 0.5, 0.003, true, false},
-                      CoastCase{"smooth_slow_20Hz", 20, 0.2, 0.0012, false, false},
-                      CoastCase{"quarter_knots_slow_20Hz", 20, 0.2, 0.0012, true, false},
-                      CoastCase{"quarter_knots_slow_100Hz", 100, 0.2, 0.0012, true, false},
-                      CoastCase{"quarter_knots_slow_hole_before_20Hz", 20, 0.2, 0.0012, true, true},
-                      CoastCase{"quarter_knots_slow_hole_before_100Hz", 100, 0.2, 0.0012, true, true}),
+                      CoastCase{"smooth_slow_20Hz", 20, 0.18, 0.00078, false, false},
+                      CoastCase{"quarter_knots_slow_20Hz", 20, 0.18, 0.00078, true, false},
+                      CoastCase{"quarter_knots_slow_100Hz", 100, 0.18, 0.00078, true, false},
+                      CoastCase{"quarter_knots_slow_hole_before_20Hz", 20, 0.18, 0.00078, true, true},
+                      CoastCase{"quarter_knots_slow_hole_before_100Hz", 100, 0.18, 0.00078, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The trend compares a speed with the one half a second before it, but never with one before a break of the
