@@ -1,5 +1,7 @@
 #include "uBodyAngle.h"
 
+#include "core/uSampleStep.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,7 +52,8 @@ std::vector<double> slipAngles(const TRunView& run, double rate, const std::vect
                                const std::vector<double>& smoothedLat, double kmhPerSpeed,
                                const std::function<void(int, int)>& progress)
 {
-    const TChannelRef speed(run, 4), heading(run, 5);
+    const TChannelRef speed(run, 4), heading(run, 5), elapsed(run, 107);
+    const double period = 1.0 / rate;
     std::vector<double> slip(size_t(run.Count), 0.0);
     double h = 0.0, bias = 0.0, sum = 0.0;
     int straightCount = 0, alignments = 0;
@@ -62,10 +65,12 @@ std::vector<double> slipAngles(const TRunView& run, double rate, const std::vect
         const bool moving = speed(i) * kmhPerSpeed > 10.0;
         const bool flat = smoothedLat[size_t(i)] > -0.1 && smoothedLat[size_t(i)] < 0.1;
         if (integrating) {
-            h += (yawRate - bias) / rate;
-            if (h >= 360.0)
-                h -= 360.0;
-            else if (h < 0.0)
+            // The heading turns for as long as passed since the sample before: across a hole in the logging
+            // that is the whole hole, not one period.
+            h += (yawRate - bias) / rate * ElapsedPeriods(elapsed(i - 1), elapsed(i), period);
+            // A long hole may turn it more than once round.
+            h = std::fmod(h, 360.0);
+            if (h < 0.0)
                 h += 360.0;
         } else {
             h = 0.0;

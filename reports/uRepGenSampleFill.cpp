@@ -2,6 +2,7 @@
 
 #include "core/uGlobal_Variables.h"
 #include "core/uMathsFunctions.h"
+#include "core/uSampleStep.h"
 #include "core/uUnitConversion.h"
 #include "link/uComms.h"
 
@@ -18,7 +19,7 @@ enum : int {
     Sats = 0, Time = 1, Latitude = 2, Longitude = 3, Velocity = 4, Heading = 5, Height = 6,
     VerticalVelocity = 7, GlonassSats = 16, GPSSats = 17, YawRate = 18, YawLatAcc = 19, SolutionType = 23,
     VelocityQuality = 24, Spare2 = 25, EventTime = 28, Trigger = 100, StatusBit7 = 101, RelativeHeight = 102,
-    LongAccCalc = 103, LatAccCalc = 104, Distance = 106, SlipAngle = 110, TurnRadius = 111,
+    LongAccCalc = 103, LatAccCalc = 104, Distance = 106, ElapsedTime = 107, SlipAngle = 110, TurnRadius = 111,
     CentreLineDeviation = 112, StatusBit5 = 113, Replay1 = 123, Replay2 = 124, Replay3 = 125,
 };
 }
@@ -128,9 +129,13 @@ void UpdateFileDeviation(TRepGenSampleWindow& window, TGlobalVariables& globals,
         double rate = globals.FileData.GetLogRate(0);
         if (rate <= 0)
             rate = 20.0;
+        // The car moves sideways for as long as passed since the sample before, by the file's own clock: the
+        // graph's deviation channel steps the same way, so the two agree across a hole.
+        const double periods =
+            ElapsedPeriods(slot.value(Id::ElapsedTime, sample - 1), slot.value(Id::ElapsedTime, sample), 1.0 / rate);
         const double h = window.at(SampleChannel::Heading, previous);
         value = slot.value(Id::CentreLineDeviation, sample - 1) +
-                v / 3.6 / rate * std::sin((globals.DeviationHeading - h) * std::numbers::pi / 180.0);
+                v / 3.6 / rate * periods * std::sin((globals.DeviationHeading - h) * std::numbers::pi / 180.0);
     }
     if (deviation != nullptr)
         deviation->SetValueFromDouble(0, sample, value);

@@ -102,6 +102,18 @@ quint8 TTestEngine::backIndex(quint8 i, int back) const
     return static_cast<quint8>(i - back);
 }
 
+quint8 TTestEngine::trendBackIndex(quint8 i, int back) const
+{
+    // The speeds before a break belong to another stretch of driving: the trend is taken from the first
+    // sample after it until the look-back fits in.
+    const TRepGenSampleWindow& window = m_model.Window();
+    const quint8 furthest = backIndex(i, back);
+    for (quint8 k = i; k != furthest; --k)
+        if (window.BreakBefore[k])
+            return k;
+    return furthest;
+}
+
 double TTestEngine::StandstillSpeed() const { return KmhToSpeed(StandstillKmh, m_settings.Units.Velocity); }
 
 double TTestEngine::toKmh(double speed) const { return SpeedToKmh(speed, m_settings.Units.Velocity); }
@@ -312,12 +324,12 @@ void TTestEngine::UpdateSpeedTrend(quint8 i)
     const double s = S(i);
     const bool fast = rate() > 20.0;
     if (s < 5.0) {
-        const double back = S(backIndex(i, fast ? 10 : 2));
+        const double back = S(trendBackIndex(i, fast ? 10 : 2));
         m_falling = s - back <= -0.36;
         m_rising = S(a) - s >= 0.25;
         return;
     }
-    const double back = S(backIndex(i, fast ? 50 : 10));
+    const double back = S(trendBackIndex(i, fast ? 50 : 10));
     m_falling = s - back <= -0.5;
     m_rising = s - back >= 0.25;
     if (i < 10 && !m_falling && !m_rising)

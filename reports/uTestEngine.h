@@ -157,6 +157,8 @@ private:
     /// seen to cross on it (a speed, the trigger, a gate).
     static bool hasPrevious(quint8 i, quint8 prev) { return prev != i; }
     quint8 backIndex(quint8 i, int back) const;
+    /// The entry \a back before \a i that the speed trend compares with, but none before a break of the clock.
+    quint8 trendBackIndex(quint8 i, int back) const;
     double toKmh(double speed) const;
     double toMetres(double distance) const;
     double fromMetres(double metres) const;

@@ -33,12 +33,17 @@ bool TTestEngine::EndSpeedReached(quint8 i, quint8 prev, int samplesSinceStart, 
     const double sp = S(prev);
     bool latch = data.AboveEndSpeedLatch;
     bool fired = false;
+    // The end lies where the speed crosses it, whatever the trend says there: speeds logged in steps coarser
+    // than the trend's look-back sees may show no trend at the crossing, and a later end would be at another
+    // speed.
+    const bool crossedRising = hasPrevious(i, prev) && sp < x && x <= s;
+    const bool crossedFalling = hasPrevious(i, prev) && s <= x && x < sp;
     if (x <= s) {
         latch = true;
-        if (m_rising && tc.EndSpeedRising)
+        if ((m_rising || crossedRising) && tc.EndSpeedRising)
             fired = true;
     }
-    if (s <= x && ((m_falling && tc.EndSpeedFalling) || x == 0.0) && latch) {
+    if (s <= x && ((((m_falling && latch) || crossedFalling) && tc.EndSpeedFalling) || (x == 0.0 && latch))) {
         fired = true;
         latch = false;
     }

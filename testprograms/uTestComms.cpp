@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace TestPrograms
 {
@@ -148,7 +149,8 @@ void TZAVO_Comms::storeGood(const MainPacketFields& f)
         c.PreviousTrigger = c.Trigger;
         c.Trigger = (f.Status >> 6) & 1;
     }
-    if (f.Mask1 & 2u) {
+    m_packetTimed = (f.Mask1 & 2u) != 0;
+    if (m_packetTimed) {
         c.RawTime = f.RawTime;
         c.TimeOfDay = f.RawTime / 100.0;
     }
@@ -186,8 +188,9 @@ void TZAVO_Comms::deriveValues()
 {
     TComms& c = m_comms;
     double rate = 20;
+    std::int64_t delta = 0;
     if (c.RawTimeSeen) {
-        const std::int64_t delta = std::int64_t(c.RawTime) - std::int64_t(m_lastRawTime);
+        delta = std::int64_t(c.RawTime) - std::int64_t(m_lastRawTime);
         rate = delta == 0 ? 20.0 : (delta < 0 ? 0.0 : double(100 / delta)); // a step back is a gap, as a wrap of the unsigned clock
     }
     c.SampleRate = rate;
@@ -195,7 +198,6 @@ void TZAVO_Comms::deriveValues()
     m_lastRawTime = c.RawTime;
     c.RawTimeSeen = true;
 
-    const double previousKnots = c.PreviousSpeedKnots;
     double speed = c.SpeedKnots * KmhPerKnot;
     if (m_globals.Units.VelocityUnit == TUnitsOfMeasurement::Mph)
         speed /= KmPerMile;
@@ -203,20 +205,52 @@ void TZAVO_Comms::deriveValues()
         speed /= KmhPerKnot;
     c.Speed = speed;
 
-    if (rate == 0) {
-        c.Distance = c.PreviousDistance = c.DistanceMetres = 0;
-        c.PreviousSpeedKnots = 0;
-        return;
-    }
-    if (c.SpeedKnots >= MovingKnots) {
-        const double u = previousKnots * KmhPerKnot / KmhPerMps;
-        const double a = (c.SpeedKnots - previousKnots) * KmhPerKnot / KmhPerMps * rate;
-        c.DistanceMetres = c.PreviousDistance + u / rate + 0.5 * a / (rate * rate);
-    }
-    c.PreviousDistance = c.DistanceMetres;
-    c.PreviousSpeedKnots = c.SpeedKnots;
+    // A repeated time tells nothing of the rate, and a gap gives none.
+    if (delta > 0 && rate > 0)
+        m_clock.SetRate(rate);
+    addDistance(m_clock.Next(m_packetTimed ? c.TimeOfDay : 0.0));
     c.Distance = m_globals.Units.DistanceUnit == TUnitsOfMeasurement::Feet ? c.DistanceMetres / MetresPerFoot
                                                                             : c.DistanceMetres;
+}
+
+void TZAVO_Comms::addStep(double fromKnots, double knots, double seconds)
+{
+    TComms& c = m_comms;
+    if (knots >= MovingKnots && seconds > 0) {
+        const double u = fromKnots * KmhPerKnot / KmhPerMps;
+        const double a = (knots - fromKnots) * KmhPerKnot / KmhPerMps / seconds;
+        c.DistanceMetres = c.PreviousDistance + u * seconds + 0.5 * a * seconds * seconds;
+    }
+    c.PreviousDistance = c.DistanceMetres;
+}
+
+void TZAVO_Comms::addDistance(const TClockTick& tick)
+{
+    TComms& c = m_comms;
+    // A sample without a time leaves a jump before it undecided.
+    if (m_held && m_packetTimed) {
+        const THeldStep held = *std::exchange(m_held, std::nullopt);
+        // Across a break nothing was seen: the hole's time is not driving. Otherwise the jump was a corrupt
+        // time, and the sample lies where the clock now puts it.
+        if (!tick.Breaks())
+            addStep(held.FromKnots, held.Knots, (tick.Revises ? tick.Revised : held.Elapsed) - held.FromElapsed);
+    }
+    switch (tick.Kind) {
+    case TClockStep::First:
+        break;
+    case TClockStep::Bad:
+        // Skipped: the next step is taken from the sample before it.
+        return;
+    case TClockStep::Pending:
+        m_held = THeldStep{c.PreviousSpeedKnots, c.SpeedKnots, tick.Elapsed - tick.Step, tick.Elapsed};
+        break;
+    case TClockStep::InOrder:
+    case TClockStep::Hole:
+    case TClockStep::Restart:
+        addStep(c.PreviousSpeedKnots, c.SpeedKnots, tick.Step);
+        break;
+    }
+    c.PreviousSpeedKnots = c.SpeedKnots;
 }
 
 float TZAVO_Comms::extraValue(std::uint32_t raw) const

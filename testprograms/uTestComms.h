@@ -4,6 +4,7 @@
 // sets the logger type from each main-packet tag, derives speed, rate and distance, and after every
 // CRC-good main packet calls the test window's per-sample routine exactly once.
 #include "core/uGlobal_Variables.h"
+#include "core/uSampleClock.h"
 #include "link/uLivePackets.h"
 
 #include <QByteArrayView>
@@ -13,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class SerialPort;
 
@@ -91,7 +93,19 @@ private:
     void storeGood(const MainPacketFields& f);
     void clearBad();
     void deriveValues();
+    /// Adds the distance driven from the sample before to this one, placed on the stream's clock by \a tick.
+    void addDistance(const TClockTick& tick);
+    /// Speeds in knots, seconds between them.
+    void addStep(double fromKnots, double knots, double seconds);
     [[nodiscard]] float extraValue(std::uint32_t raw) const;
+
+    /// A sample whose time jumped: its step is added once the next sample tells whether the jump was a break.
+    struct THeldStep {
+        double FromKnots = 0;
+        double Knots = 0;
+        double FromElapsed = 0; ///< on the stream's clock, where the sample before lies
+        double Elapsed = 0;     ///< where the jump is placed for now
+    };
 
     LinkVariant m_variant;
     TComms& m_comms;
@@ -100,6 +114,9 @@ private:
     QTimer m_timeout;
     bool m_inReceive = false;
     std::uint32_t m_lastRawTime = 0;
+    bool m_packetTimed = false; ///< the main packet being handled carried a time
+    TSampleClock m_clock;
+    std::optional<THeldStep> m_held;
 };
 
 } // namespace TestPrograms

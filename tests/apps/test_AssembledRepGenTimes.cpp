@@ -8,6 +8,7 @@
 #include "core/uGlobal_Variables.h"
 #include "reports/uResultRows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -174,4 +175,43 @@ TEST_F(RepGenTimes, ADeltaTimeColumnMeasuresEachTestWithinItself)
     const double mean = std::accumulate(deltas.begin(), deltas.end(), 0.0) / double(deltas.size());
     ASSERT_TRUE(average.startsWith(QStringLiteral("Avg="))) << average.toStdString();
     EXPECT_NEAR(average.mid(4).toDouble(), mean, 0.006);
+}
+
+// The Trigger Test over a brake from 110 km/h whose logging lost half a second while braking: up to the test's
+// end the centre-line deviation the report generator works out sample by sample is the one the graph shows for
+// the same file, the lost samples' sideways movement included.
+TEST_F(RepGenTimes, ADeviationAcrossLostSamplesIsTheGraphs)
+{
+    ReportDrives::Profile profile;
+    profile.holdSeconds = 1.0;
+    ReportDrives::Drive drive = ReportDrives::StandingStartHoldBrake(profile);
+    const auto braking = std::adjacent_find(drive.samples.begin(), drive.samples.end(), [](const auto& a, const auto& b) {
+        return b.speedKmh < a.speedKmh && a.speedKmh > 100.0;
+    });
+    ASSERT_NE(braking, drive.samples.end());
+    const int trigger = int(braking - drive.samples.begin());
+    for (ReportDrives::Sample& s : drive.samples)
+        s.heading = 30.0; // a third of the speed goes sideways to the reference heading 0
+    ReportDrives::PressTrigger(drive, trigger, 0.0);
+    drive = withoutSamples(SimulatedTestDrive::AtStreamResolution(drive), size_t(trigger + 20), size_t(trigger + 30));
+    start();
+    ASSERT_TRUE(loadDrive(drive));
+    const TChannelBase& deviation = GlobalVariables->StandardChannel.CentreLineDeviation;
+    const int count = GlobalVariables->FileData.GetSampleCount(0);
+    std::vector<double> graph;
+    for (int k = 0; k < count; ++k)
+        graph.push_back(deviation.ValueAsDouble(0, k));
+    ASSERT_GT(std::fabs(graph[size_t(count - 1)]), 10.0);
+
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->DefaultTestItem(2)->trigger();
+    main->FunctionKey(Qt::Key_F2, 0);
+    ASSERT_TRUE(runEnded());
+    const QList<TRowData> rows = testRows();
+    const auto end = std::find_if(rows.begin(), rows.end(), [](const TRowData& row) { return row.Kind == RowKind::SpeedEnd; });
+    ASSERT_NE(end, rows.end()) << rowsText().toStdString();
+    ASSERT_GT(end->EndSampleCount, trigger + 30);
+    for (int k = 0; k <= end->EndSampleCount; ++k)
+        ASSERT_NEAR(deviation.ValueAsDouble(0, k), graph[size_t(k)], 1e-6) << k << " of " << count;
 }

@@ -31,6 +31,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 
 TEST_F(ReportGeneratorProgram, TheReportGeneratorItemOpensTheWindowAndClosingStoresItsPlace)
 {
@@ -531,6 +532,57 @@ TEST_F(ReportGeneratorProgram, TheAccelTestStartsOnlyFromStandstillSeenInTheFile
         main->FunctionKey(Qt::Key_F2, 0);
         ASSERT_TRUE(runEnded(60000));
         EXPECT_EQ(rowTexts(6), c.rows) << rowTexts(6).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The simulator's coastdown file, its speeds in quarter knots: in every run, a test from 50 km/h decreasing
+// that ends at 30 km/h decreasing ends where a scan going on to 25 km/h writes its 30 km/h speed line.
+TEST_F(ReportGeneratorProgram, EveryCoastdownRunEndsAtTheSpeedLineOfItsEndSpeed)
+{
+    const QString path = folder.filePath(QStringLiteral("coastdown.zav"));
+    SimulatedLoggerProgram program;
+    const SimulatedLoggerProgram::Outcome outcome = program.start(
+        {QStringLiteral("zavo-simlogger"), QStringLiteral("--write-file"), path, QStringLiteral("--file-rate"),
+         QStringLiteral("20")});
+    ASSERT_TRUE(!outcome.Running && outcome.ExitCode == 0);
+    start();
+    main->Services().DataFiles->LoadPresetFile(path, 1);
+    ASSERT_GT(GlobalVariables->FileData.GetSampleCount(0), 0);
+    TRepGen* window = open();
+    ASSERT_NE(window, nullptr);
+    window->DefaultTestItem(4)->trigger(); // its columns, and speed lines every 10 km/h
+    // Run number to the time of its row at 30 km/h.
+    const auto rowsAt30 = [&](double endKmh) {
+        TTestConditions& tc = window->Model().Conditions();
+        tc.StartAtSpeedOn = true;
+        tc.StartSpeed = 50.0;
+        tc.StartSpeedRising = false;
+        tc.StartSpeedFalling = true;
+        tc.EndAtSpeedOn = true;
+        tc.EndSpeed = endKmh;
+        tc.EndSpeedRising = false;
+        tc.EndSpeedFalling = true;
+        tc.EndOfAccelerationOn = false;
+        menuItem("Reset_Item")->trigger();
+        main->FunctionKey(Qt::Key_F2, 0);
+        std::map<int, double> times;
+        if (!runEnded(60000))
+            return times;
+        const TGridInfo& grid = window->Model().Grid();
+        for (int row = 1; row < grid.Length; ++row) {
+            const TRowData& data = grid.Rows[size_t(row)];
+            if ((data.Kind == RowKind::SpeedEnd || data.Kind == RowKind::SpeedLine) && data.RowSpeed == 30.0)
+                times[data.RunNumber] = data.RowTime;
+        }
+        return times;
+    };
+    const std::map<int, double> ends = rowsAt30(30.0);
+    const std::map<int, double> lines = rowsAt30(25.0);
+    ASSERT_GE(ends.size(), 5u) << rowTexts(6).join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(ends.size(), lines.size());
+    for (const auto& [run, time] : ends) {
+        ASSERT_TRUE(lines.count(run)) << run;
+        EXPECT_NEAR(time, lines.at(run), 1e-6) << "run " << run;
     }
 }
 

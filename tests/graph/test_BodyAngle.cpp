@@ -140,6 +140,27 @@ TEST_F(BodyAngles, PitchRollAndSlipFromASteadyRun)
     }
 }
 
+// The bend goes on through a hole of 5 s in the logging: the heading the yaw rate gives turns through the
+// hole as the car did, so the slip after it is what it was before.
+TEST_F(BodyAngles, SlipHoldsAcrossAHoleInTheLogging)
+{
+    constexpr int HoleBefore = 200;
+    constexpr double HoleSeconds = 5.0;
+    PostRun::Make(globals, Count, Rate, {107});
+    std::vector<double> elapsed, heading;
+    for (int i = 0; i < Count; ++i) {
+        const double late = i >= HoleBefore ? HoleSeconds : 0.0;
+        elapsed.push_back(i / Rate + late);
+        heading.push_back(i >= BendStart ? 90.0 + 0.5 * (i - BendStart + 1) + 10.0 * late - 3.0 : 90.0);
+    }
+    PostRun::Fill(globals, 107, elapsed);
+    PostRun::Fill(globals, 5, heading);
+    ASSERT_EQ(CreateBodyAngleChannels(globals).Status, TBodyAngleStatus::Done);
+    for (int slot : {0, 1})
+        for (int i : {HoleBefore - 1, HoleBefore, HoleBefore + 1, Count - 1})
+            EXPECT_NEAR(globals.StandardChannel.SlipAngle.GetValue(slot, i), 3.0, 1e-9) << slot << " " << i;
+}
+
 TEST_F(BodyAngles, RunningAgainAppendsAnotherPairAndSaysEachStep)
 {
     ASSERT_EQ(CreateBodyAngleChannels(globals).Status, TBodyAngleStatus::Done);

@@ -547,3 +547,139 @@ TEST(TestEngine, LapsThroughTheStartFinishGateTakeTheLapTime)
     }
     EXPECT_EQ(h.text(2, ends[2]), QStringLiteral("3"));
 }
+
+namespace
+{
+constexpr double QuarterKnotKmh = 0.25 * 1.852;
+
+struct CoastCase {
+    const char* name;
+    int rate;
+    double dragConstant;  ///< m/s²
+    double dragPerSquare; ///< m/s² per (m/s)²
+    bool quarterKnots;    ///< speeds logged in quarter knots, as the simulated logger writes them
+    bool holeBefore;      ///< 5 s not logged while coasting before the test
+};
+
+// A coastdown from 65 to 20 km/h slowing by c + k v², from 10:00:00. The slow ones slow as the simulated
+// logger's coastdown does: under 1 km/h a second near 30 km/h, under the trend's 0.5 km/h in half a second.
+ReportDrives::Drive coastdown(const CoastCase& c)
+{
+    ReportDrives::Drive drive;
+    drive.rateHz = c.rate;
+    double ms = 65.0 / 3.6;
+    for (int k = 0; ms * 3.6 > 20.0; ++k) {
+        ms -= (c.dragConstant + c.dragPerSquare * ms * ms) / c.rate;
+        if (c.holeBefore && k >= 2 * c.rate && k < 7 * c.rate)
+            continue;
+        ReportDrives::Sample s;
+        s.seconds = 36000.0 + double(k) / c.rate;
+        s.speedKmh = c.quarterKnots ? std::floor(ms * 3.6 / QuarterKnotKmh) * QuarterKnotKmh : ms * 3.6;
+        drive.samples.push_back(s);
+    }
+    return drive;
+}
+
+// Seconds of the day at which the drive's speed first falls through \a kmh, interpolated between the samples.
+double fallsThrough(const ReportDrives::Drive& drive, double kmh)
+{
+    for (size_t k = 1; k < drive.samples.size(); ++k) {
+        const ReportDrives::Sample& a = drive.samples[k - 1];
+        const ReportDrives::Sample& b = drive.samples[k];
+        if (b.speedKmh <= kmh && kmh < a.speedKmh)
+            return b.seconds - (b.speedKmh - kmh) / (b.speedKmh - a.speedKmh) * (b.seconds - a.seconds);
+    }
+    return -1.0;
+}
+
+// Start at 50 km/h decreasing, end at \a endKmh decreasing, with an extra speed line at \a lineKmh.
+void setCoastTest(EngineHarness& h, double endKmh, double lineKmh)
+{
+    h.setColumns({ColumnKind::Time, ColumnKind::Speed, ColumnKind::Description});
+    h.tc().StartAtSpeedOn = true;
+    h.tc().StartSpeed = 50.0;
+    h.tc().StartSpeedFalling = true;
+    h.tc().EndAtSpeedOn = true;
+    h.tc().EndSpeed = endKmh;
+    h.tc().EndSpeedFalling = true;
+    h.tc().SpeedLine[0] = lineKmh;
+}
+
+double rowTime(const EngineHarness& h, RowKind kind)
+{
+    const std::vector<int> rows = h.rowsOf(kind);
+    return rows.size() == 1 ? h.model->Grid().Rows[size_t(rows[0])].RowTime : -double(rows.size()) - 1.0;
+}
+} // namespace
+
+class CoastdownEnd : public ::testing::TestWithParam<CoastCase>
+{
+};
+
+// A test that ends at a speed ends where the speed crosses it, interpolated as a speed line is, whether the
+// speeds come smooth or in quarter knots (which over the trend's half second may fall by one step or none).
+TEST_P(CoastdownEnd, EndsWhereTheSpeedLineOfItsSpeedLies)
+{
+    const ReportDrives::Drive drive = coastdown(GetParam());
+    const double expected = fallsThrough(drive, 30.0) - fallsThrough(drive, 50.0);
+
+    EngineHarness ending;
+    setCoastTest(ending, 30.0, 0.0);
+    ending.scan(drive);
+    ASSERT_EQ(ending.rowsOf(RowKind::SpeedStart).size(), 1u);
+    EXPECT_NEAR(rowTime(ending, RowKind::SpeedEnd), expected, 1e-6);
+    const std::vector<int> ends = ending.rowsOf(RowKind::SpeedEnd);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ending.text(1, ends[0]), QStringLiteral("30.00"));
+
+    EngineHarness lined;
+    setCoastTest(lined, 25.0, 30.0);
+    lined.scan(drive);
+    EXPECT_NEAR(rowTime(lined, RowKind::SpeedLine), rowTime(ending, RowKind::SpeedEnd), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Coastdowns, CoastdownEnd,
+    ::testing::Values(CoastCase{"smooth_fast_20Hz", 20, 0.5, 0.003, false, false},
+                      CoastCase{"quarter_knots_fast_20Hz", 20, 0.5, 0.003, true, false},
+                      CoastCase{"smooth_slow_20Hz", 20, 0.18, 0.00078, false, false},
+                      CoastCase{"quarter_knots_slow_20Hz", 20, 0.18, 0.00078, true, false},
+                      CoastCase{"quarter_knots_slow_100Hz", 100, 0.18, 0.00078, true, false},
+                      CoastCase{"quarter_knots_slow_hole_before_20Hz", 20, 0.18, 0.00078, true, true},
+                      CoastCase{"quarter_knots_slow_hole_before_100Hz", 100, 0.18, 0.00078, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The trend compares a speed with the one half a second before it, but never with one before a break of the
+// run's clock: what was driven before a hole or a restart is no trend of the driving after it.
+TEST(TestEngine, TheSpeedTrendLooksBackNoFurtherThanABreak)
+{
+    const struct {
+        const char* name;
+        int rate;
+        bool breaks;
+        double before, after, perSample; ///< km/h before the break, at the first entry after it, change per entry
+        bool falling, rising;            ///< at the sample 5 entries after the break
+    } cases[] = {
+        {"no_break_falling", 20, false, 60.0, 45.0, 0.0, true, false},
+        {"hole_after_faster_driving", 20, true, 60.0, 45.0, 0.0, false, false},
+        {"restart_after_slower_driving", 20, true, 30.0, 45.0, 0.0, false, false},
+        {"falling_after_the_break", 20, true, 60.0, 45.0, -0.2, true, false},
+        {"rising_after_the_break", 20, true, 30.0, 45.0, 0.1, false, true},
+        {"hole_after_faster_driving_100Hz", 100, true, 60.0, 45.0, 0.0, false, false},
+    };
+    constexpr int BreakAt = 40;
+    for (const auto& c : cases) {
+        EngineHarness h;
+        h.model->Window().Rate = c.rate;
+        TRepGenSampleWindow& window = h.model->Window();
+        for (int k = 0; k < 100; ++k) {
+            const quint8 e = quint8(k);
+            window.at(SampleChannel::Speed, e) = k < BreakAt ? c.before : c.after + c.perSample * (k - BreakAt);
+            window.Previous[e] = quint8(k - 1);
+        }
+        window.BreakBefore[BreakAt] = c.breaks;
+        h.engine->UpdateSpeedTrend(quint8(BreakAt + 5));
+        EXPECT_EQ(h.engine->Falling(), c.falling) << c.name;
+        EXPECT_EQ(h.engine->Rising(), c.rising) << c.name;
+    }
+}

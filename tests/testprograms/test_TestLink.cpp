@@ -140,6 +140,64 @@ TEST(TestLink, SampleRateFromTheTimeSteps)
     }
 }
 
+namespace
+{
+/// Times of day in hundredths: \a count packets \a step apart from \a from, then \a more.
+std::vector<std::int64_t> stepped(std::int64_t from, int count, std::int64_t step, std::vector<std::int64_t> more = {})
+{
+    std::vector<std::int64_t> times;
+    for (int k = 0; k < count; ++k)
+        times.push_back(from + k * step);
+    times.insert(times.end(), more.begin(), more.end());
+    return times;
+}
+
+std::vector<std::int64_t> joined(std::vector<std::int64_t> a, const std::vector<std::int64_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+} // namespace
+
+// At a steady speed the distance is the speed times the time the vehicle was seen driving: lost packets and a
+// short pause count for as long as they lasted, a hole or a restart beyond the clock's threshold for nothing,
+// and a glitch in the time for one period.
+TEST(TestLink, DistanceTakesTheTimeThatPassedOnTheStreamsClock)
+{
+    constexpr std::int64_t Ten = 3600000; // 10:00:00.00
+    constexpr std::int64_t Day = 8640000;
+    const struct {
+        const char* Name;
+        std::vector<std::int64_t> Times;
+        double Seconds;
+    } cases[] = {
+        {"steady_20Hz", stepped(Ten, 41, 5), 2.0},
+        {"two_lost_then_five_lost_20Hz", joined(stepped(Ten, 11, 5), stepped(Ten + 65, 11, 5, {Ten + 145})), 1.45},
+        {"two_lost_100Hz", joined(stepped(Ten, 51, 1), stepped(Ten + 53, 50, 1)), 1.02},
+        {"pause_of_0.7s_20Hz", joined(stepped(Ten, 11, 5), stepped(Ten + 120, 11, 5)), 1.7},
+        {"one_lost_1Hz", joined(stepped(Ten, 6, 100), stepped(Ten + 700, 4, 100)), 10.0},
+        {"hole_of_5s_20Hz", joined(stepped(Ten, 11, 5), stepped(Ten + 550, 11, 5)), 1.0},
+        {"restart_60s_back_20Hz", joined(stepped(Ten, 11, 5), stepped(Ten - 6000, 11, 5)), 1.0},
+        {"one_time_an_hour_ahead_20Hz", stepped(Ten, 11, 5, joined({Ten + 360055}, stepped(Ten + 60, 9, 5))), 1.0},
+        {"a_time_repeated_20Hz", stepped(Ten, 11, 5, stepped(Ten + 50, 11, 5)), 1.0},
+        {"across_midnight_20Hz", joined(stepped(Day - 50, 10, 5), stepped(0, 11, 5)), 1.0},
+    };
+    constexpr std::uint16_t Knots = 2000;
+    const double metresPerSecond = Knots / 100.0 * 1.852 / 3.6;
+    for (const auto& c : cases) {
+        Link l;
+        SimulatedLogger sim;
+        sim.Mask1 = 0x12;
+        sim.Current.Velocity = Knots;
+        for (std::int64_t time : c.Times) {
+            sim.Current.Time = std::uint32_t(time);
+            l.link.ReceiveData(sim.mainPacket());
+        }
+        EXPECT_EQ(l.calls, int(c.Times.size())) << c.Name;
+        EXPECT_NEAR(l.comms.DistanceMetres, metresPerSecond * c.Seconds, 1e-9) << c.Name;
+    }
+}
+
 // The bytes of many samples with junk between them, cut at random places: every good main packet arrives.
 TEST(TestLink, StreamCutAnywhereWithJunkLosesNoGoodSample)
 {
