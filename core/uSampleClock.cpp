@@ -104,7 +104,6 @@ int TSampleClock::Finish()
     m_settledCount = 0;
     const int count = m_held;
     settleCorrupt(count);
-    m_runFrom = 0;
     return count;
 }
 
