@@ -243,7 +243,8 @@ QStringList BuildLoadReport(const TReportData& data)
     if (data.HasTimeColumn)
         report << tr("IDS_TIMEGAPS") + QStringLiteral(" :   ") + QString::number(data.TimeGaps.Count) +
                       QStringLiteral(" (") + RegionalSettings::ShownNumber(data.TimeGaps.Seconds, 2) +
-                      QLatin1Char(' ') + tr("IDS_SECONDS") + QLatin1Char(')');
+                      QLatin1Char(' ') + tr("IDS_SECONDS") + QLatin1Char(')')
+               << tr("IDS_CLOCKRESTARTS") + QStringLiteral(" :   ") + QString::number(data.TimeGaps.Restarts);
     report << tr("IDS_BADLINES") + QStringLiteral(" :     ") + QString::number(c.BadLines);
     report << tr("IDS_BUFFER_OVERFLOW") + QStringLiteral(" :      ") + QString::number(c.BufferOverflows);
     if (c.SeparateRuns != 0)

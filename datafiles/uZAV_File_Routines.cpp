@@ -503,9 +503,10 @@ TZAV_File_Routines::Step TZAV_File_Routines::passSamples(Run& run)
             run.Stage.Channels(), run.Request.Slot, run.Total,
             TFollowingCalculations::Settings::Now(m_globals, run.Sections.Vars, run.Rate));
     TFollowingCalculations* following = run.Following.get();
-    pass.OnAccepted = [this, total, following](qint64 index) {
+    pass.OnAccepted = [this, total, following, &pass](qint64 index) {
+        // The samples whose times the clock still holds may yet move: the calculations wait for them.
         if (following != nullptr)
-            following->Accepted(index);
+            following->Accepted(pass.SettledSamples());
         showProgress(index, total);
     };
     TZAV_FileReader& reader = *run.Reader;
@@ -519,6 +520,7 @@ TZAV_File_Routines::Step TZAV_File_Routines::passSamples(Run& run)
         return failure(pass.SampleIndex() == 0 ? run.CantOpen
                                                : tr("IDS_LINE_ERROR") + QLatin1Char(' ') +
                                                      QString::number(pass.SampleIndex()));
+    pass.Finish();
     if (following != nullptr)
         following->Finish(pass.SampleIndex());
     return {};

@@ -1,7 +1,8 @@
 #pragma once
 // The centre-line deviation and the radius of turn of a long run, worked out on a thread of their own while the
-// sample pass is still reading the file: a sample the pass has accepted does not change any more, so these need
-// not wait for the last line. The values are those the calculations after the pass give.
+// sample pass is still reading the file: a sample the pass has accepted, once the run's clock has settled where
+// it lies, does not change any more, so these need not wait for the last line. The values are those the
+// calculations after the pass give.
 #include "core/uMathsFunctions.h"
 #include "uZAV_AfterLoad.h"
 #include "uZAV_RunSlots.h"
@@ -40,7 +41,7 @@ public:
     TFollowingCalculations(const TFollowingCalculations&) = delete;
     TFollowingCalculations& operator=(const TFollowingCalculations&) = delete;
 
-    /// Samples 0 .. \a count - 1 are final.
+    /// Samples 0 .. \a count - 1 are final: none the clock still holds (TSamplePass::SettledSamples).
     void Accepted(qint64 count);
     /// The pass ended with \a count samples: works out the rest and returns once everything is done.
     void Finish(qint64 count);

@@ -360,11 +360,11 @@ struct TSamplePass::Impl {
     long long lastCheckedVideo = LLONG_MIN;
     long long lastListedVideo = LLONG_MIN;
     bool unreliable = false;
-    double speedKmh = 0.0; ///< this sample's speed, for the lateral acceleration
+    double speedKmh = 0.0; ///< the speed of the sample being derived, for the lateral acceleration
     TClockTick time;       ///< where this sample lies on the run's clock
-    /// Where the sample before lay until this one placed it again; restored when this one is not kept.
-    std::optional<double> unrevised;
     bool mph = false;
+    bool hasVelocity = false;
+    bool hasHeading = false;
     // Most files have neither: their 41 columns need not be looked for on every line.
     bool hasPreKalman = false;
     bool hasModules = false;
@@ -406,6 +406,8 @@ struct TSamplePass::Impl {
         convertsSpeed = s.VelocityUnit == TUnitsOfMeasurement::Mph || s.VelocityUnit == TUnitsOfMeasurement::Knots;
         period = 1.0 / s.LogRate;
         derived.Clock.SetRate(s.LogRate);
+        hasVelocity = plan.Rank[size_t(LoadInput::Velocity)] >= 0;
+        hasHeading = plan.Rank[size_t(LoadInput::Heading)] >= 0;
         mph = s.VelocityUnit == TUnitsOfMeasurement::Mph;
         if (s.Append)
             seedFromSlot();
@@ -486,8 +488,15 @@ struct TSamplePass::Impl {
     // Taken into stage(), which runs once a sample: the calls cost a tenth of its work.
     [[gnu::always_inline]] inline bool readSatellites(qint64 i, int& satellites);
     [[gnu::always_inline]] inline bool readTime(qint64 i, int satellites);
-    [[gnu::always_inline]] inline bool readVelocity(qint64 i, std::optional<double> stored);
+    [[gnu::always_inline]] inline bool readVelocity(qint64 i);
     [[gnu::always_inline]] inline bool readHeading(qint64 i);
+    // The channels derived from the step to a sample, once the clock has settled where the sample lies.
+    [[gnu::always_inline]] inline void deriveSpeed(qint64 i);
+    [[gnu::always_inline]] inline void deriveHeading(qint64 i);
+    [[gnu::always_inline]] inline void derive(qint64 i);
+    /// Places the samples the clock settled (\a tick.Settles of them before sample \a i, or at the run's end
+    /// before the sample count) and derives their channels.
+    void settle(std::span<const TClockTick> settled, qint64 end);
     [[gnu::always_inline]] inline bool readColumns(qint64 i);
     void storeColumn(qint64 i, LoadInput input, double value);
     bool readYawSensor(qint64 i);
@@ -568,28 +577,26 @@ bool TSamplePass::Impl::readTime(qint64 i, int satellites)
     previousSeconds = seconds;
     havePreviousSeconds = true;
     // The clock sees the kept samples only: a line rejected later in the stage takes its clock back with it.
+    // A held sample's place is provisional until the clock settles it.
     time = derived.Clock.Next(seconds);
-    // A time that jumped turned out a lone corrupt one: it lies one period on, before this sample's step is
-    // taken from it.
-    if (time.Revises) {
-        unrevised = out.ElapsedTime.Get(i - 1);
-        out.ElapsedTime.Set(i - 1, time.Revised);
-    }
     out.ElapsedTime.Set(i, time.Elapsed);
     return true;
 }
 
-bool TSamplePass::Impl::readVelocity(qint64 i, std::optional<double> stored)
+bool TSamplePass::Impl::readVelocity(qint64 i)
 {
-    if (!stored) {
-        const SampleField f = field(LoadInput::Velocity);
-        if (!f.Present)
-            return true;
-        if (!f.Ok)
-            return false;
-        const double v = f.Value * s.VelocityFactor;
-        out.Velocity.Set(i, v > MaxLoadedVelocity ? out.Velocity.Get(i - 1) : toSpeedUnit(v));
-    }
+    const SampleField f = field(LoadInput::Velocity);
+    if (!f.Present)
+        return true;
+    if (!f.Ok)
+        return false;
+    const double v = f.Value * s.VelocityFactor;
+    out.Velocity.Set(i, v > MaxLoadedVelocity ? out.Velocity.Get(i - 1) : toSpeedUnit(v));
+    return true;
+}
+
+void TSamplePass::Impl::deriveSpeed(qint64 i)
+{
     const double speed = toKmh(out.Velocity.Get(i));
     const double previous = derived.PreviousSpeed;
     speedKmh = speed;
@@ -604,7 +611,7 @@ bool TSamplePass::Impl::readVelocity(qint64 i, std::optional<double> stored)
         out.SpeedAcc.Set(i, 0.0f);
         out.Distance.Set(i, 0.0);
         derived.Distance = 0.0;
-        return true;
+        return;
     }
     const double speedAcc = mph ? (toSpeedUnit(speed) - toSpeedUnit(previous)) * FeetPerSecondPerMph / step
                                 : (speed - previous) / KmhPerMetrePerSecond / step;
@@ -624,7 +631,6 @@ bool TSamplePass::Impl::readVelocity(qint64 i, std::optional<double> stored)
     out.LongAccCalc.Set(i, longAcc);
     if (i == 1)
         out.LongAccCalc.Set(0, longAcc);
-    return true;
 }
 
 bool TSamplePass::Impl::readHeading(qint64 i)
@@ -634,8 +640,15 @@ bool TSamplePass::Impl::readHeading(qint64 i)
         return true;
     if (!f.Ok)
         return false;
-    const double heading = f.Value;
-    out.Heading.Set(i, heading);
+    out.Heading.Set(i, f.Value);
+    pass.Hints.GpsLatAccUnticked = true;
+    pass.Hints.LateralGTicked = true;
+    return true;
+}
+
+void TSamplePass::Impl::deriveHeading(qint64 i)
+{
+    const double heading = out.Heading.Get(i);
     if (!derived.HaveHeading) {
         derived.PreviousHeading = heading;
         derived.HaveHeading = true;
@@ -652,9 +665,23 @@ bool TSamplePass::Impl::readHeading(qint64 i)
         latAcc = 0.0;
     out.LatAccCalc.Set(i, latAcc);
     derived.PreviousHeading = heading;
-    pass.Hints.GpsLatAccUnticked = true;
-    pass.Hints.LateralGTicked = true;
-    return true;
+}
+
+void TSamplePass::Impl::derive(qint64 i)
+{
+    if (hasVelocity)
+        deriveSpeed(i);
+    if (hasHeading)
+        deriveHeading(i);
+}
+
+void TSamplePass::Impl::settle(std::span<const TClockTick> settled, qint64 end)
+{
+    for (const TClockTick& tick : settled) {
+        const qint64 j = end - tick.Back;
+        out.ElapsedTime.Set(j, tick.Elapsed);
+        derive(j);
+    }
 }
 
 bool TSamplePass::Impl::readYawSensor(qint64 i)
@@ -832,7 +859,6 @@ void TSamplePass::Impl::stage()
     const qint64 i = pass.m_index;
     const Derived before = derived;
     unreliable = false;
-    unrevised.reset();
     int satellites = -1;
     const bool complete = readSatellites(i, satellites) && readTime(i, satellites) &&
                           [&] {
@@ -846,16 +872,19 @@ void TSamplePass::Impl::stage()
                                   out.Longitude.Set(i, lon.Value);
                               return true;
                           }() &&
-                          readVelocity(i, std::nullopt) && readHeading(i) && readColumns(i);
+                          readVelocity(i) && readHeading(i) && readColumns(i);
     if (!complete || unreliable) {
         // The sample is not kept, so the next one must not integrate from it either.
         derived = before;
-        if (unrevised)
-            out.ElapsedTime.Set(i - 1, *unrevised);
         ++pass.Counters.BadLines;
         addError(ErrorClass::Unreliable);
         return;
     }
+    // What is derived from the step to a sample waits until the clock has settled where it lies.
+    if (time.Settles != 0)
+        settle(derived.Clock.Settled().first(time.Settles), i);
+    if (time.Kind != TClockStep::Pending)
+        derive(i);
     ++pass.m_index;
     if (pass.m_index % AcceptedStep == 0 && pass.OnAccepted)
         pass.OnAccepted(pass.m_index);
@@ -881,7 +910,15 @@ const std::vector<int>& TSamplePass::WantedColumns() const { return d->plan.Colu
 
 TTimeGaps TSamplePass::TimeGaps() const
 {
-    return {d->derived.Clock.Breaks(), d->derived.Clock.BreakSeconds()};
+    return {d->derived.Clock.Breaks(), d->derived.Clock.BreakSeconds(), d->derived.Clock.Restarts()};
+}
+
+qint64 TSamplePass::SettledSamples() const { return m_index - d->derived.Clock.Held(); }
+
+void TSamplePass::Finish()
+{
+    const int settled = d->derived.Clock.Finish();
+    d->settle(d->derived.Clock.Settled().first(size_t(settled)), m_index);
 }
 
 bool TSamplePass::ReadLine(const TSplitLine& split, const double* values, const char* ok, bool overlong,
@@ -923,6 +960,6 @@ void TSamplePass::BinaryRecord(std::span<const std::uint8_t> fields)
 void TSamplePass::MemorySample(qint64 index)
 {
     m_index = index;
-    (void)d->readVelocity(index, d->out.Velocity.Get(index));
+    d->deriveSpeed(index);
     m_index = index + 1;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The sample pass: each data line (or binary record) becomes one sample of the run slot's channels, with the
-// channels derived while reading (acceleration, distance, elapsed time, calculated accelerations). Lines that
-// cannot be samples are counted by class and listed for the load report; nothing here stops a load.
+// channels derived while reading (acceleration, distance, elapsed time, calculated accelerations). What is
+// derived from the step to a sample waits until the run's clock has settled where the sample lies, so a
+// corrupt time is integrated over the period it is placed on, not over its jump. Lines that cannot be samples
+// are counted by class and listed for the load report; nothing here stops a load.
 #include "uKestrane_Binary.h"
 #include "uVar_To_Load.h"
 #include "uZAV_Numbers.h"
@@ -71,6 +73,7 @@ struct TLoadCounters {
 struct TTimeGaps {
     int Count = 0;
     double Seconds = 0.0; ///< what the clock took across them, added up
+    int Restarts = 0;     ///< of them, the times the logger's clock was set back
 };
 
 /// The error list: every event is counted, the first ones are kept as text (the report lists 100).
@@ -136,8 +139,14 @@ public:
     /// Recalculates the speed-derived channels of sample \a index from its stored velocity.
     void MemorySample(qint64 index);
 
+    /// The run's end: the samples whose times the clock still holds are placed (as corrupt times) and their
+    /// channels derived. Call once after the last line or record.
+    void Finish();
     /// Where the clock of the samples kept so far breaks.
     TTimeGaps TimeGaps() const;
+    /// The samples kept whose place the clock has settled: the first ones, all but those it still holds.
+    /// Only these are final before Finish.
+    qint64 SettledSamples() const;
     /// The next sample to write; after the pass, the number of samples held.
     qint64 SampleIndex() const { return m_index; }
     int FirstVideoIndex() const { return m_settings.FirstVideoIndex; }
@@ -151,7 +160,7 @@ public:
     /// Samples between two calls of OnAccepted.
     static constexpr qint64 AcceptedStep = 1024;
     /// Each time the sample index reaches a multiple of AcceptedStep, with that index: often enough for a
-    /// progress bar, without a call per sample.
+    /// progress bar, without a call per sample. Samples from SettledSamples() on may still change.
     std::function<void(qint64)> OnAccepted;
 
 private:

@@ -3,6 +3,7 @@
 #include "core/uGateCrossing.h"
 #include "platform/Translations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -13,6 +14,7 @@ void TLapTimes::Reset()
     m_lapStart = 0;
     m_lastSplitTime = 0;
     m_clock.Reset();
+    m_held = 0;
     m_skipped = false;
     m_lastTimed.reset();
     m_endStamps.clear();
@@ -26,6 +28,7 @@ void TLapTimes::RestartLaps()
     m_lapStart = 0;
     m_lastSplitTime = 0;
     m_clock.Reset();
+    m_held = 0;
     m_skipped = false;
     m_lastTimed.reset();
 }
@@ -129,11 +132,51 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
                                 const std::function<QDateTime()>& clock)
 {
     TLapCrossings crossings;
+    m_splitCount = splitCount;
+    m_accumulative = accumulative;
+    m_sampleRate = sampleRate;
     m_clock.SetRate(sampleRate);
     const TClockTick tick = m_clock.Next(sample.Time);
+    timeSettled(m_clock.Settled().first(tick.Settles), crossings, clock);
+    if (tick.Kind == TClockStep::Pending) {
+        if (m_held < TSampleClock::MostHeld)
+            m_heldSamples[size_t(m_held++)] = sample;
+        return crossings;
+    }
+    timeSample(sample, tick, crossings, clock);
+    return crossings;
+}
+
+TLapCrossings TLapTimes::FinishRun(const std::function<QDateTime()>& clock)
+{
+    TLapCrossings crossings;
+    const int settled = m_clock.Finish();
+    timeSettled(m_clock.Settled().first(size_t(settled)), crossings, clock);
+    return crossings;
+}
+
+void TLapTimes::timeSettled(std::span<const TClockTick> settled, TLapCrossings& crossings,
+                            const std::function<QDateTime()>& clock)
+{
+    for (const TClockTick& tick : settled) {
+        if (m_held == 0)
+            return;
+        const TLapSample sample = m_heldSamples[0];
+        std::copy(m_heldSamples.begin() + 1, m_heldSamples.begin() + m_held, m_heldSamples.begin());
+        --m_held;
+        timeSample(sample, tick, crossings, clock);
+    }
+}
+
+void TLapTimes::timeSample(const TLapSample& sample, const TClockTick& tick, TLapCrossings& crossings,
+                           const std::function<QDateTime()>& clock)
+{
+    const int splitCount = m_splitCount;
+    const bool accumulative = m_accumulative;
+    const double sampleRate = m_sampleRate;
     if (tick.Skip()) {
         m_skipped = true;
-        return crossings;
+        return;
     }
     // The step is taken from the last sample timed, not from one whose time was bad.
     TLapSample step = sample;
@@ -146,7 +189,7 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
         // What happened across the break was not seen: the running lap cannot be timed, and no gate is
         // crossed on the way out of it.
         cutLap();
-        return crossings;
+        return;
     }
     const double t = tick.Elapsed;
     const double elapsed = t - m_lapStart;
@@ -176,7 +219,7 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
         }
     }
     if (m_waiting)
-        return crossings;
+        return;
     for (int s = 1; s <= splitCount && s < int(m_gates.Splits.size()); ++s) {
         if (!crossed(m_gates.Splits[std::size_t(s)], step))
             continue;
@@ -191,7 +234,6 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
         columnAt(m_lap).Splits[s] = cell;
         changed(m_lap, s);
     }
-    return crossings;
 }
 
 TLapColumn TLapTimes::Column(int lap) const

@@ -11,16 +11,20 @@
 // midnight, makes no sample-period correction for a sample rate of 0, skips a sample the clock finds bad,
 // and cuts the running lap where the clock breaks (a hole in the stream, a logger restarted with its clock
 // set back): a cut lap shows no lap time and is saved as none, and no gate is crossed across the break.
-// The running lap shows its time as it grows, but is saved as unfinished until a crossing ends it.
+// The running lap shows its time as it grows, but is saved as unfinished until a crossing ends it. A sample
+// whose time the clock holds waits, and those after it, until the clock has placed it: lap timing runs that
+// many samples late while it does.
 #include "core/uGlobal_Variables.h"
 #include "core/uSampleClock.h"
 
 #include <QDateTime>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 /// One sample as the state machine reads it: positions in minutes (longitude in the live sample's sign).
@@ -66,9 +70,12 @@ public:
     TLapCrossings Update(const TLapSample& sample, int splitCount, bool accumulative, double sampleRate,
                          const QDateTime& now);
     /// The same, asking \a clock for the moment only when a lap ends (reading the clock costs more than a
-    /// sample's gate tests).
+    /// sample's gate tests). The crossings are those of every sample timed in this call.
     TLapCrossings Update(const TLapSample& sample, int splitCount, bool accumulative, double sampleRate,
                          const std::function<QDateTime()>& clock);
+    /// The run ended (a replay reached the file's end): the samples still waiting for the clock are timed,
+    /// as the last Update would have them.
+    TLapCrossings FinishRun(const std::function<QDateTime()>& clock);
 
     [[nodiscard]] int LapCount() const { return m_lap; }
     [[nodiscard]] bool Waiting() const { return m_waiting; }
@@ -107,6 +114,12 @@ private:
     void closeLap(double elapsed, bool accumulative);
     void openLap();
     void cutLap();
+    /// One sample placed where \a tick says; its crossings are added to \a crossings.
+    void timeSample(const TLapSample& sample, const TClockTick& tick, TLapCrossings& crossings,
+                    const std::function<QDateTime()>& clock);
+    /// The samples the clock settled, in order.
+    void timeSettled(std::span<const TClockTick> settled, TLapCrossings& crossings,
+                     const std::function<QDateTime()>& clock);
 
     const TSplitInfo& m_gates;
     std::vector<TLapColumn> m_columns; ///< by lap number; laps are numbered 1, 2, ... without gaps
@@ -117,6 +130,11 @@ private:
     double m_lapStart = 0; ///< on the clock
     double m_lastSplitTime = 0;
     TSampleClock m_clock;
+    std::array<TLapSample, TSampleClock::MostHeld> m_heldSamples{}; ///< waiting for the clock, oldest first
+    int m_held = 0;
+    int m_splitCount = 0; ///< of the last Update
+    bool m_accumulative = false;
+    double m_sampleRate = 0;
     struct TLapPosition {
         double Latitude = 0, Longitude = 0;
     };

@@ -334,6 +334,10 @@ bool TLapTiming::replayNextSample(bool showTimes)
 void TLapTiming::finishReplay()
 {
     m_replayIndex = 0;
+    if (m_splitTimes) {
+        const TLapCrossings crossings = m_splitTimes->FinishRun();
+        notifyCrossings(crossings.StartFinish || crossings.Finish || !crossings.Splits.empty());
+    }
     stopReplay();
     if (m_splitTimes)
         m_splitTimes->RestartLaps();

@@ -266,6 +266,11 @@ void TSplitTimes::ResetData()
     BuildGrid();
 }
 
+TLapCrossings TSplitTimes::FinishRun()
+{
+    return m_times.FinishRun([] { return QDateTime::currentDateTime(); });
+}
+
 void TSplitTimes::RestartLaps()
 {
     m_times.RestartLaps();

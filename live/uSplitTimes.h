@@ -54,6 +54,8 @@ public:
     void ResetData();
     /// Shows every cell of the state machine.
     void RefreshGrid();
+    /// A replay reached the file's end: the samples still waiting for the run's clock are timed.
+    TLapCrossings FinishRun();
     /// A replay ended: lap count 0 and waiting, the times stay in the grid.
     void RestartLaps();
 

@@ -593,7 +593,8 @@ struct TRepGenSampleWindow {
     /// The run's clock breaks before the entry (a hole in the time, a restart of the logger's clock): what
     /// happened in between was not seen, so nothing measured before it goes on after it.
     std::array<bool, 256> BreakBefore{};
-    /// The entry's time is bad (the same again, a little back, or a lone jump): the engine skips it.
+    /// The entry's time is bad (the same again, or a little back), or the clock has not placed it yet: the
+    /// engine skips it.
     std::array<bool, 256> Skipped{};
     /// The entry the engine stepped last before this one; the entry itself for the run's first.
     std::array<quint8, 256> Previous{};

@@ -2,6 +2,9 @@
 
 #include "reports/uTestEngine.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 constexpr int LookAheadSpeeds = 10;
@@ -21,9 +24,8 @@ void TSampleFeeder::Reset()
     m_model.Window().clear();
     m_model.Data().FirstPass = true;
     m_model.Data().WindowWrapped = false;
-    m_clock.Reset();
-    m_lastFed.reset();
-    m_lastPlaced.reset();
+    restartFileClock(0);
+    m_held = 0;
     ForgetFileSamples();
 }
 
@@ -39,7 +41,8 @@ const TSampleFeeder::TFetched& TSampleFeeder::fetch(const FileSource& source, in
     TFetched& kept = m_fetched[static_cast<size_t>(sample) % FetchedCount];
     if (kept.Source != &source || kept.Sample != sample) {
         kept.Values = {}; // the source may fill only some channels
-        if (!source(sample, kept.Values))
+        kept.InFile = source(sample, kept.Values);
+        if (!kept.InFile)
             kept.Values = {}; // beyond the file's end: zeros
         kept.Sample = sample;
         kept.Source = &source;
@@ -55,23 +58,99 @@ void TSampleFeeder::write(quint8 entry, const TSampleValues& values)
             window.at(ch, entry) = values[ch];
 }
 
-void TSampleFeeder::stamp(quint8 entry, const TSampleValues& values)
+void TSampleFeeder::followRate()
+{
+    const double rate = m_model.Window().Rate;
+    if (rate != m_clockRate) {
+        m_clockRate = rate;
+        m_clock.SetRate(rate);
+    }
+}
+
+void TSampleFeeder::stamp(quint8 entry, const TClockTick& tick)
 {
     TRepGenSampleWindow& window = m_model.Window();
-    if (window.Rate != m_clockRate) {
-        m_clockRate = window.Rate;
-        m_clock.SetRate(m_clockRate);
-    }
-    const TClockTick tick = m_clock.Next(values[SampleChannel::SecondsOfDay]);
-    if (tick.Revises && m_lastFed)
-        window.Clock[*m_lastFed] = tick.Revised;
     window.Clock[entry] = tick.Elapsed;
     window.Skipped[entry] = tick.Skip();
     window.BreakBefore[entry] = tick.Breaks();
     window.Previous[entry] = m_lastPlaced.value_or(entry);
-    m_lastFed = entry;
     if (!tick.Skip())
         m_lastPlaced = entry;
+}
+
+void TSampleFeeder::restartFileClock(int sample)
+{
+    m_clock.Reset();
+    m_lastPlaced.reset();
+    m_firstTick = m_nextTick = sample;
+    m_fileEnded = false;
+}
+
+void TSampleFeeder::keepTicks(std::span<const TClockTick> settled, int end)
+{
+    for (const TClockTick& tick : settled)
+        m_ticks[static_cast<size_t>(end - tick.Back) % TickCount] = tick;
+}
+
+const TClockTick& TSampleFeeder::fileTick(const FileSource& source, int sample)
+{
+    static_assert(TickCount > TSampleClock::MostHeld && TSampleClock::MostHeld < LookAheadSpeeds);
+    if (sample < m_firstTick || sample < m_nextTick - TickCount || sample > m_nextTick)
+        restartFileClock(sample); // not where the scan was: the clock starts again there
+    followRate();
+    // Far enough ahead that the clock holds none up to this sample.
+    while (!m_fileEnded && m_nextTick <= sample + TSampleClock::MostHeld) {
+        const TFetched& next = fetch(source, m_nextTick);
+        if (!next.InFile) {
+            m_fileEnded = true;
+            const int settled = m_clock.Finish();
+            keepTicks(m_clock.Settled().first(static_cast<size_t>(settled)), m_nextTick);
+            break;
+        }
+        const TClockTick tick = m_clock.Next(next.Values[SampleChannel::SecondsOfDay]);
+        m_ticks[static_cast<size_t>(m_nextTick) % TickCount] = tick;
+        keepTicks(m_clock.Settled().first(tick.Settles), m_nextTick);
+        ++m_nextTick;
+    }
+    // Beyond the file's end a sample has no time.
+    while (m_nextTick <= sample)
+        m_ticks[static_cast<size_t>(m_nextTick++) % TickCount] = m_clock.Next(std::nan(""));
+    return m_ticks[static_cast<size_t>(sample) % TickCount];
+}
+
+void TSampleFeeder::stampLive(quint8 entry, const TSampleValues& values)
+{
+    followRate();
+    const TClockTick tick = m_clock.Next(values[SampleChannel::SecondsOfDay]);
+    // The oldest held entries first: each is placed from the one placed before it.
+    for (const TClockTick& settled : m_clock.Settled().first(tick.Settles)) {
+        stamp(m_heldEntries[0], settled);
+        std::copy(m_heldEntries.begin() + 1, m_heldEntries.begin() + m_held, m_heldEntries.begin());
+        --m_held;
+    }
+    if (tick.Kind != TClockStep::Pending) {
+        stamp(entry, tick);
+        return;
+    }
+    // Skipped until the clock settles it; nothing is stepped out of it meanwhile.
+    TRepGenSampleWindow& window = m_model.Window();
+    window.Clock[entry] = tick.Elapsed;
+    window.Skipped[entry] = true;
+    window.BreakBefore[entry] = false;
+    window.Previous[entry] = m_lastPlaced.value_or(entry);
+    if (m_held < TSampleClock::MostHeld)
+        m_heldEntries[static_cast<size_t>(m_held++)] = entry;
+}
+
+void TSampleFeeder::stepLive(quint8 due)
+{
+    // Entries the clock still holds wait, and so do those after them.
+    const quint8 end = static_cast<quint8>(due + 1);
+    while (m_nextStep != end && (m_held == 0 || m_nextStep != m_heldEntries[0])) {
+        if (!m_model.Window().Skipped[m_nextStep])
+            step(m_nextStep);
+        ++m_nextStep;
+    }
 }
 
 void TSampleFeeder::PrimeFile(const FileSource& source)
@@ -83,6 +162,7 @@ void TSampleFeeder::PrimeFile(const FileSource& source)
             write(static_cast<quint8>(n), values);
     }
     m_index = 0;
+    restartFileClock(0);
     ForgetFileSamples();
 }
 
@@ -92,7 +172,7 @@ void TSampleFeeder::CopyFileSample(const FileSource& source, int sample, bool ru
     // Each sample is read from the source once per pass, not once more for every look-ahead that covers it.
     const TSampleValues& values = fetch(source, sample).Values;
     write(m_index, values);
-    stamp(m_index, values);
+    stamp(m_index, fileTick(source, sample));
     window.at(SampleChannel::Status, static_cast<quint8>(m_index + 1)) =
         fetch(source, sample + 1).Values[SampleChannel::Status];
     for (int k = 1; k <= LookAheadSpeeds; ++k)
@@ -131,7 +211,7 @@ void TSampleFeeder::FeedLive(const TSampleValues& values, bool running)
     TTestData& data = m_model.Data();
     data.LiveMode = true;
     write(m_index, values);
-    stamp(m_index, values);
+    stampLive(m_index, values);
     if (!running) {
         m_warmUp = true;
         data.WindowWrapped = false;
@@ -140,13 +220,12 @@ void TSampleFeeder::FeedLive(const TSampleValues& values, bool running)
     const double rate = m_model.Window().Rate;
     const int delay = LiveDelay(rate);
     if (!m_warmUp) {
-        const auto entry = static_cast<quint8>(m_index - delay);
-        if (!m_model.Window().Skipped[entry])
-            step(entry);
+        stepLive(static_cast<quint8>(m_index - delay));
         if (data.FirstSampleTime == -1.0)
             data.FirstSampleTime = m_model.Window().at(SampleChannel::Time, 0);
     } else if (m_index >= delay + LiveLead(rate)) {
         m_warmUp = false;
+        m_nextStep = static_cast<quint8>(m_index + 1 - delay);
     }
     if (m_index == 255) {
         data.WindowWrapped = true;

@@ -2,6 +2,11 @@
 // Puts samples into the sample window and steps the engine, the way a file scan and a live test do: a file
 // sample also fills the look-ahead entries (the next ten speeds, the next status), a live sample is stepped a
 // fixed delay behind the newest one after a warm-up. The window feeds this from slot 0 or from the live record.
+//
+// Every entry is placed on the run's clock before the engine steps it. A file's clock reads ahead of the copy
+// by the samples it may hold, so a file sample is placed where the clock settles it (the file's end settling
+// the last ones). A live sample the clock holds waits: the engine steps it, and those after it, once the
+// clock has settled it.
 #include "reports/uRepGenModel.h"
 
 #include "core/uSampleClock.h"
@@ -9,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 
 class TTestEngine;
 
@@ -60,16 +66,30 @@ private:
     struct TFetched {
         const FileSource* Source = nullptr;
         int Sample = -1;
+        bool InFile = false; ///< false beyond the file's end
         TSampleValues Values;
     };
     /// Holds more than the sample and its look-ahead, so one copy never evicts another it needs.
     static constexpr int FetchedCount = 16;
+    /// File samples whose clock ticks are kept: the one copied and those the clock read ahead.
+    static constexpr int TickCount = 8;
 
     void step(quint8 entry);
     void write(quint8 entry, const TSampleValues& values);
-    /// Places the entry on the run's clock: its time, whether the clock breaks before it or the engine
-    /// skips it, and the entry the engine stepped before it.
-    void stamp(quint8 entry, const TSampleValues& values);
+    /// Places the entry on the run's clock as \a tick has it: its time, whether the clock breaks before it
+    /// or the engine skips it, and the entry the engine stepped before it.
+    void stamp(quint8 entry, const TClockTick& tick);
+    /// Puts a live entry on the clock: the entries the clock settled get their places, and the entry gets
+    /// its own, or waits skipped while the clock holds it.
+    void stampLive(quint8 entry, const TSampleValues& values);
+    /// Steps the live entries up to \a due the clock has settled, in order.
+    void stepLive(quint8 due);
+    void followRate();
+    /// Where file sample \a sample lies, settled: the clock reads the file ahead as far as it must.
+    const TClockTick& fileTick(const FileSource& source, int sample);
+    void keepTicks(std::span<const TClockTick> settled, int end);
+    /// The file's clock starts again at \a sample.
+    void restartFileClock(int sample);
     /// File sample \a sample from the kept ones or, when not kept, from \a source.
     const TFetched& fetch(const FileSource& source, int sample);
 
@@ -80,6 +100,14 @@ private:
     std::array<TFetched, FetchedCount> m_fetched;
     TSampleClock m_clock;
     double m_clockRate = 0.0;
-    std::optional<quint8> m_lastFed;    ///< the entry fed before: a jump the clock may place again
     std::optional<quint8> m_lastPlaced; ///< the entry placed last: the one the engine steps before the next
+    // A file: the clock's ticks by sample, from m_firstTick up to m_nextTick (the next sample it reads).
+    std::array<TClockTick, TickCount> m_ticks{};
+    int m_firstTick = 0;
+    int m_nextTick = 0;
+    bool m_fileEnded = false;
+    // Live: the entries of the samples the clock holds, oldest first, and the next entry to step.
+    std::array<quint8, TSampleClock::MostHeld> m_heldEntries{};
+    int m_held = 0;
+    quint8 m_nextStep = 0;
 };

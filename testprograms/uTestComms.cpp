@@ -2,9 +2,10 @@
 
 #include "platform/SerialPort.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
-#include <utility>
+#include <limits>
 
 namespace TestPrograms
 {
@@ -208,7 +209,7 @@ void TZAVO_Comms::deriveValues()
     // A repeated time tells nothing of the rate, and a gap gives none.
     if (delta > 0 && rate > 0)
         m_clock.SetRate(rate);
-    addDistance(m_clock.Next(m_packetTimed ? c.TimeOfDay : 0.0));
+    addDistance(m_clock.Next(m_packetTimed ? c.TimeOfDay : std::numeric_limits<double>::quiet_NaN()));
     c.Distance = m_globals.Units.DistanceUnit == TUnitsOfMeasurement::Feet ? c.DistanceMetres / MetresPerFoot
                                                                             : c.DistanceMetres;
 }
@@ -227,30 +228,33 @@ void TZAVO_Comms::addStep(double fromKnots, double knots, double seconds)
 void TZAVO_Comms::addDistance(const TClockTick& tick)
 {
     TComms& c = m_comms;
-    // A sample without a time leaves a jump before it undecided.
-    if (m_held && m_packetTimed) {
-        const THeldStep held = *std::exchange(m_held, std::nullopt);
-        // Across a break nothing was seen: the hole's time is not driving. Otherwise the jump was a corrupt
-        // time, and the sample lies where the clock now puts it.
-        if (!tick.Breaks())
-            addStep(held.FromKnots, held.Knots, (tick.Revises ? tick.Revised : held.Elapsed) - held.FromElapsed);
+    for (const TClockTick& settled : m_clock.Settled().first(tick.Settles)) {
+        if (m_heldCount == 0)
+            break;
+        const double knots = m_heldKnots[0];
+        std::copy(m_heldKnots.begin() + 1, m_heldKnots.begin() + m_heldCount, m_heldKnots.begin());
+        --m_heldCount;
+        stepTo(settled, knots);
     }
-    switch (tick.Kind) {
-    case TClockStep::First:
-        break;
-    case TClockStep::Bad:
-        // Skipped: the next step is taken from the sample before it.
+    // A sample whose time jumped waits until the samples after it show where it lies.
+    if (tick.Kind == TClockStep::Pending) {
+        if (m_heldCount < TSampleClock::MostHeld)
+            m_heldKnots[size_t(m_heldCount++)] = c.SpeedKnots;
         return;
-    case TClockStep::Pending:
-        m_held = THeldStep{c.PreviousSpeedKnots, c.SpeedKnots, tick.Elapsed - tick.Step, tick.Elapsed};
-        break;
-    case TClockStep::InOrder:
-    case TClockStep::Hole:
-    case TClockStep::Restart:
-        addStep(c.PreviousSpeedKnots, c.SpeedKnots, tick.Step);
-        break;
     }
-    c.PreviousSpeedKnots = c.SpeedKnots;
+    stepTo(tick, c.SpeedKnots);
+}
+
+void TZAVO_Comms::stepTo(const TClockTick& tick, double knots)
+{
+    TComms& c = m_comms;
+    // A bad time is skipped: the next step is taken from the sample before it.
+    if (tick.Skip())
+        return;
+    // Across a break nothing was seen: the hole's time is not driving.
+    if (tick.Kind != TClockStep::First && !tick.Breaks())
+        addStep(c.PreviousSpeedKnots, knots, tick.Step);
+    c.PreviousSpeedKnots = knots;
 }
 
 float TZAVO_Comms::extraValue(std::uint32_t raw) const

@@ -97,15 +97,9 @@ private:
     void addDistance(const TClockTick& tick);
     /// Speeds in knots, seconds between them.
     void addStep(double fromKnots, double knots, double seconds);
+    /// Steps from the last sample placed to one at \a knots that the clock placed by \a tick.
+    void stepTo(const TClockTick& tick, double knots);
     [[nodiscard]] float extraValue(std::uint32_t raw) const;
-
-    /// A sample whose time jumped: its step is added once the next sample tells whether the jump was a break.
-    struct THeldStep {
-        double FromKnots = 0;
-        double Knots = 0;
-        double FromElapsed = 0; ///< on the stream's clock, where the sample before lies
-        double Elapsed = 0;     ///< where the jump is placed for now
-    };
 
     LinkVariant m_variant;
     TComms& m_comms;
@@ -116,7 +110,9 @@ private:
     std::uint32_t m_lastRawTime = 0;
     bool m_packetTimed = false; ///< the main packet being handled carried a time
     TSampleClock m_clock;
-    std::optional<THeldStep> m_held;
+    /// The speeds (knots) of the samples the clock holds, oldest first.
+    std::array<double, TSampleClock::MostHeld> m_heldKnots{};
+    int m_heldCount = 0;
 };
 
 } // namespace TestPrograms

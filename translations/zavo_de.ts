@@ -571,6 +571,10 @@
         <source>Gaps in time</source>
         <translation>Lücken in der Zeit</translation>
     </message>
+    <message id="IDS_CLOCKRESTARTS">
+        <source>Times the clock was set back</source>
+        <translation>Anzahl der Zurückstellungen der Uhr</translation>
+    </message>
     <message id="IDS_BADLINES">
         <source>Number of lines not loaded due to errors</source>
         <translation>Anzahl der wegen Fehlern nicht geladenen Zeilen</translation>

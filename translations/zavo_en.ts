@@ -571,6 +571,10 @@
         <source>Gaps in time</source>
         <translation>Gaps in time</translation>
     </message>
+    <message id="IDS_CLOCKRESTARTS">
+        <source>Times the clock was set back</source>
+        <translation>Times the clock was set back</translation>
+    </message>
     <message id="IDS_BADLINES">
         <source>Number of lines not loaded due to errors</source>
         <translation>Number of lines not loaded due to errors</translation>

@@ -571,6 +571,10 @@
         <source>Gaps in time</source>
         <translation>Interruptions dans le temps</translation>
     </message>
+    <message id="IDS_CLOCKRESTARTS">
+        <source>Times the clock was set back</source>
+        <translation>Nombre de remises en arrière de l&apos;horloge</translation>
+    </message>
     <message id="IDS_BADLINES">
         <source>Number of lines not loaded due to errors</source>
         <translation>Nombre de lignes non chargées à cause d'erreurs</translation>

@@ -571,6 +571,10 @@
         <source>Gaps in time</source>
         <translation>Interruzioni nel tempo</translation>
     </message>
+    <message id="IDS_CLOCKRESTARTS">
+        <source>Times the clock was set back</source>
+        <translation>Numero di volte in cui l&apos;orologio è stato riportato indietro</translation>
+    </message>
     <message id="IDS_BADLINES">
         <source>Number of lines not loaded due to errors</source>
         <translation>Numero di righe non caricate a causa di errori</translation>

@@ -2,8 +2,9 @@
 // restarted twice with its clock set back across midnight, with one corrupt time and one repeated time, loads
 // with the run time it took, its restarts told as gaps and the graph's axis on that time; the report
 // generator's laps break where the clock does, and its clock is the graph's; edition 1's lap timing of a file
-// cuts the lap across a hole; and live lap timing cuts the lap a logger restart interrupted, the simulator
-// started again on the same link.
+// cuts the lap across a hole; live lap timing cuts the lap a logger restart interrupted, the simulator
+// started again on the same link; and corrupt times in the simulator's coastdown file, in a row, first or
+// last, cost neither time nor distance, loaded, reloaded from memory or cut.
 #include "ReportGeneratorProgram.h"
 
 #include "support/ReportDrives.h"
@@ -12,6 +13,7 @@
 #include "support/SimulatedTestDrive.h"
 
 #include "core/uGlobal_Variables.h"
+#include "datafiles/uZAV_File_Routines.h"
 #include "graph/uGraph.h"
 #include "graph/uGraphChart.h"
 #include "graph/uGraphService.h"
@@ -23,15 +25,20 @@
 #include "reports/uResultsGrid.h"
 #include "reports/uResultsTableModel.h"
 
+#include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 #include <qcustomplot.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -349,4 +356,251 @@ TEST_F(LiveClockProgram, ALoggerRestartedMidLapCutsTheLap)
     ASSERT_TRUE(waitFor([&] { return ParseMinutes(cell(1, 2)).value_or(0.0) >= 2.0; }))
         << cell(1, 2).toStdString();
     EXPECT_FALSE(times().Column(2).Cut);
+}
+
+namespace
+{
+/// A logged-data file whose data lines' times can be changed: each data line split around its time.
+struct RetimedFile {
+    struct Line {
+        QByteArray Before, After;
+        long long Hundredths = 0; ///< of the day
+    };
+    QByteArray Head; ///< up to and with the [data] line
+    QList<Line> Data;
+
+    static RetimedFile Read(const QString& path)
+    {
+        RetimedFile file;
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly)) return file;
+        const QByteArray text = in.readAll();
+        const qsizetype data = text.indexOf("[data]\r\n");
+        if (data < 0) return file;
+        file.Head = text.left(data + 8);
+        for (const QByteArray& line : text.mid(data + 8).split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() < 3) continue;
+            const QByteArray& time = fields[1];
+            Line l;
+            l.Before = fields[0];
+            l.After = line.mid(fields[0].size() + 1 + time.size());
+            const double t = time.toDouble();
+            const long long whole = std::llround(t * 100.0);
+            l.Hundredths = whole / 1000000 * 360000 + whole / 10000 % 100 * 6000 + whole % 10000;
+            file.Data << l;
+        }
+        return file;
+    }
+    /// The time of data line \a n moved by \a hundredths, round the day.
+    void Move(qsizetype n, long long hundredths)
+    {
+        constexpr long long Day = 8640000;
+        Data[n].Hundredths = ((Data[n].Hundredths + hundredths) % Day + Day) % Day;
+    }
+    bool Write(const QString& path) const
+    {
+        QByteArray text = Head;
+        for (const Line& l : Data) {
+            const long long h = l.Hundredths;
+            text += l.Before + ' ' +
+                    QStringLiteral("%1%2%3")
+                        .arg(h / 360000, 2, 10, QLatin1Char('0'))
+                        .arg(h / 6000 % 60, 2, 10, QLatin1Char('0'))
+                        .arg(double(h % 6000) / 100.0, 5, 'f', 2, QLatin1Char('0'))
+                        .toLatin1() +
+                    l.After + '\n';
+        }
+        QFile out(path);
+        return out.open(QIODevice::WriteOnly) && out.write(text) == text.size();
+    }
+    /// The data line logged at \a hhmmss (10:05:00.00 is 100500.00); -1 when none is.
+    qsizetype At(double hhmmss) const
+    {
+        const long long whole = std::llround(hhmmss * 100.0);
+        const long long h = whole / 1000000 * 360000 + whole / 10000 % 100 * 6000 + whole % 10000;
+        for (qsizetype n = 0; n < Data.size(); ++n)
+            if (Data[n].Hundredths == h) return n;
+        return -1;
+    }
+};
+
+/// The simulator's coastdown drive written at \a rate Hz into \a folder; empty when it could not be.
+QString coastdownFile(const QTemporaryDir& folder, int rate)
+{
+    const QString path = folder.filePath(QStringLiteral("coastdown%1.zav").arg(rate));
+    SimulatedLoggerProgram program;
+    const SimulatedLoggerProgram::Outcome outcome =
+        program.start({QStringLiteral("zavo-simlogger"), QStringLiteral("--write-file"), path,
+                       QStringLiteral("--file-rate"), QString::number(rate)});
+    return !outcome.Running && outcome.ExitCode == 0 ? path : QString();
+}
+
+/// What the program made of the main run: its time, its distance, and the load report's breaks.
+struct RunSeen {
+    double RunTime = 0.0; ///< the load report's
+    double LastElapsed = 0.0;
+    double Distance = 0.0; ///< at the last sample
+    QString Gaps;
+    QString Restarts;
+};
+
+QString reportLine(const QString& caption)
+{
+    for (const QString& line : GlobalVariables->FileData.LoadReport)
+        if (line.startsWith(caption)) return line;
+    return {};
+}
+
+RunSeen seen(int slot)
+{
+    RunSeen run;
+    const int last = GlobalVariables->FileData.GetSampleCount(slot) - 1;
+    run.RunTime = reportNumber(QStringLiteral("Run Time"));
+    run.LastElapsed = GlobalVariables->StandardChannel.ElapsedTime.GetValue(slot, last);
+    run.Distance = GlobalVariables->StandardChannel.Distance.GetValue(slot, last);
+    run.Gaps = reportLine(QStringLiteral("Gaps in time"));
+    run.Restarts = reportLine(QStringLiteral("Times the clock was set back"));
+    return run;
+}
+} // namespace
+
+// The simulator's coastdown file with corrupt times where a logger writes them: two and three in a row an
+// hour off in the middle, the first time behind the run, the last one ahead, the first and the last ahead, and
+// a logger restarted with its clock set back a minute. Loaded as the user loads it, each has the run time,
+// the distance and the graph's axis of the file with the right times; the load report names no gap where
+// there is none and the restart where there is one. A reload from memory and a Cut give the same distance as
+// they give for the right file.
+TEST_F(FileClockProgram, CorruptTimesInACoastdownFileCostNoTimeAndNoDistance)
+{
+    constexpr long long AnHour = 360000;
+    struct Case {
+        const char* Name;
+        std::function<void(RetimedFile&)> Corrupt;
+        int Restarts = 0;
+    };
+    const std::vector<Case> cases{
+        {"two times in a row an hour ahead",
+         [](RetimedFile& f) {
+             const qsizetype n = f.At(100500.00);
+             f.Move(n, AnHour);
+             f.Move(n + 1, AnHour);
+         }},
+        {"three times in a row an hour behind",
+         [](RetimedFile& f) {
+             const qsizetype n = f.At(100500.00);
+             for (int k = 0; k < 3; ++k)
+                 f.Move(n + k, -AnHour);
+         }},
+        {"the first time an hour behind", [](RetimedFile& f) { f.Move(0, -AnHour); }},
+        {"the last time an hour ahead", [](RetimedFile& f) { f.Move(f.Data.size() - 1, AnHour); }},
+        {"the first and the last time an hour ahead",
+         [](RetimedFile& f) {
+             f.Move(0, AnHour);
+             f.Move(f.Data.size() - 1, AnHour);
+         }},
+        {"the logger restarted with its clock a minute back",
+         [](RetimedFile& f) {
+             for (qsizetype n = f.At(100500.00); n < f.Data.size(); ++n)
+                 f.Move(n, -6000);
+         },
+         1},
+    };
+    start();
+    subsystems.FileRoutines->ShowReportWindow = false;
+    for (const int rate : {20, 100}) {
+        SCOPED_TRACE(std::to_string(rate) + " Hz");
+        const QString right = coastdownFile(folder, rate);
+        ASSERT_FALSE(right.isEmpty());
+        const RetimedFile original = RetimedFile::Read(right);
+        ASSERT_GT(original.At(100500.00), 0);
+        const double period = 1.0 / rate;
+        const int cutFrom = 100, cutTo = 300; // samples, far from every corrupt one
+
+        // What the right file gives: as loaded, from memory, and after the Cut.
+        const auto loadAll = [&](const QString& path) {
+            dialogs.pushPath(path);
+            click("LoadAll_Item");
+            return GlobalVariables->FileData.GetSampleCount(1) == original.Data.size();
+        };
+        const auto fromMemory = [&] {
+            return subsystems.FileRoutines->LoadFile(1, false, true, true, false);
+        };
+        const auto cut = [&] {
+            click("Graph_Item");
+            TGraphMenu* graph = subsystems.Graph->Menu();
+            if (graph == nullptr) return false;
+            QTest::keyClick(graph->Chart(), Qt::Key_X);
+            graph->MoveCursorToSample(cutFrom);
+            QTest::keyClick(graph->Chart(), Qt::Key_C);
+            graph->MoveCursorToSample(cutTo);
+            QTest::keyClick(graph->Chart(), Qt::Key_C);
+            return GlobalVariables->FileData.GetSampleCount(1) == original.Data.size() - (cutTo - cutFrom);
+        };
+        ASSERT_TRUE(loadAll(right));
+        const RunSeen loaded = seen(1);
+        EXPECT_NEAR(loaded.RunTime, double(original.Data.size() - 1) * period, 0.005);
+        ASSERT_TRUE(fromMemory());
+        const RunSeen reloaded = seen(1);
+        EXPECT_NEAR(reloaded.Distance, loaded.Distance, 1e-6);
+        ASSERT_TRUE(cut());
+        const RunSeen cutRun = seen(1);
+
+        for (const Case& c : cases) {
+            if (rate == 100 && c.Restarts == 0 && std::string(c.Name) != cases[0].Name) continue;
+            SCOPED_TRACE(c.Name);
+            RetimedFile corrupt = original;
+            c.Corrupt(corrupt);
+            const QString path = folder.filePath(QStringLiteral("corrupt.zav"));
+            ASSERT_TRUE(corrupt.Write(path));
+            ASSERT_TRUE(loadAll(path));
+            const RunSeen run = seen(1);
+            EXPECT_NEAR(run.RunTime, loaded.RunTime, 1e-6) << loadReport().toStdString();
+            EXPECT_NEAR(run.LastElapsed, loaded.LastElapsed, 1e-6);
+            EXPECT_NEAR(run.Distance, loaded.Distance, 1e-6);
+            EXPECT_EQ(run.Gaps, c.Restarts == 0 ? QStringLiteral("Gaps in time :   0 (0.00 seconds)")
+                                                : QStringLiteral("Gaps in time :   1 (%1 seconds)")
+                                                      .arg(period, 0, 'f', 2));
+            EXPECT_EQ(run.Restarts, QStringLiteral("Times the clock was set back :   %1").arg(c.Restarts));
+            // The graph's axis spans the run time, not an hour more.
+            click("Graph_Item");
+            ASSERT_TRUE(subsystems.Graph->Exists());
+            const QCPRange axis = subsystems.Graph->Menu()->Chart()->Plot()->xAxis->range();
+            EXPECT_LE(axis.upper, loaded.RunTime * 1.1) << axis.lower << " to " << axis.upper;
+            EXPECT_GE(axis.upper, loaded.RunTime * 0.99) << axis.lower << " to " << axis.upper;
+
+            ASSERT_TRUE(fromMemory());
+            EXPECT_NEAR(seen(1).Distance, reloaded.Distance, 1e-6);
+            EXPECT_NEAR(seen(1).LastElapsed, loaded.LastElapsed, 1e-6);
+            ASSERT_TRUE(cut());
+            EXPECT_NEAR(seen(1).Distance, cutRun.Distance, 1e-6);
+            EXPECT_NEAR(seen(1).LastElapsed, cutRun.LastElapsed, 1e-6);
+        }
+    }
+}
+
+// A file of two samples with an hour between their times: nothing shows the hour was a hole, so the second
+// lies a period after the first, in the run time, the gaps and the distance.
+TEST_F(FileClockProgram, AFileOfTwoSamplesAnHourApartTakesOnePeriod)
+{
+    const QString right = coastdownFile(folder, 20);
+    ASSERT_FALSE(right.isEmpty());
+    RetimedFile file = RetimedFile::Read(right);
+    ASSERT_GT(file.Data.size(), 2);
+    file.Data.resize(2);
+    file.Move(1, 360000);
+    const QString path = folder.filePath(QStringLiteral("two.zav"));
+    ASSERT_TRUE(file.Write(path));
+    start();
+    subsystems.FileRoutines->ShowReportWindow = false;
+    dialogs.pushPath(path);
+    click("LoadAll_Item");
+    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(1), 2) << loadReport().toStdString();
+    const RunSeen run = seen(1);
+    EXPECT_NEAR(run.RunTime, 0.05, 1e-6) << loadReport().toStdString();
+    EXPECT_NEAR(run.LastElapsed, 0.05, 1e-9);
+    EXPECT_EQ(run.Gaps, QStringLiteral("Gaps in time :   0 (0.00 seconds)"));
+    EXPECT_EQ(run.Restarts, QStringLiteral("Times the clock was set back :   0"));
+    const double kmh = GlobalVariables->StandardChannel.Velocity.GetValue(1, 0);
+    EXPECT_NEAR(run.Distance, kmh / 3.6 * 0.05, 1e-3);
 }

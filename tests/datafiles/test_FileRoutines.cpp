@@ -5,6 +5,7 @@
 #include "core/uProgress.h"
 
 #include <QLocale>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -711,6 +712,52 @@ TEST(FileRoutines, ReferenceChangedDuringThePassIsTheOneUsed)
     after.globals.DeviationHeading = 200.0;
     ASSERT_TRUE(during.load(run, QStringLiteral("/data/long.zav"), 1, true).Loaded());
     ASSERT_TRUE(after.load(run, QStringLiteral("/data/long.zav"), 1, true).Loaded());
+    expectSameArrays(during, after);
+}
+
+// Times an hour ahead at the ends of the 1024-sample blocks the pass hands to the calculations that run
+// during a load: they are handed only samples whose places the clock has settled, so the deviation and the
+// radius take the period the corrupt sample lies on, as after the pass, and no step of an hour.
+TEST(FileRoutines, CorruptTimesAtTheBlocksEndsGiveTheCalculationsDuringThePassNoSpike)
+{
+    QByteArray run = turningRun(70000);
+    // Every 1024th sample an hour ahead: 09:30:00.00 + 5 i hundredths written as 10:30:...
+    for (int i = 1023; i < 70000; i += 1024) {
+        const long long hundredths = 3420000LL + 5LL * i;
+        const auto time = [](long long h) {
+            return QStringLiteral(" %1%2%3 ")
+                .arg(h / 360000, 2, 10, QLatin1Char('0'))
+                .arg(h / 6000 % 60, 2, 10, QLatin1Char('0'))
+                .arg(double(h % 6000) / 100.0, 5, 'f', 2, QLatin1Char('0'))
+                .toLatin1();
+        };
+        const qsizetype at = run.indexOf(time(hundredths));
+        ASSERT_GE(at, 0) << i;
+        run.replace(at, time(hundredths).size(), time(hundredths + 360000));
+    }
+    Environment during;
+    during.routines.CalculateDuringPass = true;
+    // The loader waits a little at each block, so the calculations catch up with the sample it handed over.
+    during.routines.Hooks.ProcessEvents = [] { QThread::msleep(2); };
+    Environment after;
+    after.routines.CalculateDuringPass = false;
+    for (Environment* env : {&during, &after}) {
+        env->globals.DeviationHeading = 12.5;
+        env->globals.SmoothBy = 3;
+        env->globals.MaxTurnRadius = 400.0;
+    }
+    const TLoadOutcome loaded = during.load(run, QStringLiteral("/data/long.zav"), 1, true);
+    ASSERT_TRUE(loaded.Loaded());
+    ASSERT_TRUE(after.load(run, QStringLiteral("/data/long.zav"), 1, true).Loaded());
+    EXPECT_EQ(reportLine(loaded, "Gaps in time"), QStringLiteral("Gaps in time :   0 (0.00 seconds)"));
+    EXPECT_NEAR(during.value(107, 1, 69999), 69999 * 0.05, 1e-6);
+    // Nowhere does the deviation step further than the fastest sample drives in a period, but where the
+    // brake trigger starts it again.
+    for (qint64 i = 1; i < 70000; ++i) {
+        if (i % 5000 != 0) {
+            ASSERT_LT(std::fabs(during.value(112, 1, i) - during.value(112, 1, i - 1)), 80.0 / 3.6 * 0.05 + 1e-6) << i;
+        }
+    }
     expectSameArrays(during, after);
 }
 

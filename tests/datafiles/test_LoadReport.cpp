@@ -24,7 +24,7 @@ TReportData compareRun()
     data.LogRate = 20.0;
     data.HasTimeColumn = true;
     data.RunTime = 12.345;
-    data.TimeGaps = {2, 6.5};
+    data.TimeGaps = {2, 6.5, 1};
     data.ColumnCount = 7;
     data.ModuleCount = 2;
     data.SampleCount = 247;
@@ -61,6 +61,7 @@ TEST(LoadReport, LayoutOfACompareRun)
                                QStringLiteral("Number of dropouts :   1"),
                                QStringLiteral("Number of lines not logged at sample rate :   2"),
                                QStringLiteral("Gaps in time :   2 (6.50 seconds)"),
+                               QStringLiteral("Times the clock was set back :   1"),
                                QStringLiteral("Number of lines not loaded due to errors :     3"),
                                QStringLiteral("Number of buffer overflow occurrences :      4"),
                                QStringLiteral("Number of separate runs :       2"),
@@ -87,6 +88,7 @@ TEST(LoadReport, MainRunWithoutTimeColumnOrProblems)
     EXPECT_EQ(report.first(), QStringLiteral("File Information"));
     EXPECT_FALSE(report.join(QLatin1Char('\n')).contains(QStringLiteral("Run Time")));
     EXPECT_FALSE(report.join(QLatin1Char('\n')).contains(QStringLiteral("Gaps in time")));
+    EXPECT_FALSE(report.join(QLatin1Char('\n')).contains(QStringLiteral("clock was set back")));
     EXPECT_FALSE(report.join(QLatin1Char('\n')).contains(QStringLiteral("separate runs")));
     EXPECT_FALSE(report.join(QLatin1Char('\n')).contains(QStringLiteral("File Errors")));
 }

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
+
 using namespace LoadTest;
 
 namespace {
@@ -34,6 +39,7 @@ struct PassRun {
             if (!pass->TextLine(std::string_view(bytes.data(), size_t(bytes.size())), false, i + 1 == lines.size()))
                 break;
         }
+        pass->Finish();
     }
     double value(int id, qint64 index) { return stage.Channels().ById(id)->ValueAsDouble(1, index); }
 };
@@ -145,59 +151,177 @@ TEST(SamplePass, ZeroTimeWithoutSatellitesIsUnreliable)
     EXPECT_EQ(run.pass->Counters.Dropouts, 1);
 }
 
+namespace {
+/// Where the clock settles each of \a times (hundredths of the day) at \a rate.
+std::vector<double> settledElapsed(TSampleClock& clock, const std::vector<long long>& times)
+{
+    std::vector<double> elapsed;
+    const auto settle = [&elapsed](std::span<const TClockTick> settled, size_t end) {
+        for (const TClockTick& tick : settled)
+            elapsed[end - size_t(tick.Back)] = tick.Elapsed;
+    };
+    for (const long long h : times) {
+        const TClockTick tick = clock.Next(double(h) / 100.0);
+        elapsed.push_back(tick.Elapsed);
+        settle(clock.Settled().first(tick.Settles), elapsed.size() - 1);
+    }
+    settle(clock.Settled().first(size_t(clock.Finish())), elapsed.size());
+    return elapsed;
+}
+
+QString timeText(long long h)
+{
+    return QStringLiteral("%1%2%3")
+        .arg(h / 360000, 2, 10, QLatin1Char('0'))
+        .arg(h / 6000 % 60, 2, 10, QLatin1Char('0'))
+        .arg(double(h % 6000) / 100.0, 5, 'f', 2, QLatin1Char('0'));
+}
+} // namespace
+
 // The elapsed time and the report's gaps are the run's clock (core/uSampleClock.h), at every rate: through
 // midnight, a hole just under and just over the clock's threshold, a repeated time, a small step back, a lone
-// corrupt time and a restart set back across midnight.
+// corrupt time, two in a row, a restart set back across midnight and a corrupt last time.
 TEST(SamplePass, TheElapsedTimeAndItsGapsAreTheRunsClock)
 {
     constexpr long long Day = 8640000;
+    constexpr long long AnHour = 360000;
     for (const double rate : {1.0, 3.0, 20.0, 100.0}) {
         const auto period = [rate](int k) { return qRound64(k * 100.0 / rate); };
         const long long threshold = std::max(100LL, qRound64(250.0 / rate));
         std::vector<long long> times; // hundredths of the day
         long long now = Day - period(2);
         const auto step = [&](long long by) { times.push_back(now = (now + by + Day) % Day); };
+        const auto corrupt = [&](int k) { times.push_back((now + period(k) + AnHour) % Day); };
         times.push_back(now);
         for (int k = 0; k < 4; ++k)
             step(period(1));
         step(threshold);
         step(period(1));
         step(threshold + 1);
-        step(period(1));
+        for (int k = 0; k < 3; ++k)
+            step(period(1));
         step(0);
         times.push_back(now - threshold);
         step(period(1));
-        times.push_back(now + 360000);
-        step(period(1));
+        corrupt(1);
+        step(period(2));
+        corrupt(1);
+        corrupt(2);
+        step(period(3));
         step(-17800);
-        step(period(1));
-        step(period(1));
+        for (int k = 0; k < 3; ++k)
+            step(period(1));
+        corrupt(1);
 
         QStringList lines;
         for (const long long h : times)
-            lines << QStringLiteral("009 %1%2%3")
-                         .arg(h / 360000, 2, 10, QLatin1Char('0'))
-                         .arg(h / 6000 % 60, 2, 10, QLatin1Char('0'))
-                         .arg(double(h % 6000) / 100.0, 5, 'f', 2, QLatin1Char('0'));
+            lines << QStringLiteral("009 ") + timeText(h);
         PassRun run(satsAndTime(), 2, rate, lines.size());
         run.feed(lines);
         ASSERT_EQ(run.pass->SampleIndex(), qint64(times.size())) << rate;
 
         TSampleClock clock(rate);
-        std::vector<double> elapsed;
-        for (const long long h : times) {
-            const TClockTick tick = clock.Next(double(h) / 100.0);
-            if (tick.Revises)
-                elapsed.back() = tick.Revised;
-            elapsed.push_back(tick.Elapsed);
-        }
+        const std::vector<double> elapsed = settledElapsed(clock, times);
         for (size_t i = 0; i < times.size(); ++i)
             EXPECT_NEAR(run.value(107, qint64(i)), elapsed[i], 1e-9) << rate << " Hz, sample " << i;
         EXPECT_EQ(clock.Breaks(), 2) << rate;
+        EXPECT_EQ(clock.Restarts(), 1) << rate;
         EXPECT_EQ(run.pass->TimeGaps().Count, clock.Breaks()) << rate;
+        EXPECT_EQ(run.pass->TimeGaps().Restarts, 1) << rate;
         EXPECT_NEAR(run.pass->TimeGaps().Seconds, clock.BreakSeconds(), 1e-9) << rate;
         EXPECT_NEAR(clock.BreakSeconds(), double(threshold + 1) / 100.0 + 1.0 / rate, 1e-9) << rate;
+        // The corrupt last time lies a period on.
+        EXPECT_NEAR(elapsed.back() - elapsed[elapsed.size() - 2], 1.0 / rate, 1e-9) << rate;
     }
+}
+
+// Corrupt times in a file give the channels worked out from the step to each sample (distance, the speed's
+// acceleration, the lateral acceleration from the heading) that the same file with the right times gives:
+// each corrupt sample is one period on, and so is its step. One time an hour ahead no longer drives the
+// distance for an hour.
+TEST(SamplePass, CorruptTimesGiveTheDerivedChannelsOfTheRightOnes)
+{
+    constexpr long long AnHour = 360000;
+    struct Corruption {
+        const char* Name;
+        std::vector<int> Samples; ///< whose times are off
+        long long By;
+    };
+    const std::vector<Corruption> cases{
+        {"one in the middle", {200}, AnHour},
+        {"two in a row", {200, 201}, AnHour},
+        {"three in a row", {200, 201, 202}, -AnHour},
+        {"one at a block's end", {1023}, AnHour},
+        {"the first", {0}, -AnHour},
+        {"the last", {399}, AnHour},
+    };
+    constexpr int Count = 400;
+    for (const double rate : {1.0, 20.0, 100.0}) {
+        TVar_To_Load vars = satsAndTime();
+        vars.VelocityCol = 2;
+        vars.HeadingCol = 3;
+        const auto linesWith = [&](const Corruption* c, int count) {
+            QStringList lines;
+            for (int i = 0; i < count; ++i) {
+                long long h = 36000 * 100 + qRound64(i * 100.0 / rate);
+                if (c != nullptr && std::find(c->Samples.begin(), c->Samples.end(), i) != c->Samples.end())
+                    h += c->By;
+                // About 9 km/h, speeding up and turning a little.
+                lines << QStringLiteral("009 %1 %2 %3")
+                             .arg(timeText(h))
+                             .arg(9.0 + 0.01 * i, 7, 'f', 3, QLatin1Char('0'))
+                             .arg(std::fmod(10.0 + 0.3 * i, 360.0), 6, 'f', 2, QLatin1Char('0'));
+            }
+            return lines;
+        };
+        for (const Corruption& c : cases) {
+            const int count = c.Samples.back() == Count - 1 ? Count : std::max(Count, c.Samples.back() + 100);
+            PassRun right(vars, 4, rate, count);
+            right.feed(linesWith(nullptr, count));
+            PassRun corrupt(vars, 4, rate, count);
+            corrupt.feed(linesWith(&c, count));
+            ASSERT_EQ(corrupt.pass->SampleIndex(), count);
+            EXPECT_EQ(corrupt.pass->TimeGaps().Count, 0) << c.Name;
+            for (const int id : {103, 104, 105, 106, 107})
+                for (qint64 i = 0; i < count; ++i)
+                    ASSERT_NEAR(corrupt.value(id, i), right.value(id, i), 1e-6)
+                        << rate << " Hz, " << c.Name << ", channel " << id << ", sample " << i;
+        }
+    }
+}
+
+// The distance of the fault: 4 s at 100 Hz and about 9 km/h, one time an hour ahead in the middle.
+TEST(SamplePass, ATimeAnHourAheadAddsNoHourOfDriving)
+{
+    TVar_To_Load vars = satsAndTime();
+    vars.VelocityCol = 2;
+    constexpr int Count = 401;
+    QStringList lines;
+    for (int i = 0; i < Count; ++i) {
+        long long h = 36000 * 100 + i + (i == 200 ? 360000 : 0);
+        lines << QStringLiteral("009 ") + timeText(h) + QStringLiteral(" 009.000");
+    }
+    PassRun run(vars, 3, 100, Count);
+    run.feed(lines);
+    EXPECT_NEAR(run.value(107, Count - 1), 4.0, 1e-9);
+    EXPECT_NEAR(run.value(106, Count - 1), 10.0, 1e-6);
+}
+
+// A sample the clock still holds is not settled: the calculations that run during a load are not handed it.
+TEST(SamplePass, SamplesTheClockHoldsAreNotSettled)
+{
+    PassRun run(satsAndTime(), 2, 20, 6);
+    QStringList lines = timedLines(36000, 20, 6);
+    lines[4] = QStringLiteral("009 110000.20");
+    lines[5] = QStringLiteral("009 110000.25");
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray bytes = lines[i].toLatin1();
+        ASSERT_TRUE(run.pass->TextLine(std::string_view(bytes.data(), size_t(bytes.size())), false, false));
+        EXPECT_EQ(run.pass->SettledSamples(), i < 4 ? i + 1 : 4) << i;
+    }
+    run.pass->Finish();
+    EXPECT_EQ(run.pass->SettledSamples(), 6);
+    EXPECT_NEAR(run.value(107, 5), 0.25, 1e-9);
 }
 
 TEST(SamplePass, SatelliteFlagBits)

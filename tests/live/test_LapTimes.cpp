@@ -266,8 +266,8 @@ TEST_F(LapTimesTest, OnlyALapThatEndedIsSavedWithALapTime)
                                                      "Last Sector,,00:10.00\r\n"));
 }
 
-// The stream stops for a few seconds and comes back with its clock on: the running lap is cut, and no gate
-// is crossed across the hole.
+// The stream stops for a few seconds and comes back with its clock on: once the samples after it show the
+// hole, the running lap is cut, and no gate is crossed across it.
 TEST_F(LapTimesTest, AHoleInTheStreamCutsTheRunningLap)
 {
     splits = 0;
@@ -277,6 +277,9 @@ TEST_F(LapTimesTest, AHoleInTheStreamCutsTheRunningLap)
     at(115.0, 0.01, true, 0.0); // across the line, after 5 s unseen
     EXPECT_EQ(times.LapCount(), 1);
     at(115.05, 0.02, false);
+    at(115.10, 0.02, false);
+    EXPECT_FALSE(times.Waiting()); // not yet known a hole
+    at(115.15, 0.02, false);
     EXPECT_TRUE(times.Waiting());
     EXPECT_EQ(cell(1, 1), Translations::tr("IDS_LAPCUT"));
     at(130.0, 0.01);
@@ -285,8 +288,9 @@ TEST_F(LapTimesTest, AHoleInTheStreamCutsTheRunningLap)
     EXPECT_EQ(cell(1, 2), QStringLiteral("00:30.00"));
 }
 
-// A sample whose time is bad (the same again, a little back, or one lone jump) is skipped: the lap goes on
-// by the samples around it, and the next step is taken from the last sample timed.
+// A sample whose time is bad (the same again, a little back) is skipped: the lap goes on by the samples
+// around it, and the next step is taken from the last sample timed. One lone jump waits for the sample after
+// it, which shows it corrupt: it is timed a period on, and its step across the line ends the lap.
 TEST_F(LapTimesTest, ABadSampleTimeIsSkippedAndTheLapGoesOn)
 {
     splits = 0;
@@ -302,6 +306,47 @@ TEST_F(LapTimesTest, ABadSampleTimeIsSkippedAndTheLapGoesOn)
     at(110.05, 0.02, false, 0.0);
     EXPECT_EQ(times.LapCount(), 2);
     EXPECT_FALSE(times.Column(1).Cut);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("00:10.05"));
+}
+
+// Two corrupt times in a row at 1 and 2 Hz, one an hour ahead and one an hour behind: the lap runs on through
+// them, the sample after them is timed where it was logged, and the run does not break.
+TEST_F(LapTimesTest, TwoCorruptTimesInARowNeitherCutTheLapNorSkipTheSampleAfterThem)
+{
+    splits = 0;
+    gates.StartFinish = gateAt(0.01);
+    for (const double r : {1.0, 2.0}) {
+        SCOPED_TRACE(r);
+        times.Reset();
+        lastTime.reset();
+        rate = r;
+        const double period = 1.0 / r;
+        const double base = 36000.0;
+        at(base, 0.01);
+        at(base + period, 0.01, false, 0.0);
+        at(base + 2 * period + 3600.0, 0.01, false, 0.0);
+        at(base + 3 * period - 3600.0, 0.01, false, 0.0);
+        at(base + 4 * period, 0.01, true, 0.0); // across the line
+        at(base + 5 * period, 0.02, false, 0.0);
+        EXPECT_EQ(times.LapCount(), 2);
+        EXPECT_FALSE(times.Column(1).Cut);
+        EXPECT_EQ(cell(1, 1), LapTimeText(4 * period));
+    }
+}
+
+// The last sample's time is an hour ahead and nothing follows it: at the run's end it is timed a period on,
+// and its crossing ends the lap.
+TEST_F(LapTimesTest, ACorruptLastTimeIsTimedAPeriodOnAtTheRunsEnd)
+{
+    splits = 0;
+    rate = 20;
+    gates.StartFinish = gateAt(0.01);
+    at(100.0, 0.01);
+    at(110.0, 0.01, false);
+    at(3710.05, 0.01, true, 0.0); // across the line
+    EXPECT_EQ(times.LapCount(), 1);
+    (void)times.FinishRun([] { return QDateTime(QDate(2024, 5, 1), QTime(12, 0)); });
+    EXPECT_EQ(times.LapCount(), 2);
     EXPECT_EQ(cell(1, 1), QStringLiteral("00:10.05"));
 }
 

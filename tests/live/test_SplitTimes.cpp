@@ -214,7 +214,8 @@ TEST_F(SplitTimesWindow, ALapCutByARestartSaysSoWholeInTheLanguageOfNow)
     auto window = make();
     crossStart(*window, 100.0);
     standUntil(*window, 105.0);
-    for (const double time : {50.0, 50.05}) {
+    // The restart is believed once three samples follow it on its clock.
+    for (const double time : {50.0, 50.05, 50.10, 50.15}) {
         history.Push(history.Latitude[0], history.Longitude[0]);
         window->UpdateSplitTimes(history, time, 50, false, 20, true);
     }
