@@ -201,6 +201,21 @@ QRect FollowStrip(const QRect& frame, int drop, const QRect& area)
     return moved;
 }
 
+QList<QRect> LayoutBelowStrip(const QList<QRect>& frames, const QRect& strip, const QRect& area)
+{
+    const int drop = LayoutDropBelowStrip(frames, strip);
+    QList<QRect> placed = frames;
+    if (drop <= 0) return placed;
+    for (QRect& frame : placed)
+        if (UnderStrip(frame, strip)) frame = FollowStrip(frame, drop, area);
+    return placed;
+}
+
+QRect KeptBelowStrip(const QRect& frame, const QRect& strip, const QRect& area)
+{
+    return LayoutBelowStrip({frame}, strip, area).constFirst();
+}
+
 QList<QRect> CurrentScreenAreas()
 {
     QList<QRect> areas;
@@ -320,6 +335,25 @@ bool AskWindowFrame(QWidget& window, const QWidget* mainWindow, const QPoint& pl
     handle->setFramePosition(place - QPoint(1, 0));
     handle->setFramePosition(place);
     return true;
+}
+
+void KeepBelowStrip(QWidget& window, const QWidget& mainWindow)
+{
+    const QScreen* screen = mainWindow.screen();
+    if (!mainWindow.isVisible() || screen == nullptr) return;
+    const QRect frame = ExpectedWindowFrame(window, &mainWindow);
+    const QRect kept = KeptBelowStrip(frame, mainWindow.frameGeometry(), screen->availableGeometry());
+    if (kept == frame) return;
+    window.resize(window.size() + kept.size() - frame.size());
+    if (!window.isHidden() || !window.testAttribute(Qt::WA_WState_Created)) {
+        MoveWindowFrame(window, kept.topLeft());
+        return;
+    }
+    // Taken off the screen, the window has lost its frame: shown again, it is framed around its inside where
+    // that is, as the main window is. A move places the inside by the frame the window knows.
+    const QMargins margins = framed(window) ? WindowFrameMargins(window) : WindowFrameMargins(mainWindow);
+    const QPoint inside = kept.topLeft() + QPoint(margins.left(), margins.top());
+    window.move(inside - (window.geometry().topLeft() - window.pos()));
 }
 
 QRect ExpectedWindowFrame(const QWidget& window, const QWidget* reference)

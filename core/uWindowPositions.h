@@ -46,6 +46,17 @@ constexpr int MinVisibleHeight = 30;
 /// of area keeps reaching it, shorter or taller by as much (at least one pixel high).
 [[nodiscard]] QRect FollowStrip(const QRect& frame, int drop, const QRect& area);
 
+/// Where the frames of a layout opening or coming back go with the strip as it is now (it may have grown since
+/// they were stored or hidden): those under strip follow it down together by LayoutDropBelowStrip (FollowStrip
+/// within area), the others stay. In the order given.
+[[nodiscard]] QList<QRect> LayoutBelowStrip(const QList<QRect>& frames, const QRect& strip, const QRect& area);
+/// LayoutBelowStrip for a window on its own.
+[[nodiscard]] QRect KeptBelowStrip(const QRect& frame, const QRect& strip, const QRect& area);
+
+/// Moves window, about to open or come back, below the strip (mainWindow's frame, visible) as KeptBelowStrip
+/// says for the frame it will have (ExpectedWindowFrame); nothing when it need not move.
+void KeepBelowStrip(QWidget& window, const QWidget& mainWindow);
+
 /// Top, left and width of the main window under "\Window Positions\Main".
 struct TMainWindowPlace {
     int Top = 0;
