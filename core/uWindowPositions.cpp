@@ -310,6 +310,19 @@ void CentreWindowFrameOn(QWidget& window, const QWidget& owner)
     MoveWindowFrame(window, frame.topLeft());
 }
 
+void CentreWindowFrameOnScreen(QWidget& window, const QWidget* mainWindow)
+{
+    const QScreen* screen = mainWindow != nullptr ? mainWindow->screen() : window.screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    WindowFit::Fit(window);
+    QRect frame(QPoint(), ExpectedWindowFrame(window, mainWindow).size());
+    frame.moveCenter(area.center());
+    if (mainWindow != nullptr && mainWindow->isVisible())
+        frame = KeptBelowStrip(frame, mainWindow->frameGeometry(), area);
+    PlaceWindowFrame(window, frame, mainWindow);
+}
+
 void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* reference)
 {
     const bool known = framed(window);

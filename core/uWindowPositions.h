@@ -81,6 +81,11 @@ void MoveWindowFrame(QWidget& window, const QPoint& framePosition, const QSize& 
 /// available area of owner's screen. Until the window manager has framed it, owner's frame margins stand in
 /// for its own.
 void CentreWindowFrameOn(QWidget& window, const QWidget& owner);
+/// Places window, about to open, so that its frame (widened for its title first, as showing it does) is
+/// centred on the available area of the screen of mainWindow (may be nullptr: the window's own), and below
+/// the strip (mainWindow's frame) where it would reach into it (KeptBelowStrip). Until the window manager has
+/// framed it, mainWindow's frame stands in for its own.
+void CentreWindowFrameOnScreen(QWidget& window, const QWidget* mainWindow);
 /// Places and sizes window so that its frame covers frame. Until the window manager has framed the window,
 /// the frame of reference (a framed window of the program; may be nullptr) stands in for its own, and the
 /// window is fitted to frame again once its own frame is known.

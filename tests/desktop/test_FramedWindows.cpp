@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 #include "support/WhileWaiting.h"
 
+#include "core/uZAVOSummary.h"
 #include "graph/uGraph.h"
 #include "graph/uGraphService.h"
 #include "modules/displays/TMFDSetup.h"
@@ -25,6 +26,7 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include <cstdlib>
 #include <optional>
 
 namespace
@@ -313,6 +315,43 @@ TEST_F(FramedProgram, TheLoadReportOpensBelowTheWholeMainStrip)
     };
     EXPECT_TRUE(waitFor(placed)) << "load report " << text(report->frameGeometry()) << ", main strip "
                                  << text(main->frameGeometry());
+}
+
+// The Summary item, with a file and with the logger as the source, in each language: the window opens centred
+// on the screen, not over the strip's items.
+TEST_F(FramedLoggerProgram, TheSummaryOpensCentredOnTheScreen)
+{
+    start(sim.devicePath());
+    ASSERT_TRUE(framed(*main));
+    const QRect work = main->screen()->availableGeometry();
+    for (const bool logger : {false, true}) {
+        if (GlobalVariables->RealTimeMode != logger) main->Item(QStringLiteral("Source_Item"))->trigger();
+        ASSERT_TRUE(waitFor([&] { return GlobalVariables->RealTimeMode == logger && !SourceSwitching; }));
+        if (logger) {
+            link().Comms().ChannelNamesRead = true;
+        } else {
+            dialogs.pushPath(TestSupport::fixture(QStringLiteral("steady_10hz.zav")));
+            click("LoadAll_Item");
+        }
+        for (const char* language : {"English_Item", "French_Item", "German_Item", "Italian_Item"}) {
+            SCOPED_TRACE(std::string(logger ? "the logger, " : "a file, ") + language);
+            click(language);
+            ASSERT_TRUE(waitFor([&] { return !link().Comms().Busy; }));
+            click("Summary_Item");
+            TZAVOSummaryForm* summary = ZAVOSummaryForm();
+            ASSERT_NE(summary, nullptr);
+            ASSERT_TRUE(framed(*summary));
+            const auto centred = [&] {
+                const QPoint off = summary->frameGeometry().center() - work.center();
+                return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1 &&
+                       summary->frameGeometry().top() > main->frameGeometry().bottom();
+            };
+            EXPECT_TRUE(waitFor(centred, 10000)) << "summary " << text(summary->frameGeometry()) << ", main strip "
+                                                 << text(main->frameGeometry()) << ", work area " << text(work);
+            summary->close();
+            ASSERT_TRUE(waitFor([&] { return ZAVOSummaryForm() == nullptr && !link().Comms().Busy; }));
+        }
+    }
 }
 
 // A day in English with the Disk Logging window where the user left it, then French chosen and the program
