@@ -93,14 +93,6 @@ void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* refere
 /// The window manager's frame around window's client area: zero while it has none (yet), or while what it reads
 /// is no frame (smaller than the window, as a frame being built is).
 [[nodiscard]] QMargins WindowFrameMargins(const QWidget& window);
-/// For a window on the screen whose frame the window system has not told it although the window manager
-/// frames the windows of the program (mainWindow is framed): steps its frame aside to place and back, which
-/// has the window system tell the frame with the move it answers. True when the step was taken; only on X11,
-/// where a window shown again on a busy desktop can be left untold. The answer may never come (the window
-/// manager may take the two moves as none): the caller stops waiting for it after FrameAnswerWaitMs.
-bool AskWindowFrame(QWidget& window, const QWidget* mainWindow, const QPoint& place);
-/// How long a window that asked for its frame waits for the window system's answer.
-constexpr int FrameAnswerWaitMs = 500;
 /// The frame window has, or will have once the window manager frames it: until then the place its frame was
 /// last moved to by MoveWindowFrame (else its place), with its inside grown by reference's frame (a framed
 /// window of the program; may be nullptr). What a window's place is stored as.

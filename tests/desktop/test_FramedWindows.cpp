@@ -386,24 +386,8 @@ TEST_F(FramedLoggerProgram, TheDiskLoggingWindowStaysOnTheScreenInAnotherLanguag
         const QSize english = logging->frameGeometry().size();
         const QPoint frame =
             work.bottomRight() + QPoint(1, 1) - QPoint(english.width(), english.height()) - c.fromBottomRight;
-        // Dragged there through the window manager, which may take the place given for the frame's or the
-        // inside's: a second drag makes up the difference. Either is waited for, not any move: the window may
-        // still be coming to the place the last case left it.
-        const QPoint insideOffset = logging->geometry().topLeft() - logging->frameGeometry().topLeft();
-        ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(logging->winId()),
-                             QString::number(frame.x()), QString::number(frame.y())}));
-        ASSERT_TRUE(waitFor([&] {
-            const QPoint at = logging->frameGeometry().topLeft();
-            return at == frame || at == frame + insideOffset;
-        })) << text(logging->frameGeometry());
-        const QPoint missed = frame - logging->frameGeometry().topLeft();
-        if (!missed.isNull()) {
-            const QPoint again = frame + missed;
-            ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(logging->winId()),
-                                 QString::number(again.x()), QString::number(again.y())}));
-        }
-        ASSERT_TRUE(waitFor([&] { return logging->frameGeometry().topLeft() == frame; }))
-            << text(logging->frameGeometry());
+        // The window may still be coming to the place the last case left it.
+        ASSERT_TRUE(dragFrameTo(*logging, frame)) << text(logging->frameGeometry());
         click("French_Item");
         main->close();
         main->SetServices({});

@@ -393,8 +393,8 @@ TEST_F(RestoredLayouts, AWindowTheUserSizedKeepsItsSizeWhenItsTitleChanges)
 }
 
 // Live windows hidden and shown again (as the channel-names run does as the stream starts), on a desktop busy
-// or not, may never be told by the window system that the window manager is done with them: once they are on
-// the screen, the user's drags of them are their own, stored, and never undone.
+// or not, may never be told by the window system that the window manager is done with them: from the moment
+// they are on the screen, the user's drags of them are their own, stored, and never undone.
 TEST_F(RestoredLayouts, ALiveWindowShownAgainTakesTheUsersDrags)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
@@ -426,9 +426,9 @@ TEST_F(RestoredLayouts, ALiveWindowShownAgainTakesTheUsersDrags)
         QCoreApplication::processEvents();
         desktop->HoldWindowManager(false);
         ASSERT_TRUE(waitFor([&] { return exposed(true); }, 10000));
-        // The user sees them back and takes one.
-        QTest::qWait(FrameAnswerWaitMs * 3);
+        // The user sees them back and takes one at once.
         TLiveWindow& window = *liveWindows().at(3);
+        ASSERT_TRUE(framed(window));
         const auto record = [&] {
             const TZAVOLiveData* r = manager->RecordOf(window);
             return r != nullptr
@@ -447,7 +447,7 @@ TEST_F(RestoredLayouts, ALiveWindowShownAgainTakesTheUsersDrags)
             };
             ASSERT_TRUE(waitFor(stored, 10000)) << texts(frames()) << record();
             // Not undone afterwards.
-            QTest::qWait(FrameAnswerWaitMs * 2);
+            QTest::qWait(PutBackWithinMs);
             EXPECT_TRUE(stored()) << texts(frames()) << record();
         }
     }
