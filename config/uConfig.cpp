@@ -175,38 +175,32 @@ void keepBelowStrip(TDesktopBlock& block, const QWidget& main)
     const QRect strip = ExpectedWindowFrame(main, &main);
     const QMargins margins = WindowFrameMargins(main);
     const QRect area = main.screen() != nullptr ? main.screen()->availableGeometry() : QRect();
-    std::vector<std::optional<TWindowPlace>*> places{
-        &block.ReportGenerator, &block.GraphChart, &block.GraphGrid, &block.GraphMap,
-        &block.DriftResults,    &block.DriftMeter, &block.DriftG};
-    const auto frameOf = [&margins](const TWindowPlace& p) {
-        return QRect(QPoint(p.Left, p.Top),
-                     QSize(std::max(1, p.Width), std::max(1, p.Height)).grownBy(margins));
-    };
+    std::vector<TWindowPlace*> places;
+    for (std::optional<TWindowPlace>* p : {&block.ReportGenerator, &block.GraphChart, &block.GraphGrid,
+                                           &block.GraphMap, &block.DriftResults, &block.DriftMeter, &block.DriftG})
+        if (p->has_value()) places.push_back(&**p);
     QList<QRect> frames;
-    for (const std::optional<TWindowPlace>* p : places)
-        if (p->has_value()) frames.append(frameOf(**p));
+    for (const TWindowPlace* p : places)
+        frames.append(QRect(QPoint(p->Left, p->Top),
+                            QSize(std::max(1, p->Width), std::max(1, p->Height)).grownBy(margins)));
     for (const TZAVOLiveData& record : block.LiveWindows)
         frames.append(QRect(QPoint(record.Left, record.Top), QPoint(record.Right - 1, record.Bottom - 1)));
     // Its width is its own: only its corner is stored. 0 0 leaves it where it opens.
     const bool diskLogging = block.DiskLogging && block.DiskLogging->Top > 0 && block.DiskLogging->Left > 0;
     if (diskLogging) frames.append(QRect(block.DiskLogging->Left, block.DiskLogging->Top, 1, 1));
-    const int drop = LayoutDropBelowStrip(frames, strip);
-    if (drop <= 0) return;
-    for (std::optional<TWindowPlace>* p : places) {
-        if (!p->has_value() || !UnderStrip(frameOf(**p), strip)) continue;
-        const QRect frame = FollowStrip(frameOf(**p), drop, area);
-        (*p)->Top = frame.top();
-        if ((*p)->Height > 0) (*p)->Height = frame.height() - margins.top() - margins.bottom();
+    const QList<QRect> placed = LayoutBelowStrip(frames, strip, area);
+    qsizetype at = 0;
+    for (TWindowPlace* p : places) {
+        const QRect& frame = placed[at++];
+        p->Top = frame.top();
+        if (p->Height > 0) p->Height = frame.height() - margins.top() - margins.bottom();
     }
     for (TZAVOLiveData& record : block.LiveWindows) {
-        const QRect frame(QPoint(record.Left, record.Top), QPoint(record.Right - 1, record.Bottom - 1));
-        if (!UnderStrip(frame, strip)) continue;
-        const QRect moved = FollowStrip(frame, drop, area);
-        record.Top = moved.top();
-        record.Bottom = moved.top() + moved.height();
+        const QRect& frame = placed[at++];
+        record.Top = frame.top();
+        record.Bottom = frame.top() + frame.height();
     }
-    if (diskLogging && UnderStrip(QRect(block.DiskLogging->Left, block.DiskLogging->Top, 1, 1), strip))
-        block.DiskLogging->Top += drop;
+    if (diskLogging) block.DiskLogging->Top = placed[at].top();
 }
 
 void place(QWidget* window, const std::optional<TWindowPlace>& p, const QWidget* main, bool withSize = true)

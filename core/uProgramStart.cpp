@@ -4,6 +4,7 @@
 #include "uRegistryRoutines.h"
 #include "platform/Translations.h"
 #include "platform/WindowFit.h"
+#include "platform/WindowSettle.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -168,11 +169,15 @@ int AnswerCommandLine(const TCommandLineSyntax& syntax, const TCommandLine& line
 
 void LoadStoredLanguage(bool writeDefault)
 {
-    // Every window from now on is shown wide enough for its title in this language.
-    WindowFit::Install();
     const QString section = QStringLiteral("\\Options");
     const int language =
         RegistryRoutines.IntegerValue(section, QStringLiteral("Language"), 1, RegistryRead, writeDefault);
     (void)Translations::load(language >= 1 && language <= 4 ? language - 1 : 0);
+}
+
+void InstallWindowHelpers()
+{
+    WindowFit::Install();
+    WindowSettle::Install();
 }
 } // namespace ProgramStart

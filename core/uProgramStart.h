@@ -64,7 +64,11 @@ namespace ProgramStart
 [[nodiscard]] QString CommandLineAnswerText(const TCommandLineSyntax& syntax, const TCommandLine& line);
 
 /// Loads the language stored in the program's settings (English when none is stored); with \a writeDefault
-/// a missing setting is written as English. Every window shown from then on is fitted to its title
-/// (WindowFit::Install).
+/// a missing setting is written as English.
 void LoadStoredLanguage(bool writeDefault);
+
+/// What every program does for its windows before it shows one: each window shown is widened for its title
+/// and bars (WindowFit::Install), and reads its frame again when the window system did not tell it
+/// (WindowSettle::Install).
+void InstallWindowHelpers();
 } // namespace ProgramStart

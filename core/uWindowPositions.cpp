@@ -2,13 +2,11 @@
 
 #include "uRegistryRoutines.h"
 #include "platform/WindowFit.h"
+#include "platform/WindowSettle.h"
 
-#include <QElapsedTimer>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
@@ -34,78 +32,26 @@ bool framed(const QWidget& window)
     return !WindowFrameMargins(window).isNull();
 }
 
-// Fits a window to the frame it was asked to cover once the window manager has framed it: until then its
-// size was reckoned with another window's frame, or none.
-class FrameFitter : public QObject
+// Fits a window to the frame it was asked to cover once it has settled: until then its size was reckoned with
+// another window's frame, or none. The frame to cover is read then, as the window may have been placed again
+// meanwhile.
+void fitOnceSettled(QWidget& window)
 {
-public:
-    explicit FrameFitter(QWidget& window) : QObject(&window), m_window(&window)
-    {
-        window.installEventFilter(this);
-        // Framed where its inside already was, at the size it had, the window is told of no move or resize:
-        // it is looked at now and then while it shows, for a while.
-        m_poll.setInterval(PollInterval);
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            if (m_shown.hasExpired(PollLimit))
-                m_poll.stop();
-            else
-                fitOnceFramed();
-        });
-        if (window.isVisible()) startPolling();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != m_window) return false;
-        if (event->type() == QEvent::Show)
-            startPolling();
-        else if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-            fitOnceFramed();
-        return false;
-    }
-
-private:
-    static constexpr int PollInterval = 50;
-    static constexpr qint64 PollLimit = 10000;
-
-    void startPolling()
-    {
-        m_shown.start();
-        m_poll.start();
-    }
-
-    void fitOnceFramed()
-    {
-        QWidget* window = m_window;
-        if (window == nullptr || !framed(*window)) return;
-        window->removeEventFilter(this);
-        m_poll.stop();
-        deleteLater();
-        // Not from inside the window's own move: the window system's answer to it is still on its way. The
-        // frame to cover is read then, as the window may have been placed again meanwhile.
-        QMetaObject::invokeMethod(
-            window,
-            [w = QPointer<QWidget>(window)] {
-                if (!w) return;
-                const QVariant target = w->property(FrameTargetProperty);
-                const int fitBefore = w->property(FrameTargetFitProperty).toInt();
-                w->setProperty(FrameTargetProperty, QVariant());
-                w->setProperty(FrameTargetFitProperty, QVariant());
-                if (!target.isValid()) return;
-                const bool fittedSince = WindowFit::FittedWidth(*w) != fitBefore;
-                if (w->frameGeometry() != target.toRect()) PlaceWindowFrame(*w, target.toRect());
-                // Widened for its title or bars as it showed, after it was asked for that frame: fitted
-                // again, now within the screen with its own frame.
-                if (fittedSince) WindowFit::Fit(*w);
-            },
-            Qt::QueuedConnection);
-    }
-
-    QPointer<QWidget> m_window;
-    QTimer m_poll;
-    QElapsedTimer m_shown;
-};
+    WindowSettle::WhenSettled(window, window, [w = QPointer<QWidget>(&window)](bool settled) {
+        if (!w) return;
+        const QVariant target = w->property(FrameTargetProperty);
+        const int fitBefore = w->property(FrameTargetFitProperty).toInt();
+        w->setProperty(FrameTargetProperty, QVariant());
+        w->setProperty(FrameTargetFitProperty, QVariant());
+        // Where no frame is drawn its size was right.
+        if (!settled || !target.isValid() || !framed(*w)) return;
+        const bool fittedSince = WindowFit::FittedWidth(*w) != fitBefore;
+        if (w->frameGeometry() != target.toRect()) PlaceWindowFrame(*w, target.toRect());
+        // Widened for its title or bars as it showed, after it was asked for that frame: fitted again, now
+        // within the screen with its own frame.
+        if (fittedSince) WindowFit::Fit(*w);
+    });
+}
 
 bool reachable(const QRect& window, const QRect& screen)
 {
@@ -199,6 +145,21 @@ QRect FollowStrip(const QRect& frame, int drop, const QRect& area)
     if (!area.isEmpty() && frame.bottom() >= area.bottom())
         moved.setBottom(std::max(frame.bottom(), moved.top()));
     return moved;
+}
+
+QList<QRect> LayoutBelowStrip(const QList<QRect>& frames, const QRect& strip, const QRect& area)
+{
+    const int drop = LayoutDropBelowStrip(frames, strip);
+    QList<QRect> placed = frames;
+    if (drop <= 0) return placed;
+    for (QRect& frame : placed)
+        if (UnderStrip(frame, strip)) frame = FollowStrip(frame, drop, area);
+    return placed;
+}
+
+QRect KeptBelowStrip(const QRect& frame, const QRect& strip, const QRect& area)
+{
+    return LayoutBelowStrip({frame}, strip, area).constFirst();
 }
 
 QList<QRect> CurrentScreenAreas()
@@ -295,6 +256,19 @@ void CentreWindowFrameOn(QWidget& window, const QWidget& owner)
     MoveWindowFrame(window, frame.topLeft());
 }
 
+void CentreWindowFrameOnScreen(QWidget& window, const QWidget* mainWindow)
+{
+    const QScreen* screen = mainWindow != nullptr ? mainWindow->screen() : window.screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    WindowFit::Fit(window);
+    QRect frame(QPoint(), ExpectedWindowFrame(window, mainWindow).size());
+    frame.moveCenter(area.center());
+    if (mainWindow != nullptr && mainWindow->isVisible())
+        frame = KeptBelowStrip(frame, mainWindow->frameGeometry(), area);
+    PlaceWindowFrame(window, frame, mainWindow);
+}
+
 void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* reference)
 {
     const bool known = framed(window);
@@ -306,20 +280,28 @@ void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* refere
     // A fit still to come fits to this frame now.
     const bool fitting = window.property(FrameTargetProperty).isValid();
     if (known && !fitting) return;
-    if (!known && !fitting) new FrameFitter(window);
     window.setProperty(FrameTargetProperty, frame);
     window.setProperty(FrameTargetFitProperty, WindowFit::FittedWidth(window));
+    if (!fitting) fitOnceSettled(window);
 }
 
-bool AskWindowFrame(QWidget& window, const QWidget* mainWindow, const QPoint& place)
+void KeepBelowStrip(QWidget& window, const QWidget& mainWindow)
 {
-    QWindow* handle = window.windowHandle();
-    if (handle == nullptr || framed(window) || mainWindow == nullptr || !framed(*mainWindow) ||
-        QGuiApplication::platformName() != QLatin1String("xcb"))
-        return false;
-    handle->setFramePosition(place - QPoint(1, 0));
-    handle->setFramePosition(place);
-    return true;
+    const QScreen* screen = mainWindow.screen();
+    if (!mainWindow.isVisible() || screen == nullptr) return;
+    const QRect frame = ExpectedWindowFrame(window, &mainWindow);
+    const QRect kept = KeptBelowStrip(frame, mainWindow.frameGeometry(), screen->availableGeometry());
+    if (kept == frame) return;
+    window.resize(window.size() + kept.size() - frame.size());
+    if (!window.isHidden() || !window.testAttribute(Qt::WA_WState_Created)) {
+        MoveWindowFrame(window, kept.topLeft());
+        return;
+    }
+    // Taken off the screen, the window has lost its frame: shown again, it is framed around its inside where
+    // that is, as the main window is. A move places the inside by the frame the window knows.
+    const QMargins margins = framed(window) ? WindowFrameMargins(window) : WindowFrameMargins(mainWindow);
+    const QPoint inside = kept.topLeft() + QPoint(margins.left(), margins.top());
+    window.move(inside - (window.geometry().topLeft() - window.pos()));
 }
 
 QRect ExpectedWindowFrame(const QWidget& window, const QWidget* reference)

@@ -46,6 +46,17 @@ constexpr int MinVisibleHeight = 30;
 /// of area keeps reaching it, shorter or taller by as much (at least one pixel high).
 [[nodiscard]] QRect FollowStrip(const QRect& frame, int drop, const QRect& area);
 
+/// Where the frames of a layout opening or coming back go with the strip as it is now (it may have grown since
+/// they were stored or hidden): those under strip follow it down together by LayoutDropBelowStrip (FollowStrip
+/// within area), the others stay. In the order given.
+[[nodiscard]] QList<QRect> LayoutBelowStrip(const QList<QRect>& frames, const QRect& strip, const QRect& area);
+/// LayoutBelowStrip for a window on its own.
+[[nodiscard]] QRect KeptBelowStrip(const QRect& frame, const QRect& strip, const QRect& area);
+
+/// Moves window, about to open or come back, below the strip (mainWindow's frame, visible) as KeptBelowStrip
+/// says for the frame it will have (ExpectedWindowFrame); nothing when it need not move.
+void KeepBelowStrip(QWidget& window, const QWidget& mainWindow);
+
 /// Top, left and width of the main window under "\Window Positions\Main".
 struct TMainWindowPlace {
     int Top = 0;
@@ -70,6 +81,11 @@ void MoveWindowFrame(QWidget& window, const QPoint& framePosition, const QSize& 
 /// available area of owner's screen. Until the window manager has framed it, owner's frame margins stand in
 /// for its own.
 void CentreWindowFrameOn(QWidget& window, const QWidget& owner);
+/// Places window, about to open, so that its frame (widened for its title first, as showing it does) is
+/// centred on the available area of the screen of mainWindow (may be nullptr: the window's own), and below
+/// the strip (mainWindow's frame) where it would reach into it (KeptBelowStrip). Until the window manager has
+/// framed it, mainWindow's frame stands in for its own.
+void CentreWindowFrameOnScreen(QWidget& window, const QWidget* mainWindow);
 /// Places and sizes window so that its frame covers frame. Until the window manager has framed the window,
 /// the frame of reference (a framed window of the program; may be nullptr) stands in for its own, and the
 /// window is fitted to frame again once its own frame is known.
@@ -77,14 +93,6 @@ void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* refere
 /// The window manager's frame around window's client area: zero while it has none (yet), or while what it reads
 /// is no frame (smaller than the window, as a frame being built is).
 [[nodiscard]] QMargins WindowFrameMargins(const QWidget& window);
-/// For a window on the screen whose frame the window system has not told it although the window manager
-/// frames the windows of the program (mainWindow is framed): steps its frame aside to place and back, which
-/// has the window system tell the frame with the move it answers. True when the step was taken; only on X11,
-/// where a window shown again on a busy desktop can be left untold. The answer may never come (the window
-/// manager may take the two moves as none): the caller stops waiting for it after FrameAnswerWaitMs.
-bool AskWindowFrame(QWidget& window, const QWidget* mainWindow, const QPoint& place);
-/// How long a window that asked for its frame waits for the window system's answer.
-constexpr int FrameAnswerWaitMs = 500;
 /// The frame window has, or will have once the window manager frames it: until then the place its frame was
 /// last moved to by MoveWindowFrame (else its place), with its inside grown by reference's frame (a framed
 /// window of the program; may be nullptr). What a window's place is stored as.

@@ -3,6 +3,7 @@
 #include "uAboutLogic.h"
 #include "uGlobal_Variables.h"
 #include "uMain.h"
+#include "uWindowPositions.h"
 #include "platform/Printing.h"
 #include "platform/Shell.h"
 #include "platform/SystemInfo.h"
@@ -99,6 +100,7 @@ void TZAVOSummaryForm::ShowFileSummary()
     m_richEdit1->show();
     m_richEdit1->setPlainText(m_globals.FileData.LoadReport.join(QLatin1Char('\n')));
     resize(fileSummaryWidth(), FileSummaryHeight);
+    if (!isVisible()) CentreWindowFrameOnScreen(*this, &m_main);
     show();
     raise();
 }
@@ -166,6 +168,7 @@ void TZAVOSummaryForm::FillLoggerSummary(const TZAVOSummarySettings& settings)
     m_richEdit1->hide();
     m_panel1->show();
     resize(567, 402);
+    if (!isVisible()) CentreWindowFrameOnScreen(*this, &m_main);
     show();
     raise();
 }

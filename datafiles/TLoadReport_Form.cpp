@@ -49,7 +49,7 @@ void TLoadReport_Form::ShowReport(const QStringList& report)
     setWindowTitle(Translations::tr("IDS_INFORMATION"));
     m_text->setPlainText(report.join(QLatin1Char('\n')));
     fitWidthToLines(report);
-    if (!isVisible()) placeOnWorkArea();
+    if (!isVisible()) CentreWindowFrameOnScreen(*this, parentWidget());
     show();
     raise();
     activateWindow();
@@ -62,20 +62,6 @@ void TLoadReport_Form::changeEvent(QEvent* event)
     // forward as they are activated, which the window system may tell after this window's own raise.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         raise();
-}
-
-void TLoadReport_Form::placeOnWorkArea()
-{
-    // Centred on the work area by its frame, and never over the main window's strip.
-    const QWidget* main = parentWidget();
-    const QScreen* display = main != nullptr ? main->screen() : screen();
-    if (display == nullptr) return;
-    const QRect work = display->availableGeometry();
-    QRect frame(QPoint(), ExpectedWindowFrame(*this, main).size());
-    frame.moveCenter(work.center());
-    if (main != nullptr && main->isVisible() && frame.top() <= main->frameGeometry().bottom())
-        frame.moveTop(main->frameGeometry().bottom() + 1);
-    PlaceWindowFrame(*this, frame, main);
 }
 
 void TLoadReport_Form::fitWidthToLines(const QStringList& report)

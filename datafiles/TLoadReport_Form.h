@@ -26,7 +26,6 @@ protected:
 
 private:
     void fitWidthToLines(const QStringList& report);
-    void placeOnWorkArea();
 
     QPlainTextEdit* m_text = nullptr;
     QAction* m_print = nullptr;

@@ -19,6 +19,7 @@
 #include "uSectorScoring.h"
 #include "core/uSnapToMonitor.h"
 #include "core/uUnitConversion.h"
+#include "core/uWindowPositions.h"
 #include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
@@ -31,6 +32,8 @@
 #include <QMenu>
 #include <QScreen>
 #include <QWidget>
+
+#include <utility>
 #include <QWindow>
 
 #include <algorithm>
@@ -245,9 +248,17 @@ void TGraphMenu::placeWindows()
                          outer.bottom() - inner.bottom());
     }
     const TGraphWindowPlaces places = DefaultGraphWindowPlaces(area, mainBottom, frame);
-    m_chart->setGeometry(ReadGraphWindowPlace(QStringLiteral("Chart"), places.Chart));
-    m_map->setGeometry(ReadGraphWindowPlace(QStringLiteral("Circuit"), places.Circuit));
-    m_grid->setGeometry(ReadGraphWindowPlace(QStringLiteral("Grid"), places.Grid));
+    const QList<QWidget*> windows{m_chart.get(), m_map.get(), m_grid.get()};
+    QList<QRect> frames;
+    for (const auto& [name, fallback] : {std::pair{QStringLiteral("Chart"), places.Chart},
+                                         std::pair{QStringLiteral("Circuit"), places.Circuit},
+                                         std::pair{QStringLiteral("Grid"), places.Grid}})
+        frames.append(ReadGraphWindowPlace(name, fallback).marginsAdded(frame));
+    // Stored below a strip that may have grown since: they go down together.
+    if (const QWidget* main = m_hooks.MainWindow; main != nullptr && main->isVisible())
+        frames = LayoutBelowStrip(frames, main->frameGeometry(), area);
+    for (qsizetype i = 0; i < windows.size(); ++i)
+        windows[i]->setGeometry(frames[i].marginsRemoved(frame));
 }
 
 void TGraphMenu::StoreOnClose()

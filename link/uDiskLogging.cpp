@@ -200,7 +200,10 @@ void TDiskLogging::readSettings()
             adjustSize(); // the size showing it would give
         resize(size().expandedTo(minimumSizeHint()));
         // Kept on the screen at the size of this language, which may be wider than the one it was left in.
-        const QRect shown = StoredFrameOnScreens(*this, QPoint(left, top), QSize(), main);
+        QRect shown = StoredFrameOnScreens(*this, QPoint(left, top), QSize(), main);
+        // Below the strip, which may have grown since.
+        if (main != nullptr && main->isVisible())
+            shown = KeptBelowStrip(shown, main->frameGeometry(), PrimaryScreenArea());
         NoteShownFrame(*this, QRect(QPoint(left, top), shown.size()), shown);
         const QPoint frame = shown.topLeft();
         if (inside.isNull())

@@ -10,6 +10,7 @@
 #include "core/uMain.h"
 #include "core/uProgress.h"
 #include "core/uRegistryRoutines.h"
+#include "core/uWindowPositions.h"
 #include "datafiles/uZAV_DataFileService.h"
 #include "platform/AppMessages.h"
 #include "platform/Dialogs.h"
@@ -528,9 +529,11 @@ void TLoggerLinkService::LockDiskLogging(bool lock, bool hide)
 {
     if (m_diskLogging.isNull())
         return;
-    if (hide)
+    if (hide) {
+        // The strip may have grown while the window was hidden.
+        if (!lock && m_diskLogging->isHidden()) KeepBelowStrip(*m_diskLogging, m_main);
         m_diskLogging->setVisible(!lock);
-    else
+    } else
         m_diskLogging->setEnabled(!lock);
 }
 

@@ -10,6 +10,7 @@
 #include "link/uComms.h"
 #include "platform/AppMessages.h"
 #include "platform/Translations.h"
+#include "platform/WindowSettle.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -556,53 +557,30 @@ void TLiveWindow::ShowAtStoredPlace()
 {
     m_placing = true;
     showNormal();
-    settleLater();
-    // Exposed once the window manager has framed and placed it; a window of a desktop that draws no frames
-    // gets no move to end the placing.
     if (QWindow* handle = windowHandle()) {
         handle->removeEventFilter(this);
         handle->installEventFilter(this);
-        if (handle->isExposed()) settleWhenExposed();
     }
+    settleWhenPlaced();
 }
 
 bool TLiveWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Expose && watched == windowHandle()) {
-        // Taken off the screen while the program shows it (the window manager letting go of it and managing it
-        // anew, as a window hidden and shown before it was framed is), it is placed by the window manager again.
-        if (!windowHandle()->isExposed()) {
-            m_placing = m_placing || isVisible();
-            m_frameAsked = false;
-        }
-        else if (m_placing)
-            settleWhenExposed();
+    // Taken off the screen while the program shows it (the window manager letting go of it and managing it
+    // anew, as a window hidden and shown before it was framed is), it is placed by the window manager again.
+    if (event->type() == QEvent::Expose && watched == windowHandle() && !windowHandle()->isExposed() &&
+        isVisible() && !m_placing) {
+        m_placing = true;
+        settleWhenPlaced();
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TLiveWindow::settleWhenExposed()
+void TLiveWindow::settleWhenPlaced()
 {
-    // After the window system's events of this exposure, not from inside one.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_placing && windowHandle() != nullptr && windowHandle()->isExposed()) settlePlace();
-        },
-        Qt::QueuedConnection);
-}
-
-void TLiveWindow::settleLater()
-{
-    // The window system may not say when the window manager is done with the window (no exposure after it was
-    // shown again, no move answering a frame asked for): once the window is on the screen, it is placed by
-    // what it knows, and the user's moves count from then on.
-    QTimer::singleShot(FrameAnswerWaitMs, this, [this] {
-        if (!m_placing || !isVisible()) return;
-        if (windowHandle() != nullptr && windowHandle()->isExposed())
-            settlePlace();
-        else
-            settleLater();
+    // A desktop that draws no frames, or never tells of one, places it by what it knows in the end.
+    WindowSettle::WhenSettled(*this, *this, [this](bool) {
+        if (m_placing) settlePlace();
     });
 }
 
@@ -617,14 +595,6 @@ void TLiveWindow::settlePlace()
             QRect(stored, ExpectedWindowFrame(*this, m_manager->Hooks().MainWindow).size()));
         NoteShownFrame(*this, QRect(stored, shown.size()), shown);
         const QPoint place = shown.topLeft();
-        // Shown again on a busy desktop, the window may not have been told the frame the window manager put
-        // around it: a step aside and back has the window system tell it, and the window is placed again then.
-        if (!m_frameAsked && AskWindowFrame(*this, m_manager->Hooks().MainWindow, place)) {
-            m_frameAsked = true;
-            m_placing = true;
-            settleLater();
-            return;
-        }
         if (frameGeometry().topLeft() != place) MoveWindowFrame(*this, place);
     }
     m_manager->WindowFramed(*this);
@@ -642,15 +612,12 @@ void TLiveWindow::moveEvent(QMoveEvent* event)
         m_placing = placing;
         return;
     }
-    const bool framed = !WindowFrameMargins(*this).isNull();
-    // The window manager placing a window shown: never the user's place. Framed, it is put back.
-    if (m_placing) {
-        if (framed) settlePlace();
-        return;
-    }
+    // The window manager placing a window shown: never the user's place. It is put back once it has settled;
+    // from then on the window system's moves of it are the user's.
+    if (m_placing) return;
     // Only a framed window snaps: before, its moves are the window manager's (a desktop that draws no frames
     // stores them as they come).
-    if (framed) {
+    if (!WindowFrameMargins(*this).isNull()) {
         m_manager->SnapLiveWindow(*this);
         m_manager->WindowFramed(*this);
     }

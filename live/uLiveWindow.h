@@ -139,9 +139,8 @@ private:
     void showAlertFrame(double value);
     /// The window manager has placed the window shown: it goes where its record says.
     void settlePlace();
-    void settleWhenExposed();
-    /// Ends the placing after a while should the window system not tell the window it is done.
-    void settleLater();
+    /// Settles the place once the window has settled on the screen.
+    void settleWhenPlaced();
 
     QPointer<TZAVODataMenu> m_manager;
     QWidget* m_alertFrame = nullptr;
@@ -157,5 +156,4 @@ private:
     QAction* m_closeItem = nullptr;
     // Shown and not yet placed by the window manager: its moves are the window manager's, not the user's.
     bool m_placing = false;
-    bool m_frameAsked = false; ///< stepped aside once this showing to learn its frame
 };

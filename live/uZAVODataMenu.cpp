@@ -286,9 +286,32 @@ void TZAVODataMenu::CloseAllWindows()
     m_closingAll = false;
 }
 
+void TZAVODataMenu::keepHiddenBelowStrip()
+{
+    QList<TLiveWindow*> hidden;
+    QList<QRect> frames;
+    for (TLiveWindow* window : m_windows)
+        if (const TZAVOLiveData* record = RecordOf(*window); record != nullptr && window->isHidden()) {
+            hidden.append(window);
+            frames.append(QRect(QPoint(record->Left, record->Top), QPoint(record->Right - 1, record->Bottom - 1)));
+        }
+    const QList<QRect> placed = LayoutBelowStrip(frames, MainFrame(), WorkArea());
+    for (qsizetype i = 0; i < hidden.size(); ++i) {
+        if (placed[i] == frames[i]) continue;
+        TZAVOLiveData& record = *RecordOf(*hidden[i]);
+        record.Top = placed[i].top();
+        record.Bottom = placed[i].top() + placed[i].height();
+        if (placed[i].size() == frames[i].size())
+            MoveWindowFrame(*hidden[i], placed[i].topLeft());
+        else
+            PlaceWindowFrame(*hidden[i], placed[i], m_hooks.MainWindow);
+    }
+}
+
 void TZAVODataMenu::SuspendLiveWindows(bool suspend, bool hide)
 {
     void* active = m_globals.ActiveToolWindow;
+    if (hide && !suspend) keepHiddenBelowStrip();
     for (TLiveWindow* window : m_windows) {
         if (hide) {
             if (suspend)

@@ -103,6 +103,8 @@ protected:
 private:
     TLiveWindow* create(TLiveKind kind);
     TLiveWindow* appendWindow(TLiveWindow* window, TZAVOLiveData record);
+    /// The hidden windows, about to come back, go down together below the strip as it is now.
+    void keepHiddenBelowStrip();
 
     TComms& m_comms;
     TGlobalVariables& m_globals;

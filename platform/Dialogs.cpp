@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "WindowFit.h"
+#include "WindowSettle.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -38,16 +39,37 @@ QMessageBox::Icon iconFor(MessageKind kind)
     return QMessageBox::NoIcon;
 }
 
+// Notes that the user sized a window: a size the window system gives it once it has settled on the screen.
+class UserSized : public QObject
+{
+public:
+    explicit UserSized(QWidget& window) : QObject(&window), m_window(window) { window.installEventFilter(this); }
+    bool Sized = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Resize && event->spontaneous() &&
+            WindowSettle::Settled(m_window))
+            Sized = true;
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
 // Qt's own file dialog sizes its Size, Type and Date Modified columns for short English texts: a size of
 // "841.0 KiB", a long type or the French "Dernière modification" comes out cut. Once a folder is read each
-// of those columns is widened to its texts, and the dialog with them as far as the screen allows. Nothing for
-// a dialog of the desktop's own.
+// of those columns is widened to its texts, and the dialog with them as far as the screen allows until the
+// user sizes it. Nothing for a dialog of the desktop's own.
 void fitColumnsToTexts(QFileDialog& dialog)
 {
     auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     auto* model = dialog.findChild<QFileSystemModel*>();
     if (view == nullptr || model == nullptr) return;
-    const auto fit = [&dialog, view] {
+    const auto* sized = new UserSized(dialog);
+    const auto fit = [&dialog, view, sized] {
         QHeaderView& header = *view->header();
         const QAbstractItemView& rows = *view;
         for (int column = 1; column < header.count(); ++column)
@@ -55,7 +77,7 @@ void fitColumnsToTexts(QFileDialog& dialog)
                                                    rows.sizeHintForColumn(column)}));
         const int beyond = header.length() - view->viewport()->width();
         const QScreen* screen = dialog.screen();
-        if (!dialog.isVisible() || beyond <= 0 || screen == nullptr) return;
+        if (!dialog.isVisible() || beyond <= 0 || screen == nullptr || sized->Sized) return;
         WindowFit::Widen(dialog, std::min(dialog.width() + beyond, screen->availableGeometry().width()));
     };
     QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog, fit);

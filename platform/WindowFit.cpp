@@ -1,17 +1,16 @@
 #include "WindowFit.h"
 
+#include "WindowSettle.h"
+
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMoveEvent>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QToolBar>
 #include <QVariant>
 #include <QWidget>
@@ -85,87 +84,6 @@ int barsWidth(const QWidget& window)
     return widest;
 }
 
-// A window widened on the screen before the window system has told it where its frame is can be framed by a
-// place it no longer has, its title bar above the screen (Qt sends its last known inside place with the new
-// size). For a while after each widening, a window framed with its title bar off the screen is put back where
-// its frame was, within the screen. A place the user gives it on the screen is never undone.
-class TitleBarKeeper : public QObject
-{
-public:
-    static void Keep(QWidget& window, const QPoint& frame)
-    {
-        auto* keeper = static_cast<TitleBarKeeper*>(
-            window.findChild<QObject*>(QLatin1String(Name), Qt::FindDirectChildrenOnly));
-        if (keeper == nullptr) keeper = new TitleBarKeeper(window, frame);
-        keeper->m_since.start();
-        keeper->m_poll.start();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_window && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-            QTimer::singleShot(0, this, [this] { check(); });
-        return false;
-    }
-
-private:
-    static constexpr char Name[] = "zavoTitleBarKeeper";
-    static constexpr int PollInterval = 50;
-    static constexpr qint64 KeepLimit = 10000;
-
-    TitleBarKeeper(QWidget& window, const QPoint& frame) : QObject(&window), m_window(&window), m_frame(frame)
-    {
-        setObjectName(QLatin1String(Name));
-        window.installEventFilter(this);
-        m_poll.setInterval(PollInterval);
-        connect(&m_poll, &QTimer::timeout, this, [this] { check(); });
-    }
-
-    void check()
-    {
-        if (m_since.hasExpired(KeepLimit)) {
-            m_poll.stop();
-            return;
-        }
-        QWidget* window = m_window;
-        const QScreen* screen = window != nullptr ? window->screen() : nullptr;
-        if (window == nullptr || screen == nullptr || !window->isVisible() ||
-            window->frameGeometry() == window->geometry())
-            return;
-        const QRect area = screen->availableGeometry();
-        const QRect frame = window->frameGeometry();
-        if (frame.top() >= area.top()) return;
-        QRect kept(m_frame, frame.size());
-        kept.moveLeft(
-            std::max(area.left(), std::min(kept.left(), area.left() + area.width() - kept.width())));
-        kept.moveTop(std::max(area.top(), std::min(kept.top(), area.top() + area.height() - kept.height())));
-        if (QWindow* handle = window->windowHandle()) handle->setFramePosition(kept.topLeft());
-    }
-
-    QPointer<QWidget> m_window;
-    QPoint m_frame;
-    QTimer m_poll;
-    QElapsedTimer m_since;
-};
-
-// Qt's widgets learn their window's frame only when the window moves or is resized: a window the window
-// manager frames where its inside already was (shown again where it was) would go on reporting no frame, and
-// a move of it would place its inside where its frame belongs. Exposed with another frame than its widget
-// knows, the window is told of a move to where it is, which has the widget read its frame again.
-void refreshFrame(QWindow& handle)
-{
-    QWidget* window = QWidget::find(handle.winId());
-    if (window == nullptr || !window->isWindow() || !window->isVisible()) return;
-    const QRect frame = window->frameGeometry();
-    const QRect inside = window->geometry();
-    const QMargins known(inside.left() - frame.left(), inside.top() - frame.top(),
-                         frame.right() - inside.right(), frame.bottom() - inside.bottom());
-    if (known == handle.frameMargins()) return;
-    QMoveEvent move(handle.position(), handle.position());
-    QCoreApplication::sendEvent(&handle, &move);
-}
-
 class Fitter : public QObject
 {
 public:
@@ -174,16 +92,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Expose && watched->isWindowType()) {
-            // Once the window has taken the exposure in.
-            QMetaObject::invokeMethod(
-                watched,
-                [handle = QPointer<QWindow>(static_cast<QWindow*>(watched))] {
-                    if (handle && handle->isExposed()) refreshFrame(*handle);
-                },
-                Qt::QueuedConnection);
-            return false;
-        }
         if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
         auto* window = static_cast<QWidget*>(watched);
         if (window->isWindow()) Fit(*window);
@@ -233,32 +141,31 @@ void Fit(QWidget& window)
 
 void Widen(QWidget& window, int width)
 {
+    QWindow* handle = window.windowHandle();
+    // On the screen before the window system has told it its frame, the window would be resized with the
+    // place it had before it knew the frame, its inside where its frame was to be and its title bar above the
+    // place: it is widened once it has settled.
+    if (handle != nullptr && handle->isVisible() && !WindowSettle::Settled(window)) {
+        WindowSettle::WhenSettled(window, window, [w = QPointer<QWidget>(&window), width](bool) {
+            if (w != nullptr && w->width() < width) Widen(*w, width);
+        });
+        return;
+    }
     // A place given before the window existed is its frame's, as is the one a dialog is given over its parent
     // as it shows. Resized before the window manager has framed it, the window would be placed by its inside
     // there, its title bar above.
-    QWindow* handle = window.windowHandle();
     const bool placed =
         window.testAttribute(Qt::WA_Moved) || qobject_cast<const QDialog*>(&window) != nullptr;
     const bool placedByFrame = handle != nullptr && placed && window.frameGeometry() == window.geometry() &&
                                handle->position() == window.pos();
     const QPoint place = window.pos();
-    if (handle != nullptr && handle->isVisible())
-        TitleBarKeeper::Keep(window, placedByFrame ? place : window.frameGeometry().topLeft());
     if (window.minimumWidth() == window.maximumWidth()) {
         window.setFixedWidth(width);
     } else {
         window.setMaximumWidth(std::max(window.maximumWidth(), width));
         window.resize(width, window.height());
     }
-    if (!placedByFrame) return;
-    // Not on the screen yet, it is framed at the place given as its frame's. On the screen, the window
-    // manager may have framed it already by its inside, as the resize placed it: the inside goes where a
-    // frame like its owner's holds it at that place.
-    const QWidget* owner = window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
-    if (!handle->isVisible() || owner == nullptr || owner->frameGeometry() == owner->geometry())
-        handle->setFramePosition(place);
-    else
-        handle->setPosition(place + owner->geometry().topLeft() - owner->frameGeometry().topLeft());
+    if (placedByFrame) handle->setFramePosition(place);
 }
 
 int FittedWidth(const QWidget& window)

@@ -27,9 +27,9 @@ void Fit(QWidget& window);
 /// The width Fit gave window, 0 when Fit never widened it.
 [[nodiscard]] int FittedWidth(const QWidget& window);
 
-/// Widens window to width; a window of fixed width keeps a fixed width. A window the window manager has not
-/// framed yet keeps its frame at the place it was given (a dialog: over its parent, as it shows). For a while
-/// after, a shown window framed with its title bar above the screen is put back where its frame was.
+/// Widens window to width; a window of fixed width keeps a fixed width. A window not shown yet keeps its
+/// frame at the place it was given (a dialog: over its parent, as it shows); one shown is widened once it has
+/// settled on the screen (WindowSettle).
 void Widen(QWidget& window, int width);
 
 /// Notes that window's frame was moved left by shift, so that it ends at edge (the x just past the right edge
@@ -41,9 +41,8 @@ void NoteShiftedOntoScreen(QWidget& window, int shift, int edge);
 /// a window's place is stored as, so that a longer title or a wider language does not move it for good.
 [[nodiscard]] QRect UserFrame(const QWidget& window, const QRect& frame);
 
-/// Fits every window of the application as it is shown, and has a window framed without moving (shown again
-/// where it was) report its frame. A shown window keeps its size and place when its title changes: the user
-/// may have placed or sized it. Every program installs it as it starts (ProgramStart).
+/// Fits every window of the application as it is shown. A shown window keeps its size and place when its
+/// title changes: the user may have placed or sized it. Every program installs it as it starts (ProgramStart).
 void Install();
 
 } // namespace WindowFit

@@ -231,8 +231,10 @@ void TRepGen::RestorePosition()
         PlaceWindowFrame(*this, place, m_hooks.Main);
         return;
     }
-    setGeometry(
-        PlaceOnScreens(QRect(left, top, qMax(width, 200), qMax(height, 100)), CurrentScreenAreas(), work));
+    // Stored below a strip that may have grown since.
+    const QRect kept = KeptBelowStrip(QRect(left, top, qMax(width, 200), qMax(height, 100)).marginsAdded(frame),
+                                      mainFrame(m_hooks.Main), work);
+    setGeometry(PlaceOnScreens(kept.marginsRemoved(frame), CurrentScreenAreas(), work));
 }
 
 void TRepGen::InitialiseWindow()

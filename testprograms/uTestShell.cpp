@@ -93,6 +93,7 @@ std::optional<int> StartTestProgram(const QString& title, const char* aboutKey, 
         return ProgramStart::AnswerCommandLine(syntax, line);
     if (instance.Check(line.Arguments) == TSingleInstance::Outcome::HandedOver)
         return 0;
+    ProgramStart::InstallWindowHelpers();
     ProgramStart::LoadStoredLanguage(true);
     (void)ProgramFolders().ensureFolders();
     return std::nullopt;

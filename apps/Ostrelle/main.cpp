@@ -38,6 +38,7 @@ int main(int argc, char** argv)
     if (instance.Check(handOver) == TSingleInstance::Outcome::HandedOver)
         return 0;
 
+    ProgramStart::InstallWindowHelpers();
     ProgramStart::LoadStoredLanguage(true);
 
     fontConfiguration.Wait();

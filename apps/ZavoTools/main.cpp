@@ -69,6 +69,7 @@ int main(int argc, char** argv)
         return 0;
 
     QApplication::setApplicationName(Title);
+    ProgramStart::InstallWindowHelpers();
     ProgramStart::LoadStoredLanguage(true);
     (void)ProgramFolders().ensureFolders();
 

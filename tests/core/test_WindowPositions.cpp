@@ -104,3 +104,24 @@ TEST(WindowPositions, ALayoutGoesDownTogetherBelowAGrownStrip)
     EXPECT_EQ(FollowStrip(QRect(0, 190, 1280, 834), -64, area), QRect(0, 126, 1280, 898)) << "strip shrunk";
     EXPECT_FALSE(UnderStrip(QRect(1300, 200, 100, 100), strip));
 }
+
+// A window opening or coming back on its own goes below the strip as it is now when it reaches up into it.
+TEST(WindowPositions, AWindowComingBackGoesBelowTheStripAsItIsNow)
+{
+    const QRect area(0, 0, 1280, 1024);
+    const QRect strip(0, 0, 1282, 190);
+    struct Case {
+        const char* what;
+        QRect frame;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"under the strip as it was", {882, 126, 398, 272}, {882, 190, 398, 272}},
+        {"reaching the bottom", {0, 126, 1280, 898}, {0, 190, 1280, 834}},
+        {"already below", {0, 227, 275, 275}, {0, 227, 275, 275}},
+        {"beside the strip", {1300, 50, 275, 101}, {1300, 50, 275, 101}},
+        {"above the strip's top", {0, -40, 275, 101}, {0, -40, 275, 101}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeptBelowStrip(c.frame, strip, area), c.expected) << c.what;
+}

@@ -90,28 +90,6 @@ protected:
     }
 };
 
-// Notes whether a window was ever moved with its frame above the top of area.
-class AboveTheScreen : public QObject
-{
-public:
-    AboveTheScreen(QWidget& window, const QRect& area) : m_window(window), m_area(area)
-    {
-        window.installEventFilter(this);
-    }
-    bool Seen = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &m_window && event->type() == QEvent::Move)
-            Seen = Seen || m_window.frameGeometry().top() < m_area.top();
-        return false;
-    }
-
-private:
-    QWidget& m_window;
-    QRect m_area;
-};
 } // namespace
 
 // "Centre line deviation set-up" shows its commands on the main strip while it is the active window; closed
@@ -349,26 +327,102 @@ TEST_F(FramedDialogsAndResults, TheOpenDialogShowsItsColumnsWhole)
     (void)Translations::load(Translations::English);
 }
 
-// A dialog over the strip is centred at the screen's top. Widened as it shows, it may be framed by a place it
-// had before the window system told it its frame, its title bar above the screen: it comes back where its
-// frame was, on the screen, and keeps its width.
-TEST_F(FramedDialogsAndResults, ADialogWidenedOverTheStripHasItsTitleBarOnTheScreen)
+// A dialog over the strip is centred at the screen's top. Widened while a busy window manager has not framed it
+// yet, it is framed there all the same, its title bar on the screen, at its new width.
+TEST_F(FramedDialogsAndResults, ADialogWidenedBeforeItIsFramedHasItsTitleBarOnTheScreen)
 {
+    const VirtualDesktop* desktop = VirtualDesktop::instance();
     start();
     ASSERT_TRUE(framed(*main));
     QDialog dialog(main.get());
     dialog.resize(600, 400);
+    const auto resume = qScopeGuard([desktop] { desktop->HoldWindowManager(false); });
+    desktop->HoldWindowManager(true);
     dialog.show();
+    QCoreApplication::processEvents();
+    WindowFit::Widen(dialog, 700);
+    desktop->HoldWindowManager(false);
     ASSERT_TRUE(framed(dialog));
     const QRect area = dialog.screen()->availableGeometry();
-    const QPoint place = dialog.frameGeometry().topLeft();
-    ASSERT_EQ(place.y(), area.top()) << "dialog " << text(dialog.frameGeometry());
-    const AboveTheScreen above(dialog, area);
-    WindowFit::Widen(dialog, 700);
-    // The frame where a stale place puts it.
-    const int titleBar = dialog.geometry().top() - dialog.frameGeometry().top();
-    dialog.windowHandle()->setFramePosition(place - QPoint(0, titleBar));
-    EXPECT_TRUE(waitFor([&] { return above.Seen && dialog.frameGeometry().topLeft() == place; }, 10000))
-        << "dialog " << text(dialog.frameGeometry()) << (above.Seen ? "" : ", never above the screen");
-    EXPECT_EQ(dialog.width(), 700);
+    EXPECT_TRUE(waitFor([&] { return dialog.frameGeometry().top() == area.top() && dialog.width() == 700; }, 10000))
+        << "dialog " << text(dialog.frameGeometry());
+}
+
+// The user's path: the Open dialog on a folder whose columns widen it as it shows, dragged at once partly
+// above the screen's top and aside; then narrowed by the user, and another such folder entered. The dialog
+// stays where the user dragged it and as narrow as the user made it.
+TEST_F(FramedDialogsAndResults, TheOpenDialogStaysWhereAndAsWideAsTheUserLeftIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is missing";
+    QTemporaryDir first;
+    QTemporaryDir second;
+    for (const QTemporaryDir* folder : {&first, &second}) {
+        // Sizes of 841 KiB and, in French, "Dernière modification": wider columns than the dialog first shows.
+        for (const char* name : {"drive.zav", "track.zav"}) {
+            QFile file(folder->filePath(QLatin1String(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(841 * 1024 + 100));
+        }
+    }
+    start();
+    ASSERT_TRUE(framed(*main));
+    DialogService* scripted = setDialogService(nullptr);
+    const auto restore = qScopeGuard([scripted] {
+        (void)setDialogService(scripted);
+        (void)Translations::load(Translations::English);
+    });
+    ASSERT_TRUE(Translations::load(Translations::French));
+    // Qt's file dialog keeps its column widths from one dialog to the next: they are fitted from the start.
+    QFile::remove(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/QtProject.conf"));
+
+    bool widened = false;
+    bool dragged = false;
+    bool stayed = false;
+    bool narrowed = false;
+    bool keptNarrow = false;
+    std::string seen;
+    WhenModal<QFileDialog>(
+        [&](QFileDialog& dialog) {
+            auto* model = dialog.findChild<QFileSystemModel*>();
+            if (model == nullptr) {
+                dialog.reject();
+                return;
+            }
+            QString loaded;
+            QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog,
+                             [&loaded](const QString& path) { loaded = path; });
+            dialog.setDirectory(first.path());
+            const int shownWidth = dialog.width();
+            widened = waitFor([&] { return framed(dialog) && dialog.width() > shownWidth; }, 10000);
+            if (!widened) {
+                dialog.reject();
+                return;
+            }
+            const QRect area = dialog.screen()->availableGeometry();
+            // Partly above the screen's top, and aside.
+            const QPoint target(dialog.frameGeometry().left() + 120, area.top() - 8);
+            dragged = dragFrameTo(dialog, target);
+            seen = "dragged to " + text(QRect(target, QSize(1, 1))) + ", at " + text(dialog.frameGeometry());
+            QTest::qWait(PutBackWithinMs);
+            stayed = dragged && dialog.frameGeometry().topLeft() == target;
+            seen = "dragged to " + text(QRect(target, QSize(1, 1))) + ", now " + text(dialog.frameGeometry());
+
+            const int narrow = dialog.width() - 150;
+            narrowed = xdotool({QStringLiteral("windowsize"), QString::number(dialog.winId()),
+                                QString::number(narrow), QString::number(dialog.height())}) &&
+                       waitFor([&] { return dialog.width() == narrow; }, 10000);
+            dialog.setDirectory(second.path());
+            (void)waitFor([&] { return loaded == second.path(); }, 10000);
+            QTest::qWait(PutBackWithinMs);
+            keptNarrow = narrowed && dialog.width() == narrow;
+            seen += ", narrowed to " + std::to_string(narrow) + ", now " + std::to_string(dialog.width());
+            dialog.reject();
+        });
+    main->Item(QStringLiteral("Load_Item"))->trigger();
+    ASSERT_TRUE(widened);
+    ASSERT_TRUE(dragged) << seen;
+    EXPECT_TRUE(stayed) << seen;
+    ASSERT_TRUE(narrowed) << seen;
+    EXPECT_TRUE(keptNarrow) << seen;
 }

@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 #include "support/WhileWaiting.h"
 
+#include "core/uZAVOSummary.h"
 #include "graph/uGraph.h"
 #include "graph/uGraphService.h"
 #include "modules/displays/TMFDSetup.h"
@@ -25,6 +26,7 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include <cstdlib>
 #include <optional>
 
 namespace
@@ -315,6 +317,43 @@ TEST_F(FramedProgram, TheLoadReportOpensBelowTheWholeMainStrip)
                                  << text(main->frameGeometry());
 }
 
+// The Summary item, with a file and with the logger as the source, in each language: the window opens centred
+// on the screen, not over the strip's items.
+TEST_F(FramedLoggerProgram, TheSummaryOpensCentredOnTheScreen)
+{
+    start(sim.devicePath());
+    ASSERT_TRUE(framed(*main));
+    const QRect work = main->screen()->availableGeometry();
+    for (const bool logger : {false, true}) {
+        if (GlobalVariables->RealTimeMode != logger) main->Item(QStringLiteral("Source_Item"))->trigger();
+        ASSERT_TRUE(waitFor([&] { return GlobalVariables->RealTimeMode == logger && !SourceSwitching; }));
+        if (logger) {
+            link().Comms().ChannelNamesRead = true;
+        } else {
+            dialogs.pushPath(TestSupport::fixture(QStringLiteral("steady_10hz.zav")));
+            click("LoadAll_Item");
+        }
+        for (const char* language : {"English_Item", "French_Item", "German_Item", "Italian_Item"}) {
+            SCOPED_TRACE(std::string(logger ? "the logger, " : "a file, ") + language);
+            click(language);
+            ASSERT_TRUE(waitFor([&] { return !link().Comms().Busy; }));
+            click("Summary_Item");
+            TZAVOSummaryForm* summary = ZAVOSummaryForm();
+            ASSERT_NE(summary, nullptr);
+            ASSERT_TRUE(framed(*summary));
+            const auto centred = [&] {
+                const QPoint off = summary->frameGeometry().center() - work.center();
+                return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1 &&
+                       summary->frameGeometry().top() > main->frameGeometry().bottom();
+            };
+            EXPECT_TRUE(waitFor(centred, 10000)) << "summary " << text(summary->frameGeometry()) << ", main strip "
+                                                 << text(main->frameGeometry()) << ", work area " << text(work);
+            summary->close();
+            ASSERT_TRUE(waitFor([&] { return ZAVOSummaryForm() == nullptr && !link().Comms().Busy; }));
+        }
+    }
+}
+
 // A day in English with the Disk Logging window where the user left it, then French chosen and the program
 // started again: the window, wider in French, lies wholly on the screen, its buttons in reach.
 TEST_F(FramedLoggerProgram, TheDiskLoggingWindowStaysOnTheScreenInAnotherLanguage)
@@ -347,24 +386,8 @@ TEST_F(FramedLoggerProgram, TheDiskLoggingWindowStaysOnTheScreenInAnotherLanguag
         const QSize english = logging->frameGeometry().size();
         const QPoint frame =
             work.bottomRight() + QPoint(1, 1) - QPoint(english.width(), english.height()) - c.fromBottomRight;
-        // Dragged there through the window manager, which may take the place given for the frame's or the
-        // inside's: a second drag makes up the difference. Either is waited for, not any move: the window may
-        // still be coming to the place the last case left it.
-        const QPoint insideOffset = logging->geometry().topLeft() - logging->frameGeometry().topLeft();
-        ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(logging->winId()),
-                             QString::number(frame.x()), QString::number(frame.y())}));
-        ASSERT_TRUE(waitFor([&] {
-            const QPoint at = logging->frameGeometry().topLeft();
-            return at == frame || at == frame + insideOffset;
-        })) << text(logging->frameGeometry());
-        const QPoint missed = frame - logging->frameGeometry().topLeft();
-        if (!missed.isNull()) {
-            const QPoint again = frame + missed;
-            ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(logging->winId()),
-                                 QString::number(again.x()), QString::number(again.y())}));
-        }
-        ASSERT_TRUE(waitFor([&] { return logging->frameGeometry().topLeft() == frame; }))
-            << text(logging->frameGeometry());
+        // The window may still be coming to the place the last case left it.
+        ASSERT_TRUE(dragFrameTo(*logging, frame)) << text(logging->frameGeometry());
         click("French_Item");
         main->close();
         main->SetServices({});

@@ -13,10 +13,14 @@
 #include "platform/ProgramFolders.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
+
+#include <memory>
 
 namespace
 {
@@ -56,6 +60,31 @@ protected:
     static QRect stored(const TZAVOLiveData& record)
     {
         return {QPoint(record.Left, record.Top), QPoint(record.Right - 1, record.Bottom - 1)};
+    }
+
+    // Waits, without running the program's events, until the window manager has put window in a frame of its
+    // own on the screen, where the user sees it; false after a long while.
+    static bool framedByTheWindowManager(const QWidget& window)
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11 == nullptr) return false;
+        xcb_connection_t* connection = x11->connection();
+        xcb_flush(connection);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        QElapsedTimer waited;
+        waited.start();
+        while (!waited.hasExpired(20000)) {
+            const xcb_window_t id = xcb_window_t(window.winId());
+            const std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
+                xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr), &free);
+            const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
+                xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr),
+                &free);
+            if (tree && tree->parent != root && attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+                return true;
+            QThread::msleep(10);
+        }
+        return false;
     }
 
     // A frame the user can drag: wholly on the screen, its title bar below the main strip.
@@ -226,5 +255,45 @@ TEST_F(LiveWindowPlaces, AWindowMovedBeforeItIsFramedIsStoredByItsFrame)
             << !WindowFrameMargins(*window).isNull() << "; " << places();
         ASSERT_TRUE(framed(*window));
         EXPECT_TRUE(waitFor([&] { return window->frameGeometry().topLeft() == place; }, 10000)) << places();
+    }
+}
+
+// Live windows shown again (as the channel-names run and the Real Time Plot's close show them), on a desktop
+// busy or not: one the user drags as soon as the window manager has put it on the screen, before the program
+// has seen it there (as on a loaded machine), stays where the user put it, and is stored there.
+TEST_F(LiveWindowPlaces, ALiveWindowDraggedAsSoonAsItIsShownAgainStaysWhereTheUserPutIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is missing";
+    firstStart = true;
+    startAndReadTheNames(true);
+    if (HasFatalFailure()) return;
+    TZAVODataMenu* manager = subsystems.LiveDisplays->Manager();
+    const VirtualDesktop* desktop = VirtualDesktop::instance();
+    QPoint place = main->screen()->availableGeometry().center() - QPoint(300, 100);
+    for (const bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "busy" : "not busy");
+        TLiveWindow* window = liveWindows().at(2);
+        manager->SuspendLiveWindows(true, true);
+        ASSERT_TRUE(waitFor([&] { return !window->windowHandle()->isExposed(); }, 10000));
+        desktop->HoldWindowManager(busy);
+        manager->SuspendLiveWindows(false, true);
+        QCoreApplication::processEvents();
+        desktop->HoldWindowManager(false);
+        ASSERT_TRUE(framedByTheWindowManager(*window));
+        // The window manager may take the place given for the frame's or the inside's.
+        place += QPoint(90, 60);
+        ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(window->winId()),
+                             QString::number(place.x()), QString::number(place.y())}));
+        const auto there = [&] {
+            const TZAVOLiveData* record = manager->RecordOf(*window);
+            return framed(*window) && record != nullptr &&
+                   (window->frameGeometry().topLeft() == place || window->geometry().topLeft() == place) &&
+                   QPoint(record->Left, record->Top) == window->frameGeometry().topLeft();
+        };
+        const auto where = [&] { return "dragged to " + text(QRect(place, QSize(1, 1))) + "; " + places(); };
+        ASSERT_TRUE(waitFor(there, 10000)) << where();
+        QTest::qWait(PutBackWithinMs);
+        EXPECT_TRUE(there()) << where();
     }
 }

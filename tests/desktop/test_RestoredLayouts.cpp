@@ -8,6 +8,7 @@
 #include "core/uWindowPositions.h"
 #include "graph/uGraph.h"
 #include "graph/uGraphService.h"
+#include "live/uLapTiming.h"
 #include "live/uLiveDisplayService.h"
 #include "live/uLiveWindow.h"
 #include "live/uZAVODataMenu.h"
@@ -52,10 +53,32 @@ protected:
                 return false;
         return true;
     }
-    /// The frames of the logger's layout by title.
+    /// The graph's windows, while it is open.
+    QList<QWidget*> graphWindows() const
+    {
+        const TGraphMenu* graph = subsystems.Graph != nullptr ? subsystems.Graph->Menu() : nullptr;
+        if (graph == nullptr || graph->Chart() == nullptr || graph->Grid() == nullptr || graph->Map() == nullptr)
+            return {};
+        return {graph->Chart(), graph->Grid(), graph->Map()};
+    }
+    /// The report generator and the graph's windows, each framed on the screen.
+    bool fileLayoutFramed() const
+    {
+        QList<QWidget*> windows = graphWindows();
+        if (repGen() == nullptr || windows.isEmpty()) return false;
+        windows.append(repGen());
+        for (const QWidget* window : windows)
+            if (!window->isVisible() || WindowFrameMargins(*window).isNull() ||
+                window->windowHandle() == nullptr || !window->windowHandle()->isExposed())
+                return false;
+        return true;
+    }
+    /// The frames of the layout by title.
     QMap<QString, QRect> frames() const
     {
         QMap<QString, QRect> all;
+        for (const QWidget* window : graphWindows())
+            if (window->isVisible()) all.insert(window->windowTitle(), window->frameGeometry());
         if (repGen() != nullptr) all.insert(QStringLiteral("report generator"), repGen()->frameGeometry());
         if (diskLogging() != nullptr)
             all.insert(QStringLiteral("disk logging"), diskLogging()->frameGeometry());
@@ -69,6 +92,24 @@ protected:
         for (auto at = frames.cbegin(); at != frames.cend(); ++at)
             all += at.key().toStdString() + " " + FramedProgram::text(at.value()) + "; ";
         return all;
+    }
+
+    /// Whether the layout's frames now are those of before, each moved down by drop: those that reached the
+    /// bottom of the screen keep reaching it.
+    bool movedDown(const QMap<QString, QRect>& before, int drop) const
+    {
+        const QRect work = main->screen()->availableGeometry();
+        const QMap<QString, QRect> now = frames();
+        if (now.keys() != before.keys()) return false;
+        for (auto at = before.cbegin(); at != before.cend(); ++at) {
+            const QRect was = at.value();
+            const QRect is = now.value(at.key());
+            const bool bottom = was.bottom() >= work.bottom();
+            if (is.topLeft() != was.topLeft() + QPoint(0, drop) ||
+                (bottom ? is.bottom() != was.bottom() : is.size() != was.size()))
+                return false;
+        }
+        return true;
     }
 
     static void writeSourceDefaults(const char* name, const TDesktopBlock& block)
@@ -105,23 +146,74 @@ TEST_F(RestoredLayouts, ALayoutComesBackBelowTheStripThatGrewMeanwhile)
     ASSERT_TRUE(waitFor([&] { return layoutFramed(4); }, 20000)) << texts(frames());
 
     const int growth = strip.bottom() - stripBefore.bottom();
-    const QRect work = main->screen()->availableGeometry();
-    const auto below = [&] {
-        const QMap<QString, QRect> now = frames();
-        if (now.keys() != before.keys()) return false;
-        for (auto at = before.cbegin(); at != before.cend(); ++at) {
-            const QRect was = at.value();
-            const QRect is = now.value(at.key());
-            // Those reaching the bottom of the screen keep reaching it.
-            const bool bottom = was.bottom() >= work.bottom();
-            if (is.topLeft() != was.topLeft() + QPoint(0, growth) ||
-                (bottom ? is.bottom() != was.bottom() : is.size() != was.size()))
-                return false;
-        }
-        return true;
+    EXPECT_TRUE(waitFor([&] { return movedDown(before, growth); }, 10000))
+        << "before " << texts(before) << "\nnow " << texts(frames()) << "\nstrip " << text(stripBefore)
+        << " grew to " << text(strip);
+}
+
+// The user's path, with either source's layout: the Real Time Plot opened from the strip's Tools menu, "Button
+// Text ON" there (the strip grows), then "Close Real Time Plot": the windows it closed or hid come back below
+// the strip as it is now, every one as far below it as before, so that none covers the strip's items or
+// another window it did not cover; and so again when the program is started again.
+TEST_F(RestoredLayouts, TheWindowsTheRealTimePlotClosedComeBackBelowTheStripThatGrewMeanwhile)
+{
+    struct Source {
+        const char* what;
+        bool logger;
     };
-    EXPECT_TRUE(waitFor(below, 10000)) << "before " << texts(before) << "\nnow " << texts(frames())
-                                       << "\nstrip " << text(stripBefore) << " grew to " << text(strip);
+    for (const Source& source : {Source{"the logger", true}, Source{"a file", false}}) {
+        SCOPED_TRACE(source.what);
+        QDir(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Corvantis")).removeRecursively();
+        QDir(ProgramFolders().path(ProgramFolders::Folder::DefaultSettings)).removeRecursively();
+        firstStart = true;
+        const auto shown = [&] { return source.logger ? layoutFramed(4) : fileLayoutFramed(); };
+        if (source.logger) {
+            start(sim.devicePath());
+            ASSERT_TRUE(framed(*main));
+            QTest::keyClick(main.get(), Qt::Key_F11);
+        } else {
+            start();
+            ASSERT_TRUE(framed(*main));
+            const QString file =
+                ProgramFolders().filePath(ProgramFolders::Folder::LogFiles, QStringLiteral("opened.zav"));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+            QFile::remove(file);
+            ASSERT_TRUE(QFile::copy(TestSupport::fixture(QStringLiteral("steady_10hz.zav")), file));
+            dialogs.pushPath(file);
+            click("Load_Item");
+            ASSERT_TRUE(waitFor([&] { return !Progress().IsVisible(); }, 30000));
+            click("Graph_Item");
+        }
+        ASSERT_TRUE(waitFor(shown, 30000)) << texts(frames());
+        ASSERT_TRUE(waitFor([&] { return !link().Comms().Busy && !SourceSwitching && !Progress().IsVisible(); }));
+        const QRect stripBefore = main->frameGeometry();
+        const QMap<QString, QRect> before = frames();
+
+        click("RealTimePlot");
+        ASSERT_TRUE(waitFor([&] { return subsystems.LiveDisplays->LapTimingOpen() && repGen() == nullptr; }));
+        click("LargeButtons_Item");
+        ASSERT_TRUE(waitFor([&] { return main->frameGeometry().height() > stripBefore.height(); }, 10000));
+        const QRect strip = main->frameGeometry();
+        TLapTiming* lapTiming = subsystems.LiveDisplays->LapTiming();
+        ASSERT_NE(lapTiming, nullptr);
+        lapTiming->MenuItem(QStringLiteral("CloseRealTimePlot"))->trigger();
+        ASSERT_TRUE(waitFor([&] { return !subsystems.LiveDisplays->LapTimingOpen(); }, 10000));
+        ASSERT_TRUE(waitFor(shown, 30000)) << texts(frames());
+
+        const int growth = strip.bottom() - stripBefore.bottom();
+        EXPECT_TRUE(waitFor([&] { return movedDown(before, growth); }, 10000))
+            << "before " << texts(before) << "\nnow " << texts(frames()) << "\nstrip " << text(stripBefore)
+            << " grew to " << text(strip);
+
+        closeProgram();
+        start(source.logger ? sim.devicePath() : QString());
+        ASSERT_TRUE(framed(*main));
+        ASSERT_TRUE(waitFor(shown, 30000)) << texts(frames());
+        EXPECT_TRUE(waitFor([&] { return movedDown(before, growth); }, 10000))
+            << "started again: before " << texts(before) << "\nnow " << texts(frames()) << "\nstrip "
+            << text(main->frameGeometry());
+        closeProgram();
+    }
 }
 
 // The user's path: a file's graph in front of the report generator when the program was quit; started again,
@@ -301,8 +393,8 @@ TEST_F(RestoredLayouts, AWindowTheUserSizedKeepsItsSizeWhenItsTitleChanges)
 }
 
 // Live windows hidden and shown again (as the channel-names run does as the stream starts), on a desktop busy
-// or not, may never be told by the window system that the window manager is done with them: once they are on
-// the screen, the user's drags of them are their own, stored, and never undone.
+// or not, may never be told by the window system that the window manager is done with them: from the moment
+// they are on the screen, the user's drags of them are their own, stored, and never undone.
 TEST_F(RestoredLayouts, ALiveWindowShownAgainTakesTheUsersDrags)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
@@ -334,9 +426,9 @@ TEST_F(RestoredLayouts, ALiveWindowShownAgainTakesTheUsersDrags)
         QCoreApplication::processEvents();
         desktop->HoldWindowManager(false);
         ASSERT_TRUE(waitFor([&] { return exposed(true); }, 10000));
-        // The user sees them back and takes one.
-        QTest::qWait(FrameAnswerWaitMs * 3);
+        // The user sees them back and takes one at once.
         TLiveWindow& window = *liveWindows().at(3);
+        ASSERT_TRUE(framed(window));
         const auto record = [&] {
             const TZAVOLiveData* r = manager->RecordOf(window);
             return r != nullptr
@@ -355,7 +447,7 @@ TEST_F(RestoredLayouts, ALiveWindowShownAgainTakesTheUsersDrags)
             };
             ASSERT_TRUE(waitFor(stored, 10000)) << texts(frames()) << record();
             // Not undone afterwards.
-            QTest::qWait(FrameAnswerWaitMs * 2);
+            QTest::qWait(PutBackWithinMs);
             EXPECT_TRUE(stored()) << texts(frames()) << record();
         }
     }

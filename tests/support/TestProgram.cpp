@@ -1,7 +1,7 @@
 #include "TestProgram.h"
 
+#include "core/uProgramStart.h"
 #include "platform/Translations.h"
-#include "platform/WindowFit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,7 +56,7 @@ int RunTestProgram(int argc, char** argv)
     QApplication app(argc, argv);
     // As the programs do at start, so that messages read as the user sees them and windows are as wide.
     (void)Translations::load(Translations::English);
-    WindowFit::Install();
+    ProgramStart::InstallWindowHelpers();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStartPerTest({config, data}));
     return RUN_ALL_TESTS();

@@ -1,0 +1,76 @@
+// Waiting for a window to settle on the screen, on the test platform, which draws no frames: a window has
+// settled once it is exposed.
+#include "platform/WindowSettle.h"
+#include "platform/Waiting.h"
+
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace
+{
+bool untilSettled(const std::function<bool()>& condition)
+{
+    return Waiting::waitUntil(condition, 10000) == Waiting::WaitResult::Done;
+}
+} // namespace
+
+TEST(WindowSettle, AWindowShownLaterIsToldOnceItIsOnTheScreen)
+{
+    QWidget window;
+    std::optional<bool> told;
+    int calls = 0;
+    WindowSettle::WhenSettled(window, window, [&](bool settled) {
+        told = settled;
+        ++calls;
+    });
+    EXPECT_FALSE(told.has_value());
+    window.show();
+    ASSERT_TRUE(untilSettled([&] { return told.has_value(); }));
+    EXPECT_TRUE(*told);
+    EXPECT_TRUE(WindowSettle::Settled(window));
+    // Once only, whatever happens to the window after.
+    window.move(window.pos() + QPoint(10, 10));
+    window.hide();
+    window.show();
+    ASSERT_TRUE(untilSettled([&] { return window.windowHandle()->isExposed(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(WindowSettle, ASettledWindowIsToldAtOnce)
+{
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(untilSettled([&] { return WindowSettle::Settled(window); }));
+    bool told = false;
+    WindowSettle::WhenSettled(window, window, [&](bool settled) { told = settled; });
+    EXPECT_TRUE(told);
+}
+
+TEST(WindowSettle, NothingIsToldOnceTheContextIsGone)
+{
+    QWidget window;
+    auto context = std::make_unique<QObject>();
+    bool told = false;
+    WindowSettle::WhenSettled(window, *context, [&](bool) { told = true; });
+    context.reset();
+    window.show();
+    ASSERT_TRUE(untilSettled([&] { return WindowSettle::Settled(window); }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(told);
+}
+
+TEST(WindowSettle, AHiddenWindowHasNotSettled)
+{
+    QWidget window;
+    EXPECT_FALSE(WindowSettle::Settled(window));
+    window.show();
+    ASSERT_TRUE(untilSettled([&] { return WindowSettle::Settled(window); }));
+    window.hide();
+    EXPECT_FALSE(WindowSettle::Settled(window));
+}
